@@ -1,0 +1,129 @@
+#include "engine/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "support/LoopbackHttpServer.h"
+
+namespace {
+
+using engine::Perform;
+using engine::WebRequest;
+using engine::WebRequestError;
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& s = server_.server();
+    s.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content("hello " + req.get_param_value("name"), "text/plain");
+    });
+    s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Type", req.get_header_value("Content-Type"));
+      res.set_content(req.body, "application/octet-stream");
+    });
+    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("not here", "text/plain");
+    });
+    s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      res.set_content("late", "text/plain");
+    });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(100000, 'x'), "application/octet-stream");
+    });
+    s.Get("/bytes", [](const httplib::Request& req, httplib::Response& res) {
+      std::string all = "0123456789";
+      // cpp-httplib answers a Range header with 206 and the slice itself.
+      res.set_content(all, "application/octet-stream");
+      (void)req;
+    });
+    server_.Start();
+  }
+
+  testing_support::LoopbackHttpServer server_;
+};
+
+TEST_F(WebRequestTest, GetPostAndStatus) {
+  WebRequest get;
+  get.url = server_.BaseUrl() + "/hello?name=ann";
+  auto r = Perform(get);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "hello ann");
+  EXPECT_EQ(r.Header("content-type").value_or(""), "text/plain");
+
+  WebRequest post;
+  post.method = "POST";
+  post.url = server_.BaseUrl() + "/echo";
+  post.content_type = "application/octet-stream";
+  post.body = std::string("\0\1\2bin", 6);
+  r = Perform(post);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, post.body);
+  EXPECT_EQ(r.Header("x-type").value_or(""), "application/octet-stream");
+
+  // An error status is a response, not a failure.
+  WebRequest missing;
+  missing.url = server_.BaseUrl() + "/missing";
+  r = Perform(missing);
+  EXPECT_EQ(r.status, 404);
+  EXPECT_EQ(r.body, "not here");
+}
+
+TEST_F(WebRequestTest, ChunksRangeAndAbort) {
+  WebRequest big;
+  big.url = server_.BaseUrl() + "/big";
+  size_t total = 0;
+  int chunks = 0;
+  big.on_chunk = [&](const char*, size_t n) {
+    total += n;
+    ++chunks;
+    return true;
+  };
+  auto r = Perform(big);
+  EXPECT_EQ(total, 100000u);
+  EXPECT_GE(chunks, 1);
+  EXPECT_TRUE(r.body.empty());
+
+  WebRequest ranged;
+  ranged.url = server_.BaseUrl() + "/bytes";
+  ranged.range = std::make_pair<int64_t, int64_t>(3, 5);
+  r = Perform(ranged);
+  EXPECT_EQ(r.status, 206);
+  EXPECT_EQ(r.body, "345");
+
+  big.on_chunk = [](const char*, size_t) { return false; };
+  EXPECT_THROW(Perform(big), WebRequestError);
+}
+
+TEST_F(WebRequestTest, TransportFailures) {
+  WebRequest slow;
+  slow.url = server_.BaseUrl() + "/slow";
+  slow.timeout = std::chrono::milliseconds(200);
+  try {
+    Perform(slow);
+    FAIL() << "expected a time-out";
+  } catch (const WebRequestError& e) {
+    EXPECT_TRUE(e.timed_out());
+  }
+
+  int closed_port = server_.port();
+  server_.Stop();
+  WebRequest refused;
+  refused.url = "http://127.0.0.1:" + std::to_string(closed_port) + "/hello";
+  try {
+    Perform(refused);
+    FAIL() << "expected a connection failure";
+  } catch (const WebRequestError& e) {
+    EXPECT_FALSE(e.timed_out());
+  }
+
+  WebRequest bad_scheme;
+  bad_scheme.url = "file:///etc/passwd";
+  EXPECT_THROW(Perform(bad_scheme), WebRequestError);
+}
+
+}  // namespace
