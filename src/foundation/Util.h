@@ -1,10 +1,33 @@
 #pragma once
 // Small shared helpers used by every layer.
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Util {
+
+// A date-time: 100-nanosecond ticks on the system clock, whose epoch is the
+// Unix epoch. Date-times carry no time zone; the ones from `FutureFromNow` are
+// in UTC.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
+
+// 1970-01-01 00:00:00, the origin of Unix time stamps.
+inline constexpr DateTime timestamp_origin{};
+
+// Bytes in the scrambled form of the downloaded AI files could not be read
+// back: empty, shorter than their header, or no key to read them with.
+class ScrambleError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The 31-hash of a text: h = h * 31 + code unit over the UTF-16 code units,
 // signed 32-bit with wrap-around; 0 for an empty text. Used for record and
@@ -56,5 +79,72 @@ constexpr int32_t MakeHashCode(std::string_view utf8) {
 constexpr int32_t MakeHashCode(const char* utf8) {
   return utf8 == nullptr ? 0 : MakeHashCode(std::string_view(utf8));
 }
+
+// Random draws from the shared random source, for the user interface, the AI
+// and the choice of inputs; never for anything the simulation computes.
+
+// begin..end: the floor of a uniform float in [begin, end + 0.9], so `end` has
+// 0.9 of the weight of each other value.
+int IntRandom(int begin, int end);
+// As above, drawn again until the result is not `except`; begin when begin
+// equals end, even if that is `except`.
+int IntRandom(int begin, int end, int except);
+// True when ratio >= a uniform float in [0, 1].
+bool BoolRandom(float ratio);
+// 0..length-1 mixed by 2 x length swaps of two different positions (when
+// there are two). A negative length is an argument error.
+std::vector<int> ShuffleArray(int length);
+
+// A random element; the default value for an empty array.
+template <class T>
+T RandomSelect(std::span<const T> items) {
+  if (items.empty()) return T{};
+  return items[static_cast<size_t>(IntRandom(0, static_cast<int>(items.size()) - 1))];
+}
+template <class T>
+T RandomSelect(const std::vector<T>& items) {
+  return RandomSelect(std::span<const T>(items));
+}
+
+// The 20-byte SHA-1 digest of the bytes.
+std::array<uint8_t, 20> ComputeHash(std::span<const uint8_t> bytes);
+
+// A 28-character key for file names: the SHA-1 digest of the text's UTF-8
+// bytes in standard Base64, with "/" -> "a", "+" -> "b" and "=" -> "c".
+std::string ComputeHash(std::string_view utf8);
+
+// Grows a buffer that is reused from call to call: when it holds fewer than
+// `length` elements it becomes `length` default (zero) elements, its old
+// contents dropped; a buffer of `length` or more is left as it is.
+template <class T>
+void ValidateBuffer(std::vector<T>& buffer, int length) {
+  if (length > 0 && buffer.size() < static_cast<size_t>(length)) {
+    buffer.assign(static_cast<size_t>(length), T{});
+  }
+}
+
+// `timestamp_origin` plus `ms` milliseconds. Throws std::out_of_range when the
+// result lies outside the years 1 to 9999.
+DateTime DateTimeFromUnixTimestamp(int64_t ms);
+
+// Milliseconds from `timestamp_origin` to the date, rounded toward minus
+// infinity (so 1969-12-31 23:59:59.9995 is -1).
+int64_t UnixTimestampFromDateTime(DateTime date);
+
+// The current UTC time plus `ms` milliseconds; std::out_of_range outside the
+// years 1 to 9999.
+DateTime FutureFromNow(int64_t ms);
+
+// Writes a new zip archive at `destination` with one deflated entry named
+// after the source's file name. Never throws: a missing source, an existing
+// destination or a write failure goes to the error log.
+void compressFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// The byte scrambler of the downloaded AI files. `Encrypt` draws its scramble
+// byte and filler from the shared random source (main thread only). `Decrypt`
+// throws ScrambleError for an empty input, an empty key or an input shorter
+// than its header.
+std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
+std::vector<uint8_t> Decrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
 
 }  // namespace Util
