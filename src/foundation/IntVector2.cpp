@@ -1,0 +1,15 @@
+#include "foundation/IntVector2.h"
+
+#include "foundation/NumberFormat.h"
+#include "foundation/SimMath.h"
+
+int32_t IntVector2::Distance(IntVector2 a, IntVector2 b) {
+  Vector2f d = a.toVector2() - b.toVector2();
+  float length = SimMath::Sqrt(d.x * d.x + d.y * d.y);
+  return static_cast<int32_t>(intfloat_detail::RoundHalfEven(static_cast<double>(length)));
+}
+
+std::string IntVector2::ToString() const {
+  return "(" + NumberFormat::General(static_cast<float>(x)) + "," + NumberFormat::General(static_cast<float>(y)) +
+         ")";
+}
