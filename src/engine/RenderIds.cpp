@@ -1,0 +1,34 @@
+#include "engine/RenderIds.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::vector<SortingLayer> ProjectLayers() {
+  std::vector<SortingLayer> layers;
+  for (std::string_view name : {"Default", "Shadow", "Shadow_Effect", "Actor", "Actor_Attachment",
+                                "Actor_Attachment_2", "Effect", "UI"}) {
+    layers.push_back({std::string(name), name == "Default" ? 0 : NameHash(name)});
+  }
+  return layers;
+}
+
+std::vector<SortingLayer>& Layers() {
+  static std::vector<SortingLayer> layers = ProjectLayers();
+  return layers;
+}
+
+}  // namespace
+
+const std::vector<SortingLayer>& RenderIds::SortingLayers() { return Layers(); }
+
+void RenderIds::SetSortingLayers(std::vector<SortingLayer> layers) { Layers() = std::move(layers); }
+
+void RenderIds::ResetSortingLayers() { Layers() = ProjectLayers(); }
+
+std::shared_ptr<Material> RenderIds::CreateMaterial(std::string_view shader_name) {
+  return std::make_shared<Material>(std::string(shader_name));
+}
+
+}  // namespace engine
