@@ -9,6 +9,8 @@ absolute value, all integer arithmetic in signed 32 bits with wrap-around.
 Prints C++ table rows to paste into tests/foundation/PrivateRandomTest.cpp.
 """
 
+import math
+
 M = 2147483647
 SEED_CONSTANT = 161803398
 INT_MIN = -2147483648
@@ -76,6 +78,42 @@ class Generator:
         return self.sample() <= ratio
 
 
+def round_half_even(x):
+    """The fixed-point rounding: exact halves to even, else floor(x + 0.5) or
+    ceil(x - 0.5) computed in double."""
+    i = math.trunc(x)
+    f = x - i
+    if x >= 0:
+        if f == 0.5:
+            return i if i % 2 == 0 else i + 1
+        return math.floor(x + 0.5)
+    if f == -0.5:
+        return i if i % 2 == 0 else i - 1
+    return math.ceil(x - 0.5)
+
+
+def fixed_from_double(d):
+    return round_half_even(d * 10000.0)
+
+
+def fixed_mul(a, b):
+    p = a * b
+    q = abs(p) // 10000
+    return q if p >= 0 else -q
+
+
+def direction(g):
+    theta = 2.0 * (g.sample() * 3.141592653589793)
+    return fixed_from_double(math.cos(theta)), fixed_from_double(math.sin(theta))
+
+
+def circle(g, radius_raw):
+    x, y = direction(g)
+    k = fixed_from_double(g.sample())
+    scale = fixed_mul(radius_raw, k)
+    return fixed_mul(x, scale), fixed_mul(y, scale)
+
+
 SEEDS = [0, 1, 42, -42, 123456789, 2147483647, -2147483647, INT_MIN]
 
 
@@ -108,6 +146,15 @@ def main():
     print(f"bool_random(0): {g.bool_random(0.0)}")
     print(f"bool_random(0.5): {g.bool_random(0.5)}")
     print(f"next_double: {g.sample()!r}")
+
+    # Fixed-point directions and points in a circle (raw values, x 10000).
+    print("// seed 77: Direction, Direction, Circle(5), Circle(0.5), Direction")
+    g = Generator(77)
+    print(f"direction: {direction(g)}")
+    print(f"direction: {direction(g)}")
+    print(f"circle(5): {circle(g, 50000)}")
+    print(f"circle(0.5): {circle(g, 5000)}")
+    print(f"direction: {direction(g)}")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/SimMath.h"
+
 namespace {
 
 // Signed 32-bit arithmetic with wrap-around, without undefined behaviour.
@@ -73,4 +75,15 @@ double PrivateRandom::LargeRangeSample() {
 bool PrivateRandom::BoolRandom(float ratio) {
   if (ratio == 0) return false;
   return Sample() <= static_cast<double>(ratio);
+}
+
+RVO::Vector2 PrivateRandom::Direction() {
+  double angle = 2.0 * (Sample() * 3.141592653589793);
+  return RVO::Vector2(IntFloat(SimMath::Cos(angle)), IntFloat(SimMath::Sin(angle)));
+}
+
+RVO::Vector2 PrivateRandom::Circle(IntFloat radius) {
+  RVO::Vector2 direction = Direction();
+  IntFloat fraction(NextDouble());
+  return direction * (radius * fraction);
 }

@@ -9,10 +9,8 @@
 
 #include <cstdint>
 
-namespace RVO {
-struct Vector2;
-}
-class IntFloat;
+#include "foundation/IntFloat.h"
+#include "foundation/rvo/Vector2.h"
 
 class PrivateRandom {
  public:
@@ -30,6 +28,12 @@ class PrivateRandom {
   int32_t Next(int32_t min, int32_t max);
   // True with probability `ratio`; ratio 0 is false and draws nothing.
   bool BoolRandom(float ratio);
+  // A unit direction: angle 2 x (sample x pi) in double, its cosine and sine
+  // made fixed point. One draw.
+  RVO::Vector2 Direction();
+  // A point within `radius`: the direction first, then the distance as a
+  // fraction of the radius, uniform along it (not over the disc). Two draws.
+  RVO::Vector2 Circle(IntFloat radius);
 
  private:
   static constexpr int32_t kModulus = 2147483647;

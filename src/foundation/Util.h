@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/FloatVector.h"
+
 namespace Util {
 
 // A date-time: 100-nanosecond ticks on the system clock, whose epoch is the
@@ -91,6 +93,9 @@ int IntRandom(int begin, int end);
 int IntRandom(int begin, int end, int except);
 // True when ratio >= a uniform float in [0, 1].
 bool BoolRandom(float ratio);
+// A point within `radius`: an angle uniform in [0, 6.2831855], then a distance
+// uniform in [0, radius] (uniform along the radius, not over the disc).
+Vector2f CircleRandom(float radius);
 // 0..length-1 mixed by 2 x length swaps of two different positions (when
 // there are two). A negative length is an argument error.
 std::vector<int> ShuffleArray(int length);

@@ -20,6 +20,12 @@ int IntRandom(int begin, int end, int except) {
 
 bool BoolRandom(float ratio) { return ratio >= SharedRandom::Range(0.0f, 1.0f); }
 
+Vector2f CircleRandom(float radius) {
+  float angle = SharedRandom::Range(0.0f, 6.2831855f);
+  float distance = SharedRandom::Range(0.0f, radius);
+  return {distance * std::cos(angle), distance * std::sin(angle)};
+}
+
 std::vector<int> ShuffleArray(int length) {
   if (length < 0) throw std::invalid_argument("ShuffleArray: negative length");
   std::vector<int> order(static_cast<size_t>(length));

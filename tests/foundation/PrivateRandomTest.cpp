@@ -55,6 +55,20 @@ TEST(PrivateRandom, DerivedDrawsConsumeTheRightNumberOfValues) {
   EXPECT_EQ(random.NextDouble(), 0.4344948383208806);
 }
 
+TEST(PrivateRandom, DirectionsAndPointsInACircle) {
+  // Raw fixed-point values; Circle draws the direction, then the distance.
+  PrivateRandom random(77);
+  struct {
+    int64_t x, y;
+  } expected[] = {{9567, -2911}, {-8462, 5329}, {-41917, -26635}, {4171, -784}, {-8320, 5548}};
+  RVO::Vector2 got[] = {random.Direction(), random.Direction(), random.Circle(IntFloat(5)),
+                        random.Circle(IntFloat(0.5)), random.Direction()};
+  for (size_t i = 0; i < std::size(got); ++i) {
+    EXPECT_EQ(got[i].x.value, expected[i].x) << i;
+    EXPECT_EQ(got[i].y.value, expected[i].y) << i;
+  }
+}
+
 TEST(PrivateRandom, RangesAndArgumentErrors) {
   PrivateRandom random(99);
   bool seen_low = false, seen_high = false;

@@ -248,6 +248,12 @@ TEST(UtilRandom, BoolShuffleAndSelect) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
   EXPECT_NE(order, sorted);
 
+  for (int i = 0; i < 200; ++i) {
+    Vector2f p = Util::CircleRandom(2.0f);
+    EXPECT_LE(p.x * p.x + p.y * p.y, 4.0001f);
+  }
+  EXPECT_EQ(Util::CircleRandom(0.0f), (Vector2f{0.0f, 0.0f}));
+
   EXPECT_EQ(Util::RandomSelect(std::vector<const char*>{}), nullptr);
   std::vector<int> items = {4, 8, 15};
   int picked = Util::RandomSelect(items);
