@@ -207,7 +207,9 @@ std::string Render(const Pattern& p, Decimal d, bool with_sign) {
   auto finish_integer = [&] {
     if (integer_done) return;
     integer_done = true;
-    if (p.integer_places == 0)
+    // With places only after the point the integer digits still print; a
+    // section without any places prints no number at all.
+    if (p.integer_places == 0 && p.fraction_places > 0)
       for (size_t i = 0; i < integer.size(); ++i) PutIntegerDigit(out, integer, i, p.grouped);
   };
   for (const auto& item : p.items) {
