@@ -16,6 +16,7 @@
 
 #include "engine/Color.h"
 #include "engine/RenderIds.h"
+#include "foundation/IntVector2.h"
 #include "refdata/AnimationIds.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
@@ -42,6 +43,15 @@ inline constexpr int32_t DominationType_SmallTower = 8;
 
 inline constexpr int32_t MaxTrainingQueue = 5;
 inline constexpr int32_t MaxBarracks = 3;
+
+// Grid points of the two sides, the first side's first.
+inline constexpr std::array<IntVector2, 2> Townhall_Position = {{{12, 2}, {12, 42}}};
+inline constexpr std::array<IntVector2, 2> Townhall_Position_UnitTest = {{{12, 2}, {12, 42}}};
+inline constexpr std::array<IntVector2, 2> Hero_Position = {{{12, 7}, {12, 37}}};
+inline constexpr std::array<IntVector2, 2> Character_Startup_TargetPosition = {{{0, 39}, {0, 7}}};
+inline constexpr std::array<IntVector2, 2> Character_Startup_TargetPosition_BattleTest = {
+    {{0, 25}, {0, 19}}};
+inline constexpr std::array<IntVector2, 2> DropShip_StartPosition = {{{0, -5}, {0, 50}}};
 
 inline constexpr std::array<int32_t, 6> RankingPageCardpackID = {9, 2, 3, 4, 5, 6};
 

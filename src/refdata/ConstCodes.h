@@ -116,7 +116,7 @@ inline constexpr int32_t HeroSkillType_Passive = 3;
 inline constexpr int32_t HeroSkillType_CancelReturn = 4;
 inline constexpr int32_t HeroSkillType_CancelActive = 5;
 inline constexpr int32_t HeroSkillType_FocusMap = 6;
-inline constexpr int32_t HeroSkillType_Count = 7;
+inline constexpr int32_t HeroSkillType_Count = 7;  // the number of kinds
 
 // Hero states.
 inline constexpr int32_t HeroState_InField = 1;
@@ -137,7 +137,7 @@ inline constexpr int32_t BuffType_CreateShield = 9;
 inline constexpr int32_t BuffType_Tutorial_Hero_Attack = 10;
 inline constexpr int32_t BuffType_Tutorial_Unit_Add_Hp = 11;
 inline constexpr int32_t BuffType_AttackRange = 12;
-inline constexpr int32_t BuffType_Count = 13;
+inline constexpr int32_t BuffType_Count = 13;  // the number of kinds
 
 // Castle position roles.
 inline constexpr int32_t CastlePos_RoleType_Castle = 0;
@@ -224,7 +224,7 @@ inline constexpr int32_t CastleLevel_Max = 15;
 inline constexpr int32_t Mode3vs3_Mvp_Type_Attack = 0;
 inline constexpr int32_t Mode3vs3_Mvp_Type_Defence = 1;
 inline constexpr int32_t Mode3vs3_Mvp_Type_KillHero = 2;
-inline constexpr int32_t Mode3vs3_Mvp_Type_End = 3;
+inline constexpr int32_t Mode3vs3_Mvp_Type_End = 3;  // the number of kinds
 
 // Damage types.
 inline constexpr int32_t DamageType_Melee = 1;
