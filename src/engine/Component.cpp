@@ -1,0 +1,44 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (game_object_ == nullptr) return;
+  Engine& owner = game_object_->engine();
+  owner.routines().StopAll(*this);
+  owner.Unregister(*this);
+}
+
+Transform& Component::transform() const { return game_object_->transform(); }
+
+Engine& Component::engine() const { return game_object_->engine(); }
+
+const std::string& Component::name() const { return game_object_->name(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && game_object_ != nullptr && game_object_->activeInHierarchy();
+}
+
+void Component::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (game_object_ == nullptr || !game_object_->activeInHierarchy()) return;
+  if (enabled) {
+    engine().AwakeAndEnable(*this);
+  } else {
+    engine().Disable(*this);
+  }
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  return engine().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+
+void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+
+}  // namespace engine

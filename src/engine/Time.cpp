@@ -1,0 +1,85 @@
+#include "engine/Time.h"
+
+#include <cmath>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr double kNsPerSecond = 1e9;
+
+int64_t ToNs(double seconds) { return std::llround(seconds * kNsPerSecond); }
+double ToSeconds(int64_t ns) { return static_cast<double>(ns) / kNsPerSecond; }
+
+}  // namespace
+
+Time::Time(const Clock& clock)
+    : clock_(clock),
+      clock_start_(clock.Now()),
+      fixed_ns_(ToNs(fixed_delta_)),
+      maximum_ns_(ToNs(maximum_delta_)) {}
+
+float Time::time() const {
+  return static_cast<float>(ToSeconds(in_fixed_step_ ? fixed_time_ns_ : time_ns_));
+}
+double Time::timeAsDouble() const { return ToSeconds(in_fixed_step_ ? fixed_time_ns_ : time_ns_); }
+float Time::deltaTime() const {
+  return in_fixed_step_ ? fixed_delta_ : static_cast<float>(ToSeconds(delta_ns_));
+}
+float Time::unscaledTime() const { return static_cast<float>(ToSeconds(unscaled_ns_)); }
+float Time::unscaledDeltaTime() const { return static_cast<float>(ToSeconds(unscaled_delta_ns_)); }
+double Time::realtimeSinceStartup() const { return clock_.Now() - clock_start_; }
+float Time::fixedTime() const { return static_cast<float>(ToSeconds(fixed_time_ns_)); }
+
+void Time::setTimeScale(float scale) {
+  if (!(scale >= 0.0f)) {
+    LogError("time scale {} refused: it must be 0 or more", scale);
+    return;
+  }
+  time_scale_ = scale;
+}
+
+void Time::setFixedDeltaTime(float seconds) {
+  if (!(seconds > 0.0f) || ToNs(seconds) <= 0) {
+    LogError("fixed step {} refused: it must be more than 0", seconds);
+    return;
+  }
+  fixed_delta_ = seconds;
+  fixed_ns_ = ToNs(seconds);
+}
+
+void Time::setMaximumDeltaTime(float seconds) {
+  if (!(seconds > 0.0f)) {
+    LogError("maximum frame time {} refused: it must be more than 0", seconds);
+    return;
+  }
+  maximum_delta_ = seconds;
+  maximum_ns_ = ToNs(seconds);
+}
+
+void Time::BeginFrame(double real_delta) {
+  // A clock that went backwards, or garbage, counts as no time.
+  if (!(real_delta > 0.0)) real_delta = 0.0;
+  ++frame_count_;
+  unscaled_delta_ns_ = ToNs(real_delta);
+  unscaled_ns_ += unscaled_delta_ns_;
+  // The game-time step of one frame is capped so that a long hitch runs a
+  // bounded number of fixed steps instead of spiralling.
+  int64_t scaled = std::llround(static_cast<double>(unscaled_delta_ns_) * time_scale_);
+  if (scaled > maximum_ns_) scaled = maximum_ns_;
+  delta_ns_ = scaled;
+  time_ns_ += scaled;
+  accumulator_ns_ += scaled;
+}
+
+void Time::BeginFixedStep() {
+  accumulator_ns_ -= fixed_ns_;
+  fixed_time_ns_ += fixed_ns_;
+  in_fixed_step_ = true;
+}
+
+void Time::EndFixedStep() { in_fixed_step_ = false; }
+
+}  // namespace engine
