@@ -1,0 +1,59 @@
+#pragma once
+// Turns the clipped free area and the team wall areas into a navigation mesh:
+// triangulates each polygon, links points, edges and triangles, and buckets
+// the triangles into the grid. Everything it keeps is reused by the next
+// build, so a warm rebuild allocates little.
+
+#include <cstdint>
+#include <vector>
+
+#include <polyclipping/clipper.hpp>
+
+#include "field/navigation/NavMesh2D.h"
+#include "field/navigation/NavMesh2D_KeyMap.h"
+#include "field/navigation/Triangulator.h"
+
+class NavMesh2D_Builder {
+ public:
+  // The state of one build.
+  struct BuildContext {
+    NavMesh2D_KeyMap<NavMesh2D_Point> point_dic;  // by coordinates
+    NavMesh2D_KeyMap<NavMesh2D_Edge> edge_dic;    // by the two point indices, either order
+    int GridCount_X = 0, GridCount_Y = 0;
+    IntFloat GridSize_X, GridSize_Y;
+    NavMesh2D_Bound Bound;
+    NavMesh2D* nav_mesh = nullptr;
+  };
+
+  // `wall_team0` and `wall_team1` may be null when a team has no walls.
+  void Build(const ClipperLib::PolyTree& solution, const ClipperLib::PolyTree* wall_team0,
+             const ClipperLib::PolyTree* wall_team1, NavMesh2D& nav_mesh,
+             const RVO::Vector2& field_begin, const RVO::Vector2& grid_size, int grid_count_x,
+             int grid_count_y);
+
+ private:
+  struct Polygon {
+    const ClipperLib::Path* outer = nullptr;
+    std::vector<const ClipperLib::Path*> holes;
+  };
+
+  void BuildStart(const RVO::Vector2& field_begin, const RVO::Vector2& grid_size, int gx, int gy,
+                  NavMesh2D& mesh);
+  void SetupPolygons(const ClipperLib::PolyTree& tree, int wall_mask);
+  void MakePolygonSet(const ClipperLib::PolyTree& tree);
+  void AddTriangle(const TriangulatorPoint* corners, int wall_mask, int polygon_number);
+  NavMesh2D_Point* AddPoint(const TriangulatorPoint& p);
+  NavMesh2D_Edge* AddEdge(NavMesh2D_Point* p1, NavMesh2D_Point* p2, int wall_mask);
+  void BuildEdgeConnections();
+  void BuildGrid();
+  void bucketTriangle(NavMesh2D_Triangle* t);
+
+  BuildContext context_;
+  Triangulator triangulator_;
+  std::vector<Polygon> polygons_;  // first polygons_used_ are this pass's
+  size_t polygons_used_ = 0;
+  std::vector<std::pair<const ClipperLib::PolyNode*, size_t>> node_polygons_;
+  std::vector<TriangulatorPoint> corners_;
+  std::vector<bool> valid_mask_;  // per cell: has a triangle
+  std::vector<int> grid_mask_;    // per cell: last triangle bucketed there
+};

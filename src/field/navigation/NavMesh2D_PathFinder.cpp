@@ -1,0 +1,185 @@
+#include "field/navigation/NavMesh2D_PathFinder.h"
+
+#include "foundation/LogSink.h"
+#include "foundation/rvo/RVOMath.h"
+
+using RVO::Vector2;
+
+namespace Pathfind {
+
+int NavMesh2D_PathFinder::pathfind_revision = 0;
+std::vector<NavMesh2D_PathNode*> NavMesh2D_PathFinder::del_list;
+
+NavMesh2D_PathFinder::~NavMesh2D_PathFinder() { Reset(); }
+
+void NavMesh2D_PathFinder::Reset() {
+  open_list.Clear();
+  closed_list.Clear();
+  NavMesh2D_PathNode::PushList(allocated_list);
+  path_start = nullptr;
+  path_end = nullptr;
+  pathfind_cache = nullptr;
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2& start,
+                                                 const Vector2& end, int mask) {
+  PrepareSearch(mesh, start, end, mask);
+  if (state == SearchState::Success) return path_start;
+  while (state == SearchState::Searching) SearchStep_Internal();
+  return PostProcessSearch();
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathFinder::SearchForAirUnit(NavMesh2D&, const Vector2& start,
+                                                           const Vector2& end) {
+  Reset();
+  path_start = NavMesh2D_PathNode::create(start, nullptr, allocated_list);
+  path_end = NavMesh2D_PathNode::create(end, nullptr, allocated_list);
+  path_start->child = path_end;
+  path_end->parent = path_start;
+  state = SearchState::Success;
+  return path_start;
+}
+
+// Moves a position that is on no triangle to the nearest mesh position.
+bool NavMesh2D_PathFinder::placeOnMesh(Vector2& pos, NavMesh2D_Triangle*& tri,
+                                       const char* message) {
+  if (tri != nullptr) return true;
+  Vector2 closest;
+  // A position with every candidate too far keeps no triangle, and there is
+  // nothing to search from: it fails like a position with no candidate.
+  if (!nav_mesh->FindClosestSafePosition(pos, tri, closest) || tri == nullptr) {
+    LogSink::Info(std::string(message) + pos.ToString());
+    state = SearchState::Fail;
+    return false;
+  }
+  pos = closest;
+  return true;
+}
+
+void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, const Vector2& end,
+                                         int mask) {
+  Reset();
+  ++pathfind_revision;
+  nav_mesh = &mesh;
+  start_pos = start;
+  end_pos = end;
+  wall_mask = mask;
+  src_triangle = mesh.PickTriangle(start_pos);
+  target_triangle = mesh.PickTriangle(end_pos);
+  if (!placeOnMesh(start_pos, src_triangle, "can't pick triangle at start position : ")) return;
+  if (!placeOnMesh(end_pos, target_triangle, "can't pick triangle at end position : ")) return;
+  if (src_triangle == target_triangle) {
+    path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
+    path_start->triangle = src_triangle;
+    path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
+    path_end->triangle = target_triangle;
+    path_start->child = path_end;
+    path_end->parent = path_start;
+    state = SearchState::Success;
+    return;
+  }
+  pathfind_cache = mesh.getPathfindCache(src_triangle, target_triangle);
+  if (pathfind_cache != nullptr) {
+    for (NavMesh2D_Triangle* t : *pathfind_cache) t->revision_for_pathfind_cache = pathfind_revision;
+  }
+  path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
+  path_start->triangle = src_triangle;
+  for (NavMesh2D_Edge* edge : src_triangle->edges) {
+    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
+    NavMesh2D_PathNode::AdvanceNode(edge, start_pos, end_pos, wall_mask, allocated_list, main, extra);
+    openStartNode(main);
+    if (extra != nullptr) openStartNode(extra);
+  }
+  step = 0;
+  state = open_list.Count() > 0 ? SearchState::Searching : SearchState::Fail;
+}
+
+void NavMesh2D_PathFinder::openStartNode(NavMesh2D_PathNode* node) {
+  node->path_length = node->GetDistance(start_pos);
+  node->distance_to_end = node->GetDistance(end_pos);
+  node->cost = node->path_length + node->distance_to_end;
+  node->parent = path_start;
+  open_list.Add(node);
+}
+
+void NavMesh2D_PathFinder::SearchStep_Internal() {
+  if (state == SearchState::Success || state == SearchState::Fail) return;
+  if (open_list.Count() == 0) {
+    state = path_end != nullptr ? SearchState::Success : SearchState::Fail;
+    return;
+  }
+  if (++step > max_step) {
+    LogSink::Error("too many step");
+    state = SearchState::Fail;
+    return;
+  }
+  NavMesh2D_PathNode* node = PopOpenList();
+  if (node->edge->Contains(target_triangle)) {
+    IntFloat total = node->path_length + node->GetDistance(end_pos);
+    if (path_end != nullptr && !(total < path_end->path_length)) return;
+    path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
+    path_end->parent = node;
+    path_end->path_length = total;
+    path_end->distance_to_end = IntFloat::zero;
+    path_end->cost = total;
+    return;
+  }
+  for (NavMesh2D_Edge* e : node->edge->edges) {
+    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
+    NavMesh2D_PathNode::AdvanceNode(e, node->position, end_pos, wall_mask, allocated_list, main, extra);
+    TryAdvanceNode(node, main);
+    if (extra != nullptr) TryAdvanceNode(node, extra);
+  }
+  closed_list.Add(node);
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
+  del_list.clear();
+  NavMesh2D_PathNode* best = nullptr;
+  open_list.ForEach([&](NavMesh2D_PathNode* n) {
+    if (path_end != nullptr && n->cost > path_end->cost) del_list.push_back(n);
+    if (best == nullptr || n->cost < best->cost) best = n;
+  });
+  for (NavMesh2D_PathNode* n : del_list) open_list.Remove(*n);
+  open_list.Remove(*best);
+  return best;
+}
+
+void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_PathNode* new_node) {
+  IntFloat g = node->path_length + node->GetDistance(new_node->position);
+  IntFloat f = g + new_node->GetDistance(end_pos);
+  if (path_end != nullptr && f > path_end->cost) return;
+  if (NavMesh2D_PathNode* open = FindOpenList(*new_node)) {
+    if (open->cost <= f) return;
+    open_list.Remove(*open);
+  }
+  if (NavMesh2D_PathNode* closed = FindClosedList(*new_node)) {
+    if (closed->cost <= f) return;
+    closed_list.Remove(*closed);
+  }
+  new_node->parent = node;
+  new_node->path_length = g;
+  new_node->distance_to_end = new_node->GetDistance(end_pos);
+  new_node->cost = g + new_node->distance_to_end;
+  open_list.Add(new_node);
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
+  if (state != SearchState::Success) return nullptr;
+  path_end->triangle = target_triangle;
+  NavMesh2D_PathNode* c = path_end;
+  for (;;) {
+    NavMesh2D_PathNode* p = c->parent;
+    while (p != nullptr && p != path_start &&
+           RVO::RVOMath::abs(p->position - c->position) < point_threshold) {
+      c->parent = p->parent;
+      p = c->parent;
+    }
+    if (p == nullptr) return nullptr;  // a chain that misses the start: no path
+    p->child = c;
+    if (p == path_start) return p;
+    c = p;
+  }
+}
+
+}  // namespace Pathfind

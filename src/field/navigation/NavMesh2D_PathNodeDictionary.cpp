@@ -1,0 +1,71 @@
+#include "field/navigation/NavMesh2D_PathNodeDictionary.h"
+
+namespace Pathfind {
+
+void NavMesh2D_PathNodeDictionary::Clear() {
+  for (NavMesh2D_PathNode* node : slots_) {
+    if (node != nullptr) edge_head_[static_cast<size_t>(node->edge->index)] = -1;
+  }
+  slots_.clear();
+  next_.clear();
+  vacated_.clear();
+  count_ = 0;
+}
+
+int& NavMesh2D_PathNodeDictionary::headOf(int edge_index) {
+  auto i = static_cast<size_t>(edge_index);
+  if (i >= edge_head_.size()) edge_head_.resize(i + 1 + i / 2, -1);
+  return edge_head_[i];
+}
+
+int NavMesh2D_PathNodeDictionary::findSlot(const NavMesh2D_PathNode& key) const {
+  auto i = static_cast<size_t>(key.edge->index);
+  if (i >= edge_head_.size()) return -1;
+  for (int s = edge_head_[i]; s >= 0; s = next_[static_cast<size_t>(s)]) {
+    if (equal(*slots_[static_cast<size_t>(s)], key)) return s;
+  }
+  return -1;
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathNodeDictionary::Find(const NavMesh2D_PathNode& key) const {
+  int s = findSlot(key);
+  return s < 0 ? nullptr : slots_[static_cast<size_t>(s)];
+}
+
+void NavMesh2D_PathNodeDictionary::Add(NavMesh2D_PathNode* node) {
+  if (int s = findSlot(*node); s >= 0) {
+    slots_[static_cast<size_t>(s)] = node;
+    return;
+  }
+  int slot = 0;
+  if (!vacated_.empty()) {
+    slot = vacated_.back();
+    vacated_.pop_back();
+    slots_[static_cast<size_t>(slot)] = node;
+  } else {
+    slot = static_cast<int>(slots_.size());
+    slots_.push_back(node);
+    next_.push_back(-1);
+  }
+  int& head = headOf(node->edge->index);
+  next_[static_cast<size_t>(slot)] = head;
+  head = slot;
+  ++count_;
+}
+
+bool NavMesh2D_PathNodeDictionary::Remove(const NavMesh2D_PathNode& key) {
+  auto i = static_cast<size_t>(key.edge->index);
+  if (i >= edge_head_.size()) return false;
+  for (int* link = &edge_head_[i]; *link >= 0; link = &next_[static_cast<size_t>(*link)]) {
+    int s = *link;
+    if (!equal(*slots_[static_cast<size_t>(s)], key)) continue;
+    *link = next_[static_cast<size_t>(s)];
+    slots_[static_cast<size_t>(s)] = nullptr;
+    vacated_.push_back(s);
+    --count_;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace Pathfind

@@ -1,0 +1,48 @@
+#pragma once
+// Constrained Delaunay triangulation of one polygon with holes. The order in
+// which triangles and their corners come out fixes the indices of the
+// navigation mesh and with them the tie-breaks of every mesh query, so every
+// client must triangulate through this one module and this one library.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <polyclipping/clipper.hpp>
+
+struct GEOSContextHandle_HS;
+struct GEOSGeom_t;
+struct GEOSCoordSeq_t;
+
+
+
+// One triangle corner as the triangulation reports it.
+struct TriangulatorPoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+class Triangulator {
+ public:
+  Triangulator();
+  ~Triangulator();
+  Triangulator(const Triangulator&) = delete;
+  Triangulator& operator=(const Triangulator&) = delete;
+
+  // Appends three corners per triangle of the polygon `outer` minus `holes`
+  // to `corners`, triangles and corners in the library's order. Contours are
+  // closed implicitly (the first point is not repeated). Returns false, and
+  // appends nothing, when the polygon cannot be triangulated.
+  bool Triangulate(const ClipperLib::Path& outer, std::span<const ClipperLib::Path* const> holes,
+                   std::vector<TriangulatorPoint>& corners);
+
+ private:
+  GEOSGeom_t* makeRing(const ClipperLib::Path& contour);
+  bool appendTriangles(const GEOSGeom_t* collection, std::vector<TriangulatorPoint>& corners);
+
+  GEOSContextHandle_HS* context_ = nullptr;
+  std::vector<double> buffer_;           // ring coordinates, reused
+  std::vector<GEOSGeom_t*> hole_rings_;  // reused
+};
+
+

@@ -1,0 +1,409 @@
+#include "field/navigation/rvo/Agent.h"
+
+#include "field/navigation/rvo/KdTree.h"
+#include "field/navigation/rvo/Obstacle.h"
+#include "field/navigation/rvo/Simulator.h"
+#include "foundation/rvo/RVOMath.h"
+
+namespace RVO {
+
+std::vector<Line> Agent::projLines;
+
+namespace {
+
+using intfloat_detail::WrapAdd;
+using intfloat_detail::WrapDiv;
+using intfloat_detail::WrapMul;
+using intfloat_detail::WrapSub;
+
+// Obstacle legs are built from truncated products and then divided with the
+// vector quotient, unlike the single-division legs of agents.
+Vector2 ObstacleLeftLeg(Vector2 rp, IntFloat distSq, IntFloat radiusSq, IntFloat r) {
+  IntFloat leg = RVOMath::sqrt(distSq - radiusSq);
+  return Vector2(rp.x * leg - rp.y * r, rp.x * r + rp.y * leg) / distSq;
+}
+
+Vector2 ObstacleRightLeg(Vector2 rp, IntFloat distSq, IntFloat radiusSq, IntFloat r) {
+  IntFloat leg = RVOMath::sqrt(distSq - radiusSq);
+  return Vector2(rp.x * leg + rp.y * r, -rp.x * r + rp.y * leg) / distSq;
+}
+
+// The constraint through `cutoff` + r/τ along the direction of `direction`'s
+// left normal.
+Line CutoffLine(Vector2 cutoff, IntFloat rInv, Vector2 direction) {
+  return Line{nullptr, direction, cutoff + rInv * Vector2(-direction.y, direction.x)};
+}
+
+}  // namespace
+
+void Agent::Reset() {
+  // Every field goes back to its constructed value, not only the neighbour
+  // sets: the pool is shared by the match's simulators and the lobby's, so
+  // what one life left behind (a mass, a layer, a preferred velocity) must
+  // not reach the next.
+  agentNeighbors_.Clear();
+  obstacleNeighbors_.Clear();
+  orcaLines_.clear();
+  agent_orcaLines_.clear();
+  position_ = Vector2::zero;
+  prefVelocity_ = Vector2::zero;
+  velocity_ = Vector2::zero;
+  maxNeighbors_ = 0;
+  maxSpeed_ = IntFloat::zero;
+  neighborDist_ = IntFloat::zero;
+  radius_ = IntFloat::zero;
+  radius_for_obstacle_ = IntFloat::zero;
+  timeHorizon_ = IntFloat::zero;
+  timeHorizonObst_ = IntFloat::zero;
+  layer_mask = 3;
+  agent_id = 0;
+  mass_ = 1;
+  disable_agent_collision = false;
+  newVelocity_ = Vector2::zero;
+  owner_ = nullptr;
+}
+
+void Agent::computeNeighbors() {
+  obstacleNeighbors_.Clear();
+  // Padded by the agent radius, not the obstacle radius.
+  IntFloat rangeSq = RVOMath::sqr(timeHorizonObst_ * maxSpeed_ + radius_);
+  owner_->kdTree_->computeObstacleNeighbors(this, rangeSq);
+
+  agentNeighbors_.Clear();
+  if (maxNeighbors_ > 0) {
+    rangeSq = RVOMath::sqr(neighborDist_);
+    owner_->kdTree_->computeAgentNeighbors(this, rangeSq);
+  }
+}
+
+void Agent::insertAgentNeighbor(Agent* agent, IntFloat& rangeSq) {
+  if (agent == this || disable_agent_collision || agent->disable_agent_collision) return;
+  IntFloat distSq = Vector2::sqrDistance(position_, agent->position_);
+  if (distSq < rangeSq) {
+    agentNeighbors_.Add(Neighbor::Create(distSq, agent));
+    // Once full, later candidates must beat the farthest one kept.
+    if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.End()->dist;
+  }
+}
+
+void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
+  IntFloat distSq = RVOMath::distSqPointLineSegment(obstacle->point_, obstacle->next_->point_, position_);
+  if (distSq < rangeSq) obstacleNeighbors_.Add(Neighbor::Create(distSq, obstacle));
+}
+
+void Agent::computeNewVelocity() {
+  orcaLines_.clear();
+  agent_orcaLines_.clear();
+
+  IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
+  for (Neighbor* node = obstacleNeighbors_.Front(); node != nullptr; node = node->next) {
+    addObstacleLine(node->obstacle, invTimeHorizonObst);
+  }
+  int numObstLines = static_cast<int>(orcaLines_.size());
+
+  IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
+  IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
+  for (Neighbor* node = agentNeighbors_.Front(); node != nullptr; node = node->next) {
+    addAgentLine(node->agent, invTimeHorizon, invTimeStep);
+  }
+
+  int lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);
+  if (lineFail < static_cast<int>(orcaLines_.size())) {
+    linearProgram3(orcaLines_, numObstLines, lineFail, maxSpeed_, newVelocity_);
+  }
+}
+
+void Agent::addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonObst) {
+  const Obstacle* obstacle2 = obstacle1->next_;
+  const IntFloat r = radius_for_obstacle_;
+  const IntFloat rInv = invTimeHorizonObst * r;
+  const Vector2 rp1 = obstacle1->point_ - position_;
+  const Vector2 rp2 = obstacle2->point_ - position_;
+
+  // Only obstacle lines exist yet; an edge behind one of them adds nothing.
+  for (const Line& line : orcaLines_) {
+    if (CheckAlreadyCovered(invTimeHorizonObst.value, rInv.value, rp1, line) &&
+        CheckAlreadyCovered(invTimeHorizonObst.value, rInv.value, rp2, line)) {
+      return;
+    }
+  }
+
+  const IntFloat distSq1 = RVOMath::absSq(rp1);
+  const IntFloat distSq2 = RVOMath::absSq(rp2);
+  const IntFloat radiusSq = RVOMath::sqr(r);
+  const Vector2 ov = obstacle2->point_ - obstacle1->point_;
+  const IntFloat s = ((-rp1) * ov) / RVOMath::absSq(ov);
+  const IntFloat distSqLine = RVOMath::absSq(-rp1 - s * ov);
+
+  // Already touching a vertex or the edge: keep from moving further in.
+  if (s < IntFloat::zero && distSq1 <= radiusSq) {
+    if (obstacle1->convex_) {
+      orcaLines_.push_back(Line{nullptr, RVOMath::normalize(Vector2(-rp1.y, rp1.x)), Vector2::zero});
+    }
+    return;
+  }
+  if (s > IntFloat::one && distSq2 <= radiusSq) {
+    if (obstacle2->convex_ && RVOMath::det(rp2, obstacle2->direction_) >= IntFloat::zero) {
+      orcaLines_.push_back(Line{nullptr, RVOMath::normalize(Vector2(-rp2.y, rp2.x)), Vector2::zero});
+    }
+    return;
+  }
+  if (s >= IntFloat::zero && s < IntFloat::one && distSqLine <= radiusSq) {
+    orcaLines_.push_back(Line{nullptr, -obstacle1->direction_, Vector2::zero});
+    return;
+  }
+
+  Vector2 leftLeg;
+  Vector2 rightLeg;
+  if (s < IntFloat::zero && distSqLine <= radiusSq) {
+    // Seen obliquely: only the left vertex matters.
+    if (!obstacle1->convex_) return;
+    obstacle2 = obstacle1;
+    leftLeg = ObstacleLeftLeg(rp1, distSq1, radiusSq, r);
+    rightLeg = ObstacleRightLeg(rp1, distSq1, radiusSq, r);
+  } else if (s > IntFloat::one && distSqLine <= radiusSq) {
+    // Seen obliquely: only the right vertex matters.
+    if (!obstacle2->convex_) return;
+    obstacle1 = obstacle2;
+    leftLeg = ObstacleLeftLeg(rp2, distSq2, radiusSq, r);
+    rightLeg = ObstacleRightLeg(rp2, distSq2, radiusSq, r);
+  } else {
+    leftLeg = obstacle1->convex_ ? ObstacleLeftLeg(rp1, distSq1, radiusSq, r) : -obstacle1->direction_;
+    rightLeg = obstacle2->convex_ ? ObstacleRightLeg(rp2, distSq2, radiusSq, r) : obstacle1->direction_;
+  }
+
+  // A leg pointing into a neighbouring edge is replaced by that edge.
+  const Obstacle* leftNeighbor = obstacle1->previous_;
+  bool isLeftLegForeign = false;
+  bool isRightLegForeign = false;
+  if (obstacle1->convex_ && RVOMath::det(leftLeg, -leftNeighbor->direction_) >= IntFloat::zero) {
+    leftLeg = -leftNeighbor->direction_;
+    isLeftLegForeign = true;
+  }
+  if (obstacle2->convex_ && RVOMath::det(rightLeg, obstacle2->direction_) <= IntFloat::zero) {
+    rightLeg = obstacle2->direction_;
+    isRightLegForeign = true;
+  }
+
+  const Vector2 leftCutoff = invTimeHorizonObst * (obstacle1->point_ - position_);
+  const Vector2 rightCutoff = invTimeHorizonObst * (obstacle2->point_ - position_);
+  const Vector2 cutoffVec = rightCutoff - leftCutoff;
+  const bool sameObstacle = obstacle1 == obstacle2;
+
+  const IntFloat t = sameObstacle ? IntFloat::half : ((velocity_ - leftCutoff) * cutoffVec) / RVOMath::absSq(cutoffVec);
+  const IntFloat tLeft = (velocity_ - leftCutoff) * leftLeg;
+  const IntFloat tRight = (velocity_ - rightCutoff) * rightLeg;
+
+  // The velocity projects on a cut-off end point.
+  if ((t < IntFloat::zero && tLeft < IntFloat::zero) ||
+      (sameObstacle && tLeft < IntFloat::zero && tRight < IntFloat::zero)) {
+    Vector2 unitW = RVOMath::normalize(velocity_ - leftCutoff);
+    orcaLines_.push_back(Line{nullptr, Vector2(unitW.y, -unitW.x), leftCutoff + (r * invTimeHorizonObst) * unitW});
+    return;
+  }
+  if (t > IntFloat::one && tRight < IntFloat::zero) {
+    Vector2 unitW = RVOMath::normalize(velocity_ - rightCutoff);
+    orcaLines_.push_back(Line{nullptr, Vector2(unitW.y, -unitW.x), rightCutoff + (r * invTimeHorizonObst) * unitW});
+    return;
+  }
+
+  // Otherwise project on the nearest of the cut-off segment and the two legs.
+  const IntFloat infinite = IntFloat::PositiveInfinity;
+  const IntFloat distSqCutoff = (t < IntFloat::zero || t > IntFloat::one || sameObstacle)
+                                    ? infinite
+                                    : RVOMath::absSq(velocity_ - (leftCutoff + t * cutoffVec));
+  const IntFloat distSqLeft =
+      tLeft < IntFloat::zero ? infinite : RVOMath::absSq(velocity_ - (leftCutoff + tLeft * leftLeg));
+  const IntFloat distSqRight =
+      tRight < IntFloat::zero ? infinite : RVOMath::absSq(velocity_ - (rightCutoff + tRight * rightLeg));
+
+  if (distSqCutoff <= distSqLeft && distSqCutoff <= distSqRight) {
+    orcaLines_.push_back(CutoffLine(leftCutoff, rInv, -obstacle1->direction_));
+  } else if (distSqLeft <= distSqRight) {
+    if (!isLeftLegForeign) orcaLines_.push_back(CutoffLine(leftCutoff, rInv, leftLeg));
+  } else {
+    if (!isRightLegForeign) orcaLines_.push_back(CutoffLine(rightCutoff, rInv, -rightLeg));
+  }
+}
+
+void Agent::addAgentLine(Agent* other, IntFloat invTimeHorizon, IntFloat invTimeStep) {
+  // A lighter agent does not make a heavier one give way.
+  if (other->mass_ < mass_) return;
+
+  const Vector2 relativePosition = other->position_ - position_;
+  const Vector2 relativeVelocity = velocity_ - other->velocity_;
+  const IntFloat distSq = RVOMath::absSq(relativePosition);
+  const IntFloat combinedRadius = radius_ + other->radius_;
+  const IntFloat combinedRadiusSq = RVOMath::sqr(combinedRadius);
+
+  Vector2 direction;
+  Vector2 u;
+  if (distSq > combinedRadiusSq) {
+    const Vector2 w = relativeVelocity - invTimeHorizon * relativePosition;
+    const IntFloat wLengthSq = RVOMath::absSq(w);
+    const IntFloat dot1 = w * relativePosition;
+    if (dot1 < IntFloat::zero && RVOMath::sqr(dot1) > combinedRadiusSq * wLengthSq) {
+      // Project on the cut-off circle.
+      const IntFloat wLength = RVOMath::sqrt(wLengthSq);
+      const Vector2 unitW = w / wLength;
+      direction = Vector2(unitW.y, -unitW.x);
+      u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+    } else {
+      // Project on a leg.
+      const IntFloat leg = RVOMath::sqrt(distSq - combinedRadiusSq);
+      direction = RVOMath::det(relativePosition, w) > IntFloat::zero
+                      ? projectOnLegLeft(relativePosition, leg.value, combinedRadius.value, distSq.value)
+                      : projectOnLegRight(relativePosition, leg.value, combinedRadius.value, distSq.value);
+      const IntFloat dot2 = relativeVelocity * direction;
+      u = dot2 * direction - relativeVelocity;
+    }
+  } else {
+    // Already overlapping: resolve within one time step.
+    const Vector2 w = relativeVelocity - invTimeStep * relativePosition;
+    const IntFloat wLength = RVOMath::abs(w);
+    const Vector2 unitW = w / wLength;
+    direction = Vector2(unitW.y, -unitW.x);
+    u = (combinedRadius * invTimeStep - wLength) * unitW;
+  }
+
+  const Line line{other, direction, velocity_ + IntFloat::half * u};
+  orcaLines_.push_back(line);
+  agent_orcaLines_.push_back(line);
+}
+
+void Agent::update() {
+  velocity_ = newVelocity_;
+  position_ += velocity_ * owner_->getTimeStep();
+}
+
+bool Agent::linearProgram1(const std::vector<Line>& lines, int lineNo, IntFloat radius, Vector2 optVelocity,
+                           bool directionOpt, Vector2& result) {
+  const Line& L = lines[static_cast<size_t>(lineNo)];
+  const IntFloat dot = L.point * L.direction;
+  // Four raw squares summed before the one division.
+  int64_t sum = WrapSub(WrapSub(WrapAdd(WrapMul(dot.value, dot.value), WrapMul(radius.value, radius.value)),
+                                WrapMul(L.point.x.value, L.point.x.value)),
+                        WrapMul(L.point.y.value, L.point.y.value));
+  const IntFloat discriminant = IntFloat::makeNew(sum / IntFloat::precision);
+  // The velocity disc misses the line entirely.
+  if (discriminant < IntFloat::zero) return false;
+
+  const IntFloat sq = RVOMath::sqrt(discriminant);
+  IntFloat tLeft = -dot - sq;
+  IntFloat tRight = -dot + sq;
+
+  for (int i = 0; i < lineNo; ++i) {
+    const Line& other = lines[static_cast<size_t>(i)];
+    const IntFloat denominator = RVOMath::det(L.direction, other.direction);
+    const IntFloat numerator = RVOMath::det(other.direction, L.point - other.point);
+    if (RVOMath::fabs(denominator) <= RVOMath::RVO_EPSILON) {
+      // Parallel lines: either this one is wholly excluded or unaffected.
+      if (numerator < IntFloat::zero) return false;
+      continue;
+    }
+    const IntFloat t = numerator / denominator;
+    if (denominator >= IntFloat::zero) {
+      tRight = RVOMath::min(tRight, t);
+    } else {
+      tLeft = RVOMath::max(tLeft, t);
+    }
+    if (tLeft > tRight) return false;
+  }
+
+  if (directionOpt) {
+    result = optVelocity * L.direction > IntFloat::zero ? L.point + tRight * L.direction
+                                                        : L.point + tLeft * L.direction;
+  } else {
+    const IntFloat t = L.direction * (optVelocity - L.point);
+    if (t < tLeft) {
+      result = L.point + tLeft * L.direction;
+    } else if (t > tRight) {
+      result = L.point + tRight * L.direction;
+    } else {
+      result = L.point + t * L.direction;
+    }
+  }
+  return true;
+}
+
+int Agent::linearProgram2(const std::vector<Line>& lines, IntFloat radius, Vector2 optVelocity, bool directionOpt,
+                          Vector2& result) {
+  if (directionOpt) {
+    result = optVelocity * radius;
+  } else if (RVOMath::absSq(optVelocity) > RVOMath::sqr(radius)) {
+    result = RVOMath::new_length(optVelocity, radius);
+  } else {
+    result = optVelocity;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (CheckConstraint(lines[i], result)) {
+      const Vector2 kept = result;
+      if (!linearProgram1(lines, static_cast<int>(i), radius, optVelocity, directionOpt, result)) {
+        result = kept;
+        return static_cast<int>(i);
+      }
+    }
+  }
+  return static_cast<int>(lines.size());
+}
+
+void Agent::linearProgram3(const std::vector<Line>& lines, int numObstLines, int beginLine, IntFloat radius,
+                           Vector2& result) {
+  IntFloat distance = IntFloat::zero;
+  for (size_t i = static_cast<size_t>(beginLine); i < lines.size(); ++i) {
+    const Line& li = lines[i];
+    if (!(RVOMath::det(li.direction, li.point - result) > distance)) continue;
+
+    // Obstacle lines stay hard; agent lines before i are relaxed against li.
+    projLines.assign(lines.begin(), lines.begin() + numObstLines);
+    for (size_t j = static_cast<size_t>(numObstLines); j < i; ++j) {
+      const Line& lj = lines[j];
+      const IntFloat determinant = RVOMath::det(li.direction, lj.direction);
+      Vector2 point;
+      if (RVOMath::fabs(determinant) <= RVOMath::RVO_EPSILON) {
+        if (li.direction * lj.direction > IntFloat::zero) continue;  // same direction
+        point = IntFloat::half * (li.point + lj.point);
+      } else {
+        point = li.point + (RVOMath::det(lj.direction, li.point - lj.point) / determinant) * li.direction;
+      }
+      projLines.push_back(Line{lj.agent, RVOMath::normalize(lj.direction - li.direction), point});
+    }
+
+    const Vector2 kept = result;
+    if (linearProgram2(projLines, radius, Vector2(-li.direction.y, li.direction.x), true, result) <
+        static_cast<int>(projLines.size())) {
+      result = kept;
+    }
+    distance = RVOMath::det(li.direction, li.point - result);
+  }
+}
+
+bool Agent::CheckConstraint(const Line& l, Vector2 v) {
+  return l.direction.y * (l.point.x - v.x) - l.direction.x * (l.point.y - v.y) < IntFloat::zero;
+}
+
+bool Agent::CheckAlreadyCovered(int64_t invTimeHorizonObst, int64_t check_radius, Vector2 relativePosition,
+                                const Line& orca_line) {
+  const IntFloat inv = IntFloat::makeNew(invTimeHorizonObst);
+  const Vector2 q(relativePosition.x * inv - orca_line.point.x, relativePosition.y * inv - orca_line.point.y);
+  const IntFloat covered = q.x * orca_line.direction.y - q.y * orca_line.direction.x - IntFloat::makeNew(check_radius);
+  return covered >= -RVOMath::RVO_EPSILON;
+}
+
+Vector2 Agent::projectOnLegLeft(Vector2 rp, int64_t leg, int64_t combinedRadius, int64_t distSq) {
+  if (distSq == 0) return Vector2::zero;
+  const int64_t x = rp.x.value;
+  const int64_t y = rp.y.value;
+  return Vector2(IntFloat::makeNew(WrapDiv(WrapSub(WrapMul(x, leg), WrapMul(y, combinedRadius)), distSq)),
+                 IntFloat::makeNew(WrapDiv(WrapAdd(WrapMul(x, combinedRadius), WrapMul(y, leg)), distSq)));
+}
+
+Vector2 Agent::projectOnLegRight(Vector2 rp, int64_t leg, int64_t combinedRadius, int64_t distSq) {
+  if (distSq == 0) return Vector2::zero;
+  const int64_t x = rp.x.value;
+  const int64_t y = rp.y.value;
+  return Vector2(IntFloat::makeNew(WrapDiv(WrapSub(0, WrapAdd(WrapMul(x, leg), WrapMul(y, combinedRadius))), distSq)),
+                 IntFloat::makeNew(WrapDiv(WrapSub(WrapMul(x, combinedRadius), WrapMul(y, leg)), distSq)));
+}
+
+}  // namespace RVO

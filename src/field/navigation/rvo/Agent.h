@@ -1,0 +1,91 @@
+#pragma once
+// One moving body of a crowd. Each step it gathers its nearest agents and
+// obstacle edges, turns each into a half-plane constraint on its next
+// velocity (reciprocal velocity obstacles cut off at a time horizon, each
+// side taking half of the avoidance) and picks the velocity nearest its
+// preferred one that meets them all and the speed limit.
+//
+// Everything is fixed point, so all clients compute the same positions; the
+// only floating-point step is the square root of RVOMath. Mass decides who
+// gives way: an agent builds constraints only against neighbours at least as
+// heavy as itself.
+
+#include <cstdint>
+#include <vector>
+
+#include "field/navigation/rvo/Line.h"
+#include "field/navigation/rvo/NeighborQueue.h"
+#include "foundation/IntFloat.h"
+#include "foundation/rvo/Vector2.h"
+
+namespace RVO {
+
+class Obstacle;
+class Simulator;
+
+class Agent {
+ public:
+  NeighborQueue agentNeighbors_;
+  NeighborQueue obstacleNeighbors_;
+  // Obstacle lines first, then agent lines.
+  std::vector<Line> orcaLines_;
+  // The agent lines of this step again, for inspection.
+  std::vector<Line> agent_orcaLines_;
+  Vector2 position_;
+  Vector2 prefVelocity_;
+  Vector2 velocity_;
+  int maxNeighbors_ = 0;
+  IntFloat maxSpeed_;
+  IntFloat neighborDist_;
+  IntFloat radius_;
+  IntFloat radius_for_obstacle_;
+  IntFloat timeHorizon_;
+  IntFloat timeHorizonObst_;
+  int layer_mask = 3;
+  int agent_id = 0;
+  int mass_ = 1;
+  bool disable_agent_collision = false;
+  Vector2 newVelocity_;
+  Simulator* owner_ = nullptr;
+
+  Agent() = default;
+  Agent(const Agent&) = delete;
+  Agent& operator=(const Agent&) = delete;
+
+  // Readies a pooled agent for a new life (see the definition for what it keeps).
+  void Reset();
+
+  void computeNeighbors();
+  void insertAgentNeighbor(Agent* agent, IntFloat& rangeSq);
+  void insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq);
+  void computeNewVelocity();
+  void update();
+
+  static bool linearProgram1(const std::vector<Line>& lines, int lineNo, IntFloat radius, Vector2 optVelocity,
+                             bool directionOpt, Vector2& result);
+  static int linearProgram2(const std::vector<Line>& lines, IntFloat radius, Vector2 optVelocity, bool directionOpt,
+                            Vector2& result);
+  static void linearProgram3(const std::vector<Line>& lines, int numObstLines, int beginLine, IntFloat radius,
+                             Vector2& result);
+
+  // True when v lies on the forbidden (right) side of l.
+  static bool CheckConstraint(const Line& l, Vector2 v);
+  // True when the obstacle vertex at relativePosition is already behind
+  // orca_line, padded by check_radius; both scalars are raw values.
+  static bool CheckAlreadyCovered(int64_t invTimeHorizonObst, int64_t check_radius, Vector2 relativePosition,
+                                  const Line& orca_line);
+  // Leg directions of an agent's velocity obstacle; every argument but rp is
+  // a raw value, and each component is one 64-bit product sum divided once.
+  static Vector2 projectOnLegLeft(Vector2 rp, int64_t leg, int64_t combinedRadius, int64_t distSq);
+  static Vector2 projectOnLegRight(Vector2 rp, int64_t leg, int64_t combinedRadius, int64_t distSq);
+
+  // Scratch lines of linearProgram3, shared by every agent of every
+  // simulator: two steps may never run at the same time.
+  static std::vector<Line> projLines;
+
+ private:
+  void addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonObst);
+  void addAgentLine(Agent* other, IntFloat invTimeHorizon, IntFloat invTimeStep);
+};
+
+}  // namespace RVO

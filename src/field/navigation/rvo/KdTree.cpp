@@ -1,0 +1,254 @@
+#include "field/navigation/rvo/KdTree.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "field/navigation/rvo/Agent.h"
+#include "field/navigation/rvo/Obstacle.h"
+#include "field/navigation/rvo/SharedPool.h"
+#include "field/navigation/rvo/Simulator.h"
+#include "foundation/rvo/RVOMath.h"
+
+namespace RVO {
+
+void BuildObstacleTreeBuffer::reset(int capacity) {
+  if (array.size() < static_cast<size_t>(capacity)) array.assign(2 * static_cast<size_t>(capacity), nullptr);
+  count = 0;
+  x_sum = 0;
+  y_sum = 0;
+}
+
+void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
+  if (static_cast<size_t>(count) == array.size()) array.resize(std::max<size_t>(2 * array.size(), 4), nullptr);
+  array[static_cast<size_t>(count++)] = obstacle;
+  x_sum = intfloat_detail::WrapAdd(x_sum, obstacle->point_.x.value);
+  y_sum = intfloat_detail::WrapAdd(y_sum, obstacle->point_.y.value);
+}
+
+KdTree::KdTree(Simulator* owner) : agents_(200, nullptr), agentTree_(400), owner_(owner) {}
+
+KdTree::~KdTree() { clearObstacles(); }
+
+void KdTree::buildAgentTree() {
+  const std::vector<Agent*>& list = owner_->agents_;
+  const size_t n = list.size();
+  if (agents_.size() < n) {
+    agents_.assign(2 * n, nullptr);
+    agentTree_.assign(4 * (2 * n), AgentTreeNode{});
+  }
+  std::copy(list.begin(), list.end(), agents_.begin());
+  agent_count = static_cast<int>(n);
+  if (n > 0) buildAgentTreeRecursive(0, agent_count, 0);
+}
+
+void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
+  AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
+  box.begin_ = begin;
+  box.end_ = end;
+  const Vector2 first = agents_[static_cast<size_t>(begin)]->position_;
+  box.minX_ = box.maxX_ = first.x;
+  box.minY_ = box.maxY_ = first.y;
+  for (int i = begin + 1; i < end; ++i) {
+    const Vector2 p = agents_[static_cast<size_t>(i)]->position_;
+    box.maxX_ = RVOMath::max(box.maxX_, p.x);
+    box.minX_ = RVOMath::min(box.minX_, p.x);
+    box.maxY_ = RVOMath::max(box.maxY_, p.y);
+    box.minY_ = RVOMath::min(box.minY_, p.y);
+  }
+  if (end - begin <= MAX_LEAF_SIZE) return;
+
+  // A square box splits along y.
+  const bool isVertical = box.maxX_ - box.minX_ > box.maxY_ - box.minY_;
+  const IntFloat splitValue =
+      isVertical ? IntFloat::half * (box.maxX_ + box.minX_) : IntFloat::half * (box.maxY_ + box.minY_);
+  auto coordinate = [&](int i) {
+    const Vector2 p = agents_[static_cast<size_t>(i)]->position_;
+    return isVertical ? p.x : p.y;
+  };
+
+  int left = begin;
+  int right = end;
+  while (left < right) {
+    while (left < right && coordinate(left) < splitValue) ++left;
+    while (right > left && coordinate(right - 1) >= splitValue) --right;
+    if (left < right) {
+      std::swap(agents_[static_cast<size_t>(left)], agents_[static_cast<size_t>(right - 1)]);
+      ++left;
+      --right;
+    }
+  }
+  // Always split, even when every agent sits on the split value.
+  if (left == begin) ++left;
+
+  box.left_ = node + 1;
+  box.right_ = node + 2 * (left - begin);
+  const int leftNode = box.left_;
+  const int rightNode = box.right_;
+  buildAgentTreeRecursive(begin, left, leftNode);
+  buildAgentTreeRecursive(left, end, rightNode);
+}
+
+void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
+  if (agent_count > 0) queryAgentTreeRecursive(agent, rangeSq, 0);
+}
+
+IntFloat KdTree::boxDistSq(const AgentTreeNode& box, const Agent* agent) const {
+  const Vector2 p = agent->position_;
+  auto d = [](IntFloat v) { return v < IntFloat::zero ? IntFloat::zero : RVOMath::sqr(v); };
+  return d(box.minX_ - p.x) + d(p.x - box.maxX_) + d(box.minY_ - p.y) + d(p.y - box.maxY_);
+}
+
+void KdTree::queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const {
+  const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
+  if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
+    for (int i = box.begin_; i < box.end_; ++i) agent->insertAgentNeighbor(agents_[static_cast<size_t>(i)], rangeSq);
+    return;
+  }
+  const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], agent);
+  const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], agent);
+  // Nearer child first; on a tie the right child. rangeSq may shrink in between.
+  if (distSqLeft < distSqRight) {
+    if (distSqLeft < rangeSq) {
+      queryAgentTreeRecursive(agent, rangeSq, box.left_);
+      if (distSqRight < rangeSq) queryAgentTreeRecursive(agent, rangeSq, box.right_);
+    }
+  } else {
+    if (distSqRight < rangeSq) {
+      queryAgentTreeRecursive(agent, rangeSq, box.right_);
+      if (distSqLeft < rangeSq) queryAgentTreeRecursive(agent, rangeSq, box.left_);
+    }
+  }
+}
+
+Obstacle* KdTree::createObstacle() {
+  Obstacle* obstacle = SharedPool<Obstacle>::instance().Pop();
+  _allocated_list.obstacles.push_back(obstacle);
+  obstacle->id_ = ++_obstacle_id;
+  return obstacle;
+}
+
+void KdTree::clearObstacles() {
+  for (Obstacle* o : _allocated_list.obstacles) SharedPool<Obstacle>::instance().Push(o);
+  for (ObstacleTreeNode* n : _allocated_list.nodes) SharedPool<ObstacleTreeNode>::instance().Push(n);
+  for (BuildObstacleTreeBuffer* b : _allocated_list.buffers) SharedPool<BuildObstacleTreeBuffer>::instance().Push(b);
+  _allocated_list.obstacles.clear();
+  _allocated_list.nodes.clear();
+  _allocated_list.buffers.clear();
+  _obstacle_id = 0;
+  // The nodes just went back to the pool; no query may walk them.
+  obstacleTree_ = nullptr;
+}
+
+BuildObstacleTreeBuffer* KdTree::takeBuffer(int capacity) {
+  BuildObstacleTreeBuffer* buffer = SharedPool<BuildObstacleTreeBuffer>::instance().Pop();
+  _allocated_list.buffers.push_back(buffer);
+  buffer->reset(capacity);
+  return buffer;
+}
+
+void KdTree::buildObstacleTree() {
+  _obstacle_tree_recursive_count = 0;
+  _build_obstacle_split_count = 0;
+  const std::vector<Obstacle*>& list = owner_->obstacles_;
+  BuildObstacleTreeBuffer* buffer = takeBuffer(static_cast<int>(list.size()));
+  for (Obstacle* obstacle : list) buffer->add(obstacle);
+  obstacleTree_ = buildObstacleTreeRecursive(buffer);
+}
+
+ObstacleTreeNode* KdTree::buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer) {
+  if (buffer->count == 0) return nullptr;
+  ObstacleTreeNode* node = SharedPool<ObstacleTreeNode>::instance().Pop();
+  _allocated_list.nodes.push_back(node);
+  ++_obstacle_tree_recursive_count;
+
+  // The splitter is the edge starting nearest the centroid (first on ties):
+  // one pass, instead of searching for the most balanced split.
+  const Vector2 c(IntFloat::makeNew(buffer->x_sum / buffer->count), IntFloat::makeNew(buffer->y_sum / buffer->count));
+  int optimal = 0;
+  IntFloat best;
+  for (int k = 0; k < buffer->count; ++k) {
+    const Vector2 p = buffer->array[static_cast<size_t>(k)]->point_;
+    const IntFloat d = RVOMath::sqr(p.x - c.x) + RVOMath::sqr(p.y - c.y);
+    if (k == 0 || d < best) {
+      best = d;
+      optimal = k;
+    }
+  }
+  Obstacle* splitter = buffer->array[static_cast<size_t>(optimal)];
+
+  BuildObstacleTreeBuffer* leftBuffer = takeBuffer(buffer->count);
+  BuildObstacleTreeBuffer* rightBuffer = takeBuffer(buffer->count);
+  const Vector2 i1 = splitter->point_;
+  const Vector2 i2 = splitter->next_->point_;
+  for (int k = 0; k < buffer->count; ++k) {
+    if (k == optimal) continue;
+    Obstacle* edge = buffer->array[static_cast<size_t>(k)];
+    const IntFloat a1 = RVOMath::leftOf(i1, i2, edge->point_);
+    const IntFloat a2 = RVOMath::leftOf(i1, i2, edge->next_->point_);
+    if (a1 >= RVOMath::RVO_EPSILON_NEGATIVE && a2 >= RVOMath::RVO_EPSILON_NEGATIVE) {
+      leftBuffer->add(edge);
+    } else if (a1 <= RVOMath::RVO_EPSILON && a2 <= RVOMath::RVO_EPSILON) {
+      rightBuffer->add(edge);
+    } else {
+      Obstacle* piece = splitEdge(edge, splitter);
+      if (a1 > IntFloat::zero) {
+        leftBuffer->add(edge);
+        rightBuffer->add(piece);
+      } else {
+        rightBuffer->add(edge);
+        leftBuffer->add(piece);
+      }
+    }
+  }
+
+  node->obstacle_ = splitter;
+  node->left_ = buildObstacleTreeRecursive(leftBuffer);
+  node->right_ = buildObstacleTreeRecursive(rightBuffer);
+  return node;
+}
+
+// Cuts `edge` where the splitter's line crosses it; the far part becomes a
+// new edge after it in the polygon and in the owner's obstacle list.
+Obstacle* KdTree::splitEdge(Obstacle* edge, Obstacle* splitter) {
+  const Vector2 i1 = splitter->point_;
+  const Vector2 i2 = splitter->next_->point_;
+  const Vector2 j1 = edge->point_;
+  const Vector2 j2 = edge->next_->point_;
+  const IntFloat t = RVOMath::det(i2 - i1, j1 - i1) / RVOMath::det(i2 - i1, j1 - j2);
+
+  Obstacle* piece = createObstacle();
+  piece->point_ = j1 + t * (j2 - j1);
+  piece->previous_ = edge;
+  piece->next_ = edge->next_;
+  piece->direction_ = edge->direction_;
+  piece->convex_ = true;
+  // Part of the same polygon, so of the same layers (a pooled edge would
+  // otherwise carry the mask of its previous life).
+  piece->layer_mask = edge->layer_mask;
+  owner_->obstacles_.push_back(piece);
+  edge->next_->previous_ = piece;
+  edge->next_ = piece;
+  ++_build_obstacle_split_count;
+  return piece;
+}
+
+void KdTree::computeObstacleNeighbors(Agent* agent, IntFloat rangeSq) const {
+  queryObstacleTreeRecursive(agent, rangeSq, obstacleTree_);
+}
+
+void KdTree::queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node) const {
+  if (node == nullptr) return;
+  Obstacle* o1 = node->obstacle_;
+  const Obstacle* o2 = o1->next_;
+  const IntFloat s = RVOMath::leftOf(o1->point_, o2->point_, agent->position_);
+  queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->left_ : node->right_);
+
+  const IntFloat distSqLine = RVOMath::sqr(s) / RVOMath::absSq(o2->point_ - o1->point_);
+  if (distSqLine < rangeSq) {
+    // Only an edge that faces the agent (agent on its right) is a neighbour.
+    if (s < IntFloat::zero) agent->insertObstacleNeighbor(o1, rangeSq);
+    queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->right_ : node->left_);
+  }
+}
+
+}  // namespace RVO

@@ -1,0 +1,101 @@
+#pragma once
+// The neighbour search of one crowd: a k-d tree over the agents, rebuilt at
+// the start of every step, and a partition of the obstacle edges by their
+// supporting lines, rebuilt whenever the obstacle set changes. Queries report
+// candidates back to the asking agent in a fixed traversal order, so every
+// client sees the same neighbours in the same order.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/IntFloat.h"
+
+namespace RVO {
+
+class Agent;
+class Obstacle;
+class Simulator;
+
+struct AgentTreeNode {
+  // Half-open range of KdTree::agents_ under the node.
+  int begin_ = 0;
+  int end_ = 0;
+  int left_ = 0;
+  int right_ = 0;
+  IntFloat maxX_;
+  IntFloat maxY_;
+  IntFloat minX_;
+  IntFloat minY_;
+};
+
+class ObstacleTreeNode {
+ public:
+  Obstacle* obstacle_ = nullptr;  // the splitting edge
+  ObstacleTreeNode* left_ = nullptr;
+  ObstacleTreeNode* right_ = nullptr;
+};
+
+// The edges of one node of the obstacle build, with the raw coordinate sums
+// of their start points for the centroid.
+class BuildObstacleTreeBuffer {
+ public:
+  std::vector<Obstacle*> array;
+  int count = 0;
+  int64_t x_sum = 0;
+  int64_t y_sum = 0;
+
+  void reset(int capacity);
+  void add(Obstacle* obstacle);
+};
+
+class KdTree {
+ public:
+  static constexpr int MAX_LEAF_SIZE = 10;
+
+  explicit KdTree(Simulator* owner);
+  KdTree(const KdTree&) = delete;
+  KdTree& operator=(const KdTree&) = delete;
+  ~KdTree();
+
+  void buildAgentTree();
+  void computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const;
+
+  // A pooled edge with the next serial number; the caller sets every other field.
+  Obstacle* createObstacle();
+  // Returns every edge, node and buffer of the obstacle set to the pools.
+  void clearObstacles();
+  void buildObstacleTree();
+  void computeObstacleNeighbors(Agent* agent, IntFloat rangeSq) const;
+
+  // Agents in the owner's order, permuted in place by each build.
+  std::vector<Agent*> agents_;
+  int agent_count = 0;
+  std::vector<AgentTreeNode> agentTree_;
+  ObstacleTreeNode* obstacleTree_ = nullptr;
+  Simulator* owner_;
+
+  // Statistics of the last obstacle build.
+  int _obstacle_tree_recursive_count = 0;
+  int _build_obstacle_split_count = 0;
+  int _obstacle_id = 0;
+
+ private:
+  // Everything taken from the pools since the last clear, by kind, in order.
+  struct AllocatedList {
+    std::vector<Obstacle*> obstacles;
+    std::vector<ObstacleTreeNode*> nodes;
+    std::vector<BuildObstacleTreeBuffer*> buffers;
+  };
+
+  void buildAgentTreeRecursive(int begin, int end, int node);
+  void queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const;
+  IntFloat boxDistSq(const AgentTreeNode& box, const Agent* agent) const;
+  BuildObstacleTreeBuffer* takeBuffer(int capacity);
+  ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);
+  Obstacle* splitEdge(Obstacle* edge, Obstacle* splitter);
+  void queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node) const;
+
+  AllocatedList _allocated_list;
+};
+
+}  // namespace RVO

@@ -1,0 +1,134 @@
+#include "field/navigation/rvo/Simulator.h"
+
+#include <algorithm>
+
+#include "field/navigation/rvo/SharedPool.h"
+#include "foundation/rvo/RVOMath.h"
+
+namespace RVO {
+
+Agent* Simulator::TakeAgent() {
+  Agent* agent = SharedPool<Agent>::instance().Pop();
+  agent->Reset();
+  return agent;
+}
+
+void Simulator::ReturnAgent(Agent* agent) { SharedPool<Agent>::instance().Push(agent); }
+
+Simulator::Simulator() { Clear(); }
+
+Simulator::~Simulator() { releaseAll(); }
+
+void Simulator::releaseAll() {
+  // Removed agents are still in agents_ until the next step; each goes back once.
+  for (Agent* agent : agents_) ReturnAgent(agent);
+  if (defaultAgent_ != nullptr) ReturnAgent(defaultAgent_);
+  agents_.clear();
+  del_agents_.clear();
+  defaultAgent_ = nullptr;
+  obstacles_.clear();
+  kdTree_.reset();
+}
+
+void Simulator::Clear() {
+  releaseAll();
+  kdTree_ = std::make_unique<KdTree>(this);
+  globalTime_ = IntFloat::zero;
+  timeStep_ = IntFloat(0.1);
+}
+
+void Simulator::setAgentDefaults(IntFloat neighborDist, int maxNeighbors, IntFloat timeHorizon,
+                                 IntFloat timeHorizonObst, IntFloat radius, IntFloat radius_for_obstacle,
+                                 IntFloat maxSpeed, Vector2 velocity) {
+  if (defaultAgent_ == nullptr) {
+    defaultAgent_ = TakeAgent();
+    defaultAgent_->owner_ = this;
+  }
+  defaultAgent_->neighborDist_ = neighborDist;
+  defaultAgent_->maxNeighbors_ = maxNeighbors;
+  defaultAgent_->timeHorizon_ = timeHorizon;
+  defaultAgent_->timeHorizonObst_ = timeHorizonObst;
+  defaultAgent_->radius_ = radius;
+  defaultAgent_->radius_for_obstacle_ = radius_for_obstacle;
+  defaultAgent_->maxSpeed_ = maxSpeed;
+  defaultAgent_->velocity_ = velocity;
+}
+
+Agent* Simulator::addAgent(Vector2 position) {
+  if (defaultAgent_ == nullptr) return nullptr;
+  Agent* agent = TakeAgent();
+  agent->owner_ = this;
+  agent->maxNeighbors_ = defaultAgent_->maxNeighbors_;
+  agent->maxSpeed_ = defaultAgent_->maxSpeed_;
+  agent->neighborDist_ = defaultAgent_->neighborDist_;
+  agent->radius_ = defaultAgent_->radius_;
+  agent->radius_for_obstacle_ = defaultAgent_->radius_for_obstacle_;
+  agent->timeHorizon_ = defaultAgent_->timeHorizon_;
+  agent->timeHorizonObst_ = defaultAgent_->timeHorizonObst_;
+  agent->velocity_ = defaultAgent_->velocity_;
+  agent->position_ = position;
+  agent->agentNeighbors_.SetMaxCount(agent->maxNeighbors_);
+  agents_.push_back(agent);
+  return agent;
+}
+
+Agent* Simulator::addAgent(IntFloat x, IntFloat y) { return addAgent(Vector2(x, y)); }
+
+void Simulator::removeAgent(Agent* agent) { del_agents_.push_back(agent); }
+
+int Simulator::addObstacle(const std::vector<Vector2>& vertices, int layer_mask) {
+  const size_t n = vertices.size();
+  if (n < 2) return -1;
+  const size_t first = obstacles_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Obstacle* o = kdTree_->createObstacle();
+    o->layer_mask = layer_mask;
+    o->point_ = vertices[i];
+    if (i > 0) {
+      o->previous_ = obstacles_.back();
+      o->previous_->next_ = o;
+    }
+    if (i == n - 1) {
+      o->next_ = obstacles_[first];
+      o->next_->previous_ = o;
+    }
+    o->direction_ = RVOMath::normalize(vertices[(i + 1) % n] - vertices[i]);
+    o->convex_ = n == 2 || RVOMath::leftOf(vertices[(i + n - 1) % n], vertices[i], vertices[(i + 1) % n]) >=
+                               IntFloat::zero;
+    obstacles_.push_back(o);
+  }
+  return static_cast<int>(first);
+}
+
+void Simulator::ClearObstacles() {
+  obstacles_.clear();
+  kdTree_->clearObstacles();
+}
+
+void Simulator::processObstacles() { kdTree_->buildObstacleTree(); }
+
+IntFloat Simulator::doStep() {
+  for (Agent* removed : del_agents_) {
+    auto it = std::find(agents_.begin(), agents_.end(), removed);
+    // Only an agent of this crowd goes back, and only once: a repeated or
+    // foreign removal must not put one object into the pool twice, where two
+    // owners would later share it.
+    if (it == agents_.end()) continue;
+    agents_.erase(it);
+    ReturnAgent(removed);
+  }
+  del_agents_.clear();
+
+  kdTree_->buildAgentTree();
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    agents_[i]->computeNeighbors();
+    agents_[i]->computeNewVelocity();
+  }
+  // Every agent has chosen from the same old positions before any moves.
+  for (Agent* agent : agents_) agent->update();
+
+  globalTime_ = globalTime_ + timeStep_;
+  return globalTime_;
+}
+
+}  // namespace RVO

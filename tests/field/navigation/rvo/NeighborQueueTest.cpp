@@ -1,0 +1,63 @@
+#include "field/navigation/rvo/NeighborQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/navigation/rvo/SharedPool.h"
+
+namespace RVO {
+namespace {
+
+// Neighbour records carry the distance and, as a label, a fake agent pointer.
+Agent* Label(int i) { return reinterpret_cast<Agent*>(static_cast<intptr_t>(0x1000 + i)); }
+
+struct QueueCase {
+  const char* name;
+  int max_count;
+  std::vector<int> keys;      // distances added, in order; the label is the index
+  std::vector<int> expected;  // labels front to end
+};
+
+class NeighborQueueCases : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(NeighborQueueCases, KeepsTheNearestUpToTheCap) {
+  const QueueCase& c = GetParam();
+  NeighborQueue queue;
+  queue.SetMaxCount(c.max_count);
+  const size_t free_before = SharedPool<Neighbor>::instance().FreeCount();
+  for (size_t i = 0; i < c.keys.size(); ++i) {
+    queue.Add(Neighbor::Create(IntFloat(c.keys[i]), Label(static_cast<int>(i))));
+  }
+  std::vector<int> labels;
+  const Neighbor* previous = nullptr;
+  for (const Neighbor* n = queue.Front(); n != nullptr; n = n->next) {
+    EXPECT_EQ(n->prev, previous);
+    labels.push_back(static_cast<int>(reinterpret_cast<intptr_t>(n->agent) - 0x1000));
+    previous = n;
+  }
+  EXPECT_EQ(queue.End(), previous);
+  EXPECT_EQ(labels, c.expected);
+  EXPECT_EQ(queue.Count(), static_cast<int>(c.expected.size()));
+  queue.Clear();
+  EXPECT_EQ(queue.Count(), 0);
+  EXPECT_EQ(queue.Front(), nullptr);
+  // Every record, kept or dropped, is back in the pool.
+  EXPECT_GE(SharedPool<Neighbor>::instance().FreeCount(), free_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NeighborQueueCases,
+    ::testing::Values(
+        QueueCase{"ZeroCapKeepsNothing", 0, {5, 1}, {}},
+        QueueCase{"UncappedSorts", 1 << 30, {5, 1, 4}, {1, 2, 0}},
+        QueueCase{"FullRejectsALastcomer", 3, {5, 1, 4, 6}, {1, 2, 0}},
+        // A nearer newcomer pushes the farthest out, however many come.
+        QueueCase{"FullDropsTheFarthest", 3, {5, 1, 4, 2, 3, 0}, {5, 1, 3}},
+        QueueCase{"FrontInsertIntoFullDrops", 3, {5, 1, 4, 0, 9}, {3, 1, 2}},
+        QueueCase{"EqualKeysKeepArrivalOrder", 1 << 30, {2, 2, 1, 2}, {2, 0, 1, 3}},
+        QueueCase{"EqualToTheFarthestOfAFullQueueIsRejected", 2, {2, 3, 3}, {0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace RVO
