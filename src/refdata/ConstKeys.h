@@ -611,5 +611,4 @@ inline constexpr int32_t max_unit_count_total =
 }  // namespace Difficulty_2
 }  // namespace MatchConfig_AI
 
-
 }  // namespace Const
