@@ -146,9 +146,9 @@ DateTime FutureFromNow(int64_t ms);
 void compressFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // The byte scrambler of the downloaded AI files. `Encrypt` draws its scramble
-// byte and filler from the shared random source (main thread only). `Decrypt`
-// throws ScrambleError for an empty input, an empty key or an input shorter
-// than its header.
+// byte and filler from the shared random source (main thread only); both
+// throw ScrambleError for an empty key. `Decrypt`
+// also throws it for an empty input or one shorter than its header.
 std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
 std::vector<uint8_t> Decrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
 
