@@ -147,8 +147,8 @@ void compressFile(const std::filesystem::path& source, const std::filesystem::pa
 
 // The byte scrambler of the downloaded AI files. `Encrypt` draws its scramble
 // byte and filler from the shared random source (main thread only); both
-// throw ScrambleError for an empty key. `Decrypt`
-// also throws it for an empty input or one shorter than its header.
+// throw ScrambleError for an empty key, and `Decrypt` for an empty input or
+// one shorter than its header.
 std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
 std::vector<uint8_t> Decrypt(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
 
