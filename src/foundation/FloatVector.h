@@ -3,6 +3,21 @@
 // colours look like outside the fixed-point simulation (display, input,
 // effects). Plain structs with component-wise arithmetic and exact equality.
 
+#include <cstdint>
+#include <limits>
+
+namespace floatvector_detail {
+// A float truncated toward zero to an int, as grid cells are made from float
+// points; NaN gives 0 and values beyond the int range saturate, so no point
+// off the grid reaches the undefined float-to-int conversion.
+constexpr int32_t TruncToInt32(float v) {
+  if (v != v) return 0;
+  if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+}  // namespace floatvector_detail
+
 struct Vector2f {
   float x = 0.0f;
   float y = 0.0f;

@@ -10,6 +10,10 @@ int32_t IntVector2::Distance(IntVector2 a, IntVector2 b) {
 }
 
 std::string IntVector2::ToString() const {
-  return "(" + NumberFormat::General(static_cast<float>(x)) + "," + NumberFormat::General(static_cast<float>(y)) +
-         ")";
+  std::string out = "(";
+  out += NumberFormat::General(static_cast<float>(x));
+  out += ',';
+  out += NumberFormat::General(static_cast<float>(y));
+  out += ')';
+  return out;
 }

@@ -19,7 +19,8 @@ struct IntVector2 {
   constexpr IntVector2() = default;
   constexpr IntVector2(int32_t x_, int32_t y_) : x(x_), y(y_) {}
   // Truncates toward zero: (2.9, -2.9) is the cell (2, -2).
-  constexpr explicit IntVector2(Vector2f v) : x(static_cast<int32_t>(v.x)), y(static_cast<int32_t>(v.y)) {}
+  constexpr explicit IntVector2(Vector2f v)
+      : x(floatvector_detail::TruncToInt32(v.x)), y(floatvector_detail::TruncToInt32(v.y)) {}
   // Rounds half to even, as `IntFloat`'s int conversion does: (2.5, 3.5) is (2, 4).
   constexpr explicit IntVector2(RVO::Vector2 v) : x(static_cast<int>(v.x)), y(static_cast<int>(v.y)) {}
 

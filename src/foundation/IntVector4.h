@@ -20,8 +20,8 @@ struct IntVector4 {
   constexpr IntVector4(int32_t x_, int32_t y_, int32_t z_, int32_t w_) : x(x_), y(y_), z(z_), w(w_) {}
   // Truncates each component toward zero.
   constexpr explicit IntVector4(Vector4f v)
-      : x(static_cast<int32_t>(v.x)), y(static_cast<int32_t>(v.y)),
-        z(static_cast<int32_t>(v.z)), w(static_cast<int32_t>(v.w)) {}
+      : x(floatvector_detail::TruncToInt32(v.x)), y(floatvector_detail::TruncToInt32(v.y)),
+        z(floatvector_detail::TruncToInt32(v.z)), w(floatvector_detail::TruncToInt32(v.w)) {}
 
   constexpr bool isZero() const { return x == 0 && y == 0 && z == 0 && w == 0; }
 

@@ -92,7 +92,7 @@ std::string Grouped(const std::string& integer) {
 std::string Fixed(Decimal d, int decimals, bool grouped) {
   d.RoundTo(decimals);
   std::string integer = d.IntegerDigits();
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   std::string out = (d.negative && !d.IsZero()) ? "-" : "";
   out += grouped ? Grouped(integer) : integer;
   if (decimals > 0) {
@@ -108,7 +108,7 @@ std::string GeneralOf(const Decimal& d) {
   int exponent = d.point - 1;
   if (exponent < -5 || exponent >= 15) {
     out += d.digits[0];
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
     int magnitude = std::abs(exponent);
     out += exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) out += '0';
@@ -317,7 +317,7 @@ std::string Format(float v, std::string_view format) {
         return Fixed(d, precision < 0 ? 2 : precision, true);
       case 'P':
         d.point += 2;
-        return Fixed(d, precision < 0 ? 2 : precision, true) + "%";
+        return Fixed(d, precision < 0 ? 2 : precision, true).append("%");
       case 'G':
         if (precision > 0) d.RoundToSignificant(precision);
         return GeneralOf(d);

@@ -13,6 +13,10 @@ TEST(IntVectorTest, CellsFromFloatVectorsTruncateAndFromFixedPointRoundToEven) {
   EXPECT_EQ(IntVector2(RVO::Vector2(2.5f, 3.5f)), IntVector2(2, 4));
   EXPECT_EQ(IntVector2(RVO::Vector2(-2.5f, -0.6f)), IntVector2(-2, -1));
   EXPECT_EQ(IntVector4(Vector4f{1.9f, -1.9f, 0.5f, -7.0f}), IntVector4(1, -1, 0, -7));
+  // A point off any grid saturates instead of reaching an undefined conversion.
+  EXPECT_EQ(IntVector2(Vector2f{1e20f, std::numeric_limits<float>::quiet_NaN()}),
+            IntVector2(std::numeric_limits<int32_t>::max(), 0));
+  EXPECT_EQ(IntVector4(Vector4f{-1e20f, 0, 0, 0}).x, std::numeric_limits<int32_t>::min());
 }
 
 TEST(IntVectorTest, ArithmeticWrapsInThirtyTwoBits) {

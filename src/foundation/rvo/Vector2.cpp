@@ -18,8 +18,12 @@ IntFloat Vector2::Angle(Vector2 from, Vector2 to) {
 }
 
 std::string Vector2::ToString() const {
-  return "(" + NumberFormat::General(static_cast<float>(x)) + "," + NumberFormat::General(static_cast<float>(y)) +
-         ")";
+  std::string out = "(";
+  out += NumberFormat::General(static_cast<float>(x));
+  out += ',';
+  out += NumberFormat::General(static_cast<float>(y));
+  out += ')';
+  return out;
 }
 
 }  // namespace RVO
