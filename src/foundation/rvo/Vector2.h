@@ -66,8 +66,7 @@ struct Vector2 {
   IntFloat magnitude() const { return vector2_detail::LengthOf(x, y); }
 
   constexpr bool Equals(Vector2 other) const { return x == other.x && y == other.y; }
-  // Every vector hashes alike; hashed containers of vectors degrade to lists,
-  // which keeps their iteration independent of the values.
+  // 0 for every vector; hashed containers use std::hash<RVO::Vector2> below.
   constexpr int32_t GetHashCode() const { return 0; }
   // "(x,y)" with each component as a float in the general format.
   std::string ToString() const;
