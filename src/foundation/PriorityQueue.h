@@ -1,17 +1,15 @@
 #pragma once
-// An intrusive, ascending, doubly linked queue of nodes with a cap on its
-// count. Nodes carry their own links and define their order; a node the
-// queue does not keep is released through its own `Delete`, which returns it
-// to its pool.
+// An intrusive, ascending, doubly linked queue of nodes that keeps at most
+// `max_count` of the smallest ones. Nodes carry their own links and define
+// their order; a node the queue does not keep is released through its own
+// `Delete`, which returns it to its pool.
 //
-// The cap is tested by equality, not by "at least": once the count has
-// passed the cap (by an insertion at the front of a full queue, or by the
-// insertion that dropped the end node of a full queue) nothing is rejected
-// or dropped until `Clear`, and after a drop `Count` is one above the number
-// of linked nodes. Crowd avoidance gathers its neighbour sets through this
-// queue, so these rules decide which neighbours an agent sees and must stay
-// exactly as they are on every client. Walk the queue through the links
-// (`Front`, then `next`), not by `Count`.
+// The bound is a hard cap: in a full queue a newcomer that would go last is
+// released, and one that goes anywhere else (the front included) pushes the
+// last node out. So `Count` never exceeds the cap and always equals the
+// nodes that can be walked from `Front` along `next`, and "full" always
+// means "holds the cap", which is what a caller narrowing its search to the
+// end node relies on.
 
 #include <cstdint>
 #include <limits>
@@ -52,10 +50,17 @@ class PriorityQueue {
     while (p != nullptr && item->Compare(*p) < 0) p = p->prev;
     if (p == _end) {
       AppendAtEnd(item);
-    } else if (p != nullptr) {
+      return;
+    }
+    if (p != nullptr) {
       InsertAfter(p, item);
     } else {
       PrependAtFront(item);
+    }
+    if (IsFull()) {
+      DropEnd();
+    } else {
+      ++_count;
     }
   }
 
@@ -73,10 +78,10 @@ class PriorityQueue {
   }
 
  private:
-  bool IsFull() const { return _count == _max_count; }
+  bool IsFull() const { return _count >= _max_count; }
 
   void AddToEmpty(T* item) {
-    if (_max_count == 0) {
+    if (_max_count <= 0) {
       item->Delete();
       return;
     }
@@ -105,8 +110,6 @@ class PriorityQueue {
     item->next = successor;
     successor->prev = item;
     p->next = item;
-    if (IsFull()) DropEnd();
-    ++_count;
   }
 
   void PrependAtFront(T* item) {
@@ -114,7 +117,6 @@ class PriorityQueue {
     item->next = _front;
     _front->prev = item;
     _front = item;
-    ++_count;
   }
 
   void DropEnd() {

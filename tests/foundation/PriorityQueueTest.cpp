@@ -72,40 +72,41 @@ TEST_F(PriorityQueueTest, CapZeroReleasesEveryItem) {
   EXPECT_EQ(released_, (Labels{"1", "2"}));
 }
 
-// The cap is an equality test: after the first drop the count runs one
-// ahead of the linked nodes and nothing is rejected or dropped any more.
-TEST_F(PriorityQueueTest, CapStopsWorkingOnceCountHasPassedIt) {
+// A full queue keeps the smallest items: a newcomer that goes last is
+// released, any other pushes the last node out, and `Count` stays what can
+// be walked.
+TEST_F(PriorityQueueTest, FullQueueKeepsTheSmallestItemsUnderAHardCap) {
   queue_.SetMaxCount(3);
   struct Step {
     int key;
     Labels walk;
-    int count;
     Labels released;
   };
   const Step steps[] = {
-      {5, {"5"}, 1, {}},
-      {1, {"1", "5"}, 2, {}},
-      {4, {"1", "4", "5"}, 3, {}},
-      {6, {"1", "4", "5"}, 3, {"6"}},
-      {2, {"1", "2", "4"}, 4, {"6", "5"}},
-      {7, {"1", "2", "4", "7"}, 5, {"6", "5"}},
-      {3, {"1", "2", "3", "4", "7"}, 6, {"6", "5"}},
+      {5, {"5"}, {}},
+      {1, {"1", "5"}, {}},
+      {4, {"1", "4", "5"}, {}},
+      {6, {"1", "4", "5"}, {"6"}},
+      {2, {"1", "2", "4"}, {"6", "5"}},
+      {7, {"1", "2", "4"}, {"6", "5", "7"}},
+      {3, {"1", "2", "3"}, {"6", "5", "7", "4"}},
+      {0, {"0", "1", "2"}, {"6", "5", "7", "4", "3"}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.key);
     Add(step.key);
     EXPECT_EQ(Walk(), step.walk);
-    EXPECT_EQ(queue_.Count(), step.count);
+    EXPECT_EQ(queue_.Count(), static_cast<int>(step.walk.size()));
     EXPECT_EQ(released_, step.released);
   }
 }
 
-TEST_F(PriorityQueueTest, FrontInsertionIntoFullQueueKeepsEverything) {
-  queue_.SetMaxCount(3);
-  for (int key : {5, 1, 4, 0, 9}) Add(key);
-  EXPECT_EQ(Walk(), (Labels{"0", "1", "4", "5", "9"}));
-  EXPECT_EQ(queue_.Count(), 5);
-  EXPECT_TRUE(released_.empty());
+TEST_F(PriorityQueueTest, CapOfOneKeepsOnlyTheSmallest) {
+  queue_.SetMaxCount(1);
+  for (auto [key, label] : {std::pair{5, "5"}, {7, "7"}, {2, "2"}, {2, "2'"}}) Add(key, label);
+  EXPECT_EQ(Walk(), (Labels{"2"}));
+  EXPECT_EQ(queue_.Count(), 1);
+  EXPECT_EQ(released_, (Labels{"7", "5", "2'"}));
 }
 
 TEST_F(PriorityQueueTest, EqualKeyAtEndOfFullQueueIsReleased) {
@@ -122,7 +123,7 @@ TEST_F(PriorityQueueTest, ClearReleasesFrontToEndOnceAndRestoresTheCap) {
   EXPECT_TRUE(released_.empty());
 
   queue_.SetMaxCount(2);
-  for (int key : {3, 1, 2}) Add(key);  // 2 drops 3; count now passes the cap
+  for (int key : {3, 1, 2}) Add(key);  // 2 drops 3
   released_.clear();
   queue_.Clear();
   EXPECT_EQ(released_, (Labels{"1", "2"}));
