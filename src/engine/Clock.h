@@ -3,6 +3,9 @@
 // manual clock that moves only when told (or with each frame), so nothing in
 // a run depends on the wall clock.
 
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 
 class Clock {
@@ -16,18 +19,19 @@ class Clock {
 };
 
 // Moves by the real delta of each frame, and by `Advance` in between (a test
-// that wants time to pass inside a frame).
+// that wants time to pass inside a frame). Counts whole nanoseconds, so that
+// ten steps of 0.1 s make exactly one second.
 class ManualClock : public Clock {
  public:
-  explicit ManualClock(double start = 0.0) : now_(start) {}
-  double Now() const override { return now_; }
+  ManualClock() = default;
+  double Now() const override { return static_cast<double>(now_ns_) / 1e9; }
   void OnFrame(double real_delta) override { Advance(real_delta); }
   void Advance(double seconds) {
-    if (seconds > 0.0) now_ += seconds;
+    if (seconds > 0.0) now_ns_ += std::llround(seconds * 1e9);
   }
 
  private:
-  double now_;
+  int64_t now_ns_ = 0;
 };
 
 // The machine's monotonic clock, for a host that runs in real time.

@@ -11,6 +11,11 @@ namespace {
 constexpr double kNsPerSecond = 1e9;
 
 int64_t ToNs(double seconds) { return std::llround(seconds * kNsPerSecond); }
+
+// The fixed interval is taken in whole microseconds: 0.1f is a little more
+// than 0.1, and at nanosecond grain three steps of it would not fit in
+// 0.25 s + 0.05 s.
+int64_t IntervalNs(float seconds) { return std::llround(static_cast<double>(seconds) * 1e6) * 1000; }
 double ToSeconds(int64_t ns) { return static_cast<double>(ns) / kNsPerSecond; }
 
 }  // namespace
@@ -18,7 +23,7 @@ double ToSeconds(int64_t ns) { return static_cast<double>(ns) / kNsPerSecond; }
 Time::Time(const Clock& clock)
     : clock_(clock),
       clock_start_(clock.Now()),
-      fixed_ns_(ToNs(fixed_delta_)),
+      fixed_ns_(IntervalNs(fixed_delta_)),
       maximum_ns_(ToNs(maximum_delta_)) {}
 
 float Time::time() const {
@@ -42,12 +47,12 @@ void Time::setTimeScale(float scale) {
 }
 
 void Time::setFixedDeltaTime(float seconds) {
-  if (!(seconds > 0.0f) || ToNs(seconds) <= 0) {
-    LogError("fixed step {} refused: it must be more than 0", seconds);
+  if (!(seconds > 0.0f) || IntervalNs(seconds) <= 0) {
+    LogError("fixed step {} refused: it must be at least a microsecond", seconds);
     return;
   }
   fixed_delta_ = seconds;
-  fixed_ns_ = ToNs(seconds);
+  fixed_ns_ = IntervalNs(seconds);
 }
 
 void Time::setMaximumDeltaTime(float seconds) {

@@ -36,8 +36,9 @@ class Time {
 
   // A negative or not-a-number scale is refused with an error line.
   void setTimeScale(float scale);
-  // Values that are not positive are refused with an error line.
+  // Taken in whole microseconds; less than one is refused with an error line.
   void setFixedDeltaTime(float seconds);
+  // Values that are not positive are refused with an error line.
   void setMaximumDeltaTime(float seconds);
 
   // Frame-loop side, used by the engine.
