@@ -69,7 +69,7 @@ void NavMesh2D_Builder::SetupPolygons(const ClipperLib::PolyTree& tree, int wall
     const Polygon& polygon = polygons_[i];
     corners_.clear();
     if (!triangulator_.Triangulate(*polygon.outer, polygon.holes, corners_)) {
-      LogSink::Error("can't triangulate polygon");
+      LogSink::Error("can't triangulate polygon: " + triangulator_.LastError());
       continue;
     }
     for (size_t k = 0; k + 2 < corners_.size(); k += 3) {

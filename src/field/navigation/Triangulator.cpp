@@ -1,32 +1,16 @@
 #include "field/navigation/Triangulator.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <string>
+#include <algorithm>
 
 #include <geos_c.h>
 
-#include "foundation/LogSink.h"
-
-
-namespace {
-
-void logGeosMessage(const char* fmt, ...) {
-  char line[512];
-  va_list args;
-  va_start(args, fmt);
-  std::vsnprintf(line, sizeof line, fmt, args);
-  va_end(args);
-  LogSink::Error(std::string("triangulation: ") + line);
-}
-
-void ignoreGeosNotice(const char*, ...) {}
-
-}  // namespace
 
 Triangulator::Triangulator() : context_(GEOS_init_r()) {
-  GEOSContext_setNoticeHandler_r(context_, ignoreGeosNotice);
-  GEOSContext_setErrorHandler_r(context_, logGeosMessage);
+  GEOSContext_setErrorMessageHandler_r(context_, &Triangulator::onError, this);
+}
+
+void Triangulator::onError(const char* message, void* self) {
+  static_cast<Triangulator*>(self)->last_error_ = message != nullptr ? message : "";
 }
 
 Triangulator::~Triangulator() { GEOS_finish_r(context_); }
@@ -49,6 +33,60 @@ GEOSGeom_t* Triangulator::makeRing(const ClipperLib::Path& contour) {
 bool Triangulator::Triangulate(const ClipperLib::Path& outer,
                                std::span<const ClipperLib::Path* const> holes,
                                std::vector<TriangulatorPoint>& corners) {
+  last_error_.clear();
+  if (triangulateWhole(outer, holes, corners)) return true;
+  const size_t first = corners.size();
+  if (outer.size() >= 3 && triangulateCut(outer, holes, corners, 0)) return true;
+  corners.resize(first);
+  return false;
+}
+
+bool Triangulator::triangulateCut(const ClipperLib::Path& outer,
+                                  std::span<const ClipperLib::Path* const> holes,
+                                  std::vector<TriangulatorPoint>& corners, int depth) {
+  if (depth >= max_cut_depth) return false;
+  ClipperLib::IntRect box = {outer[0].X, outer[0].Y, outer[0].X, outer[0].Y};
+  for (const ClipperLib::IntPoint& p : outer) {
+    box.left = std::min(box.left, p.X);
+    box.right = std::max(box.right, p.X);
+    box.bottom = std::min(box.bottom, p.Y);
+    box.top = std::max(box.top, p.Y);
+  }
+  const bool across_x = box.right - box.left >= box.top - box.bottom;
+  const ClipperLib::cInt lo = across_x ? box.left : box.bottom;
+  const ClipperLib::cInt hi = across_x ? box.right : box.top;
+  if (hi - lo < 2) return false;
+  const ClipperLib::cInt mid = lo + (hi - lo) / 2;
+  for (int part = 0; part < 2; ++part) {
+    ClipperLib::cInt a = part == 0 ? lo : mid, b = part == 0 ? mid : hi;
+    ClipperLib::Path window =
+        across_x ? ClipperLib::Path{{a, box.bottom}, {b, box.bottom}, {b, box.top}, {a, box.top}}
+                 : ClipperLib::Path{{box.left, a}, {box.right, a}, {box.right, b}, {box.left, b}};
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(outer, ClipperLib::ptSubject, true);
+    for (const ClipperLib::Path* hole : holes) clipper.AddPath(*hole, ClipperLib::ptSubject, true);
+    clipper.AddPath(window, ClipperLib::ptClip, true);
+    ClipperLib::PolyTree pieces;
+    if (!clipper.Execute(ClipperLib::ctIntersection, pieces, ClipperLib::pftEvenOdd,
+                         ClipperLib::pftNonZero)) {
+      return false;
+    }
+    for (const ClipperLib::PolyNode* node = pieces.GetFirst(); node; node = node->GetNext()) {
+      if (node->IsHole()) continue;
+      std::vector<const ClipperLib::Path*> piece_holes;
+      for (const ClipperLib::PolyNode* child : node->Childs) piece_holes.push_back(&child->Contour);
+      if (!triangulateWhole(node->Contour, piece_holes, corners) &&
+          !triangulateCut(node->Contour, piece_holes, corners, depth + 1)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool Triangulator::triangulateWhole(const ClipperLib::Path& outer,
+                                    std::span<const ClipperLib::Path* const> holes,
+                                    std::vector<TriangulatorPoint>& corners) {
   GEOSGeometry* shell = makeRing(outer);
   if (shell == nullptr) return false;
   hole_rings_.clear();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -33,14 +34,32 @@ class Triangulator {
   // to `corners`, triangles and corners in the library's order. Contours are
   // closed implicitly (the first point is not repeated). Returns false, and
   // appends nothing, when the polygon cannot be triangulated.
+  //
+  // The library's hole joining fails on some valid polygons with many holes
+  // ("Unable to find a convex corner"). Such a polygon is cut in two across
+  // its longer side and each part, with fewer holes, is triangulated on its
+  // own (cut again where needed), the lower or left part first. The cuts add
+  // vertices on whole units where they cross the boundary.
   bool Triangulate(const ClipperLib::Path& outer, std::span<const ClipperLib::Path* const> holes,
                    std::vector<TriangulatorPoint>& corners);
 
+  // The library's message of the last failure, for the caller's log.
+  const std::string& LastError() const { return last_error_; }
+
  private:
+  static constexpr int max_cut_depth = 8;
+
+  bool triangulateWhole(const ClipperLib::Path& outer,
+                        std::span<const ClipperLib::Path* const> holes,
+                        std::vector<TriangulatorPoint>& corners);
+  bool triangulateCut(const ClipperLib::Path& outer, std::span<const ClipperLib::Path* const> holes,
+                      std::vector<TriangulatorPoint>& corners, int depth);
   GEOSGeom_t* makeRing(const ClipperLib::Path& contour);
   bool appendTriangles(const GEOSGeom_t* collection, std::vector<TriangulatorPoint>& corners);
+  static void onError(const char* message, void* self);
 
   GEOSContextHandle_HS* context_ = nullptr;
+  std::string last_error_;
   std::vector<double> buffer_;           // ring coordinates, reused
   std::vector<GEOSGeom_t*> hole_rings_;  // reused
 };
