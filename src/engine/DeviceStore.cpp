@@ -30,7 +30,9 @@ json FloatToJson(float value) {
 
 bool FloatFromJson(const json& value, float* out) {
   if (value.is_number()) {
-    *out = value.get<float>();
+    double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
+    *out = static_cast<float>(number);
     return true;
   }
   if (!value.is_string()) return false;
@@ -39,6 +41,20 @@ bool FloatFromJson(const json& value, float* out) {
   else if (text == "inf") *out = std::numeric_limits<float>::infinity();
   else if (text == "-inf") *out = -std::numeric_limits<float>::infinity();
   else return false;
+  return true;
+}
+
+bool IntFromJson(const json& value, int* out) {
+  if (value.is_number_unsigned()) {
+    auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+    *out = static_cast<int>(number);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  auto number = value.get<int64_t>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+  *out = static_cast<int>(number);
   return true;
 }
 
@@ -59,14 +75,10 @@ void DeviceStore::Load() {
     if (!root.is_object()) throw std::runtime_error("not a key map");
     for (const auto& [key, entry] : root.items()) {
       float number = 0.0f;
+      int whole = 0;
       if (entry.is_object() && entry.size() == 1 && entry.contains("int") &&
-          entry["int"].is_number_integer()) {
-        auto value = entry["int"].get<int64_t>();
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-          LogWarning("device store {}: key {} out of range, skipped", file_.string(), key);
-          continue;
-        }
-        values_[key] = static_cast<int>(value);
+          IntFromJson(entry["int"], &whole)) {
+        values_[key] = whole;
       } else if (entry.is_object() && entry.size() == 1 && entry.contains("float") &&
                  FloatFromJson(entry["float"], &number)) {
         values_[key] = number;

@@ -13,6 +13,13 @@ namespace {
 
 RoutineState& StateOf(Routine::Handle awaiting) { return *awaiting.promise().state; }
 
+// Negative or not-a-number waits are no wait (one frame); the upper bound
+// keeps the nanosecond sum in range.
+double WaitSeconds(float seconds) {
+  if (!(seconds > 0.0f)) return 0.0;
+  return seconds < 1e9f ? static_cast<double>(seconds) : 1e9;
+}
+
 void WaitFrames(RoutineState& state, RoutineWait wait) {
   state.wait = wait;
   state.wait_frame = state.runner->time().frameCount();
@@ -65,13 +72,13 @@ void EndOfFrame::await_suspend(Routine::Handle awaiting) const {
 void WaitForSeconds::await_suspend(Routine::Handle awaiting) const {
   RoutineState& state = StateOf(awaiting);
   WaitFrames(state, RoutineWait::ScaledTime);
-  state.until_ns = state.runner->time().timeNs() + std::llround(static_cast<double>(seconds) * 1e9);
+  state.until_ns = state.runner->time().timeNs() + std::llround(WaitSeconds(seconds) * 1e9);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle awaiting) const {
   RoutineState& state = StateOf(awaiting);
   WaitFrames(state, RoutineWait::RealTime);
-  state.until_real = state.runner->time().realtimeSinceStartup() + seconds;
+  state.until_real = state.runner->time().realtimeSinceStartup() + WaitSeconds(seconds);
 }
 
 void WaitUntil::await_suspend(Routine::Handle awaiting) {

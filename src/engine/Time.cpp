@@ -39,15 +39,15 @@ double Time::realtimeSinceStartup() const { return clock_.Now() - clock_start_; 
 float Time::fixedTime() const { return static_cast<float>(ToSeconds(fixed_time_ns_)); }
 
 void Time::setTimeScale(float scale) {
-  if (!(scale >= 0.0f)) {
-    LogError("time scale {} refused: it must be 0 or more", scale);
+  if (!(scale >= 0.0f) || std::isinf(scale)) {
+    LogError("time scale {} refused: it must be 0 or more and finite", scale);
     return;
   }
   time_scale_ = scale;
 }
 
 void Time::setFixedDeltaTime(float seconds) {
-  if (!(seconds > 0.0f) || IntervalNs(seconds) <= 0) {
+  if (!(seconds > 0.0f) || seconds > 86400.0f || IntervalNs(seconds) <= 0) {
     LogError("fixed step {} refused: it must be at least a microsecond", seconds);
     return;
   }
@@ -56,7 +56,7 @@ void Time::setFixedDeltaTime(float seconds) {
 }
 
 void Time::setMaximumDeltaTime(float seconds) {
-  if (!(seconds > 0.0f)) {
+  if (!(seconds > 0.0f) || seconds > 86400.0f) {
     LogError("maximum frame time {} refused: it must be more than 0", seconds);
     return;
   }
@@ -65,18 +65,22 @@ void Time::setMaximumDeltaTime(float seconds) {
 }
 
 void Time::BeginFrame(double real_delta) {
-  // A clock that went backwards, or garbage, counts as no time.
+  // A clock that went backwards, or garbage, counts as no time; a frame of
+  // more than a day is taken as a day so that the nanosecond count cannot
+  // overflow.
+  constexpr double kLongestFrame = 86400.0;
   if (!(real_delta > 0.0)) real_delta = 0.0;
+  if (real_delta > kLongestFrame) real_delta = kLongestFrame;
   ++frame_count_;
   unscaled_delta_ns_ = ToNs(real_delta);
   unscaled_ns_ += unscaled_delta_ns_;
   // The game-time step of one frame is capped so that a long hitch runs a
   // bounded number of fixed steps instead of spiralling.
-  int64_t scaled = std::llround(static_cast<double>(unscaled_delta_ns_) * time_scale_);
-  if (scaled > maximum_ns_) scaled = maximum_ns_;
-  delta_ns_ = scaled;
-  time_ns_ += scaled;
-  accumulator_ns_ += scaled;
+  double scaled = static_cast<double>(unscaled_delta_ns_) * time_scale_;
+  if (scaled > static_cast<double>(maximum_ns_)) scaled = static_cast<double>(maximum_ns_);
+  delta_ns_ = std::llround(scaled);
+  time_ns_ += delta_ns_;
+  accumulator_ns_ += delta_ns_;
 }
 
 void Time::BeginFixedStep() {

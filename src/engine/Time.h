@@ -34,11 +34,13 @@ class Time {
   int frameCount() const { return frame_count_; }
   bool inFixedTimeStep() const { return in_fixed_step_; }
 
-  // A negative or not-a-number scale is refused with an error line.
+  // A negative, infinite or not-a-number scale is refused with an error line.
   void setTimeScale(float scale);
-  // Taken in whole microseconds; less than one is refused with an error line.
+  // Taken in whole microseconds; less than one, or more than a day, is
+  // refused with an error line.
   void setFixedDeltaTime(float seconds);
-  // Values that are not positive are refused with an error line.
+  // Values that are not positive, or more than a day, are refused with an
+  // error line.
   void setMaximumDeltaTime(float seconds);
 
   // Frame-loop side, used by the engine.

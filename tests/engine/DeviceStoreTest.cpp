@@ -86,14 +86,18 @@ TEST_F(DeviceStoreFile, ACorruptFileIsReportedAndIgnored) {
 }
 
 TEST_F(DeviceStoreFile, SkipsOnlyTheEntriesItCannotRead) {
-  WriteRaw(R"({"a": {"int": 1}, "b": {"colour": 2}, "c": {"int": 99999999999}, "d": {"string": "x"}})");
+  WriteRaw(R"({"a": {"int": 1}, "b": {"colour": 2}, "c": {"int": 99999999999}, "d": {"string": "x"},
+              "e": {"int": 18446744073709551615}, "f": {"float": 1e39}, "g": {"float": "inf"}})");
   engine::LogCapture log;
   DeviceStore store(file);
   EXPECT_EQ(store.GetInt("a"), 1);
   EXPECT_FALSE(store.HasKey("b"));
   EXPECT_FALSE(store.HasKey("c"));
   EXPECT_EQ(store.GetString("d"), "x");
-  EXPECT_EQ(log.texts(LogLevel::kWarning).size(), 2u);
+  EXPECT_FALSE(store.HasKey("e"));  // would wrap to -1
+  EXPECT_FALSE(store.HasKey("f"));  // beyond a float
+  EXPECT_TRUE(std::isinf(store.GetFloat("g")));
+  EXPECT_EQ(log.texts(LogLevel::kWarning).size(), 4u);
 }
 
 TEST_F(DeviceStoreFile, AFailedSaveKeepsTheOldFileAndTheChanges) {

@@ -122,13 +122,15 @@ TEST_F(EngineTest, RefusesBadTimeSettings) {
   engine::LogCapture log;
   engine.time().setTimeScale(-1.0f);
   engine.time().setTimeScale(std::nanf(""));
+  engine.time().setTimeScale(INFINITY);
   engine.time().setFixedDeltaTime(0.0f);
+  engine.time().setFixedDeltaTime(1e-7f);  // below a microsecond
   engine.Tick(-3.0);  // a clock that went back counts as no time
 
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   EXPECT_EQ(engine.time().fixedDeltaTime(), 0.02f);
   EXPECT_EQ(engine.time().time(), 0.0f);
-  EXPECT_EQ(log.texts(LogLevel::kError).size(), 3u);
+  EXPECT_EQ(log.texts(LogLevel::kError).size(), 5u);
 }
 
 TEST_F(EngineTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
