@@ -1,0 +1,22 @@
+#pragma once
+// Relays the moment a renderer is about to draw its object: whoever needs
+// to adjust the object for that frame (team colours of an actor) adds a
+// listener. The renderer calls `OnWillRenderObject` once per camera before
+// it draws; the headless build draws nothing, so only code that stands in
+// for a renderer calls it.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+
+class RendererEventTrigger : public engine::Component {
+ public:
+  std::vector<std::function<void()>> will_render_object;
+
+  void OnWillRenderObject() {
+    // Copied, so a listener may replace the listeners while they run.
+    std::vector<std::function<void()>> listeners = will_render_object;
+    for (auto& listener : listeners) listener();
+  }
+};
