@@ -24,7 +24,8 @@ class AsyncJobManager {
   // Creates the service and starts its workers unless it already exists.
   static void InitSingleton();
   // Stops both workers (each after the batch it is running), waits for their
-  // threads and forgets the service. Jobs still queued are never run.
+  // threads and forgets the service. Jobs still queued are never run. Call it
+  // once the threads that use `callOnMainThread` have stopped.
   static void DestroySingleton();
   // The service, or nullptr before `InitSingleton` and after destruction.
   static AsyncJobManager* instance();
