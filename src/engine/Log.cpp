@@ -3,18 +3,21 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
 
-std::mutex& SinkMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+// Never destroyed: worker threads and static destructors may still log
+// while the program ends.
+struct LogState {
+  std::mutex mutex;
+  std::shared_ptr<const LogHandler> handler;
+};
 
-LogHandler& CurrentHandler() {
-  static LogHandler handler;
-  return handler;
+LogState& State() {
+  static auto* state = new LogState;
+  return *state;
 }
 
 const char* Tag(LogLevel level) {
@@ -34,24 +37,30 @@ class FoundationBridge final : public ::LogSink {
   void Write(LogLevel level, std::string_view line) override { LogText(level, line); }
 };
 
-FoundationBridge bridge;
-
 }  // namespace
 
-void RouteFoundationLog() { ::LogSink::Install(&bridge); }
+void RouteFoundationLog() {
+  static auto* bridge = new FoundationBridge;
+  ::LogSink::Install(bridge);
+}
 
 LogHandler SetLogHandler(LogHandler handler) {
   RouteFoundationLog();
-  std::lock_guard lock(SinkMutex());
-  LogHandler previous = std::move(CurrentHandler());
-  CurrentHandler() = std::move(handler);
-  return previous;
+  auto next = handler ? std::make_shared<const LogHandler>(std::move(handler)) : nullptr;
+  std::lock_guard lock(State().mutex);
+  std::shared_ptr<const LogHandler> previous = std::exchange(State().handler, std::move(next));
+  return previous != nullptr ? *previous : LogHandler();
 }
 
 void LogText(LogLevel level, std::string_view text) {
-  std::lock_guard lock(SinkMutex());
-  if (CurrentHandler()) {
-    CurrentHandler()(level, text);
+  std::shared_ptr<const LogHandler> handler;
+  {
+    std::lock_guard lock(State().mutex);
+    handler = State().handler;
+  }
+  // Called outside the lock, so that a handler may log in turn.
+  if (handler != nullptr) {
+    (*handler)(level, text);
     return;
   }
   std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(text.size()), text.data());

@@ -12,7 +12,8 @@
 // A started routine runs at once up to its first wait. Waits end in the
 // routine phase of a later frame (after the per-frame updates), end-of-frame
 // waits in the end-of-frame phase. Deactivating or destroying the host stops
-// its routines: their frames are destroyed and they never resume.
+// its routines: their frames are destroyed and they never resume. Disabling
+// the host component alone does not.
 //
 // A routine can only be awaited from a routine: `co_await Child()` starts the
 // child under the same host and goes on when the child has ended (also when it
