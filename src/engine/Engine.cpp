@@ -214,8 +214,9 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original) {
   copy->transform_.CopyLocalValues(original.transform_);
   for (const auto& component : original.components_) {
     if (component->clone_ == nullptr) {
+      const Component& uncopied = *component;
       LogError("component {} of {} cannot be copied; the clone goes without it",
-               typeid(*component).name(), original.name_);
+               typeid(uncopied).name(), original.name_);
       continue;
     }
     std::unique_ptr<Component> clone = component->clone_(*component);

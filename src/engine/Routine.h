@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -108,6 +109,7 @@ struct EndOfFrame {
 // Goes on in the first later frame whose scaled game time has passed the
 // given seconds.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float wait) : seconds(wait) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const;
@@ -116,6 +118,7 @@ struct WaitForSeconds {
 
 // The same on real time (the engine's clock), unaffected by the time scale.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float wait) : seconds(wait) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const;
@@ -125,6 +128,7 @@ struct WaitForSecondsRealtime {
 // Goes on at once when the condition already holds, else in the first frame
 // in which it holds (checked once per frame in the routine phase).
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> holds) : condition(std::move(holds)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::Handle awaiting);
@@ -133,6 +137,7 @@ struct WaitUntil {
 
 // Goes on once the condition no longer holds.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> holds) : condition(std::move(holds)) {}
   std::function<bool()> condition;
   bool await_ready() const { return !condition(); }
   void await_suspend(Routine::Handle awaiting);
