@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/navigation/NavMesh2D_PathFinder.h"
+#include "field/navigation/NavMeshFixture.h"
+#include "foundation/LogSink.h"
+#include "foundation/rvo/RVOMath.h"
+
+using Pathfind::NavMesh2D_PathFinder;
+using Pathfind::NavMesh2D_PathNode;
+using Pathfind::NavMesh2D_PathNodeDictionary;
+using RVO::Vector2;
+using State = NavMesh2D_PathFinder::SearchState;
+
+namespace {
+
+struct LogCapture : LogSink {
+  LogCapture() { LogSink::Install(this); }
+  ~LogCapture() override { LogSink::Install(nullptr); }
+  void Write(LogLevel, std::string_view line) override { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
+
+std::vector<Vector2> pathOf(const NavMesh2D_PathFinder& finder) {
+  std::vector<Vector2> out;
+  for (const NavMesh2D_PathNode* n = finder.PathStart(); n != nullptr; n = n->child) {
+    out.push_back(n->position);
+  }
+  return out;
+}
+
+// A path is sound when it starts and ends where asked, no point after the
+// start lies within the threshold of the next, and no leg crosses open air.
+void expectSoundPath(NavMesh2D& mesh, const NavMesh2D_PathFinder& finder, Vector2 start, Vector2 end) {
+  ASSERT_EQ(finder.State(), State::Success);
+  std::vector<Vector2> path = pathOf(finder);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), start);
+  EXPECT_EQ(path.back(), end);
+  EXPECT_EQ(finder.PathEnd()->position, end);
+  for (size_t i = 1; i + 1 < path.size(); ++i) {
+    EXPECT_GE(RVO::RVOMath::abs(path[i] - path[i + 1]), NavMesh2D_PathFinder::point_threshold);
+  }
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Vector2 mid((path[i].x + path[i + 1].x) * IntFloat::half, (path[i].y + path[i + 1].y) * IntFloat::half);
+    NavMesh2D_Triangle* tri = nullptr;
+    Vector2 safe;
+    ASSERT_TRUE(mesh.FindClosestSafePosition(mid, tri, safe));
+    EXPECT_LE(RVO::RVOMath::abs(safe - mid), IntFloat(0.01)) << "leg " << i << " leaves the mesh";
+  }
+}
+
+TEST(NavMesh2D_PathNodeDictionary, AdditionsTakeTheMostRecentlyVacatedSlot) {
+  NavMesh2D_Point p, q;
+  p.position = V(0, 0), q.position = V(10, 0);
+  NavMesh2D_Edge e0, e1;
+  e0.index = 0, e1.index = 1;
+  e0.points = e1.points = {&p, &q};
+  std::vector<NavMesh2D_PathNode*> nodes;
+  auto make = [&](NavMesh2D_Edge* e, double x) { return NavMesh2D_PathNode::create(V(x, 0), e, nodes); };
+  NavMesh2D_PathNode *a = make(&e0, 1), *b = make(&e0, 2), *c = make(&e1, 1), *d = make(&e1, 2),
+                     *e = make(&e0, 3), *f = make(&e1, 3);
+  NavMesh2D_PathNodeDictionary dict;
+  auto order = [&] {
+    std::vector<NavMesh2D_PathNode*> out;
+    dict.ForEach([&](NavMesh2D_PathNode* n) { out.push_back(n); });
+    return out;
+  };
+  dict.Add(a), dict.Add(b), dict.Add(c);
+  EXPECT_TRUE(dict.Remove(*b));
+  dict.Add(d);
+  EXPECT_EQ(order(), (std::vector{a, d, c}));
+  dict.Remove(*a), dict.Remove(*c);
+  dict.Add(e), dict.Add(f);
+  EXPECT_EQ(order(), (std::vector{f, d, e}));
+  // Lookups go by edge and position, not by object.
+  NavMesh2D_PathNode* twin = make(&e1, 2);
+  EXPECT_EQ(dict.Find(*twin), d);
+  EXPECT_EQ(dict.Find(*make(&e0, 2)), nullptr);
+  EXPECT_FALSE(dict.Remove(*b));
+  EXPECT_EQ(dict.Count(), 3);
+  dict.Clear();
+  EXPECT_EQ(dict.Count(), 0);
+  EXPECT_EQ(dict.Find(*d), nullptr);
+  dict.Add(c), dict.Add(a);
+  EXPECT_EQ(order(), (std::vector{c, a}));
+  NavMesh2D_PathNode::PushList(nodes);
+}
+
+TEST(NavMesh2D_PathFinder, SameTriangleGivesTwoNodesWithoutSearching) {
+  NavMeshFixture f(40, 30, 10);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  EXPECT_EQ(finder.State(), State::Init);
+  NavMesh2D_PathNode* start = finder.Search(mesh, V(5, 20), V(6, 22), 0);
+  EXPECT_EQ(start, finder.PathStart());
+  EXPECT_EQ(finder.State(), State::Success);
+  EXPECT_EQ(finder.Step(), 0);
+  EXPECT_EQ(pathOf(finder), (std::vector{V(5, 20), V(6, 22)}));
+  EXPECT_EQ(finder.PathStart()->triangle, mesh.triangles[0]);
+  EXPECT_EQ(finder.PathEnd()->triangle, mesh.triangles[0]);
+}
+
+TEST(NavMesh2D_PathFinder, StraightLineOverPassableEdgesTakesTheCrossings) {
+  NavMeshFixture f(40, 30, 10);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  ASSERT_NE(finder.Search(mesh, V(5, 20), V(30, 5), 0), nullptr);
+  std::vector<Vector2> path = pathOf(finder);
+  ASSERT_EQ(path.size(), 3u);
+  // On the line from start to end and on the diagonal (3,3)-(37,27), within
+  // rounding (the cross products below are about 30 times the distance).
+  Vector2 c = path[1];
+  EXPECT_LE(RVO::RVOMath::fabs(RVO::RVOMath::leftOf(V(5, 20), V(30, 5), c)), IntFloat(0.2));
+  EXPECT_LE(RVO::RVOMath::fabs(RVO::RVOMath::leftOf(V(3, 3), V(37, 27), c)), IntFloat(0.2));
+  EXPECT_EQ(finder.PathEnd()->triangle, mesh.triangles[1]);
+  EXPECT_EQ(finder.PathEnd()->path_length,
+            finder.PathStart()->child->GetDistance(V(5, 20)) + finder.PathStart()->child->GetDistance(V(30, 5)));
+}
+
+TEST(NavMesh2D_PathFinder, StartOffTheMeshBeginsAtTheClosestSafePosition) {
+  NavMeshFixture f(40, 30, 10);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  finder.Search(mesh, V(1, 15), V(30, 5), 0);
+  ASSERT_EQ(finder.State(), State::Success);
+  EXPECT_EQ(finder.PathStart()->position, V(3, 15));
+}
+
+TEST(NavMesh2D_PathFinder, PathGoesAroundAnObstacle) {
+  NavMeshFixture f(100, 60, 10);
+  f.Add(45, -5, 55, 40);  // a wall from the bottom, open above y 42
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  finder.Search(mesh, V(20, 20), V(80, 20), 0);
+  expectSoundPath(mesh, finder, V(20, 20), V(80, 20));
+  IntFloat top = IntFloat::zero;
+  for (Vector2 p : pathOf(finder)) top = RVO::RVOMath::max(top, p.y);
+  EXPECT_GE(top, IntFloat(42));
+  EXPECT_GT(finder.PathEnd()->path_length, IntFloat(60));
+  EXPECT_GT(finder.ClosedList().Count(), 0);
+}
+
+TEST(NavMesh2D_PathFinder, TeamWallsStopOnlyMoversOfThatTeam) {
+  NavMeshFixture f(100, 60, 10);
+  f.Add(45, -5, 55, 40, 0, true);  // team 0's wall, open above
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  finder.Search(mesh, V(20, 20), V(80, 20), 0);
+  expectSoundPath(mesh, finder, V(20, 20), V(80, 20));
+  EXPECT_EQ(pathOf(finder).size(), 2u + 2u);  // straight through, over the wall area's two sides
+  finder.Search(mesh, V(20, 20), V(80, 20), 1);
+  expectSoundPath(mesh, finder, V(20, 20), V(80, 20));
+  EXPECT_GT(finder.PathEnd()->path_length, IntFloat(70));
+}
+
+TEST(NavMesh2D_PathFinder, NoRouteFailsWithTheStartKeptAndNoEnd) {
+  NavMeshFixture f(40, 30, 10);
+  f.Add(18, -5, 22, 35);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  EXPECT_EQ(finder.Search(mesh, V(5, 15), V(30, 15), 0), nullptr);
+  EXPECT_EQ(finder.State(), State::Fail);
+  EXPECT_NE(finder.PathStart(), nullptr);
+  EXPECT_EQ(finder.PathEnd(), nullptr);
+}
+
+TEST(NavMesh2D_PathFinder, NothingToSearchFromFailsBeforeSearching) {
+  NavMeshFixture f(40, 30, 10);
+  f.Add(-10, -10, 50, 40);
+  NavMesh2D& mesh = f.Build();
+  LogCapture log;
+  NavMesh2D_PathFinder finder;
+  EXPECT_EQ(finder.Search(mesh, V(5, 15), V(30, 15), 0), nullptr);
+  EXPECT_EQ(finder.State(), State::Fail);
+  EXPECT_EQ(finder.PathStart(), nullptr);
+  EXPECT_EQ(finder.PathEnd(), nullptr);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "can't pick triangle at start position : (5,15)");
+}
+
+TEST(NavMesh2D_PathFinder, SearchStopsAfterFiveHundredTakes) {
+  // Rows of pillars with a far target: more open nodes than the cap allows.
+  NavMeshFixture f(400, 400, 20, 1, 2);
+  for (int x = 20; x < 380; x += 24) {
+    for (int y = 20; y < 380; y += 24) f.Add(x, y, x + 8, y + 8);
+  }
+  NavMesh2D& mesh = f.Build();
+  LogCapture log;
+  NavMesh2D_PathFinder finder;
+  EXPECT_EQ(finder.Search(mesh, V(5, 5), V(395, 395), 0), nullptr);
+  EXPECT_EQ(finder.State(), State::Fail);
+  EXPECT_EQ(finder.Step(), NavMesh2D_PathFinder::max_step + 1);
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.back(), "too many step");
+  ASSERT_NE(finder.PathStart(), nullptr);
+  EXPECT_EQ(finder.PathStart()->child, nullptr);  // no links made
+}
+
+TEST(NavMesh2D_PathFinder, AirPathIsStraightEvenOffTheMesh) {
+  NavMeshFixture f(40, 30, 10);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  finder.SearchForAirUnit(mesh, V(-50, 5), V(100, 90));
+  EXPECT_EQ(finder.State(), State::Success);
+  EXPECT_EQ(pathOf(finder), (std::vector{V(-50, 5), V(100, 90)}));
+  EXPECT_EQ(finder.PathEnd()->parent, finder.PathStart());
+  EXPECT_EQ(finder.PathStart()->edge, nullptr);
+  EXPECT_EQ(finder.PathStart()->triangle, nullptr);
+}
+
+TEST(NavMesh2D_PathFinder, ASearchReturnsTheLastSearchsNodes) {
+  NavMeshFixture f(100, 60, 10);
+  f.Add(45, -5, 55, 40);
+  NavMesh2D& mesh = f.Build();
+  NavMesh2D_PathFinder finder;
+  finder.Search(mesh, V(20, 20), V(80, 20), 0);
+  std::vector<Vector2> first = pathOf(finder);
+  finder.Search(mesh, V(20, 20), V(80, 20), 0);
+  EXPECT_EQ(pathOf(finder), first);  // same nodes again from the pool, same answer
+  size_t made = finder.AllocatedList().size();
+  finder.Reset();
+  EXPECT_TRUE(finder.AllocatedList().empty());
+  EXPECT_EQ(finder.PathStart(), nullptr);
+  EXPECT_GT(made, 0u);
+}
+
+}  // namespace
