@@ -28,10 +28,10 @@ struct PairCase {
   size_t lines_b;
 };
 
-class HeadOnPair : public ::testing::TestWithParam<PairCase> {};
+class RvoHeadOnPair : public ::testing::TestWithParam<PairCase> {};
 
 // Two agents walking straight at each other, ten units apart.
-TEST_P(HeadOnPair, MassAndCollisionFlagsDecideWhoGivesWay) {
+TEST_P(RvoHeadOnPair, MassAndCollisionFlagsDecideWhoGivesWay) {
   const PairCase& c = GetParam();
   Simulator sim;
   rvo_test::SetDefaults(sim);
@@ -65,7 +65,7 @@ TEST_P(HeadOnPair, MassAndCollisionFlagsDecideWhoGivesWay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeadOnPair,
+INSTANTIATE_TEST_SUITE_P(Cases, RvoHeadOnPair,
                          ::testing::Values(PairCase{"EqualMasses", 1, 1, false, false, 1, 1},
                                            PairCase{"HeavierWalksOn", 2, 1, false, false, 0, 1},
                                            PairCase{"LighterGivesWay", 1, 2, false, false, 1, 0},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadOnPair,
                                            PairCase{"OtherFlagHidesBoth", 1, 1, false, true, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AgentTest, OverlappingAgentsSeparateWithinOneTimeStep) {
+TEST(RvoAgentTest, OverlappingAgentsSeparateWithinOneTimeStep) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
   Agent* a = Add(sim, V(0, 0));
@@ -89,7 +89,7 @@ TEST(AgentTest, OverlappingAgentsSeparateWithinOneTimeStep) {
   EXPECT_EQ(a->newVelocity_, V(-2, 0));
 }
 
-TEST(AgentTest, PreferredVelocityBeyondTheSpeedLimitIsShortenedToIt) {
+TEST(RvoAgentTest, PreferredVelocityBeyondTheSpeedLimitIsShortenedToIt) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
   Agent* a = Add(sim, V(0, 0));
@@ -99,9 +99,9 @@ TEST(AgentTest, PreferredVelocityBeyondTheSpeedLimitIsShortenedToIt) {
 }
 
 // Probe at the origin, twelve others at distances 1 … 12 in the given list order.
-class NeighborCap : public ::testing::TestWithParam<std::vector<int>> {};
+class RvoNeighborCap : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(NeighborCap, KeepsExactlyTheTenNearestInAscendingOrder) {
+TEST_P(RvoNeighborCap, KeepsExactlyTheTenNearestInAscendingOrder) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
   Agent* probe = Add(sim, V(0, 0));
@@ -117,12 +117,12 @@ TEST_P(NeighborCap, KeepsExactlyTheTenNearestInAscendingOrder) {
   EXPECT_EQ(probe->agentNeighbors_.Count(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(ListOrders, NeighborCap,
+INSTANTIATE_TEST_SUITE_P(ListOrders, RvoNeighborCap,
                          ::testing::Values(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                            std::vector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                                            std::vector<int>{7, 12, 1, 9, 3, 11, 5, 2, 10, 4, 8, 6}));
 
-TEST(AgentTest, NoNeighborCapMeansNoAgentConstraints) {
+TEST(RvoAgentTest, NoNeighborCapMeansNoAgentConstraints) {
   Simulator sim;
   rvo_test::SetDefaults(sim, 0);
   Agent* a = Add(sim, V(-5, 0), V(1, 0));
@@ -133,7 +133,7 @@ TEST(AgentTest, NoNeighborCapMeansNoAgentConstraints) {
   EXPECT_EQ(a->newVelocity_, V(1, 0));
 }
 
-TEST(AgentTest, EqualDistancesKeepTheOrderTheTreeReported) {
+TEST(RvoAgentTest, EqualDistancesKeepTheOrderTheTreeReported) {
   Simulator sim;
   rvo_test::SetDefaults(sim, 3);
   Agent* probe = Add(sim, V(0, 0));
@@ -148,7 +148,7 @@ TEST(AgentTest, EqualDistancesKeepTheOrderTheTreeReported) {
   (void)south;
 }
 
-TEST(AgentTest, AnObstacleBehindAnEarlierObstacleLineAddsNone) {
+TEST(RvoAgentTest, AnObstacleBehindAnEarlierObstacleLineAddsNone) {
   auto lines = [](std::vector<std::vector<Vector2>> walls) {
     Simulator sim;
     rvo_test::SetDefaults(sim);
@@ -171,7 +171,7 @@ TEST(AgentTest, AnObstacleBehindAnEarlierObstacleLineAddsNone) {
   EXPECT_EQ(lines({far}).size(), 1u);
 }
 
-TEST(AgentTest, DisabledAgentCollisionStillMeetsObstacles) {
+TEST(RvoAgentTest, DisabledAgentCollisionStillMeetsObstacles) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
   sim.addObstacle({V(-1, 2), V(1, 2)}, 3);
@@ -201,11 +201,11 @@ struct ApproachCase {
   bool reaches_goal;  // head-on or dead centre, an agent stalls at the obstacle
 };
 
-class ObstacleApproach : public ::testing::TestWithParam<ApproachCase> {};
+class RvoObstacleApproach : public ::testing::TestWithParam<ApproachCase> {};
 
 // An agent heading through a square keeps its body outside it: edges, convex
 // corners and the way round them.
-TEST_P(ObstacleApproach, NeverEntersTheSquare) {
+TEST_P(RvoObstacleApproach, NeverEntersTheSquare) {
   const ApproachCase& c = GetParam();
   Simulator sim;
   rvo_test::SetDefaults(sim);
@@ -225,14 +225,14 @@ TEST_P(ObstacleApproach, NeverEntersTheSquare) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ObstacleApproach,
+INSTANTIATE_TEST_SUITE_P(Paths, RvoObstacleApproach,
                          ::testing::Values(ApproachCase{"HeadOnIntoAnEdge", V(5, -8), V(5, 20), false},
                                            ApproachCase{"AtACorner", V(-8, -8), V(20, 20), false},
                                            ApproachCase{"SlidesRoundACorner", V(-5, -5), V(15, 5), true},
                                            ApproachCase{"Grazing", V(-8, -0.5), V(20, -0.5), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AgentTest, CheckConstraintAndLegsUseTheirOwnTruncation) {
+TEST(RvoAgentTest, CheckConstraintAndLegsUseTheirOwnTruncation) {
   // The allowed side is the left of the directed line.
   const Line up{nullptr, V(0, 1), V(0, 0)};
   EXPECT_FALSE(Agent::CheckConstraint(up, V(-1, 0)));

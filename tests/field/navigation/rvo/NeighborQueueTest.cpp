@@ -19,9 +19,9 @@ struct QueueCase {
   std::vector<int> expected;  // labels front to end
 };
 
-class NeighborQueueCases : public ::testing::TestWithParam<QueueCase> {};
+class RvoNeighborQueue : public ::testing::TestWithParam<QueueCase> {};
 
-TEST_P(NeighborQueueCases, KeepsTheNearestUpToTheCap) {
+TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
   const QueueCase& c = GetParam();
   NeighborQueue queue;
   queue.SetMaxCount(c.max_count);
@@ -47,7 +47,7 @@ TEST_P(NeighborQueueCases, KeepsTheNearestUpToTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NeighborQueueCases,
+    Cases, RvoNeighborQueue,
     ::testing::Values(
         QueueCase{"ZeroCapKeepsNothing", 0, {5, 1}, {}},
         QueueCase{"UncappedSorts", 1 << 30, {5, 1, 4}, {1, 2, 0}},

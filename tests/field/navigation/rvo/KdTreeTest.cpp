@@ -1,0 +1,201 @@
+#include "field/navigation/rvo/KdTree.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/navigation/rvo/CrowdTestUtil.h"
+#include "field/navigation/rvo/Simulator.h"
+
+namespace RVO {
+namespace {
+
+using rvo_test::Add;
+using rvo_test::V;
+
+// An agent outside the crowd that asks the crowd's tree for neighbours.
+struct Probe {
+  explicit Probe(Vector2 position, int maxNeighbors = 100) {
+    agent.position_ = position;
+    agent.maxNeighbors_ = maxNeighbors;
+    agent.agentNeighbors_.SetMaxCount(maxNeighbors);
+  }
+  std::vector<Agent*> Query(const KdTree& tree, IntFloat rangeSq = IntFloat(1000)) {
+    agent.agentNeighbors_.Clear();
+    tree.computeAgentNeighbors(&agent, rangeSq);
+    return rvo_test::NeighborAgents(agent.agentNeighbors_);
+  }
+  Agent agent;
+};
+
+TEST(RvoKdTreeTest, TenAgentsFormOneLeafReportedInListOrder) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // All at distance 5 from the probe, so the queue keeps the report order.
+  const std::vector<Vector2> ring{V(3, 4), V(-5, 0), V(0, -5), V(4, -3), V(5, 0),
+                                  V(-3, -4), V(0, 5), V(-4, 3), V(3, -4), V(-3, 4)};
+  std::vector<Agent*> added;
+  for (Vector2 p : ring) added.push_back(Add(sim, p));
+  sim.kdTree_->buildAgentTree();
+  EXPECT_EQ(sim.kdTree_->agentTree_[0].end_ - sim.kdTree_->agentTree_[0].begin_, 10);
+  Probe probe(V(0, 0));
+  EXPECT_EQ(probe.Query(*sim.kdTree_), added);
+}
+
+TEST(RvoKdTreeTest, ElevenAgentsSplitOnceAndTheSplitValueGoesRight) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // x spans 0 … 10 (wider than tall), so the split is x = 5; the agent on 5 goes right.
+  for (int x : {10, 0, 5, 1, 9, 2, 8, 3, 7, 4, 6}) Add(sim, V(x, 0));
+  KdTree& tree = *sim.kdTree_;
+  tree.buildAgentTree();
+  const AgentTreeNode& root = tree.agentTree_[0];
+  const AgentTreeNode& left = tree.agentTree_[static_cast<size_t>(root.left_)];
+  const AgentTreeNode& right = tree.agentTree_[static_cast<size_t>(root.right_)];
+  EXPECT_EQ(root.left_, 1);
+  EXPECT_EQ(root.right_, 1 + 2 * 5 - 1);
+  EXPECT_EQ(left.begin_, 0);
+  EXPECT_EQ(left.end_, 5);
+  EXPECT_EQ(right.begin_, 5);
+  EXPECT_EQ(right.end_, 11);
+  for (int i = 0; i < 5; ++i) EXPECT_LT(tree.agents_[static_cast<size_t>(i)]->position_.x, IntFloat(5));
+  for (int i = 5; i < 11; ++i) EXPECT_GE(tree.agents_[static_cast<size_t>(i)]->position_.x, IntFloat(5));
+  EXPECT_EQ(right.minX_, IntFloat(5));
+  EXPECT_EQ(left.maxX_, IntFloat(4));
+}
+
+TEST(RvoKdTreeTest, AgentsOnOnePointStillSplitOneOff) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  for (int i = 0; i < 12; ++i) Add(sim, V(3, 3));
+  KdTree& tree = *sim.kdTree_;
+  tree.buildAgentTree();
+  const AgentTreeNode& root = tree.agentTree_[0];
+  EXPECT_EQ(tree.agentTree_[static_cast<size_t>(root.left_)].end_, 1);
+  EXPECT_EQ(root.right_, 2);
+  // Every agent is still found exactly once.
+  Probe probe(V(3, 3));
+  EXPECT_EQ(probe.Query(*sim.kdTree_).size(), 12u);
+}
+
+TEST(RvoKdTreeTest, EqualChildDistancesVisitTheRightChildFirst) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // Ten agents at x = -1 and ten at x = 1, y within 0.9: the split is x = 0.
+  std::vector<Agent*> west;
+  std::vector<Agent*> east;
+  for (int k = 0; k < 10; ++k) {
+    west.push_back(Add(sim, V(-1, 0.1 * k)));
+    east.push_back(Add(sim, V(1, 0.1 * k)));
+  }
+  sim.kdTree_->buildAgentTree();
+  // From (0, 0.45) each pair mirrors, so only the visiting order separates
+  // the east agent of a pair from the west one.
+  Probe probe(V(0, 0.45));
+  const std::vector<Agent*> found = probe.Query(*sim.kdTree_);
+  ASSERT_EQ(found.size(), 20u);
+  for (int k = 0; k < 10; ++k) {
+    auto position = [&](Agent* a) { return std::find(found.begin(), found.end(), a) - found.begin(); };
+    EXPECT_LT(position(east[static_cast<size_t>(k)]), position(west[static_cast<size_t>(k)])) << k;
+  }
+}
+
+TEST(RvoKdTreeTest, ArraysGrowPastTheirFirstSize) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  for (int i = 0; i < 450; ++i) Add(sim, V(i % 30, i / 30));
+  sim.kdTree_->buildAgentTree();
+  EXPECT_EQ(sim.kdTree_->agent_count, 450);
+  EXPECT_GE(sim.kdTree_->agents_.size(), 450u);
+  Probe probe(V(15, 7), 1000);
+  EXPECT_EQ(probe.Query(*sim.kdTree_, IntFloat(100000)).size(), 450u);
+}
+
+// A horizontal wall from (-10, 0) to (10, 0) and a vertical one from (0, -5)
+// to (0, 5). The upward edge of the vertical wall starts nearest the centroid
+// and cuts both horizontal edges at the origin; further down the left side,
+// the leftward piece cuts the downward edge of the vertical wall there too.
+TEST(RvoKdTreeTest, ObstacleBuildCutsEdgesThatCrossTheSplitter) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  sim.addObstacle({V(-10, 0), V(10, 0)}, 1);
+  sim.addObstacle({V(0, -5), V(0, 5)}, 2);
+  sim.processObstacles();
+  KdTree& tree = *sim.kdTree_;
+  ASSERT_EQ(sim.obstacles_.size(), 7u);
+  EXPECT_EQ(tree._build_obstacle_split_count, 3);
+  Obstacle* splitter = sim.obstacles_[2];
+  EXPECT_EQ(tree.obstacleTree_->obstacle_, splitter);
+  const size_t cuts[] = {0, 1, 3};
+  for (size_t i : {4u, 5u, 6u}) {
+    Obstacle* piece = sim.obstacles_[i];
+    Obstacle* cut = sim.obstacles_[cuts[i - 4]];
+    EXPECT_EQ(piece->id_, static_cast<int>(i) + 1);
+    EXPECT_EQ(piece->point_, V(0, 0));
+    EXPECT_EQ(piece->direction_, cut->direction_);
+    EXPECT_TRUE(piece->convex_);
+    EXPECT_EQ(piece->layer_mask, cut->layer_mask);
+    EXPECT_EQ(cut->next_, piece);
+    EXPECT_EQ(piece->previous_, cut);
+    EXPECT_EQ(piece->next_->previous_, piece);
+  }
+  // The rightward edge starts on the left of the upward splitter: it stays
+  // left and its far piece goes right.
+  auto contains = [](const ObstacleTreeNode* node, const Obstacle* o, auto& self) -> bool {
+    return node != nullptr && (node->obstacle_ == o || self(node->left_, o, self) || self(node->right_, o, self));
+  };
+  EXPECT_TRUE(contains(tree.obstacleTree_->left_, sim.obstacles_[0], contains));
+  EXPECT_TRUE(contains(tree.obstacleTree_->right_, sim.obstacles_[4], contains));
+  EXPECT_TRUE(contains(tree.obstacleTree_->right_, sim.obstacles_[1], contains));
+  EXPECT_TRUE(contains(tree.obstacleTree_->left_, sim.obstacles_[5], contains));
+}
+
+TEST(RvoKdTreeTest, AnEdgeWithinEpsilonOfTheSplittingLineCountsAsLeft) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // Two walls on y = 0 (and a hair below): every edge lies on the root's line.
+  sim.addObstacle({V(-1, 0), V(1, 0)}, 3);
+  sim.addObstacle({V(3, -0.0001), V(5, -0.0001)}, 3);
+  sim.processObstacles();
+  const ObstacleTreeNode* node = sim.kdTree_->obstacleTree_;
+  int depth = 0;
+  for (; node != nullptr; node = node->left_) {
+    EXPECT_EQ(node->right_, nullptr);
+    ++depth;
+  }
+  EXPECT_EQ(depth, 4);
+  EXPECT_EQ(sim.kdTree_->_build_obstacle_split_count, 0);
+}
+
+struct FacingCase {
+  const char* name;
+  Vector2 position;
+  std::vector<int> edge_ids;  // expected neighbours, nearest first
+};
+
+class RvoObstacleQuery : public ::testing::TestWithParam<FacingCase> {};
+
+// Square (0,0) (10,0) (10,10) (0,10), counter-clockwise: edge 1 is the
+// bottom, 2 the right side, 3 the top and 4 the left side.
+TEST_P(RvoObstacleQuery, OnlyEdgesFacingTheAgentAreNeighbours) {
+  const FacingCase& c = GetParam();
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  sim.addObstacle({V(0, 0), V(10, 0), V(10, 10), V(0, 10)}, 3);
+  sim.processObstacles();
+  Agent* a = Add(sim, c.position);
+  a->computeNeighbors();
+  std::vector<int> ids;
+  for (const Neighbor* n = a->obstacleNeighbors_.Front(); n != nullptr; n = n->next) ids.push_back(n->obstacle->id_);
+  EXPECT_EQ(ids, c.edge_ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RvoObstacleQuery,
+                         ::testing::Values(FacingCase{"Inside", V(5, 5), {}},
+                                           FacingCase{"BelowTheBottom", V(5, -1), {1}},
+                                           FacingCase{"OffTheCornerTiesInReportOrder", V(-1, -2), {1, 4}},
+                                           FacingCase{"OutOfRange", V(5, -30), {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace RVO

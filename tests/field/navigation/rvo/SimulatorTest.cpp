@@ -1,0 +1,260 @@
+#include "field/navigation/rvo/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "field/navigation/rvo/CountingAllocator.h"
+#include "field/navigation/rvo/CrowdTestUtil.h"
+#include "foundation/rvo/RVOMath.h"
+
+namespace RVO {
+namespace {
+
+using rvo_test::Add;
+using rvo_test::F;
+using rvo_test::V;
+
+TEST(RvoSimulatorTest, NoAgentBeforeTheDefaultsAreSet) {
+  Simulator sim;
+  EXPECT_EQ(sim.addAgent(V(1, 1)), nullptr);
+  EXPECT_TRUE(sim.agents_.empty());
+  rvo_test::SetDefaults(sim);
+  Agent* a = sim.addAgent(F(1), F(2));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->position_, V(1, 2));
+  EXPECT_EQ(a->owner_, &sim);
+  EXPECT_EQ(a->maxSpeed_, F(2));
+  EXPECT_EQ(a->maxNeighbors_, 10);
+}
+
+TEST(RvoSimulatorTest, ALoneAgentMovesOneTimeStepAtItsPreferredVelocity) {
+  Simulator sim;
+  EXPECT_EQ(sim.getTimeStep(), F(0.1));
+  rvo_test::SetDefaults(sim);
+  Agent* a = Add(sim, V(1, 1));
+  a->prefVelocity_ = V(2, 0);
+  EXPECT_EQ(sim.doStep(), F(0.1));
+  EXPECT_EQ(a->position_, V(1.2, 1));
+  EXPECT_EQ(a->velocity_, V(2, 0));
+  EXPECT_EQ(sim.getGlobalTime(), F(0.1));
+}
+
+TEST(RvoSimulatorTest, RemovalTakesEffectAtTheNextStepAndKeepsTheOrder) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  Agent* a = Add(sim, V(0, 0));
+  Agent* b = Add(sim, V(20, 0));
+  Agent* c = Add(sim, V(40, 0));
+  b->prefVelocity_ = V(1, 0);
+  sim.removeAgent(b);
+  // Still in the crowd until the step, and not handed out again before it.
+  EXPECT_EQ(sim.agents_.size(), 3u);
+  Agent* d = Add(sim, V(60, 0));
+  EXPECT_NE(d, b);
+  sim.doStep();
+  EXPECT_EQ(sim.agents_, (std::vector<Agent*>{a, c, d}));
+  EXPECT_EQ(b->position_, V(20, 0));  // took no part in the step
+  // Its object is free again now.
+  EXPECT_EQ(Add(sim, V(80, 0)), b);
+}
+
+TEST(RvoSimulatorTest, RepeatedOrForeignRemovalReturnsAnAgentOnlyOnce) {
+  Simulator sim;
+  Simulator other;
+  rvo_test::SetDefaults(sim);
+  rvo_test::SetDefaults(other);
+  Agent* a = Add(sim, V(0, 0));
+  Agent* stranger = Add(other, V(0, 0));
+  sim.removeAgent(a);
+  sim.removeAgent(a);
+  sim.removeAgent(stranger);
+  sim.doStep();
+  EXPECT_TRUE(sim.agents_.empty());
+  EXPECT_EQ(other.agents_, std::vector<Agent*>{stranger});
+  // Two new agents are two objects.
+  Agent* first = Add(sim, V(0, 0));
+  Agent* second = Add(sim, V(1, 0));
+  EXPECT_NE(first, second);
+}
+
+TEST(RvoSimulatorTest, APooledAgentCarriesNothingFromItsLastLife) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  Agent* a = Add(sim, V(0, 0));
+  a->mass_ = 5;
+  a->layer_mask = 1;
+  a->agent_id = 7;
+  a->disable_agent_collision = true;
+  a->prefVelocity_ = V(1, 1);
+  sim.removeAgent(a);
+  sim.doStep();
+  Agent* again = sim.addAgent(V(3, 3));
+  ASSERT_EQ(again, a);
+  EXPECT_EQ(again->mass_, 1);
+  EXPECT_EQ(again->layer_mask, 3);
+  EXPECT_EQ(again->agent_id, 0);
+  EXPECT_FALSE(again->disable_agent_collision);
+  EXPECT_EQ(again->prefVelocity_, Vector2::zero);
+  EXPECT_EQ(again->agentNeighbors_.Count(), 0);
+}
+
+TEST(RvoSimulatorTest, ObstaclePolygonsLinkTheirEdgesAndNumberThemOnward) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  EXPECT_EQ(sim.addObstacle({V(20, 20)}, 3), -1);
+  EXPECT_EQ(sim.addObstacle({V(-5, 0), V(-5, 4)}, 2), 0);
+  EXPECT_EQ(sim.addObstacle({V(0, 0), V(10, 0), V(10, 10), V(0, 10)}, 3), 2);
+  ASSERT_EQ(sim.obstacles_.size(), 6u);
+
+  // A two-vertex wall: two opposite convex edges.
+  Obstacle* up = sim.obstacles_[0];
+  Obstacle* down = sim.obstacles_[1];
+  EXPECT_EQ(up->direction_, V(0, 1));
+  EXPECT_EQ(down->direction_, V(0, -1));
+  EXPECT_EQ(up->next_, down);
+  EXPECT_EQ(down->next_, up);
+  EXPECT_TRUE(up->convex_ && down->convex_);
+  EXPECT_EQ(up->layer_mask, 2);
+
+  const std::vector<Vector2> directions{V(1, 0), V(0, 1), V(-1, 0), V(0, -1)};
+  for (size_t i = 0; i < 4; ++i) {
+    Obstacle* o = sim.obstacles_[2 + i];
+    EXPECT_EQ(o->id_, static_cast<int>(3 + i));
+    EXPECT_TRUE(o->convex_);
+    EXPECT_EQ(o->direction_, directions[i]);
+    EXPECT_EQ(o->next_, sim.obstacles_[2 + (i + 1) % 4]);
+    EXPECT_EQ(o->previous_, sim.obstacles_[2 + (i + 3) % 4]);
+  }
+
+  // A clear restarts the numbering and leaves no partition to walk.
+  sim.processObstacles();
+  sim.ClearObstacles();
+  EXPECT_EQ(sim.kdTree_->obstacleTree_, nullptr);
+  Agent* a = Add(sim, V(5, -1));
+  sim.doStep();
+  EXPECT_EQ(a->obstacleNeighbors_.Count(), 0);
+  sim.addObstacle({V(0, 0), V(1, 0)}, 3);
+  EXPECT_EQ(sim.obstacles_[0]->id_, 1);
+}
+
+TEST(RvoSimulatorTest, AReflexCornerIsNotConvex) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // An L shape, counter-clockwise; the inner corner at (5, 5) is reflex.
+  sim.addObstacle({V(0, 0), V(10, 0), V(10, 5), V(5, 5), V(5, 10), V(0, 10)}, 3);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(sim.obstacles_[i]->convex_, i != 3) << i;
+}
+
+// Agents evenly on a circle, each heading for the point opposite.
+struct CircleRun {
+  std::vector<Vector2> goals;
+  Simulator sim;
+
+  CircleRun(int n, double circle, double radius) {
+    sim.setTimeStep(F(0.25));
+    sim.setAgentDefaults(F(15), 10, F(10), F(10), F(radius), F(radius), F(2), Vector2::zero);
+    for (int i = 0; i < n; ++i) {
+      const double angle = 2.0 * 3.141592653589793 * i / n;
+      const Vector2 p = V(circle * std::cos(angle), circle * std::sin(angle));
+      sim.addAgent(p);
+      goals.push_back(-p);
+    }
+  }
+
+  void Step() {
+    for (size_t i = 0; i < goals.size(); ++i) {
+      Agent* a = sim.agents_[i];
+      const Vector2 toGoal = goals[i] - a->position_;
+      // Unit speed towards the goal leaves room under the top speed of 2 to step aside.
+      a->prefVelocity_ = RVOMath::absSq(toGoal) > F(1) ? RVOMath::normalize(toGoal) : toGoal;
+    }
+    sim.doStep();
+  }
+
+  std::vector<Vector2> Positions() const {
+    std::vector<Vector2> out;
+    for (const Agent* a : sim.agents_) out.push_back(a->position_);
+    return out;
+  }
+};
+
+TEST(RvoSimulatorTest, ACircleOfAgentsSwapsSidesWithoutOverlapping) {
+  constexpr int kAgents = 30;
+  constexpr double kRadius = 1.5;
+  CircleRun run(kAgents, 30.0, kRadius);
+  double worstOverlap = 0.0;
+  int steps = 0;
+  for (; steps < 800; ++steps) {
+    run.Step();
+    const std::vector<Vector2> p = run.Positions();
+    for (size_t i = 0; i < p.size(); ++i) {
+      for (size_t j = i + 1; j < p.size(); ++j) {
+        const double d = static_cast<double>(RVOMath::abs(p[i] - p[j]));
+        worstOverlap = std::max(worstOverlap, 2 * kRadius - d);
+      }
+    }
+    bool arrived = true;
+    for (size_t i = 0; i < p.size(); ++i) arrived = arrived && RVOMath::absSq(run.goals[i] - p[i]) < F(1);
+    if (arrived) break;
+  }
+  EXPECT_LT(steps, 800) << "not every agent reached the opposite side";
+  // Four decimals make the linear programs a little stricter than exact
+  // arithmetic would, so bodies may touch by a few hundredths in the jam.
+  EXPECT_LT(worstOverlap, 0.1);
+}
+
+TEST(RvoSimulatorTest, TheSameRunTwiceGivesTheSameBits) {
+  CircleRun first(60, 30.0, 1.5);
+  CircleRun second(60, 30.0, 1.5);
+  for (int step = 0; step < 150; ++step) {
+    first.Step();
+    second.Step();
+  }
+  EXPECT_EQ(first.Positions(), second.Positions());
+  // The crowd did move, and met in the middle.
+  EXPECT_NE(first.Positions()[0], V(30, 0));
+}
+
+// Every client must reach these bits; a change to any rounding shows here.
+TEST(RvoSimulatorTest, TheCircleRunKeepsItsRecordedBits) {
+  CircleRun run(30, 30.0, 1.5);
+  run.sim.addObstacle({V(-2, -2), V(2, -2), V(2, 2), V(-2, 2)}, 3);
+  run.sim.processObstacles();
+  for (int step = 0; step < 200; ++step) run.Step();
+  uint64_t hash = 14695981039346656037ull;
+  for (Vector2 p : run.Positions()) {
+    for (int64_t raw : {p.x.value, p.y.value}) {
+      hash = (hash ^ static_cast<uint64_t>(raw)) * 1099511628211ull;
+    }
+  }
+  EXPECT_EQ(hash, 18140797092573840511ull) << run.Positions()[0].ToString();
+}
+
+TEST(RvoSimulatorTest, AWarmStepAllocatesNothing) {
+  CircleRun run(120, 40.0, 1.5);
+  run.sim.addObstacle({V(-3, -3), V(3, -3), V(3, 3), V(-3, 3)}, 3);
+  run.sim.processObstacles();
+  const std::vector<Vector2> start = run.Positions();
+  // The first pass grows every array, queue pool and line list; the second
+  // repeats it exactly from the same start.
+  auto pass = [&] {
+    for (size_t i = 0; i < start.size(); ++i) {
+      run.sim.agents_[i]->position_ = start[i];
+      run.sim.agents_[i]->velocity_ = Vector2::zero;
+    }
+    int64_t allocations = 0;
+    for (int step = 0; step < 120; ++step) {
+      const int64_t before = rvo_test::AllocationCount();
+      run.Step();
+      allocations += rvo_test::AllocationCount() - before;
+    }
+    return allocations;
+  };
+  EXPECT_GT(pass(), 0);
+  EXPECT_EQ(pass(), 0);
+}
+
+}  // namespace
+}  // namespace RVO
