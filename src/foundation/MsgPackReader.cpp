@@ -1,0 +1,174 @@
+#include "foundation/MsgPackReader.h"
+
+#include <msgpack.hpp>
+
+#include "foundation/MsgPackErrors.h"
+
+namespace {
+
+constexpr const char* kTruncated = "";
+constexpr const char* kBadByte = "NEVER_USED";
+constexpr const char* kTooDeep = "nesting too deep";
+
+// Collects the tokens of one top-level value from the codec's parser.
+class TokenCollector {
+ public:
+  explicit TokenCollector(std::vector<MsgPackToken>& out) : out_(out) {}
+
+  const char* failure = kTruncated;
+
+  bool visit_nil() { return Add(MsgPackTokenKind::Nil); }
+  bool visit_boolean(bool v) {
+    Add(MsgPackTokenKind::Bool);
+    out_.back().b = v;
+    return true;
+  }
+  bool visit_positive_integer(uint64_t v) {
+    Add(MsgPackTokenKind::PositiveInteger);
+    out_.back().u = v;
+    return true;
+  }
+  bool visit_negative_integer(int64_t v) {
+    Add(MsgPackTokenKind::NegativeInteger);
+    out_.back().i = v;
+    return true;
+  }
+  bool visit_float32(float v) {
+    Add(MsgPackTokenKind::Float32);
+    out_.back().f32 = v;
+    return true;
+  }
+  bool visit_float64(double v) {
+    Add(MsgPackTokenKind::Float64);
+    out_.back().f64 = v;
+    return true;
+  }
+  bool visit_str(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::String, v, size); }
+  bool visit_bin(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Binary, v, size); }
+  bool visit_ext(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Extension, v, size); }
+  bool start_array(uint32_t n) { return Open(MsgPackTokenKind::ArrayHeader, n); }
+  bool start_array_item() { return true; }
+  bool end_array_item() { return true; }
+  bool end_array() { return Close(); }
+  bool start_map(uint32_t n) { return Open(MsgPackTokenKind::MapHeader, n); }
+  bool start_map_key() { return true; }
+  bool end_map_key() { return true; }
+  bool start_map_value() { return true; }
+  bool end_map_value() { return true; }
+  bool end_map() { return Close(); }
+  void parse_error(size_t, size_t) { failure = kBadByte; }
+  void insufficient_bytes(size_t, size_t) { failure = kTruncated; }
+  bool referenced() const { return false; }
+  void set_referenced(bool) {}
+
+ private:
+  bool Add(MsgPackTokenKind kind) {
+    out_.emplace_back().kind = kind;
+    return true;
+  }
+  bool AddBytes(MsgPackTokenKind kind, const char* v, uint32_t size) {
+    auto& t = out_.emplace_back();
+    t.kind = kind;
+    t.data = v;
+    t.size = size;
+    return true;
+  }
+  bool Open(MsgPackTokenKind kind, uint32_t n) {
+    if (++depth_ > MsgPackReader::max_depth) {
+      failure = kTooDeep;
+      return false;
+    }
+    auto& t = out_.emplace_back();
+    t.kind = kind;
+    t.size = n;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  std::vector<MsgPackToken>& out_;
+  uint32_t depth_ = 0;
+};
+
+}  // namespace
+
+std::string MsgPackToken::FormatName() const {
+  auto sized = [this](const char* name8, const char* name16, const char* name32) {
+    return std::string(size < 0x100 ? name8 : size < 0x10000 ? name16 : name32);
+  };
+  switch (kind) {
+    case MsgPackTokenKind::Nil: return "NIL";
+    case MsgPackTokenKind::Bool: return b ? "TRUE" : "FALSE";
+    case MsgPackTokenKind::PositiveInteger: return u <= 0xffffffffu ? "UINT32" : "UINT64";
+    case MsgPackTokenKind::NegativeInteger: return i >= -2147483647 - 1 ? "INT32" : "INT64";
+    case MsgPackTokenKind::Float32: return "FLOAT32";
+    case MsgPackTokenKind::Float64: return "FLOAT64";
+    case MsgPackTokenKind::String: return sized("STR8", "STR16", "STR32");
+    case MsgPackTokenKind::Binary: return sized("BIN8", "BIN16", "BIN32");
+    case MsgPackTokenKind::Extension:
+      switch (size) {
+        case 1: return "FIXEXT1";
+        case 2: return "FIXEXT2";
+        case 4: return "FIXEXT4";
+        case 8: return "FIXEXT8";
+        case 16: return "FIXEXT16";
+        default: return sized("EXT8", "EXT16", "EXT32");
+      }
+    case MsgPackTokenKind::ArrayHeader: return size < 16 ? "FIXARRAY" : size < 0x10000 ? "ARRAY16" : "ARRAY32";
+    case MsgPackTokenKind::MapHeader: return size < 16 ? "FIXMAP" : size < 0x10000 ? "MAP16" : "MAP32";
+    case MsgPackTokenKind::Error: return data;
+  }
+  return "UNKNOWN";
+}
+
+void MsgPackReader::Reset(const char* data, size_t size) {
+  data_ = data;
+  size_ = size;
+  offset_ = 0;
+  tokens_.clear();
+  next_ = 0;
+  scratch_.clear();
+}
+
+bool MsgPackReader::Fill() {
+  if (offset_ >= size_) return false;
+  tokens_.clear();
+  next_ = 0;
+  TokenCollector collector(tokens_);
+  if (!msgpack::parse(data_, size_, offset_, collector)) {
+    // Whatever was read before the failure stays readable; the failure
+    // itself is one last token, and nothing after it is looked at.
+    auto& t = tokens_.emplace_back();
+    t.kind = MsgPackTokenKind::Error;
+    t.data = collector.failure;
+    offset_ = size_;
+  }
+  return true;
+}
+
+MsgPackToken MsgPackReader::Read() {
+  const MsgPackToken* t = Peek();
+  if (t == nullptr) throw MsgPackFormatError("");
+  if (t->kind == MsgPackTokenKind::Error) throw MsgPackFormatError(t->data);
+  ++next_;
+  return *t;
+}
+
+int32_t MsgPackReader::ReadInt32Key() {
+  MsgPackToken t = Read();
+  if (t.IsSigned32() || t.IsUnsigned32()) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t.AsInt64())));
+  }
+  throw MsgPackFormatError("is not integer key : " + t.FormatName());
+}
+
+void MsgPackReader::CheckCount(uint32_t n) {
+  if (n <= tokens_.size() - next_) return;
+  // A complete value has a token for every element it announces, so a
+  // count beyond the tokens there are means the bytes ran out (or went bad)
+  // before the elements did.
+  const MsgPackToken& last = tokens_.back();
+  throw MsgPackFormatError(last.kind == MsgPackTokenKind::Error ? last.data : "");
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The token reader under the object mapping: a pull interface over the
+// codec's parser. The parser checks each top-level value against the bytes
+// there are before the mapping sees any of its tokens, so no count or length
+// from the input is trusted: a value that claims more than remains ends in an
+// error token where the bytes ran out, and nothing is sized from the claim.
+//
+// The codec reports integers by value, not by the form they came in, so
+// integer tokens are classed by range: a value within 32 bits counts as the
+// 32-bit forms, anything wider as the 64-bit forms (writers that use the
+// smallest form, as ours does, give the same classes).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class MsgPackTokenKind : uint8_t {
+  Nil,
+  Bool,
+  PositiveInteger,  // value in `u`
+  NegativeInteger,  // value in `i`
+  Float32,
+  Float64,
+  String,  // bytes in `data`, `size`
+  Binary,
+  Extension,
+  ArrayHeader,  // element count in `size`
+  MapHeader,    // pair count in `size`
+  Error,        // the input cannot be read past here; `data` is the reason
+};
+
+struct MsgPackToken {
+  MsgPackTokenKind kind = MsgPackTokenKind::Nil;
+  uint32_t size = 0;
+  const char* data = nullptr;
+  union {
+    uint64_t u;
+    int64_t i;
+    double f64;
+    float f32;
+    bool b;
+  };
+
+  MsgPackToken() : u(0) {}
+
+  bool IsNil() const { return kind == MsgPackTokenKind::Nil; }
+  bool IsInteger() const {
+    return kind == MsgPackTokenKind::PositiveInteger || kind == MsgPackTokenKind::NegativeInteger;
+  }
+  // Positive/negative fixnum or int 8/16/32.
+  bool IsSigned32() const {
+    return (kind == MsgPackTokenKind::PositiveInteger && u <= 0x7fffffffu) ||
+           (kind == MsgPackTokenKind::NegativeInteger && i >= -2147483647 - 1);
+  }
+  // Positive fixnum or uint 8/16/32.
+  bool IsUnsigned32() const { return kind == MsgPackTokenKind::PositiveInteger && u <= 0xffffffffu; }
+  // The integer as 64 bits (a uint 64 above the signed range wraps).
+  int64_t AsInt64() const { return kind == MsgPackTokenKind::PositiveInteger ? static_cast<int64_t>(u) : i; }
+  std::string_view Text() const { return {data, size}; }
+  // The codec's name of the token's form, used in error messages.
+  std::string FormatName() const;
+};
+
+class MsgPackReader {
+ public:
+  MsgPackReader() = default;
+  explicit MsgPackReader(std::span<const uint8_t> input) { Reset(input); }
+  MsgPackReader(const char* data, size_t size) { Reset(data, size); }
+
+  // Starts over on new bytes, keeping the storage of earlier reads. The bytes
+  // must outlive the reads: string tokens point into them.
+  void Reset(std::span<const uint8_t> input) {
+    Reset(reinterpret_cast<const char*>(input.data()), input.size());
+  }
+  void Reset(const char* data, size_t size);
+
+  // The next token without taking it; nullptr at the end of the data.
+  const MsgPackToken* Peek() {
+    if (next_ == tokens_.size() && !Fill()) return nullptr;
+    return &tokens_[next_];
+  }
+
+  // Takes the next token. The end of the data, and any place where the
+  // input cannot be read (a bad byte, a value cut short, nesting deeper than
+  // any record), is a format error.
+  // Returns a copy: a later read may move on to the next top-level value
+  // and drop the tokens of this one.
+  MsgPackToken Read();
+
+  // Reads one token that must be an integer, as a 32-bit key or hash: the
+  // 32-bit forms keep their 32 bits, so a hash written signed or unsigned
+  // reads back equal.
+  int32_t ReadInt32Key();
+
+  bool AtEnd() { return Peek() == nullptr; }
+
+  // Before anything is sized from a count just read: fails unless the value
+  // being read holds at least n more tokens.
+  void CheckCount(uint32_t n);
+
+  // Scratch numbers for the mapping (column maps, matched-field marks),
+  // kept between reads so that warm reads allocate nothing. A user takes a
+  // frame of n slots at the current top and gives it back in reverse order.
+  size_t PushScratch(size_t n, uint32_t fill) {
+    size_t base = scratch_.size();
+    scratch_.resize(base + n, fill);
+    return base;
+  }
+  void PopScratch(size_t base) { scratch_.resize(base); }
+  uint32_t& Scratch(size_t index) { return scratch_[index]; }
+
+  // Values nest no deeper than this; a deeper input is malformed.
+  static constexpr uint32_t max_depth = 128;
+
+ private:
+  bool Fill();
+
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t offset_ = 0;
+  std::vector<MsgPackToken> tokens_;
+  size_t next_ = 0;
+  std::vector<uint32_t> scratch_;
+};

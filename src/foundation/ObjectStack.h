@@ -1,0 +1,48 @@
+#pragma once
+// The free list of a pool: a last-in-first-out growable array. Not locked;
+// the pool that owns it locks around every use.
+
+#include <memory>
+#include <utility>
+
+template <class T>
+class ObjectStack {
+ public:
+  int Count() const { return count_; }
+  int Capacity() const { return capacity_; }
+
+  void Push(T o) {
+    if (count_ == capacity_) Grow();
+    array_[count_++] = std::move(o);
+  }
+
+  // The top object, or T{} (none) when empty.
+  T Pop() {
+    if (count_ == 0) return T{};
+    T o = std::move(array_[--count_]);
+    array_[count_] = T{};
+    return o;
+  }
+
+  // Searched from the top down, as a just-returned object is likeliest there.
+  bool Contains(const T& o) const {
+    for (int i = count_ - 1; i >= 0; --i) {
+      if (array_[i] == o) return true;
+    }
+    return false;
+  }
+
+ private:
+  // 4 at first, then twice the capacity; never shrinks.
+  void Grow() {
+    int capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+    auto grown = std::make_unique<T[]>(static_cast<size_t>(capacity));
+    for (int i = 0; i < count_; ++i) grown[i] = std::move(array_[i]);
+    array_ = std::move(grown);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<T[]> array_;
+  int capacity_ = 0;
+  int count_ = 0;
+};
