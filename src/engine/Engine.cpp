@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "foundation/AsyncJobManager.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,9 @@ void Engine::Tick(double real_delta) {
   }
   RunFixedSteps();
   RunPendingStarts();
+  // Finished jobs of the worker threads complete on the main thread here, so
+  // their callbacks see the frame like any other per-frame update.
+  if (AsyncJobManager* jobs = AsyncJobManager::instance()) jobs->Update();
   ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
   routines_.RunFramePhase();
   RunPendingStarts();
