@@ -58,17 +58,50 @@ TEST(NavMesh2D_Raycaster, StartOffTheMeshIsNoAnswer) {
   EXPECT_FALSE(ray.IsReachToEnd());
 }
 
-// A segment that runs exactly through mesh vertices must still end: the walk
-// gives up once it has entered more triangles than the mesh holds.
-TEST(NavMesh2D_Raycaster, WalkThroughVerticesEnds) {
-  NavMeshFixture f(200, 200, 20);
-  for (int i = 0; i < 5; ++i) f.Add(30 + 30 * i, 30 + 30 * i, 40 + 30 * i, 40 + 30 * i);
-  NavMesh2D& mesh = f.Build();
-  NavMesh2D_Raycaster ray;
-  for (const NavMesh2D_Point* p : mesh.points) {
-    for (const NavMesh2D_Point* q : mesh.points) ray.Raycast(mesh, V(100, 5), q->position - p->position + V(100, 5));
+// Four triangles around (0, 0), built by hand so that in each one the edge
+// to the next triangle around the centre comes first.
+struct Fan {
+  NavMesh2D mesh;
+  NavMesh2D_Point v, a, b, c, d;
+  NavMesh2D_Edge va, ab, bv, vb, bc, cv, vc, cd, dv, vd, da, av;
+  NavMesh2D_Triangle t[4];
+
+  Fan() {
+    v.position = V(0, 0), a.position = V(10, 0), b.position = V(0, 10);
+    c.position = V(-10, 0), d.position = V(0, -10);
+    // Triangle k: (v, p, q) with edges v-p, p-q, q-v; the spokes are shared.
+    make(0, &a, &b, &va, &ab, &vb);
+    make(1, &b, &c, &vb, &bc, &vc);
+    make(2, &c, &d, &vc, &cd, &vd);
+    make(3, &d, &a, &vd, &da, &va);
+    mesh.grid_count_x = mesh.grid_count_y = 1;
+    mesh.grid_size_x = mesh.grid_size_y = IntFloat(20);
+    mesh.bound.min = V(-10, -10);
+    mesh.grid_triangles.assign(1, {&t[0], &t[1], &t[2], &t[3]});
   }
-  SUCCEED();
+  void make(int k, NavMesh2D_Point* p, NavMesh2D_Point* q, NavMesh2D_Edge* vp, NavMesh2D_Edge* pq,
+            NavMesh2D_Edge* qv) {
+    vp->points = {&v, p}, pq->points = {p, q}, qv->points = {&v, q};
+    t[k].index = k;
+    t[k].points = {&v, p, q};
+    t[k].edges = {vp, pq, qv};
+    t[k].CalcCache();
+    for (NavMesh2D_Edge* e : t[k].edges) e->triangles.push_back(&t[k]);
+    mesh.triangles.push_back(&t[k]);
+  }
+};
+
+// Touching counts as crossing and only the edge just crossed is skipped, so a
+// segment through the centre turns round it from spoke to spoke. The walk
+// gives up once it has entered more triangles than the mesh holds.
+TEST(NavMesh2D_Raycaster, WalkCirclingAVertexEnds) {
+  Fan fan;
+  NavMesh2D_Raycaster ray;
+  EXPECT_FALSE(ray.Raycast(fan.mesh, V(3, 3), V(-30, -30)));
+  EXPECT_FALSE(ray.IsReachToEnd());
+  EXPECT_FALSE(ray.IsBlocked());
+  EXPECT_TRUE(ray.Raycast(fan.mesh, V(3, 3), V(-3, -3)));  // ends in the far triangle
+  EXPECT_TRUE(ray.IsReachToEnd());
 }
 
 }  // namespace
