@@ -108,13 +108,13 @@ std::string MsgPackToken::FormatName() const {
     case MsgPackTokenKind::String: return sized("STR8", "STR16", "STR32");
     case MsgPackTokenKind::Binary: return sized("BIN8", "BIN16", "BIN32");
     case MsgPackTokenKind::Extension:
-      switch (size) {
+      switch (size - 1) {  // the codec counts the type byte in
         case 1: return "FIXEXT1";
         case 2: return "FIXEXT2";
         case 4: return "FIXEXT4";
         case 8: return "FIXEXT8";
         case 16: return "FIXEXT16";
-        default: return sized("EXT8", "EXT16", "EXT32");
+        default: return size - 1 < 0x100 ? "EXT8" : size - 1 < 0x10000 ? "EXT16" : "EXT32";
       }
     case MsgPackTokenKind::ArrayHeader: return size < 16 ? "FIXARRAY" : size < 0x10000 ? "ARRAY16" : "ARRAY32";
     case MsgPackTokenKind::MapHeader: return size < 16 ? "FIXMAP" : size < 0x10000 ? "MAP16" : "MAP32";

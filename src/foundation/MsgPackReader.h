@@ -69,6 +69,8 @@ class MsgPackReader {
   MsgPackReader() = default;
   explicit MsgPackReader(std::span<const uint8_t> input) { Reset(input); }
   MsgPackReader(const char* data, size_t size) { Reset(data, size); }
+  // The reader points into its input: a temporary would be gone at once.
+  explicit MsgPackReader(std::vector<uint8_t>&&) = delete;
 
   // Starts over on new bytes, keeping the storage of earlier reads. The bytes
   // must outlive the reads: string tokens point into them.
