@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/ListCache.h"
 #include "foundation/LogSink.h"
 
 namespace {
@@ -61,6 +62,7 @@ void AsyncJobManager::DoAsyncJob(int type, AsyncJob* job) {
 void AsyncJobManager::callOnMainThread(std::function<void()> callback) {
   std::lock_guard lock(main_thread_job_mutex_);
   main_thread_job_list_.push_back(std::move(callback));
+  main_thread_job_count_.store(main_thread_job_list_.size(), std::memory_order_release);
 }
 
 void AsyncJobManager::DoCoroutine(AsyncJob* job) {
@@ -80,21 +82,24 @@ void AsyncJobManager::Update() {
 }
 
 void AsyncJobManager::RunMainThreadCallbacks() {
+  if (main_thread_job_count_.load(std::memory_order_acquire) == 0) return;
+  // The batch list comes from the pool, so a frame with callbacks allocates
+  // nothing once warm, and a callback may queue more for the next frame.
+  PooledList<std::function<void()>> batch;
   {
     std::lock_guard lock(main_thread_job_mutex_);
-    if (main_thread_job_list_.empty()) return;
-    std::swap(main_thread_job_list_, process_main_thread_job_list_);
+    std::swap(*batch, main_thread_job_list_);
+    main_thread_job_count_.store(0, std::memory_order_release);
   }
   // Each callback is guarded on its own: one that fails is logged and the
   // ones queued behind it still run in this frame.
-  for (auto& callback : process_main_thread_job_list_) {
+  for (auto& callback : *batch) {
     try {
       callback();
     } catch (...) {
       LogFailure("main-thread callback");
     }
   }
-  process_main_thread_job_list_.clear();
 }
 
 void AsyncJobManager::StepCoroutines() {

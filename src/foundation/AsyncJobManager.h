@@ -9,6 +9,7 @@
 // is torn down.
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,8 @@ class AsyncJobManager {
 
   std::mutex main_thread_job_mutex_;
   std::vector<std::function<void()>> main_thread_job_list_;
-  std::vector<std::function<void()>> process_main_thread_job_list_;  // main thread only
+  // Lets a frame without callbacks skip the lock.
+  std::atomic<size_t> main_thread_job_count_{0};
 
   std::vector<AsyncJob*> coroutine_jobs_;  // main thread only
   std::vector<AsyncJob*> stepping_coroutine_jobs_;

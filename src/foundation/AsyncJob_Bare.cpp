@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "foundation/AsyncJobManager.h"
+#include "foundation/ObjectCacheStatic.h"
 
 AsyncJob_Bare* AsyncJob_Bare::StartJob(Callback doAsync, Callback onComplete) {
   AsyncJobManager* service = AsyncJobManager::instance();
   if (service == nullptr) throw std::logic_error("AsyncJob_Bare::StartJob before the job service exists");
-  AsyncJob_Bare* job = new AsyncJob_Bare();
+  AsyncJob_Bare* job = ObjectCacheStatic<AsyncJob_Bare>::Pop();
   job->Init(std::move(doAsync), std::move(onComplete));
   service->DoAsyncJob(job);
   return job;
@@ -27,7 +28,7 @@ void AsyncJob_Bare::Delete() {
   // waits in the pool.
   _doAsync = nullptr;
   _onComplete = nullptr;
-  delete this;
+  ObjectCacheStatic<AsyncJob_Bare>::Push(this);
 }
 
 void AsyncJob_Bare::DoAsync() {

@@ -333,6 +333,25 @@ TEST_F(AsyncJobManagerTest, StoppedWorkerEndsAtOnceWhenIdleAndAfterItsBatchWhenB
   EXPECT_THAT(Completions(), ElementsAre("busy complete"));
 }
 
+TEST_F(AsyncJobManagerTest, StartedJobsComeFromThePoolWithTheirStateCleared) {
+  AsyncJob_Bare* completed = nullptr;
+  AsyncJob_Bare* first = AsyncJob_Bare::StartJob([](AsyncJob_Bare& self) { self.SetSuccess(true); },
+                                                 [&](AsyncJob_Bare& self) { completed = &self; });
+  PumpUntil([&] { return completed == first; });
+  EXPECT_TRUE(first->IsDone());
+  EXPECT_TRUE(first->IsSuccess());
+  first->Delete();
+
+  completed = nullptr;
+  AsyncJob_Bare* second = AsyncJob_Bare::StartJob([](AsyncJob_Bare&) { throw std::runtime_error("no"); },
+                                                  [&](AsyncJob_Bare& self) { completed = &self; });
+  EXPECT_EQ(second, first) << "the released job is taken again";
+  PumpUntil([&] { return completed == second; });
+  EXPECT_FALSE(second->IsDone());
+  EXPECT_FALSE(second->IsSuccess());
+  second->Delete();
+}
+
 class SteppedJob final : public AsyncJob {
  public:
   explicit SteppedJob(int steps) : left_(steps) {}
