@@ -97,7 +97,9 @@ struct FieldInfo {
   std::string_view name;
   int32_t hash = 0;  // 31-hash of the name: the field's MessagePack key
   FieldKind kind = FieldKind::Int32;
-  void* (*address)(void* object) = nullptr;
+  void* (*locate)(const void* context, void* object) = nullptr;
+  const void* context = nullptr;  // for `locate`: a member pointer kept aside
+  void* address(void* object) const { return locate(context, object); }
   // Record kinds: the element class, and how a new element goes in (for
   // Record it replaces the pointer, for RecordArray it is appended).
   const RecordType& (*nested)() = nullptr;
@@ -149,6 +151,11 @@ struct Element<std::vector<std::shared_ptr<T>>> {
 
 }  // namespace record_detail
 
+namespace record_detail {
+template <class V>
+void AddKindHelpers(FieldInfo& info);
+}  // namespace record_detail
+
 // The declaration of field `M` of class `Self` (M may name a member of a base).
 template <class Self, auto M>
 FieldInfo MakeField(std::string_view name) {
@@ -157,7 +164,15 @@ FieldInfo MakeField(std::string_view name) {
   info.name = name;
   info.hash = Util::MakeHashCode(name);
   info.kind = FieldKindOf<V>::value;
-  info.address = [](void* object) -> void* { return &(static_cast<Self*>(object)->*M); };
+  info.locate = [](const void*, void* object) -> void* { return &(static_cast<Self*>(object)->*M); };
+  record_detail::AddKindHelpers<V>(info);
+  return info;
+}
+
+namespace record_detail {
+
+template <class V>
+void AddKindHelpers(FieldInfo& info) {
   if constexpr (FieldKindOf<V>::value == FieldKind::Record || FieldKindOf<V>::value == FieldKind::RecordArray) {
     using E = typename record_detail::Element<V>::type;
     info.nested = [] () -> const RecordType& { return E::Type(); };
@@ -179,7 +194,46 @@ FieldInfo MakeField(std::string_view name) {
       *static_cast<V*>(field) = std::move(payload);
     };
   }
-  return info;
+}
+
+template <class V>
+concept TableField = requires { FieldKindOf<V>::value; };
+
+// Collects the fields a MessagePack field list (`MsgPackFields(auto& f)`)
+// declares, so that a record listed once for the object mapping reads from
+// tables too. Fields of kinds tables do not carry are left out.
+template <class Self>
+struct FieldCollector {
+  std::vector<FieldInfo>& fields;
+  template <class B, class V>
+  void operator()(std::string_view name, V B::*member) {
+    if constexpr (TableField<V>) {
+      using Member = V B::*;
+      static std::vector<std::unique_ptr<Member>> kept;  // lives as long as the types
+      kept.push_back(std::make_unique<Member>(member));
+      FieldInfo info;
+      info.name = name;
+      info.hash = Util::MakeHashCode(name);
+      info.kind = FieldKindOf<V>::value;
+      info.context = kept.back().get();
+      info.locate = [](const void* context, void* object) -> void* {
+        return &(static_cast<Self*>(object)->*(*static_cast<const Member*>(context)));
+      };
+      AddKindHelpers<V>(info);
+      fields.push_back(std::move(info));
+    }
+  }
+};
+
+}  // namespace record_detail
+
+// The record type of a class that lists its fields for the object mapping.
+template <class T>
+RecordType RecordTypeFromMsgPackFields(std::string_view name) {
+  std::vector<FieldInfo> fields;
+  record_detail::FieldCollector<T> collector{fields};
+  T::MsgPackFields(collector);
+  return RecordType::Of<T>(name, std::move(fields));
 }
 
 // In a declaration list, with `using Self = <the class>;` in scope.
