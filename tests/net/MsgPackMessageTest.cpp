@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <msgpack.hpp>
+
+#include "engine/Log.h"
+#include "net/MsgPackMessage.h"
+#include "net/NetConst.h"
+#include "net/NetUtil.h"
+#include "net/ProtocolDate.h"
+
+namespace {
+
+TEST(NetUtil, HashOfKeyNames) {
+  EXPECT_EQ(NetUtil::MakeHashCode(""), 0);
+  EXPECT_EQ(NetUtil::MakeHashCode("a"), 97);
+  EXPECT_EQ(NetUtil::MakeHashCode("abc"), 96354);
+  // Wraps as 32-bit multiplication and addition do.
+  uint32_t h = 0;
+  for (char c : std::string("refdata_revision")) h = h * 31u + static_cast<unsigned char>(c);
+  EXPECT_EQ(NetConst::Message_RefDataRevision, static_cast<int32_t>(h));
+  EXPECT_EQ(NetUtil::MakeHashCode("slot_{0}_{1}", 3, "x"), NetUtil::MakeHashCode("slot_3_x"));
+}
+
+TEST(NetUtil, CompactU16) {
+  struct Case {
+    int value;
+    std::vector<uint8_t> bytes;
+  } cases[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x80}}, {300, {0x81, 0x2C}}, {32767, {0xFF, 0xFF}}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> out;
+    EXPECT_EQ(NetUtil::WriteCompactU16(out, c.value), static_cast<int>(c.bytes.size()));
+    EXPECT_EQ(out, c.bytes);
+    int value = -1;
+    EXPECT_EQ(NetUtil::ReadCompactU16(out, 0, static_cast<int>(out.size()), value), static_cast<int>(out.size()));
+    EXPECT_EQ(value, c.value);
+  }
+  engine::LogCapture log;
+  std::vector<uint8_t> out;
+  EXPECT_EQ(NetUtil::WriteCompactU16(out, 32768), 0);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "WriteCompactU16 fail : value > 32767"));
+  int value = 5;
+  std::vector<uint8_t> half = {0x81};
+  EXPECT_EQ(NetUtil::ReadCompactU16(half, 0, 1, value), 0);
+  EXPECT_EQ(value, 5);
+}
+
+TEST(ProtocolDate, NewestFirst) {
+  EXPECT_EQ(ProtocolDate::Init(), 20191216);
+  EXPECT_EQ(ProtocolDate::GetLastDate(), 20191216);
+  EXPECT_EQ(ProtocolDate::list_date.back(), 20181218);
+}
+
+TEST(MsgPackMessage, EmptyAndFailureMessages) {
+  MsgPackMessage empty;
+  EXPECT_EQ(empty.get("x"), nullptr);
+  EXPECT_FALSE(empty.contains("x"));
+  EXPECT_EQ(empty.getLong("x"), 0);
+  empty.remove(1);
+  EXPECT_THROW((void)empty.succeeded(), MsgPackMessageError);
+  EXPECT_EQ(empty.ToString(), "{\n}\n");
+
+  auto fail = MsgPackMessage::createFail(72, "msg_ack is null");
+  EXPECT_FALSE(fail->succeeded());
+  EXPECT_EQ(fail->error_code(), 72);
+  EXPECT_EQ(fail->error_message(), "msg_ack is null");
+  EXPECT_EQ(fail->ToString(), fmt::format("{{\n{} : 72,\n{} : \"msg_ack is null\"\n}}\n", NetConst::Message_Result,
+                                          NetConst::Message_ErrorMessage));
+}
+
+TEST(MsgPackMessage, PutGetAndRemove) {
+  MsgPackMessage m;
+  m.put("a", 5);
+  m.put("b", int64_t{1} << 40);
+  m.put("c", true);
+  EXPECT_THROW(m.put("a", 6), std::invalid_argument);
+  EXPECT_EQ(m.getLong("a"), 5);
+  EXPECT_EQ(m.getLong("b"), int64_t{1} << 40);
+  EXPECT_EQ(m.getLong("c"), 0);
+  m.remove(NetUtil::MakeHashCode("a"));
+  m.put("a", 7);
+  // Put order is kept: "a" now comes last.
+  EXPECT_EQ(m.param_map()->back().first, NetUtil::MakeHashCode("a"));
+}
+
+TEST(MsgPackMessage, WireFormRoundTrip) {
+  auto request = MsgPackMessage::createReq(9);
+  request->put("i", -200);
+  request->put("u", uint32_t{4000000000u});
+  request->put("l", int64_t{1} << 40);
+  request->put("f", 1.5f);
+  request->put("d", 2.25);
+  request->put("s", "text");
+  request->put("t", Util::DateTimeFromUnixTimestamp(1577836800000LL));
+  request->put("ia", std::vector<int32_t>{1, 2});
+  request->put("n", MsgPackValue());
+  auto inner = std::make_shared<MsgPackMessage>();
+  inner->put("x", 1);
+  request->put("m", inner);
+
+  std::vector<uint8_t> bytes = request->Write();
+  auto reply = MsgPackMessage::Read(bytes);
+  EXPECT_EQ(reply->getLong(NetConst::Message_ID), 9);
+  EXPECT_EQ(*reply->get("i")->get_if<int32_t>(), -200);
+  // An unsigned 32-bit value comes back as int32, wrapped.
+  EXPECT_EQ(*reply->get("u")->get_if<int32_t>(), static_cast<int32_t>(4000000000u));
+  EXPECT_EQ(*reply->get("l")->get_if<int64_t>(), int64_t{1} << 40);
+  EXPECT_EQ(*reply->get("f")->get_if<float>(), 1.5f);
+  EXPECT_EQ(*reply->get("d")->get_if<double>(), 2.25);
+  EXPECT_EQ(*reply->get("s")->get_if<std::string>(), "text");
+  EXPECT_EQ(reply->getDateTime("t"), Util::DateTimeFromUnixTimestamp(1577836800000LL));
+  EXPECT_EQ((*reply->get("ia")->get_if<std::shared_ptr<MsgPackList>>())->size(), 2u);
+  EXPECT_TRUE(reply->get("n")->is_null());
+  EXPECT_EQ((*reply->get("m")->get_if<std::shared_ptr<MsgPackMessage>>())->getLong("x"), 1);
+
+  // Head of the bytes: a 2-pair map, then the class-name pair.
+  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto& map = handle.get().via.map;
+  ASSERT_EQ(map.size, 2u);
+  EXPECT_EQ(map.ptr[0].key.as<int32_t>(), Util::MakeHashCode("custom_class_name"));
+  EXPECT_EQ(map.ptr[0].val.as<int32_t>(), Util::MakeHashCode("MsgPackMessage"));
+  EXPECT_EQ(map.ptr[1].val.via.array.ptr[0].as<std::string>(), "Int32");
+}
+
+TEST(MsgPackMessage, EmptyMessageWritesNilParams) {
+  auto reply = MsgPackMessage::Read(MsgPackMessage().Write());
+  EXPECT_EQ(reply->param_map(), nullptr);
+}
+
+TEST(MsgPackMessage, MalformedBytesAreFormatErrors) {
+  std::vector<uint8_t> good = MsgPackMessage::createFail(1, "x")->Write();
+  std::vector<std::vector<uint8_t>> bad = {
+      {},
+      {0x81, 0x01, 0x02},                       // one pair
+      {0xDF, 0xFF, 0xFF, 0xFF, 0xFF},           // a count beyond the data
+      std::vector<uint8_t>(good.begin(), good.end() - 1),
+  };
+  for (const auto& bytes : bad) EXPECT_THROW(MsgPackMessage::Read(bytes), MsgPackMessageFormatError);
+}
+
+}  // namespace
