@@ -1,0 +1,25 @@
+#pragma once
+// A daily battle quest.
+
+#include <cstdint>
+
+#include "foundation/RecordType.h"
+#include "refdata/RefDataItem.h"
+
+class RefQuestDailyBattle : public RefDataItem {
+ public:
+  int32_t id = 0;
+  int32_t type = 0;
+  int32_t client_id = 0;
+  int32_t cond1 = 0;
+  int32_t cond2 = 0;
+  int32_t cond3 = 0;
+  int32_t cond4 = 0;
+  int32_t cond5 = 0;
+  int32_t reward_type = 0;
+  int32_t reward_ref_id = 0;
+  int32_t reward_amount = 0;
+
+  static const RecordType& Type();
+  int32_t GetKey() const override;
+};
