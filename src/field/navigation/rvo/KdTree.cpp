@@ -5,8 +5,8 @@
 
 #include "field/navigation/rvo/Agent.h"
 #include "field/navigation/rvo/Obstacle.h"
-#include "field/navigation/rvo/SharedPool.h"
 #include "field/navigation/rvo/Simulator.h"
+#include "foundation/ObjectFactory.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {
@@ -25,7 +25,13 @@ void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
   y_sum = intfloat_detail::WrapAdd(y_sum, obstacle->point_.y.value);
 }
 
-KdTree::KdTree(Simulator* owner) : agents_(200, nullptr), agentTree_(400), owner_(owner) {}
+KdTree::KdTree(Simulator* owner)
+    : agents_(200, nullptr),
+      agentTree_(400),
+      owner_(owner),
+      _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
+      _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
+      _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()) {}
 
 KdTree::~KdTree() { clearObstacles(); }
 
@@ -121,27 +127,20 @@ void KdTree::queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) 
 }
 
 Obstacle* KdTree::createObstacle() {
-  Obstacle* obstacle = SharedPool<Obstacle>::instance().Pop();
-  _allocated_list.obstacles.push_back(obstacle);
+  Obstacle* obstacle = _obstacle_cache->Pop(_allocated_list);
   obstacle->id_ = ++_obstacle_id;
   return obstacle;
 }
 
 void KdTree::clearObstacles() {
-  for (Obstacle* o : _allocated_list.obstacles) SharedPool<Obstacle>::instance().Push(o);
-  for (ObstacleTreeNode* n : _allocated_list.nodes) SharedPool<ObstacleTreeNode>::instance().Push(n);
-  for (BuildObstacleTreeBuffer* b : _allocated_list.buffers) SharedPool<BuildObstacleTreeBuffer>::instance().Push(b);
-  _allocated_list.obstacles.clear();
-  _allocated_list.nodes.clear();
-  _allocated_list.buffers.clear();
+  ObjectFactory::PushList(_allocated_list);
   _obstacle_id = 0;
   // The nodes just went back to the pool; no query may walk them.
   obstacleTree_ = nullptr;
 }
 
 BuildObstacleTreeBuffer* KdTree::takeBuffer(int capacity) {
-  BuildObstacleTreeBuffer* buffer = SharedPool<BuildObstacleTreeBuffer>::instance().Pop();
-  _allocated_list.buffers.push_back(buffer);
+  BuildObstacleTreeBuffer* buffer = _obstacle_buffer_cache->Pop(_allocated_list);
   buffer->reset(capacity);
   return buffer;
 }
@@ -157,8 +156,7 @@ void KdTree::buildObstacleTree() {
 
 ObstacleTreeNode* KdTree::buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer) {
   if (buffer->count == 0) return nullptr;
-  ObstacleTreeNode* node = SharedPool<ObstacleTreeNode>::instance().Pop();
-  _allocated_list.nodes.push_back(node);
+  ObstacleTreeNode* node = _obstacle_tree_node_cache->Pop(_allocated_list);
   ++_obstacle_tree_recursive_count;
 
   // The splitter is the edge starting nearest the centroid (first on ties):

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "foundation/ObjectCache.h"
+#include "foundation/PooledObject.h"
 
 namespace RVO {
 
@@ -74,19 +76,17 @@ class KdTree {
   ObstacleTreeNode* obstacleTree_ = nullptr;
   Simulator* owner_;
 
+  // Every edge, node and buffer taken from the pools since the last clear.
+  PooledObjectList _allocated_list;
   // Statistics of the last obstacle build.
   int _obstacle_tree_recursive_count = 0;
-  int _build_obstacle_split_count = 0;
+  ObjectCache<ObstacleTreeNode>* _obstacle_tree_node_cache;
+  ObjectCache<Obstacle>* _obstacle_cache;
+  ObjectCache<BuildObstacleTreeBuffer>* _obstacle_buffer_cache;
   int _obstacle_id = 0;
+  int _build_obstacle_split_count = 0;
 
  private:
-  // Everything taken from the pools since the last clear, by kind, in order.
-  struct AllocatedList {
-    std::vector<Obstacle*> obstacles;
-    std::vector<ObstacleTreeNode*> nodes;
-    std::vector<BuildObstacleTreeBuffer*> buffers;
-  };
-
   void buildAgentTreeRecursive(int begin, int end, int node);
   void queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const;
   IntFloat boxDistSq(const AgentTreeNode& box, const Agent* agent) const;
@@ -94,8 +94,6 @@ class KdTree {
   ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);
   Obstacle* splitEdge(Obstacle* edge, Obstacle* splitter);
   void queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node) const;
-
-  AllocatedList _allocated_list;
 };
 
 }  // namespace RVO

@@ -1,13 +1,13 @@
 #include "field/navigation/rvo/Neighbor.h"
 
-#include "field/navigation/rvo/SharedPool.h"
+#include "foundation/ObjectCacheStatic.h"
 
 namespace RVO {
 
 namespace {
 
 Neighbor* Take(IntFloat dist) {
-  Neighbor* node = SharedPool<Neighbor>::instance().Pop();
+  Neighbor* node = ObjectCacheStatic<Neighbor>::Pop();
   node->dist = dist;
   node->agent = nullptr;
   node->obstacle = nullptr;
@@ -36,6 +36,6 @@ int Neighbor::Compare(const Neighbor& node) const {
   return 0;
 }
 
-void Neighbor::Delete() { SharedPool<Neighbor>::instance().Push(this); }
+void Neighbor::Delete() { ObjectCacheStatic<Neighbor>::Push(this); }
 
 }  // namespace RVO

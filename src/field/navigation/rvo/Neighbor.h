@@ -1,7 +1,8 @@
 #pragma once
 // A neighbour record of one agent for one step: another agent or an obstacle
-// edge, with the squared distance that orders it. Records are pooled; the
-// queue that drops or clears one returns it through `Delete`.
+// edge, with the squared distance that orders it. Records come from the
+// process-wide pool of their type; the queue that drops or clears one returns
+// it there through `Delete`.
 
 #include "foundation/IntFloat.h"
 #include "foundation/PriorityQueue.h"

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "field/navigation/rvo/SharedPool.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {
 
-Agent* Simulator::TakeAgent() {
-  Agent* agent = SharedPool<Agent>::instance().Pop();
-  agent->Reset();
-  return agent;
+ObjectCache<Agent>& Simulator::agent_cache() {
+  // Never destroyed: simulators owned by other statics may still return
+  // their agents while the process ends.
+  static ObjectCache<Agent>* const cache = new ObjectCache<Agent>([](Agent* agent) { agent->Reset(); });
+  return *cache;
 }
 
-void Simulator::ReturnAgent(Agent* agent) { SharedPool<Agent>::instance().Push(agent); }
+Agent* Simulator::TakeAgent() { return agent_cache().Pop(); }
+
+void Simulator::ReturnAgent(Agent* agent) { agent_cache().Push(agent); }
 
 Simulator::Simulator() { Clear(); }
 

@@ -12,6 +12,7 @@
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
 #include "foundation/IntFloat.h"
+#include "foundation/ObjectCache.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {
@@ -54,7 +55,9 @@ class Simulator {
   // The step always runs on the calling thread.
   void SetNumWorkers(int) {}
 
-  // The agent pool: its take readies every agent it hands out.
+  // The pool of agents shared by all simulators; its take readies every
+  // agent it hands out (Agent::Reset).
+  static ObjectCache<Agent>& agent_cache();
   static Agent* TakeAgent();
   static void ReturnAgent(Agent* agent);
 

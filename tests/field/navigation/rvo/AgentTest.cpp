@@ -140,12 +140,11 @@ TEST(RvoAgentTest, EqualDistancesKeepTheOrderTheTreeReported) {
   Agent* east = Add(sim, V(2, 0));
   Agent* north = Add(sim, V(0, 2));
   Agent* west = Add(sim, V(-2, 0));
-  Agent* south = Add(sim, V(0, -2));
+  Add(sim, V(0, -2));  // south, reported last
   Plan(sim);
   // One leaf: reported in list order; the fourth at the same distance is not
   // nearer than the farthest kept, so it stays out.
   EXPECT_EQ(rvo_test::NeighborAgents(probe->agentNeighbors_), (std::vector<Agent*>{east, north, west}));
-  (void)south;
 }
 
 TEST(RvoAgentTest, AnObstacleBehindAnEarlierObstacleLineAddsNone) {
@@ -231,6 +230,34 @@ INSTANTIATE_TEST_SUITE_P(Paths, RvoObstacleApproach,
                                            ApproachCase{"SlidesRoundACorner", V(-5, -5), V(15, 5), true},
                                            ApproachCase{"Grazing", V(-8, -0.5), V(20, -0.5), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A light agent at the bottom of a pocket, a heavy one walking in on top of
+// it: the light one has nowhere to go, and the relaxed program gives up the
+// agent constraint, never the walls.
+TEST(RvoAgentTest, WhenCorneredTheWallsStayHardAndTheAgentConstraintGives) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  // A cup, counter-clockwise; its hollow is x in [-2, 2], y in [0, 6].
+  sim.addObstacle({V(-10, -2), V(10, -2), V(10, 6), V(2, 6), V(2, 0), V(-2, 0), V(-2, 6), V(-10, 6)}, 3);
+  sim.processObstacles();
+  Agent* light = Add(sim, V(0, 1.5));
+  Agent* heavy = Add(sim, V(0, 12));
+  heavy->mass_ = 2;
+  double lowest = 1e9;
+  double closestPair = 1e9;
+  // The heavy one slows near the walls, so give it a minute of game time.
+  for (int step = 0; step < 600; ++step) {
+    light->prefVelocity_ = Vector2::zero;
+    heavy->prefVelocity_ = V(0, -2);
+    sim.doStep();
+    const double x = static_cast<double>(light->position_.x);
+    const double y = static_cast<double>(light->position_.y);
+    lowest = std::min({lowest, y, x + 2, 2 - x});
+    closestPair = std::min(closestPair, static_cast<double>(RVOMath::abs(light->position_ - heavy->position_)));
+  }
+  EXPECT_GT(lowest, 1.0 - 0.05);  // clear of the floor and both sides
+  EXPECT_LT(closestPair, 1.5);    // while the heavy one pressed deep into it
+}
 
 TEST(RvoAgentTest, CheckConstraintAndLegsUseTheirOwnTruncation) {
   // The allowed side is the left of the directed line.

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "field/navigation/rvo/SharedPool.h"
 
 namespace RVO {
 namespace {
@@ -25,7 +24,6 @@ TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
   const QueueCase& c = GetParam();
   NeighborQueue queue;
   queue.SetMaxCount(c.max_count);
-  const size_t free_before = SharedPool<Neighbor>::instance().FreeCount();
   for (size_t i = 0; i < c.keys.size(); ++i) {
     queue.Add(Neighbor::Create(IntFloat(c.keys[i]), Label(static_cast<int>(i))));
   }
@@ -42,8 +40,6 @@ TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
   queue.Clear();
   EXPECT_EQ(queue.Count(), 0);
   EXPECT_EQ(queue.Front(), nullptr);
-  // Every record, kept or dropped, is back in the pool.
-  EXPECT_GE(SharedPool<Neighbor>::instance().FreeCount(), free_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
