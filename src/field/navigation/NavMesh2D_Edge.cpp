@@ -67,13 +67,32 @@ void NavMesh2D_Edge::FindIntersection(const Vector2& A, const Vector2& B, const 
                                       const Vector2& D, bool& lines_intersect,
                                       bool& segments_intersect, Vector2& intersection,
                                       Vector2& closest) {
+  crossing(A, B, C, D, lines_intersect, segments_intersect, intersection);
+  if (!lines_intersect) {
+    closest = intersection;  // the endpoint nearer to D
+  } else if (segments_intersect) {
+    closest = A;
+  } else {
+    closest = rawAngleFrom(D, A) < rawAngleFrom(D, B) ? A : B;
+  }
+}
+
+void NavMesh2D_Edge::FindCrossing(const Vector2& p1, const Vector2& p2, bool& lines_intersect,
+                                  bool& segments_intersect, Vector2& intersection) const {
+  crossing(points[0]->position, points[1]->position, p1, p2, lines_intersect, segments_intersect,
+           intersection);
+}
+
+void NavMesh2D_Edge::crossing(const Vector2& A, const Vector2& B, const Vector2& C, const Vector2& D,
+                              bool& lines_intersect, bool& segments_intersect,
+                              Vector2& intersection) {
   int64_t dxAB = WrapSub(B.x.value, A.x.value), dyAB = WrapSub(B.y.value, A.y.value);
   int64_t dxCD = WrapSub(D.x.value, C.x.value), dyCD = WrapSub(D.y.value, C.y.value);
   int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
   if (den == 0) {
     lines_intersect = false;
     segments_intersect = false;
-    intersection = closest = rawSquareDistance(D, A) < rawSquareDistance(D, B) ? A : B;
+    intersection = rawSquareDistance(D, A) < rawSquareDistance(D, B) ? A : B;
     return;
   }
   lines_intersect = true;
@@ -86,11 +105,6 @@ void NavMesh2D_Edge::FindIntersection(const Vector2& A, const Vector2& B, const 
   intersection = Vector2(A.x + t1 * IntFloat::makeNew(dxAB), A.y + t1 * IntFloat::makeNew(dyAB));
   segments_intersect = t1 >= IntFloat::zero && t2 >= IntFloat::zero && t1 <= IntFloat::one &&
                        t2 <= IntFloat::one;
-  if (segments_intersect) {
-    closest = A;
-  } else {
-    closest = rawAngleFrom(D, A) < rawAngleFrom(D, B) ? A : B;
-  }
 }
 
 bool NavMesh2D_Edge::Contains(const NavMesh2D_Triangle* tri) const {

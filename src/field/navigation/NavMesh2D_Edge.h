@@ -39,6 +39,11 @@ class NavMesh2D_Edge {
                                bool& lines_intersect, bool& segments_intersect,
                                RVO::Vector2& intersection, RVO::Vector2& closest);
 
+  // The crossing test alone, for callers that do not need `closest`; the
+  // same values as FindIntersection.
+  void FindCrossing(const RVO::Vector2& p1, const RVO::Vector2& p2, bool& lines_intersect,
+                    bool& segments_intersect, RVO::Vector2& intersection) const;
+
   bool IsWall(int mover_wall_mask) const {
     return triangles.size() == 1 || (mover_wall_mask & wall_mask) != 0;
   }
@@ -46,4 +51,9 @@ class NavMesh2D_Edge {
   bool ContainsTriangle(int triangle_index) const;
   NavMesh2D_Triangle* findOtherTriangle(const NavMesh2D_Triangle* src_triangle) const;
   RVO::Vector2 Center() const;
+
+ private:
+  static void crossing(const RVO::Vector2& A, const RVO::Vector2& B, const RVO::Vector2& C,
+                       const RVO::Vector2& D, bool& lines_intersect, bool& segments_intersect,
+                       RVO::Vector2& intersection);
 };

@@ -19,6 +19,7 @@ void NavMesh2D_PathFinder::Reset() {
   path_start = nullptr;
   path_end = nullptr;
   pathfind_cache = nullptr;
+  pruned_against = nullptr;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2& start,
@@ -133,13 +134,20 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
   closed_list.Add(node);
 }
 
+// Takes the open node of lowest cost (the lowest slot among equals) and drops
+// the open nodes costlier than the best end node found, in slot order, before
+// the taken one: the order in which slots are vacated decides which slots
+// later nodes take.
 NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
   del_list.clear();
-  NavMesh2D_PathNode* best = nullptr;
-  open_list.ForEach([&](NavMesh2D_PathNode* n) {
-    if (path_end != nullptr && n->cost > path_end->cost) del_list.push_back(n);
-    if (best == nullptr || n->cost < best->cost) best = n;
-  });
+  if (path_end != nullptr && pruned_against != path_end) {
+    const IntFloat limit = path_end->cost;
+    open_list.ForEachWithCost([&](NavMesh2D_PathNode* n, IntFloat cost) {
+      if (cost > limit) del_list.push_back(n);
+    });
+    pruned_against = path_end;
+  }
+  NavMesh2D_PathNode* best = open_list.Lowest();
   for (NavMesh2D_PathNode* n : del_list) open_list.Remove(*n);
   open_list.Remove(*best);
   return best;
@@ -147,7 +155,8 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
 
 void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_PathNode* new_node) {
   IntFloat g = node->path_length + node->GetDistance(new_node->position);
-  IntFloat f = g + new_node->GetDistance(end_pos);
+  IntFloat h = new_node->GetDistance(end_pos);
+  IntFloat f = g + h;
   if (path_end != nullptr && f > path_end->cost) return;
   if (NavMesh2D_PathNode* open = FindOpenList(*new_node)) {
     if (open->cost <= f) return;
@@ -159,8 +168,8 @@ void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_Pa
   }
   new_node->parent = node;
   new_node->path_length = g;
-  new_node->distance_to_end = new_node->GetDistance(end_pos);
-  new_node->cost = g + new_node->distance_to_end;
+  new_node->distance_to_end = h;
+  new_node->cost = f;
   open_list.Add(new_node);
 }
 

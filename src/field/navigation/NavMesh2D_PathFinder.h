@@ -69,7 +69,7 @@ class NavMesh2D_PathFinder {
 
   NavMesh2D* nav_mesh = nullptr;
   RVO::Vector2 start_pos, end_pos;
-  NavMesh2D_PathNodeDictionary open_list;
+  NavMesh2D_PathNodeDictionary open_list{true};
   NavMesh2D_PathNodeDictionary closed_list;
   std::vector<NavMesh2D_PathNode*> allocated_list;
   NavMesh2D_Triangle* src_triangle = nullptr;
@@ -80,6 +80,10 @@ class NavMesh2D_PathFinder {
   SearchState state = SearchState::Init;
   int step = 0;
   const NavMesh2D::TriangleList* pathfind_cache = nullptr;
+  // The end node whose cost the open list was last pruned against. Nodes
+  // costlier than the best end node are never added, so until a shorter end
+  // node replaces it there is nothing to prune.
+  const NavMesh2D_PathNode* pruned_against = nullptr;
 
   // Scratch of PopOpenList, shared because searches never overlap.
   static std::vector<NavMesh2D_PathNode*> del_list;

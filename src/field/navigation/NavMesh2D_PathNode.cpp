@@ -53,8 +53,8 @@ void NavMesh2D_PathNode::AdvanceNode(NavMesh2D_Edge* target_edge, const RVO::Vec
   }
   if (!target_edge->IsWall(wall_mask)) {
     bool lines = false, segments = false;
-    RVO::Vector2 intersection, closest;
-    target_edge->FindIntersection(from, goal, lines, segments, intersection, closest);
+    RVO::Vector2 intersection;
+    target_edge->FindCrossing(from, goal, lines, segments, intersection);
     if (lines && segments) {
       main = create(intersection, target_edge, allocate_list);
       return;

@@ -1,5 +1,7 @@
 #include "field/navigation/NavMesh2D_PathNodeDictionary.h"
 
+#include <algorithm>
+
 namespace Pathfind {
 
 void NavMesh2D_PathNodeDictionary::Clear() {
@@ -7,6 +9,8 @@ void NavMesh2D_PathNodeDictionary::Clear() {
     if (node != nullptr) edge_head_[static_cast<size_t>(node->edge->index)] = -1;
   }
   slots_.clear();
+  costs_.clear();
+  heap_.clear();
   next_.clear();
   vacated_.clear();
   count_ = 0;
@@ -34,23 +38,47 @@ NavMesh2D_PathNode* NavMesh2D_PathNodeDictionary::Find(const NavMesh2D_PathNode&
 
 void NavMesh2D_PathNodeDictionary::Add(NavMesh2D_PathNode* node) {
   if (int s = findSlot(*node); s >= 0) {
-    slots_[static_cast<size_t>(s)] = node;
+    occupy(s, node);
     return;
   }
   int slot = 0;
   if (!vacated_.empty()) {
     slot = vacated_.back();
     vacated_.pop_back();
-    slots_[static_cast<size_t>(slot)] = node;
   } else {
     slot = static_cast<int>(slots_.size());
-    slots_.push_back(node);
+    slots_.push_back(nullptr);
+    costs_.push_back(0);
     next_.push_back(-1);
+    if (generations_.size() < slots_.size()) generations_.push_back(0);
   }
+  occupy(slot, node);
   int& head = headOf(node->edge->index);
   next_[static_cast<size_t>(slot)] = head;
   head = slot;
   ++count_;
+}
+
+void NavMesh2D_PathNodeDictionary::occupy(int slot, NavMesh2D_PathNode* node) {
+  auto i = static_cast<size_t>(slot);
+  slots_[i] = node;
+  costs_[i] = node->cost.value;
+  ++generations_[i];
+  if (track_lowest_) {
+    heap_.push_back({costs_[i], slot, generations_[i]});
+    std::push_heap(heap_.begin(), heap_.end(), heapOrder);
+  }
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathNodeDictionary::Lowest() {
+  while (!heap_.empty()) {
+    const HeapEntry& top = heap_.front();
+    auto i = static_cast<size_t>(top.slot);
+    if (slots_[i] != nullptr && generations_[i] == top.generation) return slots_[i];
+    std::pop_heap(heap_.begin(), heap_.end(), heapOrder);  // left by a removal
+    heap_.pop_back();
+  }
+  return nullptr;
 }
 
 bool NavMesh2D_PathNodeDictionary::Remove(const NavMesh2D_PathNode& key) {

@@ -5,6 +5,7 @@
 // recently vacated slot, else the next never-used one; a removal vacates its
 // slot; clearing vacates all and restarts the numbering.
 
+#include <cstdint>
 #include <vector>
 
 #include "field/navigation/NavMesh2D_PathNode.h"
@@ -13,6 +14,10 @@ namespace Pathfind {
 
 class NavMesh2D_PathNodeDictionary {
  public:
+  // With `track_lowest`, the dictionary also keeps its nodes in a heap by
+  // (cost when added, slot), so Lowest() need not walk every slot.
+  explicit NavMesh2D_PathNodeDictionary(bool track_lowest = false) : track_lowest_(track_lowest) {}
+
   int Count() const { return count_; }
   void Clear();
   // The node equal to key, or null.
@@ -31,14 +36,45 @@ class NavMesh2D_PathNodeDictionary {
     }
   }
 
+  // Of the nodes with the lowest cost, the one in the lowest slot: the node a
+  // walk in slot order keeps when only a strictly lower cost replaces the
+  // best so far. Null when empty. Needs `track_lowest`.
+  NavMesh2D_PathNode* Lowest();
+
+  // The same walk with each node's cost as it was when the node was added
+  // (a node's cost does not change while it is listed). The costs sit in one
+  // array, so the finder's scan of every open node stays in cache.
+  template <class F>
+  void ForEachWithCost(F&& f) const {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i] != nullptr) f(slots_[i], IntFloat::makeNew(costs_[i]));
+    }
+  }
+
  private:
   static bool equal(const NavMesh2D_PathNode& a, const NavMesh2D_PathNode& b) {
     return a.edge->index == b.edge->index && a.position == b.position;
   }
+  struct HeapEntry {
+    int64_t cost;
+    int slot;
+    uint32_t generation;
+  };
+  // std heaps keep the greatest on top; "greater" here is the lower
+  // (cost, slot), so the top is the lowest.
+  static bool heapOrder(const HeapEntry& a, const HeapEntry& b) {
+    return a.cost != b.cost ? a.cost > b.cost : a.slot > b.slot;
+  }
   int findSlot(const NavMesh2D_PathNode& key) const;
   int& headOf(int edge_index);
+  void occupy(int slot, NavMesh2D_PathNode* node);
+
+  bool track_lowest_ = false;
+  std::vector<HeapEntry> heap_;          // may hold entries of vacated slots
+  std::vector<uint32_t> generations_;    // per slot: bumped on every occupation
 
   std::vector<NavMesh2D_PathNode*> slots_;  // null = vacated
+  std::vector<int64_t> costs_;              // per slot: raw cost when added
   std::vector<int> next_;                   // per slot: next slot of the same edge
   std::vector<int> vacated_;                // most recent last
   std::vector<int> edge_head_;              // per edge index: first slot, -1 for none

@@ -33,8 +33,8 @@ bool NavMesh2D_Raycaster::Raycast(NavMesh2D& mesh, const Vector2& start, const V
     for (NavMesh2D_Edge* edge : current->edges) {
       if (edge == previous) continue;
       bool lines = false, segments = false;
-      Vector2 intersection, closest;
-      edge->FindIntersection(start, end, lines, segments, intersection, closest);
+      Vector2 intersection;
+      edge->FindCrossing(start, end, lines, segments, intersection);
       if (segments) {
         crossed = edge;
         crossing = intersection;
