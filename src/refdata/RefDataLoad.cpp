@@ -26,6 +26,16 @@ AsyncJob_Bare* StartWork(std::shared_ptr<JobState> state, std::function<bool()> 
       });
 }
 
+// The waits capture plain pointers only: what they point to outlives the
+// wait (the state is also held by the routine, the call stays out of the
+// pool until the routine deletes it).
+engine::WaitUntil WaitFor(const JobState* state) {
+  return engine::WaitUntil([state] { return state->done.load(); });
+}
+engine::WaitUntil WaitFor(const AsyncHttpCall_Native* call) {
+  return engine::WaitUntil([call] { return call->IsDone(); });
+}
+
 std::span<const uint8_t> Body(const AsyncHttpCall_Native& call) {
   return {call.ack_data().data(), static_cast<size_t>(call.read_length())};
 }
@@ -39,7 +49,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
   int32_t local_revision = ReadLocalRevision(url);
 
   AsyncHttpCall_Native* call = AsyncHttpCall_Native::Start(url, nullptr, std::vector<std::string>{"name", "revision"});
-  co_await engine::WaitUntil([call] { return call->IsDone(); });
+  co_await WaitFor(call);
   if (!call->IsSuccess()) {
     call->Delete();
     report(false);
@@ -73,7 +83,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
         return false;
       }
     });
-    co_await engine::WaitUntil([state] { return state->done.load(); });
+    co_await WaitFor(state.get());
     bool ok = state->ok;
     job->Delete();
     if (ok) {
@@ -84,7 +94,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
   }
 
   call = AsyncHttpCall_Native::Start(url, nullptr, std::vector<std::string>{"name", "all_in_one"});
-  co_await engine::WaitUntil([call] { return call->IsDone(); });
+  co_await WaitFor(call);
   if (!call->IsSuccess()) {
     call->Delete();
     report(false);
@@ -100,7 +110,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
       return false;
     }
   });
-  co_await engine::WaitUntil([parse_state] { return parse_state->done.load(); });
+  co_await WaitFor(parse_state.get());
   if (!parse_state->ok) {
     call->Delete();
     parse_job->Delete();
@@ -122,7 +132,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
     }
     return true;
   });
-  co_await engine::WaitUntil([save_state] { return save_state->done.load(); });
+  co_await WaitFor(save_state.get());
   save_job->Delete();
   report(true);
   call->Delete();
