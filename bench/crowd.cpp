@@ -130,5 +130,5 @@ void BM_FixedCrowd(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FloatCrowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FixedCrowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatCrowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedCrowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
