@@ -28,8 +28,8 @@ Vector2 ObstacleRightLeg(Vector2 rp, IntFloat distSq, IntFloat radiusSq, IntFloa
   return Vector2(rp.x * leg + rp.y * r, -rp.x * r + rp.y * leg) / distSq;
 }
 
-// The constraint through `cutoff` + r/τ along the direction of `direction`'s
-// left normal.
+// The obstacle constraint along `direction`, through `cutoff` moved out by
+// r/τ along the direction's left normal.
 Line CutoffLine(Vector2 cutoff, IntFloat rInv, Vector2 direction) {
   return Line{nullptr, direction, cutoff + rInv * Vector2(-direction.y, direction.x)};
 }
