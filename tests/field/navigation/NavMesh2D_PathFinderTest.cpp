@@ -5,6 +5,7 @@
 
 #include "field/navigation/NavMesh2D_PathFinder.h"
 #include "field/navigation/NavMeshFixture.h"
+#include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/LogSink.h"
 #include "foundation/rvo/RVOMath.h"
 
@@ -86,6 +87,50 @@ TEST(NavMesh2D_PathNodeDictionary, AdditionsTakeTheMostRecentlyVacatedSlot) {
   EXPECT_EQ(dict.Find(*d), nullptr);
   dict.Add(c), dict.Add(a);
   EXPECT_EQ(order(), (std::vector{c, a}));
+  NavMesh2D_PathNode::PushList(nodes);
+}
+
+// The open list's lowest node must be the one a walk in slot order keeps when
+// only a strictly lower cost replaces the best: the lowest slot among equal
+// costs, slots being reused most recent first.
+TEST(NavMesh2D_PathNodeDictionary, LowestIsTheFirstOfTheCheapestInSlotOrder) {
+  std::vector<NavMesh2D_Point> points(2);
+  points[1].position = V(100, 0);
+  std::vector<NavMesh2D_Edge> edges(8);
+  for (int i = 0; i < 8; ++i) {
+    edges[i].index = i;
+    edges[i].points = {&points[0], &points[1]};
+  }
+  std::vector<NavMesh2D_PathNode*> nodes;
+  NavMesh2D_PathNodeDictionary dict(true);
+  std::vector<NavMesh2D_PathNode*> present;
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
+  for (int round = 0; round < 3000; ++round) {
+    int op = next(10);
+    if (op < 6 || present.empty()) {
+      NavMesh2D_PathNode* n = NavMesh2D_PathNode::create(V(next(50), 0), &edges[next(8)], nodes);
+      n->cost = IntFloat(next(6));  // few distinct costs: many ties
+      if (dict.Find(*n) != nullptr) continue;
+      dict.Add(n);
+      present.push_back(n);
+    } else if (op < 9) {
+      size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
+      EXPECT_TRUE(dict.Remove(*present[k]));
+      present.erase(present.begin() + static_cast<long>(k));
+    } else {
+      dict.Clear();
+      present.clear();
+    }
+    NavMesh2D_PathNode* expected = nullptr;
+    dict.ForEach([&](NavMesh2D_PathNode* n) {
+      if (expected == nullptr || n->cost < expected->cost) expected = n;
+    });
+    ASSERT_EQ(dict.Lowest(), expected) << "round " << round;
+  }
   NavMesh2D_PathNode::PushList(nodes);
 }
 
@@ -211,7 +256,7 @@ TEST(NavMesh2D_PathFinder, AirPathIsStraightEvenOffTheMesh) {
   EXPECT_EQ(finder.PathStart()->triangle, nullptr);
 }
 
-TEST(NavMesh2D_PathFinder, ASearchReturnsTheLastSearchsNodes) {
+TEST(NavMesh2D_PathFinder, RepeatedSearchGivesTheSameAnswerWithoutAllocating) {
   NavMeshFixture f(100, 60, 10);
   f.Add(45, -5, 55, 40);
   NavMesh2D& mesh = f.Build();
@@ -220,6 +265,10 @@ TEST(NavMesh2D_PathFinder, ASearchReturnsTheLastSearchsNodes) {
   std::vector<Vector2> first = pathOf(finder);
   finder.Search(mesh, V(20, 20), V(80, 20), 0);
   EXPECT_EQ(pathOf(finder), first);  // same nodes again from the pool, same answer
+  // Warm, a search takes its nodes and lists from what the last one left.
+  const int64_t before = rvo_test::AllocationCount();
+  finder.Search(mesh, V(20, 20), V(80, 20), 0);
+  EXPECT_EQ(rvo_test::AllocationCount(), before);
   size_t made = finder.AllocatedList().size();
   finder.Reset();
   EXPECT_TRUE(finder.AllocatedList().empty());
