@@ -23,13 +23,15 @@ class TokenCollector {
     out_.back().b = v;
     return true;
   }
+  // The codec calls this for positive fixnums and the uint forms...
   bool visit_positive_integer(uint64_t v) {
-    Add(MsgPackTokenKind::PositiveInteger);
+    Add(MsgPackTokenKind::UnsignedInteger);
     out_.back().u = v;
     return true;
   }
+  // ... and this for negative fixnums and the int forms, whatever the sign.
   bool visit_negative_integer(int64_t v) {
-    Add(MsgPackTokenKind::NegativeInteger);
+    Add(MsgPackTokenKind::SignedInteger);
     out_.back().i = v;
     return true;
   }
@@ -101,8 +103,13 @@ std::string MsgPackToken::FormatName() const {
   switch (kind) {
     case MsgPackTokenKind::Nil: return "NIL";
     case MsgPackTokenKind::Bool: return b ? "TRUE" : "FALSE";
-    case MsgPackTokenKind::PositiveInteger: return u <= 0xffffffffu ? "UINT32" : "UINT64";
-    case MsgPackTokenKind::NegativeInteger: return i >= -2147483647 - 1 ? "INT32" : "INT64";
+    case MsgPackTokenKind::UnsignedInteger:
+      return u <= 127 ? "POSITIVE_FIXNUM" : u <= 0xff ? "UINT8" : u <= 0xffff ? "UINT16" : u <= 0xffffffffu ? "UINT32" : "UINT64";
+    case MsgPackTokenKind::SignedInteger:
+      if (i >= -32 && i < 0) return "NEGATIVE_FIXNUM";
+      if (i >= -128 && i <= 127) return "INT8";
+      if (i >= -32768 && i <= 32767) return "INT16";
+      return IsSigned32() ? "INT32" : "INT64";
     case MsgPackTokenKind::Float32: return "FLOAT32";
     case MsgPackTokenKind::Float64: return "FLOAT64";
     case MsgPackTokenKind::String: return sized("STR8", "STR16", "STR32");

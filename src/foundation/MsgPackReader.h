@@ -5,10 +5,13 @@
 // from the input is trusted: a value that claims more than remains ends in an
 // error token where the bytes ran out, and nothing is sized from the claim.
 //
-// The codec reports integers by value, not by the form they came in, so
-// integer tokens are classed by range: a value within 32 bits counts as the
-// 32-bit forms, anything wider as the 64-bit forms (writers that use the
-// smallest form, as ours does, give the same classes).
+// The codec reports an integer's value and whether it came in a signed
+// form (negative fixnum, int 8 to 64) or an unsigned one (positive fixnum,
+// uint 8 to 64), but not its width, so widths are classed by value: within
+// 32 bits counts as the 32-bit forms, wider as the 64-bit forms (writers
+// that use the smallest form, as ours does, give the same classes). Nor does
+// it tell a positive fixnum from a uint 8: an unsigned value up to 127
+// counts as both, as a fixnum does.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +23,8 @@
 enum class MsgPackTokenKind : uint8_t {
   Nil,
   Bool,
-  PositiveInteger,  // value in `u`
-  NegativeInteger,  // value in `i`
+  UnsignedInteger,  // positive fixnum, uint 8 to 64: value in `u`
+  SignedInteger,    // negative fixnum, int 8 to 64: value in `i`
   Float32,
   Float64,
   String,  // bytes in `data`, `size`
@@ -48,17 +51,17 @@ struct MsgPackToken {
 
   bool IsNil() const { return kind == MsgPackTokenKind::Nil; }
   bool IsInteger() const {
-    return kind == MsgPackTokenKind::PositiveInteger || kind == MsgPackTokenKind::NegativeInteger;
+    return kind == MsgPackTokenKind::UnsignedInteger || kind == MsgPackTokenKind::SignedInteger;
   }
   // Positive/negative fixnum or int 8/16/32.
   bool IsSigned32() const {
-    return (kind == MsgPackTokenKind::PositiveInteger && u <= 0x7fffffffu) ||
-           (kind == MsgPackTokenKind::NegativeInteger && i >= -2147483647 - 1);
+    return (kind == MsgPackTokenKind::UnsignedInteger && u <= 127) ||
+           (kind == MsgPackTokenKind::SignedInteger && i >= -2147483647 - 1 && i <= 2147483647);
   }
   // Positive fixnum or uint 8/16/32.
-  bool IsUnsigned32() const { return kind == MsgPackTokenKind::PositiveInteger && u <= 0xffffffffu; }
+  bool IsUnsigned32() const { return kind == MsgPackTokenKind::UnsignedInteger && u <= 0xffffffffu; }
   // The integer as 64 bits (a uint 64 above the signed range wraps).
-  int64_t AsInt64() const { return kind == MsgPackTokenKind::PositiveInteger ? static_cast<int64_t>(u) : i; }
+  int64_t AsInt64() const { return kind == MsgPackTokenKind::UnsignedInteger ? static_cast<int64_t>(u) : i; }
   std::string_view Text() const { return {data, size}; }
   // The codec's name of the token's form, used in error messages.
   std::string FormatName() const;

@@ -152,7 +152,7 @@ struct MsgPackTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
     if constexpr (std::is_same_v<T, int64_t>) {
       return t.IsInteger();
     } else if constexpr (std::is_same_v<T, uint64_t>) {
-      return t.kind == MsgPackTokenKind::PositiveInteger;
+      return t.kind == MsgPackTokenKind::UnsignedInteger || (t.kind == MsgPackTokenKind::SignedInteger && t.i >= 0);
     } else if constexpr (std::is_same_v<T, int32_t>) {
       return t.IsSigned32() || t.IsUnsigned32();  // a uint 32 keeps its 32 bits
     } else if constexpr (std::is_signed_v<T>) {

@@ -226,10 +226,10 @@ MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t) {
   switch (t.kind) {
     case MsgPackTokenKind::Nil: return {};
     case MsgPackTokenKind::Bool: return t.b;
-    case MsgPackTokenKind::PositiveInteger:
+    case MsgPackTokenKind::UnsignedInteger:
       if (t.u <= 0xffffffffu) return static_cast<int32_t>(static_cast<uint32_t>(t.u));
       return static_cast<int64_t>(t.u);
-    case MsgPackTokenKind::NegativeInteger:
+    case MsgPackTokenKind::SignedInteger:
       if (t.IsSigned32()) return static_cast<int32_t>(t.i);
       return t.i;
     case MsgPackTokenKind::Float32: return t.f32;
@@ -362,8 +362,8 @@ void MsgPackTraits<Util::DateTime>::Unpack(MsgPackReader& r, Util::DateTime& out
     case MsgPackTokenKind::Bool:
     case MsgPackTokenKind::Float32:
     case MsgPackTokenKind::Float64: out = Util::timestamp_origin; return;
-    case MsgPackTokenKind::PositiveInteger:
-    case MsgPackTokenKind::NegativeInteger:
+    case MsgPackTokenKind::UnsignedInteger:
+    case MsgPackTokenKind::SignedInteger:
       try {
         out = Util::DateTimeFromUnixTimestamp(t.AsInt64());
       } catch (const std::out_of_range&) {

@@ -4,6 +4,7 @@
 // the codec pick: signed values only ever in signed forms, strings never with
 // the 8-bit header, integers as small as their kind allows.
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -40,8 +41,22 @@ class MsgPackWriter {
   // Positive fixnum, else the smallest of uint 8/16/32/64.
   void WriteUInt(uint64_t v) { packer_.pack_uint64(v); }
 
-  void WriteFloat(float v) { packer_.pack_float(v); }
-  void WriteDouble(double v) { packer_.pack_double(v); }
+  // Always float 32 / float 64. The packer's own float calls turn a float
+  // with an integral value into an integer token, which readers of a float
+  // field reject, so the header and the big-endian bits go to the buffer
+  // here, with the codec's byte-order helpers.
+  void WriteFloat(float v) {
+    char buf[5];
+    buf[0] = static_cast<char>(0xcau);
+    _msgpack_store32(&buf[1], std::bit_cast<uint32_t>(v));
+    out_.write(buf, sizeof buf);
+  }
+  void WriteDouble(double v) {
+    char buf[9];
+    buf[0] = static_cast<char>(0xcbu);
+    _msgpack_store64(&buf[1], std::bit_cast<uint64_t>(v));
+    out_.write(buf, sizeof buf);
+  }
 
   // UTF-8 bytes behind a fixstr, str 16 or str 32 header (the raw-string
   // calls never use str 8).

@@ -164,6 +164,7 @@ TEST_F(MsgPackReaderTest, ScalarKindsAcceptTheirTokensAndWidenOnlyToFloats) {
       Scalar<int64_t>("int64 <- bool is 0", "c3", 0),
       Scalar<int64_t>("int64 <- float is 0", "ca 3f c0 00 00", 0),
       Scalar<int64_t>("int64 <- negative int 64", "d3 ff ff ff fe d5 fa 0e 00", -5000000000.0),
+      Scalar<int64_t>("int64 <- positive int 64", "d3 00 00 60 30 00 2d ff e8", 105759277711336.0),
       Scalar<int16_t>("int16 <- int 16", "d1 00 c8", 200),
       Scalar<uint8_t>("byte <- low 8 bits", "cd 01 2c", 44),
       Scalar<uint32_t>("uint32 <- uint 32", "ce ff ff ff ff", 4294967295.0),
@@ -178,6 +179,8 @@ TEST_F(MsgPackReaderTest, ScalarKindsAcceptTheirTokensAndWidenOnlyToFloats) {
       Scalar<float>("float <- float 64", "cb 3f f8 00 00 00 00 00 00", 0),
       Scalar<int32_t>("int32 <- float", "ca 3f c0 00 00", 0),
       Scalar<uint8_t>("byte <- negative", "ff", 0),
+      Scalar<int16_t>("int16 <- uint 8", "cc c8", 0),
+      Scalar<int32_t>("int32 <- int 64", "d3 00 00 60 30 00 2d ff e8", 0),
       Scalar<uint32_t>("uint32 <- negative", "ff", 0),
       Scalar<bool>("bool <- int", "01", 0),
       Scalar<int32_t>("end of data", "", 0),
@@ -207,6 +210,7 @@ TEST_F(MsgPackReaderTest, UntypedArraysTakeTheKindOfTheirFirstElement) {
   EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("c1")); }), "NEVER_USED");
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("cf 00 00 00 01 00 00 00 00")).Get<int64_t>(), 4294967296LL);
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("ce ff ff ff ff")).Get<int32_t>(), -1);
+  EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("d3 00 00 60 30 00 2d ff e8")).Get<int64_t>(), 105759277711336LL);
 }
 
 TEST_F(MsgPackReaderTest, UntypedMapsAreRecordsOrRecordArraysByTheirClassHash) {

@@ -49,6 +49,10 @@ TEST_F(MsgPackWriterTest, OtherScalars) {
   EXPECT_EQ(Packed(true), Hex("c3"));
   EXPECT_EQ(Packed(1.5f), Hex("ca 3f c0 00 00"));
   EXPECT_EQ(Packed(1.5), Hex("cb 3f f8 00 00 00 00 00 00"));
+  // Integral values stay floats.
+  EXPECT_EQ(Packed(2.0f), Hex("ca 40 00 00 00"));
+  EXPECT_EQ(Packed(-1.0), Hex("cb bf f0 00 00 00 00 00 00"));
+  EXPECT_EQ(Packed(MsgPackValue(0.0)), Hex("cb 00 00 00 00 00 00 00 00"));
   EXPECT_EQ(Packed(MsgPackValue()), Hex("c0"));
   EXPECT_EQ(Packed(std::optional<int32_t>()), Hex("c0"));
   // Byte arrays are plain arrays of small integers, not the binary form.
