@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "foundation/AsyncJobManager.h"
 #include "foundation/AsyncJob_Bare.h"
 #include "net/AsyncHttpCall_Native.h"
 #include "refdata/RefDataManager.h"
@@ -42,10 +43,39 @@ std::span<const uint8_t> Body(const AsyncHttpCall_Native& call) {
 
 }  // namespace
 
+bool RefDataManager::ReadCachedBundle(const std::string& url) {
+  try {
+    auto path = MakePath(url + "_all_ain_one");
+    std::error_code ec;
+    // Absent or not to be opened: no line, the bundle is downloaded.
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    UnpackRefData(bytes);
+    return true;
+  } catch (const std::exception& e) {
+    engine::LogError("load cached ref data : {0}", e.what());
+    return false;
+  }
+}
+
+bool RefDataManager::LoadFromCache(const std::string& url) {
+  int32_t revision = ReadLocalRevision(url);
+  if (revision == -1 || !ReadCachedBundle(url)) return false;
+  _current_revision = revision;
+  return true;
+}
+
 engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::function<void(bool)> result_callback) {
   auto report = [&result_callback](bool ok) {
     if (result_callback) result_callback(ok);
   };
+  if (AsyncJobManager::instance() == nullptr) {
+    engine::LogError("ref data load without the job service");
+    report(false);
+    co_return;
+  }
   int32_t local_revision = ReadLocalRevision(url);
 
   AsyncHttpCall_Native* call = AsyncHttpCall_Native::Start(url, nullptr, std::vector<std::string>{"name", "revision"});
@@ -68,21 +98,7 @@ engine::Routine RefDataManager::UnpackRefDataFromURL(std::string url, std::funct
 
   if (local_revision != -1 && local_revision == *server_revision) {
     auto state = std::make_shared<JobState>();
-    AsyncJob_Bare* job = StartWork(state, [url] {
-      try {
-        auto path = MakePath(url + "_all_ain_one");
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return false;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        UnpackRefData(bytes);
-        return true;
-      } catch (const std::exception& e) {
-        engine::LogError("load cached ref data : {0}", e.what());
-        return false;
-      }
-    });
+    AsyncJob_Bare* job = StartWork(state, [url] { return ReadCachedBundle(url); });
     co_await WaitFor(state.get());
     bool ok = state->ok;
     job->Delete();

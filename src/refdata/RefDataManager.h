@@ -39,6 +39,13 @@ class RefDataManager {
 
   static int32_t current_revision() { return _current_revision; }
 
+  // The tables cached for `url`, read at once without asking a server (the
+  // host's embedded sample data); false when there is no readable cache.
+  static bool LoadFromCache(const std::string& url);
+  // Reads the cached bundle of `url` into the tables; false when it is
+  // absent or does not load (logged). Safe on a worker during a load.
+  static bool ReadCachedBundle(const std::string& url);
+
   // Reads a whole bundle into the tables, then post-links. The new tables
   // replace their predecessors only once all of them were read and linked;
   // on any failure (RefDataFormatError, TableFormatError ...) the tables in

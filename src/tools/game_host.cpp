@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "tools/RefDataReport.h"
 
 int main() {
   constexpr int kFrames = 10;
@@ -22,5 +23,6 @@ int main() {
   fmt::print("frames run: {}\n", engine.time().frameCount());
   fmt::print("fixed steps run: {}\n", engine.fixedStepCount());
   fmt::print("scaled time: {:.4f} s\n", engine.time().timeAsDouble());
+  if (!RunRefDataReport()) return 1;
   return 0;
 }
