@@ -1,0 +1,69 @@
+// Feeds arbitrary bytes, as JSON table text, to the table reader with a
+// record of every field kind. Malformed tables must end in TableFormatError,
+// never a crash or a read past the end.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "net/UpdateInfo.h"
+#include "userdata/BinaryData.h"
+
+namespace {
+
+struct Inner {
+  int32_t id = 0;
+  std::string text;
+  static const RecordType& Type() {
+    using Self = Inner;
+    static const RecordType type = RecordType::Of<Self>("Inner", {RECORD_FIELD(id), RECORD_FIELD(text)});
+    return type;
+  }
+};
+
+struct AllKinds {
+  int32_t i32 = 0;
+  uint32_t u32 = 0;
+  int16_t i16 = 0;
+  uint8_t u8 = 0;
+  int64_t i64 = 0;
+  float f = 0;
+  double d = 0;
+  bool b = false;
+  std::string s;
+  Util::DateTime t{};
+  IntFloat x;
+  std::vector<int32_t> ia;
+  std::vector<int64_t> la;
+  std::vector<std::string> sa;
+  std::shared_ptr<BinaryData> bin;
+  std::shared_ptr<Inner> one;
+  std::vector<std::shared_ptr<Inner>> many;
+
+  static const RecordType& Type() {
+    using Self = AllKinds;
+    static const RecordType type = RecordType::Of<Self>("AllKinds", {
+        RECORD_FIELD(i32), RECORD_FIELD(u32), RECORD_FIELD(i16), RECORD_FIELD(u8), RECORD_FIELD(i64),
+        RECORD_FIELD(f), RECORD_FIELD(d), RECORD_FIELD(b), RECORD_FIELD(s), RECORD_FIELD(t), RECORD_FIELD(x),
+        RECORD_FIELD(ia), RECORD_FIELD(la), RECORD_FIELD(sa), RECORD_FIELD(bin), RECORD_FIELD(one),
+        RECORD_FIELD(many),
+    });
+    return type;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
+  try {
+    auto table = ParseTableText(std::string_view(reinterpret_cast<const char*>(data), size));
+    (void)UpdateInfo::GetUpdateData<AllKinds>(table);
+  } catch (const TableFormatError&) {
+  }
+  return 0;
+}
