@@ -1,0 +1,141 @@
+// Loading a large synthetic reference-data bundle (60,000 rows in two tables)
+// through the manager, against parsing the same JSON texts alone with the JSON
+// library, in the same run. The mapping into rows and keys should cost at
+// most as much again as the parse: the load/parse ratio is printed as
+// "ratio" (target <= 2.0), with the peak of live heap bytes during one load.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefDataPacker.h"
+
+namespace {
+
+// Live and peak heap bytes, counted by the replaced global allocator below.
+std::atomic<int64_t> live_bytes{0};
+std::atomic<int64_t> peak_bytes{0};
+
+constexpr int kRowsPerTable = 30000;
+
+std::vector<RefDataTableText> SyntheticTables() {
+  std::string config = R"({"c":["id","value","comment"],"r":[)";
+  std::string country = R"({"c":["code","name","ranking_content_id","unused"],"r":[)";
+  for (int i = 0; i < kRowsPerTable; ++i) {
+    if (i > 0) {
+      config += ",";
+      country += ",";
+    }
+    config += fmt::format(R"([{},{}.{},"rule number {}"])", i * 7 + 1, i % 1000, i % 10, i);
+    country += fmt::format(R"(["C{:05}","Country name {}",{},false])", i, i, i % 50);
+  }
+  config += "]}";
+  country += "]}";
+  return {{"RefMatchConfig", config}, {"RefCountryName", country}};
+}
+
+struct Fixture {
+  std::vector<RefDataTableText> tables = SyntheticTables();
+  std::vector<uint8_t> bundle = PackRefDataBundle(tables);
+};
+
+const Fixture& Data() {
+  static const Fixture fixture;
+  return fixture;
+}
+
+void Quiet() { engine::SetLogHandler([](engine::LogLevel, std::string_view) {}); }
+
+void BM_ParseJsonOnly(benchmark::State& state) {
+  const Fixture& data = Data();
+  for (auto _ : state) {
+    for (const auto& [name, text] : data.tables) {
+      auto parsed = nlohmann::json::parse(text);
+      benchmark::DoNotOptimize(parsed);
+    }
+  }
+  state.counters["rows"] = 2.0 * kRowsPerTable;
+}
+
+void BM_LoadBundle(benchmark::State& state) {
+  Quiet();
+  const Fixture& data = Data();
+  for (auto _ : state) {
+    RefDataManager::Clear();
+    RefDataManager::UnpackRefData(data.bundle);
+  }
+  RefDataManager::Clear();
+  peak_bytes = live_bytes.load();
+  int64_t before = live_bytes.load();
+  RefDataManager::UnpackRefData(data.bundle);
+  state.counters["peak_MB"] = static_cast<double>(peak_bytes.load() - before) / (1024.0 * 1024.0);
+  state.counters["rows"] = 2.0 * kRowsPerTable;
+  RefDataManager::Clear();
+}
+
+// One run of each in turn, timed together so both see the same machine
+// state; the ratio is the figure the target applies to.
+void BM_LoadToParseRatio(benchmark::State& state) {
+  Quiet();
+  const Fixture& data = Data();
+  double parse = 0.0;
+  double load = 0.0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (const auto& [name, text] : data.tables) {
+      auto parsed = nlohmann::json::parse(text);
+      benchmark::DoNotOptimize(parsed);
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    RefDataManager::Clear();
+    RefDataManager::UnpackRefData(data.bundle);
+    auto t2 = std::chrono::steady_clock::now();
+    parse += std::chrono::duration<double>(t1 - t0).count();
+    load += std::chrono::duration<double>(t2 - t1).count();
+  }
+  RefDataManager::Clear();
+  state.counters["ratio"] = parse > 0.0 ? load / parse : 0.0;
+}
+
+BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBundle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadToParseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+// Counting allocator: every block carries its size in front of it.
+namespace {
+constexpr size_t kHeader = alignof(std::max_align_t);
+void* Allocate(size_t size) {
+  void* block = std::malloc(size + kHeader);
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<size_t*>(block) = size;
+  int64_t now = live_bytes.fetch_add(static_cast<int64_t>(size)) + static_cast<int64_t>(size);
+  int64_t peak = peak_bytes.load();
+  while (now > peak && !peak_bytes.compare_exchange_weak(peak, now)) {
+  }
+  return static_cast<char*>(block) + kHeader;
+}
+void Release(void* p) {
+  if (p == nullptr) return;
+  void* block = static_cast<char*>(p) - kHeader;
+  live_bytes.fetch_sub(static_cast<int64_t>(*static_cast<size_t*>(block)));
+  std::free(block);
+}
+}  // namespace
+
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
