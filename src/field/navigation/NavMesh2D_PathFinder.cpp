@@ -60,7 +60,8 @@ bool NavMesh2D_PathFinder::placeOnMesh(Vector2& pos, NavMesh2D_Triangle*& tri,
 void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, const Vector2& end,
                                          int mask) {
   Reset();
-  ++pathfind_revision;
+  // Wraps instead of overflowing; only equality with a stamp is ever asked.
+  pathfind_revision = static_cast<int>(static_cast<unsigned>(pathfind_revision) + 1u);
   nav_mesh = &mesh;
   start_pos = start;
   end_pos = end;
