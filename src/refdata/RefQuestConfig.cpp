@@ -18,7 +18,7 @@ const RecordType& RefQuestConfig::Type() {
 namespace {
 const RefQuestConfig* Find(int32_t key) {
   if (RefDataManager::ContainsRefData<RefQuestConfig>(key)) return RefDataManager::GetRefData<RefQuestConfig>(key);
-  LogSink::Warning("can't find quest config : " + std::to_string(key));
+  LogSink::Warning("can't find common config : " + std::to_string(key));
   return nullptr;
 }
 }  // namespace
