@@ -27,6 +27,7 @@ struct PairCase {
   size_t lines_a;
   size_t lines_b;
 };
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class RvoHeadOnPair : public ::testing::TestWithParam<PairCase> {};
 
@@ -199,6 +200,7 @@ struct ApproachCase {
   Vector2 goal;
   bool reaches_goal;  // head-on or dead centre, an agent stalls at the obstacle
 };
+void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
 
 class RvoObstacleApproach : public ::testing::TestWithParam<ApproachCase> {};
 

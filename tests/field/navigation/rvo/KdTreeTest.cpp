@@ -172,6 +172,7 @@ struct FacingCase {
   Vector2 position;
   std::vector<int> edge_ids;  // expected neighbours, nearest first
 };
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
 
 class RvoObstacleQuery : public ::testing::TestWithParam<FacingCase> {};
 

@@ -18,6 +18,9 @@ struct QueueCase {
   std::vector<int> expected;  // labels front to end
 };
 
+// Keeps test listings readable (the default prints the case's raw bytes).
+void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
+
 class RvoNeighborQueue : public ::testing::TestWithParam<QueueCase> {};
 
 TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
