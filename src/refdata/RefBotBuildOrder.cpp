@@ -1,6 +1,11 @@
 #include "refdata/RefBotBuildOrder.h"
 
 #include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "refdata/RefBot.h"
+#include "refdata/RefRows.h"
 
 const RecordType& RefBotBuildOrder::Type() {
   using Self = RefBotBuildOrder;
@@ -33,4 +38,16 @@ int32_t RefBotBuildOrder::GetKey() const {
     t = static_cast<int32_t>(tenths);
   }
   return KeyAdd(id, KeyMul(t, 100));
+}
+
+// The lists are rebuilt whole, so linking the same tables again (a later
+// load that keeps them) does not repeat a step; they share ownership of the
+// steps, which stay valid when a later load replaces this table alone.
+void RefBotBuildOrder::PostLink_Static() {
+  RefRows::ForEach<RefBot>([](RefBot& bot) { bot.build_order.clear(); });
+  RefRows::ForEachShared<RefBotBuildOrder>([](std::shared_ptr<RefBotBuildOrder> step) {
+    RefBot* bot = RefRows::Probe<RefBot>(step->id);
+    if (bot == nullptr) throw std::runtime_error("build order of a missing bot : " + std::to_string(step->id));
+    bot->build_order.push_back(std::move(step));
+  });
 }

@@ -11,6 +11,9 @@ class RefBotBuildOrder : public RefDataItem {
  public:
   static const RecordType& Type();
   int32_t GetKey() const override;
+  // Hands every step to its bot's build order, in table order; a step of a
+  // missing bot fails the load.
+  void PostLink_Static() override;
 
   int32_t id = 0;
   float time = 0.0f;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "net/UpdateInfo.h"
+#include "refdata/RefBlackListManager.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataRegistry.h"
 
@@ -145,6 +146,7 @@ void RefDataManager::PostLink(Tables& tables) {
     table.begin()->second->PostLink_Static();
     for (auto& [key, row] : table) row->PostLink();
   }
+  RefBlackListManager::Setup();
   engine::Log("RefData PostLink - {0}ms", static_cast<int64_t>(MillisSince(start)));
 }
 

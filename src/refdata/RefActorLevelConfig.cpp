@@ -1,0 +1,77 @@
+#include "refdata/RefActorLevelConfig.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+#include "foundation/Util.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefShopConfig.h"
+
+namespace {
+
+float RequiredValue(const char* name) {
+  int32_t key = Util::MakeHashCode(name);
+  if (!RefDataManager::ContainsRefData<RefActorLevelConfig>(key)) {
+    throw std::runtime_error(std::string("missing card level setting : ") + name);
+  }
+  return RefDataManager::GetRefData<RefActorLevelConfig>(key)->value1;
+}
+
+int32_t ShopConfigInt(int32_t key) {
+  if (RefDataManager::ContainsRefData<RefShopConfig>() && RefDataManager::ContainsRefData<RefShopConfig>(key)) {
+    return RefDataManager::GetRefData<RefShopConfig>(key)->value;
+  }
+  engine::LogWarning("can't find shop config : {}", key);
+  return 0;
+}
+
+}  // namespace
+
+const RecordType& RefActorLevelConfig::Type() {
+  using Self = RefActorLevelConfig;
+  static const RecordType type = RecordType::Of<Self>("RefActorLevelConfig", {
+      RECORD_FIELD(id),
+      RECORD_FIELD(value1),
+      RECORD_FIELD(value2),
+  });
+  return type;
+}
+
+void RefActorLevelConfig::PostLink_Static() {
+  std::array<int32_t, 6> start{};
+  start[0] = 1;
+  static constexpr const char* kStartNames[5] = {"card_start_level_0", "card_start_level_1", "card_start_level_2",
+                                                 "card_start_level_3", "card_start_level_4"};
+  for (size_t rarity = 1; rarity <= 5; ++rarity) {
+    start[rarity] = static_cast<int32_t>(RequiredValue(kStartNames[rarity - 1]));
+  }
+  int32_t max_level = static_cast<int32_t>(RequiredValue("card_max_level"));
+  Card_Start_Level = start;
+  Card_Max_Level = max_level;
+  daily_pack_avaiable_castle_level_offset =
+      ShopConfigInt(Util::MakeHashCode("daily_pack_avaiable_castle_level_offset"));
+}
+
+// Rarities come from the tables and are 1..5; anything else reads the scale
+// of rarity 0 rather than memory outside the scale.
+int32_t RefActorLevelConfig::StartLevel(int32_t rarity) {
+  if (rarity < 0 || rarity >= static_cast<int32_t>(Card_Start_Level.size())) return Card_Start_Level[0];
+  return Card_Start_Level[static_cast<size_t>(rarity)];
+}
+
+int32_t RefActorLevelConfig::GetCardGrowthLevel(int32_t rarity, int32_t level) {
+  return level + StartLevel(rarity) - 1;
+}
+
+int32_t RefActorLevelConfig::GetCardLevelFromGrowthLevel(int32_t rarity, int32_t level) {
+  return level - StartLevel(rarity) + 1;
+}
+
+int32_t RefActorLevelConfig::GetCardLevelFromGrowthLevel_CardBuy(int32_t rarity, int32_t level) {
+  return level + daily_pack_avaiable_castle_level_offset - StartLevel(rarity) + 1;
+}
+
+bool RefActorLevelConfig::IsMaxLevel(int32_t rarity, int32_t level) {
+  return GetCardGrowthLevel(rarity, level) >= Card_Max_Level;
+}

@@ -1,0 +1,249 @@
+#include "refdata/RefBlackListManager.h"
+
+#include <algorithm>
+
+#include "foundation/ListCache.h"
+#include "foundation/Util.h"
+#include "refdata/RefBlacklist.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefRows.h"
+
+namespace {
+
+std::u16string ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  auto byte = [&utf8](size_t i) { return static_cast<unsigned char>(utf8[i]); };
+  auto tail = [&](size_t i) { return i < utf8.size() && (byte(i) & 0xC0u) == 0x80u; };
+  for (size_t i = 0; i < utf8.size();) {
+    uint32_t b0 = byte(i);
+    uint32_t cp = 0xFFFD;
+    size_t len = 1;
+    if (b0 < 0x80) {
+      cp = b0;
+    } else if ((b0 >> 5) == 0x6 && tail(i + 1)) {
+      cp = ((b0 & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+      len = 2;
+    } else if ((b0 >> 4) == 0xE && tail(i + 1) && tail(i + 2)) {
+      cp = ((b0 & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+      len = 3;
+    } else if ((b0 >> 3) == 0x1E && tail(i + 1) && tail(i + 2) && tail(i + 3)) {
+      cp = ((b0 & 0x07u) << 18) | ((byte(i + 1) & 0x3Fu) << 12) | ((byte(i + 2) & 0x3Fu) << 6) |
+           (byte(i + 3) & 0x3Fu);
+      len = 4;
+    }
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800u + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00u + (cp & 0x3FFu)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp));
+    }
+    i += len;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t unit = text[i];
+    bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
+      ++i;
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+      AppendUtf8(out, 0xFFFD);  // a lone surrogate has no UTF-8 form
+    } else {
+      AppendUtf8(out, unit);
+    }
+  }
+  return out;
+}
+
+void ReplaceAll(std::u16string& text, const std::u16string& what, const std::u16string& with) {
+  if (what.empty()) return;
+  for (size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+}  // namespace
+
+// One fixed mapping for words and text alike: ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic capitals to their small letters.
+char16_t RefBlackListManager::ToLower(char16_t unit) {
+  uint32_t u = unit;
+  if (u >= 'A' && u <= 'Z') return static_cast<char16_t>(u + 32);
+  if (u < 0xC0) return unit;
+  if (u <= 0xDE && u != 0xD7) return static_cast<char16_t>(u + 32);
+  if (u >= 0x100 && u <= 0x137 && u % 2 == 0) return static_cast<char16_t>(u + 1);
+  if (u >= 0x139 && u <= 0x148 && u % 2 == 1) return static_cast<char16_t>(u + 1);
+  if (u >= 0x14A && u <= 0x177 && u % 2 == 0) return static_cast<char16_t>(u + 1);
+  if (u == 0x178) return 0xFF;
+  if ((u == 0x179 || u == 0x17B || u == 0x17D)) return static_cast<char16_t>(u + 1);
+  if (u >= 0x391 && u <= 0x3A9 && u != 0x3A2) return static_cast<char16_t>(u + 32);
+  if (u >= 0x400 && u <= 0x40F) return static_cast<char16_t>(u + 80);
+  if (u >= 0x410 && u <= 0x42F) return static_cast<char16_t>(u + 32);
+  return unit;
+}
+
+void RefBlackListManager::Clear() {
+  _tree.clear();
+  _list_name_hash_code.clear();
+  _list_str_asterisk.clear();
+}
+
+void RefBlackListManager::Setup() {
+  if (!RefDataManager::ContainsRefData<RefBlacklist>()) return;
+  Clear();
+  size_t longest = 0;
+  RefRows::ForEach<RefBlacklist>([&longest](const RefBlacklist& row) {
+    std::u16string word = ToUtf16(row.text);
+    if (row.id > slang_filter) {
+      int32_t hash = Util::MakeHashCode(std::u16string_view(word));
+      if (std::find(_list_name_hash_code.begin(), _list_name_hash_code.end(), hash) == _list_name_hash_code.end()) {
+        _list_name_hash_code.push_back(hash);
+      }
+    }
+    buildTree(word);
+    longest = std::max(longest, word.size());
+  });
+  for (size_t n = 1; n <= longest; ++n) _list_str_asterisk.emplace_back(n, u'*');
+  RefDataManager::DiscardRefDataDic<RefBlacklist>();
+}
+
+void RefBlackListManager::buildTree(std::u16string_view text) {
+  auto* level = &_tree;
+  Node* node = nullptr;
+  for (char16_t unit : text) {
+    char16_t lower = ToLower(unit);
+    auto& slot = (*level)[lower];
+    if (!slot) {
+      slot = std::make_unique<Node>();
+      slot->letter = lower;
+    }
+    node = slot.get();
+    level = &node->children;
+  }
+  if (node != nullptr) node->is_end = true;
+}
+
+const RefBlackListManager::Node* RefBlackListManager::Root(char16_t unit) {
+  auto it = _tree.find(ToLower(unit));
+  return it == _tree.end() ? nullptr : it->second.get();
+}
+
+const std::u16string& RefBlackListManager::Asterisks(size_t length) {
+  // A found span is never longer than the longest word; grow the list
+  // anyway rather than read past it.
+  while (_list_str_asterisk.size() < length) _list_str_asterisk.emplace_back(_list_str_asterisk.size() + 1, u'*');
+  return _list_str_asterisk[length - 1];
+}
+
+bool RefBlackListManager::containsBlacklist(std::string_view text) {
+  std::u16string units = ToUtf16(text);
+  for (size_t start = 0; start < units.size(); ++start) {
+    const Node* node = Root(units[start]);
+    if (node == nullptr) continue;
+    if (node->is_end) return true;
+    for (size_t i = start + 1; i < units.size(); ++i) {
+      auto it = node->children.find(ToLower(units[i]));
+      if (it == node->children.end()) break;
+      node = it->second.get();
+      if (node->is_end) return true;
+    }
+  }
+  return false;
+}
+
+std::string RefBlackListManager::containsBlacklist_change(std::string_view text) {
+  std::u16string units = ToUtf16(text);
+  PooledList<std::u16string> found;
+  auto add = [&found](std::u16string word) {
+    if (std::find(found->begin(), found->end(), word) == found->end()) found->push_back(std::move(word));
+  };
+  for (size_t start = 0; start < units.size(); ++start) {
+    const Node* node = Root(units[start]);
+    if (node == nullptr) continue;
+    // The text's own unit, not the tree's lower-cased letter, so that a
+    // one-letter word is masked whatever its case, as longer words are.
+    if (node->is_end) add(units.substr(start, 1));
+    size_t last = start;
+    bool end_seen = false;
+    for (size_t i = start + 1; i < units.size(); ++i) {
+      auto it = node->children.find(ToLower(units[i]));
+      if (it == node->children.end()) break;
+      node = it->second.get();
+      last = i;
+      end_seen = end_seen || node->is_end;
+    }
+    if (end_seen) add(units.substr(start, last - start + 1));
+  }
+  if (!found->empty()) {
+    std::stable_sort(found->begin(), found->end(),
+                     [](const std::u16string& a, const std::u16string& b) { return a.size() > b.size(); });
+    for (const std::u16string& word : *found) {
+      int32_t hash = Util::MakeHashCode(std::u16string_view(word));
+      if (std::find(_list_name_hash_code.begin(), _list_name_hash_code.end(), hash) != _list_name_hash_code.end()) {
+        continue;
+      }
+      ReplaceAll(units, word, Asterisks(word.size()));
+    }
+  }
+  return ToUtf8(units);
+}
+
+std::string RefBlackListManager::replaceBlacklist(std::string_view text, char16_t replace_char) {
+  std::u16string units = ToUtf16(text);
+  _sb.clear();
+  for (size_t p = 0; p < units.size();) {
+    const Node* node = Root(units[p]);
+    if (node != nullptr && node->is_end) {
+      _sb.push_back(replace_char);
+      ++p;
+      continue;
+    }
+    size_t match_end = 0;
+    bool matched = false;
+    if (node != nullptr) {
+      for (size_t q = p + 1; q < units.size(); ++q) {
+        auto it = node->children.find(ToLower(units[q]));
+        if (it == node->children.end()) break;
+        node = it->second.get();
+        if (node->is_end) {
+          match_end = q;
+          matched = true;
+          break;
+        }
+      }
+    }
+    if (matched) {
+      _sb.append(match_end - p + 1, replace_char);
+      p = match_end + 1;
+    } else {
+      _sb.push_back(units[p]);
+      ++p;
+    }
+  }
+  return ToUtf8(_sb);
+}

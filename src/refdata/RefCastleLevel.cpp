@@ -1,0 +1,17 @@
+#include "refdata/RefCastleLevel.h"
+
+#include "refdata/RefRows.h"
+
+const RecordType& RefCastleLevel::Type() {
+  using Self = RefCastleLevel;
+  static const RecordType type = RecordType::Of<Self>("RefCastleLevel", {
+      RECORD_FIELD(level),
+      RECORD_FIELD(exp),
+  });
+  return type;
+}
+
+void RefCastleLevel::PostLink_Static() {
+  level_list.clear();
+  RefRows::ForEach<RefCastleLevel>([](const RefCastleLevel& row) { level_list.push_back(&row); });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A battlefield map: its layout name, pictures, and, once linked, its
+// obstacles, mines and 3v3 castle positions. The map also keeps the memos
+// of sight lines that the fog computes on it, across matches.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/RecordType.h"
+#include "refdata/RefDataItem.h"
+
+class RefMatchObstacle;
+class RefMatchMine;
+class RefMatchCastlePos;
+
+// Whether sight lines of a map are clear, by line. Fog builds run on the job
+// workers, so every read and write takes the memo's own lock.
+class SightLineMemo {
+ public:
+  // The key of the line from (begin_x, begin_y) to (end_x, end_y), cells
+  // 0..99.
+  static constexpr int32_t MakeKey(int32_t begin_x, int32_t begin_y, int32_t end_x, int32_t end_y) {
+    return KeyAdd(KeyAdd(KeyAdd(KeyMul(begin_x, 1000000), KeyMul(begin_y, 10000)), KeyMul(end_x, 100)), end_y);
+  }
+  std::optional<bool> Find(int32_t key) const;
+  void Add(int32_t key, bool clear);
+  size_t size() const;
+  void Clear();
+
+ private:
+  mutable std::mutex lock_;
+  std::map<int32_t, bool> lines_;
+};
+
+class RefMatchMap : public RefDataItem {
+ public:
+  int32_t id = 0;
+  std::string map_data;
+  std::string minimap;
+  std::string icon;
+
+  // Filled by the linking of the obstacle, mine and castle tables.
+  std::vector<std::shared_ptr<const RefMatchObstacle>> obstacles;
+  std::vector<std::shared_ptr<const RefMatchMine>> mines;
+  std::vector<std::shared_ptr<const RefMatchCastlePos>> castle_pos_3v3;
+  std::vector<std::shared_ptr<const RefMatchCastlePos>> noteam_camp;
+
+  mutable SightLineMemo fog_obstacle_visible_cache;
+  mutable SightLineMemo fog_obstacle_visible_cache_for_pick_unit;
+  mutable SightLineMemo fog_obstacle_visible_cache_for_pixel;
+
+  static const RecordType& Type();
+  int32_t GetKey() const override { return id; }
+};
