@@ -29,6 +29,9 @@ void AsyncHttpCall::Call(const std::string& url, std::shared_ptr<MsgPackMessage>
 
 AsyncHttpCall* AsyncHttpCall::Create(const std::string& url, std::shared_ptr<MsgPackMessage> request,
                                      bool check_timeout, Callback callback) {
+  // The object mapping is registered on the main thread, before any worker
+  // writes or reads a message.
+  MsgPackMessage::RegisterTypes();
   std::unique_ptr<AsyncHttpCall> job;
   {
     std::lock_guard lock(pool_mutex);

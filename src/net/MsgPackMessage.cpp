@@ -4,34 +4,33 @@
 
 #include "net/NetConst.h"
 
-const int32_t MsgPackMessage::class_name_hash = Util::MakeHashCode("MsgPackMessage");
+void MsgPackMessage::RegisterTypes() {
+  MsgPackReflectionCache::Register<MsgPackMessage>();
+  MsgPackReflectionCache::RegisterDictionary<std::string, int32_t>();
+  MsgPackReflectionCache::RegisterDictionary<int32_t, MsgPackValue>();
+  MsgPackReflectionCache::RegisterDictionary<std::string, MsgPackValue>();
+}
 
 std::shared_ptr<MsgPackMessage> MsgPackMessage::createReq(int32_t message_id) {
   auto message = std::make_shared<MsgPackMessage>();
-  message->put(NetConst::Message_ID, message_id);
+  message->put(NetConst::Message_ID, MsgPackValue(message_id));
   return message;
 }
 
 std::shared_ptr<MsgPackMessage> MsgPackMessage::createFail(int32_t error_code,
                                                            std::optional<std::string> error_message) {
   auto message = std::make_shared<MsgPackMessage>();
-  message->put(NetConst::Message_Result, error_code);
-  if (error_message) {
-    message->put(NetConst::Message_ErrorMessage, std::move(*error_message));
-  } else {
-    message->put(NetConst::Message_ErrorMessage, MsgPackValue());
-  }
+  message->put(NetConst::Message_Result, MsgPackValue(error_code));
+  message->put(NetConst::Message_ErrorMessage, error_message ? MsgPackValue(std::move(*error_message)) : MsgPackValue());
   return message;
 }
 
 void MsgPackMessage::put(int32_t key, MsgPackValue value) {
-  if (!param_map_) param_map_ = std::make_unique<Map>();
+  if (!param_map_) param_map_.emplace();
   if (!param_map_->emplace(key, std::move(value)).second) {
     throw std::invalid_argument(fmt::format("An item with the same key has already been added. Key: {}", key));
   }
 }
-
-void MsgPackMessage::put(std::string_view name, MsgPackValue value) { put(Util::MakeHashCode(name), std::move(value)); }
 
 const MsgPackValue* MsgPackMessage::get(int32_t key) const {
   if (!param_map_) return nullptr;
@@ -39,35 +38,34 @@ const MsgPackValue* MsgPackMessage::get(int32_t key) const {
   return it == param_map_->end() ? nullptr : &it->second;
 }
 
-const MsgPackValue* MsgPackMessage::get(std::string_view name) const { return get(Util::MakeHashCode(name)); }
-bool MsgPackMessage::contains(int32_t key) const { return get(key) != nullptr; }
-bool MsgPackMessage::contains(std::string_view name) const { return get(name) != nullptr; }
-
 void MsgPackMessage::remove(int32_t key) {
-  // erase keeps the order of the others (ordered_map's erase is a stable one).
+  // The ordered map's erase keeps the order of the other entries.
   if (param_map_) param_map_->erase(key);
 }
 
 int64_t MsgPackMessage::getLong(int32_t key) const {
   const MsgPackValue* value = get(key);
   if (value == nullptr) return 0;
-  if (const auto* i = value->get_if<int32_t>()) return *i;
-  if (const auto* l = value->get_if<int64_t>()) return *l;
+  if (const auto* i = value->Get<int32_t>()) return *i;
+  if (const auto* l = value->Get<int64_t>()) return *l;
   return 0;
 }
 
-int64_t MsgPackMessage::getLong(std::string_view name) const { return getLong(Util::MakeHashCode(name)); }
-
 Util::DateTime MsgPackMessage::getDateTime(std::string_view name) const {
   const MsgPackValue* value = get(name);
-  const auto* ms = value == nullptr ? nullptr : value->get_if<int64_t>();
+  const auto* ms = value == nullptr ? nullptr : value->Get<int64_t>();
   if (ms == nullptr) throw MsgPackMessageError(fmt::format("getDateTime fail : {} is not an int64", name));
   return Util::DateTimeFromUnixTimestamp(*ms);
 }
 
+std::shared_ptr<MsgPackMessage> MsgPackMessage::getMessage(std::string_view name) const {
+  const MsgPackValue* value = get(name);
+  return value == nullptr ? nullptr : value->AsRecord<MsgPackMessage>();
+}
+
 int32_t MsgPackMessage::error_code() const {
   const MsgPackValue* value = get(NetConst::Message_Result);
-  const auto* code = value == nullptr ? nullptr : value->get_if<int32_t>();
+  const auto* code = value == nullptr ? nullptr : value->Get<int32_t>();
   if (code == nullptr) throw MsgPackMessageError("reply without an int32 result");
   return *code;
 }
@@ -76,8 +74,8 @@ bool MsgPackMessage::succeeded() const { return error_code() == NetConst::Result
 
 std::optional<std::string> MsgPackMessage::error_message() const {
   const MsgPackValue* value = get(NetConst::Message_ErrorMessage);
-  if (value == nullptr || value->is_null()) return std::nullopt;
-  const auto* text = value->get_if<std::string>();
+  if (value == nullptr || value->IsNull()) return std::nullopt;
+  const auto* text = value->Get<std::string>();
   if (text == nullptr) throw MsgPackMessageError("error_message is not text");
   return *text;
 }
@@ -87,7 +85,7 @@ std::string MsgPackMessage::ToString() const {
   if (param_map_) {
     size_t i = 0;
     for (const auto& [key, value] : *param_map_) {
-      out += fmt::format("{0} : {1}", key, value.ToString());
+      out += fmt::format("{0} : {1}", key, ValueText(value));
       out += ++i < param_map_->size() ? ",\n" : "\n";
     }
   }
@@ -95,45 +93,45 @@ std::string MsgPackMessage::ToString() const {
   return out;
 }
 
-namespace {
-
-template <class T>
-std::string JoinList(const std::vector<T>& items) {
-  std::string out = "[";
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += ", ";
-    if constexpr (std::is_same_v<T, MsgPackValue>) {
-      out += items[i].ToString();
-    } else {
-      out += fmt::format("{}", items[i]);
-    }
-  }
-  return out + "]";
+std::vector<uint8_t> MsgPackMessage::Write() const {
+  RegisterTypes();
+  msgpack::sbuffer buffer;
+  MsgPackUtil::Pack(buffer, *this);
+  return std::vector<uint8_t>(buffer.data(), buffer.data() + buffer.size());
 }
 
-}  // namespace
+std::shared_ptr<MsgPackMessage> MsgPackMessage::Read(std::span<const uint8_t> bytes) {
+  RegisterTypes();
+  auto message = std::make_shared<MsgPackMessage>();
+  MsgPackUtil::Unpack(bytes, *message);
+  return message;
+}
 
-std::string MsgPackValue::ToString() const {
+std::string ValueText(const MsgPackValue& value) {
   return std::visit(
-      [](const auto& v) -> std::string {
+      [&value](const auto& v) -> std::string {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::nullptr_t>) {
+        if constexpr (std::is_same_v<V, std::monostate>) {
           return "null";
         } else if constexpr (std::is_same_v<V, std::string>) {
           return "\"" + v + "\"";
         } else if constexpr (std::is_same_v<V, bool>) {
           return v ? "True" : "False";
-        } else if constexpr (std::is_same_v<V, Util::DateTime>) {
-          return fmt::format("{}", Util::UnixTimestampFromDateTime(v));
-        } else if constexpr (std::is_same_v<V, std::shared_ptr<MsgPackList>>) {
-          return v ? JoinList(*v) : "null";
-        } else if constexpr (std::is_same_v<V, std::shared_ptr<MsgPackMessage>>) {
-          return v ? v->ToString() : "null";
-        } else if constexpr (std::is_same_v<V, std::vector<int32_t>> || std::is_same_v<V, std::vector<std::string>>) {
-          return JoinList(v);
+        } else if constexpr (std::is_same_v<V, MsgPackRecordRef>) {
+          if (auto* message = v.object && v.entry->type == typeid(MsgPackMessage)
+                                  ? static_cast<const MsgPackMessage*>(v.object.get())
+                                  : nullptr) {
+            return message->ToString();
+          }
+          return value.KindName();
+        } else if constexpr (std::is_same_v<V, std::shared_ptr<MsgPackArray>>) {
+          if (!v) return "null";
+          std::string out = "[";
+          for (size_t i = 0; i < v->items.size(); ++i) out += (i > 0 ? ", " : "") + ValueText(v->items[i]);
+          return out + "]";
         } else {
           return fmt::format("{}", v);
         }
       },
-      storage_);
+      value.storage());
 }

@@ -3,7 +3,11 @@
 // the order the entries were put, which is the order they are written in.
 // Requests are built by putting values under names, replies read back under
 // the same names; the names themselves never travel.
+//
+// On the wire it is a record of the object mapping whose one field,
+// `param_map`, is an Int32 -> Object dictionary (nil until the first put).
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,16 +15,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
+#include "foundation/MsgPackUtil.h"
+#include "foundation/MsgPackValue.h"
 #include "foundation/Util.h"
-
-class MsgPackMessage;
-class MsgPackValue;
-using MsgPackList = std::vector<MsgPackValue>;
 
 // A read that the message cannot answer: no "result", a value of another
 // kind than asked for.
@@ -29,42 +28,15 @@ class MsgPackMessageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Bytes that are not a message as the object mapping writes it.
-class MsgPackMessageFormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// One value of a message. Arrays read from the wire are lists of values;
-// arrays put by a builder keep their element type.
-class MsgPackValue {
- public:
-  using Storage = std::variant<std::nullptr_t, int32_t, uint32_t, int64_t, bool, float, double, std::string,
-                               Util::DateTime, std::vector<int32_t>, std::vector<std::string>,
-                               std::shared_ptr<MsgPackList>, std::shared_ptr<MsgPackMessage>>;
-
-  MsgPackValue() : storage_(nullptr) {}
-  template <class T>
-    requires std::is_constructible_v<Storage, T&&>
-  MsgPackValue(T&& v) : storage_(std::forward<T>(v)) {}
-  MsgPackValue(const char* text) : storage_(std::string(text == nullptr ? "" : text)) {}
-
-  const Storage& storage() const { return storage_; }
-  template <class T>
-  const T* get_if() const {
-    return std::get_if<T>(&storage_);
-  }
-  bool is_null() const { return std::holds_alternative<std::nullptr_t>(storage_); }
-  // Debug text of the value (strings in double quotes).
-  std::string ToString() const;
-
- private:
-  Storage storage_;
-};
-
 class MsgPackMessage {
  public:
-  using Map = tsl::ordered_map<int32_t, MsgPackValue>;
+  using Map = MsgPackDictionary<int32_t, MsgPackValue>;
+
+  static constexpr std::string_view msgpack_name = "MsgPackMessage";
+  static void MsgPackFields(auto& f) { f("param_map", &MsgPackMessage::param_map_); }
+  // Registers the message and the dictionary kinds it carries with the
+  // object mapping; main thread, before the first call (repeats are no-ops).
+  static void RegisterTypes();
 
   virtual ~MsgPackMessage() = default;
 
@@ -76,20 +48,45 @@ class MsgPackMessage {
 
   // Adds an entry; a key already present throws std::invalid_argument.
   void put(int32_t key, MsgPackValue value);
-  void put(std::string_view name, MsgPackValue value);
+  void put(std::string_view name, MsgPackValue value) { put(Util::MakeHashCode(name), std::move(value)); }
+  // Kinds that travel in another form: a date-time as Unix milliseconds, an
+  // unsigned value as a number, lists as arrays, a message as a record.
+  template <class K>
+  void put(K key, Util::DateTime value) {
+    put(key, MsgPackValue(Util::UnixTimestampFromDateTime(value)));
+  }
+  template <class K, std::same_as<uint32_t> U>
+  void put(K key, U value) {
+    put(key, MsgPackValue(static_cast<int64_t>(value)));
+  }
+  template <class K>
+  void put(K key, const std::vector<int32_t>& values) {
+    put(key, List(values));
+  }
+  template <class K>
+  void put(K key, const std::vector<std::string>& values) {
+    put(key, List(values));
+  }
+  template <class K>
+  void put(K key, std::shared_ptr<MsgPackMessage> message) {
+    RegisterTypes();
+    put(key, MsgPackValue::Record(std::move(message)));
+  }
 
   // Null when absent.
   const MsgPackValue* get(int32_t key) const;
-  const MsgPackValue* get(std::string_view name) const;
-  bool contains(int32_t key) const;
-  bool contains(std::string_view name) const;
+  const MsgPackValue* get(std::string_view name) const { return get(Util::MakeHashCode(name)); }
+  bool contains(int32_t key) const { return get(key) != nullptr; }
+  bool contains(std::string_view name) const { return get(name) != nullptr; }
   void remove(int32_t key);
 
   // int32 widened, int64 as it is; anything else 0. Never throws.
   int64_t getLong(int32_t key) const;
-  int64_t getLong(std::string_view name) const;
+  int64_t getLong(std::string_view name) const { return getLong(Util::MakeHashCode(name)); }
   // The entry must be an int64 of Unix milliseconds.
   Util::DateTime getDateTime(std::string_view name) const;
+  // A nested message; null when absent or null.
+  std::shared_ptr<MsgPackMessage> getMessage(std::string_view name) const;
 
   // "result" must hold an int32.
   bool succeeded() const;
@@ -99,18 +96,28 @@ class MsgPackMessage {
   std::optional<std::string> error_message() const;
 
   // Entries in put order; null before the first put.
-  const Map* param_map() const { return param_map_.get(); }
+  const Map* param_map() const { return param_map_ ? &*param_map_ : nullptr; }
 
   virtual std::string ToString() const;
 
-  // The wire form: the class map of the object mapping with its one field
-  // `param_map`.
+  // The wire form.
   std::vector<uint8_t> Write() const;
-  // Reads a whole message; malformed bytes throw MsgPackMessageFormatError.
+  // Reads a whole message; malformed bytes throw the object mapping's errors
+  // (MsgPackFormatError ...).
   static std::shared_ptr<MsgPackMessage> Read(std::span<const uint8_t> bytes);
 
-  static const int32_t class_name_hash;
-
  private:
-  std::unique_ptr<Map> param_map_;
+  template <class T>
+  static MsgPackValue List(const std::vector<T>& values) {
+    auto array = std::make_shared<MsgPackArray>();
+    array->kind = MsgPackValue(T{}).storage().index();
+    array->items.reserve(values.size());
+    for (const auto& v : values) array->items.emplace_back(v);
+    return MsgPackValue(std::move(array));
+  }
+
+  std::optional<Map> param_map_;
 };
+
+// Debug text of a value (strings in double quotes).
+std::string ValueText(const MsgPackValue& value);
