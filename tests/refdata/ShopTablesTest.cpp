@@ -102,6 +102,7 @@ TEST(ShopTablesTest, PurchaseInfoMatchesTypeIdAndPlatform) {
   EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo(3, 9, "google"), nullptr);
   EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo("g.pack")->id, 3);
   EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo("missing"), nullptr);
+  EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo(""), nullptr);  // row 5 has no purchase key
   EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo_CheckType(1, "google")->id, 2);
   EXPECT_EQ(RefPurchaseInfo::GetPurchaseInfo_CheckType(3, "google"), nullptr);
 }
