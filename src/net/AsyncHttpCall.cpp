@@ -1,6 +1,5 @@
 #include "net/AsyncHttpCall.h"
 
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -9,16 +8,7 @@
 #include "net/HttpFailureReport.h"
 #include "net/NetConst.h"
 
-namespace {
-
-// The jobs' pool (until the shared per-type pools are in): never shrinks.
-std::mutex pool_mutex;
-std::vector<std::unique_ptr<AsyncHttpCall>>& Pool() {
-  static std::vector<std::unique_ptr<AsyncHttpCall>> pool;
-  return pool;
-}
-
-}  // namespace
+ObjectCache<AsyncHttpCall> AsyncHttpCall::object_cache;
 
 void AsyncHttpCall::Call(const std::string& url, std::shared_ptr<MsgPackMessage> request, bool check_timeout,
                          Callback callback) {
@@ -32,17 +22,9 @@ AsyncHttpCall* AsyncHttpCall::Create(const std::string& url, std::shared_ptr<Msg
   // The object mapping is registered on the main thread, before any worker
   // writes or reads a message.
   MsgPackMessage::RegisterTypes();
-  std::unique_ptr<AsyncHttpCall> job;
-  {
-    std::lock_guard lock(pool_mutex);
-    if (!Pool().empty()) {
-      job = std::move(Pool().back());
-      Pool().pop_back();
-    }
-  }
-  if (!job) job = std::make_unique<AsyncHttpCall>();
+  AsyncHttpCall* job = object_cache.Pop();
   job->Init(url, std::move(request), check_timeout, std::move(callback));
-  return job.release();
+  return job;
 }
 
 void AsyncHttpCall::Reset() {
@@ -124,10 +106,7 @@ void AsyncHttpCall::OnComplete() {
   Callback done = std::move(callback);
   std::shared_ptr<MsgPackMessage> reply = msg_ack;
   Reset();
-  {
-    std::lock_guard lock(pool_mutex);
-    Pool().emplace_back(this);
-  }
+  object_cache.Push(this);
   // The job is back in the pool before the callback, so a callback that
   // starts the next call can reuse it.
   if (done) done(std::move(reply));

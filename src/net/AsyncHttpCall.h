@@ -11,6 +11,7 @@
 
 #include "engine/WebRequest.h"
 #include "foundation/AsyncJob.h"
+#include "foundation/ObjectCache.h"
 #include "net/MsgPackMessage.h"
 
 class AsyncHttpCall : public AsyncJob {
@@ -47,6 +48,9 @@ class AsyncHttpCall : public AsyncJob {
   Callback callback;
   float start_time = 0.0f;
   int read_length = 0;
+
+  // The pool of these jobs.
+  static ObjectCache<AsyncHttpCall> object_cache;
 
  private:
   int coroutine_steps_ = 0;

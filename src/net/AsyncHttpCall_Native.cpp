@@ -1,22 +1,14 @@
 #include "net/AsyncHttpCall_Native.h"
 
-#include <memory>
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/AsyncJobManager.h"
+#include "foundation/ObjectFactory.h"
 #include "net/HttpFailureReport.h"
 
 namespace {
-
-// The jobs' pool (until the shared per-type pools are in): never shrinks.
-std::mutex pool_mutex;
-std::vector<std::unique_ptr<AsyncHttpCall_Native>>& Pool() {
-  static std::vector<std::unique_ptr<AsyncHttpCall_Native>> pool;
-  return pool;
-}
 
 bool Unescaped(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
@@ -50,15 +42,7 @@ float RealtimeSinceStartup() {
 AsyncHttpCall_Native* AsyncHttpCall_Native::Prepare(const std::string& url, Callback callback,
                                                     std::optional<std::vector<std::string>> datas) {
   if (AsyncJobManager::instance() == nullptr) throw std::logic_error("AsyncHttpCall_Native before the job service");
-  std::unique_ptr<AsyncHttpCall_Native> job;
-  {
-    std::lock_guard lock(pool_mutex);
-    if (!Pool().empty()) {
-      job = std::move(Pool().back());
-      Pool().pop_back();
-    }
-  }
-  if (!job) job = std::make_unique<AsyncHttpCall_Native>();
+  AsyncHttpCall_Native* job = ObjectFactory::Pop<AsyncHttpCall_Native>();
   job->_is_completed = false;
   job->_is_success = false;
   job->_url = url;
@@ -69,7 +53,7 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Prepare(const std::string& url, Call
   job->_start_time = RealtimeSinceStartup();
   job->_read_length = 0;
   job->coroutine_steps_ = 0;
-  return job.release();
+  return job;
 }
 
 AsyncHttpCall_Native* AsyncHttpCall_Native::Start(const std::string& url, Callback callback,
@@ -88,8 +72,7 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Start_AsyncJob2(const std::string& u
 
 void AsyncHttpCall_Native::Delete() {
   _callback = nullptr;
-  std::lock_guard lock(pool_mutex);
-  Pool().emplace_back(this);
+  ObjectFactory::Push(this);
 }
 
 std::string AsyncHttpCall_Native::MakeGetParam() const {
