@@ -2,8 +2,8 @@
 // A store product with its purchase key on one platform.
 
 #include <cstdint>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "refdata/RefRows.h"
 #include "refdata/RefQuest.h"
+#include "refdata/RefRows.h"
 
 const RecordType& RefQuestGroup::Type() {
   using Self = RefQuestGroup;

@@ -2,9 +2,9 @@
 // A shop item or a sub-item of one.
 
 #include <cstdint>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"

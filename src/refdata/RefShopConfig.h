@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "foundation/RecordType.h"
 #include "foundation/IntFloat.h"
+#include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"
 
 class RefShopConfig : public RefDataItem {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
 #include <fmt/format.h>
 
 #include "foundation/LogSink.h"

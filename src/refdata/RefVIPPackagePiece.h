@@ -2,8 +2,8 @@
 // A piece of the VIP package, sent by mail over several days.
 
 #include <cstdint>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"
