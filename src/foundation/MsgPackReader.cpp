@@ -62,6 +62,7 @@ class TokenCollector {
   void insufficient_bytes(size_t, size_t) { failure = kTruncated; }
   bool referenced() const { return false; }
   void set_referenced(bool) {}
+  void init() {}
 
  private:
   bool Add(MsgPackTokenKind kind) {
@@ -95,6 +96,31 @@ class TokenCollector {
 };
 
 }  // namespace
+
+// The codec's parser state, kept from value to value: a fresh one per value
+// (as msgpack::parse makes) allocates its nesting stack every time.
+class MsgPackReader::Parser : public msgpack::detail::context<MsgPackReader::Parser> {
+ public:
+  TokenCollector& visitor() const { return *collector_; }
+
+  // One top-level value from `off`; false when the input is cut short or
+  // bad, or nests too deep.
+  bool Parse(const char* data, size_t size, size_t& off, TokenCollector& collector) {
+    collector_ = &collector;
+    init();
+    msgpack::parse_return ret = execute(data, size, off);
+    if (ret == msgpack::PARSE_CONTINUE) collector.insufficient_bytes(off, off);
+    return ret == msgpack::PARSE_SUCCESS;
+  }
+
+ private:
+  TokenCollector* collector_ = nullptr;
+};
+
+MsgPackReader::MsgPackReader() = default;
+MsgPackReader::~MsgPackReader() = default;
+MsgPackReader::MsgPackReader(MsgPackReader&&) noexcept = default;
+MsgPackReader& MsgPackReader::operator=(MsgPackReader&&) noexcept = default;
 
 std::string MsgPackToken::FormatName() const {
   auto sized = [this](const char* name8, const char* name16, const char* name32) {
@@ -144,7 +170,8 @@ bool MsgPackReader::Fill() {
   tokens_.clear();
   next_ = 0;
   TokenCollector collector(tokens_);
-  if (!msgpack::parse(data_, size_, offset_, collector)) {
+  if (!parser_) parser_ = std::make_unique<Parser>();
+  if (!parser_->Parse(data_, size_, offset_, collector)) {
     // Whatever was read before the failure stays readable; the failure
     // itself is one last token, and nothing after it is looked at.
     auto& t = tokens_.emplace_back();

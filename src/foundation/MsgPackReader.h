@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,9 +70,12 @@ struct MsgPackToken {
 
 class MsgPackReader {
  public:
-  MsgPackReader() = default;
-  explicit MsgPackReader(std::span<const uint8_t> input) { Reset(input); }
-  MsgPackReader(const char* data, size_t size) { Reset(data, size); }
+  MsgPackReader();
+  ~MsgPackReader();
+  MsgPackReader(MsgPackReader&&) noexcept;
+  MsgPackReader& operator=(MsgPackReader&&) noexcept;
+  explicit MsgPackReader(std::span<const uint8_t> input) : MsgPackReader() { Reset(input); }
+  MsgPackReader(const char* data, size_t size) : MsgPackReader() { Reset(data, size); }
   // The reader points into its input: a temporary would be gone at once.
   explicit MsgPackReader(std::vector<uint8_t>&&) = delete;
 
@@ -121,8 +125,11 @@ class MsgPackReader {
   static constexpr uint32_t max_depth = 128;
 
  private:
+  class Parser;
+
   bool Fill();
 
+  std::unique_ptr<Parser> parser_;
   const char* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;
