@@ -24,6 +24,9 @@ class StringManager {
   static std::string FindUIString(int32_t code_hash);
   static std::string FormatUIString(std::string_view code, const std::vector<std::string>& args);
 
+  // An actor's (a card's) name and description.
+  static std::string GetName(int32_t actor_id) { return FindString(1, actor_id); }
+  static std::string GetDesc(int32_t actor_id) { return FindString(2, actor_id); }
   static std::string GetLeagueName(int32_t league_id) { return FindString(12, league_id); }
   static std::string GetQuestName(int32_t quest_id) { return FindString(101, quest_id); }
   static std::string GetQuestDesc1(int32_t quest_id) { return FindString(102, quest_id); }

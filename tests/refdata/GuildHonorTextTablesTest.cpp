@@ -97,7 +97,7 @@ TEST(GuildHonorTextTablesTest, PlayerIconsAndTheirMissions) {
 TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
   const int32_t ok = Util::MakeHashCode("POPUP_COMMON_BUTTON_OK");
   LoadFresh({{"RefString", R"({"c":["type","id","ko","en","de"],
-                               "r":[[101,7,"","Drill","Drill-DE"],[12,1,"","Wood",""]]})"},
+                               "r":[[101,7,"","Drill","Drill-DE"],[12,1,"","Wood",""],[1,102,"","Archer",""]]})"},
              {"RefUIString", R"({"c":["id","category","ko","en"],"r":[[)" + std::to_string(ok) +
                                  R"(,"popup","","OK {0}/{1}"]]})"}});
   const RefString* row = RefString::FindString(101, 7);
@@ -114,6 +114,7 @@ TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
   EXPECT_EQ(StringManager::FindString(101, 7), "Drill");
   StringManager::SetLanguage(StringManager::en);
   EXPECT_EQ(StringManager::FindString(101, 9), "");
+  EXPECT_EQ(StringManager::GetName(102), "Archer");
   EXPECT_EQ(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"), "OK {0}/{1}");
   EXPECT_EQ(StringManager::FormatUIString("POPUP_COMMON_BUTTON_OK", {"a"}), "OK a/{1}");
   EXPECT_EQ(StringManager::FindUIString("NO_SUCH_TEXT"), "");
