@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
 #include "foundation/Util.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefShopConfig.h"
@@ -16,14 +15,6 @@ float RequiredValue(const char* name) {
     throw std::runtime_error(std::string("missing card level setting : ") + name);
   }
   return RefDataManager::GetRefData<RefActorLevelConfig>(key)->value1;
-}
-
-int32_t ShopConfigInt(int32_t key) {
-  if (RefDataManager::ContainsRefData<RefShopConfig>() && RefDataManager::ContainsRefData<RefShopConfig>(key)) {
-    return RefDataManager::GetRefData<RefShopConfig>(key)->value;
-  }
-  engine::LogWarning("can't find shop config : {}", key);
-  return 0;
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ void RefActorLevelConfig::PostLink_Static() {
   Card_Start_Level = start;
   Card_Max_Level = max_level;
   daily_pack_avaiable_castle_level_offset =
-      ShopConfigInt(Util::MakeHashCode("daily_pack_avaiable_castle_level_offset"));
+      RefShopConfig::GetIntValue(Util::MakeHashCode("daily_pack_avaiable_castle_level_offset"));
 }
 
 // Rarities come from the tables and are 1..5; anything else reads the scale

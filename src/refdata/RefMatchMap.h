@@ -13,10 +13,9 @@
 
 #include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"
-
-class RefMatchObstacle;
-class RefMatchMine;
-class RefMatchCastlePos;
+#include "refdata/RefMatchCastlePos.h"
+#include "refdata/RefMatchMine.h"
+#include "refdata/RefMatchObstacle.h"
 
 // Whether sight lines of a map are clear, by line. Fog builds run on the job
 // workers, so every read and write takes the memo's own lock.
