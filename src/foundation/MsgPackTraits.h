@@ -72,12 +72,12 @@ const MsgPackReflectionEntry& RequireEntry() {
 }
 
 // Defined in MsgPackUtil.cpp.
-void PackRecord(MsgPackWriter& w, const MsgPackReflectionEntry& e, const void* record);
-void PackRecordColumns(MsgPackWriter& w, const MsgPackReflectionEntry& e, size_t count,
+void PackCustomClass(MsgPackWriter& w, const MsgPackReflectionEntry& e, const void* record);
+void PackCustomClassArray(MsgPackWriter& w, const MsgPackReflectionEntry& e, size_t count,
                        const void* (*at)(const void* sequence, size_t i), const void* sequence);
 void PackValue(MsgPackWriter& w, const MsgPackValue& v);
 // Object form into `record`; false (and nothing read into it) for nil.
-bool UnpackRecordInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record);
+bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record);
 // The untyped value of a token already taken.
 MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t);
 MsgPackValue UnpackByFormat(MsgPackReader& r);
@@ -278,10 +278,10 @@ struct MsgPackTraits<std::optional<T>> {
 template <MsgPackRecord R>
 struct MsgPackTraits<R> {
   static void Pack(MsgPackWriter& w, const R& v) {
-    msgpack_mapping::PackRecord(w, msgpack_mapping::RequireEntry<R>(), &v);
+    msgpack_mapping::PackCustomClass(w, msgpack_mapping::RequireEntry<R>(), &v);
   }
   static void Unpack(MsgPackReader& r, R& out) {
-    if (!msgpack_mapping::UnpackRecordInto(r, msgpack_mapping::RequireEntry<R>(), &out)) out = R{};
+    if (!msgpack_mapping::UnpackCustomClassInto(r, msgpack_mapping::RequireEntry<R>(), &out)) out = R{};
   }
 };
 
@@ -294,7 +294,7 @@ struct MsgPackTraits<std::vector<T>> {
       auto at = [](const void* sequence, size_t i) -> const void* {
         return &(*static_cast<const std::vector<T>*>(sequence))[i];
       };
-      msgpack_mapping::PackRecordColumns(w, msgpack_mapping::RequireEntry<T>(), v.size(), at, &v);
+      msgpack_mapping::PackCustomClassArray(w, msgpack_mapping::RequireEntry<T>(), v.size(), at, &v);
     } else {
       w.WriteArrayHeader(v.size());
       for (const auto& e : v) MsgPackTraits<T>::Pack(w, e);
@@ -322,7 +322,7 @@ struct MsgPackTraits<MsgPackDictionary<K, V>> {
       auto at = [](const void* sequence, size_t i) -> const void* {
         return &static_cast<const Dictionary*>(sequence)->nth(i)->second;
       };
-      msgpack_mapping::PackRecordColumns(w, msgpack_mapping::RequireEntry<V>(), d.size(), at, &d);
+      msgpack_mapping::PackCustomClassArray(w, msgpack_mapping::RequireEntry<V>(), d.size(), at, &d);
     } else {
       w.WriteArrayHeader(d.size());
       for (const auto& pair : d) MsgPackTraits<V>::Pack(w, pair.second);

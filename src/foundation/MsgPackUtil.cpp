@@ -33,7 +33,7 @@ class ScratchFrame {
 };
 
 // Object read after the class pair: c - 1 field pairs.
-void UnpackRecordFields(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record, uint32_t c) {
+void UnpackCustomClassFields(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record, uint32_t c) {
   int64_t pairs = static_cast<int64_t>(c) - 1;
   size_t n = e.FieldCount();
   if (pairs != static_cast<int64_t>(n)) throw MsgPackFormatError(CountMismatch(e, pairs));
@@ -78,7 +78,7 @@ MsgPackValue UnpackMapByFormat(MsgPackReader& r, uint32_t c) {
     if (e->IsCustomSerializer()) {
       e->unpack_body(r, record.get());
     } else {
-      UnpackRecordFields(r, *e, record.get(), c);
+      UnpackCustomClassFields(r, *e, record.get(), c);
     }
     return MsgPackRecordRef{e, std::move(record)};
   }
@@ -124,7 +124,7 @@ MsgPackValue UnpackArrayByFormat(MsgPackReader& r, uint32_t m) {
 
 }  // namespace
 
-void PackRecord(MsgPackWriter& w, const MsgPackReflectionEntry& e, const void* record) {
+void PackCustomClass(MsgPackWriter& w, const MsgPackReflectionEntry& e, const void* record) {
   w.WriteMapHeader(e.FieldCount() + 1);
   w.WriteInt(MsgPackUtil::key_class_name_hashcode);
   w.WriteInt(e.class_name_hashcode);
@@ -138,7 +138,7 @@ void PackRecord(MsgPackWriter& w, const MsgPackReflectionEntry& e, const void* r
   }
 }
 
-void PackRecordColumns(MsgPackWriter& w, const MsgPackReflectionEntry& e, size_t count,
+void PackCustomClassArray(MsgPackWriter& w, const MsgPackReflectionEntry& e, size_t count,
                        const void* (*at)(const void* sequence, size_t i), const void* sequence) {
   w.WriteMapHeader(3);  // announced even when a record writes its own rows
   w.WriteInt(MsgPackUtil::key_class_array_name_hashcode);
@@ -175,7 +175,7 @@ void PackValue(MsgPackWriter& w, const MsgPackValue& v) {
       if (r.object == nullptr) {
         w.WriteNil();
       } else {
-        PackRecord(w, *r.entry, r.object.get());
+        PackCustomClass(w, *r.entry, r.object.get());
       }
     }
     void operator()(const std::shared_ptr<MsgPackArray>& a) {
@@ -199,13 +199,13 @@ void PackValue(MsgPackWriter& w, const MsgPackValue& v) {
       auto at = [](const void* sequence, size_t i) -> const void* {
         return static_cast<const MsgPackArray*>(sequence)->items[i].Get<MsgPackRecordRef>()->object.get();
       };
-      PackRecordColumns(w, *a.record_entry, a.items.size(), at, &a);
+      PackCustomClassArray(w, *a.record_entry, a.items.size(), at, &a);
     }
   };
   std::visit(Visitor{w}, v.storage());
 }
 
-bool UnpackRecordInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record) {
+bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record) {
   MsgPackToken t = r.Read();
   if (t.IsNil()) return false;
   if (t.kind != MsgPackTokenKind::MapHeader) throw MsgPackFormatError("is not map header");
@@ -217,7 +217,7 @@ bool UnpackRecordInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* r
   if (e.IsCustomSerializer()) {
     e.unpack_body(r, record);
   } else {
-    UnpackRecordFields(r, e, record, t.size);
+    UnpackCustomClassFields(r, e, record, t.size);
   }
   return true;
 }
@@ -349,7 +349,7 @@ MsgPackValue MsgPackUtil::UnpackCustomClass(MsgPackReader& r, std::string_view c
   const MsgPackReflectionEntry* e = MsgPackReflectionCache::Find(class_name);
   if (e == nullptr) throw MsgPackUnsupportedTypeError(std::string(class_name));
   std::shared_ptr<void> record = e->create_instance();
-  if (!msgpack_mapping::UnpackRecordInto(r, *e, record.get())) return {};
+  if (!msgpack_mapping::UnpackCustomClassInto(r, *e, record.get())) return {};
   return MsgPackRecordRef{e, std::move(record)};
 }
 

@@ -182,6 +182,6 @@ void MsgPackUtil::UnpackList(MsgPackReader& r, std::vector<T>& out) {
   r.CheckCount(m);
   out.resize(m);
   for (T& element : out) {
-    if (!msgpack_mapping::UnpackRecordInto(r, e, &element)) element = T{};
+    if (!msgpack_mapping::UnpackCustomClassInto(r, e, &element)) element = T{};
   }
 }
