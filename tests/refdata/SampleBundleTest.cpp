@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "foundation/Util.h"
+#include "refdata/Const.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/RefActor.h"
@@ -384,6 +385,29 @@ TEST(SampleBundleTest, MapsForBothMatchSizesAndTheBots) {
 
   RefRows::ForEach<RefBot>([](const RefBot& bot) {
     EXPECT_FALSE(bot.build_order.empty()) << bot.id;
+  });
+}
+
+// Everything placed on a map lies on its grid and on open ground.
+TEST(SampleBundleTest, PlacementsAreOnTheGridAndOffBlockingObstacles) {
+  LoadSample();
+  RefRows::ForEach<RefMatchMap>([](const RefMatchMap& map) {
+    bool team_map = !map.castle_pos_3v3.empty();
+    int32_t width = team_map ? Const::GridCountX_3v3 : Const::GridCountX;
+    int32_t height = team_map ? Const::GridCountY_3v3 : Const::GridCountY;
+    auto check = [&](int32_t x, int32_t y) {
+      EXPECT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << map.id << ": " << x << "," << y;
+      for (const auto& obstacle : map.obstacles) {
+        bool inside = x >= obstacle->begin_x && x <= obstacle->end_x && y >= obstacle->begin_y && y <= obstacle->end_y;
+        EXPECT_FALSE(inside && !obstacle->can_step) << map.id << ": " << x << "," << y << " in " << obstacle->id;
+      }
+    };
+    for (const auto& mine : map.mines) check(mine->x, mine->y);
+    for (const auto& pos : map.castle_pos_3v3) check(pos->pos_x, pos->pos_y);
+    for (const auto& pos : map.noteam_camp) check(pos->pos_x, pos->pos_y);
+    if (!team_map) {
+      for (const auto& town_hall : Const::Townhall_Position) check(town_hall.x, town_hall.y);
+    }
   });
 }
 
