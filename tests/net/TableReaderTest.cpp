@@ -2,9 +2,14 @@
 
 #include "engine/Log.h"
 #include "net/UpdateInfo.h"
-#include "userdata/BinaryData.h"
 
 namespace {
+
+// A byte payload as the player data declares one.
+struct Payload {
+  static constexpr bool kBytePayload = true;
+  std::vector<uint8_t> data;
+};
 
 struct Slot {
   int32_t slot_id = 0;
@@ -19,7 +24,7 @@ struct Slot {
   Util::DateTime when{};
   std::vector<int32_t> ids;
   std::vector<int64_t> longs;
-  std::shared_ptr<BinaryData> payload;
+  std::shared_ptr<Payload> payload;
 
   static const RecordType& Type() {
     using Self = Slot;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "net/NetConst.h"
+#include "userdata/BinaryData.h"
 #include "userdata/ClientSyncData.h"
 #include "userdata/SyncData.h"
 
@@ -88,6 +89,22 @@ TEST(ClientSyncData, TablesUnderReplyKeys) {
   EXPECT_EQ(ClientSyncData::GetSyncDataSingle<UserQuest>("list_result", reply), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "not single data - class[UserQuest], count[2]"));
   EXPECT_THROW(ClientSyncData::GetSyncDataMulti<UserQuest>("number", reply), TableFormatError);
+}
+
+TEST(BinaryData, TravelsAsKeyAndBinary) {
+  BinaryData::RegisterTypes();
+  auto payload = std::make_shared<BinaryData>();
+  payload->data = {1, 2, 255};
+  MsgPackMessage message;
+  message.put("body", MsgPackValue::Record(payload));
+  std::vector<uint8_t> bytes = message.Write();
+  // The body: the class pair, then the key of "data" and a bin 8 of 3 bytes.
+  std::vector<uint8_t> tail = {0xC4, 0x03, 1, 2, 255};
+  ASSERT_GE(bytes.size(), tail.size());
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<std::ptrdiff_t>(tail.size())));
+  auto read = MsgPackMessage::Read(bytes)->get("body")->AsRecord<BinaryData>();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->data, payload->data);
 }
 
 }  // namespace
