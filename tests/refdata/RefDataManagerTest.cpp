@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "refdata/RefBot.h"
 #include "refdata/RefBotBuildOrder.h"
 #include "refdata/RefCountryName.h"
 #include "refdata/RefDataBundle.h"
@@ -218,6 +219,16 @@ TEST_F(RefDataUnpack, BrokenTableLeavesEveryTableAsItWas) {
     EXPECT_EQ(RefDataManager::GetRefDataDic<RefCountryName>()->size(), 3u) << broken;
     EXPECT_EQ(RefDataManager::GetRefDataDic<RefMatchConfig>()->size(), 3u) << broken;
   }
+}
+
+TEST_F(RefDataUnpack, FailedLinkRestoresThePreviousTablesAndLinks) {
+  const std::string bot = R"({"c":["id"],"r":[[5]]})";
+  Unpack({{"RefBot", bot}, {"RefBotBuildOrder", R"({"c":["id","time"],"r":[[5,1.0],[5,2.0]]})"}});
+  ASSERT_EQ(RefDataManager::GetRefData<RefBot>(5)->build_order.size(), 2u);
+  // A build order of a bot the bundle lacks fails the link of the new set.
+  EXPECT_ANY_THROW(Unpack({{"RefBotBuildOrder", R"({"c":["id","time"],"r":[[6,1.0]]})"}}));
+  EXPECT_EQ(RefDataManager::GetRefDataDic<RefBotBuildOrder>()->size(), 2u);
+  EXPECT_EQ(RefDataManager::GetRefData<RefBot>(5)->build_order.size(), 2u);
 }
 
 TEST_F(RefDataUnpack, PartialBundleReplacesOnlyItsTables) {
