@@ -1,5 +1,7 @@
 #include "foundation/MsgPackReader.h"
 
+#include <algorithm>
+
 #include <msgpack.hpp>
 
 #include "foundation/MsgPackErrors.h"
@@ -10,39 +12,39 @@ constexpr const char* kTruncated = "";
 constexpr const char* kBadByte = "NEVER_USED";
 constexpr const char* kTooDeep = "nesting too deep";
 
-// Collects the tokens of one top-level value from the codec's parser.
+// Collects the tokens of one top-level value from the codec's parser into
+// the reader's token buffer, which keeps its size from value to value.
 class TokenCollector {
  public:
   explicit TokenCollector(std::vector<MsgPackToken>& out) : out_(out) {}
 
   const char* failure = kTruncated;
+  size_t count() const { return count_; }
 
-  bool visit_nil() { return Add(MsgPackTokenKind::Nil); }
+  bool visit_nil() {
+    Next(MsgPackTokenKind::Nil);
+    return true;
+  }
   bool visit_boolean(bool v) {
-    Add(MsgPackTokenKind::Bool);
-    out_.back().b = v;
+    Next(MsgPackTokenKind::Bool).b = v;
     return true;
   }
   // The codec calls this for positive fixnums and the uint forms...
   bool visit_positive_integer(uint64_t v) {
-    Add(MsgPackTokenKind::UnsignedInteger);
-    out_.back().u = v;
+    Next(MsgPackTokenKind::UnsignedInteger).u = v;
     return true;
   }
   // ... and this for negative fixnums and the int forms, whatever the sign.
   bool visit_negative_integer(int64_t v) {
-    Add(MsgPackTokenKind::SignedInteger);
-    out_.back().i = v;
+    Next(MsgPackTokenKind::SignedInteger).i = v;
     return true;
   }
   bool visit_float32(float v) {
-    Add(MsgPackTokenKind::Float32);
-    out_.back().f32 = v;
+    Next(MsgPackTokenKind::Float32).f32 = v;
     return true;
   }
   bool visit_float64(double v) {
-    Add(MsgPackTokenKind::Float64);
-    out_.back().f64 = v;
+    Next(MsgPackTokenKind::Float64).f64 = v;
     return true;
   }
   bool visit_str(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::String, v, size); }
@@ -64,14 +66,18 @@ class TokenCollector {
   void set_referenced(bool) {}
   void init() {}
 
- private:
-  bool Add(MsgPackTokenKind kind) {
-    out_.emplace_back().kind = kind;
-    return true;
-  }
-  bool AddBytes(MsgPackTokenKind kind, const char* v, uint32_t size) {
-    auto& t = out_.emplace_back();
+  MsgPackToken& Next(MsgPackTokenKind kind) {
+    if (count_ == out_.size()) out_.resize(std::max<size_t>(64, out_.size() * 2));
+    MsgPackToken& t = out_[count_++];
     t.kind = kind;
+    t.size = 0;
+    t.data = nullptr;
+    return t;
+  }
+
+ private:
+  bool AddBytes(MsgPackTokenKind kind, const char* v, uint32_t size) {
+    MsgPackToken& t = Next(kind);
     t.data = v;
     t.size = size;
     return true;
@@ -81,9 +87,7 @@ class TokenCollector {
       failure = kTooDeep;
       return false;
     }
-    auto& t = out_.emplace_back();
-    t.kind = kind;
-    t.size = n;
+    Next(kind).size = n;
     return true;
   }
   bool Close() {
@@ -92,6 +96,7 @@ class TokenCollector {
   }
 
   std::vector<MsgPackToken>& out_;
+  size_t count_ = 0;
   uint32_t depth_ = 0;
 };
 
@@ -160,25 +165,23 @@ void MsgPackReader::Reset(const char* data, size_t size) {
   data_ = data;
   size_ = size;
   offset_ = 0;
-  tokens_.clear();
+  token_count_ = 0;
   next_ = 0;
   scratch_.clear();
 }
 
 bool MsgPackReader::Fill() {
   if (offset_ >= size_) return false;
-  tokens_.clear();
   next_ = 0;
   TokenCollector collector(tokens_);
   if (!parser_) parser_ = std::make_unique<Parser>();
   if (!parser_->Parse(data_, size_, offset_, collector)) {
     // Whatever was read before the failure stays readable; the failure
     // itself is one last token, and nothing after it is looked at.
-    auto& t = tokens_.emplace_back();
-    t.kind = MsgPackTokenKind::Error;
-    t.data = collector.failure;
+    collector.Next(MsgPackTokenKind::Error).data = collector.failure;
     offset_ = size_;
   }
+  token_count_ = collector.count();
   return true;
 }
 
@@ -199,10 +202,10 @@ int32_t MsgPackReader::ReadInt32Key() {
 }
 
 void MsgPackReader::CheckCount(uint32_t n) {
-  if (n <= tokens_.size() - next_) return;
+  if (n <= token_count_ - next_) return;
   // A complete value has a token for every element it announces, so a
   // count beyond the tokens there are means the bytes ran out (or went bad)
   // before the elements did.
-  const MsgPackToken& last = tokens_.back();
+  const MsgPackToken& last = tokens_[token_count_ - 1];
   throw MsgPackFormatError(last.kind == MsgPackTokenKind::Error ? last.data : "");
 }

@@ -88,7 +88,7 @@ class MsgPackReader {
 
   // The next token without taking it; nullptr at the end of the data.
   const MsgPackToken* Peek() {
-    if (next_ == tokens_.size() && !Fill()) return nullptr;
+    if (next_ == token_count_ && !Fill()) return nullptr;
     return &tokens_[next_];
   }
 
@@ -133,7 +133,8 @@ class MsgPackReader {
   const char* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;
-  std::vector<MsgPackToken> tokens_;
+  std::vector<MsgPackToken> tokens_;  // the first token_count_ are the current value's
+  size_t token_count_ = 0;
   size_t next_ = 0;
   std::vector<uint32_t> scratch_;
 };
