@@ -98,6 +98,10 @@ TEST(ObjectFactoryTest, ReturnsGoToThePoolOfTheExactRunTimeType) {
   ObjectFactory::PushList(taken);
   EXPECT_TRUE(taken.empty());
   EXPECT_EQ(ObjectFactory::Pop<RegistryOnly>(), r);
+  std::vector<RegistryOnly*> typed{r};
+  ObjectFactory::PushList(typed);  // T has a pool: returned, list emptied
+  EXPECT_TRUE(typed.empty());
+  EXPECT_EQ(ObjectFactory::Pop<RegistryOnly>(), r);
   ObjectFactory::Push(r);
   ObjectFactory::Push(d);
   ObjectFactory::Push(static_cast<RegistryOnly*>(nullptr));  // nothing
