@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <msgpack.hpp>
 
 #include "engine/Log.h"
@@ -124,6 +126,25 @@ TEST(MsgPackMessage, WireFormRoundTrip) {
   EXPECT_EQ(map.ptr[1].key.as<int32_t>(), Util::MakeHashCode("param_map"));
   EXPECT_EQ(map.ptr[1].val.via.array.ptr[0].as<std::string>(), "Int32");
   EXPECT_EQ(map.ptr[1].val.via.array.ptr[1].as<std::string>(), "Object");
+}
+
+// The result by its wire form: any integer form of 32 bits or fewer is an
+// int32; a float is not a result.
+TEST(MsgPackMessage, ResultByWireForm) {
+  std::vector<uint8_t> bytes = MsgPackMessage::createFail(1, std::nullopt)->Write();
+  const std::vector<uint8_t> values = {0x92, 0x01, 0xC0};  // [1, nil]
+  auto at = std::search(bytes.begin(), bytes.end(), values.begin(), values.end());
+  ASSERT_NE(at, bytes.end());
+  auto with = [&](std::vector<uint8_t> form) {
+    std::vector<uint8_t> patched(bytes.begin(), at + 1);
+    patched.insert(patched.end(), form.begin(), form.end());
+    patched.insert(patched.end(), at + 2, bytes.end());
+    return MsgPackMessage::Read(patched);
+  };
+  for (auto form : std::vector<std::vector<uint8_t>>{{0xCC, 0x01}, {0xCD, 0x00, 0x01}, {0xD0, 0x01}, {0xD2, 0, 0, 0, 1}}) {
+    EXPECT_TRUE(with(form)->succeeded());
+  }
+  EXPECT_THROW((void)with({0xCA, 0x3F, 0x80, 0, 0})->succeeded(), MsgPackMessageError);
 }
 
 TEST(MsgPackMessage, EmptyMessageWritesNilParams) {
