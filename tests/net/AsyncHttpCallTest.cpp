@@ -28,6 +28,7 @@ class HttpJobs : public testing_support::EngineJobsFixture {
       res.set_content("no such file", "text/plain");
     });
     s.Post("/game", [this](const httplib::Request& req, httplib::Response& res) {
+      if (post_delay_.count() > 0) std::this_thread::sleep_for(post_delay_);
       last_post_ = req.body;
       res.status = post_status_;
       res.set_content(post_reply_, "application/octet-stream");
@@ -54,6 +55,7 @@ class HttpJobs : public testing_support::EngineJobsFixture {
   std::string next_body_;
   std::string last_post_;
   int post_status_ = 200;
+  std::chrono::milliseconds post_delay_{0};
   std::string post_reply_;
 };
 
@@ -120,6 +122,16 @@ TEST_F(HttpJobs, ConnectionFailureIsAWebFailure) {
   engine::LogCapture log;
   auto reply = Post(true, "http://127.0.0.1:" + std::to_string(port) + "/game");
   EXPECT_EQ(reply->error_code(), NetConst::ErrorCode::HTTP_CALL_FAIL_EXCEPTION_WEB);
+}
+
+// A call with the time-out gives up after 10 seconds without an answer.
+TEST_F(HttpJobs, TimeOutIsAWebFailure) {
+  post_delay_ = std::chrono::milliseconds(11000);
+  auto start = std::chrono::steady_clock::now();
+  auto reply = Post(true);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(reply->error_code(), NetConst::ErrorCode::HTTP_CALL_FAIL_EXCEPTION_WEB);
+  EXPECT_GE(waited, std::chrono::milliseconds(9500));
 }
 
 }  // namespace
