@@ -35,6 +35,8 @@ class HttpJobs : public testing_support::EngineJobsFixture {
     });
     server_.Start();
   }
+  // The handlers write into the members below; stop them first.
+  ~HttpJobs() override { server_.Stop(); }
 
   AsyncHttpCall_Native* Get(const std::string& path, std::optional<std::vector<std::string>> params = std::nullopt) {
     AsyncHttpCall_Native* job = AsyncHttpCall_Native::Start(server_.BaseUrl() + path, nullptr, std::move(params));
