@@ -127,6 +127,13 @@ struct WaitForSecondsRealtime {
 
 // Goes on at once when the condition already holds, else in the first frame
 // in which it holds (checked once per frame in the routine phase).
+// GCC 12 destroys a temporary closure inside a `co_await` expression twice
+// when the closure owns something with a destructor (a shared_ptr capture,
+// say). Name such a wait before awaiting it:
+//   engine::WaitUntil ready([job] { return job->IsDone(); });
+//   co_await ready;
+// Closures that capture only pointers, references or plain values are safe
+// as temporaries.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> holds) : condition(std::move(holds)) {}
   std::function<bool()> condition;
