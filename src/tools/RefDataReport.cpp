@@ -26,11 +26,7 @@ bool RunRefDataReport(const std::filesystem::path& data_folder, const std::files
     return false;
   }
   fmt::print("ref data revision {}: {} tables\n", RefDataManager::current_revision(), RefDataManager::ref_datas().size());
-  for (const auto& [name, table] : RefDataManager::ref_datas()) fmt::print("  {}: {} rows\n", name, table.size());
+  for (const auto& [name, table] : RefDataManager::ref_datas())
+    fmt::print("  {}: {} {}\n", name, table.size(), table.size() == 1 ? "row" : "rows");
   return true;
-}
-
-bool RunRefDataReport() {
-  return RunRefDataReport(std::filesystem::path(PROJECT_DATA_DIR) / "refdata",
-                          std::filesystem::temp_directory_path() / "game_host_cache");
 }

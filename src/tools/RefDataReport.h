@@ -7,7 +7,3 @@
 #include <filesystem>
 
 bool RunRefDataReport(const std::filesystem::path& data_folder, const std::filesystem::path& cache_root);
-
-// The same on the program's embedded sample data, with the cache in the
-// system's temporary folder.
-bool RunRefDataReport();

@@ -1,14 +1,22 @@
 // Headless host of the client: runs the program without a screen.
 //
 // For now it starts the engine on a manual clock, builds an empty scene (one
-// root object), runs a few frames and prints what it did.
+// root object), runs a few frames and prints what it did, then loads the
+// sample reference tables through the device cache.
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "tools/HostOptions.h"
 #include "tools/RefDataReport.h"
 
-int main() {
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<HostOptions> host = ParseHostOptions(argc, argv, error);
+  if (!host) {
+    fmt::print(stderr, "{}\n", error);
+    return 2;
+  }
   constexpr int kFrames = 10;
   constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -23,6 +31,6 @@ int main() {
   fmt::print("frames run: {}\n", engine.time().frameCount());
   fmt::print("fixed steps run: {}\n", engine.fixedStepCount());
   fmt::print("scaled time: {:.4f} s\n", engine.time().timeAsDouble());
-  if (!RunRefDataReport()) return 1;
+  if (!RunRefDataReport(host->data_folder / "refdata", host->cache_folder)) return 1;
   return 0;
 }
