@@ -5,10 +5,11 @@
 namespace Pathfind {
 
 void NavMesh2D_PathNodeDictionary::Clear() {
-  for (NavMesh2D_PathNode* node : slots_) {
-    if (node != nullptr) edge_head_[static_cast<size_t>(node->edge->index)] = -1;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i] != nullptr) edge_head_[static_cast<size_t>(slot_edges_[i])] = -1;
   }
   slots_.clear();
+  slot_edges_.clear();
   costs_.clear();
   heap_.clear();
   next_.clear();
@@ -50,9 +51,11 @@ void NavMesh2D_PathNodeDictionary::Add(NavMesh2D_PathNode* node) {
     slots_.push_back(nullptr);
     costs_.push_back(0);
     next_.push_back(-1);
+    slot_edges_.push_back(0);
     if (generations_.size() < slots_.size()) generations_.push_back(0);
   }
   occupy(slot, node);
+  slot_edges_[static_cast<size_t>(slot)] = node->edge->index;
   int& head = headOf(node->edge->index);
   next_[static_cast<size_t>(slot)] = head;
   head = slot;

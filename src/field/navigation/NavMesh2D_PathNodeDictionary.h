@@ -76,6 +76,10 @@ class NavMesh2D_PathNodeDictionary {
   std::vector<NavMesh2D_PathNode*> slots_;  // null = vacated
   std::vector<int64_t> costs_;              // per slot: raw cost when added
   std::vector<int> next_;                   // per slot: next slot of the same edge
+  // Per slot: the edge index of its node when added. Clearing resets the
+  // chains through these, not through the nodes' edges, so a finder that
+  // outlives its mesh can still be reset.
+  std::vector<int> slot_edges_;
   std::vector<int> vacated_;                // most recent last
   std::vector<int> edge_head_;              // per edge index: first slot, -1 for none
   int count_ = 0;

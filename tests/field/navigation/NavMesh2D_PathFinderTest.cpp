@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,23 @@ TEST(NavMesh2D_PathFinder, AirPathIsStraightEvenOffTheMesh) {
   EXPECT_EQ(finder.PathEnd()->parent, finder.PathStart());
   EXPECT_EQ(finder.PathStart()->edge, nullptr);
   EXPECT_EQ(finder.PathStart()->triangle, nullptr);
+}
+
+// A field's mesh may go before the agents that searched on it; their
+// finders must still reset and go without touching the mesh's edges.
+TEST(NavMesh2D_PathFinder, FinderOutlivesItsMesh) {
+  auto field = std::make_unique<NavMeshFixture>(100, 60, 10);
+  field->Add(45, -5, 55, 40);
+  NavMesh2D_PathFinder finder;
+  finder.Search(field->Build(), V(20, 20), V(80, 20), 0);
+  ASSERT_EQ(finder.State(), State::Success);
+  ASSERT_GT(finder.OpenList().Count() + finder.ClosedList().Count(), 0);
+  field.reset();
+  finder.Reset();
+  EXPECT_EQ(finder.ClosedList().Count(), 0);
+  NavMeshFixture other(40, 30, 10);
+  finder.Search(other.Build(), V(5, 20), V(30, 5), 0);
+  EXPECT_EQ(finder.State(), State::Success);
 }
 
 TEST(NavMesh2D_PathFinder, RepeatedSearchGivesTheSameAnswerWithoutAllocating) {
