@@ -80,7 +80,7 @@ bool NavMesh2D::FindClosestSafePosition(const Vector2& pos, NavMesh2D_Triangle*&
   tri = nullptr;
   closest = pos;
   // An unbuilt mesh has no cells to look in.
-  if (cellCount() <= 0 || grid_triangles.size() < static_cast<size_t>(cellCount())) return false;
+  if (!hasCellArrays()) return false;
   int gx = 0, gy = 0;
   MakeSafeGridPoint(pos, gx, gy);
   size_t cell = static_cast<size_t>(gx + gy * grid_count_x);
@@ -113,6 +113,8 @@ bool NavMesh2D::FindClosestSafePosition(const Vector2& pos, NavMesh2D_Triangle*&
 }
 
 void NavMesh2D::buildNearestTriangles(int x, int y) {
+  // A cell off the grid has no list to fill.
+  if (!hasCellArrays() || x < 0 || y < 0 || x >= grid_count_x || y >= grid_count_y) return;
   ++search_revision;
   TriangleList& list = grid_nearest_triangles[static_cast<size_t>(x + y * grid_count_x)];
   // Depth first like a recursive walk, but on an explicit stack: a large
@@ -148,6 +150,12 @@ bool NavMesh2D::enterSearchCell(int x, int y, TriangleList& list) {
     }
   }
   return false;
+}
+
+bool NavMesh2D::hasCellArrays() const {
+  const auto n = static_cast<size_t>(std::max(cellCount(), 0));
+  return n > 0 && grid_triangles.size() >= n && grid_nearest_triangles.size() >= n &&
+         need_build_masks.size() >= n && search_masks.size() >= n;
 }
 
 namespace {

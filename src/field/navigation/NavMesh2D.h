@@ -90,6 +90,8 @@ class NavMesh2D {
     int x, y, next;
   };
   bool enterSearchCell(int x, int y, TriangleList& list);
+  // Every per-cell array holds an entry for each cell of the grid.
+  bool hasCellArrays() const;
   int cellCount() const { return grid_count_x * grid_count_y; }
 
   NavMesh2D_ElementPool<NavMesh2D_Point> point_pool_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/navigation/NavMeshFixture.h"
@@ -159,6 +160,9 @@ TEST(NavMesh2D, EmptyCellsGetTheirNearestListOnceOnFirstUse) {
   EXPECT_EQ(mesh.grid_nearest_triangles[cell], list);
   EXPECT_EQ(closest.x, IntFloat(10));  // onto the hole's side, within rounding of y
   EXPECT_NEAR(static_cast<double>(closest.y), 28.0, 0.01);
+  // Cells off the grid have no list: nothing is built and no stamp is spent.
+  for (auto [x, y] : {std::pair{-1, 2}, {6, 2}, {2, -1}, {2, 6}}) mesh.buildNearestTriangles(x, y);
+  EXPECT_EQ(mesh.search_revision, 1);
 }
 
 TEST(NavMesh2D, FullyBlockedFieldHasNoSafePosition) {
@@ -174,6 +178,13 @@ TEST(NavMesh2D, FullyBlockedFieldHasNoSafePosition) {
   NavMesh2D unbuilt;
   EXPECT_FALSE(unbuilt.FindClosestSafePosition(V(0, 0), tri, closest));
   EXPECT_EQ(unbuilt.PickTriangle(V(0, 0)), nullptr);
+  // A grid given without its masks and nearest lists is not searched.
+  unbuilt.grid_count_x = 2, unbuilt.grid_count_y = 1;
+  unbuilt.grid_size_x = unbuilt.grid_size_y = IntFloat(10);
+  unbuilt.grid_triangles.resize(2);
+  EXPECT_FALSE(unbuilt.FindClosestSafePosition(V(5, 5), tri, closest));
+  unbuilt.buildNearestTriangles(1, 0);
+  EXPECT_EQ(unbuilt.search_revision, 0);
 }
 
 TEST(NavMesh2D, CandidatesBeyondTheSearchRadiusLeaveThePositionAlone) {
