@@ -43,26 +43,26 @@ AsyncJobManager* AsyncJobManager::instance() { return _instance.load(std::memory
 
 AsyncJobManager::~AsyncJobManager() {
   // Ask both to stop before waiting for either, so they wind down together.
-  for (auto& worker : threads_) worker->Stop();
-  for (auto& worker : threads_) worker->Join();
+  for (auto& worker : threads) worker->Stop();
+  for (auto& worker : threads) worker->Join();
 }
 
 void AsyncJobManager::Init() {
-  for (auto& worker : threads_) worker = AsyncJobThread::Create();
+  for (auto& worker : threads) worker = AsyncJobThread::Create();
 }
 
-void AsyncJobManager::DoAsyncJob(AsyncJob* job) { threads_[0]->DoAsyncJob(job); }
+void AsyncJobManager::DoAsyncJob(AsyncJob* job) { threads[0]->DoAsyncJob(job); }
 
-void AsyncJobManager::DoAsyncJob2(AsyncJob* job) { threads_[1]->DoAsyncJob(job); }
+void AsyncJobManager::DoAsyncJob2(AsyncJob* job) { threads[1]->DoAsyncJob(job); }
 
 void AsyncJobManager::DoAsyncJob(int type, AsyncJob* job) {
-  threads_.at(static_cast<size_t>(type))->DoAsyncJob(job);
+  threads.at(static_cast<size_t>(type))->DoAsyncJob(job);
 }
 
 void AsyncJobManager::callOnMainThread(std::function<void()> callback) {
   std::lock_guard lock(main_thread_job_mutex_);
-  main_thread_job_list_.push_back(std::move(callback));
-  main_thread_job_count_.store(main_thread_job_list_.size(), std::memory_order_release);
+  main_thread_job_list.push_back(std::move(callback));
+  main_thread_job_count_.store(main_thread_job_list.size(), std::memory_order_release);
 }
 
 void AsyncJobManager::DoCoroutine(AsyncJob* job) {
@@ -76,7 +76,7 @@ void AsyncJobManager::DoCoroutine(AsyncJob* job) {
 }
 
 void AsyncJobManager::Update() {
-  for (auto& worker : threads_) worker->CompleteJobs();
+  for (auto& worker : threads) worker->CompleteJobs();
   RunMainThreadCallbacks();
   StepCoroutines();
 }
@@ -88,7 +88,7 @@ void AsyncJobManager::RunMainThreadCallbacks() {
   PooledList<std::function<void()>> batch;
   {
     std::lock_guard lock(main_thread_job_mutex_);
-    std::swap(*batch, main_thread_job_list_);
+    std::swap(*batch, main_thread_job_list);
     main_thread_job_count_.store(0, std::memory_order_release);
   }
   // Each callback is guarded on its own: one that fails is logged and the

@@ -56,10 +56,10 @@ class AsyncJobManager {
   void RunMainThreadCallbacks();
   void StepCoroutines();
 
-  std::array<std::unique_ptr<AsyncJobThread>, kThreadCount> threads_;
+  std::array<std::unique_ptr<AsyncJobThread>, kThreadCount> threads;
 
   std::mutex main_thread_job_mutex_;
-  std::vector<std::function<void()>> main_thread_job_list_;
+  std::vector<std::function<void()>> main_thread_job_list;
   // Lets a frame without callbacks skip the lock.
   std::atomic<size_t> main_thread_job_count_{0};
 

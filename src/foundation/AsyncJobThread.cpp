@@ -39,7 +39,7 @@ AsyncJobThread::~AsyncJobThread() {
 void AsyncJobThread::Init() {
   {
     std::lock_guard lock(job_mutex_);
-    stop_thread_ = false;
+    stop_thread = false;
   }
   thread_ = std::thread([this] { ThreadWork(); });
 }
@@ -47,17 +47,17 @@ void AsyncJobThread::Init() {
 void AsyncJobThread::DoAsyncJob(AsyncJob* job) {
   {
     std::lock_guard lock(job_mutex_);
-    job_list_.push_back(job);
+    job_list.push_back(job);
   }
-  mre_.notify_one();
+  mre.notify_one();
 }
 
 void AsyncJobThread::Stop() {
   {
     std::lock_guard lock(job_mutex_);
-    stop_thread_ = true;
+    stop_thread = true;
   }
-  mre_.notify_one();
+  mre.notify_one();
 }
 
 void AsyncJobThread::Join() {
@@ -68,32 +68,32 @@ void AsyncJobThread::ThreadWork() {
   for (;;) {
     {
       std::unique_lock lock(job_mutex_);
-      mre_.wait(lock, [this] { return stop_thread_ || !job_list_.empty(); });
-      if (stop_thread_) return;
+      mre.wait(lock, [this] { return stop_thread || !job_list.empty(); });
+      if (stop_thread) return;
       // Swapping keeps both lists' storage, so a warm worker allocates nothing.
-      std::swap(job_list_, process_job_list_);
+      std::swap(job_list, process_job_list);
     }
     RunBatch();
   }
 }
 
 void AsyncJobThread::RunBatch() {
-  for (AsyncJob* job : process_job_list_) {
+  for (AsyncJob* job : process_job_list) {
     RunLogged("DoAsync", [job] { job->DoAsync(); });
   }
   std::lock_guard lock(complete_mutex_);
-  complete_list_.insert(complete_list_.end(), process_job_list_.begin(), process_job_list_.end());
-  process_job_list_.clear();
+  complete_list.insert(complete_list.end(), process_job_list.begin(), process_job_list.end());
+  process_job_list.clear();
 }
 
 void AsyncJobThread::CompleteJobs() {
   {
     std::lock_guard lock(complete_mutex_);
-    if (complete_list_.empty()) return;
-    std::swap(complete_list_, process_complete_list_);
+    if (complete_list.empty()) return;
+    std::swap(complete_list, process_complete_list);
   }
-  for (AsyncJob* job : process_complete_list_) {
+  for (AsyncJob* job : process_complete_list) {
     RunLogged("OnComplete", [job] { job->OnComplete(); });
   }
-  process_complete_list_.clear();
+  process_complete_list.clear();
 }

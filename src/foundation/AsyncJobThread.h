@@ -43,15 +43,15 @@ class AsyncJobThread {
   // sleep under it, so a job or stop that arrives between its emptiness
   // check and its wait is never missed.
   std::mutex job_mutex_;
-  std::condition_variable mre_;
-  std::vector<AsyncJob*> job_list_;
-  bool stop_thread_ = false;
+  std::condition_variable mre;
+  std::vector<AsyncJob*> job_list;
+  bool stop_thread = false;
 
-  std::vector<AsyncJob*> process_job_list_;  // worker thread only
+  std::vector<AsyncJob*> process_job_list;  // worker thread only
 
   std::mutex complete_mutex_;
-  std::vector<AsyncJob*> complete_list_;
-  std::vector<AsyncJob*> process_complete_list_;  // main thread only
+  std::vector<AsyncJob*> complete_list;
+  std::vector<AsyncJob*> process_complete_list;  // main thread only
 
   std::thread thread_;
 };

@@ -18,7 +18,7 @@ class ObjectArray {
   ObjectArray() = default;
   explicit ObjectArray(int capacity) { Reallocate(capacity); }
 
-  int Count() const { return count_; }
+  int Count() const { return count; }
   int Capacity() const { return capacity_; }
   // The storage; elements 0 .. Count()-1 are in use. Null until the first
   // Add or EnsureCapacity.
@@ -37,8 +37,8 @@ class ObjectArray {
   }
 
   void Add(T o) {
-    if (count_ == capacity_) Reallocate(capacity_ == 0 ? 4 : capacity_ * 2);
-    array_[count_++] = std::move(o);
+    if (count == capacity_) Reallocate(capacity_ == 0 ? 4 : capacity_ * 2);
+    array_[count++] = std::move(o);
   }
 
   void AddIfNotExists(const T& o) {
@@ -46,7 +46,7 @@ class ObjectArray {
   }
 
   bool Contains(const T& o) const {
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < count; ++i) {
       if (array_[i] == o) return true;
     }
     return false;
@@ -55,12 +55,12 @@ class ObjectArray {
   // Removes one occurrence: the last element when it is o (the common case
   // of undoing an Add), else the first one from the front.
   void Remove(const T& o) {
-    if (count_ == 0) return;
-    if (array_[count_ - 1] == o) {
-      --count_;
+    if (count == 0) return;
+    if (array_[count - 1] == o) {
+      --count;
       return;
     }
-    for (int i = 0; i < count_ - 1; ++i) {
+    for (int i = 0; i < count - 1; ++i) {
       if (array_[i] == o) {
         RemoveAt(i);
         return;
@@ -69,16 +69,16 @@ class ObjectArray {
   }
 
   void RemoveAt(int index) {
-    if (index < 0 || index >= count_) throw std::out_of_range("ObjectArray index");
-    for (int i = index; i < count_ - 1; ++i) array_[i] = std::move(array_[i + 1]);
-    --count_;
+    if (index < 0 || index >= count) throw std::out_of_range("ObjectArray index");
+    for (int i = index; i < count - 1; ++i) array_[i] = std::move(array_[i + 1]);
+    --count;
   }
 
   void Reverse() {
-    for (int i = 0; i < count_ / 2; ++i) std::swap(array_[i], array_[count_ - 1 - i]);
+    for (int i = 0; i < count / 2; ++i) std::swap(array_[i], array_[count - 1 - i]);
   }
 
-  void Clear() { count_ = 0; }
+  void Clear() { count = 0; }
 
  private:
   size_t Checked(int index) const {
@@ -88,12 +88,12 @@ class ObjectArray {
 
   void Reallocate(int capacity) {
     auto grown = std::make_unique<T[]>(static_cast<size_t>(capacity));
-    for (int i = 0; i < count_; ++i) grown[i] = std::move(array_[i]);
+    for (int i = 0; i < count; ++i) grown[i] = std::move(array_[i]);
     array_ = std::move(grown);
     capacity_ = capacity;
   }
 
   std::unique_ptr<T[]> array_;
   int capacity_ = 0;
-  int count_ = 0;
+  int count = 0;
 };

@@ -28,10 +28,10 @@ class ObjectCache : public ObjectCacheBase {
   using Action = std::function<void(T*)>;
 
   explicit ObjectCache(Action actionPop = {}, Action actionPush = {})
-      : actionPop_(std::move(actionPop)), actionPush_(std::move(actionPush)) {}
+      : actionPop(std::move(actionPop)), actionPush(std::move(actionPush)) {}
 
   ~ObjectCache() override {
-    while (T* o = cache_list_.Pop()) delete o;
+    while (T* o = cache_list.Pop()) delete o;
   }
 
   ObjectCache(const ObjectCache&) = delete;
@@ -41,10 +41,10 @@ class ObjectCache : public ObjectCacheBase {
     T* o;
     {
       std::lock_guard<std::mutex> hold(lock_);
-      o = cache_list_.Pop();
+      o = cache_list.Pop();
       if (o == nullptr) o = new T();
     }
-    if (actionPop_) actionPop_(o);
+    if (actionPop) actionPop(o);
     return o;
   }
 
@@ -63,9 +63,9 @@ class ObjectCache : public ObjectCacheBase {
   // Returning no object does nothing (the callback is not run on it).
   void Push(T* obj) {
     if (obj == nullptr) return;
-    if (actionPush_) actionPush_(obj);
+    if (actionPush) actionPush(obj);
     std::lock_guard<std::mutex> hold(lock_);
-    cache_list_.Push(obj);
+    cache_list.Push(obj);
   }
 
   void PushList(std::vector<T*>& allocated_list) {
@@ -83,7 +83,7 @@ class ObjectCache : public ObjectCacheBase {
 
  private:
   std::mutex lock_;
-  ObjectStack<T*> cache_list_;
-  Action actionPop_;
-  Action actionPush_;
+  ObjectStack<T*> cache_list;
+  Action actionPop;
+  Action actionPush;
 };

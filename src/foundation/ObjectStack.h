@@ -8,26 +8,26 @@
 template <class T>
 class ObjectStack {
  public:
-  int Count() const { return count_; }
+  int Count() const { return count; }
   int Capacity() const { return capacity_; }
 
   void Push(T o) {
-    if (count_ == capacity_) Grow();
-    array_[count_++] = std::move(o);
+    if (count == capacity_) Grow();
+    array[count++] = std::move(o);
   }
 
   // The top object, or T{} (none) when empty.
   T Pop() {
-    if (count_ == 0) return T{};
-    T o = std::move(array_[--count_]);
-    array_[count_] = T{};
+    if (count == 0) return T{};
+    T o = std::move(array[--count]);
+    array[count] = T{};
     return o;
   }
 
   // Searched from the top down, as a just-returned object is likeliest there.
   bool Contains(const T& o) const {
-    for (int i = count_ - 1; i >= 0; --i) {
-      if (array_[i] == o) return true;
+    for (int i = count - 1; i >= 0; --i) {
+      if (array[i] == o) return true;
     }
     return false;
   }
@@ -37,12 +37,12 @@ class ObjectStack {
   void Grow() {
     int capacity = capacity_ == 0 ? 4 : capacity_ * 2;
     auto grown = std::make_unique<T[]>(static_cast<size_t>(capacity));
-    for (int i = 0; i < count_; ++i) grown[i] = std::move(array_[i]);
-    array_ = std::move(grown);
+    for (int i = 0; i < count; ++i) grown[i] = std::move(array[i]);
+    array = std::move(grown);
     capacity_ = capacity;
   }
 
-  std::unique_ptr<T[]> array_;
+  std::unique_ptr<T[]> array;
   int capacity_ = 0;
-  int count_ = 0;
+  int count = 0;
 };
