@@ -4,6 +4,11 @@
 // `IntFloat`, so all clients compute the same bits; the only floating point
 // is the correctly rounded square root of the length and the conversions to
 // the engine's float vectors for display.
+//
+// It lives in the foundation rather than with the crowd-avoidance code that
+// uses it most, because foundation types build on it (`IntVector2` from a
+// vector, `PrivateRandom::Direction`) and the foundation includes nothing
+// above itself.
 
 #include <cstdint>
 #include <functional>
