@@ -17,10 +17,6 @@ bool gridCoordinate(int64_t pos, int64_t origin, int64_t cell_size, int64_t& out
   return true;
 }
 
-const Vector4f section_colors[5] = {
-    {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
-};
-
 }  // namespace
 
 void NavMesh2D::Reset() {

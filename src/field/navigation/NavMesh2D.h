@@ -27,6 +27,10 @@ class NavMesh2D {
   // The eight neighbour steps of the nearest-triangle search, in its order.
   static constexpr int search_offset_x[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
   static constexpr int search_offset_y[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  // Colours of the debug export's section runs: blue, green, red, cyan, magenta.
+  static constexpr Vector4f section_colors[5] = {
+      {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
+  };
 
   int GridCount_X() const { return grid_count_x; }
   int GridCount_Y() const { return grid_count_y; }

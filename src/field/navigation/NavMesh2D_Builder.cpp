@@ -60,6 +60,10 @@ void NavMesh2D_Builder::BuildStart(const Vector2& field_begin, const Vector2& gr
   c.Bound.min = field_begin;
   c.Bound.max = field_begin + Vector2(grid_size.x * IntFloat(gx), grid_size.y * IntFloat(gy));
   c.Bound.size = c.Bound.max - c.Bound.min;
+  c.SubGridCount_X = c.GridCount_X * SubGridDivision;
+  c.SubGridCount_Y = c.GridCount_Y * SubGridDivision;
+  c.SubGridSize_X = c.GridSize_X / IntFloat(SubGridDivision);
+  c.SubGridSize_Y = c.GridSize_Y / IntFloat(SubGridDivision);
   c.nav_mesh = &mesh;
 }
 
@@ -168,41 +172,45 @@ void NavMesh2D_Builder::BuildGrid() {
   mesh.grid_size_y = c.GridSize_Y;
   mesh.bound = c.Bound;
   const size_t n = static_cast<size_t>(c.GridCount_X) * static_cast<size_t>(c.GridCount_Y);
-  if (valid_mask_.size() < n) valid_mask_.resize(n);
+  if (valid_mask.size() < n) valid_mask.resize(n);
   if (mesh.need_build_masks.size() < n) mesh.need_build_masks.resize(n);
   if (mesh.search_masks.size() < n) mesh.search_masks.resize(n);
-  if (grid_mask_.size() < n) grid_mask_.resize(n);
-  std::fill_n(valid_mask_.begin(), n, false);
+  if (grid_mask.size() < n) grid_mask.resize(n);
+  std::fill_n(valid_mask.begin(), n, false);
   std::fill_n(mesh.need_build_masks.begin(), n, true);
   std::fill_n(mesh.search_masks.begin(), n, 0);
-  std::fill_n(grid_mask_.begin(), n, -1);
+  std::fill_n(grid_mask.begin(), n, -1);
   mesh.search_revision = 0;
   for (auto* lists : {&mesh.grid_triangles, &mesh.grid_nearest_triangles}) {
     for (size_t i = 0; i < std::min(n, lists->size()); ++i) (*lists)[i].clear();
     if (lists->size() < n) lists->resize(n);
   }
-  if (c.GridSize_X.value == 0 || c.GridSize_Y.value == 0) return;
+  if (c.SubGridSize_X.value == 0 || c.SubGridSize_Y.value == 0) return;
   for (NavMesh2D_Triangle* t : mesh.triangles) bucketTriangle(t);
 }
+
+// The mesh's per-cell arrays are indexed by grid cell, so bucketing on a
+// finer sub-grid would need arrays of its own.
+static_assert(NavMesh2D_Builder::SubGridDivision == 1);
 
 void NavMesh2D_Builder::bucketTriangle(NavMesh2D_Triangle* t) {
   BuildContext& c = context_;
   NavMesh2D& mesh = *c.nav_mesh;
   NavMesh2D_Bound box;
   box.Build(t->points);
-  int64_t x0 = std::max<int64_t>(cellOf(box.min.x.value, c.Bound.min.x.value, c.GridSize_X.value), 0);
-  int64_t y0 = std::max<int64_t>(cellOf(box.min.y.value, c.Bound.min.y.value, c.GridSize_Y.value), 0);
-  int64_t x1 = std::min<int64_t>(cellOf(box.max.x.value, c.Bound.min.x.value, c.GridSize_X.value),
-                                 c.GridCount_X - 1);
-  int64_t y1 = std::min<int64_t>(cellOf(box.max.y.value, c.Bound.min.y.value, c.GridSize_Y.value),
-                                 c.GridCount_Y - 1);
+  int64_t x0 = std::max<int64_t>(cellOf(box.min.x.value, c.Bound.min.x.value, c.SubGridSize_X.value), 0);
+  int64_t y0 = std::max<int64_t>(cellOf(box.min.y.value, c.Bound.min.y.value, c.SubGridSize_Y.value), 0);
+  int64_t x1 = std::min<int64_t>(cellOf(box.max.x.value, c.Bound.min.x.value, c.SubGridSize_X.value),
+                                 c.SubGridCount_X - 1);
+  int64_t y1 = std::min<int64_t>(cellOf(box.max.y.value, c.Bound.min.y.value, c.SubGridSize_Y.value),
+                                 c.SubGridCount_Y - 1);
   for (int64_t x = x0; x <= x1; ++x) {
     for (int64_t y = y0; y <= y1; ++y) {
-      size_t cell = static_cast<size_t>(x + y * c.GridCount_X);
-      if (grid_mask_[cell] >= t->index) continue;
-      grid_mask_[cell] = t->index;
-      if (!valid_mask_[cell]) {
-        valid_mask_[cell] = true;
+      size_t cell = static_cast<size_t>(x + y * c.SubGridCount_X);
+      if (grid_mask[cell] >= t->index) continue;
+      grid_mask[cell] = t->index;
+      if (!valid_mask[cell]) {
+        valid_mask[cell] = true;
         mesh.need_build_masks[cell] = false;
       }
       mesh.grid_triangles[cell].push_back(t);

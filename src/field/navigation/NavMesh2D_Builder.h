@@ -15,12 +15,18 @@
 
 class NavMesh2D_Builder {
  public:
+  static constexpr int SubGridDivision = 1;
+
   // The state of one build.
   struct BuildContext {
     NavMesh2D_KeyMap<NavMesh2D_Point> point_dic;  // by coordinates
     NavMesh2D_KeyMap<NavMesh2D_Edge> edge_dic;    // by the two point indices, either order
     int GridCount_X = 0, GridCount_Y = 0;
     IntFloat GridSize_X, GridSize_Y;
+    // The grid the triangles are bucketed into: the grid itself, since it is
+    // divided by SubGridDivision = 1.
+    int SubGridCount_X = 0, SubGridCount_Y = 0;
+    IntFloat SubGridSize_X, SubGridSize_Y;
     NavMesh2D_Bound Bound;
     NavMesh2D* nav_mesh = nullptr;
   };
@@ -54,6 +60,7 @@ class NavMesh2D_Builder {
   size_t polygons_used_ = 0;
   std::vector<std::pair<const ClipperLib::PolyNode*, size_t>> node_polygons_;
   std::vector<TriangulatorPoint> corners_;
-  std::vector<bool> valid_mask_;  // per cell: has a triangle
-  std::vector<int> grid_mask_;    // per cell: last triangle bucketed there
+  // Scratch of one build, grown to the largest grid seen.
+  std::vector<bool> valid_mask;  // per cell: has a triangle
+  std::vector<int> grid_mask;    // per cell: last triangle bucketed there
 };
