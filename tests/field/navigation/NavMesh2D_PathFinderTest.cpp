@@ -227,6 +227,32 @@ TEST(NavMesh2D_PathFinder, NothingToSearchFromFailsBeforeSearching) {
   EXPECT_EQ(log.lines[0], "can't pick triangle at start position : (5,15)");
 }
 
+// Open ground only in the corner cell: a position far out in the blocked
+// part has no candidate near enough, so there is no triangle to search from
+// or to, and the search fails as if the mesh were empty there.
+TEST(NavMesh2D_PathFinder, EndsBeyondTheSafeSearchRadiusFailBeforeSearching) {
+  NavMeshFixture f(800, 800, 100, 1, 2);
+  f.Add(0, 100, 800, 800);
+  f.Add(100, 0, 800, 100);
+  NavMesh2D& mesh = f.Build();
+  struct Case {
+    Vector2 start, end;
+    const char* log;
+  } cases[] = {
+      {V(750, 750), V(50, 50), "can't pick triangle at start position : (750,750)"},
+      {V(50, 50), V(750, 750), "can't pick triangle at end position : (750,750)"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    NavMesh2D_PathFinder finder;
+    EXPECT_EQ(finder.Search(mesh, c.start, c.end, 0), nullptr);
+    EXPECT_EQ(finder.State(), State::Fail);
+    EXPECT_EQ(finder.PathStart(), nullptr);
+    EXPECT_EQ(finder.PathEnd(), nullptr);
+    EXPECT_EQ(log.lines, std::vector<std::string>{c.log});
+  }
+}
+
 TEST(NavMesh2D_PathFinder, SearchStopsAfterFiveHundredTakes) {
   // Rows of pillars with a far target: more open nodes than the cap allows.
   NavMeshFixture f(400, 400, 20, 1, 2);
