@@ -35,7 +35,7 @@ const RecordType& RefSingleModeWave::Type() {
 
 int32_t RefSingleModeWave::MakeKey(int32_t league_id, int32_t stage_id, int32_t level_id, int32_t wave,
                                    int32_t sub_wave) {
-  return WrapKey(int64_t{league_id} * 10000000 + int64_t{stage_id} * 100000 + int64_t{level_id} * 10000 +
+  return WrapKey(int64_t{league_id} * 100000000 + int64_t{stage_id} * 1000000 + int64_t{level_id} * 10000 +
                  int64_t{wave} * 100 + int64_t{sub_wave});
 }
 

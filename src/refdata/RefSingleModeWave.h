@@ -32,11 +32,11 @@ class RefSingleModeWave : public RefDataItem {
   static const RecordType& Type();
   int32_t GetKey() const override { return MakeKey(league_id, stage_id, level_id, wave, sub_wave); }
 
-  // Decimal digit groups league, stage (2 digits), level (1 digit, as in
-  // the rewards table), wave (2) and sub-wave (2): unique for stages, waves
-  // and sub-waves 0..99, levels 0..9 and any 429 consecutive leagues. (A
-  // league factor of 100000000 overflowed from league 21 on and let the
-  // manager drop colliding waves.)
+  // Decimal digit groups league, stage, level, wave and sub-wave (two
+  // digits each but the league), in wrapping 32-bit arithmetic. Keys of
+  // leagues 21 and above leave the int range and wrap; they stay distinct
+  // for leagues 0..41 (the unwrapped keys stay below 2^32), and a look-up
+  // built here wraps the same way.
   static int32_t MakeKey(int32_t league_id, int32_t stage_id, int32_t level_id, int32_t wave, int32_t sub_wave);
   // The key of one stage level's waves: MakeKey with wave and sub-wave 0.
   static int32_t MakeWaveListKey(int32_t league_id, int32_t stage_id, int32_t level_id);

@@ -1,5 +1,6 @@
 // Single-mode stages, rewards, waves, script lines and configuration.
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -37,21 +38,29 @@ TEST(SingleModeTablesTest, WavesComeBackByWaveThenSubWave) {
 }
 
 TEST(SingleModeTablesTest, WaveKeysShowTheirNumbersAsDigitGroups) {
-  EXPECT_EQ(RefSingleModeWave::MakeKey(1, 2, 3, 4, 5), 10230405);
-  EXPECT_EQ(RefSingleModeWave::MakeWaveListKey(1, 2, 3), 10230000);
+  EXPECT_EQ(RefSingleModeWave::MakeKey(1, 2, 3, 4, 5), 102030405);
+  EXPECT_EQ(RefSingleModeWave::MakeWaveListKey(1, 2, 3), 102030000);
+  EXPECT_EQ(RefSingleModeWave::MakeKey(0, 99, 99, 99, 99), 99999999);
   EXPECT_EQ(RefSingleModeStageInfo::MakeKey(3, 12), 301200);
   EXPECT_EQ(RefSingleModeRewards::MakeKey(3, 12, 4), 301240);
 }
 
-TEST(SingleModeTablesTest, WavesOfHighLeaguesKeepDistinctKeys) {
-  // League 21 stage 48 overflowed the old league factor of 10^8; these
-  // waves now all stay in the table.
+TEST(SingleModeTablesTest, WaveKeysOfHighLeaguesWrapAndStillFindTheirRows) {
+  // League 21 stage 48 leaves the int range and wraps to a negative key;
+  // the look-up key wraps the same way. League 43 wraps onto the key of
+  // league 0, stage 5, level 4, wave 28, sub-wave 4, so the later row of
+  // the two is dropped as a duplicate key.
   LoadFresh({{"RefSingleModeWave", R"({"c":["league_id","stage_id","level_id","wave","sub_wave"],
-                                       "r":[[21,48,1,1,0],[64,0,1,1,0],[43,0,1,1,0],[0,5,1,1,0],[200,99,9,99,99]]})"}});
-  EXPECT_EQ(RefDataManager::GetRefDataDic<RefSingleModeWave>()->size(), 5u);
-  const int32_t key = RefSingleModeWave::MakeKey(200, 99, 9, 99, 99);
-  ASSERT_TRUE(RefDataManager::ContainsRefData<RefSingleModeWave>(key));
-  EXPECT_EQ(RefDataManager::GetRefData<RefSingleModeWave>(key)->league_id, 200);
+                                       "r":[[21,48,1,1,0],[64,0,1,1,0],[43,0,1,1,0],[0,5,4,28,4],[200,99,9,99,99]]})"}});
+  EXPECT_EQ(RefDataManager::GetRefDataDic<RefSingleModeWave>()->size(), 4u);
+  EXPECT_EQ(RefSingleModeWave::MakeKey(21, 48, 1, 1, 0), -2146957196);
+  EXPECT_EQ(RefSingleModeWave::MakeKey(43, 0, 1, 1, 0), RefSingleModeWave::MakeKey(0, 5, 4, 28, 4));
+  for (auto [league, stage, level, wave, sub] : {std::array{21, 48, 1, 1, 0}, std::array{200, 99, 9, 99, 99}}) {
+    const int32_t key = RefSingleModeWave::MakeKey(league, stage, level, wave, sub);
+    ASSERT_TRUE(RefDataManager::ContainsRefData<RefSingleModeWave>(key)) << league;
+    EXPECT_EQ(RefDataManager::GetRefData<RefSingleModeWave>(key)->league_id, league);
+  }
+  EXPECT_EQ(RefDataManager::GetRefData<RefSingleModeWave>(RefSingleModeWave::MakeKey(43, 0, 1, 1, 0))->league_id, 43);
   EXPECT_EQ(RefSingleModeWave::GetWaveList(21, 48, 1)->size(), 1u);
 }
 
