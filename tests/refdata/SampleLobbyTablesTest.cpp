@@ -1,7 +1,10 @@
 // The sample tables of the lobby content: every column names a field of
-// its row class (a misspelt column would be dropped without a word).
+// its row class (a misspelt column would be dropped without a word) and
+// every cell is of its field's kind.
 
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,6 +78,19 @@
 
 namespace {
 
+bool CellFitsKind(const nlohmann::json& cell, FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Int32:
+      return cell.is_number_integer() && cell.get<int64_t>() >= INT32_MIN && cell.get<int64_t>() <= INT32_MAX;
+    case FieldKind::DateTime: return cell.is_number_integer();
+    case FieldKind::Float:
+    case FieldKind::IntFloat: return cell.is_number();
+    case FieldKind::Bool: return cell.is_boolean();
+    case FieldKind::String: return cell.is_string();
+    default: return true;
+  }
+}
+
 template <class T>
 void ExpectColumnsBind() {
   const RecordType& type = T::Type();
@@ -83,12 +99,24 @@ void ExpectColumnsBind() {
   std::stringstream text;
   text << in.rdbuf();
   const auto table = nlohmann::json::parse(text.str());
-  std::set<std::string> fields;
-  for (const FieldInfo& field : type.fields) fields.emplace(field.name);
-  for (const auto& column : table.at("c")) {
+  std::map<std::string, FieldKind> fields;
+  for (const FieldInfo& field : type.fields) fields.emplace(field.name, field.kind);
+  const auto& columns = table.at("c");
+  for (const auto& column : columns) {
     EXPECT_TRUE(fields.count(column.get<std::string>())) << type.name << " column " << column;
   }
   EXPECT_FALSE(table.at("r").empty()) << type.name;
+  // The reader turns a cell of another kind into the field's default without
+  // a word (text in an int column reads 0), so every cell must already be of
+  // its field's kind.
+  for (const auto& row : table.at("r")) {
+    ASSERT_EQ(row.size(), columns.size()) << type.name;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      auto field = fields.find(columns[i].get<std::string>());
+      if (field == fields.end()) continue;
+      EXPECT_TRUE(CellFitsKind(row[i], field->second)) << type.name << " " << columns[i] << " " << row[i];
+    }
+  }
 }
 
 TEST(SampleLobbyTablesTest, EveryColumnNamesAField) {
