@@ -150,6 +150,28 @@ namespace GameConst::Trophy::CastleLevel {
 inline constexpr int32_t ref_id_default = 0;
 }  // namespace GameConst::Trophy::CastleLevel
 
+namespace GameConst::Trophy::League {
+inline constexpr int32_t ref_id_default = 0;
+}  // namespace GameConst::Trophy::League
+
+namespace GameConst::Trophy::League::LeagueGroup {
+inline constexpr int32_t rookie_group = 1;
+inline constexpr int32_t regular_group = 2;
+}  // namespace GameConst::Trophy::League::LeagueGroup
+
+namespace GameConst::Trophy::RankedMatch {
+inline constexpr int32_t ref_id_all = 0;
+inline constexpr int32_t ref_id_random = -1;
+}  // namespace GameConst::Trophy::RankedMatch
+
+namespace GameConst::Trophy::ChallengePlay {
+inline constexpr int32_t ref_id_all = 0;
+}  // namespace GameConst::Trophy::ChallengePlay
+
+namespace GameConst::Trophy::ChallengeScore {
+inline constexpr int32_t ref_id_default = 0;
+}  // namespace GameConst::Trophy::ChallengeScore
+
 // Player rankings.
 namespace GameConst::Ranking::Type::User {
 inline constexpr int32_t league = 1;
@@ -172,6 +194,15 @@ inline constexpr int32_t area = 110;
 namespace GameConst::Ranking::League {
 inline constexpr int32_t ContentType_AllLeague = 0;
 }  // namespace GameConst::Ranking::League
+
+namespace GameConst::Ranking::Hero {
+inline constexpr int32_t ContentType_AllHero = 0;
+inline constexpr int32_t ContentType_RandomHero = -1;
+}  // namespace GameConst::Ranking::Hero
+
+namespace GameConst::Ranking::Guild {
+inline constexpr int32_t ContentType_Default = 0;
+}  // namespace GameConst::Ranking::Guild
 
 // Replay lists.
 namespace GameConst::Replay {

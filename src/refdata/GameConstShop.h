@@ -218,6 +218,11 @@ inline constexpr int32_t complete = 2;
 inline constexpr int32_t skip = 3;
 }  // namespace GameConst::Attendance::SlotStatus
 
+namespace GameConst::Attendance::Seed {
+inline constexpr int32_t none = 0;
+inline constexpr int32_t initial = 1;
+}  // namespace GameConst::Attendance::Seed
+
 // Kinds of attendance boards.
 namespace GameConst::Attendance::Type {
 inline constexpr int32_t connect = 1;

@@ -25,4 +25,6 @@ class RefSchedule : public RefDataItem {
 
   static const RecordType& Type();
   int32_t GetKey() const override;
+  // A schedule links to nothing.
+  void PostLink() override {}
 };
