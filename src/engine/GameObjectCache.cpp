@@ -72,7 +72,6 @@ GameObjectCache::Cache& GameObjectCache::PrepareCache(const engine::Transform& s
 
 engine::GameObject* GameObjectCache::Clone(const engine::Transform& source, Cache& cache) {
   engine::GameObject* clone = engine::GameObject::Instantiate(*source.gameObject());
-  clone->SetActive(true);
   _cache_map_for_instances[clone->GetInstanceID()] = _cache_map.at(cache.source_instance_id);
   return clone;
 }
@@ -95,7 +94,9 @@ engine::Transform* GameObjectCache::Make(const engine::Transform& source, int ty
     Init(*reused);
     return reused;
   }
-  return &instance().Clone(source, cache)->transform();
+  engine::GameObject* clone = instance().Clone(source, cache);
+  clone->SetActive(true);
+  return &clone->transform();
 }
 
 void GameObjectCache::WarmUp(const engine::Transform& source, int count, int type) {
@@ -103,6 +104,8 @@ void GameObjectCache::WarmUp(const engine::Transform& source, int count, int typ
   GameObjectCache& self = instance();
   const int missing = count - static_cast<int>(cache.free_list.size());
   for (int i = 0; i < missing; ++i) {
+    // Never activated here: a clone of an inactive template wakes only when
+    // it is first handed out.
     engine::GameObject* clone = self.Clone(source, cache);
     clone->SetActive(false);
     clone->SetParent(cache.root->gameObject(), false);

@@ -126,6 +126,23 @@ TEST_F(GameObjectCacheTest, WarmUpFillsTheFreeListUpToTheCount) {
   EXPECT_EQ(cache.free_list.front().get(), first);
 }
 
+// A warmed clone of an inactive template is not woken while it waits; the
+// wake-up comes once it is handed out, as for a reused clone.
+TEST_F(GameObjectCacheTest, WarmedClonesOfAnInactiveTemplateWakeWhenHandedOut) {
+  GameObject* source = Template("dust");
+  GameObjectCache::WarmUp(*source->GetComponent<Pooled>(), 2, 3);
+  const GameObjectCache::Cache& cache = CacheOf(source);
+  ASSERT_EQ(cache.free_list.size(), 2u);
+  Transform* warmed = cache.free_list.front().get();
+  EXPECT_EQ(PooledOf(warmed).awake, 0);
+  EXPECT_EQ(PooledOf(warmed).start, 0);
+
+  EXPECT_EQ(GameObjectCache::Make(source->transform(), 3), warmed);
+  EXPECT_TRUE(warmed->gameObject()->activeInHierarchy());
+  EXPECT_GE(PooledOf(warmed).awake, 1);
+  EXPECT_GE(PooledOf(warmed).start, 1);
+}
+
 TEST_F(GameObjectCacheTest, PurgedGroupLetsItsCloneInUseDieOnReleaseAndStartsAFreshEntry) {
   GameObject* projectile = Template("bolt");
   GameObject* actor = Template("knight");
