@@ -45,6 +45,7 @@ void RemoveAll(std::string& text, std::string_view what) {
 }  // namespace
 
 std::vector<const RefActor*> RefActor::_list_spell;
+std::vector<std::shared_ptr<const RefActor>> RefActor::_list_spell_rows;
 
 const RecordType& RefActor::Type() {
   static const RecordType type = RecordType::Of<RefActor>("RefActor", Fields<RefActor>());
@@ -55,8 +56,11 @@ void RefActor::PostLink() { RemoveAll(actor_data, "Actor/"); }
 
 void RefActor::PostLink_Static() {
   _list_spell.clear();
+  _list_spell_rows.clear();
   std::vector<RefActor*> heroes;
-  RefRows::ForEach<RefActor>([&heroes](RefActor& row) {
+  RefRows::ForEachShared<RefActor>([&heroes](std::shared_ptr<RefActor> shared) {
+    RefActor& row = *shared;
+    _list_spell_rows.push_back(shared);
     row._ref_ai_card_pick = RefRows::Probe<RefAiCardPick>(row.id);
     if (row.unlock_league_ref_id >= kFirstHiddenLeague) return;
     if (row.type == kTypeHero) heroes.push_back(&row);

@@ -3,6 +3,7 @@
 // training economy and presentation names.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ class RefActor : public RefDataItem, public RefActorColumns {
   int32_t _sort_index = 99;
   const RefAiCardPick* _ref_ai_card_pick = nullptr;
   static std::vector<const RefActor*> _list_spell;
+  // The rows behind the spell list and the hero order, kept alive should a
+  // later load bring this table empty (which leaves the list as it was).
+  static std::vector<std::shared_ptr<const RefActor>> _list_spell_rows;
 };
 
 template <class Self>

@@ -13,5 +13,9 @@ const RecordType& RefCastleLevel::Type() {
 
 void RefCastleLevel::PostLink_Static() {
   level_list.clear();
-  RefRows::ForEach<RefCastleLevel>([](const RefCastleLevel& row) { level_list.push_back(&row); });
+  _level_rows.clear();
+  RefRows::ForEachShared<RefCastleLevel>([](std::shared_ptr<RefCastleLevel> row) {
+    level_list.push_back(row.get());
+    _level_rows.push_back(std::move(row));
+  });
 }

@@ -2,6 +2,7 @@
 // The experience an account needs for each castle level.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/RecordType.h"
@@ -19,4 +20,8 @@ class RefCastleLevel : public RefDataItem {
 
   // Every row in table order.
   static inline std::vector<const RefCastleLevel*> level_list;
+
+ private:
+  // Keeps the listed rows alive should a later load bring this table empty.
+  static inline std::vector<std::shared_ptr<const RefCastleLevel>> _level_rows;
 };

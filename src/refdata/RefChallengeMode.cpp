@@ -18,7 +18,11 @@ const RecordType& RefChallengeModeWave::Type() {
 
 void RefChallengeModeWave::PostLink_Static() {
   list_wave.clear();
-  RefRows::ForEach<RefChallengeModeWave>([](const RefChallengeModeWave& row) { list_wave.push_back(&row); });
+  _wave_rows.clear();
+  RefRows::ForEachShared<RefChallengeModeWave>([](std::shared_ptr<RefChallengeModeWave> row) {
+    list_wave.push_back(row.get());
+    _wave_rows.push_back(std::move(row));
+  });
   std::stable_sort(list_wave.begin(), list_wave.end(),
                    [](const RefChallengeModeWave* a, const RefChallengeModeWave* b) { return a->wave_id < b->wave_id; });
 }

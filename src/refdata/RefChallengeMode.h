@@ -4,6 +4,7 @@
 // rewards for accumulated play time.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/IntFloat.h"
@@ -26,6 +27,10 @@ class RefChallengeModeWave : public RefDataItem {
 
   // Every wave by ascending wave id.
   static inline std::vector<const RefChallengeModeWave*> list_wave;
+
+ private:
+  // Keeps the listed rows alive should a later load bring this table empty.
+  static inline std::vector<std::shared_ptr<const RefChallengeModeWave>> _wave_rows;
 };
 
 class RefChallengeModeSeasonRewards : public RefDataItem {

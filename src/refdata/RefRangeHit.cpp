@@ -22,7 +22,11 @@ void RefRangeHit::BuildRingMap(const std::vector<const RefRangeHit*>& rows, Ring
 
 void RefRangeHit::PostLink_Static() {
   std::vector<const RefRangeHit*> rows;
-  RefRows::ForEach<RefRangeHit>([&rows](const RefRangeHit& row) { rows.push_back(&row); });
+  _ring_rows.clear();
+  RefRows::ForEachShared<RefRangeHit>([&rows](std::shared_ptr<RefRangeHit> row) {
+    rows.push_back(row.get());
+    _ring_rows.push_back(std::move(row));
+  });
   BuildRingMap(rows, range_map);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "foundation/IntFloat.h"
@@ -46,4 +47,9 @@ class RefRangeHit : public RefDataItem, public RefRangeHitColumns {
   static void BuildRingMap(const std::vector<const RefRangeHit*>& rows, RingMap& map);
 
   static inline RingMap range_map;
+
+ private:
+  // Keeps the rows of `range_map` alive should a later load bring this
+  // table empty.
+  static inline std::vector<std::shared_ptr<const RefRangeHit>> _ring_rows;
 };

@@ -19,6 +19,7 @@
 #include "refdata/RefChallengeActorBasePower.h"
 #include "refdata/RefChallengeHero.h"
 #include "refdata/RefChallengeHeroSkill.h"
+#include "refdata/RefChallengeMode.h"
 #include "refdata/RefChallengeRangeHit.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
@@ -213,6 +214,29 @@ TEST(ActorTablesTest, CastleLevelsKeepTableOrder) {
   ASSERT_EQ(RefCastleLevel::level_list.size(), 3u);
   EXPECT_EQ(RefCastleLevel::level_list[0]->level, 2);
   EXPECT_EQ(RefCastleLevel::level_list[2]->exp, 240);
+}
+
+// A later bundle may bring one of these tables empty: it gets no linking,
+// so the shared lists keep the previous load's rows, which must still be
+// there to read.
+TEST(ActorTablesTest, SharedListsKeepTheirRowsWhenALaterLoadEmptiesTheTable) {
+  Load({kActors, kRings, {"RefCastleLevel", R"({"c":["level","exp"],"r":[[1,0],[2,80]]})"},
+        {"RefChallengeModeWave", R"({"c":["wave_id","ai_mana"],"r":[[2,20],[1,10]]})"}});
+  const std::string empty = R"({"c":[],"r":[]})";
+  RefDataManager::UnpackRefData(PackRefDataBundle(
+      {{"RefActor", empty}, {"RefRangeHit", empty}, {"RefCastleLevel", empty}, {"RefChallengeModeWave", empty}}));
+  ASSERT_EQ(RefDataManager::GetRefDataDic<RefActor>()->size(), 0u);
+
+  std::vector<int32_t> spells;
+  for (const RefActor* spell : RefActor::getSpellList(false)) spells.push_back(spell->id);
+  EXPECT_EQ(spells, (std::vector<int32_t>{401, 400}));
+  const auto* rings = RefRangeHit::GetRangeHit(1, false);
+  ASSERT_NE(rings, nullptr);
+  EXPECT_EQ(rings->front()->sub_index, 1);
+  ASSERT_EQ(RefCastleLevel::level_list.size(), 2u);
+  EXPECT_EQ(RefCastleLevel::level_list[1]->exp, 80);
+  ASSERT_EQ(RefChallengeModeWave::list_wave.size(), 2u);
+  EXPECT_EQ(RefChallengeModeWave::list_wave[0]->ai_mana, 10);
 }
 
 const std::vector<RefDataTableText> kChallengeSet = {
