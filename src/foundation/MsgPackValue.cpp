@@ -13,7 +13,7 @@ bool MsgPackValue::IsNullRecordOrArray() const {
 }
 
 std::string MsgPackValue::KindName() const {
-  if (const auto* r = std::get_if<MsgPackRecordRef>(&v_)) return r->entry->name;
+  if (const auto* r = std::get_if<MsgPackRecordRef>(&v_)) return r->entry != nullptr ? r->entry->name : "null";
   if (const auto* a = std::get_if<std::shared_ptr<MsgPackArray>>(&v_)) {
     if (*a == nullptr) return "Array";
     if ((*a)->record_entry != nullptr) return (*a)->record_entry->name + "[]";

@@ -60,7 +60,8 @@ class MsgPackValue {
   // of another kind or class.
   template <MsgPackRecord R>
   std::shared_ptr<R> AsRecord() const {
-    if (std::holds_alternative<std::monostate>(v_)) return nullptr;
+    // A record reference without an object is no value too.
+    if (IsNull()) return nullptr;
     const auto* r = std::get_if<MsgPackRecordRef>(&v_);
     if (r == nullptr || r->entry->type != typeid(R)) {
       throw MsgPackCastError("can't cast " + KindName() + " to " + std::string(R::msgpack_name));

@@ -152,6 +152,16 @@ TEST_F(MsgPackWriterTest, UntypedValuesAreWrittenByTheirOwnKind) {
 
   records->items.push_back(MsgPackValue());  // an absent row
   EXPECT_THROW(Packed(MsgPackValue(records)), MsgPackFormatError);
+
+  // A record reference without an object, of no class or of a known one, is
+  // no value: nil on the wire, no record when read back, named without a class.
+  for (MsgPackValue none : {MsgPackValue(MsgPackRecordRef{}),
+                            MsgPackValue(MsgPackRecordRef{MsgPackReflectionCache::Find("Empty"), nullptr})}) {
+    EXPECT_TRUE(none.IsNull());
+    EXPECT_EQ(Packed(none), Hex("c0"));
+    EXPECT_EQ(none.AsRecord<Empty>(), nullptr);
+  }
+  EXPECT_EQ(MsgPackValue(MsgPackRecordRef{}).KindName(), "null");
 }
 
 struct Unregistered {
