@@ -1,5 +1,6 @@
 #include "refdata/RefQuest.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ const RecordType& RefQuest::Type() {
 
 namespace {
 int32_t g_tutorial_quest_count = 0;
+// The quests the groups list, kept alive should a later load bring the quest
+// table empty: it is not linked then, and the groups keep their lists.
+std::vector<std::shared_ptr<RefQuest>> g_linked_quests;
 }  // namespace
 
 void RefQuest::PostLink_Static() {
@@ -43,8 +47,10 @@ void RefQuest::PostLink_Static() {
   // are linked again.
   RefRows::ForEach<RefQuestGroup>([](RefQuestGroup& group) { group.ClearQuests(); });
   g_tutorial_quest_count = 0;
-  RefRows::ForEach<RefQuest>([](const RefQuest& quest) {
-    if (quest.group_id == Const::QuestGroup_Tutorial) ++g_tutorial_quest_count;
+  g_linked_quests.clear();
+  RefRows::ForEachShared<RefQuest>([](std::shared_ptr<RefQuest> quest) {
+    if (quest->group_id == Const::QuestGroup_Tutorial) ++g_tutorial_quest_count;
+    g_linked_quests.push_back(std::move(quest));
   });
   LogSink::Info("tutorial quest count : " + std::to_string(g_tutorial_quest_count));
 }

@@ -163,6 +163,14 @@ TEST(LeagueTablesTest, ALoadLinksEachQuestOnceAndAQuestWithoutGroupFailsIt) {
   EXPECT_EQ(RefQuestGroup::GetGroup(1)->quest_list().size(), 2u);
 }
 
+TEST(LeagueTablesTest, AnEmptyQuestTableLeavesTheGroupsTheirQuests) {
+  LoadFresh({kGroups, {"RefQuest", R"({"c":["id","group_id"],"r":[[10,1],[20,1]]})"}});
+  reftest::LoadTables({{"RefQuest", R"({"c":["id"],"r":[]})"}});
+  std::vector<int32_t> ids;
+  for (const RefQuest* quest : RefQuestGroup::GetGroup(1)->quest_list()) ids.push_back(quest->id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{10, 20}));
+}
+
 TEST(LeagueTablesTest, QuestTextsComeFromTheStringTable) {
   LoadFresh({kGroups,
              {"RefQuest", R"({"c":["id","group_id","goal","cond1"],"r":[[7,1,3,1002]]})"},
