@@ -20,6 +20,12 @@ const RecordType& RefHonorPlayerIconMission::Type() {
   return type;
 }
 
+void RefHonorPlayerIconMission::PostLink() {
+  icon_ = nullptr;
+  bonus_.clear();
+  bonus_built_ = false;
+}
+
 RefHonorPlayerIcon* RefHonorPlayerIconMission::ref_icon() {
   if (icon_ == nullptr) icon_ = RefRows::Get<RefHonorPlayerIcon>(reward_icon_ref_id);
   return icon_;

@@ -29,6 +29,9 @@ class RefHonorPlayerIconMission : public RefDataItem {
   const std::vector<RefHonorPlayerIconMissionBonus*>& list_reward_bonus();
   // (Re)builds that list.
   void SetupRewardList();
+  // Drops both caches: a row kept by a later load that replaced the icon or
+  // bonus table must look the new rows up, not keep pointing at the old.
+  void PostLink() override;
 
  private:
   RefHonorPlayerIcon* icon_ = nullptr;

@@ -94,6 +94,26 @@ TEST(GuildHonorTextTablesTest, PlayerIconsAndTheirMissions) {
   EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3}));
 }
 
+// A mission row kept from an earlier load must not serve the icon and
+// bonus rows of tables that a later load replaced.
+TEST(GuildHonorTextTablesTest, AMissionKeptByALaterLoadLooksUpTheNewIconAndBonuses) {
+  LoadFresh({{"RefHonorPlayerIcon", R"({"c":["id","icon"],"r":[[7,"old"]]})"},
+             {"RefHonorPlayerIconMission", R"({"c":["ref_id","reward_icon_ref_id"],"r":[[1,7]]})"},
+             {"RefHonorPlayerIconMissionBonus", R"({"c":["key","ref_id","show_sequence"],"r":[[1,1,3]]})"}});
+  auto* mission = const_cast<RefHonorPlayerIconMission*>(RefDataManager::GetRefData<RefHonorPlayerIconMission>(1));
+  ASSERT_EQ(mission->ref_icon()->icon, "old");
+  ASSERT_EQ(mission->list_reward_bonus().size(), 1u);
+
+  reftest::LoadTables({{"RefHonorPlayerIcon", R"({"c":["id","icon"],"r":[[7,"new"]]})"},
+                       {"RefHonorPlayerIconMissionBonus", R"({"c":["key","ref_id","show_sequence"],
+                                                              "r":[[5,1,2],[6,1,1]]})"}});
+  ASSERT_EQ(RefDataManager::GetRefData<RefHonorPlayerIconMission>(1), mission);
+  EXPECT_EQ(mission->ref_icon()->icon, "new");
+  std::vector<int32_t> order;
+  for (const auto* bonus : mission->list_reward_bonus()) order.push_back(bonus->show_sequence);
+  EXPECT_EQ(order, (std::vector<int32_t>{1, 2}));
+}
+
 TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
   const int32_t ok = Util::MakeHashCode("POPUP_COMMON_BUTTON_OK");
   LoadFresh({{"RefString", R"({"c":["type","id","ko","en","de"],
