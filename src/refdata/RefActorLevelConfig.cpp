@@ -5,6 +5,7 @@
 
 #include "foundation/Util.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/RefNumbers.h"
 #include "refdata/RefShopConfig.h"
 
 namespace {
@@ -35,9 +36,9 @@ void RefActorLevelConfig::PostLink_Static() {
   static constexpr const char* kStartNames[5] = {"card_start_level_0", "card_start_level_1", "card_start_level_2",
                                                  "card_start_level_3", "card_start_level_4"};
   for (size_t rarity = 1; rarity <= 5; ++rarity) {
-    start[rarity] = static_cast<int32_t>(RequiredValue(kStartNames[rarity - 1]));
+    start[rarity] = RefNumbers::TruncateToInt32(RequiredValue(kStartNames[rarity - 1]));
   }
-  int32_t max_level = static_cast<int32_t>(RequiredValue("card_max_level"));
+  int32_t max_level = RefNumbers::TruncateToInt32(RequiredValue("card_max_level"));
   Card_Start_Level = start;
   Card_Max_Level = max_level;
   daily_pack_avaiable_castle_level_offset =

@@ -6,6 +6,7 @@
 #include "refdata/ConstKeys.h"
 #include "refdata/RefChallengeActor.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/RefNumbers.h"
 
 const RecordType& RefMatchConfig::Type() {
   using Self = RefMatchConfig;
@@ -42,7 +43,7 @@ int32_t RefMatchConfig::GetFrameValueRound(int32_t key) { return FrameTime::Time
 IntFloat RefMatchConfig::GetValueIntFloat(int32_t key) { return IntFloat(GetValue(key)); }
 
 bool RefMatchConfig::useChallengeData() {
-  if (static_cast<int32_t>(GetValue(Const::MatchConfig_ReplayRevision_Varuvezi)) < 1) return false;
+  if (RefNumbers::TruncateToInt32(GetValue(Const::MatchConfig_ReplayRevision_Varuvezi)) < 1) return false;
   if (!RefDataManager::ContainsRefData<RefChallengeActor>()) return false;
   const auto* table = RefDataManager::GetRefDataDic<RefChallengeActor>();
   return table != nullptr && !table->empty();

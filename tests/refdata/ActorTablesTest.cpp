@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,15 @@ TEST(ActorTablesTest, CardLevelsConvertBetweenRarityAndGrowthScales) {
   EXPECT_FALSE(RefActorLevelConfig::IsMaxLevel(5, 4));
   // A rarity outside the scale reads rarity 0's start, not memory past it.
   EXPECT_EQ(RefActorLevelConfig::GetCardGrowthLevel(7, 3), 3);
+}
+
+TEST(ActorTablesTest, LevelSettingsBeyondTheIntRangeSaturate) {
+  std::string config = LevelConfig();
+  const std::string max_row = std::to_string(Util::MakeHashCode("card_max_level")) + ",13,";
+  config.replace(config.find(max_row), max_row.size(), std::to_string(Util::MakeHashCode("card_max_level")) + ",3e9,");
+  Load({{"RefActorLevelConfig", config}, {"RefShopConfig", ShopConfig(0)}});
+  EXPECT_EQ(RefActorLevelConfig::Card_Max_Level, INT32_MAX);
+  EXPECT_FALSE(RefActorLevelConfig::IsMaxLevel(5, 5));
 }
 
 TEST(ActorTablesTest, MissingLevelSettingsFailTheLoadAndAMissingShopSettingWarns) {
