@@ -47,6 +47,10 @@ class RefCardPackResult : public RefDataItem {
   static const RefCardPackResult* GetCardPackResult(int32_t ab_id, int32_t result_key);
 
  private:
+  // Files one record under its group unless the group has its key already.
+  template <class ABResult>
+  static void AddABResult(const ABResult& record);
+
   static inline std::map<int32_t, int32_t> _dic_result_key;
   static inline std::map<int32_t, std::map<int32_t, std::shared_ptr<RefCardPackResult>>> _dic_ab_result;
 };
@@ -72,17 +76,19 @@ void RefCardPackResult::SetupABData(const ABResultMap* dic_ab_result) {
   if (dic_ab_result == nullptr || dic_ab_result->empty()) return;
   for (const auto& entry : *dic_ab_result) {
     const auto& value = entry.second;
-    const auto& record = [&value]() -> const auto& {
-      if constexpr (requires { value.ab_id; }) {
-        return value;
-      } else {
-        return *value;  // the map holds the records through pointers
-      }
-    }();
-    auto& group = _dic_ab_result[record.ab_id];
-    int32_t key = MakeKey(record.card_pack_ref_id, record.league_ref_id);
-    if (group.find(key) == group.end()) group.emplace(key, MakeCardpackResult(record));
+    if constexpr (requires { value.ab_id; }) {
+      AddABResult(value);
+    } else if (value) {  // the map holds the records through pointers; a null one is skipped
+      AddABResult(*value);
+    }
   }
+}
+
+template <class ABResult>
+void RefCardPackResult::AddABResult(const ABResult& record) {
+  auto& group = _dic_ab_result[record.ab_id];
+  int32_t key = MakeKey(record.card_pack_ref_id, record.league_ref_id);
+  if (group.find(key) == group.end()) group.emplace(key, MakeCardpackResult(record));
 }
 
 class RefCardPackResult2 : public RefDataItem {

@@ -68,6 +68,7 @@ TEST(CardPackBotConfigTablesTest, ResultKeysAndABGroups) {
   records[1] = std::make_shared<ABRecord>(ABRecord{1, 3, 7, 1, 111});
   records[2] = std::make_shared<ABRecord>(ABRecord{2, 3, 7, 1, 222});  // same key: the first stays
   records[3] = std::make_shared<ABRecord>(ABRecord{3, 4, 8, 3, 333, 0, 2.5f});
+  records[4] = nullptr;  // a record that came as nil is skipped
   RefCardPackResult::SetupABData(&records);
   EXPECT_EQ(RefCardPackResult::GetCardPackResult(-1, 701)->gold_min, 10);
   EXPECT_EQ(RefCardPackResult::GetCardPackResult(3, 701)->gold_min, 111);
