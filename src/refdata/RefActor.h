@@ -83,7 +83,13 @@ class RefActor : public RefDataItem, public RefActorColumns {
 
   int32_t sort_index() const { return _sort_index; }
   void set_sort_index(int32_t value) { _sort_index = value; }
-  int32_t single_training_cost() const { return training_count == 0 ? 0 : training_cost / training_count; }
+  // Truncating division; a count of 0 costs 0, and the one quotient beyond
+  // the int range (the lowest cost over -1) wraps instead of trapping.
+  int32_t single_training_cost() const {
+    if (training_count == 0) return 0;
+    if (training_count == -1) return KeyMul(training_cost, -1);
+    return training_cost / training_count;
+  }
   int32_t total_training_cost() const { return training_cost; }
   IntFloat total_training_time() const { return training_time; }
   IntFloat total_population() const { return population * IntFloat(training_count); }

@@ -77,6 +77,16 @@ TEST(ActorTablesTest, TrainingFiguresFollowTheBatch) {
   EXPECT_EQ(archer->total_training_cost(), 10);
   EXPECT_EQ(archer->total_population().value, 15000);
   EXPECT_EQ(RefActor::GetActor(103, false)->single_training_cost(), 0);  // no batch: no division
+
+  struct Case {
+    int32_t cost, count, single;
+  };
+  for (Case c : {Case{-7, 2, -3}, Case{7, -2, -3}, Case{INT32_MIN, -1, INT32_MIN}, Case{INT32_MIN, 1, INT32_MIN}}) {
+    RefActor row;
+    row.training_cost = c.cost;
+    row.training_count = c.count;
+    EXPECT_EQ(row.single_training_cost(), c.single) << c.cost << " / " << c.count;
+  }
 }
 
 TEST(ActorTablesTest, LinkingStripsTheDataPrefixEverywhere) {
