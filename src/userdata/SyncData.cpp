@@ -19,7 +19,10 @@ std::optional<std::string> SyncData::GetPath(std::string_view record_class) {
 }
 
 const SyncData* SyncData::Child(std::string_view name) const {
-  auto it = map_data.find("/" + std::string(name));
+  std::string key;
+  key.reserve(name.size() + 1);
+  key.append("/").append(name);
+  auto it = map_data.find(key);
   if (it == map_data.end()) return nullptr;
   const auto* record = it->second.Get<MsgPackRecordRef>();
   if (record == nullptr || !record->object || record->entry->type != typeid(SyncData)) return nullptr;
