@@ -52,16 +52,18 @@ int32_t RefActorLevelConfig::StartLevel(int32_t rarity) {
   return Card_Start_Level[static_cast<size_t>(rarity)];
 }
 
+// Level arithmetic wraps like the key arithmetic it feeds (the start levels
+// and the offset are table values), instead of overflowing.
 int32_t RefActorLevelConfig::GetCardGrowthLevel(int32_t rarity, int32_t level) {
-  return level + StartLevel(rarity) - 1;
+  return KeyAdd(KeyAdd(level, StartLevel(rarity)), -1);
 }
 
 int32_t RefActorLevelConfig::GetCardLevelFromGrowthLevel(int32_t rarity, int32_t level) {
-  return level - StartLevel(rarity) + 1;
+  return KeyAdd(KeyAdd(level, KeyMul(StartLevel(rarity), -1)), 1);
 }
 
 int32_t RefActorLevelConfig::GetCardLevelFromGrowthLevel_CardBuy(int32_t rarity, int32_t level) {
-  return level + daily_pack_avaiable_castle_level_offset - StartLevel(rarity) + 1;
+  return KeyAdd(KeyAdd(KeyAdd(level, daily_pack_avaiable_castle_level_offset), KeyMul(StartLevel(rarity), -1)), 1);
 }
 
 bool RefActorLevelConfig::IsMaxLevel(int32_t rarity, int32_t level) {

@@ -158,6 +158,14 @@ TEST(ActorTablesTest, LevelSettingsBeyondTheIntRangeSaturate) {
   Load({{"RefActorLevelConfig", config}, {"RefShopConfig", ShopConfig(0)}});
   EXPECT_EQ(RefActorLevelConfig::Card_Max_Level, INT32_MAX);
   EXPECT_FALSE(RefActorLevelConfig::IsMaxLevel(5, 5));
+
+  // A start level at the top of the range: the level sums wrap.
+  const std::string start_row = std::to_string(Util::MakeHashCode("card_start_level_4")) + ",9,";
+  config.replace(config.find(start_row), start_row.size(),
+                 std::to_string(Util::MakeHashCode("card_start_level_4")) + ",3e9,");
+  Load({{"RefActorLevelConfig", config}, {"RefShopConfig", ShopConfig(0)}});
+  EXPECT_EQ(RefActorLevelConfig::GetCardGrowthLevel(5, 2), INT32_MIN);
+  EXPECT_EQ(RefActorLevelConfig::GetCardLevelFromGrowthLevel(5, -2), INT32_MIN);
 }
 
 TEST(ActorTablesTest, MissingLevelSettingsFailTheLoadAndAMissingShopSettingWarns) {
