@@ -1,10 +1,10 @@
 #include "refdata/RefActorLevelConfig.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "foundation/Util.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/RefLinkError.h"
 #include "refdata/RefNumbers.h"
 #include "refdata/RefShopConfig.h"
 
@@ -13,7 +13,7 @@ namespace {
 float RequiredValue(const char* name) {
   int32_t key = Util::MakeHashCode(name);
   if (!RefDataManager::ContainsRefData<RefActorLevelConfig>(key)) {
-    throw std::runtime_error(std::string("missing card level setting : ") + name);
+    throw RefLinkError(std::string("missing card level setting : ") + name);
   }
   return RefDataManager::GetRefData<RefActorLevelConfig>(key)->value1;
 }

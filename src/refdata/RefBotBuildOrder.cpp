@@ -1,10 +1,10 @@
 #include "refdata/RefBotBuildOrder.h"
 
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "refdata/RefBot.h"
+#include "refdata/RefLinkError.h"
 #include "refdata/RefRows.h"
 
 const RecordType& RefBotBuildOrder::Type() {
@@ -47,7 +47,7 @@ void RefBotBuildOrder::PostLink_Static() {
   RefRows::ForEach<RefBot>([](RefBot& bot) { bot.build_order.clear(); });
   RefRows::ForEachShared<RefBotBuildOrder>([](std::shared_ptr<RefBotBuildOrder> step) {
     RefBot* bot = RefRows::Probe<RefBot>(step->id);
-    if (bot == nullptr) throw std::runtime_error("build order of a missing bot : " + std::to_string(step->id));
+    if (bot == nullptr) throw RefLinkError("build order of a missing bot : " + std::to_string(step->id));
     bot->build_order.push_back(std::move(step));
   });
 }

@@ -1,9 +1,9 @@
 #include "refdata/RefMatchMine.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "refdata/RefMatchMap.h"
+#include "refdata/RefLinkError.h"
 #include "refdata/RefRows.h"
 
 const RecordType& RefMatchMine::Type() {
@@ -20,7 +20,7 @@ void RefMatchMine::PostLink_Static() {
   RefRows::ForEach<RefMatchMap>([](RefMatchMap& map) { map.mines.clear(); });
   RefRows::ForEachShared<RefMatchMine>([](std::shared_ptr<RefMatchMine> row) {
     RefMatchMap* map = RefRows::Probe<RefMatchMap>(row->map_id);
-    if (map == nullptr) throw std::runtime_error("mine of a missing map : " + std::to_string(row->map_id));
+    if (map == nullptr) throw RefLinkError("mine of a missing map : " + std::to_string(row->map_id));
     map->mines.push_back(std::move(row));
   });
 }

@@ -26,6 +26,7 @@
 #include "refdata/RefDataPacker.h"
 #include "refdata/RefHero.h"
 #include "refdata/RefHeroSkill.h"
+#include "refdata/RefLinkError.h"
 #include "refdata/RefRangeHit.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST(ActorTablesTest, LevelSettingsBeyondTheIntRangeSaturate) {
 TEST(ActorTablesTest, MissingLevelSettingsFailTheLoadAndAMissingShopSettingWarns) {
   std::string without_max = R"({"c":["id","value1"],"r":[[)" +
                             std::to_string(Util::MakeHashCode("card_start_level_0")) + ",1]]}";
-  EXPECT_ANY_THROW(Load({{"RefActorLevelConfig", without_max}}));
+  EXPECT_THROW(Load({{"RefActorLevelConfig", without_max}}), RefLinkError);
 
   engine::LogCapture log;
   Load({{"RefActorLevelConfig", LevelConfig()}});

@@ -22,6 +22,7 @@
 #include "refdata/RefCountryName.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
+#include "refdata/RefLinkError.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(CardPackBotConfigTablesTest, BuildOrdersJoinTheirBotInTableOrder) {
 }
 
 TEST(CardPackBotConfigTablesTest, ABuildOrderOfAMissingBotFailsTheLoad) {
-  EXPECT_ANY_THROW(Load({{"RefBot", R"({"c":["id"],"r":[[6]]})"}, kOrders}));
+  EXPECT_THROW(Load({{"RefBot", R"({"c":["id"],"r":[[6]]})"}, kOrders}), RefLinkError);
 }
 
 TEST(CardPackBotConfigTablesTest, WavesStandByWaveId) {

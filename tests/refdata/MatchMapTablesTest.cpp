@@ -14,6 +14,7 @@
 #include "refdata/RefDataPacker.h"
 #include "refdata/RefLeague.h"
 #include "refdata/RefLeagueMap.h"
+#include "refdata/RefLinkError.h"
 #include "refdata/RefMatchCastlePos.h"
 #include "refdata/RefMatchConfig.h"
 #include "refdata/RefMatchMap.h"
@@ -60,7 +61,7 @@ TEST(MatchMapTablesTest, MinesJoinTheirMapAndAMissingMapFailsTheLoad) {
   EXPECT_EQ(Map(1).mines[0]->GetKey(), 10903);
   EXPECT_EQ(Map(1).mines[1]->type, 2);
   EXPECT_EQ(Map(2).mines.size(), 1u);
-  EXPECT_ANY_THROW(Load({kMaps, {"RefMatchMine", R"({"c":["map_id","x","y"],"r":[[4,1,1]]})"}}));
+  EXPECT_THROW(Load({kMaps, {"RefMatchMine", R"({"c":["map_id","x","y"],"r":[[4,1,1]]})"}}), RefLinkError);
 }
 
 TEST(MatchMapTablesTest, CastlePositionsSplitCampsFromCastles) {
