@@ -61,7 +61,7 @@ void RefActor::PostLink_Static() {
   RefRows::ForEachShared<RefActor>([&heroes](std::shared_ptr<RefActor> shared) {
     RefActor& row = *shared;
     _list_spell_rows.push_back(shared);
-    row._ref_ai_card_pick = RefRows::Probe<RefAiCardPick>(row.id);
+    row._ref_ai_card_pick = RefRows::ProbeShared<RefAiCardPick>(row.id);
     if (row.unlock_league_ref_id >= kFirstHiddenLeague) return;
     if (row.type == kTypeHero) heroes.push_back(&row);
     if (row.type == kTypeSpell) _list_spell.push_back(&row);

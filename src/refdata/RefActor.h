@@ -93,7 +93,7 @@ class RefActor : public RefDataItem, public RefActorColumns {
   int32_t total_training_cost() const { return training_cost; }
   IntFloat total_training_time() const { return training_time; }
   IntFloat total_population() const { return population * IntFloat(training_count); }
-  const RefAiCardPick* ref_ai_card_pick() const { return _ref_ai_card_pick; }
+  const RefAiCardPick* ref_ai_card_pick() const { return _ref_ai_card_pick.get(); }
 
   // The row of `id`; in challenge mode the challenge copy when there is one.
   static const RefActor* GetActor(int32_t id, bool challenge_mode);
@@ -106,7 +106,9 @@ class RefActor : public RefDataItem, public RefActorColumns {
 
  private:
   int32_t _sort_index = 99;
-  const RefAiCardPick* _ref_ai_card_pick = nullptr;
+  // Shared, so a row kept by a later load (see `_list_spell_rows`) never
+  // points at a card-pick row that load replaced.
+  std::shared_ptr<const RefAiCardPick> _ref_ai_card_pick;
   static std::vector<const RefActor*> _list_spell;
   // The rows behind the spell list and the hero order, kept alive should a
   // later load bring this table empty (which leaves the list as it was).

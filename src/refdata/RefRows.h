@@ -58,4 +58,13 @@ T* Probe(int32_t key) {
   return it == table->end() ? nullptr : dynamic_cast<T*>(it->second.get());
 }
 
+// The same with shared ownership, for links that must keep the row alive.
+template <class T>
+std::shared_ptr<T> ProbeShared(int32_t key) {
+  if (!RefDataManager::ContainsRefData<T>()) return nullptr;
+  const auto* table = RefDataManager::GetRefDataDic<T>();
+  auto it = table->find(key);
+  return it == table->end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
+}
+
 }  // namespace RefRows

@@ -250,15 +250,21 @@ TEST(ActorTablesTest, CastleLevelsKeepTableOrder) {
 // there to read.
 TEST(ActorTablesTest, SharedListsKeepTheirRowsWhenALaterLoadEmptiesTheTable) {
   Load({kActors, kRings, {"RefCastleLevel", R"({"c":["level","exp"],"r":[[1,0],[2,80]]})"},
-        {"RefChallengeModeWave", R"({"c":["wave_id","ai_mana"],"r":[[2,20],[1,10]]})"}});
+        {"RefChallengeModeWave", R"({"c":["wave_id","ai_mana"],"r":[[2,20],[1,10]]})"},
+        {"RefAiCardPick", R"({"c":["id","pick_rate"],"r":[[401,0.5]]})"}});
   const std::string empty = R"({"c":[],"r":[]})";
-  RefDataManager::UnpackRefData(PackRefDataBundle(
-      {{"RefActor", empty}, {"RefRangeHit", empty}, {"RefCastleLevel", empty}, {"RefChallengeModeWave", empty}}));
+  RefDataManager::UnpackRefData(PackRefDataBundle({{"RefActor", empty},
+                                                   {"RefRangeHit", empty},
+                                                   {"RefCastleLevel", empty},
+                                                   {"RefChallengeModeWave", empty},
+                                                   {"RefAiCardPick", R"({"c":["id"],"r":[[102]]})"}}));
   ASSERT_EQ(RefDataManager::GetRefDataDic<RefActor>()->size(), 0u);
 
   std::vector<int32_t> spells;
   for (const RefActor* spell : RefActor::getSpellList(false)) spells.push_back(spell->id);
   EXPECT_EQ(spells, (std::vector<int32_t>{401, 400}));
+  ASSERT_NE(RefActor::getSpellList(false)[0]->ref_ai_card_pick(), nullptr);
+  EXPECT_EQ(RefActor::getSpellList(false)[0]->ref_ai_card_pick()->pick_rate, 0.5f);
   const auto* rings = RefRangeHit::GetRangeHit(1, false);
   ASSERT_NE(rings, nullptr);
   EXPECT_EQ(rings->front()->sub_index, 1);
