@@ -2,15 +2,7 @@
 // its row class (a misspelt column would be dropped without a word) and
 // every cell is of its field's kind.
 
-#include <cstdint>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
-#include <string>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "refdata/RefEmoticon.h"
 #include "refdata/RefEmoticonPromotion.h"
@@ -75,114 +67,74 @@
 #include "refdata/RefUnitTest_Match.h"
 #include "refdata/RefVIPPackagePiece.h"
 #include "refdata/RefVIPPackagePieceItem.h"
+#include "refdata/SampleTableChecks.h"
 
 namespace {
 
-bool CellFitsKind(const nlohmann::json& cell, FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Int32:
-      return cell.is_number_integer() && cell.get<int64_t>() >= INT32_MIN && cell.get<int64_t>() <= INT32_MAX;
-    case FieldKind::DateTime: return cell.is_number_integer();
-    case FieldKind::Float:
-    case FieldKind::IntFloat: return cell.is_number();
-    case FieldKind::Bool: return cell.is_boolean();
-    case FieldKind::String: return cell.is_string();
-    default: return true;
-  }
-}
-
-template <class T>
-void ExpectColumnsBind() {
-  const RecordType& type = T::Type();
-  std::ifstream in(std::string(PROJECT_DATA_DIR) + "/refdata/" + std::string(type.name) + ".json");
-  ASSERT_TRUE(in) << type.name;
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto table = nlohmann::json::parse(text.str());
-  std::map<std::string, FieldKind> fields;
-  for (const FieldInfo& field : type.fields) fields.emplace(field.name, field.kind);
-  const auto& columns = table.at("c");
-  for (const auto& column : columns) {
-    EXPECT_TRUE(fields.count(column.get<std::string>())) << type.name << " column " << column;
-  }
-  EXPECT_FALSE(table.at("r").empty()) << type.name;
-  // The reader turns a cell of another kind into the field's default without
-  // a word (text in an int column reads 0), so every cell must already be of
-  // its field's kind.
-  for (const auto& row : table.at("r")) {
-    ASSERT_EQ(row.size(), columns.size()) << type.name;
-    for (size_t i = 0; i < columns.size(); ++i) {
-      auto field = fields.find(columns[i].get<std::string>());
-      if (field == fields.end()) continue;
-      EXPECT_TRUE(CellFitsKind(row[i], field->second)) << type.name << " " << columns[i] << " " << row[i];
-    }
-  }
-}
-
 TEST(SampleLobbyTablesTest, EveryColumnNamesAField) {
-  ExpectColumnsBind<RefLeague>();
-  ExpectColumnsBind<RefLeagueGroup>();
-  ExpectColumnsBind<RefLeagueGrowth>();
-  ExpectColumnsBind<RefLeagueGrowthView>();
-  ExpectColumnsBind<RefLeagueSeasonRankReward>();
-  ExpectColumnsBind<RefQuest>();
-  ExpectColumnsBind<RefQuestGroup>();
-  ExpectColumnsBind<RefQuestConfig>();
-  ExpectColumnsBind<RefQuestDailyBattle>();
-  ExpectColumnsBind<RefQuestDailyBattleSlot>();
-  ExpectColumnsBind<RefQuestDailyCastle>();
-  ExpectColumnsBind<RefQuestDailyCastleSlot>();
-  ExpectColumnsBind<RefTrophy>();
-  ExpectColumnsBind<RefMilestoneByLeague>();
-  ExpectColumnsBind<RefMilestoneConfig>();
-  ExpectColumnsBind<RefShop>();
-  ExpectColumnsBind<RefShopConfig>();
-  ExpectColumnsBind<RefPurchaseInfo>();
-  ExpectColumnsBind<RefLeaguePackage>();
-  ExpectColumnsBind<RefLeaguePackageProduct>();
-  ExpectColumnsBind<RefScheduledPackage>();
-  ExpectColumnsBind<RefScheduledPackageGroup>();
-  ExpectColumnsBind<RefScheduledPackageProduct>();
-  ExpectColumnsBind<RefVIPPackagePiece>();
-  ExpectColumnsBind<RefVIPPackagePieceItem>();
-  ExpectColumnsBind<RefRoulette>();
-  ExpectColumnsBind<RefRouletteBoardByWeight>();
-  ExpectColumnsBind<RefRouletteBonus>();
-  ExpectColumnsBind<RefEventCoin>();
-  ExpectColumnsBind<RefEventCoinShopProduct>();
-  ExpectColumnsBind<RefTime2Cash>();
-  ExpectColumnsBind<RefSchedule>();
-  ExpectColumnsBind<RefItem>();
-  ExpectColumnsBind<RefSingleModeConfig>();
-  ExpectColumnsBind<RefSingleModeLeagueInfo>();
-  ExpectColumnsBind<RefSingleModeStageInfo>();
-  ExpectColumnsBind<RefSingleModeRewards>();
-  ExpectColumnsBind<RefSingleModeWave>();
-  ExpectColumnsBind<RefSingleModeScript>();
-  ExpectColumnsBind<RefGuildCardSupportLeague>();
-  ExpectColumnsBind<RefGuildCardSupportRarity>();
-  ExpectColumnsBind<RefGuildConfig>();
-  ExpectColumnsBind<RefGuildImage>();
-  ExpectColumnsBind<RefGuildMemberAuthority>();
-  ExpectColumnsBind<RefHonorHeroEdge>();
-  ExpectColumnsBind<RefHonorPlayerIcon>();
-  ExpectColumnsBind<RefHonorPlayerIconMission>();
-  ExpectColumnsBind<RefHonorPlayerIconMissionBonus>();
-  ExpectColumnsBind<RefHonorStoryMission>();
-  ExpectColumnsBind<RefSkin>();
-  ExpectColumnsBind<RefSkinPromotion>();
-  ExpectColumnsBind<RefEmoticon>();
-  ExpectColumnsBind<RefEmoticonPromotion>();
-  ExpectColumnsBind<RefSkill>();
-  ExpectColumnsBind<RefSkillConfig>();
-  ExpectColumnsBind<RefSkillLevel>();
-  ExpectColumnsBind<RefString>();
-  ExpectColumnsBind<RefUIString>();
-  ExpectColumnsBind<RefGMAccount>();
-  ExpectColumnsBind<RefNaverPLUG_Config>();
-  ExpectColumnsBind<RefUnitTest_Card>();
-  ExpectColumnsBind<RefUnitTest_Config>();
-  ExpectColumnsBind<RefUnitTest_Match>();
+  reftest::ExpectSampleColumnsBind<RefLeague>();
+  reftest::ExpectSampleColumnsBind<RefLeagueGroup>();
+  reftest::ExpectSampleColumnsBind<RefLeagueGrowth>();
+  reftest::ExpectSampleColumnsBind<RefLeagueGrowthView>();
+  reftest::ExpectSampleColumnsBind<RefLeagueSeasonRankReward>();
+  reftest::ExpectSampleColumnsBind<RefQuest>();
+  reftest::ExpectSampleColumnsBind<RefQuestGroup>();
+  reftest::ExpectSampleColumnsBind<RefQuestConfig>();
+  reftest::ExpectSampleColumnsBind<RefQuestDailyBattle>();
+  reftest::ExpectSampleColumnsBind<RefQuestDailyBattleSlot>();
+  reftest::ExpectSampleColumnsBind<RefQuestDailyCastle>();
+  reftest::ExpectSampleColumnsBind<RefQuestDailyCastleSlot>();
+  reftest::ExpectSampleColumnsBind<RefTrophy>();
+  reftest::ExpectSampleColumnsBind<RefMilestoneByLeague>();
+  reftest::ExpectSampleColumnsBind<RefMilestoneConfig>();
+  reftest::ExpectSampleColumnsBind<RefShop>();
+  reftest::ExpectSampleColumnsBind<RefShopConfig>();
+  reftest::ExpectSampleColumnsBind<RefPurchaseInfo>();
+  reftest::ExpectSampleColumnsBind<RefLeaguePackage>();
+  reftest::ExpectSampleColumnsBind<RefLeaguePackageProduct>();
+  reftest::ExpectSampleColumnsBind<RefScheduledPackage>();
+  reftest::ExpectSampleColumnsBind<RefScheduledPackageGroup>();
+  reftest::ExpectSampleColumnsBind<RefScheduledPackageProduct>();
+  reftest::ExpectSampleColumnsBind<RefVIPPackagePiece>();
+  reftest::ExpectSampleColumnsBind<RefVIPPackagePieceItem>();
+  reftest::ExpectSampleColumnsBind<RefRoulette>();
+  reftest::ExpectSampleColumnsBind<RefRouletteBoardByWeight>();
+  reftest::ExpectSampleColumnsBind<RefRouletteBonus>();
+  reftest::ExpectSampleColumnsBind<RefEventCoin>();
+  reftest::ExpectSampleColumnsBind<RefEventCoinShopProduct>();
+  reftest::ExpectSampleColumnsBind<RefTime2Cash>();
+  reftest::ExpectSampleColumnsBind<RefSchedule>();
+  reftest::ExpectSampleColumnsBind<RefItem>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeConfig>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeLeagueInfo>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeStageInfo>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeRewards>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeWave>();
+  reftest::ExpectSampleColumnsBind<RefSingleModeScript>();
+  reftest::ExpectSampleColumnsBind<RefGuildCardSupportLeague>();
+  reftest::ExpectSampleColumnsBind<RefGuildCardSupportRarity>();
+  reftest::ExpectSampleColumnsBind<RefGuildConfig>();
+  reftest::ExpectSampleColumnsBind<RefGuildImage>();
+  reftest::ExpectSampleColumnsBind<RefGuildMemberAuthority>();
+  reftest::ExpectSampleColumnsBind<RefHonorHeroEdge>();
+  reftest::ExpectSampleColumnsBind<RefHonorPlayerIcon>();
+  reftest::ExpectSampleColumnsBind<RefHonorPlayerIconMission>();
+  reftest::ExpectSampleColumnsBind<RefHonorPlayerIconMissionBonus>();
+  reftest::ExpectSampleColumnsBind<RefHonorStoryMission>();
+  reftest::ExpectSampleColumnsBind<RefSkin>();
+  reftest::ExpectSampleColumnsBind<RefSkinPromotion>();
+  reftest::ExpectSampleColumnsBind<RefEmoticon>();
+  reftest::ExpectSampleColumnsBind<RefEmoticonPromotion>();
+  reftest::ExpectSampleColumnsBind<RefSkill>();
+  reftest::ExpectSampleColumnsBind<RefSkillConfig>();
+  reftest::ExpectSampleColumnsBind<RefSkillLevel>();
+  reftest::ExpectSampleColumnsBind<RefString>();
+  reftest::ExpectSampleColumnsBind<RefUIString>();
+  reftest::ExpectSampleColumnsBind<RefGMAccount>();
+  reftest::ExpectSampleColumnsBind<RefNaverPLUG_Config>();
+  reftest::ExpectSampleColumnsBind<RefUnitTest_Card>();
+  reftest::ExpectSampleColumnsBind<RefUnitTest_Config>();
+  reftest::ExpectSampleColumnsBind<RefUnitTest_Match>();
 }
 
 }  // namespace
