@@ -10,7 +10,7 @@
 class RefGMAccount : public RefDataItem {
  public:
   int32_t account_grade = 0;
-  int32_t grade_icon = 0;
+  std::string grade_icon;  // sprite name of the grade
   std::string grade_name;
 
   static const RecordType& Type();
