@@ -19,6 +19,7 @@
 #include "refdata/RefHonorPlayerIconMissionBonus.h"
 #include "refdata/RefHonorStoryMission.h"
 #include "refdata/RefSkillLevel.h"
+#include "refdata/RefSkin.h"
 #include "refdata/RefString.h"
 #include "refdata/RefUIString.h"
 #include "refdata/RefUnitTest_Config.h"
@@ -112,6 +113,20 @@ TEST(GuildHonorTextTablesTest, AMissionKeptByALaterLoadLooksUpTheNewIconAndBonus
   std::vector<int32_t> order;
   for (const auto* bonus : mission->list_reward_bonus()) order.push_back(bonus->show_sequence);
   EXPECT_EQ(order, (std::vector<int32_t>{1, 2}));
+}
+
+TEST(GuildHonorTextTablesTest, SkinParametersNameTheSkinsAssets) {
+  LoadFresh({{"RefSkin", R"({"c":["skin_id","param1","param2","param3"],
+                            "r":[[1,"hero_a","portrait_a","icon_a"],[2,"castle_stone",7,null]]})"}});
+  const RefSkin* hero = RefDataManager::GetRefData<RefSkin>(1);
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->actor_data(), "hero_a");
+  EXPECT_EQ(hero->portrait(), "portrait_a");
+  EXPECT_EQ(hero->icon(), "icon_a");
+  const RefSkin* castle = RefDataManager::GetRefData<RefSkin>(2);
+  EXPECT_EQ(castle->castle_name(), "castle_stone");
+  EXPECT_EQ(castle->portrait(), "7");  // a number keeps its digits
+  EXPECT_EQ(castle->icon(), "");
 }
 
 TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
