@@ -13,8 +13,10 @@ class RefEmoticon : public RefDataItem {
   std::string emoticon_name;
   int32_t promotion_type = 0;
   int32_t view_sequence = 0;
-  int32_t param1 = 0;
-  int32_t param2 = 0;
+  // Text: `param1` names the emoticon's asset; a number in either column
+  // still reads as its digits rather than as 0.
+  std::string param1;
+  std::string param2;
   std::string json_param;
 
   static const RecordType& Type();

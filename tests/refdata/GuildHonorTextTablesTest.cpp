@@ -10,6 +10,7 @@
 #include "foundation/Util.h"
 #include "refdata/ConstServices.h"
 #include "refdata/IconData.h"
+#include "refdata/RefEmoticon.h"
 #include "refdata/RefGuildCardSupportLeague.h"
 #include "refdata/RefGuildCardSupportRarity.h"
 #include "refdata/RefGuildConfig.h"
@@ -115,7 +116,7 @@ TEST(GuildHonorTextTablesTest, AMissionKeptByALaterLoadLooksUpTheNewIconAndBonus
   EXPECT_EQ(order, (std::vector<int32_t>{1, 2}));
 }
 
-TEST(GuildHonorTextTablesTest, SkinParametersNameTheSkinsAssets) {
+TEST(GuildHonorTextTablesTest, SkinAndEmoticonParametersNameTheirAssets) {
   LoadFresh({{"RefSkin", R"({"c":["skin_id","param1","param2","param3"],
                             "r":[[1,"hero_a","portrait_a","icon_a"],[2,"castle_stone",7,null]]})"}});
   const RefSkin* hero = RefDataManager::GetRefData<RefSkin>(1);
@@ -127,6 +128,10 @@ TEST(GuildHonorTextTablesTest, SkinParametersNameTheSkinsAssets) {
   EXPECT_EQ(castle->castle_name(), "castle_stone");
   EXPECT_EQ(castle->portrait(), "7");  // a number keeps its digits
   EXPECT_EQ(castle->icon(), "");
+
+  LoadFresh({{"RefEmoticon", R"({"c":["emoticon_id","param1","param2"],"r":[[3,"emoticon_oops",2]]})"}});
+  EXPECT_EQ(RefDataManager::GetRefData<RefEmoticon>(3)->param1, "emoticon_oops");
+  EXPECT_EQ(RefDataManager::GetRefData<RefEmoticon>(3)->param2, "2");
 }
 
 TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
