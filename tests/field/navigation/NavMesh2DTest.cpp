@@ -15,7 +15,7 @@ std::vector<std::string> describe(const NavMesh2D& mesh) {
   std::vector<std::string> out;
   for (const NavMesh2D_Triangle* t : mesh.triangles) {
     std::string s = std::to_string(t->section_id) + "/" + std::to_string(t->wall_mask) + ":";
-    for (const NavMesh2D_Point* p : t->points) s += " " + p->position.ToString();
+    for (const NavMesh2D_Point* p : t->points) s.append(" ").append(p->position.ToString());
     out.push_back(s);
   }
   return out;
