@@ -7,11 +7,13 @@
 //
 // The codec reports an integer's value and whether it came in a signed
 // form (negative fixnum, int 8 to 64) or an unsigned one (positive fixnum,
-// uint 8 to 64), but not its width, so widths are classed by value: within
-// 32 bits counts as the 32-bit forms, wider as the 64-bit forms (writers
-// that use the smallest form, as ours does, give the same classes). Nor does
-// it tell a positive fixnum from a uint 8: an unsigned value up to 127
-// counts as both, as a fixnum does.
+// uint 8 to 64), but not its width, so the reader follows the parser
+// through the bytes and takes each integer's width from its header byte.
+// The form decides, not the value: the fixnums and the 8-, 16- and 32-bit
+// forms are 32-bit integers, the 64-bit forms are 64-bit integers whatever
+// they hold (a writer sends a 64-bit field in its full form), so a 64-bit
+// form reads untyped as an int64 and does not go into a 32-bit or narrower
+// field, nor serve as a key.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,7 @@ enum class MsgPackTokenKind : uint8_t {
 
 struct MsgPackToken {
   MsgPackTokenKind kind = MsgPackTokenKind::Nil;
+  uint8_t width = 0;  // an integer's form: 8, 16, 32 or 64 bits; 0 for a fixnum
   uint32_t size = 0;
   const char* data = nullptr;
   union {
@@ -56,13 +59,15 @@ struct MsgPackToken {
   }
   // Positive/negative fixnum or int 8/16/32.
   bool IsSigned32() const {
-    return (kind == MsgPackTokenKind::UnsignedInteger && u <= 127) ||
-           (kind == MsgPackTokenKind::SignedInteger && i >= -2147483647 - 1 && i <= 2147483647);
+    return (kind == MsgPackTokenKind::UnsignedInteger && width == 0) ||
+           (kind == MsgPackTokenKind::SignedInteger && width <= 32);
   }
   // Positive fixnum or uint 8/16/32.
-  bool IsUnsigned32() const { return kind == MsgPackTokenKind::UnsignedInteger && u <= 0xffffffffu; }
+  bool IsUnsigned32() const { return kind == MsgPackTokenKind::UnsignedInteger && width <= 32; }
   // The integer as 64 bits (a uint 64 above the signed range wraps).
   int64_t AsInt64() const { return kind == MsgPackTokenKind::UnsignedInteger ? static_cast<int64_t>(u) : i; }
+  // The low 32 bits of the integer, as a signed value.
+  int32_t AsInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(AsInt64()))); }
   std::string_view Text() const { return {data, size}; }
   // The codec's name of the token's form, used in error messages.
   std::string FormatName() const;

@@ -227,11 +227,11 @@ MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t) {
     case MsgPackTokenKind::Nil: return {};
     case MsgPackTokenKind::Bool: return t.b;
     case MsgPackTokenKind::UnsignedInteger:
-      if (t.u <= 0xffffffffu) return static_cast<int32_t>(static_cast<uint32_t>(t.u));
-      return static_cast<int64_t>(t.u);
     case MsgPackTokenKind::SignedInteger:
-      if (t.IsSigned32()) return static_cast<int32_t>(t.i);
-      return t.i;
+      // By form: the 32-bit forms keep their 32 bits (a uint 32 above the
+      // int32 range wraps), the 64-bit forms give 64 bits whatever the value.
+      if (t.IsSigned32() || t.IsUnsigned32()) return t.AsInt32();
+      return t.AsInt64();
     case MsgPackTokenKind::Float32: return t.f32;
     case MsgPackTokenKind::Float64: return t.f64;
     case MsgPackTokenKind::String: return std::string(t.Text());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "foundation/MsgPackUtil.h"
 #include "MsgPackTestRecords.h"
 
@@ -186,6 +188,79 @@ TEST_F(MsgPackReaderTest, ScalarKindsAcceptTheirTokensAndWidenOnlyToFloats) {
       Scalar<int32_t>("end of data", "", 0),
   };
   for (const auto& c : failing) EXPECT_TRUE(c.failed) << c.what;
+}
+
+// Integers by their wire form, not their value: the fixnums and the 8-, 16-
+// and 32-bit forms are 32-bit integers, the 64-bit forms 64-bit integers
+// even when the value would fit a smaller one.
+TEST_F(MsgPackReaderTest, IntegerFormsDecideTheKindsThatAcceptThem) {
+  struct Case {
+    const char* form;
+    const char* hex;
+    int64_t value;
+    bool unsigned_form;
+    bool wide;
+  } cases[] = {
+      {"POSITIVE_FIXNUM", "05", 5, true, false},
+      {"UINT8", "cc 05", 5, true, false},
+      {"UINT16", "cd 00 05", 5, true, false},
+      {"UINT32", "ce 00 00 00 05", 5, true, false},
+      {"UINT64", "cf 00 00 00 00 00 00 00 05", 5, true, true},
+      {"NEGATIVE_FIXNUM", "fb", -5, false, false},
+      {"INT8", "d0 05", 5, false, false},
+      {"INT16", "d1 ff fb", -5, false, false},
+      {"INT32", "d2 00 00 00 05", 5, false, false},
+      {"INT64", "d3 ff ff ff ff ff ff ff fb", -5, false, true},
+  };
+  for (const auto& c : cases) {
+    auto bytes = Hex(c.hex);
+    EXPECT_EQ(MsgPackReader(bytes).Read().FormatName(), c.form);
+    EXPECT_EQ(ReadAs<int64_t>(bytes), c.value) << c.form;
+    MsgPackValue untyped = ReadAs<MsgPackValue>(bytes);
+    if (c.wide) {
+      ASSERT_NE(untyped.Get<int64_t>(), nullptr) << c.form;
+      EXPECT_EQ(*untyped.Get<int64_t>(), c.value) << c.form;
+      EXPECT_EQ(ErrorOf([&] { ReadAs<int32_t>(bytes); }), "can't store Int64 as Int32") << c.form;
+      EXPECT_THROW(MsgPackReader(bytes).ReadInt32Key(), MsgPackFormatError) << c.form;
+    } else {
+      ASSERT_NE(untyped.Get<int32_t>(), nullptr) << c.form;
+      EXPECT_EQ(*untyped.Get<int32_t>(), c.value) << c.form;
+      EXPECT_EQ(ReadAs<int32_t>(bytes), c.value) << c.form;
+      EXPECT_EQ(MsgPackReader(bytes).ReadInt32Key(), c.value) << c.form;
+    }
+    bool uint32_reads = c.unsigned_form && !c.wide;
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(ReadAs<uint32_t>(bytes), c.value); }) == "(no error)", uint32_reads) << c.form;
+    // A narrower signed kind takes the fixnums and the signed 32-bit forms.
+    EXPECT_EQ(ErrorOf([&] { ReadAs<int16_t>(bytes); }) == "(no error)",
+              !c.wide && (!c.unsigned_form || std::string(c.form) == "POSITIVE_FIXNUM"))
+        << c.form;
+  }
+  // A uint 64 above the signed range reads untyped as the same 64 bits.
+  EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("cf ff ff ff ff ff ff ff ff")).Get<int64_t>(), -1);
+}
+
+// The forms are found by following the bytes token by token, so every
+// header length and payload in front of an integer must be stepped over.
+TEST_F(MsgPackReaderTest, IntegerFormsAreFoundBehindEveryOtherForm) {
+  const std::string wide_one = " d3 00 00 00 00 00 00 00 01";
+  const char* before[] = {
+      "d9 01 61", "d9 00", "a0", "da 00 01 61", "c4 01 00", "c4 00", "c5 00 01 00",
+      "d4 01 00", "d8 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "c7 01 01 00", "c7 00 05",
+      "dc 00 00", "de 00 00", "90", "80", "ca 3f 80 00 00", "cb 3f f0 00 00 00 00 00 00", "c0", "c3",
+      "cc ff", "d1 00 01",
+  };
+  char count[8];
+  std::snprintf(count, sizeof count, "%02zx", std::size(before) * 2);
+  std::string hex = std::string("dc 00 ") + count;
+  for (const char* b : before) hex += std::string(" ") + b + wide_one;
+  auto bytes = Hex(hex);
+  MsgPackReader r(bytes);
+  r.Read();
+  for (const char* b : before) {
+    r.Read();
+    EXPECT_EQ(r.Read().FormatName(), "INT64") << "behind " << b;
+  }
+  EXPECT_TRUE(r.AtEnd());
 }
 
 TEST_F(MsgPackReaderTest, DateTimesFromMillisecondsAndTheEpochForOtherScalars) {

@@ -129,7 +129,7 @@ TEST(MsgPackMessage, WireFormRoundTrip) {
 }
 
 // The result by its wire form: any integer form of 32 bits or fewer is an
-// int32; a float is not a result.
+// int32; a 64-bit form, whatever its value, and a float are not a result.
 TEST(MsgPackMessage, ResultByWireForm) {
   std::vector<uint8_t> bytes = MsgPackMessage::createFail(1, std::nullopt)->Write();
   const std::vector<uint8_t> values = {0x92, 0x01, 0xC0};  // [1, nil]
@@ -141,10 +141,24 @@ TEST(MsgPackMessage, ResultByWireForm) {
     patched.insert(patched.end(), at + 2, bytes.end());
     return MsgPackMessage::Read(patched);
   };
-  for (auto form : std::vector<std::vector<uint8_t>>{{0xCC, 0x01}, {0xCD, 0x00, 0x01}, {0xD0, 0x01}, {0xD2, 0, 0, 0, 1}}) {
+  for (auto form : std::vector<std::vector<uint8_t>>{{0x01},
+                                                      {0xCC, 0x01},
+                                                      {0xCD, 0x00, 0x01},
+                                                      {0xCE, 0, 0, 0, 1},
+                                                      {0xD0, 0x01},
+                                                      {0xD1, 0x00, 0x01},
+                                                      {0xD2, 0, 0, 0, 1}}) {
     EXPECT_TRUE(with(form)->succeeded());
+    EXPECT_EQ(with(form)->error_code(), 1);
   }
-  EXPECT_THROW((void)with({0xCA, 0x3F, 0x80, 0, 0})->succeeded(), MsgPackMessageError);
+  for (auto form : std::vector<std::vector<uint8_t>>{{0xCF, 0, 0, 0, 0, 0, 0, 0, 1},
+                                                      {0xD3, 0, 0, 0, 0, 0, 0, 0, 1},
+                                                      {0xCA, 0x3F, 0x80, 0, 0}}) {
+    auto reply = with(form);
+    EXPECT_THROW((void)reply->succeeded(), MsgPackMessageError);
+    EXPECT_THROW((void)reply->error_code(), MsgPackMessageError);
+  }
+  EXPECT_EQ(with({0xD3, 0, 0, 0, 0, 0, 0, 0, 1})->getLong(NetConst::Message_Result), 1);
 }
 
 TEST(MsgPackMessage, EmptyMessageWritesNilParams) {
