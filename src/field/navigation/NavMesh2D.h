@@ -18,7 +18,9 @@
 #include "foundation/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
+namespace Pathfind {
 class NavMesh2D_Simulator;
+}
 
 class NavMesh2D {
  public:
@@ -37,8 +39,8 @@ class NavMesh2D {
   IntFloat GridSize_X() const { return grid_size_x; }
   IntFloat GridSize_Y() const { return grid_size_y; }
   const NavMesh2D_Bound& Bound() const { return bound; }
-  NavMesh2D_Simulator* Owner() const { return owner; }
-  void setOwner(NavMesh2D_Simulator* simulator) { owner = simulator; }
+  Pathfind::NavMesh2D_Simulator* Owner() const { return owner; }
+  void setOwner(Pathfind::NavMesh2D_Simulator* simulator) { owner = simulator; }
 
   // Empties the element lists and the path cache and takes every element
   // back; the grid stays until the builder replaces it.
@@ -86,7 +88,7 @@ class NavMesh2D {
   std::vector<bool> need_build_masks;
   std::vector<int> search_masks;
   int search_revision = 0;
-  NavMesh2D_Simulator* owner = nullptr;
+  Pathfind::NavMesh2D_Simulator* owner = nullptr;
   std::map<uint64_t, TriangleList> pathfind_cache;
 
  private:
