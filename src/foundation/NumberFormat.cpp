@@ -17,6 +17,13 @@ struct Decimal {
 
   bool IsZero() const { return digits.empty(); }
 
+  // Multiplies by 10^powers. Zero stays at point 0: a zero with a point
+  // would print integer zeros where the format asks for none ("#" of zero
+  // is "", "#%" of zero is "%").
+  void Shift(int powers) {
+    if (!IsZero()) point += powers;
+  }
+
   // Digit i after the decimal point (0-based), '0' where there is none.
   char FractionDigit(int i) const {
     int at = point + i;
@@ -24,7 +31,7 @@ struct Decimal {
   }
 
   std::string IntegerDigits() const {
-    if (point <= 0) return {};
+    if (point <= 0 || IsZero()) return {};
     std::string s = digits.substr(0, static_cast<size_t>(point));
     s.resize(static_cast<size_t>(point), '0');
     return s;
@@ -51,6 +58,7 @@ struct Decimal {
       }
     }
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (digits.empty()) point = 0;
   }
 
   void RoundToSignificant(int count) { RoundTo(count - point); }
@@ -73,6 +81,7 @@ Decimal ToDecimal(float v) {
   size_t lead = d.digits.find_first_not_of('0');
   if (lead == std::string::npos) {
     d.digits.clear();
+    d.point = 0;  // to_chars writes zero as one digit "0e+00"
   } else {
     d.digits.erase(0, lead);
   }
@@ -261,25 +270,27 @@ std::vector<std::string_view> Sections(std::string_view f) {
 
 std::string Custom(const Decimal& value, std::string_view format) {
   auto sections = Sections(format);
+  auto has = [&](size_t i) { return i < sections.size() && !sections[i].empty(); };
   auto rounded = [](Decimal d, const Pattern& p) {
-    d.point += p.scale;
+    d.Shift(p.scale);
     d.RoundTo(p.fraction_places);
     return d;
   };
-  Pattern p = Parse(sections[0]);
+  // A negative value takes the second section, which writes its own sign.
+  size_t section = (value.negative && has(1)) ? 1 : 0;
+  Pattern p = Parse(sections[section]);
   Decimal d = rounded(value, p);
-  bool with_sign = true;
-  if (value.negative && sections.size() >= 2 && !sections[1].empty()) {
-    p = Parse(sections[1]);
-    d = rounded(value, p);
-    with_sign = false;
+  // Zero, and a value that rounds to zero in its section, takes the third
+  // section, or else the first (rounded by that one's pattern), unsigned.
+  if (d.IsZero()) {
+    size_t zero = has(2) ? 2 : 0;
+    if (zero != section) {
+      section = zero;
+      p = Parse(sections[section]);
+      d = rounded(value, p);
+    }
   }
-  if (d.IsZero() && sections.size() >= 3 && !sections[2].empty()) {
-    p = Parse(sections[2]);
-    d = rounded(value, p);
-    with_sign = false;
-  }
-  return Render(p, d, with_sign);
+  return Render(p, d, section == 0);
 }
 
 // The precision digits of a standard format such as "F2"; -1 when absent,
@@ -316,7 +327,7 @@ std::string Format(float v, std::string_view format) {
       case 'N':
         return Fixed(d, precision < 0 ? 2 : precision, true);
       case 'P':
-        d.point += 2;
+        d.Shift(2);
         return Fixed(d, precision < 0 ? 2 : precision, true).append("%");
       case 'G':
         if (precision > 0) d.RoundToSignificant(precision);

@@ -5,7 +5,9 @@
 //
 // A float is taken at its shortest round-trip decimal digits, so 1.005f
 // reads as 1.005 rather than its binary value 1.00499999..., and rounding to
-// a number of decimals goes half away from zero.
+// a number of decimals goes half away from zero. A '#' place prints no digit
+// of zero ("#.#" gives "" for 0 as it gives ".5" for 0.5), and a value that
+// rounds to zero prints unsigned, by the zero section or else the first.
 
 #include <string>
 #include <string_view>
