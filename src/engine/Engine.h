@@ -29,6 +29,7 @@
 #include "engine/Paths.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/assets/TemplateCatalogue.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ class Engine {
   RoutineRunner& routines() { return routines_; }
   const Paths& paths() const { return paths_; }
   DeviceStore& deviceStore() { return device_store_; }
+  // Template scene objects by name (assets/TemplateCatalogue.h).
+  TemplateCatalogue& templates() { return templates_; }
 
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
@@ -117,6 +120,7 @@ class Engine {
   RoutineRunner routines_;
   Paths paths_;
   DeviceStore device_store_;
+  TemplateCatalogue templates_{*this};
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<Ref<Component>> pending_starts_;

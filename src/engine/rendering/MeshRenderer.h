@@ -1,0 +1,25 @@
+#pragma once
+// A renderer of a fixed mesh, known by name; a colour tints it.
+
+#include <string>
+#include <utility>
+
+#include "engine/Color.h"
+#include "engine/rendering/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+ public:
+  const std::string& mesh() const { return mesh_; }
+  void set_mesh(std::string name) { mesh_ = std::move(name); }
+
+  Color color() const { return color_; }
+  void set_color(Color color) { color_ = color; }
+
+ private:
+  std::string mesh_;
+  Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine
