@@ -16,14 +16,30 @@ void GlobalInitOnce() {
 }
 
 struct Transfer {
+  CURL* curl = nullptr;
   const WebRequest* request = nullptr;
   WebResponse* response = nullptr;
+  int64_t max_body_bytes = 0;
+  int64_t received = 0;
   bool aborted_by_caller = false;
+  bool too_large = false;
+  // The last time a byte moved either way, for the stall check.
+  std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
+  curl_off_t uploaded = 0;
+  bool stalled = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
+  // The announced length was checked before the body; this catches bodies
+  // without one (close-delimited, chunked) and servers that send more.
+  if (static_cast<int64_t>(bytes) > t->max_body_bytes - t->received) {
+    t->too_large = true;
+    return 0;  // makes libcurl stop with a write error
+  }
+  t->received += static_cast<int64_t>(bytes);
+  t->last_activity = std::chrono::steady_clock::now();
   if (t->request->on_chunk) {
     if (!t->request->on_chunk(data, bytes)) {
       t->aborted_by_caller = true;
@@ -38,6 +54,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
+  t->last_activity = std::chrono::steady_clock::now();
   std::string line(data, bytes);
   // A new status line starts a new header block (redirects, 100-continue).
   if (line.rfind("HTTP/", 0) == 0) {
@@ -57,8 +74,25 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-int OnProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+// libcurl calls this about once a second even while nothing arrives, which
+// is what the stall check relies on. (Its own low-speed check averages over
+// several seconds, so a body that stops after a burst would run on for
+// seconds past the limit.)
+int OnProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t uploaded) {
   auto* t = static_cast<Transfer*>(user);
+  auto now = std::chrono::steady_clock::now();
+  // Until the connection (and its TLS handshake) is up, the connect time-out
+  // rules; the stall clock starts when the request goes out.
+  curl_off_t pretransfer = 0;
+  curl_easy_getinfo(t->curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+  if (pretransfer == 0 || uploaded != t->uploaded) {
+    t->uploaded = uploaded;
+    t->last_activity = now;
+  }
+  if (now - t->last_activity >= std::max(t->request->limits.stall_timeout, std::chrono::milliseconds(1))) {
+    t->stalled = true;
+    return 1;
+  }
   if (t->request->on_progress &&
       !t->request->on_progress(static_cast<int64_t>(received), static_cast<int64_t>(total))) {
     t->aborted_by_caller = true;
@@ -73,6 +107,30 @@ struct CurlDeleter {
 struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+
+void SetLimits(CURL* c, const WebRequest& request, int64_t max_body_bytes) {
+  using std::chrono::milliseconds;
+  const WebRequestLimits& limits = request.limits;
+  // libcurl reads 0 as its own default of minutes; a zero here still bounds
+  // the request. The stall check is ours (`OnProgress`).
+  long connect_ms = static_cast<long>(std::max(limits.connect_timeout, milliseconds(1)).count());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
+  // A HEAD answer announces the length of a body it does not send.
+  if (request.method != "HEAD")
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_body_bytes));
+  if (request.timeout)
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+}
+
+std::string FailureText(const Transfer& transfer, CURLcode code, const char* error_text) {
+  std::string what = "web request failed: ";
+  if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED)
+    return what + "the response is larger than " + std::to_string(transfer.max_body_bytes) + " bytes";
+  if (transfer.stalled)
+    return what + "no data for " + std::to_string(transfer.request->limits.stall_timeout.count()) + " ms";
+  if (transfer.aborted_by_caller) return what + "aborted";
+  return what + (error_text[0] ? error_text : curl_easy_strerror(code));
+}
 
 }  // namespace
 
@@ -89,7 +147,11 @@ WebResponse Perform(const WebRequest& request) {
   CURL* c = curl.get();
 
   WebResponse response;
-  Transfer transfer{&request, &response, false};
+  Transfer transfer;
+  transfer.curl = c;
+  transfer.request = &request;
+  transfer.response = &response;
+  transfer.max_body_bytes = std::max<int64_t>(request.limits.max_body_bytes, 1);
   char error_text[CURL_ERROR_SIZE] = {0};
 
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -105,8 +167,12 @@ WebResponse Perform(const WebRequest& request) {
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  if (request.timeout)
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+  SetLimits(c, request, transfer.max_body_bytes);
+  if (!request.ca_file.empty()) {
+    // Only these authorities: the system's folder of certificates is off too.
+    curl_easy_setopt(c, CURLOPT_CAINFO, request.ca_file.c_str());
+    curl_easy_setopt(c, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
 
   if (request.method == "POST") {
     curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -136,11 +202,9 @@ WebResponse Perform(const WebRequest& request) {
   if (header_list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, header_list.get());
 
   CURLcode code = curl_easy_perform(c);
-  if (code != CURLE_OK) {
-    std::string what = "web request failed: ";
-    what += transfer.aborted_by_caller ? "aborted" : (error_text[0] ? error_text : curl_easy_strerror(code));
-    throw WebRequestError(what, code == CURLE_OPERATION_TIMEDOUT);
-  }
+  if (code != CURLE_OK)
+    throw WebRequestError(FailureText(transfer, code, error_text),
+                          code == CURLE_OPERATION_TIMEDOUT || transfer.stalled);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

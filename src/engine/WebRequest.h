@@ -4,7 +4,9 @@
 // `Perform` is blocking and is meant for the job service's worker threads: the
 // HTTP jobs of the game client run one request at a time per worker and hand
 // their result back to the main thread themselves. TLS certificates and host
-// names are always verified.
+// names are always verified. Every request is bounded: a server that never
+// answers, stalls mid-body or sends without end makes the request fail
+// instead of blocking its worker or filling memory.
 
 #include <chrono>
 #include <cstdint>
@@ -17,14 +19,36 @@
 
 namespace engine {
 
+// How long a request may wait and how much it may receive. Every request
+// carries these; the defaults hold unless the caller sets others.
+struct WebRequestLimits {
+  static constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} << 20;  // 64 MiB
+
+  // Name resolution, connection and TLS handshake together (at least 1 ms).
+  std::chrono::milliseconds connect_timeout{10000};
+  // The request fails when no byte moves for this long, whether it waits for
+  // the answer or stalls mid-body (at least 1 ms; checked about once a
+  // second, so it ends within a second after).
+  std::chrono::milliseconds stall_timeout{30000};
+  // The most body bytes accepted (at least 1). Checked against the announced
+  // length before the body and against the bytes received while it arrives,
+  // since a server may announce no length or a false one.
+  int64_t max_body_bytes = kDefaultMaxBodyBytes;
+};
+
 struct WebRequest {
   std::string method = "GET";  // "GET", "POST" or "HEAD"
   std::string url;
   std::string content_type;  // sent as Content-Type when not empty
   std::string body;          // POST body
   std::vector<std::pair<std::string, std::string>> headers;
-  // No value: wait as long as the server takes.
+  // The whole exchange; no value: as long as it keeps making progress
+  // within `limits`.
   std::optional<std::chrono::milliseconds> timeout;
+  WebRequestLimits limits;
+  // A PEM file of the certificate authorities to trust in place of the
+  // system's store (a private server, tests); empty: the system's store.
+  std::string ca_file;
   // Ranged GET: the byte range [first, last]; last < 0 means to the end.
   std::optional<std::pair<int64_t, int64_t>> range;
   // Receives the body chunk by chunk as it arrives; returning false aborts the
@@ -46,7 +70,7 @@ struct WebResponse {
 };
 
 // The request itself failed: no connection, name resolution, time-out, TLS,
-// or an abort asked for by a callback. An HTTP error status is not an error
+// a body over `max_body_bytes`, or an abort asked for by a callback. An HTTP error status is not an error
 // here; it arrives as a response.
 class WebRequestError : public std::runtime_error {
  public:

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/LoopbackHttpServer.h"
+#include "support/RawLoopbackServer.h"
 
 namespace {
 
@@ -124,6 +125,62 @@ TEST_F(WebRequestTest, TransportFailures) {
   WebRequest bad_scheme;
   bad_scheme.url = "file:///etc/passwd";
   EXPECT_THROW(Perform(bad_scheme), WebRequestError);
+}
+
+// Servers that hang or flood: each request ends quickly with its own
+// failure instead of blocking its thread or buffering without end.
+TEST(WebRequestLimits, StalledAndOversizedAnswersFail) {
+  const std::string kHead = "HTTP/1.1 200 OK\r\n";
+  const std::string over(1025, 'x');
+  struct Case {
+    const char* what;
+    std::string scheme;
+    std::string method;
+    testing_support::RawLoopbackServer::Reply reply;
+    bool timed_out;
+    std::string error;  // part of the failure text; empty: succeeds
+  } cases[] = {
+      {"accepts and never answers", "http", "GET", {"", false}, true, "web request failed: no data for 1000 ms"},
+      {"accepts and never shakes hands", "https", "GET", {"", false}, true, "web request failed: "},  // libcurl's text
+      {"stalls mid-body", "http", "GET", {kHead + "Content-Length: 100\r\n\r\n0123456789", false}, true,
+       "web request failed: no data for 1000 ms"},
+      {"announces more than the cap", "http", "GET", {kHead + "Content-Length: 1025\r\n\r\n" + over, true}, false,
+       "web request failed: the response is larger than 1024 bytes"},
+      {"sends more than the cap without a length", "http", "GET",
+       {kHead + "Connection: close\r\n\r\n" + over, true}, false,
+       "web request failed: the response is larger than 1024 bytes"},
+      {"sends more than the cap in chunks", "http", "GET",
+       {kHead + "Transfer-Encoding: chunked\r\n\r\n401\r\n" + over + "\r\n0\r\n\r\n", true}, false,
+       "web request failed: the response is larger than 1024 bytes"},
+      {"sends the cap exactly without a length", "http", "GET",
+       {kHead + "Connection: close\r\n\r\n" + over.substr(1), true}, false, ""},
+      {"announces a large body to a HEAD request", "http", "HEAD",
+       {kHead + "Content-Length: 1000000\r\n\r\n", true}, false, ""},
+  };
+  for (const Case& c : cases) {
+    testing_support::RawLoopbackServer server([&c](const std::string&) { return c.reply; });
+    WebRequest request;
+    request.method = c.method;
+    request.url = server.Url(c.scheme) + "/file";
+    request.limits.connect_timeout = std::chrono::seconds(1);
+    request.limits.stall_timeout = std::chrono::milliseconds(1000);
+    request.limits.max_body_bytes = 1024;
+    auto start = std::chrono::steady_clock::now();
+    try {
+      auto response = Perform(request);
+      EXPECT_TRUE(c.error.empty()) << c.what << ": no failure";
+      EXPECT_EQ(response.status, 200) << c.what;
+      if (c.method == "GET") {
+        EXPECT_EQ(response.body.size(), 1024u) << c.what;
+      }
+    } catch (const WebRequestError& e) {
+      EXPECT_FALSE(c.error.empty()) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_EQ(e.timed_out(), c.timed_out) << c.what << ": " << e.what();
+    }
+    // Waits of one second each, with room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.what;
+  }
 }
 
 }  // namespace
