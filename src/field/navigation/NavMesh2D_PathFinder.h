@@ -59,6 +59,9 @@ class NavMesh2D_PathFinder {
   const NavMesh2D_PathNodeDictionary& OpenList() const { return open_list; }
   const NavMesh2D_PathNodeDictionary& ClosedList() const { return closed_list; }
   const std::vector<NavMesh2D_PathNode*>& AllocatedList() const { return allocated_list; }
+  // Where an agent puts the nodes of a path it makes itself, so that they go
+  // back to the pool with this finder's own at its next search.
+  std::vector<NavMesh2D_PathNode*>& AllocatedList() { return allocated_list; }
 
   // Searches made by all finders; stamps the triangles of a cached set.
   static int pathfind_revision;
