@@ -107,17 +107,30 @@ char16_t RefBlackListManager::ToLower(char16_t unit) {
   return unit;
 }
 
+RefBlackListManager::Node::~Node() {
+  std::vector<std::unique_ptr<Node>> pending;
+  auto take_children = [&pending](Node& node) {
+    for (auto& [letter, child] : node.children) pending.push_back(std::move(child));
+    node.children.clear();
+  };
+  take_children(*this);
+  while (!pending.empty()) {
+    std::unique_ptr<Node> node = std::move(pending.back());
+    pending.pop_back();
+    take_children(*node);
+    // `node` dies here with no children left, so its destructor goes no deeper.
+  }
+}
+
 void RefBlackListManager::Clear() {
   _tree.clear();
   _list_name_hash_code.clear();
-  _list_str_asterisk.clear();
 }
 
 void RefBlackListManager::Setup() {
   if (!RefDataManager::ContainsRefData<RefBlacklist>()) return;
   Clear();
-  size_t longest = 0;
-  RefRows::ForEach<RefBlacklist>([&longest](const RefBlacklist& row) {
+  RefRows::ForEach<RefBlacklist>([](const RefBlacklist& row) {
     std::u16string word = ToUtf16(row.text);
     if (row.id > slang_filter) {
       int32_t hash = Util::MakeHashCode(std::u16string_view(word));
@@ -126,9 +139,7 @@ void RefBlackListManager::Setup() {
       }
     }
     buildTree(word);
-    longest = std::max(longest, word.size());
   });
-  for (size_t n = 1; n <= longest; ++n) _list_str_asterisk.emplace_back(n, u'*');
   RefDataManager::DiscardRefDataDic<RefBlacklist>();
 }
 
@@ -151,13 +162,6 @@ void RefBlackListManager::buildTree(std::u16string_view text) {
 const RefBlackListManager::Node* RefBlackListManager::Root(char16_t unit) {
   auto it = _tree.find(ToLower(unit));
   return it == _tree.end() ? nullptr : it->second.get();
-}
-
-const std::u16string& RefBlackListManager::Asterisks(size_t length) {
-  // A found span is never longer than the longest word; grow the list
-  // anyway rather than read past it.
-  while (_list_str_asterisk.size() < length) _list_str_asterisk.emplace_back(_list_str_asterisk.size() + 1, u'*');
-  return _list_str_asterisk[length - 1];
 }
 
 bool RefBlackListManager::containsBlacklist(std::string_view text) {
@@ -207,7 +211,10 @@ std::string RefBlackListManager::containsBlacklist_change(std::string_view text)
       if (std::find(_list_name_hash_code.begin(), _list_name_hash_code.end(), hash) != _list_name_hash_code.end()) {
         continue;
       }
-      ReplaceAll(units, word, Asterisks(word.size()));
+      // The mask is made for the span at hand: a list of masks for every
+      // length up to the longest word would cost memory in the square of
+      // that length.
+      ReplaceAll(units, word, std::u16string(word.size(), u'*'));
     }
   }
   return ToUtf8(units);

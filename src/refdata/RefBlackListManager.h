@@ -18,6 +18,14 @@ class RefBlackListManager {
   static constexpr int32_t slang_filter = 10000;
 
   struct Node {
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Takes the subtree apart with an explicit stack: a word from the server
+    // may be a million letters long, one level per letter, far deeper than
+    // the call stack a recursive destruction would need.
+    ~Node();
+
     char16_t letter = 0;
     bool is_end = false;
     std::map<char16_t, std::unique_ptr<Node>> children;
@@ -44,10 +52,8 @@ class RefBlackListManager {
  private:
   static void Clear();
   static const Node* Root(char16_t unit);
-  static const std::u16string& Asterisks(size_t length);
 
   static inline std::map<char16_t, std::unique_ptr<Node>> _tree;
   static inline std::vector<int32_t> _list_name_hash_code;
-  static inline std::vector<std::u16string> _list_str_asterisk;
   static inline std::u16string _sb;
 };

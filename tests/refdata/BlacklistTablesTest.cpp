@@ -81,4 +81,25 @@ TEST(BlacklistTablesTest, ALaterLoadRebuildsTheWordsAndKeepsThemWhenItHasNone) {
   EXPECT_TRUE(RefBlackListManager::containsBlacklist("ABCDEFGH"));
 }
 
+// One word of a million letters from the server: the masks are made per
+// span (none pre-built per length, which cost memory in the square of the
+// length) and the million-level tree is taken apart without recursion when
+// the next load replaces it.
+TEST(BlacklistTablesTest, AMillionLetterWordLoadsFiltersAndIsReplaced) {
+  // A first letter that occurs nowhere else, so that only one start position
+  // walks the long path.
+  std::string word = "X";
+  for (size_t i = 1; i < 1000000; ++i) word.push_back(static_cast<char>('a' + i % 26));
+  LoadWords("[1,\"" + word + "\"],[2,\"zz\"]");
+  std::string text = "<" + word + ">";
+  EXPECT_TRUE(RefBlackListManager::containsBlacklist(text));
+  EXPECT_FALSE(RefBlackListManager::containsBlacklist(text.substr(0, text.size() - 2)));
+  EXPECT_EQ(RefBlackListManager::containsBlacklist_change(text), "<" + std::string(word.size(), '*') + ">");
+  EXPECT_EQ(RefBlackListManager::replaceBlacklist("a" + word, u'#'), "a" + std::string(word.size(), '#'));
+
+  LoadWords(R"([1,"zz"])");
+  EXPECT_FALSE(RefBlackListManager::containsBlacklist(text));
+  EXPECT_EQ(RefBlackListManager::containsBlacklist_change("xzz"), "x**");
+}
+
 }  // namespace
