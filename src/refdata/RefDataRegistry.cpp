@@ -112,8 +112,8 @@ std::vector<std::shared_ptr<RefDataItem>> ReadRows(const nlohmann::json& table) 
 }
 
 template <class T>
-RefTableClass Row() {
-  return RefTableClass{T::Type().name, &ReadRows<T>};
+RefTableClass Row(std::initializer_list<std::string_view> key_columns) {
+  return RefTableClass{T::Type().name, &ReadRows<T>, key_columns};
 }
 
 }  // namespace
@@ -121,114 +121,114 @@ RefTableClass Row() {
 // Every reference table in registration order.
 const std::vector<RefTableClass>& RefDataRegistry::Tables() {
   static const std::vector<RefTableClass> tables = {
-      Row<RefActor>(),  // 1
-      Row<RefActorBasePower>(),  // 2
-      Row<RefActorLevelConfig>(),  // 3
-      Row<RefActorUpgrade>(),  // 4
-      Row<RefActorCounter>(),  // 5
-      Row<RefCastleLevel>(),  // 6
-      Row<RefCommonConfig>(),  // 7
-      Row<RefMatchConfig>(),  // 8
-      Row<RefHero>(),  // 9
-      Row<RefHeroSkill>(),  // 10
-      Row<RefString>(),  // 11
-      Row<RefUIString>(),  // 12
-      Row<RefRangeHit>(),  // 13
-      Row<RefUnitTest_Card>(),  // 14
-      Row<RefUnitTest_Match>(),  // 15
-      Row<RefUnitTest_Config>(),  // 16
-      Row<RefTime2Cash>(),  // 17
-      Row<RefItem>(),  // 18
-      Row<RefShop>(),  // 19
-      Row<RefMatchMine>(),  // 20
-      Row<RefMatchObstacle>(),  // 21
-      Row<RefLeague>(),  // 22
-      Row<RefLeagueGroup>(),  // 23
-      Row<RefSchedule>(),  // 24
-      Row<RefQuest>(),  // 25
-      Row<RefQuestConfig>(),  // 26
-      Row<RefQuestDailyBattle>(),  // 27
-      Row<RefQuestDailyBattleSlot>(),  // 28
-      Row<RefQuestDailyCastle>(),  // 29
-      Row<RefQuestDailyCastleSlot>(),  // 30
-      Row<RefQuestGroup>(),  // 31
-      Row<RefCardPack>(),  // 32
-      Row<RefCardPackVirtual>(),  // 33
-      Row<RefCardPackResult>(),  // 34
-      Row<RefCardPackResult2>(),  // 35
-      Row<RefCardPackGacha>(),  // 36
-      Row<RefCardPackGachaConfig>(),  // 37
-      Row<RefCardPackGachaPaymentLeague>(),  // 38
-      Row<RefPurchaseInfo>(),  // 39
-      Row<RefBot>(),  // 40
-      Row<RefBotBuildOrder>(),  // 41
-      Row<RefClientConfig>(),  // 42
-      Row<RefBlacklist>(),  // 43
-      Row<RefCountryName>(),  // 44
-      Row<RefTrophy>(),  // 45
-      Row<RefMatchMap>(),  // 46
-      Row<RefLeagueMap>(),  // 47
-      Row<RefLeaguePackage>(),  // 48
-      Row<RefLeaguePackageProduct>(),  // 49
-      Row<RefActorRarity>(),  // 50
-      Row<RefScheduledPackage>(),  // 51
-      Row<RefScheduledPackageGroup>(),  // 52
-      Row<RefScheduledPackageProduct>(),  // 53
-      Row<RefEventCoin>(),  // 54
-      Row<RefEventCoinShopProduct>(),  // 55
-      Row<RefLeagueSeasonRankReward>(),  // 56
-      Row<RefShopConfig>(),  // 57
-      Row<RefNaverPLUG_Config>(),  // 58
-      Row<RefAttendance>(),  // 59
-      Row<RefAttendanceRewards>(),  // 60
-      Row<RefComeback>(),  // 61
-      Row<RefChallengeModeWave>(),  // 62
-      Row<RefChallengeModeSeasonRewards>(),  // 63
-      Row<RefChallengeModeConfig>(),  // 64
-      Row<RefChallengeModeAccTimeReward>(),  // 65
-      Row<RefSingleModeLeagueInfo>(),  // 66
-      Row<RefSingleModeStageInfo>(),  // 67
-      Row<RefSingleModeRewards>(),  // 68
-      Row<RefSingleModeWave>(),  // 69
-      Row<RefSingleModeConfig>(),  // 70
-      Row<RefSingleModeScript>(),  // 71
-      Row<RefHonorHeroEdge>(),  // 72
-      Row<RefHonorPlayerIcon>(),  // 73
-      Row<RefHonorPlayerIconMission>(),  // 74
-      Row<RefHonorStoryMission>(),  // 75
-      Row<RefGuildImage>(),  // 76
-      Row<RefGuildMemberAuthority>(),  // 77
-      Row<RefGuildCardSupportRarity>(),  // 78
-      Row<RefGuildCardSupportLeague>(),  // 79
-      Row<RefGuildConfig>(),  // 80
-      Row<RefLeagueGrowth>(),  // 81
-      Row<RefLeagueGrowthView>(),  // 82
-      Row<RefSkin>(),  // 83
-      Row<RefSkinPromotion>(),  // 84
-      Row<RefEmoticon>(),  // 85
-      Row<RefEmoticonPromotion>(),  // 86
-      Row<RefHonorPlayerIconMissionBonus>(),  // 87
-      Row<RefChallengeActor>(),  // 88
-      Row<RefChallengeActorBasePower>(),  // 89
-      Row<RefChallengeHero>(),  // 90
-      Row<RefChallengeHeroSkill>(),  // 91
-      Row<RefChallengeRangeHit>(),  // 92
-      Row<RefMatchCastlePos>(),  // 93
-      Row<RefBuff>(),  // 94
-      Row<RefBuff_MatchRewardBonus>(),  // 95
-      Row<RefBuff_PreventLeagueDegrade>(),  // 96
-      Row<RefMilestoneByLeague>(),  // 97
-      Row<RefMilestoneConfig>(),  // 98
-      Row<RefRoulette>(),  // 99
-      Row<RefRouletteBonus>(),  // 100
-      Row<RefRouletteBoardByWeight>(),  // 101
-      Row<RefGMAccount>(),  // 102
-      Row<RefSkill>(),  // 103
-      Row<RefSkillLevel>(),  // 104
-      Row<RefSkillConfig>(),  // 105
-      Row<RefAiCardPick>(),  // 106
-      Row<RefVIPPackagePiece>(),  // 107
-      Row<RefVIPPackagePieceItem>(),  // 108
+      Row<RefActor>({"id"}),  // 1
+      Row<RefActorBasePower>({"id", "tier", "level"}),  // 2
+      Row<RefActorLevelConfig>({"id"}),  // 3
+      Row<RefActorUpgrade>({"rarity", "level"}),  // 4
+      Row<RefActorCounter>({"actor_ref_id"}),  // 5
+      Row<RefCastleLevel>({"level"}),  // 6
+      Row<RefCommonConfig>({"id"}),  // 7
+      Row<RefMatchConfig>({"id"}),  // 8
+      Row<RefHero>({"id", "tier"}),  // 9
+      Row<RefHeroSkill>({"id", "type", "tier"}),  // 10
+      Row<RefString>({"type", "id"}),  // 11
+      Row<RefUIString>({"id"}),  // 12
+      Row<RefRangeHit>({"sub_index", "type"}),  // 13
+      Row<RefUnitTest_Card>({"actor_id"}),  // 14
+      Row<RefUnitTest_Match>({"id"}),  // 15
+      Row<RefUnitTest_Config>({"id"}),  // 16
+      Row<RefTime2Cash>({"key"}),  // 17
+      Row<RefItem>({"id"}),  // 18
+      Row<RefShop>({"id"}),  // 19
+      Row<RefMatchMine>({"map_id", "y", "x"}),  // 20
+      Row<RefMatchObstacle>({"id", "map_id"}),  // 21
+      Row<RefLeague>({"id"}),  // 22
+      Row<RefLeagueGroup>({"id"}),  // 23
+      Row<RefSchedule>({"id"}),  // 24
+      Row<RefQuest>({"id"}),  // 25
+      Row<RefQuestConfig>({"id"}),  // 26
+      Row<RefQuestDailyBattle>({"id"}),  // 27
+      Row<RefQuestDailyBattleSlot>({"slot_id"}),  // 28
+      Row<RefQuestDailyCastle>({"id"}),  // 29
+      Row<RefQuestDailyCastleSlot>({"slot_id"}),  // 30
+      Row<RefQuestGroup>({"id"}),  // 31
+      Row<RefCardPack>({"id"}),  // 32
+      Row<RefCardPackVirtual>({"card_pack_ref_id"}),  // 33
+      Row<RefCardPackResult>({"league_ref_id", "card_pack_ref_id"}),  // 34
+      Row<RefCardPackResult2>({"card_pack_ref_id"}),  // 35
+      Row<RefCardPackGacha>({"id"}),  // 36
+      Row<RefCardPackGachaConfig>({"id"}),  // 37
+      Row<RefCardPackGachaPaymentLeague>({"league_ref_id", "gacha_ref_id"}),  // 38
+      Row<RefPurchaseInfo>({"id"}),  // 39
+      Row<RefBot>({"id"}),  // 40
+      Row<RefBotBuildOrder>({"id", "time"}),  // 41
+      Row<RefClientConfig>({"id"}),  // 42
+      Row<RefBlacklist>({"id"}),  // 43
+      Row<RefCountryName>({"code"}),  // 44
+      Row<RefTrophy>({"id"}),  // 45
+      Row<RefMatchMap>({"id"}),  // 46
+      Row<RefLeagueMap>({"map_id", "league_id"}),  // 47
+      Row<RefLeaguePackage>({"league_ref_id"}),  // 48
+      Row<RefLeaguePackageProduct>({"id"}),  // 49
+      Row<RefActorRarity>({"rarity"}),  // 50
+      Row<RefScheduledPackage>({"product_ref_id"}),  // 51
+      Row<RefScheduledPackageGroup>({"id"}),  // 52
+      Row<RefScheduledPackageProduct>({"id"}),  // 53
+      Row<RefEventCoin>({"id"}),  // 54
+      Row<RefEventCoinShopProduct>({"id"}),  // 55
+      Row<RefLeagueSeasonRankReward>({"id"}),  // 56
+      Row<RefShopConfig>({"id"}),  // 57
+      Row<RefNaverPLUG_Config>({"id"}),  // 58
+      Row<RefAttendance>({"id"}),  // 59
+      Row<RefAttendanceRewards>({"step", "id"}),  // 60
+      Row<RefComeback>({"id"}),  // 61
+      Row<RefChallengeModeWave>({"wave_id"}),  // 62
+      Row<RefChallengeModeSeasonRewards>({"rate_id"}),  // 63
+      Row<RefChallengeModeConfig>({"id"}),  // 64
+      Row<RefChallengeModeAccTimeReward>({"key"}),  // 65
+      Row<RefSingleModeLeagueInfo>({"league_id"}),  // 66
+      Row<RefSingleModeStageInfo>({"stage_id", "league_id"}),  // 67
+      Row<RefSingleModeRewards>({"stage_id", "league_id", "level_id"}),  // 68
+      Row<RefSingleModeWave>({"league_id", "stage_id", "level_id", "wave", "sub_wave"}),  // 69
+      Row<RefSingleModeConfig>({"id"}),  // 70
+      Row<RefSingleModeScript>({"id"}),  // 71
+      Row<RefHonorHeroEdge>({"level"}),  // 72
+      Row<RefHonorPlayerIcon>({"id"}),  // 73
+      Row<RefHonorPlayerIconMission>({"ref_id"}),  // 74
+      Row<RefHonorStoryMission>({"hero_ref_id", "no"}),  // 75
+      Row<RefGuildImage>({"image_id", "image_type"}),  // 76
+      Row<RefGuildMemberAuthority>({"authority_id", "grade"}),  // 77
+      Row<RefGuildCardSupportRarity>({"card_rarity"}),  // 78
+      Row<RefGuildCardSupportLeague>({"league_id"}),  // 79
+      Row<RefGuildConfig>({"id"}),  // 80
+      Row<RefLeagueGrowth>({"league_ref_id", "growth_reward_type"}),  // 81
+      Row<RefLeagueGrowthView>({"league_ref_id", "view_type"}),  // 82
+      Row<RefSkin>({"skin_id"}),  // 83
+      Row<RefSkinPromotion>({"skin_id"}),  // 84
+      Row<RefEmoticon>({"emoticon_id"}),  // 85
+      Row<RefEmoticonPromotion>({"emoticon_id"}),  // 86
+      Row<RefHonorPlayerIconMissionBonus>({"key"}),  // 87
+      Row<RefChallengeActor>({"id"}),  // 88
+      Row<RefChallengeActorBasePower>({"id", "tier", "level"}),  // 89
+      Row<RefChallengeHero>({"id", "tier"}),  // 90
+      Row<RefChallengeHeroSkill>({"id", "type", "tier"}),  // 91
+      Row<RefChallengeRangeHit>({"sub_index", "type"}),  // 92
+      Row<RefMatchCastlePos>({"map_id", "team_type", "castle_id"}),  // 93
+      Row<RefBuff>({"id"}),  // 94
+      Row<RefBuff_MatchRewardBonus>({"id"}),  // 95
+      Row<RefBuff_PreventLeagueDegrade>({"id"}),  // 96
+      Row<RefMilestoneByLeague>({"league_point"}),  // 97
+      Row<RefMilestoneConfig>({"id"}),  // 98
+      Row<RefRoulette>({"roulette_id"}),  // 99
+      Row<RefRouletteBonus>({"key"}),  // 100
+      Row<RefRouletteBoardByWeight>({"key"}),  // 101
+      Row<RefGMAccount>({"account_grade"}),  // 102
+      Row<RefSkill>({"id"}),  // 103
+      Row<RefSkillLevel>({"level", "id"}),  // 104
+      Row<RefSkillConfig>({"id"}),  // 105
+      Row<RefAiCardPick>({"id"}),  // 106
+      Row<RefVIPPackagePiece>({"id"}),  // 107
+      Row<RefVIPPackagePieceItem>({"key"}),  // 108
   };
   return tables;
 }
@@ -237,4 +237,20 @@ const RefTableClass* RefDataRegistry::Find(std::string_view name) {
   const auto& tables = Tables();
   auto it = std::find_if(tables.begin(), tables.end(), [name](const RefTableClass& t) { return t.name == name; });
   return it == tables.end() || it->read == nullptr ? nullptr : &*it;
+}
+
+void RefDataRegistry::RequireKeyColumns(const RefTableClass& table_class, const nlohmann::json& table) {
+  auto rows = table.find("r");
+  if (rows == table.end() || !rows->is_array() || rows->empty()) return;
+  auto columns = table.find("c");
+  for (std::string_view key : table_class.key_columns) {
+    bool present = columns != table.end() && columns->is_array() &&
+                   std::any_of(columns->begin(), columns->end(), [key](const nlohmann::json& column) {
+                     return column.is_string() && column.get_ref<const std::string&>() == key;
+                   });
+    if (!present) {
+      throw TableFormatError(std::string("ref table ") + std::string(table_class.name) + " has no column " +
+                             std::string(key) + ", which its key is made of");
+    }
+  }
 }

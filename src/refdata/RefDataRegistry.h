@@ -16,6 +16,9 @@ struct RefTableClass {
   // The rows of one JSON table, in row order (throws TableFormatError);
   // null for a table whose row class is not built yet.
   std::vector<std::shared_ptr<RefDataItem>> (*read)(const nlohmann::json& table) = nullptr;
+  // The columns the row's key is computed from. A table with rows that lacks
+  // one of them would key every row alike and keep only the first.
+  std::vector<std::string_view> key_columns;
 };
 
 class RefDataRegistry {
@@ -24,4 +27,7 @@ class RefDataRegistry {
   static const std::vector<RefTableClass>& Tables();
   // The table class of that name with a row class; null otherwise.
   static const RefTableClass* Find(std::string_view name);
+  // Throws TableFormatError when `table` has rows but lacks a column of
+  // its key.
+  static void RequireKeyColumns(const RefTableClass& table_class, const nlohmann::json& table);
 };
