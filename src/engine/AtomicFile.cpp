@@ -40,7 +40,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
                          std::string* error) {
   std::filesystem::path temp = path;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A fresh temporary file, never one found in its place: a leftover (or a
+  // link planted there) is removed, and the file is created exclusively so
+  // that no link is followed.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Fail(error, "open " + temp.string());
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     Fail(error, "write " + temp.string());

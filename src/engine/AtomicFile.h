@@ -2,6 +2,7 @@
 // Writing a file so that a crash or power loss leaves either the old or the
 // new content, never a mix: a temporary file beside it, flushed to disk, then
 // renamed over it, and the folder flushed so that the rename itself lasts.
+// A link at either name is replaced, never written through.
 
 #include <filesystem>
 #include <string>

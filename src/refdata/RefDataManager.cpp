@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "net/UpdateInfo.h"
 #include "refdata/RefBlackListManager.h"
 #include "refdata/RefDataBundle.h"
@@ -32,16 +33,13 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+// A cache file is replaced whole (a temporary file renamed over it): a crash
+// mid-write leaves the old file, and a link placed at the cache path is
+// replaced itself instead of the file it points to being overwritten.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("cannot create " + path.string());
-  // In blocks of 4096 bytes, as the body arrived.
-  for (size_t pos = 0; pos < bytes.size(); pos += 4096) {
-    size_t n = std::min<size_t>(4096, bytes.size() - pos);
-    out.write(reinterpret_cast<const char*>(bytes.data() + pos), static_cast<std::streamsize>(n));
-  }
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  std::string error;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::WriteFileAtomically(path, text, &error)) throw std::runtime_error("cannot write " + path.string() + " : " + error);
 }
 
 // Reads one table entry into `staged`; false when the entry is skipped.
@@ -59,7 +57,9 @@ void ReadTable(RefDataBundleReader& reader, RefDataManager::Tables& staged) {
   }
   try {
     std::string_view text = reader.ReadBinary();
-    auto rows = table_class->read(ParseTableText(text));
+    nlohmann::json parsed = ParseTableText(text);
+    RefDataRegistry::RequireKeyColumns(*table_class, parsed);
+    auto rows = table_class->read(parsed);
     RefDataManager::Table table;
     table.reserve(rows.size());
     for (auto& row : rows) {

@@ -30,6 +30,11 @@ std::vector<uint8_t> FixtureBundle() {
                             {"RefCountryName", Fixture("RefCountryName.json")}});
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // The reference-data endpoint on the loopback interface, with switches for
@@ -151,7 +156,8 @@ TEST_F(RefDataLoad, CorruptRevisionFileMeansDownload) {
 
 TEST_F(RefDataLoad, FailuresReportFalseAndKeepThePreviousData) {
   ASSERT_EQ(Load(), true);  // revision 8 in memory and in the cache
-  auto cached = fs::file_size(BundleFile());
+  const std::string cached_bundle = ReadFile(BundleFile());
+  const std::string cached_revision = ReadFile(RevisionFile());
 
   struct Case {
     const char* what;
@@ -165,6 +171,11 @@ TEST_F(RefDataLoad, FailuresReportFalseAndKeepThePreviousData) {
          s.bundle_body = s.bundle_body.substr(0, s.bundle_body.size() - 10);
        }},
       {"bundle not a map", [](RefDataServer& s) { s.SetRevision(9); s.bundle_body = "\x93\x01\x02\x03"; }},
+      {"key column renamed", [](RefDataServer& s) {
+         s.SetRevision(9);
+         s.bundle_body = AsText(PackRefDataBundle({{"RefCountryName", Fixture("RefCountryName.json")},
+                                                   {"RefMatchConfig", R"({"c":["ID","value"],"r":[[1,1.0],[2,2.0]]})"}}));
+       }},
   };
   for (auto& c : cases) {
     RefDataServer& s = server_;
@@ -178,8 +189,54 @@ TEST_F(RefDataLoad, FailuresReportFalseAndKeepThePreviousData) {
     EXPECT_EQ(RefDataManager::current_revision(), 8) << c.what;
     EXPECT_EQ(MatchConfigRows(), 3) << c.what;
     EXPECT_EQ(RefDataManager::ReadLocalRevision(server_.Url()), 8) << c.what;
-    EXPECT_EQ(fs::file_size(BundleFile()), cached) << c.what;
+    EXPECT_EQ(ReadFile(BundleFile()), cached_bundle) << c.what;
+    EXPECT_EQ(ReadFile(RevisionFile()), cached_revision) << c.what;
   }
+}
+
+// Links at the cache paths (and at the temporary name beside them) are
+// replaced, never written through: the files they point to stay byte for byte.
+TEST_F(RefDataLoad, CacheWritesReplaceLinksAndLeaveTheirTargets) {
+  const fs::path outside = cache_root_ / "outside";
+  fs::create_directories(outside);
+  struct Link {
+    fs::path at;
+    fs::path target;
+    std::string content;
+  } links[] = {
+      {BundleFile(), outside / "bundle_target", "bundle target bytes\n"},
+      {RevisionFile(), outside / "revision_target", std::string("\x07", 1)},
+      {fs::path(BundleFile().string() + ".tmp"), outside / "temp_target", "temporary target bytes"},
+  };
+  for (const Link& link : links) {
+    WriteFile(link.target, link.content);
+    fs::create_symlink(link.target, link.at);
+  }
+  ASSERT_EQ(Load(), true);
+  EXPECT_EQ(server_.bundle_requests, 1);  // the linked revision file read 7, the server says 8
+  for (const Link& link : links) {
+    EXPECT_EQ(ReadFile(link.target), link.content) << link.at;
+  }
+  EXPECT_FALSE(fs::is_symlink(BundleFile()));
+  EXPECT_FALSE(fs::is_symlink(RevisionFile()));
+  EXPECT_EQ(RefDataManager::ReadLocalRevision(server_.Url()), 8);
+  RefDataManager::Clear();
+  EXPECT_TRUE(RefDataManager::LoadFromCache(server_.Url()));
+  EXPECT_EQ(MatchConfigRows(), 3);
+}
+
+// A bundle file that cannot be replaced keeps the old revision file, so the
+// next start downloads again; the load itself succeeded.
+TEST_F(RefDataLoad, FailedCacheWriteKeepsTheOldFiles) {
+  RefDataManager::WriteLocalRevision(server_.Url(), 7);
+  fs::create_directories(BundleFile() / "in_the_way");
+  engine::LogCapture log;
+  ASSERT_EQ(Load(), true);
+  EXPECT_EQ(RefDataManager::current_revision(), 8);
+  EXPECT_EQ(RefDataManager::ReadLocalRevision(server_.Url()), 7);
+  EXPECT_TRUE(fs::is_directory(BundleFile() / "in_the_way"));
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "save ref data : cannot write"));
+  EXPECT_FALSE(fs::exists(BundleFile().string() + ".tmp"));
 }
 
 class RefDataUnpack : public ::testing::Test {
