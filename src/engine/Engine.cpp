@@ -73,6 +73,7 @@ void Engine::Tick(double real_delta) {
     InputStep step = input_steps_[i].second;  // a step may remove itself
     step();
   }
+  input_.Step();
   RunFixedSteps();
   RunPendingStarts();
   // Finished jobs of the worker threads complete on the main thread here, so

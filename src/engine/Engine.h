@@ -2,7 +2,8 @@
 // The engine: one scene, its frame loop, its times and routines.
 //
 // The host drives it: `Tick(real_delta)` runs one frame, in this order:
-//   1. input steps the host installed;
+//   1. input: the input steps the host installed, then the touches and the
+//      mouse events reported since the last frame become this frame's;
 //   2. fixed steps: the frame's scaled time goes into an accumulator and
 //      every whole fixed interval in it runs one step (`FixedUpdate`), so the
 //      time scale scales the number of steps too;
@@ -30,6 +31,8 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/assets/TemplateCatalogue.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Screen.h"
 
 namespace engine {
 
@@ -67,6 +70,12 @@ class Engine {
   DeviceStore& deviceStore() { return device_store_; }
   // Template scene objects by name (assets/TemplateCatalogue.h).
   TemplateCatalogue& templates() { return templates_; }
+  // Touches and mouse (input/Input.h); the host reports into it.
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  // The screen's size in pixels, as the host sets it.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
 
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
@@ -121,6 +130,8 @@ class Engine {
   Paths paths_;
   DeviceStore device_store_;
   TemplateCatalogue templates_{*this};
+  Input input_;
+  Screen screen_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<Ref<Component>> pending_starts_;

@@ -1,0 +1,125 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void Input::BeginTouch(int finger_id, Vector2f position) {
+  touch_events_.push_back({Kind::Begin, finger_id, position});
+}
+
+void Input::MoveTouch(int finger_id, Vector2f position) {
+  touch_events_.push_back({Kind::Move, finger_id, position});
+}
+
+void Input::EndTouch(int finger_id) { touch_events_.push_back({Kind::End, finger_id, {}}); }
+
+void Input::CancelTouch(int finger_id) { touch_events_.push_back({Kind::Cancel, finger_id, {}}); }
+
+void Input::MoveMouse(Vector2f position) { mouse_events_.push_back({Kind::MouseMove, 0, position}); }
+
+void Input::PressMouseButton(int button) { mouse_events_.push_back({Kind::Press, button, {}}); }
+
+void Input::ReleaseMouseButton(int button) { mouse_events_.push_back({Kind::Release, button, {}}); }
+
+void Input::Step() {
+  StepTouches();
+  StepMouse();
+}
+
+Touch* Input::FindTouch(int finger_id) {
+  auto found = std::find_if(touches_.begin(), touches_.end(),
+                            [finger_id](const Touch& t) { return t.fingerId == finger_id; });
+  return found != touches_.end() ? &*found : nullptr;
+}
+
+void Input::StepTouches() {
+  std::erase_if(touches_, [](const Touch& t) { return !IsDown(t.phase); });
+  for (Touch& touch : touches_) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = {};
+  }
+  std::vector<Event> waiting;
+  std::vector<int> settled;  // fingers whose contact changed this frame
+  for (const Event& event : touch_events_) {
+    if (!ApplyTouchEvent(event, settled)) waiting.push_back(event);
+  }
+  touch_events_ = std::move(waiting);
+}
+
+bool Input::ApplyTouchEvent(const Event& event, std::vector<int>& settled) {
+  if (std::find(settled.begin(), settled.end(), event.id) != settled.end()) return false;
+  Touch* touch = FindTouch(event.id);
+  switch (event.kind) {
+    case Kind::Begin:
+      if (touch != nullptr) {
+        LogWarning("touch {} is already down; the second begin is dropped", event.id);
+        return true;
+      }
+      touches_.push_back({event.id, event.position, {}, TouchPhase::Began});
+      settled.push_back(event.id);
+      return true;
+    case Kind::Move:
+      if (touch == nullptr) {
+        LogWarning("touch {} is not down; its move is dropped", event.id);
+        return true;
+      }
+      if (!(event.position == touch->position)) {
+        touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
+        touch->position = event.position;
+        touch->phase = TouchPhase::Moved;
+      }
+      return true;
+    case Kind::End:
+    case Kind::Cancel:
+      if (touch == nullptr) {
+        LogWarning("touch {} is not down; its lifting is dropped", event.id);
+        return true;
+      }
+      touch->phase = event.kind == Kind::End ? TouchPhase::Ended : TouchPhase::Canceled;
+      settled.push_back(event.id);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool Input::ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+
+void Input::StepMouse() {
+  for (Button& button : buttons_) button.down = button.up = false;
+  for (const Event& event : mouse_events_) {
+    if (event.kind == Kind::MouseMove) {
+      mouse_position_ = event.position;
+      continue;
+    }
+    if (!ValidButton(event.id)) {
+      LogWarning("mouse button {} does not exist; its event is dropped", event.id);
+      continue;
+    }
+    Button& button = buttons_[static_cast<size_t>(event.id)];
+    if (event.kind == Kind::Press && !button.held) {
+      button.held = button.down = true;
+    } else if (event.kind == Kind::Release && button.held) {
+      button.held = false;
+      button.up = true;
+    }
+  }
+  mouse_events_.clear();
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+  return ValidButton(button) && buttons_[static_cast<size_t>(button)].down;
+}
+
+bool Input::GetMouseButton(int button) const {
+  return ValidButton(button) && buttons_[static_cast<size_t>(button)].held;
+}
+
+bool Input::GetMouseButtonUp(int button) const {
+  return ValidButton(button) && buttons_[static_cast<size_t>(button)].up;
+}
+
+}  // namespace engine

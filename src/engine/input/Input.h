@@ -1,0 +1,86 @@
+#pragma once
+// Touches and the mouse. The host (or a test) reports what the fingers and
+// the mouse do as events, at any time; the engine's input step at the start
+// of each frame turns the events reported since into that frame's state,
+// which stays as it is until the next frame. Each engine has one
+// (`Engine::input()`); main thread only.
+//
+// Touch phases: a finger reports at most one change of its contact per
+// frame. It is `Began` in the frame after it was put down, `Ended` or
+// `Canceled` in the frame after it was lifted, then gone; in between it is
+// `Moved` when it moved since the last frame and else `Stationary`. Events
+// beyond one change of contact wait for the next frame, so a tap shorter
+// than a frame still shows as began, then ended. Touches are listed in the
+// order their fingers went down.
+//
+// Mouse buttons 0 (left), 1 (right), 2 (middle): down this frame, held, up
+// this frame. A press and release within one frame report both down and up.
+//
+// Events that make no sense (a finger put down twice, a finger that is not
+// down moved or lifted, a button outside 0..2) are logged and dropped.
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/input/Touch.h"
+#include "foundation/FloatVector.h"
+
+namespace engine {
+
+class Input {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  // Events from the host.
+  void BeginTouch(int finger_id, Vector2f position);
+  void MoveTouch(int finger_id, Vector2f position);
+  void EndTouch(int finger_id);
+  void CancelTouch(int finger_id);
+  void SetMousePresent(bool present) { mouse_present_ = present; }
+  void MoveMouse(Vector2f position);
+  void PressMouseButton(int button);
+  void ReleaseMouseButton(int button);
+
+  // The engine's input step.
+  void Step();
+
+  // This frame's state.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool mousePresent() const { return mouse_present_; }
+  Vector2f mousePosition() const { return mouse_position_; }
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonUp(int button) const;
+
+ private:
+  enum class Kind { Begin, Move, End, Cancel, MouseMove, Press, Release };
+  struct Event {
+    Kind kind;
+    int id;  // finger or button
+    Vector2f position;
+  };
+  struct Button {
+    bool down = false;
+    bool held = false;
+    bool up = false;
+  };
+
+  static bool ValidButton(int button);
+  Touch* FindTouch(int finger_id);
+  void StepTouches();
+  void StepMouse();
+  // Applies one touch event; false when it must wait for the next frame.
+  bool ApplyTouchEvent(const Event& event, std::vector<int>& settled);
+
+  std::vector<Event> touch_events_;
+  std::vector<Event> mouse_events_;
+  std::vector<Touch> touches_;
+  bool mouse_present_ = false;
+  Vector2f mouse_position_;
+  std::array<Button, kMouseButtons> buttons_{};
+};
+
+}  // namespace engine

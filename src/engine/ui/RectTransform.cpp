@@ -1,0 +1,111 @@
+#include "engine/ui/RectTransform.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+namespace {
+
+Vector2f Times(Vector2f a, Vector2f b) { return {a.x * b.x, a.y * b.y}; }
+
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+  GameObject* parent = gameObject() != nullptr ? gameObject()->parent() : nullptr;
+  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+  const RectTransform* parent = parentRect();
+  return parent != nullptr ? parent->rect() : Rect{};
+}
+
+Vector2f RectTransform::AnchorSpan() const {
+  return Times(ParentRect().size(), anchor_max_ - anchor_min_);
+}
+
+Vector2f RectTransform::ReferencePoint() const {
+  Rect parent = ParentRect();
+  Vector2f anchor = anchor_min_ + Times(anchor_max_ - anchor_min_, pivot_);
+  return parent.min() + Times(parent.size(), anchor);
+}
+
+Vector2f RectTransform::anchoredPosition() const {
+  Vector3f local = transform().localPosition();
+  return Vector2f{local.x, local.y} - ReferencePoint();
+}
+
+void RectTransform::PlaceAt(Vector2f anchored_position) {
+  Vector3f local = transform().localPosition();
+  Vector2f at = ReferencePoint() + anchored_position;
+  transform().SetLocalPosition({at.x, at.y, local.z});
+}
+
+void RectTransform::SetAnchoredPosition(Vector2f position) { PlaceAt(position); }
+
+Vector2f RectTransform::size() const {
+  Vector2f span = AnchorSpan();
+  if (exact_size_ && span == exact_size_span_) return *exact_size_;
+  return size_delta_ + span;
+}
+
+Rect RectTransform::rect() const {
+  Vector2f extent = size();
+  Vector2f corner = -Times(extent, pivot_);
+  return {corner.x, corner.y, extent.x, extent.y};
+}
+
+template <typename Change>
+void RectTransform::Relayout(Change&& change) {
+  // Pre-order: each rectangle is placed after the one it is laid out in.
+  std::vector<std::pair<RectTransform*, Vector2f>> placed;
+  for (RectTransform* below : gameObject()->GetComponentsInChildren<RectTransform>(true)) {
+    placed.emplace_back(below, below->anchoredPosition());
+  }
+  change();
+  for (auto& [below, anchored] : placed) below->PlaceAt(anchored);
+}
+
+void RectTransform::SetAnchorMin(Vector2f anchor) {
+  Relayout([&] { anchor_min_ = anchor; });
+}
+
+void RectTransform::SetAnchorMax(Vector2f anchor) {
+  Relayout([&] { anchor_max_ = anchor; });
+}
+
+void RectTransform::SetPivot(Vector2f pivot) {
+  Relayout([&] { pivot_ = pivot; });
+}
+
+void RectTransform::SetSizeDelta(Vector2f delta) {
+  Relayout([&] {
+    size_delta_ = delta;
+    exact_size_.reset();
+  });
+}
+
+void RectTransform::SetSize(Vector2f size) {
+  Relayout([&] {
+    Vector2f span = AnchorSpan();
+    size_delta_ = size - span;
+    exact_size_ = size;
+    exact_size_span_ = span;
+  });
+}
+
+std::array<Vector3f, 4> RectTransform::GetLocalCorners() const {
+  Rect r = rect();
+  return {Vector3f{r.xMin(), r.yMin(), 0.0f}, Vector3f{r.xMin(), r.yMax(), 0.0f},
+          Vector3f{r.xMax(), r.yMax(), 0.0f}, Vector3f{r.xMax(), r.yMin(), 0.0f}};
+}
+
+std::array<Vector3f, 4> RectTransform::GetWorldCorners() const {
+  std::array<Vector3f, 4> corners = GetLocalCorners();
+  for (Vector3f& corner : corners) corner = transform().TransformPoint(corner);
+  return corners;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/ScreenToRect.h"
+
+#include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+std::optional<Vector2f> ScreenPointToLocalPoint(const RectTransform& rect, Vector2f screen,
+                                                const Camera* camera) {
+  Vector3f world{screen.x, screen.y, 0.0f};
+  if (camera != nullptr) {
+    if (!camera->CanMapScreen()) return std::nullopt;
+    world = camera->ScreenToWorldPoint(world);
+  }
+  // The view looks straight at the rectangles' plane, so the point only
+  // has to be taken into the rectangle's space.
+  Vector3f local = rect.transform().InverseTransformPoint(world);
+  return Vector2f{local.x, local.y};
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2f screen, const Camera* camera) {
+  std::optional<Vector2f> local = ScreenPointToLocalPoint(rect, screen, camera);
+  return local.has_value() && rect.rect().Contains(*local);
+}
+
+}  // namespace engine
