@@ -5,7 +5,10 @@
 // same bytes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <span>
 #include <stdexcept>
 
@@ -22,13 +25,21 @@ void ReadWriteRead(std::span<const uint8_t> bytes) {
   } catch (const std::runtime_error&) {
     return;  // malformed: rejected
   }
-  msgpack::sbuffer once;
-  MsgPackUtil::Pack(once, value);
-  T again{};
-  MsgPackUtil::Unpack(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(once.data()), once.size()), again);
-  msgpack::sbuffer twice;
-  MsgPackUtil::Pack(twice, again);
-  if (once.size() != twice.size() || std::memcmp(once.data(), twice.data(), once.size()) != 0) std::abort();
+  // From here on a failure is a finding, not a rejection: say which.
+  msgpack::sbuffer once, twice;
+  try {
+    MsgPackUtil::Pack(once, value);
+    T again{};
+    MsgPackUtil::Unpack(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(once.data()), once.size()), again);
+    MsgPackUtil::Pack(twice, again);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "an accepted value does not write back and read again: %s\n", e.what());
+    std::abort();
+  }
+  if (once.size() != twice.size() || std::memcmp(once.data(), twice.data(), once.size()) != 0) {
+    std::fprintf(stderr, "an accepted value reads back to other bytes\n");
+    std::abort();
+  }
 }
 
 }  // namespace

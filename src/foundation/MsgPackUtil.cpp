@@ -100,6 +100,29 @@ const MsgPackReflectionEntry* RecordEntryOf(const MsgPackValue& v) {
   return r == nullptr ? nullptr : r->entry;
 }
 
+// An untyped array that holds integers of both widths becomes an Int64[]:
+// the writer puts each integer in its smallest form, so an Int64[] comes
+// back with its small elements as 32-bit forms (and one whose first element
+// is small starts out as an Int32[]). Widening loses nothing; anything that
+// would lose stays refused. True when `v` can now be stored in `array`.
+bool WidenIntegers(MsgPackArray& array, MsgPackValue& v) {
+  const size_t int32_kind = MsgPackValue::Storage(int32_t{}).index();
+  const size_t int64_kind = MsgPackValue::Storage(int64_t{}).index();
+  if (array.kind == int64_kind) {
+    if (const auto* i = v.Get<int32_t>()) {
+      v = static_cast<int64_t>(*i);
+      return true;
+    }
+  } else if (array.kind == int32_kind && v.Get<int64_t>() != nullptr) {
+    for (MsgPackValue& item : array.items) {
+      if (const auto* i = item.Get<int32_t>()) item = static_cast<int64_t>(*i);
+    }
+    array.kind = int64_kind;
+    return true;
+  }
+  return false;
+}
+
 MsgPackValue UnpackArrayByFormat(MsgPackReader& r, uint32_t m) {
   if (m == 0) throw MsgPackFormatError("can't unpacker zero-length array");
   if (m == 0xffffffffu) throw MsgPackFormatError("check array header fail");
@@ -114,7 +137,12 @@ MsgPackValue UnpackArrayByFormat(MsgPackReader& r, uint32_t m) {
   for (uint32_t i = 1; i < m; ++i) {
     MsgPackValue v = UnpackByFormat(r);
     bool same = v.storage().index() == array->kind && RecordEntryOf(v) == array->record_entry;
-    if (!same && !std::holds_alternative<std::monostate>(v.storage())) {
+    if (!same && std::holds_alternative<std::monostate>(v.storage())) {
+      // Records are written back in column form, which has no absent row.
+      if (array->record_entry != nullptr) {
+        throw MsgPackCastError("can't store null in " + array->record_entry->name + "[]");
+      }
+    } else if (!same && !WidenIntegers(*array, v)) {
       throw MsgPackCastError("can't store " + v.KindName() + " in " + array->items[0].KindName() + "[]");
     }
     array->items.push_back(std::move(v));

@@ -288,6 +288,44 @@ TEST_F(MsgPackReaderTest, UntypedArraysTakeTheKindOfTheirFirstElement) {
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("d3 00 00 60 30 00 2d ff e8")).Get<int64_t>(), 105759277711336LL);
 }
 
+// Whatever the untyped read accepts, the writer's bytes read back to the
+// same numbers: the writer puts each integer in its smallest form, so an
+// Int64[] comes back with 32-bit forms among its 64-bit ones, in any order.
+TEST_F(MsgPackReaderTest, UntypedArraysOfBothIntegerWidthsReadAsInt64AndWriteBack) {
+  const std::string big = "d3 01 00 00 00 00 00 00 00";  // 2^56
+  const std::string five = "d3 00 00 00 00 00 00 00 05";
+  struct Case {
+    std::string hex;
+    std::vector<int64_t> values;
+  } cases[] = {
+      {"92 " + big + five, {int64_t{1} << 56, 5}},  // the fuzzer's crash
+      {"92 " + five + big, {5, int64_t{1} << 56}},
+      {"93 " + big + "05 c0", {int64_t{1} << 56, 5}},  // a nil stays no value
+      {"93 05 c0 " + big, {5}},
+      {"92 " + big + "ce ff ff ff ff", {int64_t{1} << 56, -1}},  // a uint 32 keeps its 32-bit reading
+  };
+  for (const auto& c : cases) {
+    MsgPackValue first = ReadAs<MsgPackValue>(Hex(c.hex));
+    auto written = Packed(first);
+    MsgPackValue again = ReadAs<MsgPackValue>(written);
+    for (const MsgPackValue* v : {&first, &again}) {
+      ASSERT_NE(v->AsArray(), nullptr) << c.hex;
+      EXPECT_EQ(v->KindName(), "Int64[]") << c.hex;
+      for (size_t i = 0; i < c.values.size(); ++i) {
+        ASSERT_NE(v->AsArray()->items[i].Get<int64_t>(), nullptr) << c.hex << " @" << i;
+        EXPECT_EQ(*v->AsArray()->items[i].Get<int64_t>(), c.values[i]) << c.hex << " @" << i;
+      }
+    }
+    EXPECT_EQ(Packed(again), written) << c.hex;
+  }
+  // What would lose stays refused.
+  EXPECT_EQ(ErrorOf([&] { ReadAs<MsgPackValue>(Hex("92 " + big + "ca 3f 80 00 00")); }), "can't store Single in Int64[]");
+  EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("92 01 cb 3f f0 00 00 00 00 00 00")); }), "can't store Double in Int32[]");
+  // An absent record cannot be written as a row of the column form.
+  auto records = Concat(Hex("92"), Concat(Packed(CardInfo{}), Hex("c0")));
+  EXPECT_EQ(ErrorOf([&] { ReadAs<MsgPackValue>(records); }), "can't store null in CardInfo[]");
+}
+
 TEST_F(MsgPackReaderTest, UntypedMapsAreRecordsOrRecordArraysByTheirClassHash) {
   CardInfo c;
   c.card_id = 4;
