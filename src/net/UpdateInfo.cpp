@@ -90,18 +90,21 @@ UpdateInfo UpdateInfo::parse(const RecordType& type, const json& table) {
   UpdateInfo info;
   info.ja_column_ = MemberList(table, "c");
   info.ja_row_ = MemberList(table, "r");
-  const json& columns = info.ja_column();
+  info.list_field_bind = Bind(type, info.ja_column());
+  return info;
+}
+
+std::vector<FieldBindInfo> UpdateInfo::Bind(const RecordType& type, const json& columns) {
   for (const auto& column : columns) {
     if (!column.is_string()) throw TableFormatError("table column name is not text");
   }
+  std::vector<FieldBindInfo> binds;
   for (const FieldInfo& field : type.fields) {
     for (size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i].get_ref<const std::string&>() == field.name) {
-        info.list_field_bind.push_back({&field, static_cast<int>(i)});
-      }
+      if (columns[i].get_ref<const std::string&>() == field.name) binds.push_back({&field, static_cast<int>(i)});
     }
   }
-  return info;
+  return binds;
 }
 
 void UpdateInfo::Update(void* record, const std::vector<FieldBindInfo>& binds, const json& row) {
@@ -124,6 +127,88 @@ std::vector<std::shared_ptr<void>> UpdateInfo::GetUpdateData(const RecordType& t
     records.push_back(std::move(record));
   }
   return records;
+}
+
+namespace {
+
+// Follows the parser's events to tell the rows of "r" as they complete. The
+// depths are the parser's: 1 for the members of the table object and for the
+// "r" list itself, 2 for a row.
+class RowStream {
+ public:
+  RowStream(const RecordType& type, const UpdateInfo::RowSink& sink) : type_(type), sink_(sink) {}
+
+  // The parser callback: false drops the value just parsed.
+  bool OnEvent(int depth, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        if (depth == 0) table_is_object_ = true;
+        break;
+      case json::parse_event_t::key:
+        if (depth == 1 && table_is_object_) OnMember(parsed.get_ref<const std::string&>());
+        break;
+      case json::parse_event_t::array_start:
+        if (depth == 1 && member_ == Member::kRows) rows_are_list_ = true;
+        break;
+      case json::parse_event_t::array_end:
+        if (depth == 1 && member_ == Member::kColumns) {
+          binds_ = UpdateInfo::Bind(type_, parsed);
+          columns_ = parsed;
+          has_columns_ = true;
+        } else if (depth == 2 && member_ == Member::kRows && rows_are_list_ && has_columns_) {
+          Emit(binds_, columns_, parsed);
+          return false;
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  void Emit(const std::vector<FieldBindInfo>& binds, const json& columns, const json& row) {
+    auto record = type_.create();
+    UpdateInfo::Update(record.get(), binds, row);
+    sink_(std::move(record), columns);
+  }
+
+ private:
+  enum class Member { kOther, kColumns, kRows };
+
+  void OnMember(const std::string& name) {
+    member_ = name == "c" ? Member::kColumns : name == "r" ? Member::kRows : Member::kOther;
+    if (member_ == Member::kOther) return;
+    // Rows already handed over cannot be taken back for a later list.
+    bool& seen = member_ == Member::kColumns ? seen_columns_ : seen_rows_;
+    if (seen) throw TableFormatError("table member \"" + name + "\" given twice");
+    seen = true;
+  }
+
+  const RecordType& type_;
+  const UpdateInfo::RowSink& sink_;
+  bool table_is_object_ = false;
+  Member member_ = Member::kOther;
+  bool seen_columns_ = false;
+  bool seen_rows_ = false;
+  bool rows_are_list_ = false;
+  bool has_columns_ = false;
+  json columns_;
+  std::vector<FieldBindInfo> binds_;
+};
+
+}  // namespace
+
+void UpdateInfo::ReadRows(const RecordType& type, std::string_view text, const RowSink& sink) {
+  RowStream stream(type, sink);
+  json rest = json::parse(
+      text.begin(), text.end(),
+      [&stream](int depth, json::parse_event_t event, json& parsed) { return stream.OnEvent(depth, event, parsed); },
+      /*allow_exceptions=*/false);
+  if (rest.is_discarded()) throw TableFormatError("table text is not JSON");
+  // What is left: the table's shape checked as GetUpdateData checks it, and
+  // the rows that came before their columns (none when the columns came first).
+  UpdateInfo info = parse(type, rest);
+  for (const json& row : info.ja_row()) stream.Emit(info.list_field_bind, info.ja_column(), row);
 }
 
 json ParseTableText(std::string_view text) {

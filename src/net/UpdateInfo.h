@@ -11,9 +11,11 @@
 // at all (a row that is not a list, a container where a scalar belongs, bad
 // base64, a nested record cell that is not a table) is a TableFormatError.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +38,8 @@ class UpdateInfo {
   // The bindings of `table`'s columns to the fields of `type`. A table that
   // is not an object, or whose "c" or "r" is not a list, throws.
   static UpdateInfo parse(const RecordType& type, const nlohmann::json& table);
+  // The bindings of a list of column names (each must be text, or it throws).
+  static std::vector<FieldBindInfo> Bind(const RecordType& type, const nlohmann::json& columns);
 
   // Applies one row (a list of cells) to a record made by `type.create`.
   static void Update(void* record, const std::vector<FieldBindInfo>& binds, const nlohmann::json& row);
@@ -51,6 +55,17 @@ class UpdateInfo {
     for (auto& r : records) rows.push_back(std::static_pointer_cast<T>(std::move(r)));
     return rows;
   }
+
+  // Reads table text row by row: each row becomes a record handed to `sink`
+  // (with the column list) as soon as its closing bracket is parsed, and its
+  // cells are dropped, so the parsed text never holds more than one row when
+  // "c" comes before "r", as tables are written. Rows that come before their
+  // columns wait for them. The records and the errors are those of
+  // GetUpdateData over the parsed text, except that naming "c" or "r" twice
+  // is an error. On a throw, the records already handed over belong to a
+  // table that failed.
+  using RowSink = std::function<void(std::shared_ptr<void> record, const nlohmann::json& columns)>;
+  static void ReadRows(const RecordType& type, std::string_view text, const RowSink& sink);
 
   // Empty when the member is absent.
   const nlohmann::json& ja_column() const { return ja_column_ ? *ja_column_ : empty(); }
