@@ -2,7 +2,13 @@
 // through the manager, against parsing the same JSON texts alone with the JSON
 // library, in the same run. The mapping into rows and keys should cost at
 // most as much again as the parse: the load/parse ratio is printed as
-// "ratio" (target <= 2.0), with the peak of live heap bytes during one load.
+// "ratio" (target <= 2.0), with the peak of live heap bytes during one load
+// and that peak per byte of the bundle ("peak_per_byte").
+//
+// The working memory of a table: 4 MB of empty rows of the actor table (every
+// row the same key), loaded through the manager, against reading the same
+// text whole (parse, then one record per row) in the same run; both print
+// their peak per input byte.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "net/UpdateInfo.h"
+#include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 
@@ -43,10 +51,28 @@ std::vector<RefDataTableText> SyntheticTables() {
   return {{"RefMatchConfig", config}, {"RefCountryName", country}};
 }
 
+// {"c":["id","name"],"r":[[],[],...]} of about 4 MB.
+std::string EmptyRowsTable() {
+  std::string text = R"({"c":["id","name"],"r":[[])";
+  while (text.size() < 4 * 1024 * 1024) text += ",[]";
+  return text + "]}";
+}
+
 struct Fixture {
   std::vector<RefDataTableText> tables = SyntheticTables();
   std::vector<uint8_t> bundle = PackRefDataBundle(tables);
+  std::string empty_rows = EmptyRowsTable();
+  std::vector<uint8_t> empty_rows_bundle = PackRefDataBundle({{"RefActor", empty_rows}});
 };
+
+// The peak of live heap bytes above the level at the call while `work` runs.
+template <class Work>
+int64_t PeakDuring(Work&& work) {
+  int64_t before = live_bytes.load();
+  peak_bytes = before;
+  work();
+  return peak_bytes.load() - before;
+}
 
 const Fixture& Data() {
   static const Fixture fixture;
@@ -74,12 +100,38 @@ void BM_LoadBundle(benchmark::State& state) {
     RefDataManager::UnpackRefData(data.bundle);
   }
   RefDataManager::Clear();
-  peak_bytes = live_bytes.load();
-  int64_t before = live_bytes.load();
-  RefDataManager::UnpackRefData(data.bundle);
-  state.counters["peak_MB"] = static_cast<double>(peak_bytes.load() - before) / (1024.0 * 1024.0);
+  int64_t peak = PeakDuring([&data] { RefDataManager::UnpackRefData(data.bundle); });
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["peak_per_byte"] = static_cast<double>(peak) / static_cast<double>(data.bundle.size());
   state.counters["rows"] = 2.0 * kRowsPerTable;
   RefDataManager::Clear();
+}
+
+void BM_EmptyRowsLoad(benchmark::State& state) {
+  Quiet();
+  const Fixture& data = Data();
+  for (auto _ : state) {
+    RefDataManager::Clear();
+    RefDataManager::UnpackRefData(data.empty_rows_bundle);
+  }
+  RefDataManager::Clear();
+  int64_t peak = PeakDuring([&data] { RefDataManager::UnpackRefData(data.empty_rows_bundle); });
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["peak_per_byte"] = static_cast<double>(peak) / static_cast<double>(data.empty_rows.size());
+  RefDataManager::Clear();
+}
+
+// The same text read whole, as a table was read before rows were streamed.
+void BM_EmptyRowsWholeRead(benchmark::State& state) {
+  const Fixture& data = Data();
+  auto read = [&data] {
+    auto rows = UpdateInfo::GetUpdateData<RefActor>(ParseTableText(data.empty_rows));
+    benchmark::DoNotOptimize(rows);
+  };
+  for (auto _ : state) read();
+  int64_t peak = PeakDuring(read);
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["peak_per_byte"] = static_cast<double>(peak) / static_cast<double>(data.empty_rows.size());
 }
 
 // One run of each in turn, timed together so both see the same machine
@@ -109,6 +161,8 @@ void BM_LoadToParseRatio(benchmark::State& state) {
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBundle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadToParseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EmptyRowsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EmptyRowsWholeRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -57,17 +57,19 @@ void ReadTable(RefDataBundleReader& reader, RefDataManager::Tables& staged) {
   }
   try {
     std::string_view text = reader.ReadBinary();
-    nlohmann::json parsed = ParseTableText(text);
-    RefDataRegistry::RequireKeyColumns(*table_class, parsed);
-    auto rows = table_class->read(parsed);
     RefDataManager::Table table;
-    table.reserve(rows.size());
-    for (auto& row : rows) {
+    bool first_row = true;
+    // Each row is keyed as it is read and a row of a key already taken is
+    // freed at once: what a table costs is its distinct rows, never all the
+    // rows the text holds.
+    table_class->read(text, [&](RefDataManager::Row row, const nlohmann::json& columns) {
+      if (first_row) RefDataRegistry::RequireKeyColumns(*table_class, columns);
+      first_row = false;
       int32_t key = row->GetKey();
       if (!table.emplace(key, std::move(row)).second) {
         engine::LogError("same key already exists : type:{0} key:{1}", name, key);
       }
-    }
+    });
     // A table named twice in one bundle: the later one stands, at the end.
     staged.erase(name);
     staged.emplace(name, std::move(table));

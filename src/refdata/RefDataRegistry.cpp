@@ -103,12 +103,10 @@
 namespace {
 
 template <class T>
-std::vector<std::shared_ptr<RefDataItem>> ReadRows(const nlohmann::json& table) {
-  auto records = UpdateInfo::GetUpdateData(T::Type(), table);
-  std::vector<std::shared_ptr<RefDataItem>> rows;
-  rows.reserve(records.size());
-  for (auto& r : records) rows.push_back(std::static_pointer_cast<T>(std::move(r)));
-  return rows;
+void ReadRows(std::string_view text, const RefRowSink& sink) {
+  UpdateInfo::ReadRows(T::Type(), text, [&sink](std::shared_ptr<void> record, const nlohmann::json& columns) {
+    sink(std::static_pointer_cast<T>(std::move(record)), columns);
+  });
 }
 
 template <class T>
@@ -239,15 +237,11 @@ const RefTableClass* RefDataRegistry::Find(std::string_view name) {
   return it == tables.end() || it->read == nullptr ? nullptr : &*it;
 }
 
-void RefDataRegistry::RequireKeyColumns(const RefTableClass& table_class, const nlohmann::json& table) {
-  auto rows = table.find("r");
-  if (rows == table.end() || !rows->is_array() || rows->empty()) return;
-  auto columns = table.find("c");
+void RefDataRegistry::RequireKeyColumns(const RefTableClass& table_class, const nlohmann::json& columns) {
   for (std::string_view key : table_class.key_columns) {
-    bool present = columns != table.end() && columns->is_array() &&
-                   std::any_of(columns->begin(), columns->end(), [key](const nlohmann::json& column) {
-                     return column.is_string() && column.get_ref<const std::string&>() == key;
-                   });
+    bool present = std::any_of(columns.begin(), columns.end(), [key](const nlohmann::json& column) {
+      return column.is_string() && column.get_ref<const std::string&>() == key;
+    });
     if (!present) {
       throw TableFormatError(std::string("ref table ") + std::string(table_class.name) + " has no column " +
                              std::string(key) + ", which its key is made of");

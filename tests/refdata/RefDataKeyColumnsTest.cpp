@@ -41,7 +41,9 @@ nlohmann::json Changed(const nlohmann::json& cell) {
 }
 
 int32_t KeyOf(const RefTableClass& table_class, const nlohmann::json& columns, const nlohmann::json& row) {
-  auto rows = table_class.read(nlohmann::json{{"c", columns}, {"r", nlohmann::json::array({row})}});
+  std::vector<std::shared_ptr<RefDataItem>> rows;
+  std::string text = nlohmann::json{{"c", columns}, {"r", nlohmann::json::array({row})}}.dump();
+  table_class.read(text, [&rows](std::shared_ptr<RefDataItem> read, const nlohmann::json&) { rows.push_back(read); });
   return rows.at(0)->GetKey();
 }
 
