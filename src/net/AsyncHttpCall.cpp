@@ -6,6 +6,7 @@
 #include "foundation/AsyncJobManager.h"
 #include "net/AsyncHttpCall_Native.h"
 #include "net/HttpFailureReport.h"
+#include "net/HttpSettings.h"
 #include "net/NetConst.h"
 
 ObjectCache<AsyncHttpCall> AsyncHttpCall::object_cache;
@@ -43,6 +44,7 @@ void AsyncHttpCall::Init(const std::string& url_, std::shared_ptr<MsgPackMessage
   check_timeout = check_timeout_;
   callback = std::move(callback_);
   start_time = RealtimeSinceStartup();
+  limits_ = HttpSettings::ForJob(HttpSettings::current().game_call);
   coroutine_steps_ = 0;
 }
 
@@ -58,6 +60,9 @@ void AsyncHttpCall::DoAsync() {
     request.url = url;
     request.content_type = "application/octet-stream";
     if (check_timeout) request.timeout = std::chrono::milliseconds(kTimeoutMs);
+    // The reply is bounded however `check_timeout` is set: the web request
+    // stops at the cap, so `read_length` never passes it.
+    request.limits = limits_;
     WriteRequest(request);
     std::vector<uint8_t> body;
     request.on_chunk = [this, &body](const char* data, size_t size) {

@@ -53,5 +53,7 @@ class AsyncHttpCall : public AsyncJob {
   static ObjectCache<AsyncHttpCall> object_cache;
 
  private:
+  // Taken from the settings by `Init`.
+  engine::WebRequestLimits limits_;
   int coroutine_steps_ = 0;
 };

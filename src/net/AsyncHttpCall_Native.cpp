@@ -7,6 +7,7 @@
 #include "foundation/AsyncJobManager.h"
 #include "foundation/ObjectFactory.h"
 #include "net/HttpFailureReport.h"
+#include "net/HttpSettings.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Prepare(const std::string& url, Call
   job->_error_message.clear();
   job->_start_time = RealtimeSinceStartup();
   job->_read_length = 0;
+  job->_limits = HttpSettings::ForJob(HttpSettings::current().download);
   job->coroutine_steps_ = 0;
   return job;
 }
@@ -115,6 +117,7 @@ void AsyncHttpCall_Native::DoAsync() {
     engine::WebRequest request;
     request.method = "GET";
     request.url = _full_url;
+    request.limits = _limits;
     request.on_chunk = [this](const char* data, size_t size) {
       // The application is shutting down: stop reading.
       if (AsyncJobManager::instance() == nullptr) return false;

@@ -66,6 +66,8 @@ class AsyncHttpCall_Native : public AsyncJob {
   std::vector<uint8_t> _read_buffer;
   float _start_time = 0.0f;
   int _read_length = 0;
+  // Taken from the settings when the job is started.
+  engine::WebRequestLimits _limits;
   int coroutine_steps_ = 0;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// The limits of the client's HTTP jobs: how long a request may wait without
+// progress and how large an answer may be. A stalled or endless answer fails
+// the job as a web failure; what the caller held before stays.
+//
+// Main thread only: each job copies the limits when it is started, so a
+// change affects the jobs started after it.
+
+#include <cstdint>
+
+#include "engine/WebRequest.h"
+
+struct HttpSettings {
+  // Plain GET jobs: remote configuration, server status, region lists and
+  // the reference-data bundle (the sample bundle is well under 1 MiB).
+  engine::WebRequestLimits download;
+  // Game-server calls: a reply is one message.
+  engine::WebRequestLimits game_call{.max_body_bytes = int64_t{16} << 20};
+
+  static HttpSettings& current();
+  // What a job takes at its start: `limits` with the body cap kept within
+  // what the job's int read length counts.
+  static engine::WebRequestLimits ForJob(engine::WebRequestLimits limits);
+};
