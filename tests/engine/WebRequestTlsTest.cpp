@@ -1,0 +1,91 @@
+// HTTPS against a loopback server whose certificate a test authority signed:
+// the request goes through only when it trusts that authority and the
+// certificate names the host it asked for.
+#include <httplib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/WebRequest.h"
+#include "support/TestCertificates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+class LoopbackHttpsServer {
+ public:
+  explicit LoopbackHttpsServer(const TestCertificate& cert) : server_(cert.cert.get(), cert.key.get()) {
+    server_.Get("/secure", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("secure", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("loopback https server: no free port");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int i = 0; i < 200 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~LoopbackHttpsServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/secure"; }
+
+ private:
+  httplib::SSLServer server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+class WebRequestTls : public ::testing::Test {
+ protected:
+  WebRequestTls() {
+    dir_ = fs::temp_directory_path() / ("web_request_tls_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    WritePem(ca_.cert.get(), TestCa());
+    WritePem(other_ca_.cert.get(), OtherCa());
+  }
+  ~WebRequestTls() override { fs::remove_all(dir_); }
+
+  std::string TestCa() const { return (dir_ / "test_ca.pem").string(); }
+  std::string OtherCa() const { return (dir_ / "other_ca.pem").string(); }
+
+  TestCertificate ca_ = MakeTestAuthority("test authority");
+  TestCertificate other_ca_ = MakeTestAuthority("other authority");
+  fs::path dir_;
+};
+
+TEST_F(WebRequestTls, AcceptsOnlyATrustedCertificateForTheHost) {
+  struct Case {
+    const char* what;
+    std::string alt_names;  // of the server's certificate
+    std::string ca_file;    // empty: the system's store
+    bool accepted;
+  } cases[] = {
+      {"trusted authority, right host", "IP:127.0.0.1", TestCa(), true},
+      {"the system's authorities", "IP:127.0.0.1", "", false},
+      {"another authority", "IP:127.0.0.1", OtherCa(), false},
+      {"trusted authority, another host", "DNS:elsewhere.test", TestCa(), false},
+  };
+  for (const Case& c : cases) {
+    LoopbackHttpsServer server(MakeTestServerCertificate(ca_, c.alt_names));
+    engine::WebRequest request;
+    request.url = server.Url();
+    request.ca_file = c.ca_file;
+    request.limits.connect_timeout = std::chrono::seconds(5);
+    try {
+      engine::WebResponse response = engine::Perform(request);
+      EXPECT_TRUE(c.accepted) << c.what << ": went through";
+      EXPECT_EQ(response.status, 200) << c.what;
+      EXPECT_EQ(response.body, "secure") << c.what;
+    } catch (const engine::WebRequestError& e) {
+      EXPECT_FALSE(c.accepted) << c.what << ": " << e.what();
+      EXPECT_FALSE(e.timed_out()) << c.what << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace
