@@ -1,0 +1,62 @@
+#include "actors/ActorClassTable.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "actors/buildings/Camp.h"
+#include "actors/buildings/Mine.h"
+#include "refdata/Const.h"
+
+namespace {
+
+bool IsRegisteredName(std::string_view name) {
+  return std::find(Const::actor_classes.begin(), Const::actor_classes.end(), name) !=
+         Const::actor_classes.end();
+}
+
+// The classes built so far; the others join as they are written.
+std::map<std::string, ActorClassEntry, std::less<>>& Table() {
+  static std::map<std::string, ActorClassEntry, std::less<>> table = [] {
+    std::map<std::string, ActorClassEntry, std::less<>> t;
+    for (const ActorClassEntry& e : {ActorClassEntry::Of<Mine>("Mine"), ActorClassEntry::Of<Camp>("Camp")}) {
+      t.emplace(std::string(e.name), e);
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+const ActorClassEntry* ActorClassTable::Find(std::string_view name) {
+  if (!IsRegisteredName(name)) return nullptr;
+  auto& table = Table();
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+ActorClassTable::Override::Override(const ActorClassEntry& entry) {
+  if (!IsRegisteredName(entry.name)) return;
+  name_ = std::string(entry.name);
+  auto& table = Table();
+  auto it = table.find(entry.name);
+  if (it != table.end()) {
+    previous_ = it->second;
+    had_previous_ = true;
+    it->second = entry;
+  } else {
+    table.emplace(std::string(entry.name), entry);
+  }
+  active_ = true;
+}
+
+ActorClassTable::Override::~Override() {
+  if (!active_) return;
+  auto& table = Table();
+  if (had_previous_) {
+    table[name_] = previous_;
+  } else {
+    table.erase(name_);
+  }
+}

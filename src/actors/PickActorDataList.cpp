@@ -1,0 +1,36 @@
+#include "actors/PickActorDataList.h"
+
+#include "actors/BaseActor.h"
+
+namespace {
+bool Nearer(const PickActorData* pick, const PickActorData* kept) {
+  return kept == nullptr || pick->distance < kept->distance;
+}
+bool Farther(const PickActorData* pick, const PickActorData* kept) {
+  return kept == nullptr || pick->distance > kept->distance;
+}
+}  // namespace
+
+void PickActorDataList::Add(PickActorData* pick) {
+  if (pick == nullptr) return;
+  actor_list.push_back(pick);
+  if (Nearer(pick, min_actor)) min_actor = pick;
+  BaseActor* actor = pick->actor;
+  if (actor != nullptr && actor->is_air_unit() && Nearer(pick, min_air_unit)) min_air_unit = pick;
+  if (actor != nullptr && actor->is_building()) {
+    building_list.push_back(pick);
+    if (Nearer(pick, min_building)) min_building = pick;
+    return;
+  }
+  character_list.push_back(pick);
+  if (Nearer(pick, min_character)) min_character = pick;
+  if (Farther(pick, max_character)) max_character = pick;
+}
+
+void PickActorDataList::Reset() {
+  for (PickActorData* pick : actor_list) PickActorData::Release(pick);
+  actor_list.clear();
+  character_list.clear();
+  building_list.clear();
+  min_actor = min_character = max_character = min_building = min_air_unit = nullptr;
+}

@@ -1,0 +1,6 @@
+#include "actors/projectiles/ProjectileManager.h"
+
+ProjectileManager& ProjectileManager::instance() {
+  static ProjectileManager manager;
+  return manager;
+}

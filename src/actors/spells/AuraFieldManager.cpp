@@ -1,0 +1,6 @@
+#include "actors/spells/AuraFieldManager.h"
+
+AuraFieldManager& AuraFieldManager::instance() {
+  static AuraFieldManager manager;
+  return manager;
+}

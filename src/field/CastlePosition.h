@@ -1,0 +1,6 @@
+#pragma once
+// Marks a slot transform in the castle scene; it has no state of its own.
+
+#include "engine/Component.h"
+
+class CastlePosition : public engine::Component {};

@@ -1,0 +1,335 @@
+#include "field/Field.h"
+
+#include <algorithm>
+
+#include "actors/BaseActor.h"
+#include "actors/buildings/Camp.h"
+#include "actors/buildings/Mine.h"
+#include "actors/projectiles/ProjectileManager.h"
+#include "actors/spells/AuraFieldManager.h"
+#include "engine/GameObject.h"
+#include "engine/GameObjectCache.h"
+#include "engine/Log.h"
+#include "field/FieldBackground.h"
+#include "field/FieldDomination.h"
+#include "field/FogSystem.h"
+#include "field/SyncDebugger.h"
+#include "field/navigation/NavMesh2D_BuildParam.h"
+#include "field/navigation/NavMesh2D_SimulatorParam.h"
+#include "match/MatchBrain.h"
+#include "match/MatchManager.h"
+#include "refdata/Const.h"
+
+namespace {
+
+// The frame and member a desync record is written for.
+int RecordFrame() { return MatchManager::instance() != nullptr ? MatchManager::instance()->frame() : 0; }
+int RecordMember(const BaseActor& actor) {
+  return actor.owner_brain() != nullptr ? actor.owner_brain()->member_id() : -1;
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T>
+bool EraseFirst(std::vector<T>& list, const T& item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+}  // namespace
+
+Field::Field() : _nav_mesh_simulator(std::make_unique<Pathfind::NavMesh2D_Simulator>()) {}
+
+Field::~Field() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void Field::Awake() {
+  _instance = this;
+  if (editor_root != nullptr) editor_root->SetActive(false);
+  Vector3f local = transform().localPosition();
+  _field_position = {local.x, local.y};
+  if (field_background != nullptr) field_background->gameObject()->SetActive(false);
+  gameObject()->SetActive(false);
+}
+
+void Field::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void Field::Setup(const FieldData& field_data) { _data = std::make_unique<FieldData>(field_data); }
+
+void Field::Reset() {
+  int map_id = field_background != nullptr ? field_background->current_map_id() : -1;
+  _field_size = {map_id >= 300 ? kLargeFieldWidth : kFieldWidth, kFieldHeight};
+  purgeField();
+  if (fog_system != nullptr) fog_system->Init();
+}
+
+void Field::purgeField() {
+  _simulated_frame = 0;
+  const ActorList everyone = _actors;
+  for (BaseActor* actor : everyone) RemoveActorNow(actor);
+  _actors.clear();
+  for (auto& list : _team_actors) list.clear();
+  for (auto& map : _team_actors_map) map.clear();
+  _removed_actor_list.clear();
+  _change_team_type_list.clear();
+  if (domination != nullptr) domination->Reset();
+  ProjectileManager::instance().Reset();
+  AuraFieldManager::instance().Reset();
+  // Actors made under the field but never spawned (previews, relics) go back too.
+  for (BaseActor* leftover : gameObject()->GetComponentsInChildren<BaseActor>(true)) {
+    GameObjectCache::Delete(engine::Ref<engine::Transform>(&leftover->transform()));
+  }
+}
+
+Pathfind::NavMesh2D_Simulator::FieldCorners Field::FieldCorners() const {
+  // The rectangle in the field's own space, centred on its origin: actors
+  // stand at local positions, so the screen placement never enters the mesh.
+  const float hw = _field_size.x * 0.5f;
+  const float hh = _field_size.y * 0.5f;
+  return {Vector3f{-hw, -hh, 0}, Vector3f{-hw, hh, 0}, Vector3f{hw, hh, 0}, Vector3f{hw, -hh, 0}};
+}
+
+void Field::PrepareField(bool mirror, IntFloat interval, RVO::Vector2 field_begin, RVO::Vector2 grid_size,
+                         IntVector2 grid_count, const std::vector<NavMesh2D_Obstacle>& static_field_obstacles,
+                         const std::vector<NavMesh2D_Obstacle>& static_field_obstacles_for_sky) {
+  if (_data == nullptr) {
+    engine::LogError("data is null");
+    return;
+  }
+  Reset();
+  _mirror = mirror;
+
+  Pathfind::NavMesh2D_Agent::_axis_aspect = grid_size.x / grid_size.y;
+  BaseActor::_grid_size = grid_size;
+  Pathfind::NavMesh2D_Agent::_rvo_max_radius = grid_size.x * IntFloat(10);
+
+  NavMesh2D_BuildParam build_param;
+  build_param.field_corner_offset = Const::NavMesh_FieldOffset;
+  build_param.obstacle_offset = static_cast<int>(grid_size.x / IntFloat::three);
+  build_param.field_begin = field_begin;
+  build_param.grid_size = grid_size;
+  build_param.grid_count_x = grid_count.x;
+  build_param.grid_count_y = grid_count.y;
+
+  Pathfind::NavMesh2D_SimulatorParam param;
+  param.neighborDist = grid_size.x * IntFloat::three;
+  param.maxNeighbors = 6;
+  param.timeHorizon = IntFloat::half;
+  param.timeHorizonObst = IntFloat::half;
+  param.radius = IntFloat(15);
+  param.radius_for_obstacle = grid_size.x / IntFloat::three;
+  param.maxSpeed = grid_size.x * IntFloat::three;
+
+  _nav_mesh_simulator->Setup(FieldCorners(), interval, build_param, param, _mirror);
+  for (const NavMesh2D_Obstacle& obstacle : static_field_obstacles) {
+    _nav_mesh_simulator->AddNaVMeshObstacles(obstacle);
+  }
+  for (const NavMesh2D_Obstacle& obstacle : static_field_obstacles_for_sky) {
+    _nav_mesh_simulator->AddNaVMeshObstaclesForSky(obstacle);
+  }
+
+  MatchManager* match = MatchManager::instance();
+  _domination = match != nullptr ? &match->domination() : nullptr;
+  _match_fog = match != nullptr ? &match->match_fog() : nullptr;
+  Show();
+}
+
+void Field::Show() {
+  if (field_background != nullptr) {
+    if (MatchManager* match = MatchManager::instance()) field_background->Setup(match->field_index());
+    field_background->gameObject()->SetActive(true);
+  }
+  gameObject()->SetActive(true);
+}
+
+void Field::Hide() {
+  if (field_background != nullptr) field_background->gameObject()->SetActive(false);
+  gameObject()->SetActive(false);
+  if (fog_system != nullptr) fog_system->Clear();
+  if (domination != nullptr) domination->Clear();
+}
+
+BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector2 position,
+                             IntVector2 cell_position, int team_type, int id) {
+  BaseActor* actor = BaseActor::CreateActor(actor_data, card, &transform(), team_type, id);
+  if (actor == nullptr) return nullptr;
+  actor->Spawn(&nav_mesh(), position, cell_position);
+  _actors.push_back(actor);
+  if (SyncDebugger::IsEnabled() && id != 0) {
+    SyncWriter& writer = SyncDebugger::GetWriter();
+    writer.write(RecordFrame(), RecordMember(*actor), "spawn", id, position, actor->ref_id());
+    writer.writeLine();
+  }
+  const int index = TeamIndex(actor->team_type());
+  _team_actors[index].push_back(actor);
+  if (id != 0) {
+    auto& map = _team_actors_map[index];
+    auto it = map.find(id);
+    if (it != map.end()) {
+      map.erase(it);
+      engine::LogError("** Same actor.id(_team_actor_map) - RefID : {}", actor->ref_id());
+    }
+    map.emplace(id, actor);
+  }
+  ++_actor_revision;
+  if (_callback_add_actor) _callback_add_actor(actor);
+  return actor;
+}
+
+void Field::RemoveActor(BaseActor* actor) {
+  if (actor != nullptr) _removed_actor_list.push_back(actor);
+}
+
+bool Field::IsOnField(const BaseActor* actor) const {
+  return actor != nullptr && Contains(_actors, const_cast<BaseActor*>(actor));
+}
+
+void Field::RemoveFromTeam(BaseActor* actor, int index) {
+  // The list of the actor's team index holds it; should a team change have
+  // moved an actor that kept its team type, another list does: no list may
+  // keep a released actor.
+  if (!EraseFirst(_team_actors[index], actor)) {
+    for (auto& list : _team_actors) {
+      if (EraseFirst(list, actor)) break;
+    }
+  }
+  if (actor->id() == 0) return;
+  // An id leaves a map only while it names this actor, so removing the older
+  // of two actors with one id never hides the newer.
+  for (auto& map : _team_actors_map) {
+    auto it = map.find(actor->id());
+    if (it != map.end() && it->second == actor) map.erase(it);
+  }
+}
+
+void Field::RemoveActorNow(BaseActor* actor) {
+  if (!IsOnField(actor)) return;
+  actor->Despawn();
+  EraseFirst(_actors, actor);
+  if (SyncDebugger::IsEnabled() && actor->id() != 0) {
+    SyncWriter& writer = SyncDebugger::GetWriter();
+    writer.write(RecordFrame(), RecordMember(*actor), "remove", actor->id());
+    writer.writeLine();
+  }
+  RemoveFromTeam(actor, TeamIndex(actor->team_type()));
+  ++_actor_revision;
+  if (_callback_remove_actor) _callback_remove_actor(actor);
+  BaseActor::DestroyActor(actor);
+}
+
+void Field::changeActorTeamType(BaseActor* actor, int team_type) {
+  if (actor != nullptr) _change_team_type_list.push_back({actor, team_type});
+}
+
+void Field::RemoveActorState(BaseActor* actor) {
+  if (_callback_remove_actor) _callback_remove_actor(actor);
+}
+
+void Field::doStep(int simulated_frame) {
+  _simulated_frame = simulated_frame;
+  ProjectileManager::instance().doStep();
+  AuraFieldManager::instance().doStep();
+  // By index, re-reading the count: actors spawned now step this frame.
+  for (size_t i = 0; i < _actors.size(); ++i) _actors[i]->doStep();
+  ApplyRemovals();
+  ApplyTeamChanges();
+  _nav_mesh_simulator->doStep();
+  if (domination != nullptr) domination->doStep();
+}
+
+void Field::ApplyRemovals() {
+  if (_removed_actor_list.empty()) return;
+  // Removals queued by a removal are handled in the same pass.
+  for (size_t i = 0; i < _removed_actor_list.size(); ++i) RemoveActorNow(_removed_actor_list[i]);
+  _removed_actor_list.clear();
+}
+
+void Field::ApplyTeamChanges() {
+  if (_change_team_type_list.empty()) return;
+  for (size_t i = 0; i < _change_team_type_list.size(); ++i) ApplyTeamChange(_change_team_type_list[i]);
+  _change_team_type_list.clear();
+}
+
+void Field::ApplyTeamChange(const ChangeTeamType& change) {
+  BaseActor* actor = change.actor;
+  // An actor removed earlier in the frame is released: it must not come back.
+  if (!IsOnField(actor)) return;
+  const int source = TeamIndex(actor->team_type());
+  const int target = TeamIndex(change.team_type);
+  if (target == source) {
+    engine::LogWarning("ChangeTeamType : source_team_type[{0}] == target_team_type[{1}]", change.team_type,
+                       change.team_type);
+    return;
+  }
+  const int id = actor->id();
+  EraseFirst(_team_actors[source], actor);
+  if (id != 0) {
+    auto& source_map = _team_actors_map[source];
+    auto it = source_map.find(id);
+    if (it != source_map.end() && it->second == actor) {
+      source_map.erase(it);
+    } else {
+      engine::LogWarning("ChangeTeamType : can't find actor id[{0}]", id);
+    }
+  }
+  if (!Contains(_team_actors[target], actor)) _team_actors[target].push_back(actor);
+  if (id != 0) {
+    auto& target_map = _team_actors_map[target];
+    if (target_map.find(id) != target_map.end()) {
+      engine::LogWarning("ChangeTeamType : already added actor id[{0}]", id);
+    } else {
+      target_map.emplace(id, actor);
+    }
+  }
+  actor->changeTeamType(change.team_type);
+  if (SyncDebugger::IsEnabled() && id != 0) {
+    SyncWriter& writer = SyncDebugger::GetWriter();
+    writer.write(RecordFrame(), RecordMember(*actor), change.team_type);
+    writer.writeLine();
+  }
+}
+
+BaseActor* Field::FindActor(int team_type, int id) const {
+  const auto& map = _team_actors_map[TeamIndex(team_type)];
+  auto it = map.find(id);
+  return it != map.end() ? it->second : nullptr;
+}
+
+BaseActor* Field::FindActor_ActorID(int team_type, int ref_id) const {
+  for (BaseActor* actor : GetActorList(team_type)) {
+    if (actor->ref_id() == ref_id) return actor;
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<Camp*>> Field::GetCampList(int team_type) const {
+  if (TeamIndex(team_type) == 2) return std::nullopt;
+  std::vector<Camp*> camps;
+  for (BaseActor* actor : GetActorList(team_type)) {
+    if (auto* camp = dynamic_cast<Camp*>(actor)) camps.push_back(camp);
+  }
+  return camps;
+}
+
+std::optional<std::vector<Mine*>> Field::GetMineList(int team_type) const {
+  if (TeamIndex(team_type) == 2) return std::nullopt;
+  std::vector<Mine*> mines;
+  for (BaseActor* actor : GetActorList(team_type)) {
+    if (auto* mine = dynamic_cast<Mine*>(actor)) mines.push_back(mine);
+  }
+  return mines;
+}
+
+int Field::GetActorCountByRefID(int team_type, int ref_id) const {
+  const ActorList& list = GetActorList(team_type);
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [ref_id](const BaseActor* a) { return a->ref_id() == ref_id; }));
+}
