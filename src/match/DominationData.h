@@ -25,6 +25,13 @@ class DominationData {
 
   bool IsInside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < count_x && y < count_y; }
   IntVector2 MakeCellPos(RVO::Vector2 field_pos) const;
+  // The terrain layer of the cell at a field position, 0 outside the grid.
+  // The cells and their layers come with the placement rules; until then
+  // every cell is on layer 0.
+  int32_t getFieldLayer(RVO::Vector2 pos) const {
+    (void)pos;
+    return 0;
+  }
   // The corner of cell (x, y).
   RVO::Vector2 MakeCellPos(int32_t x, int32_t y) const;
 };

@@ -1,20 +1,205 @@
 #pragma once
-// The rules state of one member of a match: its mana, cards, tier and
-// queued input events. The computer player's brain derives from it.
+// The rules state of one member of a match: mana and its refill, the tier,
+// the card deck, the training queues, the hero, and the member's input
+// events from their queueing to their application in the granted frame.
+// Every input becomes an event; the state changes only when the match
+// applies the event, on every client alike.
+//
+// Brains are pooled: the match takes one, calls `Reset` and `SetPlayer`,
+// and gives it back when the match is torn down.
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/IntFloat.h"
+#include "match/BattleCardItem.h"
+#include "match/MatchCardBuilder.h"
+#include "match/MatchCardDeck.h"
+#include "match/MatchStartMember.h"
+#include "match/PlayEvent.h"
+#include "match/SyncFrame.h"
+
+class BaseActor;
+class MatchCard;
+class MatchCard_Hero;
+class MatchPlayerLog;
+struct SyncReq;
 
 class MatchBrain {
  public:
-  virtual ~MatchBrain() = default;
+  MatchBrain();
+  virtual ~MatchBrain();
+  MatchBrain(const MatchBrain&) = delete;
+  MatchBrain& operator=(const MatchBrain&) = delete;
 
-  int32_t team_type() const { return team_type_; }
-  int32_t member_id() const { return member_id_; }
-
+  // Set-up, in the order the match calls it.
+  virtual MatchPlayerLog* player_match_log() const { return _player_match_log; }
+  virtual bool is_ai() const { return false; }
+  virtual void Reset(int32_t team_type);
+  virtual void setupDeck(const std::vector<BattleCardItem>& deck_list);
+  virtual std::unique_ptr<MatchCardDeck> createCardDeck() { return std::make_unique<MatchCardDeck>(); }
+  virtual void SetPlayer(int32_t member_id, int32_t client_id, const BattleUserData& user_data,
+                         const std::vector<BattleCardItem>& deck_list, const BattleGuildData& guild_data);
+  virtual void initDeckWatcher() {}
+  virtual void StartGame();
+  virtual void recordInitialManaGain();
+  virtual void UnlockCardNow(int32_t slot_index, int32_t ref_id);
   // The member's rules for one frame.
-  virtual void doStep() {}
+  virtual void doStep();
+  virtual void RefillMana();
+  virtual void AddMana(IntFloat d, int32_t gain_type);
+  virtual IntFloat GetRefillAmount(int32_t type, int32_t boost_level) const;
+  void ConsumeMana(int32_t type, int32_t value);
+  // Puts an unlocked artifact onto the field at the town hall; the
+  // spawning rules fill it in.
+  virtual void SpawnCardAtTownHall(MatchCard& card) { (void)card; }
+  virtual void Check_n_Upgrade_TownHall() {}
+  virtual void DiscardWaitSpawnList(int32_t frame) { (void)frame; }
+  virtual void ResetWaitConsume() {}
+  virtual bool is_replay_player() const { return false; }
+
+  // Input events.
+  PlayEvent& Add_PlayEvent(int32_t type, std::initializer_list<PlayEventValue> values);
+  // Online: the queued events as one request, or none when nothing is
+  // queued. The queue is emptied.
+  std::optional<SyncReq> flushReq_PvP();
+  // Offline: files the queue under `target_frame` and, at multiples of 10
+  // or when forced, reports the frames since the last report.
+  std::optional<SyncFrameMember> flushReq_SinglePlay(int32_t target_frame, bool force_flush);
+  std::optional<SyncFrameMember> makeSyncReqForSinglePlayResend(int32_t begin_frame, int32_t end_frame);
+  // The reserved frames begin..end, both included, that exist.
+  virtual std::optional<SyncFrameMember> grabSyncFrameMember(int32_t begin_frame, int32_t end_frame) const;
+  void reserveSync(const SyncFrameMember& member);
+  void ProcessReservedSync(int32_t target_frame);
+  void ProcessSync(const SyncFrame& sync_frame);
+  virtual void ProcessSync_Event(const PlayEvent& e);
+  void onReconnected();
+  virtual void SetMatchLogger(MatchPlayerLog* p) { _player_match_log = p; }
+  virtual void MatchLog_RecordPlayEvent(const PlayEvent& e);
+  virtual nlohmann::ordered_json makeMatchLogTemp() const;
+  virtual void TrySurrenderMatch();
+
+  // Handlers of the events whose rules come with later work; each returns
+  // whether it applied the event (the spawn handler: 0 when applied).
+  virtual int32_t ProcessSync_Event_SpawnActor(const PlayEvent& e) { return (void)e, 1; }
+  virtual bool ProcessSync_Event_UpgradeTownHall(const PlayEvent& e) { return (void)e, false; }
+  virtual void ProcessSync_Event_DropActors(const PlayEvent& e) { (void)e; }
+  virtual void ProcessSync_Event_ControlHero(const PlayEvent& e) { (void)e; }
+  virtual void ProcessSync_Event_Emotion(const PlayEvent& e) { (void)e; }
+  virtual void ProcessSync_Event_AddDeckItem(const PlayEvent& e) { (void)e; }
+  virtual void ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e) { (void)e; }
+  virtual void ProcessSync_Event_ChangedRandomSpell(const PlayEvent& e, bool use) { (void)e, (void)use; }
+
+  // Team 3v3 escape rules.
+  virtual void RefreshLastOpTime();
+  virtual bool CheckEscape(int32_t current_frame) const;
+  virtual void RefreshAddRefillMana(IntFloat extra) { escape_refill_mana = extra; }
+
+  // Queries.
+  int32_t frame() const;
+  int32_t member_id() const { return _member_id; }
+  int32_t client_id() const { return _client_id; }
+  int32_t team_type() const { return _team_type; }
+  int32_t opponent_team_type() const { return _team_type == 0 ? 1 : 0; }
+  const BattleUserData& user_data() const { return _user_data; }
+  BattleUserData& user_data() { return _user_data; }
+  const BattleGuildData& guild_data() const { return _guild_data; }
+  const std::vector<BattleCardItem>& deck_list() const { return _deck_list; }
+  int32_t player_icon() const { return _player_icon; }
+  void set_player_icon(int32_t v) { _player_icon = v; }
+  float mana() const { return static_cast<float>(_mana); }
+  IntFloat mana_ifloat() const { return _mana; }
+  float mana_max() const { return static_cast<float>(_mana_max); }
+  float mana_ratio() const;
+  int32_t revision() const { return _revision; }
+  int32_t remain_refill_mana() const { return _remain_refill_mana; }
+  int32_t refill_mana_interval() const { return _refill_mana_interval; }
+  int32_t tier() const { return _tier; }
+  MatchCardDeck* card_deck() const { return _card_deck.get(); }
+  MatchCardBuilder& card_builder() { return _card_builder; }
+  MatchCard_Hero* hero() const;
+  BaseActor* town_hall_actor() const { return _town_hall_actor; }
+  BaseActor* hero_actor() const { return _hero_actor; }
+  // The hero actor's hit points while it is on the field.
+  virtual bool hero_actor_hp(IntFloat& hp) const { return (void)hp, false; }
+  int32_t builder_remain() const { return _builder_remain; }
+  int32_t builder_max() const { return _builder_max; }
+  int32_t mine_count() const { return _mine_count; }
+  int32_t enchanced_mine_count() const { return _enchanced_mine_count; }
+  IntFloat hp_bonus() const { return _hp_bonus; }
+  IntFloat attack_power_bonus() const { return _attack_power_bonus; }
+  bool is_online() const { return _is_online; }
+  int32_t latency() const { return _latency; }
+  bool is_returning_ai_logic() const { return _is_returning_ai_logic; }
+  void set_is_returning_ai_logic(bool v) { _is_returning_ai_logic = v; }
+  bool send_surrender() const { return _send_surrender; }
+  const std::vector<PlayEvent>& req_play_events() const { return _req_play_events; }
+  const std::map<int32_t, SyncFrame>& reserved_sync_frames() const { return _reserved_sync_frames; }
+  int32_t single_play_last_send_frame() const { return _single_play_last_send_frame; }
+  int32_t last_actor_id() const { return _last_actor_id; }
+
+  bool isPlayerBrain() const;
+  bool isMyTeam() const;
+  bool isWaitSync() const;
+  int32_t GenerateActorID();
+
+  // Team 3v3 escape state.
+  int32_t last_operation_frame = 0;
+  int32_t escape_check_frame = 0;
+  bool is_escape = false;
+  IntFloat escape_refill_mana;
 
  protected:
-  int32_t team_type_ = 0;
-  int32_t member_id_ = 0;
+  int32_t _member_id = 0;
+  int32_t _client_id = 0;
+  int32_t _team_type = 0;
+  BattleUserData _user_data;
+  BattleGuildData _guild_data;
+  std::vector<BattleCardItem> _deck_list;
+  int32_t _player_icon = 0;
+  IntFloat _mana;
+  IntFloat _mana_max;
+  int32_t _revision = 0;
+  int32_t _remain_refill_mana = 0;
+  int32_t _refill_mana_interval = 0;
+  IntFloat _refill_mana_amount;
+  IntFloat _refill_mana_amount_boost1;
+  IntFloat _refill_mana_amount_boost2;
+  std::unique_ptr<MatchCardDeck> _card_deck;
+  MatchCardBuilder _card_builder;
+  int32_t _last_actor_id = 0;
+  std::vector<PlayEvent> _req_play_events;
+  int32_t _tier = 1;
+  BaseActor* _town_hall_actor = nullptr;
+  BaseActor* _hero_actor = nullptr;
+  int32_t _builder_remain = 0;
+  int32_t _builder_max = 0;
+  int32_t _builder_revision = 0;
+  int32_t _mine_count = 0;
+  int32_t _enchanced_mine_count = 0;
+  IntFloat _hp_bonus;
+  IntFloat _attack_power_bonus;
+  MatchPlayerLog* _player_match_log = nullptr;
+  bool _send_surrender = false;
+  int32_t _check_town_hall_upgrade_revision = 0;
+  int32_t _return_cost_revision = 0;
+  bool _is_online = true;
+  int32_t _latency = 9999;
+  int32_t _wait_consume_mana = 0;
+  IntFloat _wait_consume_population;
+  bool _is_returning_ai_logic = false;
+  std::map<int32_t, SyncFrame> _reserved_sync_frames;
+  int32_t _single_play_last_send_frame = 0;
+
+ private:
+  void ProcessSync_Event_BuildCard(const PlayEvent& e);
+  void ProcessSync_Event_CancelBuildCard(const PlayEvent& e);
+  void RecordManaGain(IntFloat gain, int32_t gain_type);
 };

@@ -1,9 +1,12 @@
 #include "match/MatchFog.h"
 
 #include "match/DominationData.h"
+#include "match/MatchManager.h"
+#include "refdata/ConstCodes.h"
 
 void MatchFog::Init(const DominationData& domination, int32_t player_team) {
-  (void)player_team;
+  domination_ = &domination;
+  player_team_ = player_team;
   grid_count_x = domination.count_x;
   grid_count_y = domination.count_y;
   grid_size = RVO::Vector2(domination.size_x, domination.size_y);
@@ -14,4 +17,26 @@ void MatchFog::Init(const DominationData& domination, int32_t player_team) {
   player_data.fog_data.assign(cells, ALL);
   opponent_data.fog_data.assign(cells, ALL);
   initialized_ = true;
+}
+
+bool MatchFog::IsRevealed(int32_t team, int32_t x, int32_t y) const {
+  if (!initialized_) return false;
+  if (MatchManager* m = MatchManager::instance(); m != nullptr && m->match_type() == Const::MatchType_TeamMatch3v3) {
+    return true;
+  }
+  if (x < 0 || y < 0 || x >= grid_count_x || y >= grid_count_y) return false;
+  const std::vector<uint8_t>& fog = team_data(team).fog_data;
+  size_t index = static_cast<size_t>(x) + static_cast<size_t>(grid_count_x) * static_cast<size_t>(y);
+  return index < fog.size() && fog[index] != ALL;
+}
+
+bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
+  if (!initialized_ || domination_ == nullptr) return false;
+  IntVector2 cell = domination_->MakeCellPos(field_pos);
+  return IsRevealed(team, cell.x, cell.y);
+}
+
+bool MatchFog::checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const {
+  (void)team, (void)begin, (void)end;
+  return initialized_;
 }

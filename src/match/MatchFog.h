@@ -38,6 +38,18 @@ class MatchFog {
 
   bool is_init() const { return initialized_; }
 
+  // The cell is revealed for that team (always in a team 3v3 match, never
+  // before Init or outside the grid).
+  bool IsRevealed(int32_t team, int32_t x, int32_t y) const;
+  bool IsRevealed(int32_t team, RVO::Vector2 field_pos) const;
+  // Line of sight for that team between two field positions; false until
+  // Init. The sight rules fill it in; until then every line is clear.
+  virtual bool checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const;
+
  private:
+  const MatchFog_Player& team_data(int32_t team) const { return team == player_team_ ? player_data : opponent_data; }
+
+  const DominationData* domination_ = nullptr;
+  int32_t player_team_ = 0;
   bool initialized_ = false;
 };

@@ -1,8 +1,453 @@
 #include "match/MatchManager.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/FrameTime.h"
+#include "foundation/ObjectFactory.h"
+#include "match/MatchBrain.h"
+#include "match/MatchBrain_AI.h"
+#include "match/MatchLogService.h"
+#include "match/MatchPlayerData.h"
+#include "match/MatchPresentation.h"
+#include "match/MatchServerLink.h"
+#include "match/TimeScaleControl.h"
+#include "refdata/Const.h"
+#include "refdata/ConstCodes.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefMatchConfig.h"
+#include "refdata/RefMatchMap.h"
+
+namespace {
+
+// Member ids 0..n-1, each once, and one member of the local client; the
+// brains are indexed by member id.
+bool IsPlayableStart(const std::vector<MatchStartMember>& members, int32_t local_client_id) {
+  if (members.empty()) {
+    engine::LogError("match start refused : no members");
+    return false;
+  }
+  std::vector<bool> seen(members.size(), false);
+  bool has_local = false;
+  for (const MatchStartMember& m : members) {
+    int32_t id = m.user_data.member_id;
+    if (id < 0 || static_cast<size_t>(id) >= members.size() || seen[static_cast<size_t>(id)]) {
+      engine::LogError("match start refused : member id {} of {} members", id, members.size());
+      return false;
+    }
+    seen[static_cast<size_t>(id)] = true;
+    if (local_client_id != 0 && m.client_id == local_client_id) has_local = true;
+  }
+  if (!has_local) {
+    engine::LogError("match start refused : no member of the local client {}", local_client_id);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 MatchManager::MatchManager()
-    : _domination(std::make_unique<DominationData>()), _match_fog(std::make_unique<MatchFog>()) {}
+    : _domination(std::make_unique<DominationData>()), _match_fog(std::make_unique<MatchFog>()) {
+  _sync_members.reserve(6);
+  _summery_members.reserve(6);
+}
 
 MatchManager::~MatchManager() {
+  DeleteBrains();
   if (_instance == this) _instance = nullptr;
 }
+
+MatchManager* MatchManager::InitSingleton() {
+  if (_instance != nullptr) _instance->DestroySingleton();
+  engine::GameObject* object = engine::Engine::Instance().CreateGameObject("MatchManager");
+  MatchManager* m = object->AddComponent<MatchManager>();
+  _instance = m;
+  m->Init();
+  return m;
+}
+
+void MatchManager::Init() {
+  _match_type = 1;
+  _is_challenge_mode = false;
+  _matchInfo = MatchInfo{};
+}
+
+void MatchManager::DestroySingleton() {
+  DeleteBrains();
+  if (_instance == this) _instance = nullptr;
+  if (gameObject() != nullptr) engine::Engine::Instance().Destroy(gameObject());
+}
+
+void MatchManager::SetTrainingOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty) {
+  _training_field = field;
+  _training_ai_hero = ai_hero;
+  _training_ai_bot_id = ai_bot_id;
+  _training_ai_difficulty = ai_difficulty;
+  _ref_map = RefDataManager::GetRefData<RefMatchMap>(field);
+}
+
+void MatchManager::PrepareMatch(int64_t match_id, int32_t server_id, const std::string& host_ip, int32_t port) {
+  _match_id = match_id;
+  _server_id = server_id;
+  _server_ip = host_ip;
+  _server_port = port;
+}
+
+void MatchManager::SetPauseGame(bool b) {
+  engine::Log("SetPauseGame : {}", b);
+  _start_game = !b;
+}
+
+double MatchManager::RealTime() const {
+  engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().realtimeSinceStartup() : 0.0;
+}
+
+void MatchManager::Reset() {
+  _start_game = _is_match_over = _is_match_started = false;
+  _match_status = 1;
+  _match_status_revision = 0;
+  _offline_mode = false;
+  _is_town_hall_destroied = false;
+  _player = _opponent = nullptr;
+  _last_simulated_time = RealTime();
+  ResetField();
+  _fps_min = 10000;
+  _fps_avg = _fps_max = 0;
+  _check_fps_remain_time = 1.0f;
+  _check_fps_frame_count = _check_fps_frame_sum = _check_fps_frame_sum_count = 0;
+  _need_reconnect = false;
+  _sync_wait_revision = _sync_wait_revision_applied = 0;
+  _wait_sync_remain_frame = 0;
+  _is_online = true;
+  _is_sync_wait = _is_need_send_ready = _wait_ready = _is_wait_match_ready_ack = false;
+  _surrender_member_id = -1;
+}
+
+void MatchManager::ClearMatch() { Reset(); }
+
+MatchBrain* MatchManager::getBrain(int32_t member_id) const {
+  if (member_id < 0 || static_cast<size_t>(member_id) >= _brains.size()) return nullptr;
+  return _brains[static_cast<size_t>(member_id)];
+}
+
+bool MatchManager::is_3v3_map_style() const { return _ref_map != nullptr && !_ref_map->castle_pos_3v3.empty(); }
+
+bool MatchManager::is_rookie_battle() const {
+  return _match_type >= 1 && _match_type <= 3 && MatchPlayerData::current().cur_league_group_id() == 1;
+}
+
+bool MatchManager::isMyTeam(int32_t team) const { return _player == nullptr || team == _player->team_type(); }
+
+Vector2f MatchManager::FieldSize() const {
+  return {static_cast<float>(_domination->count_x), static_cast<float>(_domination->count_y)};
+}
+
+// Large maps are those above 299.
+bool MatchManager::IsLargeMap() const { return field_index() > 299; }
+
+// ---- set-up ----
+
+bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
+  const auto members = match_start_ack.get<std::vector<MatchStartMember>>("array_member");
+  if (!IsPlayableStart(members, MatchServerLink::current().client_id())) return false;
+  ReadMatchConfig();
+  FrameTime::frame = 0;
+  FrameTime::interval = 0.1f;
+  FrameTime::interval_ifloat = IntFloat(0.1f);
+  Reset();
+  bool large = IsLargeMap();
+  _domination->count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;
+  _domination->count_y = large ? Const::GridCountY_3v3 : Const::GridCountY;
+  Vector2f size = FieldSize();
+  _domination->Setup(_domination->count_x, _domination->count_y, RVO::Vector2(size));
+  SetPlayers(match_start_ack);
+  _match_fog->Init(*_domination, _player != nullptr ? _player->team_type() : 0);
+  PrepareField();
+  MatchPresentation::current().PrepareBattle();
+  _is_match_started = _start_game = true;
+  _frame = _reserved_frame = _wait_sync_remain_frame = 0;
+  if (_offline_mode) engine::LogWarning("start match offline mode !!!");
+  _match_remain_frame = FrameTime::TimeToFrame(RefMatchConfig::GetValue(Const::MatchConfig_MatchTime));
+  _sudden_death_mode = false;
+  _wait_ready = true;
+  for (MatchBrain* brain : _brains) {
+    brain->StartGame();
+    brain->recordInitialManaGain();
+  }
+  SpawnTownHalls();
+  SpawnBuildingNoTeam();
+  if (!MatchServerLink::current().is_connected()) {
+    engine::LogError("match started but connection closed : try reconnect");
+    _need_reconnect = true;
+  }
+  _match_fog->startGame();
+  _match_fog->buildFogData();
+  return true;
+}
+
+bool MatchManager::SetPlayers(const TcpMapPacket& match_start_ack) {
+  const auto members = match_start_ack.get<std::vector<MatchStartMember>>("array_member");
+  if (!IsPlayableStart(members, MatchServerLink::current().client_id())) return false;
+  DeleteBrains();
+  _brains.assign(members.size(), nullptr);
+  for (const MatchStartMember& m : members) {
+    MatchBrain* brain = CreatePlayerBrain(m);
+    brain->set_player_icon(m.player_icon);
+    brain->user_data().user_grade = m.user_grade;
+    _brains[static_cast<size_t>(m.user_data.member_id)] = brain;
+  }
+  makeBrainShortcut();
+  for (MatchBrain* brain : _brains) {
+    if (brain != _player) brain->initDeckWatcher();
+    brain->SetMatchLogger(MatchLogService::current().CreatePlayerLog(*brain));
+  }
+  _mirror = checkMirror();
+  _offline_mode = checkOfflineMode();
+  return true;
+}
+
+MatchBrain* MatchManager::CreatePlayerBrain(const MatchStartMember& m) {
+  const BattleUserData& u = m.user_data;
+  if (m.client_id == 0) {
+    MatchBrain_AI* ai = ObjectFactory::Pop<MatchBrain_AI>();
+    ai->Reset(u.team_type);
+    ai->SetPlayer(u.member_id, 0, u, m.array_deck, m.guild_data);
+    ai->SetupBot(m.bot_id, m.bot_difficulty, m.ai_config);
+    return ai;
+  }
+  MatchBrain* brain = ObjectFactory::Pop<MatchBrain>();
+  brain->Reset(u.team_type);
+  brain->SetPlayer(u.member_id, m.client_id, u, m.array_deck, m.guild_data);
+  return brain;
+}
+
+void MatchManager::DeleteBrains() {
+  for (MatchBrain* brain : _brains) {
+    if (brain == nullptr) continue;
+    brain->SetMatchLogger(nullptr);
+    if (brain->is_ai()) {
+      ObjectFactory::Push(static_cast<MatchBrain_AI*>(brain));
+    } else {
+      ObjectFactory::Push(brain);
+    }
+  }
+  _brains.clear();
+  _player = _opponent = nullptr;
+}
+
+void MatchManager::makeBrainShortcut() {
+  int32_t local = MatchServerLink::current().client_id();
+  for (MatchBrain* brain : _brains) {
+    if (brain->client_id() == local) {
+      _player = brain;
+    } else {
+      _opponent = brain;
+    }
+  }
+}
+
+bool MatchManager::checkMirror() const { return _player != nullptr && _player->team_type() != 0; }
+
+bool MatchManager::checkOfflineMode() const { return _brains.size() > 1 && _brains[1]->is_ai(); }
+
+void MatchManager::ReadMatchConfig() {
+  if (is_3v3_map_style()) {
+    _config_boost_time = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_1v1_3v3_Rule::boost1_time);
+    _config_boost_time2 = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_1v1_3v3_Rule::boost2_time);
+  } else {
+    _config_boost_time = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_MatchTime_Boost);
+    _config_boost_time2 = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_MatchTime_Boost2);
+  }
+  _config_sudden_death_time = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_MatchTime_SuddenDeath);
+  _config_return_unit_to_mana =
+      static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_ReturnUnitToMana)) == 1;
+  _config_return_unit_to_mana_cost_ratio = RefMatchConfig::GetValue(Const::MatchConfig_ReturnUnitToMana_CostRatio);
+  _config_camp_domination_mode = static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_CampDominationMode));
+  _config_building_startup_hp_ratio = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Building_StartupHpRatio);
+  _config_building_reveal_fog_at_activating =
+      RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Building_RevealFogAtActivating);
+  _config_no_response_threshold = RefMatchConfig::GetValue(Const::MatchConfig_Net_NoResponesThreadshold2);
+  _config_battle_debug = MatchPlayerData::current().getBoolPrivate("battle.debug", false);
+}
+
+// ---- the lockstep loop ----
+
+bool MatchManager::CheckTcpConnection() const { return MatchServerLink::current().is_connected(); }
+
+void MatchManager::FixedStepTick() {
+  if (!_start_game || _match_remain_frame < 0 || !_is_online) {
+    setSyncWait(false);
+    return;
+  }
+  if (_wait_ready) {
+    if (_is_need_send_ready) {
+      _is_need_send_ready = _wait_ready = false;
+      sendMatchReady();
+      _last_simulated_time = RealTime();
+    }
+    return;
+  }
+  if (!CheckTcpConnection()) {
+    setSyncWait(false);
+    return;
+  }
+  if (_frame < _reserved_frame) {
+    ++_frame;
+    for (MatchBrain* brain : _brains) brain->ProcessReservedSync(_frame);
+    doStep();
+  }
+  if (_offline_mode) {
+    ++_reserved_frame;
+    FlushOfflineSyncReq();
+  } else if (_wait_sync_remain_frame == 0 && _player != nullptr) {
+    if (std::optional<SyncReq> req = _player->flushReq_PvP()) MatchServerLink::current().SyncReq(*req);
+  }
+  if (_wait_sync_remain_frame >= 1) --_wait_sync_remain_frame;
+  if (_wait_sync_remain_frame >= 1) {
+    setSyncWait(true);
+    TimeScaleControl::setScale(0, 4.0f);
+  } else {
+    setSyncWait(false);
+    int32_t behind = _reserved_frame - _frame;
+    float scale = 1.0f;
+    if (!_offline_mode && behind > 0) scale = std::min(1.0f + static_cast<float>(behind) / 2.5f, 4.0f);
+    TimeScaleControl::setScale(0, scale);
+  }
+  if (_frame % 10 == 0) FlushSummeryData();
+}
+
+void MatchManager::doStep() {
+  FrameTime::frame = _frame;
+  _last_simulated_time = RealTime();
+  for (MatchBrain* brain : _brains) brain->doStep();
+  StepField(_frame);
+  --_match_remain_frame;
+  if (_is_town_hall_destroied) {
+    processTownHallDestroied();
+  } else if (_start_game && _match_remain_frame == 0) {
+    if (_sudden_death_mode) {
+      EndSuddenDeathMode();
+    } else {
+      StartSuddenDeathMode();
+    }
+  }
+  if (_frame % 3 == 0) _match_fog->buildFogData();
+}
+
+void MatchManager::FlushOfflineSyncReq() {
+  if (!_offline_mode) return;
+  _sync_members.clear();
+  for (MatchBrain* brain : _brains) {
+    if (brain == _player && _wait_sync_remain_frame >= 1) continue;
+    if (std::optional<SyncFrameMember> m = brain->flushReq_SinglePlay(_reserved_frame, false)) {
+      _sync_members.push_back(std::move(*m));
+    }
+  }
+  if (_sync_members.empty()) return;
+  SyncReq_SinglePlay req;
+  req.setup(_reserved_frame, std::move(_sync_members));
+  MatchServerLink::current().SyncReqSinglePlay(req);
+  _sync_members = std::move(req.members);
+  _sync_members.clear();
+}
+
+void MatchManager::FlushSummeryData() {
+  _summery_members.clear();
+  for (MatchBrain* brain : _brains) {
+    if (MatchPlayerLog* log = brain->player_match_log()) log->flushDiffData(brain->member_id(), _summery_members);
+  }
+  if (_summery_members.empty()) return;
+  SummeryData data;
+  data.member_id = _player != nullptr ? _player->member_id() : 0;
+  data.frame = _frame;
+  data.members = std::move(_summery_members);
+  MatchServerLink::current().SummeryDataReq(data);
+  _summery_members = std::move(data.members);
+  _summery_members.clear();
+}
+
+void MatchManager::setSyncWait(bool b) {
+  if (b == _is_sync_wait) return;
+  _is_sync_wait = b;
+  ++_sync_wait_revision;
+}
+
+void MatchManager::ProcessPacket_SyncAck(const SyncAck& packet) {
+  if (_brains.empty()) return;
+  _reserved_frame = packet.frame;
+  for (const SyncFrameMember& member : packet.members) {
+    MatchBrain* brain = getBrain(member.member_id);
+    if (brain == nullptr) {
+      engine::LogError("SyncAck names no member : {}", member.member_id);
+      continue;
+    }
+    brain->reserveSync(member);
+  }
+}
+
+void MatchManager::sendMatchReady() {
+  TcpMapPacket packet(21);
+  packet.put("member_id", _player != nullptr ? _player->member_id() : 0);
+  MatchServerLink::current().MatchReady(packet);
+  if (!_offline_mode) MatchServerLink::current().setShortTimeout();
+  engine::LogWarning("send match ready");
+  _is_wait_match_ready_ack = true;
+}
+
+void MatchManager::ProcessPacket_MatchReadyAck(const TcpMapPacket& packet) {
+  if (packet.getResult() != 1) {
+    engine::LogError("ERROR_MATCH_NOT_STARTED");
+    _start_game = false;
+    _is_match_over = true;
+    TimeScaleControl::setScale(0, 1.0f);
+  }
+  _is_wait_match_ready_ack = false;
+}
+
+void MatchManager::RenderFrameTick() {
+  engine::Engine* e = engine::Engine::Current();
+  float delta = e != nullptr ? e->time().unscaledDeltaTime() : 0.0f;
+  ++_check_fps_frame_count;
+  _check_fps_remain_time -= delta;
+  if (_check_fps_remain_time <= 0.0f) {
+    int32_t c = _check_fps_frame_count;
+    _check_fps_remain_time = 1.0f;
+    _check_fps_frame_count = 0;
+    _fps_min = std::min(_fps_min, c);
+    _fps_max = std::max(_fps_max, c);
+    _check_fps_frame_sum += c;
+    ++_check_fps_frame_sum_count;
+    _fps_avg = _check_fps_frame_sum / _check_fps_frame_sum_count;
+  }
+  if (_sync_wait_revision != _sync_wait_revision_applied) {
+    _sync_wait_revision_applied = _sync_wait_revision;
+    MatchPresentation::current().ShowWaitSync(_is_sync_wait);
+  }
+  if (_opponent != nullptr && _opponent->is_ai()) {
+    auto* ai = static_cast<MatchBrain_AI*>(_opponent);
+    if (ai->is_complete_data_load()) ai->ProcessAINode();
+  }
+}
+
+// ---- the end ----
+
+void MatchManager::EndGame_Surrender(int32_t member_id) {
+  if (_is_match_over) return;
+  _surrender_member_id = member_id;
+  _start_game = false;
+  _is_match_over = true;
+  TimeScaleControl::setScale(0, 1.0f);
+}
+
+void MatchManager::StartSuddenDeathMode() {
+  _sudden_death_mode = true;
+  _match_remain_frame = _config_sudden_death_time;
+}
+
+// Both main town halls stand: the match goes on in rounds of 10 frames.
+void MatchManager::EndSuddenDeathMode() { _match_remain_frame = 10; }

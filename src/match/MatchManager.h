@@ -1,21 +1,38 @@
 #pragma once
 // The match session: owns the members' rules states, the territory grid and
 // the fog data, and advances the deterministic simulation one frame per
-// fixed engine step when the frame is granted (always, offline).
+// fixed engine step when the frame is granted (always, offline). Each
+// frame applies the members' granted events in member-id order, steps each
+// member's rules, then the battlefield.
+//
+// One simulation per process at a time: the frame clock is static.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
+#include "foundation/FloatVector.h"
 #include "match/DominationData.h"
 #include "match/MatchFog.h"
+#include "match/MatchMessages.h"
+#include "match/MatchStartMember.h"
+#include "match/TcpMapPacket.h"
 
 class MatchBrain;
+class MatchPlayerLog;
 class RefMatchMap;
 
 class MatchManager : public engine::Component {
  public:
+  // Counters reported at the end of a match.
+  struct MatchInfo {
+    int32_t tier2_upgrade_frame = 0;
+    int32_t tier3_upgrade_frame = 0;
+    int32_t kill_hero = 0;
+    int32_t kill_mine = 0;
+  };
+
   MatchManager();
   ~MatchManager() override;
 
@@ -24,33 +41,196 @@ class MatchManager : public engine::Component {
   static bool is_created() { return _instance != nullptr; }
   // A challenge-mode match is running (false without a session).
   static bool isChallengeMode() { return _instance != nullptr && _instance->_is_challenge_mode; }
+  static void setChallengeMode(bool v) {
+    if (_instance != nullptr) _instance->_is_challenge_mode = v;
+  }
+  // Replaces any session by a new one on a scene object "MatchManager" of
+  // the current engine.
+  static MatchManager* InitSingleton();
 
+  // Preparation, in the order the entry screens call it.
+  virtual void Init();
+  virtual void DestroySingleton();
+  virtual void SetMatchType(int32_t match_type) { _match_type = match_type; }
+  virtual void SetTrainingOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
+  virtual void PrepareMatch(int64_t match_id, int32_t server_id, const std::string& host_ip, int32_t port);
+  // Sets the members up from the start record and starts the game; false
+  // when the record is refused (see SetPlayers).
+  virtual bool StartGame(const TcpMapPacket& match_start_ack);
+  // The card hand finished its start: the next fixed step sends the ready
+  // message.
+  virtual void setMatchReady() { _is_need_send_ready = true; }
+  void SetPauseGame(bool b);
+  virtual void Reset();
+  virtual void ClearMatch();
+
+  // Engine callbacks.
+  void FixedUpdate() override { FixedStepTick(); }
+  void Update() override { RenderFrameTick(); }
+  virtual void FixedStepTick();
+  virtual void RenderFrameTick();
+
+  // Match-server messages.
+  virtual void ProcessPacket_SyncAck(const SyncAck& packet);
+  virtual void ProcessPacket_MatchReadyAck(const TcpMapPacket& packet);
+
+  // The end of the match; the result handling comes with the end rules.
+  virtual void EndGame_Surrender(int32_t member_id);
+  virtual void StartSuddenDeathMode();
+  virtual void EndSuddenDeathMode();
+  virtual void processTownHallDestroied() {}
+
+  // After a reconnection: steps to wait before sending inputs again.
+  void setWaitSyncRemainFrame(int32_t frames) { _wait_sync_remain_frame = frames; }
+  // The link state; false stops the simulation.
+  void setOnline(bool online) { _is_online = online; }
+
+  // Queries.
   int32_t frame() const { return _frame; }
+  int32_t reserved_frame() const { return _reserved_frame; }
   MatchBrain* player() const { return _player; }
   MatchBrain* opponent() const { return _opponent; }
+  const std::vector<MatchBrain*>& brains() const { return _brains; }
+  MatchBrain* getBrain(int32_t member_id) const;
   DominationData& domination() { return *_domination; }
   const DominationData& domination() const { return *_domination; }
   MatchFog& match_fog() { return *_match_fog; }
   const MatchFog& match_fog() const { return *_match_fog; }
   const RefMatchMap* ref_map() const { return _ref_map; }
   int32_t match_type() const { return _match_type; }
+  int64_t match_id() const { return _match_id; }
   bool mirror() const { return _mirror; }
+  bool start_game() const { return _start_game; }
+  bool is_match_over() const { return _is_match_over; }
+  bool is_match_started() const { return _is_match_started; }
+  bool offline_mode() const { return _offline_mode; }
+  bool wait_ready() const { return _wait_ready; }
+  bool is_wait_match_ready_ack() const { return _is_wait_match_ready_ack; }
+  bool is_sync_wait() const { return _is_sync_wait; }
+  int32_t sync_wait_revision() const { return _sync_wait_revision; }
+  int32_t wait_sync_remain_frame() const { return _wait_sync_remain_frame; }
+  int32_t match_remain_frame() const { return _match_remain_frame; }
+  int32_t match_status() const { return _match_status; }
+  bool sudden_death_mode() const { return _sudden_death_mode; }
+  // The member whose surrender ended the match, or -1.
+  int32_t surrender_member_id() const { return _surrender_member_id; }
+  MatchInfo& match_info() { return _matchInfo; }
+  bool render_fog() const { return render_fog_; }
+  void set_render_fog(bool v) { render_fog_ = v; }
+  int32_t fps_min() const { return _fps_min; }
+  int32_t fps_avg() const { return _fps_avg; }
+  int32_t fps_max() const { return _fps_max; }
+  bool is_boost_time() const { return _config_boost_time >= _match_remain_frame; }
+  bool is_boost_time2() const { return _config_boost_time2 >= _match_remain_frame; }
+  bool is_3v3_map_style() const;
+  bool is_rookie_battle() const;
+  int32_t config_sudden_death_time() const { return _config_sudden_death_time; }
 
   // The map id.
   virtual int32_t field_index() const { return _training_field; }
   virtual bool is_replay() const { return false; }
+  virtual int32_t config_camp_domination_mode() const { return _config_camp_domination_mode; }
+  virtual bool isMyTeam(int32_t team) const;
+  static int32_t getOpponentTeamType(int32_t team) { return team == 0 ? 1 : 0; }
+
+  // Team 3v3 rules, filled in by the team session.
+  virtual IntFloat GetCurDecreaseMana(int32_t team) const { return (void)team, IntFloat::zero; }
+  virtual bool checkAllEscape(int32_t team) const { return (void)team, false; }
+  virtual int32_t runaway_time_frame(int32_t tier) const { return (void)tier, 0; }
 
  protected:
+  static void SetInstance(MatchManager* m) { _instance = m; }
+
+  // Member set-up. The start record must name member ids 0..n-1 once each
+  // and a member of the local client.
+  virtual bool SetPlayers(const TcpMapPacket& match_start_ack);
+  virtual MatchBrain* CreatePlayerBrain(const MatchStartMember& member);
+  virtual void DeleteBrains();
+  virtual void makeBrainShortcut();
+  virtual bool checkMirror() const;
+  virtual bool checkOfflineMode() const;
+  virtual void ReadMatchConfig();
+  virtual void doStep();
+  virtual void SpawnTownHalls() {}
+  virtual void SpawnBuildingNoTeam() {}
+  virtual bool CheckTcpConnection() const;
+  virtual void FlushSummeryData();
+  virtual void FlushOfflineSyncReq();
+  virtual void sendMatchReady();
+  void setSyncWait(bool b);
+
+  // The battlefield; filled in once the battlefield exists.
+  virtual void ResetField() {}
+  virtual Vector2f FieldSize() const;
+  virtual bool IsLargeMap() const;
+  virtual void PrepareField() {}
+  virtual void StepField(int32_t frame) { (void)frame; }
+
   static inline MatchManager* _instance = nullptr;
 
+  MatchInfo _matchInfo;
   int32_t _match_type = 1;
+  int64_t _match_id = 0;
+  int32_t _server_id = 0;
+  std::string _server_ip;
+  int32_t _server_port = 0;
   int32_t _frame = 0;
+  int32_t _reserved_frame = 0;
+  int32_t _wait_sync_remain_frame = 0;
   MatchBrain* _player = nullptr;
   MatchBrain* _opponent = nullptr;
+  std::vector<MatchBrain*> _brains;
   std::unique_ptr<DominationData> _domination;
-  std::unique_ptr<MatchFog> _match_fog;
-  const RefMatchMap* _ref_map = nullptr;
+  bool _start_game = false;
+  bool _is_match_over = false;
+  bool _is_match_started = false;
+  int32_t _match_status = 1;
+  int32_t _match_status_revision = 0;
   bool _mirror = false;
+  int32_t _match_remain_frame = 0;
+  int32_t _config_boost_time = 0;
+  int32_t _config_boost_time2 = 0;
+  int32_t _config_sudden_death_time = 0;
+  int32_t _config_camp_domination_mode = 0;
+  bool _config_return_unit_to_mana = false;
+  float _config_return_unit_to_mana_cost_ratio = 0.0f;
+  IntFloat _config_building_startup_hp_ratio;
+  IntFloat _config_building_reveal_fog_at_activating;
+  bool _config_battle_debug = false;
+  float _config_no_response_threshold = 0.0f;
   int32_t _training_field = 0;
+  int32_t _training_ai_hero = 0;
+  int32_t _training_ai_bot_id = 0;
+  int32_t _training_ai_difficulty = 0;
+  double _last_simulated_time = 0.0;
+  bool _offline_mode = false;
+  int32_t _fps_min = 10000;
+  int32_t _fps_avg = 0;
+  int32_t _fps_max = 0;
+  float _check_fps_remain_time = 1.0f;
+  int32_t _check_fps_frame_count = 0;
+  int32_t _check_fps_frame_sum = 0;
+  int32_t _check_fps_frame_sum_count = 0;
+  bool _need_reconnect = false;
+  bool _is_online = true;
+  bool _is_sync_wait = false;
+  int32_t _sync_wait_revision = 0;
+  int32_t _sync_wait_revision_applied = 0;
+  bool _sudden_death_mode = false;
+  bool _is_town_hall_destroied = false;
+  bool _is_need_send_ready = false;
+  bool _wait_ready = false;
+  bool _is_wait_match_ready_ack = false;
+  const RefMatchMap* _ref_map = nullptr;
+  std::unique_ptr<MatchFog> _match_fog;
+  bool render_fog_ = true;
   bool _is_challenge_mode = false;
+  int32_t _surrender_member_id = -1;
+
+ private:
+  double RealTime() const;
+
+  // Reused so that a step without input allocates nothing.
+  std::vector<SyncFrameMember> _sync_members;
+  std::vector<SummeryData_Member> _summery_members;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// What the lockstep loop needs of the match server: the local client id,
+// whether the link is up, and the messages it sends. The match-server
+// client installs its own at start-up; until then this default sends
+// nothing and knows no local client (so no match can be set up).
+
+#include <cstdint>
+
+#include "match/MatchMessages.h"
+#include "match/TcpMapPacket.h"
+
+class MatchServerLink {
+ public:
+  virtual ~MatchServerLink() = default;
+
+  // The installed link, or the do-nothing default.
+  static MatchServerLink& current() { return installed_ != nullptr ? *installed_ : default_link(); }
+  // nullptr restores the default. The caller keeps ownership.
+  static void Install(MatchServerLink* link) { installed_ = link; }
+
+  // The logged-in client's id; 0 means none.
+  virtual int32_t client_id() const { return 0; }
+  virtual bool is_connected() const { return false; }
+
+  virtual void SyncReq(const ::SyncReq& req) { (void)req; }
+  virtual void SyncReqSinglePlay(const SyncReq_SinglePlay& req) { (void)req; }
+  virtual void SummeryDataReq(const SummeryData& req) { (void)req; }
+  virtual void MatchReady(const TcpMapPacket& packet) { (void)packet; }
+  virtual void setShortTimeout() {}
+
+ private:
+  static MatchServerLink& default_link() {
+    static MatchServerLink link;
+    return link;
+  }
+  static inline MatchServerLink* installed_ = nullptr;
+};
