@@ -14,8 +14,10 @@ struct HttpSettings {
   // Plain GET jobs: remote configuration, server status, region lists and
   // the reference-data bundle (the sample bundle is well under 1 MiB).
   engine::WebRequestLimits download;
-  // Game-server calls: a reply is one message.
-  engine::WebRequestLimits game_call{.max_body_bytes = int64_t{16} << 20};
+  // Game-server calls: a reply is one message. A call without its own
+  // time-out waits for a slow server, so its stall limit is the longer one.
+  engine::WebRequestLimits game_call{.stall_timeout = std::chrono::seconds(60),
+                                     .max_body_bytes = int64_t{16} << 20};
 
   static HttpSettings& current();
   // What a job takes at its start: `limits` with the body cap kept within
