@@ -252,7 +252,9 @@ std::string NavMesh2D_Agent::className() const {
   char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = (status == 0 && plain != nullptr) ? plain : mangled;
   std::free(plain);
-  return name;
+  // The plain class name, without its namespaces.
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 }  // namespace Pathfind

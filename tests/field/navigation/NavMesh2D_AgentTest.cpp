@@ -184,6 +184,17 @@ TEST_F(NavMesh2D_AgentTest, DestinationsAreIgnoredWhileTheMeshIsNotBuilt) {
   EXPECT_EQ(w.DestinationPosition(), P(0, 0));
   EXPECT_EQ(w.current_path_end(), nullptr);
   EXPECT_EQ(w._random->NextRaw(), PrivateRandom(5).NextRaw());
+
+  // Its crowd had no defaults, so it has no avoidance agent: the steps skip
+  // it quietly, and a direct pre-step names the class in the error.
+  ASSERT_EQ(w.RVOAgent(), nullptr);
+  LogCapture log;
+  unprepared.doStep();
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(w.Position(), P(0, 0));
+  w.RVO_Preprocess();
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "rvo_agent is null !! : Walker");
 }
 
 TEST_F(NavMesh2D_AgentTest, SpawningTwiceOrGoingAwayNeverLeavesAStaleRegistration) {
