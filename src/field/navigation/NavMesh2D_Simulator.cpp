@@ -114,7 +114,9 @@ void NavMesh2D_Simulator::UnregisterAgent(NavMesh2D_Agent* agent) {
   const NavMesh2D_Obstacle* outline = agent->_nav_mesh_obstacle.get();
   if (outline != nullptr && eraseFirst(_nav_mesh_obstacles, outline)) rebuild_navmesh = true;
   if (agent->_is_obstacle) {
-    rebuild_navmesh = true;
+    // Even when it was not listed (a second removal): one more build. An
+    // obstacle class without outline never touched the mesh.
+    if (outline != nullptr) rebuild_navmesh = true;
   } else {
     if (was_listed) rebuild_navmesh = true;
     agent->UnregisterFromRVO(crowdOf(*agent));

@@ -211,6 +211,7 @@ TEST_F(NavMesh2D_SimulatorTest, AnObstacleClassWithoutOutlineIsNoObstacle) {
   EXPECT_EQ(hollow.Position(), hollow.centre());
   hollow.Despawn();
   EXPECT_TRUE(sim.agents().empty());
+  EXPECT_FALSE(sim.rebuild_navmesh);
 }
 
 // Flyers and walkers live in separate crowds: a flyer in a walker's way
