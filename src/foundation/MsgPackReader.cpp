@@ -50,52 +50,71 @@ constexpr std::array<HeaderForm, 256> MakeHeaderForms() {
 
 constexpr std::array<HeaderForm, 256> kHeaderForms = MakeHeaderForms();
 
-// Collects the tokens of one top-level value from the codec's parser into
-// the reader's token buffer, which keeps its size from value to value.
+// Big-endian length fields of a payload's header.
+uint64_t LoadLength(const char* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<uint8_t>(p[i]);
+  return v;
+}
+
+// Collects the tokens the codec's parser reports into the reader's buffer.
 //
 // The codec hands over an integer's value but not its form, so the
 // collector follows the parser through the bytes: every token starts with
 // its header byte, whose form gives an integer's width and the header's
 // length, and the tokens carry the lengths of the payloads (and where they
 // begin). The parser has read each token's bytes before it reports it; the
-// bound only keeps a slip here from reading past them.
+// bound only keeps a slip here from reading past them. The cursor and the
+// nesting depth carry over from window to window with the parser.
 class TokenCollector {
  public:
-  TokenCollector(std::vector<MsgPackToken>& out, const char* data, size_t size, size_t offset)
-      : out_(out), data_(data), size_(size), pos_(offset) {}
-
   const char* failure = kTruncated;
+
+  // Where the tokens of the next window go.
+  void Start(std::vector<MsgPackToken>& out, const char* data, size_t size) {
+    out_ = &out;
+    data_ = data;
+    size_ = size;
+    count_ = 0;
+  }
+  // Counts up to `limit` tokens and keeps none of them (looking ahead).
+  void StartCounting(const char* data, size_t size, size_t limit) {
+    Start(none_, data, size);
+    limit_ = limit;
+    counting_ = true;
+  }
   size_t count() const { return count_; }
+  size_t cursor() const { return pos_; }
 
   bool visit_nil() {
     Next(MsgPackTokenKind::Nil);
     pos_ += 1;
-    return true;
+    return More();
   }
   bool visit_boolean(bool v) {
     Next(MsgPackTokenKind::Bool).b = v;
     pos_ += 1;
-    return true;
+    return More();
   }
   // The codec calls this for positive fixnums and the uint forms...
   bool visit_positive_integer(uint64_t v) {
     Integer(MsgPackTokenKind::UnsignedInteger).u = v;
-    return true;
+    return More();
   }
   // ... and this for negative fixnums and the int forms, whatever the sign.
   bool visit_negative_integer(int64_t v) {
     Integer(MsgPackTokenKind::SignedInteger).i = v;
-    return true;
+    return More();
   }
   bool visit_float32(float v) {
     Next(MsgPackTokenKind::Float32).f32 = v;
     pos_ += 5;
-    return true;
+    return More();
   }
   bool visit_float64(double v) {
     Next(MsgPackTokenKind::Float64).f64 = v;
     pos_ += 9;
-    return true;
+    return More();
   }
   bool visit_str(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::String, v, size); }
   bool visit_bin(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Binary, v, size); }
@@ -114,11 +133,16 @@ class TokenCollector {
   void insufficient_bytes(size_t, size_t) { failure = kTruncated; }
   bool referenced() const { return false; }
   void set_referenced(bool) {}
+  // A new top-level value at `offset`.
+  void init(size_t offset) {
+    pos_ = offset;
+    depth_ = 0;
+  }
   void init() {}
 
-  MsgPackToken& Next(MsgPackTokenKind kind) {
-    if (count_ == out_.size()) out_.resize(std::max<size_t>(64, out_.size() * 2));
-    MsgPackToken& t = out_[count_++];
+  [[gnu::always_inline]] MsgPackToken& Next(MsgPackTokenKind kind) {
+    size_t i = count_++;
+    MsgPackToken& t = i < out_->size() ? (*out_)[i] : Overflow(i);
     t.kind = kind;
     t.width = 0;
     t.size = 0;
@@ -126,70 +150,93 @@ class TokenCollector {
     return t;
   }
 
+  // Where the token whose header is at the cursor ends, for a payload
+  // longer than a window; 0 when its header is cut short.
+  size_t PendingTokenEnd(size_t input_size) const {
+    size_t header = Form().length;
+    if (pos_ + header > input_size) return 0;
+    const char* p = data_ + pos_;
+    switch (static_cast<uint8_t>(*p)) {
+      case 0xc4: case 0xd9: return pos_ + 2 + LoadLength(p + 1, 1);
+      case 0xc5: case 0xda: return pos_ + 3 + LoadLength(p + 1, 2);
+      case 0xc6: case 0xdb: return pos_ + 5 + LoadLength(p + 1, 4);
+      case 0xc7: return pos_ + 3 + LoadLength(p + 1, 1);  // the type byte follows the length
+      case 0xc8: return pos_ + 4 + LoadLength(p + 1, 2);
+      case 0xc9: return pos_ + 6 + LoadLength(p + 1, 4);
+      default: return pos_ + 32 + 1;  // fixstr, fixext and the fixed forms are short
+    }
+  }
+
  private:
+  bool More() const { return !counting_ || count_ < limit_; }
+  // Past the buffer: a counted token goes nowhere; a kept one grows the
+  // buffer (the window keeps that from happening).
+  MsgPackToken& Overflow(size_t i) {
+    if (counting_) return sink_;
+    out_->resize(std::max<size_t>(64, out_->size() * 2));
+    return (*out_)[i];
+  }
   // The form of the token whose header is at the cursor.
-  const HeaderForm& Form() const {
+  [[gnu::always_inline]] const HeaderForm& Form() const {
     static constexpr HeaderForm beyond{1, 64};
     return pos_ < size_ ? kHeaderForms[static_cast<uint8_t>(data_[pos_])] : beyond;
   }
-  MsgPackToken& Integer(MsgPackTokenKind kind) {
+  [[gnu::always_inline]] MsgPackToken& Integer(MsgPackTokenKind kind) {
     const HeaderForm& form = Form();
     MsgPackToken& t = Next(kind);
     t.width = form.width;
     pos_ += form.length;
     return t;
   }
-  bool AddBytes(MsgPackTokenKind kind, const char* v, uint32_t size) {
+  [[gnu::always_inline]] bool AddBytes(MsgPackTokenKind kind, const char* v, uint32_t size) {
     // An empty payload may come without a pointer: the header says how far.
     pos_ = size != 0 ? static_cast<size_t>(v - data_) + size : pos_ + Form().length;
     MsgPackToken& t = Next(kind);
     t.data = v;
     t.size = size;
-    return true;
+    return More();
   }
-  bool Open(MsgPackTokenKind kind, uint32_t n) {
+  [[gnu::always_inline]] bool Open(MsgPackTokenKind kind, uint32_t n) {
     if (++depth_ > MsgPackReader::max_depth) {
       failure = kTooDeep;
       return false;
     }
     pos_ += Form().length;
     Next(kind).size = n;
-    return true;
+    return More();
   }
   bool Close() {
     --depth_;
     return true;
   }
 
-  std::vector<MsgPackToken>& out_;
-  const char* data_;
-  size_t size_;
-  size_t pos_;  // the header of the next token
+  std::vector<MsgPackToken>* out_ = nullptr;
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t pos_ = 0;  // the header of the next token
   size_t count_ = 0;
   uint32_t depth_ = 0;
+  bool counting_ = false;
+  size_t limit_ = 0;
+  std::vector<MsgPackToken> none_;  // stays empty
+  MsgPackToken sink_;
 };
-
 
 }  // namespace
 
-// The codec's parser state, kept from value to value: a fresh one per value
-// (as msgpack::parse makes) allocates its nesting stack every time.
+// The codec's parser state with the collector's, kept from window to window
+// and from value to value (a fresh parser per value, as msgpack::parse makes,
+// allocates its nesting stack every time).
 class MsgPackReader::Parser : public msgpack::detail::context<MsgPackReader::Parser> {
  public:
-  TokenCollector& visitor() const { return *collector_; }
+  TokenCollector& visitor() { return collector; }
 
-  // One top-level value from `off`; false when the input is cut short or
-  // bad, or nests too deep.
-  bool Parse(const char* data, size_t size, size_t& off, TokenCollector& collector) {
-    collector_ = &collector;
+  void StartValue(size_t offset) {
     init();
-    msgpack::parse_return ret = execute(data, size, off);
-    if (ret == msgpack::PARSE_CONTINUE) collector.insufficient_bytes(off, off);
-    return ret == msgpack::PARSE_SUCCESS;
+    collector.init(offset);
   }
 
- private:
-  TokenCollector* collector_ = nullptr;
+  TokenCollector collector;
 };
 
 MsgPackReader::MsgPackReader() = default;
@@ -232,45 +279,80 @@ void MsgPackReader::Reset(const char* data, size_t size) {
   data_ = data;
   size_ = size;
   offset_ = 0;
+  in_value_ = false;
   token_count_ = 0;
   next_ = 0;
   scratch_.clear();
 }
 
 bool MsgPackReader::Fill() {
-  if (offset_ >= size_) return false;
   next_ = 0;
-  TokenCollector collector(tokens_, data_, size_, offset_);
+  token_count_ = 0;
   if (!parser_) parser_ = std::make_unique<Parser>();
-  if (!parser_->Parse(data_, size_, offset_, collector)) {
+  if (!in_value_) {
+    if (offset_ >= size_) return false;
+    parser_->StartValue(offset_);
+    in_value_ = true;
+  }
+  // Room for a window's tokens and an error token, no more than the input needs.
+  size_t room = std::min(window_bytes, size_ - offset_) + 2;
+  if (tokens_.size() < room) tokens_.resize(room);
+  TokenCollector& collector = parser_->collector;
+  size_t end = std::min(size_, offset_ + window_bytes);
+  for (;;) {
+    collector.Start(tokens_, data_, end);
+    msgpack::parse_return ret = parser_->execute(data_, end, offset_);
+    if (ret == msgpack::PARSE_SUCCESS) {
+      in_value_ = false;
+      break;
+    }
+    if (ret == msgpack::PARSE_CONTINUE && end < size_) {
+      if (collector.count() > 0) break;
+      // A payload longer than the window: a window of its own, so that
+      // the token comes out alone.
+      size_t token_end = collector.PendingTokenEnd(size_);
+      end = std::min(size_, token_end > end ? token_end : end + window_bytes);
+      continue;
+    }
     // Whatever was read before the failure stays readable; the failure
     // itself is one last token, and nothing after it is looked at.
+    if (ret == msgpack::PARSE_CONTINUE) collector.insufficient_bytes(offset_, offset_);
     collector.Next(MsgPackTokenKind::Error).data = collector.failure;
     offset_ = size_;
+    in_value_ = false;
+    break;
   }
   token_count_ = collector.count();
   return true;
 }
 
-MsgPackToken MsgPackReader::Read() {
-  const MsgPackToken* t = Peek();
-  if (t == nullptr) throw MsgPackFormatError("");
-  if (t->kind == MsgPackTokenKind::Error) throw MsgPackFormatError(t->data);
-  ++next_;
-  return *t;
-}
-
-int32_t MsgPackReader::ReadInt32Key() {
-  MsgPackToken t = Read();
-  if (t.IsSigned32() || t.IsUnsigned32()) return t.AsInt32();
-  throw MsgPackFormatError("is not integer key : " + t.FormatName());
-}
-
-void MsgPackReader::CheckCount(uint32_t n) {
-  if (n <= token_count_ - next_) return;
+void MsgPackReader::CheckCountAhead(uint32_t n) {
+  size_t buffered = token_count_ - next_;
+  const MsgPackToken* last = token_count_ > 0 ? &tokens_[token_count_ - 1] : nullptr;
+  bool failed = last != nullptr && last->kind == MsgPackTokenKind::Error;
   // A complete value has a token for every element it announces, so a
   // count beyond the tokens there are means the bytes ran out (or went bad)
   // before the elements did.
-  const MsgPackToken& last = tokens_[token_count_ - 1];
-  throw MsgPackFormatError(last.kind == MsgPackTokenKind::Error ? last.data : "");
+  if (failed) throw MsgPackFormatError(last->data);
+  if (!in_value_) throw MsgPackFormatError("");
+  if (!ahead_) ahead_ = std::make_unique<Parser>();
+  *ahead_ = *parser_;
+  size_t wanted = n - buffered;
+  ahead_->collector.StartCounting(data_, size_, wanted);
+  size_t off = offset_;
+  msgpack::parse_return ret = ahead_->execute(data_, size_, off);
+  size_t found = ahead_->collector.count();
+  if (ret == msgpack::PARSE_STOP_VISITOR && found >= wanted) return;
+  if (ret == msgpack::PARSE_SUCCESS) throw MsgPackFormatError("");
+  if (found + 1 >= wanted) return;  // the failure is a token too
+  if (ret == msgpack::PARSE_CONTINUE) ahead_->collector.insufficient_bytes(off, off);
+  throw MsgPackFormatError(ahead_->collector.failure);
+}
+
+void MsgPackReader::ThrowAtEnd() { throw MsgPackFormatError(""); }
+
+void MsgPackReader::ThrowAtError(const MsgPackToken& t) { throw MsgPackFormatError(t.data); }
+
+void MsgPackReader::ThrowNotKey(const MsgPackToken& t) {
+  throw MsgPackFormatError("is not integer key : " + t.FormatName());
 }

@@ -1,9 +1,17 @@
 #pragma once
 // The token reader under the object mapping: a pull interface over the
-// codec's parser. The parser checks each top-level value against the bytes
-// there are before the mapping sees any of its tokens, so no count or length
-// from the input is trusted: a value that claims more than remains ends in an
-// error token where the bytes ran out, and nothing is sized from the claim.
+// codec's parser. The parser is fed the input a window at a time and keeps
+// its state between windows, so the reader holds the tokens of one window,
+// never of a whole value. No count or length from the input is trusted: a
+// value that claims more than remains ends in an error token where the bytes
+// run out, and nothing is sized from the claim (see CheckCount).
+//
+// Working memory, whatever the input's size: at most window_bytes + 1
+// tokens (every token takes at least one byte; a longer string or binary
+// payload gets a window of its own, holding just that token), the parser's
+// nesting stack of at most max_depth levels, and the mapping's scratch
+// numbers (two per field of each record being read, nested at most
+// max_depth deep). About 50 KiB plus the nesting, beside the decoded result.
 //
 // The codec reports an integer's value and whether it came in a signed
 // form (negative fixnum, int 8 to 64) or an unsigned one (positive fixnum,
@@ -91,7 +99,8 @@ class MsgPackReader {
   }
   void Reset(const char* data, size_t size);
 
-  // The next token without taking it; nullptr at the end of the data.
+  // The next token without taking it; nullptr at the end of the data. The
+  // pointer is good until the next Read or Peek.
   const MsgPackToken* Peek() {
     if (next_ == token_count_ && !Fill()) return nullptr;
     return &tokens_[next_];
@@ -100,20 +109,39 @@ class MsgPackReader {
   // Takes the next token. The end of the data, and any place where the
   // input cannot be read (a bad byte, a value cut short, nesting deeper than
   // any record), is a format error.
-  // Returns a copy: a later read may move on to the next top-level value
-  // and drop the tokens of this one.
-  MsgPackToken Read();
+  // Returns a copy: a later read may move on to the next window and drop
+  // the tokens of this one.
+  MsgPackToken Read() { return Take(); }
+
+  // Takes the next token, as Read; the reference is good until the next
+  // Read, Take or Peek.
+  const MsgPackToken& Take() {
+    if (next_ == token_count_ && !Fill()) ThrowAtEnd();
+    const MsgPackToken& t = tokens_[next_];
+    if (t.kind == MsgPackTokenKind::Error) ThrowAtError(t);
+    ++next_;
+    return t;
+  }
 
   // Reads one token that must be an integer, as a 32-bit key or hash: the
   // 32-bit forms keep their 32 bits, so a hash written signed or unsigned
   // reads back equal.
-  int32_t ReadInt32Key();
+  int32_t ReadInt32Key() {
+    const MsgPackToken& t = Take();
+    if (t.IsSigned32() || t.IsUnsigned32()) return t.AsInt32();
+    ThrowNotKey(t);
+  }
 
   bool AtEnd() { return Peek() == nullptr; }
 
   // Before anything is sized from a count just read: fails unless the value
-  // being read holds at least n more tokens.
-  void CheckCount(uint32_t n);
+  // being read holds at least n more tokens. The window answers most
+  // counts; a larger one is checked by parsing ahead without keeping the
+  // tokens, which costs no more in all than a second parse of the value, as
+  // the counts of a complete value add up to its token count.
+  void CheckCount(uint32_t n) {
+    if (n > token_count_ - next_) CheckCountAhead(n);
+  }
 
   // Scratch numbers for the mapping (column maps, matched-field marks),
   // kept between reads so that warm reads allocate nothing. A user takes a
@@ -128,17 +156,25 @@ class MsgPackReader {
 
   // Values nest no deeper than this; a deeper input is malformed.
   static constexpr uint32_t max_depth = 128;
+  // The bytes the parser is given at a time.
+  static constexpr size_t window_bytes = 2048;
 
  private:
   class Parser;
 
   bool Fill();
+  void CheckCountAhead(uint32_t n);
+  [[noreturn]] static void ThrowAtEnd();
+  [[noreturn]] static void ThrowAtError(const MsgPackToken& t);
+  [[noreturn]] static void ThrowNotKey(const MsgPackToken& t);
 
-  std::unique_ptr<Parser> parser_;
+  std::unique_ptr<Parser> parser_;  // mid-value between windows
+  std::unique_ptr<Parser> ahead_;   // a copy that looks ahead for CheckCount
   const char* data_ = nullptr;
   size_t size_ = 0;
-  size_t offset_ = 0;
-  std::vector<MsgPackToken> tokens_;  // the first token_count_ are the current value's
+  size_t offset_ = 0;     // what the parser has taken
+  bool in_value_ = false;  // the parser is inside a top-level value
+  std::vector<MsgPackToken> tokens_;  // the first token_count_ are the current window's
   size_t token_count_ = 0;
   size_t next_ = 0;
   std::vector<uint32_t> scratch_;

@@ -263,6 +263,85 @@ TEST_F(MsgPackReaderTest, IntegerFormsAreFoundBehindEveryOtherForm) {
   EXPECT_TRUE(r.AtEnd());
 }
 
+// The parser gets the input a window at a time and picks up where it left
+// off: forms and payloads cut by a window's end, and payloads longer than a
+// window, read as if the input came whole.
+TEST_F(MsgPackReaderTest, TokensCarryOverFromWindowToWindow) {
+  const char* forms[] = {"d9 01 61", "c4 01 00", "c7 01 01 00", "ca 3f 80 00 00", "cb 3f f0 00 00 00 00 00 00",
+                         "c3", "cc ff", "d1 00 01", "d3 00 00 00 00 00 00 00 01", "cf 00 00 00 00 00 00 00 02",
+                         "ce 00 00 00 03", "dc 00 00"};
+  const size_t long_lengths[] = {MsgPackReader::window_bytes - 3, MsgPackReader::window_bytes,
+                                 MsgPackReader::window_bytes + 1, 3 * MsgPackReader::window_bytes, 70000};
+  std::vector<uint8_t> bytes = Hex("dd 00 00 00 00");
+  uint32_t count = 0;
+  for (int rep = 0; rep < 60; ++rep) {
+    for (const char* f : forms) {
+      bytes = Concat(bytes, Hex(f));
+      ++count;
+    }
+    std::string text(long_lengths[static_cast<size_t>(rep) % std::size(long_lengths)], 'x');
+    bytes = Concat(bytes, Packed(text));
+    ++count;
+  }
+  for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(1 + i)] = static_cast<uint8_t>(count >> (24 - 8 * i));
+  MsgPackReader r(bytes);
+  EXPECT_EQ(r.Read().size, count);
+  for (int rep = 0; rep < 60; ++rep) {
+    for (const char* f : forms) {
+      auto alone = Hex(f);
+      MsgPackToken expected = MsgPackReader(alone).Read();
+      MsgPackToken t = r.Read();
+      ASSERT_EQ(t.FormatName(), expected.FormatName()) << f << " in repetition " << rep;
+      if (t.IsInteger()) {
+        EXPECT_EQ(t.AsInt64(), expected.AsInt64()) << f;
+      }
+      if (t.kind == MsgPackTokenKind::Float64) {
+        EXPECT_EQ(t.f64, expected.f64) << f;
+      }
+      EXPECT_EQ(t.size, expected.size) << f;
+      EXPECT_EQ(t.Text(), expected.Text()) << f;
+    }
+    MsgPackToken text = r.Read();
+    ASSERT_EQ(text.kind, MsgPackTokenKind::String) << rep;
+    EXPECT_EQ(text.size, long_lengths[static_cast<size_t>(rep) % std::size(long_lengths)]) << rep;
+    EXPECT_EQ(text.Text().find_first_not_of('x'), std::string_view::npos) << rep;
+  }
+  EXPECT_TRUE(r.AtEnd());
+}
+
+// A count beyond the tokens at hand is checked by looking ahead, with the
+// same outcome as if every token of the value were at hand: the error of
+// the place where the value breaks off.
+TEST_F(MsgPackReaderTest, CountsBeyondTheWindowFailWithTheErrorWhereTheValueBreaksOff) {
+  auto ints = [](size_t claimed, size_t present, const char* tail) {
+    std::vector<uint8_t> bytes = Hex("dd");
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(claimed >> (24 - 8 * i)));
+    bytes.insert(bytes.end(), present, 0x01);
+    return Concat(bytes, Hex(tail));
+  };
+  size_t n = 3 * MsgPackReader::window_bytes;
+  EXPECT_EQ(ReadAs<std::vector<int32_t>>(ints(n, n, "")).size(), n);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    const char* error;
+  } cases[] = {
+      {ints(n, n - 1, "c1"), "NEVER_USED"},
+      {ints(n, n - 2, "c1"), "NEVER_USED"},
+      {ints(n, n - 1, ""), ""},
+      {ints(n, n / 2, ""), ""},
+      {ints(n, n - 1, "a1"), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { ReadAs<std::vector<int32_t>>(c.bytes); }), c.error) << c.bytes.size();
+    EXPECT_EQ(ErrorOf([&] { ReadAs<MsgPackValue>(c.bytes); }), c.error) << c.bytes.size();
+  }
+  // The nesting depth carries over from window to window too.
+  std::string deep;
+  for (int i = 0; i < 200; ++i) deep += "91 ";
+  auto nested = Concat(Concat(Hex("92"), ints(n, n, "")), Hex(deep + "01"));
+  EXPECT_EQ(ErrorOf([&] { ReadAs<MsgPackValue>(nested); }), "nesting too deep");
+}
+
 TEST_F(MsgPackReaderTest, DateTimesFromMillisecondsAndTheEpochForOtherScalars) {
   EXPECT_EQ(ReadAs<Util::DateTime>(Hex("00")), Util::timestamp_origin);
   EXPECT_EQ(ReadAs<Util::DateTime>(Hex("ca 3f c0 00 00")), Util::timestamp_origin);
