@@ -68,6 +68,11 @@ void AutoReorderChildren::Place(engine::Transform* child, int child_count) {
   engine::GameObject& self = *gameObject();
   const float y = LocalY(child);
   const int i = child->gameObject()->GetSiblingIndex();
+  // The first child stays first, whatever its height.
+  if (i == 0) {
+    confirm_list.push_back(child);
+    return;
+  }
   int target = i;
   // Down toward index 1; index 0 is never compared or taken.
   for (int j = i - 1; j >= 1; --j) {
