@@ -1,0 +1,40 @@
+#pragma once
+// The match server of offline play, inside the client: always connected,
+// answers the ready message with result 1 on the next rendered frame, and
+// takes the offline reports and the summaries. The host adds it to a scene
+// object and installs it as the link; a test may call Update itself.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "match/MatchServerLink.h"
+
+class LocalMatchServer : public engine::Component, public MatchServerLink {
+ public:
+  explicit LocalMatchServer(int32_t local_client_id = 1) : client_id_(local_client_id) {}
+  ~LocalMatchServer() override;
+
+  int32_t client_id() const override { return client_id_; }
+  void set_client_id(int32_t id) { client_id_ = id; }
+  bool is_connected() const override { return true; }
+
+  void SyncReq(const ::SyncReq& req) override { sync_reqs.push_back(req); }
+  void SyncReqSinglePlay(const SyncReq_SinglePlay& req) override { reports.push_back(req); }
+  void SummeryDataReq(const SummeryData& req) override { summaries.push_back(req); }
+  void MatchReady(const TcpMapPacket& packet) override;
+
+  // Once per rendered frame: delivers the pending ready answer.
+  void Update() override;
+
+  // What the client sent, in order.
+  std::vector<::SyncReq> sync_reqs;
+  std::vector<SyncReq_SinglePlay> reports;
+  std::vector<SummeryData> summaries;
+  int32_t ready_count = 0;
+
+ private:
+  int32_t client_id_;
+  bool ready_pending_ = false;
+};
