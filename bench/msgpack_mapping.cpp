@@ -3,14 +3,22 @@
 // 300 fields and a column-form array of 1,000 records.
 //
 // Counters: "ratio" is the mapping's time over the codec's for the same
-// bytes (target: at most 2 for reads); "allocs_per_iter" counts heap
-// allocations per read or write once warm (target: 0, as records, strings,
-// arrays and the reader's buffers are reused).
+// bytes, timed in alternation within each iteration (target: at most 1.3
+// for reads); "allocs_per_iter" counts heap allocations per read or write
+// once warm (target: 0, as records, strings, arrays and the reader's buffers
+// are reused).
+//
+// Memory: reading 10 MB of small integers (an array of ten million
+// fixnums), typed into an int32 array and untyped. "peak_per_byte" is the
+// peak of live heap bytes during the read per input byte, the decoded
+// result included; "work_per_byte" is that peak less the result (what the
+// reader and the mapping hold on top of it), "work_bytes" the same in bytes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,14 +30,28 @@
 namespace {
 
 std::atomic<long> g_allocations{0};
+// Live and peak heap bytes, as the allocator counts them (usable sizes).
+std::atomic<int64_t> g_live_bytes{0};
+std::atomic<int64_t> g_peak_bytes{0};
 
 // Out of line, so that the compiler does not pair the malloc it sees in a
 // replaced operator new with the free of a replaced operator delete.
 [[gnu::noinline]] void* CountedAllocate(std::size_t n) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n == 0 ? 1 : n);
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p != nullptr) {
+    int64_t live = g_live_bytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed) +
+                   static_cast<int64_t>(malloc_usable_size(p));
+    int64_t peak = g_peak_bytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_peak_bytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+  }
+  return p;
 }
-[[gnu::noinline]] void Release(void* p) { std::free(p); }
+[[gnu::noinline]] void Release(void* p) {
+  if (p != nullptr) g_live_bytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  std::free(p);
+}
 
 }  // namespace
 
@@ -46,6 +68,17 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
+
+// The codec's unpack takes its object tree from blocks of over 128 KiB for
+// the column array, which glibc serves by mmap, faulting fresh pages in on
+// every iteration, unless an earlier free of a big block has raised its
+// threshold. Fixed thresholds keep both sides on warm heap memory, whatever
+// the program allocated before.
+const bool malloc_tuned = [] {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  return true;
+}();
 
 // ---- records ------------------------------------------------------------------
 
@@ -218,5 +251,47 @@ BENCHMARK(BM_ColumnArrayRead);
 
 void BM_ColumnArrayWrite(benchmark::State& state) { WriteAgainstCodec(state, MakeRecords()); }
 BENCHMARK(BM_ColumnArrayWrite);
+
+// ---- memory -------------------------------------------------------------------
+
+// An array of ten million positive fixnums: 10 MB of input, one token per
+// byte, which a reader holding every token of a value would multiply.
+std::vector<uint8_t> SmallIntegers() {
+  constexpr uint32_t count = 10'000'000;
+  std::vector<uint8_t> bytes = {0xdd, count >> 24, (count >> 16) & 0xff, (count >> 8) & 0xff, count & 0xff};
+  bytes.resize(5 + count);
+  for (uint32_t i = 0; i < count; ++i) bytes[5 + i] = static_cast<uint8_t>(i % 128);
+  return bytes;
+}
+
+// Peak live heap of one read from a fresh reader into a fresh value; the
+// result is what the value holds once the reader is gone.
+template <class T>
+void ReadMemory(benchmark::State& state) {
+  static const std::vector<uint8_t> bytes = SmallIntegers();
+  int64_t peak = 0, result = 0;
+  for (auto _ : state) {
+    int64_t before = g_live_bytes.load();
+    g_peak_bytes = before;
+    T value{};
+    {
+      MsgPackReader reader(bytes);
+      MsgPackUtil::UnpackObject(reader, value);
+    }
+    peak = g_peak_bytes.load() - before;
+    result = g_live_bytes.load() - before;
+  }
+  double input = static_cast<double>(bytes.size());
+  state.counters["peak_per_byte"] = static_cast<double>(peak) / input;
+  state.counters["work_per_byte"] = static_cast<double>(peak - result) / input;
+  state.counters["work_bytes"] = static_cast<double>(peak - result);
+  state.counters["bytes"] = input;
+}
+
+void BM_SmallIntegersTypedMemory(benchmark::State& state) { ReadMemory<std::vector<int32_t>>(state); }
+BENCHMARK(BM_SmallIntegersTypedMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SmallIntegersUntypedMemory(benchmark::State& state) { ReadMemory<MsgPackValue>(state); }
+BENCHMARK(BM_SmallIntegersUntypedMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
