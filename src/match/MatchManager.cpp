@@ -155,10 +155,13 @@ bool MatchManager::IsLargeMap() const { return field_index() > 299; }
 bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   const auto members = match_start_ack.get<std::vector<MatchStartMember>>("array_member");
   if (!IsPlayableStart(members, MatchServerLink::current().client_id())) return false;
-  ReadMatchConfig();
+  // The clock first: the configuration's times become frames through it,
+  // and a clock left at 0 (or at another match's value) would give other
+  // thresholds on another client.
   FrameTime::frame = 0;
   FrameTime::interval = 0.1f;
   FrameTime::interval_ifloat = IntFloat(0.1f);
+  ReadMatchConfig();
   Reset();
   bool large = IsLargeMap();
   _domination->count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;

@@ -1,0 +1,164 @@
+// The lockstep loop offline and online: when frames run, mana refill and
+// unlocks over a whole run, the catch-up scale, the sync wait, summaries.
+
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "foundation/FrameTime.h"
+#include "match/MatchBrain.h"
+#include "match/MatchCard.h"
+#include "match/MatchCardDeck.h"
+#include "match/SyncConst.h"
+
+namespace match_test {
+namespace {
+
+class MatchLoopTest : public MatchFixture {};
+
+// Frame numbers after each fixed step, the per-frame digests, and what a
+// player and a computer member did over 600 frames.
+struct LoopRun {
+  std::vector<int32_t> frames;
+  std::vector<uint64_t> digests;
+  int32_t cap_frame = -1;
+  int32_t unlock_frame = -1;
+};
+
+LoopRun RunOffline(MatchLoopTest& t, MatchManager& m, int32_t steps) {
+  LoopRun run;
+  MatchBrain* player = m.player();
+  player->card_deck()->AddDeck(0, {100, 1, 0}, false);
+  m.setMatchReady();
+  for (int32_t i = 0; i < steps; ++i) {
+    t.Tick();
+    run.frames.push_back(m.frame());
+    run.digests.push_back(MatchStateDigest(m));
+    if (run.cap_frame < 0 && player->mana() >= player->mana_max()) run.cap_frame = m.frame();
+    if (run.unlock_frame < 0 && player->card_deck()->unlocked_count() == 1) run.unlock_frame = m.frame();
+  }
+  return run;
+}
+
+TEST_F(MatchLoopTest, SixHundredOfflineFramesRunOnePerStepAndRepeatBitForBit) {
+  MatchManager& first = Start();
+  ASSERT_TRUE(first.offline_mode());
+  ASSERT_TRUE(first.opponent()->is_ai());
+  // Before the card hand is ready nothing runs.
+  Tick();
+  EXPECT_EQ(first.frame(), 0);
+  EXPECT_EQ(server_->ready_count, 0);
+
+  LoopRun a = RunOffline(*this, first, 602);
+  // The ready step sends the ready message and runs no frame; the next one
+  // grants the first frame, which runs a step later; then one per step.
+  EXPECT_EQ(server_->ready_count, 1);
+  EXPECT_FALSE(first.is_wait_match_ready_ack());  // answered on that rendered frame
+  EXPECT_EQ(a.frames[0], 0);
+  EXPECT_EQ(a.frames[1], 0);
+  for (size_t i = 2; i < a.frames.size(); ++i) EXPECT_EQ(a.frames[i], static_cast<int32_t>(i) - 1);
+  EXPECT_EQ(first.frame(), 600);
+
+  MatchBrain* player = first.player();
+  // Mana 25 of 50, 5 per 20 frames: the cap at frame 100, then it stands
+  // and the countdown with it.
+  EXPECT_EQ(a.cap_frame, 100);
+  EXPECT_EQ(player->mana(), 50.0f);
+  EXPECT_EQ(player->remain_refill_mana(), 20);
+  EXPECT_EQ(first.opponent()->mana(), 50.0f);
+  // The goblin's 4 s unlock ends in frame 40.
+  EXPECT_EQ(a.unlock_frame, 40);
+
+  first.DestroySingleton();
+  Tick();
+  server_->ready_count = 0;
+  MatchManager& second = Start();
+  LoopRun b = RunOffline(*this, second, 602);
+  ASSERT_EQ(a.digests.size(), b.digests.size());
+  for (size_t i = 0; i < a.digests.size(); ++i) ASSERT_EQ(a.digests[i], b.digests[i]) << "step " << i;
+}
+
+TEST_F(MatchLoopTest, ReservedFrameEqualToTheFrameStillSendsInputsAndClearsTheWait) {
+  MatchManager& match = Start(/*offline=*/false);
+  ASSERT_FALSE(match.offline_mode());
+  match.setMatchReady();
+  Tick();
+  match.player()->Add_PlayEvent(SyncConst::Event_Emotion, {101});
+  match.setWaitSyncRemainFrame(1);
+  Tick();
+  EXPECT_EQ(match.frame(), 0);
+  ASSERT_EQ(server_->sync_reqs.size(), 0u);  // a counter of 1 delays the send by one step
+  EXPECT_FALSE(match.is_sync_wait());
+  Tick();
+  EXPECT_EQ(match.frame(), 0);
+  ASSERT_EQ(server_->sync_reqs.size(), 1u);
+  EXPECT_EQ(server_->sync_reqs[0].member_id, 0);
+  EXPECT_EQ(server_->sync_reqs[0].event_list.size(), 1u);
+  Tick();
+  EXPECT_EQ(server_->sync_reqs.size(), 1u);  // an empty queue sends nothing
+}
+
+TEST_F(MatchLoopTest, CatchUpScaleFollowsTheFramesBehind) {
+  MatchManager& match = Start(/*offline=*/false);
+  match.setMatchReady();
+  Tick();
+  struct Case {
+    int32_t behind;
+    float scale;
+  };
+  for (Case c : {Case{0, 1.0f}, Case{1, 1.4f}, Case{5, 3.0f}, Case{8, 4.0f}, Case{20, 4.0f}}) {
+    // The step runs one frame; the grant leaves `behind` frames after it.
+    match.ProcessPacket_SyncAck({match.frame() + 1 + c.behind, {}});
+    match.FixedStepTick();
+    EXPECT_FLOAT_EQ(TimeScaleControl::getScale(0), c.scale) << c.behind;
+    match.ProcessPacket_SyncAck({match.frame(), {}});
+    match.FixedStepTick();
+    EXPECT_FLOAT_EQ(TimeScaleControl::getScale(0), 1.0f);
+  }
+}
+
+TEST_F(MatchLoopTest, SyncWaitCounterOfNWaitsNMinusOneSteps) {
+  for (int32_t n : {1, 2, 5}) {
+    MatchManager& match = Start(/*offline=*/false);
+    match.setMatchReady();
+    match.FixedStepTick();
+    server_->sync_reqs.clear();
+    match.setWaitSyncRemainFrame(n);
+    int32_t waiting = 0;
+    for (int32_t i = 0; i < n + 2; ++i) {
+      match.player()->Add_PlayEvent(SyncConst::Event_Emotion, {101});
+      size_t sent = server_->sync_reqs.size();
+      match.FixedStepTick();
+      if (match.is_sync_wait()) {
+        ++waiting;
+        EXPECT_EQ(server_->sync_reqs.size(), sent) << "no input leaves while waiting";
+        EXPECT_FLOAT_EQ(TimeScaleControl::getScale(0), 4.0f);
+      }
+    }
+    EXPECT_EQ(waiting, n - 1) << n;
+    EXPECT_FALSE(match.is_sync_wait());
+    match.DestroySingleton();
+  }
+}
+
+TEST_F(MatchLoopTest, SummariesGoOutOnlyAtMultiplesOfTenWithData) {
+  MatchManager& match = Start();
+  // Mana above the cap: no refill adds data of its own.
+  for (MatchBrain* brain : match.brains()) brain->AddMana(IntFloat(100), 0);
+  match.setMatchReady();
+  Tick();
+  std::vector<int32_t> sent_at;
+  for (int32_t i = 0; i < 45; ++i) {
+    size_t before = server_->summaries.size();
+    // Data only before frames 10 and 30: frame 20 and 40 send nothing.
+    if (match.frame() == 5 || match.frame() == 25) match.player()->AddMana(IntFloat(1), 0);
+    Tick();
+    if (server_->summaries.size() != before) sent_at.push_back(server_->summaries.back().frame);
+  }
+  // The first summary carries the mana recorded before the first frame.
+  EXPECT_EQ(sent_at, (std::vector<int32_t>{0, 10, 30}));
+  EXPECT_EQ(server_->summaries.back().members.size(), 1u);
+  EXPECT_EQ(server_->summaries.back().members[0].member_id, 0);
+}
+
+}  // namespace
+}  // namespace match_test
