@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes, as JSON table text, to the table reader with a
 // record of every field kind. Malformed tables must end in TableFormatError,
-// never a crash or a read past the end.
+// never a crash or a read past the end. The row-by-row reader must agree with
+// the whole read: the same number of records, or both refusing (it refuses
+// alone only a table naming one of its lists twice).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -60,10 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)quiet;
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  long whole = -1;
   try {
-    auto table = ParseTableText(std::string_view(reinterpret_cast<const char*>(data), size));
-    (void)UpdateInfo::GetUpdateData<AllKinds>(table);
+    whole = static_cast<long>(UpdateInfo::GetUpdateData<AllKinds>(ParseTableText(text)).size());
   } catch (const TableFormatError&) {
   }
+  long streamed = 0;
+  bool named_twice = false;
+  try {
+    UpdateInfo::ReadRows(AllKinds::Type(), text, [&streamed](std::shared_ptr<void>, const nlohmann::json&) { ++streamed; });
+  } catch (const TableFormatError& e) {
+    streamed = -1;
+    named_twice = std::string_view(e.what()).ends_with("given twice");
+  }
+  if (streamed != whole && !(streamed == -1 && named_twice)) __builtin_trap();
   return 0;
 }
