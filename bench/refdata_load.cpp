@@ -9,6 +9,10 @@
 // row the same key), loaded through the manager, against reading the same
 // text whole (parse, then one record per row) in the same run; both print
 // their peak per input byte.
+//
+// The word filter: one word of 10,000 and one of 1,000,000 letters loaded
+// and masked; the peak per letter stays flat (it grew with the length when a
+// mask was kept for every length up to the longest word).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,6 +27,7 @@
 
 #include "engine/Log.h"
 #include "net/UpdateInfo.h"
+#include "refdata/RefBlackListManager.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
@@ -158,11 +163,33 @@ void BM_LoadToParseRatio(benchmark::State& state) {
   state.counters["ratio"] = parse > 0.0 ? load / parse : 0.0;
 }
 
+void BM_LongBlacklistWord(benchmark::State& state) {
+  Quiet();
+  std::string word = "X";
+  for (int64_t i = 1; i < state.range(0); ++i) word.push_back(static_cast<char>('a' + i % 26));
+  auto bundle = PackRefDataBundle({{"RefBlacklist", R"({"c":["id","text"],"r":[[1,")" + word + R"("]]})"}});
+  auto load_and_mask = [&bundle, &word] {
+    RefDataManager::Clear();
+    RefDataManager::UnpackRefData(bundle);
+    benchmark::DoNotOptimize(RefBlackListManager::containsBlacklist_change("<" + word + ">"));
+  };
+  for (auto _ : state) load_and_mask();
+  // The peak above an empty filter: the previous tree goes first.
+  RefDataManager::Clear();
+  RefDataManager::UnpackRefData(PackRefDataBundle({{"RefBlacklist", R"({"c":["id","text"],"r":[[1,"a"]]})"}}));
+  int64_t peak = PeakDuring(load_and_mask);
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["peak_per_letter"] = static_cast<double>(peak) / static_cast<double>(word.size());
+  RefDataManager::Clear();
+  RefDataManager::UnpackRefData(PackRefDataBundle({{"RefBlacklist", R"({"c":["id","text"],"r":[[1,"a"]]})"}}));
+}
+
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBundle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadToParseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_EmptyRowsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EmptyRowsWholeRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongBlacklistWord)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(1000000)->Iterations(2);
 
 }  // namespace
 
