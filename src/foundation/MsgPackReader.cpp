@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <msgpack.hpp>
 
@@ -86,49 +87,49 @@ class TokenCollector {
   size_t count() const { return count_; }
   size_t cursor() const { return pos_; }
 
-  bool visit_nil() {
+  [[gnu::always_inline]] bool visit_nil() {
     Next(MsgPackTokenKind::Nil);
     pos_ += 1;
     return More();
   }
-  bool visit_boolean(bool v) {
+  [[gnu::always_inline]] bool visit_boolean(bool v) {
     Next(MsgPackTokenKind::Bool).b = v;
     pos_ += 1;
     return More();
   }
   // The codec calls this for positive fixnums and the uint forms...
-  bool visit_positive_integer(uint64_t v) {
+  [[gnu::always_inline]] bool visit_positive_integer(uint64_t v) {
     Integer(MsgPackTokenKind::UnsignedInteger).u = v;
     return More();
   }
   // ... and this for negative fixnums and the int forms, whatever the sign.
-  bool visit_negative_integer(int64_t v) {
+  [[gnu::always_inline]] bool visit_negative_integer(int64_t v) {
     Integer(MsgPackTokenKind::SignedInteger).i = v;
     return More();
   }
-  bool visit_float32(float v) {
+  [[gnu::always_inline]] bool visit_float32(float v) {
     Next(MsgPackTokenKind::Float32).f32 = v;
     pos_ += 5;
     return More();
   }
-  bool visit_float64(double v) {
+  [[gnu::always_inline]] bool visit_float64(double v) {
     Next(MsgPackTokenKind::Float64).f64 = v;
     pos_ += 9;
     return More();
   }
-  bool visit_str(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::String, v, size); }
-  bool visit_bin(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Binary, v, size); }
-  bool visit_ext(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Extension, v, size); }
-  bool start_array(uint32_t n) { return Open(MsgPackTokenKind::ArrayHeader, n); }
+  [[gnu::always_inline]] bool visit_str(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::String, v, size); }
+  [[gnu::always_inline]] bool visit_bin(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Binary, v, size); }
+  [[gnu::always_inline]] bool visit_ext(const char* v, uint32_t size) { return AddBytes(MsgPackTokenKind::Extension, v, size); }
+  [[gnu::always_inline]] bool start_array(uint32_t n) { return Open(MsgPackTokenKind::ArrayHeader, n); }
   bool start_array_item() { return true; }
   bool end_array_item() { return true; }
-  bool end_array() { return Close(); }
-  bool start_map(uint32_t n) { return Open(MsgPackTokenKind::MapHeader, n); }
+  [[gnu::always_inline]] bool end_array() { return Close(); }
+  [[gnu::always_inline]] bool start_map(uint32_t n) { return Open(MsgPackTokenKind::MapHeader, n); }
   bool start_map_key() { return true; }
   bool end_map_key() { return true; }
   bool start_map_value() { return true; }
   bool end_map_value() { return true; }
-  bool end_map() { return Close(); }
+  [[gnu::always_inline]] bool end_map() { return Close(); }
   void parse_error(size_t, size_t) { failure = kBadByte; }
   void insufficient_bytes(size_t, size_t) { failure = kTruncated; }
   bool referenced() const { return false; }
@@ -168,7 +169,7 @@ class TokenCollector {
   }
 
  private:
-  bool More() const { return !counting_ || count_ < limit_; }
+  [[gnu::always_inline]] bool More() const { return count_ < limit_; }
   // Past the buffer: a counted token goes nowhere; a kept one grows the
   // buffer (the window keeps that from happening).
   MsgPackToken& Overflow(size_t i) {
@@ -205,7 +206,7 @@ class TokenCollector {
     Next(kind).size = n;
     return More();
   }
-  bool Close() {
+  [[gnu::always_inline]] bool Close() {
     --depth_;
     return true;
   }
@@ -217,7 +218,7 @@ class TokenCollector {
   size_t count_ = 0;
   uint32_t depth_ = 0;
   bool counting_ = false;
-  size_t limit_ = 0;
+  size_t limit_ = SIZE_MAX;  // tokens to count when looking ahead
   std::vector<MsgPackToken> none_;  // stays empty
   MsgPackToken sink_;
 };

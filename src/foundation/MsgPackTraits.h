@@ -113,6 +113,8 @@ class ColumnReader {
   size_t frame_ = 0;    // scratch: k column field indices, then n covered marks
   uint32_t columns_ = 0;
   uint32_t rows_ = 0;
+  bool all_covered_ = true;  // every field has a column
+  bool in_order_ = true;     // ... the column of its own position
 };
 
 // Array read into `out`; false for nil (no array). Defined below.
@@ -134,7 +136,7 @@ struct MsgPackTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
   }
 
   static void Unpack(MsgPackReader& r, T& out) {
-    MsgPackToken t = r.Read();
+    const MsgPackToken& t = r.Take();
     if (t.IsNil()) {
       out = 0;
     } else if (Accepts(t)) {
@@ -167,7 +169,7 @@ template <>
 struct MsgPackTraits<bool> {
   static void Pack(MsgPackWriter& w, bool v) { w.WriteBool(v); }
   static void Unpack(MsgPackReader& r, bool& out) {
-    MsgPackToken t = r.Read();
+    const MsgPackToken& t = r.Take();
     if (t.IsNil()) {
       out = false;
     } else if (t.kind == MsgPackTokenKind::Bool) {
@@ -183,7 +185,7 @@ template <>
 struct MsgPackTraits<float> {
   static void Pack(MsgPackWriter& w, float v) { w.WriteFloat(v); }
   static void Unpack(MsgPackReader& r, float& out) {
-    MsgPackToken t = r.Read();
+    const MsgPackToken& t = r.Take();
     if (t.IsNil()) {
       out = 0;
     } else if (t.kind == MsgPackTokenKind::Float32) {
@@ -206,7 +208,7 @@ template <>
 struct MsgPackTraits<double> {
   static void Pack(MsgPackWriter& w, double v) { w.WriteDouble(v); }
   static void Unpack(MsgPackReader& r, double& out) {
-    MsgPackToken t = r.Read();
+    const MsgPackToken& t = r.Take();
     if (t.IsNil()) {
       out = 0;
     } else if (t.kind == MsgPackTokenKind::Float64) {

@@ -1,6 +1,7 @@
 #include "foundation/MsgPackUtil.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -37,31 +38,41 @@ void UnpackCustomClassFields(MsgPackReader& r, const MsgPackReflectionEntry& e, 
   int64_t pairs = static_cast<int64_t>(c) - 1;
   size_t n = e.FieldCount();
   if (pairs != static_cast<int64_t>(n)) throw MsgPackFormatError(CountMismatch(e, pairs));
-  ScratchFrame assigned(r, n);
+  // Pairs in field order, as the writer puts them, read every field once
+  // and need no marks; the first pair out of order starts marking, with the
+  // pairs before it marked.
+  std::optional<ScratchFrame> assigned;
+  const auto* fields = e.field_infos.data();
   int64_t matched = 0;
   for (size_t i = 0; i < n; ++i) {
     int index = e.FindField(r.ReadInt32Key(), i);
     // A key of no field is not matched, and the token after it is read as
     // the next key.
     if (index < 0) continue;
-    const MsgPackFieldInfo& field = *e.field_infos[static_cast<size_t>(index)];
+    size_t at = static_cast<size_t>(index);
+    if (at != i && !assigned) {
+      assigned.emplace(r, n);
+      for (size_t j = 0; j < i; ++j) (*assigned)[j] = 1;
+    }
+    const MsgPackFieldInfo& field = *fields[at];
     try {
       field.Unpack(r, record);
     } catch (...) {
       std::throw_with_nested(MsgPackFieldError(
           fmt::format("exception in UnpackCustomClass: class[{}], field[{}]", e.name, field.name)));
     }
-    assigned[static_cast<size_t>(index)] = 1;
+    if (assigned) (*assigned)[at] = 1;
     ++matched;
   }
   if (matched != pairs) {
     throw MsgPackFormatError("field structure is different : " + e.name + " forged:" + std::to_string(matched) +
                              "<> (in data):" + std::to_string(pairs));
   }
+  if (!assigned) return;
   // A repeated key leaves another field out; it keeps the value of a new
   // record, as the record is read in place.
   for (size_t i = 0; i < n; ++i) {
-    if (assigned[i] == 0) e.field_infos[i]->Reset(record);
+    if ((*assigned)[i] == 0) fields[i]->Reset(record);
   }
 }
 
@@ -234,9 +245,10 @@ void PackValue(MsgPackWriter& w, const MsgPackValue& v) {
 }
 
 bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, void* record) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   if (t.IsNil()) return false;
   if (t.kind != MsgPackTokenKind::MapHeader) throw MsgPackFormatError("is not map header");
+  uint32_t pairs = t.size;  // the token goes with the next read
   if (r.ReadInt32Key() != MsgPackUtil::key_class_name_hashcode) {
     throw MsgPackFormatError("key_class_name_hashcode is not found");
   }
@@ -245,7 +257,7 @@ bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, vo
   if (e.IsCustomSerializer()) {
     e.unpack_body(r, record);
   } else {
-    UnpackCustomClassFields(r, e, record, t.size);
+    UnpackCustomClassFields(r, e, record, pairs);
   }
   return true;
 }
@@ -270,7 +282,7 @@ MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t) {
 }
 
 MsgPackValue UnpackByFormat(MsgPackReader& r) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   return UnpackUntyped(r, t);
 }
 
@@ -279,7 +291,7 @@ void ThrowCannotStore(const MsgPackValue& v, const std::string& kind) {
 }
 
 uint32_t ReadArrayHeader(MsgPackReader& r, bool& present) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   present = !t.IsNil();
   if (!present) return 0;
   if (t.kind != MsgPackTokenKind::ArrayHeader) throw MsgPackFormatError("is not array header");
@@ -287,7 +299,7 @@ uint32_t ReadArrayHeader(MsgPackReader& r, bool& present) {
 }
 
 void ReadString(MsgPackReader& r, std::string& out) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   if (t.kind == MsgPackTokenKind::String) {
     out.assign(t.data, t.size);
   } else if (t.IsNil()) {
@@ -298,7 +310,7 @@ void ReadString(MsgPackReader& r, std::string& out) {
 }
 
 ColumnReader::ColumnReader(MsgPackReader& r, const MsgPackReflectionEntry& e) : r_(r), e_(e) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   if (t.IsNil()) return;
   if (t.kind != MsgPackTokenKind::MapHeader) throw MsgPackFormatError("is not map header");
   // The announced pair count is not used: self-serialising records carry
@@ -341,8 +353,11 @@ void ColumnReader::ReadBody() {
       if (index < 0) {
         throw MsgPackFormatError("can't find field : " + e_.name + " field : " + e_.field_infos[j]->name);
       }
+      if (static_cast<uint32_t>(index) != j) in_order_ = false;
       r_.Scratch(frame_ + j) = static_cast<uint32_t>(index);
-      r_.Scratch(frame_ + k + static_cast<size_t>(index)) = 1;
+      uint32_t& covered = r_.Scratch(frame_ + k + static_cast<size_t>(index));
+      if (covered != 0) all_covered_ = false;  // another field is left out
+      covered = 1;
     }
     if (r_.ReadInt32Key() != MsgPackUtil::key_class_data_array_hashcode) {
       throw MsgPackFormatError("key_class_data_array_hashcode is not found");
@@ -359,15 +374,20 @@ void ColumnReader::ReadRow(void* record) {
     e_.unpack_body(r_, record);
     return;
   }
-  bool present = false;
-  ReadArrayHeader(r_, present);  // the row's own count is not used
-  if (!present) throw MsgPackFormatError("is not array header");
-  for (uint32_t j = 0; j < columns_; ++j) e_.field_infos[r_.Scratch(frame_ + j)]->Unpack(r_, record);
+  const MsgPackToken& row = r_.Take();  // the row's own count is not used
+  if (row.kind != MsgPackTokenKind::ArrayHeader) throw MsgPackFormatError("is not array header");
+  const auto* fields = e_.field_infos.data();
+  if (in_order_) {
+    for (uint32_t j = 0; j < columns_; ++j) fields[j]->Unpack(r_, record);
+    return;
+  }
+  for (uint32_t j = 0; j < columns_; ++j) fields[r_.Scratch(frame_ + j)]->Unpack(r_, record);
+  if (all_covered_) return;
   // Two columns naming one field leave another out: it keeps the value of
   // a new record.
   size_t n = e_.FieldCount();
   for (size_t i = 0; i < n; ++i) {
-    if (r_.Scratch(frame_ + columns_ + i) == 0) e_.field_infos[i]->Reset(record);
+    if (r_.Scratch(frame_ + columns_ + i) == 0) fields[i]->Reset(record);
   }
 }
 
@@ -384,7 +404,7 @@ MsgPackValue MsgPackUtil::UnpackCustomClass(MsgPackReader& r, std::string_view c
 // ---- date-times and IntFloat --------------------------------------------
 
 void MsgPackTraits<Util::DateTime>::Unpack(MsgPackReader& r, Util::DateTime& out) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   switch (t.kind) {
     case MsgPackTokenKind::Nil: out = Util::DateTime{}; return;
     case MsgPackTokenKind::Bool:
@@ -403,7 +423,7 @@ void MsgPackTraits<Util::DateTime>::Unpack(MsgPackReader& r, Util::DateTime& out
 }
 
 void MsgPackTraits<IntFloat>::Unpack(MsgPackReader& r, IntFloat& out) {
-  MsgPackToken t = r.Read();
+  const MsgPackToken& t = r.Take();
   if (t.IsNil()) {
     out = IntFloat{};
   } else if (t.kind == MsgPackTokenKind::Float32) {
