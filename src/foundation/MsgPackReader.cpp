@@ -74,6 +74,8 @@ class TokenCollector {
   // Where the tokens of the next window go.
   void Start(std::vector<MsgPackToken>& out, const char* data, size_t size) {
     out_ = &out;
+    buffer_ = out.data();
+    room_ = out.size();
     data_ = data;
     size_ = size;
     count_ = 0;
@@ -143,7 +145,7 @@ class TokenCollector {
 
   [[gnu::always_inline]] MsgPackToken& Next(MsgPackTokenKind kind) {
     size_t i = count_++;
-    MsgPackToken& t = i < out_->size() ? (*out_)[i] : Overflow(i);
+    MsgPackToken& t = i < room_ ? buffer_[i] : Overflow(i);
     t.kind = kind;
     t.width = 0;
     t.size = 0;
@@ -175,7 +177,9 @@ class TokenCollector {
   MsgPackToken& Overflow(size_t i) {
     if (counting_) return sink_;
     out_->resize(std::max<size_t>(64, out_->size() * 2));
-    return (*out_)[i];
+    buffer_ = out_->data();
+    room_ = out_->size();
+    return buffer_[i];
   }
   // The form of the token whose header is at the cursor.
   [[gnu::always_inline]] const HeaderForm& Form() const {
@@ -212,6 +216,8 @@ class TokenCollector {
   }
 
   std::vector<MsgPackToken>* out_ = nullptr;
+  MsgPackToken* buffer_ = nullptr;  // out_'s tokens, of which there are room_
+  size_t room_ = 0;
   const char* data_ = nullptr;
   size_t size_ = 0;
   size_t pos_ = 0;  // the header of the next token

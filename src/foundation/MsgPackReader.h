@@ -72,8 +72,11 @@ struct MsgPackToken {
   }
   // Positive fixnum or uint 8/16/32.
   bool IsUnsigned32() const { return kind == MsgPackTokenKind::UnsignedInteger && width <= 32; }
-  // The integer as 64 bits (a uint 64 above the signed range wraps).
-  int64_t AsInt64() const { return kind == MsgPackTokenKind::UnsignedInteger ? static_cast<int64_t>(u) : i; }
+  // Any 8-, 16- or 32-bit form or fixnum, signed or not.
+  bool IsInteger32() const { return IsInteger() && width <= 32; }
+  // The integer as 64 bits (a uint 64 above the signed range wraps): `u`
+  // and `i` hold the same bits.
+  int64_t AsInt64() const { return i; }
   // The low 32 bits of the integer, as a signed value.
   int32_t AsInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(AsInt64()))); }
   std::string_view Text() const { return {data, size}; }
@@ -128,7 +131,7 @@ class MsgPackReader {
   // reads back equal.
   int32_t ReadInt32Key() {
     const MsgPackToken& t = Take();
-    if (t.IsSigned32() || t.IsUnsigned32()) return t.AsInt32();
+    if (t.IsInteger32()) return t.AsInt32();
     ThrowNotKey(t);
   }
 

@@ -84,7 +84,7 @@ struct MsgPackReflectionEntry {
   void IndexFields();
 
  private:
-  std::vector<bool> first_of_hash;
+  std::vector<uint8_t> first_of_hash;  // bytes, not bits: read for every pair
   std::unordered_map<int32_t, uint32_t> index_of_hash;
 };
 

@@ -156,7 +156,7 @@ struct MsgPackTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
     } else if constexpr (std::is_same_v<T, uint64_t>) {
       return t.kind == MsgPackTokenKind::UnsignedInteger || (t.kind == MsgPackTokenKind::SignedInteger && t.i >= 0);
     } else if constexpr (std::is_same_v<T, int32_t>) {
-      return t.IsSigned32() || t.IsUnsigned32();  // a uint 32 keeps its 32 bits
+      return t.IsInteger32();  // a uint 32 keeps its 32 bits
     } else if constexpr (std::is_signed_v<T>) {
       return t.IsSigned32();
     } else {

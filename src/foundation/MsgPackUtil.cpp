@@ -270,7 +270,7 @@ MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t) {
     case MsgPackTokenKind::SignedInteger:
       // By form: the 32-bit forms keep their 32 bits (a uint 32 above the
       // int32 range wraps), the 64-bit forms give 64 bits whatever the value.
-      if (t.IsSigned32() || t.IsUnsigned32()) return t.AsInt32();
+      if (t.IsInteger32()) return t.AsInt32();
       return t.AsInt64();
     case MsgPackTokenKind::Float32: return t.f32;
     case MsgPackTokenKind::Float64: return t.f64;
