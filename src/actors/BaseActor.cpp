@@ -8,6 +8,9 @@
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
 #include "foundation/PrivateRandom.h"
+#include "match/MatchCard.h"
+#include "match/MatchCardDeck.h"
+#include "match/MatchManager.h"
 #include "foundation/SimMath.h"
 #include "foundation/rvo/RVOMath.h"
 #include "refdata/RefActor.h"
@@ -67,8 +70,7 @@ BaseActor* BaseActor::PrepareActorClass(ActorData* data) {
 }
 
 const RefActor* BaseActor::CardRefData(const MatchCard* card) const {
-  (void)card;
-  return _ref_data;
+  return card != nullptr ? card->ref_card() : nullptr;
 }
 
 bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int id, ActorData* source_data) {
@@ -76,6 +78,7 @@ bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int i
   _match_card = card;
   _actor_data = data;
   _ref_data = CardRefData(card);
+  _owner_brain = card != nullptr && card->owner() != nullptr ? card->owner()->owner() : nullptr;
   _is_obstacle = data != nullptr && data->is_obstacle;
   _team_type = team_type;
   _id = id;
@@ -97,9 +100,11 @@ void BaseActor::Init() {
   _is_invisible = false;
   visual_pos_update_speed = 1.0f;
   visual_pos_update_max_speed = 10000.0f;
-  // Every client seeds the actor's generator alike; the match id joins the
-  // seed with the match rules.
-  _random = std::make_unique<PrivateRandom>(_id);
+  // Every client seeds the actor's generator alike: the low 32 bits of the
+  // match id plus the actor id, wrapping.
+  const MatchManager* match = MatchManager::instance();
+  const auto match_low = static_cast<uint32_t>(match != nullptr ? match->match_id() : 0);
+  _random = std::make_unique<PrivateRandom>(static_cast<int32_t>(match_low + static_cast<uint32_t>(_id)));
 }
 
 void BaseActor::RecalcStats() {

@@ -102,8 +102,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   IntFloat unit_spawn_range() const;
 
  protected:
-  // The reference row the actor runs on: the card's current row. The match
-  // card joins with the match rules; until then classes name their row here.
+  // The reference row the actor runs on: the card's current row.
   virtual const RefActor* CardRefData(const MatchCard* card) const;
   int ref_type() const;
 

@@ -10,8 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "field/FieldBackground.h"
 #include "field/FieldDomination.h"
+#include "field/FieldInputModule.h"
 #include "field/FogSystem.h"
 #include "field/SyncDebugger.h"
 #include "field/navigation/NavMesh2D_BuildParam.h"
@@ -46,19 +48,30 @@ bool EraseFirst(std::vector<T>& list, const T& item) {
 Field::Field() : _nav_mesh_simulator(std::make_unique<Pathfind::NavMesh2D_Simulator>()) {}
 
 Field::~Field() {
+  ReleaseInput();
   if (_instance == this) _instance = nullptr;
+}
+
+// The touch input must not keep this field's mesh or rectangle once they go.
+void Field::ReleaseInput() {
+  if (FieldInputModule::nav_mesh() == &nav_mesh()) FieldInputModule::set_nav_mesh(nullptr);
+  if (_rt != nullptr && FieldInputModule::rt_field() == _rt) FieldInputModule::changeFieldTransform(nullptr, IntFloat::zero);
 }
 
 void Field::Awake() {
   _instance = this;
+  _rt = GetComponent<engine::RectTransform>();
+  if (_rt == nullptr) _rt = gameObject()->AddComponent<engine::RectTransform>();
   if (editor_root != nullptr) editor_root->SetActive(false);
   Vector3f local = transform().localPosition();
   _field_position = {local.x, local.y};
+  _field_size = _rt->size();
   if (field_background != nullptr) field_background->gameObject()->SetActive(false);
   gameObject()->SetActive(false);
 }
 
 void Field::OnDestroy() {
+  ReleaseInput();
   if (_instance == this) _instance = nullptr;
 }
 
@@ -67,6 +80,7 @@ void Field::Setup(const FieldData& field_data) { _data = std::make_unique<FieldD
 void Field::Reset() {
   int map_id = field_background != nullptr ? field_background->current_map_id() : -1;
   _field_size = {map_id >= 300 ? kLargeFieldWidth : kFieldWidth, kFieldHeight};
+  _rt->SetSize(_field_size);
   purgeField();
   if (fog_system != nullptr) fog_system->Init();
 }
@@ -90,11 +104,13 @@ void Field::purgeField() {
 }
 
 Pathfind::NavMesh2D_Simulator::FieldCorners Field::FieldCorners() const {
-  // The rectangle in the field's own space, centred on its origin: actors
-  // stand at local positions, so the screen placement never enters the mesh.
-  const float hw = _field_size.x * 0.5f;
-  const float hh = _field_size.y * 0.5f;
-  return {Vector3f{-hw, -hh, 0}, Vector3f{-hw, hh, 0}, Vector3f{hw, hh, 0}, Vector3f{hw, -hh, 0}};
+  // The rectangle in the field's own space, from the size Reset chose and the
+  // pivot: actors stand at local positions, so neither the screen nor the
+  // field's placement on it enters the mesh.
+  const Vector2f pivot = _rt->pivot();
+  const float x0 = -pivot.x * _field_size.x, x1 = x0 + _field_size.x;
+  const float y0 = -pivot.y * _field_size.y, y1 = y0 + _field_size.y;
+  return {Vector3f{x0, y0, 0}, Vector3f{x0, y1, 0}, Vector3f{x1, y1, 0}, Vector3f{x1, y0, 0}};
 }
 
 void Field::PrepareField(bool mirror, IntFloat interval, RVO::Vector2 field_begin, RVO::Vector2 grid_size,
@@ -148,6 +164,10 @@ void Field::Show() {
     field_background->gameObject()->SetActive(true);
   }
   gameObject()->SetActive(true);
+  // View only: touches map onto this rectangle, half a cell inside its edge.
+  FieldInputModule::changeFieldTransform(_rt, BaseActor::_grid_size.x * IntFloat::half);
+  FieldInputModule::set_nav_mesh(&nav_mesh());
+  FieldInputModule::set_is_castle(false);
 }
 
 void Field::Hide() {

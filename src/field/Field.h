@@ -43,6 +43,10 @@ class MatchFog;
 class Mine;
 class NavMesh2D;
 
+namespace engine {
+class RectTransform;
+}
+
 // One queued team change.
 struct ChangeTeamType {
   BaseActor* actor = nullptr;
@@ -119,6 +123,8 @@ class Field : public engine::Component {
   Vector2f position() const { return _field_position; }
   Vector2f size() const { return _field_size; }
   const FieldData* data() const { return _data.get(); }
+  // The field's own rectangle, parent of the actors (of the live field).
+  static engine::RectTransform* rt() { return _instance != nullptr ? _instance->_rt : nullptr; }
   bool mirror() const { return _mirror; }
   NavMesh2D& nav_mesh() { return _nav_mesh_simulator->nav_mesh(); }
   Pathfind::NavMesh2D_Simulator& nav_mesh_simulator() { return *_nav_mesh_simulator; }
@@ -147,6 +153,10 @@ class Field : public engine::Component {
   static void PostProcess_RangeHitData(IntFloat radius, int range_hit_type, int range_hit_mass,
                                        const PickActorDataList& potential_actor_list,
                                        std::vector<RangeHitData>& range_hit_data);
+  // Whether a target is seen: revealed (check type 2), in line of sight, or
+  // below the given terrain layer. False for no target or before a match.
+  bool checkVisible(int picker_team_type, RVO::Vector2 center, int layer, const BaseActor* target_actor,
+                    int check_visible_type) const;
   // Whether a walking start can reach the target at all (same mesh region).
   bool canFindPath(BaseActor* start, BaseActor* target);
 
@@ -166,12 +176,13 @@ class Field : public engine::Component {
   void ApplyRemovals();
   void ApplyTeamChanges();
   void ApplyTeamChange(const ChangeTeamType& change);
-  void ApplyFieldSize();
+  void ReleaseInput();
   Pathfind::NavMesh2D_Simulator::FieldCorners FieldCorners() const;
 
   static inline Field* _instance = nullptr;
 
   std::unique_ptr<FieldData> _data;
+  engine::RectTransform* _rt = nullptr;
   ActorList _actors;
   int _actor_revision = 0;
   ActorList _removed_actor_list;

@@ -11,6 +11,8 @@
 #include "field/navigation/NavMesh2D_Triangle.h"
 #include "foundation/ListCache.h"
 #include "foundation/rvo/RVOMath.h"
+#include "match/DominationData.h"
+#include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefRangeHit.h"
@@ -166,6 +168,15 @@ void Field::PostProcess_RangeHitData(IntFloat radius, int range_hit_type, int ra
     }
     if (damage != IntFloat::zero) range_hit_data.emplace_back(entry.actor, entry.distance_ratio, damage);
   }
+}
+
+bool Field::checkVisible(int picker_team_type, RVO::Vector2 center, int layer, const BaseActor* target_actor,
+                         int check_visible_type) const {
+  if (target_actor == nullptr || _match_fog == nullptr) return false;
+  const RVO::Vector2 target = target_actor->Position();
+  if (check_visible_type == 2 && _match_fog->IsRevealed(picker_team_type, target)) return true;
+  if (_match_fog->checkVisible(picker_team_type, center, target)) return true;
+  return _domination != nullptr && _domination->getFieldLayer(target) < layer;
 }
 
 bool Field::canFindPath(BaseActor* start, BaseActor* target) {
