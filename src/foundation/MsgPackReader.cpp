@@ -289,15 +289,28 @@ void MsgPackReader::Reset(const char* data, size_t size) {
   in_value_ = false;
   token_count_ = 0;
   next_ = 0;
+  failed_ = false;
   scratch_.clear();
 }
 
-bool MsgPackReader::Fill() {
+const MsgPackToken* MsgPackReader::PeekBeyond() {
+  if (!failed_) Fill();
+  if (next_ < token_count_) return &tokens_[next_];
+  return failed_ ? &tokens_[token_count_] : nullptr;
+}
+
+void MsgPackReader::TakeBeyond() {
+  if (!failed_) Fill();
+  if (next_ < token_count_) return;
+  throw MsgPackFormatError(failed_ ? tokens_[token_count_].data : "");
+}
+
+void MsgPackReader::Fill() {
+  if (!in_value_ && offset_ >= size_) return;
   next_ = 0;
   token_count_ = 0;
   if (!parser_) parser_ = std::make_unique<Parser>();
   if (!in_value_) {
-    if (offset_ >= size_) return false;
     parser_->StartValue(offset_);
     in_value_ = true;
   }
@@ -325,22 +338,23 @@ bool MsgPackReader::Fill() {
     // itself is one last token, and nothing after it is looked at.
     if (ret == msgpack::PARSE_CONTINUE) collector.insufficient_bytes(offset_, offset_);
     collector.Next(MsgPackTokenKind::Error).data = collector.failure;
+    failed_ = true;
     offset_ = size_;
     in_value_ = false;
     break;
   }
-  token_count_ = collector.count();
-  return true;
+  token_count_ = collector.count() - (failed_ ? 1 : 0);
 }
 
 void MsgPackReader::CheckCountAhead(uint32_t n) {
   size_t buffered = token_count_ - next_;
-  const MsgPackToken* last = token_count_ > 0 ? &tokens_[token_count_ - 1] : nullptr;
-  bool failed = last != nullptr && last->kind == MsgPackTokenKind::Error;
   // A complete value has a token for every element it announces, so a
   // count beyond the tokens there are means the bytes ran out (or went bad)
-  // before the elements did.
-  if (failed) throw MsgPackFormatError(last->data);
+  // before the elements did. The error token counts as one.
+  if (failed_) {
+    if (n <= buffered + 1) return;
+    throw MsgPackFormatError(tokens_[token_count_].data);
+  }
   if (!in_value_) throw MsgPackFormatError("");
   if (!ahead_) ahead_ = std::make_unique<Parser>();
   *ahead_ = *parser_;
@@ -355,10 +369,6 @@ void MsgPackReader::CheckCountAhead(uint32_t n) {
   if (ret == msgpack::PARSE_CONTINUE) ahead_->collector.insufficient_bytes(off, off);
   throw MsgPackFormatError(ahead_->collector.failure);
 }
-
-void MsgPackReader::ThrowAtEnd() { throw MsgPackFormatError(""); }
-
-void MsgPackReader::ThrowAtError(const MsgPackToken& t) { throw MsgPackFormatError(t.data); }
 
 void MsgPackReader::ThrowNotKey(const MsgPackToken& t) {
   throw MsgPackFormatError("is not integer key : " + t.FormatName());

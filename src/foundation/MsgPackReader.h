@@ -105,7 +105,7 @@ class MsgPackReader {
   // The next token without taking it; nullptr at the end of the data. The
   // pointer is good until the next Read or Peek.
   const MsgPackToken* Peek() {
-    if (next_ == token_count_ && !Fill()) return nullptr;
+    if (next_ == token_count_) return PeekBeyond();
     return &tokens_[next_];
   }
 
@@ -119,11 +119,8 @@ class MsgPackReader {
   // Takes the next token, as Read; the reference is good until the next
   // Read, Take or Peek.
   const MsgPackToken& Take() {
-    if (next_ == token_count_ && !Fill()) ThrowAtEnd();
-    const MsgPackToken& t = tokens_[next_];
-    if (t.kind == MsgPackTokenKind::Error) ThrowAtError(t);
-    ++next_;
-    return t;
+    if (next_ == token_count_) TakeBeyond();
+    return tokens_[next_++];
   }
 
   // Reads one token that must be an integer, as a 32-bit key or hash: the
@@ -165,10 +162,13 @@ class MsgPackReader {
  private:
   class Parser;
 
-  bool Fill();
+  // Past the window's tokens: the next window, the error token where the
+  // input broke off, or the end.
+  const MsgPackToken* PeekBeyond();
+  // The same for Take: fills the window, or throws at an error or the end.
+  void TakeBeyond();
+  void Fill();
   void CheckCountAhead(uint32_t n);
-  [[noreturn]] static void ThrowAtEnd();
-  [[noreturn]] static void ThrowAtError(const MsgPackToken& t);
   [[noreturn]] static void ThrowNotKey(const MsgPackToken& t);
 
   std::unique_ptr<Parser> parser_;  // mid-value between windows
@@ -177,8 +177,11 @@ class MsgPackReader {
   size_t size_ = 0;
   size_t offset_ = 0;     // what the parser has taken
   bool in_value_ = false;  // the parser is inside a top-level value
-  std::vector<MsgPackToken> tokens_;  // the first token_count_ are the current window's
+  // The first token_count_ are the current window's, followed by the error
+  // token when failed_.
+  std::vector<MsgPackToken> tokens_;
   size_t token_count_ = 0;
+  bool failed_ = false;  // nothing is read past the window's tokens
   size_t next_ = 0;
   std::vector<uint32_t> scratch_;
 };
