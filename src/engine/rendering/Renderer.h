@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/RenderIds.h"
@@ -30,11 +31,16 @@ class Renderer : public Component {
 
   const std::shared_ptr<Material>& material() const { return material_; }
   void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  // The name of the material asset the renderer was authored with ("" for
+  // none); templates name their materials, the renderer keeps the name.
+  const std::string& materialName() const { return material_name_; }
+  void set_materialName(std::string name) { material_name_ = std::move(name); }
 
  private:
   int32_t sorting_layer_id_ = 0;
   int sorting_order_ = 0;
   std::shared_ptr<Material> material_;
+  std::string material_name_;
 };
 
 }  // namespace engine

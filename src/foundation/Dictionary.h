@@ -1,0 +1,150 @@
+#pragma once
+// A hash map that iterates in slot order, with the slot rules of the
+// dictionary the game's simulation was designed around: entries fill slots
+// in insertion order, a removal frees its slot, and the next addition takes
+// the most recently freed slot before any never-used one. Code whose result
+// depends on the order it meets entries (the last provocation buff wins)
+// then sees the same order on every client, whatever the hashes.
+//
+// Storage grows by doubling and is kept by Clear, so a map that reached its
+// size allocates nothing more. Growing keeps every entry in its slot.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+template <class Key, class Value, class Hash = std::hash<Key>>
+class Dictionary {
+ public:
+  Dictionary() = default;
+  explicit Dictionary(int capacity) { Reserve(capacity); }
+
+  int Count() const { return count_ - free_count_; }
+  bool empty() const { return Count() == 0; }
+
+  // Room for capacity entries without growing.
+  void Reserve(int capacity) {
+    if (capacity > static_cast<int>(entries_.size())) Grow(capacity);
+  }
+
+  // The value under key, or null.
+  Value* Find(const Key& key) {
+    const int i = FindSlot(key);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].value;
+  }
+  const Value* Find(const Key& key) const { return const_cast<Dictionary*>(this)->Find(key); }
+  bool ContainsKey(const Key& key) const { return FindSlot(key) >= 0; }
+
+  // Adds the pair; false (and no change) when key is present already.
+  bool TryAdd(const Key& key, Value value) {
+    if (FindSlot(key) >= 0) return false;
+    if (free_count_ == 0 && count_ == static_cast<int>(entries_.size())) {
+      Grow(entries_.empty() ? 4 : static_cast<int>(entries_.size()) * 2);
+    }
+    int slot;
+    if (free_count_ > 0) {
+      slot = free_list_;
+      free_list_ = entries_[static_cast<size_t>(slot)].next;
+      --free_count_;
+    } else {
+      slot = count_++;
+    }
+    const size_t hash = Hash{}(key);
+    const size_t bucket = hash % buckets_.size();
+    Entry& e = entries_[static_cast<size_t>(slot)];
+    e.key = key;
+    e.value = std::move(value);
+    e.hash = hash;
+    e.used = true;
+    e.next = buckets_[bucket];
+    buckets_[bucket] = slot;
+    return true;
+  }
+
+  // Removes key; false when absent. The freed slot is the next one filled.
+  bool Remove(const Key& key) {
+    if (buckets_.empty()) return false;
+    const size_t hash = Hash{}(key);
+    const size_t bucket = hash % buckets_.size();
+    int prev = -1;
+    for (int i = buckets_[bucket]; i >= 0; prev = i, i = entries_[static_cast<size_t>(i)].next) {
+      Entry& e = entries_[static_cast<size_t>(i)];
+      if (e.hash != hash || !(e.key == key)) continue;
+      if (prev < 0) {
+        buckets_[bucket] = e.next;
+      } else {
+        entries_[static_cast<size_t>(prev)].next = e.next;
+      }
+      e.used = false;
+      e.key = Key{};
+      e.value = Value{};
+      e.next = free_list_;
+      free_list_ = i;
+      ++free_count_;
+      return true;
+    }
+    return false;
+  }
+
+  // Empties the map; slots are numbered from the first again.
+  void Clear() {
+    for (int i = 0; i < count_; ++i) {
+      Entry& e = entries_[static_cast<size_t>(i)];
+      e.used = false;
+      e.key = Key{};
+      e.value = Value{};
+    }
+    std::fill(buckets_.begin(), buckets_.end(), -1);
+    count_ = 0;
+    free_count_ = 0;
+    free_list_ = -1;
+  }
+
+  // Visits (key, value) in slot order; f must not change the map.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (int i = 0; i < count_; ++i) {
+      const Entry& e = entries_[static_cast<size_t>(i)];
+      if (e.used) f(e.key, e.value);
+    }
+  }
+
+ private:
+  struct Entry {
+    Key key{};
+    Value value{};
+    size_t hash = 0;
+    int next = -1;  // chain in a bucket, or the free list
+    bool used = false;
+  };
+
+  int FindSlot(const Key& key) const {
+    if (buckets_.empty()) return -1;
+    const size_t hash = Hash{}(key);
+    for (int i = buckets_[hash % buckets_.size()]; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
+      const Entry& e = entries_[static_cast<size_t>(i)];
+      if (e.hash == hash && e.key == key) return i;
+    }
+    return -1;
+  }
+
+  void Grow(int capacity) {
+    entries_.resize(static_cast<size_t>(capacity));
+    buckets_.assign(static_cast<size_t>(capacity), -1);
+    // Re-chain the used slots; free slots keep their free-list links.
+    for (int i = 0; i < count_; ++i) {
+      Entry& e = entries_[static_cast<size_t>(i)];
+      if (!e.used) continue;
+      const size_t bucket = e.hash % buckets_.size();
+      e.next = buckets_[bucket];
+      buckets_[bucket] = i;
+    }
+  }
+
+  std::vector<int> buckets_;
+  std::vector<Entry> entries_;
+  int count_ = 0;  // slots ever filled since the last Clear
+  int free_count_ = 0;
+  int free_list_ = -1;
+};
