@@ -243,6 +243,12 @@ class MsgPackReader::Parser : public msgpack::detail::context<MsgPackReader::Par
     collector.init(offset);
   }
 
+  // The codec's parse with its helpers and the collector's callbacks
+  // inlined into one loop: left to itself the compiler calls them per token.
+  [[gnu::flatten]] msgpack::parse_return Parse(const char* data, size_t size, size_t& offset) {
+    return execute(data, size, offset);
+  }
+
   TokenCollector collector;
 };
 
@@ -321,7 +327,7 @@ void MsgPackReader::Fill() {
   size_t end = std::min(size_, offset_ + window_bytes);
   for (;;) {
     collector.Start(tokens_, data_, end);
-    msgpack::parse_return ret = parser_->execute(data_, end, offset_);
+    msgpack::parse_return ret = parser_->Parse(data_, end, offset_);
     if (ret == msgpack::PARSE_SUCCESS) {
       in_value_ = false;
       break;
@@ -361,7 +367,7 @@ void MsgPackReader::CheckCountAhead(uint32_t n) {
   size_t wanted = n - buffered;
   ahead_->collector.StartCounting(data_, size_, wanted);
   size_t off = offset_;
-  msgpack::parse_return ret = ahead_->execute(data_, size_, off);
+  msgpack::parse_return ret = ahead_->Parse(data_, size_, off);
   size_t found = ahead_->collector.count();
   if (ret == msgpack::PARSE_STOP_VISITOR && found >= wanted) return;
   if (ret == msgpack::PARSE_SUCCESS) throw MsgPackFormatError("");

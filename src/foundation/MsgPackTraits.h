@@ -82,10 +82,28 @@ bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, vo
 MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t);
 MsgPackValue UnpackByFormat(MsgPackReader& r);
 [[noreturn]] void ThrowCannotStore(const MsgPackValue& v, const std::string& kind);
+[[noreturn]] void ThrowFormatError(const char* what);
+
 // An array header's count; `present` false for nil.
-uint32_t ReadArrayHeader(MsgPackReader& r, bool& present);
+inline uint32_t ReadArrayHeader(MsgPackReader& r, bool& present) {
+  const MsgPackToken& t = r.Take();
+  present = !t.IsNil();
+  if (!present) return 0;
+  if (t.kind != MsgPackTokenKind::ArrayHeader) ThrowFormatError("is not array header");
+  return t.size;
+}
+
 // A string token or nil (the empty string).
-void ReadString(MsgPackReader& r, std::string& out);
+inline void ReadString(MsgPackReader& r, std::string& out) {
+  const MsgPackToken& t = r.Take();
+  if (t.kind == MsgPackTokenKind::String) {
+    out.assign(t.data, t.size);
+  } else if (t.IsNil()) {
+    out.clear();
+  } else {
+    ThrowFormatError("is not string");
+  }
+}
 
 // Reads the column form of records of one class: the header on
 // construction, then one row per ReadRow.

@@ -290,24 +290,7 @@ void ThrowCannotStore(const MsgPackValue& v, const std::string& kind) {
   throw MsgPackCastError("can't store " + v.KindName() + " as " + kind);
 }
 
-uint32_t ReadArrayHeader(MsgPackReader& r, bool& present) {
-  const MsgPackToken& t = r.Take();
-  present = !t.IsNil();
-  if (!present) return 0;
-  if (t.kind != MsgPackTokenKind::ArrayHeader) throw MsgPackFormatError("is not array header");
-  return t.size;
-}
-
-void ReadString(MsgPackReader& r, std::string& out) {
-  const MsgPackToken& t = r.Take();
-  if (t.kind == MsgPackTokenKind::String) {
-    out.assign(t.data, t.size);
-  } else if (t.IsNil()) {
-    out.clear();
-  } else {
-    throw MsgPackFormatError("is not string");
-  }
-}
+void ThrowFormatError(const char* what) { throw MsgPackFormatError(what); }
 
 ColumnReader::ColumnReader(MsgPackReader& r, const MsgPackReflectionEntry& e) : r_(r), e_(e) {
   const MsgPackToken& t = r.Take();
