@@ -50,7 +50,10 @@ class Scripted : public Base {
 
   void doStep() override {
     if (journal != nullptr) journal->push_back(this->id());
-    if (on_step) on_step(*this);
+    if (on_step) {
+      auto step = on_step;  // the script may replace or drop itself
+      step(*this);
+    }
   }
   void changeTeamType(int target_team_type) override {
     ++team_changes;
