@@ -1,6 +1,9 @@
 // The battlefield's area queries: which actors a circle or a rectangle picks
 // and in which order, and what share of an area hit each victim takes.
 
+#include <fstream>
+#include <sstream>
+
 #include "field/FieldFixture.h"
 #include "actors/buildings/Building.h"
 #include "match/MatchManager.h"
@@ -227,6 +230,37 @@ TEST_F(FieldAreaQueryTest, RectangleHitsUseTheRadiusOnlyForTheRatio) {
   EXPECT_EQ(hits[0].actor->id(), 1);
   // Two cells from the rectangle's centre over a radius of 4: the first ring.
   EXPECT_EQ(hits[0].damage_ratio, IntFloat(1.0));
+}
+
+RefDataTableText SampleTable(const std::string& name) {
+  std::ifstream in(std::string(PROJECT_DATA_DIR) + "/refdata/" + name + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return {name, text.str()};
+}
+
+// The sample rings that a match plays with: set 3 ends in an open ring, set
+// 100 gives each victim its row, and challenge mode has its own copy of 100.
+TEST_F(FieldAreaQueryTest, SampleRingsCoverTheOpenRingPerVictimRowsAndTheChallengeCopy) {
+  RefChallengeRangeHit::ClearMakeData();
+  reftest::LoadFresh({SampleTable("RefRangeHit"), SampleTable("RefChallengeRangeHit")});
+  Spawn(CellsUp(1), 1);
+  Spawn(CellsUp(7), 1);
+  struct Case {
+    int type;
+    bool challenge;
+    std::vector<std::pair<int, double>> expected;
+  };
+  for (const Case& c : {Case{3, false, {{1, 1.0}, {2, 0.4}}}, Case{100, false, {{1, 1.0}, {2, 0.6}}},
+                        Case{100, true, {{1, 1.0}, {2, 0.8}}}}) {
+    engine::GameObject* match_object = engine.CreateGameObject("Match");
+    match_object->AddComponent<ChallengeSwitch>(c.challenge);
+    std::vector<RangeHitData> hits;
+    field->PickRangeHitActors(Vector2::zero, IntFloat(8), c.type, 100, 0, true, true, hits);
+    EXPECT_EQ(Hits(hits), c.expected) << c.type << " " << c.challenge;
+    engine::GameObject::Destroy(match_object);
+    engine.Tick(0.0f);
+  }
 }
 
 TEST_F(FieldAreaQueryTest, ReachabilityOnTheOpenField) {
