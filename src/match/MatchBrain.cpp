@@ -1,5 +1,6 @@
 #include "match/MatchBrain.h"
 
+#include "actors/BaseActor.h"
 #include "engine/Log.h"
 #include "foundation/FrameTime.h"
 #include "match/MatchCard.h"
@@ -199,6 +200,12 @@ float MatchBrain::mana_ratio() const {
 }
 
 MatchCard_Hero* MatchBrain::hero() const { return _card_deck != nullptr ? _card_deck->hero() : nullptr; }
+
+bool MatchBrain::hero_actor_hp(IntFloat& hp) const {
+  if (_hero_actor == nullptr) return false;
+  hp = _hero_actor->hp();
+  return true;
+}
 
 int32_t MatchBrain::frame() const { return Session() != nullptr ? Session()->frame() : 0; }
 

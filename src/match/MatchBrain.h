@@ -128,7 +128,7 @@ class MatchBrain {
   BaseActor* town_hall_actor() const { return _town_hall_actor; }
   BaseActor* hero_actor() const { return _hero_actor; }
   // The hero actor's hit points while it is on the field.
-  virtual bool hero_actor_hp(IntFloat& hp) const { return (void)hp, false; }
+  virtual bool hero_actor_hp(IntFloat& hp) const;
   int32_t builder_remain() const { return _builder_remain; }
   int32_t builder_max() const { return _builder_max; }
   int32_t mine_count() const { return _mine_count; }

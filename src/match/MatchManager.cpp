@@ -5,6 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "actors/BaseActor.h"
+#include "field/Field.h"
+#include "field/FieldBackground.h"
 #include "foundation/FrameTime.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchBrain.h"
@@ -143,12 +146,38 @@ bool MatchManager::is_rookie_battle() const {
 
 bool MatchManager::isMyTeam(int32_t team) const { return _player == nullptr || team == _player->team_type(); }
 
+// ---- the battlefield ----
+// Without a battlefield (tests of the rules alone) the grid has cells of
+// one unit and large maps are told by their id.
+
+void MatchManager::ResetField() {
+  if (Field* field = Field::instance()) field->Reset();
+  BaseActor::ResetMatchConfig();
+}
+
 Vector2f MatchManager::FieldSize() const {
+  if (Field* field = Field::instance()) return field->size();
   return {static_cast<float>(_domination->count_x), static_cast<float>(_domination->count_y)};
 }
 
-// Large maps are those above 299.
-bool MatchManager::IsLargeMap() const { return field_index() > 299; }
+bool MatchManager::IsLargeMap() const {
+  Field* field = Field::instance();
+  if (field != nullptr && field->field_background != nullptr) return field->field_background->IsLargeMap();
+  return field_index() > 299;
+}
+
+void MatchManager::PrepareField() {
+  Field* field = Field::instance();
+  if (field == nullptr) return;
+  static const std::vector<NavMesh2D_Obstacle> no_obstacles;
+  const DominationData& d = *_domination;
+  field->PrepareField(_mirror, FrameTime::interval_ifloat, RVO::Vector2(d.field_begin_x, d.field_begin_y),
+                      RVO::Vector2(d.size_x, d.size_y), IntVector2(d.count_x, d.count_y), no_obstacles, no_obstacles);
+}
+
+void MatchManager::StepField(int32_t frame) {
+  if (Field* field = Field::instance()) field->doStep(frame);
+}
 
 // ---- set-up ----
 

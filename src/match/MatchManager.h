@@ -159,12 +159,12 @@ class MatchManager : public engine::Component {
   virtual void sendMatchReady();
   void setSyncWait(bool b);
 
-  // The battlefield; filled in once the battlefield exists.
-  virtual void ResetField() {}
+  // The battlefield, when there is one.
+  virtual void ResetField();
   virtual Vector2f FieldSize() const;
   virtual bool IsLargeMap() const;
-  virtual void PrepareField() {}
-  virtual void StepField(int32_t frame) { (void)frame; }
+  virtual void PrepareField();
+  virtual void StepField(int32_t frame);
 
   static inline MatchManager* _instance = nullptr;
 
