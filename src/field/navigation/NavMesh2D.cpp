@@ -24,6 +24,7 @@ void NavMesh2D::Reset() {
   edges.clear();
   triangles.clear();
   pathfind_cache.clear();
+  max_edge_links = 0;
   point_pool_.ReleaseAll();
   edge_pool_.ReleaseAll();
   triangle_pool_.ReleaseAll();

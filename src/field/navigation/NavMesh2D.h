@@ -83,6 +83,9 @@ class NavMesh2D {
   std::vector<NavMesh2D_Point*> points;
   std::vector<NavMesh2D_Edge*> edges;
   std::vector<NavMesh2D_Triangle*> triangles;
+  // The most edges any one edge lists beside it: with the search's step cap
+  // it bounds how many nodes a path search can make on this mesh.
+  int max_edge_links = 0;
   std::vector<TriangleList> grid_triangles;
   std::vector<TriangleList> grid_nearest_triangles;
   std::vector<bool> need_build_masks;

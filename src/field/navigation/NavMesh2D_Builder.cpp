@@ -20,6 +20,12 @@ int64_t pointKey(const Vector2& p) {
                               static_cast<uint32_t>(static_cast<int>(p.y)));
 }
 
+// The same key from whole contour coordinates.
+int64_t contourKey(int64_t x, int64_t y) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) |
+                              static_cast<uint32_t>(y));
+}
+
 int64_t edgeKey(const NavMesh2D_Point* a, const NavMesh2D_Point* b) {
   auto lo = static_cast<uint32_t>(std::min(a->index, b->index));
   auto hi = static_cast<uint32_t>(std::max(a->index, b->index));
@@ -39,9 +45,21 @@ void NavMesh2D_Builder::Build(const ClipperLib::PolyTree& solution,
                               const Vector2& field_begin, const Vector2& grid_size,
                               int grid_count_x, int grid_count_y) {
   BuildStart(field_begin, grid_size, grid_count_x, grid_count_y, nav_mesh);
-  SetupPolygons(solution, 0);
-  if (wall_team0 != nullptr) SetupPolygons(*wall_team0, 1);
-  if (wall_team1 != nullptr) SetupPolygons(*wall_team1, 2);
+  pass_count_ = 0;
+  const std::pair<const ClipperLib::PolyTree*, int> trees[] = {
+      {&solution, 0}, {wall_team0, 1}, {wall_team1, 2}};
+  for (const auto& [tree, mask] : trees) {
+    if (tree == nullptr) continue;
+    Pass& pass = passes_[pass_count_++];
+    pass.wall_mask = mask;
+    MakePolygonSet(*tree, pass);
+  }
+  cut_corners_.clear();
+  for (size_t i = 0; i < pass_count_; ++i) {
+    for (size_t k = 0; k < passes_[i].used; ++k) triangulate(passes_[i].polygons[k]);
+  }
+  shareCutCorners();
+  for (size_t i = 0; i < pass_count_; ++i) SetupPolygons(passes_[i]);
   BuildEdgeConnections();
   BuildGrid();
   context_.nav_mesh = nullptr;
@@ -67,31 +85,17 @@ void NavMesh2D_Builder::BuildStart(const Vector2& field_begin, const Vector2& gr
   c.nav_mesh = &mesh;
 }
 
-void NavMesh2D_Builder::SetupPolygons(const ClipperLib::PolyTree& tree, int wall_mask) {
-  MakePolygonSet(tree);
-  for (size_t i = 0; i < polygons_used_; ++i) {
-    const Polygon& polygon = polygons_[i];
-    corners_.clear();
-    if (!triangulator_.Triangulate(*polygon.outer, polygon.holes, corners_)) {
-      LogSink::Error("can't triangulate polygon: " + triangulator_.LastError());
-      continue;
-    }
-    for (size_t k = 0; k + 2 < corners_.size(); k += 3) {
-      AddTriangle(&corners_[k], wall_mask, static_cast<int>(i) + 1);
-    }
-  }
-}
-
-void NavMesh2D_Builder::MakePolygonSet(const ClipperLib::PolyTree& tree) {
-  polygons_used_ = 0;
+void NavMesh2D_Builder::MakePolygonSet(const ClipperLib::PolyTree& tree, Pass& pass) {
+  pass.used = 0;
   node_polygons_.clear();
   for (const ClipperLib::PolyNode* node = tree.GetFirst(); node != nullptr; node = node->GetNext()) {
     if (!node->IsHole()) {
-      if (polygons_used_ == polygons_.size()) polygons_.emplace_back();
-      Polygon& polygon = polygons_[polygons_used_];
+      if (pass.used == pass.polygons.size()) pass.polygons.emplace_back();
+      Polygon& polygon = pass.polygons[pass.used];
       polygon.outer = &node->Contour;
       polygon.holes.clear();
-      node_polygons_.emplace_back(node, polygons_used_++);
+      polygon.contours.clear();
+      node_polygons_.emplace_back(node, pass.used++);
       continue;
     }
     auto parent = std::find_if(node_polygons_.begin(), node_polygons_.end(),
@@ -100,7 +104,149 @@ void NavMesh2D_Builder::MakePolygonSet(const ClipperLib::PolyTree& tree) {
       LogSink::Error("can't find parent node");
       continue;
     }
-    polygons_[parent->second].holes.push_back(&node->Contour);
+    pass.polygons[parent->second].holes.push_back(&node->Contour);
+  }
+}
+
+// Triangulates the polygon (from its widened contours when it has them) and
+// notes the corners a cut added, which lie on its contours but were not
+// listed there.
+void NavMesh2D_Builder::triangulate(Polygon& polygon) {
+  polygon.corners.clear();
+  const ClipperLib::Path* outer = polygon.outer;
+  std::vector<const ClipperLib::Path*> holes = polygon.holes;
+  if (!polygon.contours.empty()) {
+    outer = &polygon.contours[0];
+    for (size_t i = 0; i < holes.size(); ++i) holes[i] = &polygon.contours[i + 1];
+  }
+  polygon.triangulated = triangulator_.Triangulate(*outer, holes, polygon.corners);
+  if (!polygon.triangulated) {
+    polygon.error = triangulator_.LastError();
+    return;
+  }
+  if (!triangulator_.LastCut()) return;
+  keys_.clear();
+  for (const ClipperLib::IntPoint& p : *outer) keys_.push_back(contourKey(p.X, p.Y));
+  for (const ClipperLib::Path* hole : holes) {
+    for (const ClipperLib::IntPoint& p : *hole) keys_.push_back(contourKey(p.X, p.Y));
+  }
+  std::sort(keys_.begin(), keys_.end());
+  for (const TriangulatorPoint& c : polygon.corners) {
+    const int64_t key = contourKey(static_cast<int64_t>(c.x), static_cast<int64_t>(c.y));
+    if (std::binary_search(keys_.begin(), keys_.end(), key)) continue;
+    auto at = std::lower_bound(cut_corners_.begin(), cut_corners_.end(), key);
+    if (at == cut_corners_.end() || *at != key) cut_corners_.insert(at, key);
+  }
+}
+
+// A polygon that fails in the library is cut in two, and the cut puts corners
+// where it crosses the contours. A contour of one pass is often a contour of
+// another too (a team wall's outline is a hole of the open ground and the
+// outline of the wall pass), so every pass must have those corners: else the
+// two sides of the outline meet in a T-junction, the edges on both sides get
+// a single triangle and count as walls for every mover. Polygons with a cut
+// corner on a contour are triangulated again with the corner inserted; their
+// own cuts may add corners again, hence the rounds.
+void NavMesh2D_Builder::shareCutCorners() {
+  for (int round = 0; round < 4 && !cut_corners_.empty(); ++round) {
+    const size_t known = cut_corners_.size();
+    for (size_t i = 0; i < pass_count_; ++i) {
+      for (size_t k = 0; k < passes_[i].used; ++k) {
+        Polygon& polygon = passes_[i].polygons[k];
+        if (insertSharedCorners(polygon)) triangulate(polygon);
+      }
+    }
+    if (cut_corners_.size() == known) return;
+  }
+}
+
+namespace {
+
+struct ContourPlace {
+  size_t contour;
+  size_t edge;
+  int64_t along;  // projection on the edge, for the order of several corners
+  ClipperLib::IntPoint point;
+};
+
+// Where on the contours a cut corner goes: the edge it lies on strictly
+// between the ends, within one unit (a cut rounds the crossing point to whole
+// units, so on a slanted edge it may sit just off the line), the nearest edge
+// when there are several.
+bool placeOnContours(const std::vector<const ClipperLib::Path*>& contours, ClipperLib::IntPoint v,
+                     ContourPlace& place) {
+  bool found = false;
+  double best = 0.0;
+  for (size_t c = 0; c < contours.size(); ++c) {
+    const ClipperLib::Path& path = *contours[c];
+    for (size_t e = 0; e < path.size(); ++e) {
+      const ClipperLib::IntPoint a = path[e];
+      const ClipperLib::IntPoint b = path[(e + 1) % path.size()];
+      const int64_t dx = b.X - a.X, dy = b.Y - a.Y;
+      const int64_t len_sq = dx * dx + dy * dy;
+      const int64_t along = (v.X - a.X) * dx + (v.Y - a.Y) * dy;
+      if (len_sq == 0 || along <= 0 || along >= len_sq) continue;
+      const int64_t cross = dx * (v.Y - a.Y) - dy * (v.X - a.X);
+      const double distance_sq = static_cast<double>(cross) * static_cast<double>(cross) /
+                                 static_cast<double>(len_sq);
+      if (distance_sq >= 1.0 || (found && !(distance_sq < best))) continue;
+      found = true;
+      best = distance_sq;
+      place = {c, e, along, v};
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool NavMesh2D_Builder::insertSharedCorners(Polygon& polygon) {
+  std::vector<const ClipperLib::Path*> contours{polygon.outer};
+  contours.insert(contours.end(), polygon.holes.begin(), polygon.holes.end());
+  keys_.clear();
+  for (const TriangulatorPoint& c : polygon.corners) {
+    keys_.push_back(contourKey(static_cast<int64_t>(c.x), static_cast<int64_t>(c.y)));
+  }
+  std::sort(keys_.begin(), keys_.end());
+  std::vector<ContourPlace> places;
+  bool missing = false;
+  for (int64_t key : cut_corners_) {
+    const ClipperLib::IntPoint v(static_cast<int32_t>(key >> 32), static_cast<int32_t>(key & 0xffffffff));
+    ContourPlace place;
+    if (!placeOnContours(contours, v, place)) continue;
+    places.push_back(place);
+    if (!std::binary_search(keys_.begin(), keys_.end(), key)) missing = true;
+  }
+  if (!missing) return false;
+  std::sort(places.begin(), places.end(), [](const ContourPlace& a, const ContourPlace& b) {
+    if (a.contour != b.contour) return a.contour < b.contour;
+    if (a.edge != b.edge) return a.edge < b.edge;
+    return a.along < b.along;
+  });
+  polygon.contours.assign(contours.size(), ClipperLib::Path());
+  size_t next = 0;
+  for (size_t c = 0; c < contours.size(); ++c) {
+    const ClipperLib::Path& path = *contours[c];
+    for (size_t e = 0; e < path.size(); ++e) {
+      polygon.contours[c].push_back(path[e]);
+      for (; next < places.size() && places[next].contour == c && places[next].edge == e; ++next) {
+        polygon.contours[c].push_back(places[next].point);
+      }
+    }
+  }
+  return true;
+}
+
+void NavMesh2D_Builder::SetupPolygons(const Pass& pass) {
+  for (size_t i = 0; i < pass.used; ++i) {
+    const Polygon& polygon = pass.polygons[i];
+    if (!polygon.triangulated) {
+      LogSink::Error("can't triangulate polygon: " + polygon.error);
+      continue;
+    }
+    for (size_t k = 0; k + 2 < polygon.corners.size(); k += 3) {
+      AddTriangle(&polygon.corners[k], pass.wall_mask, static_cast<int>(i) + 1);
+    }
   }
 }
 
@@ -160,6 +306,8 @@ void NavMesh2D_Builder::BuildEdgeConnections() {
         if (other != edge) appendOnce(edge->edges, other);
       }
     }
+    NavMesh2D& mesh = *context_.nav_mesh;
+    mesh.max_edge_links = std::max(mesh.max_edge_links, static_cast<int>(edge->edges.size()));
   }
 }
 

@@ -4,7 +4,9 @@
 // the triangles into the grid. Everything it keeps is reused by the next
 // build, so a warm rebuild allocates little.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -38,15 +40,31 @@ class NavMesh2D_Builder {
              int grid_count_y);
 
  private:
+  // One polygon of a pass with its triangles. When another polygon's cut put
+  // corners on this one's contours, `contours` holds the contours with those
+  // corners inserted (outer first) and the triangles are made from them.
   struct Polygon {
     const ClipperLib::Path* outer = nullptr;
     std::vector<const ClipperLib::Path*> holes;
+    std::vector<ClipperLib::Path> contours;
+    std::vector<TriangulatorPoint> corners;
+    bool triangulated = false;
+    std::string error;  // the library's message when it failed
+  };
+  // The free area (mask 0) or the walls of one team (mask 1, 2).
+  struct Pass {
+    int wall_mask = 0;
+    std::vector<Polygon> polygons;  // first `used` are this build's
+    size_t used = 0;
   };
 
   void BuildStart(const RVO::Vector2& field_begin, const RVO::Vector2& grid_size, int gx, int gy,
                   NavMesh2D& mesh);
-  void SetupPolygons(const ClipperLib::PolyTree& tree, int wall_mask);
-  void MakePolygonSet(const ClipperLib::PolyTree& tree);
+  void MakePolygonSet(const ClipperLib::PolyTree& tree, Pass& pass);
+  void triangulate(Polygon& polygon);
+  void shareCutCorners();
+  bool insertSharedCorners(Polygon& polygon);
+  void SetupPolygons(const Pass& pass);
   void AddTriangle(const TriangulatorPoint* corners, int wall_mask, int polygon_number);
   NavMesh2D_Point* AddPoint(const TriangulatorPoint& p);
   NavMesh2D_Edge* AddEdge(NavMesh2D_Point* p1, NavMesh2D_Point* p2, int wall_mask);
@@ -56,10 +74,12 @@ class NavMesh2D_Builder {
 
   BuildContext context_;
   Triangulator triangulator_;
-  std::vector<Polygon> polygons_;  // first polygons_used_ are this pass's
-  size_t polygons_used_ = 0;
+  std::array<Pass, 3> passes_;
+  size_t pass_count_ = 0;
   std::vector<std::pair<const ClipperLib::PolyNode*, size_t>> node_polygons_;
-  std::vector<TriangulatorPoint> corners_;
+  // Corners that a cut added on polygon contours, by pointKey, sorted.
+  std::vector<int64_t> cut_corners_;
+  std::vector<int64_t> keys_;  // scratch
   // Scratch of one build, grown to the largest grid seen.
   std::vector<bool> valid_mask;  // per cell: has a triangle
   std::vector<int> grid_mask;    // per cell: last triangle bucketed there

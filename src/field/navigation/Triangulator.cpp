@@ -34,12 +34,26 @@ bool Triangulator::Triangulate(const ClipperLib::Path& outer,
                                std::span<const ClipperLib::Path* const> holes,
                                std::vector<TriangulatorPoint>& corners) {
   last_error_.clear();
+  last_cut_ = false;
   if (triangulateWhole(outer, holes, corners)) return true;
   const size_t first = corners.size();
-  if (outer.size() >= 3 && triangulateCut(outer, holes, corners, 0)) return true;
+  if (outer.size() >= 3 && triangulateCut(outer, holes, corners, 0)) {
+    last_cut_ = true;
+    return true;
+  }
   corners.resize(first);
   return false;
 }
+
+const char* Triangulator::BuiltVersion() {
+#ifdef NAV_TRIANGULATION_LIBRARY_VERSION
+  return NAV_TRIANGULATION_LIBRARY_VERSION;
+#else
+  return GEOS_VERSION;
+#endif
+}
+
+const char* Triangulator::LoadedVersion() { return GEOSversion(); }
 
 bool Triangulator::triangulateCut(const ClipperLib::Path& outer,
                                   std::span<const ClipperLib::Path* const> holes,

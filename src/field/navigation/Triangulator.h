@@ -45,6 +45,14 @@ class Triangulator {
 
   // The library's message of the last failure, for the caller's log.
   const std::string& LastError() const { return last_error_; }
+  // Whether the last successful Triangulate had to cut the polygon, and so
+  // may have put corners on its contours that the contours did not list.
+  bool LastCut() const { return last_cut_; }
+
+  // The triangles depend on the library's version: the one this build was
+  // compiled against, as the build found it, and the one loaded at run time.
+  static const char* BuiltVersion();
+  static const char* LoadedVersion();
 
  private:
   static constexpr int max_cut_depth = 8;
@@ -60,6 +68,7 @@ class Triangulator {
 
   GEOSContextHandle_HS* context_ = nullptr;
   std::string last_error_;
+  bool last_cut_ = false;
   std::vector<double> buffer_;           // ring coordinates, reused
   std::vector<GEOSGeom_t*> hole_rings_;  // reused
 };

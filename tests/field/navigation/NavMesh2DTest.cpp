@@ -47,7 +47,9 @@ TEST(NavMesh2D_Builder, TeamWallFieldIsPinned) {
       "1/1: (26,21) (14,21) (15,22)", "1/1: (15,22) (25,22) (26,21)", "1/1: (14,9) (26,9) (25,8)",
       "1/1: (25,8) (15,8) (14,9)",    "1/1: (14,21) (26,21) (14,9)",  "1/1: (26,9) (14,9) (26,21)",
   };
-  EXPECT_EQ(describe(mesh), expected);
+  EXPECT_EQ(describe(mesh), expected) << "triangulation library: built with "
+                                      << Triangulator::BuiltVersion() << ", loaded "
+                                      << Triangulator::LoadedVersion();
   // The wall outline is a hole of the open ground and the outer contour of
   // the wall pass: its points and edges are shared, so its edges carry mask 1
   // and have a triangle on each side.
