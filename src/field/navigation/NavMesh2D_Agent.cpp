@@ -121,7 +121,7 @@ void NavMesh2D_Agent::OnPathFindComplete(NavMesh2D_PathNode* path_start, NavMesh
     return;
   }
   // No path: walk straight at the destination.
-  std::vector<NavMesh2D_PathNode*>& pool_list = nav_mesh_pathfinder->AllocatedList();
+  NavMesh2D_PathNodeList& pool_list = nav_mesh_pathfinder->AllocatedList();
   _current_path_start = NavMesh2D_PathNode::create(target_pos, nullptr, pool_list);
   _current_path_end = NavMesh2D_PathNode::create(destination_pos, nullptr, pool_list);
 }

@@ -1,5 +1,7 @@
 #include "field/navigation/NavMesh2D_PathFinder.h"
 
+#include <algorithm>
+
 #include "foundation/LogSink.h"
 #include "foundation/rvo/RVOMath.h"
 
@@ -10,11 +12,56 @@ namespace Pathfind {
 int NavMesh2D_PathFinder::pathfind_revision = 0;
 std::vector<NavMesh2D_PathNode*> NavMesh2D_PathFinder::del_list;
 
+const NavMesh2D_PathFinder* NavMesh2D_PathFinder::lists_owner = nullptr;
+
+NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedOpenList() {
+  static NavMesh2D_PathNodeDictionary list(true);
+  return list;
+}
+
+NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedClosedList() {
+  static NavMesh2D_PathNodeDictionary list;
+  return list;
+}
+
+const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::OpenList() const {
+  static const NavMesh2D_PathNodeDictionary none;
+  return lists_owner == this ? open_list : none;
+}
+
+const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::ClosedList() const {
+  static const NavMesh2D_PathNodeDictionary none;
+  return lists_owner == this ? closed_list : none;
+}
+
+size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
+  // The start node and up to two per start edge; then per step either one
+  // end node or up to two per edge beside the taken node's edge.
+  const size_t per_step = std::max<size_t>(1, 2 * static_cast<size_t>(std::max(mesh.max_edge_links, 0)));
+  return 7 + static_cast<size_t>(max_step) * per_step + 2;
+}
+
+void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
+  if (lists_owner != this) {
+    open_list.Clear();
+    closed_list.Clear();
+    lists_owner = this;
+  }
+  const size_t bound = NodeBound(mesh);
+  open_list.Reserve(bound, mesh.edges.size());
+  closed_list.Reserve(bound, mesh.edges.size());
+  if (del_list.capacity() < bound) del_list.reserve(bound);
+  NavMesh2D_PathNode::ReservePool(bound);
+}
+
 NavMesh2D_PathFinder::~NavMesh2D_PathFinder() { Reset(); }
 
 void NavMesh2D_PathFinder::Reset() {
-  open_list.Clear();
-  closed_list.Clear();
+  if (lists_owner == this) {
+    open_list.Clear();
+    closed_list.Clear();
+    lists_owner = nullptr;
+  }
   NavMesh2D_PathNode::PushList(allocated_list);
   path_start = nullptr;
   path_end = nullptr;
@@ -60,6 +107,7 @@ bool NavMesh2D_PathFinder::placeOnMesh(Vector2& pos, NavMesh2D_Triangle*& tri,
 void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, const Vector2& end,
                                          int mask) {
   Reset();
+  takeLists(mesh);
   // Wraps instead of overflowing; only equality with a stamp is ever asked.
   pathfind_revision = static_cast<int>(static_cast<unsigned>(pathfind_revision) + 1u);
   nav_mesh = &mesh;

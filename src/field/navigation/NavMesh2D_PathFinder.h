@@ -4,6 +4,7 @@
 // lockstep state: the arithmetic is fixed point, and every order and
 // tie-break (the open list's slot order above all) is fixed.
 
+#include <cstddef>
 #include <vector>
 
 #include "field/navigation/NavMesh2D.h"
@@ -56,12 +57,18 @@ class NavMesh2D_PathFinder {
   NavMesh2D_PathNode* PathEnd() const { return path_end; }
   SearchState State() const { return state; }
   int Step() const { return step; }
-  const NavMesh2D_PathNodeDictionary& OpenList() const { return open_list; }
-  const NavMesh2D_PathNodeDictionary& ClosedList() const { return closed_list; }
-  const std::vector<NavMesh2D_PathNode*>& AllocatedList() const { return allocated_list; }
+  // The open and closed lists of this finder's last search; empty once
+  // another finder has searched since (the lists are shared, see below).
+  const NavMesh2D_PathNodeDictionary& OpenList() const;
+  const NavMesh2D_PathNodeDictionary& ClosedList() const;
+  const NavMesh2D_PathNodeList& AllocatedList() const { return allocated_list; }
   // Where an agent puts the nodes of a path it makes itself, so that they go
   // back to the pool with this finder's own at its next search.
-  std::vector<NavMesh2D_PathNode*>& AllocatedList() { return allocated_list; }
+  NavMesh2D_PathNodeList& AllocatedList() { return allocated_list; }
+
+  // The most nodes one search can make on the mesh (and an agent's two
+  // fallback nodes): the pool and the lists are sized to it before a search.
+  static size_t NodeBound(const NavMesh2D& mesh);
 
   // Searches made by all finders; stamps the triangles of a cached set.
   static int pathfind_revision;
@@ -72,9 +79,18 @@ class NavMesh2D_PathFinder {
 
   NavMesh2D* nav_mesh = nullptr;
   RVO::Vector2 start_pos, end_pos;
-  NavMesh2D_PathNodeDictionary open_list{true};
-  NavMesh2D_PathNodeDictionary closed_list;
-  std::vector<NavMesh2D_PathNode*> allocated_list;
+  // Searches never overlap, so all finders share one open and one closed
+  // list, sized once to the search's bound instead of once per finder (a
+  // match has a finder per actor). `lists_owner` is the finder whose search
+  // they hold.
+  static NavMesh2D_PathNodeDictionary& sharedOpenList();
+  static NavMesh2D_PathNodeDictionary& sharedClosedList();
+  static const NavMesh2D_PathFinder* lists_owner;
+  void takeLists(const NavMesh2D& mesh);
+
+  NavMesh2D_PathNodeDictionary& open_list = sharedOpenList();
+  NavMesh2D_PathNodeDictionary& closed_list = sharedClosedList();
+  NavMesh2D_PathNodeList allocated_list;
   NavMesh2D_Triangle* src_triangle = nullptr;
   NavMesh2D_Triangle* target_triangle = nullptr;
   NavMesh2D_PathNode* path_start = nullptr;

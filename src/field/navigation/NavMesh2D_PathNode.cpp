@@ -1,6 +1,8 @@
 #include "field/navigation/NavMesh2D_PathNode.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "field/navigation/NavMesh2D_Point.h"
 #include "foundation/rvo/RVOMath.h"
@@ -8,41 +10,84 @@
 namespace Pathfind {
 namespace {
 
-std::vector<std::unique_ptr<NavMesh2D_PathNode>>& pool() {
-  static std::vector<std::unique_ptr<NavMesh2D_PathNode>> free_nodes;
-  return free_nodes;
+// Nodes live in blocks that are never freed; the free ones form a list
+// through `list_next`. Main thread only.
+struct NodePool {
+  std::vector<std::unique_ptr<NavMesh2D_PathNode[]>> blocks;
+  NavMesh2D_PathNode* free = nullptr;
+  size_t free_count = 0;
+
+  void grow(size_t count) {
+    blocks.emplace_back(new NavMesh2D_PathNode[count]);
+    NavMesh2D_PathNode* block = blocks.back().get();
+    for (size_t i = 0; i < count; ++i) {
+      block[i].list_next = free;
+      free = &block[i];
+    }
+    free_count += count;
+  }
+};
+
+NodePool& pool() {
+  static NodePool nodes;
+  return nodes;
 }
+
+constexpr size_t kBlockSize = 256;
 
 }  // namespace
 
-NavMesh2D_PathNode* NavMesh2D_PathNode::create(const RVO::Vector2& position, NavMesh2D_Edge* edge,
-                                               std::vector<NavMesh2D_PathNode*>& allocate_list) {
-  auto& free_nodes = pool();
-  NavMesh2D_PathNode* node = nullptr;
-  if (free_nodes.empty()) {
-    node = new NavMesh2D_PathNode();
+void NavMesh2D_PathNodeList::push_back(NavMesh2D_PathNode* node) {
+  node->list_next = nullptr;
+  if (tail_ == nullptr) {
+    head_ = node;
   } else {
-    node = free_nodes.back().release();
-    free_nodes.pop_back();
+    tail_->list_next = node;
   }
-  allocate_list.push_back(node);
+  tail_ = node;
+  ++count_;
+}
+
+NavMesh2D_PathNodeList::iterator& NavMesh2D_PathNodeList::iterator::operator++() {
+  node_ = node_->list_next;
+  return *this;
+}
+
+NavMesh2D_PathNode* NavMesh2D_PathNode::create(const RVO::Vector2& position, NavMesh2D_Edge* edge,
+                                               NavMesh2D_PathNodeList& allocate_list) {
+  NodePool& nodes = pool();
+  if (nodes.free == nullptr) nodes.grow(kBlockSize);
+  NavMesh2D_PathNode* node = nodes.free;
+  nodes.free = node->list_next;
+  --nodes.free_count;
   // Every field is written here, lengths included, so no value of an earlier
   // search can leak into this one.
   *node = NavMesh2D_PathNode();
   node->position = position;
   node->edge = edge;
+  allocate_list.push_back(node);
   return node;
 }
 
-void NavMesh2D_PathNode::PushList(std::vector<NavMesh2D_PathNode*>& list) {
-  auto& free_nodes = pool();
-  for (NavMesh2D_PathNode* node : list) free_nodes.emplace_back(node);
-  list.clear();
+void NavMesh2D_PathNode::PushList(NavMesh2D_PathNodeList& list) {
+  if (list.empty()) return;
+  NodePool& nodes = pool();
+  list.back()->list_next = nodes.free;
+  nodes.free = list.front();
+  nodes.free_count += list.size();
+  list.release();
 }
+
+void NavMesh2D_PathNode::ReservePool(size_t count) {
+  NodePool& nodes = pool();
+  if (nodes.free_count < count) nodes.grow(std::max(count - nodes.free_count, kBlockSize));
+}
+
+size_t NavMesh2D_PathNode::FreeCount() { return pool().free_count; }
 
 void NavMesh2D_PathNode::AdvanceNode(NavMesh2D_Edge* target_edge, const RVO::Vector2& from,
                                      const RVO::Vector2& goal, int wall_mask,
-                                     std::vector<NavMesh2D_PathNode*>& allocate_list,
+                                     NavMesh2D_PathNodeList& allocate_list,
                                      NavMesh2D_PathNode*& main, NavMesh2D_PathNode*& extra) {
   const RVO::Vector2& a = target_edge->points[0]->position;
   const RVO::Vector2& b = target_edge->points[1]->position;

@@ -3,9 +3,10 @@
 // end of a result. Nodes come from one process-wide pool (main thread only)
 // and go back when the finder that made them resets.
 
-#include <vector>
+#include <cstddef>
 
 #include "field/navigation/NavMesh2D_Edge.h"
+#include "field/navigation/NavMesh2D_PathNodeList.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
 #include "foundation/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
@@ -22,12 +23,18 @@ class NavMesh2D_PathNode {
   IntFloat cost;             // f = g + h
   NavMesh2D_PathNode* parent = nullptr;
   NavMesh2D_PathNode* child = nullptr;  // set when a result is linked
+  // The next node of the finder's allocation list, or of the pool's free list.
+  NavMesh2D_PathNode* list_next = nullptr;
 
   // A pooled node at position on edge, appended to allocate_list.
   static NavMesh2D_PathNode* create(const RVO::Vector2& position, NavMesh2D_Edge* edge,
-                                    std::vector<NavMesh2D_PathNode*>& allocate_list);
+                                    NavMesh2D_PathNodeList& allocate_list);
   // Returns every node of the list to the pool and empties the list.
-  static void PushList(std::vector<NavMesh2D_PathNode*>& list);
+  static void PushList(NavMesh2D_PathNodeList& list);
+  // Makes the pool hold at least `count` free nodes, so that the next
+  // `count` creations allocate nothing.
+  static void ReservePool(size_t count);
+  static size_t FreeCount();
 
   // The nodes a search makes on target_edge when it moves from `from`
   // towards `goal`: the crossing point when the straight line crosses a
@@ -35,7 +42,7 @@ class NavMesh2D_PathNode {
   // (`extra` is then the second).
   static void AdvanceNode(NavMesh2D_Edge* target_edge, const RVO::Vector2& from,
                           const RVO::Vector2& goal, int wall_mask,
-                          std::vector<NavMesh2D_PathNode*>& allocate_list,
+                          NavMesh2D_PathNodeList& allocate_list,
                           NavMesh2D_PathNode*& main, NavMesh2D_PathNode*& extra);
 
   // Straight distance; the search's one floating-point step.

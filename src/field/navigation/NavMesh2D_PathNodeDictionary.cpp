@@ -17,6 +17,19 @@ void NavMesh2D_PathNodeDictionary::Clear() {
   count_ = 0;
 }
 
+void NavMesh2D_PathNodeDictionary::Reserve(size_t nodes, size_t edge_count) {
+  if (slots_.capacity() < nodes) {
+    slots_.reserve(nodes);
+    costs_.reserve(nodes);
+    next_.reserve(nodes);
+    slot_edges_.reserve(nodes);
+    generations_.reserve(nodes);
+    vacated_.reserve(nodes);
+    if (track_lowest_) heap_.reserve(nodes);
+  }
+  if (edge_head_.size() < edge_count) edge_head_.resize(edge_count, -1);
+}
+
 int& NavMesh2D_PathNodeDictionary::headOf(int edge_index) {
   auto i = static_cast<size_t>(edge_index);
   if (i >= edge_head_.size()) edge_head_.resize(i + 1 + i / 2, -1);

@@ -5,6 +5,7 @@
 // recently vacated slot, else the next never-used one; a removal vacates its
 // slot; clearing vacates all and restarts the numbering.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,9 @@ class NavMesh2D_PathNodeDictionary {
 
   int Count() const { return count_; }
   void Clear();
+  // Room for `nodes` additions between two clearings on a mesh of
+  // `edge_count` edges, so that a search grows nothing.
+  void Reserve(size_t nodes, size_t edge_count);
   // The node equal to key, or null.
   NavMesh2D_PathNode* Find(const NavMesh2D_PathNode& key) const;
   // Adds a node that lies on an edge; an equal node already present is

@@ -19,7 +19,7 @@ class NavMesh2D_AgentTest : public NavWorld {
   // Gives the agent a path through the points, made from the pool the way
   // its finder would make it.
   static void GivePath(NavMesh2D_Agent& agent, const std::vector<Vector2>& points) {
-    std::vector<NavMesh2D_PathNode*>& list = agent.nav_mesh_pathfinder->AllocatedList();
+    Pathfind::NavMesh2D_PathNodeList& list = agent.nav_mesh_pathfinder->AllocatedList();
     NavMesh2D_PathNode* start = NavMesh2D_PathNode::create(agent.Position(), nullptr, list);
     NavMesh2D_PathNode* last = start;
     for (const Vector2& p : points) {

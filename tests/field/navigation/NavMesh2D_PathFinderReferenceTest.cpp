@@ -16,6 +16,7 @@
 
 using Pathfind::NavMesh2D_PathFinder;
 using Pathfind::NavMesh2D_PathNode;
+using Pathfind::NavMesh2D_PathNodeList;
 using RVO::Vector2;
 using State = NavMesh2D_PathFinder::SearchState;
 
@@ -66,7 +67,7 @@ struct SlotDictionary {
 };
 
 struct PlainSearch {
-  std::vector<NavMesh2D_PathNode*> nodes;
+  NavMesh2D_PathNodeList nodes;
   SlotDictionary open, closed;
   NavMesh2D_PathNode* start = nullptr;
   NavMesh2D_PathNode* end = nullptr;

@@ -12,6 +12,7 @@
 
 using Pathfind::NavMesh2D_PathFinder;
 using Pathfind::NavMesh2D_PathNode;
+using Pathfind::NavMesh2D_PathNodeList;
 using Pathfind::NavMesh2D_PathNodeDictionary;
 using RVO::Vector2;
 using State = NavMesh2D_PathFinder::SearchState;
@@ -60,7 +61,7 @@ TEST(NavMesh2D_PathNodeDictionary, AdditionsTakeTheMostRecentlyVacatedSlot) {
   NavMesh2D_Edge e0, e1;
   e0.index = 0, e1.index = 1;
   e0.points = e1.points = {&p, &q};
-  std::vector<NavMesh2D_PathNode*> nodes;
+  NavMesh2D_PathNodeList nodes;
   auto make = [&](NavMesh2D_Edge* e, double x) { return NavMesh2D_PathNode::create(V(x, 0), e, nodes); };
   NavMesh2D_PathNode *a = make(&e0, 1), *b = make(&e0, 2), *c = make(&e1, 1), *d = make(&e1, 2),
                      *e = make(&e0, 3), *f = make(&e1, 3);
@@ -102,7 +103,7 @@ TEST(NavMesh2D_PathNodeDictionary, LowestIsTheFirstOfTheCheapestInSlotOrder) {
     edges[i].index = i;
     edges[i].points = {&points[0], &points[1]};
   }
-  std::vector<NavMesh2D_PathNode*> nodes;
+  NavMesh2D_PathNodeList nodes;
   NavMesh2D_PathNodeDictionary dict(true);
   std::vector<NavMesh2D_PathNode*> present;
   uint32_t seed = 12345;
@@ -318,6 +319,46 @@ TEST(NavMesh2D_PathFinder, RepeatedSearchGivesTheSameAnswerWithoutAllocating) {
   EXPECT_TRUE(finder.AllocatedList().empty());
   EXPECT_EQ(finder.PathStart(), nullptr);
   EXPECT_GT(made, 0u);
+}
+
+// The pool, the lists and the scratch are sized from the mesh and the step
+// cap before a search, so once a finder has searched the mesh, fresh pairs
+// (short, long, capped, failing, for every wall mask) allocate nothing. (With
+// several finders the pool grows, a block at a time, only while the nodes
+// they hold between their searches reach a new high.)
+TEST(NavMesh2D_PathFinder, NewPairsAllocateNothingOnceAFinderHasRunOnTheMesh) {
+  NavMeshFixture f(362, 561, 14, 1, 5);
+  uint32_t seed = 7;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int i = 0; i < 40; ++i) {
+    const int x = 20 + next(292), y = 20 + next(491);
+    f.Add(x, y, x + 29, y + 25, i % 5 == 0 ? i % 2 : -1, i % 5 == 0);
+  }
+  NavMesh2D& mesh = f.Build();
+  // Cells that no triangle touches get their nearest-triangle list on first
+  // use, once per mesh (the mesh's own lazy state, not the finder's): use
+  // each once here so that only the finder is counted below.
+  for (int y = 0; y < mesh.GridCount_Y(); ++y) {
+    for (int x = 0; x < mesh.GridCount_X(); ++x) {
+      NavMesh2D_Triangle* tri = nullptr;
+      Vector2 closest;
+      mesh.FindClosestSafePosition(mesh.makeFieldPoint(x, y), tri, closest);
+    }
+  }
+  auto point = [&] { return V(5 + next(352), 5 + next(551)); };
+  NavMesh2D_PathFinder finder;
+  finder.Search(mesh, point(), point(), 0);
+  const int64_t before = rvo_test::AllocationCount();
+  int found = 0;
+  for (int i = 0; i < 1000; ++i) {
+    finder.Search(mesh, point(), point(), i % 3);
+    found += finder.State() == State::Success;
+  }
+  EXPECT_EQ(rvo_test::AllocationCount() - before, 0);
+  EXPECT_GT(found, 500);
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ void Agent::Reset() {
   owner_ = nullptr;
 }
 
+void Agent::ReserveFor(size_t obstacle_edges) {
+  const size_t agents = maxNeighbors_ > 0 ? static_cast<size_t>(maxNeighbors_) : 0;
+  agentNeighbors_.Reserve(agents);
+  obstacleNeighbors_.Reserve(obstacle_edges);
+  if (orcaLines_.capacity() < obstacle_edges + agents) orcaLines_.reserve(obstacle_edges + agents);
+  if (agent_orcaLines_.capacity() < agents) agent_orcaLines_.reserve(agents);
+  if (projLines.capacity() < obstacle_edges + agents) projLines.reserve(obstacle_edges + agents);
+}
+
 void Agent::computeNeighbors() {
   obstacleNeighbors_.Clear();
   // Padded by the agent radius, not the obstacle radius.
@@ -82,7 +91,7 @@ void Agent::insertAgentNeighbor(Agent* agent, IntFloat& rangeSq) {
   if (distSq < rangeSq) {
     agentNeighbors_.Add(Neighbor::Create(distSq, agent));
     // Once full, later candidates must beat the farthest one kept.
-    if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.End()->dist;
+    if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.Back().dist;
   }
 }
 
@@ -96,16 +105,12 @@ void Agent::computeNewVelocity() {
   agent_orcaLines_.clear();
 
   IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
-  for (Neighbor* node = obstacleNeighbors_.Front(); node != nullptr; node = node->next) {
-    addObstacleLine(node->obstacle, invTimeHorizonObst);
-  }
+  for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
   int numObstLines = static_cast<int>(orcaLines_.size());
 
   IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
   IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  for (Neighbor* node = agentNeighbors_.Front(); node != nullptr; node = node->next) {
-    addAgentLine(node->agent, invTimeHorizon, invTimeStep);
-  }
+  for (const Neighbor& node : agentNeighbors_) addAgentLine(node.agent, invTimeHorizon, invTimeStep);
 
   int lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);
   if (lineFail < static_cast<int>(orcaLines_.size())) {

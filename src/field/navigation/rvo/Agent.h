@@ -10,6 +10,7 @@
 // gives way: an agent builds constraints only against neighbours at least as
 // heavy as itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,11 @@ class Agent {
 
   // Readies a pooled agent for a new life (see the definition for what it keeps).
   void Reset();
+
+  // Room for every neighbour and line a step can produce with this many
+  // obstacle edges (each is a neighbour and a line at most) and the agent's
+  // neighbour bound, so no step grows them. Kept through Reset.
+  void ReserveFor(size_t obstacle_edges);
 
   void computeNeighbors();
   void insertAgentNeighbor(Agent* agent, IntFloat& rangeSq);

@@ -1,28 +1,30 @@
 #pragma once
 // A neighbour record of one agent for one step: another agent or an obstacle
-// edge, with the squared distance that orders it. Records come from the
-// process-wide pool of their type; the queue that drops or clears one returns
-// it there through `Delete`.
+// edge, with the squared distance that orders it. Records are plain values
+// held in their agent's queue, so gathering neighbours takes nothing from a
+// pool and allocates nothing.
 
 #include "foundation/IntFloat.h"
-#include "foundation/PriorityQueue.h"
 
 namespace RVO {
 
 class Agent;
 class Obstacle;
 
-class Neighbor : public PriorityQueueNode<Neighbor> {
- public:
+struct Neighbor {
   IntFloat dist;
   Agent* agent = nullptr;
   Obstacle* obstacle = nullptr;
 
-  static Neighbor* Create(IntFloat dist, Agent* agent);
-  static Neighbor* Create(IntFloat dist, Obstacle* obstacle);
+  static Neighbor Create(IntFloat dist, Agent* agent) { return Neighbor{dist, agent, nullptr}; }
+  static Neighbor Create(IntFloat dist, Obstacle* obstacle) { return Neighbor{dist, nullptr, obstacle}; }
 
-  int Compare(const Neighbor& node) const override;
-  void Delete() override;
+  // -1, 0 or 1 as this distance is below, equal to or above the other's.
+  int Compare(const Neighbor& node) const {
+    if (dist < node.dist) return -1;
+    if (dist > node.dist) return 1;
+    return 0;
+  }
 };
 
 }  // namespace RVO

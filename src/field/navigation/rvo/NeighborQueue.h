@@ -2,17 +2,22 @@
 // The nearest neighbours of an agent, ascending by distance, at most
 // `SetMaxCount` of them.
 //
-// Ordering and ties are those of the foundation's PriorityQueue (a newcomer
-// goes after every node it does not order before, so equal distances keep
-// the order in which the search tree reported them), but the bound here is a
-// hard cap: a newcomer that would go last in a full queue is released, and
-// one that goes anywhere else pushes the last node out, so `Count` never
-// exceeds the bound and always equals the nodes that can be walked. The
-// agent's search narrows its range to the last node exactly when the queue is
-// full, which only works if "full" keeps meaning "holds the bound".
+// A newcomer goes after every record it does not order before, so equal
+// distances keep the order in which the search tree reported them. The bound
+// is a hard cap: a newcomer that would go last in a full queue is dropped,
+// and one that goes anywhere else pushes the last record out, so `Count`
+// never exceeds the bound. The agent's search narrows its range to the last
+// record exactly when the queue is full, which only works if "full" keeps
+// meaning "holds the bound".
+//
+// The records sit in one array whose room is reserved up front (the bound,
+// or for obstacles the size of the obstacle set), so a step allocates
+// nothing however the crowd changes.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "field/navigation/rvo/Neighbor.h"
 
@@ -20,95 +25,47 @@ namespace RVO {
 
 class NeighborQueue {
  public:
-  NeighborQueue() = default;
-  NeighborQueue(const NeighborQueue&) = delete;
-  NeighborQueue& operator=(const NeighborQueue&) = delete;
-  ~NeighborQueue() { Clear(); }
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Empty() const { return items_.empty(); }
+  const Neighbor& operator[](int i) const { return items_[static_cast<size_t>(i)]; }
+  // The farthest record; the queue must not be empty.
+  const Neighbor& Back() const { return items_.back(); }
+  std::vector<Neighbor>::const_iterator begin() const { return items_.begin(); }
+  std::vector<Neighbor>::const_iterator end() const { return items_.end(); }
 
-  int Count() const { return count_; }
-  Neighbor* Front() const { return front_; }
-  Neighbor* End() const { return end_; }
-
-  // Set while the queue is empty.
-  void SetMaxCount(int max_count) { max_count_ = max_count; }
-
-  // The queue owns `item` from here on: linked at its place or released.
-  void Add(Neighbor* item) {
-    if (count_ == 0) {
-      AddToEmpty(item);
-      return;
-    }
-    Neighbor* p = end_;
-    while (p != nullptr && item->Compare(*p) < 0) p = p->prev;
-    if (p == end_) {
-      AppendAtEnd(item);
-      return;
-    }
-    Neighbor* successor = p == nullptr ? front_ : p->next;
-    item->prev = p;
-    item->next = successor;
-    successor->prev = item;
-    if (p == nullptr) {
-      front_ = item;
-    } else {
-      p->next = item;
-    }
-    if (count_ >= max_count_) {
-      DropEnd();
-    } else {
-      ++count_;
-    }
+  // Set while the queue is empty; reserves room for the bound.
+  void SetMaxCount(int max_count) {
+    max_count_ = max_count;
+    if (max_count > 0 && max_count < kReserveLimit) Reserve(static_cast<size_t>(max_count));
+  }
+  int MaxCount() const { return max_count_; }
+  // Room for n records without growing (kept through Clear).
+  void Reserve(size_t n) {
+    if (items_.capacity() < n) items_.reserve(n);
   }
 
-  // Releases every node from the front to the end.
-  void Clear() {
-    Neighbor* node = front_;
-    while (node != nullptr) {
-      Neighbor* following = node->next;
-      node->Delete();
-      node = following;
+  void Add(const Neighbor& item) {
+    size_t p = items_.size();
+    while (p > 0 && item.dist < items_[p - 1].dist) --p;
+    const bool full = Count() >= max_count_;
+    if (p == items_.size()) {
+      if (!full) items_.push_back(item);
+      return;
     }
-    front_ = nullptr;
-    end_ = nullptr;
-    count_ = 0;
+    if (!full) items_.push_back(items_.back());
+    // Shift the farther records up by one; a full queue loses its last.
+    for (size_t i = items_.size() - 1; i > p; --i) items_[i] = items_[i - 1];
+    items_[p] = item;
   }
+
+  void Clear() { items_.clear(); }
 
  private:
-  void AddToEmpty(Neighbor* item) {
-    if (max_count_ <= 0) {
-      item->Delete();
-      return;
-    }
-    item->prev = nullptr;
-    item->next = nullptr;
-    front_ = item;
-    end_ = item;
-    count_ = 1;
-  }
+  // Bounds beyond this (an "unlimited" queue) reserve nothing by themselves.
+  static constexpr int kReserveLimit = 1 << 16;
 
-  void AppendAtEnd(Neighbor* item) {
-    if (count_ >= max_count_) {
-      item->Delete();
-      return;
-    }
-    item->prev = end_;
-    item->next = nullptr;
-    end_->next = item;
-    end_ = item;
-    ++count_;
-  }
-
-  void DropEnd() {
-    Neighbor* dropped = end_;
-    end_ = dropped->prev;
-    end_->next = nullptr;
-    dropped->Delete();
-  }
-
-  int count_ = 0;
   int max_count_ = std::numeric_limits<int32_t>::max();
-  Neighbor* front_ = nullptr;
-  Neighbor* end_ = nullptr;
+  std::vector<Neighbor> items_;
 };
 
 }  // namespace RVO

@@ -70,7 +70,10 @@ Agent* Simulator::addAgent(Vector2 position) {
   agent->velocity_ = defaultAgent_->velocity_;
   agent->position_ = position;
   agent->agentNeighbors_.SetMaxCount(agent->maxNeighbors_);
+  agent->ReserveFor(obstacles_.size());
   agents_.push_back(agent);
+  // Every agent may be removed before one step.
+  if (del_agents_.capacity() < agents_.capacity()) del_agents_.reserve(agents_.capacity());
   return agent;
 }
 
@@ -107,7 +110,12 @@ void Simulator::ClearObstacles() {
   kdTree_->clearObstacles();
 }
 
-void Simulator::processObstacles() { kdTree_->buildObstacleTree(); }
+void Simulator::processObstacles() {
+  kdTree_->buildObstacleTree();
+  // The split pieces are in obstacles_ now: that is the bound of what one
+  // agent can see in a step.
+  for (Agent* agent : agents_) agent->ReserveFor(obstacles_.size());
+}
 
 IntFloat Simulator::doStep() {
   for (Agent* removed : del_agents_) {

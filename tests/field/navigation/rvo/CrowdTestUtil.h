@@ -35,13 +35,13 @@ inline void Plan(RVO::Simulator& sim) {
 
 inline std::vector<IntFloat> NeighborDistances(const RVO::NeighborQueue& queue) {
   std::vector<IntFloat> out;
-  for (const RVO::Neighbor* n = queue.Front(); n != nullptr; n = n->next) out.push_back(n->dist);
+  for (const RVO::Neighbor& n : queue) out.push_back(n.dist);
   return out;
 }
 
 inline std::vector<RVO::Agent*> NeighborAgents(const RVO::NeighborQueue& queue) {
   std::vector<RVO::Agent*> out;
-  for (const RVO::Neighbor* n = queue.Front(); n != nullptr; n = n->next) out.push_back(n->agent);
+  for (const RVO::Neighbor& n : queue) out.push_back(n.agent);
   return out;
 }
 

@@ -187,7 +187,7 @@ TEST_P(RvoObstacleQuery, OnlyEdgesFacingTheAgentAreNeighbours) {
   Agent* a = Add(sim, c.position);
   a->computeNeighbors();
   std::vector<int> ids;
-  for (const Neighbor* n = a->obstacleNeighbors_.Front(); n != nullptr; n = n->next) ids.push_back(n->obstacle->id_);
+  for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
   EXPECT_EQ(ids, c.edge_ids);
 }
 

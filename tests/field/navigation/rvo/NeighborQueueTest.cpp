@@ -31,18 +31,13 @@ TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
     queue.Add(Neighbor::Create(IntFloat(c.keys[i]), Label(static_cast<int>(i))));
   }
   std::vector<int> labels;
-  const Neighbor* previous = nullptr;
-  for (const Neighbor* n = queue.Front(); n != nullptr; n = n->next) {
-    EXPECT_EQ(n->prev, previous);
-    labels.push_back(static_cast<int>(reinterpret_cast<intptr_t>(n->agent) - 0x1000));
-    previous = n;
-  }
-  EXPECT_EQ(queue.End(), previous);
+  for (const Neighbor& n : queue) labels.push_back(static_cast<int>(reinterpret_cast<intptr_t>(n.agent) - 0x1000));
   EXPECT_EQ(labels, c.expected);
   EXPECT_EQ(queue.Count(), static_cast<int>(c.expected.size()));
+  if (!queue.Empty()) EXPECT_EQ(queue.Back().agent, queue[queue.Count() - 1].agent);
   queue.Clear();
   EXPECT_EQ(queue.Count(), 0);
-  EXPECT_EQ(queue.Front(), nullptr);
+  EXPECT_TRUE(queue.Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -237,8 +238,6 @@ TEST(RvoSimulatorTest, AWarmStepAllocatesNothing) {
   run.sim.addObstacle({V(-3, -3), V(3, -3), V(3, 3), V(-3, 3)}, 3);
   run.sim.processObstacles();
   const std::vector<Vector2> start = run.Positions();
-  // The first pass grows every array, queue pool and line list; the second
-  // repeats it exactly from the same start.
   auto pass = [&] {
     for (size_t i = 0; i < start.size(); ++i) {
       run.sim.agents_[i]->position_ = start[i];
@@ -252,8 +251,43 @@ TEST(RvoSimulatorTest, AWarmStepAllocatesNothing) {
     }
     return allocations;
   };
-  EXPECT_GT(pass(), 0);
+  // The neighbour queues and line lists are sized when the agents and the
+  // obstacle set come in, so even the first pass grows nothing.
   EXPECT_EQ(pass(), 0);
+  EXPECT_EQ(pass(), 0);
+}
+
+// Not a replay: the crowd gets denser and thins out as it swaps sides, and
+// agents leave and come back, yet after the first step nothing grows.
+TEST(RvoSimulatorTest, AChangingCrowdAllocatesNothingAfterItsFirstStep) {
+  CircleRun run(250, 200.0, 1.5);
+  run.sim.addObstacle({V(-10, -10), V(10, -10), V(10, 10), V(-10, 10)}, 3);
+  run.sim.processObstacles();
+  std::vector<Vector2> left;  // where the leaving agents stood
+  left.reserve(10);
+  run.Step();
+  const int64_t before = rvo_test::AllocationCount();
+  for (int step = 1; step < 1000; ++step) {
+    const bool churn = step % 100 == 50;
+    if (churn) {
+      // Ten agents leave; as many come back (from the pool) after the step
+      // that drops them, where the leavers stood, heading across.
+      left.clear();
+      for (size_t k = 0; k < 10; ++k) {
+        left.push_back(run.sim.agents_[20 * k]->position_);
+        run.sim.removeAgent(run.sim.agents_[20 * k]);
+      }
+    }
+    run.Step();
+    if (churn) {
+      for (size_t k = 10; k-- > 0;) run.goals.erase(run.goals.begin() + static_cast<std::ptrdiff_t>(20 * k));
+      for (const Vector2& p : left) {
+        run.sim.addAgent(p);
+        run.goals.push_back(-p);
+      }
+    }
+  }
+  EXPECT_EQ(rvo_test::AllocationCount() - before, 0);
 }
 
 }  // namespace
