@@ -1,43 +1,96 @@
 #pragma once
 // The base of everything on the battlefield: units, heroes, buildings and
 // spell actors. It gives an actor its identity (id, team, reference row,
-// card, owner), places it on the field's navigation mesh and answers the hit
-// tests of the area queries, all in fixed point.
+// card, owner), its fixed-point stats from the reference rows, the player's
+// bonuses and its buffs, the order of work in its simulation step, its
+// command and state, the end of its life, and the hit shapes and distances
+// the area queries and attacks use.
 //
 // Actors are pooled clones of templates: CreateActor takes a clone, resolves
 // its class through the fixed actor class table and sets it up; the field
 // spawns, steps, despawns and finally releases it with DestroyActor.
+// Everything that decides the match is set again in SetupData, Init and
+// Spawn, so a reused clone carries nothing from its last life.
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
+#include "actors/BuffManager.h"
+#include "actors/Command.h"
+#include "actors/PickActorDataList.h"
+#include "engine/NameHash.h"
 #include "field/navigation/NavMesh2D_Agent.h"
+#include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
 #include "foundation/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
+#include "refdata/ConstCodes.h"
 
 class ActorData;
 class MatchBrain;
 class MatchCard;
 class NavMesh2D;
 class RefActor;
+class RefActorBasePower;
+class AuraField;
 
 namespace engine {
+class Animator;
+class AudioSource;
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class BaseActor : public Pathfind::NavMesh2D_Agent {
  public:
+  // A callback bound to one actor and one of its operations, run once per
+  // frame while it is the current command or state. A plain member pointer:
+  // binding allocates nothing.
+  class Handle {
+   public:
+    Handle() = default;
+    template <class T>
+    static Handle Bind(T* self, void (T::*fn)()) {
+      static_assert(std::is_base_of_v<BaseActor, T>, "handles bind actor operations");
+      Handle h;
+      h.self_ = self;
+      h.fn_ = static_cast<void (BaseActor::*)()>(fn);
+      return h;
+    }
+    explicit operator bool() const { return self_ != nullptr && fn_ != nullptr; }
+    void operator()() const { (self_->*fn_)(); }
+    bool operator==(const Handle& other) const { return self_ == other.self_ && fn_ == other.fn_; }
+
+   private:
+    BaseActor* self_ = nullptr;
+    void (BaseActor::*fn_)() = nullptr;
+  };
+  using CommandHandle = Handle;
+  using StateHandle = Handle;
+
   // The cell size of the field being played: x is the width that scales
   // ranges, y the height distances are divided by. Set by the field set-up.
   static inline RVO::Vector2 _grid_size = RVO::Vector2(1, 1);
+  // The target search's shared candidates, valid within one call.
+  static PickActorDataList list_pickenemyactors;
+  // cos, sin, -sin, cos of the seven outline search angles, built on first use.
+  static inline std::array<IntFloat, 28> closest_outline_check_list{};
+  static inline bool closest_outline_check_list_built = false;
+  static inline int _config_ai_counter_attack_type = 0;
+  // The buff id of the dark-fog spell (its range cap is read here).
+  static constexpr int32_t darkfog_buff_id = engine::NameHash("spell.darkfog.buff_id");
 
-  BaseActor() = default;
-  BaseActor(const BaseActor& other) = default;
-  ~BaseActor() override = default;
+  BaseActor();
+  BaseActor(const BaseActor& other);
+  ~BaseActor() override;
 
+  // --- Creation (static) ---
   // A clone of data's template under parent, run by the class the data names
-  // and set up for the card. None when the data is missing or names no class
-  // the program knows; the clone then goes back to its pool.
+  // and set up for the card. None when the data is missing, names no class
+  // the program knows, or the card gives the actor no reference row; the
+  // clone then goes back to its pool at once.
   static BaseActor* CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent,
                                 int team_type, int id);
   // Disables the actor and returns its scene object to the pool.
@@ -46,27 +99,42 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // already there, enabled, or a new one. None (with an error) for a name the
   // class table does not hold.
   static BaseActor* PrepareActorClass(ActorData* data);
+  // Reads "unit.ai.counter_attack_type" when a match is reset.
+  static void ResetMatchConfig();
+
+  // --- Read-only properties (virtual) ---
+  virtual bool can_pick() const { return !is_dead() && !_is_invisible; }
+  virtual IntFloat hp_max() const { return _hp_max; }
+  virtual IntFloat shield() const { return _shield; }
+  // An actor counts as dead as soon as the damage on its way covers its hit points.
+  virtual bool is_dead() const { return _hp <= _predicted_damage; }
+  virtual IntFloat attack_power() const { return _attack_power; }
+  virtual IntFloat domination_range() const;
+  virtual IntFloat unit_spawn_range() const;
+  virtual bool can_return() const { return false; }
+  virtual bool can_cancel_return() const { return false; }
+  virtual bool can_gather() const { return false; }
+  virtual bool is_returning() const {
+    return _cur_command != nullptr && _cur_command->type == Const::CommandType::Return;
+  }
 
   // --- Life cycle ---
+  // Sets the actor up for the card; false (nothing set up) when the card
+  // gives no reference row.
   virtual bool SetupData(ActorData* data, MatchCard* card, int team_type, int id, ActorData* source_data);
   // Resets the per-life state; subclasses call it first.
   virtual void Init();
-  virtual void RecalcStats();
-  // The actor's step in a simulation frame.
-  virtual void doStep() {}
+  virtual void setupTeamMarkerColor() {}
+  virtual void doStep();
   // Places the actor on `nav_mesh` (the mesh of the field that spawns it)
   // and records its cell.
   virtual void Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position);
   using Pathfind::NavMesh2D_Agent::Spawn;
-  // Leaves navigation and crowd; hit points become 0.
+  // Leaves navigation and crowd; buffs end, hit points become 0.
   void Despawn() override;
-  // Only actors that can change sides take the new team; the base warns.
-  virtual void changeTeamType(int target_team_type);
-
-  // --- Queries ---
-  virtual bool can_pick() const { return !is_dead() && !_is_invisible; }
-  // An actor counts as dead as soon as the damage on its way covers its hit points.
-  virtual bool is_dead() const { return _hp <= _predicted_damage; }
+  virtual void Reveal_at_Despawn() {}
+  virtual void RecalcStats();
+  virtual void OnTownHallUpgraded();
 
   // --- Hit tests (distances in cells) ---
   // Centre within circle_radius cells of center; the actor's radius is ignored.
@@ -76,47 +144,232 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // The actor's circle touches the rectangle of half extents `extent` (field
   // units) around center, turned by `angle` radians; dist is 0 on a miss.
   virtual bool OverlapBox(RVO::Vector2 center, IntFloat angle, RVO::Vector2 extent, IntFloat& dist) const;
+  virtual bool ContainsPt(RVO::Vector2 pt) const { return ContainsPt(pt, radius); }
   // The aspect-scaled field distance to pt is within check_radius.
   virtual bool ContainsPt(RVO::Vector2 pt, IntFloat check_radius) const;
 
+  // --- Step phases ---
+  virtual void ProcessCommand();
+  virtual void ProcessReservedCommand() {}
+  virtual void onDeployEnd() {}
+  virtual void UpdateCommand();
+  virtual void ProcessState();
+  virtual void ProcessEtc();
+  virtual void ProcessDelayedDamage() {}
+  virtual void ProcessDelayedAbility() {}
+  virtual void ProcessBuffEffect();
+
+  // --- Geometry ---
+  IntFloat CalcSqrRadius(IntFloat extra) const { return (radius + extra) * (radius + extra); }
+  // The cell distance between the two centres (a distance, despite the name).
+  virtual IntFloat SqrDistanceTo(const BaseActor& actor) const;
+  // A straight walk from start to end stays on the mesh.
+  virtual bool CheckCollsionLine(RVO::Vector2 start, RVO::Vector2 end) const;
+  // -1 out of range, 0 in range, 1 too close; stores the aimed outline point.
+  virtual int CheckAttackableDistance(BaseActor& target);
+  virtual RVO::Vector2 GetClosestOutline(RVO::Vector2 source, bool steppable_only) const {
+    return GetClosestOutline(source, radius, steppable_only);
+  }
+  virtual RVO::Vector2 GetClosestOutline(RVO::Vector2 source, IntFloat circle_radius, bool steppable_only) const;
+  virtual RVO::Vector2 GetClosestOutline_With_Raycast(RVO::Vector2 source, IntFloat circle_radius) const;
+  virtual RVO::Vector2 GetClosestOutline_Steppable_With_Raycast(RVO::Vector2 source, int64_t closest_x,
+                                                                int64_t closest_y) const;
+  virtual RVO::Vector2 GetClosestOutline_Steppable(int64_t closest_x, int64_t closest_y) const;
+  // Presentation: where hit effects show.
+  virtual Vector2f GetClosestOutlineHit(RVO::Vector2 source) const;
+  virtual void SetLookDir(RVO::Vector2 look_pos);
+  // The nearest by squared field distance; the first of equals; none for none.
+  BaseActor* FindNearestActor(const std::vector<BaseActor*>& list) const;
+  static void prepareClosestOutlineCheckList();
   // The offset measured in cells: x scaled to the height of a cell first.
   static IntFloat CellDistance(RVO::Vector2 d);
+
+  // --- Stats and buffs ---
+  // 1 + the summed parameter of the buff type: 1 means no buff.
+  virtual IntFloat GetBuffParam(int type) const { return IntFloat::one + _buff_manager.buff_param(type); }
+  template <class T = BuffEffect>
+  T* AddBuffEffect(int attacker_team_type, int attacker_id, int id, int type, int duration, IntFloat param1,
+                   IntFloat param2) {
+    return _buff_manager.Add<T>(attacker_team_type, attacker_id, id, type, duration, param1, param2);
+  }
+  virtual void RemoveBuffEffect(int id, int type) { _buff_manager.Remove(id, type); }
+  virtual int GetBuffCounts(int type) const { return _buff_manager.GetBuffCounts(type); }
+  virtual void Heal(IntFloat amount);
+  virtual void UpdateBuffEffect();
+  virtual void updateAnimatorForStun();
+  virtual void ApplyAuraEffect(AuraField* aura, std::vector<BaseActor*>& list);
+  virtual void DoStepAuraEffect(AuraField* aura);
+  virtual void OnAuraEnd(AuraField* aura) { (void)aura; }
+  virtual void InformWhenRevealed() { _inform_when_revealed = true; }
+  virtual void SetReplacedAttackRange(int cells) { _replaced_attack_range = IntFloat(cells); }
+
+  // --- Commands and states ---
+  virtual void CancelCommand();
+  virtual void StartCommand_AttackMove() {}
+  virtual IntFloat CalcAttackPower(BaseActor* target) {
+    (void)target;
+    return attack_power();
+  }
+  virtual int Start_Attack(BaseActor* target) {
+    (void)target;
+    return 0;
+  }
+  virtual void Start_AttackAnimation() {}
+  virtual void Start_AttackEffect() {}
+  virtual void Process_Attack() {}
+  virtual void CancelState();
+  virtual void Start_Dead(BaseActor* attacker);
+  virtual void Process_Dead();
+  virtual void Start_Disappear();
+  virtual void Process_Disappear();
+  virtual void SpawnDeadEffect() {}
+  virtual void releaseAttackTarget();
+  // Sends a freshly spawned unit straight to a point under a command that
+  // never updates (the tutorial's).
+  void RushToTargetTutorial(RVO::Vector2 target_pos);
+  // Writes the command trace line while the desync recorder is on.
+  void RecordSyncDebugInfo(Const::CommandType cmd_type, int step);
+
+  // --- Team tests (presentation and local records only) ---
+  virtual bool isMyTeam() const;
+  virtual bool isOpponentTeam() const { return !isMyTeam(); }
+  virtual bool isPlayerBrain() const;
+  virtual int getMyTeamEffectIndex() const { return isMyTeam() ? 0 : 1; }
+  virtual RVO::Vector2 opponentTeamDirection() const;
+  // Only actors that can change sides take the new team; the base warns.
+  virtual void changeTeamType(int target_team_type);
+  // Presentation: whether the local player's fog shows the actor.
+  virtual bool IsFogRevealed() const;
 
   // --- Getters ---
   int id() const { return _id; }
   int team_type() const { return _team_type; }
+  int level() const { return _level; }
+  int revision() const { return _revision; }
   int ref_id() const;
   const RefActor* ref_data() const { return _ref_data; }
+  const RefActorBasePower* ref_base_power() const { return _ref_base_power; }
   ActorData* actor_data() const { return _actor_data; }
   MatchBrain* owner_brain() const { return _owner_brain; }
   MatchCard* match_card() const { return _match_card; }
   IntVector2 CellPosition() const { return _cell_position; }
   int sort_order() const { return _sort_order; }
   IntFloat hp() const { return _hp; }
+  IntFloat shield_max() const { return _shield_max; }
+  void set_shield_max(IntFloat v) {
+    _shield_max = v;
+    _shield = v;
+  }
+  IntFloat attack_speed() const { return _attack_speed; }
+  IntFloat attack_duration() const { return _attack_duration; }
+  IntFloat attack_cool_time() const { return _attack_cool_time; }
+  const std::vector<IntFloat>& hit_delay_times() const { return _hit_delay_times; }
+  IntFloat predicted_damage() const { return _predicted_damage; }
+  BaseActor* attack_target() const { return _attack_target; }
+  RVO::Vector2 attack_pos() const { return _attack_pos; }
+  bool can_attack_air_unit() const { return _can_attack_air_unit; }
+  bool can_attack_ground_unit() const { return _can_attack_ground_unit; }
+  bool no_population() const { return _no_population; }
+  void set_no_population(bool v) { _no_population = v; }
+  Command* cur_command() const { return _cur_command; }
+  int actor_state() const { return _actor_state; }
+  bool is_stunned() const { return _is_stunned; }
   bool is_invisible() const { return _is_invisible; }
+  BuffEffect* buff_provocation() const { return _buff_provocation; }
+  const BuffManager& buff_manager() const { return _buff_manager; }
+  RVO::Vector2 look_dir() const { return _look_dir; }
+  engine::Animator* main_animator() const { return _animator; }
+  IntFloat replaced_attack_range() const { return _replaced_attack_range; }
+  bool can_team_kill() const;
+  IntFloat attack_distance() const;
+  IntFloat none_attack_range() const;
+  IntFloat sight_range() const;
   bool is_building() const { return ref_type() == 1; }
   bool is_character() const { return ref_type() == 2; }
   bool is_hero() const { return ref_type() == 3; }
-  IntFloat sight_range() const;
-  IntFloat domination_range() const;
-  IntFloat unit_spawn_range() const;
+  bool is_spell() const { return ref_type() == 4; }
+  bool is_actortype_obstacle() const { return ref_type() == 5; }
+  bool is_artifact() const { return ref_type() == 6; }
+  bool is_minion() const;
+  bool is_not_owner() const;
+  bool is_in_castle() const;
+  bool is_deploying() const;
+  int GetCurrentTier() const;
+
+  // --- Simulation fields the commands and states of subclasses drive ---
+  StateHandle cur_state_handle;
+  int state_end_frame = 0;
+  CommandHandle cur_command_handle;
+  int command_end_frame = 0;
+  BaseActor* last_attacked_actor = nullptr;
+  int last_attacked_actor_team_type = -1;
+  int last_attacked_actor_id = -1;
+  int attack_target_stress = 0;
+  int attack_target_stress_max = 6;
+  int next_attackable_frame = 0;
+  BaseActor* help_requester = nullptr;
+  BaseActor* help_requester_attacker = nullptr;
+  int help_reserved_time_out_frame = 0;
+  int next_ask_for_help_frame = 0;
+  int deploy_end_frame = 0;
 
  protected:
-  // The reference row the actor runs on: the card's current row.
+  // The reference row the actor runs on: the card's current row. Test and
+  // tool actors without a card name their row here.
   virtual const RefActor* CardRefData(const MatchCard* card) const;
   int ref_type() const;
+  // Takes the command over (the previous one goes back to the pool) and the
+  // handle that runs it.
+  void SetCommand(Command* command, CommandHandle handle);
+  void StartState(int state, int frames, StateHandle handle);
 
+  engine::Animator* _animator = nullptr;
+  engine::AudioSource* _audio_source = nullptr;
   ActorData* _actor_data = nullptr;
-  MatchCard* _match_card = nullptr;
-  MatchBrain* _owner_brain = nullptr;
+  int _level = 1;
   const RefActor* _ref_data = nullptr;
+  const RefActorBasePower* _ref_base_power = nullptr;
+  Command* _cur_command = nullptr;
+  int _revision = 0;
   int _team_type = 0;
   int _id = 0;
-  IntVector2 _cell_position;
-  int _sort_order = 1;
+  int _actor_state = Const::ActorState_Normal;
+  MatchBrain* _owner_brain = nullptr;
   IntFloat _hp;
   IntFloat _hp_max;
+  IntFloat _shield;
+  IntFloat _shield_max;
+  IntFloat _attack_power;
+  IntFloat _attack_speed = IntFloat::one;
+  IntFloat _replaced_attack_range;
+  int64_t _last_calc_sort_order_position = 0;
+  int _sort_order = 1;
+  BaseActor* _attack_target = nullptr;
+  RVO::Vector2 _attack_pos;
+  bool _can_attack_air_unit = false;
+  bool _can_attack_ground_unit = false;
+  RVO::Vector2 _look_dir = RVO::Vector2(0, 1);
+  bool _no_population = false;
   IntFloat _predicted_damage;
+  bool _inform_when_revealed = false;
+  BuffManager _buff_manager;
+  std::vector<IntFloat> _hit_delay_times;
+  IntFloat _attack_duration;
+  IntFloat _attack_cool_time;
+  MatchCard* _match_card = nullptr;
+  engine::Transform* _muzzle = nullptr;
+  IntVector2 _cell_position;
+  engine::GameObject* _team_marker = nullptr;
+  ActorData* _dead_effect = nullptr;
+  ActorData* _hit_effect = nullptr;
+  bool _is_stunned = false;
   bool _is_invisible = false;
-  int _revision = 0;
+  engine::GameObject* _shadow = nullptr;
+  float _shadow_offset = 0.0f;
+  BuffEffect* _buff_provocation = nullptr;
+
+ private:
+  void FindPresentationParts();
+  bool _presentation_found = false;
+  bool _shadow_searched = false;
 };

@@ -1,0 +1,103 @@
+#pragma once
+// One timed effect on an actor, identified by (buff id, buff type), with one
+// timer per attacker that applied it: it lasts until the last timer runs
+// out. Effects are pooled per class; the manager that made one gives it back.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/IntFloat.h"
+#include "foundation/rvo/Vector2.h"
+
+class BaseActor;
+class BuffManager;
+class ActorData;
+
+namespace engine {
+class Transform;
+}
+
+// One attacker's timer on an effect.
+class BuffeffectInfo {
+ public:
+  BuffeffectInfo() = default;
+  BuffeffectInfo(int attacker_id, int remain_frame) : attacker_id_(attacker_id), remain_frame_(remain_frame) {}
+  int attacker_id() const { return attacker_id_; }
+  void set_attacker_id(int v) { attacker_id_ = v; }
+  int remain_frame() const { return remain_frame_; }
+  void set_remain_frame(int v) { remain_frame_ = v; }
+  void ResetFrame(int frames) { remain_frame_ = frames; }
+  // One frame less; true when it is now below 1.
+  bool doStep() { return --remain_frame_ < 1; }
+  bool Equal(int attacker_id) const { return attacker_id_ == attacker_id; }
+
+ private:
+  int attacker_id_ = 0;
+  int remain_frame_ = 0;
+};
+
+class BuffEffect {
+ public:
+  BuffEffect() = default;
+  virtual ~BuffEffect() = default;
+  BuffEffect(const BuffEffect&) = delete;
+  BuffEffect& operator=(const BuffEffect&) = delete;
+
+  // |id| × 2^32 + type, in 64 bits: ids that differ only in sign share a key.
+  static int64_t MakeKey(int32_t id, int32_t type) {
+    int64_t magnitude = id;
+    if (magnitude < 0) magnitude = -magnitude;
+    return magnitude * (int64_t{1} << 32) + type;
+  }
+
+  virtual void Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,
+                     int type, int duration, IntFloat param1, IntFloat param2);
+  // Ages every timer; true when none is left (the effect has ended).
+  virtual bool doStep();
+  virtual void EndNow() { EndBuffEffect(); }
+  virtual void ResetDuration(int duration, int attacker_id, IntFloat p1, IntFloat p2);
+  // Shows effect_source on the carrier. The visual effect classes come with
+  // the effects; until then an effect shows nothing.
+  virtual void AttachEffect(ActorData* effect_source) { (void)effect_source; }
+  virtual void SpawnStartEffect(ActorData* effect_source, engine::Transform* parent) {
+    (void)effect_source;
+    (void)parent;
+  }
+  virtual void EndBuffEffect();
+  virtual void StartBuffEffect() {}
+  virtual void SetDir(RVO::Vector2 look_pos);
+
+  int64_t key() const { return _key; }
+  int id() const { return _id; }
+  int type() const { return _type; }
+  IntFloat param1() const { return _param1; }
+  IntFloat param2() const { return _param2; }
+  int attacker_team_type() const { return _attacker_team_type; }
+  BaseActor* owner_actor() const { return _owner_actor; }
+  const std::vector<BuffeffectInfo>& list_buff_info() const { return _list_buff_info; }
+  RVO::Vector2 look_dir() const { return _look_dir; }
+  // The first attacker still on the field, or none.
+  BaseActor* attacker() const;
+  // Appends every attacker still on the field to list.
+  void list_attacker(std::vector<BaseActor*>& list) const;
+
+ protected:
+  friend class BuffManager;
+
+  int _attacker_team_type = 0;
+  int _id = 0;
+  int _type = 0;
+  IntFloat _param1;
+  IntFloat _param2;
+  int64_t _key = 0;
+  BaseActor* _owner_actor = nullptr;
+  BuffManager* _owner = nullptr;
+  RVO::Vector2 _look_dir;
+  std::vector<BuffeffectInfo> _list_buff_info;
+
+ private:
+  // Gives the effect back to the pool of its own class.
+  void (*release_)(BuffEffect*) = nullptr;
+  // Name of the class, for the message of a mismatched refresh.
+  const char* class_name_ = "BuffEffect";
+};
