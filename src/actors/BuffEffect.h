@@ -43,11 +43,13 @@ class BuffEffect {
   BuffEffect(const BuffEffect&) = delete;
   BuffEffect& operator=(const BuffEffect&) = delete;
 
-  // |id| × 2^32 + type, in 64 bits: ids that differ only in sign share a key.
+  // |id| × 2^32 + type: ids that differ only in sign share a key. |id| is
+  // taken in 64 bits and the key built unsigned, so the id -2^31 gives the
+  // one key with the top bit set instead of overflowing.
   static int64_t MakeKey(int32_t id, int32_t type) {
-    int64_t magnitude = id;
-    if (magnitude < 0) magnitude = -magnitude;
-    return magnitude * (int64_t{1} << 32) + type;
+    const int64_t wide = id;
+    const uint64_t magnitude = static_cast<uint64_t>(wide < 0 ? -wide : wide);
+    return static_cast<int64_t>((magnitude << 32) + static_cast<uint64_t>(static_cast<uint32_t>(type)));
   }
 
   virtual void Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,

@@ -1,0 +1,126 @@
+// Buffs: one effect per (id, type) with one timer per attacker, expiry,
+// refreshes, the provocation in map order, keys and class mismatches.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "actors/ActorFixture.h"
+
+namespace actors_test {
+namespace {
+
+class OtherBuff : public BuffEffect {};
+
+class BuffTest : public ActorTest {
+ protected:
+  TestUnit* Unit(int id = 1, RefActor* row = nullptr) {
+    return Spawn("Actor/goblin", Card(100), row != nullptr ? row : Row(900), P(0, 0), 0, id);
+  }
+  void Provoke(TestUnit* u, int id) {
+    u->AddBuffEffect(1, 5, id, Const::BuffType_Provocation, 100, IntFloat::zero, IntFloat::zero);
+  }
+};
+
+TEST_F(BuffTest, TwoAttackersShareOneEffectWithTwoTimersAndItsParameterCountsOnce) {
+  TestUnit* u = Unit();
+  BuffEffect* a = u->AddBuffEffect(1, 5, 77, Const::BuffType_MoveSpeed, 3, IntFloat(0.5), IntFloat::zero);
+  BuffEffect* b = u->AddBuffEffect(1, 6, 77, Const::BuffType_MoveSpeed, 6, IntFloat(0.5), IntFloat::zero);
+  ASSERT_EQ(a, b);
+  EXPECT_EQ(a->list_buff_info().size(), 2u);
+  Step();
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat(1.5));
+  EXPECT_EQ(u->GetBuffCounts(Const::BuffType_MoveSpeed), 1);
+  Step(2);  // the 3-frame timer ends in the third step
+  ASSERT_TRUE(u->buff_manager().HasBuff(77, Const::BuffType_MoveSpeed));
+  EXPECT_EQ(a->list_buff_info().size(), 1u);
+  Step(2);
+  EXPECT_TRUE(u->buff_manager().HasBuff(77, Const::BuffType_MoveSpeed));
+  Step();  // the sixth step ends the last timer
+  EXPECT_FALSE(u->buff_manager().HasBuff(77, Const::BuffType_MoveSpeed));
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat::one);
+}
+
+TEST_F(BuffTest, AOneFrameBuffIsGoneAfterTheNextStepAndARefreshLeavesTheSums) {
+  TestUnit* u = Unit();
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_AttackSpeed, 1, IntFloat(1), IntFloat::zero);
+  u->AddBuffEffect(1, 5, 2, Const::BuffType_Damage, 0, IntFloat(1), IntFloat::zero);
+  u->AddBuffEffect(1, 5, 3, Const::BuffType_MoveSpeed, 10, IntFloat(0.5), IntFloat::zero);
+  Step();
+  EXPECT_FALSE(u->buff_manager().HasBuff(1, Const::BuffType_AttackSpeed));
+  EXPECT_FALSE(u->buff_manager().HasBuff(2, Const::BuffType_Damage));
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_AttackSpeed), IntFloat::one);
+  // The same attacker again with another parameter: the timer restarts,
+  // the sum waits for the next recomputation.
+  u->AddBuffEffect(1, 5, 3, Const::BuffType_MoveSpeed, 10, IntFloat(0.8), IntFloat::zero);
+  Step(5);
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat(1.5));
+  EXPECT_EQ(u->buff_manager().Find(3, Const::BuffType_MoveSpeed)->list_buff_info()[0].remain_frame(), 5);
+  u->AddBuffEffect(1, 5, 4, Const::BuffType_Heal, 1, IntFloat::zero, IntFloat::zero);
+  Step();
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat(1.8));
+}
+
+TEST_F(BuffTest, TheProvocationIsTheLastInMapOrderAndANewEntryTakesTheLastFreedSlot) {
+  TestUnit* u = Unit();
+  Provoke(u, 1);
+  Provoke(u, 2);
+  Provoke(u, 3);
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 3);
+  EXPECT_EQ(u->GetBuffCounts(Const::BuffType_Provocation), 3);
+  u->RemoveBuffEffect(1, Const::BuffType_Provocation);
+  u->RemoveBuffEffect(2, Const::BuffType_Provocation);
+  Provoke(u, 4);  // into the slot of 2, before 3
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 3);
+  Provoke(u, 5);  // into the slot of 1, first
+  u->RemoveBuffEffect(3, Const::BuffType_Provocation);
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 4);
+  EXPECT_EQ(u->GetBuffCounts(Const::BuffType_Provocation), 2);
+}
+
+TEST_F(BuffTest, KeysJoinIdsOfEitherSignAndAnotherClassUnderAKeyIsRefused) {
+  EXPECT_EQ(BuffEffect::MakeKey(INT_MIN, 3), static_cast<int64_t>((uint64_t{1} << 63) + 3));
+  EXPECT_EQ(BuffEffect::MakeKey(INT_MAX, 3), (int64_t{INT_MAX} << 32) + 3);
+  EXPECT_EQ(BuffEffect::MakeKey(-7, 2), BuffEffect::MakeKey(7, 2));
+  EXPECT_NE(BuffEffect::MakeKey(7, 2), BuffEffect::MakeKey(7, 3));
+  TestUnit* u = Unit();
+  BuffEffect* plain = u->AddBuffEffect(1, 5, -9, Const::BuffType_Mass, 10, IntFloat(1), IntFloat::zero);
+  EXPECT_EQ(u->AddBuffEffect(1, 6, 9, Const::BuffType_Mass, 10, IntFloat(1), IntFloat::zero), plain);
+  engine::LogCapture log;
+  EXPECT_EQ(u->AddBuffEffect<OtherBuff>(1, 5, 9, Const::BuffType_Mass, 10, IntFloat(1), IntFloat::zero), nullptr);
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_EQ(log.lines().back().text, "reset buff : type different BuffEffect <> OtherBuff");
+  EXPECT_NE(u->AddBuffEffect<OtherBuff>(1, 5, 9, Const::BuffType_Stun, 10, IntFloat(1), IntFloat::zero), nullptr);
+}
+
+TEST_F(BuffTest, AProvocationEndingOnABuildingFirstUnitDropsItsTarget) {
+  RefActor* row = Row(900);
+  row->ai_type = Const::AIType_BuildingFirst;
+  TestUnit* u = Unit(1, row);
+  TestUnit* other = Unit(2);
+  u->SetAttackTarget(other);
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_Provocation, 1, IntFloat::zero, IntFloat::zero);
+  Step();
+  EXPECT_EQ(u->attack_target(), nullptr);
+  // An ordinary unit keeps its target.
+  other->SetAttackTarget(u);
+  other->AddBuffEffect(1, 5, 1, Const::BuffType_Provocation, 1, IntFloat::zero, IntFloat::zero);
+  Step();
+  EXPECT_EQ(other->attack_target(), u);
+}
+
+TEST_F(BuffTest, AHealSumHealsEveryFrameAndDeathEndsEveryBuff) {
+  TestUnit* u = Unit();
+  u->SetHp(IntFloat(40));
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_Heal, 100, IntFloat(5), IntFloat::zero);
+  Step(3);
+  EXPECT_EQ(u->hp(), IntFloat(55));
+  u->Start_Dead(nullptr);
+  EXPECT_EQ(u->buff_manager().effect_map().Count(), 0);
+  EXPECT_EQ(u->buff_provocation(), nullptr);
+}
+
+}  // namespace
+}  // namespace actors_test
