@@ -6,9 +6,8 @@
 // (rebuild - library calls) / library calls: our own work on top of the
 // libraries, which should stay at most 1.
 //
-// BM_PathQueries times the same 100 path queries across that field and
-// across one with four times the obstacles; counter `dense_field_ratio` is the
-// second time over the first, which should stay at most 4.
+// BM_PathQueries and BM_PathVsDetour: path queries across that field (see
+// below).
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +19,22 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "ThreadCpuClock.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_AsyncJob_Builder.h"
 #include "field/navigation/NavMesh2D_PathFinder.h"
 #include "field/navigation/Triangulator.h"
 
+#ifdef HAVE_DETOUR
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#endif
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of the thread: see ThreadCpuClock.h.
+using Clock = ThreadCpuClock;
 
 constexpr int kWidth = 362, kHeight = 561;
 
@@ -174,14 +181,34 @@ struct Query {
   RVO::Vector2 start, end;
 };
 
-std::vector<Query> queries() {
-  Lcg rng{99};
+// Cross-field pairs (start in the bottom band, end in the top band).
+Query crossFieldPair(Lcg& rng) {
+  RVO::Vector2 start(10 + rng.next(kWidth - 20), 10 + rng.next(120));
+  RVO::Vector2 end(10 + rng.next(kWidth - 20), kHeight - 130 + rng.next(120));
+  return {start, end};
+}
+
+// Both ends anywhere on the field.
+Query uniformPair(Lcg& rng) {
+  return {RVO::Vector2(5 + rng.next(kWidth - 10), 5 + rng.next(kHeight - 10)),
+          RVO::Vector2(5 + rng.next(kWidth - 10), 5 + rng.next(kHeight - 10))};
+}
+
+// The first `count` pairs that the finder completes within its step cap,
+// so the time is that of finding paths, not of hitting the cap; `share` is
+// the part of the pairs tried that were kept.
+std::vector<Query> reachablePairs(NavMesh2D& mesh, Query (*make)(Lcg&), uint32_t seed, int count, double& share) {
+  Lcg rng{seed};
+  Pathfind::NavMesh2D_PathFinder finder;
   std::vector<Query> out;
-  for (int i = 0; i < 100; ++i) {
-    RVO::Vector2 start(10 + rng.next(kWidth - 20), 10 + rng.next(120));
-    RVO::Vector2 end(10 + rng.next(kWidth - 20), kHeight - 130 + rng.next(120));
-    out.push_back({start, end});
+  int tried = 0;
+  while (static_cast<int>(out.size()) < count && tried < 100 * count) {
+    Query q = make(rng);
+    ++tried;
+    finder.Search(mesh, q.start, q.end, 0);
+    if (finder.State() == Pathfind::NavMesh2D_PathFinder::SearchState::Success) out.push_back(q);
   }
+  share = static_cast<double>(out.size()) / tried;
   return out;
 }
 
@@ -195,26 +222,174 @@ Clock::duration runQueries(Field& field, const std::vector<Query>& qs,
   return Clock::now() - t0;
 }
 
+// BM_PathQueries: 100 reachable cross-field pairs on the 1v1 field and 100
+// on one with four times the obstacles; `dense_field_ratio` is the second
+// time over the first (at most 4), beside the share of tried pairs that
+// were reachable within the step cap on each field.
 void BM_PathQueries(benchmark::State& state) {
   Field base(20), dense(80);
   base.build();
   dense.build();
-  std::vector<Query> qs = queries();
+  double base_share = 0, dense_share = 0;
+  std::vector<Query> base_qs = reachablePairs(base.mesh, crossFieldPair, 99, 100, base_share);
+  std::vector<Query> dense_qs = reachablePairs(dense.mesh, crossFieldPair, 99, 100, dense_share);
   Pathfind::NavMesh2D_PathFinder finder;
   Clock::duration base_time{}, dense_time{};
   int base_found = 0, dense_found = 0;
   for (auto _ : state) {
-    base_time += runQueries(base, qs, finder, base_found);
-    dense_time += runQueries(dense, qs, finder, dense_found);
+    base_time += runQueries(base, base_qs, finder, base_found);
+    dense_time += runQueries(dense, dense_qs, finder, dense_found);
   }
   double n = static_cast<double>(state.iterations());
   state.counters["base_100_us"] = 1e6 * std::chrono::duration<double>(base_time).count() / n;
   state.counters["dense_100_us"] = 1e6 * std::chrono::duration<double>(dense_time).count() / n;
   state.counters["dense_field_ratio"] =
       std::chrono::duration<double>(dense_time).count() / std::chrono::duration<double>(base_time).count();
-  state.counters["base_found"] = base_found / n;
-  state.counters["dense_found"] = dense_found / n;
+  state.counters["base_reachable_share"] = base_share;
+  state.counters["dense_reachable_share"] = dense_share;
 }
 BENCHMARK(BM_PathQueries)->Unit(benchmark::kMillisecond);
+
+#ifdef HAVE_DETOUR
+
+// The same triangles as a Detour navigation mesh: one polygon per triangle,
+// x and y of the field on Detour's x and z, one unit per cell (our vertices
+// are whole units), neighbours from our edges. A query is what a path search
+// is for us: findNearestPoly for both ends, findPath, findStraightPath.
+class DetourField {
+ public:
+  explicit DetourField(const NavMesh2D& mesh) {
+    std::vector<unsigned short> verts;
+    for (const NavMesh2D_Point* p : mesh.points) {
+      verts.push_back(static_cast<unsigned short>(static_cast<int>(p->position.x)));
+      verts.push_back(0);
+      verts.push_back(static_cast<unsigned short>(static_cast<int>(p->position.y)));
+    }
+    std::vector<unsigned short> polys;
+    for (const NavMesh2D_Triangle* t : mesh.triangles) {
+      // Detour walks polygon corners clockwise seen from above (+y): in our
+      // x/y plane that is anticlockwise, as in a right-handed x/z view.
+      std::array<int, 3> order{0, 1, 2};
+      const RVO::Vector2 a = t->points[0]->position, b = t->points[1]->position, c = t->points[2]->position;
+      const double cross = static_cast<double>((b - a).x) * static_cast<double>((c - a).y) -
+                           static_cast<double>((b - a).y) * static_cast<double>((c - a).x);
+      if (cross < 0) order = {0, 2, 1};
+      for (int k : order) polys.push_back(static_cast<unsigned short>(t->points[k]->index));
+      for (int j = 0; j < 3; ++j) {
+        const NavMesh2D_Point* p = t->points[order[j]];
+        const NavMesh2D_Point* q = t->points[order[(j + 1) % 3]];
+        unsigned short neighbour = 0xffff;  // border
+        for (const NavMesh2D_Edge* e : t->edges) {
+          if (!((e->points[0] == p && e->points[1] == q) || (e->points[0] == q && e->points[1] == p))) continue;
+          for (const NavMesh2D_Triangle* other : e->triangles) {
+            if (other != t) neighbour = static_cast<unsigned short>(other->index);
+          }
+        }
+        polys.push_back(neighbour);
+      }
+    }
+    std::vector<unsigned short> flags(mesh.triangles.size(), 1);
+    std::vector<unsigned char> areas(mesh.triangles.size(), 0);
+    dtNavMeshCreateParams params{};
+    params.verts = verts.data();
+    params.vertCount = static_cast<int>(mesh.points.size());
+    params.polys = polys.data();
+    params.polyFlags = flags.data();
+    params.polyAreas = areas.data();
+    params.polyCount = static_cast<int>(mesh.triangles.size());
+    params.nvp = 3;
+    params.bmin[0] = 0;
+    params.bmin[1] = -1;
+    params.bmin[2] = 0;
+    params.bmax[0] = kWidth;
+    params.bmax[1] = 1;
+    params.bmax[2] = kHeight;
+    params.walkableHeight = 2;
+    params.walkableRadius = 0.5f;
+    params.walkableClimb = 1;
+    params.cs = 1;
+    params.ch = 1;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    ok_ = dtCreateNavMeshData(&params, &data, &size);
+    if (!ok_) return;
+    nav_ = dtAllocNavMesh();
+    ok_ = dtStatusSucceed(nav_->init(data, size, DT_TILE_FREE_DATA));
+    query_ = dtAllocNavMeshQuery();
+    ok_ = ok_ && dtStatusSucceed(query_->init(nav_, 4096));
+  }
+  ~DetourField() {
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(nav_);
+  }
+  bool ok() const { return ok_; }
+
+  // Number of straight-path corners, 0 when no path was found.
+  int Find(const Query& q) {
+    const float start[3] = {static_cast<float>(q.start.x), 0, static_cast<float>(q.start.y)};
+    const float end[3] = {static_cast<float>(q.end.x), 0, static_cast<float>(q.end.y)};
+    const float extents[3] = {10, 2, 10};
+    dtPolyRef start_ref = 0, end_ref = 0;
+    float start_near[3], end_near[3];
+    query_->findNearestPoly(start, extents, &filter_, &start_ref, start_near);
+    query_->findNearestPoly(end, extents, &filter_, &end_ref, end_near);
+    if (start_ref == 0 || end_ref == 0) return 0;
+    int count = 0;
+    query_->findPath(start_ref, end_ref, start_near, end_near, &filter_, path_, &count, kMaxPath);
+    if (count == 0) return 0;
+    int corners = 0;
+    query_->findStraightPath(start_near, end_near, path_, count, straight_, nullptr, nullptr, &corners,
+                             kMaxPath);
+    return corners;
+  }
+
+ private:
+  static constexpr int kMaxPath = 512;
+  bool ok_ = false;
+  dtNavMesh* nav_ = nullptr;
+  dtNavMeshQuery* query_ = nullptr;
+  dtQueryFilter filter_;
+  dtPolyRef path_[kMaxPath];
+  float straight_[3 * kMaxPath];
+};
+
+// BM_PathVsDetour: our search against Detour on the same triangles of the
+// 1v1 field and the same pairs, alternating within each iteration:
+// `vs_detour` on the cross-field pairs of BM_PathQueries, `vs_detour_uniform`
+// on pairs with both ends anywhere (target at most 1.5 each).
+void BM_PathVsDetour(benchmark::State& state) {
+  Field base(20);
+  base.build();
+  DetourField detour(base.mesh);
+  if (!detour.ok()) {
+    state.SkipWithError("Detour mesh not built");
+    return;
+  }
+  double cross_share = 0, uniform_share = 0;
+  const std::vector<Query> sets[2] = {reachablePairs(base.mesh, crossFieldPair, 99, 100, cross_share),
+                                      reachablePairs(base.mesh, uniformPair, 5, 100, uniform_share)};
+  Pathfind::NavMesh2D_PathFinder finder;
+  Clock::duration ours[2]{}, theirs[2]{};
+  int found = 0, detour_found = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      ours[k] += runQueries(base, sets[k], finder, found);
+      auto t0 = Clock::now();
+      for (const Query& q : sets[k]) detour_found += detour.Find(q) > 0;
+      theirs[k] += Clock::now() - t0;
+    }
+  }
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_100_us"] = 1e6 * seconds(ours[0]) / n;
+  state.counters["detour_100_us"] = 1e6 * seconds(theirs[0]) / n;
+  state.counters["vs_detour"] = seconds(ours[0]) / seconds(theirs[0]);
+  state.counters["vs_detour_uniform"] = seconds(ours[1]) / seconds(theirs[1]);
+  state.counters["detour_found_share"] = detour_found / n / 200.0;
+}
+BENCHMARK(BM_PathVsDetour)->Unit(benchmark::kMillisecond);
+
+#endif  // HAVE_DETOUR
 
 }  // namespace
