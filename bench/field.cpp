@@ -2,10 +2,10 @@
 // the heap use of frames once warm.
 //
 // Two battlefields on the standard 25 x 45 grid, one with 200 and one with
-// 800 ground units. Every unit walks between a point in the lower half and
-// the mirrored point in the upper half, asking for its destination every
-// step (so paths are searched again whenever they expire). No building
-// comes or goes, so after the first frame no frame rebuilds the mesh.
+// 800 ground units in two armies that march across the field through each
+// other and back, asking for their destination every step (so paths are
+// searched again whenever they expire). No building comes or goes, so after
+// the first frame no frame rebuilds the mesh.
 //
 // Each iteration times kFrames frames of the 200 field, then kFrames of the
 // 800 field (alternating, so drift hits both alike). Counters:
@@ -104,16 +104,22 @@ class World {
     data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(data);
     field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
-    // A lattice over the lower half; each goal is the point mirrored
-    // through the centre.
+    // Two armies on lattices, team 0 in the lower half and team 1 in the
+    // upper half, interleaved by column; each unit marches across to the
+    // mirrored row of the other half and back, so the armies pass through
+    // each other in the middle as in a match.
     const int columns = 20;
-    const int rows = (count + columns - 1) / columns;
+    const int per_team = count / 2;
+    const int rows = (per_team + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
-      const int c = i % columns, r = i / columns;
-      Vector2 home(IntFloat(-160.0 + 320.0 * c / (columns - 1)), IntFloat(-260.0 + 220.0 * r / std::max(1, rows - 1)));
-      auto* walker = static_cast<Walker*>(field_->SpawnActor(unit, nullptr, home, IntVector2(), i % 2, i + 1));
+      const int team = i % 2, k = i / 2;
+      const int c = k % columns, r = k / columns;
+      const double x = -165.0 + 330.0 * (c + 0.5 * team) / columns;
+      const double y = -265.0 + 200.0 * r / std::max(1, rows - 1);
+      const Vector2 home(IntFloat(x), IntFloat(team == 0 ? y : -y));
+      auto* walker = static_cast<Walker*>(field_->SpawnActor(unit, nullptr, home, IntVector2(), team, i + 1));
       walker->home = home;
-      walker->goal = -home;
+      walker->goal = Vector2(home.x, -home.y);
     }
   }
   void Step() { field_->doStep(++frame_); }
