@@ -201,6 +201,17 @@ float MatchBrain::mana_ratio() const {
 
 MatchCard_Hero* MatchBrain::hero() const { return _card_deck != nullptr ? _card_deck->hero() : nullptr; }
 
+bool MatchBrain::updateMatchStatus(const MatchMemberStatus& status) {
+  bool previous = _is_online;
+  _is_online = status.is_online;
+  _latency = status.latency;
+  ++_revision;
+  if (previous == _is_online) return false;
+  engine::Log("updateMatchStatus : member_id[{0}] user_id[{1}] prev_online[{2}] is_online[{3}]", _member_id,
+              _client_id, previous, _is_online);
+  return true;
+}
+
 bool MatchBrain::hero_actor_hp(IntFloat& hp) const {
   if (_hero_actor == nullptr) return false;
   hp = _hero_actor->hp();

@@ -30,6 +30,7 @@ class BaseActor;
 class MatchCard;
 class MatchCard_Hero;
 class MatchPlayerLog;
+struct MatchMemberStatus;
 struct SyncReq;
 
 class MatchBrain {
@@ -101,6 +102,9 @@ class MatchBrain {
   virtual void RefreshLastOpTime();
   virtual bool CheckEscape(int32_t current_frame) const;
   virtual void RefreshAddRefillMana(IntFloat extra) { escape_refill_mana = extra; }
+
+  // Stores the reported connection; true when the online flag changed.
+  bool updateMatchStatus(const MatchMemberStatus& status);
 
   // Queries.
   int32_t frame() const;

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "actors/BaseActor.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
 #include "foundation/FrameTime.h"
@@ -152,7 +151,6 @@ bool MatchManager::isMyTeam(int32_t team) const { return _player == nullptr || t
 
 void MatchManager::ResetField() {
   if (Field* field = Field::instance()) field->Reset();
-  BaseActor::ResetMatchConfig();
 }
 
 Vector2f MatchManager::FieldSize() const {

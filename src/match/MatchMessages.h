@@ -42,6 +42,13 @@ struct SummeryData_Member {
   std::vector<int32_t> values;
 };
 
+// A member's connection as the match server reports it.
+struct MatchMemberStatus {
+  int32_t member_id = 0;
+  int32_t latency = 0;
+  bool is_online = true;
+};
+
 // 17: the summaries of one step.
 struct SummeryData {
   static constexpr int32_t id = 17;
