@@ -94,6 +94,7 @@ void Field::purgeField() {
   for (auto& map : _team_actors_map) map.clear();
   _removed_actor_list.clear();
   _change_team_type_list.clear();
+  potential_actor_list.Reset();
   if (domination != nullptr) domination->Reset();
   ProjectileManager::instance().Reset();
   AuraFieldManager::instance().Reset();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "field/FieldFixture.h"
+#include "field/SyncDebugger.h"
 #include "field/navigation/NavMesh2D_Agent.h"
 
 namespace field_test {
@@ -38,6 +39,32 @@ TEST_F(FieldFrameTest, PreparingPublishesTheCellGeometryOfTheWorkedField) {
   EXPECT_EQ(IntFloat(field->size().y) / IntFloat(45), kGridSize.y);
   EXPECT_TRUE(field->nav_mesh().isValid());
   EXPECT_TRUE(field_object->activeSelf());
+  // The crowd defaults every unit starts with, from the cell width.
+  Unit* a = SpawnUnit(unit, CellsUp(0), 0, 1);
+  ASSERT_NE(a->RVOAgent(), nullptr);
+  const RVO::Agent& agent = *a->RVOAgent();
+  EXPECT_EQ(agent.neighborDist_, IntFloat(43.488));
+  EXPECT_EQ(agent.maxSpeed_, IntFloat(43.488));
+  EXPECT_EQ(agent.radius_for_obstacle_, IntFloat(4.832));
+  EXPECT_EQ(agent.maxNeighbors_, 6);
+  EXPECT_EQ(agent.timeHorizon_, IntFloat(0.5));
+  EXPECT_EQ(agent.timeHorizonObst_, IntFloat(0.5));
+  EXPECT_EQ(field->nav_mesh_simulator().simulator.getTimeStep(), IntFloat(0.1f));
+}
+
+TEST_F(FieldFrameTest, TheDesyncRecorderNotesSpawnsRemovalsAndTeamChangesOfActorsWithIds) {
+  SyncDebugger::SetEnabled(true);
+  ActorData* camp_data = Template<SwitchingCamp>("Camp_3v3", Row(5, 1));
+  BaseActor* camp = field->SpawnActor(camp_data, nullptr, P(1, 2), {}, 2, 9);
+  Unit* nameless = SpawnUnit(unit, CellsUp(1), 0, 0);
+  field->changeActorTeamType(camp, 1);
+  field->RemoveActor(nameless);
+  field->doStep(1);
+  field->RemoveActorNow(camp);
+  EXPECT_THAT(SyncDebugger::GetWriter().lines(),
+              ElementsAre("0\t-1\tspawn\t9\t(10000,20000)\t5", "0\t-1\t1", "0\t-1\tremove\t9"));
+  SyncDebugger::SetEnabled(false);
+  EXPECT_TRUE(SyncDebugger::GetWriter().lines().empty());
 }
 
 TEST_F(FieldFrameTest, ActorSpawnedDuringTheStepStepsInTheSameFrameAfterTheOthers) {
