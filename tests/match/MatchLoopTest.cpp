@@ -67,6 +67,9 @@ TEST_F(MatchLoopTest, SixHundredOfflineFramesRunOnePerStepAndRepeatBitForBit) {
   EXPECT_EQ(first.opponent()->mana(), 50.0f);
   // The goblin's 4 s unlock ends in frame 40.
   EXPECT_EQ(a.unlock_frame, 40);
+  // The fog is rebuilt at the start and in every third frame.
+  EXPECT_EQ(first.match_fog().revision, 1 + 600 / 3);
+  EXPECT_FLOAT_EQ(TimeScaleControl::getScale(0), 1.0f);
 
   first.DestroySingleton();
   Tick();
@@ -158,6 +161,43 @@ TEST_F(MatchLoopTest, SummariesGoOutOnlyAtMultiplesOfTenWithData) {
   EXPECT_EQ(sent_at, (std::vector<int32_t>{0, 10, 30}));
   EXPECT_EQ(server_->summaries.back().members.size(), 1u);
   EXPECT_EQ(server_->summaries.back().members[0].member_id, 0);
+}
+
+TEST_F(MatchLoopTest, TheOpponentIsTheLastOtherMemberAndTheMirrorFollowsThePlayersTeam) {
+  MatchManager* match = MatchManager::InitSingleton();
+  match->SetTrainingOption(1, 1002, 1, 0);
+  ASSERT_TRUE(match->StartGame(StartRecord({Member(0, 0, 0, 1000), Member(1, 0, 1, 1009), Member(2, 0, 0, 1006),
+                                            Member(3, 1001, 1, 1008)})));
+  EXPECT_EQ(match->player(), match->getBrain(3));
+  EXPECT_EQ(match->opponent(), match->getBrain(2));
+  EXPECT_TRUE(match->mirror());
+  EXPECT_TRUE(match->offline_mode());
+  EXPECT_EQ(match->getBrain(4), nullptr);
+  EXPECT_EQ(match->getBrain(-1), nullptr);
+}
+
+TEST_F(MatchLoopTest, AReadyAnswerOtherThanOneAbortsTheMatch) {
+  MatchManager& match = Start();
+  match.setMatchReady();
+  match.FixedStepTick();
+  EXPECT_TRUE(match.is_wait_match_ready_ack());
+  TcpMapPacket refused(22);
+  refused.put("result", 30);
+  match.ProcessPacket_MatchReadyAck(refused);
+  EXPECT_FALSE(match.is_wait_match_ready_ack());
+  EXPECT_TRUE(match.is_match_over());
+  for (int32_t i = 0; i < 5; ++i) match.FixedStepTick();
+  EXPECT_EQ(match.frame(), 0);
+}
+
+TEST_F(MatchLoopTest, TheEngineTimeScaleIsTheProductOfTheTwoLayers) {
+  TimeScaleControl::setScale(0, 2.0f);
+  TimeScaleControl::setScale(1, 1.5f);
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 3.0f);
+  EXPECT_FLOAT_EQ(TimeScaleControl::evaluate(), 3.0f);
+  TimeScaleControl::reset();
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(TimeScaleControl::getScale(1), 1.0f);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ class TierBrain : public MatchBrain {
   bool replay = false;
 };
 
+// Records when the deck puts an artifact on the field.
+class ArtifactBrain : public TierBrain {
+ public:
+  void SpawnCardAtTownHall(MatchCard& card) override { spawned.push_back({card.ref_id(), steps}); }
+  std::vector<std::pair<int32_t, int32_t>> spawned;
+  int32_t steps = 0;
+};
+
 class RulesAndCardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,6 +68,38 @@ TEST_F(RulesAndCardsTest, CostsArePaidWithHalfAPointLessAndOnlyThen) {
     b.ConsumeMana(Const::ManaConsumeType_Unit, 3);
     EXPECT_FLOAT_EQ(b.mana(), c.after) << c.mana;
   }
+}
+
+TEST_F(RulesAndCardsTest, RefillStopsAtTheCapAndResumesWhereItStood) {
+  TierBrain& b = Brain();
+  RecordingLog log;
+  b.SetMatchLogger(&log);
+  // 25 of 50, 5 every 20 frames; 48 leaves room for 2 only.
+  b.AddMana(IntFloat(23), 0);
+  log.gained = 0.0f;
+  for (int32_t i = 0; i < 20; ++i) b.doStep();
+  EXPECT_EQ(b.mana(), 50.0f);
+  EXPECT_FLOAT_EQ(log.gained, 2.0f);
+  for (int32_t i = 0; i < 7; ++i) b.doStep();
+  EXPECT_EQ(b.remain_refill_mana(), 20);  // standing at the cap
+  b.ConsumeMana(Const::ManaConsumeType_Unit, 10);
+  for (int32_t i = 0; i < 19; ++i) b.doStep();
+  EXPECT_EQ(b.mana(), 40.0f);
+  b.doStep();
+  EXPECT_EQ(b.mana(), 45.0f);
+  b.SetMatchLogger(nullptr);
+}
+
+TEST_F(RulesAndCardsTest, AnArtifactGoesOnTheFieldInTheFrameItUnlocks) {
+  ArtifactBrain b;
+  b.Reset(0);
+  b.SetPlayer(0, 1001, {}, SampleDeck(1000), {});
+  MatchCard* artifact = b.card_deck()->AddDeck(2, {600, 1, 0}, false);
+  ASSERT_NE(artifact, nullptr);
+  const int32_t unlock = artifact->unlock_remain_frame();
+  ASSERT_GT(unlock, 0);
+  for (b.steps = 1; b.steps <= unlock + 3; ++b.steps) b.card_deck()->doStep();
+  EXPECT_EQ(b.spawned, (std::vector<std::pair<int32_t, int32_t>>{{600, unlock}}));
 }
 
 TEST_F(RulesAndCardsTest, ActorIdsEndInTheMemberId) {
