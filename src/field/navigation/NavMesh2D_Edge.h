@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "field/navigation/NavMesh2D_Point.h"
+#include "foundation/rvo/RVOMath.h"
 #include "foundation/rvo/Vector2.h"
 
 class NavMesh2D_Point;
@@ -23,6 +25,17 @@ class NavMesh2D_Edge {
   void reset() {
     triangles.clear();
     edges.clear();
+    has_length_ = false;
+  }
+
+  // Distance between the two points, the path search's distance (computed
+  // once per build, on first use).
+  IntFloat Length() {
+    if (!has_length_) {
+      length_ = RVO::RVOMath::sqrt(RVO::RVOMath::absSq(points[0]->position - points[1]->position));
+      has_length_ = true;
+    }
+    return length_;
   }
 
   // Squared distance from pos to the segment and the segment's nearest point.
@@ -53,6 +66,9 @@ class NavMesh2D_Edge {
   RVO::Vector2 Center() const;
 
  private:
+  IntFloat length_;
+  bool has_length_ = false;
+
   static void crossing(const RVO::Vector2& A, const RVO::Vector2& B, const RVO::Vector2& C,
                        const RVO::Vector2& D, bool& lines_intersect, bool& segments_intersect,
                        RVO::Vector2& intersection);

@@ -144,9 +144,32 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   state = open_list.Count() > 0 ? SearchState::Searching : SearchState::Fail;
 }
 
+IntFloat NavMesh2D_PathFinder::distanceToEnd(const NavMesh2D_PathNode* node) const {
+  NavMesh2D_Point* p = node->point;
+  if (p == nullptr) return node->GetDistance(end_pos);
+  if (p->search_stamp != pathfind_revision) {
+    p->distance_to_end = node->GetDistance(end_pos);
+    p->search_stamp = pathfind_revision;
+  }
+  return p->distance_to_end;
+}
+
+// Two nodes on mesh points are on one triangle (a node's edge and the edges
+// beside it), so the points are the ends of one mesh edge, whose length is
+// kept; the distance is symmetric, as both squares are.
+IntFloat NavMesh2D_PathFinder::stepDistance(const NavMesh2D_PathNode* from, const NavMesh2D_PathNode* to) {
+  if (from->point != nullptr && to->point != nullptr) {
+    if (from->point == to->point) return IntFloat::zero;
+    for (NavMesh2D_Edge* e : from->point->edges) {
+      if (e->points[0] == to->point || e->points[1] == to->point) return e->Length();
+    }
+  }
+  return from->GetDistance(to->position);
+}
+
 void NavMesh2D_PathFinder::openStartNode(NavMesh2D_PathNode* node) {
   node->path_length = node->GetDistance(start_pos);
-  node->distance_to_end = node->GetDistance(end_pos);
+  node->distance_to_end = distanceToEnd(node);
   node->cost = node->path_length + node->distance_to_end;
   node->parent = path_start;
   open_list.Add(node);
@@ -165,7 +188,8 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
   }
   NavMesh2D_PathNode* node = PopOpenList();
   if (node->edge->Contains(target_triangle)) {
-    IntFloat total = node->path_length + node->GetDistance(end_pos);
+    // distance_to_end is this node's distance to end_pos, set when it opened.
+    IntFloat total = node->path_length + node->distance_to_end;
     if (path_end != nullptr && !(total < path_end->path_length)) return;
     path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
     path_end->parent = node;
@@ -203,8 +227,8 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
 }
 
 void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_PathNode* new_node) {
-  IntFloat g = node->path_length + node->GetDistance(new_node->position);
-  IntFloat h = new_node->GetDistance(end_pos);
+  IntFloat g = node->path_length + stepDistance(node, new_node);
+  IntFloat h = distanceToEnd(new_node);
   IntFloat f = g + h;
   if (path_end != nullptr && f > path_end->cost) return;
   if (NavMesh2D_PathNode* open = FindOpenList(*new_node)) {
@@ -219,7 +243,7 @@ void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_Pa
   new_node->path_length = g;
   new_node->distance_to_end = h;
   new_node->cost = f;
-  open_list.Add(new_node);
+  open_list.AddAbsent(new_node);  // an equal open node was dropped or kept above
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {

@@ -76,6 +76,10 @@ class NavMesh2D_PathFinder {
  private:
   bool placeOnMesh(RVO::Vector2& pos, NavMesh2D_Triangle*& tri, const char* message);
   void openStartNode(NavMesh2D_PathNode* node);
+  // The node's distance to end_pos and from `from` to `to`: the same values
+  // as GetDistance, shared between nodes on the same mesh points.
+  IntFloat distanceToEnd(const NavMesh2D_PathNode* node) const;
+  static IntFloat stepDistance(const NavMesh2D_PathNode* from, const NavMesh2D_PathNode* to);
 
   NavMesh2D* nav_mesh = nullptr;
   RVO::Vector2 start_pos, end_pos;

@@ -55,6 +55,10 @@ void NavMesh2D_PathNodeDictionary::Add(NavMesh2D_PathNode* node) {
     occupy(s, node);
     return;
   }
+  AddAbsent(node);
+}
+
+void NavMesh2D_PathNodeDictionary::AddAbsent(NavMesh2D_PathNode* node) {
   int slot = 0;
   if (!vacated_.empty()) {
     slot = vacated_.back();
@@ -82,7 +86,7 @@ void NavMesh2D_PathNodeDictionary::occupy(int slot, NavMesh2D_PathNode* node) {
   ++generations_[i];
   if (track_lowest_) {
     heap_.push_back({costs_[i], slot, generations_[i]});
-    std::push_heap(heap_.begin(), heap_.end(), heapOrder);
+    std::push_heap(heap_.begin(), heap_.end(), HeapOrder());
   }
 }
 
@@ -91,7 +95,7 @@ NavMesh2D_PathNode* NavMesh2D_PathNodeDictionary::Lowest() {
     const HeapEntry& top = heap_.front();
     auto i = static_cast<size_t>(top.slot);
     if (slots_[i] != nullptr && generations_[i] == top.generation) return slots_[i];
-    std::pop_heap(heap_.begin(), heap_.end(), heapOrder);  // left by a removal
+    std::pop_heap(heap_.begin(), heap_.end(), HeapOrder());  // left by a removal
     heap_.pop_back();
   }
   return nullptr;

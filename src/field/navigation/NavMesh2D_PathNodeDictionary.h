@@ -29,6 +29,9 @@ class NavMesh2D_PathNodeDictionary {
   // Adds a node that lies on an edge; an equal node already present is
   // replaced in its own slot.
   void Add(NavMesh2D_PathNode* node);
+  // Add for a node that has no equal here (the caller has just looked):
+  // skips the lookup.
+  void AddAbsent(NavMesh2D_PathNode* node);
   // Removes the node equal to key; false when there is none.
   bool Remove(const NavMesh2D_PathNode& key);
 
@@ -65,10 +68,13 @@ class NavMesh2D_PathNodeDictionary {
     uint32_t generation;
   };
   // std heaps keep the greatest on top; "greater" here is the lower
-  // (cost, slot), so the top is the lowest.
-  static bool heapOrder(const HeapEntry& a, const HeapEntry& b) {
-    return a.cost != b.cost ? a.cost > b.cost : a.slot > b.slot;
-  }
+  // (cost, slot), so the top is the lowest. A type rather than a function
+  // pointer, so the heap operations inline it.
+  struct HeapOrder {
+    bool operator()(const HeapEntry& a, const HeapEntry& b) const {
+      return a.cost != b.cost ? a.cost > b.cost : a.slot > b.slot;
+    }
+  };
   int findSlot(const NavMesh2D_PathNode& key) const;
   int& headOf(int edge_index);
   void occupy(int slot, NavMesh2D_PathNode* node);

@@ -85,16 +85,6 @@ void Agent::computeNeighbors() {
   }
 }
 
-void Agent::insertAgentNeighbor(Agent* agent, IntFloat& rangeSq) {
-  if (agent == this || disable_agent_collision || agent->disable_agent_collision) return;
-  IntFloat distSq = Vector2::sqrDistance(position_, agent->position_);
-  if (distSq < rangeSq) {
-    agentNeighbors_.Add(Neighbor::Create(distSq, agent));
-    // Once full, later candidates must beat the farthest one kept.
-    if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.Back().dist;
-  }
-}
-
 void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
   IntFloat distSq = RVOMath::distSqPointLineSegment(obstacle->point_, obstacle->next_->point_, position_);
   if (distSq < rangeSq) obstacleNeighbors_.Add(Neighbor::Create(distSq, obstacle));

@@ -62,7 +62,16 @@ class Agent {
   void ReserveFor(size_t obstacle_edges);
 
   void computeNeighbors();
-  void insertAgentNeighbor(Agent* agent, IntFloat& rangeSq);
+  // Inline: the search tree calls it for every agent of every leaf it visits.
+  void insertAgentNeighbor(Agent* agent, IntFloat& rangeSq) {
+    if (agent == this || disable_agent_collision || agent->disable_agent_collision) return;
+    const IntFloat distSq = Vector2::sqrDistance(position_, agent->position_);
+    if (distSq < rangeSq) {
+      agentNeighbors_.Add(Neighbor::Create(distSq, agent));
+      // Once full, later candidates must beat the farthest one kept.
+      if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.Back().dist;
+    }
+  }
   void insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq);
   void computeNewVelocity();
   void update();
