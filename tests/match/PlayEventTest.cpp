@@ -207,9 +207,27 @@ TEST_F(PlayEventTest, MalformedStartRecordsAreRefusedAndChangeNothing) {
   server_->set_client_id(0);
   EXPECT_FALSE(match->StartGame(StartRecord({Member(0, 0, 0, 1000), Member(1, 0, 1, 1009)})));
   server_->set_client_id(1001);
-  EXPECT_TRUE(match->StartGame(StartRecord({Member(1, 0, 1, 1009), Member(0, 1001, 0, 1000)})));
+  const auto valid = StartRecord({Member(1, 0, 1, 1009), Member(0, 1001, 0, 1000)});
+  EXPECT_TRUE(match->StartGame(valid));
   EXPECT_EQ(match->getBrain(0), match->player());
   EXPECT_EQ(match->getBrain(1), match->opponent());
+  // The refused records left nothing behind: a twin that saw only the
+  // valid one plays the same frames.
+  auto play = [this](MatchManager& m) {
+    std::vector<uint64_t> digests;
+    m.setMatchReady();
+    for (int32_t i = 0; i < 40; ++i) {
+      Tick();
+      digests.push_back(MatchStateDigest(m));
+    }
+    return digests;
+  };
+  std::vector<uint64_t> after_refusals = play(*match);
+  match->DestroySingleton();
+  MatchManager* twin = MatchManager::InitSingleton();
+  twin->SetTrainingOption(1, 1002, 1, 0);
+  ASSERT_TRUE(twin->StartGame(valid));
+  EXPECT_EQ(play(*twin), after_refusals);
 }
 
 }  // namespace

@@ -102,6 +102,17 @@ TEST_F(RulesAndCardsTest, AnArtifactGoesOnTheFieldInTheFrameItUnlocks) {
   EXPECT_EQ(b.spawned, (std::vector<std::pair<int32_t, int32_t>>{{600, unlock}}));
 }
 
+TEST_F(RulesAndCardsTest, ADeckListWithoutCardsStillMakesAWholeDeck) {
+  TierBrain b;
+  b.Reset(0);
+  b.SetPlayer(0, 1001, {}, {}, {});
+  ASSERT_NE(b.hero(), nullptr);
+  EXPECT_EQ(b.hero()->ref_card(), nullptr);
+  EXPECT_EQ(b.card_deck()->card(6), nullptr);  // no seer in the list
+  for (int32_t i = 0; i < 30; ++i) b.doStep();
+  EXPECT_EQ(b.card_deck()->FindCard(Const::ActorID_Mine), b.card_deck()->builtin_cards()[0].get());
+}
+
 TEST_F(RulesAndCardsTest, ActorIdsEndInTheMemberId) {
   for (int32_t member : {0, 1}) {
     TierBrain& b = Brain(1000, member);
