@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
+#include "field/FogSystem.h"
 #include "foundation/FrameTime.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchBrain.h"
@@ -130,7 +131,10 @@ void MatchManager::Reset() {
   _surrender_member_id = -1;
 }
 
-void MatchManager::ClearMatch() { Reset(); }
+void MatchManager::ClearMatch() {
+  Reset();
+  if (Field* field = Field::instance(); field != nullptr && field->fog_system != nullptr) field->fog_system->Clear();
+}
 
 MatchBrain* MatchManager::getBrain(int32_t member_id) const {
   if (member_id < 0 || static_cast<size_t>(member_id) >= _brains.size()) return nullptr;
