@@ -27,6 +27,8 @@ void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
 
 KdTree::KdTree(Simulator* owner)
     : agents_(200, nullptr),
+      positions_(200),
+      collides_(200, 0),
       agentTree_(400),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
@@ -42,7 +44,15 @@ void KdTree::buildAgentTree() {
     agents_.assign(2 * n, nullptr);
     agentTree_.assign(4 * (2 * n), AgentTreeNode{});
   }
-  std::copy(list.begin(), list.end(), agents_.begin());
+  if (positions_.size() < agents_.size()) {
+    positions_.resize(agents_.size());
+    collides_.resize(agents_.size());
+  }
+  for (size_t i = 0; i < n; ++i) {
+    agents_[i] = list[i];
+    positions_[i] = list[i]->position_;
+    collides_[i] = list[i]->disable_agent_collision ? 0 : 1;
+  }
   agent_count = static_cast<int>(n);
   if (n > 0) buildAgentTreeRecursive(0, agent_count, 0);
 }
@@ -51,11 +61,11 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
   box.begin_ = begin;
   box.end_ = end;
-  const Vector2 first = agents_[static_cast<size_t>(begin)]->position_;
+  const Vector2 first = positions_[static_cast<size_t>(begin)];
   box.minX_ = box.maxX_ = first.x;
   box.minY_ = box.maxY_ = first.y;
   for (int i = begin + 1; i < end; ++i) {
-    const Vector2 p = agents_[static_cast<size_t>(i)]->position_;
+    const Vector2 p = positions_[static_cast<size_t>(i)];
     box.maxX_ = RVOMath::max(box.maxX_, p.x);
     box.minX_ = RVOMath::min(box.minX_, p.x);
     box.maxY_ = RVOMath::max(box.maxY_, p.y);
@@ -68,7 +78,7 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   const IntFloat splitValue =
       isVertical ? IntFloat::half * (box.maxX_ + box.minX_) : IntFloat::half * (box.maxY_ + box.minY_);
   auto coordinate = [&](int i) {
-    const Vector2 p = agents_[static_cast<size_t>(i)]->position_;
+    const Vector2 p = positions_[static_cast<size_t>(i)];
     return isVertical ? p.x : p.y;
   };
 
@@ -78,7 +88,10 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
     while (left < right && coordinate(left) < splitValue) ++left;
     while (right > left && coordinate(right - 1) >= splitValue) --right;
     if (left < right) {
-      std::swap(agents_[static_cast<size_t>(left)], agents_[static_cast<size_t>(right - 1)]);
+      const auto a = static_cast<size_t>(left), b = static_cast<size_t>(right - 1);
+      std::swap(agents_[a], agents_[b]);
+      std::swap(positions_[a], positions_[b]);
+      std::swap(collides_[a], collides_[b]);
       ++left;
       --right;
     }
@@ -94,6 +107,25 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   buildAgentTreeRecursive(left, end, rightNode);
 }
 
+// Agent::insertAgentNeighbor for each agent of the leaf, on the packed
+// positions and flags.
+void KdTree::queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
+  if (agent->disable_agent_collision) return;
+  const Vector2 p = agent->position_;
+  NeighborQueue& queue = agent->agentNeighbors_;
+  for (int i = leaf.begin_; i < leaf.end_; ++i) {
+    const auto k = static_cast<size_t>(i);
+    Agent* other = agents_[k];
+    if (other == agent || collides_[k] == 0) continue;
+    const IntFloat distSq = Vector2::sqrDistance(p, positions_[k]);
+    if (distSq < rangeSq) {
+      queue.Add(Neighbor::Create(distSq, other));
+      // Once full, later candidates must beat the farthest one kept.
+      if (queue.Count() == agent->maxNeighbors_) rangeSq = queue.Back().dist;
+    }
+  }
+}
+
 void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   if (agent_count > 0) queryAgentTreeRecursive(agent, rangeSq, 0);
 }
@@ -107,7 +139,7 @@ IntFloat KdTree::boxDistSq(const AgentTreeNode& box, const Agent* agent) const {
 void KdTree::queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const {
   const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
   if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
-    for (int i = box.begin_; i < box.end_; ++i) agent->insertAgentNeighbor(agents_[static_cast<size_t>(i)], rangeSq);
+    queryAgentLeaf(agent, rangeSq, box);
     return;
   }
   const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], agent);

@@ -11,6 +11,7 @@
 #include "foundation/IntFloat.h"
 #include "foundation/ObjectCache.h"
 #include "foundation/PooledObject.h"
+#include "foundation/rvo/Vector2.h"
 
 namespace RVO {
 
@@ -71,6 +72,12 @@ class KdTree {
 
   // Agents in the owner's order, permuted in place by each build.
   std::vector<Agent*> agents_;
+  // Beside agents_, in the same order: each agent's position and whether it
+  // takes part in avoidance, as they were at the build. The walk reads these
+  // from two packed arrays instead of from every agent object (positions
+  // and flags do not change between a step's build and its queries).
+  std::vector<Vector2> positions_;
+  std::vector<char> collides_;
   int agent_count = 0;
   std::vector<AgentTreeNode> agentTree_;
   ObstacleTreeNode* obstacleTree_ = nullptr;
@@ -89,6 +96,7 @@ class KdTree {
  private:
   void buildAgentTreeRecursive(int begin, int end, int node);
   void queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const;
+  void queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
   IntFloat boxDistSq(const AgentTreeNode& box, const Agent* agent) const;
   BuildObstacleTreeBuffer* takeBuffer(int capacity);
   ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);
