@@ -439,5 +439,29 @@ void MatchBrain::RefreshLastOpTime() {
 }
 
 bool MatchBrain::CheckEscape(int32_t current_frame) const {
-  return escape_check_frame < last_operation_frame - current_frame;
+  int32_t idle = last_operation_frame - current_frame;
+  if (escape_check_frame < idle) return true;
+  MatchManager* m = Session();
+  if (m != nullptr && isPlayerBrain() && escape_check_frame - idle == m->runaway_warning_frame()) {
+    MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY_WARNING");
+  }
+  return false;
+}
+
+IntFloat MatchBrain::RefreshEscapeValue(bool escape, bool take) {
+  MatchManager* m = Session();
+  float fix = m != nullptr ? m->runaway_mana_fix(_tier) : 0.0f;
+  float taken = 0.0f;
+  if (escape) {
+    if (fix < mana() && take) {
+      taken = mana() - fix;
+      if (taken > 0.0f) ConsumeMana(Const::ManaConsumeType_Team_Escape, static_cast<int32_t>(taken));
+    }
+    if (isMyTeam() && !is_escape) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
+  } else if (is_escape) {
+    if (mana() < fix) AddMana(IntFloat(fix - mana()), ManaGainType::Normal);
+    if (isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_COMEBACK");
+  }
+  is_escape = escape;
+  return IntFloat(taken);
 }

@@ -101,6 +101,9 @@ class MatchBrain {
   // Team 3v3 escape rules.
   virtual void RefreshLastOpTime();
   virtual bool CheckEscape(int32_t current_frame) const;
+  // Applies the escape decision; returns the mana taken from an escaped
+  // member for the members who stayed.
+  virtual IntFloat RefreshEscapeValue(bool escape, bool take);
   virtual void RefreshAddRefillMana(IntFloat extra) { escape_refill_mana = extra; }
 
   // Stores the reported connection; true when the online flag changed.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 class DominationData;
@@ -45,6 +46,17 @@ class MatchFog {
   // Line of sight for that team between two field positions; false until
   // Init. The sight rules fill it in; until then every line is clear.
   virtual bool checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const;
+  // Line of sight for choosing targets; the sight rules fill it in.
+  virtual bool checkVisible_For_PickUnit(int32_t team, RVO::Vector2 from, RVO::Vector2 to) const {
+    return checkVisible(team, from, to);
+  }
+  // A timed reveal around a position, keyed by index + creator id x 100 +
+  // creator team x 10; the fog rules fill it in (nothing until then).
+  virtual void createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 position,
+                                    IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter) {
+    (void)creator_team, (void)creator_id, (void)index, (void)position, (void)radius, (void)duration,
+        (void)check_obstacle_visible, (void)team_filter;
+  }
 
  private:
   const MatchFog_Player& team_data(int32_t team) const { return team == player_team_ ? player_data : opponent_data; }

@@ -57,6 +57,9 @@ MatchManager::MatchManager()
     : _domination(std::make_unique<DominationData>()), _match_fog(std::make_unique<MatchFog>()) {
   _sync_members.reserve(6);
   _summery_members.reserve(6);
+  // Deck cards look their actor rows up in the challenge tables during a
+  // challenge match.
+  BattleCardItem::SetChallengeModeQuery(&MatchManager::isChallengeMode);
 }
 
 MatchManager::~MatchManager() {

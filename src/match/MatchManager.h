@@ -137,6 +137,9 @@ class MatchManager : public engine::Component {
   virtual IntFloat GetCurDecreaseMana(int32_t team) const { return (void)team, IntFloat::zero; }
   virtual bool checkAllEscape(int32_t team) const { return (void)team, false; }
   virtual int32_t runaway_time_frame(int32_t tier) const { return (void)tier, 0; }
+  virtual float runaway_mana_fix(int32_t tier) const { return (void)tier, 0.0f; }
+  // Frames before an escape at which the player is warned; -1 for never.
+  virtual int32_t runaway_warning_frame() const { return -1; }
 
  protected:
   static void SetInstance(MatchManager* m) { _instance = m; }

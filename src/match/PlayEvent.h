@@ -2,7 +2,8 @@
 // One input of a member: a deploy, an upgrade, a hero skill, an emoticon, a
 // card placed into a slot, a surrender. Inputs never change the simulation
 // directly; each becomes an event that every client applies in the same
-// frame.
+// frame. The event record and its wire form live with the match-server
+// records.
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,25 +11,7 @@
 
 #include "foundation/FloatVector.h"
 #include "foundation/IntVector2.h"
-
-// Which parameters an event carries; only those travel, the others arrive
-// as 0.
-inline constexpr int32_t EventMask_IntParam = 1;
-inline constexpr int32_t EventMask_FloatParam = 2;
-inline constexpr int32_t EventMask_PositionParam = 4;
-inline constexpr int32_t EventMask_Position2Param = 8;
-
-struct PlayEvent {
-  int32_t type = 0;
-  int32_t data_mask = 0;
-  int32_t param_i = 0;
-  float param_f = 0.0f;
-  IntVector2 param_v;
-  IntVector2 param_v2;
-  int32_t frame = 0;
-
-  friend bool operator==(const PlayEvent&, const PlayEvent&) = default;
-};
+#include "net/PlayEvent.h"
 
 // A value an input operation passes to `MatchBrain::Add_PlayEvent`, taken
 // by its kind: an int, a float, a float vector (truncated to a cell) or a

@@ -17,6 +17,8 @@
 #include "refdata/RefActorBasePower.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefHeroSkill.h"
+#include "match/MatchManager.h"
+#include "match/PlayEvent.h"
 
 namespace match_test {
 namespace {
@@ -111,6 +113,43 @@ TEST_F(RulesAndCardsTest, ADeckListWithoutCardsStillMakesAWholeDeck) {
   EXPECT_EQ(b.card_deck()->card(6), nullptr);  // no seer in the list
   for (int32_t i = 0; i < 30; ++i) b.doStep();
   EXPECT_EQ(b.card_deck()->FindCard(Const::ActorID_Mine), b.card_deck()->builtin_cards()[0].get());
+}
+
+// A team 3v3 session with fixed escape rules: 60 idle frames make an
+// escape, an escaped member keeps 20 mana.
+class TeamSession : public MatchManager {
+ public:
+  TeamSession() {
+    _match_type = 12;
+    _match_remain_frame = 1000;
+    SetInstance(this);
+  }
+  int32_t runaway_time_frame(int32_t tier) const override { return (void)tier, 60; }
+  float runaway_mana_fix(int32_t tier) const override { return (void)tier, 20.0f; }
+  void Pass(int32_t frames) { _match_remain_frame -= frames; }
+};
+
+TEST_F(RulesAndCardsTest, EscapedTeamMembersGiveUpTheirManaAboveTheFixedShare) {
+  TeamSession session;
+  TierBrain& b = Brain();
+  b.ProcessSync_Event(MakePlayEvent(6, {101}));  // any applied event refreshes the idle count
+  EXPECT_EQ(b.last_operation_frame, 1000);
+  EXPECT_EQ(b.escape_check_frame, 60);
+  session.Pass(60);
+  EXPECT_FALSE(b.CheckEscape(session.match_remain_frame()));
+  session.Pass(1);
+  EXPECT_TRUE(b.CheckEscape(session.match_remain_frame()));
+
+  b.AddMana(IntFloat(30.5) - b.mana_ifloat(), 0);
+  EXPECT_EQ(b.RefreshEscapeValue(true, /*take=*/false), IntFloat::zero);  // nobody stayed to take it
+  EXPECT_FLOAT_EQ(b.mana(), 30.5f);
+  EXPECT_EQ(b.RefreshEscapeValue(true, /*take=*/true), IntFloat(10.5));
+  EXPECT_FLOAT_EQ(b.mana(), 20.5f);  // 10 spent: the amount truncated
+  EXPECT_TRUE(b.is_escape);
+  b.ConsumeMana(Const::ManaConsumeType_Unit, 15);
+  EXPECT_EQ(b.RefreshEscapeValue(false, true), IntFloat::zero);
+  EXPECT_FLOAT_EQ(b.mana(), 20.0f);  // back to the fixed share
+  EXPECT_FALSE(b.is_escape);
 }
 
 TEST_F(RulesAndCardsTest, ActorIdsEndInTheMemberId) {
