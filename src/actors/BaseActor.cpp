@@ -253,6 +253,7 @@ void BaseActor::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
   cur_command_handle = {};
   cur_state_handle = {};
   next_attackable_frame = 0;
+  ClearReservedDamage();
 
   // Presentation: the deploy sound (heroes only for the local side).
   if (!is_in_castle() && _audio_source != nullptr && _actor_data != nullptr) {
@@ -274,6 +275,17 @@ void BaseActor::Despawn() {
   _hp = IntFloat::zero;
   ++_revision;
   Reveal_at_Despawn();
+}
+
+void BaseActor::prepareDestroy() {
+  if (_actor_data != nullptr) _actor_data->destroy();
+  _animator = nullptr;
+  _audio_source = nullptr;
+  _actor_data = nullptr;
+  _team_marker = nullptr;
+  _dead_effect = nullptr;
+  _hit_effect = nullptr;
+  _presentation_found = false;
 }
 
 // --- Stats ---
@@ -541,13 +553,7 @@ void BaseActor::changeTeamType(int target_team_type) {
   engine::LogWarning("can't support change team type");
 }
 
-bool BaseActor::IsFogRevealed() const {
-  MatchManager* match = MatchManager::instance();
-  if (match == nullptr || match->player() == nullptr) return true;
-  const int team = match->player()->team_type();
-  if (team == _team_type) return true;
-  return match->match_fog().IsRevealed(team, Position());
-}
+// IsFogRevealed lives with the rest of the presentation (BaseActor_View.cpp).
 
 // --- Properties ---
 

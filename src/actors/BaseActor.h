@@ -29,6 +29,7 @@
 #include "refdata/ConstCodes.h"
 
 class ActorData;
+class DelayedDamage;
 class MatchBrain;
 class MatchCard;
 class NavMesh2D;
@@ -40,6 +41,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class GameObject;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -132,7 +134,12 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   using Pathfind::NavMesh2D_Agent::Spawn;
   // Leaves navigation and crowd; buffs end, hit points become 0.
   void Despawn() override;
+  // Asks the fog to keep the spot seen for the actor's side; the timed
+  // reveals join with the fog rules.
   virtual void Reveal_at_Despawn() {}
+  // The descriptor lets go of what it refers to; the actor drops its
+  // presentation look-ups (resource clean-up).
+  virtual void prepareDestroy();
   virtual void RecalcStats();
   virtual void OnTownHallUpgraded();
 
@@ -155,7 +162,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void UpdateCommand();
   virtual void ProcessState();
   virtual void ProcessEtc();
-  virtual void ProcessDelayedDamage() {}
+  virtual void ProcessDelayedDamage();
   virtual void ProcessDelayedAbility() {}
   virtual void ProcessBuffEffect();
 
@@ -295,6 +302,77 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   bool is_in_castle() const;
   bool is_deploying() const;
   int GetCurrentTier() const;
+
+  // ==== Combat: damage, target choice and presentation ====
+  // (defined in BaseActor_Damage.cpp, BaseActor_Target.cpp, BaseActor_View.cpp)
+  // Damage: one hit through bonuses, buffs, shield and hit points; is_dead after.
+  virtual bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion);
+  // The victim's factor for the hit: 1 - ranged reduction (+ building bonus).
+  virtual IntFloat CalcDamageBonus(BaseActor* attacker, IntFloat damage, int damage_type);
+  virtual void decreaseHp(IntFloat damage, BaseActor* attacker);
+  virtual void HpGain(IntFloat attack_damage) { (void)attack_damage; }
+  virtual void onBrokenShield() {}
+  virtual void Show_HitEffect_Color(BaseActor* attacker);
+  // Damage that lands in the remain_frame-th delayed-damage phase from now.
+  virtual void ReserveDamage(BaseActor* attacker, IntFloat damage, int remain_frame, int damage_type);
+  virtual void ReserveAbility(int remain_frame) { (void)remain_frame; }
+  virtual void Add_predicted_damage(IntFloat damage, BaseActor* attacker);
+  virtual void Subtract_predicted_damage(IntFloat damage, BaseActor* attacker);
+  // Recalculates the stats keeping the hit-point share (whole percent, at least 1).
+  void UpdateHp();
+  // Presentation figures.
+  float hp_ratio() const;
+  float shield_ratio() const;
+  virtual bool HpForShowGauge() const;
+  virtual bool ShieldForShowGauge() const;
+  size_t reserved_damage_count() const { return _reserved_damage_list.size(); }
+  // Returns every reserved record to its pool (a new life starts clean).
+  void ClearReservedDamage();
+
+  // Target choice.
+  virtual bool CanAttack(BaseActor* target_actor);
+  virtual BaseActor* FindAttackableActor(IntFloat range);
+  virtual BaseActor* ChooseAttackableActor(PickActorDataList& actor_list);
+  virtual bool canChooseAttackableActor(BaseActor* target_actor);
+  virtual void SetTargetOpponentTownhall(BaseActor*& target_actor);
+  virtual void AskForHelp(BaseActor* attacker);
+  virtual void ReserveHelp(BaseActor* requester, BaseActor* attacker);
+  virtual bool checkRevealForAttack(BaseActor* attacker) const { return attacker != this; }
+  virtual void RevealForAttack(float duration);
+  virtual void LookOpponentTownHall();
+  engine::Transform* GetMuzzle() const;
+  virtual Vector2f GetMuzzlePosition(int muzzle_index) const;
+  void ForgetLastAttacker() {
+    last_attacked_actor = nullptr;
+    last_attacked_actor_team_type = -1;
+    last_attacked_actor_id = -1;
+  }
+  // The attack-power or category order of target candidates, then distance;
+  // ties keep the order in which the candidates were picked.
+  static void SortAttackableActors(BaseActor& chooser, std::vector<PickActorData*>& list);
+  static int CompareAttackableActor(const BaseActor& chooser, const PickActorData& a, const PickActorData& b);
+
+  // Presentation (never read by the simulation).
+  static constexpr float snap_x_threshold = 0.38268343f;
+  static constexpr float snap_y_threshold = 0.38268346f;
+  static Vector2f SnapDirection_For_Animator(Vector2f dir);
+  virtual void UpdateAnimatorState_Direction(Vector2f dir);
+  virtual void UpdateAnimatorState();
+  virtual int CalcSortOrder();
+  virtual bool needLowerSortOrderOnDead() const { return true; }
+  virtual void UpdateSortOrder();
+  Vector2f animator_direction() const { return _animator_direction; }
+  mutable float fog_revealed_cache_time = 0.0f;
+  mutable bool fog_revealed_cache = false;
+
+ protected:
+  std::vector<DelayedDamage*> _reserved_damage_list;
+  Vector2f _animator_direction{0.0f, 0.0f};
+  std::vector<engine::SpriteRenderer*> _sprite_renderers;
+  bool _sprite_renderers_found = false;
+
+ public:
+  // ==== end of combat block ====
 
   // --- Simulation fields the commands and states of subclasses drive ---
   StateHandle cur_state_handle;

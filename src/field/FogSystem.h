@@ -4,9 +4,12 @@
 // hooks do nothing.
 
 #include "engine/Component.h"
+#include "engine/Transform.h"
 
 class FogSystem : public engine::Component {
  public:
   virtual void Init() {}
   virtual void Clear() {}
+  // Puts an effect's renderers under the local player's fog shading.
+  virtual void applyFogForEffect(engine::Transform& effect) { (void)effect; }
 };

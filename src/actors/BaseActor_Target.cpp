@@ -1,0 +1,260 @@
+// Target choice: whom an actor attacks now, whom it may attack at all, and
+// the reveal of an attacker in the fog.
+#include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "field/Field.h"
+#include "field/FieldInputModule.h"
+#include "foundation/FrameTime.h"
+#include "match/MatchBrain.h"
+#include "match/MatchFog.h"
+#include "match/MatchManager.h"
+#include "refdata/RefActor.h"
+
+namespace {
+
+constexpr int kRefTypeBuilding = 1;
+constexpr int kRefTypeCharacter = 2;
+constexpr int kRefTypeSpell = 4;
+constexpr int kRefTypeObstacle = 5;
+constexpr int kRefIdMainTownHall = 1;
+constexpr int kRefIdWall = 4;
+constexpr int kHelpFrames = 50;
+
+int AiType(const BaseActor& a) { return a.ref_data() != nullptr ? a.ref_data()->ai_type : 0; }
+int RefType(const BaseActor& a) { return a.ref_data() != nullptr ? a.ref_data()->type : 0; }
+
+MatchFog* Fog() {
+  MatchManager* m = MatchManager::instance();
+  return m != nullptr ? &m->match_fog() : nullptr;
+}
+
+bool Revealed(int team, RVO::Vector2 pos) {
+  MatchFog* fog = Fog();
+  return fog != nullptr && fog->IsRevealed(team, pos);
+}
+
+bool IsMainTownHall(const BaseActor& target) {
+  MatchManager* m = MatchManager::instance();
+  const bool team3v3 = m != nullptr && (m->match_type() == Const::MatchType_TeamMatch3v3 || m->is_3v3_map_style());
+  // The 3v3 main hall class joins with the 3v3 halls; until then none is one.
+  if (team3v3) return false;
+  return target.ref_id() == kRefIdMainTownHall;
+}
+
+}  // namespace
+
+bool BaseActor::CanAttack(BaseActor* target) {
+  if (target == nullptr) return false;
+  if (target->team_type() == _team_type) return false;
+  if (RefType(*target) == kRefTypeObstacle) return false;
+  if (!_can_attack_ground_unit && !target->is_air_unit()) return false;
+  if (RefType(*target) == kRefTypeSpell) return false;
+  if (!_can_attack_air_unit && target->is_air_unit()) return false;
+  const int ai = AiType(*this);
+  if (ai == Const::AIType_CastleFirst && !IsMainTownHall(*target)) return false;
+  if (ai == Const::AIType_BuildingFirst && RefType(*target) != kRefTypeBuilding) return false;
+  if (ai == Const::AIType_WallFirst && target->ref_id() != kRefIdWall) return false;
+  return true;
+}
+
+BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
+  if (_is_stunned) return nullptr;
+  if (help_requester_attacker != nullptr) {
+    BaseActor* candidate = nullptr;
+    if (FrameTime::frame <= help_reserved_time_out_frame && CanAttack(help_requester_attacker)) {
+      candidate = help_requester_attacker;
+    }
+    help_requester = nullptr;
+    help_requester_attacker = nullptr;
+    if (candidate != nullptr) return candidate;
+  }
+  if (_buff_provocation != nullptr) {
+    BaseActor* giver = _buff_provocation->attacker();
+    if (giver != nullptr && !giver->is_dead() && !giver->is_invisible()) return giver;
+  }
+
+  BaseActor* result = nullptr;
+  list_pickenemyactors.Reset();
+  if (AiType(*this) == Const::AIType_CastleFirst) {
+    SetTargetOpponentTownhall(result);
+  } else if (Field* field = Field::instance()) {
+    field->PickEnemyActors(target_pos, range, _team_type, false, _can_attack_air_unit, _can_attack_ground_unit,
+                           list_pickenemyactors);
+    if (!list_pickenemyactors.actor_list.empty()) {
+      BaseActor* candidate = ChooseAttackableActor(list_pickenemyactors);
+      if (candidate != nullptr && CanAttack(candidate)) result = candidate;
+    }
+  }
+
+  BaseActor* last = last_attacked_actor;
+  if (last == nullptr || last->is_dead() || !CanAttack(last)) return result;
+  if (none_attack_range() > IntFloat::zero && CheckAttackableDistance(*last) == 1) {
+    ForgetLastAttacker();
+    last = nullptr;
+  }
+  if (last != nullptr && !Revealed(_team_type, last->Position())) {
+    ForgetLastAttacker();
+    last = nullptr;
+  }
+  if (last == nullptr) return result;
+  IntFloat dist;
+  if (!last->InCircle(target_pos, sight_range(), dist) || !canChooseAttackableActor(last)) {
+    ForgetLastAttacker();
+    return result;
+  }
+  if (result == nullptr) return last;
+  // Only a strictly closer attacker replaces the search's choice.
+  if (SqrDistanceTo(*last) < SqrDistanceTo(*result)) return last;
+  ForgetLastAttacker();
+  return result;
+}
+
+int BaseActor::CompareAttackableActor(const BaseActor& chooser, const PickActorData& a, const PickActorData& b) {
+  const BaseActor& x = *a.actor;
+  const BaseActor& y = *b.actor;
+  switch (AiType(chooser)) {
+    case Const::AIType_BuildingFirst:
+      if (RefType(x) == kRefTypeBuilding && RefType(y) == kRefTypeCharacter) return -1;
+      if (RefType(x) == kRefTypeCharacter && RefType(y) == kRefTypeBuilding) return 1;
+      break;
+    case Const::AIType_WallFirst: {
+      const bool wx = x.ref_id() == kRefIdWall;
+      const bool wy = y.ref_id() == kRefIdWall;
+      if (wx != wy) return wx ? -1 : 1;
+      break;
+    }
+    case Const::AIType_Normal: {
+      const bool px = x.attack_power() > IntFloat::zero;
+      const bool py = y.attack_power() > IntFloat::zero;
+      if (px != py) return px ? -1 : 1;
+      break;
+    }
+    default:
+      break;
+  }
+  if (a.distance < b.distance) return -1;
+  if (b.distance < a.distance) return 1;
+  return 0;
+}
+
+// An insertion sort: stable (equal entries keep the pick order, the same on
+// every client whatever the library) and in place, so it allocates nothing.
+// Pick lists are short (the enemies in sight).
+void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorData*>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    PickActorData* moving = list[i];
+    size_t j = i;
+    while (j > 0 && CompareAttackableActor(chooser, *moving, *list[j - 1]) < 0) {
+      list[j] = list[j - 1];
+      --j;
+    }
+    list[j] = moving;
+  }
+}
+
+BaseActor* BaseActor::ChooseAttackableActor(PickActorDataList& actor_list) {
+  if (actor_list.actor_list.empty()) return nullptr;
+  if (is_building() && none_attack_range() > IntFloat::zero) {
+    if (actor_list.min_actor != nullptr && canChooseAttackableActor(actor_list.min_actor->actor)) {
+      return actor_list.min_actor->actor;
+    }
+    SortAttackableActors(*this, actor_list.actor_list);
+    for (PickActorData* p : actor_list.actor_list) {
+      if (canChooseAttackableActor(p->actor)) return p->actor;
+    }
+    return nullptr;
+  }
+  PickActorData* guess = AiType(*this) == Const::AIType_BuildingFirst ? actor_list.min_building : actor_list.min_actor;
+  if (guess != nullptr && canChooseAttackableActor(guess->actor)) return guess->actor;
+  SortAttackableActors(*this, actor_list.actor_list);
+  // The last choosable entry in sorted order (peers and replays rely on it).
+  BaseActor* chosen = nullptr;
+  for (PickActorData* p : actor_list.actor_list) {
+    if (canChooseAttackableActor(p->actor)) chosen = p->actor;
+  }
+  return chosen;
+}
+
+bool BaseActor::canChooseAttackableActor(BaseActor* target) {
+  if (target == nullptr) return false;
+  if (none_attack_range() > IntFloat::zero && CheckAttackableDistance(*target) == 1) return false;
+  if (target->is_invisible()) return false;
+  if (!_is_air_unit) {
+    MatchFog* fog = Fog();
+    const bool visible = fog != nullptr && fog->checkVisible_For_PickUnit(_team_type, target_pos, target->Position());
+    if (!visible) {
+      const bool melee = _ref_data == nullptr || _ref_data->attack_range == IntFloat::zero;
+      if (melee) {
+        if (dynamic_cast<TownHall*>(target) == nullptr) return false;
+      } else {
+        IntFloat dist;
+        if (!Revealed(_team_type, target->Position()) || !target->InCircle(target_pos, sight_range(), dist)) {
+          return false;
+        }
+      }
+    }
+  }
+  Field* field = Field::instance();
+  return field != nullptr && field->canFindPath(this, target);
+}
+
+void BaseActor::SetTargetOpponentTownhall(BaseActor*& target) {
+  target = nullptr;
+  TownHall* enemy = TownHall::getTeamMainTownHall(MatchManager::getOpponentTeamType(_team_type));
+  TownHall* own = TownHall::getTeamMainTownHall(_team_type);
+  if (enemy == nullptr || own == nullptr) return;
+  const IntFloat d = enemy->Position().y - own->Position().y;
+  // Single precision on the raw values, in this order, on every client.
+  const float y = static_cast<float>(target_pos.y.value);
+  const float fd = static_cast<float>(d.value);
+  if (d > IntFloat::zero) {
+    const float base = static_cast<float>(own->Position().y.value);
+    const float line = base + 0.6f * fd;
+    if (y >= line) target = enemy;
+  } else {
+    const float base = static_cast<float>(enemy->Position().y.value);
+    const float line = base + (-0.6f) * fd;
+    if (y <= line) target = enemy;
+  }
+}
+
+void BaseActor::AskForHelp(BaseActor* attacker) {
+  (void)attacker;
+  if (FrameTime::frame >= next_ask_for_help_frame) next_ask_for_help_frame = FrameTime::frame + kHelpFrames;
+}
+
+void BaseActor::ReserveHelp(BaseActor* requester, BaseActor* attacker) {
+  help_requester = requester;
+  help_requester_attacker = attacker;
+  help_reserved_time_out_frame = FrameTime::frame + kHelpFrames;
+}
+
+void BaseActor::RevealForAttack(float duration) {
+  if (is_in_castle()) return;
+  MatchFog* fog = Fog();
+  if (fog == nullptr) return;
+  fog_revealed_cache_time = 0.0f;
+  fog->createInstanceReveal(_team_type, _id, 0, target_pos, IntFloat(2) * _grid_size.x, duration, false, -1);
+}
+
+void BaseActor::LookOpponentTownHall() {
+  MatchManager* m = MatchManager::instance();
+  if (m == nullptr || m->player() == nullptr) return;
+  const int mine = m->player()->team_type();
+  const int toward = isMyTeam() ? MatchManager::getOpponentTeamType(mine) : mine;
+  if (TownHall* hall = TownHall::getTeamMainTownHall(toward)) SetLookDir(hall->Position());
+}
+
+engine::Transform* BaseActor::GetMuzzle() const { return _muzzle != nullptr ? _muzzle : &transform(); }
+
+Vector2f BaseActor::GetMuzzlePosition(int muzzle_index) const {
+  (void)muzzle_index;
+  if (_muzzle == nullptr) return VisualPosition();
+  // The muzzle's offset from the actor, in the actor's parent space.
+  const Vector3f local = _muzzle->localPosition();
+  const Vector3f scale = transform().localScale();
+  const Vector2f base = VisualPosition();
+  return {base.x + local.x * scale.x, base.y + local.y * scale.y};
+}

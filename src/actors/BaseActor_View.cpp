@@ -1,0 +1,117 @@
+// Presentation of every actor: animator direction, drawing order and the
+// local player's fog answer. Floats and the engine clock only; nothing here
+// is read by the simulation.
+#include <cmath>
+
+#include "actors/ActorData.h"
+#include "actors/BaseActor.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "field/FieldInputModule.h"
+#include "field/navigation/NavMesh2D.h"
+#include "field/navigation/rvo/Agent.h"
+#include "match/MatchBrain.h"
+#include "match/MatchFog.h"
+#include "match/MatchManager.h"
+#include "refdata/AnimationIds.h"
+
+namespace {
+
+constexpr float kSnap = 1.42f;
+constexpr float kFogCacheSeconds = 0.15f;
+
+float Snap(float v, float threshold) {
+  if (v < -threshold) return -kSnap;
+  if (v > threshold) return kSnap;
+  return 0.0f;
+}
+
+float EngineClock() {
+  engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().time() : 0.0f;
+}
+
+Vector2f ToFloat(RVO::Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+
+}  // namespace
+
+Vector2f BaseActor::SnapDirection_For_Animator(Vector2f dir) {
+  return {Snap(dir.x, snap_x_threshold), Snap(dir.y, snap_y_threshold)};
+}
+
+void BaseActor::UpdateAnimatorState_Direction(Vector2f dir) {
+  _animator_direction = SnapDirection_For_Animator(dir);
+  if (_animator == nullptr) return;
+  _animator->SetFloat(Const::Param_DirectionX, _animator_direction.x);
+  _animator->SetFloat(Const::Param_DirectionY, _animator_direction.y);
+}
+
+void BaseActor::UpdateAnimatorState() {
+  if (_animator == nullptr) return;
+  Vector2f dir;
+  float speed = 0.0f;
+  if (_is_none_rvo || rvo_agent == nullptr) {
+    dir = ToFloat(_none_rvo_preferred_velocity);
+    speed = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+  } else {
+    dir = ToFloat(rvo_agent->prefVelocity_);
+    const Vector2f v = ToFloat(rvo_agent->velocity_);
+    speed = std::sqrt(v.x * v.x + v.y * v.y);
+  }
+  _animator->SetFloat(Const::Param_Velocity, speed);
+  if (dir.x == 0.0f && dir.y == 0.0f && nav_mesh != nullptr && !is_in_castle()) dir = ToFloat(_look_dir);
+  if (_mirror) dir = {-dir.x, -dir.y};
+  if (dir.x == 0.0f && dir.y == 0.0f) return;
+  const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+  UpdateAnimatorState_Direction({dir.x / len, dir.y / len});
+  UpdateSortOrder();
+}
+
+int BaseActor::CalcSortOrder() {
+  if (nav_mesh == nullptr) return 1;
+  if (_hp <= IntFloat::zero && needLowerSortOrderOnDead()) return 0;
+  const float base_y = _actor_data != nullptr ? _actor_data->base_position.y : 0.0f;
+  const float shown = VisualPosition().y + base_y;
+  const auto y = static_cast<int64_t>(static_cast<double>(shown) * 10000.0);
+  if (y == _last_calc_sort_order_position) return _sort_order;
+  _last_calc_sort_order_position = y;
+  const NavMesh2D_Bound& bound = nav_mesh->Bound();
+  const int64_t top = bound.Min().y.value + bound.Size().y.value;
+  return static_cast<int>((top - y) / 10000) + 1;
+}
+
+void BaseActor::UpdateSortOrder() {
+  const int order = CalcSortOrder();
+  if (order == _sort_order) return;
+  _sort_order = order;
+  if (!_sprite_renderers_found && gameObject() != nullptr) {
+    _sprite_renderers_found = true;
+    _sprite_renderers = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  }
+  for (engine::SpriteRenderer* sr : _sprite_renderers) {
+    const std::string layer = sr->sortingLayerName();
+    if (layer == "Effect" || layer == "Shadow_Effect") continue;
+    sr->set_sortingOrder(order);
+  }
+}
+
+bool BaseActor::IsFogRevealed() const {
+  MatchManager* match = MatchManager::instance();
+  if (isMyTeam() || match == nullptr || match->player() == nullptr) return true;
+  const float now = EngineClock();
+  if (now > fog_revealed_cache_time || fog_revealed_cache_time == 0.0f) {
+    const int team = match->player()->team_type();
+    bool revealed = match->match_fog().IsRevealed(team, Position());
+    // Replays, rookie battles, 3v3-style maps and unfogged matches show what
+    // either side sees.
+    if (!revealed && (match->is_replay() || match->is_rookie_battle() || match->is_3v3_map_style() ||
+                      !match->render_fog())) {
+      revealed = match->match_fog().IsRevealed(MatchManager::getOpponentTeamType(team), Position());
+    }
+    fog_revealed_cache = revealed;
+    fog_revealed_cache_time = now + kFogCacheSeconds;
+  }
+  return fog_revealed_cache;
+}

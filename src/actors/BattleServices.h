@@ -1,0 +1,59 @@
+#pragma once
+// What the actors tell the screens, sounds and local statistics above them.
+// The simulation may not include those layers, so it calls this narrow
+// interface; the application installs its implementation at start-up and
+// headless runs keep the do-nothing default. Nothing called here may feed
+// back into the simulation: every answer serves presentation or local
+// records only.
+
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/FloatVector.h"
+
+class ActorData;
+class BaseActor;
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+class BattleServices {
+ public:
+  virtual ~BattleServices() = default;
+
+  // The installed services (the do-nothing ones until something is set).
+  static BattleServices& instance() {
+    static BattleServices none;
+    return _installed != nullptr ? *_installed : none;
+  }
+  // Installs services; none goes back to the defaults. The caller keeps ownership.
+  static void Install(BattleServices* services) { _installed = services; }
+
+  // --- Sound control ---
+  virtual void PlayUISound(int32_t sound_id, float volume) { (void)sound_id, (void)volume; }
+  // At most `limit_count` starts of the clip while the first one plays.
+  virtual bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) {
+    (void)clip, (void)limit_count;
+    return true;
+  }
+  virtual float GetMaxSfxVolume() { return 1.0f; }
+  // Mutes the source off screen; the viewport position is the actor's.
+  virtual void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) { (void)source, (void)viewport; }
+
+  // --- Battle screen (may be absent: all templates none) ---
+  virtual ActorData* effect_unit_delay() { return nullptr; }
+  virtual ActorData* effect_gather_unit() { return nullptr; }
+  virtual ActorData* effect_return_unit() { return nullptr; }
+  virtual ActorData* effect_return_complete() { return nullptr; }
+  // A floating debug text at the actor (battle-debug option).
+  virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }
+
+  // --- Local play statistics (never part of the match) ---
+  virtual void AddInfo_DeployUnit(int ref_id, int team_type) { (void)ref_id, (void)team_type; }
+  virtual void AddInfo_Killed_Unit(int ref_id, bool by_hero) { (void)ref_id, (void)by_hero; }
+
+ private:
+  static inline BattleServices* _installed = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The area effect of a spell: drawn for the template's "original_range" and
+// scaled to the spell's range, its hit particles retimed from the
+// template's "original_hit_time" to the spell's hit time, its emission
+// stopped and the effect returned when the spell ends.
+
+#include "actors/spells/Effect_Single.h"
+#include "engine/NameHash.h"
+
+class Effect_Spell : public Effect_Single {
+ public:
+  static constexpr int32_t id_hit_root = engine::NameHash("hit_root");
+  static constexpr int32_t id_stop_root = engine::NameHash("stop_root");
+  static constexpr int32_t id_ring_root = engine::NameHash("ring_root");
+
+  void SetRange(float range);
+  // A template without "hit_root" retimes nothing.
+  void SetHitDelay(float seconds);
+  // After `seconds`, stops the particles under "stop_root" (if any) and hides the ring.
+  void SetHitStopEmit(float seconds);
+  // Returns the effect after the template's "delete_delay" plus `seconds`.
+  void SetupDeleteDelayed(float seconds);
+  void init() override;
+
+  engine::Transform* ring_root() const { return _ring_root; }
+  void StopEmitNow();
+
+ private:
+  engine::Transform* _ring_root = nullptr;
+  bool _ring_searched = false;
+};
