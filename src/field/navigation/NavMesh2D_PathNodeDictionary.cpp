@@ -10,6 +10,7 @@ void NavMesh2D_PathNodeDictionary::Clear() {
   }
   slots_.clear();
   slot_edges_.clear();
+  slot_positions_.clear();
   costs_.clear();
   heap_.clear();
   next_.clear();
@@ -23,6 +24,7 @@ void NavMesh2D_PathNodeDictionary::Reserve(size_t nodes, size_t edge_count) {
     costs_.reserve(nodes);
     next_.reserve(nodes);
     slot_edges_.reserve(nodes);
+    slot_positions_.reserve(nodes);
     generations_.reserve(nodes);
     vacated_.reserve(nodes);
     if (track_lowest_) heap_.reserve(nodes);
@@ -40,7 +42,7 @@ int NavMesh2D_PathNodeDictionary::findSlot(const NavMesh2D_PathNode& key) const 
   auto i = static_cast<size_t>(key.edge->index);
   if (i >= edge_head_.size()) return -1;
   for (int s = edge_head_[i]; s >= 0; s = next_[static_cast<size_t>(s)]) {
-    if (equal(*slots_[static_cast<size_t>(s)], key)) return s;
+    if (slot_positions_[static_cast<size_t>(s)] == key.position) return s;
   }
   return -1;
 }
@@ -69,6 +71,7 @@ void NavMesh2D_PathNodeDictionary::AddAbsent(NavMesh2D_PathNode* node) {
     costs_.push_back(0);
     next_.push_back(-1);
     slot_edges_.push_back(0);
+    slot_positions_.emplace_back();
     if (generations_.size() < slots_.size()) generations_.push_back(0);
   }
   occupy(slot, node);
@@ -82,6 +85,7 @@ void NavMesh2D_PathNodeDictionary::AddAbsent(NavMesh2D_PathNode* node) {
 void NavMesh2D_PathNodeDictionary::occupy(int slot, NavMesh2D_PathNode* node) {
   auto i = static_cast<size_t>(slot);
   slots_[i] = node;
+  slot_positions_[i] = node->position;
   costs_[i] = node->cost.value;
   ++generations_[i];
   if (track_lowest_) {
@@ -106,7 +110,7 @@ bool NavMesh2D_PathNodeDictionary::Remove(const NavMesh2D_PathNode& key) {
   if (i >= edge_head_.size()) return false;
   for (int* link = &edge_head_[i]; *link >= 0; link = &next_[static_cast<size_t>(*link)]) {
     int s = *link;
-    if (!equal(*slots_[static_cast<size_t>(s)], key)) continue;
+    if (!(slot_positions_[static_cast<size_t>(s)] == key.position)) continue;
     *link = next_[static_cast<size_t>(s)];
     slots_[static_cast<size_t>(s)] = nullptr;
     vacated_.push_back(s);

@@ -59,9 +59,6 @@ class NavMesh2D_PathNodeDictionary {
   }
 
  private:
-  static bool equal(const NavMesh2D_PathNode& a, const NavMesh2D_PathNode& b) {
-    return a.edge->index == b.edge->index && a.position == b.position;
-  }
   struct HeapEntry {
     int64_t cost;
     int slot;
@@ -90,6 +87,10 @@ class NavMesh2D_PathNodeDictionary {
   // chains through these, not through the nodes' edges, so a finder that
   // outlives its mesh can still be reset.
   std::vector<int> slot_edges_;
+  // Per slot: its node's position. A chain holds the slots of one edge
+  // index, so node equality within it is equality of these, read from one
+  // packed array rather than from each node.
+  std::vector<RVO::Vector2> slot_positions_;
   std::vector<int> vacated_;                // most recent last
   std::vector<int> edge_head_;              // per edge index: first slot, -1 for none
   int count_ = 0;
