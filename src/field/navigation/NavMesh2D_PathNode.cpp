@@ -29,8 +29,10 @@ struct NodePool {
 };
 
 NodePool& pool() {
-  static NodePool nodes;
-  return nodes;
+  // Never destroyed: finders owned by other statics return their nodes
+  // while the process ends.
+  static NodePool* const nodes = new NodePool();
+  return *nodes;
 }
 
 constexpr size_t kBlockSize = 256;
