@@ -58,10 +58,16 @@ class MatchBrain {
   virtual void AddMana(IntFloat d, int32_t gain_type);
   virtual IntFloat GetRefillAmount(int32_t type, int32_t boost_level) const;
   void ConsumeMana(int32_t type, int32_t value);
+  // An actor the brain spawned finished its spawn.
+  virtual void OnCompleteSpawnActor(BaseActor* actor) { (void)actor; }
+  // Actors not on the local player's team show a team marker.
+  virtual bool showTeamMarker() const { return !isMyTeam(); }
   // Puts an unlocked artifact onto the field at the town hall; the
   // spawning rules fill it in.
   virtual void SpawnCardAtTownHall(MatchCard& card) { (void)card; }
   virtual void Check_n_Upgrade_TownHall() {}
+  // A unit of the member finished its return; the spawning rules give its card back.
+  virtual void OnReturnCompleted(BaseActor* actor) { (void)actor; }
   virtual void DiscardWaitSpawnList(int32_t frame) { (void)frame; }
   virtual void ResetWaitConsume() {}
   virtual bool is_replay_player() const { return false; }

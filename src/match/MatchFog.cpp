@@ -1,5 +1,6 @@
 #include "match/MatchFog.h"
 
+#include "foundation/FrameTime.h"
 #include "match/DominationData.h"
 #include "match/MatchManager.h"
 #include "refdata/ConstCodes.h"
@@ -39,4 +40,30 @@ bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
 bool MatchFog::checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const {
   (void)team, (void)begin, (void)end;
   return initialized_;
+}
+
+void MatchFog::buildFogData() {
+  for (auto it = instance_reveal_map.begin(); it != instance_reveal_map.end();) {
+    it = it->second.end_frame <= FrameTime::frame ? instance_reveal_map.erase(it) : std::next(it);
+  }
+  ++revision;
+}
+
+IntVector4 MatchFog::makeBound(RVO::Vector2 pos, IntFloat radius) const {
+  if (radius.value == 0 || domination_ == nullptr) return IntVector4::zero;
+  auto r = static_cast<int32_t>(radius.value / IntFloat::precision);
+  IntVector2 cell = domination_->MakeCellPos(pos);
+  return {cell.x - r, cell.y - r, cell.x + r, cell.y + r};
+}
+
+void MatchFog::createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 pos,
+                                    IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter) {
+  if (!initialized_) return;
+  int32_t key = index + creator_id * 100 + creator_team * 10;
+  MatchFog_InstanceReveal& reveal = instance_reveal_map[key];
+  reveal.id = key;
+  reveal.end_frame = FrameTime::FutureFrameRound(duration);
+  reveal.bound = makeBound(pos, radius);
+  reveal.check_obstacle_visible = check_obstacle_visible;
+  reveal.team_type_filter = team_filter;
 }

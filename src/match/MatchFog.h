@@ -3,12 +3,25 @@
 // later; the session already calls it where a match needs it.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "foundation/IntVector4.h"
 #include "foundation/rvo/Vector2.h"
 
 class DominationData;
+
+// A timed reveal not tied to an actor's sight (a spell, a skill, a
+// building effect).
+struct MatchFog_InstanceReveal {
+  int32_t id = 0;
+  bool check_obstacle_visible = false;
+  IntVector4 bound;
+  int32_t end_frame = 0;
+  // -1 for every team, else the only team it applies to.
+  int32_t team_type_filter = -1;
+};
 
 // One team's fog bytes, index x + grid_count_x * y: 0 revealed, 15 hidden.
 class MatchFog_Player {
@@ -29,12 +42,17 @@ class MatchFog {
   int32_t revision = 0;
   MatchFog_Player player_data;
   MatchFog_Player opponent_data;
+  std::map<int32_t, MatchFog_InstanceReveal> instance_reveal_map;
 
   // Takes the grid's shape; the masks start hidden.
   virtual void Init(const DominationData& domination, int32_t player_team);
   virtual void startGame() {}
-  // Rebuilds the masks; every rebuild bumps the revision.
-  virtual void buildFogData() { ++revision; }
+  // Rebuilds the masks; every rebuild drops the expired timed reveals and
+  // bumps the revision. The masks themselves come with the sight rules.
+  virtual void buildFogData();
+  // The cell box of a reveal: the position's cell widened by the radius
+  // in whole cells; the zero box for a radius of 0.
+  IntVector4 makeBound(RVO::Vector2 pos, IntFloat radius) const;
   virtual ~MatchFog() = default;
 
   bool is_init() const { return initialized_; }
@@ -50,13 +68,10 @@ class MatchFog {
   virtual bool checkVisible_For_PickUnit(int32_t team, RVO::Vector2 from, RVO::Vector2 to) const {
     return checkVisible(team, from, to);
   }
-  // A timed reveal around a position, keyed by index + creator id x 100 +
-  // creator team x 10; the fog rules fill it in (nothing until then).
+  // Adds or refreshes a timed reveal around a position, keyed by index +
+  // creator id x 100 + creator team x 10; ignored before Init.
   virtual void createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 position,
-                                    IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter) {
-    (void)creator_team, (void)creator_id, (void)index, (void)position, (void)radius, (void)duration,
-        (void)check_obstacle_visible, (void)team_filter;
-  }
+                                    IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter);
 
  private:
   const MatchFog_Player& team_data(int32_t team) const { return team == player_team_ ? player_data : opponent_data; }

@@ -19,6 +19,7 @@
 #include "match/MatchStartMember.h"
 #include "match/TcpMapPacket.h"
 
+class BaseActor;
 class MatchBrain;
 class MatchPlayerLog;
 class RefMatchMap;
@@ -79,6 +80,8 @@ class MatchManager : public engine::Component {
   virtual void StartSuddenDeathMode();
   virtual void EndSuddenDeathMode();
   virtual void processTownHallDestroied() {}
+  // The fog first revealed an actor to the local player (presentation).
+  virtual void OnActorRevealed(BaseActor* actor) { (void)actor; }
 
   // After a reconnection: steps to wait before sending inputs again.
   void setWaitSyncRemainFrame(int32_t frames) { _wait_sync_remain_frame = frames; }
