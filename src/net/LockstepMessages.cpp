@@ -1,0 +1,61 @@
+#include "net/LockstepMessages.h"
+
+#include "foundation/MsgPackUtil.h"
+#include "net/WireRead.h"
+
+namespace {
+
+void PackMembers(MsgPackWriter& w, int32_t frame, const std::vector<SyncFrameMember>& members) {
+  w.WriteInt(frame);
+  w.WriteArrayHeader(members.size());
+  for (const SyncFrameMember& m : members) m.Pack(w);
+}
+
+}  // namespace
+
+void SyncReq::Pack(MsgPackWriter& w) const {
+  w.WriteInt(member_id);
+  w.WriteArrayHeader(event_list.size());
+  for (const PlayEvent& e : event_list) e.Pack(w);
+}
+
+void SyncAck::Unpack(MsgPackReader& r) {
+  frame = wire::ReadInt(r);
+  uint32_t n = wire::ReadArrayHeader(r);
+  members.clear();
+  for (uint32_t i = 0; i < n; ++i) members.emplace_back().Unpack(r);
+}
+
+void SyncReq_SinglePlay::Pack(MsgPackWriter& w) const { PackMembers(w, frame, members); }
+
+void PingReq::Pack(MsgPackWriter& w) const {
+  w.WriteInt(member_id);
+  w.WriteInt(time);
+}
+
+void PingReq::Unpack(MsgPackReader& r) {
+  member_id = wire::ReadInt(r);
+  time = wire::ReadLong(r);
+}
+
+void PingAck::Pack(MsgPackWriter& w) const {
+  w.WriteInt(member_id);
+  w.WriteInt(time);
+}
+
+void PingAck::Unpack(MsgPackReader& r) {
+  member_id = wire::ReadInt(r);
+  time = wire::ReadLong(r);
+}
+
+void MatchStatus::Unpack(MsgPackReader& r) {
+  uint32_t n = wire::ReadArrayHeader(r);
+  member_status_list.clear();
+  for (uint32_t i = 0; i < n; ++i) {
+    MatchMemberStatus s;
+    s.member_id = wire::ReadInt(r);
+    s.latency = wire::ReadInt(r);
+    s.is_online = wire::ReadBool(r);
+    member_status_list.push_back(s);
+  }
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The fixed-layout match-server messages of the lockstep: inputs up, grants
+// down, offline reports, pings, heartbeats and the members' link status.
+// Each writes or reads bare positional values; a message that only travels
+// one way keeps the base's unsupported-method answer for the other.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "net/PlayEvent.h"
+#include "net/SyncFrame.h"
+#include "net/TcpMessage.h"
+#include "net/TcpMessageID.h"
+
+// 9: the local member's queued events, online. Write-only.
+class SyncReq : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::SyncReq;
+  int32_t member_id = 0;
+  std::vector<PlayEvent> event_list;
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "SyncReq"; }
+  void Pack(MsgPackWriter& w) const override;
+  using TcpMessage::Unpack;
+  void Reset() override {
+    member_id = 0;
+    event_list.clear();
+  }
+};
+
+// 10: the frame up to which the server grants simulation, with every
+// member's events filed by frame. Read-only; the lists are new on every read.
+class SyncAck : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::SyncAck;
+  SyncAck() = default;
+  SyncAck(int32_t frame_, std::vector<SyncFrameMember> members_) : frame(frame_), members(std::move(members_)) {}
+
+  int32_t frame = 0;
+  std::vector<SyncFrameMember> members;
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "SyncAck"; }
+  using TcpMessage::Pack;
+  void Unpack(MsgPackReader& r) override;
+  void Reset() override {
+    frame = 0;
+    members.clear();
+  }
+};
+
+// 11: offline (and after a reconnect), the members' frames since their last
+// report. Write-only.
+class SyncReq_SinglePlay : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::SyncReq_SinglePlay;
+  int32_t frame = 0;
+  std::vector<SyncFrameMember> members;
+
+  // Stores the frame and takes the list as a new one.
+  void setup(int32_t frame_, std::vector<SyncFrameMember> members_) {
+    frame = frame_;
+    members = std::move(members_);
+  }
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "SyncReq_SinglePlay"; }
+  void Pack(MsgPackWriter& w) const override;
+  using TcpMessage::Unpack;
+  void Reset() override {
+    frame = 0;
+    members.clear();
+  }
+};
+
+// 12 and 13: member id and the requester's Unix milliseconds, echoed back.
+class PingReq : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::PingReq;
+  int32_t member_id = 0;
+  int64_t time = 0;
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "PingReq"; }
+  void Pack(MsgPackWriter& w) const override;
+  void Unpack(MsgPackReader& r) override;
+  void Reset() override {
+    member_id = 0;
+    time = 0;
+  }
+};
+
+class PingAck : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::PingAck;
+  int32_t member_id = 0;
+  int64_t time = 0;
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "PingAck"; }
+  void Pack(MsgPackWriter& w) const override;
+  void Unpack(MsgPackReader& r) override;
+  void Reset() override {
+    member_id = 0;
+    time = 0;
+  }
+};
+
+// 4 and 5: empty bodies.
+class HeartBeatReq : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::HeartBeatReq;
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "HeartBeatReq"; }
+  void Pack(MsgPackWriter& w) const override { (void)w; }
+  using TcpMessage::Unpack;
+};
+
+class HeartBeatAck : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::HeartBeatAck;
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "HeartBeatAck"; }
+  using TcpMessage::Pack;
+  void Unpack(MsgPackReader& r) override { (void)r; }
+};
+
+struct MatchMemberStatus {
+  int32_t member_id = 0;
+  int32_t latency = 0;
+  bool is_online = false;
+
+  friend bool operator==(const MatchMemberStatus&, const MatchMemberStatus&) = default;
+};
+
+// 18: every member's latency and whether it is online. Read-only.
+class MatchStatus : public TcpMessage {
+ public:
+  static constexpr int32_t id = TcpMessageID::MatchStatus;
+  std::vector<MatchMemberStatus> member_status_list;
+
+  int32_t getID() const override { return id; }
+  const char* ClassName() const override { return "MatchStatus"; }
+  using TcpMessage::Pack;
+  void Unpack(MsgPackReader& r) override;
+  void Reset() override { member_status_list.clear(); }
+};

@@ -1,0 +1,58 @@
+#pragma once
+// One member's events for one simulation frame, and a member's frames as
+// they travel between the client and the match server. A member's frames
+// also travel inside key-value messages (the reconnect answer), so that
+// record is registered with the object mapping and writes its own body.
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/CustomSerializer.h"
+#include "foundation/MsgPackTraits.h"
+#include "net/PlayEvent.h"
+
+struct SyncFrame {
+  int32_t frame = 0;
+  std::vector<PlayEvent> event_list;
+
+  // frame, array header n, n events (without their frames).
+  void Pack(MsgPackWriter& w) const;
+  void Unpack(MsgPackReader& r);
+
+  friend bool operator==(const SyncFrame&, const SyncFrame&) = default;
+};
+
+class SyncFrameMember : public CustomSerializer {
+ public:
+  static constexpr std::string_view msgpack_name = "SyncFrameMember";
+  static void MsgPackFields(auto& f) {
+    f("member_id", &SyncFrameMember::member_id);
+    f("frame_list", &SyncFrameMember::frame_list);
+  }
+
+  SyncFrameMember() = default;
+  explicit SyncFrameMember(int32_t member_id_) : member_id(member_id_) {}
+  SyncFrameMember(int32_t member_id_, std::vector<SyncFrame> frame_list_)
+      : member_id(member_id_), frame_list(std::move(frame_list_)) {}
+
+  int32_t member_id = 0;
+  std::vector<SyncFrame> frame_list;
+
+  // member_id, array header n, n frames.
+  void Pack(MsgPackWriter& w) const override;
+  void Unpack(MsgPackReader& r) override;
+
+  friend bool operator==(const SyncFrameMember& a, const SyncFrameMember& b) {
+    return a.member_id == b.member_id && a.frame_list == b.frame_list;
+  }
+};
+
+// The frame list as the mapping sees it: written and read only through the
+// record's own body, so it never needs a form of its own.
+template <>
+struct MsgPackTraits<std::vector<SyncFrame>> {
+  static void Pack(MsgPackWriter&, const std::vector<SyncFrame>&) {}
+  static void Unpack(MsgPackReader&, std::vector<SyncFrame>&) {}
+};

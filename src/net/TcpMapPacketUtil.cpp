@@ -1,0 +1,30 @@
+#include "net/TcpMapPacketUtil.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+#include "net/MatchResultMember.h"
+#include "net/TcpMapPacket.h"
+
+namespace TcpMapPacketUtil {
+
+int32_t MatchEndFirstAck_getResult(const TcpMapPacket& packet, int32_t client_id) {
+  try {
+    for (const MatchResultMember& m : packet.get<std::vector<MatchResultMember>>("result_members")) {
+      if (m.client_id == client_id) return m.result;
+    }
+  } catch (const std::exception& e) {
+    engine::LogError("MatchEndFirstAck without readable result_members : {}", e.what());
+  }
+  return -2;
+}
+
+bool MatchEndFirstAck_isWin(const TcpMapPacket& packet, int32_t client_id) {
+  return MatchEndFirstAck_getResult(packet, client_id) == 1;
+}
+
+bool MatchEndFirstAck_isDraw(const TcpMapPacket& packet, int32_t client_id) {
+  return MatchEndFirstAck_getResult(packet, client_id) == -1;
+}
+
+}  // namespace TcpMapPacketUtil

@@ -1,0 +1,112 @@
+#include "net/TcpMessageFactory.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+#include "foundation/MsgPackUtil.h"
+#include "net/BattleAIConfig.h"
+#include "net/BattleGuildData.h"
+#include "net/LockstepMessages.h"
+#include "net/MatchRegionLatency.h"
+#include "net/MatchResultMember.h"
+#include "net/NetUtil.h"
+#include "net/SummeryData.h"
+#include "net/SyncFrame.h"
+#include "net/TcpMapPacket.h"
+
+std::mutex& TcpMessageFactory::lock() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<int32_t, TcpMessageFactory::Pool>& TcpMessageFactory::cache_map() {
+  static std::map<int32_t, Pool> map;
+  return map;
+}
+
+void TcpMessageFactory::RegisterNetRecordTypes() {
+  MsgPackReflectionCache::Register<BattleGuildData>();
+  MsgPackReflectionCache::Register<MatchRegionLatency>();
+  MsgPackReflectionCache::Register<SyncFrameMember>();
+  MsgPackReflectionCache::Register<MatchResultMember>();
+  MsgPackReflectionCache::Register<BattleAIConfig>();
+  MsgPackReflectionCache::Register<BattleAIDataFile>();
+}
+
+void TcpMessageFactory::Init() {
+  Register<HeartBeatReq>(4);
+  Register<HeartBeatAck>(5);
+  for (int32_t id : {1, 2, 3, 6, 7, 14, 15, 16, 8}) Register<TcpMapPacket>(id);
+  Register<PingReq>(12);
+  Register<PingAck>(13);
+  Register<SummeryData>(17);
+  Register<SyncReq>(9);
+  Register<SyncReq_SinglePlay>(11);
+  Register<SyncAck>(10);
+  Register<MatchStatus>(18);
+  for (int32_t id : {19, 20, 21, 22, 23, 24, 100, 101, 102, 110, 111, 112, 114, 120, 121, 122, 130, 131, 132, 140,
+                     141, 142, 153, 160, 161, 162, 170, 171}) {
+    Register<TcpMapPacket>(id);
+  }
+}
+
+void TcpMessageFactory::Add(int32_t id, Pool pool) {
+  std::lock_guard<std::mutex> hold(lock());
+  if (!cache_map().emplace(id, std::move(pool)).second) {
+    throw std::logic_error("TcpMessageFactory: id is already registered : " + std::to_string(id));
+  }
+}
+
+bool TcpMessageFactory::IsRegistered(int32_t id) {
+  std::lock_guard<std::mutex> hold(lock());
+  return cache_map().count(id) != 0;
+}
+
+TcpMessage* TcpMessageFactory::Pop(int32_t id) {
+  TcpMessage* m = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(lock());
+    auto it = cache_map().find(id);
+    if (it == cache_map().end()) return nullptr;
+    m = it->second.pop(*it->second.cache);
+  }
+  m->setID(id);
+  return m;
+}
+
+void TcpMessageFactory::Push(TcpMessage* message) {
+  if (message == nullptr) return;
+  std::lock_guard<std::mutex> hold(lock());
+  auto it = cache_map().find(message->getID());
+  if (it == cache_map().end()) {
+    delete message;
+    return;
+  }
+  it->second.push(*it->second.cache, message);
+}
+
+TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int offset, int length) {
+  if (offset < 0 || length < 0 || static_cast<size_t>(offset) > buffer.size() ||
+      static_cast<size_t>(length) > buffer.size() - static_cast<size_t>(offset)) {
+    engine::LogError("ParseMessage: frame of {} bytes at {} is outside a buffer of {}", length, offset,
+                     buffer.size());
+    return nullptr;
+  }
+  int id = 0;
+  int id_bytes = NetUtil::ReadCompactU16(buffer, offset, length, id);
+  if (id_bytes == 0) id = 0;
+  TcpMessage* m = Pop(id);
+  if (m == nullptr) return nullptr;
+  try {
+    MsgPackReader reader(buffer.subspan(static_cast<size_t>(offset + id_bytes), static_cast<size_t>(length - id_bytes)));
+    m->setID(id);
+    m->setPacketSize(length - id_bytes);
+    m->Unpack(reader);
+    return m;
+  } catch (const std::exception& e) {
+    engine::LogError("{}", e.what());
+    // Back to its pool (reset when next handed out) rather than lost.
+    Push(m);
+    return nullptr;
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Turns a match-server message id into a pooled message object and a frame
+// payload into a filled message. One pool per id; the registry is filled
+// once at start-up and never shrinks.
+//
+// A received message stays valid only until the next message of its id is
+// popped, which resets it: a handler that must keep one keeps a copy.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/ObjectCache.h"
+#include "net/TcpMessage.h"
+
+class TcpMessageFactory {
+ public:
+  // Registers every id in the protocol's order. A second Init fails on the
+  // first id already registered (std::logic_error). The member records of
+  // the layers above must be registered with the object mapping before the
+  // first frame arrives (see record_types).
+  static void Init();
+
+  // A pool of T under `id`; a taken id throws std::logic_error.
+  template <class T>
+  static void Register(int32_t id);
+
+  // A reset object of the id's pool with setID(id) called, or null for an
+  // id that is not registered. The caller owns it until Push.
+  static TcpMessage* Pop(int32_t id);
+  // Back to the pool of its id; a message of an unregistered id is deleted.
+  static void Push(TcpMessage* message);
+
+  // One frame payload at `offset`: compact id, then the body. Null for an
+  // unknown id (nothing logged) or a body that fails to read (logged as an
+  // error). Bytes the body leaves unread are ignored.
+  static TcpMessage* ParseMessage(std::span<const uint8_t> buffer, int offset, int length);
+
+  static bool IsRegistered(int32_t id);
+
+  // Registers the record classes carried inside messages with the object
+  // mapping; the player-data layer installs the registration of its own
+  // classes here before Init. Called by every Register.
+  static inline void (*record_types)() = nullptr;
+
+ private:
+  struct Pool {
+    std::unique_ptr<ObjectCacheBase> cache;
+    TcpMessage* (*pop)(ObjectCacheBase&);
+    void (*push)(ObjectCacheBase&, TcpMessage*);
+  };
+
+  static void RegisterNetRecordTypes();
+  static void Add(int32_t id, Pool pool);
+  static std::mutex& lock();
+  static std::map<int32_t, Pool>& cache_map();
+};
+
+template <class T>
+void TcpMessageFactory::Register(int32_t id) {
+  RegisterNetRecordTypes();
+  if (record_types != nullptr) record_types();
+  Pool pool;
+  pool.cache = std::make_unique<ObjectCache<T>>([](T* o) { o->Reset(); });
+  pool.pop = [](ObjectCacheBase& c) -> TcpMessage* { return static_cast<ObjectCache<T>&>(c).Pop(); };
+  pool.push = [](ObjectCacheBase& c, TcpMessage* m) { static_cast<ObjectCache<T>&>(c).Push(static_cast<T*>(m)); };
+  Add(id, std::move(pool));
+}

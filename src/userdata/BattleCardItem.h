@@ -1,0 +1,47 @@
+#pragma once
+// One card of a member's battle deck as received with the match start:
+// actor id, level and skin, and what the match reads of the card's actor row.
+
+#include <cstdint>
+#include <string_view>
+
+class RefActor;
+
+struct BattleCardItem {
+  int32_t ref_id = 0;
+  int32_t level = 1;
+  int32_t skin_id = 0;
+
+  static constexpr std::string_view msgpack_name = "BattleCardItem";
+  static void MsgPackFields(auto& f) {
+    f("ref_id", &BattleCardItem::ref_id);
+    f("level", &BattleCardItem::level);
+    f("skin_id", &BattleCardItem::skin_id);
+  }
+
+  BattleCardItem() = default;
+  BattleCardItem(int32_t ref_id_, int32_t level_, int32_t skin_id_)
+      : ref_id(ref_id_), level(level_), skin_id(skin_id_) {}
+
+  // The actor row of `ref_id` (the challenge rows in a challenge match), or
+  // null. Looked up each time: the match's challenge flag decides which
+  // table, and a row found before the match set it must not reach the
+  // simulation.
+  const RefActor* ref_data() const;
+  float unlock_time() const;
+  int32_t unlock_cost() const;
+  bool is_builtin() const { return ref_id == 2 || ref_id == 3 || ref_id == 5; }
+  bool is_building() const;
+  bool is_hero() const;
+
+  // Whether the current match is a challenge match; the match session
+  // installs it (until then, none is).
+  static void SetChallengeModeQuery(bool (*query)()) { challenge_mode_query_ = query; }
+
+  friend bool operator==(const BattleCardItem& a, const BattleCardItem& b) {
+    return a.ref_id == b.ref_id && a.level == b.level && a.skin_id == b.skin_id;
+  }
+
+ private:
+  static inline bool (*challenge_mode_query_)() = nullptr;
+};
