@@ -11,6 +11,9 @@
 #include "net/TcpMessageID.h"
 
 struct SummeryData_Member {
+  SummeryData_Member() = default;
+  SummeryData_Member(int32_t member_id_, int32_t data_mask_) : member_id(member_id_), data_mask(data_mask_) {}
+
   int32_t member_id = 0;
   int32_t data_mask = 0;
   int32_t tier = 1;
