@@ -6,6 +6,8 @@
 
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
+#include "actors/buildings/TownHall.h"
+#include "actors/units/Character.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -19,7 +21,9 @@ bool IsRegisteredName(std::string_view name) {
 std::map<std::string, ActorClassEntry, std::less<>>& Table() {
   static std::map<std::string, ActorClassEntry, std::less<>> table = [] {
     std::map<std::string, ActorClassEntry, std::less<>> t;
-    for (const ActorClassEntry& e : {ActorClassEntry::Of<Mine>("Mine"), ActorClassEntry::Of<Camp>("Camp")}) {
+    for (const ActorClassEntry& e : {ActorClassEntry::Of<Mine>("Mine"), ActorClassEntry::Of<Camp>("Camp"),
+                                     ActorClassEntry::Of<Character>("Character"),
+                                     ActorClassEntry::Of<TownHall>("TownHall")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

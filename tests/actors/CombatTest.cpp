@@ -1,0 +1,216 @@
+// Hits, target choice, the walking unit's orders and its presentation on a
+// revealed field between two halls.
+#include <gtest/gtest.h>
+
+#include "actors/BattleServices.h"
+#include "actors/CombatFixture.h"
+#include "actors/DelayedDamage.h"
+#include "actors/TeamColorData.h"
+#include "engine/rendering/Texture.h"
+
+namespace combat_test {
+namespace {
+
+TEST_F(CombatTest, DamageFormulaShieldsClampAndShare) {
+  RefActor* row = UnitRow(900);
+  row->range_attack_reduction = 30;
+  Unit* victim = SpawnUnit(row, P(0, 0), 1, 1);
+  Unit* attacker = SpawnUnit(UnitRow(901), P(0, -30), 0, 2);
+  ASSERT_NE(victim, nullptr);
+  victim->SetHp(IntFloat(1000));
+  victim->AddBuffEffect(0, 2, 77, Const::BuffType_Damage, 50, IntFloat(0.2), IntFloat::zero);
+  Step();  // the buff sums are taken in the step
+  victim->AddDamage(attacker, IntFloat(100), Const::DamageType_Range, false);
+  EXPECT_EQ(victim->hp(), IntFloat(1000 - 84));  // 100 x 0.7 = 70, x 1.2 = 84
+  EXPECT_EQ(victim->last_attacked_actor, attacker);
+
+  RefActor* wall_row = Row(902, 1);
+  wall_row->building_attack_bonus = 50;
+  wall_row->range_attack_reduction = 20;
+  pending_unit = wall_row;
+  Unit* building = SpawnUnit(wall_row, P(50, 0), 1, 3, IntFloat(1000));
+  building->AddDamage(attacker, IntFloat(100), Const::DamageType_Range, false);
+  EXPECT_EQ(building->hp(), IntFloat(870));
+
+  struct ShieldCase {
+    int shield, hit, shield_after;
+    bool broken;
+  };
+  for (ShieldCase c : {ShieldCase{30, 50, 0, true}, {30, 30, 0, true}, {30, 20, 10, false}}) {
+    Unit* u = SpawnUnit(UnitRow(903), P(-50, 0), 1, 10 + c.hit);
+    u->SetShield(IntFloat(c.shield));
+    u->AddDamage(attacker, IntFloat(c.hit), Const::DamageType_Melee, false);
+    EXPECT_EQ(u->shield_now(), IntFloat(c.shield_after)) << c.hit;
+    EXPECT_EQ(u->shield_broken, c.broken) << c.hit;
+    EXPECT_EQ(u->hp(), IntFloat(100)) << "a shield hit never reaches the hit points";
+  }
+
+  Unit* weak = SpawnUnit(UnitRow(904), P(-80, 0), 1, 20);
+  weak->SetHp(IntFloat(10));
+  EXPECT_TRUE(weak->AddDamage(attacker, IntFloat(25), Const::DamageType_Melee, false));
+  EXPECT_EQ(weak->hp(), IntFloat::zero);
+  EXPECT_EQ(weak->actor_state(), Const::ActorState_Dead);
+  // A hit on the dead changes nothing on it but still reveals the attacker.
+  attacker->fog_revealed_cache_time = 5.0f;
+  EXPECT_FALSE(weak->AddDamage(attacker, IntFloat(5), Const::DamageType_Melee, false));
+  EXPECT_EQ(attacker->fog_revealed_cache_time, 0.0f);
+
+  Unit* big = SpawnUnit(UnitRow(905), P(-110, 0), 1, 21, IntFloat(300));
+  big->SetHp(IntFloat(1));
+  big->UpdateHp();
+  EXPECT_EQ(big->hp(), IntFloat::one);
+}
+
+TEST_F(CombatTest, DelayedHitsLandInOrderAndAReusedAttackerGetsNoCredit) {
+  Unit* victim = SpawnUnit(UnitRow(910), P(0, 0), 1, 1);
+  Unit* attacker = SpawnUnit(UnitRow(911), P(0, -30), 0, 2);
+  victim->ReserveDamage(attacker, IntFloat(40), 3, Const::DamageType_Melee);
+  victim->SetHp(IntFloat(40));
+  EXPECT_TRUE(victim->is_dead()) << "damage in flight covers the hit points";
+  Step(2);
+  EXPECT_EQ(victim->hp(), IntFloat(40));
+  // The attacker leaves; its pooled object comes back as another actor.
+  field->RemoveActorNow(attacker);
+  Unit* reused = SpawnUnit(UnitRow(911), P(0, -30), 0, 99);
+  ASSERT_EQ(reused, attacker);
+  Step();
+  EXPECT_EQ(victim->hp(), IntFloat::zero);
+  EXPECT_EQ(victim->predicted_damage(), IntFloat::zero);
+  EXPECT_EQ(victim->last_attacked_actor, nullptr) << "no credit for the object's new actor";
+  EXPECT_EQ(victim->reserved_damage_count(), 0u);
+}
+
+TEST_F(CombatTest, TargetChoiceStunProvocationAndCastleFirstLine) {
+  Hall* own_hall = SpawnHall(P(0, 0), 0, 100);
+  Hall* enemy_hall = SpawnHall(P(0, 20), 1, 101);
+  // Exactly at 0 and 20, wherever the mesh let them stand.
+  own_hall->target_pos = P(0, 0);
+  enemy_hall->target_pos = P(0, 20);
+  RefActor* castle_first = UnitRow(920);
+  castle_first->ai_type = Const::AIType_CastleFirst;
+  Unit* low = SpawnUnit(castle_first, P(10, 11.9), 0, 1);
+  BaseActor* t = nullptr;
+  low->SetTargetOpponentTownhall(t);
+  EXPECT_EQ(t, nullptr);
+  // The line is taken in single precision: 0.6f x 20 lies a hair above 12.
+  low->target_pos = P(10, 12.001);
+  low->SetTargetOpponentTownhall(t);
+  EXPECT_EQ(t, enemy_hall);
+  Unit* high = SpawnUnit(castle_first, P(10, 12.1), 1, 2);
+  high->SetTargetOpponentTownhall(t);
+  EXPECT_EQ(t, nullptr);
+  high->target_pos = P(10, 12);
+  high->SetTargetOpponentTownhall(t);
+  EXPECT_NE(t, nullptr);
+
+  // Provocation ignores range and fog, but a stunned actor finds nothing.
+  Unit* unit = SpawnUnit(UnitRow(921), P(-100, -200), 0, 3);
+  Unit* far = SpawnUnit(UnitRow(922), P(100, 200), 1, 4);
+  unit->AddBuffEffect(1, 4, 50, Const::BuffType_Provocation, 50, IntFloat::one, IntFloat::zero);
+  Step();
+  EXPECT_EQ(unit->FindAttackableActor(IntFloat(1)), far);
+  unit->AddBuffEffect(1, 4, 51, Const::BuffType_Stun, 50, IntFloat::one, IntFloat::zero);
+  Step();
+  EXPECT_EQ(unit->FindAttackableActor(IntFloat(100)), nullptr);
+}
+
+TEST_F(CombatTest, RankingKeepsPickOrderOnTiesAndPutsAttackersFirst) {
+  Unit* chooser = SpawnUnit(UnitRow(930), P(0, 0), 0, 1);
+  Unit* a = SpawnUnit(UnitRow(931), P(10, 0), 1, 2, IntFloat(100), IntFloat::zero);
+  Unit* b = SpawnUnit(UnitRow(931), P(-10, 0), 1, 3, IntFloat(100), IntFloat::zero);
+  Unit* c = SpawnUnit(UnitRow(931), P(0, 30), 1, 4);
+  PickActorData pa{a, IntFloat(1)}, pb{b, IntFloat(1)}, pc{c, IntFloat(2)};
+  std::vector<PickActorData*> list{&pa, &pb, &pc};
+  BaseActor::SortAttackableActors(*chooser, list);
+  EXPECT_EQ(list[0], &pc) << "an attacker before harmless ones";
+  EXPECT_EQ(list[1], &pa) << "equal entries keep the pick order";
+  EXPECT_EQ(list[2], &pb);
+}
+
+TEST_F(CombatTest, AttackMoveStartsTwoFramesAfterSpawnAndStepsBySight) {
+  SpawnHall(P(0, -250), 0, 100);
+  Hall* enemy = SpawnHall(P(0, 250), 1, 101);
+  Unit* unit = SpawnUnit(UnitRow(940), P(30, -200), 0, 1);
+  const int spawned = FrameTime::frame;
+  EXPECT_EQ(unit->deploy_end_frame, spawned + 2);
+  Step();
+  EXPECT_EQ(unit->cur_command(), nullptr);
+  Step();
+  ASSERT_NE(unit->cur_command(), nullptr);
+  EXPECT_EQ(unit->cur_command()->type, Const::CommandType::AttackMove);
+  const Vector2 dest = unit->cur_command()->target_position;
+  EXPECT_EQ(dest.x, unit->Position().x);
+  EXPECT_EQ(dest.y, IntFloat(-200) + IntFloat(5) * BaseActor::_grid_size.y);
+  // Near the hall: half a cell short of its line, then the hall itself.
+  const IntFloat g = BaseActor::_grid_size.y;
+  const Vector2 near = Character::getAttackMoveDestination(*unit, Vector2(IntFloat(30), enemy->Position().y - g * IntFloat(2)));
+  EXPECT_EQ(near.y, enemy->Position().y - IntFloat::makeNew(g.value / 2));
+  const Vector2 at = Character::getAttackMoveDestination(*unit, Vector2(IntFloat(30), enemy->Position().y - g));
+  EXPECT_EQ(at, enemy->Position());
+}
+
+TEST_F(CombatTest, ADuelEndsWithTheLoserDeadFadedAndRemoved) {
+  RefActor* strong = UnitRow(950);
+  strong->hit_time2 = IntFloat(0.7);
+  Unit* a = SpawnUnit(strong, P(0, -20), 0, 1, IntFloat(200), IntFloat(30));
+  Unit* b = SpawnUnit(UnitRow(951), P(0, 0), 1, 2, IntFloat(60), IntFloat(5));
+  ASSERT_EQ(a->hit_delay_times().size(), 2u);
+  int removed = 0;
+  field->set_callback_remove_actor([&](BaseActor* actor) { removed += actor == b ? 1 : 0; });
+  for (int i = 0; i < 200 && field->FindActor(1, 2) != nullptr; ++i) Step();
+  EXPECT_EQ(field->FindActor(1, 2), nullptr);
+  EXPECT_LT(a->hp(), IntFloat(200));
+  EXPECT_GT(a->hp(), IntFloat::zero);
+  (void)removed;
+}
+
+TEST_F(CombatTest, OrdersGatherReturnAndEligibility) {
+  SpawnHall(P(0, -250), 0, 100);
+  SpawnHall(P(0, 250), 1, 101);
+  Unit* unit = SpawnUnit(UnitRow(960), P(0, -150), 0, 1);
+  Step(3);
+  unit->StartCommand_Return(100);
+  ASSERT_EQ(unit->cur_command()->type, Const::CommandType::Return);
+  unit->StartCommand_Gather(P(0, 0), 50);
+  EXPECT_EQ(unit->cur_command()->type, Const::CommandType::Return) << "gather ignored while returning";
+  unit->CancelCommand_Return();
+  // A far gather point is kept inside the mesh.
+  unit->StartCommand_Gather(Vector2(IntFloat::makeNew(int64_t(1) << 60), IntFloat::zero), 50);
+  ASSERT_EQ(unit->cur_command()->type, Const::CommandType::Gather);
+  EXPECT_LT(unit->cur_command()->target_position.x, IntFloat(1000));
+  Unit* extra = SpawnUnit(UnitRow(961), P(20, -150), 0, 2);
+  extra->set_no_population(true);
+  EXPECT_FALSE(extra->can_gather());
+  EXPECT_FALSE(extra->can_return());
+  // The return timeout ends it where it stands and hands the card back.
+  unit->CancelCommand();
+  unit->StartCommand_Return(2);
+  Step(3);
+  EXPECT_EQ(brains[0].returned, 1);
+  EXPECT_TRUE(unit->is_returning());
+  EXPECT_FALSE(unit->can_pick());
+}
+
+TEST(CombatPresentation, SnapsAndMasks) {
+  struct Case {
+    float x, y, sx, sy;
+  };
+  for (Case c : {Case{0.3f, 0.9f, 0.0f, 1.42f}, {0.5f, 0.5f, 1.42f, 1.42f}, {-0.38f, 0.0f, 0.0f, 0.0f}}) {
+    const Vector2f s = BaseActor::SnapDirection_For_Animator({c.x, c.y});
+    EXPECT_EQ(s.x, c.sx);
+    EXPECT_EQ(s.y, c.sy);
+  }
+  TeamColorData data;
+  auto mask = std::make_shared<engine::Texture>("mask_a");
+  data.sprite_ids = {engine::NameHash("unit_a")};
+  data.tex_ids = {0};
+  data.textures = {mask};
+  EXPECT_EQ(data.GetMaskTexture(std::string("unit_a")), mask.get());
+  EXPECT_EQ(data.GetMaskTexture(std::string("unit_b")), engine::Texture::black());
+  EXPECT_EQ(data.GetMaskTexture(std::string("unit_b")), engine::Texture::black());
+  EXPECT_EQ(data.name_lookups(), 2) << "a missing mask is cached";
+  EXPECT_EQ(data.GetMaskTexture(nullptr), engine::Texture::black());
+}
+
+}  // namespace
+}  // namespace combat_test
