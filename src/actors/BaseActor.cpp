@@ -207,6 +207,11 @@ void BaseActor::Init() {
   _cur_command = nullptr;
   _actor_state = Const::ActorState_Normal;
   cur_state_handle = {};
+  // The timers of the last life's state and command go too: a pooled clone
+  // must not bring its end frames into a new match.
+  state_end_frame = 0;
+  command_end_frame = 0;
+  attack_target_stress = 0;
   _attack_target = nullptr;
   last_attacked_actor = nullptr;
   last_attacked_actor_team_type = -1;

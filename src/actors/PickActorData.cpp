@@ -15,3 +15,7 @@ void PickActorData::Release(PickActorData* pick) {
   pick->distance = IntFloat::zero;
   ObjectFactory::GetCache<PickActorData>()->Push(pick);
 }
+
+void PickActorData::DeleteList(const std::vector<PickActorData*>& list) {
+  for (PickActorData* pick : list) Release(pick);
+}

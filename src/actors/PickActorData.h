@@ -2,6 +2,8 @@
 // One hit of a target search: the actor and its distance in cell units.
 // Entries are pooled; the list that holds them gives them back.
 
+#include <vector>
+
 #include "foundation/IntFloat.h"
 
 class BaseActor;
@@ -15,4 +17,6 @@ class PickActorData {
   static PickActorData* Create(BaseActor* actor, IntFloat distance);
   // Returns an entry to the pool; none is ignored.
   static void Release(PickActorData* pick);
+  // Returns every entry of list to the pool; the list itself is left as it is.
+  static void DeleteList(const std::vector<PickActorData*>& list);
 };

@@ -28,7 +28,7 @@ void PickActorDataList::Add(PickActorData* pick) {
 }
 
 void PickActorDataList::Reset() {
-  for (PickActorData* pick : actor_list) PickActorData::Release(pick);
+  PickActorData::DeleteList(actor_list);
   actor_list.clear();
   character_list.clear();
   building_list.clear();

@@ -19,7 +19,13 @@ struct RangeHitData {
 // Nearest first. Callers sort with a stable sort, so equal ratios keep the
 // order in which the victims were found: every client then agrees.
 struct CompareRangeHitData {
-  bool operator()(const RangeHitData& a, const RangeHitData& b) const {
-    return a.distance_ratio < b.distance_ratio;
+  // -1 when a is nearer the centre, 1 when farther, 0 when equal.
+  static int Compare(const RangeHitData& a, const RangeHitData& b) {
+    if (a.distance_ratio < b.distance_ratio) return -1;
+    return a.distance_ratio > b.distance_ratio ? 1 : 0;
   }
+  bool operator()(const RangeHitData& a, const RangeHitData& b) const { return Compare(a, b) < 0; }
+  // The one shared instance.
+  static const CompareRangeHitData compare;
 };
+inline const CompareRangeHitData CompareRangeHitData::compare{};
