@@ -28,9 +28,27 @@ const RefDataTableText kChallengeRings = {"RefChallengeRangeHit",
 class ChallengeSwitch : public MatchManager {
  public:
   explicit ChallengeSwitch(bool challenge) {
-    _instance = this;
+    SetInstance(this);
     _is_challenge_mode = challenge;
   }
+};
+
+// Fog whose line of sight is open or closed on demand.
+class SightFog : public MatchFog {
+ public:
+  bool checkVisible(int32_t, Vector2, Vector2) const override { return clear; }
+  bool clear = false;
+};
+
+class FoggedMatch : public MatchManager {
+ public:
+  FoggedMatch() {
+    SetInstance(this);
+    auto fog = std::make_unique<SightFog>();
+    sight = fog.get();
+    _match_fog = std::move(fog);
+  }
+  SightFog* sight = nullptr;
 };
 
 using TestBuilding = Scripted<Building>;
@@ -261,6 +279,18 @@ TEST_F(FieldAreaQueryTest, SampleRingsCoverTheOpenRingPerVictimRowsAndTheChallen
     engine::GameObject::Destroy(match_object);
     engine.Tick(0.0f);
   }
+}
+
+TEST_F(FieldAreaQueryTest, VisibilityByLineOfSightOrALowerTerrainLayer) {
+  auto* match = engine.CreateGameObject("Match")->AddComponent<FoggedMatch>();
+  Prepare();  // takes the match's fog and territory
+  Unit* target = Spawn(CellsUp(3), 1);
+  // No territory cells yet: every position is on layer 0.
+  EXPECT_FALSE(field->checkVisible(0, Vector2::zero, 0, target, 0));
+  EXPECT_TRUE(field->checkVisible(0, Vector2::zero, 1, target, 0));
+  match->sight->clear = true;
+  EXPECT_TRUE(field->checkVisible(0, Vector2::zero, 0, target, 0));
+  EXPECT_FALSE(field->checkVisible(0, Vector2::zero, 1, nullptr, 2));
 }
 
 TEST_F(FieldAreaQueryTest, ReachabilityOnTheOpenField) {
