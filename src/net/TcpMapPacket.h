@@ -55,6 +55,21 @@ class TcpMapPacket : public TcpMessage {
   void put(std::string_view name, const std::vector<R>& list) {
     put(Util::MakeHashCode(name), list);
   }
+  // A list of ints, longs or strings, as a plain array.
+  template <class T>
+    requires std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, std::string>
+  void put(int32_t key, const std::vector<T>& list) {
+    auto array = std::make_shared<MsgPackArray>();
+    array->kind = MsgPackValue(T{}).storage().index();
+    array->items.reserve(list.size());
+    for (const T& v : list) array->items.emplace_back(v);
+    put(key, MsgPackValue(std::move(array)));
+  }
+  template <class T>
+    requires std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, std::string>
+  void put(std::string_view name, const std::vector<T>& list) {
+    put(Util::MakeHashCode(name), list);
+  }
   template <MsgPackRecord R>
   void put(int32_t key, const R& record) {
     MsgPackReflectionCache::Register<R>();

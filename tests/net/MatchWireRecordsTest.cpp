@@ -1,0 +1,397 @@
+// The positional lockstep records, the key-value map packets and the
+// message factory: exact bytes, the kinds a read accepts, and frames that
+// must be refused.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "foundation/MsgPackUtil.h"
+#include "net/BattleAIConfig.h"
+#include "net/LockstepMessages.h"
+#include "net/MatchResultMember.h"
+#include "net/NetUtil.h"
+#include "net/SummeryData.h"
+#include "net/TcpMapPacket.h"
+#include "net/TcpMapPacketUtil.h"
+#include "net/TcpMessageFactory.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Write(const std::function<void(MsgPackWriter&)>& body) {
+  msgpack::sbuffer out;
+  MsgPackWriter w(out);
+  body(w);
+  return Bytes(out.data(), out.data() + out.size());
+}
+
+// A frame payload: compact id, then the body.
+Bytes Frame(int id, const Bytes& body) {
+  Bytes frame;
+  NetUtil::WriteCompactU16(frame, id);
+  frame.insert(frame.end(), body.begin(), body.end());
+  return frame;
+}
+
+void InitFactory() {
+  if (!TcpMessageFactory::IsRegistered(4)) TcpMessageFactory::Init();
+}
+
+PlayEvent Event(int32_t type, int32_t mask, int32_t i, float f, IntVector2 v, IntVector2 v2) {
+  PlayEvent e;
+  e.type = type;
+  e.data_mask = mask;
+  e.param_i = i;
+  e.param_f = f;
+  e.param_v = v;
+  e.param_v2 = v2;
+  return e;
+}
+
+struct GoldenCase {
+  const char* name;
+  std::function<void(MsgPackWriter&)> record;    // the record's own Pack
+  std::function<void(MsgPackWriter&)> expected;  // the values it must write
+};
+
+TEST(MatchWireRecords, GoldenForms) {
+  SummeryData_Member tier_and_frame(3, SyncConst::SummeryMask_TierNMana | SyncConst::SummeryMask_Tier2_Upgrade);
+  tier_and_frame.tier = 2;
+  tier_and_frame.mana_gain = 1.5f;
+  tier_and_frame.mana_spent = 0.25f;
+  tier_and_frame.tier2_upgrade_frame = 300;
+  tier_and_frame.tier3_upgrade_frame = 999;  // not selected: not written
+  tier_and_frame.unit_build_count.insert({100, 1});
+  SummeryData_Member maps(1, SyncConst::SummeryMask_GainNSpentType | SyncConst::SummeryMask_UnitBuild);
+  maps.mana_spent_type.insert({4, 10});
+  maps.mana_gain_type.insert({0, 7});
+  maps.unit_build_count.insert({101, 2});
+  maps.unit_build_count.insert({100, 3});  // first-added order, not key order
+
+  const std::vector<GoldenCase> cases = {
+      {"type 1, mask 4, (3, 7) is 20, 3, 7",
+       [](MsgPackWriter& w) { Event(1, 4, 0, 0, {3, 7}, {}).Pack(w); },
+       [](MsgPackWriter& w) {
+         w.WriteInt(20);
+         w.WriteInt(3);
+         w.WriteInt(7);
+       }},
+      {"mask 0 is the head alone", [](MsgPackWriter& w) { Event(12, 0, 5, 1.0f, {1, 1}, {2, 2}).Pack(w); },
+       [](MsgPackWriter& w) { w.WriteInt(12 * 16); }},
+      {"mask 15 is head, int, float, four ints",
+       [](MsgPackWriter& w) { Event(0, 15, 1002, 0.5f, {-3, 4}, {5, -6}).Pack(w); },
+       [](MsgPackWriter& w) {
+         w.WriteInt(15);
+         w.WriteInt(1002);
+         w.WriteFloat(0.5f);
+         for (int v : {-3, 4, 5, -6}) w.WriteInt(v);
+       }},
+      {"with frame: the frame first",
+       [](MsgPackWriter& w) {
+         PlayEvent e = Event(6, 1, 101, 0, {}, {});
+         e.frame = 42;
+         e.PackWithFrame(w);
+       },
+       [](MsgPackWriter& w) {
+         w.WriteInt(42);
+         w.WriteInt(6 * 16 + 1);
+         w.WriteInt(101);
+       }},
+      {"summary mask 1|32: member, mask, tier, two floats, tier-2 frame, no maps",
+       [&](MsgPackWriter& w) { tier_and_frame.Pack(w); },
+       [](MsgPackWriter& w) {
+         w.WriteInt(3);
+         w.WriteInt(33);
+         w.WriteInt(2);
+         w.WriteFloat(1.5f);
+         w.WriteFloat(0.25f);
+         w.WriteInt(300);
+       }},
+      {"summary maps: spent then gain type, then unit builds, each a plain count",
+       [&](MsgPackWriter& w) { maps.Pack(w); },
+       [](MsgPackWriter& w) {
+         w.WriteInt(1);
+         w.WriteInt(12);
+         for (int v : {1, 4, 10, 1, 0, 7, 2, 101, 2, 100, 3}) w.WriteInt(v);
+       }},
+      {"SyncReq: member, array of events",
+       [](MsgPackWriter& w) {
+         SyncReq req;
+         req.member_id = 1;
+         req.event_list = {Event(1, 4, 0, 0, {3, 7}, {})};
+         req.Pack(w);
+       },
+       [](MsgPackWriter& w) {
+         w.WriteInt(1);
+         w.WriteArrayHeader(1);
+         for (int v : {20, 3, 7}) w.WriteInt(v);
+       }},
+      {"SyncReq_SinglePlay: frame, members, each member's frames",
+       [](MsgPackWriter& w) {
+         SyncReq_SinglePlay req;
+         req.setup(10, {SyncFrameMember(0, {SyncFrame{9, {Event(6, 1, 3, 0, {}, {})}}})});
+         req.Pack(w);
+       },
+       [](MsgPackWriter& w) {
+         w.WriteInt(10);
+         w.WriteArrayHeader(1);
+         w.WriteInt(0);
+         w.WriteArrayHeader(1);
+         w.WriteInt(9);
+         w.WriteArrayHeader(1);
+         w.WriteInt(97);
+         w.WriteInt(3);
+       }},
+      {"PingReq: member, time as the smallest integer",
+       [](MsgPackWriter& w) {
+         PingReq p;
+         p.member_id = 2;
+         p.time = 1700000000123;
+         p.Pack(w);
+       },
+       [](MsgPackWriter& w) {
+         w.WriteInt(2);
+         w.WriteInt(1700000000123);
+       }},
+      {"SummeryData: member, frame, plain count",
+       [&](MsgPackWriter& w) {
+         SummeryData d;
+         d.member_id = 1;
+         d.frame = 20;
+         d.members = {SummeryData_Member(0, 0)};
+         d.Pack(w);
+       },
+       [](MsgPackWriter& w) {
+         for (int v : {1, 20, 1, 0, 0}) w.WriteInt(v);
+       }},
+  };
+  for (const GoldenCase& c : cases) EXPECT_EQ(Write(c.record), Write(c.expected)) << c.name;
+}
+
+TEST(MatchWireRecords, EventsReadBackAndPositionsStartAtZero) {
+  Bytes bytes = Write([](MsgPackWriter& w) {
+    for (int v : {20, 3, 7}) w.WriteInt(v);
+  });
+  MsgPackReader r(bytes);
+  PlayEvent e = Event(9, 0, 77, 2.0f, {9, 9}, {8, 8});
+  e.Unpack(r);
+  EXPECT_EQ(e.type, 1);
+  EXPECT_EQ(e.data_mask, 4);
+  EXPECT_EQ(e.param_v, IntVector2(3, 7));
+  EXPECT_EQ(e.param_i, 77);  // not selected: untouched
+  EXPECT_EQ(e.param_v2, IntVector2(8, 8));
+
+  PlayEvent full = Event(14, 15, -5, 0.75f, {1, 2}, {3, 4});
+  Bytes b = Write([&](MsgPackWriter& w) { full.Pack(w); });
+  MsgPackReader r2(b);
+  PlayEvent back;
+  back.Unpack(r2);
+  EXPECT_EQ(back, full);
+
+  std::string sb = "old";
+  EXPECT_EQ(full.makeDebugString(sb), "0\t14\t-5\t0.75\t(1,2)\t(3,4)");
+}
+
+TEST(MatchWireRecords, SyncAckAndStatusRead) {
+  Bytes body = Write([](MsgPackWriter& w) {
+    w.WriteInt(7);
+    w.WriteArrayHeader(2);
+    w.WriteInt(0);
+    w.WriteArrayHeader(1);
+    w.WriteInt(5);
+    w.WriteArrayHeader(2);
+    for (int v : {20, 3, 7, 6 * 16 + 1, 101}) w.WriteInt(v);
+    w.WriteInt(1);
+    w.WriteArrayHeader(0);
+  });
+  SyncAck ack;
+  MsgPackReader r(body);
+  ack.Unpack(r);
+  ASSERT_EQ(ack.frame, 7);
+  ASSERT_EQ(ack.members.size(), 2u);
+  EXPECT_EQ(ack.members[0].frame_list.at(0).frame, 5);
+  EXPECT_EQ(ack.members[0].frame_list[0].event_list.at(1).param_i, 101);
+  EXPECT_TRUE(ack.members[1].frame_list.empty());
+
+  Bytes status = Write([](MsgPackWriter& w) {
+    w.WriteArrayHeader(1);
+    w.WriteInt(1);
+    w.WriteInt(80);
+    w.WriteBool(true);
+  });
+  MatchStatus s;
+  MsgPackReader rs(status);
+  s.Unpack(rs);
+  EXPECT_EQ(s.member_status_list, (std::vector<MatchMemberStatus>{{1, 80, true}}));
+}
+
+TEST(MatchWireRecords, OneWayRecordsLogTheOtherWay) {
+  engine::LogCapture log;
+  msgpack::sbuffer out;
+  MsgPackWriter w(out);
+  SyncAck().Pack(w);
+  EXPECT_EQ(out.size(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "UnsupportedMethod:Pack - SyncAck"));
+}
+
+TEST(TcpMessageFactory, PopsByIdAndRefusesUnknownOnes) {
+  InitFactory();
+  for (int id : {170, 171, 1, 24, 100}) {
+    TcpMessage* m = TcpMessageFactory::Pop(id);
+    ASSERT_NE(dynamic_cast<TcpMapPacket*>(m), nullptr) << id;
+    EXPECT_EQ(m->getID(), id);
+    TcpMessageFactory::Push(m);
+  }
+  for (int id : {0, 25, 99, 113, 172}) EXPECT_EQ(TcpMessageFactory::Pop(id), nullptr) << id;
+  TcpMessage* ack = TcpMessageFactory::Pop(10);
+  EXPECT_NE(dynamic_cast<SyncAck*>(ack), nullptr);
+  TcpMessageFactory::Push(ack);
+  EXPECT_THROW(TcpMessageFactory::Init(), std::logic_error);
+}
+
+TEST(TcpMessageFactory, AReusedPacketIsEmptyAndKeysArePutOnce) {
+  InitFactory();
+  auto* p = static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(23));
+  p->put("result", 1);
+  EXPECT_THROW(p->put("result", 2), std::invalid_argument);
+  TcpMessageFactory::Push(p);
+  auto* again = static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(23));
+  EXPECT_EQ(again, p);  // the pool's object, reset
+  EXPECT_FALSE(again->contains("result"));
+  EXPECT_THROW(again->get<int32_t>("result"), std::out_of_range);
+  TcpMessageFactory::Push(again);
+}
+
+TEST(TcpMessageFactory, ResultKeepsItsWidth) {
+  InitFactory();
+  auto frame_with_result = [](bool wide) {
+    return Frame(22, Write([&](MsgPackWriter& w) {
+      msgpack::packer<msgpack::sbuffer> raw(w.Buffer());
+      w.WriteMapHeader(1);
+      w.WriteInt(NetUtil::MakeHashCode("result"));
+      if (wide) {
+        raw.pack_fix_int64(1);
+      } else {
+        w.WriteInt(1);
+      }
+    }));
+  };
+  Bytes small = frame_with_result(false);
+  auto* p = static_cast<TcpMapPacket*>(TcpMessageFactory::ParseMessage(small, 0, static_cast<int>(small.size())));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->getResult(), 1);
+  EXPECT_EQ(p->packet_size(), static_cast<int>(small.size()) - 1);
+  TcpMessageFactory::Push(p);
+
+  Bytes wide = frame_with_result(true);
+  p = static_cast<TcpMapPacket*>(TcpMessageFactory::ParseMessage(wide, 0, static_cast<int>(wide.size())));
+  ASSERT_NE(p, nullptr);
+  EXPECT_THROW(p->getResult(), MsgPackCastError);
+  EXPECT_EQ(p->get<int64_t>("result"), 1);
+  TcpMessageFactory::Push(p);
+}
+
+TEST(TcpMessageFactory, MalformedFramesGiveNothing) {
+  InitFactory();
+  engine::LogCapture log;
+  const int32_t key = NetUtil::MakeHashCode("result");
+  const std::vector<std::pair<const char*, Bytes>> frames = {
+      {"repeated key", Frame(15, Write([&](MsgPackWriter& w) {
+         w.WriteMapHeader(2);
+         w.WriteInt(key);
+         w.WriteInt(1);
+         w.WriteInt(key);
+         w.WriteInt(2);
+       }))},
+      {"binary value", Frame(15, Write([&](MsgPackWriter& w) {
+         w.WriteMapHeader(1);
+         w.WriteInt(key);
+         const uint8_t bin[] = {1, 2};
+         w.WriteBinary(bin);
+       }))},
+      {"map that is no record", Frame(15, Write([&](MsgPackWriter& w) {
+         w.WriteMapHeader(1);
+         w.WriteInt(key);
+         w.WriteMapHeader(1);
+         w.WriteInt(1);
+         w.WriteInt(2);
+       }))},
+      {"entries missing", Frame(15, Write([](MsgPackWriter& w) { w.WriteMapHeader(3); }))},
+      {"SyncAck cut short", Frame(10, Write([](MsgPackWriter& w) {
+         w.WriteInt(7);
+         w.WriteArrayHeader(1000000);
+       }))},
+      {"SyncAck frame as a float", Frame(10, Write([](MsgPackWriter& w) {
+         w.WriteFloat(7);
+         w.WriteArrayHeader(0);
+       }))},
+      {"no id bytes", Bytes{}},
+  };
+  for (const auto& [name, frame] : frames) {
+    EXPECT_EQ(TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size())), nullptr) << name;
+  }
+  Bytes ok = Frame(5, {});
+  EXPECT_EQ(TcpMessageFactory::ParseMessage(ok, 0, 5), nullptr) << "length past the buffer";
+}
+
+TEST(TcpMapPacket, ValuesReadByKind) {
+  MsgPackReflectionCache::Register<MatchResultMember>();
+  TcpMapPacket p(15);
+  p.put("i", 5);
+  p.put("l", int64_t{5});
+  p.put("s", "text");
+  p.put("ints", std::vector<int32_t>{1, 2});
+  p.put("result_members", std::vector<MatchResultMember>{{7, 1}, {8, -1}});
+  msgpack::sbuffer out;
+  MsgPackWriter w(out);
+  p.Pack(w);
+  TcpMapPacket back;
+  MsgPackReader r(out.data(), out.size());
+  back.Unpack(r);
+  EXPECT_EQ(back.get<int32_t>("i"), 5);
+  EXPECT_THROW(p.get<int32_t>("l"), MsgPackCastError);
+  // Written in the smallest form, so it comes back as an int.
+  EXPECT_EQ(back.get<int32_t>("l"), 5);
+  EXPECT_EQ(back.get<std::string>("s"), "text");
+  EXPECT_EQ(back.get<std::vector<int32_t>>("ints"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(TcpMapPacketUtil::MatchEndFirstAck_getResult(back, 7), 1);
+  EXPECT_TRUE(TcpMapPacketUtil::MatchEndFirstAck_isDraw(back, 8));
+  EXPECT_EQ(TcpMapPacketUtil::MatchEndFirstAck_getResult(back, 9), -2);
+  EXPECT_FALSE(TcpMapPacketUtil::MatchEndFirstAck_isWin(back, 9));
+  EXPECT_FALSE(TcpMapPacketUtil::MatchEndFirstAck_isDraw(back, 9));
+  engine::LogCapture log;
+  EXPECT_EQ(TcpMapPacketUtil::MatchEndFirstAck_getResult(TcpMapPacket(15), 7), -2);
+}
+
+TEST(TcpMapPacket, DebugTextHidesTheSessionId) {
+  engine::LogCapture log;
+  TcpMapPacket p(1);
+  p.put("session_id", "secret-session");
+  p.put("member_id", 3);
+  std::string text = p.printDebug(2);
+  EXPECT_EQ(text.rfind("[2] TcpMapPacket[1][0] {", 0), 0u) << text;
+  EXPECT_EQ(text.find("secret-session"), std::string::npos);
+  EXPECT_NE(text.find(std::to_string(NetUtil::MakeHashCode("session_id")) + " : ***"), std::string::npos);
+  EXPECT_NE(text.find(" : 3"), std::string::npos);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("secret-session"), std::string::npos);
+}
+
+TEST(BattleAIDataFile, RemoteAddressOnlyForPlainNames) {
+  BattleAIDataFile::cdn_base = [](bool primary) { return std::string(primary ? "https://a/" : "https://b/"); };
+  BattleAIDataFile f;
+  f.file_name = "bot_logic_01";
+  EXPECT_EQ(f.getRemoteURL(true), "https://a/ai_data/bot_logic_01.json_enc");
+  EXPECT_EQ(f.getRemoteURL(false), "https://b/ai_data/bot_logic_01.json_enc");
+  for (const char* bad : {"", "../x", "a/b", "a\\b", "a?b=1", "a%2e", ".."}) {
+    f.file_name = bad;
+    EXPECT_EQ(f.getRemoteURL(true), std::nullopt) << bad;
+  }
+  BattleAIDataFile::cdn_base = nullptr;
+}
+
+}  // namespace
