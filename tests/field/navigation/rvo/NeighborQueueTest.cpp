@@ -34,7 +34,9 @@ TEST_P(RvoNeighborQueue, KeepsTheNearestUpToTheCap) {
   for (const Neighbor& n : queue) labels.push_back(static_cast<int>(reinterpret_cast<intptr_t>(n.agent) - 0x1000));
   EXPECT_EQ(labels, c.expected);
   EXPECT_EQ(queue.Count(), static_cast<int>(c.expected.size()));
-  if (!queue.Empty()) EXPECT_EQ(queue.Back().agent, queue[queue.Count() - 1].agent);
+  if (!queue.Empty()) {
+    EXPECT_EQ(queue.Back().agent, queue[queue.Count() - 1].agent);
+  }
   queue.Clear();
   EXPECT_EQ(queue.Count(), 0);
   EXPECT_TRUE(queue.Empty());
