@@ -98,7 +98,10 @@ TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int
   TcpMessage* m = Pop(id);
   if (m == nullptr) return nullptr;
   try {
-    MsgPackReader reader(buffer.subspan(static_cast<size_t>(offset + id_bytes), static_cast<size_t>(length - id_bytes)));
+    // One reader per receiving thread, reset for each frame: a new one
+    // would allocate its token window every time.
+    thread_local MsgPackReader reader;
+    reader.Reset(buffer.subspan(static_cast<size_t>(offset + id_bytes), static_cast<size_t>(length - id_bytes)));
     m->setID(id);
     m->setPacketSize(length - id_bytes);
     m->Unpack(reader);
