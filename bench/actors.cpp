@@ -1,9 +1,10 @@
 // Cost of the actors' own step as their number grows, and the heap use of
 // warm frames.
 //
-// Two battlefields on the standard 25 x 45 grid, one with 60 and one with
+// The actors' own step (buffs, delayed effects, command, state) over two
+// battlefields on the standard 25 x 45 grid, one with 60 and one with
 // 240 units of the sample goblin row, deployed from cards of a player and
-// standing in a lattice. Every unit runs a command each frame and keeps
+// standing in rows of 20. Every unit runs a command each frame and keeps
 // being buffed: a slow, a haste, an attack-power and a mass buff with short
 // timers from a few attackers, so every frame some effects expire (the sums
 // and stats are recomputed) and others are applied again (pooled effects
@@ -13,7 +14,8 @@
 // 240 field (alternating, so drift hits both alike). Counters:
 //   ratio            time per frame with 240 over that with 60 (target <= 4.5)
 //   us_60, us_240    microseconds per frame
-//   warm_frames      frames run before timing, until a chunk allocates nothing
+//   warm_frames      frames run before timing, until five chunks in a row
+//                    allocate nothing
 //   allocs_per_frame heap allocations per timed frame, both fields (target 0)
 
 #include <benchmark/benchmark.h>
@@ -34,6 +36,7 @@
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
+#include "foundation/ObjectFactory.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
@@ -71,7 +74,10 @@ using RVO::Vector2;
 
 constexpr int kFrames = 1000;
 constexpr int kWarmChunk = 100;
-constexpr int kMaxWarmChunks = 40;
+constexpr int kMaxWarmChunks = 80;
+// Pools reach their peak late (a rare frame with many effects at once), so
+// warm-up ends only after this many chunks in a row allocate nothing.
+constexpr int kQuietChunks = 5;
 
 const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
 const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
@@ -105,17 +111,24 @@ class World {
     data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(data);
     field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    // The same spacing on both fields (rows of 20, 40 apart): each unit has
+    // as many neighbours in the crowd step, so the ratio shows the actors.
     const int columns = 20;
-    const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
       const int c = i % columns, r = i / columns;
-      Vector2 pos(IntFloat(-160.0 + 320.0 * c / (columns - 1)), IntFloat(-260.0 + 520.0 * r / std::max(1, rows - 1)));
+      Vector2 pos(IntFloat(-160.0 + 320.0 * c / (columns - 1)), IntFloat(-260.0 + 40.0 * r));
       auto* u = static_cast<BuffedUnit*>(field_->SpawnActor(unit, card, pos, IntVector2(), 0, i + 1));
       u->deploy_end_frame = 0;
       u->Begin();
     }
   }
-  void Step() { field_->doStep(FrameTime::frame); }
+  // The actors' part of the battlefield step, in the field's order. The
+  // units stand still, so the crowd and navigation step (measured by the
+  // navigation benchmarks) is left out of the timing.
+  void Step() {
+    const auto& actors = field_->actors();
+    for (size_t i = 0; i < actors.size(); ++i) actors[i]->doStep();
+  }
   size_t count() const { return field_->actors().size(); }
 
  private:
@@ -159,8 +172,16 @@ void BM_ActorStep(benchmark::State& state) {
 
   World small(*engine, data, &card, 60);
   World large(*engine, data, &card, 240);
+  // Room in the effect and command pools for every unit's worst case (four
+  // live and four retired effects), so a rare peak later takes no heap.
+  {
+    std::vector<BuffEffect*> held;
+    for (int i = 0; i < 8 * 300; ++i) held.push_back(ObjectFactory::GetCache<BuffEffect>()->Pop());
+    for (BuffEffect* e : held) ObjectFactory::GetCache<BuffEffect>()->Push(e);
+  }
   int warm_frames = 0;
-  for (int chunk = 0; chunk < kMaxWarmChunks; ++chunk) {
+  int quiet = 0;
+  for (int chunk = 0; chunk < kMaxWarmChunks && quiet < kQuietChunks; ++chunk) {
     const long before = g_allocations.load();
     g_counting = true;
     for (int f = 0; f < kWarmChunk; ++f) {
@@ -170,7 +191,7 @@ void BM_ActorStep(benchmark::State& state) {
     }
     g_counting = false;
     warm_frames += kWarmChunk;
-    if (g_allocations.load() == before) break;
+    quiet = g_allocations.load() == before ? quiet + 1 : 0;
   }
 
   double t_small = 0, t_large = 0;

@@ -24,7 +24,12 @@ class BuffManager {
  public:
   using EffectMap = Dictionary<int64_t, BuffEffect*>;
 
-  BuffManager() = default;
+  // Room for the few effects an actor usually carries, so that buffing in
+  // play takes no heap.
+  BuffManager() : _effect_map(8) {
+    _ended.reserve(8);
+    _retired.reserve(8);
+  }
   ~BuffManager();
   BuffManager(const BuffManager&) = delete;
   BuffManager& operator=(const BuffManager&) = delete;
