@@ -100,7 +100,7 @@ void RefDataManager::Init(const std::filesystem::path& temporary_cache) {
 
 const RefDataManager::Table* RefDataManager::FindTable(std::string_view name, bool warn) {
   auto& tables = ref_datas();
-  auto it = tables.find(std::string(name));
+  auto it = tables.find(name);
   if (it == tables.end()) {
     if (warn) engine::LogWarning("unknown ref data type : {0}", name);
     return nullptr;

@@ -25,8 +25,14 @@ class RefDataManager {
   using Row = std::shared_ptr<RefDataItem>;
   // Rows by key, in the bundle's row order.
   using Table = tsl::ordered_map<int32_t, Row>;
+  // Finds a table by a name view without building a string: the lookups of
+  // the simulation's stat recomputation must not allocate.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   // Tables by row-class name, in the order they were first added.
-  using Tables = tsl::ordered_map<std::string, Table>;
+  using Tables = tsl::ordered_map<std::string, Table, NameHash, std::equal_to<>>;
 
   // Sets the cache folder (`temporary_cache`/ref_datas) and creates it; an
   // error there is logged and loads still work from the server.
