@@ -358,6 +358,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   static Vector2f SnapDirection_For_Animator(Vector2f dir);
   virtual void UpdateAnimatorState_Direction(Vector2f dir);
   virtual void UpdateAnimatorState();
+  // After the crowd pass: the agent's own post-processing, then the animator.
+  void RVO_PostProcess() override;
   virtual int CalcSortOrder();
   virtual bool needLowerSortOrderOnDead() const { return true; }
   virtual void UpdateSortOrder();

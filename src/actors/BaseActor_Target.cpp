@@ -90,6 +90,13 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
 
   BaseActor* last = last_attacked_actor;
   if (last == nullptr || last->is_dead() || !CanAttack(last)) return result;
+  // The search chose the last attacker itself: whatever the checks below
+  // say, it is forgotten and the result stands (equal distances go to the
+  // search). With no minimum range the checks change nothing else either.
+  if (last == result && none_attack_range() == IntFloat::zero) {
+    ForgetLastAttacker();
+    return result;
+  }
   if (none_attack_range() > IntFloat::zero && CheckAttackableDistance(*last) == 1) {
     ForgetLastAttacker();
     last = nullptr;

@@ -69,6 +69,11 @@ void BaseActor::UpdateAnimatorState() {
   UpdateSortOrder();
 }
 
+void BaseActor::RVO_PostProcess() {
+  Pathfind::NavMesh2D_Agent::RVO_PostProcess();
+  UpdateAnimatorState();
+}
+
 int BaseActor::CalcSortOrder() {
   if (nav_mesh == nullptr) return 1;
   if (_hp <= IntFloat::zero && needLowerSortOrderOnDead()) return 0;

@@ -191,6 +191,22 @@ TEST_F(CombatTest, OrdersGatherReturnAndEligibility) {
   EXPECT_FALSE(unit->can_pick());
 }
 
+TEST_F(CombatTest, AnEnemyInTheFogShowsInAReplayWhenEitherSideSeesIt) {
+  Unit* enemy = SpawnUnit(UnitRow(970), P(0, 100), 1, 1);
+  auto& fog = match->match_fog();
+  fog.player_data.fog_data.assign(fog.player_data.fog_data.size(), MatchFog::ALL);
+  enemy->fog_revealed_cache_time = 0.0f;
+  EXPECT_FALSE(enemy->IsFogRevealed());
+  match->replay = true;
+  enemy->fog_revealed_cache_time = 0.0f;
+  EXPECT_TRUE(enemy->IsFogRevealed()) << "the other side sees it";
+  fog.opponent_data.fog_data.assign(fog.opponent_data.fog_data.size(), MatchFog::ALL);
+  enemy->fog_revealed_cache_time = 0.0f;
+  EXPECT_FALSE(enemy->IsFogRevealed());
+  Unit* own = SpawnUnit(UnitRow(971), P(0, -100), 0, 2);
+  EXPECT_TRUE(own->IsFogRevealed());
+}
+
 TEST(CombatPresentation, SnapsAndMasks) {
   struct Case {
     float x, y, sx, sy;

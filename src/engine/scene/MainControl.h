@@ -49,6 +49,9 @@ class MainControl : public Component {
   void Clear() { pending_.clear(); }
   size_t pending_count() const { return pending_.size(); }
 
+  ~MainControl() override {
+    if (_instance == this) _instance = nullptr;
+  }
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -1,0 +1,252 @@
+// Combat of walking units: two armies of 60 melee units meet in the middle
+// of the field and fight for 600 steps, hit effects included.
+//
+//   BM_TargetSearch: per step, every unit's target search (the ranked,
+//     fog- and reach-checked choice) against a plain nearest-enemy scan of
+//     the same enemy lists, timed in alternating passes in one run.
+//     Counter search_over_scan (aim: at most 3).
+//   BM_Fight: 600 steps of the field (commands, strikes, delayed hits, crowd)
+//     and the engine frame that spawns and returns the hit effects.
+//     Counter allocs_per_step: heap allocations per step once warm (target 0).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "actors/ActorClassTable.h"
+#include "actors/ActorData.h"
+#include "actors/ActorTemplateLoader.h"
+#include "actors/units/Character.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/animation/Animator.h"
+#include "field/Field.h"
+#include "foundation/FrameTime.h"
+#include "match/MatchCard.h"
+#include "match/MatchManager.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefDataPacker.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+
+[[gnu::noinline]] void* CountedAllocate(std::size_t n) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n == 0 ? 1 : n);
+}
+[[gnu::noinline]] void Release(void* p) { std::free(p); }
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (void* p = CountedAllocate(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocate(n); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using RVO::Vector2;
+
+constexpr int kPerTeam = 60;
+constexpr int kSteps = 600;
+const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
+const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
+
+const RefActor* g_row = nullptr;
+
+class BenchCard : public MatchCard {
+ public:
+  using MatchCard::MatchCard;
+  IntFloat CalcHp() const override { return IntFloat(100000); }
+  IntFloat CalcAttackPower() const override { return IntFloat(10); }
+};
+
+class Fighter : public Character {
+ public:
+  // The plain baseline: the nearest enemy by squared field distance.
+  BaseActor* NearestEnemy(const std::vector<BaseActor*>& enemies) const {
+    BaseActor* best = nullptr;
+    IntFloat best_sq;
+    for (BaseActor* e : enemies) {
+      const Vector2 d = e->Position() - Position();
+      const IntFloat sq = d.x * d.x + d.y * d.y;
+      if (best == nullptr || sq < best_sq) {
+        best = e;
+        best_sq = sq;
+      }
+    }
+    return best;
+  }
+
+ protected:
+  const RefActor* CardRefData(const MatchCard*) const override { return g_row; }
+};
+
+class BenchMatch : public MatchManager {
+ public:
+  BenchMatch() {
+    SetInstance(this);
+    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
+    match_fog().Init(domination(), 0);
+    match_fog().player_data.fog_data.assign(match_fog().player_data.fog_data.size(), 0);
+    match_fog().opponent_data.fog_data.assign(match_fog().opponent_data.fog_data.size(), 0);
+  }
+};
+
+class Battle {
+ public:
+  Battle() {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    FrameTime::frame = 0;
+    FrameTime::interval = 0.1f;
+    FrameTime::interval_ifloat = IntFloat(0.1f);
+    options_.clock = &clock_;
+    engine_ = std::make_unique<engine::Engine>(options_);
+    static bool loaded = false;
+    if (!loaded) {
+      RefDataManager::Clear();
+      RefDataManager::UnpackRefData(
+          PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
+      loaded = true;
+    }
+    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
+    row_.id = 950;
+    row_.type = 2;
+    row_.mass = 1;
+    row_.radius = IntFloat(0.2);
+    row_.move_speed = IntFloat(1);
+    row_.scale = IntFloat::one;
+    row_.can_attack_ground_unit = true;
+    row_.sight_range = IntFloat(5);
+    row_.attack_duration = IntFloat(1);
+    row_.attack_cool_time = IntFloat(1);
+    row_.hit_time = IntFloat(0.5);
+    row_.ai_type = Const::AIType_Normal;
+    g_row = &row_;
+    match_ = engine_->CreateGameObject("Match")->AddComponent<BenchMatch>();
+    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
+    FieldData data;
+    data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field_->Setup(data);
+    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    ActorData* tmpl = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
+    // Two blocks of 6 x 10, the front rows three cells apart: within sight.
+    for (int team = 0; team < 2; ++team) {
+      for (int k = 0; k < kPerTeam; ++k) {
+        const double x = -120.0 + 24.0 * (k % 10);
+        const double y = (team == 0 ? -20.0 : 20.0) + (team == 0 ? -1.0 : 1.0) * 12.0 * (k / 10);
+        cards_.push_back(std::make_unique<BenchCard>(nullptr, -1, 100, 1));
+        auto* f = static_cast<Fighter*>(field_->SpawnActor(tmpl, cards_.back().get(), Vector2(IntFloat(x), IntFloat(y)),
+                                                           IntVector2(), team, k + 1 + team * 1000));
+        fighters_[team].push_back(f);
+      }
+    }
+  }
+  ~Battle() { engine::SetLogHandler(nullptr); }
+
+  // Hit points lost by both armies (shows the armies did fight).
+  double HpLost() const {
+    double lost = 0.0;
+    for (const auto& team : fighters_) {
+      for (const Fighter* f : team) lost += static_cast<double>(f->hp_max() - f->hp());
+    }
+    return lost;
+  }
+
+  void Step() {
+    ++FrameTime::frame;
+    field_->doStep(FrameTime::frame);
+    engine_->Tick(0.1);  // effects: delayed spawns and timed returns
+    // The animators' call journals serve tests; emptied (capacity kept) so
+    // they do not grow through the run.
+    for (auto& team : fighters_) {
+      for (Fighter* f : team) {
+        if (engine::Animator* a = f->main_animator()) a->ClearCalls();
+      }
+    }
+  }
+
+  double SearchPass() {
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto& team : fighters_) {
+      for (Fighter* f : team) benchmark::DoNotOptimize(f->FindAttackableActor(f->sight_range()));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+  double ScanPass() {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int t = 0; t < 2; ++t) {
+      const auto& enemies = field_->GetOpponentActorList(t);
+      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestEnemy(enemies));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+
+ private:
+  engine::ManualClock clock_;
+  engine::EngineOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+  ActorClassTable::Override fighters_class_{ActorClassEntry::Of<Fighter>("Character")};
+  RefActor row_;
+  BenchMatch* match_ = nullptr;
+  Field* field_ = nullptr;
+  std::vector<std::unique_ptr<BenchCard>> cards_;
+  std::vector<Fighter*> fighters_[2];
+};
+
+void BM_TargetSearch(benchmark::State& state) {
+  Battle battle;
+  for (int i = 0; i < 50; ++i) battle.Step();  // the armies meet
+  double search = 0.0, scan = 0.0;
+  for (auto _ : state) {
+    // Alternating passes over the same state.
+    search += battle.SearchPass();
+    scan += battle.ScanPass();
+  }
+  state.counters["search_over_scan"] = scan > 0.0 ? search / scan : 0.0;
+}
+BENCHMARK(BM_TargetSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_Fight(benchmark::State& state) {
+  long allocs = 0;
+  long steps = 0;
+  double hp_lost = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto battle = std::make_unique<Battle>();
+    // Warm: pools, effect clones and per-agent buffers reach their peak.
+    for (int i = 0; i < 200; ++i) battle->Step();
+    state.ResumeTiming();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < kSteps; ++i) battle->Step();
+    g_counting = false;
+    allocs += g_allocations.load();
+    steps += kSteps;
+    hp_lost += battle->HpLost();
+    state.PauseTiming();
+    battle.reset();
+    state.ResumeTiming();
+  }
+  state.counters["hp_lost"] = hp_lost / static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
