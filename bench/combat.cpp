@@ -7,7 +7,9 @@
 //     Counter search_over_scan (aim: at most 3).
 //   BM_Fight: 600 steps of the field (commands, strikes, delayed hits, crowd)
 //     and the engine frame that spawns and returns the hit effects.
-//     Counter allocs_per_step: heap allocations per step once warm (target 0).
+//     Counters (per step once warm, target 0): allocs_per_step in all,
+//     sim_allocs_per_step of the field's step, effect_frame_allocs_per_step of
+//     the engine frame that spawns and returns the pooled hit effects.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -169,10 +171,16 @@ class Battle {
     return lost;
   }
 
-  void Step() {
+  // One step; the allocations of the field's step and of the engine frame
+  // (effects) are added to the two counters while counting is on.
+  void Step(long* sim_allocs = nullptr, long* frame_allocs = nullptr) {
     ++FrameTime::frame;
+    const long before = g_allocations.load();
     field_->doStep(FrameTime::frame);
+    const long between = g_allocations.load();
     engine_->Tick(0.1);  // effects: delayed spawns and timed returns
+    if (sim_allocs != nullptr) *sim_allocs += between - before;
+    if (frame_allocs != nullptr) *frame_allocs += g_allocations.load() - between;
     // The animators' call journals serve tests; emptied (capacity kept) so
     // they do not grow through the run.
     for (auto& team : fighters_) {
@@ -224,7 +232,8 @@ void BM_TargetSearch(benchmark::State& state) {
 BENCHMARK(BM_TargetSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_Fight(benchmark::State& state) {
-  long allocs = 0;
+  long sim_allocs = 0;
+  long frame_allocs = 0;
   long steps = 0;
   double hp_lost = 0.0;
   for (auto _ : state) {
@@ -235,9 +244,8 @@ void BM_Fight(benchmark::State& state) {
     state.ResumeTiming();
     g_allocations = 0;
     g_counting = true;
-    for (int i = 0; i < kSteps; ++i) battle->Step();
+    for (int i = 0; i < kSteps; ++i) battle->Step(&sim_allocs, &frame_allocs);
     g_counting = false;
-    allocs += g_allocations.load();
     steps += kSteps;
     hp_lost += battle->HpLost();
     state.PauseTiming();
@@ -245,7 +253,10 @@ void BM_Fight(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["hp_lost"] = hp_lost / static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+  const double n = steps > 0 ? static_cast<double>(steps) : 1.0;
+  state.counters["allocs_per_step"] = static_cast<double>(sim_allocs + frame_allocs) / n;
+  state.counters["sim_allocs_per_step"] = static_cast<double>(sim_allocs) / n;
+  state.counters["effect_frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
 }
 BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(2);
 
