@@ -90,10 +90,12 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
 
   BaseActor* last = last_attacked_actor;
   if (last == nullptr || last->is_dead() || !CanAttack(last)) return result;
-  // The search chose the last attacker itself: whatever the checks below
-  // say, it is forgotten and the result stands (equal distances go to the
-  // search). With no minimum range the checks change nothing else either.
-  if (last == result && none_attack_range() == IntFloat::zero) {
+  // An attacker not strictly closer than the search's choice (the choice
+  // itself included) is forgotten and the choice stands whatever the checks
+  // below say; with no minimum range they change nothing else either, so
+  // the distance is asked first.
+  if (result != nullptr && none_attack_range() == IntFloat::zero &&
+      !(SqrDistanceTo(*last) < SqrDistanceTo(*result))) {
     ForgetLastAttacker();
     return result;
   }
