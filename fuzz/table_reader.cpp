@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "net/UpdateInfo.h"
 #include "userdata/BinaryData.h"
@@ -54,6 +56,27 @@ struct AllKinds {
   }
 };
 
+// True when the table object names its column or row list more than once. The
+// whole read keeps the last list it meets; the row-by-row read has handed rows
+// over before it meets the repeat, so it refuses such a table, possibly with
+// the error of a bad cell in an earlier list rather than the repeat itself.
+bool NamesAListTwice(std::string_view text) {
+  int columns = 0;
+  int rows = 0;
+  try {
+    const nlohmann::json parsed = nlohmann::json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+      if (event == nlohmann::json::parse_event_t::key && depth == 1 && value.is_string()) {
+        if (value == "c") ++columns;
+        if (value == "r") ++rows;
+      }
+      return true;
+    });
+    (void)parsed;
+  } catch (const nlohmann::json::exception&) {
+  }
+  return columns > 1 || rows > 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     streamed = -1;
     named_twice = std::string_view(e.what()).ends_with("given twice");
   }
-  if (streamed != whole && !(streamed == -1 && named_twice)) __builtin_trap();
+  if (streamed != whole && !(streamed == -1 && (named_twice || NamesAListTwice(text)))) __builtin_trap();
   return 0;
 }
