@@ -51,8 +51,12 @@ void TcpMapPacket::Unpack(MsgPackReader& r) {
   const MsgPackToken& header = r.Take();
   if (header.kind != MsgPackTokenKind::MapHeader) wire::ThrowWrongValue(header, "map header");
   uint32_t n = header.size;
-  // A new map: a kept copy of an earlier read is not touched.
-  param_map_.emplace();
+  // The map's storage is reused; whoever keeps an answer keeps a copy.
+  if (param_map_) {
+    param_map_->clear();
+  } else {
+    param_map_.emplace();
+  }
   for (uint32_t i = 0; i < n; ++i) {
     int32_t key = r.ReadInt32Key();
     MsgPackValue v = MsgPackUtil::UnpackByFormat(r);
