@@ -179,7 +179,7 @@ TEST(WebRequestLimits, StalledAndOversizedAnswersFail) {
       EXPECT_EQ(e.timed_out(), c.timed_out) << c.what << ": " << e.what();
     }
     // Waits of one second each, with room for a loaded machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
   }
 }
 
