@@ -62,7 +62,12 @@ IntFloat MatchCard_Hero::CalcHp() const {
   return hp;
 }
 
-float MatchCard_Hero::hp_ratio() const { return static_cast<float>(_hp) / static_cast<float>(CalcHp()); }
+float MatchCard_Hero::hp_ratio() const {
+  // A hero card without an actor row has no hit points to share.
+  const IntFloat max_hp = CalcHp();
+  if (max_hp <= IntFloat::zero) return 0.0f;
+  return static_cast<float>(_hp) / static_cast<float>(max_hp);
+}
 
 void MatchCard_Hero::OnSpawn() {
   _state = Const::HeroState_InField;

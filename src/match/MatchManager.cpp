@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -122,6 +123,9 @@ void MatchManager::Reset() {
   _player = _opponent = nullptr;
   _last_simulated_time = RealTime();
   ResetField();
+  // The actors' match-wide rule values are read again with the field, so a
+  // match never plays with the rules of the one before.
+  BaseActor::ResetMatchConfig();
   _fps_min = 10000;
   _fps_avg = _fps_max = 0;
   _check_fps_remain_time = 1.0f;

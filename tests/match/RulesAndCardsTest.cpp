@@ -110,6 +110,7 @@ TEST_F(RulesAndCardsTest, ADeckListWithoutCardsStillMakesAWholeDeck) {
   b.SetPlayer(0, 1001, {}, {}, {});
   ASSERT_NE(b.hero(), nullptr);
   EXPECT_EQ(b.hero()->ref_card(), nullptr);
+  EXPECT_EQ(b.hero()->hp_ratio(), 0.0f);  // no hit points to share, never NaN
   EXPECT_EQ(b.card_deck()->card(6), nullptr);  // no seer in the list
   for (int32_t i = 0; i < 30; ++i) b.doStep();
   EXPECT_EQ(b.card_deck()->FindCard(Const::ActorID_Mine), b.card_deck()->builtin_cards()[0].get());
