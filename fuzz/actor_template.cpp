@@ -10,10 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    ActorTemplateSpec spec = ActorTemplateLoader::Parse("fuzz.json", "Actor/fuzz", text);
+    ActorTemplateDescription description = ActorTemplateLoader::Parse("fuzz.json", "Actor/fuzz", text);
     // A decoded template names a registered class and links only to its
     // own children by name.
-    if (spec.actor_class.empty()) std::abort();
+    if (description.actor_class.empty()) std::abort();
   } catch (const ActorTemplateError&) {
   }
   return 0;

@@ -134,18 +134,18 @@ class Reader {
 
 std::string Index(const std::string& key, size_t i) { return key + "[" + std::to_string(i) + "]"; }
 
-ActorTemplateSpec::Clip ReadClip(const std::string& file, const std::string& path, const json& v) {
+ActorTemplateDescription::Clip ReadClip(const std::string& file, const std::string& path, const json& v) {
   Reader r(file, path, v);
-  ActorTemplateSpec::Clip clip;
+  ActorTemplateDescription::Clip clip;
   clip.name = r.String("name", true, false);
   clip.length = r.Float("length", 0.0f, true);
   r.Done();
   return clip;
 }
 
-ActorTemplateSpec::Sprite ReadSprite(const std::string& file, const std::string& path, const json& v) {
+ActorTemplateDescription::Sprite ReadSprite(const std::string& file, const std::string& path, const json& v) {
   Reader r(file, path, v);
-  ActorTemplateSpec::Sprite s;
+  ActorTemplateDescription::Sprite s;
   s.name = r.String("name", false);
   s.material = r.String("material", false);
   s.sorting_layer = r.String("sorting_layer", false);
@@ -172,24 +172,24 @@ void RequireUnique(const Reader& r, const std::string& key, const std::vector<T>
   }
 }
 
-void ReadChildren(Reader& r, ActorTemplateSpec& spec) {
+void ReadChildren(Reader& r, ActorTemplateDescription& description) {
   const json* children = r.Array("children");
   if (children == nullptr) return;
   for (size_t i = 0; i < children->size(); ++i) {
     Reader c(r.file(), r.Join(Index("children", i)), (*children)[i]);
-    ActorTemplateSpec::Child child;
+    ActorTemplateDescription::Child child;
     child.name = c.String("name", true, false);
     Vector2f p = c.Vec2("position");
     child.position = {p.x, p.y, 0.0f};
     child.active = c.Bool("active", true);
     if (const json* s = c.Get("sprite")) child.sprite = ReadSprite(r.file(), c.Join("sprite"), *s);
     c.Done();
-    spec.children.push_back(std::move(child));
+    description.children.push_back(std::move(child));
   }
-  RequireUnique(r, "children", spec.children, [](const auto& c) { return c.name; });
+  RequireUnique(r, "children", description.children, [](const auto& c) { return c.name; });
 }
 
-void ReadParams(Reader& r, ActorTemplateSpec& spec) {
+void ReadParams(Reader& r, ActorTemplateDescription& description) {
   const json* params = r.Array("params");
   if (params == nullptr) return;
   for (size_t i = 0; i < params->size(); ++i) {
@@ -198,17 +198,17 @@ void ReadParams(Reader& r, ActorTemplateSpec& spec) {
     param.name = p.String("name", true, false);
     param.value = p.Float("value", 0.0f);
     p.Done();
-    spec.params.push_back(std::move(param));
+    description.params.push_back(std::move(param));
   }
-  RequireUnique(r, "params", spec.params, [](const auto& p) { return p.name; });
+  RequireUnique(r, "params", description.params, [](const auto& p) { return p.name; });
 }
 
-void ReadSounds(Reader& r, ActorTemplateSpec& spec) {
+void ReadSounds(Reader& r, ActorTemplateDescription& description) {
   const json* sounds = r.Array("sounds");
   if (sounds == nullptr) return;
   for (size_t i = 0; i < sounds->size(); ++i) {
     Reader s(r.file(), r.Join(Index("sounds", i)), (*sounds)[i]);
-    ActorTemplateSpec::Sound sound;
+    ActorTemplateDescription::Sound sound;
     sound.name = s.String("name", true, false);
     if (const json* clips = s.Array("clips")) {
       for (size_t k = 0; k < clips->size(); ++k) {
@@ -216,31 +216,31 @@ void ReadSounds(Reader& r, ActorTemplateSpec& spec) {
       }
     }
     s.Done();
-    spec.sounds.push_back(std::move(sound));
+    description.sounds.push_back(std::move(sound));
   }
-  RequireUnique(r, "sounds", spec.sounds, [](const auto& s) { return s.name; });
+  RequireUnique(r, "sounds", description.sounds, [](const auto& s) { return s.name; });
 }
 
-void ReadAnimator(Reader& r, ActorTemplateSpec& spec) {
+void ReadAnimator(Reader& r, ActorTemplateDescription& description) {
   const json* animator = r.Get("animator");
   if (animator == nullptr) return;
   Reader a(r.file(), r.Join("animator"), *animator);
-  spec.has_animator = true;
+  description.has_animator = true;
   if (const json* clips = a.Array("clips")) {
     for (size_t k = 0; k < clips->size(); ++k) {
       auto clip = ReadClip(r.file(), a.Join(Index("clips", k)), (*clips)[k]);
-      spec.animator_clips.push_back({clip.name, clip.length});
+      description.animator_clips.push_back({clip.name, clip.length});
     }
   }
   a.Done();
 }
 
-void ReadLinks(Reader& r, ActorTemplateSpec& spec) {
+void ReadLinks(Reader& r, ActorTemplateDescription& description) {
   const json* links = r.Array("links");
   if (links == nullptr) return;
   for (size_t i = 0; i < links->size(); ++i) {
     Reader l(r.file(), r.Join(Index("links", i)), (*links)[i]);
-    ActorTemplateSpec::Link link;
+    ActorTemplateDescription::Link link;
     link.name = l.String("name", true, false);
     const std::string child = l.String("child", false);
     const std::string target = l.String("template", false);
@@ -248,22 +248,22 @@ void ReadLinks(Reader& r, ActorTemplateSpec& spec) {
     const int kinds = (child.empty() ? 0 : 1) + (target.empty() ? 0 : 1) + (clip != nullptr ? 1 : 0);
     if (kinds != 1) l.Fail("", "a link names exactly one of child, template or clip");
     if (!child.empty()) {
-      link.kind = ActorTemplateSpec::Link::Kind::Child;
+      link.kind = ActorTemplateDescription::Link::Kind::Child;
       link.target = child;
-      const bool known = std::any_of(spec.children.begin(), spec.children.end(),
+      const bool known = std::any_of(description.children.begin(), description.children.end(),
                                      [&child](const auto& c) { return c.name == child; });
       if (!known) l.Fail("child", "no child named '" + child + "'");
     } else if (!target.empty()) {
-      link.kind = ActorTemplateSpec::Link::Kind::Template;
+      link.kind = ActorTemplateDescription::Link::Kind::Template;
       link.target = target;
     } else {
-      link.kind = ActorTemplateSpec::Link::Kind::Clip;
+      link.kind = ActorTemplateDescription::Link::Kind::Clip;
       link.clip = ReadClip(r.file(), l.Join("clip"), *clip);
     }
     l.Done();
-    spec.links.push_back(std::move(link));
+    description.links.push_back(std::move(link));
   }
-  RequireUnique(r, "links", spec.links, [](const auto& l) { return l.name; });
+  RequireUnique(r, "links", description.links, [](const auto& l) { return l.name; });
 }
 
 json ParseJson(const std::string& file, std::string_view text) {
@@ -287,11 +287,11 @@ bool IsClassName(std::string_view name) {
   return std::find(Const::actor_classes.begin(), Const::actor_classes.end(), name) != Const::actor_classes.end();
 }
 
-std::shared_ptr<engine::AudioClip> MakeClip(const ActorTemplateSpec::Clip& clip) {
+std::shared_ptr<engine::AudioClip> MakeClip(const ActorTemplateDescription::Clip& clip) {
   return std::make_shared<engine::AudioClip>(clip.name, clip.length);
 }
 
-void ApplySprite(engine::GameObject& object, const ActorTemplateSpec::Sprite& s) {
+void ApplySprite(engine::GameObject& object, const ActorTemplateDescription::Sprite& s) {
   auto* renderer = object.AddComponent<engine::SpriteRenderer>();
   renderer->set_sprite(s.name);
   renderer->set_materialName(s.material);
@@ -299,14 +299,14 @@ void ApplySprite(engine::GameObject& object, const ActorTemplateSpec::Sprite& s)
   renderer->set_sortingOrder(s.order);
 }
 
-// Builds the scene object of a checked spec; links to templates are wired
+// Builds the scene object of a checked description; links to templates are wired
 // afterwards, once every template of the load exists.
-engine::GameObject* Build(const ActorTemplateSpec& spec) {
-  engine::GameObject* root = engine::GameObject::Create(spec.name);
-  root->transform().SetLocalScale(spec.scale);
-  if (spec.sprite) ApplySprite(*root, *spec.sprite);
+engine::GameObject* Build(const ActorTemplateDescription& description) {
+  engine::GameObject* root = engine::GameObject::Create(description.name);
+  root->transform().SetLocalScale(description.scale);
+  if (description.sprite) ApplySprite(*root, *description.sprite);
   std::map<std::string, engine::GameObject*> children;
-  for (const auto& c : spec.children) {
+  for (const auto& c : description.children) {
     engine::GameObject* child = engine::GameObject::Create(c.name, root);
     child->transform().SetLocalPosition(c.position);
     if (c.sprite) ApplySprite(*child, *c.sprite);
@@ -315,34 +315,34 @@ engine::GameObject* Build(const ActorTemplateSpec& spec) {
   }
   root->AddComponent<engine::AudioSource>();
   auto* data = root->AddComponent<ActorData>();
-  data->_actor_class = spec.actor_class;
-  data->is_obstacle = spec.is_obstacle;
-  data->radius = spec.radius;
-  data->base_radius = spec.base_radius;
-  data->status_position = spec.status_position;
-  data->time_position = spec.time_position;
-  data->base_position = spec.base_position;
-  data->col_size_x = spec.col_size.x;
-  data->col_size_y = spec.col_size.y;
-  data->team_color_type = spec.team_color_type;
-  data->team_color_name = spec.team_color_name;
-  data->_param_datas = spec.params;
-  for (const auto& s : spec.sounds) {
+  data->_actor_class = description.actor_class;
+  data->is_obstacle = description.is_obstacle;
+  data->radius = description.radius;
+  data->base_radius = description.base_radius;
+  data->status_position = description.status_position;
+  data->time_position = description.time_position;
+  data->base_position = description.base_position;
+  data->col_size_x = description.col_size.x;
+  data->col_size_y = description.col_size.y;
+  data->team_color_type = description.team_color_type;
+  data->team_color_name = description.team_color_name;
+  data->_param_datas = description.params;
+  for (const auto& s : description.sounds) {
     AudioData audio;
     audio.name = s.name;
     for (const auto& clip : s.clips) audio.clips.push_back(MakeClip(clip));
     data->audio_datas.push_back(std::move(audio));
   }
-  if (spec.has_animator) {
+  if (description.has_animator) {
     auto* animator = root->AddComponent<engine::Animator>();
-    animator->set_clips(spec.animator_clips);
+    animator->set_clips(description.animator_clips);
     data->animator = animator;
   }
-  for (const auto& l : spec.links) {
+  for (const auto& l : description.links) {
     LinkData link;
     link.name = l.name;
-    if (l.kind == ActorTemplateSpec::Link::Kind::Child) link.object = children.at(l.target);
-    if (l.kind == ActorTemplateSpec::Link::Kind::Clip) link.clip = MakeClip(l.clip);
+    if (l.kind == ActorTemplateDescription::Link::Kind::Child) link.object = children.at(l.target);
+    if (l.kind == ActorTemplateDescription::Link::Kind::Clip) link.clip = MakeClip(l.clip);
     data->link_datas.push_back(std::move(link));
   }
   return root;
@@ -350,52 +350,52 @@ engine::GameObject* Build(const ActorTemplateSpec& spec) {
 
 }  // namespace
 
-ActorTemplateSpec ActorTemplateLoader::Parse(const std::string& file, std::string_view name, std::string_view text) {
+ActorTemplateDescription ActorTemplateLoader::Parse(const std::string& file, std::string_view name, std::string_view text) {
   const json value = ParseJson(file, text);
   Reader r(file, "", value);
-  ActorTemplateSpec spec;
-  spec.name = std::string(name);
-  spec.actor_class = r.String("class", true, false);
-  if (!IsClassName(spec.actor_class)) r.Fail("class", "unknown class '" + spec.actor_class + "'");
-  spec.is_obstacle = r.Bool("obstacle", false);
-  spec.radius = r.Float("radius", 15.0f, true);
-  spec.base_radius = r.Float("base_radius", 1.0f, true);
-  spec.status_position = r.Vec2("status_position");
-  spec.time_position = r.Vec2("time_position");
-  spec.base_position = r.Vec2("base_position");
-  spec.col_size = r.Vec2("col_size");
-  if (auto scale = r.Floats("scale", 3); !scale.empty()) spec.scale = {scale[0], scale[1], scale[2]};
+  ActorTemplateDescription description;
+  description.name = std::string(name);
+  description.actor_class = r.String("class", true, false);
+  if (!IsClassName(description.actor_class)) r.Fail("class", "unknown class '" + description.actor_class + "'");
+  description.is_obstacle = r.Bool("obstacle", false);
+  description.radius = r.Float("radius", 15.0f, true);
+  description.base_radius = r.Float("base_radius", 1.0f, true);
+  description.status_position = r.Vec2("status_position");
+  description.time_position = r.Vec2("time_position");
+  description.base_position = r.Vec2("base_position");
+  description.col_size = r.Vec2("col_size");
+  if (auto scale = r.Floats("scale", 3); !scale.empty()) description.scale = {scale[0], scale[1], scale[2]};
   if (const json* team = r.Get("team_color")) {
     Reader t(file, "team_color", *team);
-    spec.team_color_type = ReadTeamColorType(t, "type");
-    spec.team_color_name = t.String("name", false);
+    description.team_color_type = ReadTeamColorType(t, "type");
+    description.team_color_name = t.String("name", false);
     t.Done();
   }
-  if (const json* sprite = r.Get("sprite")) spec.sprite = ReadSprite(file, "sprite", *sprite);
-  ReadChildren(r, spec);
-  ReadParams(r, spec);
-  ReadSounds(r, spec);
-  ReadAnimator(r, spec);
-  ReadLinks(r, spec);
+  if (const json* sprite = r.Get("sprite")) description.sprite = ReadSprite(file, "sprite", *sprite);
+  ReadChildren(r, description);
+  ReadParams(r, description);
+  ReadSounds(r, description);
+  ReadAnimator(r, description);
+  ReadLinks(r, description);
   r.Done();
-  return spec;
+  return description;
 }
 
 int ActorTemplateLoader::Load(const std::vector<Source>& sources, engine::TemplateCatalogue& catalogue) {
   // Everything is checked before the first object is made.
-  std::vector<ActorTemplateSpec> specs;
+  std::vector<ActorTemplateDescription> descriptions;
   std::set<std::string> names;
   for (const Source& source : sources) {
     if (source.name.empty() || source.name.size() > kMaxNameLength) {
       throw ActorTemplateError(source.file, "", "a template name of 1 to 128 bytes is needed");
     }
     if (!names.insert(source.name).second) throw ActorTemplateError(source.file, "", "template name used twice");
-    specs.push_back(Parse(source.file, source.name, source.text));
+    descriptions.push_back(Parse(source.file, source.name, source.text));
   }
-  for (size_t i = 0; i < specs.size(); ++i) {
-    for (size_t k = 0; k < specs[i].links.size(); ++k) {
-      const auto& link = specs[i].links[k];
-      if (link.kind != ActorTemplateSpec::Link::Kind::Template) continue;
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    for (size_t k = 0; k < descriptions[i].links.size(); ++k) {
+      const auto& link = descriptions[i].links[k];
+      if (link.kind != ActorTemplateDescription::Link::Kind::Template) continue;
       if (names.count(link.target) == 0 && !catalogue.Contains(link.target)) {
         throw ActorTemplateError(sources[i].file, "links[" + std::to_string(k) + "].template",
                                  "no template named '" + link.target + "'");
@@ -403,17 +403,17 @@ int ActorTemplateLoader::Load(const std::vector<Source>& sources, engine::Templa
     }
   }
   std::map<std::string, engine::GameObject*> built;
-  for (const auto& spec : specs) built[spec.name] = Build(spec);
-  for (const auto& spec : specs) {
-    auto* data = built[spec.name]->GetComponent<ActorData>();
-    for (size_t k = 0; k < spec.links.size(); ++k) {
-      if (spec.links[k].kind != ActorTemplateSpec::Link::Kind::Template) continue;
-      auto it = built.find(spec.links[k].target);
-      data->link_datas[k].object = it != built.end() ? it->second : catalogue.Find(spec.links[k].target);
+  for (const auto& description : descriptions) built[description.name] = Build(description);
+  for (const auto& description : descriptions) {
+    auto* data = built[description.name]->GetComponent<ActorData>();
+    for (size_t k = 0; k < description.links.size(); ++k) {
+      if (description.links[k].kind != ActorTemplateDescription::Link::Kind::Template) continue;
+      auto it = built.find(description.links[k].target);
+      data->link_datas[k].object = it != built.end() ? it->second : catalogue.Find(description.links[k].target);
     }
   }
-  for (const auto& spec : specs) catalogue.Register(spec.name, built[spec.name]);
-  return static_cast<int>(specs.size());
+  for (const auto& description : descriptions) catalogue.Register(description.name, built[description.name]);
+  return static_cast<int>(descriptions.size());
 }
 
 std::vector<ActorTemplateLoader::Source> ActorTemplateLoader::ReadDirectory(const std::filesystem::path& folder) {

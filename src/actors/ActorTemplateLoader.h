@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actors/ActorTemplateSpec.h"
+#include "actors/ActorTemplateDescription.h"
 
 namespace engine {
 class TemplateCatalogue;
@@ -64,7 +64,7 @@ class ActorTemplateLoader {
 
   // Decodes and checks one file on its own (links to other templates are
   // checked by the load).
-  static ActorTemplateSpec Parse(const std::string& file, std::string_view name, std::string_view text);
+  static ActorTemplateDescription Parse(const std::string& file, std::string_view name, std::string_view text);
 
   // Checks every source, the links between them and to the catalogue's
   // templates, then builds and registers them all; returns how many.

@@ -10,7 +10,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "foundation/FloatVector.h"
 
-struct ActorTemplateSpec {
+struct ActorTemplateDescription {
   struct Sprite {
     std::string name;
     std::string material;
