@@ -91,7 +91,10 @@ void NavMesh2D_Agent::Spawn(NavMesh2D* mesh, Vector2 pos) {
 }
 
 void NavMesh2D_Agent::Despawn() {
-  if (nav_mesh != nullptr && nav_mesh->Owner() != nullptr) nav_mesh->Owner()->UnregisterAgent(this);
+  // Leave the simulator this agent registered with, not the mesh's current
+  // owner: once that simulator is gone the mesh is gone too, and reading it
+  // would touch freed memory.
+  if (registered_simulator_ != nullptr) registered_simulator_->UnregisterAgent(this);
 }
 
 void NavMesh2D_Agent::SetDestination(Vector2 pos) {

@@ -215,6 +215,20 @@ TEST_F(NavMesh2D_AgentTest, SpawningTwiceOrGoingAwayNeverLeavesAStaleRegistratio
   EXPECT_TRUE(sim.simulator.agents_.empty());
 }
 
+TEST_F(NavMesh2D_AgentTest, DespawnAfterItsSimulatorIsGoneTouchesNothingFreed) {
+  Walker w(5);
+  {
+    auto other = std::make_unique<NavMesh2D_Simulator>();
+    SetUpField(*other);
+    w.Spawn(&other->nav_mesh(), P(0, 0));
+    ASSERT_EQ(other->agents().size(), 1u);
+  }
+  // The simulator and its mesh are freed; the sanitizer build fails here if
+  // the agent still reads the mesh to find whom to leave.
+  w.Despawn();
+  EXPECT_EQ(w.RegisteredSimulator(), nullptr);
+}
+
 TEST_F(NavMesh2D_AgentTest, ACloneTakesTheSettingsButNotThePlacement) {
   Walker w(9);
   w._is_air_unit = true;
