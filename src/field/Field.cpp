@@ -206,7 +206,11 @@ BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector
 }
 
 void Field::RemoveActor(BaseActor* actor) {
-  if (actor != nullptr) _removed_actor_list.push_back(actor);
+  if (actor != nullptr) _removed_actor_list.push_back({actor, actor->id()});
+}
+
+bool Field::StillNames(BaseActor* actor, int actor_id) const {
+  return IsOnField(actor) && actor->id() == actor_id;
 }
 
 bool Field::IsOnField(const BaseActor* actor) const {
@@ -247,7 +251,7 @@ void Field::RemoveActorNow(BaseActor* actor) {
 }
 
 void Field::changeActorTeamType(BaseActor* actor, int team_type) {
-  if (actor != nullptr) _change_team_type_list.push_back({actor, team_type});
+  if (actor != nullptr) _change_team_type_list.push_back({actor, team_type, actor->id()});
 }
 
 void Field::RemoveActorState(BaseActor* actor) {
@@ -269,7 +273,12 @@ void Field::doStep(int simulated_frame) {
 void Field::ApplyRemovals() {
   if (_removed_actor_list.empty()) return;
   // Removals queued by a removal are handled in the same pass.
-  for (size_t i = 0; i < _removed_actor_list.size(); ++i) RemoveActorNow(_removed_actor_list[i]);
+  // An entry whose actor was released and handed out again as another actor
+  // (a death that spawns) no longer names it, and is skipped.
+  for (size_t i = 0; i < _removed_actor_list.size(); ++i) {
+    const QueuedRemoval entry = _removed_actor_list[i];
+    if (StillNames(entry.actor, entry.actor_id)) RemoveActorNow(entry.actor);
+  }
   _removed_actor_list.clear();
 }
 
@@ -281,8 +290,9 @@ void Field::ApplyTeamChanges() {
 
 void Field::ApplyTeamChange(const ChangeTeamType& change) {
   BaseActor* actor = change.actor;
-  // An actor removed earlier in the frame is released: it must not come back.
-  if (!IsOnField(actor)) return;
+  // An actor removed earlier in the frame is released: it must not come back,
+  // nor may its pooled object, handed out again as another actor, change team.
+  if (!StillNames(actor, change.actor_id)) return;
   const int source = TeamIndex(actor->team_type());
   const int target = TeamIndex(change.team_type);
   if (target == source) {

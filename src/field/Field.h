@@ -47,10 +47,19 @@ namespace engine {
 class RectTransform;
 }
 
-// One queued team change.
+// One queued team change. The actor's id is kept with the pointer: should the
+// actor be released and its pooled object handed out again before the queue
+// is applied, the entry no longer names it.
 struct ChangeTeamType {
   BaseActor* actor = nullptr;
   int team_type = 0;
+  int actor_id = 0;
+};
+
+// One queued removal, with the id the actor had when it was queued.
+struct QueuedRemoval {
+  BaseActor* actor = nullptr;
+  int actor_id = 0;
 };
 
 class Field : public engine::Component {
@@ -172,6 +181,8 @@ class Field : public engine::Component {
  private:
   static bool PassesFilter(const BaseActor& actor, bool include_air_unit, bool include_ground_unit);
   bool IsOnField(const BaseActor* actor) const;
+  // True while the actor is on the field under the id it had when queued.
+  bool StillNames(BaseActor* actor, int actor_id) const;
   void RemoveFromTeam(BaseActor* actor, int index);
   void ApplyRemovals();
   void ApplyTeamChanges();
@@ -185,7 +196,7 @@ class Field : public engine::Component {
   engine::RectTransform* _rt = nullptr;
   ActorList _actors;
   int _actor_revision = 0;
-  ActorList _removed_actor_list;
+  std::vector<QueuedRemoval> _removed_actor_list;
   std::vector<ChangeTeamType> _change_team_type_list;
   std::array<ActorList, 3> _team_actors;
   std::array<std::unordered_map<int, BaseActor*>, 3> _team_actors_map;

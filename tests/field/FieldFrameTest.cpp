@@ -111,6 +111,28 @@ TEST_F(FieldFrameTest, SecondRemovalOfTheSameActorDoesNothing) {
   EXPECT_THAT(removed, ElementsAre(2, 1));
 }
 
+TEST_F(FieldFrameTest, AStaleQueuedRemovalNeverTakesThePooledObjectHandedOutAgain) {
+  Unit* a = SpawnUnit(unit, CellsUp(0), 0, 1);
+  Unit* b = SpawnUnit(unit, CellsUp(1), 0, 2);
+  BaseActor* reborn = nullptr;
+  // Removing b spawns a unit (as a death that spawns would): the pool hands
+  // out a's object, released a moment before, under a new id.
+  field->set_callback_remove_actor([&](BaseActor* gone) {
+    removed.push_back(gone->id());
+    if (gone == b) reborn = SpawnUnit(unit, CellsUp(2), 0, 7);
+  });
+  field->RemoveActor(a);
+  field->RemoveActor(b);
+  field->RemoveActor(a);  // stale by the time it is reached
+  field->changeActorTeamType(a, 1);
+  field->doStep(1);
+  ASSERT_EQ(reborn, a) << "the pool did not reuse the object; the case is not shown";
+  EXPECT_THAT(removed, ElementsAre(1, 2));
+  EXPECT_TRUE(Holds(field->actors(), reborn));
+  EXPECT_TRUE(Holds(field->GetActorList(0), reborn));
+  EXPECT_EQ(field->FindActor(0, 7), reborn);
+}
+
 TEST_F(FieldFrameTest, RemovalRunsBeforeATeamChangeOfTheSameActorWhichIsThenSkipped) {
   ActorData* camp_data = Template<SwitchingCamp>("Camp_3v3", Row(5, 1));
   auto* camp = static_cast<SwitchingCamp*>(field->SpawnActor(camp_data, nullptr, CellsUp(0), {}, 2, 9));
