@@ -1,0 +1,86 @@
+#include "ai/analysis/AIFieldStatus_Cell.h"
+
+#include "ai/AIReference.h"
+#include "actors/BaseActor.h"
+#include "match/MatchBrain.h"
+#include "match/MatchCard.h"
+#include "match/MatchFog.h"
+#include "match/MatchManager.h"
+#include "refdata/ConstCodes.h"
+#include "refdata/RefActor.h"
+
+void AIFieldStatus_Cell::Init(AIFieldStatus* owner, int32_t x, int32_t y, RVO::Vector2 pos) {
+  _owner = owner;
+  _pos = pos;
+  _index_x = x;
+  _index_y = y;
+}
+
+void AIFieldStatus_Cell::Reset() {
+  _enemy_target_our_building = false;
+  _danger_score = 0;
+  _enemy_units.clear();
+  _enemy_buildings.clear();
+  _enemy_defense_buildings.clear();
+  _ally_units.clear();
+  _ally_buildings.clear();
+  _enemy_unit_types.fill(0);
+  _ally_unit_types.fill(0);
+}
+
+void AIFieldStatus_Cell::CountType(std::array<int32_t, kTypeCount>& types, const BaseActor* actor) {
+  const MatchCard* card = actor->match_card();
+  if (card == nullptr) return;
+  int32_t entry = card->index() + 1;
+  // The hero card sits at slot -1; a slot beyond the array is not counted.
+  if (entry >= 0 && entry < kTypeCount) ++types[static_cast<size_t>(entry)];
+}
+
+namespace {
+bool AttacksBuilding(const BaseActor* actor) {
+  const BaseActor* target = actor->attack_target();
+  return target != nullptr && target->is_building();
+}
+
+// The computer sees a position through its own fog: the team opposing the
+// local player's.
+bool SeenByComputer(const BaseActor* actor) {
+  MatchManager* m = MatchManager::instance();
+  if (m == nullptr || m->player() == nullptr) return false;
+  return m->match_fog().IsRevealed(m->player()->opponent_team_type(), actor->Position());
+}
+}  // namespace
+
+void AIFieldStatus_Cell::RegisterActor(BaseActor* actor) {
+  bool enemy = actor->isMyTeam();
+  if (actor->is_building()) {
+    if (!enemy) {
+      _ally_buildings.push_back(actor);
+      return;
+    }
+    _enemy_buildings.push_back(actor);
+    if (actor->ref_id() != Const::ActorID_TownHall && actor->attack_power() > IntFloat::zero) {
+      _enemy_defense_buildings.push_back(actor);
+      CountType(_enemy_unit_types, actor);
+      if (AttacksBuilding(actor)) _enemy_target_our_building = true;
+    }
+    return;
+  }
+  if (!enemy) {
+    _ally_units.push_back(actor);
+    CountType(_ally_unit_types, actor);
+    return;
+  }
+  // An attacking enemy always shows itself; an idle one only in the
+  // computer's sight.
+  if (actor->attack_target() == nullptr && !SeenByComputer(actor)) return;
+  _enemy_units.push_back(actor);
+  if (AttacksBuilding(actor)) _enemy_target_our_building = true;
+  CountType(_enemy_unit_types, actor);
+}
+
+void AIFieldStatus_Cell::Analyze() {
+  for (const BaseActor* a : _enemy_units) _danger_score += AIReference::GetUnitScore(a);
+  for (const BaseActor* a : _enemy_defense_buildings) _danger_score += AIReference::GetUnitScore(a);
+  for (const BaseActor* a : _ally_units) _danger_score -= AIReference::GetUnitScore(a);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Turns a returning army around.
+// Until its own rules are written it keeps the behaviour every tactic
+// shares: it never wants to act and makes no command.
+
+#include "ai/tactics/AITactic.h"
+
+class AITactic_CancelReturn : public AITactic {
+ public:
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Uses the hero's active skill where enemies stand.
+// Until its own rules are written it keeps the behaviour every tactic
+// shares: it never wants to act and makes no command.
+
+#include "ai/tactics/AITactic.h"
+
+class AITactic_HeroActiveSkill : public AITactic {
+ public:
+};

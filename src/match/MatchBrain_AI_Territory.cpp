@@ -1,0 +1,104 @@
+// Where the computer may place a card, and the figures its offense weighs.
+#include <limits>
+
+#include "ai/analysis/AIFieldStatus_Cell.h"
+#include "ai/brain/AIInput.h"
+#include "match/DominationData.h"
+#include "match/MatchBrain_AI.h"
+#include "match/MatchCard.h"
+#include "match/MatchCardDeck.h"
+#include "match/MatchManager.h"
+#include "refdata/Const.h"
+#include "refdata/RefActor.h"
+
+namespace {
+// The computer's team in a match against it: its fog decides, whatever
+// team the brain itself plays.
+constexpr int32_t kComputerTeam = 1;
+}  // namespace
+
+bool MatchBrain_AI::CanSpawn(int32_t type, int32_t x, int32_t y, bool air_unit) {
+  if (_domination == nullptr) return false;
+  MatchManager* m = MatchManager::instance();
+  bool camp_by_sight = m != nullptr && m->config_camp_domination_mode() == 1;
+  int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  _input->Footprint(type, x0, x1, y0, y1);
+  int32_t mine_field = -1;
+  for (int32_t px = x + x0; px <= x + x1; ++px) {
+    for (int32_t py = y + y0; py <= y + y1; ++py) {
+      if (!_domination->IsInside(px, py)) return false;
+      bool revealed = type == Const::DominationType_Camp && camp_by_sight
+                          ? m->match_fog().IsRevealed(kComputerTeam, px, py)
+                          : _input->CellRevealedForBuilding(kComputerTeam, px, py);
+      if (!revealed) return false;
+      if (type == 0) {
+        if (!_input->CellAcceptsUnit(px, py, air_unit)) return false;
+        continue;
+      }
+      // A wall's two outer columns weigh less.
+      int32_t weight = type == Const::DominationType_Wall && (px - x == 2 || px - x == -2) ? 1 : 2;
+      if (!_input->CellAcceptsBuilding(px, py, _team_type, type, weight, mine_field)) return false;
+      // Every cell of a mine lies in the first cell's mine field.
+      if (type == Const::DominationType_Mine && mine_field == -1) mine_field = _input->CellMineField(px, py);
+    }
+  }
+  return true;
+}
+
+bool MatchBrain_AI::SnapToSafeDomination(int32_t type, bool air_unit, IntVector2& cell, RVO::Vector2& field_pos) {
+  if (_domination == nullptr) return false;
+  if (type != 0) field_pos = _input->MakeCellPosSnap(type, cell);
+  if (_domination->IsInside(cell.x, cell.y) && CanSpawn(type, cell.x, cell.y, air_unit)) return true;
+  float best = std::numeric_limits<float>::max();
+  IntVector2 found;
+  bool any = false;
+  // At equal distance the first found stays: smaller dx first, then larger dy.
+  for (int32_t dx = -snap_to_safe_size; dx <= snap_to_safe_size; ++dx) {
+    for (int32_t dy = snap_to_safe_size; dy >= -snap_to_safe_size; --dy) {
+      if (dx == 0 && dy == 0) continue;
+      float d = static_cast<float>(dx * dx + dy * dy);
+      if (!(d < best)) continue;
+      if (!CanSpawn(type, cell.x + dx, cell.y + dy, air_unit)) continue;
+      best = d;
+      found = IntVector2(cell.x + dx, cell.y + dy);
+      any = true;
+    }
+  }
+  if (!any) return false;
+  cell = found;
+  field_pos = _input->MakeCellPosSnap(type, cell);
+  return true;
+}
+
+int32_t MatchBrain_AI::CalcPower_From_Barracks() const {
+  int32_t sum = 0;
+  if (_card_deck == nullptr) return 0;
+  for (const auto& card : _card_deck->cards()) {
+    if (card == nullptr || card->ref_card() == nullptr) continue;
+    sum += card->ref_card()->single_training_cost() * card->amount_in_deck();
+  }
+  return sum;
+}
+
+int32_t MatchBrain_AI::CalcPower_From_Build() const {
+  if (_card_deck == nullptr) return 0;
+  int32_t m = static_cast<int>(_mana);
+  int32_t best = 0;
+  for (const auto& card : _card_deck->cards()) {
+    if (card == nullptr || card->ref_card() == nullptr) continue;
+    int32_t cost = card->ref_card()->single_training_cost();
+    if (cost == 0) continue;
+    int32_t k = m / cost;
+    if (k != 0 && k * cost > best) best = k * cost;
+  }
+  return best;
+}
+
+AIFieldStatus_Cell* MatchBrain_AI::TopDangerField(const std::vector<AIFieldStatus_Cell*>& cells) const {
+  AIFieldStatus_Cell* top = nullptr;
+  for (AIFieldStatus_Cell* cell : cells) {
+    if (cell->danger_score() <= 0) continue;
+    if (top == nullptr || cell->danger_score() > top->danger_score()) top = cell;
+  }
+  return top;
+}
