@@ -1,11 +1,47 @@
 #pragma once
-// Every aura on the battlefield, stepped once per frame after the
-// projectiles and before the actors. Auras join with the spell rules.
+// Every aura of the match, stepped once per frame after the projectiles and
+// before the actors. Auras live in creation order and are walked by index;
+// an aura that ends is told to its owner at once and leaves the list at the
+// start of the next step. Ids count from 1 after each reset.
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "actors/spells/AuraField.h"
 
 class AuraFieldManager {
  public:
   static AuraFieldManager& instance();
 
-  void doStep() {}
-  void Reset() {}
+  template <class T = AuraField>
+  static T* CreateAuraField(BaseActor* owner, AuraType aura_type, int duration, IntFloat radius,
+                            int effectable_team_type) {
+    static_assert(std::is_base_of_v<AuraField, T>, "an aura derives from AuraField");
+    AuraFieldManager& m = instance();
+    auto aura = std::make_unique<T>();
+    T* raw = aura.get();
+    raw->Setup(m._aura_id, owner, aura_type, duration, radius, effectable_team_type);
+    m.Register(std::move(aura));
+    m._aura_id += 1;
+    return raw;
+  }
+  // Ends an aura: its owner hears of it (while it can be found) and it
+  // leaves the list at the next step. A second call does nothing.
+  static void Unregister(AuraField* aura);
+
+  void doStep();
+  // Drops every aura without telling the owners; the next id is 1.
+  void Reset();
+
+  const std::vector<std::unique_ptr<AuraField>>& aura_list() const { return _aura_list; }
+  int next_aura_id() const { return _aura_id; }
+
+ private:
+  AuraFieldManager();
+  void Register(std::unique_ptr<AuraField> aura) { _aura_list.push_back(std::move(aura)); }
+
+  std::vector<std::unique_ptr<AuraField>> _aura_list;
+  std::vector<AuraField*> _del_list;
+  int _aura_id = 1;
 };
