@@ -1,28 +1,86 @@
-#include "tools/HostOptions.h"
+#include "app/HostOptions.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string_view>
 
 namespace {
 
-std::filesystem::path DefaultCacheFolder() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/')
-    return std::filesystem::path(xdg) / "battle_client";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
-    return std::filesystem::path(home) / ".cache" / "battle_client";
-  return std::filesystem::current_path() / ".battle_client_cache";
+template <class T>
+bool ReadNumber(std::string_view text, T min, T max, T& out) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || v < min || v > max) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
 
-std::optional<HostOptions> ParseHostOptions(int argc, char** argv, std::string& error) {
-  HostOptions options{PROJECT_DATA_DIR, DefaultCacheFolder()};
+std::string HostUsage() {
+  return "usage: game_host [options]\n"
+         "Plays an offline 1v1 match against the computer on the sample data, headless,\n"
+         "and prints the decks, a line each match minute, the result, the statistics,\n"
+         "the final state hash and the time taken.\n"
+         "\n"
+         "  --data DIR        the data folder (default: the project's data/)\n"
+         "  --script FILE     the player's scripted inputs (default: DIR/scripts/opening.txt)\n"
+         "  --seed N          the match seed, 0..4294967295 (default 1)\n"
+         "  --map ID          the 1v1 map id (default 1)\n"
+         "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
+         "  --help            this text\n"
+         "\n"
+         "exit codes: 0 played, 1 internal failure, 2 bad command line,\n"
+         "            3 bad data (missing data folder, unknown map or deck id),\n"
+         "            4 malformed or out-of-range scripted input\n";
+}
+
+std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
+                                            const std::filesystem::path& default_data_folder, std::string& error) {
+  HostOptions options;
+  options.data_folder = default_data_folder;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if ((arg == "--data" || arg == "--cache") && i + 1 < argc) {
-      (arg == "--data" ? options.data_folder : options.cache_folder) = argv[++i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    std::string_view name = arg;
+    std::string_view value;
+    bool has_value = false;
+    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      has_value = true;
+    }
+    const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
+                       name == "--max-frames";
+    if (!known) {
+      error = "unknown option \"" + std::string(arg) + "\" (see --help)";
+      return std::nullopt;
+    }
+    if (!has_value) {
+      if (i + 1 >= argc) {
+        error = "option " + std::string(name) + " needs a value (see --help)";
+        return std::nullopt;
+      }
+      value = argv[++i];
+    }
+    bool ok = true;
+    if (name == "--data") {
+      ok = !value.empty();
+      options.data_folder = value;
+    } else if (name == "--script") {
+      ok = !value.empty();
+      options.script_file = value;
+    } else if (name == "--seed") {
+      ok = ReadNumber<uint32_t>(value, 0, UINT32_MAX, options.seed);
+    } else if (name == "--map") {
+      ok = ReadNumber<int32_t>(value, 1, INT32_MAX, options.map_id);
     } else {
-      error = "usage: game_host [--data DIR] [--cache DIR]";
+      ok = ReadNumber<int32_t>(value, 1, kHostMaxFrames, options.max_frames);
+    }
+    if (!ok) {
+      error = "bad value \"" + std::string(value) + "\" for " + std::string(name) + " (see --help)";
       return std::nullopt;
     }
   }

@@ -1,18 +1,45 @@
 #pragma once
-// Command-line options of the headless host.
+// Command-line options of the headless host, and the exit codes that say
+// what failed.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 struct HostOptions {
-  // The embedded sample data (reference tables under "refdata/").
+  // The sample data: reference tables under "refdata/", actor templates
+  // under "templates/", the scripted input under "scripts/".
   std::filesystem::path data_folder;
-  // Where the host keeps its device cache: the user's own cache folder, never
-  // a shared temporary folder other users could plant files in.
-  std::filesystem::path cache_folder;
+  // The scripted input file; empty for the data folder's sample opening.
+  std::filesystem::path script_file;
+  int32_t map_id = 1;
+  uint32_t seed = 1;
+  // 0: play until the match ends.
+  int32_t max_frames = 0;
+  bool help = false;
+
+  std::filesystem::path ScriptPath() const {
+    return script_file.empty() ? data_folder / "scripts" / "opening.txt" : script_file;
+  }
 };
 
-// Reads `--data DIR` and `--cache DIR`; anything else is an error, written to
-// `error`, and gives no options.
-std::optional<HostOptions> ParseHostOptions(int argc, char** argv, std::string& error);
+// The host's exit codes.
+enum HostExitCode : int {
+  kHostExitOk = 0,
+  kHostExitFailure = 1,    // the program failed inside
+  kHostExitUsage = 2,      // a bad command line
+  kHostExitBadData = 3,    // a missing data folder, an unknown map or deck id
+  kHostExitBadScript = 4,  // a malformed or out-of-range scripted input file
+};
+
+inline constexpr int32_t kHostMaxFrames = 10000000;
+
+// Reads `--data DIR --script FILE --seed N --map ID --max-frames N --help`
+// (each value as the next argument or after "="); anything else is an
+// error, written to `error`, and gives no options.
+std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
+                                            const std::filesystem::path& default_data_folder, std::string& error);
+
+// The --help text.
+std::string HostUsage();

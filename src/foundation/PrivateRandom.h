@@ -35,6 +35,13 @@ class PrivateRandom {
   // fraction of the radius, uniform along it (not over the disc). Two draws.
   RVO::Vector2 Circle(IntFloat radius);
 
+  // The whole generator state, read-only, for match state hashes: equal
+  // states draw equal sequences.
+  static constexpr int32_t kStateTableSize = 56;
+  const int32_t* state_table() const { return table_; }
+  int32_t state_first() const { return first_; }
+  int32_t state_second() const { return second_; }
+
  private:
   static constexpr int32_t kModulus = 2147483647;
   static constexpr int32_t kSeedConstant = 161803398;

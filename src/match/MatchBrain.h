@@ -157,6 +157,12 @@ class MatchBrain {
   const std::map<int32_t, SyncFrame>& reserved_sync_frames() const { return _reserved_sync_frames; }
   int32_t single_play_last_send_frame() const { return _single_play_last_send_frame; }
   int32_t last_actor_id() const { return _last_actor_id; }
+  // --- read-only state for the match state hash (lockstep checks) ---
+  IntFloat mana_max_ifloat() const { return _mana_max; }
+  int32_t wait_consume_mana() const { return _wait_consume_mana; }
+  IntFloat wait_consume_population() const { return _wait_consume_population; }
+  const MatchCardBuilder& card_builder_view() const { return _card_builder; }
+  // --- end of state hash block ---
 
   bool isPlayerBrain() const;
   bool isMyTeam() const;

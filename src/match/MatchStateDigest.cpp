@@ -1,95 +1,336 @@
 #include "match/MatchStateDigest.h"
 
+#include <bit>
+
+#include "actors/BaseActor.h"
+#include "actors/BuffEffect.h"
+#include "actors/Command.h"
+#include "field/Field.h"
+#include "foundation/PrivateRandom.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
+#include "match/MatchCardBuilder.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
+#include "match/MatchHeroSkill.h"
+#include "match/MatchHeroSkill_AttackCount.h"
+#include "match/MatchHeroSkill_Stackable.h"
 #include "match/MatchManager.h"
 
 namespace {
 
-// FNV-1a over 64-bit words.
-class Digest {
+// Opens a scope for the lifetime of the object.
+class Scope {
  public:
-  void add(int64_t v) {
-    uint64_t u = static_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i) {
-      h_ ^= (u >> (8 * i)) & 0xffu;
-      h_ *= 1099511628211ull;
-    }
-  }
-  uint64_t value() const { return h_; }
+  Scope(MatchStateVisitor& v, const char* kind, int64_t index) : v_(v) { v_.BeginScope(kind, index); }
+  ~Scope() { v_.EndScope(); }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
 
  private:
-  uint64_t h_ = 14695981039346656037ull;
+  MatchStateVisitor& v_;
 };
 
-void AddCard(Digest& d, const MatchCard* c) {
+void VisitPoint(MatchStateVisitor& v, const char* x_name, const char* y_name, RVO::Vector2 p) {
+  v.Field(x_name, p.x.value);
+  v.Field(y_name, p.y.value);
+}
+
+void VisitEvent(MatchStateVisitor& v, const PlayEvent& e, int64_t index) {
+  Scope s(v, "event", index);
+  v.Field("type", e.type);
+  v.Field("data_mask", e.data_mask);
+  v.Field("param_i", e.param_i);
+  // The float parameter travels as its bits, so compare it exactly.
+  v.Field("param_f_bits", static_cast<int64_t>(std::bit_cast<uint32_t>(e.param_f)));
+  v.Field("param_v.x", e.param_v.x);
+  v.Field("param_v.y", e.param_v.y);
+  v.Field("param_v2.x", e.param_v2.x);
+  v.Field("param_v2.y", e.param_v2.y);
+}
+
+void VisitCard(MatchStateVisitor& v, const MatchCard* c, int64_t index) {
+  Scope s(v, "card", index);
   if (c == nullptr) {
-    d.add(-1);
+    v.Field("empty", 1);
     return;
   }
-  d.add(c->ref_id());
-  d.add(c->index());
-  d.add(c->unlock_remain_frame());
-  d.add(c->amount_in_deck());
-  d.add(c->amount_in_field());
-  d.add(c->deck_possession_count());
-  if (const auto* spell = dynamic_cast<const MatchCard_Spell*>(c)) d.add(spell->remain_cool_time());
+  v.Field("ref_id", c->ref_id());
+  v.Field("index", c->index());
+  v.Field("level", c->level());
+  v.Field("unlock_remain_frame", c->unlock_remain_frame());
+  v.Field("amount_in_deck", c->amount_in_deck());
+  v.Field("amount_in_field", c->amount_in_field());
+  v.Field("deck_possession_count", c->deck_possession_count());
+  v.Field("replace_actor_id", c->ReplaceActor_ID());
+  if (const auto* spell = dynamic_cast<const MatchCard_Spell*>(c)) v.Field("remain_cool_time", spell->remain_cool_time());
 }
 
-void AddDeck(Digest& d, const MatchCardDeck* deck) {
-  if (deck == nullptr) return;
-  d.add(deck->population().value);
-  d.add(deck->population_max().value);
-  d.add(deck->unlocked_count());
-  d.add(deck->occupied_deck_count());
-  d.add(deck->camp_count());
-  for (const auto& c : deck->cards()) AddCard(d, c.get());
-  for (const auto& c : deck->builtin_cards()) AddCard(d, c.get());
-  if (const MatchCard_Hero* hero = deck->hero()) {
-    d.add(hero->state());
-    d.add(hero->hp().value);
-    d.add(hero->revive_remain_frame());
-    d.add(hero->refill_hp_frame());
-    for (const auto& s : hero->skills()) d.add(s ? s->remain_cool_time() : -1);
+void VisitSkill(MatchStateVisitor& v, const MatchHeroSkill* skill, int64_t index) {
+  Scope s(v, "skill", index);
+  if (skill == nullptr) {
+    v.Field("empty", 1);
+    return;
+  }
+  v.Field("remain_cool_time", skill->remain_cool_time());
+  v.Field("cool_time_frame", skill->cool_time_frame());
+  if (const auto* stack = dynamic_cast<const MatchHeroSkill_Stackable*>(skill)) {
+    v.Field("stack_count", stack->stack_count());
+  }
+  if (const auto* count = dynamic_cast<const MatchHeroSkill_AttackCount*>(skill)) {
+    v.Field("attack_count", count->current_count());
   }
 }
 
-void AddEvent(Digest& d, const PlayEvent& e) {
-  d.add(e.type);
-  d.add(e.data_mask);
-  d.add(e.param_i);
-  d.add(static_cast<int64_t>(e.param_f * 10000.0f));
-  d.add(e.param_v.x);
-  d.add(e.param_v.y);
-  d.add(e.param_v2.x);
-  d.add(e.param_v2.y);
+void VisitDeck(MatchStateVisitor& v, const MatchCardDeck* deck) {
+  if (deck == nullptr) return;
+  Scope s(v, "deck", 0);
+  v.Field("population", deck->population().value);
+  v.Field("population_max", deck->population_max().value);
+  v.Field("unlocked_count", deck->unlocked_count());
+  v.Field("occupied_deck_count", deck->occupied_deck_count());
+  v.Field("camp_count", deck->camp_count());
+  v.Field("neutrality_camp_count", deck->neutrality_camp_count());
+  v.Field("deck_revision", deck->deck_revision());
+  int64_t i = 0;
+  for (const auto& c : deck->cards()) VisitCard(v, c.get(), i++);
+  for (const auto& c : deck->builtin_cards()) VisitCard(v, c.get(), i++);
+  if (const MatchCard_Hero* hero = deck->hero()) {
+    Scope h(v, "hero", 0);
+    v.Field("ref_id", hero->ref_id());
+    v.Field("state", hero->state());
+    v.Field("hp", hero->hp().value);
+    v.Field("revive_remain_frame", hero->revive_remain_frame());
+    v.Field("refill_hp_frame", hero->refill_hp_frame());
+    int64_t k = 0;
+    for (const auto& skill : hero->skills()) VisitSkill(v, skill.get(), k++);
+  }
 }
+
+void VisitBuilder(MatchStateVisitor& v, const MatchCardBuilder& builder) {
+  Scope s(v, "card_builder", 0);
+  v.Field("revision", builder.revision());
+  v.Field("barracks_count", builder.barracks_count());
+  for (int32_t slot = 0; slot < MatchCardBuilder::kSlotCount; ++slot) {
+    Scope q(v, "queue", slot);
+    int64_t k = 0;
+    for (const MatchCard* card : builder.build_queue(slot)) {
+      v.Field("ref_id", card != nullptr ? card->ref_id() : -1);
+      v.Field("at", k++);
+    }
+  }
+}
+
+void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bool with_inputs) {
+  Scope s(v, "member", brain.member_id());
+  v.Field("client_id", brain.client_id());
+  v.Field("team_type", brain.team_type());
+  v.Field("mana", brain.mana_ifloat().value);
+  v.Field("mana_max", brain.mana_max_ifloat().value);
+  v.Field("remain_refill_mana", brain.remain_refill_mana());
+  v.Field("refill_mana_interval", brain.refill_mana_interval());
+  v.Field("tier", brain.tier());
+  v.Field("revision", brain.revision());
+  v.Field("builder_remain", brain.builder_remain());
+  v.Field("builder_max", brain.builder_max());
+  v.Field("mine_count", brain.mine_count());
+  v.Field("enchanced_mine_count", brain.enchanced_mine_count());
+  v.Field("hp_bonus", brain.hp_bonus().value);
+  v.Field("attack_power_bonus", brain.attack_power_bonus().value);
+  v.Field("wait_consume_mana", brain.wait_consume_mana());
+  v.Field("wait_consume_population", brain.wait_consume_population().value);
+  v.Field("last_actor_id", brain.last_actor_id());
+  v.Field("town_hall_id", brain.town_hall_actor() != nullptr ? brain.town_hall_actor()->id() : -1);
+  v.Field("hero_actor_id", brain.hero_actor() != nullptr ? brain.hero_actor()->id() : -1);
+  v.Field("send_surrender", brain.send_surrender());
+  v.Field("is_escape", brain.is_escape);
+  v.Field("last_operation_frame", brain.last_operation_frame);
+  if (with_inputs) {
+    v.Field("single_play_last_send_frame", brain.single_play_last_send_frame());
+    int64_t i = 0;
+    for (const PlayEvent& e : brain.req_play_events()) VisitEvent(v, e, i++);
+    // Frames already applied decide nothing more (and offline they are all
+    // kept, so walking them would grow with the match).
+    const auto& reserved = brain.reserved_sync_frames();
+    for (auto it = reserved.lower_bound(frame); it != reserved.end(); ++it) {
+      Scope r(v, "reserved_frame", it->first);
+      int64_t k = 0;
+      for (const PlayEvent& e : it->second.event_list) VisitEvent(v, e, k++);
+    }
+  }
+  VisitDeck(v, brain.card_deck());
+  VisitBuilder(v, brain.card_builder_view());
+}
+
+// An actor another one points at, as (team, id); a missing one as -1.
+void VisitActorRef(MatchStateVisitor& v, const char* name, const BaseActor* a) {
+  v.Field(name, a != nullptr ? static_cast<int64_t>(a->team_type()) * 1000000 + a->id() : -1);
+}
+
+void VisitRandom(MatchStateVisitor& v, const PrivateRandom* random) {
+  if (random == nullptr) {
+    v.Field("random", -1);
+    return;
+  }
+  Scope s(v, "random", 0);
+  v.Field("first", random->state_first());
+  v.Field("second", random->state_second());
+  // The table folded into one value keeps the field list short.
+  uint64_t folded = 0;
+  for (int32_t i = 0; i < PrivateRandom::kStateTableSize; ++i) {
+    folded = (folded ^ static_cast<uint32_t>(random->state_table()[i])) * 0x100000001b3ull;
+  }
+  v.Field("table", static_cast<int64_t>(folded));
+}
+
+void VisitBuffs(MatchStateVisitor& v, const BuffManager& buffs) {
+  Scope s(v, "buffs", 0);
+  int64_t i = 0;
+  for (const IntFloat& p : buffs.buff_params()) {
+    if (p.value != 0) {
+      v.Field("param_type", i);
+      v.Field("param", p.value);
+    }
+    ++i;
+  }
+  i = 0;
+  buffs.effect_map().ForEach([&](int64_t key, const BuffEffect* e) {
+    Scope b(v, "buff", i++);
+    v.Field("key", key);
+    if (e == nullptr) return;
+    v.Field("id", e->id());
+    v.Field("type", e->type());
+    v.Field("param1", e->param1().value);
+    v.Field("param2", e->param2().value);
+    v.Field("attacker_team_type", e->attacker_team_type());
+    for (const auto& info : e->list_buff_info()) {
+      v.Field("attacker_id", info.attacker_id());
+      v.Field("remain_frame", info.remain_frame());
+    }
+  });
+}
+
+void VisitActor(MatchStateVisitor& v, const BaseActor& a, int64_t index) {
+  Scope s(v, "actor", index);
+  v.Field("id", a.id());
+  v.Field("ref_id", a.ref_id());
+  v.Field("team_type", a.team_type());
+  v.Field("level", a.level());
+  VisitPoint(v, "pos.x", "pos.y", a.target_pos);
+  VisitPoint(v, "destination.x", "destination.y", a.destination_pos);
+  v.Field("cell.x", a.CellPosition().x);
+  v.Field("cell.y", a.CellPosition().y);
+  v.Field("move_speed", a.move_speed.value);
+  v.Field("radius", a.radius.value);
+  v.Field("path_expired_frame", a._path_expired_frame);
+  v.Field("preferred_velocity_step", a.build_preferred_velocity_step);
+  v.Field("hp", a.hp().value);
+  v.Field("hp_max", a.hp_max().value);
+  v.Field("shield", a.shield().value);
+  v.Field("predicted_damage", a.predicted_damage().value);
+  v.Field("attack_power", a.attack_power().value);
+  v.Field("attack_speed", a.attack_speed().value);
+  v.Field("attack_cool_time", a.attack_cool_time().value);
+  v.Field("actor_state", a.actor_state());
+  v.Field("state_end_frame", a.state_end_frame);
+  const Command* cmd = a.cur_command();
+  v.Field("command", cmd != nullptr ? static_cast<int64_t>(cmd->type) : -1);
+  if (cmd != nullptr) {
+    v.Field("command.param", cmd->param);
+    v.Field("command.step", cmd->process_step);
+    VisitPoint(v, "command.pos.x", "command.pos.y", cmd->target_position);
+    VisitActorRef(v, "command.target", cmd->target_actor);
+  }
+  v.Field("command_end_frame", a.command_end_frame);
+  VisitActorRef(v, "attack_target", a.attack_target());
+  VisitPoint(v, "attack_pos.x", "attack_pos.y", a.attack_pos());
+  v.Field("next_attackable_frame", a.next_attackable_frame);
+  v.Field("last_attacked_actor_team_type", a.last_attacked_actor_team_type);
+  v.Field("last_attacked_actor_id", a.last_attacked_actor_id);
+  v.Field("attack_target_stress", a.attack_target_stress);
+  VisitActorRef(v, "help_requester", a.help_requester);
+  VisitActorRef(v, "help_requester_attacker", a.help_requester_attacker);
+  v.Field("help_reserved_time_out_frame", a.help_reserved_time_out_frame);
+  v.Field("next_ask_for_help_frame", a.next_ask_for_help_frame);
+  v.Field("deploy_end_frame", a.deploy_end_frame);
+  v.Field("is_stunned", a.is_stunned());
+  v.Field("is_invisible", a.is_invisible());
+  v.Field("replaced_attack_range", a.replaced_attack_range().value);
+  VisitPoint(v, "look_dir.x", "look_dir.y", a.look_dir());
+  v.Field("reserved_damage_count", static_cast<int64_t>(a.reserved_damage_count()));
+  VisitBuffs(v, a.buff_manager());
+  VisitRandom(v, a._random.get());
+}
+
+// FNV-style mixing of whole 64-bit words, with a marker per scope so that
+// moving a value from one scope into the next changes the hash.
+class HashVisitor final : public MatchStateVisitor {
+ public:
+  void BeginScope(const char* kind, int64_t index) override {
+    mix(0x5c0be11a5c0be11aull ^ static_cast<uint64_t>(kind[0]));
+    mix(static_cast<uint64_t>(index));
+  }
+  void EndScope() override { mix(0xe11d5c0be11d5c0bull); }
+  void Field(const char* name, int64_t value) override {
+    (void)name;
+    mix(static_cast<uint64_t>(value));
+  }
+  uint64_t value() const { return h_ ^ (h_ >> 29); }
+
+ private:
+  void mix(uint64_t w) {
+    h_ = (h_ ^ w) * 0x100000001b3ull;
+    h_ ^= h_ >> 32;
+  }
+  uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+class ListVisitor final : public MatchStateVisitor {
+ public:
+  void BeginScope(const char* kind, int64_t index) override {
+    prefix_.push_back(prefix_.empty() ? std::string() : prefix_.back());
+    prefix_.back() += std::string(kind) + " " + std::to_string(index) + " / ";
+  }
+  void EndScope() override { prefix_.pop_back(); }
+  void Field(const char* name, int64_t value) override {
+    fields.push_back({(prefix_.empty() ? std::string() : prefix_.back()) + name, value});
+  }
+  std::vector<MatchStateField> fields;
+
+ private:
+  std::vector<std::string> prefix_;
+};
 
 }  // namespace
 
-uint64_t MatchStateDigest(const MatchManager& match) {
-  Digest d;
-  d.add(match.frame());
-  d.add(match.reserved_frame());
-  d.add(match.match_remain_frame());
-  d.add(match.is_match_over());
-  d.add(match.surrender_member_id());
-  for (const MatchBrain* brain : match.brains()) {
-    d.add(brain->member_id());
-    d.add(brain->mana_ifloat().value);
-    d.add(brain->remain_refill_mana());
-    d.add(brain->tier());
-    d.add(brain->last_actor_id());
-    d.add(brain->single_play_last_send_frame());
-    for (const PlayEvent& e : brain->req_play_events()) AddEvent(d, e);
-    for (const auto& [frame, sync] : brain->reserved_sync_frames()) {
-      d.add(frame);
-      for (const PlayEvent& e : sync.event_list) AddEvent(d, e);
-    }
-    AddDeck(d, brain->card_deck());
+void VisitMatchState(const MatchManager& match, MatchStateVisitor& v, bool with_inputs) {
+  v.Field("frame", match.frame());
+  if (with_inputs) v.Field("reserved_frame", match.reserved_frame());
+  v.Field("match_remain_frame", match.match_remain_frame());
+  v.Field("is_match_over", match.is_match_over());
+  v.Field("sudden_death_mode", match.sudden_death_mode());
+  v.Field("surrender_member_id", match.surrender_member_id());
+  for (const MatchBrain* brain : match.brains()) VisitBrain(v, *brain, match.frame(), with_inputs);
+  const Field* field = Field::instance();
+  if (field == nullptr) return;
+  v.Field("field.simulated_frame", field->simulated_frame());
+  v.Field("field.actor_revision", field->actor_revision());
+  int64_t i = 0;
+  for (const BaseActor* a : field->actors()) {
+    if (a != nullptr) VisitActor(v, *a, i);
+    ++i;
   }
-  return d.value();
+}
+
+uint64_t MatchStateDigest(const MatchManager& match, bool with_inputs) {
+  HashVisitor v;
+  VisitMatchState(match, v, with_inputs);
+  return v.value();
+}
+
+std::vector<MatchStateField> MatchStateFields(const MatchManager& match, bool with_inputs) {
+  ListVisitor v;
+  VisitMatchState(match, v, with_inputs);
+  return std::move(v.fields);
 }

@@ -1,11 +1,46 @@
 #pragma once
-// A read-only 64-bit digest of the match state that the rules decide: the
-// frame, each member's mana, refill, tier, queued and reserved events, and
-// every card's counters. Two clients of one match have equal digests at
-// every frame; tests and tools compare them.
+// A read-only 64-bit hash of everything that decides a match, in a fixed
+// order: the frame and the match clock, every member (mana and its cap,
+// refill, tier, builders, pending costs, queued and reserved events, the
+// deck with its slots, cards, hero and skill charges, the training queues),
+// the territory's revision, and every actor in spawn order (id, card, team,
+// position, hit points, state, command, target, cooldowns, buffs, pending
+// hits, its random stream's whole state). Nothing view-side enters it, so
+// two clients of one match have equal hashes at every frame and a
+// difference always means a desync. Tests and tools compare them.
+//
+// The same walk also lists the fields by name, so that a difference can be
+// shown field by field (MatchStateFields).
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class MatchManager;
 
-uint64_t MatchStateDigest(const MatchManager& match);
+// Receives the state in the walk's fixed order. A scope groups the fields
+// of one member, card or actor; scopes nest.
+class MatchStateVisitor {
+ public:
+  virtual ~MatchStateVisitor() = default;
+  virtual void BeginScope(const char* kind, int64_t index) = 0;
+  virtual void EndScope() = 0;
+  virtual void Field(const char* name, int64_t value) = 0;
+};
+
+// Walks the state of `match` (and of the live battlefield, when there is
+// one) into `visitor`; changes nothing.
+// Without `with_inputs` the lockstep transport is left out (the frame
+// granted ahead, the queued and reserved input events, the report frame):
+// a replay, which feeds logged frames straight into the rules, has none of
+// it, and its hashes then equal the live run's at every frame.
+void VisitMatchState(const MatchManager& match, MatchStateVisitor& visitor, bool with_inputs = true);
+
+uint64_t MatchStateDigest(const MatchManager& match, bool with_inputs = true);
+
+// One named value of the walk: "member 1 / card 3 / unlock_remain_frame".
+struct MatchStateField {
+  std::string path;
+  int64_t value = 0;
+};
+std::vector<MatchStateField> MatchStateFields(const MatchManager& match, bool with_inputs = true);

@@ -1,0 +1,142 @@
+#include "app/HeadlessMatch.h"
+
+#include <string>
+#include <vector>
+
+#include "app/GameData.h"
+#include "app/ScriptedPlayer.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "field/Field.h"
+#include "field/FieldData.h"
+#include "foundation/SharedRandom.h"
+#include "match/LocalMatchServer.h"
+#include "match/MatchBrain.h"
+#include "match/MatchManager.h"
+#include "match/MatchServerLink.h"
+#include "match/MatchStartMember.h"
+#include "match/MatchStateDigest.h"
+#include "match/TcpMapPacket.h"
+#include "match/TimeScaleControl.h"
+#include "refdata/Const.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefMatchMap.h"
+
+namespace {
+
+constexpr int32_t kPlayerClientId = 1001;
+// The match type of a training match against the computer.
+constexpr int32_t kTrainingMatchType = 4;
+// Frames played past the match's own length and sudden death before the
+// runner stops a match that has not ended.
+constexpr int32_t kOvertimeGuardFrames = 1200;
+
+std::vector<BattleCardItem> DeckOf(const MatchScriptDeck& deck) {
+  std::vector<BattleCardItem> items;
+  items.push_back({deck.hero, 1, 0});
+  for (int32_t card : deck.cards) items.push_back({card, 1, 0});
+  return items;
+}
+
+MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, const MatchScriptDeck& deck,
+                        const HeadlessMatchOptions& options) {
+  MatchStartMember m;
+  m.client_id = client_id;
+  m.user_data.member_id = member_id;
+  m.user_data.team_type = team;
+  m.user_data.name = client_id == 0 ? "computer" : "player";
+  m.array_deck = DeckOf(deck);
+  if (client_id == 0) {
+    m.bot_id = options.bot_id;
+    m.bot_difficulty = options.bot_difficulty;
+  }
+  return m;
+}
+
+void CheckMap(int32_t map_id) {
+  const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(map_id);
+  if (map == nullptr) throw HeadlessMatchError("unknown map id " + std::to_string(map_id));
+  if (!map->castle_pos_3v3.empty() || map_id > 299) {
+    throw HeadlessMatchError("map " + std::to_string(map_id) + " is a team map, not a 1v1 map");
+  }
+}
+
+}  // namespace
+
+HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& options, const MatchScript& script)
+    : options_(options), scripted_(std::make_unique<ScriptedPlayer>(script)) {
+  if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
+  std::string error;
+  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
+  CheckMap(options.map_id);
+  ValidateMatchScript(script, Const::GridCountX, Const::GridCountY);
+
+  try {
+    Start(script);
+  } catch (...) {
+    Teardown();
+    throw;
+  }
+}
+
+void HeadlessMatch::Start(const MatchScript& script) {
+  const HeadlessMatchOptions& options = options_;
+  std::string error;
+  SharedRandom::Seed(options.seed);
+  TimeScaleControl::reset();
+  clock_ = std::make_unique<engine::ManualClock>();
+  engine::EngineOptions engine_options;
+  engine_options.clock = clock_.get();
+  engine_ = std::make_unique<engine::Engine>(engine_options);
+  engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
+  if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+
+  field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
+  FieldData field_data;
+  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
+  field_->Setup(field_data);
+  server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
+  MatchServerLink::Install(server_);
+
+  match_ = MatchManager::InitSingleton();
+  match_->SetMatchType(kTrainingMatchType);
+  match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
+  match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
+  TcpMapPacket start(8);
+  start.put("array_member", std::vector<MatchStartMember>{Member(0, kPlayerClientId, 0, script.player, options),
+                                                          Member(1, 0, 1, script.computer, options)});
+  if (!match_->StartGame(start)) throw HeadlessMatchError("the match refused its start record");
+  match_->setMatchReady();
+  frame_limit_ = options.max_frames > 0
+                     ? options.max_frames
+                     : match_->match_remain_frame() + match_->config_sudden_death_time() + kOvertimeGuardFrames;
+}
+
+HeadlessMatch::~HeadlessMatch() { Teardown(); }
+
+void HeadlessMatch::Teardown() {
+  if (match_ != nullptr && MatchManager::instance() == match_) match_->DestroySingleton();
+  match_ = nullptr;
+  MatchServerLink::Install(nullptr);
+  engine_.reset();
+}
+
+void HeadlessMatch::Step() {
+  scripted_->GiveDueInputs(*match_, player());
+  engine_->Tick(kStepSeconds);
+}
+
+bool HeadlessMatch::finished() const { return match_->is_match_over() || frame() >= frame_limit_; }
+
+int32_t HeadlessMatch::frame() const { return match_->frame(); }
+
+uint64_t HeadlessMatch::hash() const { return MatchStateDigest(*match_); }
+
+MatchBrain& HeadlessMatch::player() const { return *match_->player(); }
+
+MatchBrain& HeadlessMatch::computer() const { return *match_->opponent(); }
+
+int32_t HeadlessMatch::inputs_given() const { return scripted_->given(); }
+
+int32_t HeadlessMatch::inputs_refused() const { return scripted_->refused(); }

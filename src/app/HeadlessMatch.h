@@ -1,0 +1,106 @@
+#pragma once
+// One offline 1v1 match against the computer, headless and as fast as the
+// machine goes: the engine on a manual clock at the match's fixed step, the
+// battlefield, the offline match server inside the client, the computer on
+// team 1 and, on team 0, the player's scripted inputs, each given at its
+// frame through the player's input operations, as a touch would be.
+//
+// The match is a function of its options and script: the seed seeds the
+// engine's shared random source (the computer's picks and the input-side
+// jitter) and is the match id (which seeds the actors' streams).
+//
+// One match at a time per process: the match, the battlefield and the
+// engine are singletons while it lives.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/MatchScript.h"
+
+class BaseActor;
+class Field;
+class LocalMatchServer;
+class MatchBrain;
+class MatchManager;
+class ScriptedPlayer;
+namespace engine {
+class Engine;
+class ManualClock;
+}  // namespace engine
+
+// A match that cannot be set up: bad data, an unknown map, a refused start.
+class HeadlessMatchError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HeadlessMatchOptions {
+  std::filesystem::path data_folder;
+  int32_t map_id = 1;
+  uint32_t seed = 1;
+  // Frames to play at most; 0 plays until the match is over (with a guard
+  // past the match's own length, see HeadlessMatch::frame_limit).
+  int32_t max_frames = 0;
+  int32_t bot_id = 1;
+  int32_t bot_difficulty = 1;
+};
+
+class HeadlessMatch {
+ public:
+  static constexpr double kStepSeconds = 0.1;
+  static constexpr int32_t kFramesPerMinute = 600;
+
+  // Sets the match up and starts it; HeadlessMatchError when it cannot be.
+  // The script must have passed ValidateMatchScript for the map (done here).
+  HeadlessMatch(const HeadlessMatchOptions& options, const MatchScript& script);
+  ~HeadlessMatch();
+  HeadlessMatch(const HeadlessMatch&) = delete;
+  HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+  // One fixed step of the engine: the due scripted inputs, then the step
+  // (a simulation frame once the match runs).
+  void Step();
+  // Over, or at the frame limit.
+  bool finished() const;
+  // Steps until finished; `each_frame` (may be empty) after every new frame.
+  template <class F>
+  void Run(F&& each_frame) {
+    int32_t last = frame();
+    while (!finished()) {
+      Step();
+      if (frame() != last) {
+        last = frame();
+        each_frame(*this);
+      }
+    }
+  }
+
+  int32_t frame() const;
+  // The last frame this run will play.
+  int32_t frame_limit() const { return frame_limit_; }
+  uint64_t hash() const;
+  MatchManager& match() const { return *match_; }
+  MatchBrain& player() const;
+  MatchBrain& computer() const;
+  const HeadlessMatchOptions& options() const { return options_; }
+  // Scripted inputs given so far, and those the input operations refused.
+  int32_t inputs_given() const;
+  int32_t inputs_refused() const;
+
+ private:
+  void Start(const MatchScript& script);
+  // Leaves no match, link or engine behind (also after a failed start).
+  void Teardown();
+
+  HeadlessMatchOptions options_;
+  std::unique_ptr<engine::ManualClock> clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  LocalMatchServer* server_ = nullptr;
+  Field* field_ = nullptr;
+  MatchManager* match_ = nullptr;
+  std::unique_ptr<ScriptedPlayer> scripted_;
+  int32_t frame_limit_ = 0;
+};

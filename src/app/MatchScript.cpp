@@ -1,0 +1,181 @@
+#include "app/MatchScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "match/MatchCardDeck.h"
+#include "match/MatchCard_Hero.h"
+#include "refdata/ConstCodes.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefHero.h"
+
+MatchScriptError::MatchScriptError(int32_t line, const std::string& what)
+    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + what : what), line_(line) {}
+
+namespace {
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  std::vector<std::string_view> fields;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+int32_t ReadInt(std::string_view field, int32_t line, const char* what, int32_t min, int32_t max) {
+  int32_t v = 0;
+  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+  if (ec != std::errc() || end != field.data() + field.size()) {
+    throw MatchScriptError(line, std::string(what) + " is not a whole number: \"" + std::string(field) + "\"");
+  }
+  if (v < min || v > max) {
+    throw MatchScriptError(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) +
+                                     ".." + std::to_string(max));
+  }
+  return v;
+}
+
+void ExpectFieldCount(const std::vector<std::string_view>& f, size_t n, int32_t line, const char* form) {
+  if (f.size() != n) throw MatchScriptError(line, std::string("expected \"") + form + "\"");
+}
+
+void ReadDeck(const std::vector<std::string_view>& f, int32_t line, MatchScript& script) {
+  if (f.size() < 3) throw MatchScriptError(line, "expected \"deck player|computer HERO CARD...\"");
+  MatchScriptDeck* deck = nullptr;
+  if (f[1] == "player") deck = &script.player;
+  if (f[1] == "computer") deck = &script.computer;
+  if (deck == nullptr) throw MatchScriptError(line, "unknown side \"" + std::string(f[1]) + "\" (player or computer)");
+  if (deck->line != 0) throw MatchScriptError(line, "a second deck for " + std::string(f[1]));
+  if (f.size() - 3 > kMatchScriptMaxDeckCards) {
+    throw MatchScriptError(line, "more than " + std::to_string(kMatchScriptMaxDeckCards) + " cards in a deck");
+  }
+  deck->line = line;
+  deck->hero = ReadInt(f[2], line, "hero id", 1, INT32_MAX);
+  for (size_t i = 3; i < f.size(); ++i) deck->cards.push_back(ReadInt(f[i], line, "card id", 1, INT32_MAX));
+}
+
+MatchScriptEvent ReadEvent(const std::vector<std::string_view>& f, int32_t line) {
+  MatchScriptEvent e;
+  e.line = line;
+  e.frame = ReadInt(f[0], line, "frame", 1, kMatchScriptMaxFrame);
+  if (f.size() < 2) throw MatchScriptError(line, "a frame without an action");
+  if (f[1] == "slot") {
+    ExpectFieldCount(f, 4, line, "FRAME slot SLOT ID");
+    e.kind = MatchScriptEvent::Kind::Slot;
+    e.slot = ReadInt(f[2], line, "slot", 0, MatchCardDeck::kSlotCount - 1);
+    e.id = ReadInt(f[3], line, "card id", 1, INT32_MAX);
+    return e;
+  }
+  if (f[1] == "card") {
+    ExpectFieldCount(f, 5, line, "FRAME card ID X Y");
+    e.kind = MatchScriptEvent::Kind::Card;
+    e.id = ReadInt(f[2], line, "card id", 1, INT32_MAX);
+  } else if (f[1] == "skill") {
+    ExpectFieldCount(f, 5, line, "FRAME skill TYPE X Y");
+    e.kind = MatchScriptEvent::Kind::Skill;
+    e.id = ReadInt(f[2], line, "skill type", 0, MatchCard_Hero::kSkillCount - 1);
+  } else if (f[1] == "upgrade") {
+    ExpectFieldCount(f, 2, line, "FRAME upgrade");
+    e.kind = MatchScriptEvent::Kind::Upgrade;
+    return e;
+  } else {
+    throw MatchScriptError(line, "unknown action \"" + std::string(f[1]) + "\" (slot, card, skill or upgrade)");
+  }
+  // The grid check comes with the map; here only the form.
+  e.x = ReadInt(f[3], line, "cell x", INT32_MIN, INT32_MAX);
+  e.y = ReadInt(f[4], line, "cell y", INT32_MIN, INT32_MAX);
+  return e;
+}
+
+const RefActor* KnownActor(int32_t id, int32_t line, const char* what) {
+  const RefActor* row = RefDataManager::GetRefData<RefActor>(id);
+  if (row == nullptr) throw MatchScriptError(line, "unknown " + std::string(what) + " id " + std::to_string(id));
+  return row;
+}
+
+void ValidateDeck(const MatchScriptDeck& deck, const char* side) {
+  KnownActor(deck.hero, deck.line, "hero");
+  if (RefDataManager::GetRefData<RefHero>(deck.hero) == nullptr) {
+    throw MatchScriptError(deck.line, std::string("the ") + side + "'s hero " + std::to_string(deck.hero) +
+                                          " is not a hero");
+  }
+  for (int32_t card : deck.cards) KnownActor(card, deck.line, "card");
+}
+
+}  // namespace
+
+MatchScript ParseMatchScript(std::string_view text) {
+  if (text.size() > kMatchScriptMaxBytes) {
+    throw MatchScriptError(0, "the script is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
+  }
+  MatchScript script;
+  int32_t line_no = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line_no;
+    if (line.size() > kMatchScriptMaxLineBytes) {
+      throw MatchScriptError(line_no, "longer than " + std::to_string(kMatchScriptMaxLineBytes) + " bytes");
+    }
+    if (line.find('\0') != std::string_view::npos) throw MatchScriptError(line_no, "a zero byte");
+    std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.empty()) continue;
+    if (fields[0] == "deck") {
+      ReadDeck(fields, line_no, script);
+      continue;
+    }
+    MatchScriptEvent e = ReadEvent(fields, line_no);
+    if (!script.events.empty() && e.frame < script.events.back().frame) {
+      throw MatchScriptError(line_no, "frame " + std::to_string(e.frame) + " comes before the frame of the line above (" +
+                                          std::to_string(script.events.back().frame) + ")");
+    }
+    script.events.push_back(e);
+  }
+  if (script.player.line == 0) throw MatchScriptError(0, "the script gives no \"deck player\" line");
+  if (script.computer.line == 0) throw MatchScriptError(0, "the script gives no \"deck computer\" line");
+  return script;
+}
+
+void ValidateMatchScript(const MatchScript& script, int32_t grid_x, int32_t grid_y) {
+  ValidateDeck(script.player, "player");
+  ValidateDeck(script.computer, "computer");
+  const std::vector<int32_t>& cards = script.player.cards;
+  for (const MatchScriptEvent& e : script.events) {
+    if (e.kind == MatchScriptEvent::Kind::Upgrade) continue;
+    const bool in_cards = std::find(cards.begin(), cards.end(), e.id) != cards.end();
+    if (e.kind == MatchScriptEvent::Kind::Slot) {
+      if (!in_cards) throw MatchScriptError(e.line, "card " + std::to_string(e.id) + " is not in the player's deck");
+      continue;
+    }
+    if (e.x < 0 || e.x >= grid_x || e.y < 0 || e.y >= grid_y) {
+      throw MatchScriptError(e.line, "cell (" + std::to_string(e.x) + ", " + std::to_string(e.y) +
+                                         ") is off the map's " + std::to_string(grid_x) + " x " +
+                                         std::to_string(grid_y) + " cells");
+    }
+    if (e.kind != MatchScriptEvent::Kind::Card) continue;
+    const bool in_deck =
+        in_cards || e.id == script.player.hero || e.id == Const::ActorID_Mine || e.id == Const::ActorID_Camp;
+    if (!in_deck) throw MatchScriptError(e.line, "card " + std::to_string(e.id) + " is not in the player's deck");
+  }
+}
+
+MatchScript LoadMatchScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw MatchScriptError(0, "cannot read the script \"" + path + "\"");
+  std::string text;
+  text.resize(kMatchScriptMaxBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return ParseMatchScript(text);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Gives the scripted inputs of a match to the player's rules state at their
+// frames, through its input operations, as the battle screen gives a
+// player's touches: a card play at a cell, a hero skill aimed at a cell, a
+// town-hall upgrade. What the operations refuse (no mana yet, a card still
+// locked) is counted and dropped, as a touch would be.
+
+#include <cstdint>
+
+#include "app/MatchScript.h"
+
+class MatchBrain;
+class MatchManager;
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(const MatchScript& script) : script_(script) {}
+
+  // Gives every scripted input due by the match's current frame.
+  void GiveDueInputs(MatchManager& match, MatchBrain& player);
+
+  int32_t given() const { return given_; }
+  int32_t refused() const { return refused_; }
+
+ private:
+  bool Give(MatchManager& match, MatchBrain& player, const MatchScriptEvent& e);
+
+  MatchScript script_;
+  size_t next_ = 0;
+  int32_t given_ = 0;
+  int32_t refused_ = 0;
+};
