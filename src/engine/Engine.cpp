@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "foundation/AsyncJobManager.h"
+#include "foundation/ListCache.h"
 
 namespace engine {
 namespace {
@@ -26,11 +27,13 @@ void Guarded(const Component& component, const char* what, Call&& call) {
   }
 }
 
-std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& list) {
-  std::vector<Ref<Component>> refs;
+// Handles of an object's components, taken before callbacks run that may
+// add or remove some. The list comes from a pool of lists (so objects that
+// are activated and deactivated all the time, like pooled clones, cost no
+// heap once warm).
+void Snapshot(const std::vector<std::unique_ptr<Component>>& list, std::vector<Ref<Component>>& refs) {
   refs.reserve(list.size());
   for (const auto& component : list) refs.emplace_back(component.get());
-  return refs;
 }
 
 std::filesystem::path StoreFile(const std::filesystem::path& persistent_root) {
@@ -115,9 +118,10 @@ void Engine::ForEachRunning(Call&& call) {
 
 void Engine::RunPendingStarts() {
   while (!pending_starts_.empty()) {
-    std::vector<Ref<Component>> batch = std::move(pending_starts_);
-    pending_starts_.clear();
-    for (Ref<Component>& ref : batch) {
+    // Swapped with a pooled list: both keep their capacity.
+    PooledList<Ref<Component>> batch;
+    batch->swap(pending_starts_);
+    for (Ref<Component>& ref : *batch) {
       Component* component = ref.get();
       if (component == nullptr) continue;
       component->start_queued_ = false;
@@ -154,29 +158,35 @@ void Engine::Disable(Component& component) {
 }
 
 void Engine::Activate(GameObject& object) {
-  std::vector<Ref<Component>> components = Snapshot(object.components_);
-  for (Ref<Component>& ref : components) {
-    Component* component = ref.get();
-    if (component != nullptr && object.activeInHierarchy()) AwakeAndEnable(*component);
+  {
+    PooledList<Ref<Component>> components;
+    Snapshot(object.components_, *components);
+    for (Ref<Component>& ref : *components) {
+      Component* component = ref.get();
+      if (component != nullptr && object.activeInHierarchy()) AwakeAndEnable(*component);
+    }
   }
-  std::vector<Ref<GameObject>> children;
-  for (auto& child : object.children_) children.emplace_back(child.get());
-  for (Ref<GameObject>& child : children) {
+  PooledList<Ref<GameObject>> children;
+  for (auto& child : object.children_) children->emplace_back(child.get());
+  for (Ref<GameObject>& child : *children) {
     if (child && child->parent_ == &object && child->activeInHierarchy()) Activate(*child);
   }
 }
 
 void Engine::Deactivate(GameObject& object) {
-  std::vector<Ref<Component>> components = Snapshot(object.components_);
-  for (Ref<Component>& ref : components) {
-    Component* component = ref.get();
-    if (component == nullptr) continue;
-    routines_.StopAll(*component);
-    if (!object.activeInHierarchy()) Disable(*component);
+  {
+    PooledList<Ref<Component>> components;
+    Snapshot(object.components_, *components);
+    for (Ref<Component>& ref : *components) {
+      Component* component = ref.get();
+      if (component == nullptr) continue;
+      routines_.StopAll(*component);
+      if (!object.activeInHierarchy()) Disable(*component);
+    }
   }
-  std::vector<Ref<GameObject>> children;
-  for (auto& child : object.children_) children.emplace_back(child.get());
-  for (Ref<GameObject>& child : children) {
+  PooledList<Ref<GameObject>> children;
+  for (auto& child : object.children_) children->emplace_back(child.get());
+  for (Ref<GameObject>& child : *children) {
     if (child && child->parent_ == &object && child->active_self_) Deactivate(*child);
   }
 }

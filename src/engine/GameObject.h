@@ -82,6 +82,9 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same, appended to `found` (a caller's reused list: no heap once warm).
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
   // This object, then its ancestors.
   template <typename T>
   T* GetComponentInParent() const;
@@ -167,11 +170,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
+  GetComponentsInChildren(found, includeInactive);
+  return found;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
   VisitPreOrder(includeInactive, [&found](const GameObject& object) {
-    for (T* match : object.GetComponents<T>()) found.push_back(match);
+    for (const auto& component : object.components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
     return true;
   });
-  return found;
 }
 
 template <typename T>

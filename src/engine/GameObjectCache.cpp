@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Messages.h"
+#include "foundation/ListCache.h"
 
 namespace {
 
@@ -116,12 +117,15 @@ void GameObjectCache::WarmUp(const engine::Transform& source, int count, int typ
 void GameObjectCache::Init(engine::Transform& tr) {
   engine::GameObject* object = tr.gameObject();
   object->SetActive(true);
-  std::vector<engine::Ref<engine::Component>> components;
-  for (engine::Component* c : object->GetComponentsInChildren<engine::Component>()) components.emplace_back(c);
-  for (auto& c : components) {
+  // Pooled lists: effects and actors come back through here every few frames.
+  PooledList<engine::Component*> found;
+  object->GetComponentsInChildren<engine::Component>(*found);
+  PooledList<engine::Ref<engine::Component>> components;
+  for (engine::Component* c : *found) components->emplace_back(c);
+  for (auto& c : *components) {
     if (c) Guarded(*c, "Awake", [&c] { c->Awake(); });
   }
-  for (auto& c : components) {
+  for (auto& c : *components) {
     if (c) Guarded(*c, "Start", [&c] { c->Start(); });
   }
 }
@@ -129,9 +133,9 @@ void GameObjectCache::Init(engine::Transform& tr) {
 void GameObjectCache::DeliverDeleteMessage(engine::GameObject& object) {
   // Delivered directly: a free clone released again sits under the inactive
   // holder, where the scene's own messages would not reach it.
-  std::vector<engine::Ref<engine::Component>> components;
-  for (int i = 0; i < object.componentCount(); ++i) components.emplace_back(object.GetComponentAt(i));
-  for (auto& c : components) {
+  PooledList<engine::Ref<engine::Component>> components;
+  for (int i = 0; i < object.componentCount(); ++i) components->emplace_back(object.GetComponentAt(i));
+  for (auto& c : *components) {
     if (c) engine::MessageRegistry::Instance().Deliver(*c, "OnDeleteByGameObjectCache", {});
   }
 }

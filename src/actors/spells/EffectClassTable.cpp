@@ -20,8 +20,10 @@ Entry Of(std::string_view name) {
   return {name,
           [](engine::GameObject& o) -> Effect_Single* {
             // The exact class: a base-class component does not stand in.
-            for (T* c : o.GetComponents<T>()) {
-              if (typeid(*c) == typeid(T)) return c;
+            // Walked in place: every spawn of a pooled effect asks this.
+            for (int i = 0; i < o.componentCount(); ++i) {
+              engine::Component* c = o.GetComponentAt(i);
+              if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
             }
             return nullptr;
           },
