@@ -2,7 +2,11 @@
 // Makes the members' log parts when a match is set up. The default makes
 // none; the match-log code installs the real one.
 
+#include <memory>
+
 #include "match/MatchPlayerLog.h"
+
+class MatchLog;
 
 class MatchBrain;
 
@@ -19,6 +23,11 @@ class MatchLogService {
     (void)brain;
     return nullptr;
   }
+  // The running match's log, or null when the match keeps none. The end of
+  // the match stores its length and the server's two answers in it.
+  virtual MatchLog* match_log() { return nullptr; }
+  // The same log, shared: a battle-log entry holds it past the next match.
+  virtual std::shared_ptr<MatchLog> match_log_shared() { return nullptr; }
 
  private:
   static MatchLogService& default_service() {

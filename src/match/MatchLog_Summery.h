@@ -32,6 +32,34 @@ class MatchLog_Summery {
   // Key 1 of mana_gain_type, or 0.
   int32_t mana_gain_unit_return() const;
 
+  // ---- recording (during the match) ----
+  // Each updates the summary; the ones the live report carries also mark
+  // the change record and copy the changed totals into it.
+  void Record_Tier(int32_t tier);
+  void Record_Tier2_UpgradeTime(int32_t frame);
+  void Record_Tier3_UpgradeTime(int32_t frame);
+  void Record_ManaGain(int32_t frame, float delta, int32_t gain_type);
+  void Record_ManaSpent(int32_t frame, int32_t type, float delta);
+  void Record_UnitBuild(int32_t ref_id);
+  void Record_UnitKill(int32_t ref_id);
+  void Recored_HeroKill_Minites(int32_t frame);
+  void Record_HeroKill();
+  void Record_HeroDeath();
+  void Record_UnitUnlock(int32_t frame, int32_t card_id, int32_t slot_id, int32_t random,
+                         const BattleCardItem* card);
+  void Record_BuildingConstruct(int32_t ref_id);
+  void Record_BuildingDestroy(int32_t ref_id);
+  void Record_ReturnCommand() { ++return_command_count; }
+  void Record_UseSpellSeer() { ++use_spell_seer_count; }
+  // Hands the changes since the last report to `members` under that id and
+  // starts a new change record carrying the current totals; nothing when
+  // nothing changed.
+  void flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& members);
+  // The match minute of a frame (from 0), in single precision as peers
+  // compute it.
+  static int32_t MatchMinute(int32_t frame);
+  // ---- end of recording ----
+
   // The int -> int map form of the log.
   static void PackPrimitiveDictionary(MsgPackWriter& w, const IntMap& map) { PackIntMap(w, map); }
   static IntMap UnpackPrimitveDictionary(MsgPackReader& r) {

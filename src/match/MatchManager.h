@@ -102,6 +102,11 @@ class MatchManager : public engine::Component {
   const RefMatchMap* ref_map() const { return _ref_map; }
   int32_t match_type() const { return _match_type; }
   int64_t match_id() const { return _match_id; }
+  // ---- match log header ----
+  int32_t server_id() const { return _server_id; }
+  int32_t training_ai_bot_id() const { return _training_ai_bot_id; }
+  int32_t training_ai_difficulty() const { return _training_ai_difficulty; }
+  // ---- end of match log header ----
   bool mirror() const { return _mirror; }
   bool start_game() const { return _start_game; }
   bool is_match_over() const { return _is_match_over; }

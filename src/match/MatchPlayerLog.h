@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/BattleCardItem.h"
 #include "match/MatchMessages.h"
 #include "match/PlayEvent.h"
 
@@ -23,6 +24,33 @@ class MatchPlayerLog {
   virtual void Record_ManaSpent(int32_t frame, int32_t type, int32_t amount) {
     (void)frame, (void)type, (void)amount;
   }
+  // ---- battle events ----
+  // A building of another member destroyed by this member's actor.
+  virtual void Record_BuildingDestroy(int32_t ref_id) { (void)ref_id; }
+  // An actor of another member killed by this member's actor.
+  virtual void Record_UnitKill(int32_t ref_id) { (void)ref_id; }
+  // An enemy hero killed by this member's actor at that frame.
+  virtual void Recored_HeroKill_Minites(int32_t frame) { (void)frame; }
+  // ---- end of battle events ----
+  // ---- summary recording ----
+  // A town-hall tier reached, and the frame of reaching tier 2 or 3.
+  virtual void Record_Tier(int32_t tier) { (void)tier; }
+  virtual void Record_Tier2_UpgradeTime(int32_t frame) { (void)frame; }
+  virtual void Record_Tier3_UpgradeTime(int32_t frame) { (void)frame; }
+  // A unit trained and paid for, or a spell cast (the card's real id).
+  virtual void Record_UnitBuild(int32_t ref_id) { (void)ref_id; }
+  // The member's own hero died (not counted in a replay).
+  virtual void Record_HeroDeath() {}
+  // A card put into a card slot; `random` 1 for a drawn card. `card` may be
+  // null.
+  virtual void Record_UnitUnlock(int32_t frame, int32_t card_id, int32_t slot_id, int32_t random,
+                                 const BattleCardItem* card) {
+    (void)frame, (void)card_id, (void)slot_id, (void)random, (void)card;
+  }
+  virtual void Record_BuildingConstruct(int32_t ref_id) { (void)ref_id; }
+  virtual void Record_ReturnCommand() {}
+  virtual void Record_UseSpellSeer() {}
+  // ---- end of summary recording ----
   // Adds the changes since the last flush, when there are any, under that
   // member id.
   virtual void flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& list) {

@@ -1,0 +1,18 @@
+#include "match/MatchLog_RecordMember.h"
+
+#include "match/MatchBrain.h"
+
+MatchLog_Player MatchLog_RecordMember::CreateRecord(const MatchBrain& brain) {
+  MatchLog_Player p;
+  p.client_id = brain.client_id();
+  p.user_data = brain.user_data();
+  p.deck_list = brain.deck_list();
+  // No guild badge: the member descriptions of the battle-log entry carry it.
+  p.summery = MatchLog_Summery::Create();
+  return p;
+}
+
+MatchLog_RecordMember::MatchLog_RecordMember(const MatchBrain& brain) : own_(CreateRecord(brain)) {}
+
+MatchLog_RecordMember::MatchLog_RecordMember(std::shared_ptr<MatchLog> log, size_t index)
+    : log_(std::move(log)), index_(index) {}

@@ -1,0 +1,31 @@
+#pragma once
+// The rules state of a logged player in a replay: set up from the member's
+// logged record, it receives the logged events at their frames through the
+// same dispatcher a live match uses, so the rules refuse whatever they would
+// refuse live. What it applies is recorded into a fresh record; the played
+// record stays as it was read.
+
+#include <cstdint>
+
+#include "match/MatchBrain.h"
+#include "match/MatchLog_Player.h"
+
+class MatchBrain_Replay : public MatchBrain {
+ public:
+  bool is_replay_player() const override { return true; }
+
+  // No guild badge and no hero report: the replay is no match of the
+  // viewer's. The rest as a live member.
+  void SetPlayer(int32_t member_id, int32_t client_id, const BattleUserData& user_data,
+                 const std::vector<BattleCardItem>& deck_list, const BattleGuildData& guild_data) override;
+  // The starting mana was recorded when the match was played.
+  void recordInitialManaGain() override {}
+
+  // The member's record as the log holds it (the result screens read its
+  // statistics), or null.
+  const MatchLog_Player* player_log() const { return _player_log; }
+  void set_player_log(const MatchLog_Player* record) { _player_log = record; }
+
+ private:
+  const MatchLog_Player* _player_log = nullptr;
+};

@@ -1,0 +1,330 @@
+#include "replay/MatchManager_Replay.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/FloatVector.h"
+#include "foundation/FrameTime.h"
+#include "foundation/ObjectFactory.h"
+#include "match/MatchBrain_AI.h"
+#include "match/MatchServerLink.h"
+#include "match/TimeScaleControl.h"
+#include "refdata/ConstCodes.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefMatchConfig.h"
+#include "replay/MatchBrain_Replay.h"
+#include "replay/MatchServerLink_Replay.h"
+
+namespace {
+
+constexpr size_t kMaxMembers = 6;
+// More cards than any deck has; a longer list is no deck a match made.
+constexpr size_t kMaxDeckCards = 32;
+constexpr int32_t kActorTypeHero = 3;
+
+int32_t DescriptionInt(const nlohmann::json* description, const char* key, int32_t fallback) {
+  if (description == nullptr) return fallback;
+  auto it = description->find(key);
+  if (it == description->end() || !it->is_number_integer()) return fallback;
+  int64_t v = it->get<int64_t>();
+  return v < INT32_MIN || v > INT32_MAX ? fallback : static_cast<int32_t>(v);
+}
+
+// What a live start would refuse of one member's record, or empty.
+std::string CheckMember(const MatchLog_Player& p, size_t index) {
+  if (!p.user_data) return fmt::format("member {} has no profile", index);
+  if (p.user_data->member_id != static_cast<int32_t>(index)) {
+    return fmt::format("member {} names member id {}", index, p.user_data->member_id);
+  }
+  if (p.user_data->team_type != 0 && p.user_data->team_type != 1) {
+    return fmt::format("member {} plays for team {}", index, p.user_data->team_type);
+  }
+  if (!p.deck_list || p.deck_list->empty()) return fmt::format("member {} has no deck", index);
+  if (p.deck_list->size() > kMaxDeckCards) return fmt::format("member {} has {} cards", index, p.deck_list->size());
+  for (size_t c = 0; c < p.deck_list->size(); ++c) {
+    const BattleCardItem& item = (*p.deck_list)[c];
+    const RefActor* row = RefActor::GetActor(item.ref_id, false);
+    if (row == nullptr) return fmt::format("member {} plays unknown card {}", index, item.ref_id);
+    if (c == 0 && row->type != kActorTypeHero) {
+      return fmt::format("member {} has no hero first (card {})", index, item.ref_id);
+    }
+    if (item.level < 1) return fmt::format("member {} plays card {} at level {}", index, item.ref_id, item.level);
+  }
+  return {};
+}
+
+}  // namespace
+
+MatchManager_Replay::~MatchManager_Replay() {
+  DeleteBrains();
+  if (_instance_replay == this) _instance_replay = nullptr;
+}
+
+MatchManager_Replay* MatchManager_Replay::InitSingleton_Replay() {
+  if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
+  engine::GameObject* object = engine::Engine::Instance().CreateGameObject("MatchManager_Replay");
+  auto* m = object->AddComponent<MatchManager_Replay>();
+  _instance_replay = m;
+  SetInstance(m);
+  m->Init();
+  return m;
+}
+
+void MatchManager_Replay::DestroySingleton() {
+  MatchManager::DestroySingleton();
+  if (_instance_replay == this) _instance_replay = nullptr;
+}
+
+std::shared_ptr<UserMatchLog4> MatchManager_Replay::MakeEntry(std::shared_ptr<MatchLog> log, int32_t viewer_user_id) {
+  auto entry = std::make_shared<UserMatchLog4>();
+  entry->user_id = viewer_user_id;
+  if (log != nullptr) {
+    entry->match_id = log->match_id;
+    entry->match_type = log->match_type;
+    entry->map_id = log->training_field;
+    entry->refdata_revision = log->ref_data_revision;
+    entry->elapsed_frame = log->elapsed_frame;
+    entry->elapsed_sec = floatvector_detail::TruncToInt32(log->elapsed_seconds());
+    for (size_t i = 0; i < log->members.size() && i < kMaxMembers; ++i) {
+      const MatchLog_Player& p = log->members[i];
+      nlohmann::ordered_json d;
+      d["user_id"] = p.client_id;
+      d["team_type"] = p.user_data ? p.user_data->team_type : 0;
+      d["role_type"] = p.user_data ? p.user_data->role_type : 0;
+      d["player_icon"] = 0;
+      entry->setMember(static_cast<int32_t>(i), d);
+    }
+    entry->replay_data = UserMatchLogReplay::Create(viewer_user_id, log->match_id, log);
+  }
+  return entry;
+}
+
+void MatchManager_Replay::PrepareMatch(std::shared_ptr<UserMatchLog4> entry) {
+  _user_match_log = std::move(entry);
+  _replay_data = _user_match_log != nullptr ? _user_match_log->getMatchLog() : nullptr;
+  if (_user_match_log != nullptr) {
+    _match_id = _user_match_log->match_id;
+    SetMatchType(_user_match_log->match_type);
+  }
+  if (_replay_data != nullptr) {
+    _match_id = _replay_data->match_id;
+    SetMatchType(_replay_data->match_type);
+    SetTrainingOption(_replay_data->training_field, 0, _replay_data->training_ai_bot_id,
+                      _replay_data->training_ai_difficulty);
+  }
+  _server_id = -1;
+  _server_ip.clear();
+  _server_port = -1;
+}
+
+std::string MatchManager_Replay::CheckReplayable() const {
+  const MatchLog* log = _replay_data.get();
+  if (log == nullptr) return "replay refused : no match log";
+  if (log->match_type == Const::MatchType_Tutorial) return "can't reply turorial match";
+  if (log->match_type == Const::MatchType_ChallengeMode || log->match_type == Const::MatchType_SingleMode) {
+    return fmt::format("replay refused : match type {} is not replayed", log->match_type);
+  }
+  int32_t revision =
+      floatvector_detail::TruncToInt32(RefMatchConfig::GetValue(Const::MatchConfig_ReplayRevision));
+  if (log->ref_data_revision != revision) {
+    return fmt::format("replay refused : reference data revision {} (this client has {})", log->ref_data_revision,
+                       revision);
+  }
+  if (log->tick_interval != 0.1f) return fmt::format("replay refused : frame interval {}", log->tick_interval);
+  if (log->elapsed_frame < 0) return fmt::format("replay refused : final frame {}", log->elapsed_frame);
+  if (log->members.empty() || log->members.size() > kMaxMembers) {
+    return fmt::format("replay refused : {} members", log->members.size());
+  }
+  for (size_t i = 0; i < log->members.size(); ++i) {
+    if (std::string why = CheckMember(log->members[i], i); !why.empty()) return "replay refused : " + why;
+  }
+  bool has_player = false;
+  for (const MatchLog_Player& p : log->members) has_player = has_player || p.client_id != 0;
+  if (!has_player) return "replay refused : no player member";
+  const MatchLog_Player& viewer = log->members[static_cast<size_t>(ViewerMember())];
+  if (log->getOpponentTeamMainMember(viewer.user_data->team_type) == nullptr) return "replay refused : no opponent";
+  return {};
+}
+
+// The entry's user when a member is theirs, else the entry's member, else
+// member 0.
+int32_t MatchManager_Replay::ViewerMember() const {
+  const std::vector<MatchLog_Player>& members = _replay_data->members;
+  int32_t user = _user_match_log != nullptr ? _user_match_log->user_id : 0;
+  for (size_t i = 0; user != 0 && i < members.size(); ++i) {
+    if (members[i].client_id == user) return static_cast<int32_t>(i);
+  }
+  int32_t member = _user_match_log != nullptr ? _user_match_log->member_id : 0;
+  return member >= 0 && static_cast<size_t>(member) < members.size() ? member : 0;
+}
+
+std::vector<MatchStartMember> MatchManager_Replay::StartMembers() const {
+  std::vector<MatchStartMember> out;
+  out.reserve(_replay_data->members.size());
+  for (size_t i = 0; i < _replay_data->members.size(); ++i) {
+    const MatchLog_Player& p = _replay_data->members[i];
+    const nlohmann::json* d =
+        _user_match_log != nullptr ? _user_match_log->getMember(static_cast<int32_t>(i)) : nullptr;
+    MatchStartMember m;
+    m.client_id = p.client_id;
+    m.user_data = *p.user_data;
+    m.array_deck = *p.deck_list;
+    m.guild_data = p.guild_data.value_or(BattleGuildData{});
+    m.user_grade = DescriptionInt(d, "user_grade", p.user_data->user_grade);
+    m.player_icon = DescriptionInt(d, "player_icon", 0);
+    if (p.client_id == 0) {
+      m.bot_id = _replay_data->training_ai_bot_id;
+      m.bot_difficulty = _replay_data->training_ai_difficulty;
+    }
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+bool MatchManager_Replay::StartGame_Replay() {
+  _refusal = CheckReplayable();
+  if (!_refusal.empty()) {
+    engine::LogError("{}", _refusal);
+    return false;
+  }
+  // The live start wants the local client among the members: the viewer's,
+  // or any player's when the viewer is the computer.
+  _viewer_member = ViewerMember();
+  _viewer_client_id = _replay_data->members[static_cast<size_t>(_viewer_member)].client_id;
+  for (size_t i = 0; _viewer_client_id == 0 && i < _replay_data->members.size(); ++i) {
+    _viewer_client_id = _replay_data->members[i].client_id;
+  }
+  _replay_logs.clear();
+  for (MatchLog_Player& p : _replay_data->members) {
+    p.getSyncFrames();
+    _replay_logs.push_back(&p);
+  }
+  _fresh_records.records.clear();
+
+  // The live set-up path, with the viewer as the local client and fresh
+  // records as the members' logs; nothing reaches the installed server or
+  // the installed recorder.
+  TcpMapPacket start(8);
+  start.put("array_member", StartMembers());
+  MatchServerLink* link = &MatchServerLink::current();
+  MatchLogService* service = &MatchLogService::current();
+  MatchServerLink_Replay replay_link(_viewer_client_id);
+  MatchServerLink::Install(&replay_link);
+  MatchLogService::Install(&_fresh_records);
+  bool started = MatchManager::StartGame(start);
+  MatchServerLink::Install(link);
+  MatchLogService::Install(service);
+  if (!started) {
+    _refusal = "replay refused : the members could not be set up";
+    engine::LogError("{}", _refusal);
+    DeleteBrains();
+    return false;
+  }
+  _is_pause = false;
+  _replay_finished = false;
+  engine::Log("match_start: frame_rate:{0}", _frame);
+  return true;
+}
+
+MatchBrain* MatchManager_Replay::CreatePlayerBrain(const MatchStartMember& m) {
+  if (m.client_id == 0) {
+    // The live set-up of the computer member, with the log's bot and
+    // difficulty; its decisions are its logged events.
+    MatchBrain* ai = MatchManager::CreatePlayerBrain(m);
+    if (ai->is_ai()) static_cast<MatchBrain_AI*>(ai)->set_process_ai(false);
+    return ai;
+  }
+  const BattleUserData& u = m.user_data;
+  auto* brain = ObjectFactory::Pop<MatchBrain_Replay>();
+  brain->Reset(u.team_type);
+  brain->SetPlayer(u.member_id, m.client_id, u, m.array_deck, m.guild_data);
+  size_t id = static_cast<size_t>(u.member_id);
+  brain->set_player_log(id < _replay_logs.size() ? _replay_logs[id] : nullptr);
+  return brain;
+}
+
+void MatchManager_Replay::DeleteBrains() {
+  for (MatchBrain* brain : _brains) {
+    if (brain == nullptr) continue;
+    brain->SetMatchLogger(nullptr);
+    if (brain->is_ai()) {
+      ObjectFactory::Push(static_cast<MatchBrain_AI*>(brain));
+    } else if (brain->is_replay_player()) {
+      auto* replay = static_cast<MatchBrain_Replay*>(brain);
+      replay->set_player_log(nullptr);
+      ObjectFactory::Push(replay);
+    } else {
+      ObjectFactory::Push(brain);
+    }
+  }
+  _brains.clear();
+  _player = _opponent = nullptr;
+}
+
+void MatchManager_Replay::makeBrainShortcut() {
+  _player = _opponent = nullptr;
+  if (_brains.empty()) return;
+  _player = getBrain(_viewer_member);
+  if (_player == nullptr) _player = _brains[0];
+  for (MatchBrain* brain : _brains) {
+    if (brain != _player && brain->team_type() != _player->team_type() && brain->user_data().role_type == 0) {
+      _opponent = brain;
+    }
+  }
+}
+
+void MatchManager_Replay::FixedStepTick() {
+  if (!_start_game || _wait_ready || _is_pause || _replay_data == nullptr) return;
+  ++_frame;
+  ProcessReplayEvent(_frame);
+  doStep();
+  if (_frame == _replay_data->elapsed_frame) FinishReplay();
+}
+
+void MatchManager_Replay::ProcessReplayEvent(int32_t target_frame) {
+  for (size_t i = 0; i < _brains.size() && i < _replay_logs.size(); ++i) {
+    if (const SyncFrame* f = _replay_logs[i]->getSyncFrame(target_frame)) _brains[i]->ProcessSync(*f);
+  }
+}
+
+void MatchManager_Replay::FinishReplay() {
+  _replay_finished = true;
+  _start_game = false;
+  TimeScaleControl::reset();
+  engine::Log("replay end : frame {0}", _frame);
+}
+
+void MatchManager_Replay::Pause(bool pause) {
+  _is_pause = pause;
+  _start_game = !pause;
+}
+
+void MatchManager_Replay::CancelReplay() {
+  if (!_start_game && !_is_pause) return;
+  _start_game = false;
+  _is_pause = false;
+  TimeScaleControl::reset();
+}
+
+int32_t MatchManager_Replay::replay_remain_time() const {
+  if (_replay_data == nullptr) return 0;
+  return static_cast<int32_t>(std::ceil(FrameTime::FrameToTime(_replay_data->elapsed_frame - _frame)));
+}
+
+const MatchLog_Player* MatchManager_Replay::fresh_record(int32_t member_id) const {
+  MatchBrain* brain = getBrain(member_id);
+  if (brain == nullptr) return nullptr;
+  for (const auto& r : _fresh_records.records) {
+    if (static_cast<const MatchPlayerLog*>(r.get()) == brain->player_match_log()) return &r->record();
+  }
+  return nullptr;
+}
+
+void MatchManager_Replay::EndGame_Surrender(int32_t member_id) {
+  if (_surrender_member_id < 0) _surrender_member_id = member_id;
+}

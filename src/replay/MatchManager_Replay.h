@@ -1,0 +1,106 @@
+#pragma once
+// Plays a finished match again from its match log, with no server: the
+// members are set up from the log through the live set-up path, each
+// member's logged events are fed to its rules at their frames through the
+// live dispatcher, and the simulation steps as it did live. The end is the
+// log's final frame alone; nothing is sent and no log of the replay is kept.
+//
+// A log is outside data like a peer's input: before anything is set up, a
+// log that a live start would refuse (members, decks, teams, opponent), of
+// a kind this client does not replay, or of other reference data is refused
+// with one line.
+//
+// A computer member (client id 0) replays as the computer's rules state with
+// its thinking off: its logged events are its decisions, and its bot and
+// difficulty, which its own rules read, come from the log.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/MatchLog.h"
+#include "match/MatchManager.h"
+#include "replay/MatchLogService_Replay.h"
+#include "userdata/UserMatchLog4.h"
+
+class MatchManager_Replay : public MatchManager {
+ public:
+  ~MatchManager_Replay() override;
+
+  // Destroys any session and makes a replay session, on a scene object
+  // "MatchManager_Replay", the current one.
+  static MatchManager_Replay* InitSingleton_Replay();
+  static MatchManager_Replay* instance_replay() { return _instance_replay; }
+  // An entry for a log kept outside a battle log (a saved file): member
+  // descriptions taken from the log, viewed by that user.
+  static std::shared_ptr<UserMatchLog4> MakeEntry(std::shared_ptr<MatchLog> log, int32_t viewer_user_id);
+
+  void DestroySingleton() override;
+  // The entry to replay; its log is parsed here when it was not yet.
+  void PrepareMatch(std::shared_ptr<UserMatchLog4> entry);
+  // Why the prepared entry cannot be replayed, or empty when it can.
+  std::string CheckReplayable() const;
+  // Sets the replay up at frame 0, waiting for ready. False, with the
+  // refusal logged as one error line and kept in `refusal()`, when the log
+  // is refused; nothing is set up then.
+  bool StartGame_Replay();
+  const std::string& refusal() const { return _refusal; }
+
+  // Playback waits for this, as a live match waits for the card hand.
+  void setMatchReady() override { _wait_ready = false; }
+  // One frame per fixed step while started, ready and not paused.
+  void FixedStepTick() override;
+  // The computer's thinking is off in a replay; nothing else runs per
+  // rendered frame.
+  void RenderFrameTick() override {}
+  // Each member's logged events of that frame, in member order, each
+  // member's in recorded order.
+  void ProcessReplayEvent(int32_t target_frame);
+  void Pause(bool pause);
+  // Stops playback (only while started or paused).
+  void CancelReplay();
+
+  bool is_replay() const override { return true; }
+  bool is_paused() const { return _is_pause; }
+  // The log's final frame was played.
+  bool replay_finished() const { return _replay_finished; }
+  const std::shared_ptr<MatchLog>& replay_data() const { return _replay_data; }
+  const std::shared_ptr<UserMatchLog4>& user_match_log() const { return _user_match_log; }
+  // Whole seconds left to the final frame, rounded up.
+  int32_t replay_remain_time() const;
+  // The fresh record of each member: what the rules applied in this
+  // viewing.
+  const MatchLog_Player* fresh_record(int32_t member_id) const;
+
+  // The end of a replay is the log's final frame: nothing ends it early and
+  // nothing is reported. A surrender is kept as state, as live.
+  void EndGame_Surrender(int32_t member_id) override;
+  void processTownHallDestroied() override {}
+
+ protected:
+  MatchBrain* CreatePlayerBrain(const MatchStartMember& member) override;
+  void DeleteBrains() override;
+  // The local member is the viewer's (the entry's user, else the entry's
+  // member, else member 0); the opponent the last main member of another
+  // team.
+  void makeBrainShortcut() override;
+
+ private:
+  int32_t ViewerMember() const;
+  std::vector<MatchStartMember> StartMembers() const;
+  void FinishReplay();
+
+  static inline MatchManager_Replay* _instance_replay = nullptr;
+
+  std::shared_ptr<UserMatchLog4> _user_match_log;
+  std::shared_ptr<MatchLog> _replay_data;
+  // The log's member records, index = member id.
+  std::vector<MatchLog_Player*> _replay_logs;
+  MatchLogService_Replay _fresh_records;
+  std::string _refusal;
+  int32_t _viewer_member = 0;
+  int32_t _viewer_client_id = 0;
+  bool _is_pause = false;
+  bool _replay_finished = false;
+};
