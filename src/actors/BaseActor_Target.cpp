@@ -1,6 +1,7 @@
 // Target choice: whom an actor attacks now, whom it may attack at all, and
 // the reveal of an attacker in the fog.
 #include "actors/BaseActor.h"
+#include "actors/TargetPick.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -80,8 +81,8 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
   if (AiType(*this) == Const::AIType_CastleFirst) {
     SetTargetOpponentTownhall(result);
   } else if (Field* field = Field::instance()) {
-    field->PickEnemyActors(target_pos, range, _team_type, false, _can_attack_air_unit, _can_attack_ground_unit,
-                           list_pickenemyactors);
+    TargetPick::PickEnemyActors(*field, target_pos, range, _team_type, _can_attack_air_unit,
+                                _can_attack_ground_unit, list_pickenemyactors);
     if (!list_pickenemyactors.actor_list.empty()) {
       BaseActor* candidate = ChooseAttackableActor(list_pickenemyactors);
       if (candidate != nullptr && CanAttack(candidate)) result = candidate;

@@ -1,9 +1,52 @@
 #include "actors/PickActorData.h"
 
+#include <vector>
+
 #include "foundation/ObjectFactory.h"
 
+namespace {
+
+// Pools live until the process ends, so the registry is asked once.
+ObjectCache<PickActorData>& Pool() {
+  static ObjectCache<PickActorData>* const pool = ObjectFactory::GetCache<PickActorData>();
+  return *pool;
+}
+
+// A target search takes and returns an entry for every enemy in sight, every
+// frame: a few hundred entries kept per thread spare the shared pool's lock
+// on that path. Whatever is kept goes back to the pool when the thread ends
+// (before the pool itself goes, at process end).
+class Stash {
+ public:
+  static constexpr size_t kMax = 256;
+  Stash() { free_.reserve(kMax); }
+  ~Stash() {
+    for (PickActorData* pick : free_) Pool().Push(pick);
+  }
+  PickActorData* Take() {
+    if (free_.empty()) return Pool().Pop();
+    PickActorData* pick = free_.back();
+    free_.pop_back();
+    return pick;
+  }
+  void Give(PickActorData* pick) {
+    if (free_.size() < kMax) {
+      free_.push_back(pick);
+    } else {
+      Pool().Push(pick);
+    }
+  }
+
+ private:
+  std::vector<PickActorData*> free_;
+};
+
+thread_local Stash stash;
+
+}  // namespace
+
 PickActorData* PickActorData::Create(BaseActor* actor, IntFloat distance) {
-  PickActorData* pick = ObjectFactory::GetCache<PickActorData>()->Pop();
+  PickActorData* pick = stash.Take();
   pick->actor = actor;
   pick->distance = distance;
   return pick;
@@ -13,7 +56,7 @@ void PickActorData::Release(PickActorData* pick) {
   if (pick == nullptr) return;
   pick->actor = nullptr;
   pick->distance = IntFloat::zero;
-  ObjectFactory::GetCache<PickActorData>()->Push(pick);
+  stash.Give(pick);
 }
 
 void PickActorData::DeleteList(const std::vector<PickActorData*>& list) {

@@ -25,6 +25,7 @@ class Unit : public Character {
   IntFloat shield_now() const { return _shield; }
   BuffManager& buffs() { return _buff_manager; }
   void SetTarget(BaseActor* t) { _attack_target = t; }
+  void SetAir(bool air) { _is_air_unit = air; }
   bool shield_broken = false;
   void onBrokenShield() override { shield_broken = true; }
 

@@ -1,0 +1,125 @@
+// The target search's own candidate pick: the field's centre pick, with the
+// far candidates turned away before their exact distance. Both must give
+// the same entries, distances and order on every client.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "actors/CombatFixture.h"
+#include "actors/TargetPick.h"
+#include "field/Field.h"
+
+namespace combat_test {
+namespace {
+
+struct Grid {
+  double w, h;
+};
+
+class TargetPickTest : public CombatTest {
+ protected:
+  TargetPickTest() : saved_grid(BaseActor::_grid_size), saved_aspect(BaseActor::_axis_aspect) {}
+  ~TargetPickTest() override {
+    BaseActor::_grid_size = saved_grid;
+    BaseActor::_axis_aspect = saved_aspect;
+  }
+  void SetGrid(Grid g) {
+    BaseActor::_grid_size = Vector2(IntFloat(g.w), IntFloat(g.h));
+    BaseActor::_axis_aspect = IntFloat(g.w) / IntFloat(g.h);
+  }
+  // A unit of the neutral side (its card belongs to the second member).
+  Unit* SpawnNeutral(const RefActor* row, Vector2 pos, int id) {
+    pending_unit = row;
+    return static_cast<Unit*>(
+        field->SpawnActor(Template("Actor/viking"), CardOf(1), pos, IntVector2(), 2, id));
+  }
+  RVO::Vector2 saved_grid;
+  IntFloat saved_aspect;
+};
+
+// A fixed sequence, so a failure replays.
+uint64_t Next(uint64_t& s) {
+  s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+  return s >> 33;
+}
+
+TEST_F(TargetPickTest, CertainlyOutsideNeverTurnsAwayAnActorInsideTheCircle) {
+  // Offsets swept across the circle's edge in raw steps, for grids with and
+  // without an axis aspect and radii of whole and odd cells.
+  const Grid grids[] = {{1, 1}, {14.496, 12.4666}, {12.4666, 14.496}, {3, 0.5}};
+  const double radii[] = {0, 0.0001, 1, 5, 7.3333, 40};
+  Unit* probe = SpawnUnit(UnitRow(940), P(0, 0), 1, 1);
+  for (const Grid& g : grids) {
+    SetGrid(g);
+    for (double radius : radii) {
+      const IntFloat r(radius);
+      const TargetPick::Bound bound = TargetPick::MakeBound(r);
+      ASSERT_TRUE(bound.valid);
+      int turned_away = 0;
+      // Along both axes and a diagonal, from well inside to well outside.
+      const int64_t edge_x = static_cast<int64_t>(radius * g.w * 10000);
+      const int64_t edge_y = static_cast<int64_t>(radius * g.h * 10000);
+      for (int64_t k = -400; k <= 400; ++k) {
+        const Vector2 offsets[] = {
+            Vector2(IntFloat::makeNew(edge_x + k), IntFloat::zero),
+            Vector2(IntFloat::zero, IntFloat::makeNew(-(edge_y + k))),
+            Vector2(IntFloat::makeNew(-(edge_x * 7 / 10 + k)), IntFloat::makeNew(edge_y * 7 / 10 + k)),
+        };
+        for (const Vector2& d : offsets) {
+          probe->target_pos = d;
+          IntFloat dist;
+          const bool inside = probe->InCircle(Vector2(), r, dist);
+          const bool outside = TargetPick::CertainlyOutside(d, bound);
+          ASSERT_FALSE(inside && outside) << "grid " << g.w << "x" << g.h << " radius " << radius << " offset "
+                                          << d.x.value << "," << d.y.value;
+          turned_away += outside ? 1 : 0;
+        }
+      }
+      // The shortcut does work: most of the outer half is turned away.
+      EXPECT_GT(turned_away, 400) << "grid " << g.w << "x" << g.h << " radius " << radius;
+    }
+  }
+}
+
+TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
+  const Grid grids[] = {{14.496, 12.4666}, {1, 1}, {2, 5}};
+  // Enemies of both kinds and a few neutrals scattered around the centre,
+  // one of them dead (not pickable).
+  std::vector<Unit*> units;
+  uint64_t seed = 7;
+  for (int i = 0; i < 90; ++i) {
+    const int team = i % 9 == 0 ? 2 : 1;
+    const double x = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
+    const double y = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
+    Unit* u = team == 2 ? SpawnNeutral(UnitRow(941), P(x, y), 10 + i) : SpawnUnit(UnitRow(941), P(x, y), team, 10 + i);
+    u->target_pos = P(x, y);
+    if (i % 4 == 1) u->SetAir(true);
+    units.push_back(u);
+  }
+  units[5]->SetHp(IntFloat::zero);
+  const Vector2 center = P(3.3, -7.1);
+  PickActorDataList expected;
+  PickActorDataList got;
+  for (const Grid& g : grids) {
+    SetGrid(g);
+    for (double radius : {0.5, 3.0, 5.0, 9.75, 30.0}) {
+      for (const auto [air, ground] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        expected.Reset();
+        got.Reset();
+        field->PickEnemyActors(center, IntFloat(radius), 0, false, air, ground, expected);
+        TargetPick::PickEnemyActors(*field, center, IntFloat(radius), 0, air, ground, got);
+        ASSERT_EQ(got.actor_list.size(), expected.actor_list.size()) << "radius " << radius;
+        for (size_t i = 0; i < got.actor_list.size(); ++i) {
+          EXPECT_EQ(got.actor_list[i]->actor, expected.actor_list[i]->actor);
+          EXPECT_EQ(got.actor_list[i]->distance, expected.actor_list[i]->distance);
+        }
+        EXPECT_EQ(got.min_actor != nullptr, expected.min_actor != nullptr);
+        if (got.min_actor != nullptr) EXPECT_EQ(got.min_actor->actor, expected.min_actor->actor);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace combat_test
