@@ -26,6 +26,19 @@ class MatchBrain_Replay : public MatchBrain {
   const MatchLog_Player* player_log() const { return _player_log; }
   void set_player_log(const MatchLog_Player* record) { _player_log = record; }
 
+  // ---- challenge replays (filled in with the challenge mode) ----
+  // The member plays a challenge match; `is_opponent` for the computer's
+  // side, whose deck the challenge mode rebuilds from reference data.
+  virtual void SetChallengeCardDeck(bool is_opponent) {
+    _is_opponent = is_opponent;
+    _is_challenge_mode = true;
+  }
+  bool is_challenge_mode() const { return _is_challenge_mode; }
+  bool is_opponent() const { return _is_opponent; }
+  // ---- end of challenge replays ----
+
  private:
   const MatchLog_Player* _player_log = nullptr;
+  bool _is_challenge_mode = false;
+  bool _is_opponent = false;
 };

@@ -97,7 +97,7 @@ std::shared_ptr<UserMatchLog4> MatchManager_Replay::MakeEntry(std::shared_ptr<Ma
       d["team_type"] = p.user_data ? p.user_data->team_type : 0;
       d["role_type"] = p.user_data ? p.user_data->role_type : 0;
       d["player_icon"] = 0;
-      entry->setMember(static_cast<int32_t>(i), d);
+      entry->setMember(static_cast<int32_t>(i), d.dump());
     }
     entry->replay_data = UserMatchLogReplay::Create(viewer_user_id, log->match_id, log);
   }
@@ -225,6 +225,7 @@ bool MatchManager_Replay::StartGame_Replay() {
     DeleteBrains();
     return false;
   }
+  if (_replay_data->match_type == Const::MatchType_ChallengeMode) SetupChallengeDeck(_player, _opponent);
   _is_pause = false;
   _replay_finished = false;
   engine::Log("match_start: frame_rate:{0}", _frame);

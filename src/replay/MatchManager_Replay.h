@@ -73,6 +73,14 @@ class MatchManager_Replay : public MatchManager {
   // viewing.
   const MatchLog_Player* fresh_record(int32_t member_id) const;
 
+  // ---- challenge replays (filled in with the challenge mode, which takes
+  // the opponent's early-access cards from the log, not the viewer's
+  // screen; until then challenge logs are refused) ----
+  virtual void SetupChallengeDeck(MatchBrain* local, MatchBrain* opponent) { (void)local, (void)opponent; }
+  int32_t replay_wave_sequence() const { return _replay_wave_sequence; }
+  void set_replay_wave_sequence(int32_t v) { _replay_wave_sequence = v; }
+  // ---- end of challenge replays ----
+
   // The end of a replay is the log's final frame: nothing ends it early and
   // nothing is reported. A surrender is kept as state, as live.
   void EndGame_Surrender(int32_t member_id) override;
@@ -102,5 +110,6 @@ class MatchManager_Replay : public MatchManager {
   int32_t _viewer_member = 0;
   int32_t _viewer_client_id = 0;
   bool _is_pause = false;
+  int32_t _replay_wave_sequence = 0;
   bool _replay_finished = false;
 };

@@ -37,7 +37,6 @@ struct UserMatchLog4 {
   // Stores the description's text under member_0..member_5; other indices
   // change nothing.
   void setMember(int32_t index, const std::string& json_text);
-  void setMember(int32_t index, const nlohmann::ordered_json& description) { setMember(index, description.dump()); }
 
   // The present member descriptions in index order, parsed on first use; a
   // text that is no JSON object is skipped.
