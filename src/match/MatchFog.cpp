@@ -1,69 +1,209 @@
 #include "match/MatchFog.h"
 
+#include <algorithm>
+
+#include "actors/BaseActor.h"
+#include "engine/Log.h"
+#include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "match/DominationData.h"
 #include "match/MatchManager.h"
 #include "refdata/ConstCodes.h"
+#include "refdata/RefMatchMap.h"
+
+namespace {
+
+template <class T>
+void GrowTo(std::vector<T>& v, size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+bool IsTeamMatch() {
+  MatchManager* m = MatchManager::instance();
+  return m != nullptr && m->match_type() == Const::MatchType_TeamMatch3v3;
+}
+
+}  // namespace
+
+MatchFog::~MatchFog() { ReleaseInstanceReveals(); }
+
+void MatchFog::ReleaseInstanceReveals() {
+  for (auto& [key, reveal] : instance_reveal_map) instance_reveal_cache.Push(reveal);
+  instance_reveal_map.clear();
+}
 
 void MatchFog::Init(const DominationData& domination, int32_t player_team) {
-  domination_ = &domination;
-  player_team_ = player_team;
-  grid_count_x = domination.count_x;
-  grid_count_y = domination.count_y;
-  grid_size = RVO::Vector2(domination.size_x, domination.size_y);
-  size_t cells = static_cast<size_t>(grid_count_x > 0 ? grid_count_x : 0) *
-                 static_cast<size_t>(grid_count_y > 0 ? grid_count_y : 0);
-  obstalces.assign(cells, 0);
-  layer_map.assign(cells, 0);
-  player_data.fog_data.assign(cells, ALL);
-  opponent_data.fog_data.assign(cells, ALL);
-  initialized_ = true;
-}
-
-bool MatchFog::IsRevealed(int32_t team, int32_t x, int32_t y) const {
-  if (!initialized_) return false;
-  if (MatchManager* m = MatchManager::instance(); m != nullptr && m->match_type() == Const::MatchType_TeamMatch3v3) {
-    return true;
+  ref_map = domination.ref_map();
+  grid_pos = domination.field_begin();
+  grid_size = domination.size();
+  grid_count_x = domination.count_x();
+  grid_count_y = domination.count_y();
+  const size_t cells = static_cast<size_t>(grid_count_x) * static_cast<size_t>(grid_count_y);
+  GrowTo(obstacles, cells);
+  GrowTo(obstacles_for_pick_unit, cells);
+  GrowTo(layer_map, cells);
+  GrowTo(incline_map, cells);
+  std::fill(obstacles.begin(), obstacles.end(), 0);
+  std::fill(obstacles_for_pick_unit.begin(), obstacles_for_pick_unit.end(), 0);
+  if (ref_map != nullptr) {
+    for (const auto& row : ref_map->obstacles) {
+      if (row == nullptr) continue;
+      for (int32_t x = std::max(row->begin_x, 0); x <= std::min(row->end_x, grid_count_x - 1); ++x) {
+        for (int32_t y = std::max(row->begin_y, 0); y <= std::min(row->end_y, grid_count_y - 1); ++y) {
+          const auto i = static_cast<size_t>(makeKey(x, y));
+          if (!row->can_see) obstacles[i] = 1;
+          if (!row->can_step) obstacles_for_pick_unit[i] = 1;
+        }
+      }
+    }
   }
-  if (x < 0 || y < 0 || x >= grid_count_x || y >= grid_count_y) return false;
-  const std::vector<uint8_t>& fog = team_data(team).fog_data;
-  size_t index = static_cast<size_t>(x) + static_cast<size_t>(grid_count_x) * static_cast<size_t>(y);
-  return index < fog.size() && fog[index] != ALL;
+  for (int32_t x = 0; x < grid_count_x; ++x) {
+    for (int32_t y = 0; y < grid_count_y; ++y) {
+      const DominationCell* c = domination.GetCell(x, y);
+      const auto i = static_cast<size_t>(makeKey(x, y));
+      layer_map[i] = c != nullptr ? c->layer : 0;
+      incline_map[i] = c != nullptr && c->incline ? c : nullptr;
+    }
+  }
+  engine::Log("setup player fog team type : {0}", player_team);
+  _player_team = player_team;
+  player_data.Setup(*this, player_team);
+  opponent_data.Setup(*this, player_team == 0 ? 1 : 0);
+  // The last match's timed reveals must not leak into this one (clients
+  // would start from different reveals).
+  ReleaseInstanceReveals();
+  revision = 1;
+  _is_init = true;
 }
 
-bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
-  if (!initialized_ || domination_ == nullptr) return false;
-  IntVector2 cell = domination_->MakeCellPos(field_pos);
-  return IsRevealed(team, cell.x, cell.y);
+MatchFog_Player& MatchFog::getPlayerData(int32_t team) {
+  MatchManager* m = MatchManager::instance();
+  const bool mine = m != nullptr ? m->isMyTeam(team) : team == _player_team;
+  return mine ? player_data : opponent_data;
 }
 
-bool MatchFog::checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const {
-  (void)team, (void)begin, (void)end;
-  return initialized_;
+const MatchFog_Player& MatchFog::getPlayerData(int32_t team) const {
+  return const_cast<MatchFog*>(this)->getPlayerData(team);
+}
+
+const std::vector<BaseActor*>* MatchFog::TeamActors(int32_t team) const {
+  Field* field = Field::instance();
+  return field != nullptr ? &field->GetActorList(team) : nullptr;
 }
 
 void MatchFog::buildFogData() {
+  const int32_t now = FrameTime::frame;
   for (auto it = instance_reveal_map.begin(); it != instance_reveal_map.end();) {
-    it = it->second.end_frame <= FrameTime::frame ? instance_reveal_map.erase(it) : std::next(it);
+    if (it->second->end_frame <= now) {
+      instance_reveal_cache.Push(it->second);
+      it = instance_reveal_map.erase(it);
+    } else {
+      ++it;
+    }
   }
+  RebuildTeam(player_data);
+  RebuildTeam(opponent_data);
   ++revision;
 }
 
+void MatchFog::RebuildTeam(MatchFog_Player& data) {
+  data.Clear();
+  if (const std::vector<BaseActor*>* actors = TeamActors(data.team_type)) {
+    for (BaseActor* actor : *actors) {
+      if (actor != nullptr) RevealActor(data, actor->fog_reveal_data());
+    }
+  }
+  for (const auto& [key, reveal] : instance_reveal_map) {
+    if (reveal->team_type_filter == -1 || reveal->team_type_filter == data.team_type) {
+      data.Reveal(data.fog_data, reveal->bound, reveal->check_obstacle_visible);
+    }
+  }
+}
+
+void MatchFog::RevealActor(MatchFog_Player& data, const MatchFog_Reveal& reveal) {
+  if (!reveal.bound.isZero()) data.Reveal(data.fog_data, reveal.bound, reveal.check_obstacle_visible);
+  if (!reveal.bound_for_build.isZero()) data.Reveal(data.fog_data_for_building, reveal.bound_for_build, false);
+  if (!reveal.bound_for_unit.isZero()) data.Reveal(data.fog_data_for_unit, reveal.bound_for_unit, false);
+}
+
+IntVector2 MatchFog::makeGridPos(RVO::Vector2 pos) const {
+  if (grid_size.x.value == 0 || grid_size.y.value == 0) return IntVector2::zero;
+  return {static_cast<int32_t>((pos.x.value - grid_pos.x.value) / grid_size.x.value),
+          static_cast<int32_t>((pos.y.value - grid_pos.y.value) / grid_size.y.value)};
+}
+
+int32_t MatchFog::makeKey(int32_t x, int32_t y) const { return IsInBound(x, y) ? x + y * grid_count_x : -1; }
+
+int32_t MatchFog::makeKey(RVO::Vector2 pos) const {
+  const IntVector2 c = makeGridPos(pos);
+  return makeKey(c.x, c.y);
+}
+
 IntVector4 MatchFog::makeBound(RVO::Vector2 pos, IntFloat radius) const {
-  if (radius.value == 0 || domination_ == nullptr) return IntVector4::zero;
-  auto r = static_cast<int32_t>(radius.value / IntFloat::precision);
-  IntVector2 cell = domination_->MakeCellPos(pos);
-  return {cell.x - r, cell.y - r, cell.x + r, cell.y + r};
+  if (radius.value == 0) return IntVector4::zero;
+  const auto r = static_cast<int32_t>(radius.value / IntFloat::precision);
+  const IntVector2 c = makeGridPos(pos);
+  return {c.x - r, c.y - r, c.x + r, c.y + r};
+}
+
+bool MatchFog::Mask(const std::vector<uint8_t>& mask, int32_t x, int32_t y) const {
+  if (!_is_init || !IsInBound(x, y)) return false;
+  const auto i = static_cast<size_t>(makeKey(x, y));
+  return i < mask.size() && mask[i] != ALL;
+}
+
+bool MatchFog::IsRevealed(int32_t team, int32_t x, int32_t y) const {
+  if (!_is_init || !IsInBound(x, y)) return false;
+  if (IsTeamMatch()) return true;
+  return Mask(getPlayerData(team).fog_data, x, y);
+}
+
+bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
+  const IntVector2 c = makeGridPos(field_pos);
+  return IsRevealed(team, c.x, c.y);
+}
+
+bool MatchFog::IsRevealedForBuilding(int32_t team, int32_t x, int32_t y) const {
+  return Mask(getPlayerData(team).fog_data_for_building, x, y);
+}
+
+bool MatchFog::IsRevealedForBuilding(int32_t team, RVO::Vector2 field_pos) const {
+  const IntVector2 c = makeGridPos(field_pos);
+  return IsRevealedForBuilding(team, c.x, c.y);
+}
+
+bool MatchFog::IsRevealedForUnit(int32_t team, int32_t x, int32_t y) const {
+  return Mask(getPlayerData(team).fog_data_for_unit, x, y);
+}
+
+bool MatchFog::IsRevealedForUnit(int32_t team, RVO::Vector2 field_pos) const {
+  const IntVector2 c = makeGridPos(field_pos);
+  return IsRevealedForUnit(team, c.x, c.y);
+}
+
+bool MatchFog::checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const {
+  if (!_is_init) return false;
+  const IntVector2 b = makeGridPos(begin);
+  const IntVector2 e = makeGridPos(end);
+  return getPlayerData(team).checkVisible(b.x, b.y, e.x, e.y);
+}
+
+bool MatchFog::checkVisible_For_PickUnit(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const {
+  if (!_is_init) return false;
+  const IntVector2 b = makeGridPos(begin);
+  const IntVector2 e = makeGridPos(end);
+  return getPlayerData(team).checkVisible_For_PickUnit(b.x, b.y, e.x, e.y);
 }
 
 void MatchFog::createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 pos,
                                     IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter) {
-  if (!initialized_) return;
-  int32_t key = index + creator_id * 100 + creator_team * 10;
-  MatchFog_InstanceReveal& reveal = instance_reveal_map[key];
-  reveal.id = key;
-  reveal.end_frame = FrameTime::FutureFrameRound(duration);
-  reveal.bound = makeBound(pos, radius);
-  reveal.check_obstacle_visible = check_obstacle_visible;
-  reveal.team_type_filter = team_filter;
+  if (!_is_init) return;
+  const int32_t key = index + creator_id * 100 + creator_team * 10;
+  MatchFog_InstanceReveal*& reveal = instance_reveal_map[key];
+  if (reveal == nullptr) reveal = instance_reveal_cache.Pop();
+  reveal->id = key;
+  reveal->end_frame = FrameTime::FutureFrameRound(duration);
+  reveal->bound = makeBound(pos, radius);
+  reveal->check_obstacle_visible = check_obstacle_visible;
+  reveal->team_type_filter = team_filter;
 }

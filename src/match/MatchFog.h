@@ -1,82 +1,103 @@
 #pragma once
-// The per-team fog masks on the territory grid. The fog rules fill it in
-// later; the session already calls it where a match needs it.
+// What each of the two teams can see on the territory grid: per team a view
+// mask (what it sees), a building mask (where it may build) and a unit mask
+// (where it may deploy), plus line-of-sight answers between two positions.
+// The fog is part of the lockstep simulation: rebuilt from the actors at
+// match start and every third frame, the same on every client.
 
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "foundation/IntVector2.h"
 #include "foundation/IntVector4.h"
+#include "foundation/ObjectCache.h"
 #include "foundation/rvo/Vector2.h"
+#include "match/MatchFog_InstanceReveal.h"
+#include "match/MatchFog_Player.h"
+#include "match/MatchFog_Reveal.h"
 
+class BaseActor;
+class DominationCell;
 class DominationData;
-
-// A timed reveal not tied to an actor's sight (a spell, a skill, a
-// building effect).
-struct MatchFog_InstanceReveal {
-  int32_t id = 0;
-  bool check_obstacle_visible = false;
-  IntVector4 bound;
-  int32_t end_frame = 0;
-  // -1 for every team, else the only team it applies to.
-  int32_t team_type_filter = -1;
-};
-
-// One team's fog bytes, index x + grid_count_x * y: 0 revealed, 15 hidden.
-class MatchFog_Player {
- public:
-  std::vector<uint8_t> fog_data;
-};
+class RefMatchMap;
 
 class MatchFog {
  public:
   static constexpr uint8_t ALL = 15;
   static constexpr uint8_t NONE = 0;
 
+  MatchFog() = default;
+  virtual ~MatchFog();
+  MatchFog(const MatchFog&) = delete;
+  MatchFog& operator=(const MatchFog&) = delete;
+
+  int32_t revision = 0;
   int32_t grid_count_x = 0;
   int32_t grid_count_y = 0;
   RVO::Vector2 grid_size;
-  std::vector<uint8_t> obstalces;
+  RVO::Vector2 grid_pos;
+  std::vector<uint8_t> obstacles;
+  std::vector<uint8_t> obstacles_for_pick_unit;
   std::vector<int32_t> layer_map;
-  int32_t revision = 0;
+  std::vector<const DominationCell*> incline_map;
+  const RefMatchMap* ref_map = nullptr;
   MatchFog_Player player_data;
   MatchFog_Player opponent_data;
-  std::map<int32_t, MatchFog_InstanceReveal> instance_reveal_map;
+  // Ordered by key: the rebuild walks them in the same order everywhere.
+  std::map<int32_t, MatchFog_InstanceReveal*> instance_reveal_map;
 
-  // Takes the grid's shape; the masks start hidden.
+  // Takes the grid's shape, obstacles, layers and slopes from the territory
+  // grid and the map; the arrays are reused and only grow.
   virtual void Init(const DominationData& domination, int32_t player_team);
   virtual void startGame() {}
-  // Rebuilds the masks; every rebuild drops the expired timed reveals and
-  // bumps the revision. The masks themselves come with the sight rules.
+  virtual void cleanUp() {}
+  // Drops expired timed reveals, then rebuilds the player's team, then the
+  // other team, and bumps the revision.
   virtual void buildFogData();
-  // The cell box of a reveal: the position's cell widened by the radius
-  // in whole cells; the zero box for a radius of 0.
+  // The cell box of a reveal: the position's cell widened by the radius in
+  // whole cells; the zero box for a radius of 0.
   IntVector4 makeBound(RVO::Vector2 pos, IntFloat radius) const;
-  virtual ~MatchFog() = default;
+  IntVector2 makeGridPos(RVO::Vector2 pos) const;
+  int32_t makeKey(RVO::Vector2 pos) const;
+  int32_t makeKey(int32_t x, int32_t y) const;
+  bool IsInBound(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < grid_count_x && y < grid_count_y; }
+  MatchFog_Player& getPlayerData(int32_t team);
+  const MatchFog_Player& getPlayerData(int32_t team) const;
 
-  bool is_init() const { return initialized_; }
+  bool is_init() const { return _is_init; }
+  const std::vector<uint8_t>& obstalces() const { return obstacles; }
 
-  // The cell is revealed for that team (always in a team 3v3 match, never
-  // before Init or outside the grid).
+  // Each false before Init and outside the grid. In a team 3v3 match the
+  // view answers true everywhere; the building and unit masks still apply.
   bool IsRevealed(int32_t team, int32_t x, int32_t y) const;
   bool IsRevealed(int32_t team, RVO::Vector2 field_pos) const;
-  // Line of sight for that team between two field positions; false until
-  // Init. The sight rules fill it in; until then every line is clear.
+  bool IsRevealedForBuilding(int32_t team, int32_t x, int32_t y) const;
+  bool IsRevealedForBuilding(int32_t team, RVO::Vector2 field_pos) const;
+  bool IsRevealedForUnit(int32_t team, int32_t x, int32_t y) const;
+  bool IsRevealedForUnit(int32_t team, RVO::Vector2 field_pos) const;
+  // Line of sight between the cells of two positions against sight
+  // obstacles (walking obstacles for choosing targets); false before Init.
   virtual bool checkVisible(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const;
-  // Line of sight for choosing targets; the sight rules fill it in.
-  virtual bool checkVisible_For_PickUnit(int32_t team, RVO::Vector2 from, RVO::Vector2 to) const {
-    return checkVisible(team, from, to);
-  }
-  // Adds or refreshes a timed reveal around a position, keyed by index +
-  // creator id x 100 + creator team x 10; ignored before Init.
+  virtual bool checkVisible_For_PickUnit(int32_t team, RVO::Vector2 begin, RVO::Vector2 end) const;
+  // Adds or refreshes a timed reveal keyed by index + creator id x 100 +
+  // creator team x 10; ignored before Init.
   virtual void createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 position,
                                     IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter);
 
- private:
-  const MatchFog_Player& team_data(int32_t team) const { return team == player_team_ ? player_data : opponent_data; }
+ protected:
+  // The actors whose sight a team has, in the battlefield's order; none
+  // without a battlefield.
+  virtual const std::vector<BaseActor*>* TeamActors(int32_t team) const;
+  void RebuildTeam(MatchFog_Player& data);
+  static void RevealActor(MatchFog_Player& data, const MatchFog_Reveal& reveal);
 
-  const DominationData* domination_ = nullptr;
-  int32_t player_team_ = 0;
-  bool initialized_ = false;
+ private:
+  bool Mask(const std::vector<uint8_t>& mask, int32_t x, int32_t y) const;
+  void ReleaseInstanceReveals();
+
+  int32_t _player_team = 0;
+  bool _is_init = false;
+  ObjectCache<MatchFog_InstanceReveal> instance_reveal_cache;
 };

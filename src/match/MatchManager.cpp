@@ -166,7 +166,9 @@ void MatchManager::ResetField() {
 
 Vector2f MatchManager::FieldSize() const {
   if (Field* field = Field::instance()) return field->size();
-  return {static_cast<float>(_domination->count_x), static_cast<float>(_domination->count_y)};
+  const bool large = IsLargeMap();
+  return {static_cast<float>(large ? Const::GridCountX_3v3 : Const::GridCountX),
+          static_cast<float>(large ? Const::GridCountY_3v3 : Const::GridCountY)};
 }
 
 bool MatchManager::IsLargeMap() const {
@@ -178,10 +180,9 @@ bool MatchManager::IsLargeMap() const {
 void MatchManager::PrepareField() {
   Field* field = Field::instance();
   if (field == nullptr) return;
-  static const std::vector<NavMesh2D_Obstacle> no_obstacles;
   const DominationData& d = *_domination;
-  field->PrepareField(_mirror, FrameTime::interval_ifloat, RVO::Vector2(d.field_begin_x, d.field_begin_y),
-                      RVO::Vector2(d.size_x, d.size_y), IntVector2(d.count_x, d.count_y), no_obstacles, no_obstacles);
+  field->PrepareField(_mirror, FrameTime::interval_ifloat, d.field_begin(), d.size(), IntVector2(d.count_x(), d.count_y()),
+                      d.static_field_obstacles(), d.static_field_obstacles_for_sky());
 }
 
 void MatchManager::StepField(int32_t frame) {
@@ -202,10 +203,10 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   ReadMatchConfig();
   Reset();
   bool large = IsLargeMap();
-  _domination->count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;
-  _domination->count_y = large ? Const::GridCountY_3v3 : Const::GridCountY;
+  const int32_t count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;
+  const int32_t count_y = large ? Const::GridCountY_3v3 : Const::GridCountY;
   Vector2f size = FieldSize();
-  _domination->Setup(_domination->count_x, _domination->count_y, RVO::Vector2(size));
+  _domination->Setup(count_x, count_y, RVO::Vector2(size), _ref_map);
   SetPlayers(match_start_ack);
   _match_fog->Init(*_domination, _player != nullptr ? _player->team_type() : 0);
   PrepareField();

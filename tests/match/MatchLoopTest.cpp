@@ -68,7 +68,7 @@ TEST_F(MatchLoopTest, SixHundredOfflineFramesRunOnePerStepAndRepeatBitForBit) {
   // The goblin's 4 s unlock ends in frame 40.
   EXPECT_EQ(a.unlock_frame, 40);
   // The fog is rebuilt at the start and in every third frame.
-  EXPECT_EQ(first.match_fog().revision, 1 + 600 / 3);
+  EXPECT_EQ(first.match_fog().revision, 2 + 600 / 3);
   EXPECT_FLOAT_EQ(TimeScaleControl::getScale(0), 1.0f);
 
   first.DestroySingleton();

@@ -65,5 +65,5 @@ RVO::Vector2 AIInput::MakeCellPosSnap(int32_t type, IntVector2 cell) const {
   MatchManager* m = MatchManager::instance();
   if (m == nullptr) return RVO::Vector2();
   const DominationData& d = m->domination();
-  return d.MakeCellPos(cell.x, cell.y) + RVO::Vector2(d.size_x * IntFloat::half, d.size_y * IntFloat::half);
+  return d.MakeCellPos(cell.x, cell.y) + RVO::Vector2(d.size_x() * IntFloat::half, d.size_y() * IntFloat::half);
 }

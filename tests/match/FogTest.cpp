@@ -1,0 +1,204 @@
+// The fog masks on a 25 x 45 grid of one unit per cell: the ellipse of a
+// reveal box, single-cell and zero boxes, clipped boxes, line of sight over
+// obstacles and layers, timed reveals and their expiry, the memo of sight
+// lines, and the answers before Init and in a team match.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "foundation/FrameTime.h"
+#include "match/DominationData.h"
+#include "match/MatchFog.h"
+#include "match/MatchManager.h"
+#include "refdata/Const.h"
+#include "refdata/RefMatchMap.h"
+
+namespace {
+
+using RVO::Vector2;
+
+Vector2 P(double x, double y) { return Vector2(IntFloat(x), IntFloat(y)); }
+
+// A fog without a battlefield: no actor reveals anything.
+class BareFog : public MatchFog {
+ protected:
+  const std::vector<BaseActor*>* TeamActors(int32_t team) const override { return (void)team, nullptr; }
+};
+
+std::shared_ptr<RefMatchObstacle> Block(int x0, int y0, int x1, int y1, int layer = 0, int layer2 = 0,
+                                        bool incline = false, bool see = false) {
+  auto o = std::make_shared<RefMatchObstacle>();
+  o->map_id = 5, o->begin_x = x0, o->begin_y = y0, o->end_x = x1, o->end_y = y1;
+  o->can_see = see, o->can_step = true, o->can_construct = true;
+  o->layer = layer, o->layer2 = layer2, o->incline = incline;
+  return o;
+}
+
+class FogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrameTime::frame = 0;
+    FrameTime::interval = 0.1f;
+    FrameTime::interval_ifloat = IntFloat(0.1f);
+    map.id = 5;
+    Init();
+  }
+  void Init() {
+    d.Setup(25, 45, P(25, 45), &map);
+    fog.Init(d, 0);
+    fog.buildFogData();
+  }
+  Vector2 Centre(int x, int y) const { return d.GetCell(x, y)->field_pos; }
+  bool Seen(int x, int y) const { return fog.IsRevealed(0, x, y); }
+  void Reveal(IntVector4 box, bool los = false) { fog.player_data.Reveal(fog.player_data.fog_data, box, los); }
+  int Revealed() const {
+    int n = 0;
+    for (int x = 0; x < 25; ++x) {
+      for (int y = 0; y < 45; ++y) n += Seen(x, y) ? 1 : 0;
+    }
+    return n;
+  }
+
+  RefMatchMap map;
+  DominationData d;
+  BareFog fog;
+};
+
+TEST_F(FogTest, RevealBoxIsAnEllipseOfTheRadius) {
+  const IntVector4 box = fog.makeBound(Centre(10, 10), IntFloat(3));
+  EXPECT_EQ(box, IntVector4(7, 7, 13, 13));
+  Reveal(box);
+  EXPECT_TRUE(Seen(13, 10));   // (2.5 / 3)^2 ~ 0.69
+  EXPECT_TRUE(Seen(13, 12));   // ~ 0.94
+  EXPECT_FALSE(Seen(13, 13));  // ~ 1.39
+  EXPECT_TRUE(Seen(10, 10));
+  EXPECT_FALSE(fog.IsRevealed(1, 10, 10));
+}
+
+TEST_F(FogTest, RadiusInWholeCellsZeroBoxRevealsNothingSingleCellReveals) {
+  EXPECT_EQ(fog.makeBound(Centre(10, 10), IntFloat(2.9)), fog.makeBound(Centre(10, 10), IntFloat(2)));
+  EXPECT_EQ(fog.makeBound(Centre(10, 10), IntFloat::zero), IntVector4::zero);
+  // At cell (0, 0) a radius below one cell gives exactly the zero box.
+  EXPECT_EQ(fog.makeBound(Centre(0, 0), IntFloat(0.5)), IntVector4::zero);
+  // Elsewhere it gives a one-cell box; 0 / 0 makes no number and the cell is revealed.
+  const IntVector4 one = fog.makeBound(Centre(5, 5), IntFloat(0.5));
+  EXPECT_EQ(one, IntVector4(5, 5, 5, 5));
+  Reveal(one);
+  EXPECT_EQ(Revealed(), 1);
+  EXPECT_TRUE(Seen(5, 5));
+}
+
+TEST_F(FogTest, BoxPartlyOutsideRevealsOnlyInsideCellsAroundTheUnclippedCentre) {
+  Reveal({-3, -3, 3, 3});
+  EXPECT_TRUE(Seen(0, 0));
+  EXPECT_TRUE(Seen(3, 0));
+  EXPECT_FALSE(Seen(3, 3));  // the corner of the unclipped box's ellipse
+  EXPECT_FALSE(Seen(4, 0));
+  Reveal({-5, -5, -1, -1});  // wholly outside
+  Reveal({30, 0, 33, 3});
+  EXPECT_EQ(Revealed(), 15);
+}
+
+TEST_F(FogTest, SightStopsBehindObstaclesAndAtHigherLayers) {
+  map.obstacles = {Block(10, 12, 10, 13), Block(15, 5, 20, 5, 1, 0, false, true), Block(15, 3, 15, 3, 0, 1, true, true)};
+  Init();
+  // Two adjacent obstacle cells are both seen; the free cell behind them is not.
+  EXPECT_TRUE(fog.checkVisible(0, Centre(10, 10), Centre(10, 12)));
+  EXPECT_TRUE(fog.checkVisible(0, Centre(10, 10), Centre(10, 13)));
+  EXPECT_FALSE(fog.checkVisible(0, Centre(10, 10), Centre(10, 14)));
+  EXPECT_TRUE(fog.checkVisible(0, Centre(10, 10), Centre(12, 14)));
+  // Layer 0 does not see layer 1, except from a slope reaching it.
+  EXPECT_FALSE(fog.checkVisible(0, Centre(16, 2), Centre(16, 5)));
+  EXPECT_TRUE(fog.checkVisible(0, Centre(15, 3), Centre(15, 5)));
+  // Walking obstacles are another set: these block only sight.
+  EXPECT_TRUE(fog.checkVisible_For_PickUnit(0, Centre(10, 10), Centre(10, 14)));
+  // The sight test of a reveal uses the box centre.
+  Reveal(fog.makeBound(Centre(10, 10), IntFloat(5)), true);
+  EXPECT_TRUE(Seen(10, 13));
+  EXPECT_FALSE(Seen(10, 14));
+  EXPECT_TRUE(Seen(11, 14));
+}
+
+TEST_F(FogTest, SightLinesAreMemoisedPerMapButNotForCellsOutsideTheGrid) {
+  map.fog_obstacle_visible_cache.Clear();
+  EXPECT_TRUE(fog.checkVisible(0, Centre(1, 1), Centre(3, 4)));
+  EXPECT_EQ(map.fog_obstacle_visible_cache.size(), 1u);
+  EXPECT_TRUE(fog.checkVisible(0, Centre(1, 1), Centre(3, 4)));
+  EXPECT_EQ(map.fog_obstacle_visible_cache.size(), 1u);
+  // (25, 0) would share its key with a cell inside; it answers false untouched.
+  EXPECT_FALSE(fog.checkVisible(0, Centre(1, 1), P(12.9, -22)));
+  EXPECT_FALSE(fog.checkVisible(0, P(-13.6, 0), Centre(1, 1)));
+  EXPECT_EQ(map.fog_obstacle_visible_cache.size(), 1u);
+}
+
+TEST_F(FogTest, TimedRevealLastsItsFramesAndExpiresAtARebuild) {
+  FrameTime::frame = 10;
+  fog.createInstanceReveal(0, 20, 1, Centre(10, 10), IntFloat(2), 1.0f, false, -1);
+  ASSERT_EQ(fog.instance_reveal_map.size(), 1u);
+  EXPECT_EQ(fog.instance_reveal_map.begin()->first, 1 + 20 * 100);
+  EXPECT_EQ(fog.instance_reveal_map.begin()->second->end_frame, 20);
+  for (int frame : {12, 15, 18}) {
+    FrameTime::frame = frame;
+    fog.buildFogData();
+    EXPECT_TRUE(Seen(10, 10)) << frame;
+    EXPECT_TRUE(fog.IsRevealed(1, 10, 10)) << frame;
+  }
+  FrameTime::frame = 21;
+  fog.buildFogData();
+  EXPECT_FALSE(Seen(10, 10));
+  EXPECT_TRUE(fog.instance_reveal_map.empty());
+  // A filtered reveal gives sight to its team only; a refresh keeps one entry.
+  fog.createInstanceReveal(1, 30, 0, Centre(5, 5), IntFloat(1), 1.0f, false, 1);
+  fog.createInstanceReveal(1, 30, 0, Centre(6, 6), IntFloat(1), 2.0f, false, 1);
+  fog.buildFogData();
+  EXPECT_EQ(fog.instance_reveal_map.size(), 1u);
+  EXPECT_FALSE(Seen(6, 6));
+  EXPECT_TRUE(fog.IsRevealed(1, 6, 6));
+  EXPECT_FALSE(fog.IsRevealed(1, 5, 4));
+}
+
+TEST_F(FogTest, InitStartsWithoutTheLastMatchsTimedReveals) {
+  fog.createInstanceReveal(0, 20, 1, Centre(10, 10), IntFloat(2), 100.0f, false, -1);
+  const int before = fog.revision;
+  Init();
+  EXPECT_TRUE(fog.instance_reveal_map.empty());
+  EXPECT_FALSE(Seen(10, 10));
+  EXPECT_EQ(fog.revision, 2);
+  EXPECT_GT(before, 1);
+}
+
+TEST(FogBeforeInit, EveryQuestionAnswersFalseAndTimedRevealsAreIgnored) {
+  BareFog fog;
+  EXPECT_FALSE(fog.IsRevealed(0, 0, 0));
+  EXPECT_FALSE(fog.IsRevealedForBuilding(0, 0, 0));
+  EXPECT_FALSE(fog.IsRevealedForUnit(0, 0, 0));
+  EXPECT_FALSE(fog.checkVisible(0, P(0, 0), P(0, 0)));
+  fog.createInstanceReveal(0, 1, 0, P(0, 0), IntFloat(3), 1.0f, false, -1);
+  EXPECT_TRUE(fog.instance_reveal_map.empty());
+}
+
+class TeamMatch : public MatchManager {
+ public:
+  TeamMatch() {
+    _match_type = Const::MatchType_TeamMatch3v3;
+    SetInstance(this);
+  }
+};
+
+TEST_F(FogTest, TeamMatchSeesEverywhereButBuildingAndUnitMasksStillApply) {
+  engine::Engine engine;
+  engine.CreateGameObject("Match")->AddComponent<TeamMatch>();
+  EXPECT_TRUE(Seen(20, 40));
+  EXPECT_FALSE(fog.IsRevealed(0, 25, 0));
+  EXPECT_FALSE(fog.IsRevealedForBuilding(0, 20, 40));
+  EXPECT_FALSE(fog.IsRevealedForUnit(0, 20, 40));
+  fog.player_data.Reveal(fog.player_data.fog_data_for_unit, {20, 40, 20, 40}, false);
+  EXPECT_TRUE(fog.IsRevealedForUnit(0, 20, 40));
+  MatchManager::instance()->DestroySingleton();
+}
+
+}  // namespace
