@@ -1,4 +1,5 @@
 #include "actors/ActorData.h"
+#include "actors/TeamColorData.h"
 
 #include <cxxabi.h>
 
@@ -115,10 +116,12 @@ void ActorData::AnalyzeAnimator() const {
 
 TeamColorData* ActorData::team_color_data() {
   if (_team_color_data != nullptr || _invalid_team_color_data) return _team_color_data;
-  // No team-colour bundle is loaded here: an empty name never asks, and a
-  // named asset is remembered as missing.
-  _invalid_team_color_data = true;
-  return nullptr;
+  // Asked once: an empty name never asks, and a missing asset is
+  // remembered as missing.
+  _team_color_asset = TeamColorData::Load(team_color_name);
+  _team_color_data = _team_color_asset.get();
+  _invalid_team_color_data = _team_color_data == nullptr;
+  return _team_color_data;
 }
 
 void ActorData::OnClonedFrom(const ActorData& source) {
@@ -212,6 +215,7 @@ const engine::AudioClip* ActorData::PickAudioClip(int32_t id) const {
 
 void ActorData::destroy() {
   _team_color_data = nullptr;
+  _team_color_asset.reset();
   animator = nullptr;
   audio_data_map.reset();
   link_datas.clear();

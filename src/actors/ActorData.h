@@ -184,6 +184,8 @@ class ActorData : public engine::Component {
   mutable float _dead_animation_length = 1.0f;
   bool _invalid_team_color_data = false;
   TeamColorData* _team_color_data = nullptr;
+  // The loaded asset (shared by every actor whose descriptor names it).
+  std::shared_ptr<TeamColorData> _team_color_asset;
   bool links_bound = false;
 };
 

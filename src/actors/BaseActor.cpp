@@ -187,6 +187,7 @@ bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int i
     data->base_position = {source_data->base_position.x * scale, source_data->base_position.y * scale};
   }
   _owner_brain = card != nullptr && card->owner() != nullptr ? card->owner()->owner() : nullptr;
+  SetupTeamColor();
 
   _buff_manager.Reset(this);
   _buff_provocation = nullptr;

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,7 +28,6 @@
 #include "foundation/IntFloat.h"
 #include "foundation/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
-#include "match/MatchFog_Reveal.h"
 #include "refdata/ConstCodes.h"
 
 class ActorData;
@@ -40,7 +41,10 @@ class AuraField;
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
+struct AnimationEvent;
+class Texture;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -368,27 +372,59 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   mutable float fog_revealed_cache_time = 0.0f;
   mutable bool fog_revealed_cache = false;
 
+  // Sound (BaseActor_Presentation.cpp): the actor's own audio source, at
+  // the sound control's effect volume, only while the local player sees it.
+  // Handlers of the "PlaySound", "PlaySoundRandom" and "PlayAudio_Event"
+  // messages that animation relays send to the actor's object.
+  static void RegisterMessages();
+  virtual void UpdateAudioState();
+  virtual bool CanPlayEffectSound(const engine::AudioClip* clip) const;
+  void PlaySound(const engine::AudioClip* clip) { PlaySound(clip, 1.0f); }
+  virtual void PlaySound(const engine::AudioClip* clip, float volume);
+  virtual void PlaySoundForce(const engine::AudioClip* clip);
+  virtual void PlaySoundRandom(const engine::AnimationEvent& event);
+  virtual void PlayLinkSound(int32_t id);
+  void PlayLinkSound(std::string_view name) { PlayLinkSound(engine::NameHash(name)); }
+  virtual void PlayAudio(int32_t id, float volume);
+  void PlayAudio(std::string_view name) { PlayAudio(engine::NameHash(name), 1.0f); }
+  virtual void PlayAudio_Event(const std::string& name);
+  void SetMute(bool mute);
+  // A linked effect template spawned at the shown position; with fog_out,
+  // nothing while the local player cannot see the actor.
+  virtual void SpawnLinkEffect(int32_t id, bool fog_out);
+  void SpawnLinkEffect(std::string_view name, bool fog_out) { SpawnLinkEffect(engine::NameHash(name), fog_out); }
+  // Team colour: the mask of each sprite with the local player's or the
+  // other side's colour; neutral actors get none.
+  virtual void SetupTeamColor();
+  virtual void setupTeamMask_n_Color();
+  virtual void clearTeamMask_n_Color();
+  const engine::Texture* LoadTeamMaskTexture(const std::string& sprite) const;
+  // Preview under the finger and the actor waiting for its spawn frame.
+  virtual void SetupPreview();
+  virtual void SetupWaitSpawn();
+  virtual void SetPreviewState_CanSpawn();
+  virtual void SetPreviewState_CannotSpawn();
+  virtual void UpdatePreviewPosition(RVO::Vector2 pos, IntVector2 cell_pos);
+  virtual void StopPreview();
+  virtual void SetupRelics(BaseActor* source) { (void)source; }
+
  protected:
   std::vector<DelayedDamage*> _reserved_damage_list;
   Vector2f _animator_direction{0.0f, 0.0f};
   std::vector<engine::SpriteRenderer*> _sprite_renderers;
   bool _sprite_renderers_found = false;
+  void FindSpriteRenderers();
+  // Per renderer: the sprite and mask last applied (a sprite is a name here).
+  std::vector<std::string> _sprite_cache;
+  std::vector<bool> _sprite_cached;
+  std::vector<const engine::Texture*> _texture_cache;
+  float _next_update_audio_state = 0.0f;
+
+ private:
+  void PlaySoundMessage(const engine::AudioClip* clip) { PlaySound(clip, 1.0f); }
 
  public:
   // ==== end of combat block ====
-
-  // ==== Fog reveal data (BaseActor_Fog.cpp) ====
-  // What the actor reveals for its team, brought up to date on each read:
-  // the sight box around its cell (line of sight tested except for air
-  // units). Buildings add their building box.
-  const MatchFog_Reveal& fog_reveal_data();
-  virtual void UpdateFogRevealData(MatchFog_Reveal& data) const;
-
- protected:
-  MatchFog_Reveal _fog_reveal_data;
-
- public:
-  // ==== end of fog reveal block ====
 
   // --- Simulation fields the commands and states of subclasses drive ---
   StateHandle cur_state_handle;

@@ -72,6 +72,7 @@ void BaseActor::UpdateAnimatorState() {
 void BaseActor::RVO_PostProcess() {
   Pathfind::NavMesh2D_Agent::RVO_PostProcess();
   UpdateAnimatorState();
+  UpdateAudioState();
 }
 
 int BaseActor::CalcSortOrder() {
@@ -91,10 +92,7 @@ void BaseActor::UpdateSortOrder() {
   const int order = CalcSortOrder();
   if (order == _sort_order) return;
   _sort_order = order;
-  if (!_sprite_renderers_found && gameObject() != nullptr) {
-    _sprite_renderers_found = true;
-    _sprite_renderers = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
-  }
+  FindSpriteRenderers();
   for (engine::SpriteRenderer* sr : _sprite_renderers) {
     const std::string layer = sr->sortingLayerName();
     if (layer == "Effect" || layer == "Shadow_Effect") continue;

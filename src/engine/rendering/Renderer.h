@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/RenderIds.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ class Renderer : public Component {
   int sortingOrder() const { return sorting_order_; }
   void set_sortingOrder(int order) { sorting_order_ = order; }
 
+  // The renderer's own property overrides, copied out and in.
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { property_block_.CopyTo(block); }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block.CopyTo(property_block_); }
+
   const std::shared_ptr<Material>& material() const { return material_; }
   void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
   // The name of the material asset the renderer was authored with ("" for
@@ -41,6 +46,7 @@ class Renderer : public Component {
   int sorting_order_ = 0;
   std::shared_ptr<Material> material_;
   std::string material_name_;
+  MaterialPropertyBlock property_block_;
 };
 
 }  // namespace engine

@@ -1,0 +1,10 @@
+#include "actors/Billboard.h"
+
+#include "engine/Transform.h"
+
+void Billboard::Start() { _originalRotation = transform().rotationZ(); }
+
+void Billboard::Update() {
+  if (camTransform == nullptr) return;
+  transform().SetRotationZ(camTransform->rotationZ());
+}
