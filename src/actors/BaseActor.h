@@ -28,6 +28,7 @@
 #include "foundation/IntFloat.h"
 #include "foundation/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
+#include "match/MatchFog_Reveal.h"
 #include "refdata/ConstCodes.h"
 
 class ActorData;
@@ -425,6 +426,19 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
 
  public:
   // ==== end of combat block ====
+
+  // ==== Fog reveal data (BaseActor_Fog.cpp) ====
+  // What the actor reveals for its team, brought up to date on each read:
+  // the sight box around its cell (line of sight tested except for air
+  // units). Buildings add their building box.
+  const MatchFog_Reveal& fog_reveal_data();
+  virtual void UpdateFogRevealData(MatchFog_Reveal& data) const;
+
+ protected:
+  MatchFog_Reveal _fog_reveal_data;
+
+ public:
+  // ==== end of fog reveal block ====
 
   // --- Simulation fields the commands and states of subclasses drive ---
   StateHandle cur_state_handle;
