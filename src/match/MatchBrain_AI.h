@@ -136,6 +136,9 @@ class MatchBrain_AI : public MatchBrain {
   const std::array<AICommand*, 2>& cur_arr_ai_command() const { return _cur_arr_ai_command; }
   const std::array<AITactic*, 2>& cur_arr_ai_tactic() const { return _cur_arr_ai_tactic; }
   AITactic* tactic(AITacticType type) const { return _tactic_dic[static_cast<size_t>(type)].get(); }
+  // Puts a tactic in place of the shared one of its kind; it must be of
+  // that kind's class. Bound at the next match start (or by the caller).
+  void ReplaceTactic(AITacticType type, std::unique_ptr<AITactic> tactic);
   std::vector<AITactic*>& ai_queue() { return _ai_queue; }
   std::vector<ReseveTactics>& ai_reserve_tactics() { return _ai_reserve_tactics; }
   std::vector<AITactic_Delay*>& ai_delay_tactics() { return _ai_delay_tactics; }
@@ -171,9 +174,6 @@ class MatchBrain_AI : public MatchBrain {
   virtual float ai_can_deploy_hero_hp_ratio() const;
 
  protected:
-  // Puts a tactic in place of the shared one of its kind; it must be of
-  // that kind's class.
-  void ReplaceTactic(AITacticType type, std::unique_ptr<AITactic> tactic);
   template <class T>
   bool AddCommand() {
     return AddCommandInstance(std::make_unique<T>());

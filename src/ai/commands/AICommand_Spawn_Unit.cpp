@@ -5,6 +5,7 @@
 #include "match/MatchBrain_AI.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
+#include "match/MatchCard_Hero.h"
 #include "refdata/RefActor.h"
 
 void AICommand_Spawn_Unit::Reset(MatchBrain_AI* owner) {
