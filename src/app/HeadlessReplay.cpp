@@ -1,0 +1,70 @@
+#include "app/HeadlessReplay.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/GameData.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "field/Field.h"
+#include "field/FieldData.h"
+#include "match/MatchLog.h"
+#include "match/MatchStateDigest.h"
+#include "match/TimeScaleControl.h"
+#include "replay/MatchManager_Replay.h"
+
+HeadlessReplay::HeadlessReplay(const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log)
+    : options_(options), log_(std::move(log)) {
+  if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
+  if (log_ == nullptr) throw HeadlessMatchError("replay refused : no match log");
+  std::string error;
+  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
+  try {
+    TimeScaleControl::reset();
+    clock_ = std::make_unique<engine::ManualClock>();
+    engine::EngineOptions engine_options;
+    engine_options.clock = clock_.get();
+    engine_ = std::make_unique<engine::Engine>(engine_options);
+    engine_->time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
+    if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
+    FieldData field_data;
+    field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field_->Setup(field_data);
+
+    replay_ = MatchManager_Replay::InitSingleton_Replay();
+    std::shared_ptr<UserMatchLog4> entry = MatchManager_Replay::MakeEntry(log_, options.viewer_user_id);
+    entry->member_id = options.viewer_member;
+    replay_->PrepareMatch(entry);
+    if (!replay_->StartGame_Replay()) throw HeadlessMatchError(replay_->refusal());
+    replay_->setMatchReady();
+  } catch (...) {
+    Teardown();
+    throw;
+  }
+  if (options.max_frames > 0) {
+    frame_limit_ = log_->elapsed_frame > 0 ? std::min(options.max_frames, log_->elapsed_frame) : options.max_frames;
+  } else {
+    frame_limit_ = log_->elapsed_frame > 0 ? log_->elapsed_frame : kOpenEndedFrames;
+  }
+}
+
+HeadlessReplay::~HeadlessReplay() { Teardown(); }
+
+void HeadlessReplay::Teardown() {
+  if (replay_ != nullptr && MatchManager::instance() == replay_) replay_->DestroySingleton();
+  replay_ = nullptr;
+  engine_.reset();
+  TimeScaleControl::reset();
+}
+
+void HeadlessReplay::Step() { engine_->Tick(HeadlessMatch::kStepSeconds); }
+
+bool HeadlessReplay::finished() const { return replay_->replay_finished() || frame() >= frame_limit_; }
+
+bool HeadlessReplay::stopped_at_limit() const { return !replay_->replay_finished() && frame() >= frame_limit_; }
+
+int32_t HeadlessReplay::frame() const { return replay_->frame(); }
+
+uint64_t HeadlessReplay::hash() const { return MatchStateDigest(*replay_, false); }

@@ -1,0 +1,143 @@
+// The main job's match recorded, saved and played again: every frame's
+// state equals the live one from the same process and from the saved file,
+// viewed by either member and with the computer at another difficulty; the
+// replay ends at the log's final frame; a file of another version or other
+// reference data is refused in one line.
+
+#include "app/HeadlessReplay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameData.h"
+#include "app/HeadlessMatch.h"
+#include "engine/Log.h"
+#include "match/MatchBrain.h"
+#include "match/MatchLogRecorder.h"
+#include "match/MatchManager.h"
+#include "match/MatchStateDigest.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "support/ReplayStateHash.h"
+
+namespace {
+
+// The script names cards of the reference data, which it is checked against.
+const MatchScript& Script() {
+  static const MatchScript s = [] {
+    std::string error;
+    EXPECT_TRUE(LoadReferenceData(PROJECT_DATA_DIR, error)) << error;
+    return LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
+  }();
+  return s;
+}
+
+struct LiveRun {
+  std::vector<uint64_t> hashes;  // index = frame - 1
+  std::shared_ptr<MatchLog> log;
+};
+
+// A live match of `frames` frames with every frame's hash; the log's final
+// frame is where the run stopped when the match did not end before.
+LiveRun PlayLive(int32_t frames, int32_t difficulty) {
+  MatchLogRecorder* recorder = MatchLogRecorder::Install();
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = 5;
+  o.max_frames = frames;
+  o.bot_difficulty = difficulty;
+  LiveRun run;
+  {
+    HeadlessMatch m(o, Script());
+    m.Run([&run](const HeadlessMatch& h) { run.hashes.push_back(testing_support::ReplayStateHash(h.match())); });
+    run.log = recorder->match_log_shared();
+    if (run.log->elapsed_frame == 0) run.log->elapsed_frame = m.frame();
+  }
+  MatchLogRecorder::Uninstall();
+  return run;
+}
+
+// The first frame whose replayed state differs from the live one, or 0.
+int32_t FirstDifference(HeadlessReplay& r, const std::vector<uint64_t>& live) {
+  int32_t first = 0;
+  r.Run([&](const HeadlessReplay& h) {
+    size_t i = static_cast<size_t>(h.frame() - 1);
+    if (first == 0 && (i >= live.size() || testing_support::ReplayStateHash(h.replay()) != live[i])) first = h.frame();
+  });
+  return first;
+}
+
+HeadlessReplayOptions ReplayOptions(int32_t viewer_user_id = 1001, int32_t viewer_member = 0) {
+  HeadlessReplayOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.viewer_user_id = viewer_user_id;
+  o.viewer_member = viewer_member;
+  return o;
+}
+
+class HeadlessReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { path_ = std::filesystem::temp_directory_path() / ("replay_test_" + std::to_string(::getpid())); }
+  void TearDown() override { std::filesystem::remove(path_); }
+  std::filesystem::path path_;
+  engine::LogCapture quiet_;
+};
+
+TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileAsEitherMember) {
+  LiveRun live = PlayLive(900, 1);
+  ASSERT_EQ(live.hashes.size(), 900u);
+  ASSERT_EQ(live.log->elapsed_frame, 900);
+  EXPECT_GT(live.log->members[0].event_list.size() + live.log->members[1].event_list.size(), 0u);
+  std::string error;
+  ASSERT_TRUE(MatchLogFile::Save(path_, *live.log, error)) << error;
+
+  {
+    HeadlessReplay r(ReplayOptions(), live.log);
+    EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+    EXPECT_EQ(r.frame(), 900);
+    EXPECT_TRUE(r.replay().replay_finished());
+  }
+  std::shared_ptr<MatchLog> read = MatchLogFile::Load(path_, error);
+  ASSERT_NE(read, nullptr) << error;
+  for (int32_t member : {0, 1}) {
+    SCOPED_TRACE(member);
+    HeadlessReplay r(ReplayOptions(member == 0 ? 1001 : 0, member), read);
+    EXPECT_EQ(r.replay().player()->member_id(), member);
+    EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+  }
+}
+
+TEST_F(HeadlessReplayTest, AComputerAtDifficultyTwoReplaysEqual) {
+  LiveRun live = PlayLive(400, 2);
+  HeadlessReplay r(ReplayOptions(), live.log);
+  EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+}
+
+TEST_F(HeadlessReplayTest, SavedFilesOfAnotherVersionOrReferenceDataAreRefusedInOneLine) {
+  LiveRun live = PlayLive(30, 1);
+  std::string error;
+  EXPECT_EQ(MatchLogFile::Load(path_, error), nullptr);  // no file yet
+  EXPECT_EQ(error.rfind("replay refused : cannot read", 0), 0u) << error;
+
+  ASSERT_TRUE(MatchLogFile::Save(path_, *live.log, error));
+  {
+    std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+    f.put(5);  // the version, a positive fixnum
+  }
+  EXPECT_EQ(MatchLogFile::Load(path_, error), nullptr);
+  EXPECT_EQ(error, "replay refused : match log version is invalid : log_version:5 code_version:4");
+
+  live.log->ref_data_revision += 1;
+  try {
+    HeadlessReplay r(ReplayOptions(), live.log);
+    FAIL() << "started";
+  } catch (const HeadlessMatchError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("replay refused : reference data revision", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(MatchManager::instance(), nullptr);
+}
+
+}  // namespace
