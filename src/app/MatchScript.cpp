@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchCard_Hero.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefHero.h"
 
 MatchScriptError::MatchScriptError(int32_t line, const std::string& what)
     : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + what : what), line_(line) {}
@@ -102,8 +102,7 @@ const RefActor* KnownActor(int32_t id, int32_t line, const char* what) {
 }
 
 void ValidateDeck(const MatchScriptDeck& deck, const char* side) {
-  KnownActor(deck.hero, deck.line, "hero");
-  if (RefDataManager::GetRefData<RefHero>(deck.hero) == nullptr) {
+  if (KnownActor(deck.hero, deck.line, "hero")->type != ActorType::Hero) {
     throw MatchScriptError(deck.line, std::string("the ") + side + "'s hero " + std::to_string(deck.hero) +
                                           " is not a hero");
   }

@@ -109,8 +109,8 @@ void VisitDeck(MatchStateVisitor& v, const MatchCardDeck* deck) {
 }
 
 void VisitBuilder(MatchStateVisitor& v, const MatchCardBuilder& builder) {
+  // Its revision only tells the screen to redraw, so it stays out.
   Scope s(v, "card_builder", 0);
-  v.Field("revision", builder.revision());
   v.Field("barracks_count", builder.barracks_count());
   for (int32_t slot = 0; slot < MatchCardBuilder::kSlotCount; ++slot) {
     Scope q(v, "queue", slot);
@@ -306,6 +306,8 @@ class ListVisitor final : public MatchStateVisitor {
 
 void VisitMatchState(const MatchManager& match, MatchStateVisitor& v, bool with_inputs) {
   v.Field("frame", match.frame());
+  // The match id seeds every actor's random stream.
+  v.Field("match_id", match.match_id());
   if (with_inputs) v.Field("reserved_frame", match.reserved_frame());
   v.Field("match_remain_frame", match.match_remain_frame());
   v.Field("is_match_over", match.is_match_over());

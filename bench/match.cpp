@@ -1,0 +1,111 @@
+// A whole seeded 4-minute match (2,400 frames) re-simulated headless: the
+// sample opening against the computer on map 1, beside the same number of
+// empty fixed steps of an engine (the baseline), the two timed in
+// alternation in one run. Reported: the match in ms ("match_ms"), frames
+// per second ("fps") and the ratio to real time ("x_realtime"), per-frame
+// p50 and p99 ("frame_p50_us", "frame_p99_us"), the empty steps
+// ("empty_ms") and the ratio of the two ("match_to_empty"), and heap
+// allocations per frame of a warm match ("allocs_per_frame"; the first
+// match of the run warms the pools and is not counted).
+// Targets: the match within 100 ms on one core, no allocation per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "app/HeadlessMatch.h"
+#include "app/MatchScript.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int32_t kFrames = 2400;
+using Clock = std::chrono::steady_clock;
+
+class EmptyStep : public engine::Component {
+ public:
+  void FixedUpdate() override { benchmark::DoNotOptimize(++steps); }
+  long steps = 0;
+};
+
+double EmptySteps() {
+  engine::Engine engine;
+  engine.time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
+  engine.CreateGameObject("Step")->AddComponent<EmptyStep>();
+  const auto start = Clock::now();
+  for (int32_t i = 0; i < kFrames; ++i) engine.Tick(HeadlessMatch::kStepSeconds);
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct MatchTimes {
+  double total_ms = 0.0;
+  std::vector<double> frame_us;
+  long allocations = 0;
+};
+
+MatchTimes PlayMatch(const MatchScript& script, bool count) {
+  HeadlessMatchOptions options;
+  options.data_folder = PROJECT_DATA_DIR;
+  options.seed = 9;
+  options.max_frames = kFrames;
+  HeadlessMatch match(options, script);
+  MatchTimes t;
+  t.frame_us.reserve(kFrames + 16);
+  g_allocations = 0;
+  g_counting = count;
+  const auto start = Clock::now();
+  while (!match.finished()) {
+    const auto before = Clock::now();
+    match.Step();
+    t.frame_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+  }
+  t.total_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  g_counting = false;
+  t.allocations = g_allocations;
+  return t;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+void BM_WholeMatch(benchmark::State& state) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
+  PlayMatch(script, false);  // warms every pool
+  double match_ms = 0.0, empty_ms = 0.0;
+  long allocations = 0;
+  int64_t frames = 0;
+  std::vector<double> frame_us;
+  for (auto _ : state) {
+    MatchTimes t = PlayMatch(script, true);
+    match_ms += t.total_ms;
+    allocations += t.allocations;
+    frames += static_cast<int64_t>(t.frame_us.size());
+    frame_us.insert(frame_us.end(), t.frame_us.begin(), t.frame_us.end());
+    empty_ms += EmptySteps();
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double per_match_ms = match_ms / n;
+  state.counters["match_ms"] = per_match_ms;
+  state.counters["fps"] = kFrames / (per_match_ms / 1000.0);
+  state.counters["x_realtime"] = (kFrames * HeadlessMatch::kStepSeconds) / (per_match_ms / 1000.0);
+  state.counters["frame_p50_us"] = Percentile(frame_us, 0.50);
+  state.counters["frame_p99_us"] = Percentile(frame_us, 0.99);
+  state.counters["empty_ms"] = empty_ms / n;
+  state.counters["match_to_empty"] = empty_ms > 0.0 ? match_ms / empty_ms : 0.0;
+  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  engine::SetLogHandler({});
+}
+BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

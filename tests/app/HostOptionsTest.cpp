@@ -1,0 +1,61 @@
+#include "app/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<HostOptions> Parse(std::vector<const char*> args, std::string& error) {
+  args.insert(args.begin(), "game_host");
+  return ParseHostOptions(static_cast<int>(args.size()), args.data(), "/data", error);
+}
+
+TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
+  std::string error;
+  auto o = Parse({"--seed", "42", "--map=3", "--max-frames", "900", "--script=/tmp/s.txt", "--data", "/d"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->map_id, 3);
+  EXPECT_EQ(o->max_frames, 900);
+  EXPECT_EQ(o->data_folder, "/d");
+  EXPECT_EQ(o->ScriptPath(), "/tmp/s.txt");
+  EXPECT_FALSE(o->help);
+
+  auto defaults = Parse({}, error);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(defaults->seed, 1u);
+  EXPECT_EQ(defaults->map_id, 1);
+  EXPECT_EQ(defaults->max_frames, 0);
+  EXPECT_EQ(defaults->ScriptPath(), "/data/scripts/opening.txt");
+  EXPECT_TRUE(Parse({"--help"}, error)->help);
+  EXPECT_EQ(Parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
+}
+
+TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--frames", "3"}, "unknown option \"--frames\" (see --help)"},
+      {{"match"}, "unknown option \"match\" (see --help)"},
+      {{"--seed"}, "option --seed needs a value (see --help)"},
+      {{"--seed", "-1"}, "bad value \"-1\" for --seed (see --help)"},
+      {{"--seed", "4294967296"}, "bad value \"4294967296\" for --seed (see --help)"},
+      {{"--map", "0"}, "bad value \"0\" for --map (see --help)"},
+      {{"--map=x1"}, "bad value \"x1\" for --map (see --help)"},
+      {{"--max-frames", "10000001"}, "bad value \"10000001\" for --max-frames (see --help)"},
+      {{"--max-frames="}, "bad value \"\" for --max-frames (see --help)"},
+      {{"--data="}, "bad value \"\" for --data (see --help)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, error));
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_NE(HostUsage().find("exit codes"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The final state hash of a short seeded match, pinned. A change that moves
+// it changes what every client computes: its commit says why and updates the
+// value here in the same commit.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "LockstepFixture.h"
+
+namespace lockstep_test {
+namespace {
+
+constexpr uint64_t kPinnedFinalHash = 0x5510dd6ee31f0a84ull;
+
+TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
+  RecordedRun run = PlayRecorded(Options(5, 600), false);
+  ASSERT_EQ(run.hashes.size(), 600u);
+  EXPECT_EQ(run.hashes.back(), kPinnedFinalHash)
+      << fmt::format("the pinned match now ends on 0x{:016x}ull: if the change is meant, say why in the commit "
+                     "and pin the new value",
+                     run.hashes.back());
+}
+
+}  // namespace
+}  // namespace lockstep_test

@@ -1,0 +1,62 @@
+// Two runs of one seeded match give equal state hashes at every frame,
+// whatever the pools and statics hold from earlier matches; and when they
+// do not, the report names the first differing frame and field.
+
+#include <gtest/gtest.h>
+
+#include "LockstepFixture.h"
+#include "match/MatchBrain.h"
+#include "match/MatchManager.h"
+#include "match/SyncConst.h"
+
+namespace lockstep_test {
+namespace {
+
+// The first run meets the pools as earlier tests of the process left them;
+// the second meets them after a whole other match (another seed) too, so
+// pooled actors, effects and commands come back with other pasts.
+TEST(TwinRunTest, EqualHashesAtEveryFrameWithDifferentPoolHistories) {
+  RecordedRun first = PlayRecorded(Options(11, 900), true);
+  ASSERT_EQ(first.hashes.size(), 900u);
+  PlayRecorded(Options(12, 1200), false);
+  RecordedRun second = PlayRecorded(Options(11, 900), true);
+  EXPECT_EQ(Disagreement(first, second), "");
+}
+
+TEST(TwinRunTest, TheSeedDecidesTheMatch) {
+  // Not a lockstep rule, but a twin test that cannot tell matches apart
+  // would pass for nothing: different seeds must give different streams.
+  RecordedRun a = PlayRecorded(Options(21, 300), false);
+  RecordedRun b = PlayRecorded(Options(22, 300), false);
+  EXPECT_NE(a.hashes.back(), b.hashes.back());
+}
+
+// A second run with one input more (a surrender the first did not make)
+// parts at the frame that applies it, and the report shows the fields.
+TEST(TwinRunTest, TheReportNamesTheFirstDifferingFrameAndItsFields) {
+  RecordedRun plain = PlayRecorded(Options(31, 120), true);
+  RecordedRun changed = PlayRecorded(Options(31, 120), true, [](HeadlessMatch& m) {
+    if (m.frame() == 60 && m.player().req_play_events().empty()) {
+      m.player().Add_PlayEvent(SyncConst::Event_Surrender, {0});
+    }
+  });
+  std::optional<size_t> at = FirstDifference(plain.hashes, changed.hashes);
+  ASSERT_TRUE(at);
+  EXPECT_GE(*at + 1, 60u);
+  const std::string report = Disagreement(plain, changed);
+  EXPECT_NE(report.find("first difference at frame " + std::to_string(*at + 1)), std::string::npos) << report;
+  EXPECT_NE(report.find("<<"), std::string::npos) << report;
+  EXPECT_NE(report.find("member 0 / "), std::string::npos) << report;
+}
+
+TEST(StateHashReportTest, FirstDifferenceCountsAMissingFrame) {
+  EXPECT_EQ(FirstDifference({1, 2, 3}, {1, 2, 3}), std::nullopt);
+  EXPECT_EQ(FirstDifference({1, 2, 3}, {1, 5, 3}), 1u);
+  EXPECT_EQ(FirstDifference({1, 2}, {1, 2, 3}), 2u);
+  const std::string text = SideBySide(7, {{"a", 1}, {"b", 2}}, {{"a", 1}, {"b", 3}, {"c", 4}});
+  EXPECT_NE(text.find("first difference at frame 7: 2 of 3 fields differ"), std::string::npos) << text;
+  EXPECT_NE(text.find("(none)"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace lockstep_test
