@@ -22,6 +22,8 @@
 #include "match/BattleCardItem.h"
 #include "match/MatchCardBuilder.h"
 #include "match/MatchCardDeck.h"
+#include "match/MatchOpponentDeckWatcher.h"
+#include "match/MatchStatistics.h"
 #include "match/MatchStartMember.h"
 #include "match/PlayEvent.h"
 #include "match/SyncFrame.h"
@@ -48,7 +50,8 @@ class MatchBrain {
   virtual std::unique_ptr<MatchCardDeck> createCardDeck() { return std::make_unique<MatchCardDeck>(); }
   virtual void SetPlayer(int32_t member_id, int32_t client_id, const BattleUserData& user_data,
                          const std::vector<BattleCardItem>& deck_list, const BattleGuildData& guild_data);
-  virtual void initDeckWatcher() {}
+  // The watcher starts watching this brain's deck (MatchBrain_Watch.cpp).
+  virtual void initDeckWatcher();
   virtual void StartGame();
   virtual void recordInitialManaGain();
   virtual void UnlockCardNow(int32_t slot_index, int32_t ref_id);
@@ -169,6 +172,21 @@ class MatchBrain {
   bool isWaitSync() const;
   int32_t GenerateActorID();
 
+  // ---- statistics and deck watcher (MatchBrain_Watch.cpp) ----
+  MatchStatistics& statistics() { return _statistics; }
+  const MatchStatistics& statistics() const { return _statistics; }
+  MatchOpponentDeckWatcher& deck_watcher() { return _deck_watcher; }
+  // The member's town hall, set when it is spawned (or shared).
+  void set_town_hall_actor(BaseActor* hall) { _town_hall_actor = hall; }
+  // The actors' recording calls; the heal amount counts in team 3v3 only.
+  void AddStatistics_Damage(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
+  void AddStatistics_Defence(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
+  void AddStatistics_BuffDamage(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
+  void AddStatistics_BuffDefence(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
+  void AddStatistics_HealAmount(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
+  void AddStatistics_KillHero(const BaseActor* giver, const BaseActor* receiver);
+  // ---- end of statistics and deck watcher ----
+
   // Team 3v3 escape state.
   int32_t last_operation_frame = 0;
   int32_t escape_check_frame = 0;
@@ -216,6 +234,9 @@ class MatchBrain {
   bool _is_returning_ai_logic = false;
   std::map<int32_t, SyncFrame> _reserved_sync_frames;
   int32_t _single_play_last_send_frame = 0;
+  // statistics and deck watcher
+  MatchStatistics _statistics;
+  MatchOpponentDeckWatcher _deck_watcher;
 
  private:
   void ProcessSync_Event_BuildCard(const PlayEvent& e);

@@ -136,6 +136,12 @@ void MatchManager::Reset() {
   _is_online = true;
   _is_sync_wait = _is_need_send_ready = _wait_ready = _is_wait_match_ready_ack = false;
   _surrender_member_id = -1;
+  // match end
+  _is_wait_match_end_ack = false;
+  _remain_time_inform_60 = _remain_time_inform_30 = false;
+  _match_end_ack_first.reset();
+  _match_end_ack_second.reset();
+  _user_match_log_temp.reset();
 }
 
 void MatchManager::ClearMatch() {
@@ -210,6 +216,7 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   SetPlayers(match_start_ack);
   _match_fog->Init(*_domination, _player != nullptr ? _player->team_type() : 0);
   PrepareField();
+  prepareSyncDebugger();
   MatchPresentation::current().PrepareBattle();
   _is_match_started = _start_game = true;
   _frame = _reserved_frame = _wait_sync_remain_frame = 0;
@@ -217,6 +224,7 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   _match_remain_frame = FrameTime::TimeToFrame(RefMatchConfig::GetValue(Const::MatchConfig_MatchTime));
   _sudden_death_mode = false;
   _wait_ready = true;
+  _remain_time_inform_60 = _remain_time_inform_30 = false;
   for (MatchBrain* brain : _brains) {
     brain->StartGame();
     brain->recordInitialManaGain();
@@ -368,16 +376,10 @@ void MatchManager::doStep() {
   _last_simulated_time = RealTime();
   for (MatchBrain* brain : _brains) brain->doStep();
   StepField(_frame);
+  DumpActorStatus();
   --_match_remain_frame;
-  if (_is_town_hall_destroied) {
-    processTownHallDestroied();
-  } else if (_start_game && _match_remain_frame == 0) {
-    if (_sudden_death_mode) {
-      EndSuddenDeathMode();
-    } else {
-      StartSuddenDeathMode();
-    }
-  }
+  processMatchTimeNotices();
+  checkMatchEnd();
   if (_frame % 3 == 0) _match_fog->buildFogData();
 }
 
@@ -476,20 +478,4 @@ void MatchManager::RenderFrameTick() {
   }
 }
 
-// ---- the end ----
-
-void MatchManager::EndGame_Surrender(int32_t member_id) {
-  if (_is_match_over) return;
-  _surrender_member_id = member_id;
-  _start_game = false;
-  _is_match_over = true;
-  TimeScaleControl::setScale(0, 1.0f);
-}
-
-void MatchManager::StartSuddenDeathMode() {
-  _sudden_death_mode = true;
-  _match_remain_frame = _config_sudden_death_time;
-}
-
-// Both main town halls stand: the match goes on in rounds of 10 frames.
-void MatchManager::EndSuddenDeathMode() { _match_remain_frame = 10; }
+// The end of the match is in MatchManager_End.cpp.

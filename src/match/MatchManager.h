@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -18,11 +20,17 @@
 #include "match/MatchMessages.h"
 #include "match/MatchStartMember.h"
 #include "match/TcpMapPacket.h"
+#include "net/MatchResultMember.h"
+#include "userdata/UserMatchLog4.h"
 
 class BaseActor;
+class Building;
 class MatchBrain;
 class MatchPlayerLog;
+class RefActor;
 class RefMatchMap;
+class TownHall;
+struct PerformQuestEvent;
 
 class MatchManager : public engine::Component {
  public:
@@ -75,13 +83,63 @@ class MatchManager : public engine::Component {
   virtual void ProcessPacket_SyncAck(const SyncAck& packet);
   virtual void ProcessPacket_MatchReadyAck(const TcpMapPacket& packet);
 
-  // The end of the match; the result handling comes with the end rules.
+  // ---- match end (MatchManager_End.cpp) ----
+  // The end of the match: each reports the end to the server once.
+  virtual void EndGame_Draw();
+  virtual void EndGame_TownHallDestroyed(BaseActor* town_hall);
   virtual void EndGame_Surrender(int32_t member_id);
+  // The player's brain asks to surrender; it comes back as an input event.
+  virtual void AbandonMatch();
   virtual void StartSuddenDeathMode();
   virtual void EndSuddenDeathMode();
-  virtual void processTownHallDestroied() {}
-  // The fog first revealed an actor to the local player (presentation).
-  virtual void OnActorRevealed(BaseActor* actor) { (void)actor; }
+  virtual void processTownHallDestroied();
+  // Handlers of the server's two end answers and of a cancellation.
+  virtual void ProcessPacket_MatchEndFirstAck(const TcpMapPacket& packet);
+  virtual void ProcessPacket_MatchEndSecondAck(const TcpMapPacket& packet);
+  virtual void ProcessPacket_MatchCancelled(const TcpMapPacket& packet);
+  // The result hand-off after the second answer.
+  virtual void ShowResult(const TcpMapPacket& ack);
+  virtual void CleanUpMatch();
+  virtual void SendMatchLog();
+  virtual void AddPerformQuest_MatchEndAck();
+  virtual void AddPerformQuest_MatchEndAck_Training();
+  virtual void AddPerformQuest_MatchEndAck_SingleMode();
+  virtual void PerformQuest_AddEvent(const PerformQuestEvent& e);
+  // The match ends in an error popup with that text (a UI string code,
+  // formatted with `arg` when given).
+  virtual void AbortMatch(std::string_view text, std::optional<int32_t> arg = std::nullopt);
+  // The popup was confirmed: the dumps go or are dropped, then the lobby.
+  virtual void OnAbortConfirmed();
+  // One entry per member index: client id and 1 win, 0 loss, -1 draw (all
+  // draw when win_team_type is -1).
+  std::vector<MatchResultMember> makeMatchResult(int32_t win_team_type) const;
+  // Remaining time in whole seconds, rounded up.
+  int32_t match_remain_time() const;
+  bool is_wait_match_end_ack() const { return _is_wait_match_end_ack; }
+  const std::optional<TcpMapPacket>& match_end_ack_first() const { return _match_end_ack_first; }
+  const std::optional<TcpMapPacket>& match_end_ack_second() const { return _match_end_ack_second; }
+  // The log record of the finished match, for the result screens.
+  const std::optional<UserMatchLog4>& user_match_log_temp() const { return _user_match_log_temp; }
+  // The main town hall of the team: that of its first member of role 0.
+  BaseActor* getTeamMainTownHall(int32_t team_type) const;
+  // ---- end of match end ----
+  // ---- battle hooks (MatchManager_Hooks.cpp) ----
+  // The actors report their life events: the owner brain handles each, the
+  // match log counts them, a fallen town hall marks the end.
+  virtual void OnBuildingActivated(Building* building);
+  virtual void OnBuildingDestroyed(Building* building, BaseActor* attacker);
+  virtual void OnTownHallUpgraded(TownHall* town_hall, int32_t tier);
+  // A hall's tier set directly: no upgrade frame is recorded.
+  void TownHallUpgradedForce(TownHall* town_hall, int32_t tier);
+  virtual void OnCharacterDead(BaseActor* actor, BaseActor* attacker);
+  // The first brain in member-id order whose town hall it is, or none.
+  MatchBrain* findTownHallOwner(const BaseActor* town_hall) const;
+  // A card entered a deck: its assets are warmed (presentation only).
+  virtual void precacheActor(const RefActor* ref_actor);
+  // ---- end of battle hooks ----
+  // An actor became visible to the other side: the watcher of its owner's
+  // deck learns its card (the local player's view only).
+  virtual void OnActorRevealed(BaseActor* actor);
 
   // After a reconnection: steps to wait before sending inputs again.
   void setWaitSyncRemainFrame(int32_t frames) { _wait_sync_remain_frame = frames; }
@@ -169,6 +227,22 @@ class MatchManager : public engine::Component {
   virtual void FlushOfflineSyncReq();
   virtual void sendMatchReady();
   void setSyncWait(bool b);
+  // ---- match end (MatchManager_End.cpp) ----
+  // The time notices of the step, then the end checks.
+  virtual void processMatchTimeNotices();
+  virtual void checkMatchEnd();
+  // Fills and sends the end request.
+  virtual void sendMatchEndReq(int32_t end_reason, int32_t win_team_type, bool with_mvp);
+  virtual void setupStatisticForMatchEndReq(TcpMapPacket& packet);
+  // The team 3v3 best players of both teams into the request.
+  void putTeamBestPlayers(TcpMapPacket& packet);
+  // The dumps of an ended or aborted match go to the server or are dropped.
+  void finishSyncDebugger(bool upload);
+  // Desync dumps: switched on at the start when the server asks; the frame
+  // dump of every actor after the battlefield step.
+  virtual void prepareSyncDebugger();
+  virtual void DumpActorStatus();
+  // ---- end of match end ----
 
   // The battlefield, when there is one.
   virtual void ResetField();
@@ -237,6 +311,14 @@ class MatchManager : public engine::Component {
   bool render_fog_ = true;
   bool _is_challenge_mode = false;
   int32_t _surrender_member_id = -1;
+  // ---- match end ----
+  bool _remain_time_inform_60 = false;
+  bool _remain_time_inform_30 = false;
+  bool _is_wait_match_end_ack = false;
+  std::optional<TcpMapPacket> _match_end_ack_first;
+  std::optional<TcpMapPacket> _match_end_ack_second;
+  std::optional<UserMatchLog4> _user_match_log_temp;
+  // ---- end of match end ----
 
  private:
   double RealTime() const;

@@ -35,6 +35,7 @@ const MatchScript& Script() {
 }
 
 struct LiveRun {
+  uint64_t start_hash = 0;       // frame 0, set up and ready
   std::vector<uint64_t> hashes;  // index = frame - 1
   std::shared_ptr<MatchLog> log;
 };
@@ -51,6 +52,7 @@ LiveRun PlayLive(int32_t frames, int32_t difficulty) {
   LiveRun run;
   {
     HeadlessMatch m(o, Script());
+    run.start_hash = testing_support::ReplayStateHash(m.match());
     m.Run([&run](const HeadlessMatch& h) { run.hashes.push_back(testing_support::ReplayStateHash(h.match())); });
     run.log = recorder->match_log_shared();
     if (run.log->elapsed_frame == 0) run.log->elapsed_frame = m.frame();
@@ -59,12 +61,14 @@ LiveRun PlayLive(int32_t frames, int32_t difficulty) {
   return run;
 }
 
-// The first frame whose replayed state differs from the live one, or 0.
-int32_t FirstDifference(HeadlessReplay& r, const std::vector<uint64_t>& live) {
-  int32_t first = 0;
+// The first frame whose replayed state differs from the live one, or -1.
+int32_t FirstDifference(HeadlessReplay& r, const LiveRun& run) {
+  const std::vector<uint64_t>& live = run.hashes;
+  if (testing_support::ReplayStateHash(r.replay()) != run.start_hash) return 0;
+  int32_t first = -1;
   r.Run([&](const HeadlessReplay& h) {
     size_t i = static_cast<size_t>(h.frame() - 1);
-    if (first == 0 && (i >= live.size() || testing_support::ReplayStateHash(h.replay()) != live[i])) first = h.frame();
+    if (first < 0 && (i >= live.size() || testing_support::ReplayStateHash(h.replay()) != live[i])) first = h.frame();
   });
   return first;
 }
@@ -95,7 +99,7 @@ TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileA
 
   {
     HeadlessReplay r(ReplayOptions(), live.log);
-    EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+    EXPECT_EQ(FirstDifference(r, live), -1);
     EXPECT_EQ(r.frame(), 900);
     EXPECT_TRUE(r.replay().replay_finished());
   }
@@ -105,14 +109,14 @@ TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileA
     SCOPED_TRACE(member);
     HeadlessReplay r(ReplayOptions(member == 0 ? 1001 : 0, member), read);
     EXPECT_EQ(r.replay().player()->member_id(), member);
-    EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+    EXPECT_EQ(FirstDifference(r, live), -1);
   }
 }
 
 TEST_F(HeadlessReplayTest, AComputerAtDifficultyTwoReplaysEqual) {
   LiveRun live = PlayLive(400, 2);
   HeadlessReplay r(ReplayOptions(), live.log);
-  EXPECT_EQ(FirstDifference(r, live.hashes), 0);
+  EXPECT_EQ(FirstDifference(r, live), -1);
 }
 
 TEST_F(HeadlessReplayTest, SavedFilesOfAnotherVersionOrReferenceDataAreRefusedInOneLine) {

@@ -9,6 +9,9 @@ class TownHall : public Building {
  public:
   bool is_upgrading = false;
 
+  // sudden death (match end): the building rules fill it in.
+  virtual void StartSuddenDeathMode() {}
+
   // The hall of the first member of that team that has one; none without a match.
   static TownHall* getTeamMainTownHall(int team_type);
 };
