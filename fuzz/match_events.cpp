@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "actors/buildings/Barracks.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain.h"
@@ -58,7 +60,7 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
   for (MatchBrain* brain : m->brains()) {
     brain->card_deck()->AddDeck(0, {100, 1, 0}, false);
     brain->card_deck()->AddDeck(1, {400, 1, 0}, false);
-    brain->card_builder().OnAddBarracks();
+    brain->card_builder().OnAddBarracks(engine.CreateGameObject("barracks")->AddComponent<Barracks>());
   }
   m->setMatchReady();
   m->FixedStepTick();

@@ -104,6 +104,9 @@ int OnProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, cu
 struct CurlDeleter {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
+struct MimeDeleter {
+  void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
 struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -174,7 +177,19 @@ WebResponse Perform(const WebRequest& request) {
     curl_easy_setopt(c, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
   }
 
-  if (request.method == "POST") {
+  std::unique_ptr<curl_mime, MimeDeleter> form;
+  if (request.method == "POST" && request.form_file) {
+    const WebRequestFormFile& file = *request.form_file;
+    form.reset(curl_mime_init(c));
+    curl_mimepart* part = form ? curl_mime_addpart(form.get()) : nullptr;
+    if (part == nullptr || curl_mime_name(part, file.field_name.c_str()) != CURLE_OK ||
+        curl_mime_filename(part, file.file_name.c_str()) != CURLE_OK ||
+        curl_mime_type(part, file.content_type.c_str()) != CURLE_OK ||
+        curl_mime_data(part, file.data.data(), file.data.size()) != CURLE_OK) {
+      throw WebRequestError("web request: cannot build the form", false);
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, form.get());
+  } else if (request.method == "POST") {
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -195,7 +210,7 @@ WebResponse Perform(const WebRequest& request) {
   auto add_header = [&header_list](const std::string& line) {
     header_list.reset(curl_slist_append(header_list.release(), line.c_str()));
   };
-  if (!request.content_type.empty()) add_header("Content-Type: " + request.content_type);
+  if (!request.content_type.empty() && !request.form_file) add_header("Content-Type: " + request.content_type);
   // No "Expect: 100-continue" round trip for larger POST bodies.
   if (request.method == "POST") add_header("Expect:");
   for (const auto& [name, value] : request.headers) add_header(name + ": " + value);

@@ -36,11 +36,22 @@ struct WebRequestLimits {
   int64_t max_body_bytes = kDefaultMaxBodyBytes;
 };
 
+// One binary field of a multipart form POST.
+struct WebRequestFormFile {
+  std::string field_name;
+  std::string file_name;
+  std::string content_type = "application/octet-stream";
+  std::string data;
+};
+
 struct WebRequest {
   std::string method = "GET";  // "GET", "POST" or "HEAD"
   std::string url;
   std::string content_type;  // sent as Content-Type when not empty
   std::string body;          // POST body
+  // A POST with this set sends a multipart form with the one file field in
+  // place of `body` and `content_type` (libcurl sets the boundary).
+  std::optional<WebRequestFormFile> form_file;
   std::vector<std::pair<std::string, std::string>> headers;
   // The whole exchange; no value: as long as it keeps making progress
   // within `limits`.

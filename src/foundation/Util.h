@@ -143,7 +143,8 @@ DateTime FutureFromNow(int64_t ms);
 // Writes a new zip archive at `destination` with one deflated entry named
 // after the source's file name. Never throws: a missing source, an existing
 // destination or a write failure goes to the error log.
-void compressFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+// True when the archive was written.
+bool compressFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // The byte scrambler of the downloaded AI files. `Encrypt` draws its scramble
 // byte and filler from the shared random source (main thread only); both

@@ -55,11 +55,13 @@ void WriteArchive(const std::filesystem::path& source, const std::filesystem::pa
 
 }  // namespace
 
-void compressFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+bool compressFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
   try {
     WriteArchive(source, destination);
+    return true;
   } catch (const std::exception& e) {
     LogSink::Error(fmt::format("compressFile fail : {}", e.what()));
+    return false;
   }
 }
 

@@ -1,53 +1,79 @@
 #include "match/MatchCardBuilder.h"
 
+#include "actors/buildings/Barracks.h"
 #include "engine/Log.h"
 
 void MatchCardBuilder::Init(MatchBrain* owner, MatchCardDeck* card_deck) {
   _owner = owner;
   _card_deck = card_deck;
-  for (Slot& s : _slots) {
-    s.available = false;
-    s.queue.clear();
-    s.queue.reserve(MaxTrainingQueue);
-  }
+  _build_slots.clear();
+  for (int32_t i = 0; i < kSlotCount; ++i) _build_slots.push_back(std::make_unique<MatchCardBuild_Slot>(this, i));
   _barracks_count = 0;
   ++_revision;
 }
 
-bool MatchCardBuilder::CanReserve(int32_t slot) const {
-  if (!valid(slot)) return false;
-  const Slot& s = _slots[static_cast<size_t>(slot)];
-  return s.available && static_cast<int32_t>(s.queue.size()) < MaxTrainingQueue;
+void MatchCardBuilder::doStep() {
+  for (auto& s : _build_slots) s->doStep();
 }
 
-void MatchCardBuilder::ReserveBuild(MatchCard& card, int32_t slot) {
-  if (!CanReserve(slot)) return;
-  _slots[static_cast<size_t>(slot)].queue.push_back(&card);
-  ++_revision;
+MatchCardBuild_Slot* MatchCardBuilder::slot(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= _build_slots.size()) return nullptr;
+  return _build_slots[static_cast<size_t>(index)].get();
 }
 
-bool MatchCardBuilder::HasQueued(int32_t slot, int32_t sub_index) const {
-  if (!valid(slot) || sub_index < 0) return false;
-  return static_cast<size_t>(sub_index) < _slots[static_cast<size_t>(slot)].queue.size();
+const std::vector<MatchCard*>& MatchCardBuilder::build_queue(int32_t index) const {
+  static const std::vector<MatchCard*> none;
+  const MatchCardBuild_Slot* s = slot(index);
+  return s != nullptr ? s->build_queue() : none;
 }
 
-int32_t MatchCardBuilder::CancelBuild(int32_t slot, int32_t sub_index) {
-  if (!HasQueued(slot, sub_index)) return 0;
-  auto& queue = _slots[static_cast<size_t>(slot)].queue;
-  queue.erase(queue.begin() + sub_index);
-  ++_revision;
-  return 0;
+bool MatchCardBuilder::CanReserve(int32_t index) const {
+  const MatchCardBuild_Slot* s = slot(index);
+  return s != nullptr && s->is_available() && s->CanReserve();
 }
 
-bool MatchCardBuilder::OnAddBarracks() {
-  for (Slot& s : _slots) {
-    if (s.available) continue;
-    s.available = true;
-    s.queue.clear();
+void MatchCardBuilder::ReserveBuild(MatchCard& card, int32_t index) {
+  if (MatchCardBuild_Slot* s = slot(index)) s->ReserveBuild(card);
+}
+
+bool MatchCardBuilder::HasQueued(int32_t index, int32_t sub_index) const {
+  const MatchCardBuild_Slot* s = slot(index);
+  return s != nullptr && sub_index >= 0 && static_cast<size_t>(sub_index) < s->build_queue().size();
+}
+
+int32_t MatchCardBuilder::CancelBuild(int32_t index, int32_t sub_index) {
+  // A negative slot or index is no entry (it would index before the list).
+  MatchCardBuild_Slot* s = slot(index);
+  if (s == nullptr || sub_index < 0) return 0;
+  return s->CancelBuild(sub_index);
+}
+
+bool MatchCardBuilder::OnAddBarracks(Barracks* barracks) {
+  if (barracks == nullptr) return false;
+  for (auto& s : _build_slots) {
+    if (s->actor() != nullptr) continue;
+    s->SetBarracksActor(barracks);
+    barracks->set_build_slot(s.get());
     ++_barracks_count;
     ++_revision;
     return true;
   }
   engine::LogError("can't find empty slot");
   return false;
+}
+
+int32_t MatchCardBuilder::OnRemoveBarracks(Barracks* barracks) {
+  if (barracks == nullptr || barracks->build_slot() == nullptr) {
+    engine::LogError("barracks is not assigned build_slot");
+    return 0;
+  }
+  barracks->build_slot()->OnBarracksDestroyed();
+  barracks->set_build_slot(nullptr);
+  --_barracks_count;
+  ++_revision;
+  return 0;
+}
+
+void MatchCardBuilder::OnTownHallUpgraded() {
+  for (auto& s : _build_slots) s->OnTownHallUpgraded();
 }

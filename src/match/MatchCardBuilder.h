@@ -1,14 +1,16 @@
 #pragma once
 // The member's barracks training queues: three slots, each usable once a
-// barracks is bound to it, each holding up to five cards. The training
-// itself (countdown, population, refunds) comes with the barracks rules;
-// here are the slots and their queues, which the build events check.
+// barracks is bound to it. The build and cancel events and the per-frame
+// step go through here.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "match/MatchCardBuild_Slot.h"
+
+class Barracks;
 class MatchBrain;
 class MatchCard;
 class MatchCardDeck;
@@ -20,32 +22,38 @@ class MatchCardBuilder {
 
   virtual ~MatchCardBuilder() = default;
 
+  // Three fresh slots.
   virtual void Init(MatchBrain* owner, MatchCardDeck* card_deck);
-  virtual void doStep() {}
+  void doStep();
 
-  // The slot exists, has a barracks and room in its queue.
+  // The slot exists, has a barracks and room in its queue: the check before
+  // a build is paid for.
   bool CanReserve(int32_t slot) const;
   void ReserveBuild(MatchCard& card, int32_t slot);
   // The queue entry exists.
   bool HasQueued(int32_t slot, int32_t sub_index) const;
-  // Takes the entry out of the queue; returns the mana to give back.
+  // The refund of the cancelled entry; 0, nothing changed, for a slot or
+  // index that does not exist.
   virtual int32_t CancelBuild(int32_t slot, int32_t sub_index);
-  // Binds a barracks to the first free slot; false when all are bound.
-  bool OnAddBarracks();
+  // Binds the barracks to the first free slot; false ("can't find empty
+  // slot") when all are bound.
+  bool OnAddBarracks(Barracks* barracks);
+  // Unbinds it; always 0.
+  int32_t OnRemoveBarracks(Barracks* barracks);
+  void OnTownHallUpgraded();
 
   int32_t revision() const { return _revision; }
+  void set_revision(int32_t v) { _revision = v; }
   int32_t barracks_count() const { return _barracks_count; }
-  const std::vector<MatchCard*>& build_queue(int32_t slot) const { return _slots[static_cast<size_t>(slot)].queue; }
+  MatchCardDeck* card_deck() const { return _card_deck; }
+  MatchBrain* owner() const { return _owner; }
+  const std::vector<std::unique_ptr<MatchCardBuild_Slot>>& slots() const { return _build_slots; }
+  MatchCardBuild_Slot* slot(int32_t index) const;
+  const std::vector<MatchCard*>& build_queue(int32_t slot) const;
 
  private:
-  struct Slot {
-    bool available = false;
-    std::vector<MatchCard*> queue;
-  };
-  bool valid(int32_t slot) const { return slot >= 0 && slot < kSlotCount; }
-
   int32_t _revision = 0;
-  std::array<Slot, kSlotCount> _slots;
+  std::vector<std::unique_ptr<MatchCardBuild_Slot>> _build_slots;
   MatchCardDeck* _card_deck = nullptr;
   int32_t _barracks_count = 0;
   MatchBrain* _owner = nullptr;

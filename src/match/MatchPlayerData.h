@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+class MatchEndSecondAckMember;
+class MsgPackValue;
+class SyncData;
+
 class MatchPlayerData {
  public:
   virtual ~MatchPlayerData() = default;
@@ -20,6 +24,25 @@ class MatchPlayerData {
   }
   // The in-match statistics collector learns each team's hero.
   virtual void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) { (void)team_type, (void)hero_ref_id; }
+  // ---- match end ----
+  virtual void AddInfo_BattleResult(int32_t end_reason, bool is_win) { (void)end_reason, (void)is_win; }
+  virtual void AddInfo_SuddenDeathMode() {}
+  virtual void AddInfo_UpgradeCount() {}
+  virtual void CheckConfirmHonorIcon() {}
+  virtual void CheckConfirmStoryReward() {}
+  // The match reward's key gauge: its remaining charge-time ratio.
+  virtual float match_reward_RemainChargeTimeRatio() const { return 0.0f; }
+  virtual int64_t unpack_key() const { return 0; }
+  virtual int32_t total_season_max_point() const { return 0; }
+  // Replaces the card-pack buffs.
+  virtual void BuffManager_Update(const MsgPackValue& card_pack_buff_data) { (void)card_pack_buff_data; }
+  virtual void SyncData(const ::SyncData& sync_data) { (void)sync_data; }
+  virtual void IncrementGameDataRevision() {}
+  virtual void ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) { (void)member; }
+  virtual void UpdateLeagueID() {}
+  // Clears the challenge score info with the season's highest hero score.
+  virtual void ClearChallengeScoreInfo(int32_t highest_score) { (void)highest_score; }
+  // ---- end of match end ----
 
  private:
   static MatchPlayerData& default_data() {

@@ -3,9 +3,13 @@
 // and the floating mana gain. Presentation never feeds back into the
 // simulation; the screens install their own, the default shows nothing.
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 class MatchBrain;
+class RefActor;
 
 class MatchPresentation {
  public:
@@ -22,6 +26,27 @@ class MatchPresentation {
   virtual void ShowManaGain(const MatchBrain& brain, float amount) { (void)brain, (void)amount; }
   // The local player's hero is alive again.
   virtual void PlayHeroRespawn(const MatchBrain& brain) { (void)brain; }
+  // ---- match end ----
+  // An in-screen notice: type 0 information, 1 warning; icon -1 for none.
+  // Title and text are UI string codes (an empty text: none).
+  virtual void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
+    (void)type, (void)icon, (void)title, (void)text;
+  }
+  // A UI sound by its id.
+  virtual void PlayUISound(int32_t sound_id) { (void)sound_id; }
+  virtual void ShowSuddenDeath() {}
+  // The card hand redraws after a tier change of the player's team.
+  virtual void RefreshCardHandTier() {}
+  // The match ended in an error: the disconnection popup with the title and
+  // the text (UI string codes, the text formatted with `arg` when given).
+  // `confirm` runs when the player confirms it.
+  virtual void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
+                              std::function<void()> confirm) {
+    (void)title, (void)text, (void)arg, (void)confirm;
+  }
+  // A card entered a deck: the application warms its actor's assets.
+  virtual void PrecacheActor(const RefActor* ref_actor) { (void)ref_actor; }
+  // ---- end of match end ----
 
  private:
   static MatchPresentation& default_presentation() {

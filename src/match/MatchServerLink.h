@@ -27,6 +27,12 @@ class MatchServerLink {
   virtual void SummeryDataReq(const SummeryData& req) { (void)req; }
   virtual void MatchReady(const TcpMapPacket& packet) { (void)packet; }
   virtual void setShortTimeout() {}
+  // ---- match end ----
+  // The end request (message 14); dropped while the link is down.
+  virtual void MatchEndReq(const TcpMapPacket& packet) { (void)packet; }
+  // The client code version the match was entered with.
+  virtual int32_t client_code_version() const { return 0; }
+  // ---- end of match end ----
 
  private:
   static MatchServerLink& default_link() {

@@ -80,9 +80,9 @@ TEST_F(CommandTest, ATracedStepWritesTheCommandLine) {
   const auto& lines = SyncDebugger::GetWriter().lines();
   ASSERT_EQ(lines.size(), 2u);
   const std::string member = fmt::format("{}\t{}", brain.frame(), brain.member_id());
-  EXPECT_EQ(lines[0], member + "\t4\t900\t(15000,-22500)\t(15000,-22500)\tcmd\t1\tstep\t7");
-  EXPECT_EQ(lines[1], member + fmt::format("\t4\t900\t({},{})\t(15000,-22500)\tcmd\t1\tstep\t7\ttarget\t9",
-                                           moved.x.value, moved.y.value));
+  EXPECT_EQ(lines[0], member + "\t4\t900\t(1.5,-2.25)\t(1.5,-2.25)\tcmd\t1\tstep\t7");
+  EXPECT_EQ(lines[1], member + fmt::format("\t4\t900\t({},{})\t(1.5,-2.25)\tcmd\t1\tstep\t7\ttarget\t9",
+                                           static_cast<float>(moved.x), static_cast<float>(moved.y)));
   // Cancelling the state drops the target with its own line.
   unit->CancelState();
   EXPECT_EQ(SyncDebugger::GetWriter().lines().back(),

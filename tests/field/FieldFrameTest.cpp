@@ -62,7 +62,7 @@ TEST_F(FieldFrameTest, TheDesyncRecorderNotesSpawnsRemovalsAndTeamChangesOfActor
   field->doStep(1);
   field->RemoveActorNow(camp);
   EXPECT_THAT(SyncDebugger::GetWriter().lines(),
-              ElementsAre("0\t-1\tspawn\t9\t(10000,20000)\t5", "0\t-1\t1", "0\t-1\tremove\t9"));
+              ElementsAre("0\t-1\tspawn\t9\t(1,2)\t5", "0\t-1\t1", "0\t-1\tremove\t9"));
   SyncDebugger::SetEnabled(false);
   EXPECT_TRUE(SyncDebugger::GetWriter().lines().empty());
 }

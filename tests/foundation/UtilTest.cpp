@@ -161,7 +161,7 @@ TEST_F(CompressFile, WritesOneDeflatedEntryNamedAfterTheFile) {
   content += "end of dump";
   WriteFile(dir_ / "sub" / "frame_0001.txt", content);
   CapturedLog log;
-  Util::compressFile(dir_ / "sub" / "frame_0001.txt", dir_ / "dump.zip");
+  EXPECT_TRUE(Util::compressFile(dir_ / "sub" / "frame_0001.txt", dir_ / "dump.zip"));
   EXPECT_TRUE(log.errors.empty());
 
   int code = 0;
@@ -184,14 +184,14 @@ TEST_F(CompressFile, WritesOneDeflatedEntryNamedAfterTheFile) {
 
 TEST_F(CompressFile, FailuresAreLoggedNotThrown) {
   CapturedLog log;
-  Util::compressFile(dir_ / "missing.txt", dir_ / "a.zip");
+  EXPECT_FALSE(Util::compressFile(dir_ / "missing.txt", dir_ / "a.zip"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "a.zip"));
   ASSERT_EQ(log.errors.size(), 1u);
 
   // An existing destination is never overwritten.
   WriteFile(dir_ / "source.txt", "data");
   WriteFile(dir_ / "b.zip", "keep me");
-  Util::compressFile(dir_ / "source.txt", dir_ / "b.zip");
+  EXPECT_FALSE(Util::compressFile(dir_ / "source.txt", dir_ / "b.zip"));
   EXPECT_EQ(log.errors.size(), 2u);
   std::ifstream in(dir_ / "b.zip");
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "actors/buildings/Barracks.h"
+#include "engine/GameObject.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCardDeck.h"
 #include "match/PlayEvent.h"
@@ -68,7 +70,7 @@ TEST_F(PlayEventTest, OfflineEventsApplyInTheirTargetFrameAndReportsIncludeTheLa
   MatchManager& match = Start();
   MatchBrain* player = match.player();
   player->card_deck()->AddDeck(0, {100, 1, 0}, false);
-  player->card_builder().OnAddBarracks();
+  player->card_builder().OnAddBarracks(engine_->CreateGameObject("barracks")->AddComponent<Barracks>());
   match.setMatchReady();
   match.FixedStepTick();
   // A build of the goblin (card 100) in training slot 0, queued once the
@@ -143,7 +145,7 @@ TEST_F(PlayEventTest, RefusedEventsLeaveNoRecordAndKeepTheMana) {
   EXPECT_EQ(player->mana_ifloat(), before);
 
   // A full queue refuses the sixth build with the mana kept.
-  player->card_builder().OnAddBarracks();
+  player->card_builder().OnAddBarracks(engine_->CreateGameObject("barracks")->AddComponent<Barracks>());
   player->AddMana(IntFloat(100), 0);
   for (int32_t i = 0; i < 6; ++i) player->ProcessSync_Event(refused[0]);
   EXPECT_EQ(logs_.by_member[0]->events.size(), 5u);

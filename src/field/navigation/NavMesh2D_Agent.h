@@ -101,6 +101,8 @@ class NavMesh2D_Agent : public engine::Component {
   bool is_air_unit() const { return _is_air_unit; }
   NavMesh2D_PathNode* current_path_start() const { return _current_path_start; }
   NavMesh2D_PathNode* current_path_end() const { return _current_path_end; }
+  // The preferred-velocity step counter, for the desync dump.
+  int preferred_velocity_step() const { return build_preferred_velocity_step; }
   // The simulator this agent is registered with, or none.
   NavMesh2D_Simulator* RegisteredSimulator() const { return registered_simulator_; }
 

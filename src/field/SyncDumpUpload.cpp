@@ -1,0 +1,69 @@
+#include "field/SyncDumpUpload.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/WebRequest.h"
+#include "foundation/AsyncJobManager.h"
+#include "foundation/AsyncJob_Bare.h"
+#include "foundation/Util.h"
+
+namespace {
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+void StartSyncDumpUpload(const std::filesystem::path& file, const std::string& url) {
+  std::filesystem::path archive = file;
+  archive += ".zip";
+  // The zip writer refuses an existing archive; a stale one must never be
+  // the one that is sent.
+  std::error_code error;
+  std::filesystem::remove(archive, error);
+  if (error) {
+    engine::LogError("sync debug upload : cannot remove {} : {}", archive.string(), error.message());
+    return;
+  }
+  if (!Util::compressFile(file, archive)) return;
+  std::optional<std::string> bytes = ReadAll(archive);
+  if (!bytes) {
+    engine::LogError("sync debug upload : cannot read {}", archive.string());
+    return;
+  }
+  if (AsyncJobManager::instance() == nullptr) {
+    engine::LogError("sync debug upload : no job service");
+    return;
+  }
+  auto request = std::make_shared<engine::WebRequest>();
+  request->method = "POST";
+  request->url = url;
+  request->form_file = engine::WebRequestFormFile{"file", archive.filename().string(), "application/octet-stream",
+                                                  std::move(*bytes)};
+  auto failure = std::make_shared<std::string>();
+  AsyncJob_Bare::StartJob(
+      [request, failure](AsyncJob_Bare& job) {
+        try {
+          engine::WebResponse response = engine::Perform(*request);
+          if (response.status != 200) *failure = "status " + std::to_string(response.status);
+        } catch (const std::exception& e) {
+          *failure = e.what();
+        }
+        job.SetSuccess(failure->empty());
+      },
+      [failure](AsyncJob_Bare& job) {
+        if (!failure->empty()) engine::LogError("sync debug upload : {}", *failure);
+        // Not from inside its own completion: Delete drops the callbacks.
+        AsyncJob_Bare* done = &job;
+        AsyncJobManager::instance()->callOnMainThread([done] { done->Delete(); });
+      });
+}

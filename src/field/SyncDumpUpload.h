@@ -1,0 +1,12 @@
+#pragma once
+// Sends one desync dump to the game server: zipped next to itself and
+// posted as the multipart field "file" on a worker of the job service. A
+// failure is logged; the match flow never waits for it.
+
+#include <filesystem>
+#include <string>
+
+// Starts the upload of the file to the URL. An archive left from an earlier
+// match of the same name is removed first, and nothing is sent when the
+// archive cannot be made.
+void StartSyncDumpUpload(const std::filesystem::path& file, const std::string& url);
