@@ -326,6 +326,13 @@ const MatchLog_Player* MatchManager_Replay::fresh_record(int32_t member_id) cons
   return nullptr;
 }
 
+void MatchManager_Replay::CleanUpMatch() {
+  _start_game = false;
+  _is_pause = false;
+  TimeScaleControl::reset();
+  DeleteBrains();
+}
+
 void MatchManager_Replay::EndGame_Surrender(int32_t member_id) {
   if (_surrender_member_id < 0) _surrender_member_id = member_id;
 }

@@ -85,6 +85,14 @@ class MatchManager_Replay : public MatchManager {
   // nothing is reported. A surrender is kept as state, as live.
   void EndGame_Surrender(int32_t member_id) override;
   void processTownHallDestroied() override {}
+  void EndGame_Draw() override {}
+  void EndGame_TownHallDestroyed(BaseActor* town_hall) override { (void)town_hall; }
+  void PerformQuest_AddEvent(const PerformQuestEvent& e) override { (void)e; }
+  void precacheActor(const RefActor* ref_actor) override { (void)ref_actor; }
+  // Stops the replay and lets its members go; no match log is sent and no
+  // battle-log entry is made.
+  void CleanUpMatch() override;
+  void SendMatchLog() override {}
 
  protected:
   MatchBrain* CreatePlayerBrain(const MatchStartMember& member) override;
