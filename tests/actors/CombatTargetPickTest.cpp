@@ -104,7 +104,7 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
   for (const Grid& g : grids) {
     SetGrid(g);
     for (double radius : {0.5, 3.0, 5.0, 9.75, 30.0}) {
-      for (const auto [air, ground] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+      for (const auto& [air, ground] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
         expected.Reset();
         got.Reset();
         field->PickEnemyActors(center, IntFloat(radius), 0, false, air, ground, expected);
@@ -115,7 +115,9 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
           EXPECT_EQ(got.actor_list[i]->distance, expected.actor_list[i]->distance);
         }
         EXPECT_EQ(got.min_actor != nullptr, expected.min_actor != nullptr);
-        if (got.min_actor != nullptr) EXPECT_EQ(got.min_actor->actor, expected.min_actor->actor);
+        if (got.min_actor != nullptr) {
+          EXPECT_EQ(got.min_actor->actor, expected.min_actor->actor);
+        }
       }
     }
   }
