@@ -72,8 +72,9 @@ class WatchedProgression : public MatchProgression {
 // A hall outside any field: alive until struck.
 class TestHall : public TownHall {
  public:
-  void Set(int32_t team) {
+  void Set(int32_t team, MatchBrain* owner) {
     _team_type = team;
+    _owner_brain = owner;
     _hp = IntFloat(100);
   }
   void Strike() { _hp = IntFloat::zero; }
@@ -107,7 +108,7 @@ class MatchEndFixture : public MatchFixture {
     MatchManager& match = Start(offline, match_type);
     for (MatchBrain* brain : match.brains()) {
       auto* hall = engine_->CreateGameObject("hall")->AddComponent<TestHall>();
-      hall->Set(brain->team_type());
+      hall->Set(brain->team_type(), brain);
       brain->set_town_hall_actor(hall);
       halls_.push_back(hall);
     }
