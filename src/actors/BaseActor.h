@@ -332,6 +332,11 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual bool HpForShowGauge() const;
   virtual bool ShieldForShowGauge() const;
   size_t reserved_damage_count() const { return _reserved_damage_list.size(); }
+  // 3v3 statistics of a hit (BaseActor_Statistics.cpp); nothing in other matches.
+  static bool KeepsMatchStatistics();
+  void AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs);
+  virtual void SetStatistics_AttackBuff(IntFloat damage);
+  virtual void SetStatistics_DefenceBuff(IntFloat damage_gap);
   // Returns every reserved record to its pool (a new life starts clean).
   void ClearReservedDamage();
 

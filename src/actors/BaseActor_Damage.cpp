@@ -63,6 +63,7 @@ bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type,
   const IntFloat f = CalcDamageBonus(attacker, damage, damage_type);
   const IntFloat g = GetBuffParam(Const::BuffType_Damage);
   if (f != IntFloat::one) damage = damage * f;
+  const IntFloat damage_before_buffs = damage;
   if (g != IntFloat::one) damage = damage * g;
 
   decreaseHp(damage, attacker);
@@ -88,6 +89,7 @@ bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type,
   } else if (attacker != nullptr) {
     AskForHelp(attacker);
   }
+  AddHitStatistics(attacker, damage, damage_before_buffs);
   return is_dead();
 }
 

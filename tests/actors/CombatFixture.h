@@ -73,6 +73,11 @@ class TestMatch : public MatchManager {
   }
   bool replay = false;
   bool is_replay() const override { return replay; }
+  int deaths = 0;
+  void OnCharacterDead(BaseActor* actor, BaseActor* attacker) override {
+    ++deaths;
+    MatchManager::OnCharacterDead(actor, attacker);
+  }
 };
 
 class CombatTest : public actors_test::ActorTest {

@@ -450,11 +450,9 @@ void Character::Start_AttackEffect(float hit_delay_time) {
 
 void Character::Start_Dead(BaseActor* attacker) {
   BaseActor::Start_Dead(attacker);
-  if (_audio_source != nullptr && _actor_data != nullptr && IsFogRevealed()) {
-    if (const engine::AudioClip* clip = _actor_data->PickAudioClip(Const::ActorSound_Die)) {
-      _audio_source->PlayOneShot(*clip, 1.0f);
-    }
-  }
+  // The member frees the population and records the kill.
+  if (MatchManager* match = MatchManager::instance()) match->OnCharacterDead(this, attacker);
+  PlayAudio(Const::ActorSound_Die, 1.0f);
 }
 
 // --- Gather ---
