@@ -79,11 +79,15 @@ void MatchBrain_AI::CreateTactics() {
 }
 
 void MatchBrain_AI::ReplaceTactic(AITacticType type, std::unique_ptr<AITactic> tactic) {
+  if (tactic == nullptr) return;
   _tactic_dic[static_cast<size_t>(type)] = std::move(tactic);
+  _tactics_replaced = true;
 }
 
 void MatchBrain_AI::set_input(std::unique_ptr<AIInput> input) {
-  if (input != nullptr) _input = std::move(input);
+  if (input == nullptr) return;
+  _input = std::move(input);
+  _input_replaced = true;
 }
 
 AITactic_BuildMine* MatchBrain_AI::ai_tactic_buildmine() const {
@@ -112,6 +116,14 @@ void MatchBrain_AI::ClearMatchState() {
   _process_ai = true;
   _no_player_logged = false;
   _ai_manager->Reset();
+  if (_tactics_replaced) {
+    CreateTactics();
+    _tactics_replaced = false;
+  }
+  if (_input_replaced) {
+    _input = std::make_unique<AIInput>(this);
+    _input_replaced = false;
+  }
 }
 
 void MatchBrain_AI::Reset(int32_t team_type) {

@@ -122,7 +122,8 @@ class MatchBrain_AI : public MatchBrain {
   bool process_ai() const { return _process_ai; }
   void set_process_ai(bool v) { _process_ai = v; }
 
-  // The way to the member's inputs; tests may install a recording one.
+  // The way to the member's inputs; tests may install a recording one (for
+  // one match: Reset puts the member's own back).
   AIInput& input() { return *_input; }
   void set_input(std::unique_ptr<AIInput> input);
 
@@ -137,7 +138,8 @@ class MatchBrain_AI : public MatchBrain {
   const std::array<AITactic*, 2>& cur_arr_ai_tactic() const { return _cur_arr_ai_tactic; }
   AITactic* tactic(AITacticType type) const { return _tactic_dic[static_cast<size_t>(type)].get(); }
   // Puts a tactic in place of the shared one of its kind; it must be of
-  // that kind's class. Bound at the next match start (or by the caller).
+  // that kind's class. Bound at the next match start (or by the caller);
+  // for one match: Reset puts the brain's own back.
   void ReplaceTactic(AITacticType type, std::unique_ptr<AITactic> tactic);
   std::vector<AITactic*>& ai_queue() { return _ai_queue; }
   std::vector<ReseveTactics>& ai_reserve_tactics() { return _ai_reserve_tactics; }
@@ -212,4 +214,6 @@ class MatchBrain_AI : public MatchBrain {
   bool _process_ai = true;
   bool _no_player_logged = false;
   std::unique_ptr<AIInput> _input;
+  bool _input_replaced = false;
+  bool _tactics_replaced = false;
 };
