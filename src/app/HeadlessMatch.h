@@ -83,6 +83,9 @@ class HeadlessMatch {
   int32_t frame_limit() const { return frame_limit_; }
   uint64_t hash() const;
   MatchManager& match() const { return *match_; }
+  // The offline server inside the client: what the match sent it (the end
+  // request with the results, among others).
+  const LocalMatchServer& server() const { return *server_; }
   MatchBrain& player() const;
   MatchBrain& computer() const;
   const HeadlessMatchOptions& options() const { return options_; }

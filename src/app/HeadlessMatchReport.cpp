@@ -12,6 +12,7 @@
 #include "match/MatchBrain.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
+#include "match/MatchStatistics.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
@@ -80,7 +81,19 @@ void PrintMatchResult(std::FILE* out, const HeadlessMatch& hm, const HeadlessMat
   fmt::print(out, "statistics: tier 2 at frame {}, tier 3 at frame {}, heroes killed {}, mines destroyed {}\n",
              info.tier2_upgrade_frame, info.tier3_upgrade_frame, info.kill_hero, info.kill_mine);
   for (const MatchBrain* brain : {&hm.player(), &hm.computer()}) {
-    fmt::print(out, "  {}: {}\n", SideName(brain->team_type()), SideText(*brain));
+    const MatchStatistics& st = brain->statistics();
+    const auto& v = st.arr_check_value();
+    fmt::print(out,
+               "  {}: damage dealt {:.0f}, buff damage {:.0f}, damage taken {:.0f}, healed {:.0f}, buff defence {:.0f}, "
+               "heroes killed {:.0f}; attack score {:.0f}, defence score {:.0f}\n",
+               SideName(brain->team_type()), static_cast<float>(v[MatchStatistics::value_type_add_damage_amount]),
+               static_cast<float>(v[MatchStatistics::value_type_add_buff_damage]),
+               static_cast<float>(v[MatchStatistics::value_type_add_defence]),
+               static_cast<float>(v[MatchStatistics::value_type_add_heal_amount]),
+               static_cast<float>(v[MatchStatistics::value_type_add_buff_defence]),
+               static_cast<float>(v[MatchStatistics::value_type_add_kill_hero]),
+               static_cast<float>(st.total_attack_score()), static_cast<float>(st.total_defence_score()));
+    fmt::print(out, "    at the end: {}\n", SideText(*brain));
   }
   fmt::print(out, "scripted inputs: {} given, {} refused\n", hm.inputs_given(), hm.inputs_refused());
   fmt::print(out, "final state hash: {:016x}\n", hm.hash());
