@@ -1,4 +1,5 @@
-// A whole seeded 4-minute match (2,400 frames) re-simulated headless: the
+// A whole seeded 4-minute match (2,400 frames, fewer when a town hall falls
+// first; "frames" says how many) re-simulated headless: the
 // sample opening against the computer on map 1, beside the same number of
 // empty fixed steps of an engine (the baseline), the two timed in
 // alternation in one run. Reported: the match in ms ("match_ms"), frames
@@ -96,9 +97,12 @@ void BM_WholeMatch(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   const double per_match_ms = match_ms / n;
+  // The match may end before its 2,400 frames (a town hall falls).
+  const double frames_per_match = static_cast<double>(frames) / n;
+  state.counters["frames"] = frames_per_match;
   state.counters["match_ms"] = per_match_ms;
-  state.counters["fps"] = kFrames / (per_match_ms / 1000.0);
-  state.counters["x_realtime"] = (kFrames * HeadlessMatch::kStepSeconds) / (per_match_ms / 1000.0);
+  state.counters["fps"] = frames_per_match / (per_match_ms / 1000.0);
+  state.counters["x_realtime"] = (frames_per_match * HeadlessMatch::kStepSeconds) / (per_match_ms / 1000.0);
   state.counters["frame_p50_us"] = Percentile(frame_us, 0.50);
   state.counters["frame_p99_us"] = Percentile(frame_us, 0.99);
   state.counters["empty_ms"] = empty_ms / n;
