@@ -7,6 +7,9 @@
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/buildings/TownHall_Orc.h"
+#include "actors/buildings/TurretTower.h"
+#include "actors/buildings/Wall.h"
 #include "actors/units/Character.h"
 #include "refdata/Const.h"
 
@@ -23,7 +26,14 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
     std::map<std::string, ActorClassEntry, std::less<>> t;
     for (const ActorClassEntry& e : {ActorClassEntry::Of<Mine>("Mine"), ActorClassEntry::Of<Camp>("Camp"),
                                      ActorClassEntry::Of<Character>("Character"),
-                                     ActorClassEntry::Of<TownHall>("TownHall")}) {
+                                     ActorClassEntry::Of<TownHall>("TownHall"),
+                                     // Buildings that guard, wear down or block.
+                                     ActorClassEntry::Of<TownHall_Orc>("TownHall_Orc"), ActorClassEntry::Of<Wall>("Wall"),
+                                     ActorClassEntry::Of<ArcherTower>("ArcherTower"),
+                                     ActorClassEntry::Of<CannonTower>("CannonTower"),
+                                     ActorClassEntry::Of<CatapultTower>("CatapultTower"),
+                                     ActorClassEntry::Of<BallistaTower>("BallistaTower"),
+                                     ActorClassEntry::Of<AirDefense>("AirDefense")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

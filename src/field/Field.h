@@ -107,6 +107,9 @@ class Field : public engine::Component {
   void RemoveActorNow(BaseActor* actor);
   // Queues a team change, applied in the next doStep after the removals.
   void changeActorTeamType(BaseActor* actor, int team_type);
+  // Carries out the queued removals now (never while the actors step): the
+  // town hall's destruction sequence after the match.
+  void FlushRemovedActors() { ApplyRemovals(); }
   // Only tells the remove callback (the actor stays on the field).
   void RemoveActorState(BaseActor* actor);
 

@@ -6,6 +6,7 @@
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
+#include "match/DominationCell.h"
 #include "field/Field.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
@@ -191,9 +192,9 @@ bool Field::canFindPath(BaseActor* start, BaseActor* target) {
   NavMesh2D_Triangle* target_tri = nullptr;
   if (auto* building = dynamic_cast<Building*>(target)) {
     bool decided = false;
-    for (const StepableCell& cell : building->stepable_cell_list()) {
-      if (cell.weight != 0) continue;
-      if (mesh.FindClosestSafePosition(cell.field_pos, target_tri, closest)) {
+    for (const DominationCell* cell : building->stepable_cell_list()) {
+      if (cell == nullptr || cell->weight != 0) continue;
+      if (mesh.FindClosestSafePosition(cell->field_pos, target_tri, closest)) {
         decided = true;
         break;
       }

@@ -29,6 +29,7 @@
 #include "match/SyncFrame.h"
 
 class BaseActor;
+class Building;
 class MatchCard;
 class MatchCard_Hero;
 class MatchPlayerLog;
@@ -71,6 +72,8 @@ class MatchBrain {
   virtual void Check_n_Upgrade_TownHall() {}
   // A unit of the member finished its return; the spawning rules give its card back.
   virtual void OnReturnCompleted(BaseActor* actor) { (void)actor; }
+  // The builder figure walks out on the clients that show it (buildings block).
+  virtual void SpawnBuilder(Building* building) { (void)building; }
   virtual void DiscardWaitSpawnList(int32_t frame) { (void)frame; }
   virtual void ResetWaitConsume() {}
   virtual bool is_replay_player() const { return false; }

@@ -191,6 +191,8 @@ class MatchManager : public engine::Component {
   bool is_3v3_map_style() const;
   bool is_rookie_battle() const;
   int32_t config_sudden_death_time() const { return _config_sudden_death_time; }
+  IntFloat config_building_startup_hp_ratio() const { return _config_building_startup_hp_ratio; }
+  IntFloat config_building_reveal_fog_at_activating() const { return _config_building_reveal_fog_at_activating; }
 
   // The map id.
   virtual int32_t field_index() const { return _training_field; }

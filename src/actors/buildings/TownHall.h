@@ -1,17 +1,88 @@
 #pragma once
-// The town hall: the building a match is won or lost by. What units need of
-// it so far: its class (melee units may strike it through a blocked line),
-// whether it is upgrading its tier, and which one is a team's main hall.
+// A member's base building: a defense tower that guards itself, carries out
+// the member's tier upgrades (a timed Upgrade command without attacks),
+// burns during sudden death, and reports its fall to the match. A fallen
+// hall stays on the battlefield in the Dead state until the destruction
+// sequence after the match removes it.
 
-#include "actors/buildings/Building.h"
+#include <optional>
 
-class TownHall : public Building {
+#include "actors/buildings/DefenseTower.h"
+
+class TownHall : public DefenseTower {
  public:
-  bool is_upgrading = false;
+  static constexpr IntFloat outline_offset = IntFloat(10);
+  static constexpr int kMaxTier = 3;
 
-  // sudden death (match end): the building rules fill it in.
-  virtual void StartSuddenDeathMode() {}
+  TownHall() = default;
+  TownHall(const TownHall& other) : DefenseTower(other) {}
 
   // The hall of the first member of that team that has one; none without a match.
   static TownHall* getTeamMainTownHall(int team_type);
+
+  // --- Upgrade ---
+  bool is_upgrading() const { return _upgrade_remain_frame > 0; }
+  int upgrade_remain_frame() const { return _upgrade_remain_frame; }
+  int upgrade_tier() const { return _upgrade_tier; }
+  float upgrade_ratio() const;
+  // Starts the upgrade to `upgrade_tier` over that many frames. The values
+  // come from a player's event, so only the owner's next tier (at most 3)
+  // over a positive number of frames is taken; false (nothing changes) else.
+  bool StartCommand_Upgrade(int upgrade_time_frame, int upgrade_tier);
+  void UpdateCommand_Upgrade();
+  void SetTierForce(int tier);
+  void UpdateTownHallImage(int tier) { _target_image_tier = tier; }
+  void SetUpgradeTime(float seconds);
+  int current_image_tier() const { return _current_image_tier; }
+
+  // --- Sudden death ---
+  virtual void StartSuddenDeathMode();
+  bool sudden_death_mode() const { return _sudden_death_mode; }
+  IntFloat sudden_death_mode_damage() const { return _sudden_death_mode_damage; }
+
+  // --- Mode settings kept on the hall for the match (the reference rows stay as read) ---
+  void SetCastleSightRange(IntFloat range) { _castle_sight_range = range; }
+  IntFloat guard_sight_range() const override;
+
+  // --- Destruction sequence (after the match has ended) ---
+  // Presentation first; then the hall leaves the field, its removal taking
+  // effect at once.
+  float ShowDestroyReadyEffect();
+  void ShowDestroyEffect();
+
+  // --- Overrides ---
+  IntFloat domination_range() const override;
+  IntFloat unit_spawn_range() const override;
+  void Init() override;
+  void doStep() override;
+  bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) override;
+  bool CanAttack(BaseActor* target) override;
+  bool CanAttackCustom(BaseActor* target) { return DefenseTower::CanAttack(target); }
+  RVO::Vector2 GetClosestOutline(RVO::Vector2 source, bool steppable_only) const override;
+  using DefenseTower::GetClosestOutline;
+  Vector2f GetClosestOutlineHit(RVO::Vector2 source) const override;
+  void OnTownHallUpgraded() override;
+  void Heal(IntFloat amount) override;
+  void updateForRevealData_Activated() override;
+  void updateFogRevealData() override;
+  void Start_Dead(BaseActor* attacker) override;
+  void Start_Disappear() override;
+  void Process_Disappear() override {}
+
+ protected:
+  // In a 3v3 match only the main halls burn; none of those classes yet.
+  virtual bool burns_in_team_match() const { return false; }
+  void ApplySuddenDeathModeDamage();
+  bool IsModeEnemyCastleMatch() const;
+
+  int _upgrade_remain_frame = 0;
+  int _upgrade_time_frame = 1;
+  int _upgrade_tier = 0;
+  int _current_image_tier = 1;
+  int _target_image_tier = 1;
+  bool _sudden_death_mode = false;
+  int _remain_sudden_death_mode_damage_frame = 0;
+  IntFloat _sudden_death_mode_damage;
+  std::optional<IntFloat> _castle_sight_range;
+  float _check_burning_value[3] = {0.3f, 0.6f, 0.8f};
 };

@@ -293,6 +293,15 @@ void Projectile::UpdateTransform() {
   transform().SetLocalPosition({visual_cur_pos.x, visual_cur_pos.y, 0.0f});
 }
 
+Projectile::~Projectile() { OnDestroy(); }
+
+void Projectile::OnDestroy() {
+  if (ctx != nullptr) {
+    ctx->Delete();
+    ctx = nullptr;
+  }
+}
+
 void Projectile::DestroyProjectile() {
   if (ctx != nullptr) {
     ctx->Delete();

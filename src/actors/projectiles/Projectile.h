@@ -28,6 +28,7 @@ class Projectile : public engine::Component {
  public:
   Projectile() = default;
   Projectile(const Projectile& other) : engine::Component(other) {}
+  ~Projectile() override;
 
   // A clone of the template under parent, run by the projectile class its
   // descriptor names; none (the clone back to its pool) when the template is
@@ -37,6 +38,8 @@ class Projectile : public engine::Component {
   static Projectile* PrepareProjectileClass(ActorData* data);
 
   void Update() override;
+  // A clone destroyed with its context still held gives the context back.
+  void OnDestroy() override;
   // The simulation's flight step.
   virtual void doStep();
   virtual void Setup(ActorData* data, ActorData* source);

@@ -323,7 +323,7 @@ bool Character::HaveToChangeTargetToLasterAttacker() {
   BaseActor* t = _attack_target;
   if (t == nullptr) return false;
   if (t->is_building() && t->attack_power() == IntFloat::zero) return true;
-  if (auto* hall = dynamic_cast<TownHall*>(t); hall != nullptr && hall->is_upgrading) return true;
+  if (auto* hall = dynamic_cast<TownHall*>(t); hall != nullptr && hall->is_upgrading()) return true;
   return t->attack_power() > IntFloat::zero && t->is_stunned();
 }
 

@@ -1,0 +1,116 @@
+// The town hall: upgrades (and which ones it refuses), sudden death, the
+// aimed outline, its fall, and the challenge castle.
+#include <gtest/gtest.h>
+
+#include "actors/BuildingFixture.h"
+#include "refdata/RefActorBasePower.h"
+
+namespace buildings_test {
+namespace {
+
+class TownHallTest : public BuildingTest {
+ protected:
+  RefActor* HallRow() {
+    RefActor* r = TowerRow(1);
+    r->domination_type = 1;
+    return r;
+  }
+  const IntFloat kCell = actors_test::kGridSize.x;
+};
+
+TEST_F(TownHallTest, UpgradeHoldsFireForItsFramesThenGuardsAgain) {
+  TestHall* hall = SpawnHall(HallRow(), P(0, 0), 0, 1);
+  ASSERT_TRUE(hall->StartCommand_Upgrade(300, 2));
+  SpawnUnit(UnitRow(600), Vector2(kCell * IntFloat(3), IntFloat::zero), 1, 10, IntFloat(100000));
+  for (int i = 0; i < 299; ++i) {
+    Step();
+    ASSERT_TRUE(hall->is_upgrading()) << i;
+  }
+  EXPECT_TRUE(ProjectileManager::instance().reserved_list().empty());
+  EXPECT_TRUE(match->upgraded.empty());
+  Step();
+  EXPECT_FALSE(hall->is_upgrading());
+  ASSERT_EQ(match->upgraded.size(), 1u);
+  EXPECT_EQ(match->upgraded[0].second, 2);
+  EXPECT_EQ(hall->cur_command()->type, Const::CommandType::Guard);
+  Step();
+  EXPECT_FALSE(ProjectileManager::instance().reserved_list().empty());
+}
+
+TEST_F(TownHallTest, UpgradeTakesOnlyTheOwnersNextTierOverPositiveFrames) {
+  TestHall* hall = SpawnHall(HallRow(), P(0, 0), 0, 1);
+  engine::LogCapture quiet;
+  struct Case {
+    int frames, tier;
+    bool taken;
+  };
+  for (Case c : {Case{0, 2, false}, Case{-5, 2, false}, Case{100, 3, false}, Case{100, 1, false},
+                 Case{100, 2, true}}) {
+    EXPECT_EQ(hall->StartCommand_Upgrade(c.frames, c.tier), c.taken) << c.frames << " " << c.tier;
+  }
+  brains[0].SetTier(3);
+  EXPECT_FALSE(hall->StartCommand_Upgrade(100, 4));
+}
+
+TEST_F(TownHallTest, SuddenDeathBurnsTheTierThreeHitPointsOverItsTime) {
+  RefActor* row = HallRow();
+  row->id = 1;  // the sample's hall rows give the tier-3 hit points
+  const RefActorBasePower* power = RefActorBasePower::Get(*row, 3, 1, false);
+  ASSERT_NE(power, nullptr);
+  match->SetSuddenDeathTime(600);
+  TestHall* hall = SpawnHall(row, P(0, 0), 0, 1);
+  hall->StartSuddenDeathMode();
+  EXPECT_EQ(hall->sudden_death_mode_damage(), power->hp / IntFloat(60));
+  const IntFloat before = hall->hp();
+  Step(9);
+  EXPECT_EQ(hall->hp(), before);
+  Step();
+  EXPECT_EQ(hall->hp(), before - hall->sudden_death_mode_damage());
+  Step(10);
+  EXPECT_EQ(hall->hp(), before - hall->sudden_death_mode_damage() * IntFloat(2));
+}
+
+TEST_F(TownHallTest, AttackersAimAtTheOutlineClampedWithItsOffset) {
+  ActorData* tmpl = Template("Actor/test_hall");
+  tmpl->col_size_x = 20.0f;
+  tmpl->col_size_y = 15.0f;
+  TestHall* hall = SpawnHall(HallRow(), P(10, 20), 0, 1);
+  EXPECT_EQ(hall->GetClosestOutline(P(110, 20), false), P(40, 20));
+  EXPECT_EQ(hall->GetClosestOutline(P(15, -100), true), P(15, -5));
+}
+
+TEST_F(TownHallTest, FallenHallIsReportedOnceAndStaysDead) {
+  TestHall* hall = SpawnHall(HallRow(), P(0, 0), 0, 1);
+  TestUnit* killer = SpawnUnit(UnitRow(600), P(300, 0), 1, 10);
+  hall->AddDamage(killer, IntFloat(5000), Const::DamageType_Melee, false);
+  hall->AddDamage(killer, IntFloat(5000), Const::DamageType_Melee, false);
+  Step(40);
+  ASSERT_EQ(match->destroyed.size(), 1u);
+  EXPECT_EQ(match->destroyed[0].first, hall);
+  EXPECT_EQ(match->destroyed[0].second, killer);
+  EXPECT_EQ(hall->actor_state(), Const::ActorState_Dead);
+  EXPECT_NE(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());
+  hall->ShowDestroyEffect();
+  EXPECT_EQ(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());
+}
+
+TEST_F(TownHallTest, ChallengeCastleIgnoresDamageButRemembersTheAttacker) {
+  auto* castle = SpawnRowed<TestOrcHall>("Actor/test_orc_hall", HallRow(), P(0, 0), 1, 1);
+  TestUnit* attacker = SpawnUnit(UnitRow(600), P(30, 0), 0, 10);
+  EXPECT_FALSE(castle->AddDamage(attacker, IntFloat(999999), Const::DamageType_Melee, false));
+  EXPECT_EQ(castle->hp(), IntFloat(1000));
+  EXPECT_EQ(castle->last_attacked_actor, attacker);
+}
+
+TEST_F(TownHallTest, ModeCastleSightRangeLivesOnTheHallNotTheRow) {
+  RefActor* row = HallRow();
+  TestHall* hall = SpawnHall(row, P(0, 0), 1, 1);
+  hall->SetCastleSightRange(IntFloat(20));
+  EXPECT_EQ(hall->guard_sight_range(), IntFloat(20));
+  EXPECT_EQ(row->sight_range, IntFloat(8));
+  TestHall* next = SpawnHall(row, P(100, 0), 0, 2);
+  EXPECT_EQ(next->guard_sight_range(), IntFloat(8));
+}
+
+}  // namespace
+}  // namespace buildings_test
