@@ -12,6 +12,9 @@ namespace {
 // Components up to this size square without overflow, and the sum of two
 // such squares stays exact in a double (below 2^53).
 constexpr int64_t kMaxComponent = 3'000'000'000;
+// An x after the aspect division below this squares without wrapping, with
+// room for the double's rounding of the estimate.
+constexpr double kMaxSquared = 2.9e9;
 
 // The field's pick filter: pickable, and of a kind (air or ground) asked for.
 bool PassesFilter(const BaseActor& actor, bool include_air_unit, bool include_ground_unit) {
@@ -56,18 +59,20 @@ TargetPick::Bound TargetPick::MakeBound(IntFloat circle_radius) {
 }
 
 bool TargetPick::CertainlyOutside(RVO::Vector2 offset, const Bound& bound) {
-  if (!bound.valid) return false;
+  if (!bound.valid || bound.x_scale == 0.0) return false;
+  const int64_t dx = offset.x.value;
   const int64_t dy = offset.y.value;
-  if (dy >= kMaxComponent || dy <= -kMaxComponent) return false;
+  if (dy >= kMaxComponent || dy <= -kMaxComponent || dx >= kMaxComponent || dx <= -kMaxComponent) return false;
+  // InCircle divides the x offset by the axis aspect and truncates, so
+  // |dx| * 1e4 / aspect - 1 <= |x| <= |dx| * 1e4 / aspect. Where x could
+  // square past 64 bits, InCircle's own (wrapped) sum decides: not here.
+  const double x_exact = std::fabs(static_cast<double>(dx)) * bound.x_scale;
+  if (x_exact >= kMaxSquared) return false;
   const int64_t sy = dy * dy / IntFloat::precision;
   if (sy >= bound.outside_square) return true;
-  // InCircle divides the x offset by the axis aspect and truncates; a bound
-  // from below, in doubles, spares the division: |x| >= |dx| * 1e4 / aspect
-  // - 1, and the rounding of these few operations (relative 1e-15) is far
-  // inside the two units of slack taken off the square.
-  const int64_t dx = offset.x.value;
-  if (dx >= kMaxComponent || dx <= -kMaxComponent) return false;
-  const double x_low = std::fabs(static_cast<double>(dx)) * bound.x_scale - 1.0;
+  // The bound from below spares the division; the rounding of these few
+  // double operations stays far inside the two units of slack.
+  const double x_low = x_exact - 1.0;
   if (x_low <= 0.0) return false;
   return static_cast<double>(sy) + x_low * x_low * IntFloat::inv_precision_f - 2.0 >=
          static_cast<double>(bound.outside_square);

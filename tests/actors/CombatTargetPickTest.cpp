@@ -82,6 +82,25 @@ TEST_F(TargetPickTest, CertainlyOutsideNeverTurnsAwayAnActorInsideTheCircle) {
   }
 }
 
+TEST_F(TargetPickTest, FarOffsetsWhoseSquaresWrapInsideInCircleAreLeftToIt) {
+  // A narrow aspect blows the x offset up past what squares in 64 bits;
+  // InCircle's wrapped sum may then call a far actor inside, and the short
+  // way must not contradict it.
+  SetGrid({0.01, 1});
+  Unit* probe = SpawnUnit(UnitRow(942), P(0, 0), 1, 1);
+  const TargetPick::Bound bound = TargetPick::MakeBound(IntFloat(5));
+  for (int64_t x : {int64_t(31'000'000), int64_t(300'000'000), int64_t(2'900'000'000)}) {
+    for (int64_t y : {int64_t(0), int64_t(2'000'000'000)}) {
+      const Vector2 d(IntFloat::makeNew(x), IntFloat::makeNew(y));
+      probe->target_pos = d;
+      IntFloat dist;
+      if (probe->InCircle(Vector2(), IntFloat(5), dist)) {
+        EXPECT_FALSE(TargetPick::CertainlyOutside(d, bound)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
   const Grid grids[] = {{14.496, 12.4666}, {1, 1}, {2, 5}};
   // Enemies of both kinds and a few neutrals scattered around the centre,
