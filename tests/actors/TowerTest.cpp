@@ -130,3 +130,27 @@ TEST(TurretSnap, HeadingsSnapAtHalfSteps) {
 
 }  // namespace
 }  // namespace buildings_test
+
+namespace buildings_test {
+namespace {
+
+TEST_F(TowerTest, SampleTemplatesLinkTheirProjectileKinds) {
+  struct Case {
+    const char* actor;
+    const char* projectile_class;
+  };
+  for (Case c : {Case{"Actor/archer_tower", "Projectile"}, Case{"Actor/cannon_tower", "ObliqueProjectile"},
+                 Case{"Actor/townhall", "Projectile"}}) {
+    ActorData* data = Template(c.actor);
+    ASSERT_NE(data, nullptr) << c.actor;
+    ActorData* shot = data->FindLinkActorData("projectile");
+    ASSERT_NE(shot, nullptr) << c.actor;
+    EXPECT_EQ(shot->actor_class(), c.projectile_class);
+  }
+  for (const char* name : {"Projectile/chain_bolt", "Projectile/meteor", "Projectile/ballista_arrow", "Actor/wall"}) {
+    EXPECT_NE(Template(name), nullptr) << name;
+  }
+}
+
+}  // namespace
+}  // namespace buildings_test
