@@ -18,6 +18,8 @@ void LocalMatchServer::MatchReady(const TcpMapPacket& packet) {
   (void)packet;
   ++ready_count;
   ready_pending_ = true;
+  // A new match: answers still due to the last one's end are dropped.
+  end_acks_pending_ = 0;
 }
 
 void LocalMatchServer::MatchEndReq(const TcpMapPacket& packet) {

@@ -113,7 +113,8 @@ class MatchEndFixture : public MatchFixture {
       halls_.push_back(hall);
     }
     match.setMatchReady();
-    while (match.frame() < 1) Tick();
+    for (int i = 0; i < 10 && match.frame() < 1; ++i) Tick();
+    EXPECT_EQ(match.frame(), 1);
     return match;
   }
   TestHall& hall(size_t member) { return *halls_[member]; }
