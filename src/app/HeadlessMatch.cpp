@@ -116,7 +116,13 @@ void HeadlessMatch::Start(const MatchScript& script) {
 HeadlessMatch::~HeadlessMatch() { Teardown(); }
 
 void HeadlessMatch::Teardown() {
-  if (match_ != nullptr && MatchManager::instance() == match_) match_->DestroySingleton();
+  if (match_ != nullptr && MatchManager::instance() == match_) {
+    // The battlefield gives its actors, projectiles and effects back to
+    // their pools while the engine that holds them is still alive, as
+    // leaving a battle does; the pools then hold nothing of this engine.
+    match_->ClearMatch();
+    match_->DestroySingleton();
+  }
   match_ = nullptr;
   MatchServerLink::Install(nullptr);
   engine_.reset();
