@@ -1,0 +1,167 @@
+// Desync dumps: a frame of 100 walking units with the frame dump on against
+// the same frame with it off, alternating in one run, and the heap
+// allocations of warm frames counted either way.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "actors/ActorClassTable.h"
+#include "actors/ActorData.h"
+#include "actors/units/Character.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "field/Field.h"
+#include "field/SyncDebugger.h"
+#include "foundation/FrameTime.h"
+#include "match/MatchManager.h"
+#include "refdata/RefActor.h"
+
+#include "CountingAllocator.h"
+
+namespace {
+
+using RVO::Vector2;
+
+constexpr int kUnits = 100;
+constexpr int kFrames = 20;
+constexpr int kWarmFrames = 600;
+
+const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
+const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
+
+class BenchActorData : public ActorData {
+ public:
+  const RefActor* ref = nullptr;
+};
+
+// Walks to its goal and back; a unit of the dump's moving kind.
+class Walker : public Character {
+ public:
+  Walker() { _hp_max = IntFloat(100); }
+  void doStep() override {
+    if (isStopped()) toward_goal = !toward_goal;
+    SetDestination(toward_goal ? goal : home);
+  }
+  Vector2 home, goal;
+  bool toward_goal = false;
+
+ protected:
+  const RefActor* CardRefData(const MatchCard*) const override {
+    auto* data = dynamic_cast<BenchActorData*>(actor_data());
+    return data != nullptr ? data->ref : nullptr;
+  }
+};
+
+// The session's frame dump on its own.
+class DumpSession : public MatchManager {
+ public:
+  using MatchManager::DumpActorStatus;
+};
+
+struct Frame {
+  Field* field;
+  DumpSession* session;
+  int frame = 0;
+  void Run() {
+    ++FrameTime::frame;
+    field->doStep(++frame);
+    session->DumpActorStatus();
+  }
+};
+
+double TimeFrames(Frame& f) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFrames; ++i) f.Run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_SyncDump(benchmark::State& state) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  FrameTime::frame = 0;
+  FrameTime::interval = 0.1f;
+  FrameTime::interval_ifloat = IntFloat(0.1f);
+  const auto cache = std::filesystem::temp_directory_path() / "bench_sync_dump";
+  std::filesystem::create_directories(cache);
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  options.cache_root = cache;
+  auto engine = std::make_unique<engine::Engine>(options);
+  ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>("Character")};
+
+  RefActor row;
+  row.id = 1;
+  row.type = 2;
+  row.mass = 1;
+  row.radius = IntFloat(0.2);
+  row.move_speed = IntFloat(1);
+  engine::GameObject* tmpl = engine->templates().Create("walker");
+  auto* data = tmpl->AddComponent<BenchActorData>();
+  data->_actor_class = "Character";
+  data->ref = &row;
+  tmpl->AddComponent<Walker>();
+
+  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
+  FieldData field_data;
+  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
+  field->Setup(field_data);
+  field->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+  for (int i = 0; i < kUnits; ++i) {
+    const int team = i % 2;
+    const Vector2 home(IntFloat(-160.0 + 3.2 * i), IntFloat(team == 0 ? -200.0 : 200.0));
+    auto* w = static_cast<Walker*>(field->SpawnActor(data, nullptr, home, IntVector2(), team, i + 1));
+    w->home = home;
+    w->goal = Vector2(home.x, -home.y);
+  }
+  auto* session = engine->CreateGameObject("Session")->AddComponent<DumpSession>();
+  Frame frame{field, session};
+
+  // Warm both ways: pools, path buffers and the writer's text buffer.
+  SyncDebugger::Prepare(1, 0, 1001);
+  for (int i = 0; i < kWarmFrames; ++i) frame.Run();
+  SyncDebugger::Reset();
+  for (int i = 0; i < kWarmFrames; ++i) frame.Run();
+
+  double t_off = 0, t_on = 0;
+  long frames = 0, allocs_off = 0, allocs_on = 0;
+  for (auto _ : state) {
+    long before = g_allocations.load();
+    g_counting = true;
+    t_off += TimeFrames(frame);
+    g_counting = false;
+    allocs_off += g_allocations.load() - before;
+
+    SyncDebugger::Prepare(1, 0, 1001);  // opening the files is not a frame's cost
+    before = g_allocations.load();
+    g_counting = true;
+    t_on += TimeFrames(frame);
+    g_counting = false;
+    allocs_on += g_allocations.load() - before;
+    SyncDebugger::Reset();
+    frames += kFrames;
+  }
+  // The call alone while off.
+  const long before = g_allocations.load();
+  g_counting = true;
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < 100000; ++i) session->DumpActorStatus();
+  const double t_call = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  g_counting = false;
+  state.counters["us_off"] = t_off / frames * 1e6;
+  state.counters["us_on"] = t_on / frames * 1e6;
+  state.counters["ratio"] = t_on / t_off;
+  state.counters["allocs_per_frame_off"] = static_cast<double>(allocs_off) / frames;
+  state.counters["allocs_per_frame_on"] = static_cast<double>(allocs_on) / frames;
+  state.counters["ns_call_off"] = t_call / 100000 * 1e9;
+  state.counters["allocs_call_off"] = static_cast<double>(g_allocations.load() - before);
+  std::filesystem::remove_all(cache);
+  engine::SetLogHandler({});
+}
+
+}  // namespace
+
+BENCHMARK(BM_SyncDump)->Unit(benchmark::kMillisecond)->MinTime(2.0);
