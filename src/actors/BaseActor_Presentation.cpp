@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
@@ -42,6 +43,22 @@ engine::MaterialPropertyBlock& SharedBlock() {
   return block;
 }
 
+// The main camera, looked up at most once per engine frame: the look-up
+// walks the scene, and every actor's audio update asks for it.
+engine::Camera* MainCamera() {
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return nullptr;
+  static const engine::Engine* engine_seen = nullptr;
+  static int frame_seen = -1;
+  static engine::Ref<engine::Camera> camera;
+  if (e != engine_seen || e->time().frameCount() != frame_seen) {
+    engine_seen = e;
+    frame_seen = e->time().frameCount();
+    camera = engine::Camera::main(*e);
+  }
+  return camera.get();
+}
+
 }  // namespace
 
 // --- Sound ---
@@ -63,7 +80,7 @@ void BaseActor::UpdateAudioState() {
   if (now < _next_update_audio_state) return;
   // Spread over frames: each actor looks again after its own random pause.
   _next_update_audio_state = now + engine::Random::Range(kAudioUpdateMin, kAudioUpdateMax);
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = MainCamera();
   if (camera == nullptr) return;
   const Vector2f shown = VisualPosition();
   const Vector3f viewport = camera->WorldToViewportPoint({shown.x, shown.y, 0.0f});
