@@ -5,6 +5,17 @@
 #include "actors/BaseActor.h"
 #include "actors/BuffEffect.h"
 #include "actors/Command.h"
+#include "actors/buildings/Building.h"
+#include "actors/buildings/DefenseTower.h"
+#include "actors/buildings/Mine.h"
+#include "actors/buildings/TownHall.h"
+#include "actors/projectiles/DelayedProjectileData.h"
+#include "actors/projectiles/ObliqueProjectile.h"
+#include "actors/projectiles/Projectile.h"
+#include "actors/projectiles/ProjectileContext.h"
+#include "actors/projectiles/ProjectileManager.h"
+#include "actors/spells/AuraField.h"
+#include "actors/spells/AuraFieldManager.h"
 #include "field/Field.h"
 #include "foundation/PrivateRandom.h"
 #include "match/MatchBrain.h"
@@ -211,6 +222,80 @@ void VisitBuffs(MatchStateVisitor& v, const BuffManager& buffs) {
   });
 }
 
+// The countdowns of buildings, towers, town halls and mines.
+void VisitBuilding(MatchStateVisitor& v, const BaseActor& a) {
+  const auto* b = dynamic_cast<const Building*>(&a);
+  if (b == nullptr) return;
+  v.Field("remain_activate_frame", b->remain_activate_frame());
+  v.Field("hp_activate_frame", b->hp_activate_frame().value);
+  v.Field("self_destruction_next_frame", b->self_destruction_next_frame());
+  if (const auto* tower = dynamic_cast<const DefenseTower*>(b)) v.Field("last_guard_step", tower->last_guard_step());
+  if (const auto* hall = dynamic_cast<const TownHall*>(b)) {
+    v.Field("upgrade_remain_frame", hall->upgrade_remain_frame());
+    v.Field("upgrade_tier", hall->upgrade_tier());
+    v.Field("sudden_death_mode", hall->sudden_death_mode());
+    v.Field("sudden_death_mode_damage", hall->sudden_death_mode_damage().value);
+  }
+  if (const auto* mine = dynamic_cast<const Mine*>(b)) {
+    v.Field("mine.remain_refill_mana", mine->remain_refill_mana());
+    v.Field("mine.refill_interval", mine->refill_interval());
+    v.Field("mine.remain_delete_frame", mine->remain_delete_frame());
+    v.Field("mine.is_enchanced", mine->is_enchanced());
+  }
+}
+
+void VisitShot(MatchStateVisitor& v, const ProjectileContext* ctx) {
+  if (ctx == nullptr) {
+    v.Field("context", -1);
+    return;
+  }
+  VisitPoint(v, "start.x", "start.y", ctx->start);
+  VisitPoint(v, "end.x", "end.y", ctx->end);
+  v.Field("attack_power", ctx->attack_power.value);
+  v.Field("target_id", ctx->target_id);
+  v.Field("shooter_team_type", ctx->shooter_team_type);
+  v.Field("shooter_id", ctx->shooter_id);
+}
+
+// Shots waiting for their delay and in flight, and the aura fields.
+void VisitFieldEffects(MatchStateVisitor& v) {
+  const ProjectileManager& pm = ProjectileManager::instance();
+  int64_t i = 0;
+  for (const DelayedProjectileData* d : pm.reserved_list()) {
+    Scope s(v, "reserved_shot", i++);
+    if (d == nullptr) continue;
+    v.Field("remain_frame", d->remain_frame);
+    VisitShot(v, d->ctx);
+  }
+  i = 0;
+  for (const Projectile* p : pm.projectile_list()) {
+    Scope s(v, "projectile", i++);
+    if (p == nullptr) continue;
+    VisitPoint(v, "pos.x", "pos.y", p->position());
+    VisitShot(v, p->ctx_info());
+    if (const auto* arc = dynamic_cast<const ObliqueProjectile*>(p)) {
+      // Flight in floats: their bits are compared exactly.
+      const Vector3f fp = arc->flight_position();
+      const Vector3f fv = arc->flight_velocity();
+      for (float f : {fp.x, fp.y, fp.z, fv.x, fv.y, fv.z}) {
+        v.Field("flight", static_cast<int64_t>(std::bit_cast<uint32_t>(f)));
+      }
+      v.Field("landed", arc->landed());
+    }
+  }
+  const AuraFieldManager& am = AuraFieldManager::instance();
+  v.Field("next_aura_id", am.next_aura_id());
+  i = 0;
+  for (const auto& aura : am.aura_list()) {
+    Scope s(v, "aura", i++);
+    if (aura == nullptr) continue;
+    v.Field("id", aura->id());
+    v.Field("remain_frame", aura->remain_frame());
+    VisitPoint(v, "pos.x", "pos.y", aura->position());
+    v.Field("radius", aura->radius().value);
+  }
+}
+
 void VisitActor(MatchStateVisitor& v, const BaseActor& a, int64_t index) {
   Scope s(v, "actor", index);
   v.Field("id", a.id());
@@ -261,6 +346,7 @@ void VisitActor(MatchStateVisitor& v, const BaseActor& a, int64_t index) {
   v.Field("reserved_damage_count", static_cast<int64_t>(a.reserved_damage_count()));
   VisitBuffs(v, a.buff_manager());
   VisitRandom(v, a._random.get());
+  VisitBuilding(v, a);
 }
 
 // FNV-style mixing of whole 64-bit words, with a marker per scope so that
@@ -323,6 +409,7 @@ void VisitMatchState(const MatchManager& match, MatchStateVisitor& v, bool with_
     if (a != nullptr) VisitActor(v, *a, i);
     ++i;
   }
+  VisitFieldEffects(v);
 }
 
 uint64_t MatchStateDigest(const MatchManager& match, bool with_inputs) {

@@ -5,7 +5,8 @@
 // deck with its slots, cards, hero and skill charges, the training queues),
 // the territory's revision, and every actor in spawn order (id, card, team,
 // position, hit points, state, command, target, cooldowns, buffs, pending
-// hits, its random stream's whole state). Nothing view-side enters it, so
+// hits, its random stream's whole state, a building's countdowns), the shots
+// waiting and in flight, and the aura fields. Nothing view-side enters it, so
 // two clients of one match have equal hashes at every frame and a
 // difference always means a desync. Tests and tools compare them.
 //
