@@ -30,8 +30,8 @@ std::string HostUsage() {
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure, 2 bad command line,\n"
-         "            3 bad data (missing data folder, unknown map or deck id),\n"
-         "            4 malformed or out-of-range scripted input\n";
+         "            3 bad data (missing data folder or tables, unknown map id),\n"
+         "            4 bad scripted input (malformed or out-of-range line, unknown deck id)\n";
 }
 
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

@@ -29,8 +29,8 @@ enum HostExitCode : int {
   kHostExitOk = 0,
   kHostExitFailure = 1,    // the program failed inside
   kHostExitUsage = 2,      // a bad command line
-  kHostExitBadData = 3,    // a missing data folder, an unknown map or deck id
-  kHostExitBadScript = 4,  // a malformed or out-of-range scripted input file
+  kHostExitBadData = 3,    // a missing data folder or tables, an unknown map id
+  kHostExitBadScript = 4,  // a bad scripted input file (its decks included)
 };
 
 inline constexpr int32_t kHostMaxFrames = 10000000;

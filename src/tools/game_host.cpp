@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <exception>
+#include <filesystem>
 
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchReport.h"
@@ -25,6 +26,11 @@ struct LogCounts {
 };
 
 int PlayMatch(const HostOptions& host) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(host.data_folder, ec)) {
+    fmt::print(stderr, "game_host: no data folder at \"{}\"\n", host.data_folder.string());
+    return kHostExitBadData;
+  }
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
   try {
