@@ -1,0 +1,260 @@
+// Towers and town halls shooting at two standing armies of 60 units: the
+// projectile step (reservations, flights, hits) inside the field's step.
+//
+//   BM_Shots: 600 steps of a battle with 10 towers and 2 halls (about 100
+//     shots in flight) and of the same battle four times as dense (40 towers,
+//     8 halls, about 400 shots), timed in alternating repetitions in one run.
+//     Counter dense_over_base (aim: at most 4.5), shots_in_flight_base and
+//     shots_in_flight_dense (means).
+//   BM_ShotAllocations: 600 warm steps of the base battle. Counters (per
+//     step, target 0): sim_allocs_per_step of the field's step,
+//     frame_allocs_per_step of the engine frame that returns landed shots.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "actors/ActorClassTable.h"
+#include "actors/ActorData.h"
+#include "actors/ActorTemplateLoader.h"
+#include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
+#include "actors/buildings/TurretTower.h"
+#include "actors/projectiles/ProjectileManager.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GameObjectCache.h"
+#include "engine/Log.h"
+#include "engine/animation/Animator.h"
+#include "field/Field.h"
+#include "foundation/FrameTime.h"
+#include "match/MatchCard.h"
+#include "match/MatchFog.h"
+#include "match/MatchManager.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefDataPacker.h"
+
+#include "CountingAllocator.h"
+
+namespace {
+
+using RVO::Vector2;
+
+constexpr int kPerTeam = 60;
+constexpr int kSteps = 600;
+const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
+const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
+
+RefActor g_unit_row, g_tower_row;
+
+class BenchCard : public MatchCard {
+ public:
+  BenchCard(IntFloat hp, IntFloat attack) : MatchCard(nullptr, -1, 100, 1), hp_(hp), attack_(attack) {}
+  IntFloat CalcHp() const override { return hp_; }
+  IntFloat CalcAttackPower() const override { return attack_; }
+
+ private:
+  IntFloat hp_, attack_;
+};
+
+// A unit that only stands and takes the shots.
+class Target : public BaseActor {
+ protected:
+  const RefActor* CardRefData(const MatchCard*) const override { return &g_unit_row; }
+};
+class Tower : public ArcherTower {
+ protected:
+  const RefActor* CardRefData(const MatchCard*) const override { return &g_tower_row; }
+};
+class Hall : public TownHall {
+ protected:
+  const RefActor* CardRefData(const MatchCard*) const override { return &g_tower_row; }
+};
+
+class BenchMatch : public MatchManager {
+ public:
+  BenchMatch() {
+    SetInstance(this);
+    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
+    match_fog().Init(domination(), 0);
+    match_fog().player_data.fog_data.assign(match_fog().player_data.fog_data.size(), 0);
+    match_fog().opponent_data.fog_data.assign(match_fog().opponent_data.fog_data.size(), 0);
+  }
+};
+
+void SetRows() {
+  g_unit_row = RefActor();
+  g_unit_row.id = 951;
+  g_unit_row.type = 2;
+  g_unit_row.mass = 1;
+  g_unit_row.radius = IntFloat(0.2);
+  g_unit_row.scale = IntFloat::one;
+  g_tower_row = RefActor();
+  g_tower_row.id = 952;
+  g_tower_row.type = 1;
+  g_tower_row.mass = 20000;
+  g_tower_row.radius = IntFloat(1);
+  g_tower_row.scale = IntFloat::one;
+  g_tower_row.domination_type = 2;
+  g_tower_row.can_attack_ground_unit = true;
+  g_tower_row.sight_range = IntFloat(14);
+  g_tower_row.attack_range = IntFloat(14);
+  g_tower_row.attack_duration = IntFloat(0.2);
+  g_tower_row.attack_cool_time = IntFloat(0.3);
+  g_tower_row.hit_time = IntFloat(0.1);
+  g_tower_row.projectile_speed = IntFloat(1.5);
+  g_tower_row.ai_type = Const::AIType_Normal;
+}
+
+class Battle {
+ public:
+  // `density` towers and halls per ten towers and two halls.
+  explicit Battle(int density) {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    FrameTime::frame = 0;
+    FrameTime::interval = 0.1f;
+    FrameTime::interval_ifloat = IntFloat(0.1f);
+    options_.clock = &clock_;
+    engine_ = std::make_unique<engine::Engine>(options_);
+    static bool loaded = false;
+    if (!loaded) {
+      RefDataManager::Clear();
+      RefDataManager::UnpackRefData(
+          PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
+      loaded = true;
+    }
+    SetRows();
+    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
+    ActorData* arrow = engine_->templates().Create("Actor/bench_arrow")->AddComponent<ActorData>();
+    arrow->set_actor_class("Projectile");
+    ActorData* tower_tmpl = engine_->templates().Create("Actor/bench_tower")->AddComponent<ActorData>();
+    tower_tmpl->set_actor_class("ArcherTower");
+    ActorData* hall_tmpl = engine_->templates().Create("Actor/bench_hall")->AddComponent<ActorData>();
+    hall_tmpl->set_actor_class("TownHall");
+    match_ = engine_->CreateGameObject("Match")->AddComponent<BenchMatch>();
+    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
+    FieldData data;
+    data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field_->Setup(data);
+    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    ActorData* unit_tmpl = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
+    int id = 1;
+    for (int team = 0; team < 2; ++team) {
+      const double side = team == 0 ? -1.0 : 1.0;
+      for (int k = 0; k < kPerTeam; ++k) {
+        const double x = -150.0 + 30.0 * (k % 11);
+        const double y = side * (150.0 + 12.0 * (k / 11));
+        Spawn(unit_tmpl, IntFloat(1e9), IntFloat::zero, x, y, team, id++);
+      }
+      // Towers and halls of each side face the other side's army.
+      const int towers = 5 * density, halls = density;
+      for (int k = 0; k < towers + halls; ++k) {
+        const double x = -160.0 + 320.0 * (k + 0.5) / (towers + halls);
+        const double y = -side * 20.0;
+        ActorData* tmpl = k < towers ? tower_tmpl : hall_tmpl;
+        auto* tower = dynamic_cast<DefenseTower*>(Spawn(tmpl, IntFloat(1e9), IntFloat(1), x, y, team, id++));
+        if (tower != nullptr) tower->set_projectile_template(arrow);
+      }
+    }
+  }
+  ~Battle() {
+    ProjectileManager::instance().Reset();
+    engine::SetLogHandler(nullptr);
+  }
+
+  void Step(long* sim_allocs = nullptr, long* frame_allocs = nullptr) {
+    ++FrameTime::frame;
+    const long before = g_allocations.load();
+    field_->doStep(FrameTime::frame);
+    const long between = g_allocations.load();
+    engine_->Tick(0.1);  // landed shots return to their pool
+    if (sim_allocs != nullptr) *sim_allocs += between - before;
+    if (frame_allocs != nullptr) *frame_allocs += g_allocations.load() - between;
+    for (BaseActor* a : field_->actors()) {
+      if (engine::Animator* anim = a->main_animator()) anim->ClearCalls();
+    }
+  }
+  size_t in_flight() const { return ProjectileManager::instance().projectile_list().size(); }
+
+ private:
+  BaseActor* Spawn(ActorData* tmpl, IntFloat hp, IntFloat attack, double x, double y, int team, int id) {
+    cards_.push_back(std::make_unique<BenchCard>(hp, attack));
+    return field_->SpawnActor(tmpl, cards_.back().get(), Vector2(IntFloat(x), IntFloat(y)), IntVector2(12, 22), team,
+                              id);
+  }
+
+  engine::ManualClock clock_;
+  engine::EngineOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+  ActorClassTable::Override units_{ActorClassEntry::Of<Target>("Character")};
+  ActorClassTable::Override towers_{ActorClassEntry::Of<Tower>("ArcherTower")};
+  ActorClassTable::Override halls_{ActorClassEntry::Of<Hall>("TownHall")};
+  BenchMatch* match_ = nullptr;
+  Field* field_ = nullptr;
+  std::vector<std::unique_ptr<BenchCard>> cards_;
+};
+
+double TimedRun(Battle& battle, double* flight_sum) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSteps; ++i) {
+    battle.Step();
+    *flight_sum += static_cast<double>(battle.in_flight());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_Shots(benchmark::State& state) {
+  double base = 0.0, dense = 0.0, base_flight = 0.0, dense_flight = 0.0;
+  long runs = 0;
+  for (auto _ : state) {
+    // Alternating: each repetition times the base battle, then the dense one.
+    {
+      state.PauseTiming();
+      Battle b(1);
+      for (int i = 0; i < 100; ++i) b.Step();
+      state.ResumeTiming();
+      base += TimedRun(b, &base_flight);
+    }
+    {
+      state.PauseTiming();
+      Battle b(4);
+      for (int i = 0; i < 100; ++i) b.Step();
+      state.ResumeTiming();
+      dense += TimedRun(b, &dense_flight);
+    }
+    ++runs;
+  }
+  const double steps = static_cast<double>(runs) * kSteps;
+  state.counters["dense_over_base"] = base > 0.0 ? dense / base : 0.0;
+  state.counters["shots_in_flight_base"] = base_flight / steps;
+  state.counters["shots_in_flight_dense"] = dense_flight / steps;
+}
+BENCHMARK(BM_Shots)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ShotAllocations(benchmark::State& state) {
+  long sim_allocs = 0, frame_allocs = 0, steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto battle = std::make_unique<Battle>(1);
+    // Warm: contexts, reservations and projectile clones reach their peak.
+    for (int i = 0; i < 200; ++i) battle->Step();
+    state.ResumeTiming();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < kSteps; ++i) battle->Step(&sim_allocs, &frame_allocs);
+    g_counting = false;
+    steps += kSteps;
+    state.PauseTiming();
+    battle.reset();
+    state.ResumeTiming();
+  }
+  const double n = steps > 0 ? static_cast<double>(steps) : 1.0;
+  state.counters["sim_allocs_per_step"] = static_cast<double>(sim_allocs) / n;
+  state.counters["frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
+}
+BENCHMARK(BM_ShotAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
