@@ -82,7 +82,11 @@ BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) 
   _hp_max = other._hp_max;
 }
 
-BaseActor::~BaseActor() { Command::Release(_cur_command); }
+BaseActor::~BaseActor() {
+  Command::Release(_cur_command);
+  // Hits still on their way go back to their pool with the object.
+  ClearReservedDamage();
+}
 
 BaseActor* BaseActor::CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent, int team_type,
                                   int id) {
@@ -276,6 +280,9 @@ void BaseActor::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
 
 void BaseActor::Despawn() {
   Pathfind::NavMesh2D_Agent::Despawn();
+  // Its own hits still waiting to land die with it (the pooled clone keeps
+  // no records between lives).
+  ClearReservedDamage();
   _buff_manager.Reset(this);
   _buff_provocation = nullptr;
   _hp = IntFloat::zero;

@@ -20,9 +20,7 @@ class Stash {
  public:
   static constexpr size_t kMax = 256;
   Stash() { free_.reserve(kMax); }
-  ~Stash() {
-    for (PickActorData* pick : free_) Pool().Push(pick);
-  }
+  ~Stash();
   PickActorData* Take() {
     if (free_.empty()) return Pool().Pop();
     PickActorData* pick = free_.back();
@@ -42,11 +40,20 @@ class Stash {
 };
 
 thread_local Stash stash;
+// Set when the thread's stash is gone (at thread or process end): lists
+// emptied later (static ones, at exit) go straight to the pool. Constant
+// initialised, so it can be read after the stash's destructor has run.
+thread_local bool stash_gone = false;
+
+Stash::~Stash() {
+  stash_gone = true;
+  for (PickActorData* pick : free_) Pool().Push(pick);
+}
 
 }  // namespace
 
 PickActorData* PickActorData::Create(BaseActor* actor, IntFloat distance) {
-  PickActorData* pick = stash.Take();
+  PickActorData* pick = stash_gone ? Pool().Pop() : stash.Take();
   pick->actor = actor;
   pick->distance = distance;
   return pick;
@@ -56,7 +63,11 @@ void PickActorData::Release(PickActorData* pick) {
   if (pick == nullptr) return;
   pick->actor = nullptr;
   pick->distance = IntFloat::zero;
-  stash.Give(pick);
+  if (stash_gone) {
+    Pool().Push(pick);
+  } else {
+    stash.Give(pick);
+  }
 }
 
 void PickActorData::DeleteList(const std::vector<PickActorData*>& list) {
