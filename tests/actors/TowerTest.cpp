@@ -63,6 +63,18 @@ TEST_F(TowerTest, TooFarTargetIsKeptFourReadyFramesThenGivenUp) {
   EXPECT_EQ(codes, (std::vector<int>{305, 305, 305, 305, 205}));
 }
 
+TEST_F(TowerTest, TargetInsideTheMinimumRangeIsGivenUpAtOnce) {
+  RefActor* row = TowerRow(57);
+  row->none_attack_range = IntFloat(2);
+  TestTower* tower = SpawnTower(row, P(0, 0), 0, 1);
+  TestUnit* unit = SpawnUnit(UnitRow(600), Cells(7.5), 1, 10);
+  Step();
+  EXPECT_EQ(tower->last_guard_step(), 13);  // picked, but too far
+  unit->target_pos = Cells(1.5);
+  Step();
+  EXPECT_EQ(tower->last_guard_step(), 205);  // too close: searched again at once, nothing else
+}
+
 TEST_F(TowerTest, StunnedTowerDropsItsTargetThenFindsNothing) {
   TestTower* tower = SpawnTower(TowerRow(53), P(0, 0), 0, 1);
   SpawnUnit(UnitRow(600), Cells(3), 1, 10, IntFloat(100000));
