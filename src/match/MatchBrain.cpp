@@ -64,6 +64,7 @@ void MatchBrain::Reset(int32_t team_type) {
   _player_match_log = nullptr;
   _remain_refill_mana = _refill_mana_interval = 0;
   DiscardWaitSpawnList(-1);
+  ResetSpawnState();
   _statistics.Setup(this);
 }
 

@@ -18,7 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
+#include "foundation/IntVector2.h"
+#include "foundation/rvo/Vector2.h"
 #include "match/BattleCardItem.h"
 #include "match/MatchCardBuilder.h"
 #include "match/MatchCardDeck.h"
@@ -28,8 +31,13 @@
 #include "match/PlayEvent.h"
 #include "match/SyncFrame.h"
 
+class ActorData;
 class BaseActor;
 class Building;
+class Hero;
+class MatchHeroSkill;
+class Mine;
+class RefActor;
 class MatchCard;
 class MatchCard_Hero;
 class MatchPlayerLog;
@@ -69,13 +77,6 @@ class MatchBrain {
   // Puts an unlocked artifact onto the field at the town hall; the
   // spawning rules fill it in.
   virtual void SpawnCardAtTownHall(MatchCard& card) { (void)card; }
-  virtual void Check_n_Upgrade_TownHall() {}
-  // A unit of the member finished its return; the spawning rules give its card back.
-  virtual void OnReturnCompleted(BaseActor* actor) { (void)actor; }
-  // The builder figure walks out on the clients that show it (buildings block).
-  virtual void SpawnBuilder(Building* building) { (void)building; }
-  virtual void DiscardWaitSpawnList(int32_t frame) { (void)frame; }
-  virtual void ResetWaitConsume() {}
   virtual bool is_replay_player() const { return false; }
 
   // Input events.
@@ -99,16 +100,94 @@ class MatchBrain {
   virtual nlohmann::ordered_json makeMatchLogTemp() const;
   virtual void TrySurrenderMatch();
 
-  // Handlers of the events whose rules come with later work; each returns
-  // whether it applied the event (the spawn handler: 0 when applied).
-  virtual int32_t ProcessSync_Event_SpawnActor(const PlayEvent& e) { return (void)e, 1; }
-  virtual bool ProcessSync_Event_UpgradeTownHall(const PlayEvent& e) { return (void)e, false; }
-  virtual void ProcessSync_Event_DropActors(const PlayEvent& e) { (void)e; }
-  virtual void ProcessSync_Event_ControlHero(const PlayEvent& e) { (void)e; }
-  virtual void ProcessSync_Event_Emotion(const PlayEvent& e) { (void)e; }
-  virtual void ProcessSync_Event_AddDeckItem(const PlayEvent& e) { (void)e; }
-  virtual void ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e) { (void)e; }
-  virtual void ProcessSync_Event_ChangedRandomSpell(const PlayEvent& e, bool use) { (void)e, (void)use; }
+
+  // ==== Spawning, tiers, builders, hero control and card slots ====
+  // (MatchBrain_Spawn.cpp, MatchBrain_Drop.cpp, MatchBrain_Tiers.cpp,
+  // MatchBrain_Buildings.cpp, MatchBrain_Hero.cpp, MatchBrain_Slots.cpp)
+  // Input side: checks what the member can afford, shows why not, queues
+  // the event and raises the pending cost until the event is applied.
+  virtual bool CanSpawnCard(MatchCard* card, bool inform);
+  virtual bool TrySpawnCard(MatchCard& card, IntVector2 cell_pos, int32_t try_spawn_count, RVO::Vector2 field_pos,
+                            RVO::Vector2 drop_ship_start_pos);
+  virtual void RestoreWaitConsume(int32_t mana, IntFloat population);
+  virtual void ResetWaitConsume();
+  virtual void TryDropActors(const RefActor* ref_card, RVO::Vector2 position);
+  virtual void TryTownHallUpgrade();
+  virtual void ControlHero(int32_t type, Vector2f position, int32_t extra_value);
+  virtual void TrySendEmotion(int32_t e_type, int32_t emotion_sub_id);
+  virtual bool TryAddDeckItem(int32_t slot_index, const BattleCardItem& item);
+  virtual const BattleCardItem* TryAddDeckItem_Random(int32_t slot_index, int32_t tier);
+  virtual void AddEvent_Selected_RandomSpell(int32_t slot_index, int32_t changed_spell_id, bool is_use);
+  // Applying side, in the event's frame (0 when applied, else a refusal code).
+  virtual int32_t ProcessSync_Event_SpawnActor(const PlayEvent& e);
+  virtual void ProcessSync_Event_DropActors(const PlayEvent& e);
+  virtual int32_t ProcessSync_Event_UpgradeTownHall(const PlayEvent& e);
+  virtual void ProcessSync_Event_ControlHero(const PlayEvent& e);
+  virtual void ProcessSync_Event_Emotion(const PlayEvent& e);
+  virtual void ProcessSync_Event_AddDeckItem(const PlayEvent& e);
+  virtual void ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e);
+  virtual void ProcessSync_Event_ChangedRandomSpell(const PlayEvent& e, bool is_use);
+  // Spawning.
+  virtual BaseActor* SpawnCard(MatchCard& card, RVO::Vector2 position);
+  virtual BaseActor* SpawnDropShip(MatchCard& card, RVO::Vector2 position, RVO::Vector2 start_pos);
+  virtual BaseActor* SpawnHero(RVO::Vector2 spawn_pos, IntFloat hp);
+  virtual void SpawnTownHall();
+  virtual void SpawnTownHall(IntVector2 position);
+  virtual BaseActor* SpawnTownHall(IntVector2 position, MatchCard& card);
+  virtual BaseActor* SpawnCustomTownHall(MatchCard& card, RVO::Vector2 pos);
+  MatchCard* makeTownhallCard();
+  // The asset to instantiate for a card (null when none exists).
+  virtual ActorData* GetActorDataSource(const MatchCard& card) const;
+  virtual ActorData* GetActorDataSource(const RefActor& row) const;
+  virtual void InformWhenRevealed(BaseActor* actor);
+  virtual void CreateWaitSpawnActor(MatchCard& card, IntVector2 cell_pos, RVO::Vector2 field_pos,
+                                    RVO::Vector2 drop_ship_start_pos);
+  virtual void DiscardWaitSpawnList(int32_t target_frame);
+  virtual void CreateRelics(BaseActor* source);
+  // A drop ship sent to `position` by this brain; its drop event is
+  // honoured once, there, on every client.
+  void RecordPendingDrop(int32_t ref_id, RVO::Vector2 position);
+  // Tiers.
+  bool Check_UpgradeTownHall_UnlockCondition() const;
+  int32_t GetTownHallUpgradeCost() const;
+  virtual void OnTownHallUpgraded(BaseActor* town_hall, int32_t target_tier);
+  virtual void Check_n_Upgrade_TownHall();
+  void SetCurrentTier(int32_t t) { _tier = t; }
+  void SetShareTownHall(BaseActor* town_hall) { _town_hall_actor = town_hall; }
+  virtual BaseActor* getTownHallToSpawnBuilder() const { return _town_hall_actor; }
+  int32_t GetBarracksCount() const { return _card_builder.barracks_count(); }
+  // Builders, buildings, mines and deaths (the actors' callbacks).
+  virtual void SpawnBuilder(Building* target_building);
+  virtual void OnBuildingActivated(Building* building);
+  virtual void OnBuildingDestroyed(Building* building, BaseActor* attacker);
+  virtual void OnAddMine(Mine* mine);
+  virtual void OnRemoveMine(Mine* mine);
+  virtual void OnCharacterDead(BaseActor* actor, BaseActor* attacker);
+  void AddPossessionCount(MatchCard* card, int32_t count);
+  // Hero control, return and gather.
+  void CalcReturnCost(int32_t& cost, int32_t& count) const;
+  void CalcCancelReturnCost(int32_t& cost, int32_t& count) const;
+  virtual void UseHeroSkill_Return(int32_t remain_frame);
+  virtual void UseHeroSkill_CancelReturn();
+  virtual void UseHeroSkill_Gather(RVO::Vector2 pos, int32_t remain_frame);
+  virtual void OnReturnCompleted(BaseActor* actor);
+  virtual BaseActor* getAttackMoveTargetTownHall() const;
+  virtual RVO::Vector2 getAttackMoveDestination(const BaseActor& actor, RVO::Vector2 current_pos) const;
+  virtual BaseActor* getReturnTargetTownHall(const BaseActor& actor) const;
+  virtual BaseActor* getReturnTargetTownHall_3v3Rule(const BaseActor& actor) const;
+  virtual RVO::Vector2 getReturnTownHallDestination(const BaseActor& actor, RVO::Vector2 target_pos,
+                                                    BaseActor*& target_castle) const;
+  RVO::Vector2 opponentTeamDirection() const;
+  // Card slots filled during the match.
+  void pickAvailableCardsForRandom(int32_t tier, std::vector<const BattleCardItem*>& list) const;
+  virtual int32_t canAddDeck(int32_t card_index, int32_t slot_index) const;
+  virtual void RevealedTeamDeck(int32_t ref_id);
+  int32_t builder_revision() const { return _builder_revision; }
+  int32_t return_cost_revision() const { return _return_cost_revision; }
+  const std::vector<BaseActor*>& wait_spawn_list() const { return _wait_spawn_list; }
+  const std::vector<Mine*>& mine_actor_list() const { return _mine_actor_list; }
+  const std::vector<BaseActor*>& carrier_ship_list() const { return _carrier_ship_list; }
+  // ==== end of spawning block ====
 
   // Team 3v3 escape rules.
   virtual void RefreshLastOpTime();
@@ -237,6 +316,42 @@ class MatchBrain {
   bool _is_returning_ai_logic = false;
   std::map<int32_t, SyncFrame> _reserved_sync_frames;
   int32_t _single_play_last_send_frame = 0;
+  // ---- spawning state ----
+  // A drop ship sent by this brain: its card and target, honoured once.
+  struct PendingDrop {
+    int32_t ref_id = 0;
+    RVO::Vector2 position;
+  };
+  std::vector<PendingDrop> _pending_drops;
+  std::vector<BaseActor*> _wait_spawn_list;
+  int32_t _wait_spawn_frame = 0;
+  std::vector<Mine*> _mine_actor_list;
+  std::vector<BaseActor*> _carrier_ship_list;
+  // Cards made during the match (town hall, dropped units, builders); the
+  // actors hold them, so they live until the brain's next Reset.
+  std::vector<std::unique_ptr<MatchCard>> _extra_cards;
+  // What each queued play of this member added to the pending cost.
+  struct PendingSpawn {
+    int32_t mana = 0;
+    IntFloat population;
+  };
+  std::vector<PendingSpawn> _pending_spawns;
+  void ReleasePendingSpawn();
+  bool IsSpawnPositionSafe(IntVector2 v) const;
+  IntFloat SafeHeroHp(float param_f) const;
+  int32_t ApplySpawnBuilding(MatchCard& card, const PlayEvent& e);
+  int32_t ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t digit);
+  int32_t ApplySpawnHero(const PlayEvent& e);
+  int32_t ApplySpawnSpell(MatchCard& card, const PlayEvent& e);
+  void SpawnFormation(MatchCard& card, IntVector2 at, int32_t taken);
+  void ApplyHeroSkill(int32_t type, MatchHeroSkill& skill, const PlayEvent& e);
+  // The builder figures shown at buildings under construction: view objects
+  // only, on no list the simulation reads.
+  std::vector<std::pair<Building*, BaseActor*>> _builder_views;
+  void DropBuilderView(Building* building);
+  // Clears the spawning state of the last match (from Reset).
+  void ResetSpawnState();
+  // ---- end of spawning state ----
   // statistics and deck watcher
   MatchStatistics _statistics;
   MatchOpponentDeckWatcher _deck_watcher;

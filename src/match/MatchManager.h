@@ -191,6 +191,14 @@ class MatchManager : public engine::Component {
   bool is_3v3_map_style() const;
   bool is_rookie_battle() const;
   int32_t config_sudden_death_time() const { return _config_sudden_death_time; }
+  // ---- rules read by the member states (spawning, return, random cards) ----
+  bool config_return_unit_to_mana() const { return _config_return_unit_to_mana; }
+  float config_return_unit_to_mana_cost_ratio() const { return _config_return_unit_to_mana_cost_ratio; }
+  // The casual random-card pricing: a value of the match, fixed at start, so
+  // every client prices alike (never read from a screen).
+  int32_t casual_match_mode() const { return _casual_match_mode; }
+  void set_casual_match_mode(int32_t v) { _casual_match_mode = v; }
+  // ---- end of member-state rules ----
   IntFloat config_building_startup_hp_ratio() const { return _config_building_startup_hp_ratio; }
   IntFloat config_building_reveal_fog_at_activating() const { return _config_building_reveal_fog_at_activating; }
 
@@ -222,7 +230,8 @@ class MatchManager : public engine::Component {
   virtual bool checkOfflineMode() const;
   virtual void ReadMatchConfig();
   virtual void doStep();
-  virtual void SpawnTownHalls() {}
+  // Every member's town hall, before the game starts (MatchManager_Spawn.cpp).
+  virtual void SpawnTownHalls();
   virtual void SpawnBuildingNoTeam() {}
   virtual bool CheckTcpConnection() const;
   virtual void FlushSummeryData();
@@ -313,6 +322,7 @@ class MatchManager : public engine::Component {
   bool render_fog_ = true;
   bool _is_challenge_mode = false;
   int32_t _surrender_member_id = -1;
+  int32_t _casual_match_mode = 1;
   // ---- match end ----
   bool _remain_time_inform_60 = false;
   bool _remain_time_inform_30 = false;

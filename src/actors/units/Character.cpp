@@ -189,35 +189,10 @@ RVO::Vector2 Character::AttackMove_SelectDestination() {
   return getAttackMoveDestination(*this, Position());
 }
 
+// The owner's rule (its brain knows the target hall and the team's direction).
 RVO::Vector2 Character::getAttackMoveDestination(const BaseActor& actor, RVO::Vector2 current) {
-  TownHall* hall = TownHall::getTeamMainTownHall(MatchManager::getOpponentTeamType(actor.team_type()));
-  if (hall == nullptr) return current;
-  const RVO::Vector2 h = hall->Position();
-  const IntFloat g = _grid_size.y;
-  const IntFloat half = IntFloat::makeNew(g.value / 2);
-  const IntFloat step = actor.sight_range() * g;
-  RVO::Vector2 point = current;
-  if (actor.opponentTeamDirection().y > IntFloat::zero) {
-    if (current.y >= h.y - g) {
-      point = h;
-    } else {
-      point = RVO::Vector2(current.x, current.y + step);
-      if (point.y > h.y - half) point.y = h.y - half;
-    }
-  } else {
-    if (current.y <= h.y + g) {
-      point = h;
-    } else {
-      point = RVO::Vector2(current.x, current.y - step);
-      if (point.y < h.y + half) point.y = h.y + half;
-    }
-  }
-  if (Field* field = Field::instance()) {
-    NavMesh2D_Triangle* tri = nullptr;
-    RVO::Vector2 closest;
-    if (field->nav_mesh().FindClosestSafePosition(point, tri, closest)) point = closest;
-  }
-  return point;
+  MatchBrain* brain = actor.owner_brain();
+  return brain != nullptr ? brain->getAttackMoveDestination(actor, current) : current;
 }
 
 void Character::UpdateCommand_AttackMove() {
@@ -526,14 +501,10 @@ RVO::Vector2 Character::getReturnTownHallDestination(const BaseActor& actor, RVO
                                                      TownHall*& town_hall) {
   town_hall = nullptr;
   MatchBrain* brain = actor.owner_brain();
-  if (brain != nullptr) town_hall = dynamic_cast<TownHall*>(brain->town_hall_actor());
-  if (town_hall == nullptr) return target_position;
-  RVO::Vector2 point = town_hall->GetClosestOutline(target_position, !actor.is_air_unit());
-  if (Field* field = Field::instance()) {
-    NavMesh2D_Triangle* tri = nullptr;
-    RVO::Vector2 closest;
-    if (field->nav_mesh().FindClosestSafePosition(point, tri, closest)) point = closest;
-  }
+  if (brain == nullptr) return target_position;
+  BaseActor* castle = nullptr;
+  const RVO::Vector2 point = brain->getReturnTownHallDestination(actor, target_position, castle);
+  town_hall = dynamic_cast<TownHall*>(castle);
   return point;
 }
 

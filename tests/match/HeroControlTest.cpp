@@ -1,0 +1,71 @@
+// Hero control: the event of each skill, forged skill events, the focus map
+// marker of the own team, the return cost, and the destinations.
+
+#include "match/SpawnFixture.h"
+
+#include "actors/buildings/TownHall.h"
+#include "match/MatchCard_Hero.h"
+#include "match/MatchHeroSkill.h"
+#include "refdata/RefHeroSkill.h"
+
+namespace spawn_test {
+namespace {
+
+TEST_F(SpawnTest, FocusMapCarriesTeamAndFlag) {
+  brains[1].ControlHero(Const::HeroSkillType_FocusMap, Vector2f{10.7f, -3.2f}, 3);
+  ASSERT_EQ(brains[1].req_play_events().size(), 1u);
+  const PlayEvent& e = brains[1].req_play_events()[0];
+  EXPECT_EQ(e.param_i, 6);
+  EXPECT_EQ(e.param_f, 10003.0f);
+  EXPECT_EQ(e.param_v, IntVector2(10, -3));
+}
+
+TEST_F(SpawnTest, ForgedHeroSkillEventsAreIgnored) {
+  MatchHeroSkill* gather = brains[0].hero()->skill(Const::HeroSkillType_Gather);
+  ASSERT_NE(gather, nullptr);
+  const float mana = brains[0].mana();
+  for (int type : {-1, 7, 99}) brains[0].ProcessSync_Event_ControlHero(Event(5, type));
+  brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Gather, {0, 100000}));
+  EXPECT_TRUE(gather->CanUse());
+  brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_FocusMap, {}, {}, 1e38f));
+  brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Gather, {0, 0}));
+  EXPECT_FALSE(gather->CanUse());
+  EXPECT_EQ(brains[0].mana(), mana);
+}
+
+TEST_F(SpawnTest, ReturnCostsItsMinimumWithoutUnitsAndNothingWhenUnitsBecomeMana) {
+  auto* row = const_cast<RefHeroSkill*>(brains[0].hero()->skill(Const::HeroSkillType_Return)->ref_skill());
+  ASSERT_NE(row, nullptr);
+  const IntFloat before = row->param4;
+  row->param4 = IntFloat(3);
+  int cost = -1, count = -1;
+  brains[0].CalcReturnCost(cost, count);
+  EXPECT_EQ(cost, 3);
+  EXPECT_EQ(count, 0);
+  brains[0].CalcCancelReturnCost(cost, count);
+  EXPECT_EQ(cost, 2);  // min(3 / 2, 3) kept of 3
+  session->SetReturnToMana(true, 0.5f);
+  brains[0].CalcReturnCost(cost, count);
+  EXPECT_EQ(cost, 0);
+  row->param4 = before;
+}
+
+TEST_F(SpawnTest, AttackMoveDestinationStepsTowardTheEnemyHall) {
+  session->SpawnTownHallsNow();
+  Slot(0, 0, 101);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1011, {0, -100})), 0);
+  BaseActor* unit = Actors(0, 101).at(0);
+  const Vector2 hall = brains[1].town_hall_actor()->Position();
+  const IntFloat g = BaseActor::_grid_size.y;
+  // Within a cell of the hall's line: the hall itself (then onto the mesh).
+  const Vector2 near(IntFloat(0), hall.y - IntFloat::makeNew(g.value / 2));
+  const Vector2 d = brains[0].getAttackMoveDestination(*unit, near);
+  EXPECT_LT(RVO::RVOMath::abs(d - hall), g * IntFloat(3));
+  // Far away: one sight range ahead in its own column.
+  const Vector2 far(IntFloat(0), IntFloat(-200));
+  const Vector2 step = brains[0].getAttackMoveDestination(*unit, far);
+  EXPECT_EQ(step.y, IntFloat(-200) + unit->sight_range() * g);
+}
+
+}  // namespace
+}  // namespace spawn_test

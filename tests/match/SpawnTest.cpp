@@ -1,0 +1,197 @@
+// Card plays turned into actors: the pending cost of the input side, the
+// checks and costs of the applying side, buildings on the territory grid
+// with their builders, units from the deck and bought, the ring, the hero,
+// the town halls, and forged events that every client refuses alike.
+
+#include "match/SpawnFixture.h"
+
+#include <cmath>
+
+#include "actors/buildings/Building.h"
+#include "match/MatchCard_Hero.h"
+
+namespace spawn_test {
+namespace {
+
+TEST_F(SpawnTest, TownHallsStandAtTheirCellsOnASmallMap) {
+  session->SpawnTownHallsNow();
+  ASSERT_NE(brains[0].town_hall_actor(), nullptr);
+  ASSERT_NE(brains[1].town_hall_actor(), nullptr);
+  EXPECT_EQ(brains[0].town_hall_actor()->CellPosition(), IntVector2(12, 2));
+  EXPECT_EQ(brains[1].town_hall_actor()->CellPosition(), IntVector2(12, 42));
+  EXPECT_EQ(brains[1].town_hall_actor()->Position(), CellCentre(12, 42));
+  EXPECT_EQ(session->domination().GetCell(14, 44)->team_type, 1);
+  // Ids are member id + counter x 10 + 10.
+  EXPECT_EQ(brains[0].town_hall_actor()->id(), 10);
+  EXPECT_EQ(brains[1].town_hall_actor()->id(), 11);
+}
+
+TEST_F(SpawnTest, BuildingPlaysCountPendingManaAndTakeABuilderAndTheFootprint) {
+  BuildTime slow(Const::ActorID_Camp, IntFloat(10));
+  MatchCard* camp = brains[0].card_deck()->FindRealCard(Const::ActorID_Camp, 0);
+  ASSERT_NE(camp, nullptr);
+  const int cost = camp->ref_card()->total_training_cost();
+  brains[0].SetMana(cost);
+  ASSERT_TRUE(brains[0].TrySpawnCard(*camp, {6, 10}, 1, Vector2(), Vector2()));
+  EXPECT_FALSE(brains[0].TrySpawnCard(*camp, {16, 10}, 1, Vector2(), Vector2()));  // the first is still pending
+  ASSERT_EQ(brains[0].req_play_events().size(), 1u);
+  const PlayEvent e = brains[0].req_play_events()[0];
+  EXPECT_EQ(e.param_i, Const::ActorID_Camp * 10 + 1);
+  EXPECT_EQ(e.param_v, IntVector2(6, 10));
+  const int builders = brains[0].builder_remain();
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(e), 0);
+  EXPECT_EQ(brains[0].pending_mana(), 0);
+  EXPECT_EQ(brains[0].builder_remain(), builders - 1);
+  EXPECT_EQ(brains[0].mana(), 0.0f);
+  std::vector<BaseActor*> camps = Actors(0, Const::ActorID_Camp);
+  ASSERT_EQ(camps.size(), 1u);
+  EXPECT_EQ(camps[0]->Position(), CellCentre(6, 10));
+  EXPECT_EQ(session->domination().GetCell(7, 11)->weight, 2);
+  // Destroyed while still being built: the builder and the cells come back.
+  auto* building = dynamic_cast<Building*>(camps[0]);
+  ASSERT_NE(building, nullptr);
+  ASSERT_TRUE(building->is_activating());
+  brains[0].OnBuildingDestroyed(building, nullptr);
+  EXPECT_EQ(brains[0].builder_remain(), builders);
+  EXPECT_EQ(session->domination().GetCell(7, 11)->weight, 0);
+  EXPECT_EQ(session->domination().GetCell(6, 10)->team_type, -1);
+}
+
+TEST_F(SpawnTest, BuildingRefusalsTheirCodesAndNothingSpent) {
+  MatchCard* barracks = Slot(0, 0, Const::ActorID_Barracks);
+  ASSERT_NE(barracks, nullptr);
+  brains[0].SetBuilders(9);
+  brains[0].SetMana(1000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 21, {4 + 4 * i, 12})), 0) << i;
+  }
+  ASSERT_EQ(Actors(0, Const::ActorID_Barracks).size(), 3u);
+  // A fourth is refused on both sides.
+  EXPECT_FALSE(brains[0].CanSpawnCard(barracks, true));
+  const float mana = brains[0].mana();
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 21, {16, 12})), 3);
+  EXPECT_EQ(brains[0].mana(), mana);
+  MatchCard* camp = brains[0].card_deck()->FindRealCard(Const::ActorID_Camp, 0);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 51, {4, 12})), 5);   // cells taken
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 51, {0, 12})), 5);   // footprint leaves the grid
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 51, {4, 12})), 5);
+  brains[0].SetBuilders(0);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 51, {4, 30})), 4);
+  brains[0].SetBuilders(2);
+  brains[0].SetMana(camp->ref_card()->total_training_cost() - 1);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 51, {4, 30})), 2);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 9991, {4, 30})), 6);
+  EXPECT_EQ(Actors(0, Const::ActorID_Camp).size(), 0u);
+}
+
+// Viking: 10 mana and 1 population a unit.
+TEST_F(SpawnTest, UnitEventsTakeFromTheDeckThenBuyWhatManaAndPopulationAllow) {
+  struct Case {
+    int in_deck, asked, mana, room;
+    int code, spawned, spent;
+  };
+  const Case cases[] = {
+      {3, 3, 100, 10, 0, 3, 0},  // all three from the deck, nothing bought
+      {3, 2, 100, 10, 0, 2, 0},  // fewer than the deck holds
+      {1, 3, 100, 10, 0, 3, 20}, // one from the deck, two bought
+      {0, 5, 25, 10, 0, 2, 20},  // mana for two
+      {0, 5, 100, 1, 0, 1, 10},  // room for one
+      {0, 5, 5, 10, 7, 0, 0},    // nothing affordable
+      {0, 5, 100, 0, 8, 0, 0},   // no room
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    MatchCard* viking = Slot(0, 0, 101);
+    MatchCardDeck* deck = brains[0].card_deck();
+    viking->set_amount_in_deck(c.in_deck);
+    deck->set_population(deck->population_max() - IntFloat(c.room));
+    brains[0].SetMana(c.mana);
+    const int code = brains[0].ProcessSync_Event_SpawnActor(Event(0, 1010 + c.asked, {0, -100}));
+    EXPECT_EQ(code, c.code) << c.in_deck << " " << c.asked << " " << c.mana << " " << c.room;
+    EXPECT_EQ(Actors(0, 101).size(), static_cast<size_t>(c.spawned)) << c.in_deck << " " << c.asked;
+    EXPECT_EQ(static_cast<int>(brains[0].mana()), c.mana - c.spent) << c.in_deck << " " << c.asked;
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(SpawnTest, ARingOfFourAroundTheFirstUnitAtAnglesTakenAsRadians) {
+  MatchCard* viking = Slot(0, 0, 101);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1014, {0, -100})), 0);
+  std::vector<BaseActor*> units = Actors(0, 101);
+  ASSERT_EQ(units.size(), 4u);
+  const float r = brains[0].GetActorDataSource(*viking)->radius;
+  const int angles[] = {0, 90, 180};
+  EXPECT_EQ(units[0]->CellPosition(), IntVector2(0, -100));
+  for (int k = 0; k < 3; ++k) {
+    const IntVector2 offset(static_cast<int>(std::ceil(r * 2.5f * std::cos(static_cast<float>(angles[k])))),
+                            static_cast<int>(std::ceil(r * 2.5f * std::sin(static_cast<float>(angles[k])))));
+    EXPECT_EQ(units[static_cast<size_t>(k + 1)]->CellPosition(), IntVector2(offset.x, -100 + offset.y)) << k;
+  }
+}
+
+TEST_F(SpawnTest, HeroEventsAndTheReleasedPendingCost) {
+  MatchCard_Hero* hero = brains[0].hero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 0);
+  ASSERT_NE(brains[0].hero_actor(), nullptr);
+  EXPECT_EQ(brains[0].hero_actor()->hp(), IntFloat(50));
+  // The hero lives: a second event is refused with 7 and its pending cost released.
+  brains[0].card_deck()->FindRealCard(101);
+  Slot(0, 0, 101);
+  ASSERT_TRUE(brains[0].TrySpawnCard(*brains[0].card_deck()->card(0), {}, 1, Vector2(), Vector2()));
+  EXPECT_GT(brains[0].pending_mana(), 0);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 7);
+  EXPECT_EQ(brains[0].pending_mana(), 0);
+  EXPECT_EQ(brains[0].pending_population(), IntFloat::zero);
+}
+
+TEST_F(SpawnTest, ForgedSpawnEventsAreRefusedAndSpendNothing) {
+  Slot(0, 0, 101);
+  Slot(0, 1, 400);
+  const float mana = brains[0].mana();
+  // Positions more than a cell outside the field: no actor lands there.
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1011, {100000, 0})), 11);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 4001, {0, -2000000000})), 11);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {-300, 0})), 11);
+  // A count of 0 asks for nothing.
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1010, {0, 0})), 7);
+  EXPECT_EQ(brains[0].mana(), mana);
+  EXPECT_TRUE(field->GetActorList(0).empty());
+  // Hero hit points: an honest value passes, others are held to 1 .. the card's maximum.
+  const IntFloat max_hp = brains[0].hero()->CalcHp();
+  struct HpCase {
+    float in;
+    IntFloat out;
+  };
+  const HpCase hp_cases[] = {{std::nanf(""), brains[0].hero()->hp()}, {-5.0f, IntFloat::one}, {1e30f, max_hp},
+                             {40.0f, IntFloat(40)}};
+  for (const HpCase& c : hp_cases) {
+    brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, c.in));
+    BaseActor* h = brains[0].hero_actor();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->hp(), c.out) << c.in;
+    brains[0].OnCharacterDead(h, nullptr);
+    field->RemoveActorNow(h);
+  }
+}
+
+TEST_F(SpawnTest, ADropIsHonouredOnlyForAShipSentThereOnce) {
+  MatchCard* carrier = Slot(0, 0, Const::ActorID_CarrierShip);
+  ASSERT_NE(carrier, nullptr);
+  // No ship was sent: refused.
+  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
+  EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
+  brains[0].RecordPendingDrop(Const::ActorID_CarrierShip, Vector2(IntFloat(10), IntFloat(-50)));
+  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {30, -50}));  // elsewhere
+  EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
+  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
+  const std::vector<BaseActor*> dropped = Actors(0, carrier->ref_card()->transport_actor_id);
+  ASSERT_EQ(dropped.size(), static_cast<size_t>(carrier->ref_card()->transport_actor_count));
+  for (BaseActor* a : dropped) EXPECT_TRUE(a->no_population());
+  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));  // only once
+  EXPECT_EQ(Actors(0, carrier->ref_card()->transport_actor_id).size(), dropped.size());
+}
+
+}  // namespace
+}  // namespace spawn_test
