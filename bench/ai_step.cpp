@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "actors/ActorClassTable.h"
 #include "actors/ActorData.h"
 #include "actors/BaseActor.h"
@@ -36,8 +37,6 @@
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-
-#include "CountingAllocator.h"
 
 namespace {
 

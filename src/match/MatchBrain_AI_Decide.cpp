@@ -23,8 +23,7 @@ void MatchBrain_AI::ProcessAI() {
   }
   GatherInformation();
   if (_battle_ai_config.has_value()) {
-    if (!_ai_queue.empty() || is_ai_tactic_running() || !_ai_reserve_tactics.empty() ||
-        !_ai_delay_tactics.empty()) {
+    if (!_ai_queue.empty() || is_ai_tactic_running() || !_ai_reserve_tactics.empty() || !_ai_delay_tactics.empty()) {
       // Once graphs drive the brain the build order is given up for good.
       _current_build_order = -1;
       ProcessDecide_AIData();

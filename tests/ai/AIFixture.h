@@ -137,8 +137,7 @@ class AIFixture : public match_test::MatchFixture {
     match->SetMatchType(4);
     match->SetTrainingOption(field, 1002, bot_id, 0);
     match->PrepareMatch(1, 1, "127.0.0.1", 0);
-    std::vector<MatchStartMember> members = {match_test::Member(0, 1001, 0, 1000),
-                                             match_test::Member(1, 0, 1, 1009)};
+    std::vector<MatchStartMember> members = {match_test::Member(0, 1001, 0, 1000), match_test::Member(1, 0, 1, 1009)};
     members[1].bot_id = bot_id;
     EXPECT_TRUE(match->StartGame(match_test::StartRecord(members)));
     ai_ = static_cast<MatchBrain_AI*>(m().opponent());

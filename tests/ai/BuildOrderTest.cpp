@@ -92,8 +92,7 @@ TEST_F(BuildOrderTest, DifficultyOutsideTheKeyArraysFallsBackToEntryLevel) {
   ai.SetupBot(1, 5, BattleAIConfig{});
   EXPECT_EQ(ai.ai_difficulty(), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "difficulty 5 is out of range"));
-  EXPECT_EQ(ai.GetRefillAmount(0, 0),
-            RefMatchConfig::GetValueIntFloat(AIConst::MatchConfig_Refill_TownHall[0]));
+  EXPECT_EQ(ai.GetRefillAmount(0, 0), RefMatchConfig::GetValueIntFloat(AIConst::MatchConfig_Refill_TownHall[0]));
 }
 
 TEST_F(BuildOrderTest, RefillAmountsAreTheDifficultysOwn) {

@@ -240,7 +240,7 @@ TEST_F(GraphSlotsTest, GraphWorkGivesUpTheBuildOrderAndTheHeroSkillIsQueuedOnce)
   ASSERT_EQ(ai_->ai_queue().size(), 1u);
   EXPECT_EQ(ai_->apply_mask(), 1u);
   EXPECT_EQ(ai_->current_build_order_index(), 0);  // no graph work yet
-  ai_->ProcessAI();  // the queued skill goes to slot 0, is high, makes none
+  ai_->ProcessAI();                                // the queued skill goes to slot 0, is high, makes none
   EXPECT_EQ(ai_->current_build_order_index(), -1);
   EXPECT_EQ(skill->made, 1);
   // Its bit was given back, so the same step analysed and queued it again.

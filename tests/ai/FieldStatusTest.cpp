@@ -154,9 +154,7 @@ TEST_F(FieldStatusTest, RefreshesEveryFourFrames) {
 // A card whose row and strength the test sets.
 class TestCard : public MatchCard {
  public:
-  TestCard(const RefActor* row, double hp, double ap) : MatchCard(nullptr, 0, 0), hp_(hp), ap_(ap) {
-    _ref_card = row;
-  }
+  TestCard(const RefActor* row, double hp, double ap) : MatchCard(nullptr, 0, 0), hp_(hp), ap_(ap) { _ref_card = row; }
   IntFloat CalcHp() const override { return hp_; }
   IntFloat CalcAttackPower() const override { return ap_; }
   IntFloat hp_, ap_;

@@ -1,7 +1,7 @@
 #include "ai/analysis/AIFieldStatus_Cell.h"
 
-#include "ai/AIReference.h"
 #include "actors/BaseActor.h"
+#include "ai/AIReference.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchFog.h"

@@ -22,7 +22,7 @@ class AIInput {
 
   // The member's input operations; each files an input event or refuses.
   virtual bool SpawnCard(MatchCard& card, IntVector2 cell, int32_t count, RVO::Vector2 field_pos,
-                 RVO::Vector2 drop_ship_start_pos);
+                         RVO::Vector2 drop_ship_start_pos);
   virtual bool AddDeckItem(int32_t slot_index, const BattleCardItem& item);
   virtual void TownHallUpgrade();
   virtual void ControlHero(int32_t type, Vector2f position, int32_t extra_value);
@@ -38,7 +38,7 @@ class AIInput {
   virtual bool CellRevealedForBuilding(int32_t team, int32_t x, int32_t y) const;
   virtual bool CellAcceptsUnit(int32_t x, int32_t y, bool air_unit) const;
   virtual bool CellAcceptsBuilding(int32_t x, int32_t y, int32_t team, int32_t type, int32_t weight,
-                           int32_t mine_field_index) const;
+                                   int32_t mine_field_index) const;
   virtual int32_t CellMineField(int32_t x, int32_t y) const;
   // The cells such a card covers, as offsets from its anchor, both ends
   // included.

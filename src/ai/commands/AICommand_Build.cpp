@@ -18,9 +18,7 @@ void AICommand_Build_Mine::Reset(MatchBrain_AI* owner) {
   _ref = RefActor::GetActor(Const::ActorID_Mine, MatchManager::isChallengeMode());
 }
 
-void AICommand_Build_Mine::CheckExecuteCondition() {
-  _can_execute = _ref != nullptr && CheckMana(_ref->training_cost);
-}
+void AICommand_Build_Mine::CheckExecuteCondition() { _can_execute = _ref != nullptr && CheckMana(_ref->training_cost); }
 
 bool AICommand_Build_Mine::doStep() {
   // Nothing to build with or nowhere named: done without acting rather
@@ -41,9 +39,7 @@ void AICommand_Build_Camp::Reset(MatchBrain_AI* owner) {
   _card = _card_deck != nullptr ? _card_deck->FindCard(Const::ActorID_Camp) : nullptr;
 }
 
-void AICommand_Build_Camp::CheckExecuteCondition() {
-  _can_execute = _ref != nullptr && CheckMana(_ref->training_cost);
-}
+void AICommand_Build_Camp::CheckExecuteCondition() { _can_execute = _ref != nullptr && CheckMana(_ref->training_cost); }
 
 bool AICommand_Build_Camp::doStep() {
   if (_card == nullptr || _param == nullptr) return true;

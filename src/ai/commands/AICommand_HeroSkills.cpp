@@ -55,8 +55,8 @@ void AICommand_Hero_ActiveSkill::Reset(MatchBrain_AI* owner) {
 }
 
 void AICommand_Hero_ActiveSkill::CheckExecuteCondition() {
-  _can_execute = _hero != nullptr && _skill != nullptr && _hero->state() == Const::HeroState_InField &&
-                 _skill->CanUse();
+  _can_execute =
+      _hero != nullptr && _skill != nullptr && _hero->state() == Const::HeroState_InField && _skill->CanUse();
 }
 
 bool AICommand_Hero_ActiveSkill::doStep() {

@@ -27,8 +27,8 @@ void AICommand_Spawn_Unit::CheckExecuteCondition() {
   MatchCard* card = CachedCard();
   _can_execute = false;
   if (card == nullptr || card->ref_card() == nullptr) return;
-  _can_execute = card == _card_deck->hero() || card->amount_in_deck() != 0 ||
-                 CheckMana(card->ref_card()->single_training_cost());
+  _can_execute =
+      card == _card_deck->hero() || card->amount_in_deck() != 0 || CheckMana(card->ref_card()->single_training_cost());
 }
 
 bool AICommand_Spawn_Unit::doStep() {

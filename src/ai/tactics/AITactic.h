@@ -18,7 +18,12 @@ class RefBotBuildOrder;
 
 class AITactic {
  public:
-  enum class CheckBuildOrderResult : int32_t { No_Order = 0, Exist_But_NotMine = 1, Exist_But_Wait = 2, Exist_DoNow = 3 };
+  enum class CheckBuildOrderResult : int32_t {
+    No_Order = 0,
+    Exist_But_NotMine = 1,
+    Exist_But_Wait = 2,
+    Exist_DoNow = 3
+  };
 
   AITactic() = default;
   virtual ~AITactic() = default;
