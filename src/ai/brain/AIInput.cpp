@@ -1,5 +1,6 @@
 #include "ai/brain/AIInput.h"
 
+#include "actors/buildings/TownHall.h"
 #include "match/DominationCell.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain.h"
@@ -13,32 +14,35 @@ const DominationData* Territory() {
 }
 }  // namespace
 
-// The member's input operations come with the spawning rules; until they
-// are there the computer files nothing.
 bool AIInput::SpawnCard(MatchCard& card, IntVector2 cell, int32_t count, RVO::Vector2 field_pos,
                         RVO::Vector2 drop_ship_start_pos) {
-  (void)card, (void)cell, (void)count, (void)field_pos, (void)drop_ship_start_pos;
-  return false;
+  return brain_->TrySpawnCard(card, cell, count, field_pos, drop_ship_start_pos);
 }
 
 bool AIInput::AddDeckItem(int32_t slot_index, const BattleCardItem& item) {
-  (void)slot_index, (void)item;
-  return false;
+  return brain_->TryAddDeckItem(slot_index, item);
 }
 
-void AIInput::TownHallUpgrade() {}
+void AIInput::TownHallUpgrade() { brain_->TryTownHallUpgrade(); }
 
 void AIInput::ControlHero(int32_t type, Vector2f position, int32_t extra_value) {
-  (void)type, (void)position, (void)extra_value;
+  brain_->ControlHero(type, position, extra_value);
 }
 
-void AIInput::SendEmotion(int32_t e_type, int32_t emotion_sub_id) { (void)e_type, (void)emotion_sub_id; }
+void AIInput::SendEmotion(int32_t e_type, int32_t emotion_sub_id) { brain_->TrySendEmotion(e_type, emotion_sub_id); }
 
-int32_t AIInput::ReturnCost() const { return 0; }
+int32_t AIInput::ReturnCost() const {
+  int32_t cost = 0, count = 0;
+  brain_->CalcReturnCost(cost, count);
+  return cost;
+}
 
-bool AIInput::UpgradeTownHallUnlocked() const { return false; }
+bool AIInput::UpgradeTownHallUnlocked() const { return brain_->Check_UpgradeTownHall_UnlockCondition(); }
 
-bool AIInput::TownHallUpgrading() const { return false; }
+bool AIInput::TownHallUpgrading() const {
+  const auto* hall = dynamic_cast<const TownHall*>(brain_->town_hall_actor());
+  return hall != nullptr && hall->is_upgrading();
+}
 
 bool AIInput::CellRevealedForBuilding(int32_t team, int32_t x, int32_t y) const {
   MatchManager* m = MatchManager::instance();

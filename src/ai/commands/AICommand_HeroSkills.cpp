@@ -65,7 +65,7 @@ bool AICommand_Hero_ActiveSkill::doStep() {
   Vector2f pos;
   const RefHeroSkill* row = _skill->ref_skill();
   if (row != nullptr && row->need_target && _param != nullptr) {
-    pos = Vector2f(static_cast<float>(_param->p_value.x), static_cast<float>(_param->p_value.y));
+    pos = Vector2f{static_cast<float>(_param->p_value.x), static_cast<float>(_param->p_value.y)};
   }
   _owner->input().ControlHero(Const::HeroSkillType_Active, pos, 0);
   return true;

@@ -1,0 +1,171 @@
+// The computer playing a whole offline match on the sample data and
+// templates, acting only through input events: with stand-in tactics for
+// unlocking, mines and attacks (their own rules come later) driving the
+// real commands. Equal seeds give equal inputs, and a member fed those
+// inputs with its thinking off ends in the same state.
+#include <gtest/gtest.h>
+
+#include "actors/ActorTemplateLoader.h"
+#include "ai/commands/AICommand_Param.h"
+#include "ai/commands/AICommand_Spawn_Unit_Multi.h"
+#include "ai/tactics/AITactic_BuildMine.h"
+#include "ai/tactics/AITactic_Offense.h"
+#include "ai/tactics/AITactic_UnlockUnit.h"
+#include "engine/Log.h"
+#include "field/Field.h"
+#include "field/FieldData.h"
+#include "foundation/ListCache.h"
+#include "foundation/SharedRandom.h"
+#include "foundation/Util.h"
+#include "match/MatchBrain_AI.h"
+#include "match/MatchCard.h"
+#include "match/MatchCardDeck.h"
+#include "match/MatchFixture.h"
+#include "match/MatchStateDigest.h"
+
+namespace ai_test {
+namespace {
+
+// Unlocks the deck list's cards in order, one step after another.
+class UnlockInOrder : public AITactic_UnlockUnit {
+ public:
+  void Analyze() override {
+    Reset();
+    if (_owner->card_deck()->FindFirstEmptyDeck() != -1 && next_ < _owner->deck_list().size()) _desirity = 2;
+  }
+  AICommand* MakeCommand() override {
+    while (next_ < _owner->deck_list().size() && _owner->card_deck()->FindCard(_owner->deck_list()[next_].ref_id)) {
+      ++next_;
+    }
+    if (next_ >= _owner->deck_list().size()) return nullptr;
+    AICommand* c = _owner->command(AIConst::CommandType_Unlock_Unit);
+    c->SetParam(AICommand_Param::Create(_owner->deck_list()[next_++].ref_id));
+    return c;
+  }
+  size_t next_ = 1;  // the first item is the hero
+};
+
+// Builds a mine on the first free map position it may stand on.
+class FirstFreeMine : public AITactic_BuildMine {
+ public:
+  void Analyze() override {
+    Reset();
+    _has_valid_mine_position = false;
+    for (IntVector2 p : _ai_field_status->empty_mine_position_list()) {
+      if (_owner->CanSpawn(3, p.x, p.y, false)) {
+        _target_mine_position = p;
+        _has_valid_mine_position = true;
+        _desirity = 2;
+        return;
+      }
+    }
+  }
+  AICommand* MakeCommand() override {
+    AICommand* c = _owner->command(AIConst::CommandType_Build_Mine);
+    c->SetParam(AICommand_Param::Create(_target_mine_position));
+    return c;
+  }
+};
+
+// Sends the unlocked units of two slots at random points of its side.
+class RandomAttack : public AITactic_Offense {
+ public:
+  void Analyze() override {
+    Reset();
+    if (_owner->mana() > 30.0f) _desirity = 2;
+  }
+  AICommand* MakeCommand() override {
+    auto* list = ListCache<AICommand_Param*>::Pop();
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      MatchCard* card = _owner->card_deck()->card(slot);
+      if (card == nullptr || card->unlock_remain_frame() > 0 || !card->is_character()) continue;
+      list->push_back(AICommand_Param::Create(slot, Util::IntRandom(-150, 150), Util::IntRandom(150, 250)));
+    }
+    auto* c = _owner->command<AICommand_Spawn_Unit_Multi>(AIConst::CommandType_Spawn_Unit_Multi);
+    c->SetParamList(list);
+    return c;
+  }
+};
+
+struct MatchRun {
+  std::vector<PlayEvent> events;
+  std::optional<SyncFrameMember> inputs;
+  uint64_t digest = 0;
+  int32_t unlocks = 0, mines = 0, units = 0;
+  bool side_revealed = false;
+};
+
+class HeadlessMatchTest : public match_test::MatchFixture {
+ public:
+  static constexpr int kFrames = 900;
+
+  void SetUp() override {
+    MatchFixture::SetUp();
+    engine::LogCapture quiet;
+    ActorTemplateLoader::LoadDirectory(std::string(PROJECT_DATA_DIR) + "/templates", engine_->templates());
+  }
+
+  // One match on a field of its own; the actor pools serve every run.
+  MatchRun Play(uint32_t seed, const std::optional<SyncFrameMember>& feed) {
+    SharedRandom::Seed(seed);
+    engine::LogCapture quiet;
+    engine::GameObject* field_object = engine_->CreateGameObject("Field");
+    Field* field = field_object->AddComponent<Field>();
+    FieldData data;
+    data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field->Setup(data);
+    MatchManager& match = Start(true);
+    auto* ai = static_cast<MatchBrain_AI*>(match.opponent());
+    if (feed.has_value()) {
+      ai->set_process_ai(false);
+      ai->reserveSync(*feed);
+    } else {
+      ai->ReplaceTactic(MatchBrain_AI::AITacticUnlockUnit, std::make_unique<UnlockInOrder>());
+      ai->ReplaceTactic(MatchBrain_AI::AITacticBuildMine, std::make_unique<FirstFreeMine>());
+      ai->ReplaceTactic(MatchBrain_AI::AITacticOffense, std::make_unique<RandomAttack>());
+      for (auto t :
+           {MatchBrain_AI::AITacticUnlockUnit, MatchBrain_AI::AITacticBuildMine, MatchBrain_AI::AITacticOffense}) {
+        ai->tactic(t)->Init(ai);
+      }
+    }
+    match.setMatchReady();
+    for (int i = 0; i < kFrames && !match.is_match_over(); ++i) Tick();
+    MatchRun run;
+    for (const auto& r : logs_.by_member[1]->events) {
+      run.events.push_back(r.event);
+      if (r.event.type == SyncConst::Event_AddDeckItem) ++run.unlocks;
+      if (r.event.type == SyncConst::Event_SpawnActor) ++(r.event.param_i / 10 == 3 ? run.mines : run.units);
+    }
+    run.inputs = ai->grabSyncFrameMember(0, match.frame());
+    run.digest = MatchStateDigest(match, false);
+    // The computer may place only where its buildings see: mines and
+    // units need its side revealed for building.
+    run.side_revealed = match.match_fog().IsRevealedForBuilding(1, 3, 35);
+    match.DestroySingleton();
+    logs_.logs.clear();
+    logs_.by_member.clear();
+    engine::GameObject::Destroy(field_object);
+    engine_->Tick(0.0);
+    return run;
+  }
+};
+
+TEST_F(HeadlessMatchTest, EqualSeedsGiveEqualInputsAndReplayingThemGivesTheSameState) {
+  MatchRun first = Play(5, std::nullopt);
+  EXPECT_GE(first.unlocks, 2);
+  if (first.side_revealed) {
+    EXPECT_GE(first.mines, 1);
+    EXPECT_GE(first.units, 1);
+  }
+  MatchRun second = Play(5, std::nullopt);
+  ASSERT_EQ(second.events.size(), first.events.size());
+  for (size_t i = 0; i < first.events.size(); ++i) EXPECT_EQ(second.events[i], first.events[i]) << i;
+  EXPECT_EQ(second.digest, first.digest);
+  ASSERT_TRUE(first.inputs.has_value());
+  MatchRun replay = Play(99, first.inputs);
+  EXPECT_EQ(replay.events.size(), first.events.size());
+  EXPECT_EQ(replay.digest, first.digest);
+}
+
+}  // namespace
+}  // namespace ai_test
