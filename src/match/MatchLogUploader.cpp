@@ -7,6 +7,7 @@
 #include "foundation/MsgPackWriter.h"
 #include "match/MatchLog.h"
 #include "userdata/BinaryData.h"
+#include "userdata/MatchRecordTypes.h"
 
 ObjectCache<MatchLogUploader> MatchLogUploader::object_cache;
 
@@ -24,6 +25,7 @@ void MatchLogUploader::Init(const std::string& url, std::shared_ptr<const MatchL
   // The object mapping is registered here, on the main thread, before the
   // worker packs anything.
   BinaryData::RegisterTypes();
+  MatchRecordTypes::Register();
   _match_log = std::move(match_log);
   _opponent_id = opponent_id;
   _win = win;

@@ -11,6 +11,7 @@
 #include "foundation/FrameTime.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchBrain_AI.h"
+#include "match/MatchLogRecorder.h"
 #include "match/MatchServerLink.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/ConstCodes.h"
@@ -69,6 +70,8 @@ MatchManager_Replay* MatchManager_Replay::InitSingleton_Replay() {
   if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
   engine::GameObject* object = engine::Engine::Instance().CreateGameObject("MatchManager_Replay");
   auto* m = object->AddComponent<MatchManager_Replay>();
+  // Stored replays are read by the match log's reader.
+  UserMatchLogReplay::SetLogReader(&MatchLogRecorder::ReadLog);
   _instance_replay = m;
   SetInstance(m);
   m->Init();
@@ -211,14 +214,22 @@ bool MatchManager_Replay::StartGame_Replay() {
   // the installed recorder.
   TcpMapPacket start(8);
   start.put("array_member", StartMembers());
-  MatchServerLink* link = &MatchServerLink::current();
-  MatchLogService* service = &MatchLogService::current();
   MatchServerLink_Replay replay_link(_viewer_client_id);
-  MatchServerLink::Install(&replay_link);
-  MatchLogService::Install(&_fresh_records);
-  bool started = MatchManager::StartGame(start);
-  MatchServerLink::Install(link);
-  MatchLogService::Install(service);
+  bool started = false;
+  {
+    // Put back whatever was installed, also when the set-up throws.
+    struct Restore {
+      MatchServerLink* link = &MatchServerLink::current();
+      MatchLogService* service = &MatchLogService::current();
+      ~Restore() {
+        MatchServerLink::Install(link);
+        MatchLogService::Install(service);
+      }
+    } restore;
+    MatchServerLink::Install(&replay_link);
+    MatchLogService::Install(&_fresh_records);
+    started = MatchManager::StartGame(start);
+  }
   if (!started) {
     _refusal = "replay refused : the members could not be set up";
     engine::LogError("{}", _refusal);
