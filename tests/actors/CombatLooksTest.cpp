@@ -13,6 +13,7 @@
 #include "actors/GraphicGroup.h"
 #include "actors/SpriteRendererGroup.h"
 #include "actors/TeamColorData.h"
+#include "actors/TeamColorTexturePack.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -219,6 +220,15 @@ TEST_F(LooksTest, ColourGroupsPassOnlyChangedColoursAndComponentsFollowTheirSour
   EXPECT_FLOAT_EQ(ps->simulationSpeed(), 2.5f);
   EXPECT_FLOAT_EQ(billboard->originalRotation(), 10.0f);
   EXPECT_FLOAT_EQ(root->transform().rotationZ(), 30.0f);
+}
+
+TEST_F(LooksTest, ATexturePackFindsByNameAndGivesBlackForAnUnknownOne) {
+  auto* pack = engine.CreateGameObject("pack")->AddComponent<TeamColorTexturePack>();
+  auto first = std::make_shared<engine::Texture>("a");
+  auto second = std::make_shared<engine::Texture>("a");
+  pack->textures = {first, nullptr, second};
+  EXPECT_EQ(pack->GetTexture("a"), first.get()) << "the first of a name";
+  EXPECT_EQ(pack->GetTexture("b"), engine::Texture::black());
 }
 
 }  // namespace
