@@ -218,6 +218,8 @@ void BaseActor::Init() {
   command_end_frame = 0;
   attack_target_stress = 0;
   _attack_target = nullptr;
+  // The point it last attacked from, too: the path check to a target reads it.
+  _attack_pos = RVO::Vector2();
   last_attacked_actor = nullptr;
   last_attacked_actor_team_type = -1;
   last_attacked_actor_id = -1;
