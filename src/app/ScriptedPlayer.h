@@ -1,7 +1,8 @@
 #pragma once
 // Gives the scripted inputs of a match to the player's rules state at their
 // frames, through its input operations, as the battle screen gives a
-// player's touches: a card play at a cell, a hero skill aimed at a cell, a
+// player's touches: a deck card into a slot, a card play at a cell (the
+// cell's centre as the field position), a hero skill aimed at a cell, a
 // town-hall upgrade. What the operations refuse (no mana yet, a card still
 // locked) is counted and dropped, as a touch would be.
 

@@ -149,8 +149,6 @@ void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bo
   v.Field("enchanced_mine_count", brain.enchanced_mine_count());
   v.Field("hp_bonus", brain.hp_bonus().value);
   v.Field("attack_power_bonus", brain.attack_power_bonus().value);
-  v.Field("wait_consume_mana", brain.wait_consume_mana());
-  v.Field("wait_consume_population", brain.wait_consume_population().value);
   v.Field("last_actor_id", brain.last_actor_id());
   v.Field("town_hall_id", brain.town_hall_actor() != nullptr ? brain.town_hall_actor()->id() : -1);
   v.Field("hero_actor_id", brain.hero_actor() != nullptr ? brain.hero_actor()->id() : -1);
@@ -158,6 +156,10 @@ void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bo
   v.Field("is_escape", brain.is_escape);
   v.Field("last_operation_frame", brain.last_operation_frame);
   if (with_inputs) {
+    // The costs of plays still on their way: the input side of the member's
+    // own client holds them until the events come back.
+    v.Field("wait_consume_mana", brain.wait_consume_mana());
+    v.Field("wait_consume_population", brain.wait_consume_population().value);
     v.Field("single_play_last_send_frame", brain.single_play_last_send_frame());
     int64_t i = 0;
     for (const PlayEvent& e : brain.req_play_events()) VisitEvent(v, e, i++);

@@ -31,8 +31,9 @@ class MatchStateVisitor {
 
 // Walks the state of `match` (and of the live battlefield, when there is
 // one) into `visitor`; changes nothing.
-// Without `with_inputs` the lockstep transport is left out (the frame
-// granted ahead, the queued and reserved input events, the report frame):
+// Without `with_inputs` the lockstep transport and the input side are left
+// out (the frame granted ahead, the queued and reserved input events, the
+// report frame, the pending costs of plays on their way):
 // a replay, which feeds logged frames straight into the rules, has none of
 // it, and its hashes then equal the live run's at every frame.
 void VisitMatchState(const MatchManager& match, MatchStateVisitor& visitor, bool with_inputs = true);

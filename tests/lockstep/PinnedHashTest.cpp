@@ -11,7 +11,7 @@
 namespace lockstep_test {
 namespace {
 
-constexpr uint64_t kPinnedFinalHash = 0x5510dd6ee31f0a84ull;
+constexpr uint64_t kPinnedFinalHash = 0xeeccc79755e2b118ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);
