@@ -221,7 +221,7 @@ int32_t MatchBrain::ProcessSync_Event_SpawnActor(const PlayEvent& e) {
       code = ApplySpawnUnit(*card, e, digit);
       break;
     case ActorType::Hero:
-      code = ApplySpawnHero(e);
+      code = card == hero() ? ApplySpawnHero(e) : 6;
       break;
     case ActorType::Spell:
       code = ApplySpawnSpell(*card, e);
@@ -354,6 +354,11 @@ IntFloat MatchBrain::SafeHeroHp(float param_f) const {
 }
 
 int32_t MatchBrain::ApplySpawnHero(const PlayEvent& e) {
+  // A hero row in a card slot is not the member's hero.
+  if (hero() == nullptr || hero()->ref_card() == nullptr || hero()->ref_card()->type != ActorType::Hero) {
+    engine::LogError("spawn card is null : {0}", e.param_i);
+    return 6;
+  }
   const RefActor& row = *hero()->ref_card();
   if (_hero_actor != nullptr) {
     engine::Log("hero is not dead");
