@@ -120,6 +120,7 @@ void HeadlessMatch::Teardown() {
     // The battlefield gives its actors, projectiles and effects back to
     // their pools while the engine that holds them is still alive, as
     // leaving a battle does; the pools then hold nothing of this engine.
+    for (MatchBrain* brain : match_->brains()) brain->DiscardWaitSpawnList(-1);  // the play previews
     match_->ClearMatch();
     match_->DestroySingleton();
   }
