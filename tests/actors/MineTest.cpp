@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/BuildingFixture.h"
+#include "match/DominationCell.h"
+#include "match/DominationData.h"
 
 namespace buildings_test {
 namespace {
@@ -31,6 +33,16 @@ TEST_F(MineTest, RefillsEveryIntervalCountingTheActivationStep) {
   EXPECT_EQ(brains[0].gained, IntFloat(5));
   Step(50);
   EXPECT_EQ(brains[0].gains, 2);
+}
+
+TEST_F(MineTest, EnhancedFieldIsKnownBeforeAnImmediateActivation) {
+  DominationCell* cell = match->domination().GetCell(12, 10);
+  ASSERT_NE(cell, nullptr);
+  cell->mine_field_index = 1;
+  cell->is_enchaned_mine_field = true;
+  TestMine* mine = PlaceMine();  // no training time: active inside its spawn
+  EXPECT_TRUE(mine->is_enchanced());
+  EXPECT_EQ(mine->current_refill_amount(), IntFloat(10));
 }
 
 TEST_F(MineTest, BoostPhasesChooseTheirAmounts) {

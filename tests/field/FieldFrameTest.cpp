@@ -62,7 +62,9 @@ TEST_F(FieldFrameTest, TheDesyncRecorderNotesSpawnsRemovalsAndTeamChangesOfActor
   field->doStep(1);
   field->RemoveActorNow(camp);
   EXPECT_THAT(SyncDebugger::GetWriter().lines(),
-              ElementsAre("0\t-1\tspawn\t9\t(1,2)\t5", "0\t-1\t1", "0\t-1\tremove\t9"));
+              // A building without training time is active inside its spawn and says so first.
+              ElementsAre("0\t-1\t9\t1\tactivated", "0\t-1\tspawn\t9\t(1,2)\t5", "0\t-1\t1",
+                          "0\t-1\tremove\t9"));
   SyncDebugger::SetEnabled(false);
   EXPECT_TRUE(SyncDebugger::GetWriter().lines().empty());
 }

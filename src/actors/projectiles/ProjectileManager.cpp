@@ -4,12 +4,24 @@
 
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/Projectile.h"
+#include "actors/projectiles/ProjectileContext.h"
 
 ProjectileManager::ProjectileManager() {
   // Room for a busy battle, so warm steps do not grow the lists.
   _reserved_list.reserve(256);
   _projectile_list.reserve(256);
   _del_list.reserve(256);
+}
+
+ProjectileManager::~ProjectileManager() {
+  for (DelayedProjectileData* data : _reserved_list) {
+    if (data == nullptr) continue;
+    if (data->ctx != nullptr) {
+      delete data->ctx->custom_data;
+      delete data->ctx;
+    }
+    delete data;
+  }
 }
 
 ProjectileManager& ProjectileManager::instance() {

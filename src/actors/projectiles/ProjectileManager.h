@@ -31,6 +31,9 @@ class ProjectileManager {
 
  private:
   ProjectileManager();
+  // At exit the pools may be gone already: what is still reserved is freed
+  // directly.
+  ~ProjectileManager();
   void StepReservations();
 
   std::vector<DelayedProjectileData*> _reserved_list;
