@@ -27,11 +27,16 @@ std::string HostUsage() {
          "  --seed N          the match seed, 0..4294967295 (default 1)\n"
          "  --map ID          the 1v1 map id (default 1)\n"
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
+         "  --save-log FILE   save the match's log to FILE\n"
+         "  --check-replay    then replay the saved log and check every frame against the match\n"
+         "  --replay FILE     replay a saved log instead of playing (--max-frames applies)\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure, 2 bad command line,\n"
          "            3 bad data (missing data folder or tables, unknown map id),\n"
-         "            4 bad scripted input (malformed or out-of-range line, unknown deck id)\n";
+         "            4 bad scripted input (malformed or out-of-range line, unknown deck id),\n"
+         "            5 a log that cannot be saved, read or replayed,\n"
+         "            6 the replay differed from the match\n";
 }
 
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
@@ -44,6 +49,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       options.help = true;
       continue;
     }
+    if (arg == "--check-replay") {
+      options.check_replay = true;
+      continue;
+    }
     std::string_view name = arg;
     std::string_view value;
     bool has_value = false;
@@ -53,7 +62,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       has_value = true;
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
-                       name == "--max-frames";
+                       name == "--max-frames" || name == "--save-log" || name == "--replay";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -72,6 +81,12 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--script") {
       ok = !value.empty();
       options.script_file = value;
+    } else if (name == "--save-log") {
+      ok = !value.empty();
+      options.save_log = value;
+    } else if (name == "--replay") {
+      ok = !value.empty();
+      options.replay_file = value;
     } else if (name == "--seed") {
       ok = ReadNumber<uint32_t>(value, 0, UINT32_MAX, options.seed);
     } else if (name == "--map") {
@@ -83,6 +98,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       error = "bad value \"" + std::string(value) + "\" for " + std::string(name) + " (see --help)";
       return std::nullopt;
     }
+  }
+  if (options.check_replay && options.save_log.empty()) {
+    error = "--check-replay needs --save-log FILE (see --help)";
+    return std::nullopt;
   }
   return options;
 }

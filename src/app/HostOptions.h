@@ -17,6 +17,13 @@ struct HostOptions {
   uint32_t seed = 1;
   // 0: play until the match ends.
   int32_t max_frames = 0;
+  // Where the played match's log is saved; empty saves none.
+  std::filesystem::path save_log;
+  // After the match, replay its saved log and check every frame's state
+  // against the live run.
+  bool check_replay = false;
+  // Replay this saved log instead of playing a match.
+  std::filesystem::path replay_file;
   bool help = false;
 
   std::filesystem::path ScriptPath() const {
@@ -31,11 +38,14 @@ enum HostExitCode : int {
   kHostExitUsage = 2,      // a bad command line
   kHostExitBadData = 3,    // a missing data folder or tables, an unknown map id
   kHostExitBadScript = 4,  // a bad scripted input file (its decks included)
+  kHostExitBadLog = 5,     // a saved log that cannot be saved, read or replayed
+  kHostExitDesync = 6,     // the replay of the match differed from the live run
 };
 
 inline constexpr int32_t kHostMaxFrames = 10000000;
 
-// Reads `--data DIR --script FILE --seed N --map ID --max-frames N --help`
+// Reads `--data DIR --script FILE --seed N --map ID --max-frames N
+// --save-log FILE --check-replay --replay FILE --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

@@ -4,16 +4,25 @@
 // standard error and an exit code that says what failed (see --help).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 
+#include <memory>
+#include <vector>
+
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchReport.h"
 #include "app/HeadlessMatchResult.h"
+#include "app/HeadlessReplay.h"
 #include "app/HostOptions.h"
 #include "app/MatchScript.h"
+#include "app/ReplayStateHash.h"
 #include "engine/Log.h"
+#include "match/MatchLogRecorder.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
 
 namespace {
 
@@ -24,6 +33,92 @@ struct LogCounts {
   int warnings = 0;
   int errors = 0;
 };
+
+void RouteLogs(LogCounts& logs) {
+  engine::SetLogHandler([&logs](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::kError) {
+      ++logs.errors;
+      fmt::print(stderr, "log: {}\n", text);
+    } else if (level == engine::LogLevel::kWarning) {
+      ++logs.warnings;
+    } else {
+      ++logs.info;
+    }
+  });
+  engine::RouteFoundationLog();
+}
+
+// Plays the saved log again and, given the live run's per-frame replay
+// hashes, checks every frame against them. Prints the outcome.
+// The fields of two states that differ, side by side (a field only one has
+// shows "-" for the other).
+void PrintDifferingFields(const std::vector<MatchStateField>& replayed, const std::vector<MatchStateField>& live) {
+  const size_t n = std::max(replayed.size(), live.size());
+  int shown = 0;
+  for (size_t i = 0; i < n && shown < 40; ++i) {
+    const MatchStateField* a = i < replayed.size() ? &replayed[i] : nullptr;
+    const MatchStateField* b = i < live.size() ? &live[i] : nullptr;
+    if (a != nullptr && b != nullptr && a->path == b->path && a->value == b->value) continue;
+    fmt::print("  {:<48} replay {:>20}   match {:>20}   ({})\n", a != nullptr ? a->path : "-",
+               a != nullptr ? std::to_string(a->value) : "-", b != nullptr ? std::to_string(b->value) : "-",
+               b != nullptr ? b->path : "-");
+    ++shown;
+  }
+}
+
+struct LiveRun {
+  std::vector<uint64_t> hashes;  // index = frame - 1
+  std::vector<MatchStateField> final_fields;
+};
+
+int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const LiveRun* live_run) {
+  const std::vector<uint64_t>* live = live_run != nullptr ? &live_run->hashes : nullptr;
+  std::string error;
+  std::shared_ptr<MatchLog> log = MatchLogFile::Load(path, error);
+  if (log == nullptr) {
+    fmt::print(stderr, "game_host: {}: {}\n", path.string(), error);
+    return kHostExitBadLog;
+  }
+  HeadlessReplayOptions options;
+  options.data_folder = host.data_folder;
+  options.max_frames = host.max_frames;
+  std::unique_ptr<HeadlessReplay> replay;
+  try {
+    replay = std::make_unique<HeadlessReplay>(options, log);
+  } catch (const HeadlessMatchError& e) {
+    fmt::print(stderr, "game_host: {}: {}\n", path.string(), e.what());
+    return kHostExitBadLog;
+  }
+  int32_t first_difference = -1;
+  uint64_t replayed_hash = 0, live_hash = 0;
+  std::vector<MatchStateField> replayed_fields;
+  replay->Run([&](const HeadlessReplay& r) {
+    if (live == nullptr || first_difference >= 0) return;
+    const size_t i = static_cast<size_t>(r.frame() - 1);
+    const uint64_t h = ReplayStateHash(r.replay());
+    if (i >= live->size() || h != (*live)[i]) {
+      first_difference = r.frame();
+      replayed_hash = h;
+      live_hash = i < live->size() ? (*live)[i] : 0;
+      // The live run's fields are kept for its final frame only.
+      if (i + 1 == live->size()) replayed_fields = MatchStateFields(r.replay(), false);
+    }
+  });
+  const int32_t frames = replay->frame();
+  fmt::print("replay of {}: {} frames{}, final state hash: {:016x}\n", path.string(), frames,
+             replay->stopped_at_limit() ? " (stopped at the frame limit)" : "", replay->hash());
+  replay.reset();
+  if (live == nullptr) return kHostExitOk;
+  if (first_difference < 0 && static_cast<size_t>(frames) != live->size()) first_difference = frames + 1;
+  if (first_difference >= 0) {
+    fmt::print("replay check: FAILED, first differing frame {} (replay {:016x}, match {:016x})\n",
+               first_difference, replayed_hash, live_hash);
+    if (!replayed_fields.empty()) PrintDifferingFields(replayed_fields, live_run->final_fields);
+    return kHostExitDesync;
+  }
+  fmt::print("replay check: every frame's state equals the match's ({} frames)\n", frames);
+  return kHostExitOk;
+}
 
 int PlayMatch(const HostOptions& host) {
   std::error_code ec;
@@ -46,17 +141,10 @@ int PlayMatch(const HostOptions& host) {
   options.max_frames = host.max_frames;
 
   LogCounts logs;
-  engine::SetLogHandler([&logs](engine::LogLevel level, std::string_view text) {
-    if (level == engine::LogLevel::kError) {
-      ++logs.errors;
-      fmt::print(stderr, "log: {}\n", text);
-    } else if (level == engine::LogLevel::kWarning) {
-      ++logs.warnings;
-    } else {
-      ++logs.info;
-    }
-  });
-  engine::RouteFoundationLog();
+  RouteLogs(logs);
+  // Recording costs the match nothing it must not do anyway; the log is
+  // only kept when asked for.
+  MatchLogRecorder* recorder = host.save_log.empty() ? nullptr : MatchLogRecorder::Install();
 
   std::unique_ptr<HeadlessMatch> match;
   try {
@@ -70,19 +158,48 @@ int PlayMatch(const HostOptions& host) {
   }
   PrintMatchHeader(stdout, *match, script);
   const auto start = std::chrono::steady_clock::now();
-  match->Run([](const HeadlessMatch& m) {
+  LiveRun live;
+  match->Run([&](const HeadlessMatch& m) {
     if (m.frame() % HeadlessMatch::kFramesPerMinute == 0) PrintMinuteLine(stdout, m);
+    if (host.check_replay) live.hashes.push_back(ReplayStateHash(m.match()));
   });
+  if (host.check_replay) live.final_fields = MatchStateFields(match->match(), false);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const HeadlessMatchResult result = ResultOf(*match);
   PrintMatchResult(stdout, *match, result);
   const double fps = seconds > 0.0 ? result.final_frame / seconds : 0.0;
   fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds,
              result.final_frame, fps, fps * HeadlessMatch::kStepSeconds);
-  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  int status = kHostExitOk;
+  if (recorder != nullptr) {
+    std::shared_ptr<MatchLog> log = recorder->match_log_shared();
+    // A match stopped at the frame limit has no final frame of its own:
+    // the log ends where the run stopped.
+    if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = match->frame();
+    std::string error;
+    if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
+      fmt::print(stderr, "game_host: cannot save the match log to {}: {}\n", host.save_log.string(),
+                 log == nullptr ? "no log was recorded" : error);
+      status = kHostExitBadLog;
+    } else {
+      fmt::print("match log saved to {}\n", host.save_log.string());
+    }
+  }
   match.reset();
+  if (recorder != nullptr) MatchLogRecorder::Uninstall();
+  if (status == kHostExitOk && host.check_replay) status = ReplayLog(host, host.save_log, &live);
+  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
   engine::SetLogHandler({});
-  return kHostExitOk;
+  return status;
+}
+
+int ReplayOnly(const HostOptions& host) {
+  LogCounts logs;
+  RouteLogs(logs);
+  const int status = ReplayLog(host, host.replay_file, nullptr);
+  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  engine::SetLogHandler({});
+  return status;
 }
 
 }  // namespace
@@ -99,7 +216,7 @@ int main(int argc, char** argv) {
     return kHostExitOk;
   }
   try {
-    return PlayMatch(*host);
+    return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);
   } catch (const std::exception& e) {
     fmt::print(stderr, "game_host: internal failure: {}\n", e.what());
     return kHostExitFailure;

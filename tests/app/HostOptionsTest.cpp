@@ -31,6 +31,12 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(defaults->ScriptPath(), "/data/scripts/opening.txt");
   EXPECT_TRUE(Parse({"--help"}, error)->help);
   EXPECT_EQ(Parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
+
+  auto logged = Parse({"--save-log", "/tmp/m.log", "--check-replay"}, error);
+  ASSERT_TRUE(logged) << error;
+  EXPECT_EQ(logged->save_log, "/tmp/m.log");
+  EXPECT_TRUE(logged->check_replay);
+  EXPECT_EQ(Parse({"--replay=/tmp/m.log"}, error)->replay_file, "/tmp/m.log");
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -49,6 +55,8 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--max-frames", "10000001"}, "bad value \"10000001\" for --max-frames (see --help)"},
       {{"--max-frames="}, "bad value \"\" for --max-frames (see --help)"},
       {{"--data="}, "bad value \"\" for --data (see --help)"},
+      {{"--replay"}, "option --replay needs a value (see --help)"},
+      {{"--check-replay"}, "--check-replay needs --save-log FILE (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,0 +1,30 @@
+#pragma once
+// The match state a replay must reproduce: the state hash's fields without
+// the lockstep transport (a replay feeds logged frames straight to the
+// rules) and without the screens' change counters ("revision" fields),
+// which pooled objects carry over from their last match. Nor does it hold
+// whether the match is over: a replay ends at its log's final frame alone,
+// while the live run marks its end in that frame's step.
+
+#include <cstdint>
+#include <string_view>
+
+#include "match/MatchStateDigest.h"
+
+inline uint64_t ReplayStateHash(const MatchManager& m) {
+  uint64_t h = 14695981039346656037ull;
+  auto add = [&h](uint64_t u) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (u >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  };
+  for (const MatchStateField& f : MatchStateFields(m, false)) {
+    std::string_view path = f.path;
+    if (path.size() >= 8 && path.substr(path.size() - 8) == "revision") continue;
+    if (path == "is_match_over") continue;
+    for (char c : path) add(static_cast<unsigned char>(c));
+    add(static_cast<uint64_t>(f.value));
+  }
+  return h;
+}
