@@ -384,6 +384,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // messages that animation relays send to the actor's object.
   static void RegisterMessages();
   virtual void UpdateAudioState();
+  // The engine's clock in seconds (0 without an engine): presentation timers
+  // only, never the simulation.
+  static float EngineClock();
   virtual bool CanPlayEffectSound(const engine::AudioClip* clip) const;
   void PlaySound(const engine::AudioClip* clip) { PlaySound(clip, 1.0f); }
   virtual void PlaySound(const engine::AudioClip* clip, float volume);

@@ -31,11 +31,6 @@ constexpr int kEffectSoundLimit = 2;
 constexpr float kAudioUpdateMin = 0.1f;
 constexpr float kAudioUpdateMax = 0.35f;
 
-float EngineClock() {
-  engine::Engine* e = engine::Engine::Current();
-  return e != nullptr ? e->time().time() : 0.0f;
-}
-
 // The one block every actor's team-colour set-up fills in turn (main thread,
 // within one call).
 engine::MaterialPropertyBlock& SharedBlock() {

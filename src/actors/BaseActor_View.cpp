@@ -28,14 +28,14 @@ float Snap(float v, float threshold) {
   return 0.0f;
 }
 
-float EngineClock() {
-  engine::Engine* e = engine::Engine::Current();
-  return e != nullptr ? e->time().time() : 0.0f;
-}
-
 Vector2f ToFloat(RVO::Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
 }  // namespace
+
+float BaseActor::EngineClock() {
+  engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().time() : 0.0f;
+}
 
 Vector2f BaseActor::SnapDirection_For_Animator(Vector2f dir) {
   return {Snap(dir.x, snap_x_threshold), Snap(dir.y, snap_y_threshold)};
