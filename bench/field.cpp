@@ -8,7 +8,9 @@
 // the first frame no frame rebuilds the mesh.
 //
 // Each iteration times kFrames frames of the 200 field, then kFrames of the
-// 800 field (alternating, so drift hits both alike). Counters:
+// 800 field (alternating, so drift hits both alike), in the thread's CPU
+// time (ThreadCpuClock.h: waiting for a core on a loaded machine is not
+// counted). Counters:
 //   ratio            time per frame with 800 over that with 200 (target <= 5.5)
 //   us_200, us_800   microseconds per frame
 //   warm_frames      frames run before timing: until 100 frames in a row
@@ -35,6 +37,7 @@
 #include "refdata/RefActor.h"
 
 #include "CountingAllocator.h"
+#include "ThreadCpuClock.h"
 
 namespace {
 
@@ -107,12 +110,12 @@ class World {
 };
 
 double TimeFrames(World& world) {
-  const auto begin = std::chrono::steady_clock::now();
+  const auto begin = ThreadCpuClock::now();
   for (int f = 0; f < kFrames; ++f) {
     ++FrameTime::frame;
     world.Step();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
 }
 
 void BM_FieldStep(benchmark::State& state) {

@@ -110,7 +110,6 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
 // Agent::insertAgentNeighbor for each agent of the leaf, on the packed
 // positions and flags.
 void KdTree::queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
-  if (agent->disable_agent_collision) return;
   const Vector2 p = agent->position_;
   NeighborQueue& queue = agent->agentNeighbors_;
   for (int i = leaf.begin_; i < leaf.end_; ++i) {
@@ -127,12 +126,70 @@ void KdTree::queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode
 }
 
 void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
-  if (agent_count > 0) queryAgentTreeRecursive(agent, rangeSq, 0);
+  // An agent outside avoidance takes no agent neighbours: no leaf would
+  // report one, so the walk is skipped altogether.
+  if (agent_count == 0 || agent->disable_agent_collision) return;
+  queryAgentTree(agent, rangeSq);
+}
+
+// The walk of queryAgentTreeRecursive as a loop. Each far child waits on a
+// stack with its box distance; it is popped exactly when the recursion would
+// return to it, once the near subtree is done, and checked against the range
+// as it stands then. So the same leaves are scanned in the same order.
+void KdTree::queryAgentTree(Agent* agent, IntFloat& rangeSq) const {
+  // Raw distance, so the stack below starts uninitialised instead of being
+  // zeroed on every query.
+  struct Pending {
+    int node;
+    int64_t distSq;
+  };
+  // Deeper than any balanced tree of this process; a degenerate one goes on
+  // in the recursive walk below the last slot.
+  constexpr int kStackSize = 64;
+  Pending pending[kStackSize];
+  int top = 0;
+  int node = 0;
+  for (;;) {
+    const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
+    if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
+      queryAgentLeaf(agent, rangeSq, box);
+    } else {
+      const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], agent);
+      const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], agent);
+      // Nearer child first; on a tie the right child.
+      const bool leftFirst = distSqLeft < distSqRight;
+      const int nearNode = leftFirst ? box.left_ : box.right_;
+      const IntFloat nearSq = leftFirst ? distSqLeft : distSqRight;
+      const Pending far{leftFirst ? box.right_ : box.left_, (leftFirst ? distSqRight : distSqLeft).value};
+      if (nearSq < rangeSq) {
+        if (top < kStackSize) {
+          pending[top++] = far;
+          node = nearNode;
+          continue;
+        }
+        queryAgentTreeRecursive(agent, rangeSq, nearNode);
+        if (far.distSq < rangeSq.value) {
+          node = far.node;
+          continue;
+        }
+      }
+    }
+    // Back up to the next far child still within the (maybe narrowed) range.
+    while (top > 0 && !(pending[top - 1].distSq < rangeSq.value)) --top;
+    if (top == 0) return;
+    node = pending[--top].node;
+  }
 }
 
 IntFloat KdTree::boxDistSq(const AgentTreeNode& box, const Agent* agent) const {
   const Vector2 p = agent->position_;
-  auto d = [](IntFloat v) { return v < IntFloat::zero ? IntFloat::zero : RVOMath::sqr(v); };
+  // A side the point is not beyond adds 0 (the square of 0). Clamping before
+  // squaring gives the same sum as a branch per side, without the branch,
+  // which the walk could not predict.
+  auto d = [](IntFloat v) {
+    const int64_t beyond = v.value < 0 ? 0 : v.value;
+    return IntFloat::makeNew(intfloat_detail::WrapMul(beyond, beyond) / IntFloat::precision);
+  };
   return d(box.minX_ - p.x) + d(p.x - box.maxX_) + d(box.minY_ - p.y) + d(p.y - box.maxY_);
 }
 

@@ -95,6 +95,7 @@ class KdTree {
 
  private:
   void buildAgentTreeRecursive(int begin, int end, int node);
+  void queryAgentTree(Agent* agent, IntFloat& rangeSq) const;
   void queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const;
   void queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
   IntFloat boxDistSq(const AgentTreeNode& box, const Agent* agent) const;

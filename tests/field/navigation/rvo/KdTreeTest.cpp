@@ -78,6 +78,26 @@ TEST(RvoKdTreeTest, AgentsOnOnePointStillSplitOneOff) {
   EXPECT_EQ(probe.Query(*sim.kdTree_).size(), 12u);
 }
 
+// Two hundred agents on one point split one off per level, a tree far
+// deeper than a balanced one. The walk still reports every agent once, in
+// the order of the tree: on equal child distances the right child first,
+// so the last leaf (list positions 190-199), then the split-off agents from
+// 189 back to 0.
+TEST(RvoKdTreeTest, ADegenerateDeepTreeIsWalkedInTreeOrder) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  std::vector<Agent*> added;
+  for (int i = 0; i < 200; ++i) added.push_back(Add(sim, V(3, 3)));
+  sim.kdTree_->buildAgentTree();
+  std::vector<Agent*> expected(added.begin() + 190, added.end());
+  for (int i = 189; i >= 0; --i) expected.push_back(added[static_cast<size_t>(i)]);
+  Probe all(V(3, 3), 1000);
+  EXPECT_EQ(all.Query(*sim.kdTree_), expected);
+  // A capped list keeps the first six reported: nothing ties its way in later.
+  Probe six(V(3, 3), 6);
+  EXPECT_EQ(six.Query(*sim.kdTree_), std::vector<Agent*>(expected.begin(), expected.begin() + 6));
+}
+
 TEST(RvoKdTreeTest, EqualChildDistancesVisitTheRightChildFirst) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
