@@ -21,43 +21,44 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path) {
   return bytes;
 }
 
-}  // namespace
-
-void StartSyncDumpUpload(const std::filesystem::path& file, const std::string& url) {
+// Runs on a worker: the zip and the read of a large dump would stall the
+// frame. An empty result is success; otherwise what went wrong.
+std::string ZipAndPost(const std::filesystem::path& file, const std::string& url) {
   std::filesystem::path archive = file;
   archive += ".zip";
   // The zip writer refuses an existing archive; a stale one must never be
   // the one that is sent.
   std::error_code error;
   std::filesystem::remove(archive, error);
-  if (error) {
-    engine::LogError("sync debug upload : cannot remove {} : {}", archive.string(), error.message());
-    return;
-  }
-  if (!Util::compressFile(file, archive)) return;
+  if (error) return "cannot remove " + archive.string() + " : " + error.message();
+  if (!Util::compressFile(file, archive)) return "cannot compress " + file.string();
   std::optional<std::string> bytes = ReadAll(archive);
-  if (!bytes) {
-    engine::LogError("sync debug upload : cannot read {}", archive.string());
-    return;
+  if (!bytes) return "cannot read " + archive.string();
+  engine::WebRequest request;
+  request.method = "POST";
+  request.url = url;
+  request.form_file =
+      engine::WebRequestFormFile{"file", archive.filename().string(), "application/octet-stream", std::move(*bytes)};
+  try {
+    engine::WebResponse response = engine::Perform(request);
+    if (response.status != 200) return "status " + std::to_string(response.status);
+  } catch (const std::exception& e) {
+    return e.what();
   }
+  return {};
+}
+
+}  // namespace
+
+void StartSyncDumpUpload(const std::filesystem::path& file, const std::string& url) {
   if (AsyncJobManager::instance() == nullptr) {
     engine::LogError("sync debug upload : no job service");
     return;
   }
-  auto request = std::make_shared<engine::WebRequest>();
-  request->method = "POST";
-  request->url = url;
-  request->form_file = engine::WebRequestFormFile{"file", archive.filename().string(), "application/octet-stream",
-                                                  std::move(*bytes)};
   auto failure = std::make_shared<std::string>();
   AsyncJob_Bare::StartJob(
-      [request, failure](AsyncJob_Bare& job) {
-        try {
-          engine::WebResponse response = engine::Perform(*request);
-          if (response.status != 200) *failure = "status " + std::to_string(response.status);
-        } catch (const std::exception& e) {
-          *failure = e.what();
-        }
+      [file, url, failure](AsyncJob_Bare& job) {
+        *failure = ZipAndPost(file, url);
         job.SetSuccess(failure->empty());
       },
       [failure](AsyncJob_Bare& job) {

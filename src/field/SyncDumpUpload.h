@@ -1,7 +1,8 @@
 #pragma once
 // Sends one desync dump to the game server: zipped next to itself and
-// posted as the multipart field "file" on a worker of the job service. A
-// failure is logged; the match flow never waits for it.
+// posted as the multipart field "file", both on a worker of the job service
+// (the writers are closed before). A failure is logged on the main thread;
+// the match flow never waits for it.
 
 #include <filesystem>
 #include <string>

@@ -11,6 +11,7 @@
 #include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/SyncConst.h"
+#include "match/SyncDumpLines.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/RefActor.h"
@@ -288,7 +289,10 @@ std::optional<SyncFrameMember> MatchBrain::grabSyncFrameMember(int32_t begin_fra
 
 // A later grant of a frame replaces the earlier one.
 void MatchBrain::reserveSync(const SyncFrameMember& member) {
-  for (const SyncFrame& f : member.frame_list) _reserved_sync_frames[f.frame] = f;
+  for (const SyncFrame& f : member.frame_list) {
+    _reserved_sync_frames[f.frame] = f;
+    SyncDumpLines::FrameReserved(_member_id, f);  // desync dump
+  }
 }
 
 void MatchBrain::ProcessReservedSync(int32_t target_frame) {
@@ -297,8 +301,12 @@ void MatchBrain::ProcessReservedSync(int32_t target_frame) {
 }
 
 void MatchBrain::ProcessSync(const SyncFrame& sync_frame) {
-  for (const PlayEvent& e : sync_frame.event_list) ProcessSync_Event(e);
+  for (const PlayEvent& e : sync_frame.event_list) {
+    ProcessSync_Event(e);
+    SyncDumpLines::EventApplied(frame(), _member_id, e.type);  // desync dump
+  }
   DiscardWaitSpawnList(-1);
+  SyncDumpLines::FrameProcessed(_member_id, sync_frame);  // desync dump
 }
 
 void MatchBrain::ProcessSync_Event(const PlayEvent& e) {

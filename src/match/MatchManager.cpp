@@ -17,6 +17,7 @@
 #include "match/MatchPlayerData.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchServerLink.h"
+#include "match/SyncDumpLines.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/Const.h"
 #include "refdata/ConstCodes.h"
@@ -424,6 +425,7 @@ void MatchManager::setSyncWait(bool b) {
 void MatchManager::ProcessPacket_SyncAck(const SyncAck& packet) {
   if (_brains.empty()) return;
   _reserved_frame = packet.frame;
+  SyncDumpLines::SyncAckArrived(_frame, packet);  // desync dump
   for (const SyncFrameMember& member : packet.members) {
     MatchBrain* brain = getBrain(member.member_id);
     if (brain == nullptr) {

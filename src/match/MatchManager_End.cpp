@@ -300,6 +300,13 @@ const MsgPackValue* CardPackBuffData(const MatchEndSecondAckMember& m) {
 void MatchManager::ProcessPacket_MatchEndSecondAck(const TcpMapPacket& packet) {
   const std::optional<int32_t> result = ReadInt(packet, "result", "match end second ack");
   if (!result) return;
+  // The server's verdict is handled once: a repeat (a resend, a duplicate
+  // on reconnection) would grant the rewards, quests and result screens
+  // again, or abort a match already shown as ended.
+  if (_match_end_ack_second) {
+    engine::LogError("match end second ack again : ignored");
+    return;
+  }
   const bool challenge = _match_type == MatchType::challenge;
   const int32_t member_id = _player != nullptr ? _player->member_id() : -1;
   // Looked up before anything changes: an answer without the entry counts
@@ -396,6 +403,10 @@ void MatchManager::ShowResult(const TcpMapPacket& ack) {
 }
 
 void MatchManager::CleanUpMatch() {
+  // The members' play previews (local view objects) go with the match.
+  for (MatchBrain* brain : {_player, _opponent}) {
+    if (brain != nullptr) brain->DiscardWaitSpawnList(-1);
+  }
   _match_fog->cleanUp();
   _start_game = false;
   _is_match_over = true;

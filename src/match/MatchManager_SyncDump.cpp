@@ -20,6 +20,9 @@ void MatchManager::prepareSyncDebugger() {
   engine::LogError("prepareSyncDebugger : {}, {}", config.enable_sync_debug,
                    config.enable_sync_debug_for_network_mismatch);
   if (!config.enable_sync_debug && !config.enable_sync_debug_for_network_mismatch) return;
+  // A replay writes no dumps: its files would bear the live match's names
+  // and truncate dumps that may still be on their way up.
+  if (is_replay()) return;
   const int32_t client_id = MatchServerLink::current().client_id();
   engine::Log("start sync debug : {} - {}", _match_id, client_id);
   SyncDebugger::Prepare(_match_id, _player != nullptr ? _player->member_id() : 0, client_id);

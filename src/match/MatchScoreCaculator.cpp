@@ -14,7 +14,11 @@ int32_t MatchScoreCaculator::CalcScore(int32_t team_type) {
   Field* field = Field::instance();
   if (match == nullptr || field == nullptr) return 0;
   const DominationData& d = match->domination();
-  return CalcScore(field->GetActorList(team_type), d.count_x(), d.count_y());
+  team_type_ = team_type;
+  domination_ = &d;
+  const int32_t score = CalcScore(field->GetActorList(team_type), d.count_x(), d.count_y());
+  domination_ = nullptr;
+  return score;
 }
 
 int32_t MatchScoreCaculator::CalcScore(const std::vector<BaseActor*>& actors, int32_t grid_count_x,

@@ -11,6 +11,7 @@
 #include "foundation/IntVector2.h"
 
 class BaseActor;
+class DominationData;
 
 class MatchScoreCaculator {
  public:
@@ -28,10 +29,17 @@ class MatchScoreCaculator {
 
   // The flags of the last score, one per cell (index x + y * count_x).
   static const std::vector<bool>& grid() { return grid_; }
+  // The session's grid while a team's score runs, none otherwise: no
+  // static keeps a match's data past its score.
+  static const DominationData* domination() { return domination_; }
+  // The team of the last (or running) team score; -1 before any.
+  static int32_t team_type() { return team_type_; }
 
  private:
   // Scratch reused from score to score; it holds nothing between them.
   static inline std::vector<bool> grid_;
   static inline int32_t grid_count_x_ = 0;
   static inline int32_t grid_count_y_ = 0;
+  static inline const DominationData* domination_ = nullptr;
+  static inline int32_t team_type_ = -1;
 };

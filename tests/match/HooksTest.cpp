@@ -5,8 +5,11 @@
 
 #include "MatchEndFixture.h"
 #include "MatchTestActors.h"
+#include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchOpponentDeckWatcher.h"
+#include "refdata/ConstCodes.h"
+#include "refdata/GameConstMatch.h"
 
 namespace match_test {
 namespace {
@@ -144,6 +147,71 @@ TEST_F(HooksTest, TheWatcherRevealsEachSlotCardOnceAndTheHeroEveryTime) {
   const int32_t own_revision = own.revision();
   m().OnActorRevealed(&Actor(100, 2, 0));
   EXPECT_EQ(own.revision(), own_revision);
+}
+
+TEST_F(HooksTest, ACardStandingInForAnotherRevealsTheRandomSpell) {
+  MatchBrain* opponent = m().opponent();
+  MatchCardDeck* deck = opponent->card_deck();
+  deck->AddDeck(0, {400, 1, 0}, false);
+  deck->AddDeck(1, {Const::ActorID_Spell_Random, 1, 0}, false);
+  MatchOpponentDeckWatcher& w = opponent->deck_watcher();
+  w.Init(deck);
+  // The random spell's card, acting as the blade wind it drew.
+  MatchCard card(deck, 1, Const::ActorID_Spell_Random);
+  card.set_ReplaceActor_ID(400);
+  struct CardUnit : RuleUnit {
+    void Use(MatchCard* c) { _match_card = c; }
+  };
+  auto& actor = Actor<CardUnit>(400, 4, 1);
+  actor.Use(&card);
+  m().OnActorRevealed(&actor);
+  EXPECT_TRUE(w.IsRevealed(Const::ActorID_Spell_Random));
+  EXPECT_FALSE(w.IsRevealed(400));
+}
+
+// A team match where the local player is not the hall's owner: every
+// member of the hall's team takes the tier, the other team none.
+class TeamMatch : public MatchManager {
+ public:
+  void Use(std::vector<MatchBrain*> brains, MatchBrain* player, int32_t frame) {
+    _brains = std::move(brains);
+    _player = player;
+    _match_type = GameConst::MatchType::team_3v3;
+    _frame = frame;
+    SetInstance(this);
+  }
+  void Leave() { SetInstance(nullptr); }
+  ~TeamMatch() override { _brains.clear(); }
+  void DeleteBrains() override { _brains.clear(); }
+};
+
+class TeamHooksTest : public MatchEndFixture {};
+
+TEST_F(TeamHooksTest, ATeamHallsTierUpReachesEveryMemberOfItsTeam) {
+  MatchBrain members[4];
+  for (int i = 0; i < 4; ++i) members[i].Reset(i < 2 ? 0 : 1);
+  auto* match = engine_->CreateGameObject("Match")->AddComponent<TeamMatch>();
+  match->Use({&members[0], &members[1], &members[2], &members[3]}, &members[1], 77);
+  TestHall* hall = engine_->CreateGameObject("hall")->AddComponent<TestHall>();
+  hall->Set(0, &members[0]);
+  match->OnTownHallUpgraded(hall, 2);
+  EXPECT_EQ(members[0].tier(), 2);
+  EXPECT_EQ(members[1].tier(), 2);
+  EXPECT_EQ(members[2].tier(), 1);
+  EXPECT_EQ(members[3].tier(), 1);
+  // The local player's team went up: its frame is noted.
+  EXPECT_EQ(match->match_info().tier2_upgrade_frame, 77);
+  // The other team's hall notes nothing for the local player.
+  TestHall* theirs = engine_->CreateGameObject("hall")->AddComponent<TestHall>();
+  theirs->Set(1, &members[2]);
+  match->Use({&members[0], &members[1], &members[2], &members[3]}, &members[1], 90);
+  match->OnTownHallUpgraded(theirs, 3);
+  EXPECT_EQ(members[2].tier(), 3);
+  EXPECT_EQ(members[3].tier(), 3);
+  EXPECT_EQ(members[1].tier(), 2);
+  EXPECT_EQ(match->match_info().tier3_upgrade_frame, 0);
+  match->Leave();
+  engine_->Destroy(match->gameObject());
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ TEST_F(MatchEndTest, AMatchRunsOutItsTimeThroughSuddenDeathAndItsRoundsToAFallen
   EXPECT_EQ(data_.applied, 1);
   EXPECT_EQ(progression_.quest_types, std::vector<int32_t>{PerformQuestEvent::MatchEnd_Training});
   EXPECT_TRUE(ui_.aborts.empty());
+  // A repeated verdict is handled once: no second reward, quest or screen.
+  m.ProcessPacket_MatchEndSecondAck(LocalMatchServer::MakeSecondAck(EndReq()));
+  EXPECT_EQ(screens_.shown, 1);
+  EXPECT_EQ(data_.applied, 1);
+  EXPECT_EQ(progression_.quest_types.size(), 1u);
+  EXPECT_TRUE(ui_.aborts.empty());
   // The log record of the finished match.
   ASSERT_TRUE(m.user_match_log_temp().has_value());
   const UserMatchLog4& entry = *m.user_match_log_temp();
@@ -189,6 +195,11 @@ TEST_F(MatchEndTest, FailedOrIncompleteSecondAnswersApplyNothingAndAbort) {
       ASSERT_EQ(ui_.aborts.size(), 1u);
       EXPECT_EQ(ui_.aborts[0].first, "ERROR_MATCH_CANCELLED_MATCH_END_TIMEOUT");
       EXPECT_FALSE(m.is_wait_match_end_ack());
+      // A good answer after the failed one is a repeat: ignored.
+      m.ProcessPacket_MatchEndSecondAck(LocalMatchServer::MakeSecondAck(server_->end_reqs.at(0)));
+      EXPECT_EQ(screens_.shown, 0);
+      EXPECT_EQ(data_.applied, 0);
+      EXPECT_EQ(ui_.aborts.size(), 1u);
     } else {
       EXPECT_TRUE(ui_.aborts.empty());
       EXPECT_TRUE(m.is_wait_match_end_ack());

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -13,7 +14,10 @@
 #include "MatchEndFixture.h"
 #include "field/SyncDebugger.h"
 #include "foundation/AsyncJobManager.h"
+#include "match/PlayEvent.h"
+#include "net/LockstepMessages.h"
 #include "net/ServerConfig.h"
+#include "net/SyncConst.h"
 
 namespace match_test {
 namespace {
@@ -142,6 +146,17 @@ TEST_F(SyncDumpTest, NamesUseTheMatchIdsMagnitude) {
   EXPECT_EQ(SyncDebugger::MakeFilePath(dir, INT64_MIN, 0, 2, false), "/cache/9223372036854775808_0_2.sync_debug");
 }
 
+TEST_F(SyncDumpTest, StartUpRemovesOnlyLeftOverDumpsAndArchives) {
+  const std::vector<std::string> gone = {"1_0_1001.sync_debug", "1_0_1001_packet.sync_debug.zip"};
+  const std::vector<std::string> kept = {"notes.txt", "x.sync_debug.zip.part", "sync_debug"};
+  for (const auto& names : {gone, kept}) {
+    for (const std::string& n : names) std::ofstream(cache_ / n) << "x";
+  }
+  SyncDebugger::cleanUpGarbage();
+  for (const std::string& n : gone) EXPECT_FALSE(fs::exists(cache_ / n)) << n;
+  for (const std::string& n : kept) EXPECT_TRUE(fs::exists(cache_ / n)) << n;
+}
+
 TEST_F(SyncDumpTest, RecordsAreTabSeparatedWithTwoDecimalsAndFloatVectors) {
   SyncDebugger::SetEnabled(true);
   SyncWriter& w = SyncDebugger::GetWriter();
@@ -152,6 +167,29 @@ TEST_F(SyncDumpTest, RecordsAreTabSeparatedWithTwoDecimalsAndFloatVectors) {
   EXPECT_EQ(w.lines(), (std::vector<std::string>{"3\thp\t12.35\t(1.5,-2)\t-9", "0.01\t-1.00"}));
   SyncDebugger::SetEnabled(false);
   EXPECT_FALSE(SyncDebugger::IsEnabled());
+}
+
+TEST_F(SyncDumpTest, TheLockstepTrafficAndEachAppliedEventWriteTheirLines) {
+  MatchManager& m = StartWithHalls();
+  SyncDebugger::SetEnabled(true);
+  const PlayEvent emotion = MakePlayEvent(SyncConst::Event_Emotion, {101});
+  std::vector<SyncFrameMember> members;
+  members.emplace_back(0, std::vector<SyncFrame>{SyncFrame{2, {emotion, emotion}}});
+  members.emplace_back(1, std::vector<SyncFrame>{SyncFrame{2, {}}, SyncFrame{3, {}}});
+  m.ProcessPacket_SyncAck(SyncAck(3, members));
+  m.player()->ProcessReservedSync(2);
+  EXPECT_EQ(SyncDebugger::GetWriter_For_Packet().lines(),
+            (std::vector<std::string>{"SyncAck\tframe\t1\tack.frame\t3\tmember_0\t1\tmember_1\t2",
+                                      "reserveSync\tmember_id\t0\tframe\t2\tevent\t2",
+                                      "reserveSync\tmember_id\t1\tframe\t2\tevent\t0",
+                                      "reserveSync\tmember_id\t1\tframe\t3\tevent\t0",
+                                      "processSync\tmember_id\t0\tframe\t2\tevent\t2"}));
+  const std::vector<std::string> frames = SyncDebugger::GetWriter().lines();
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), "1\t0\tse\t6"), 2);
+  // Off, the same traffic writes nothing anywhere.
+  SyncDebugger::SetEnabled(false);
+  m.ProcessPacket_SyncAck(SyncAck(4, members));
+  EXPECT_TRUE(SyncDebugger::GetWriter_For_Packet().lines().empty());
 }
 
 TEST_F(SyncDumpTest, AnEnabledMatchUploadsBothArchivesAndNeverAStaleOne) {
