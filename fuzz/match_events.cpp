@@ -1,6 +1,6 @@
 // Turns bytes into input events for either member of a small offline match
-// (a player and a computer member on the sample data) and plays it twice:
-// nothing may crash, and both runs must agree at every frame.
+// (a player and a computer member on the sample data and battlefield) and
+// plays it twice: nothing may crash, and both runs must agree at every frame.
 //
 // Each 6 bytes are one input: the member (low bit of byte 0) and the steps
 // to run after it (the next 3 bits); the event type (byte 1, signed, so
@@ -11,62 +11,50 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <string_view>
 #include <vector>
 
-#include "actors/buildings/Barracks.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "app/HeadlessMatch.h"
+#include "app/MatchScript.h"
 #include "engine/Log.h"
-#include "match/LocalMatchServer.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
-#include "match/MatchStateDigest.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 
 namespace {
 
-void LoadSampleOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  loaded = true;
+const std::filesystem::path& DataFolder() {
+  static const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+  return folder;
 }
 
-MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t hero) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = member_id;
-  m.array_deck = {{hero, 1, 0}, {100, 1, 0}, {101, 1, 0}, {400, 1, 0}, {407, 1, 0}};
-  return m;
+// Both members play heroes, units, built-in buildings, a carrier ship and
+// spells on the real battlefield with the sample templates, so spawns,
+// drops, hero skills and slot events reach actors, not only the rules.
+MatchScript Decks() {
+  MatchScript s;
+  s.player.hero = 1000;
+  s.player.cards = {100, 101, 2, 307, 400, 407};
+  s.computer.hero = 1009;
+  s.computer.cards = s.player.cards;
+  return s;
 }
 
 std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
   std::vector<uint64_t> digests;
-  engine::Engine engine;
-  LocalMatchServer server(1001);
-  MatchServerLink::Install(&server);
-  MatchManager* m = MatchManager::InitSingleton();
-  m->SetMatchType(4);
-  m->SetTrainingOption(1, 1009, 1, 0);
-  TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 1000), Member(1, 0, 1009)});
-  if (!m->StartGame(start)) std::abort();
-  for (MatchBrain* brain : m->brains()) {
+  HeadlessMatchOptions options;
+  options.data_folder = DataFolder();
+  options.bot_difficulty = 0;
+  HeadlessMatch match(options, Decks());
+  MatchManager& m = match.match();
+  for (MatchBrain* brain : m.brains()) {
     brain->card_deck()->AddDeck(0, {100, 1, 0}, false);
     brain->card_deck()->AddDeck(1, {400, 1, 0}, false);
-    brain->card_builder().OnAddBarracks(engine.CreateGameObject("barracks")->AddComponent<Barracks>());
   }
-  m->setMatchReady();
-  m->FixedStepTick();
-  for (size_t at = 0, n = 0; at + 6 <= size; at += 6, ++n) {
+  match.Step();
+  for (size_t at = 0, n = 0; at + 6 <= size && !match.finished(); at += 6, ++n) {
     const uint8_t* b = data + at;
-    MatchBrain* brain = m->getBrain(b[0] & 1);
+    MatchBrain* brain = m.getBrain(b[0] & 1);
     if (n % 8 == 7) {
       brain->TrySurrenderMatch();
     } else {
@@ -76,12 +64,10 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
       brain->Add_PlayEvent(type, {static_cast<int32_t>(i), cell});
     }
     for (int steps = 1 + ((b[0] >> 1) & 7); steps > 0; --steps) {
-      m->FixedStepTick();
-      digests.push_back(MatchStateDigest(*m));
+      match.Step();
+      digests.push_back(match.hash());
     }
   }
-  m->DestroySingleton();
-  MatchServerLink::Install(nullptr);
   return digests;
 }
 
@@ -89,7 +75,7 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 6 * 400) return 0;
-  LoadSampleOnce();
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   if (Play(data, size) != Play(data, size)) std::abort();
   return 0;
 }

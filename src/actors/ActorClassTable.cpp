@@ -4,13 +4,18 @@
 #include <map>
 #include <string>
 
+#include "actors/buildings/Barracks.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
+#include "actors/units/Blacksmith.h"
+#include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
+#include "actors/units/DropShip.h"
+#include "actors/units/Hero.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -33,7 +38,12 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<CannonTower>("CannonTower"),
                                      ActorClassEntry::Of<CatapultTower>("CatapultTower"),
                                      ActorClassEntry::Of<BallistaTower>("BallistaTower"),
-                                     ActorClassEntry::Of<AirDefense>("AirDefense")}) {
+                                     ActorClassEntry::Of<AirDefense>("AirDefense"),
+                                     // Card spawning: barracks, heroes, transports and the builder figure.
+                                     ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
+                                     ActorClassEntry::Of<DropShip>("DropShip"),
+                                     ActorClassEntry::Of<CarrierShip>("CarrierShip"),
+                                     ActorClassEntry::Of<Blacksmith>("Blacksmith")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

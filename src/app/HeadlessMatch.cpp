@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "field/Field.h"
 #include "field/FieldData.h"
-#include "field/SyncDebugger.h"
 #include "foundation/SharedRandom.h"
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain.h"
@@ -27,8 +26,6 @@
 namespace {
 
 constexpr int32_t kPlayerClientId = 1001;
-// The match type of a training match against the computer.
-constexpr int32_t kTrainingMatchType = 4;
 // Frames played past the match's own length and sudden death before the
 // runner stops a match that has not ended.
 constexpr int32_t kOvertimeGuardFrames = 1200;
@@ -90,7 +87,6 @@ void HeadlessMatch::Start(const MatchScript& script) {
   engine::EngineOptions engine_options;
   engine_options.clock = clock_.get();
   engine_ = std::make_unique<engine::Engine>(engine_options);
-  SyncDebugger::cleanUpGarbage();  // start-up: desync dumps left by earlier runs
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
   if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
 
@@ -102,7 +98,7 @@ void HeadlessMatch::Start(const MatchScript& script) {
   MatchServerLink::Install(server_);
 
   match_ = MatchManager::InitSingleton();
-  match_->SetMatchType(kTrainingMatchType);
+  match_->SetMatchType(options.match_type);
   match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
   TcpMapPacket start(8);

@@ -46,6 +46,8 @@ struct HeadlessMatchOptions {
   int32_t max_frames = 0;
   int32_t bot_id = 1;
   int32_t bot_difficulty = 1;
+  // Training against the computer unless a test plays another kind.
+  int32_t match_type = 4;
 };
 
 class HeadlessMatch {

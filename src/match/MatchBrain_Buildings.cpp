@@ -9,19 +9,35 @@
 #include "actors/buildings/Building.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
+#include "actors/units/Blacksmith.h"
 #include "actors/units/CarrierShip.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchManager.h"
+#include "match/MatchProgression.h"
+#include "match/MatchQuestEvents.h"
 #include "refdata/Const.h"
 #include "refdata/RefActor.h"
 
 namespace {
 
 bool IsNeutralCamp(const BaseActor* a) { return a->ref_id() == Const::ActorID_3v3_TownHall_NoTeam_Camp; }
+
+// Where builders appear: the entrance of the hall they leave from, or the
+// hall itself when its picture has no entrance.
+Vector3f EntranceOf(BaseActor* hall) {
+  if (hall == nullptr || hall->gameObject() == nullptr) return {};
+  engine::GameObject& object = *hall->gameObject();
+  for (int i = 0; i < object.childCount(); ++i) {
+    if (object.GetChild(i)->name() == "enterance") return object.GetChild(i)->transform().position();
+  }
+  return hall->transform().position();
+}
 
 }  // namespace
 
@@ -50,7 +66,11 @@ void MatchBrain::SpawnBuilder(Building* target_building) {
   ActorData* data = card.ref_card() != nullptr ? GetActorDataSource(*card.ref_card()) : nullptr;
   if (data == nullptr) return;
   BaseActor* view = BaseActor::CreateActor(data, &card, &field->transform(), _team_type, 0);
-  if (view != nullptr) _builder_views.emplace_back(target_building, view);
+  if (view == nullptr) return;
+  _builder_views.emplace_back(target_building, view);
+  if (auto* builder = dynamic_cast<Blacksmith*>(view)) {
+    builder->StartCommand_Build(target_building, EntranceOf(getTownHallToSpawnBuilder()));
+  }
 }
 
 void MatchBrain::DropBuilderView(Building* building) {
@@ -79,6 +99,7 @@ void MatchBrain::OnBuildingActivated(Building* building) {
     _card_deck->OnAddCamp(building->ref_id());
   }
   if (MatchManager* m = MatchManager::instance()) m->domination().UpdateRevision(_team_type);
+  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::BuildingActivated, building->ref_id());
 }
 
 void MatchBrain::OnBuildingDestroyed(Building* building, BaseActor* attacker) {
@@ -111,6 +132,7 @@ void MatchBrain::OnBuildingDestroyed(Building* building, BaseActor* attacker) {
       _card_deck->OnRemoveCamp(building->ref_id());
     }
   }
+  MatchQuestEvents::OfOpponentBuildingDestroyed(*this, building->ref_id());
   MatchManager* m = MatchManager::instance();
   if (isPlayerBrain() && m != nullptr && m->match_type() == Const::MatchType_ChallengeMode &&
       building->ref_id() != Const::ActorID_TownHall && _card_deck != nullptr) {

@@ -22,9 +22,15 @@
 #include "match/MatchCard_Spell.h"
 #include "match/MatchManager.h"
 #include "match/MatchPresentation.h"
+#include "match/MatchProgression.h"
+#include "match/MatchQuestEvents.h"
+#include "match/MatchTutorialScreen.h"
+#include "match/SingleModeStage.h"
 #include "match/SyncConst.h"
 #include "refdata/Const.h"
+#include "refdata/AnimationIds.h"
 #include "refdata/RefActor.h"
+#include "refdata/RefSingleModeStageInfo.h"
 
 namespace {
 
@@ -41,9 +47,34 @@ bool IsBuiltIn(int32_t ref_id) {
   return ref_id == Const::ActorID_Barracks || ref_id == Const::ActorID_Mine || ref_id == Const::ActorID_Camp;
 }
 
+// The tutorial's own limits on the local team's plays: room for a unit in
+// the first stage, the target frame up, and heroes and units (in the second
+// stage also mines and camps) only inside it. Input side only.
+bool CanSpawnInTutorial(const MatchCard& card, const MatchCardDeck& deck, IntFloat pending_population, bool inform) {
+  const MatchTutorialScreen& tutorial = MatchTutorialScreen::current();
+  MatchPresentation& show = MatchPresentation::current();
+  const RefActor& row = *card.ref_card();
+  const int32_t stage = tutorial.GetStageIndex();
+  if (stage == 1 && card.is_character() && row.total_population() > IntFloat::zero &&
+      !deck.CanAddPoluation(row.total_population() + pending_population)) {
+    if (inform) show.ShowNotice("ALARM_BATTLE_MORECAMP");
+    return false;
+  }
+  if (!tutorial.HasTargetLock()) return false;
+  const bool aimed = card.is_hero() || card.is_character() ||
+                     (stage == 2 && (row.id == Const::ActorID_Mine || row.id == Const::ActorID_Camp));
+  if (aimed && !tutorial.TouchInTarget()) {
+    show.PlayUISound(Const::UISound_Default_Alert);
+    show.ShowNotice("ERROR_PUT_ANOTHER_PLACE");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- input side ----
+
 
 bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
   if (card == nullptr || card->ref_card() == nullptr || _card_deck == nullptr) return false;
@@ -54,6 +85,10 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
   if (m != nullptr && m->match_type() == Const::MatchType_ChallengeMode && isPlayerBrain() && card->is_check_max_count() &&
       card->deck_possession_count() <= 0) {
     show.ShowNotice("ALARM_BATTLE_LIMIT_DEPLOY_CNT");
+    return false;
+  }
+  if (m != nullptr && m->match_type() == Const::MatchType_Tutorial && isMyTeam() &&
+      !CanSpawnInTutorial(*card, *_card_deck, _wait_consume_population, inform)) {
     return false;
   }
   if (card->is_building()) {
@@ -264,7 +299,9 @@ int32_t MatchBrain::ApplySpawnBuilding(MatchCard& card, const PlayEvent& e) {
   _card_deck->set_population(_card_deck->population() + pop);
   ConsumeMana(IsBuiltIn(row.id) ? Const::ManaConsumeType_BuiltInBuilding : Const::ManaConsumeType_DefenseTower,
               row.total_training_cost());
-  SpawnCard(card, ToPosition(e.param_v));
+  BaseActor* actor = SpawnCard(card, ToPosition(e.param_v));
+  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::ConstructBuilding, row.id,
+                             actor != nullptr ? actor->CellPosition() : e.param_v, actor);
   return 0;
 }
 
@@ -309,6 +346,7 @@ int32_t MatchBrain::ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t 
       if (n > 0) {
         _card_deck->set_population(_card_deck->population() + row.population * IntFloat(n));
         ConsumeMana(Const::ManaConsumeType_Unit, n * cost);
+        for (int32_t k = 0; k < n; ++k) MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
       }
       taken += n;
     }
@@ -398,8 +436,16 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
     return 9;
   }
   ConsumeMana(Const::ManaConsumeType_Spell, cost);
+  // A single-mode stage sets its own spell cool-down.
+  MatchManager* m = Session();
+  if (m != nullptr && m->match_type() == Const::MatchType_SingleMode) {
+    if (const RefSingleModeStageInfo* stage = SingleModeStage::current()) {
+      spell->RenewCoolTime(IntFloat(stage->spell_cooltime));
+    }
+  }
   spell->Use();
   SpawnCard(card, ToPosition(e.param_v));
+  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
   return 0;
 }
 

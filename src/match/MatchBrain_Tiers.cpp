@@ -9,6 +9,8 @@
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
 #include "match/MatchPresentation.h"
+#include "match/MatchProgression.h"
+#include "match/MatchQuestEvents.h"
 #include "match/SyncConst.h"
 #include "refdata/Const.h"
 #include "refdata/ConstKeys.h"
@@ -53,6 +55,7 @@ void MatchBrain::TryTownHallUpgrade() {
     return;
   }
   Add_PlayEvent(SyncConst::Event_UpgradeTownHall, {target});
+  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UpgradeTownHall, _tier + 1);
 }
 
 // Only the next tier, up to 3, and only once the member has unlocked

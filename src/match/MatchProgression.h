@@ -5,20 +5,35 @@
 
 #include <cstdint>
 
+#include "foundation/IntVector2.h"
+
+class BaseActor;
 class MatchLog;
 class TcpMapPacket;
 
-// A quest event of the match's end: the match log and both end answers.
-// Type 3 for a match end, 11 in training, 13 in single mode.
+// A quest event: of the match's end (type 3, 11 in training, 13 in single
+// mode: the match log and both end answers), or of the local player's play
+// (an applied event, a construction, a unit, a building activated or
+// destroyed, a tier upgrade: a value such as the reference id, and for a
+// construction the cell and the actor).
 struct PerformQuestEvent {
   static constexpr int32_t MatchEnd = 3;
   static constexpr int32_t MatchEnd_Training = 11;
   static constexpr int32_t MatchEnd_SingleMode = 13;
+  static constexpr int32_t PlayEvent = 1;
+  static constexpr int32_t ConstructBuilding = 4;
+  static constexpr int32_t DestroyBuilding = 5;
+  static constexpr int32_t UnitBuild = 6;
+  static constexpr int32_t BuildingActivated = 10;
+  static constexpr int32_t UpgradeTownHall = 12;
 
   int32_t type = MatchEnd;
   const MatchLog* match_log = nullptr;
   const TcpMapPacket* first_ack = nullptr;
   const TcpMapPacket* second_ack = nullptr;
+  int32_t value = 0;
+  IntVector2 cell;
+  const BaseActor* actor = nullptr;
 };
 
 class MatchProgression {

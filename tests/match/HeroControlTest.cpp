@@ -1,5 +1,6 @@
 // Hero control: the event of each skill, forged skill events, the focus map
-// marker of the own team, the return cost, and the destinations.
+// marker of the own team, the return and cancel-return costs, and the
+// destinations.
 
 #include "match/SpawnFixture.h"
 
@@ -65,6 +66,46 @@ TEST_F(SpawnTest, AttackMoveDestinationStepsTowardTheEnemyHall) {
   const Vector2 far(IntFloat(0), IntFloat(-200));
   const Vector2 step = brains[0].getAttackMoveDestination(*unit, far);
   EXPECT_EQ(step.y, IntFloat(-200) + unit->sight_range() * g);
+}
+
+// The sample return skill: half a unit's cost per unit, 4 for the hero, at
+// least 3. Cancelling keeps min(total / 2, 3) and gives back the rest.
+TEST_F(SpawnTest, CancelReturnGivesBackAllButTheKeptShare) {
+  struct Case {
+    const char* what;
+    int vikings;
+    bool hero;
+    int return_cost, refund;
+  };
+  const Case cases[] = {
+      {"two vikings, total 10", 2, false, 10, 7},
+      {"the hero alone, total 4", 0, true, 4, 2},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    session->SpawnTownHallsNow();
+    Slot(0, 0, 101);
+    if (c.vikings > 0) {
+      ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1010 + c.vikings, {0, -100})), 0);
+    }
+    if (c.hero) {
+      ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 0);
+    }
+    FrameTime::frame = 100;  // past their deployment
+    brains[0].SetMana(50);
+    int cost = 0, count = 0;
+    brains[0].CalcReturnCost(cost, count);
+    EXPECT_EQ(cost, c.return_cost) << c.what;
+    brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Return));
+    EXPECT_EQ(static_cast<int>(brains[0].mana()), 50 - c.return_cost) << c.what;
+    brains[0].CalcCancelReturnCost(cost, count);
+    EXPECT_EQ(cost, c.refund) << c.what;
+    EXPECT_EQ(count, c.vikings + (c.hero ? 1 : 0)) << c.what;
+    brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_CancelReturn));
+    EXPECT_EQ(static_cast<int>(brains[0].mana()), 50 - c.return_cost + c.refund) << c.what;
+    TearDown();
+  }
+  SetUp();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // Two members on the standard battlefield with the sample data and
 // templates: the session, the territory grid and the fog of map 1, the
-// members' decks from the sample deck, and a barracks template of the
-// test's own. Events are applied straight to the brains; nothing steps
+// members' decks from the sample deck. Events are applied straight to the brains; nothing steps
 // unless the test says so.
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "actors/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Barracks.h"
+#include "actors/units/Blacksmith.h"
 #include "actors/units/Hero.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -94,8 +94,6 @@ class SpawnTest : public ::testing::Test {
       engine::LogCapture quiet;
       ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine.templates());
     }
-    engine.templates().Create("Actor/barracks")->AddComponent<ActorData>()->set_actor_class("Barracks");
-    engine.templates().Create("Actor/hero_dereze")->AddComponent<ActorData>()->set_actor_class("Hero");
     field = engine.CreateGameObject("Field")->AddComponent<Field>();
     FieldData data;
     data.Create(Field::kFieldWidth, Field::kFieldHeight);
@@ -131,7 +129,18 @@ class SpawnTest : public ::testing::Test {
     return c;
   }
   Vector2 CellCentre(int x, int y) const { return session->domination().GetCell(x, y)->field_pos; }
-  // The sample buildings go up at once; this one takes a while.
+  // The builder figures shown now: made under the battlefield's object,
+  // never on its lists.
+  std::vector<Blacksmith*> BuilderViews() const {
+    std::vector<Blacksmith*> out;
+    engine::GameObject& root = *field->gameObject();
+    for (int i = 0; i < root.childCount(); ++i) {
+      auto* b = root.GetChild(i)->GetComponent<Blacksmith>();
+      if (b != nullptr && b->enabled() && root.GetChild(i)->activeSelf()) out.push_back(b);
+    }
+    return out;
+  }
+  // A building with another construction time while it lives.
   struct BuildTime {
     explicit BuildTime(int ref_id, IntFloat t) : row(const_cast<RefActor*>(RefActor::GetActor(ref_id, false))) {
       before = row->training_time;
@@ -153,8 +162,6 @@ class SpawnTest : public ::testing::Test {
   Field* field = nullptr;
   Session* session = nullptr;
   Brain brains[2];
-  ActorClassTable::Override barracks_class{ActorClassEntry::Of<Barracks>("Barracks")};
-  ActorClassTable::Override hero_class{ActorClassEntry::Of<Hero>("Hero")};
 };
 
 }  // namespace spawn_test

@@ -7,7 +7,10 @@
 
 #include <cmath>
 
+#include "actors/buildings/Barracks.h"
 #include "actors/buildings/Building.h"
+#include "actors/units/CarrierShip.h"
+#include "actors/units/Hero.h"
 #include "match/MatchCard_Hero.h"
 
 namespace spawn_test {
@@ -191,6 +194,40 @@ TEST_F(SpawnTest, ADropIsHonouredOnlyForAShipSentThereOnce) {
   for (BaseActor* a : dropped) EXPECT_TRUE(a->no_population());
   brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));  // only once
   EXPECT_EQ(Actors(0, carrier->ref_card()->transport_actor_id).size(), dropped.size());
+}
+
+TEST_F(SpawnTest, CardsBecomeActorsOfTheirClassesAndBuildersStayOffTheField) {
+  session->SpawnTownHallsNow();
+  Slot(0, 0, Const::ActorID_Barracks);
+  Slot(0, 1, Const::ActorID_CarrierShip);
+  Slot(1, 0, Const::ActorID_Barracks);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 12})), 0);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 0);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 3071, {10, -50}, {0, -240})), 0);
+  auto* barracks = dynamic_cast<Barracks*>(Actors(0, Const::ActorID_Barracks).at(0));
+  ASSERT_NE(barracks, nullptr);
+  EXPECT_TRUE(barracks->is_activating());  // the sample barracks takes a while to build
+  EXPECT_NE(dynamic_cast<Hero*>(brains[0].hero_actor()), nullptr);
+  auto* ship = dynamic_cast<CarrierShip*>(Actors(0, Const::ActorID_CarrierShip).at(0));
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->transport_target(), Vector2(IntFloat(10), IntFloat(-50)));
+  EXPECT_EQ(brains[0].carrier_ship_list(), std::vector<BaseActor*>{ship});
+
+  // The local member's construction shows a builder: no id, on no list.
+  std::vector<Blacksmith*> builders = BuilderViews();
+  ASSERT_EQ(builders.size(), 1u);
+  EXPECT_EQ(builders[0]->build_target(), barracks);
+  EXPECT_EQ(builders[0]->id(), 0);
+  for (int team : {0, 1}) {
+    EXPECT_EQ(field->GetActorCountByRefID(team, Const::ActorID_Blacksmith), 0);
+    for (BaseActor* a : field->GetActorList(team)) EXPECT_NE(a, builders[0]);
+  }
+  // The other member's shows none (not a rookie battle).
+  ASSERT_EQ(brains[1].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 32})), 0);
+  EXPECT_EQ(BuilderViews().size(), 1u);
+  // The figure goes when the building stands.
+  barracks->CompleteBuild();
+  EXPECT_TRUE(BuilderViews().empty());
 }
 
 }  // namespace
