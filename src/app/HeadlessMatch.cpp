@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "field/Field.h"
 #include "field/FieldData.h"
+#include "field/SyncDebugger.h"
 #include "foundation/SharedRandom.h"
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain.h"
@@ -87,6 +88,7 @@ void HeadlessMatch::Start(const MatchScript& script) {
   engine::EngineOptions engine_options;
   engine_options.clock = clock_.get();
   engine_ = std::make_unique<engine::Engine>(engine_options);
+  SyncDebugger::cleanUpGarbage();  // start-up: desync dumps left by earlier runs
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
   if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
 
