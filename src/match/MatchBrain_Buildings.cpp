@@ -21,6 +21,7 @@
 #include "match/MatchManager.h"
 #include "match/MatchProgression.h"
 #include "match/MatchQuestEvents.h"
+#include "match/MatchPlayerLog.h"
 #include "refdata/Const.h"
 #include "refdata/RefActor.h"
 
@@ -166,6 +167,9 @@ void MatchBrain::OnCharacterDead(BaseActor* actor, BaseActor* attacker) {
   if (actor == nullptr) return;
   ++_return_cost_revision;
   if (actor == _hero_actor) {
+    const MatchManager* session = MatchManager::instance();  // match log summary, not in a replay
+    if (_player_match_log != nullptr && (session == nullptr || !session->is_replay()))
+      _player_match_log->Record_HeroDeath();
     if (hero() != nullptr) hero()->OnHeroDead();
     _hero_actor = nullptr;
   }

@@ -270,6 +270,7 @@ void MatchBrain::UseHeroSkill_Return(int32_t remain_frame) {
       if (auto* c = dynamic_cast<Character*>(a)) c->StartCommand_Return(remain_frame);
     }
   }
+  if (_player_match_log != nullptr) _player_match_log->Record_ReturnCommand();  // match log summary
   _is_returning_ai_logic = false;
   ++_return_cost_revision;
 }

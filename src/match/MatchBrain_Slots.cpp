@@ -9,6 +9,7 @@
 #include "match/MatchCard_Spell.h"
 #include "match/MatchConfig.h"
 #include "match/MatchManager.h"
+#include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/SyncConst.h"
 #include "refdata/Const.h"
@@ -132,6 +133,8 @@ void MatchBrain::ProcessSync_Event_AddDeckItem(const PlayEvent& e) {
   const BattleCardItem item = _deck_list[static_cast<size_t>(card_index)];
   ConsumeMana(Const::ManaConsumeType_Etc, item.unlock_cost());
   _card_deck->AddDeck(slot, item, false);
+  if (_player_match_log != nullptr)  // match log summary
+    _player_match_log->Record_UnitUnlock(frame(), card_index, slot, 0, &item);
   MatchLog_RecordPlayEvent(e);
   if (!isPlayerBrain()) RevealedTeamDeck(item.ref_id);
 }
@@ -170,6 +173,7 @@ void MatchBrain::ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e) {
   }
   ConsumeMana(Const::ManaConsumeType_Etc, cost);
   _card_deck->AddDeckRandom(slot, item);
+  if (_player_match_log != nullptr) _player_match_log->Record_UnitUnlock(frame(), b, slot, 1, &item);  // match log
   MatchLog_RecordPlayEvent(e);
   if (!isPlayerBrain()) RevealedTeamDeck(item.ref_id);
 }

@@ -21,6 +21,7 @@
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
 #include "match/MatchManager.h"
+#include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchProgression.h"
 #include "match/MatchQuestEvents.h"
@@ -300,6 +301,7 @@ int32_t MatchBrain::ApplySpawnBuilding(MatchCard& card, const PlayEvent& e) {
   ConsumeMana(IsBuiltIn(row.id) ? Const::ManaConsumeType_BuiltInBuilding : Const::ManaConsumeType_DefenseTower,
               row.total_training_cost());
   BaseActor* actor = SpawnCard(card, ToPosition(e.param_v));
+  if (_player_match_log != nullptr) _player_match_log->Record_BuildingConstruct(row.id);  // match log summary
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::ConstructBuilding, row.id,
                              actor != nullptr ? actor->CellPosition() : e.param_v, actor);
   return 0;
@@ -346,6 +348,7 @@ int32_t MatchBrain::ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t 
       if (n > 0) {
         _card_deck->set_population(_card_deck->population() + row.population * IntFloat(n));
         ConsumeMana(Const::ManaConsumeType_Unit, n * cost);
+        if (_player_match_log != nullptr) _player_match_log->Record_UnitBuilds(row.id, n);  // match log summary
         for (int32_t k = 0; k < n; ++k) MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
       }
       taken += n;
@@ -445,6 +448,8 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
   }
   spell->Use();
   SpawnCard(card, ToPosition(e.param_v));
+  if (_player_match_log != nullptr)  // match log summary
+    _player_match_log->Record_SpellCast(card.ref_real_card() != nullptr ? card.ref_real_card()->id : row.id);
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "foundation/FrameTime.h"
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
+#include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchProgression.h"
 #include "match/MatchQuestEvents.h"
@@ -89,6 +90,7 @@ void MatchBrain::OnTownHallUpgraded(BaseActor* town_hall, int32_t target_tier) {
   if (target_tier == _tier) return;
   _tier = target_tier;
   ++_revision;
+  if (_player_match_log != nullptr) _player_match_log->Record_TierReached(target_tier, frame());  // match log summary
   if (target_tier == 2 || target_tier == 3) {
     const bool t2 = target_tier == 2;
     _mana_max = RefMatchConfig::GetValueIntFloat(t2 ? Const::MatchConfig_Upgrade_Tier2_Mana

@@ -10,6 +10,7 @@
 #include "match/BattleCardItem.h"
 #include "match/MatchMessages.h"
 #include "match/PlayEvent.h"
+#include "refdata/ConstCodes.h"
 
 class MatchPlayerLog {
  public:
@@ -50,6 +51,23 @@ class MatchPlayerLog {
   virtual void Record_BuildingConstruct(int32_t ref_id) { (void)ref_id; }
   virtual void Record_ReturnCommand() {}
   virtual void Record_UseSpellSeer() {}
+  // What the rules' call sites record, in the order the summary expects.
+  // A completed town-hall upgrade: the tier, and the frame of reaching 2 or 3.
+  void Record_TierReached(int32_t tier, int32_t frame) {
+    Record_Tier(tier);
+    if (tier == 2) Record_Tier2_UpgradeTime(frame);
+    if (tier == 3) Record_Tier3_UpgradeTime(frame);
+  }
+  // Units trained and paid for: one build each.
+  void Record_UnitBuilds(int32_t ref_id, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) Record_UnitBuild(ref_id);
+  }
+  // A spell cast counts as a build of the card's own row; the seer also
+  // counts its uses.
+  void Record_SpellCast(int32_t real_ref_id) {
+    Record_UnitBuild(real_ref_id);
+    if (real_ref_id == Const::ActorID_Spell_Seer) Record_UseSpellSeer();
+  }
   // ---- end of summary recording ----
   // Adds the changes since the last flush, when there are any, under that
   // member id.
