@@ -5,10 +5,12 @@
 // summaries) read with the log's value-by-value reader and written back,
 // against msgpack-cxx unpacking every top-level value of the same bytes and
 // packing those values again. A SyncAck and a 20-entry map packet parsed by
-// the message factory against msgpack-cxx unpacking the same body.
+// the message factory against msgpack-cxx unpacking every value of the same body.
 //
-// Counter "ratio": our time over the codec's, both timed in alternation
-// within each iteration (target: at most 2).
+// Counter "ratio": our time over the codec's doing the same work, both timed
+// in alternation within each iteration (target: at most 2); for the map
+// packet the codec's work includes indexing the entries by key, and
+// "raw_ratio" is our time over the bare unpack.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <msgpack.hpp>
 
 #include "engine/Log.h"
+#include "foundation/MsgPackTraits.h"
 #include "match/MatchLog.h"
 #include "net/NetUtil.h"
 #include "net/TcpMessageFactory.h"
@@ -88,7 +91,9 @@ void BM_MatchLogReadWrite(benchmark::State& state) {
   MatchLog log;
   MsgPackReader reader;
   msgpack::sbuffer out;
-  std::vector<msgpack::object_handle> values;
+  // The values of one read live in one zone, reused as our reader is.
+  msgpack::zone zone;
+  std::vector<msgpack::object> values;
   int64_t events = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -100,11 +105,14 @@ void BM_MatchLogReadWrite(benchmark::State& state) {
     log.Pack(w);
     auto t2 = Clock::now();
     values.clear();
-    for (size_t offset = 0; offset < bytes.size();) values.push_back(msgpack::unpack(data, bytes.size(), offset));
+    zone.clear();
+    for (size_t offset = 0; offset < bytes.size();) {
+      values.push_back(msgpack::unpack(zone, data, bytes.size(), offset));
+    }
     auto t3 = Clock::now();
     out.clear();
     msgpack::packer<msgpack::sbuffer> packer(out);
-    for (const auto& v : values) packer.pack(v.get());
+    for (const auto& v : values) packer.pack(v);
     auto t4 = Clock::now();
     read += Seconds(t1 - t0);
     write += Seconds(t2 - t1);
@@ -130,7 +138,17 @@ std::vector<uint8_t> Frame(int id, const std::function<void(MsgPackWriter&)>& bo
   return frame;
 }
 
-void ParseAgainstCodec(benchmark::State& state, const std::vector<uint8_t>& frame) {
+// What the codec's baseline does after unpacking, beyond the bare unpack.
+enum class Baseline {
+  // Nothing: the values are read and left.
+  kUnpackOnly,
+  // The map's entries indexed by their int keys in arrival order, with a
+  // repeated key refused, as a map packet must to answer by key (its values
+  // stay in the codec's zone, unconverted).
+  kIndexByKey,
+};
+
+void ParseAgainstCodec(benchmark::State& state, const std::vector<uint8_t>& frame, Baseline baseline) {
   static bool ready = [] {
     MatchRecordTypes::Register();
     TcpMessageFactory::Init();
@@ -139,20 +157,42 @@ void ParseAgainstCodec(benchmark::State& state, const std::vector<uint8_t>& fram
   (void)ready;
   const char* body = reinterpret_cast<const char*>(frame.data()) + 1;
   const size_t body_size = frame.size() - 1;
-  double ours = 0, codec = 0;
+  double ours = 0, codec = 0, raw = 0;
+  msgpack::zone zone;
+  MsgPackDictionary<int32_t, msgpack::object> index;
   for (auto _ : state) {
     auto t0 = Clock::now();
     TcpMessage* m = TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size()));
     benchmark::DoNotOptimize(m);
     TcpMessageFactory::Push(m);
     auto t1 = Clock::now();
-    msgpack::object_handle h = msgpack::unpack(body, body_size);
-    benchmark::DoNotOptimize(h.get().type);
+    // Every top-level value of the body: a positional record is a run of
+    // values, not one tree, and the baseline reads all of its bytes.
+    // One zone for all of them, reused as our reader is.
+    zone.clear();
+    size_t values = 0;
+    msgpack::object first;
+    for (size_t offset = 0; offset < body_size; ++values) {
+      msgpack::object o = msgpack::unpack(zone, body, body_size, offset);
+      if (values == 0) first = o;
+      benchmark::DoNotOptimize(o.type);
+    }
     auto t2 = Clock::now();
+    if (baseline == Baseline::kIndexByKey) {
+      index.clear();
+      for (const msgpack::object_kv& kv : first.via.map) {
+        if (!index.emplace(kv.key.as<int32_t>(), kv.val).second) state.SkipWithError("repeated key");
+      }
+      benchmark::DoNotOptimize(index.size());
+    }
+    auto t3 = Clock::now();
+    benchmark::DoNotOptimize(values);
     ours += Seconds(t1 - t0);
-    codec += Seconds(t2 - t1);
+    codec += Seconds(t3 - t1);
+    raw += Seconds(t2 - t1);
   }
   state.counters["ratio"] = ours / codec;
+  state.counters["raw_ratio"] = ours / raw;
 }
 
 void BM_ParseSyncAck(benchmark::State& state) {
@@ -170,7 +210,7 @@ void BM_ParseSyncAck(benchmark::State& state) {
       }
     }
   });
-  ParseAgainstCodec(state, frame);
+  ParseAgainstCodec(state, frame, Baseline::kUnpackOnly);
 }
 BENCHMARK(BM_ParseSyncAck);
 
@@ -186,7 +226,7 @@ void BM_ParseMapPacket20(benchmark::State& state) {
       }
     }
   });
-  ParseAgainstCodec(state, frame);
+  ParseAgainstCodec(state, frame, Baseline::kIndexByKey);
 }
 BENCHMARK(BM_ParseMapPacket20);
 

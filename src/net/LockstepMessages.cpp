@@ -22,8 +22,7 @@ void SyncReq::Pack(MsgPackWriter& w) const {
 void SyncAck::Unpack(MsgPackReader& r) {
   frame = wire::ReadInt(r);
   uint32_t n = wire::ReadArrayHeader(r);
-  members.clear();
-  for (uint32_t i = 0; i < n; ++i) members.emplace_back().Unpack(r);
+  wire::ReadReusing(members, spare_members_.items, n, [&r](SyncFrameMember& m) { m.Unpack(r); });
 }
 
 void SyncReq_SinglePlay::Pack(MsgPackWriter& w) const { PackMembers(w, frame, members); }

@@ -12,6 +12,7 @@
 #include "net/SyncFrame.h"
 #include "net/TcpMessage.h"
 #include "net/TcpMessageID.h"
+#include "net/WireRead.h"
 
 // 9: the local member's queued events, online. Write-only.
 class SyncReq : public TcpMessage {
@@ -31,7 +32,8 @@ class SyncReq : public TcpMessage {
 };
 
 // 10: the frame up to which the server grants simulation, with every
-// member's events filed by frame. Read-only; the lists are new on every read.
+// member's events filed by frame. Read-only; each read reuses the records
+// (and their storage) of the earlier ones.
 class SyncAck : public TcpMessage {
  public:
   static constexpr int32_t id = TcpMessageID::SyncAck;
@@ -47,8 +49,11 @@ class SyncAck : public TcpMessage {
   void Unpack(MsgPackReader& r) override;
   void Reset() override {
     frame = 0;
-    members.clear();
+    wire::KeepAsSpare(members, spare_members_.items);
   }
+
+ private:
+  wire::SpareRecords<SyncFrameMember> spare_members_;
 };
 
 // 11: offline (and after a reconnect), the members' frames since their last

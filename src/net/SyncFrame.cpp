@@ -26,6 +26,5 @@ void SyncFrameMember::Pack(MsgPackWriter& w) const {
 void SyncFrameMember::Unpack(MsgPackReader& r) {
   member_id = wire::ReadInt(r);
   uint32_t n = wire::ReadArrayHeader(r);
-  frame_list.clear();
-  for (uint32_t i = 0; i < n; ++i) frame_list.emplace_back().Unpack(r);
+  wire::ReadReusing(frame_list, spare_frames_.items, n, [&r](SyncFrame& f) { f.Unpack(r); });
 }

@@ -12,6 +12,7 @@
 #include "foundation/CustomSerializer.h"
 #include "foundation/MsgPackTraits.h"
 #include "net/PlayEvent.h"
+#include "net/WireRead.h"
 
 struct SyncFrame {
   int32_t frame = 0;
@@ -40,6 +41,11 @@ class SyncFrameMember : public CustomSerializer {
   int32_t member_id = 0;
   std::vector<SyncFrame> frame_list;
 
+ private:
+  // Frames of earlier reads, kept with their storage for the next one.
+  wire::SpareRecords<SyncFrame> spare_frames_;
+
+ public:
   // member_id, array header n, n frames.
   void Pack(MsgPackWriter& w) const override;
   void Unpack(MsgPackReader& r) override;

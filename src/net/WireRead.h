@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/MsgPackErrors.h"
 #include "foundation/MsgPackReader.h"
@@ -50,6 +52,52 @@ inline uint32_t ReadCount(MsgPackReader& r) {
   int32_t n = ReadInt(r);
   if (n < 0) throw MsgPackFormatError("negative count : " + std::to_string(n));
   return static_cast<uint32_t>(n);
+}
+
+// Records kept for the next read of a message. A copy of the message takes
+// none along; a move takes them.
+template <class T>
+struct SpareRecords {
+  std::vector<T> items;
+  SpareRecords() = default;
+  SpareRecords(const SpareRecords&) {}
+  SpareRecords& operator=(const SpareRecords&) { return *this; }
+  SpareRecords(SpareRecords&&) noexcept = default;
+  SpareRecords& operator=(SpareRecords&&) noexcept = default;
+};
+
+// Spare records kept at most: one odd large message holds no memory for good.
+inline constexpr size_t kMaxSpareRecords = 64;
+
+// Moves the records of `list` from `keep` on to `spare`.
+template <class T>
+void KeepAsSpare(std::vector<T>& list, std::vector<T>& spare, size_t keep = 0) {
+  while (list.size() > keep) {
+    if (spare.size() < kMaxSpareRecords) spare.push_back(std::move(list.back()));
+    list.pop_back();
+  }
+}
+
+// Reads `n` records into `list` with `read_one`, reusing the records already
+// there and those kept in `spare`, with the storage they hold: a message read
+// again and again allocates nothing once warm. The list grows only as its
+// records are read, never by the count ahead of them; records it no longer
+// needs go to `spare`.
+template <class T, class ReadOne>
+void ReadReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOne&& read_one) {
+  size_t used = 0;
+  for (; used < n; ++used) {
+    if (used == list.size()) {
+      if (spare.empty()) {
+        list.emplace_back();
+      } else {
+        list.push_back(std::move(spare.back()));
+        spare.pop_back();
+      }
+    }
+    read_one(list[used]);
+  }
+  KeepAsSpare(list, spare, used);
 }
 
 }  // namespace wire
