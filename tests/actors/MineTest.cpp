@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/BuildingFixture.h"
+#include "actors/buildings/BuildingPresentation.h"
 #include "match/DominationCell.h"
 #include "match/DominationData.h"
 
@@ -74,6 +75,24 @@ TEST_F(MineTest, DestroyedMineWaitsWithoutTerritoryThenIsReportedAsItsOwnAttacke
   EXPECT_EQ(match->destroyed[0].second, mine);
   EXPECT_EQ(brains[0].gains, gains);
   EXPECT_EQ(std::find(field->actors().begin(), field->actors().end(), mine), field->actors().end());
+}
+
+TEST_F(MineTest, TheLocalPlayersMineShowsEachGain) {
+  struct Gains : BuildingPresentation {
+    void OnMineRefill(const Mine& mine, IntFloat amount, bool own) override {
+      (void)mine;
+      shown.emplace_back(amount, own);
+    }
+    std::vector<std::pair<IntFloat, bool>> shown;
+  } screen;
+  BuildingPresentation::Install(&screen);
+  ConfigValue refill("mana.refill.time", 1.0f);
+  PlaceMine();
+  Step(20);
+  BuildingPresentation::Install(nullptr);
+  ASSERT_EQ(screen.shown.size(), static_cast<size_t>(brains[0].gains));
+  ASSERT_FALSE(screen.shown.empty());
+  EXPECT_EQ(screen.shown[0], std::make_pair(IntFloat(5), true));
 }
 
 }  // namespace

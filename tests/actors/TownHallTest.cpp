@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/BuildingFixture.h"
+#include "actors/buildings/BuildingPresentation.h"
 #include "refdata/RefActorBasePower.h"
 
 namespace buildings_test {
@@ -110,6 +111,40 @@ TEST_F(TownHallTest, ModeCastleSightRangeLivesOnTheHallNotTheRow) {
   EXPECT_EQ(row->sight_range, IntFloat(8));
   TestHall* next = SpawnHall(row, P(100, 0), 0, 2);
   EXPECT_EQ(next->guard_sight_range(), IntFloat(8));
+}
+
+// What the battle screen is told, and when.
+class WatchedBuildings : public BuildingPresentation {
+ public:
+  void OnTownHallHit(const TownHall& hall) override { hits.push_back(hall.id()); }
+  void OnTownHallUpgradeStart(TownHall& hall, int tier) override { starts.emplace_back(hall.id(), tier); }
+  void OnMatchStatusAnimation(int index) override { status.push_back(index); }
+  std::vector<int> hits, status;
+  std::vector<std::pair<int, int>> starts;
+};
+
+TEST_F(TownHallTest, TheScreenHearsOfTheLocalHallsHitsAndUpgradeStartsOnly) {
+  WatchedBuildings screen;
+  BuildingPresentation::Install(&screen);
+  TestHall* own = SpawnHall(HallRow(), P(0, -200), 0, 1);
+  TestHall* theirs = SpawnHall(HallRow(), P(0, 200), 1, 2);
+  own->AddDamage(theirs, IntFloat(1), 0, false);
+  theirs->AddDamage(own, IntFloat(1), 0, false);
+  EXPECT_EQ(screen.hits, std::vector<int>{1});
+  // The local player's upgrade waits for the deck's animation; the
+  // opponent's shows its start at once.
+  ASSERT_TRUE(own->StartCommand_Upgrade(50, 2));
+  ASSERT_TRUE(theirs->StartCommand_Upgrade(50, 2));
+  EXPECT_EQ(screen.starts, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_FALSE(own->upgrade_effect_shown());
+  EXPECT_TRUE(theirs->upgrade_effect_shown());
+  own->SpawnUpgradeEffect();
+  EXPECT_TRUE(own->upgrade_effect_shown());
+  // A killing blow flashes nothing; no status animation outside sudden death.
+  own->AddDamage(theirs, own->hp() + IntFloat(1), 0, false);
+  EXPECT_EQ(screen.hits, std::vector<int>{1});
+  EXPECT_TRUE(screen.status.empty());
+  BuildingPresentation::Install(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/buildings/BuildingPresentation.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
@@ -79,7 +80,14 @@ void Mine::doStep() {
   _remain_refill_mana -= 1;
   if (_remain_refill_mana > 0) return;
   _remain_refill_mana = _refill_interval;
-  if (_owner_brain != nullptr) _owner_brain->AddMana(current_refill_amount(), kGainNormal);
+  const IntFloat amount = current_refill_amount();
+  if (_owner_brain != nullptr) _owner_brain->AddMana(amount, kGainNormal);
+  // The gain shows over the local player's own mine, and over another
+  // member's mine while it is seen.
+  if (amount > IntFloat::zero) {
+    const bool own = isPlayerBrain();
+    if (own || IsFogRevealed()) BuildingPresentation::current().OnMineRefill(*this, amount, own);
+  }
 }
 
 void Mine::ProcessEtc() {

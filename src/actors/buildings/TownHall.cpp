@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/ActorData.h"
+#include "actors/buildings/BuildingPresentation.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "field/SyncDebugger.h"
@@ -21,6 +22,9 @@ constexpr int kMatchSingle = 9;
 constexpr int kMatchTeam3v3 = 12;
 // The enemy castle of the challenge and single modes at its last tier.
 constexpr int kModeCastleHp = 1000000000;
+// The team match's sub hall and ownerless hall.
+constexpr int kTeamSubHall = 702;
+constexpr int kTeamNeutralHall = 703;
 
 int MatchType() { return MatchManager::instance() != nullptr ? MatchManager::instance()->match_type() : 0; }
 
@@ -88,6 +92,8 @@ bool TownHall::StartCommand_Upgrade(int upgrade_time_frame, int upgrade_tier) {
   _upgrade_remain_frame = _upgrade_time_frame = upgrade_time_frame;
   _upgrade_tier = upgrade_tier;
   _attack_target = nullptr;
+  _upgrade_effect_shown = false;
+  ShowUpgradeStart(upgrade_tier);
   ++_revision;
   return true;
 }
@@ -99,6 +105,7 @@ void TownHall::UpdateCommand_Upgrade() {
   _target_image_tier = _upgrade_tier;
   if (MatchManager* match = MatchManager::instance()) match->OnTownHallUpgraded(this, _upgrade_tier);
   StartCommand_Guard();
+  if (IsFogRevealed()) ShowUpgraeEffect(_upgrade_tier);
 }
 
 void TownHall::SetTierForce(int tier) {
@@ -157,8 +164,13 @@ void TownHall::ApplySuddenDeathModeDamage() {
 // --- Damage and death ---
 
 bool TownHall::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) {
-  // The hit screen's flash for the local hall is the battle screen's.
-  return DefenseTower::AddDamage(attacker, damage, damage_type, is_dispersion);
+  if (DefenseTower::AddDamage(attacker, damage, damage_type, is_dispersion)) return true;
+  // The screen flashes for the local side's hall; the team match's sub
+  // halls change hands and flash nothing.
+  if (isMyTeam() && !is_dead() && ref_id() != kTeamSubHall && ref_id() != kTeamNeutralHall) {
+    BuildingPresentation::current().OnTownHallHit(*this);
+  }
+  return false;
 }
 
 void TownHall::Heal(IntFloat amount) { DefenseTower::Heal(amount); }
@@ -180,7 +192,9 @@ void TownHall::Start_Dead(BaseActor* attacker) {
     writer.write(frame, member, "dead", _id, Position());
     writer.writeLine();
   }
-  if (MatchManager* match = MatchManager::instance()) match->OnBuildingDestroyed(this, attacker);
+  MatchManager* match = MatchManager::instance();
+  if (match != nullptr) match->OnBuildingDestroyed(this, attacker);
+  if (match != nullptr && match->sudden_death_mode()) BuildingPresentation::current().OnMatchStatusAnimation(3);
 }
 
 void TownHall::Start_Disappear() {

@@ -44,6 +44,17 @@ class TownHall : public DefenseTower {
   void SetCastleSightRange(IntFloat range) { _castle_sight_range = range; }
   IntFloat guard_sight_range() const override;
 
+  // --- Presentation of upgrades (never read by the simulation) ---
+  // Who shows an upgrade's start, and when: another member's hall (or any
+  // on a team-style map) at once, the local player's after the card deck's
+  // animation.
+  void ShowUpgradeStart(int tier);
+  // The upgrade's start effect and sound, once per upgrade.
+  void SpawnUpgradeEffect();
+  // The tier's completion effect at the hall (visible halls only).
+  void ShowUpgraeEffect(int tier);
+  bool upgrade_effect_shown() const { return _upgrade_effect_shown; }
+
   // --- Destruction sequence (after the match has ended) ---
   // Presentation first; then the hall leaves the field, its removal taking
   // effect at once.
@@ -85,4 +96,5 @@ class TownHall : public DefenseTower {
   IntFloat _sudden_death_mode_damage;
   std::optional<IntFloat> _castle_sight_range;
   float _check_burning_value[3] = {0.3f, 0.6f, 0.8f};
+  bool _upgrade_effect_shown = false;
 };
