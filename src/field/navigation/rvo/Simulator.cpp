@@ -130,14 +130,9 @@ IntFloat Simulator::doStep() {
   del_agents_.clear();
 
   kdTree_->buildAgentTree();
-  // Each agent chooses from the old positions and velocities alone, so the
-  // order of the agents here changes no result. The tree's order keeps
-  // agents that are near each other (and share tree nodes and neighbours)
-  // next to each other, which the caches like better than the list order.
-  const std::vector<Agent*>& byPlace = kdTree_->agents_;
-  for (int i = 0; i < kdTree_->agent_count; ++i) {
-    byPlace[static_cast<size_t>(i)]->computeNeighbors();
-    byPlace[static_cast<size_t>(i)]->computeNewVelocity();
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    agents_[i]->computeNeighbors();
+    agents_[i]->computeNewVelocity();
   }
   // Every agent has chosen from the same old positions before any moves.
   for (Agent* agent : agents_) agent->update();
