@@ -439,7 +439,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // What the actor reveals for its team, brought up to date on each read:
   // the sight box around its cell (line of sight tested except for air
   // units). Buildings add their building box.
-  const MatchFog_Reveal& fog_reveal_data();
+  // fog reveal: virtual so the fog sees buildings' boxes.
+  virtual const MatchFog_Reveal& fog_reveal_data();
   virtual void UpdateFogRevealData(MatchFog_Reveal& data) const;
 
  protected:

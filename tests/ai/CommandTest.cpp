@@ -108,6 +108,11 @@ TEST_F(CommandTest, CommandsThatCannotActFinishWithoutAsking) {
            {"tower", AIConst::CommandType_Build_Tower, [] {}},
            {"active skill with the hero on the deck", AIConst::CommandType_Hero_ActiveSkill, [] {}},
            {"upgrade locked", AIConst::CommandType_Upgrade_TownHall, [this] { input_->upgrade_unlocked = false; }},
+           {"upgrade at tier 3", AIConst::CommandType_Upgrade_TownHall,
+            [this] {
+              SetMana(1000);
+              ai_->SetCurrentTier(3);
+            }},
            {"mine cell refused", AIConst::CommandType_Build_Mine,
             [this] {
               input_->is_free = [](int32_t, int32_t) { return false; };
@@ -128,7 +133,14 @@ TEST_F(CommandTest, CommandsThatCannotActFinishWithoutAsking) {
     EXPECT_TRUE(input_->requests.empty()) << c.name;
     input_->is_free = nullptr;
     input_->upgrade_unlocked = true;
+    ai_->SetCurrentTier(1);
+    SetMana(50);
   }
+  // The same upgrade with its tier's mana asks once and is done.
+  SetMana(1000);
+  EXPECT_TRUE(ai_->command(AIConst::CommandType_Upgrade_TownHall)->doStep());
+  ASSERT_EQ(input_->requests.size(), 1u);
+  EXPECT_EQ(input_->requests[0].what, "upgrade");
 }
 
 TEST_F(CommandTest, BuildMineWaitsForManaThenBuildsAtTheCellCorner) {

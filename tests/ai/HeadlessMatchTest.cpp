@@ -5,15 +5,20 @@
 // inputs with its thinking off ends in the same state.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "actors/ActorTemplateLoader.h"
+#include "actors/BaseActor.h"
 #include "ai/commands/AICommand_Param.h"
 #include "ai/commands/AICommand_Spawn_Unit_Multi.h"
+#include "ai/tactics/AITactic_BuildCamp.h"
 #include "ai/tactics/AITactic_BuildMine.h"
 #include "ai/tactics/AITactic_Offense.h"
 #include "ai/tactics/AITactic_UnlockUnit.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "field/FieldData.h"
+#include "foundation/FrameTime.h"
 #include "foundation/ListCache.h"
 #include "foundation/SharedRandom.h"
 #include "foundation/Util.h"
@@ -21,7 +26,9 @@
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchFixture.h"
+#include "match/MatchFog.h"
 #include "match/MatchStateDigest.h"
+#include "refdata/Const.h"
 
 namespace ai_test {
 namespace {
@@ -45,12 +52,17 @@ class UnlockInOrder : public AITactic_UnlockUnit {
   size_t next_ = 1;  // the first item is the hero
 };
 
-// Builds a mine on the first free map position it may stand on.
+// Builds a mine on the first free map position it may stand on; with none,
+// asks for one camp towards the free position nearest its town hall, whose
+// territory the mine then stands in.
 class FirstFreeMine : public AITactic_BuildMine {
  public:
   void Analyze() override {
     Reset();
-    _has_valid_mine_position = false;
+    _has_valid_mine_position = _need_camp = false;
+    if (FrameTime::frame < _cool_down_frame) return;
+    const BaseActor* hall = _owner->town_hall_actor();
+    int64_t nearest = std::numeric_limits<int64_t>::max();
     for (IntVector2 p : _ai_field_status->empty_mine_position_list()) {
       if (_owner->CanSpawn(3, p.x, p.y, false)) {
         _target_mine_position = p;
@@ -58,11 +70,30 @@ class FirstFreeMine : public AITactic_BuildMine {
         _desirity = 2;
         return;
       }
+      if (hall == nullptr || _ai_field_status->ally_camp_count() > 0) continue;
+      IntVector2 h = hall->CellPosition();
+      int64_t d = int64_t(p.x - h.x) * (p.x - h.x) + int64_t(p.y - h.y) * (p.y - h.y);
+      if (d < nearest) {
+        nearest = d;
+        _target_mine_position = p;
+        _need_camp = true;
+        _desirity = 2;
+      }
     }
   }
   AICommand* MakeCommand() override {
     AICommand* c = _owner->command(AIConst::CommandType_Build_Mine);
     c->SetParam(AICommand_Param::Create(_target_mine_position));
+    return c;
+  }
+};
+
+// Builds a camp where the mine tactic asks for it.
+class CampWhereAsked : public AITactic_BuildCamp {
+ public:
+  AICommand* MakeCommand() override {
+    AICommand* c = _owner->command(AIConst::CommandType_Build_Camp);
+    c->SetParam(AICommand_Param::Create(_target_position));
     return c;
   }
 };
@@ -91,8 +122,7 @@ struct MatchRun {
   std::vector<PlayEvent> events;
   std::optional<SyncFrameMember> inputs;
   uint64_t digest = 0;
-  int32_t unlocks = 0, mines = 0, units = 0;
-  bool side_revealed = false;
+  int32_t unlocks = 0, camps = 0, mines = 0, units = 0;
 };
 
 class HeadlessMatchTest : public match_test::MatchFixture {
@@ -122,9 +152,10 @@ class HeadlessMatchTest : public match_test::MatchFixture {
     } else {
       ai->ReplaceTactic(MatchBrain_AI::AITacticUnlockUnit, std::make_unique<UnlockInOrder>());
       ai->ReplaceTactic(MatchBrain_AI::AITacticBuildMine, std::make_unique<FirstFreeMine>());
+      ai->ReplaceTactic(MatchBrain_AI::AITacticBuildCamp, std::make_unique<CampWhereAsked>());
       ai->ReplaceTactic(MatchBrain_AI::AITacticOffense, std::make_unique<RandomAttack>());
-      for (auto t :
-           {MatchBrain_AI::AITacticUnlockUnit, MatchBrain_AI::AITacticBuildMine, MatchBrain_AI::AITacticOffense}) {
+      for (auto t : {MatchBrain_AI::AITacticUnlockUnit, MatchBrain_AI::AITacticBuildMine,
+                     MatchBrain_AI::AITacticBuildCamp, MatchBrain_AI::AITacticOffense}) {
         ai->tactic(t)->Init(ai);
       }
     }
@@ -134,13 +165,12 @@ class HeadlessMatchTest : public match_test::MatchFixture {
     for (const auto& r : logs_.by_member[1]->events) {
       run.events.push_back(r.event);
       if (r.event.type == SyncConst::Event_AddDeckItem) ++run.unlocks;
-      if (r.event.type == SyncConst::Event_SpawnActor) ++(r.event.param_i / 10 == 3 ? run.mines : run.units);
+      if (r.event.type != SyncConst::Event_SpawnActor) continue;
+      int32_t ref_id = r.event.param_i / 10;
+      ++(ref_id == 3 ? run.mines : ref_id == 5 ? run.camps : run.units);
     }
     run.inputs = ai->grabSyncFrameMember(0, match.frame());
     run.digest = MatchStateDigest(match, false);
-    // The computer may place only where its buildings see: mines and
-    // units need its side revealed for building.
-    run.side_revealed = match.match_fog().IsRevealedForBuilding(1, 3, 35);
     match.DestroySingleton();
     logs_.logs.clear();
     logs_.by_member.clear();
@@ -152,11 +182,10 @@ class HeadlessMatchTest : public match_test::MatchFixture {
 
 TEST_F(HeadlessMatchTest, EqualSeedsGiveEqualInputsAndReplayingThemGivesTheSameState) {
   MatchRun first = Play(5, std::nullopt);
+  // The mine positions lie outside the hall's territory: a camp first.
   EXPECT_GE(first.unlocks, 2);
-  if (first.side_revealed) {
-    EXPECT_GE(first.mines, 1);
-    EXPECT_GE(first.units, 1);
-  }
+  EXPECT_EQ(first.camps, 1);
+  EXPECT_GE(first.units, 1);
   MatchRun second = Play(5, std::nullopt);
   ASSERT_EQ(second.events.size(), first.events.size());
   for (size_t i = 0; i < first.events.size(); ++i) EXPECT_EQ(second.events[i], first.events[i]) << i;
@@ -165,6 +194,36 @@ TEST_F(HeadlessMatchTest, EqualSeedsGiveEqualInputsAndReplayingThemGivesTheSameS
   MatchRun replay = Play(99, first.inputs);
   EXPECT_EQ(replay.events.size(), first.events.size());
   EXPECT_EQ(replay.digest, first.digest);
+}
+
+TEST_F(HeadlessMatchTest, TheComputerPlacesOnlyWhereItsOwnBuildingsRule) {
+  // The fog reads every actor through its base: the town hall must still
+  // give its building and unit boxes, not only its sight.
+  engine::LogCapture quiet;
+  engine::GameObject* field_object = engine_->CreateGameObject("Field");
+  Field* field = field_object->AddComponent<Field>();
+  FieldData data;
+  data.Create(Field::kFieldWidth, Field::kFieldHeight);
+  field->Setup(data);
+  MatchManager& match = Start(true);
+  auto* ai = static_cast<MatchBrain_AI*>(match.opponent());
+  const MatchFog& fog = match.match_fog();
+  IntVector2 hall = Const::Townhall_Position[1];
+  struct Case {
+    IntVector2 cell;
+    bool own, other;
+  };
+  for (Case c : {Case{{hall.x, hall.y - 3}, true, false}, Case{{hall.x - 5, hall.y}, true, false},
+                 Case{{hall.x, hall.y - 12}, false, false}, Case{Const::Townhall_Position[0], false, true}}) {
+    EXPECT_EQ(fog.IsRevealedForBuilding(1, c.cell.x, c.cell.y), c.own) << c.cell.x << "," << c.cell.y;
+    EXPECT_EQ(fog.IsRevealedForBuilding(0, c.cell.x, c.cell.y), c.other) << c.cell.x << "," << c.cell.y;
+  }
+  EXPECT_TRUE(fog.IsRevealedForUnit(1, hall.x, hall.y - 3));
+  EXPECT_TRUE(ai->CanSpawn(0, hall.x, hall.y - 4, false));
+  EXPECT_FALSE(ai->CanSpawn(0, hall.x, hall.y - 12, false));
+  match.DestroySingleton();
+  engine::GameObject::Destroy(field_object);
+  engine_->Tick(0.0);
 }
 
 }  // namespace

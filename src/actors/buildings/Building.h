@@ -40,8 +40,9 @@ class Building : public BaseActor {
   IntFloat col_size_x() const { return _col_size_x; }
   IntFloat col_size_y() const { return _col_size_y; }
   const std::vector<DominationCell*>& stepable_cell_list() const { return _stepable_cell_list; }
-  // The reveal record, rebuilt first when it is marked.
-  const MatchFog_Reveal& fog_reveal_data();
+  // The reveal record, rebuilt first when it is marked (fog reveal: the
+  // fog reads it through the actor base, into the base's record).
+  const MatchFog_Reveal& fog_reveal_data() override;
   bool need_update_fog_reveal_data() const { return _need_update_fog_reveal_data; }
   void MarkFogRevealDataChanged() { _need_update_fog_reveal_data = true; }
 
@@ -111,5 +112,4 @@ class Building : public BaseActor {
   bool _sprite_renderers_sorted = false;
   IntFloat _challenge_domination_range;
   IntFloat _challenge_unit_spawn_range;
-  MatchFog_Reveal _fog_reveal_data;
 };
