@@ -9,6 +9,8 @@
 #include "match/MatchMessages.h"
 #include "match/MatchPlayerData.h"
 #include "match/MatchPlayerLog.h"
+#include "match/MatchProgression.h"
+#include "match/MatchQuestEvents.h"
 #include "match/MatchPresentation.h"
 #include "match/SyncConst.h"
 #include "match/SyncDumpLines.h"
@@ -400,6 +402,8 @@ void MatchBrain::MatchLog_RecordPlayEvent(const PlayEvent& e) {
   if (_player_match_log != nullptr && _player_match_log->has_event_list()) {
     _player_match_log->RecordPlayEvent(e, frame());
   }
+  // Quest progress: the local player's applied event, by its type.
+  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::PlayEvent, e.type, e.param_v);
 }
 
 nlohmann::ordered_json MatchBrain::makeMatchLogTemp() const {

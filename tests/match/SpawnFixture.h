@@ -26,6 +26,7 @@
 #include "match/MatchCard.h"
 #include "match/MatchFixture.h"
 #include "match/MatchManager.h"
+#include "match/MatchProgression.h"
 #include "match/PlayEvent.h"
 #include "match/SyncConst.h"
 #include "refdata/Const.h"
@@ -53,6 +54,10 @@ class Session : public MatchManager {
   void DeleteBrains() override { _brains.clear(); }
   void SpawnTownHallsNow() { SpawnTownHalls(); }
   void SetWaitSync(int32_t frames) { _wait_sync_remain_frame = frames; }
+  void SetType(int32_t match_type) { _match_type = match_type; }
+  // Quest events the rules report.
+  std::vector<PerformQuestEvent> quests;
+  void PerformQuest_AddEvent(const PerformQuestEvent& e) override { quests.push_back(e); }
   void SetReturnToMana(bool on, float ratio) {
     _config_return_unit_to_mana = on;
     _config_return_unit_to_mana_cost_ratio = ratio;
