@@ -266,6 +266,8 @@ void BaseActor::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
   cur_state_handle = {};
   next_attackable_frame = 0;
   ClearReservedDamage();
+  UpdateSortOrder();
+  UpdateAudioState();
 
   // Presentation: the deploy sound (heroes only for the local side).
   if (!is_in_castle() && _audio_source != nullptr && _actor_data != nullptr) {
@@ -278,6 +280,7 @@ void BaseActor::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
     }
   }
   if (_shadow != nullptr) _shadow->SetActive(IsFogRevealed());
+  if (_owner_brain != nullptr) _owner_brain->OnCompleteSpawnActor(this);
 }
 
 void BaseActor::Despawn() {
@@ -290,6 +293,17 @@ void BaseActor::Despawn() {
   _hp = IntFloat::zero;
   ++_revision;
   Reveal_at_Despawn();
+}
+
+// The removed actor's side keeps sight of the spot for two seconds.
+void BaseActor::Reveal_at_Despawn() {
+  // A preview (id 0) exists on the local client alone: it must never change
+  // what a side sees.
+  if (is_in_castle() || _id == 0) return;
+  MatchManager* match = MatchManager::instance();
+  if (match == nullptr) return;
+  const IntFloat sight = _ref_data != nullptr ? _ref_data->sight_range : IntFloat::zero;
+  match->match_fog().createInstanceReveal(_team_type, _id, 0, target_pos, sight, 2.0f, true, _team_type);
 }
 
 void BaseActor::prepareDestroy() {
@@ -460,7 +474,10 @@ void BaseActor::ProcessState() {
 }
 
 void BaseActor::ProcessEtc() {
-  if (_inform_when_revealed && IsFogRevealed()) _inform_when_revealed = false;
+  // Presentation: the opponent's deck display learns of the card once.
+  if (!_inform_when_revealed || !IsFogRevealed()) return;
+  _inform_when_revealed = false;
+  if (MatchManager* match = MatchManager::instance()) match->OnActorRevealed(this);
 }
 
 // --- Commands and states ---
