@@ -29,7 +29,7 @@ bool BuffEffect::doStep() {
   for (size_t i = 0; i < _list_buff_info.size(); ++i) {
     if (!_list_buff_info[i].doStep()) _list_buff_info[kept++] = _list_buff_info[i];
   }
-  _list_buff_info.resize(kept);
+  _list_buff_info.truncate(kept);
   if (!_list_buff_info.empty()) return false;
   EndBuffEffect();
   return true;

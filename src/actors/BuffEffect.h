@@ -36,7 +36,57 @@ class BuffeffectInfo {
   int remain_frame_ = 0;
 };
 
-class BuffEffect {
+// The timers of one effect. Most effects carry one to a few, so they live
+// inside the effect (no separate block to fetch on every step); more spill
+// into a vector that the pooled effect keeps for its next lives.
+class BuffInfoList {
+ public:
+  size_t size() const { return _spilled ? _more.size() : _count; }
+  bool empty() const { return size() == 0; }
+  BuffeffectInfo* begin() { return _spilled ? _more.data() : _inline; }
+  BuffeffectInfo* end() { return begin() + size(); }
+  const BuffeffectInfo* begin() const { return _spilled ? _more.data() : _inline; }
+  const BuffeffectInfo* end() const { return begin() + size(); }
+  BuffeffectInfo& operator[](size_t i) { return begin()[i]; }
+  const BuffeffectInfo& operator[](size_t i) const { return begin()[i]; }
+  const BuffeffectInfo& front() const { return begin()[0]; }
+  void clear() {
+    _count = 0;
+    _more.clear();
+    _spilled = false;
+  }
+  void emplace_back(int attacker_id, int remain_frame) {
+    if (!_spilled && _count == kInline) {
+      _more.assign(_inline, _inline + kInline);
+      _spilled = true;
+    }
+    if (_spilled) {
+      _more.emplace_back(attacker_id, remain_frame);
+    } else {
+      _inline[_count++] = BuffeffectInfo(attacker_id, remain_frame);
+    }
+  }
+  // Keeps the first n timers.
+  void truncate(size_t n) {
+    if (_spilled) {
+      _more.resize(n);
+    } else {
+      _count = static_cast<uint32_t>(n);
+    }
+  }
+
+ private:
+  static constexpr uint32_t kInline = 3;
+  uint32_t _count = 0;
+  bool _spilled = false;
+  BuffeffectInfo _inline[kInline];
+  std::vector<BuffeffectInfo> _more;
+};
+
+// Aligned to a cache line, with what every step reads (the class, type,
+// first parameter and timers) at its start: an actor's step then touches
+// one line per effect.
+class alignas(64) BuffEffect {
  public:
   BuffEffect() = default;
   virtual ~BuffEffect() = default;
@@ -76,7 +126,7 @@ class BuffEffect {
   IntFloat param2() const { return _param2; }
   int attacker_team_type() const { return _attacker_team_type; }
   BaseActor* owner_actor() const { return _owner_actor; }
-  const std::vector<BuffeffectInfo>& list_buff_info() const { return _list_buff_info; }
+  const BuffInfoList& list_buff_info() const { return _list_buff_info; }
   RVO::Vector2 look_dir() const { return _look_dir; }
   // The first attacker still on the field, or none.
   BaseActor* attacker() const;
@@ -86,16 +136,16 @@ class BuffEffect {
  protected:
   friend class BuffManager;
 
-  int _attacker_team_type = 0;
-  int _id = 0;
   int _type = 0;
+  int _id = 0;
   IntFloat _param1;
+  BuffInfoList _list_buff_info;
+  int _attacker_team_type = 0;
   IntFloat _param2;
   int64_t _key = 0;
   BaseActor* _owner_actor = nullptr;
   BuffManager* _owner = nullptr;
   RVO::Vector2 _look_dir;
-  std::vector<BuffeffectInfo> _list_buff_info;
 
  private:
   // Gives the effect back to the pool of its own class.

@@ -46,15 +46,13 @@ void BuffManager::Reset(BaseActor* owner) {
 bool BuffManager::doStep() {
   ReleaseRetired();
   if (!_effect_map.empty()) {
+    // The retired list was just emptied: what ends now is retired straight
+    // away (one list fewer to touch per step), then leaves the map.
     _effect_map.ForEach([this](int64_t, BuffEffect* e) {
-      if (e->doStep()) _ended.push_back(e);
+      if (e->doStep()) Retire(e);
     });
-    for (BuffEffect* e : _ended) {
-      _effect_map.Remove(e->key());
-      Retire(e);
-    }
-    if (!_ended.empty()) _dirty_params = true;
-    _ended.clear();
+    for (BuffEffect* e : _retired) _effect_map.Remove(e->key());
+    if (!_retired.empty()) _dirty_params = true;
   }
   if (!_dirty_params) return false;
   _dirty_params = false;

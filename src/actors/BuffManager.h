@@ -26,10 +26,7 @@ class BuffManager {
 
   // Room for the few effects an actor usually carries, so that buffing in
   // play takes no heap.
-  BuffManager() : _effect_map(8) {
-    _ended.reserve(8);
-    _retired.reserve(8);
-  }
+  BuffManager() : _effect_map(8) { _retired.reserve(8); }
   ~BuffManager();
   BuffManager(const BuffManager&) = delete;
   BuffManager& operator=(const BuffManager&) = delete;
@@ -62,6 +59,13 @@ class BuffManager {
   void getEffectMapAttacker(int type, int attaker_ref_id, std::vector<BaseActor*>& list) const;
 
  private:
+  // The pool of effects of class T. Pools live until the process ends, so
+  // the registry is asked once per class.
+  template <class T>
+  static ObjectCache<T>& Pool() {
+    static ObjectCache<T>* const pool = ObjectFactory::GetCache<T>();
+    return *pool;
+  }
   static bool InRange(int type) { return type >= 0 && type < Const::BuffType_Count; }
   // Ended effects wait here until the carrier's next step, so that nothing
   // still holding one (the provocation the carrier read) sees it reused.
@@ -74,7 +78,6 @@ class BuffManager {
   std::array<IntFloat, Const::BuffType_Count> _buff_params{};
   std::array<int, Const::BuffType_Count> _buff_counts{};
   BuffEffect* _effect_provocation = nullptr;
-  std::vector<BuffEffect*> _ended;
   std::vector<BuffEffect*> _retired;
 };
 
@@ -84,16 +87,17 @@ T* BuffManager::Add(int attacker_team_type, int attacker_id, int id, int type, i
   static_assert(std::is_base_of_v<BuffEffect, T>, "a buff derives from BuffEffect");
   const int64_t key = BuffEffect::MakeKey(id, type);
   if (BuffEffect** found = _effect_map.Find(key)) {
-    T* same = dynamic_cast<T*>(*found);
-    if (same == nullptr || typeid(**found) != typeid(T)) {
+    // Only the very class refreshes (the exact type, so the cast is sound).
+    if (typeid(**found) != typeid(T)) {
       engine::LogError("reset buff : type different {0} <> {1}", (*found)->class_name_, ActorData::PlainName(typeid(T)));
       return nullptr;
     }
+    T* same = static_cast<T*>(*found);
     same->ResetDuration(duration, attacker_id, param1, param2);
     return same;
   }
-  T* effect = ObjectFactory::GetCache<T>()->Pop();
-  effect->release_ = [](BuffEffect* e) { ObjectFactory::GetCache<T>()->Push(static_cast<T*>(e)); };
+  T* effect = Pool<T>().Pop();
+  effect->release_ = [](BuffEffect* e) { Pool<T>().Push(static_cast<T*>(e)); };
   effect->class_name_ = ActorData::PlainName(typeid(T));
   effect->Setup(this, _owner, attacker_team_type, attacker_id, id, type, duration, param1, param2);
   _effect_map.TryAdd(key, effect);

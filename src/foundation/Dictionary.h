@@ -50,12 +50,10 @@ class Dictionary {
     } else {
       slot = count_++;
     }
-    const size_t hash = Hash{}(key);
-    const size_t bucket = hash % buckets_.size();
+    const size_t bucket = BucketOf(key);
     Entry& e = entries_[static_cast<size_t>(slot)];
     e.key = key;
     e.value = std::move(value);
-    e.hash = hash;
     e.used = true;
     e.next = buckets_[bucket];
     buckets_[bucket] = slot;
@@ -65,12 +63,11 @@ class Dictionary {
   // Removes key; false when absent. The freed slot is the next one filled.
   bool Remove(const Key& key) {
     if (buckets_.empty()) return false;
-    const size_t hash = Hash{}(key);
-    const size_t bucket = hash % buckets_.size();
+    const size_t bucket = BucketOf(key);
     int prev = -1;
     for (int i = buckets_[bucket]; i >= 0; prev = i, i = entries_[static_cast<size_t>(i)].next) {
       Entry& e = entries_[static_cast<size_t>(i)];
-      if (e.hash != hash || !(e.key == key)) continue;
+      if (!(e.key == key)) continue;
       if (prev < 0) {
         buckets_[bucket] = e.next;
       } else {
@@ -111,32 +108,47 @@ class Dictionary {
   }
 
  private:
+  // Small entries, so a walk over the slots reads few cache lines; the
+  // hash is worked out again where it is needed.
   struct Entry {
     Key key{};
     Value value{};
-    size_t hash = 0;
     int next = -1;  // chain in a bucket, or the free list
     bool used = false;
   };
 
+  // Buckets come in powers of two and a bucket is the top bits of the hash
+  // times a large odd constant (so keys that differ only in their high bits,
+  // as identity hashes of packed keys do, still spread). Buckets decide only
+  // where a lookup starts: every order the map shows is slot order.
+  size_t BucketOf(const Key& key) const {
+    const uint64_t mixed = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+    return bucket_shift_ >= 64 ? 0 : static_cast<size_t>(mixed >> bucket_shift_);
+  }
+
   int FindSlot(const Key& key) const {
     if (buckets_.empty()) return -1;
-    const size_t hash = Hash{}(key);
-    for (int i = buckets_[hash % buckets_.size()]; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
+    for (int i = buckets_[BucketOf(key)]; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
       const Entry& e = entries_[static_cast<size_t>(i)];
-      if (e.hash == hash && e.key == key) return i;
+      if (e.key == key) return i;
     }
     return -1;
   }
 
   void Grow(int capacity) {
     entries_.resize(static_cast<size_t>(capacity));
-    buckets_.assign(static_cast<size_t>(capacity), -1);
+    size_t buckets = 1;
+    bucket_shift_ = 64;
+    while (buckets < static_cast<size_t>(capacity)) {
+      buckets *= 2;
+      --bucket_shift_;
+    }
+    buckets_.assign(buckets, -1);
     // Re-chain the used slots; free slots keep their free-list links.
     for (int i = 0; i < count_; ++i) {
       Entry& e = entries_[static_cast<size_t>(i)];
       if (!e.used) continue;
-      const size_t bucket = e.hash % buckets_.size();
+      const size_t bucket = BucketOf(e.key);
       e.next = buckets_[bucket];
       buckets_[bucket] = i;
     }
@@ -147,4 +159,5 @@ class Dictionary {
   int count_ = 0;  // slots ever filled since the last Clear
   int free_count_ = 0;
   int free_list_ = -1;
+  int bucket_shift_ = 64;  // 64 less log2 of the bucket count
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "actors/ActorFixture.h"
 
@@ -38,6 +39,35 @@ TEST_F(BuffTest, TwoAttackersShareOneEffectWithTwoTimersAndItsParameterCountsOnc
   Step();  // the sixth step ends the last timer
   EXPECT_FALSE(u->buff_manager().HasBuff(77, Const::BuffType_MoveSpeed));
   EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat::one);
+}
+
+TEST_F(BuffTest, ManyAttackersKeepTheirTimersInOrderAndAReusedEffectStartsWithOne) {
+  // Seven attackers (more than an effect holds in place), each timer one
+  // frame longer than the last; a refresh restarts the fourth.
+  TestUnit* u = Unit();
+  BuffEffect* e = nullptr;
+  for (int a = 1; a <= 7; ++a) e = u->AddBuffEffect(1, a, 30, Const::BuffType_Mass, a, IntFloat(1), IntFloat::zero);
+  u->AddBuffEffect(1, 4, 30, Const::BuffType_Mass, 9, IntFloat(1), IntFloat::zero);
+  ASSERT_EQ(e->list_buff_info().size(), 7u);
+  Step(2);
+  std::vector<int> ids, remains;
+  for (const BuffeffectInfo& info : e->list_buff_info()) {
+    ids.push_back(info.attacker_id());
+    remains.push_back(info.remain_frame());
+  }
+  EXPECT_EQ(ids, (std::vector<int>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(remains, (std::vector<int>{1, 7, 3, 4, 5}));
+  Step(6);
+  ASSERT_EQ(e->list_buff_info().size(), 1u);
+  EXPECT_EQ(e->list_buff_info().front().attacker_id(), 4);
+  Step();
+  EXPECT_FALSE(u->buff_manager().HasBuff(30, Const::BuffType_Mass));
+  Step();  // the ended effect goes back to its pool
+  // The pooled effect serves the next buff with only its own timer.
+  BuffEffect* again = u->AddBuffEffect(1, 9, 31, Const::BuffType_Mass, 2, IntFloat(1), IntFloat::zero);
+  ASSERT_EQ(again->list_buff_info().size(), 1u);
+  EXPECT_EQ(again->list_buff_info()[0].attacker_id(), 9);
+  EXPECT_EQ(again->list_buff_info()[0].remain_frame(), 2);
 }
 
 TEST_F(BuffTest, AOneFrameBuffIsGoneAfterTheNextStepAndARefreshLeavesTheSums) {
