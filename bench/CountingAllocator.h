@@ -17,6 +17,12 @@ std::atomic<bool> g_counting{false};
   return std::malloc(n == 0 ? 1 : n);
 }
 [[gnu::noinline]] void Release(void* p) { std::free(p); }
+// Over-aligned types (objects laid out on cache lines) count the same.
+[[gnu::noinline]] void* CountedAllocateAligned(std::size_t n, std::align_val_t align) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto a = static_cast<std::size_t>(align);
+  return std::aligned_alloc(a, n == 0 ? a : (n + a - 1) / a * a);
+}
 
 }  // namespace
 
@@ -31,3 +37,12 @@ void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t n, std::align_val_t a) {
+  if (void* p = CountedAllocateAligned(n, a)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }

@@ -11,7 +11,9 @@
 // reused).
 //
 // Each iteration runs kFrames frames of the 60 field, then kFrames of the
-// 240 field (alternating, so drift hits both alike). Counters:
+// 240 field (alternating, so drift hits both alike), timed by the thread's
+// CPU clock (on a loaded machine wall time mostly measures the wait for a
+// core). Counters:
 //   ratio            time per frame with 240 over that with 60 (target <= 4.5)
 //   us_60, us_240    microseconds per frame
 //   warm_frames      frames run before timing, until five chunks in a row
@@ -44,6 +46,7 @@
 #include "refdata/RefDataPacker.h"
 
 #include "CountingAllocator.h"
+#include "ThreadCpuClock.h"
 
 namespace {
 
@@ -113,12 +116,12 @@ class World {
 };
 
 double TimeFrames(World& world) {
-  const auto begin = std::chrono::steady_clock::now();
+  const auto begin = ThreadCpuClock::now();
   for (int f = 0; f < kFrames; ++f) {
     ++FrameTime::frame;
     world.Step();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
 }
 
 class Brain : public MatchBrain {

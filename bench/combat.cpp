@@ -3,7 +3,8 @@
 //
 //   BM_TargetSearch: per step, every unit's target search (the ranked,
 //     fog- and reach-checked choice) against a plain nearest-enemy scan of
-//     the same enemy lists, timed in alternating passes in one run.
+//     the same enemy lists, timed in alternating passes in one run by the
+//     thread's CPU clock.
 //     Counter search_over_scan (aim: at most 3).
 //   BM_Fight: 600 steps of the field (commands, strikes, delayed hits, crowd)
 //     and the engine frame that spawns and returns the hit effects.
@@ -37,6 +38,7 @@
 #include "refdata/RefDataPacker.h"
 
 #include "CountingAllocator.h"
+#include "ThreadCpuClock.h"
 
 namespace {
 
@@ -168,19 +170,19 @@ class Battle {
   }
 
   double SearchPass() {
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = ThreadCpuClock::now();
     for (auto& team : fighters_) {
       for (Fighter* f : team) benchmark::DoNotOptimize(f->FindAttackableActor(f->sight_range()));
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
   double ScanPass() {
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = ThreadCpuClock::now();
     for (int t = 0; t < 2; ++t) {
       const auto& enemies = field_->GetOpponentActorList(t);
       for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestEnemy(enemies));
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
 
  private:

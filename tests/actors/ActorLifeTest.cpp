@@ -25,12 +25,12 @@ bool Logged(const engine::LogCapture& log, const std::string& text) {
 
 TEST_F(ActorTest, CreationWithoutAClassOrACardRowGivesNoneAndReturnsTheClone) {
   ActorData* nameless = engine.templates().Create("Actor/nameless")->AddComponent<ActorData>();
-  nameless->set_actor_class("Hero");  // a registered name this build runs no class for
+  nameless->set_actor_class("Nameless");  // no class runs under this name
   ActorData* goblin = Template("Actor/goblin");
   {
     engine::LogCapture log;
     EXPECT_EQ(Spawn("Actor/nameless", Card(100), nullptr, P(0, 0), 0, 1), nullptr);
-    EXPECT_TRUE(Logged(log, "can't find actor class : Hero"));
+    EXPECT_TRUE(Logged(log, "can't find actor class : Nameless"));
     EXPECT_EQ(Spawn("Actor/goblin", nullptr, nullptr, P(0, 0), 0, 2), nullptr);
   }
   EXPECT_EQ(FreeClones(nameless), 1u);
