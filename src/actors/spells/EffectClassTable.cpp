@@ -1,8 +1,13 @@
 #include "actors/spells/EffectClassTable.h"
 
 #include <array>
+#include <type_traits>
 
+#include "actors/spells/Effect_Buff.h"
+#include "actors/spells/Effect_BuildingSubtract.h"
+#include "actors/spells/Effect_DisarmParts.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/Effect_Smash.h"
 #include "actors/spells/Effect_Spell.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,14 +16,15 @@ namespace {
 
 struct Entry {
   std::string_view name;
-  Effect_Single* (*find)(engine::GameObject&);
-  Effect_Single* (*add)(engine::GameObject&);
+  engine::Component* (*find)(engine::GameObject&);
+  engine::Component* (*add)(engine::GameObject&);
+  bool one_shot;
 };
 
 template <class T>
 Entry Of(std::string_view name) {
   return {name,
-          [](engine::GameObject& o) -> Effect_Single* {
+          [](engine::GameObject& o) -> engine::Component* {
             // The exact class: a base-class component does not stand in.
             // Walked in place: every spawn of a pooled effect asks this.
             for (int i = 0; i < o.componentCount(); ++i) {
@@ -27,11 +33,15 @@ Entry Of(std::string_view name) {
             }
             return nullptr;
           },
-          [](engine::GameObject& o) -> Effect_Single* { return o.AddComponent<T>(); }};
+          [](engine::GameObject& o) -> engine::Component* { return o.AddComponent<T>(); },
+          std::is_base_of_v<Effect_Single, T>};
 }
 
-const std::array<Entry, 2>& Table() {
-  static const std::array<Entry, 2> table{Of<Effect_Single>("Effect_Single"), Of<Effect_Spell>("Effect_Spell")};
+const std::array<Entry, 6>& Table() {
+  static const std::array<Entry, 6> table{
+      Of<Effect_Single>("Effect_Single"),         Of<Effect_Smash>("Effect_Smash"),
+      Of<Effect_Buff>("Effect_Buff"),             Of<Effect_Spell>("Effect_Spell"),
+      Of<Effect_BuildingSubtract>("Effect_BuildingSubtract"), Of<Effect_DisarmParts>("Effect_DisarmParts")};
   return table;
 }
 
@@ -46,12 +56,23 @@ const Entry* Find(std::string_view name) {
 
 bool EffectClassTable::Has(std::string_view class_name) { return Find(class_name) != nullptr; }
 
-Effect_Single* EffectClassTable::Prepare(std::string_view class_name, engine::GameObject& object) {
+bool EffectClassTable::IsOneShot(std::string_view class_name) {
+  const Entry* e = Find(class_name);
+  return e != nullptr && e->one_shot;
+}
+
+engine::Component* EffectClassTable::PrepareComponent(std::string_view class_name, engine::GameObject& object) {
   const Entry* e = Find(class_name);
   if (e == nullptr) {
     engine::LogError("can't find component class : {}", class_name);
     return nullptr;
   }
-  if (Effect_Single* existing = e->find(object)) return existing;
+  if (engine::Component* existing = e->find(object)) return existing;
   return e->add(object);
+}
+
+Effect_Single* EffectClassTable::Prepare(std::string_view class_name, engine::GameObject& object) {
+  const Entry* e = Find(class_name);
+  if (e != nullptr && !e->one_shot) return nullptr;
+  return static_cast<Effect_Single*>(PrepareComponent(class_name, object));
 }

@@ -23,9 +23,19 @@ engine::Transform* BoardTransform() {
   return rt != nullptr ? &rt->transform() : nullptr;
 }
 
+// A param's actors may be destroyed during the delay: the action holds
+// them as references that empty when that happens, and a gone actor is
+// dropped from the param instead of being read.
+void ForgetGoneActors(const engine::MainControl::Action& a, Effect_Param* param, bool owner_in_object) {
+  if (param == nullptr) return;
+  if (owner_in_object && param->owner != nullptr && a.object.get() == nullptr) param->owner = nullptr;
+  if (param->target != nullptr && a.object2.get() == nullptr) param->target = nullptr;
+}
+
 void RunDelayedSpawn(const engine::MainControl::Action& a) {
   auto* tmpl = static_cast<ActorData*>(const_cast<void*>(a.data));
   auto* param = static_cast<Effect_Param*>(a.data2);
+  ForgetGoneActors(a, param, true);
   Effect_Single* effect = Effect_Single::Spawn(tmpl, Vector2f{a.x, a.y}, param);
   if (a.j != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, nullptr);
 }
@@ -40,6 +50,8 @@ void RunDelayedSpawnAtMuzzle(const engine::MainControl::Action& a) {
     Effect_Param::Push(param);
     return;
   }
+  // The attacker is the param's owner wherever this form is used.
+  ForgetGoneActors(a, param, false);
   Effect_Single* effect = Effect_Single::Spawn(tmpl, attacker->GetMuzzlePosition(0), param);
   if (a.j != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, nullptr);
 }
@@ -58,7 +70,7 @@ Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, Effect_P
 
 Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, engine::Transform* parent,
                                     Effect_Param* param) {
-  if (tmpl == nullptr || !EffectClassTable::Has(tmpl->actor_class())) {
+  if (tmpl == nullptr || !EffectClassTable::IsOneShot(tmpl->actor_class())) {
     if (tmpl != nullptr) EffectClassTable::Prepare(tmpl->actor_class(), *tmpl->gameObject());  // logs
     Effect_Param::Push(param);
     return nullptr;
@@ -86,6 +98,10 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, Vector2f position, float secon
   a.run = &RunDelayedSpawn;
   a.data = tmpl;
   a.data2 = param;
+  if (param != nullptr) {
+    a.object = param->owner;
+    a.object2 = param->target;
+  }
   a.x = position.x;
   a.y = position.y;
   a.i = reinterpret_cast<int64_t>(callback);
@@ -101,6 +117,7 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, BaseActor* attacker, float sec
   a.object = attacker;
   a.data = tmpl;
   a.data2 = param;
+  if (param != nullptr) a.object2 = param->target;
   a.i = reinterpret_cast<int64_t>(callback);
   a.j = callback != nullptr ? 1 : 0;
   engine::MainControl::instance().After(seconds, true, a);

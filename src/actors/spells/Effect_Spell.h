@@ -4,6 +4,10 @@
 // template's "original_hit_time" to the spell's hit time, its emission
 // stopped and the effect returned when the spell ends.
 
+#include <string_view>
+
+#include "actors/ActorData.h"
+#include "actors/spells/EffectClassTable.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/NameHash.h"
 
@@ -21,6 +25,18 @@ class Effect_Spell : public Effect_Single {
   // Returns the effect after the template's "delete_delay" plus `seconds`.
   void SetupDeleteDelayed(float seconds);
   void init() override;
+
+  // An effect that is a child of the actor's own object (a range ring),
+  // found by its link name, got or added as a T and set up at the origin
+  // without a cause; none without the link or when its class is no T.
+  template <class T>
+  static T* PrepareLink(ActorData* actor_data, std::string_view link_name) {
+    ActorData* linked = actor_data != nullptr ? actor_data->FindLinkActorData(link_name) : nullptr;
+    if (linked == nullptr) return nullptr;
+    auto* effect = dynamic_cast<T*>(EffectClassTable::Prepare(linked->actor_class(), *linked->gameObject()));
+    if (effect != nullptr) effect->Setup(linked, Vector2f{0.0f, 0.0f}, nullptr);
+    return effect;
+  }
 
   engine::Transform* ring_root() const { return _ring_root; }
   void StopEmitNow();

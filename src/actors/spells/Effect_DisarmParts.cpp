@@ -1,0 +1,101 @@
+#include "actors/spells/Effect_DisarmParts.h"
+
+#include "actors/ActorData.h"
+#include "actors/TeamColorData.h"
+#include "engine/GameObject.h"
+#include "engine/RendererEventTrigger.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/MainControl.h"
+#include "refdata/AnimationIds.h"
+#include "refdata/Const.h"
+
+namespace {
+
+constexpr std::string_view kLayerAttachment = "Actor_Attachment";
+constexpr std::string_view kLayerShadow = "Shadow_Effect";
+
+void RunLandOnShadowLayer(const engine::MainControl::Action& a) {
+  auto* effect = dynamic_cast<Effect_DisarmParts*>(a.object.get());
+  // A clone returned and spawned again meanwhile keeps its new timing.
+  if (effect == nullptr || effect->spawn_serial() != static_cast<uint64_t>(a.i)) return;
+  effect->LandOnShadowLayer();
+}
+
+}  // namespace
+
+ObjectCache<engine::MaterialPropertyBlock>& Effect_DisarmParts::mblock_cache() {
+  static ObjectCache<engine::MaterialPropertyBlock> cache;
+  return cache;
+}
+
+void Effect_DisarmParts::init() {
+  if (!_team_color_data_taken) {
+    _team_color_data_taken = true;
+    _team_color_data = _actor_data != nullptr ? _actor_data->team_color_data() : nullptr;
+  }
+  if (!_sprite_renderers_found && gameObject() != nullptr) {
+    _sprite_renderers_found = true;
+    _sprite_renderers = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  }
+  // Every spawn starts with empty caches, so its colours are applied anew.
+  _sprite_cache.assign(_sprite_renderers.size(), std::string());
+  _texture_cache.assign(_sprite_renderers.size(), nullptr);
+  if (_actor_data != nullptr && _actor_data->team_color_type == ActorData::TeamColorType::Dynamic_in_Child &&
+      _renderer_event_trigger == nullptr && gameObject() != nullptr) {
+    _renderer_event_trigger = gameObject()->GetComponentInChildren<RendererEventTrigger>(true);
+    if (_renderer_event_trigger != nullptr) {
+      _renderer_event_trigger->will_render_object.clear();
+      _renderer_event_trigger->will_render_object.emplace_back([this] { OnWillRenderObject(); });
+    }
+  }
+}
+
+void Effect_DisarmParts::setup(int32_t team_type, bool is_my_team, float direction_x, float direction_y,
+                               int sort_order) {
+  _team_type = team_type;
+  _is_my_team = is_my_team;
+  _sort_order = sort_order;
+  engine::Animator* animator = _actor_data != nullptr ? _actor_data->animator : nullptr;
+  if (animator != nullptr) {
+    animator->SetFloat(Const::Param_DirectionX, direction_x);
+    animator->SetFloat(Const::Param_DirectionY, direction_y);
+  }
+  for (engine::SpriteRenderer* sr : _sprite_renderers) {
+    sr->set_sortingLayerName(kLayerAttachment);
+    sr->set_sortingOrder(sort_order);
+  }
+  engine::MainControl::Action a;
+  a.run = &RunLandOnShadowLayer;
+  a.object = this;
+  a.i = static_cast<int64_t>(spawn_serial());
+  engine::MainControl::instance().After(kShadowDelay, false, a);
+}
+
+void Effect_DisarmParts::LandOnShadowLayer() {
+  for (engine::SpriteRenderer* sr : _sprite_renderers) {
+    sr->set_sortingLayerName(kLayerShadow);
+    sr->set_sortingOrder(_sort_order);
+  }
+}
+
+void Effect_DisarmParts::OnWillRenderObject() {
+  if (_team_color_data == nullptr) return;
+  engine::MaterialPropertyBlock* block = mblock_cache().Pop();
+  const engine::Color color = Const::TeamColors[_is_my_team ? 0 : 1];
+  for (size_t i = 0; i < _sprite_renderers.size() && i < _sprite_cache.size(); ++i) {
+    engine::SpriteRenderer* sr = _sprite_renderers[i];
+    if (sr->sprite() == _sprite_cache[i]) continue;
+    _sprite_cache[i] = sr->sprite();
+    const engine::Texture* mask = _team_color_data->GetMaskTexture(sr->sprite());
+    if (mask == _texture_cache[i]) continue;
+    _texture_cache[i] = mask;
+    block->Clear();
+    block->SetColor(Const::Material_TeamColor, color);
+    block->SetTexture(Const::Material_TeamMask, mask);
+    sr->SetPropertyBlock(*block);
+  }
+  mblock_cache().Push(block);
+}
