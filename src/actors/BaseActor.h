@@ -132,7 +132,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual bool SetupData(ActorData* data, MatchCard* card, int team_type, int id, ActorData* source_data);
   // Resets the per-life state; subclasses call it first.
   virtual void Init();
-  virtual void setupTeamMarkerColor() {}
+  // The marker's colour (BaseActor_View.cpp).
+  virtual void setupTeamMarkerColor();
   virtual void doStep();
   // Places the actor on `nav_mesh` (the mesh of the field that spawns it)
   // and records its cell.
@@ -142,7 +143,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   void Despawn() override;
   // Asks the fog to keep the spot seen for the actor's side; the timed
   // reveals join with the fog rules.
-  virtual void Reveal_at_Despawn();
+  virtual void Reveal_at_Despawn() {}
   // The descriptor lets go of what it refers to; the actor drops its
   // presentation look-ups (resource clean-up).
   virtual void prepareDestroy();
@@ -408,6 +409,18 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void setupTeamMask_n_Color();
   virtual void clearTeamMask_n_Color();
   const engine::Texture* LoadTeamMaskTexture(const std::string& sprite) const;
+  // Disabling the component forgets the applied masks, so enabling it
+  // again applies them anew (BaseActor_View.cpp).
+  void OnDisable() override;
+  // Where the HUD and effects attach: the shown position plus the
+  // descriptor's status, timer and base offsets; the base offset in the
+  // actor's own (unscaled) space.
+  Vector2f status_position() const;
+  Vector2f time_position() const;
+  Vector2f base_position() const;
+  Vector2f base_position_local() const;
+  // An effect under the actor goes where its team marker is, else to the origin.
+  void SetEffectPos(engine::Transform* tr_effect) const;
   // Preview under the finger and the actor waiting for its spawn frame.
   virtual void SetupPreview();
   virtual void SetupWaitSpawn();
@@ -428,6 +441,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   std::vector<bool> _sprite_cached;
   std::vector<const engine::Texture*> _texture_cache;
   float _next_update_audio_state = 0.0f;
+  // The marker's renderer, looked up again only when the marker changes.
+  engine::SpriteRenderer* _team_marker_renderer = nullptr;
+  const engine::GameObject* _team_marker_renderer_of = nullptr;
 
  private:
   void PlaySoundMessage(const engine::AudioClip* clip) { PlaySound(clip, 1.0f); }

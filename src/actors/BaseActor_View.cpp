@@ -7,6 +7,8 @@
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RenderIds.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "field/FieldInputModule.h"
@@ -16,11 +18,23 @@
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/AnimationIds.h"
+#include "refdata/GameConstMatch.h"
 
 namespace {
 
 constexpr float kSnap = 1.42f;
 constexpr float kFogCacheSeconds = 0.15f;
+
+// The id the project gives a sorting layer; none matches a layer it lacks.
+bool LayerIdOf(std::string_view name, int32_t& id) {
+  for (const engine::SortingLayer& layer : engine::RenderIds::SortingLayers()) {
+    if (layer.name == name) {
+      id = layer.id;
+      return true;
+    }
+  }
+  return false;
+}
 
 float Snap(float v, float threshold) {
   if (v < -threshold) return -kSnap;
@@ -93,9 +107,13 @@ void BaseActor::UpdateSortOrder() {
   if (order == _sort_order) return;
   _sort_order = order;
   FindSpriteRenderers();
+  // By layer id: a name copy per renderer would allocate every update.
+  int32_t effect = 0, shadow_effect = 0;
+  const bool has_effect = LayerIdOf("Effect", effect);
+  const bool has_shadow_effect = LayerIdOf("Shadow_Effect", shadow_effect);
   for (engine::SpriteRenderer* sr : _sprite_renderers) {
-    const std::string layer = sr->sortingLayerName();
-    if (layer == "Effect" || layer == "Shadow_Effect") continue;
+    const int32_t layer = sr->sortingLayerID();
+    if ((has_effect && layer == effect) || (has_shadow_effect && layer == shadow_effect)) continue;
     sr->set_sortingOrder(order);
   }
 }
@@ -117,4 +135,57 @@ bool BaseActor::IsFogRevealed() const {
     fog_revealed_cache_time = now + kFogCacheSeconds;
   }
   return fog_revealed_cache;
+}
+
+// --- Team marker ---
+
+void BaseActor::setupTeamMarkerColor() {
+  if (_team_marker != _team_marker_renderer_of) {
+    _team_marker_renderer_of = _team_marker;
+    _team_marker_renderer =
+        _team_marker != nullptr ? _team_marker->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+  }
+  if (_team_marker_renderer == nullptr || _owner_brain == nullptr) return;
+  // The local player's own units stand out from their allies'; minions
+  // are never the player's own.
+  if (isPlayerBrain() && !is_minion()) {
+    _team_marker_renderer->set_color(GameConst::Team3v3::TeamColor::light_blue);
+  } else {
+    _team_marker_renderer->set_color(_owner_brain->getTeamMarkerColor());
+  }
+}
+
+void BaseActor::OnDisable() { clearTeamMask_n_Color(); }
+
+void BaseActor::SetEffectPos(engine::Transform* tr_effect) const {
+  if (tr_effect == nullptr) return;
+  const Vector3f at = _team_marker != nullptr ? _team_marker->transform().localPosition() : Vector3f{0.0f, 0.0f, 0.0f};
+  tr_effect->SetLocalPosition(at);
+}
+
+// --- Attachment points ---
+
+Vector2f BaseActor::status_position() const {
+  const Vector2f shown = VisualPosition();
+  const Vector2f o = _actor_data != nullptr ? _actor_data->status_position : Vector2f{0.0f, 0.0f};
+  return {shown.x + o.x, shown.y + o.y};
+}
+
+Vector2f BaseActor::time_position() const {
+  const Vector2f shown = VisualPosition();
+  const Vector2f o = _actor_data != nullptr ? _actor_data->time_position : Vector2f{0.0f, 0.0f};
+  return {shown.x + o.x, shown.y + o.y};
+}
+
+Vector2f BaseActor::base_position() const {
+  const Vector2f shown = VisualPosition();
+  const Vector2f o = _actor_data != nullptr ? _actor_data->base_position : Vector2f{0.0f, 0.0f};
+  return {shown.x + o.x, shown.y + o.y};
+}
+
+Vector2f BaseActor::base_position_local() const {
+  const Vector2f o = _actor_data != nullptr ? _actor_data->base_position : Vector2f{0.0f, 0.0f};
+  const Vector3f scale = transform().localScale();
+  // A zero scale (a hidden pooled clone) leaves the offset as it is.
+  return {scale.x != 0.0f ? o.x / scale.x : o.x, scale.y != 0.0f ? o.y / scale.y : o.y};
 }

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Color.h"
 #include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
 #include "foundation/IntVector2.h"
@@ -74,6 +75,9 @@ class MatchBrain {
   virtual void OnCompleteSpawnActor(BaseActor* actor) { (void)actor; }
   // Actors not on the local player's team show a team marker.
   virtual bool showTeamMarker() const { return !isMyTeam(); }
+  // Presentation: the marker colour of this member's actors, blue for the
+  // local player's team, red otherwise (MatchBrain_TeamMarker.cpp).
+  virtual engine::Color getTeamMarkerColor() const;
   // Puts an unlocked artifact onto the field at the town hall; the
   // spawning rules fill it in.
   virtual void SpawnCardAtTownHall(MatchCard& card) { (void)card; }

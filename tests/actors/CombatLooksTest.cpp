@@ -25,6 +25,7 @@
 #include "field/navigation/NavMesh2D.h"
 #include "match/MatchFog.h"
 #include "refdata/Const.h"
+#include "refdata/GameConstMatch.h"
 
 namespace combat_test {
 namespace {
@@ -229,6 +230,59 @@ TEST_F(LooksTest, ATexturePackFindsByNameAndGivesBlackForAnUnknownOne) {
   pack->textures = {first, nullptr, second};
   EXPECT_EQ(pack->GetTexture("a"), first.get()) << "the first of a name";
   EXPECT_EQ(pack->GetTexture("b"), engine::Texture::black());
+}
+
+TEST_F(LooksTest, MarkerColoursAttachmentPointsAndTheDisableHook) {
+  engine::GameObject* root = engine.templates().Create("Actor/marked");
+  ActorData* data = root->AddComponent<ActorData>();
+  data->set_actor_class("Character");
+  data->status_position = {0.0f, 3.0f};
+  data->time_position = {1.0f, -1.0f};
+  data->base_position = {0.0f, -1.0f};
+  engine::GameObject* marker = engine.CreateGameObject("marker");
+  marker->SetParent(root, false);
+  marker->transform().SetLocalPosition({0.0f, 2.5f, 0.0f});
+  marker->AddComponent<engine::SpriteRenderer>();
+  data->link_datas.push_back(LinkData{"team_marker", marker, nullptr, nullptr});
+  auto spawn = [&](int team, int id, int row) {
+    pending_unit = UnitRow(row);
+    return static_cast<Unit*>(
+        field->SpawnActor(Template("Actor/marked"), CardOf(team), P(0, 20 * id), IntVector2(), team, id));
+  };
+  auto marker_colour = [](Unit* u) {
+    return u->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->color();
+  };
+  Unit* own = spawn(0, 1, 990);
+  Unit* minion = spawn(0, 2, 710);
+  Unit* enemy = spawn(1, 3, 991);
+  EXPECT_EQ(marker_colour(own), GameConst::Team3v3::TeamColor::light_blue);
+  EXPECT_EQ(marker_colour(minion), GameConst::Team3v3::TeamColor::blue) << "a minion is never the player's own";
+  EXPECT_EQ(marker_colour(enemy), GameConst::Team3v3::TeamColor::red);
+
+  own->visual_cur_pos = {10.0f, 20.0f};
+  own->transform().SetLocalScale({2.0f, 0.5f, 1.0f});
+  EXPECT_EQ(own->status_position(), (Vector2f{10.0f, 23.0f}));
+  EXPECT_EQ(own->time_position(), (Vector2f{11.0f, 19.0f}));
+  EXPECT_EQ(own->base_position(), (Vector2f{10.0f, 19.0f}));
+  EXPECT_EQ(own->base_position_local(), (Vector2f{0.0f, -2.0f}));
+
+  engine::GameObject* fx = engine.CreateGameObject("fx");
+  own->SetEffectPos(&fx->transform());
+  EXPECT_EQ(fx->transform().localPosition().y, 2.5f);
+  Unit* plain = SpawnLooks(0, 4, P(50, 0));
+  fx->transform().SetLocalPosition({4.0f, 4.0f, 4.0f});
+  plain->SetEffectPos(&fx->transform());
+  EXPECT_EQ(fx->transform().localPosition(), (Vector3f{0.0f, 0.0f, 0.0f})) << "no marker: the origin";
+
+  // Disabling forgets the applied masks: the next set-up writes them again.
+  engine::SpriteRenderer* body = Renderers(plain)[0];
+  body->SetPropertyBlock({});
+  plain->setupTeamMask_n_Color();
+  EXPECT_TRUE(BlockOf(body).isEmpty()) << "cached: not written";
+  plain->set_enabled(false);
+  plain->set_enabled(true);
+  plain->setupTeamMask_n_Color();
+  EXPECT_EQ(BlockOf(body).GetTexture(Const::Material_TeamMask), body_mask.get());
 }
 
 }  // namespace

@@ -571,8 +571,8 @@ void Character::EndCommand_Return() {
   ReturnEffect(return_effect);
   if (IsFogRevealed() && return_remain_frame <= 0) {
     if (ActorData* burst = BattleServices::instance().effect_return_complete()) {
-      const Vector2f at = _actor_data != nullptr ? _actor_data->base_position : Vector2f{0.0f, 0.0f};
-      Effect_Single::Spawn(burst, at, &transform(), nullptr);
+      // Under the unit, so in its own unscaled space.
+      Effect_Single::Spawn(burst, base_position_local(), &transform(), nullptr);
     }
   }
   if (_owner_brain != nullptr) _owner_brain->OnReturnCompleted(this);
