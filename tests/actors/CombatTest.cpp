@@ -6,6 +6,9 @@
 #include "actors/CombatFixture.h"
 #include "actors/DelayedDamage.h"
 #include "actors/TeamColorData.h"
+#include "actors/spells/Effect_Single.h"
+#include "engine/animation/Animator.h"
+#include "match/MatchFog.h"
 #include "engine/rendering/Texture.h"
 
 namespace combat_test {
@@ -109,9 +112,30 @@ TEST_F(CombatTest, TargetChoiceStunProvocationAndCastleFirstLine) {
   unit->AddBuffEffect(1, 4, 50, Const::BuffType_Provocation, 50, IntFloat::one, IntFloat::zero);
   Step();
   EXPECT_EQ(unit->FindAttackableActor(IntFloat(1)), far);
+  auto& fog = match->match_fog();
+  fog.player_data.fog_data.assign(fog.player_data.fog_data.size(), MatchFog::ALL);
+  EXPECT_EQ(unit->FindAttackableActor(IntFloat(1)), far) << "nor does the fog stop it";
   unit->AddBuffEffect(1, 4, 51, Const::BuffType_Stun, 50, IntFloat::one, IntFloat::zero);
   Step();
   EXPECT_EQ(unit->FindAttackableActor(IntFloat(100)), nullptr);
+}
+
+TEST_F(CombatTest, AnUnreachableNearestEnemyGivesWayToTheLastReachableInRank) {
+  Unit* chooser = SpawnUnit(UnitRow(935), P(0, 0), 0, 1);
+  // A building with no cell to stand beside cannot be walked to.
+  RefActor* r = Row(936, 1);
+  r->radius = IntFloat(1);
+  r->mass = 20000;
+  r->move_speed = IntFloat::zero;
+  pending_hall = r;
+  BaseActor* cut_off =
+      field->SpawnActor(Template("Actor/test_hall"), CardOf(1, IntFloat(1000)), P(0, 15), IntVector2(-100, -100), 1, 2);
+  ASSERT_NE(cut_off, nullptr);
+  Unit* nearer = SpawnUnit(UnitRow(937), P(0, 30), 1, 3);
+  Unit* farther = SpawnUnit(UnitRow(937), P(0, 45), 1, 4);
+  ASSERT_FALSE(field->canFindPath(chooser, cut_off));
+  ASSERT_TRUE(field->canFindPath(chooser, nearer));
+  EXPECT_EQ(chooser->FindAttackableActor(chooser->sight_range()), farther);
 }
 
 TEST_F(CombatTest, RankingKeepsPickOrderOnTiesAndPutsAttackersFirst) {
@@ -147,6 +171,11 @@ TEST_F(CombatTest, AttackMoveStartsTwoFramesAfterSpawnAndStepsBySight) {
   EXPECT_EQ(near.y, enemy->Position().y - IntFloat::makeNew(g.value / 2));
   const Vector2 at = Character::getAttackMoveDestination(*unit, Vector2(IntFloat(30), enemy->Position().y - g));
   EXPECT_EQ(at, enemy->Position());
+  // Once there, it strikes the hall.
+  Unit* striker = SpawnUnit(UnitRow(941), enemy->Position() - Vector2(IntFloat::zero, g * IntFloat(2)), 0, 2);
+  for (int i = 0; i < 60 && enemy->hp() == IntFloat(1000); ++i) Step();
+  EXPECT_EQ(striker->attack_target(), enemy);
+  EXPECT_EQ(enemy->hp(), IntFloat(1000 - 10));
 }
 
 TEST_F(CombatTest, ADuelEndsWithTheLoserDeadFadedAndRemoved) {
@@ -157,11 +186,57 @@ TEST_F(CombatTest, ADuelEndsWithTheLoserDeadFadedAndRemoved) {
   ASSERT_EQ(a->hit_delay_times().size(), 2u);
   int removed = 0;
   field->set_callback_remove_actor([&](BaseActor* actor) { removed += actor == b ? 1 : 0; });
-  for (int i = 0; i < 200 && field->FindActor(1, 2) != nullptr; ++i) Step();
+  // Each strike lands as two halves, two frames apart.
+  std::vector<int> drops, drop_frames;
+  IntFloat last_hp = b->hp();
+  int died_at = 0, faded_at = 0;
+  for (int i = 0; i < 200 && field->FindActor(1, 2) != nullptr; ++i) {
+    Step();
+    if (b->hp() != last_hp) {
+      drops.push_back(static_cast<int>(last_hp - b->hp()));
+      drop_frames.push_back(FrameTime::frame);
+      last_hp = b->hp();
+    }
+    if (died_at == 0 && b->actor_state() == Const::ActorState_Dead) died_at = FrameTime::frame;
+    if (faded_at == 0 && b->cur_state_handle == BaseActor::StateHandle::Bind<BaseActor>(b, &BaseActor::Process_Disappear)) {
+      faded_at = FrameTime::frame;
+    }
+  }
+  EXPECT_EQ(drops, (std::vector<int>{15, 15, 15, 15}));
+  ASSERT_EQ(drop_frames.size(), 4u);
+  EXPECT_EQ(drop_frames[1] - drop_frames[0], 2);
+  EXPECT_EQ(drop_frames[3] - drop_frames[2], 2);
+  EXPECT_EQ(died_at, drop_frames[3]);
+  EXPECT_GT(faded_at, died_at);
   EXPECT_EQ(field->FindActor(1, 2), nullptr);
-  EXPECT_LT(a->hp(), IntFloat(200));
-  EXPECT_GT(a->hp(), IntFloat::zero);
-  (void)removed;
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(match->deaths, 1);
+  EXPECT_LT(a->hp(), IntFloat(200)) << "the loser struck back until it fell";
+}
+
+TEST_F(CombatTest, TheDeathClipSetsHowLongTheBodyLiesBeforeItFades) {
+  // Frames from the killing hit to removal, by death clip: the body lies
+  // for the clip (at least until the next step), then fades for a second.
+  struct Case {
+    float clip;
+    int frames_to_removal;
+  };
+  for (Case c : {Case{0.0f, 11}, {0.5f, 15}, {1.0f, 20}}) {
+    const std::string name = "Actor/dying_" + std::to_string(static_cast<int>(c.clip * 10));
+    ActorData* data = engine.templates().Create(name)->AddComponent<ActorData>();
+    data->set_actor_class("Character");
+    if (c.clip > 0.0f) {
+      data->animator = data->gameObject()->AddComponent<engine::Animator>();
+      data->animator->set_clips({engine::AnimationClip{"Idle", 1.0f}, engine::AnimationClip{"Dead", c.clip}});
+    }
+    pending_unit = UnitRow(1100 + static_cast<int>(c.clip * 10));
+    auto* u = static_cast<Unit*>(field->SpawnActor(Template(name), CardOf(1), P(0, 0), IntVector2(), 1, 30));
+    ASSERT_NE(u, nullptr);
+    u->AddDamage(nullptr, IntFloat(1000), Const::DamageType_Melee, false);
+    const int killed = FrameTime::frame;
+    while (field->FindActor(1, 30) != nullptr && FrameTime::frame < killed + 100) Step();
+    EXPECT_EQ(FrameTime::frame - killed, c.frames_to_removal) << c.clip;
+  }
 }
 
 TEST_F(CombatTest, OrdersGatherReturnAndEligibility) {
@@ -189,6 +264,33 @@ TEST_F(CombatTest, OrdersGatherReturnAndEligibility) {
   EXPECT_EQ(brains[0].returned, 1);
   EXPECT_TRUE(unit->is_returning());
   EXPECT_FALSE(unit->can_pick());
+}
+
+TEST_F(CombatTest, AReturnThatRunsOutOfTimeEndsWithABurstUnderTheUnit) {
+  ActorData* burst = engine.templates().Create("Effect/return_burst")->AddComponent<ActorData>();
+  burst->set_actor_class("Effect_Single");
+  struct Effects : BattleServices {
+    ActorData* burst = nullptr;
+    ActorData* effect_return_complete() override { return burst; }
+  } effects;
+  effects.burst = burst;
+  BattleServices::Install(&effects);
+  SpawnHall(P(0, -250), 0, 100);
+  SpawnHall(P(0, 250), 1, 101);
+  Unit* late = SpawnUnit(UnitRow(965), P(0, 0), 0, 1);
+  late->actor_data()->base_position = {0.0f, -4.0f};
+  Step(3);
+  late->StartCommand_Return(3);
+  Step(2);
+  EXPECT_EQ(late->gameObject()->GetComponentInChildren<Effect_Single>(), nullptr) << "still on its way";
+  Step(2);
+  EXPECT_EQ(brains[0].returned, 1);
+  auto* shown = late->gameObject()->GetComponentInChildren<Effect_Single>();
+  ASSERT_NE(shown, nullptr) << "timed out where it stood";
+  EXPECT_EQ(shown->transform().parent(), &late->transform());
+  EXPECT_FLOAT_EQ(shown->transform().localPosition().y, -4.0f / late->transform().localScale().y)
+      << "at the base point in the unit's own space";
+  BattleServices::Install(nullptr);
 }
 
 TEST_F(CombatTest, AnEnemyInTheFogShowsInAReplayWhenEitherSideSeesIt) {
