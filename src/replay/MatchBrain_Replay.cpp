@@ -11,6 +11,7 @@ void MatchBrain_Replay::SetPlayer(int32_t member_id, int32_t client_id, const Ba
   _deck_list = deck_list;
   _guild_data = BattleGuildData{};
   _is_challenge_mode = _is_opponent = false;
+  _waves = ChallengeReplayWaves{};
   setupDeck(_deck_list);
   UnlockCardNow(6, Const::ActorID_Spell_Seer);
 }

@@ -9,6 +9,7 @@
 
 #include "match/MatchBrain.h"
 #include "match/MatchLog_Player.h"
+#include "replay/ChallengeReplayWaves.h"
 
 class MatchBrain_Replay : public MatchBrain {
  public:
@@ -26,19 +27,41 @@ class MatchBrain_Replay : public MatchBrain {
   const MatchLog_Player* player_log() const { return _player_log; }
   void set_player_log(const MatchLog_Player* record) { _player_log = record; }
 
-  // ---- challenge replays (filled in with the challenge mode) ----
+  // ---- team 3v3 replays: rules the replay applies itself ----
+  // Refills only from the hall, at the 3v3 amounts.
+  IntFloat GetRefillAmount(int32_t type, int32_t boost_level) const override;
+  bool showTeamMarker() const override;
+  engine::Color getTeamMarkerColor() const override;
+  // The nearest hall of the member's own team.
+  BaseActor* getReturnTargetTownHall(const BaseActor& actor) const override;
+  // A card a team member already holds gives 100.
+  int32_t canAddDeck(int32_t card_index, int32_t slot_index) const override;
+  // ---- end of team 3v3 replays ----
+
+  // ---- challenge replays ----
   // The member plays a challenge match; `is_opponent` for the computer's
-  // side, whose deck the challenge mode rebuilds from reference data.
+  // side, whose deck the challenge mode rebuilds from reference data (the
+  // challenge deck itself comes with the challenge mode).
   virtual void SetChallengeCardDeck(bool is_opponent) {
     _is_opponent = is_opponent;
     _is_challenge_mode = true;
   }
   bool is_challenge_mode() const { return _is_challenge_mode; }
   bool is_opponent() const { return _is_opponent; }
+  // The challenge's start: the opponent without income of its own, the
+  // player with the challenge's mana; a 3v3 member with the 3v3 mana.
+  void StartGame() override;
+  // The opponent's waves give it their mana.
+  void doStep() override;
+  void ResetNextSpawnTime(int32_t delay_time);
+  int32_t next_wave_frame() const { return _waves.next_wave_frame(); }
+  // A challenge card placement: free, unrecorded, only on the player's side.
+  void ProcessSync_Event_AddDeckItem(const PlayEvent& e) override;
   // ---- end of challenge replays ----
 
  private:
   const MatchLog_Player* _player_log = nullptr;
+  ChallengeReplayWaves _waves;
   bool _is_challenge_mode = false;
   bool _is_opponent = false;
 };

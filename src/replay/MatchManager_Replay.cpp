@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "foundation/FloatVector.h"
 #include "foundation/FrameTime.h"
+#include "field/SyncDebugger.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchBrain_AI.h"
 #include "match/MatchLogRecorder.h"
@@ -190,6 +191,8 @@ std::vector<MatchStartMember> MatchManager_Replay::StartMembers() const {
 }
 
 bool MatchManager_Replay::StartGame_Replay() {
+  // A live match's desync writers still open are closed; a replay keeps none.
+  SyncDebugger::Reset();
   _refusal = CheckReplayable();
   if (!_refusal.empty()) {
     engine::LogError("{}", _refusal);
@@ -236,7 +239,7 @@ bool MatchManager_Replay::StartGame_Replay() {
     DeleteBrains();
     return false;
   }
-  if (_replay_data->match_type == Const::MatchType_ChallengeMode) SetupChallengeDeck(_player, _opponent);
+  if (IsChallengeLog()) SetupChallengeDeck(_player, _opponent);
   _is_pause = false;
   _replay_finished = false;
   engine::Log("match_start: frame_rate:{0}", _frame);
@@ -244,7 +247,9 @@ bool MatchManager_Replay::StartGame_Replay() {
 }
 
 MatchBrain* MatchManager_Replay::CreatePlayerBrain(const MatchStartMember& m) {
-  if (m.client_id == 0) {
+  // A challenge's computer is rebuilt from reference data by the replay's
+  // own rules, not by the computer player's.
+  if (m.client_id == 0 && !IsChallengeLog()) {
     // The live set-up of the computer member, with the log's bot and
     // difficulty; its decisions are its logged events.
     MatchBrain* ai = MatchManager::CreatePlayerBrain(m);
@@ -255,6 +260,7 @@ MatchBrain* MatchManager_Replay::CreatePlayerBrain(const MatchStartMember& m) {
   auto* brain = ObjectFactory::Pop<MatchBrain_Replay>();
   brain->Reset(u.team_type);
   brain->SetPlayer(u.member_id, m.client_id, u, m.array_deck, m.guild_data);
+  if (IsChallengeLog()) brain->SetChallengeCardDeck(m.client_id == 0);
   size_t id = static_cast<size_t>(u.member_id);
   brain->set_player_log(id < _replay_logs.size() ? _replay_logs[id] : nullptr);
   return brain;
@@ -290,6 +296,15 @@ void MatchManager_Replay::makeBrainShortcut() {
   }
 }
 
+bool MatchManager_Replay::IsChallengeLog() const {
+  return _replay_data != nullptr && _replay_data->match_type == Const::MatchType_ChallengeMode;
+}
+
+void MatchManager_Replay::doStep() {
+  MatchManager::doStep();
+  if (IsChallengeLog()) ++_match_remain_frame;
+}
+
 void MatchManager_Replay::FixedStepTick() {
   if (!_start_game || _wait_ready || _is_pause || _replay_data == nullptr) return;
   ++_frame;
@@ -308,6 +323,7 @@ void MatchManager_Replay::FinishReplay() {
   _replay_finished = true;
   _start_game = false;
   TimeScaleControl::reset();
+  if (SyncDebugger::IsEnabled()) SyncDebugger::Reset();
   engine::Log("replay end : frame {0}", _frame);
 }
 
@@ -321,6 +337,7 @@ void MatchManager_Replay::CancelReplay() {
   _start_game = false;
   _is_pause = false;
   TimeScaleControl::reset();
+  if (SyncDebugger::IsEnabled()) SyncDebugger::Reset();
 }
 
 int32_t MatchManager_Replay::replay_remain_time() const {
@@ -341,6 +358,7 @@ void MatchManager_Replay::CleanUpMatch() {
   _start_game = false;
   _is_pause = false;
   TimeScaleControl::reset();
+  if (SyncDebugger::IsEnabled()) SyncDebugger::Reset();
   DeleteBrains();
 }
 

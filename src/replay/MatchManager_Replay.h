@@ -73,9 +73,12 @@ class MatchManager_Replay : public MatchManager {
   // viewing.
   const MatchLog_Player* fresh_record(int32_t member_id) const;
 
-  // ---- challenge replays (filled in with the challenge mode, which takes
-  // the opponent's early-access cards from the log, not the viewer's
-  // screen; until then challenge logs are refused) ----
+  // ---- challenge replays (until the challenge mode comes, challenge logs
+  // are refused before set-up) ----
+  // The two sides are marked as they are set up (the computer is the
+  // member of client id 0). The computer's deck is the reference data's,
+  // built here by the challenge mode, which takes its early-access cards
+  // from the log, not the viewer's screen.
   virtual void SetupChallengeDeck(MatchBrain* local, MatchBrain* opponent) { (void)local, (void)opponent; }
   int32_t replay_wave_sequence() const { return _replay_wave_sequence; }
   void set_replay_wave_sequence(int32_t v) { _replay_wave_sequence = v; }
@@ -95,6 +98,8 @@ class MatchManager_Replay : public MatchManager {
   void SendMatchLog() override {}
 
  protected:
+  // The simulation step; a challenge's match clock does not count down.
+  void doStep() override;
   MatchBrain* CreatePlayerBrain(const MatchStartMember& member) override;
   void DeleteBrains() override;
   // The local member is the viewer's (the entry's user, else the entry's
@@ -103,6 +108,7 @@ class MatchManager_Replay : public MatchManager {
   void makeBrainShortcut() override;
 
  private:
+  bool IsChallengeLog() const;
   int32_t ViewerMember() const;
   std::vector<MatchStartMember> StartMembers() const;
   void FinishReplay();

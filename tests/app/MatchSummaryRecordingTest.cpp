@@ -19,9 +19,10 @@
 namespace {
 
 constexpr int32_t kFrames = 700;
-// The scripted opening reaches no tier-up and calls no return in these
-// frames; the rules' own completions are run at this frame instead.
-constexpr int32_t kRulesAt = 650;
+// The scripted opening reaches no tier-up and calls no return before its
+// hero push may end the match; the rules' own completions are run at this
+// frame instead.
+constexpr int32_t kRulesAt = 400;
 
 int32_t Count(const IntMap& map, int32_t key) {
   auto it = map.find(key);

@@ -218,6 +218,31 @@ TEST(MatchWireRecords, SyncAckAndStatusRead) {
   EXPECT_EQ(ack.members[0].frame_list[0].event_list.at(1).param_i, 101);
   EXPECT_TRUE(ack.members[1].frame_list.empty());
 
+  // Read again, as the pooled message is: a smaller grant keeps nothing of
+  // the larger one's records, and the larger one then reads whole.
+  Bytes small = Write([](MsgPackWriter& w) {
+    w.WriteInt(8);
+    w.WriteArrayHeader(1);
+    w.WriteInt(1);
+    w.WriteArrayHeader(1);
+    w.WriteInt(8);
+    w.WriteArrayHeader(0);
+  });
+  ack.Reset();
+  MsgPackReader r2(small);
+  ack.Unpack(r2);
+  ASSERT_EQ(ack.members.size(), 1u);
+  EXPECT_EQ(ack.members[0].member_id, 1);
+  ASSERT_EQ(ack.members[0].frame_list.size(), 1u);
+  EXPECT_EQ(ack.members[0].frame_list[0].frame, 8);
+  EXPECT_TRUE(ack.members[0].frame_list[0].event_list.empty());
+  MsgPackReader r3(body);
+  ack.Unpack(r3);
+  ASSERT_EQ(ack.members.size(), 2u);
+  EXPECT_EQ(ack.members[0].member_id, 0);
+  EXPECT_EQ(ack.members[0].frame_list.at(0).event_list.size(), 2u);
+  EXPECT_TRUE(ack.members[1].frame_list.empty());
+
   Bytes status = Write([](MsgPackWriter& w) {
     w.WriteArrayHeader(1);
     w.WriteInt(1);

@@ -8,6 +8,8 @@
 #include "ReplayFixture.h"
 #include "foundation/MsgPackWriter.h"
 #include "match/MatchBrain_AI.h"
+#include "net/NetUtil.h"
+#include "net/TcpMessageFactory.h"
 
 namespace replay_test {
 namespace {
@@ -152,19 +154,45 @@ TEST_F(ReplayTest, AFinalFrameOfZeroPlaysOnUntilClosed) {
   EXPECT_EQ(r->frame(), 100);
 }
 
+// An end answer as the match server's frame, read by the message factory,
+// which hands out the same pooled packet for every message of its id.
+TcpMapPacket* ReceiveEndAnswer(int32_t id, int32_t result) {
+  if (!TcpMessageFactory::IsRegistered(4)) TcpMessageFactory::Init();
+  std::vector<uint8_t> frame = {static_cast<uint8_t>(id)};
+  msgpack::sbuffer out;
+  MsgPackWriter w(out);
+  w.WriteMapHeader(1);
+  w.WriteInt(NetUtil::MakeHashCode("result"));
+  w.WriteInt(result);
+  frame.insert(frame.end(), out.data(), out.data() + out.size());
+  return static_cast<TcpMapPacket*>(TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size())));
+}
+
 TEST_F(ReplayTest, TheLastMatchsLogOutlivesTheNextMatch) {
   PlayLive(50, Script());
   std::shared_ptr<MatchLog> first = live_log_;
-  TcpMapPacket a(15), b(16);
-  a.put("result", 1);
-  b.put("result", 1);
-  first->setResults(a, b);
+  TcpMapPacket* a = ReceiveEndAnswer(15, 1);
+  TcpMapPacket* b = ReceiveEndAnswer(16, 1);
+  ASSERT_TRUE(a != nullptr && b != nullptr);
+  first->setResults(*a, *b);
+  TcpMessageFactory::Push(a);
+  TcpMessageFactory::Push(b);
   std::vector<uint8_t> kept = Pack(*first);
   MatchManager::instance()->DestroySingleton();
   PlayLive(30, {}, 0, 78);
+  // The next match's answers reuse (and reset) the pooled packets.
+  TcpMapPacket* a2 = ReceiveEndAnswer(15, -1);
+  TcpMapPacket* b2 = ReceiveEndAnswer(16, -1);
+  EXPECT_EQ(a2, a);
+  EXPECT_EQ(b2, b);
+  live_log_->setResults(*a2, *b2);
+  TcpMessageFactory::Push(a2);
+  TcpMessageFactory::Push(b2);
   EXPECT_NE(live_log_, first);
   EXPECT_EQ(live_log_->match_id, 78);
   EXPECT_EQ(Pack(*first), kept);
+  EXPECT_EQ(first->first_result->getResult(), 1);
+  EXPECT_EQ(live_log_->first_result->getResult(), -1);
   // A replay of the first leaves the recorder's log alone.
   ASSERT_NE(StartReplay(first), nullptr);
   EXPECT_EQ(recorder_->match_log_shared(), live_log_);
