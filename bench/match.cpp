@@ -6,8 +6,12 @@
 // per second ("fps") and the ratio to real time ("x_realtime"), per-frame
 // p50 and p99 ("frame_p50_us", "frame_p99_us"), the empty steps
 // ("empty_ms") and the ratio of the two ("match_to_empty"), and heap
-// allocations per frame of a warm match ("allocs_per_frame"; the first
-// match of the run warms the pools and is not counted).
+// allocations per frame ("allocs_per_frame"; the first match of the run
+// warms the process-wide pools and statics and is not counted). The actor,
+// shot and effect pools belong to each match's engine, so they start empty
+// in every match: "allocs_per_frame_after_minute" counts only the frames
+// after the first match minute ("frames_after_minute" of them), when they
+// are warm.
 // Targets: the match within 100 ms on one core, no allocation per frame.
 
 #include <benchmark/benchmark.h>
@@ -49,6 +53,8 @@ struct MatchTimes {
   double total_ms = 0.0;
   std::vector<double> frame_us;
   long allocations = 0;
+  long late_allocations = 0;  // in the frames after the first minute
+  long late_frames = 0;
 };
 
 MatchTimes PlayMatch(const MatchScript& script, bool count) {
@@ -63,9 +69,15 @@ MatchTimes PlayMatch(const MatchScript& script, bool count) {
   g_counting = count;
   const auto start = Clock::now();
   while (!match.finished()) {
+    const bool late = match.frame() >= HeadlessMatch::kFramesPerMinute;
+    const long allocations_before = g_allocations.load(std::memory_order_relaxed);
     const auto before = Clock::now();
     match.Step();
     t.frame_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+    if (late) {
+      ++t.late_frames;
+      t.late_allocations += g_allocations.load(std::memory_order_relaxed) - allocations_before;
+    }
   }
   t.total_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   g_counting = false;
@@ -84,13 +96,15 @@ void BM_WholeMatch(benchmark::State& state) {
   const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
   PlayMatch(script, false);  // warms every pool
   double match_ms = 0.0, empty_ms = 0.0;
-  long allocations = 0;
+  long allocations = 0, late_allocations = 0, late_frames = 0;
   int64_t frames = 0;
   std::vector<double> frame_us;
   for (auto _ : state) {
     MatchTimes t = PlayMatch(script, true);
     match_ms += t.total_ms;
     allocations += t.allocations;
+    late_allocations += t.late_allocations;
+    late_frames += t.late_frames;
     frames += static_cast<int64_t>(t.frame_us.size());
     frame_us.insert(frame_us.end(), t.frame_us.begin(), t.frame_us.end());
     empty_ms += EmptySteps();
@@ -108,6 +122,9 @@ void BM_WholeMatch(benchmark::State& state) {
   state.counters["empty_ms"] = empty_ms / n;
   state.counters["match_to_empty"] = empty_ms > 0.0 ? match_ms / empty_ms : 0.0;
   state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["frames_after_minute"] = static_cast<double>(late_frames) / n;
+  state.counters["allocs_per_frame_after_minute"] =
+      late_frames > 0 ? static_cast<double>(late_allocations) / static_cast<double>(late_frames) : 0;
   engine::SetLogHandler({});
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);

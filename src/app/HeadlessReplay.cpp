@@ -53,7 +53,13 @@ HeadlessReplay::HeadlessReplay(const HeadlessReplayOptions& options, std::shared
 HeadlessReplay::~HeadlessReplay() { Teardown(); }
 
 void HeadlessReplay::Teardown() {
-  if (replay_ != nullptr && MatchManager::instance() == replay_) replay_->DestroySingleton();
+  if (replay_ != nullptr && MatchManager::instance() == replay_) {
+    // As the live runner does: the battlefield's actors and the shots still
+    // in flight go back to their pools while their engine is alive, so the
+    // projectile list of the next match holds nothing of this engine.
+    replay_->ClearMatch();
+    replay_->DestroySingleton();
+  }
   replay_ = nullptr;
   engine_.reset();
   TimeScaleControl::reset();

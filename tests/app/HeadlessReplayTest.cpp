@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "actors/projectiles/ProjectileManager.h"
 #include "app/GameData.h"
 #include "app/HeadlessMatch.h"
 #include "engine/Log.h"
@@ -111,6 +112,26 @@ TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileA
     EXPECT_EQ(r.replay().player()->member_id(), member);
     EXPECT_EQ(FirstDifference(r, live), -1);
   }
+}
+
+// A replay left while shots are in flight gives them back with its
+// battlefield: the next match of the process must not meet them, freed with
+// the replay's engine, in its projectile list.
+TEST_F(HeadlessReplayTest, AReplayLeftWithShotsInFlightLeavesNoneToTheNextMatch) {
+  LiveRun live = PlayLive(2400, 1);
+  {
+    HeadlessReplay r(ReplayOptions(), live.log);
+    while (!r.finished() && ProjectileManager::instance().projectile_list().empty()) r.Step();
+    ASSERT_FALSE(ProjectileManager::instance().projectile_list().empty()) << "no shot flew in the replay";
+  }
+  EXPECT_TRUE(ProjectileManager::instance().projectile_list().empty());
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = 6;
+  o.max_frames = 30;
+  HeadlessMatch next(o, Script());
+  next.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(next.frame(), 30);
 }
 
 TEST_F(HeadlessReplayTest, AComputerAtDifficultyTwoReplaysEqual) {
