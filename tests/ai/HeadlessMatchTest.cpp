@@ -185,6 +185,7 @@ TEST_F(HeadlessMatchTest, EqualSeedsGiveEqualInputsAndReplayingThemGivesTheSameS
   // The mine positions lie outside the hall's territory: a camp first.
   EXPECT_GE(first.unlocks, 2);
   EXPECT_EQ(first.camps, 1);
+  EXPECT_GE(first.mines, 1);
   EXPECT_GE(first.units, 1);
   MatchRun second = Play(5, std::nullopt);
   ASSERT_EQ(second.events.size(), first.events.size());
