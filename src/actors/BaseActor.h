@@ -143,7 +143,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   void Despawn() override;
   // Asks the fog to keep the spot seen for the actor's side; the timed
   // reveals join with the fog rules.
-  virtual void Reveal_at_Despawn() {}
+  virtual void Reveal_at_Despawn();
   // The descriptor lets go of what it refers to; the actor drops its
   // presentation look-ups (resource clean-up).
   virtual void prepareDestroy();
