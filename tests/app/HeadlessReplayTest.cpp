@@ -91,9 +91,12 @@ class HeadlessReplayTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileAsEitherMember) {
+  // The opening's hero push may bring the computer's hall down before the
+  // frame limit: the replay must then end where the live match ended.
   LiveRun live = PlayLive(900, 1);
-  ASSERT_EQ(live.hashes.size(), 900u);
-  ASSERT_EQ(live.log->elapsed_frame, 900);
+  const int32_t frames = static_cast<int32_t>(live.hashes.size());
+  ASSERT_GE(frames, 300);
+  ASSERT_EQ(live.log->elapsed_frame, frames);
   EXPECT_GT(live.log->members[0].event_list.size() + live.log->members[1].event_list.size(), 0u);
   std::string error;
   ASSERT_TRUE(MatchLogFile::Save(path_, *live.log, error)) << error;
@@ -101,7 +104,7 @@ TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileA
   {
     HeadlessReplay r(ReplayOptions(), live.log);
     EXPECT_EQ(FirstDifference(r, live), -1);
-    EXPECT_EQ(r.frame(), 900);
+    EXPECT_EQ(r.frame(), frames);
     EXPECT_TRUE(r.replay().replay_finished());
   }
   std::shared_ptr<MatchLog> read = MatchLogFile::Load(path_, error);

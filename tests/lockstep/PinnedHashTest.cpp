@@ -11,11 +11,15 @@
 namespace lockstep_test {
 namespace {
 
-constexpr uint64_t kPinnedFinalHash = 0xeeccc79755e2b118ull;
+// The opening's hero push brings the computer's hall down before the frame
+// limit, so the match's last frame is pinned with its hash.
+constexpr size_t kPinnedFrames = 514;
+constexpr uint64_t kPinnedFinalHash = 0xc090a06a689b0ff7ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);
-  ASSERT_EQ(run.hashes.size(), 600u);
+  ASSERT_FALSE(run.hashes.empty());
+  EXPECT_EQ(run.hashes.size(), kPinnedFrames) << "the pinned match now ends after another number of frames";
   EXPECT_EQ(run.hashes.back(), kPinnedFinalHash)
       << fmt::format("the pinned match now ends on 0x{:016x}ull: if the change is meant, say why in the commit "
                      "and pin the new value",
