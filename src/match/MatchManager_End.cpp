@@ -27,6 +27,7 @@
 #include "match/MatchServerLink.h"
 #include "match/MatchStatistics.h"
 #include "match/TimeScaleControl.h"
+#include "match/SingleModeStage.h"
 #include "net/ServerConfig.h"
 #include "net/TcpMapPacketUtil.h"
 #include "refdata/AnimationIds.h"
@@ -408,6 +409,8 @@ void MatchManager::CleanUpMatch() {
     if (brain != nullptr) brain->DiscardWaitSpawnList(-1);
   }
   _match_fog->cleanUp();
+  // The single-mode stage belongs to this match: the next match sets its own.
+  SingleModeStage::Set(nullptr);
   _start_game = false;
   _is_match_over = true;
   const ServerConfig& config = ServerConfig::current();
