@@ -179,6 +179,10 @@ void ParseAgainstCodec(benchmark::State& state, const std::vector<uint8_t>& fram
     }
     auto t2 = Clock::now();
     if (baseline == Baseline::kIndexByKey) {
+      if (first.type != msgpack::type::MAP) {
+        state.SkipWithError("the body is no map");
+        break;
+      }
       index.clear();
       for (const msgpack::object_kv& kv : first.via.map) {
         if (!index.emplace(kv.key.as<int32_t>(), kv.val).second) state.SkipWithError("repeated key");

@@ -81,6 +81,33 @@ bool UnpackCustomClassInto(MsgPackReader& r, const MsgPackReflectionEntry& e, vo
 // The untyped value of a token already taken.
 MsgPackValue UnpackUntyped(MsgPackReader& r, const MsgPackToken& t);
 MsgPackValue UnpackByFormat(MsgPackReader& r);
+
+// UnpackByFormat into `out`, in place: the scalars most messages carry are
+// stored straight into the value, with no temporary to move and destroy;
+// the rest go the general way.
+inline void UnpackByFormatInto(MsgPackReader& r, MsgPackValue& out) {
+  const MsgPackToken& t = r.Take();
+  MsgPackValue::Storage& v = out.storage();
+  switch (t.kind) {
+    case MsgPackTokenKind::UnsignedInteger:
+    case MsgPackTokenKind::SignedInteger:
+      // By form, as UnpackUntyped: 32-bit forms give 32 bits, 64-bit forms 64.
+      if (t.IsInteger32()) {
+        v.emplace<int32_t>(t.AsInt32());
+      } else {
+        v.emplace<int64_t>(t.AsInt64());
+      }
+      return;
+    case MsgPackTokenKind::String:
+      v.emplace<std::string>(t.data, t.size);
+      return;
+    case MsgPackTokenKind::Bool:
+      v.emplace<bool>(t.b);
+      return;
+    default:
+      out = UnpackUntyped(r, t);
+  }
+}
 [[noreturn]] void ThrowCannotStore(const MsgPackValue& v, const std::string& kind);
 [[noreturn]] void ThrowFormatError(const char* what);
 
@@ -269,7 +296,7 @@ struct MsgPackTraits<IntFloat> {
 template <>
 struct MsgPackTraits<MsgPackValue> {
   static void Pack(MsgPackWriter& w, const MsgPackValue& v) { msgpack_mapping::PackValue(w, v); }
-  static void Unpack(MsgPackReader& r, MsgPackValue& out) { out = msgpack_mapping::UnpackByFormat(r); }
+  static void Unpack(MsgPackReader& r, MsgPackValue& out) { msgpack_mapping::UnpackByFormatInto(r, out); }
 };
 
 // A field that may hold no value (nil).

@@ -57,12 +57,24 @@ void TcpMapPacket::Unpack(MsgPackReader& r) {
   } else {
     param_map_.emplace();
   }
-  for (uint32_t i = 0; i < n; ++i) {
-    int32_t key = r.ReadInt32Key();
-    MsgPackValue v = MsgPackUtil::UnpackByFormat(r);
-    if (!param_map_->emplace(key, std::move(v)).second) {
-      throw MsgPackFormatError(fmt::format("repeated key in map packet : {}", key));
+  try {
+    for (uint32_t i = 0; i < n; ++i) {
+      int32_t key = r.ReadInt32Key();
+      // The value is read straight into its entry.
+      auto [it, fresh] = param_map_->try_emplace(key);
+      if (!fresh) {
+        // The repeated value is read first, so a malformed one still fails
+        // for what it is.
+        MsgPackUtil::UnpackByFormat(r);
+        throw MsgPackFormatError(fmt::format("repeated key in map packet : {}", key));
+      }
+      msgpack_mapping::UnpackByFormatInto(r, it.value());
     }
+  } catch (...) {
+    // A failed read answers nothing, not the entries before the fault nor
+    // the one it left half made.
+    param_map_->clear();
+    throw;
   }
 }
 

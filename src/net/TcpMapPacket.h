@@ -38,7 +38,7 @@ class TcpMapPacket : public TcpMessage {
   // A map header, then key int and value per entry in put order.
   void Pack(MsgPackWriter& w) const override;
   // Replaces the map. A binary or extension value, a repeated key or an
-  // unregistered record class fails the read.
+  // unregistered record class fails the read, which leaves the map empty.
   void Unpack(MsgPackReader& r) override;
   // Empties the map, keeping its storage.
   void Reset() override {

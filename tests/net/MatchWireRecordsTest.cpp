@@ -393,6 +393,41 @@ TEST(TcpMapPacket, ValuesReadByKind) {
   EXPECT_EQ(TcpMapPacketUtil::MatchEndFirstAck_getResult(TcpMapPacket(15), 7), -2);
 }
 
+// Whatever part of a bad body was read is not kept: the packet is read in
+// place, entry by entry, and must not answer for keys before the fault or
+// for the one whose value broke off.
+TEST(TcpMapPacket, AFailedReadLeavesNoEntries) {
+  const int32_t a = NetUtil::MakeHashCode("a");
+  const int32_t b = NetUtil::MakeHashCode("b");
+  const std::vector<std::pair<const char*, Bytes>> bodies = {
+      {"second value binary", Write([&](MsgPackWriter& w) {
+         w.WriteMapHeader(2);
+         w.WriteInt(a);
+         w.WriteInt(1);
+         w.WriteInt(b);
+         const uint8_t bin[] = {1};
+         w.WriteBinary(bin);
+       })},
+      {"second value cut short", Bytes{0x82, 0x01, 0x01, 0x02, 0xd2, 0x00}},
+      {"repeated key with a bad value", Write([&](MsgPackWriter& w) {
+         w.WriteMapHeader(2);
+         w.WriteInt(a);
+         w.WriteInt(1);
+         w.WriteInt(a);
+         w.WriteArrayHeader(3);
+       })},
+  };
+  for (const auto& [name, body] : bodies) {
+    SCOPED_TRACE(name);
+    TcpMapPacket p(15);
+    p.put("kept before", 7);
+    MsgPackReader r(body);
+    EXPECT_THROW(p.Unpack(r), MsgPackFormatError);
+    ASSERT_NE(p.param_map(), nullptr);
+    EXPECT_TRUE(p.param_map()->empty());
+  }
+}
+
 TEST(TcpMapPacket, DebugTextHidesTheSessionId) {
   engine::LogCapture log;
   TcpMapPacket p(1);
