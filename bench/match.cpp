@@ -1,18 +1,22 @@
-// A whole seeded 4-minute match (2,400 frames, fewer when a town hall falls
-// first; "frames" says how many) re-simulated headless: the
-// sample opening against the computer on map 1, beside the same number of
-// empty fixed steps of an engine (the baseline), the two timed in
-// alternation in one run. Reported: the match in ms ("match_ms"), frames
-// per second ("fps") and the ratio to real time ("x_realtime"), per-frame
-// p50 and p99 ("frame_p50_us", "frame_p99_us"), the empty steps
-// ("empty_ms") and the ratio of the two ("match_to_empty"), and heap
-// allocations per frame ("allocs_per_frame"; the first match of the run
-// warms the process-wide pools and statics and is not counted). The actor,
-// shot and effect pools belong to each match's engine, so they start empty
-// in every match: "allocs_per_frame_after_minute" counts only the frames
-// after the first match minute ("frames_after_minute" of them), when they
-// are warm.
-// Targets: the match within 100 ms on one core, no allocation per frame.
+// A whole seeded 4-minute match (2,400 frames) re-simulated headless: a
+// building-heavy opening of the player (data/scripts/long_match.txt: mines,
+// barracks, towers and fighters that meet the computer's units without
+// ending the match early) against the computer on map 1, beside the same
+// number of empty fixed steps of an engine (the baseline), the two timed in
+// alternation in one run by the thread's CPU clock.
+//
+// Reported: the match in ms ("match_ms"), "frames" played, frames per
+// second ("fps") and the ratio to real time ("x_realtime"), per-frame p50
+// and p99 ("frame_p50_us", "frame_p99_us"), the empty steps ("empty_ms")
+// and the ratio of the two ("match_to_empty").
+// Heap allocations, counted by a counting allocator: "allocs_per_frame"
+// over every frame of the match; "allocs_per_warm_frame" over the frames
+// after the first match minute that do not rebuild the navigation mesh
+// ("warm_frames" of them); "allocs_per_rebuild_frame" over the frames that
+// rebuild it when a building is placed or falls ("rebuild_frames"; the
+// triangulation and clipping libraries allocate inside the rebuild).
+// Every match's engine is new, so its pools start empty.
+// Targets: the match within 100 ms on one core, no allocation per warm frame.
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +26,19 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "ThreadCpuClock.h"
 #include "app/HeadlessMatch.h"
 #include "app/MatchScript.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "field/Field.h"
 
 namespace {
 
 constexpr int32_t kFrames = 2400;
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadCpuClock;
 
 class EmptyStep : public engine::Component {
  public:
@@ -53,9 +59,13 @@ struct MatchTimes {
   double total_ms = 0.0;
   std::vector<double> frame_us;
   long allocations = 0;
-  long late_allocations = 0;  // in the frames after the first minute
-  long late_frames = 0;
+  long warm_allocations = 0;  // after the first minute, no mesh rebuild
+  long warm_frames = 0;
+  long rebuild_allocations = 0;
+  long rebuild_frames = 0;
 };
+
+int MeshRevision() { return Field::instance()->nav_mesh_simulator().nav_mesh_revision(); }
 
 MatchTimes PlayMatch(const MatchScript& script, bool count) {
   HeadlessMatchOptions options;
@@ -70,13 +80,18 @@ MatchTimes PlayMatch(const MatchScript& script, bool count) {
   const auto start = Clock::now();
   while (!match.finished()) {
     const bool late = match.frame() >= HeadlessMatch::kFramesPerMinute;
+    const int revision = MeshRevision();
     const long allocations_before = g_allocations.load(std::memory_order_relaxed);
     const auto before = Clock::now();
     match.Step();
     t.frame_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
-    if (late) {
-      ++t.late_frames;
-      t.late_allocations += g_allocations.load(std::memory_order_relaxed) - allocations_before;
+    const long made = g_allocations.load(std::memory_order_relaxed) - allocations_before;
+    if (MeshRevision() != revision) {
+      ++t.rebuild_frames;
+      t.rebuild_allocations += made;
+    } else if (late) {
+      ++t.warm_frames;
+      t.warm_allocations += made;
     }
   }
   t.total_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -91,27 +106,32 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
+double PerFrame(long allocations, long frames) {
+  return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+
 void BM_WholeMatch(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
-  PlayMatch(script, false);  // warms every pool
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  PlayMatch(script, false);  // warms the process-wide pools and statics
   double match_ms = 0.0, empty_ms = 0.0;
-  long allocations = 0, late_allocations = 0, late_frames = 0;
+  MatchTimes sum;
   int64_t frames = 0;
   std::vector<double> frame_us;
   for (auto _ : state) {
     MatchTimes t = PlayMatch(script, true);
     match_ms += t.total_ms;
-    allocations += t.allocations;
-    late_allocations += t.late_allocations;
-    late_frames += t.late_frames;
+    sum.allocations += t.allocations;
+    sum.warm_allocations += t.warm_allocations;
+    sum.warm_frames += t.warm_frames;
+    sum.rebuild_allocations += t.rebuild_allocations;
+    sum.rebuild_frames += t.rebuild_frames;
     frames += static_cast<int64_t>(t.frame_us.size());
     frame_us.insert(frame_us.end(), t.frame_us.begin(), t.frame_us.end());
     empty_ms += EmptySteps();
   }
   const double n = static_cast<double>(state.iterations());
   const double per_match_ms = match_ms / n;
-  // The match may end before its 2,400 frames (a town hall falls).
   const double frames_per_match = static_cast<double>(frames) / n;
   state.counters["frames"] = frames_per_match;
   state.counters["match_ms"] = per_match_ms;
@@ -121,10 +141,11 @@ void BM_WholeMatch(benchmark::State& state) {
   state.counters["frame_p99_us"] = Percentile(frame_us, 0.99);
   state.counters["empty_ms"] = empty_ms / n;
   state.counters["match_to_empty"] = empty_ms > 0.0 ? match_ms / empty_ms : 0.0;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  state.counters["frames_after_minute"] = static_cast<double>(late_frames) / n;
-  state.counters["allocs_per_frame_after_minute"] =
-      late_frames > 0 ? static_cast<double>(late_allocations) / static_cast<double>(late_frames) : 0;
+  state.counters["allocs_per_frame"] = PerFrame(sum.allocations, frames);
+  state.counters["warm_frames"] = static_cast<double>(sum.warm_frames) / n;
+  state.counters["allocs_per_warm_frame"] = PerFrame(sum.warm_allocations, sum.warm_frames);
+  state.counters["rebuild_frames"] = static_cast<double>(sum.rebuild_frames) / n;
+  state.counters["allocs_per_rebuild_frame"] = PerFrame(sum.rebuild_allocations, sum.rebuild_frames);
   engine::SetLogHandler({});
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
