@@ -1,5 +1,7 @@
 #include "field/navigation/rvo/Agent.h"
 
+#include <bit>
+
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
 #include "field/navigation/rvo/Simulator.h"
@@ -59,17 +61,22 @@ void Agent::Reset() {
   agent_id = 0;
   mass_ = 1;
   disable_agent_collision = false;
+  tree_slot_ = -1;
   newVelocity_ = Vector2::zero;
   owner_ = nullptr;
 }
 
 void Agent::ReserveFor(size_t obstacle_edges) {
+  // Rounded up to a power of two: each building placed adds a few edges, and
+  // an exact fit would make every agent grow its lists again at each one.
+  auto room = [](size_t n) { return n == 0 ? size_t{0} : std::bit_ceil(n); };
   const size_t agents = maxNeighbors_ > 0 ? static_cast<size_t>(maxNeighbors_) : 0;
   agentNeighbors_.Reserve(agents);
-  obstacleNeighbors_.Reserve(obstacle_edges);
-  if (orcaLines_.capacity() < obstacle_edges + agents) orcaLines_.reserve(obstacle_edges + agents);
+  if (obstacleNeighbors_.Capacity() < obstacle_edges) obstacleNeighbors_.Reserve(room(obstacle_edges));
+  const size_t lines = obstacle_edges + agents;
+  if (orcaLines_.capacity() < lines) orcaLines_.reserve(room(lines));
   if (agent_orcaLines_.capacity() < agents) agent_orcaLines_.reserve(agents);
-  if (projLines.capacity() < obstacle_edges + agents) projLines.reserve(obstacle_edges + agents);
+  if (projLines.capacity() < lines) projLines.reserve(room(lines));
 }
 
 void Agent::computeNeighbors() {
@@ -100,7 +107,16 @@ void Agent::computeNewVelocity() {
 
   IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
   IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  for (const Neighbor& node : agentNeighbors_) addAgentLine(node.agent, invTimeHorizon, invTimeStep);
+  const KdTree& tree = *owner_->kdTree_;
+  for (const Neighbor& node : agentNeighbors_) {
+    if (node.slot >= 0) {
+      addAgentLine(node.agent, tree.lineInputs_[static_cast<size_t>(node.slot)], invTimeHorizon, invTimeStep);
+    } else {
+      const Agent& other = *node.agent;
+      addAgentLine(node.agent, AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_},
+                   invTimeHorizon, invTimeStep);
+    }
+  }
 
   int lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);
   if (lineFail < static_cast<int>(orcaLines_.size())) {
@@ -221,14 +237,14 @@ void Agent::addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonOb
   }
 }
 
-void Agent::addAgentLine(Agent* other, IntFloat invTimeHorizon, IntFloat invTimeStep) {
+void Agent::addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep) {
   // A lighter agent does not make a heavier one give way.
-  if (other->mass_ < mass_) return;
+  if (in.mass < mass_) return;
 
-  const Vector2 relativePosition = other->position_ - position_;
-  const Vector2 relativeVelocity = velocity_ - other->velocity_;
+  const Vector2 relativePosition = in.position - position_;
+  const Vector2 relativeVelocity = velocity_ - in.velocity;
   const IntFloat distSq = RVOMath::absSq(relativePosition);
-  const IntFloat combinedRadius = radius_ + other->radius_;
+  const IntFloat combinedRadius = radius_ + in.radius;
   const IntFloat combinedRadiusSq = RVOMath::sqr(combinedRadius);
 
   Vector2 direction;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field/navigation/rvo/AgentLineInput.h"
 #include "field/navigation/rvo/Line.h"
 #include "field/navigation/rvo/NeighborQueue.h"
 #include "foundation/IntFloat.h"
@@ -46,6 +47,8 @@ class Agent {
   int agent_id = 0;
   int mass_ = 1;
   bool disable_agent_collision = false;
+  // Where the last build of the owner's search tree put this agent.
+  int tree_slot_ = -1;
   Vector2 newVelocity_;
   Simulator* owner_ = nullptr;
 
@@ -62,16 +65,6 @@ class Agent {
   void ReserveFor(size_t obstacle_edges);
 
   void computeNeighbors();
-  // Inline: the search tree calls it for every agent of every leaf it visits.
-  void insertAgentNeighbor(Agent* agent, IntFloat& rangeSq) {
-    if (agent == this || disable_agent_collision || agent->disable_agent_collision) return;
-    const IntFloat distSq = Vector2::sqrDistance(position_, agent->position_);
-    if (distSq < rangeSq) {
-      agentNeighbors_.Add(Neighbor::Create(distSq, agent));
-      // Once full, later candidates must beat the farthest one kept.
-      if (agentNeighbors_.Count() == maxNeighbors_) rangeSq = agentNeighbors_.Back().dist;
-    }
-  }
   void insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq);
   void computeNewVelocity();
   void update();
@@ -100,7 +93,7 @@ class Agent {
 
  private:
   void addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonObst);
-  void addAgentLine(Agent* other, IntFloat invTimeHorizon, IntFloat invTimeStep);
+  void addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep);
 };
 
 }  // namespace RVO

@@ -29,6 +29,7 @@ KdTree::KdTree(Simulator* owner)
     : agents_(200, nullptr),
       positions_(200),
       collides_(200, 0),
+      lineInputs_(200),
       agentTree_(400),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
@@ -47,6 +48,7 @@ void KdTree::buildAgentTree() {
   if (positions_.size() < agents_.size()) {
     positions_.resize(agents_.size());
     collides_.resize(agents_.size());
+    lineInputs_.resize(agents_.size());
   }
   for (size_t i = 0; i < n; ++i) {
     agents_[i] = list[i];
@@ -55,6 +57,11 @@ void KdTree::buildAgentTree() {
   }
   agent_count = static_cast<int>(n);
   if (n > 0) buildAgentTreeRecursive(0, agent_count, 0);
+  for (size_t i = 0; i < n; ++i) {
+    Agent* agent = agents_[i];
+    agent->tree_slot_ = static_cast<int>(i);
+    lineInputs_[i] = AgentLineInput{positions_[i], agent->velocity_, agent->radius_, agent->mass_};
+  }
 }
 
 void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
@@ -107,36 +114,43 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   buildAgentTreeRecursive(left, end, rightNode);
 }
 
-// Agent::insertAgentNeighbor for each agent of the leaf, on the packed
-// positions and flags.
-void KdTree::queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
-  const Vector2 p = agent->position_;
-  NeighborQueue& queue = agent->agentNeighbors_;
+// Offers each agent of the leaf to the asking agent's neighbour queue, on the
+// packed positions and flags: every agent but itself and those outside
+// avoidance, if nearer than the range.
+void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
+  NeighborQueue& queue = q.agent->agentNeighbors_;
+  const int maxNeighbors = q.agent->maxNeighbors_;
+  // In a register for the scan: the queue's stores could otherwise alias it.
+  IntFloat range = rangeSq;
   for (int i = leaf.begin_; i < leaf.end_; ++i) {
+    if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
     const auto k = static_cast<size_t>(i);
-    Agent* other = agents_[k];
-    if (other == agent || collides_[k] == 0) continue;
-    const IntFloat distSq = Vector2::sqrDistance(p, positions_[k]);
-    if (distSq < rangeSq) {
-      queue.Add(Neighbor::Create(distSq, other));
+    const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
+    if (distSq < range) {
+      queue.Add(Neighbor::Create(distSq, agents_[k], i));
       // Once full, later candidates must beat the farthest one kept.
-      if (queue.Count() == agent->maxNeighbors_) rangeSq = queue.Back().dist;
+      if (queue.Count() == maxNeighbors) range = queue.Back().dist;
     }
   }
+  rangeSq = range;
 }
 
 void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   // An agent outside avoidance takes no agent neighbours: no leaf would
   // report one, so the walk is skipped altogether.
   if (agent_count == 0 || agent->disable_agent_collision) return;
-  queryAgentTree(agent, rangeSq);
+  // The slot is the agent's own only if the last build put it there (an
+  // agent asking another crowd's tree, or added since, has none).
+  const int slot = agent->tree_slot_;
+  const bool inTree = slot >= 0 && slot < agent_count && agents_[static_cast<size_t>(slot)] == agent;
+  queryAgentTree(Query{agent, inTree ? slot : -1, agent->position_}, rangeSq);
 }
 
 // The walk of queryAgentTreeRecursive as a loop. Each far child waits on a
 // stack with its box distance; it is popped exactly when the recursion would
 // return to it, once the near subtree is done, and checked against the range
 // as it stands then. So the same leaves are scanned in the same order.
-void KdTree::queryAgentTree(Agent* agent, IntFloat& rangeSq) const {
+void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   // Raw distance, so the stack below starts uninitialised instead of being
   // zeroed on every query.
   struct Pending {
@@ -152,10 +166,10 @@ void KdTree::queryAgentTree(Agent* agent, IntFloat& rangeSq) const {
   for (;;) {
     const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
     if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
-      queryAgentLeaf(agent, rangeSq, box);
+      queryAgentLeaf(q, rangeSq, box);
     } else {
-      const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], agent);
-      const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], agent);
+      const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], q.position);
+      const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], q.position);
       // Nearer child first; on a tie the right child.
       const bool leftFirst = distSqLeft < distSqRight;
       const int nearNode = leftFirst ? box.left_ : box.right_;
@@ -167,7 +181,7 @@ void KdTree::queryAgentTree(Agent* agent, IntFloat& rangeSq) const {
           node = nearNode;
           continue;
         }
-        queryAgentTreeRecursive(agent, rangeSq, nearNode);
+        queryAgentTreeRecursive(q, rangeSq, nearNode);
         if (far.distSq < rangeSq.value) {
           node = far.node;
           continue;
@@ -181,8 +195,7 @@ void KdTree::queryAgentTree(Agent* agent, IntFloat& rangeSq) const {
   }
 }
 
-IntFloat KdTree::boxDistSq(const AgentTreeNode& box, const Agent* agent) const {
-  const Vector2 p = agent->position_;
+IntFloat KdTree::boxDistSq(const AgentTreeNode& box, Vector2 p) {
   // A side the point is not beyond adds 0 (the square of 0). Clamping before
   // squaring gives the same sum as a branch per side, without the branch,
   // which the walk could not predict.
@@ -193,24 +206,24 @@ IntFloat KdTree::boxDistSq(const AgentTreeNode& box, const Agent* agent) const {
   return d(box.minX_ - p.x) + d(p.x - box.maxX_) + d(box.minY_ - p.y) + d(p.y - box.maxY_);
 }
 
-void KdTree::queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const {
+void KdTree::queryAgentTreeRecursive(const Query& q, IntFloat& rangeSq, int node) const {
   const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
   if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
-    queryAgentLeaf(agent, rangeSq, box);
+    queryAgentLeaf(q, rangeSq, box);
     return;
   }
-  const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], agent);
-  const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], agent);
+  const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], q.position);
+  const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], q.position);
   // Nearer child first; on a tie the right child. rangeSq may shrink in between.
   if (distSqLeft < distSqRight) {
     if (distSqLeft < rangeSq) {
-      queryAgentTreeRecursive(agent, rangeSq, box.left_);
-      if (distSqRight < rangeSq) queryAgentTreeRecursive(agent, rangeSq, box.right_);
+      queryAgentTreeRecursive(q, rangeSq, box.left_);
+      if (distSqRight < rangeSq) queryAgentTreeRecursive(q, rangeSq, box.right_);
     }
   } else {
     if (distSqRight < rangeSq) {
-      queryAgentTreeRecursive(agent, rangeSq, box.right_);
-      if (distSqLeft < rangeSq) queryAgentTreeRecursive(agent, rangeSq, box.left_);
+      queryAgentTreeRecursive(q, rangeSq, box.right_);
+      if (distSqLeft < rangeSq) queryAgentTreeRecursive(q, rangeSq, box.left_);
     }
   }
 }

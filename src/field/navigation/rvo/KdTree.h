@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field/navigation/rvo/AgentLineInput.h"
 #include "foundation/IntFloat.h"
 #include "foundation/ObjectCache.h"
 #include "foundation/PooledObject.h"
@@ -78,6 +79,9 @@ class KdTree {
   // and flags do not change between a step's build and its queries).
   std::vector<Vector2> positions_;
   std::vector<char> collides_;
+  // And what a neighbour's avoidance line reads of each agent, copied once
+  // the build has put the agents in tree order (Neighbor::slot indexes it).
+  std::vector<AgentLineInput> lineInputs_;
   int agent_count = 0;
   std::vector<AgentTreeNode> agentTree_;
   ObstacleTreeNode* obstacleTree_ = nullptr;
@@ -95,10 +99,17 @@ class KdTree {
 
  private:
   void buildAgentTreeRecursive(int begin, int end, int node);
-  void queryAgentTree(Agent* agent, IntFloat& rangeSq) const;
-  void queryAgentTreeRecursive(Agent* agent, IntFloat& rangeSq, int node) const;
-  void queryAgentLeaf(Agent* agent, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
-  IntFloat boxDistSq(const AgentTreeNode& box, const Agent* agent) const;
+  // What every step of one agent's walk reads: the agent, its slot in the
+  // packed arrays (-1 when it is not in the tree), its position.
+  struct Query {
+    Agent* agent;
+    int self;
+    Vector2 position;
+  };
+  void queryAgentTree(const Query& q, IntFloat& rangeSq) const;
+  void queryAgentTreeRecursive(const Query& q, IntFloat& rangeSq, int node) const;
+  void queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
+  static IntFloat boxDistSq(const AgentTreeNode& box, Vector2 p);
   BuildObstacleTreeBuffer* takeBuffer(int capacity);
   ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);
   Obstacle* splitEdge(Obstacle* edge, Obstacle* splitter);

@@ -15,9 +15,13 @@ struct Neighbor {
   IntFloat dist;
   Agent* agent = nullptr;
   Obstacle* obstacle = nullptr;
+  // The agent's place in the search tree's packed arrays of this step, where
+  // its line inputs are copied (KdTree::lineInputs_); -1 when it was not
+  // reported by the tree.
+  int slot = -1;
 
-  static Neighbor Create(IntFloat dist, Agent* agent) { return Neighbor{dist, agent, nullptr}; }
-  static Neighbor Create(IntFloat dist, Obstacle* obstacle) { return Neighbor{dist, nullptr, obstacle}; }
+  static Neighbor Create(IntFloat dist, Agent* agent, int slot = -1) { return Neighbor{dist, agent, nullptr, slot}; }
+  static Neighbor Create(IntFloat dist, Obstacle* obstacle) { return Neighbor{dist, nullptr, obstacle, -1}; }
 
   // -1, 0 or 1 as this distance is below, equal to or above the other's.
   int Compare(const Neighbor& node) const {

@@ -39,14 +39,21 @@ class NeighborQueue {
     if (max_count > 0 && max_count < kReserveLimit) Reserve(static_cast<size_t>(max_count));
   }
   int MaxCount() const { return max_count_; }
+  size_t Capacity() const { return items_.capacity(); }
   // Room for n records without growing (kept through Clear).
   void Reserve(size_t n) {
     if (items_.capacity() < n) items_.reserve(n);
   }
 
   void Add(const Neighbor& item) {
-    size_t p = items_.size();
-    while (p > 0 && item.dist < items_[p - 1].dist) --p;
+    // The records are ascending, so the newcomer's place (after every record
+    // it does not order before) is the number of records not above it.
+    // Counted over all of them, without the early exit whose branch the
+    // neighbour search cannot predict.
+    const size_t size = items_.size();
+    const Neighbor* records = items_.data();
+    size_t p = 0;
+    for (size_t i = 0; i < size; ++i) p += records[i].dist <= item.dist ? 1 : 0;
     const bool full = Count() >= max_count_;
     if (p == items_.size()) {
       if (!full) items_.push_back(item);
