@@ -109,8 +109,8 @@ class CombatTest : public actors_test::ActorTest {
     return r;
   }
 
-  TestCard* CardOf(int team, IntFloat hp = IntFloat(100), IntFloat attack = IntFloat(10)) {
-    cards.push_back(std::make_unique<TestCard>(&decks[team], -1, 100, 1));
+  TestCard* CardOf(int team, IntFloat hp = IntFloat(100), IntFloat attack = IntFloat(10), int ref_id = 100) {
+    cards.push_back(std::make_unique<TestCard>(&decks[team], -1, ref_id, 1));
     cards.back()->hp = hp;
     cards.back()->attack = attack;
     return cards.back().get();
@@ -123,13 +123,32 @@ class CombatTest : public actors_test::ActorTest {
                                                 IntVector2(), team, id));
   }
 
-  Hall* SpawnHall(Vector2 pos, int team, int id, int ref_id = 1) {
+  // A unit on the sample row ref_id and the template that row names.
+  Unit* SpawnSample(int ref_id, Vector2 pos, int team, int id, IntFloat hp = IntFloat(100),
+                    IntFloat attack = IntFloat(10)) {
+    pending_unit = nullptr;
+    const RefActor* sample = RefActor::GetActor(ref_id, false);
+    if (sample == nullptr) return nullptr;
+    return static_cast<Unit*>(field->SpawnActor(Template("Actor/" + sample->actor_data), CardOf(team, hp, attack, ref_id),
+                                                pos, IntVector2(), team, id));
+  }
+
+  // The sample town hall: a navigation obstacle with its collision box.
+  Hall* SpawnSampleHall(Vector2 pos, int team, int id) {
+    pending_hall = nullptr;
+    auto* h = static_cast<Hall*>(field->SpawnActor(Template("Actor/townhall"), CardOf(team, IntFloat(1000), IntFloat(10), 1),
+                                                   pos, IntVector2(), team, id));
+    brains[team].SetHall(h);
+    return h;
+  }
+
+  Hall* SpawnHall(Vector2 pos, int team, int id, int ref_id = 1, IntFloat attack = IntFloat(10)) {
     RefActor* r = Row(ref_id, 1);
     r->radius = IntFloat(1);
     r->mass = 20000;
     r->move_speed = IntFloat::zero;
     pending_hall = r;
-    auto* h = static_cast<Hall*>(field->SpawnActor(Template("Actor/test_hall"), CardOf(team, IntFloat(1000)), pos,
+    auto* h = static_cast<Hall*>(field->SpawnActor(Template("Actor/test_hall"), CardOf(team, IntFloat(1000), attack), pos,
                                                    IntVector2(), team, id));
     brains[team].SetHall(h);
     return h;

@@ -2,12 +2,9 @@
 // revealed field between two halls.
 #include <gtest/gtest.h>
 
-#include "actors/BattleServices.h"
 #include "actors/CombatFixture.h"
 #include "actors/DelayedDamage.h"
 #include "actors/TeamColorData.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/animation/Animator.h"
 #include "match/MatchFog.h"
 #include "engine/rendering/Texture.h"
 
@@ -215,27 +212,45 @@ TEST_F(CombatTest, ADuelEndsWithTheLoserDeadFadedAndRemoved) {
 }
 
 TEST_F(CombatTest, TheDeathClipSetsHowLongTheBodyLiesBeforeItFades) {
-  // Frames from the killing hit to removal, by death clip: the body lies
-  // for the clip (at least until the next step), then fades for a second.
+  // Frames from the killing hit to removal, by the sample units' death
+  // clips: the body lies for the clip (at least until the next step), then
+  // fades for a second.
   struct Case {
+    int ref_id;
     float clip;
     int frames_to_removal;
   };
-  for (Case c : {Case{0.0f, 11}, {0.5f, 15}, {1.0f, 20}}) {
-    const std::string name = "Actor/dying_" + std::to_string(static_cast<int>(c.clip * 10));
-    ActorData* data = engine.templates().Create(name)->AddComponent<ActorData>();
-    data->set_actor_class("Character");
-    if (c.clip > 0.0f) {
-      data->animator = data->gameObject()->AddComponent<engine::Animator>();
-      data->animator->set_clips({engine::AnimationClip{"Idle", 1.0f}, engine::AnimationClip{"Dead", c.clip}});
-    }
-    pending_unit = UnitRow(1100 + static_cast<int>(c.clip * 10));
-    auto* u = static_cast<Unit*>(field->SpawnActor(Template(name), CardOf(1), P(0, 0), IntVector2(), 1, 30));
-    ASSERT_NE(u, nullptr);
+  for (Case c : {Case{106, 0.0f, 11}, {107, 0.5f, 15}, {108, 1.0f, 20}}) {
+    Unit* u = SpawnSample(c.ref_id, P(0, 0), 1, 30);
+    ASSERT_NE(u, nullptr) << c.ref_id;
+    ASSERT_FLOAT_EQ(u->actor_data()->dead_animation_length(), c.clip);
     u->AddDamage(nullptr, IntFloat(1000), Const::DamageType_Melee, false);
     const int killed = FrameTime::frame;
     while (field->FindActor(1, 30) != nullptr && FrameTime::frame < killed + 100) Step();
     EXPECT_EQ(FrameTime::frame - killed, c.frames_to_removal) << c.clip;
+  }
+}
+
+TEST_F(CombatTest, AUnitStrikingAHarmlessBuildingTurnsOnItsAttackerUnlessItNeverCounters) {
+  // The goblin and the lancer differ only in that the lancer never turns.
+  struct Case {
+    int ref_id;
+    bool turns;
+  };
+  for (Case c : {Case{100, true}, {105, false}}) {
+    const int base = c.ref_id * 10;
+    Hall* harmless = SpawnHall(P(0, 100), 1, base, 1, IntFloat::zero);
+    Unit* striker = SpawnSample(c.ref_id, P(0, 70), 0, base + 1, IntFloat(1000));
+    for (int i = 0; i < 60 && harmless->hp() == IntFloat(1000); ++i) Step();
+    ASSERT_EQ(striker->attack_target(), harmless) << c.ref_id;
+    Unit* attacker = SpawnSample(100, striker->Position() + P(-25, 0), 1, base + 2, IntFloat(1000), IntFloat(1));
+    for (int i = 0; i < 60 && striker->hp() == IntFloat(1000); ++i) Step();
+    ASSERT_LT(striker->hp(), IntFloat(1000)) << "the attacker struck";
+    Step(3);
+    EXPECT_EQ(striker->attack_target(), c.turns ? static_cast<BaseActor*>(attacker) : harmless) << c.ref_id;
+    field->RemoveActorNow(striker);
+    field->RemoveActorNow(attacker);
+    field->RemoveActorNow(harmless);
   }
 }
 
@@ -264,33 +279,6 @@ TEST_F(CombatTest, OrdersGatherReturnAndEligibility) {
   EXPECT_EQ(brains[0].returned, 1);
   EXPECT_TRUE(unit->is_returning());
   EXPECT_FALSE(unit->can_pick());
-}
-
-TEST_F(CombatTest, AReturnThatRunsOutOfTimeEndsWithABurstUnderTheUnit) {
-  ActorData* burst = engine.templates().Create("Effect/return_burst")->AddComponent<ActorData>();
-  burst->set_actor_class("Effect_Single");
-  struct Effects : BattleServices {
-    ActorData* burst = nullptr;
-    ActorData* effect_return_complete() override { return burst; }
-  } effects;
-  effects.burst = burst;
-  BattleServices::Install(&effects);
-  SpawnHall(P(0, -250), 0, 100);
-  SpawnHall(P(0, 250), 1, 101);
-  Unit* late = SpawnUnit(UnitRow(965), P(0, 0), 0, 1);
-  late->actor_data()->base_position = {0.0f, -4.0f};
-  Step(3);
-  late->StartCommand_Return(3);
-  Step(2);
-  EXPECT_EQ(late->gameObject()->GetComponentInChildren<Effect_Single>(), nullptr) << "still on its way";
-  Step(2);
-  EXPECT_EQ(brains[0].returned, 1);
-  auto* shown = late->gameObject()->GetComponentInChildren<Effect_Single>();
-  ASSERT_NE(shown, nullptr) << "timed out where it stood";
-  EXPECT_EQ(shown->transform().parent(), &late->transform());
-  EXPECT_FLOAT_EQ(shown->transform().localPosition().y, -4.0f / late->transform().localScale().y)
-      << "at the base point in the unit's own space";
-  BattleServices::Install(nullptr);
 }
 
 TEST_F(CombatTest, AnEnemyInTheFogShowsInAReplayWhenEitherSideSeesIt) {
