@@ -2,19 +2,32 @@
 
 namespace engine {
 
+namespace {
+// The journal keeps the latest calls only: it would otherwise grow for the
+// whole life of a pooled actor. Reaching the cap drops its older half, so a
+// call costs no allocation once the journal has its capacity.
+constexpr size_t kJournalCap = 256;
+
+void Journal(std::vector<Animator::Call>& calls, Animator::Call call) {
+  if (calls.capacity() < kJournalCap) calls.reserve(kJournalCap);
+  if (calls.size() == kJournalCap) calls.erase(calls.begin(), calls.begin() + kJournalCap / 2);
+  calls.push_back(std::move(call));
+}
+}  // namespace
+
 void Animator::set_speed(float speed) {
   speed_ = speed;
-  calls_.push_back({CallKind::SetSpeed, 0, speed, {}});
+  Journal(calls_, {CallKind::SetSpeed, 0, speed, {}});
 }
 
 void Animator::SetTrigger(int32_t id) {
   triggers_[id] = true;
-  calls_.push_back({CallKind::SetTrigger, id, 0.0f, {}});
+  Journal(calls_, {CallKind::SetTrigger, id, 0.0f, {}});
 }
 
 void Animator::ResetTrigger(int32_t id) {
   triggers_[id] = false;
-  calls_.push_back({CallKind::ResetTrigger, id, 0.0f, {}});
+  Journal(calls_, {CallKind::ResetTrigger, id, 0.0f, {}});
 }
 
 bool Animator::IsTriggerSet(int32_t id) const {
@@ -24,7 +37,7 @@ bool Animator::IsTriggerSet(int32_t id) const {
 
 void Animator::SetFloat(int32_t id, float value) {
   floats_[id] = value;
-  calls_.push_back({CallKind::SetFloat, id, value, {}});
+  Journal(calls_, {CallKind::SetFloat, id, value, {}});
 }
 
 float Animator::GetFloat(int32_t id) const {
@@ -33,15 +46,18 @@ float Animator::GetFloat(int32_t id) const {
 }
 
 void Animator::Rebind() {
-  floats_.clear();
-  triggers_.clear();
+  // Reset in place rather than erased: a parameter never set reads 0 and an
+  // unset trigger false either way, and a pooled actor's next life sets the
+  // same names again without new map nodes.
+  for (auto& [id, value] : floats_) value = 0.0f;
+  for (auto& [id, set] : triggers_) set = false;
   state_.clear();
-  calls_.push_back({CallKind::Rebind, 0, 0.0f, {}});
+  Journal(calls_, {CallKind::Rebind, 0, 0.0f, {}});
 }
 
 void Animator::Play(std::string state) {
   state_ = state;
-  calls_.push_back({CallKind::Play, 0, 0.0f, std::move(state)});
+  Journal(calls_, {CallKind::Play, 0, 0.0f, std::move(state)});
 }
 
 }  // namespace engine
