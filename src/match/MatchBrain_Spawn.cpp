@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "actors/ActorData.h"
 #include "actors/BaseActor.h"
@@ -481,7 +482,12 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
 // Rows name their asset without the folder of actor templates.
 ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const {
   auto& templates = engine::Engine::Instance().templates();
-  engine::GameObject* t = templates.Find("Actor/" + row.actor_data);
+  // Every play, preview and spawn looks its template up: the name is built
+  // in one buffer kept for the process (main thread only; what it holds
+  // matters only within the call).
+  static std::string name;
+  name.assign("Actor/").append(row.actor_data);
+  engine::GameObject* t = templates.Find(name);
   if (t == nullptr) t = templates.Find(row.actor_data);
   return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
 }
