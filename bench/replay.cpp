@@ -1,5 +1,6 @@
-// The main job's match (the sample opening against the computer on the
-// battlefield) with and without its match log, and its replay.
+// A whole scripted match against the computer on the battlefield (the
+// building-heavy opening of the match benchmark, which lasts past its
+// first minute) with and without its match log, and its replay.
 //
 // BM_Recording: counter "ratio" = the match recording its log over the same
 // match without a log, both played in alternation within each iteration
@@ -7,9 +8,12 @@
 // BM_Replay: counter "ratio" = the replay of the recorded log over the live
 // match it came from, in alternation (target: at most 1); "allocs_per_frame"
 // = heap allocations per replayed frame once warm (after the first minute;
-// target: 0), beside "live_allocs_per_frame", the live match's over
-// the same frames: what the simulation itself allocates (the animator's
-// parameter maps, crowd and fog bookkeeping) shows in both.
+// target: 0), not counting the frames that rebuild the navigation mesh
+// (when a building is placed or falls; the triangulation and clipping
+// libraries allocate inside), which "allocs_per_rebuild_frame" counts over
+// "rebuild_frames"; beside "live_allocs_per_frame", the live match's over
+// the same kind of frames: what the simulation itself allocates shows in
+// both.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +26,7 @@
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessReplay.h"
 #include "engine/Log.h"
+#include "field/Field.h"
 #include "match/MatchLog.h"
 #include "match/MatchLogRecorder.h"
 
@@ -35,11 +40,48 @@ constexpr int32_t kWarmFrame = 600;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Allocations of the warm frames (after the first minute), the frames that
+// rebuild the navigation mesh apart.
+struct WarmCounts {
+  long allocations = 0;
+  long frames = 0;
+  long rebuild_allocations = 0;
+  long rebuild_frames = 0;
+};
+
+int MeshRevision() { return Field::instance()->nav_mesh_simulator().nav_mesh_revision(); }
+
+// Steps a live match or a replay to its end, counting into `counts` when given.
+template <class Run>
+void StepCounting(Run& run, WarmCounts* counts) {
+  while (!run.finished()) {
+    const bool warm = counts != nullptr && run.frame() >= kWarmFrame;
+    const int revision = MeshRevision();
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    g_counting.store(warm, std::memory_order_relaxed);
+    run.Step();
+    g_counting.store(false, std::memory_order_relaxed);
+    if (!warm) continue;
+    const long made = g_allocations.load(std::memory_order_relaxed) - before;
+    if (MeshRevision() != revision) {
+      ++counts->rebuild_frames;
+      counts->rebuild_allocations += made;
+    } else {
+      ++counts->frames;
+      counts->allocations += made;
+    }
+  }
+}
+
+double PerFrame(long allocations, long frames) {
+  return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+
 const MatchScript& Script() {
   static const MatchScript s = [] {
     std::string error;
     LoadReferenceData(PROJECT_DATA_DIR, error);
-    return LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
+    return LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
   }();
   return s;
 }
@@ -53,22 +95,14 @@ HeadlessMatchOptions Options() {
 }
 
 // Plays the match; with `record`, returns its log. Counts the allocations
-// of the frames after the first minute into `warm_allocations` when given.
-std::shared_ptr<MatchLog> PlayMatch(bool record, double& seconds, long* warm_allocations = nullptr,
-                                    long* warm_frames = nullptr) {
+// of its warm frames into `counts` when given.
+std::shared_ptr<MatchLog> PlayMatch(bool record, double& seconds, WarmCounts* counts = nullptr) {
   if (record) MatchLogRecorder::Install();
   std::shared_ptr<MatchLog> log;
   {
     HeadlessMatch m(Options(), Script());
-    long before = g_allocations.load();
     auto start = Clock::now();
-    m.Run([&](const HeadlessMatch& h) {
-      bool warm = warm_allocations != nullptr && h.frame() > kWarmFrame;
-      if (warm) ++*warm_frames;
-      g_counting.store(warm, std::memory_order_relaxed);
-    });
-    g_counting.store(false);
-    if (warm_allocations != nullptr) *warm_allocations += g_allocations.load() - before;
+    StepCounting(m, counts);
     seconds += Seconds(Clock::now() - start);
     if (record) {
       log = MatchLogRecorder::instance()->match_log_shared();
@@ -93,31 +127,23 @@ BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_Replay(benchmark::State& state) {
   engine::LogCapture quiet;
   double live = 0.0, replayed = 0.0;
-  long live_allocations = 0, live_frames = 0;
-  long warm_allocations = 0;
-  long warm_frames = 0;
+  WarmCounts live_counts, replay_counts;
   for (auto _ : state) {
-    std::shared_ptr<MatchLog> log = PlayMatch(true, live, &live_allocations, &live_frames);
-    long before = g_allocations.load();
+    std::shared_ptr<MatchLog> log = PlayMatch(true, live, &live_counts);
     HeadlessReplayOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     HeadlessReplay r(o, log);
     auto start = Clock::now();
-    r.Run([&](const HeadlessReplay& h) {
-      bool warm = h.frame() > kWarmFrame;
-      if (warm) ++warm_frames;
-      g_counting.store(warm, std::memory_order_relaxed);
-    });
-    g_counting.store(false);
+    StepCounting(r, &replay_counts);
     replayed += Seconds(Clock::now() - start);
-    warm_allocations += g_allocations.load() - before;
   }
   state.counters["ratio"] = replayed / live;
-  state.counters["allocs_per_frame"] =
-      warm_frames > 0 ? static_cast<double>(warm_allocations) / static_cast<double>(warm_frames) : 0.0;
-  state.counters["warm_frames"] = static_cast<double>(warm_frames);
-  state.counters["live_allocs_per_frame"] =
-      live_frames > 0 ? static_cast<double>(live_allocations) / static_cast<double>(live_frames) : 0.0;
+  state.counters["allocs_per_frame"] = PerFrame(replay_counts.allocations, replay_counts.frames);
+  state.counters["warm_frames"] = static_cast<double>(replay_counts.frames);
+  state.counters["rebuild_frames"] = static_cast<double>(replay_counts.rebuild_frames);
+  state.counters["allocs_per_rebuild_frame"] =
+      PerFrame(replay_counts.rebuild_allocations, replay_counts.rebuild_frames);
+  state.counters["live_allocs_per_frame"] = PerFrame(live_counts.allocations, live_counts.frames);
 }
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
