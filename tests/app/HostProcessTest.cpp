@@ -1,0 +1,95 @@
+// The host program itself, run as a separate process: bad input gives one
+// line on standard error and the exit code that names what failed, never a
+// crash; --help succeeds. The program is found beside the test programs of
+// the same build (src/game_host); a build without it skips these.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/HostOptions.h"
+
+namespace {
+
+std::filesystem::path HostProgram() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return self.parent_path().parent_path() / "src" / "game_host";
+}
+
+struct Outcome {
+  int exit_code = -1;
+  std::string err;  // standard error only
+};
+
+// Runs the host with the given arguments; its standard output is dropped.
+Outcome RunHost(const std::string& args) {
+  const std::string command = HostProgram().string() + " " + args + " 2>&1 >/dev/null";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return o;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) o.err += buffer.data();
+  const int status = pclose(pipe);
+  o.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return o;
+}
+
+std::string ScriptFile(const std::string& name, const std::string& text) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("host_process_" + name + ".txt");
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+class HostProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(HostProgram())) GTEST_SKIP() << "no host program at " << HostProgram();
+  }
+  const std::string data = std::string("--data ") + PROJECT_DATA_DIR;
+};
+
+TEST_F(HostProcessTest, BadInputGivesOneLineAndTheExitCodeOfWhatFailed) {
+  const std::string decks = "deck player 1008 100\ndeck computer 1009 100\n";
+  const struct {
+    std::string args;
+    int exit_code;
+    std::string says;
+  } cases[] = {
+      {data + " --bogus", kHostExitUsage, "unknown option \"--bogus\""},
+      {data + " --seed abc", kHostExitUsage, "bad value \"abc\" for --seed"},
+      {data + " --max-frames -5", kHostExitUsage, "bad value \"-5\" for --max-frames"},
+      {data + " --map 77", kHostExitBadData, "unknown map id 77"},
+      {"--data /nonexistent/folder", kHostExitBadData, "no data folder"},
+      {data + " --script /nonexistent/script.txt", kHostExitBadScript, "cannot read the script"},
+      {data + " --script " + ScriptFile("deck", "deck player 1008 99999\ndeck computer 1009 100\n"), kHostExitBadScript,
+       "line 1: unknown card id 99999"},
+      {data + " --script " + ScriptFile("cell", decks + "5 card 100 99 99\n"), kHostExitBadScript,
+       "line 3: cell (99, 99) is off the map"},
+      {data + " --script " + ScriptFile("action", decks + "5 frobnicate 1\n"), kHostExitBadScript,
+       "line 3: unknown action \"frobnicate\""},
+      {data + " --replay /nonexistent/match.log", kHostExitBadLog, "/nonexistent/match.log"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunHost(c.args);
+    EXPECT_EQ(o.exit_code, c.exit_code) << c.args << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << "\n" << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.args << "\n" << o.err;
+  }
+}
+
+TEST_F(HostProcessTest, HelpSucceedsAndWritesNoError) {
+  const Outcome o = RunHost("--help");
+  EXPECT_EQ(o.exit_code, kHostExitOk);
+  EXPECT_EQ(o.err, "");
+}
+
+}  // namespace
