@@ -23,6 +23,18 @@ TEST(TwinRunTest, EqualHashesAtEveryFrameWithDifferentPoolHistories) {
   EXPECT_EQ(Disagreement(first, second), "");
 }
 
+// The building-heavy whole match (mine, camp, barracks, towers, each
+// placement cutting the navigation mesh anew, fighters falling to the hall)
+// repeats frame by frame after another match has churned the pools.
+TEST(TwinRunTest, TheBuildingHeavyWholeMatchRepeatsWithOtherPoolHistories) {
+  const MatchScript long_match = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  RecordedRun first = PlayRecorded(Options(9, 2400), true, {}, long_match);
+  ASSERT_GE(first.hashes.size(), 1800u);
+  PlayRecorded(Options(14, 1200), false, {}, long_match);
+  RecordedRun second = PlayRecorded(Options(9, 2400), true, {}, long_match);
+  EXPECT_EQ(Disagreement(first, second), "");
+}
+
 TEST(TwinRunTest, TheSeedDecidesTheMatch) {
   // Not a lockstep rule, but a twin test that cannot tell matches apart
   // would pass for nothing: different seeds must give different streams.
