@@ -1,0 +1,43 @@
+#include "engine/animation/Animator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Animator;
+
+// A pooled actor rebinds its animator at every new life: what it set in
+// the last life must read as never set.
+TEST(AnimatorTest, RebindForgetsParametersTriggersAndState) {
+  Animator animator;
+  animator.SetFloat(7, 2.5f);
+  animator.SetTrigger(3);
+  animator.Play("attack");
+  animator.Rebind();
+  EXPECT_EQ(animator.GetFloat(7), 0.0f);
+  EXPECT_FALSE(animator.IsTriggerSet(3));
+  EXPECT_EQ(animator.current_state(), "");
+  animator.SetFloat(7, 1.0f);
+  animator.SetTrigger(3);
+  EXPECT_EQ(animator.GetFloat(7), 1.0f);
+  EXPECT_TRUE(animator.IsTriggerSet(3));
+  EXPECT_EQ(animator.GetFloat(8), 0.0f);
+}
+
+// The journal of calls keeps the latest ones in order within a fixed
+// capacity, however many calls a long pooled life makes.
+TEST(AnimatorTest, TheCallJournalStaysBoundedAndKeepsTheLatestCalls) {
+  Animator animator;
+  animator.SetFloat(1, 0.0f);
+  const size_t capacity = animator.calls().capacity();
+  for (int i = 1; i <= 10000; ++i) animator.SetFloat(1, static_cast<float>(i));
+  animator.SetTrigger(9);
+  EXPECT_EQ(animator.calls().capacity(), capacity);
+  ASSERT_GE(animator.calls().size(), 2u);
+  EXPECT_EQ(animator.calls().back().kind, Animator::CallKind::SetTrigger);
+  const Animator::Call& before = animator.calls()[animator.calls().size() - 2];
+  EXPECT_EQ(before.kind, Animator::CallKind::SetFloat);
+  EXPECT_EQ(before.value, 10000.0f);
+}
+
+}  // namespace
