@@ -33,6 +33,8 @@ TEST(MainMatchReplayControls, SpeedFourAndAPauseChangeNoFrame) {
     HeadlessMatch m(o, script);
     m.Run([&live](const HeadlessMatch& h) { live.push_back(ReplayStateHash(h.match())); });
     log = recorder->match_log_shared();
+    // As the host does: a match stopped by its guard ends the log there.
+    if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = m.frame();
   }
   MatchLogRecorder::Uninstall();
   ASSERT_NE(log, nullptr);
