@@ -62,34 +62,46 @@ void NavMesh2D_AsyncJob_Builder::OnComplete() {
   if (took.count() > 0.1) LogSink::Warning(fmt::format("rebuild navmesh : {}", took.count()));
 }
 
+ClipperLib::Path& NavMesh2D_AsyncJob_Builder::NextInput() {
+  if (input_count_ == input_paths_.size()) input_paths_.emplace_back();
+  ClipperLib::Path& path = input_paths_[input_count_++];
+  path.clear();
+  return path;
+}
+
 // Strips along the four sides, 2o wide and o longer at both ends. The
 // vertical ones run clockwise and the horizontal ones anticlockwise, so their
 // corner overlaps cancel under non-zero fill.
-void NavMesh2D_AsyncJob_Builder::AddBorderStrips(Paths& paths) const {
+void NavMesh2D_AsyncJob_Builder::AddBorderStrips() {
   const ClipperLib::cInt o = build_param->field_corner_offset;
   for (int side = 0; side < 4; ++side) {
     const IntPoint& a = field_path_[corner_obstacle_indexs[side * 2]];
     const IntPoint& b = field_path_[corner_obstacle_indexs[side * 2 + 1]];
+    ClipperLib::Path& strip = NextInput();
+    strip.push_back(IntPoint(a.X - o, a.Y - o));
     if (side < 2) {
-      paths.push_back({IntPoint(a.X - o, a.Y - o), IntPoint(b.X - o, b.Y + o),
-                       IntPoint(b.X + o, b.Y + o), IntPoint(a.X + o, a.Y - o)});
+      strip.push_back(IntPoint(b.X - o, b.Y + o));
+      strip.push_back(IntPoint(b.X + o, b.Y + o));
+      strip.push_back(IntPoint(a.X + o, a.Y - o));
     } else {
-      paths.push_back({IntPoint(a.X - o, a.Y - o), IntPoint(b.X + o, b.Y - o),
-                       IntPoint(b.X + o, b.Y + o), IntPoint(a.X - o, a.Y + o)});
+      strip.push_back(IntPoint(b.X + o, b.Y - o));
+      strip.push_back(IntPoint(b.X + o, b.Y + o));
+      strip.push_back(IntPoint(a.X - o, a.Y + o));
     }
   }
 }
 
-void NavMesh2D_AsyncJob_Builder::AddObstacle(Paths& paths, const NavMesh2D_Obstacle& obstacle) {
-  ClipperLib::Path& path = paths.emplace_back();
+void NavMesh2D_AsyncJob_Builder::AddObstacle(const NavMesh2D_Obstacle& obstacle) {
+  ClipperLib::Path& path = NextInput();
   for (const RVO::Vector2& corner : obstacle.paths) {
     path.push_back(IntPoint(static_cast<int>(corner.x), static_cast<int>(corner.y)));
   }
 }
 
-bool NavMesh2D_AsyncJob_Builder::unionPaths(const Paths& paths, Paths& out) {
+bool NavMesh2D_AsyncJob_Builder::unionInput(Paths& out) {
   _clipper.Clear();
-  _clipper.AddPaths(paths, ClipperLib::ptSubject, true);
+  // Path by path, as adding the whole list would.
+  for (size_t i = 0; i < input_count_; ++i) _clipper.AddPath(input_paths_[i], ClipperLib::ptSubject, true);
   if (!_clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
     LogSink::Error("clipper.Execute failed");
     out.clear();
@@ -99,11 +111,11 @@ bool NavMesh2D_AsyncJob_Builder::unionPaths(const Paths& paths, Paths& out) {
 }
 
 void NavMesh2D_AsyncJob_Builder::MakeAllObstacles(Paths& out) {
-  input_paths_.clear();
-  AddBorderStrips(input_paths_);
-  for (const NavMesh2D_Obstacle* obstacle : obstacles) AddObstacle(input_paths_, *obstacle);
+  ClearInput();
+  AddBorderStrips();
+  for (const NavMesh2D_Obstacle* obstacle : obstacles) AddObstacle(*obstacle);
   out.clear();
-  if (!unionPaths(input_paths_, union_paths_)) return;
+  if (!unionInput(union_paths_)) return;
   _clipper_offset.Clear();
   _clipper_offset.AddPaths(union_paths_, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
   _clipper_offset.Execute(out, build_param->obstacle_offset);
@@ -111,12 +123,12 @@ void NavMesh2D_AsyncJob_Builder::MakeAllObstacles(Paths& out) {
 
 const ClipperLib::PolyTree* NavMesh2D_AsyncJob_Builder::MakeWallPath(int team,
                                                                      ClipperLib::PolyTree& tree) {
-  input_paths_.clear();
+  ClearInput();
   for (const NavMesh2D_Obstacle* obstacle : obstacles) {
-    if (obstacle->team_type == team && obstacle->is_wall) AddObstacle(input_paths_, *obstacle);
+    if (obstacle->team_type == team && obstacle->is_wall) AddObstacle(*obstacle);
   }
-  if (input_paths_.empty()) return nullptr;
-  unionPaths(input_paths_, union_paths_);
+  if (input_count_ == 0) return nullptr;
+  unionInput(union_paths_);
   _clipper_offset.Clear();
   _clipper_offset.AddPaths(union_paths_, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
   _clipper_offset.Execute(tree, build_param->obstacle_offset);

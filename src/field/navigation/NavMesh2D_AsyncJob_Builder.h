@@ -36,10 +36,14 @@ class NavMesh2D_AsyncJob_Builder : public NavMesh2D_AsyncJob {
  private:
   using Paths = ClipperLib::Paths;
 
-  void AddBorderStrips(Paths& paths) const;
-  static void AddObstacle(Paths& paths, const NavMesh2D_Obstacle& obstacle);
-  // False when the union failed; `out` is then empty.
-  bool unionPaths(const Paths& paths, Paths& out);
+  // The input paths are kept from build to build with their room: the first
+  // `input_count_` are this union's, the rest wait for a later one.
+  void ClearInput() { input_count_ = 0; }
+  ClipperLib::Path& NextInput();
+  void AddBorderStrips();
+  void AddObstacle(const NavMesh2D_Obstacle& obstacle);
+  // The union of the input paths. False when it failed; `out` is then empty.
+  bool unionInput(Paths& out);
   void MakeAllObstacles(Paths& out);
   const ClipperLib::PolyTree* MakeWallPath(int team, ClipperLib::PolyTree& tree);
 
@@ -52,7 +56,9 @@ class NavMesh2D_AsyncJob_Builder : public NavMesh2D_AsyncJob {
   std::chrono::steady_clock::time_point start_time;
 
   NavMesh2D_Builder builder_;
-  Paths input_paths_, union_paths_, obstacle_paths_;
+  Paths input_paths_;
+  size_t input_count_ = 0;
+  Paths union_paths_, obstacle_paths_;
   ClipperLib::Path field_path_;
   ClipperLib::PolyTree solution_, walls_[2];
 };

@@ -8,6 +8,23 @@ using RVO::Vector2;
 
 namespace {
 
+// Room each element's lists get when first used, so that later builds of
+// other obstacle sets fill them in place: an edge has at most two triangles
+// and four other edges; a point and a cell take what the busiest fans and
+// cells of a crowded field reach (about 20), with headroom.
+constexpr size_t kPointLinks = 32;
+constexpr size_t kEdgeTriangles = 2;
+constexpr size_t kEdgeLinks = 4;
+constexpr size_t kCellTriangles = 32;
+// The same for a polygon's triangle corners: a building's wall polygon has
+// a few dozen; the open ground, much larger, reaches its size once.
+constexpr size_t kPolygonCorners = 3 * 64;
+
+template <class T>
+void reserveAtLeast(std::vector<T>& list, size_t n) {
+  if (list.capacity() < n) list.reserve(n);
+}
+
 template <class T>
 void appendOnce(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -94,7 +111,7 @@ void NavMesh2D_Builder::MakePolygonSet(const ClipperLib::PolyTree& tree, Pass& p
       Polygon& polygon = pass.polygons[pass.used];
       polygon.outer = &node->Contour;
       polygon.holes.clear();
-      polygon.contours.clear();
+      polygon.contour_count = 0;
       node_polygons_.emplace_back(node, pass.used++);
       continue;
     }
@@ -113,9 +130,11 @@ void NavMesh2D_Builder::MakePolygonSet(const ClipperLib::PolyTree& tree, Pass& p
 // listed there.
 void NavMesh2D_Builder::triangulate(Polygon& polygon) {
   polygon.corners.clear();
+  reserveAtLeast(polygon.corners, kPolygonCorners);
   const ClipperLib::Path* outer = polygon.outer;
-  std::vector<const ClipperLib::Path*> holes = polygon.holes;
-  if (!polygon.contours.empty()) {
+  std::vector<const ClipperLib::Path*>& holes = holes_;
+  holes.assign(polygon.holes.begin(), polygon.holes.end());
+  if (polygon.contour_count > 0) {
     outer = &polygon.contours[0];
     for (size_t i = 0; i < holes.size(); ++i) holes[i] = &polygon.contours[i + 1];
   }
@@ -160,21 +179,12 @@ void NavMesh2D_Builder::shareCutCorners() {
   }
 }
 
-namespace {
-
-struct ContourPlace {
-  size_t contour;
-  size_t edge;
-  int64_t along;  // projection on the edge, for the order of several corners
-  ClipperLib::IntPoint point;
-};
-
 // Where on the contours a cut corner goes: the edge it lies on strictly
 // between the ends, within one unit (a cut rounds the crossing point to whole
 // units, so on a slanted edge it may sit just off the line), the nearest edge
 // when there are several.
-bool placeOnContours(const std::vector<const ClipperLib::Path*>& contours, ClipperLib::IntPoint v,
-                     ContourPlace& place) {
+bool NavMesh2D_Builder::placeOnContours(const std::vector<const ClipperLib::Path*>& contours,
+                                        ClipperLib::IntPoint v, ContourPlace& place) {
   bool found = false;
   double best = 0.0;
   for (size_t c = 0; c < contours.size(); ++c) {
@@ -198,17 +208,17 @@ bool placeOnContours(const std::vector<const ClipperLib::Path*>& contours, Clipp
   return found;
 }
 
-}  // namespace
-
 bool NavMesh2D_Builder::insertSharedCorners(Polygon& polygon) {
-  std::vector<const ClipperLib::Path*> contours{polygon.outer};
+  std::vector<const ClipperLib::Path*>& contours = contour_list_;
+  contours.assign(1, polygon.outer);
   contours.insert(contours.end(), polygon.holes.begin(), polygon.holes.end());
   keys_.clear();
   for (const TriangulatorPoint& c : polygon.corners) {
     keys_.push_back(contourKey(static_cast<int64_t>(c.x), static_cast<int64_t>(c.y)));
   }
   std::sort(keys_.begin(), keys_.end());
-  std::vector<ContourPlace> places;
+  std::vector<ContourPlace>& places = places_;
+  places.clear();
   bool missing = false;
   for (int64_t key : cut_corners_) {
     const ClipperLib::IntPoint v(static_cast<int32_t>(key >> 32), static_cast<int32_t>(key & 0xffffffff));
@@ -223,7 +233,11 @@ bool NavMesh2D_Builder::insertSharedCorners(Polygon& polygon) {
     if (a.edge != b.edge) return a.edge < b.edge;
     return a.along < b.along;
   });
-  polygon.contours.assign(contours.size(), ClipperLib::Path());
+  // Always widened from the polygon's own contours (never from an earlier
+  // round's), into paths kept from earlier builds.
+  const size_t n = contours.size();
+  if (polygon.contours.size() < n) polygon.contours.resize(n);
+  for (size_t c = 0; c < n; ++c) polygon.contours[c].clear();
   size_t next = 0;
   for (size_t c = 0; c < contours.size(); ++c) {
     const ClipperLib::Path& path = *contours[c];
@@ -234,6 +248,7 @@ bool NavMesh2D_Builder::insertSharedCorners(Polygon& polygon) {
       }
     }
   }
+  polygon.contour_count = n;
   return true;
 }
 
@@ -273,6 +288,8 @@ NavMesh2D_Point* NavMesh2D_Builder::AddPoint(const TriangulatorPoint& corner) {
   NavMesh2D& mesh = *context_.nav_mesh;
   NavMesh2D_Point* p = mesh.takePoint();
   p->reset();
+  reserveAtLeast(p->edges, kPointLinks);
+  reserveAtLeast(p->triangles, kPointLinks);
   p->index = static_cast<int>(mesh.points.size());
   p->position = position;
   mesh.points.push_back(p);
@@ -289,6 +306,8 @@ NavMesh2D_Edge* NavMesh2D_Builder::AddEdge(NavMesh2D_Point* p1, NavMesh2D_Point*
   NavMesh2D& mesh = *context_.nav_mesh;
   NavMesh2D_Edge* e = mesh.takeEdge();
   e->reset();
+  reserveAtLeast(e->triangles, kEdgeTriangles);
+  reserveAtLeast(e->edges, kEdgeLinks);
   e->points = {p1, p2};
   e->index = static_cast<int>(mesh.edges.size());
   e->wall_mask = wall_mask;
@@ -333,6 +352,7 @@ void NavMesh2D_Builder::BuildGrid() {
     for (size_t i = 0; i < std::min(n, lists->size()); ++i) (*lists)[i].clear();
     if (lists->size() < n) lists->resize(n);
   }
+  for (size_t i = 0; i < n; ++i) reserveAtLeast(mesh.grid_triangles[i], kCellTriangles);
   if (c.SubGridSize_X.value == 0 || c.SubGridSize_Y.value == 0) return;
   for (NavMesh2D_Triangle* t : mesh.triangles) bucketTriangle(t);
 }

@@ -46,7 +46,10 @@ class NavMesh2D_Builder {
   struct Polygon {
     const ClipperLib::Path* outer = nullptr;
     std::vector<const ClipperLib::Path*> holes;
+    // The first `contour_count` (0 when none was widened this build); the
+    // rest keep their room for later builds.
     std::vector<ClipperLib::Path> contours;
+    size_t contour_count = 0;
     std::vector<TriangulatorPoint> corners;
     bool triangulated = false;
     std::string error;  // the library's message when it failed
@@ -79,7 +82,21 @@ class NavMesh2D_Builder {
   std::vector<std::pair<const ClipperLib::PolyNode*, size_t>> node_polygons_;
   // Corners that a cut added on polygon contours, by pointKey, sorted.
   std::vector<int64_t> cut_corners_;
+  // Where a cut corner goes on a polygon's contours.
+  struct ContourPlace {
+    size_t contour;
+    size_t edge;
+    int64_t along;  // projection on the edge, for the order of several corners
+    ClipperLib::IntPoint point;
+  };
+  static bool placeOnContours(const std::vector<const ClipperLib::Path*>& contours, ClipperLib::IntPoint v,
+                              ContourPlace& place);
+
   std::vector<int64_t> keys_;  // scratch
+  // Scratch of triangulate and insertSharedCorners.
+  std::vector<const ClipperLib::Path*> holes_;
+  std::vector<const ClipperLib::Path*> contour_list_;
+  std::vector<ContourPlace> places_;
   // Scratch of one build, grown to the largest grid seen.
   std::vector<bool> valid_mask;  // per cell: has a triangle
   std::vector<int> grid_mask;    // per cell: last triangle bucketed there

@@ -71,11 +71,23 @@ bool Triangulator::triangulateCut(const ClipperLib::Path& outer,
   const ClipperLib::cInt hi = across_x ? box.right : box.top;
   if (hi - lo < 2) return false;
   const ClipperLib::cInt mid = lo + (hi - lo) / 2;
+  CutScratch& scratch = cut_scratch_[static_cast<size_t>(depth)];
   for (int part = 0; part < 2; ++part) {
     ClipperLib::cInt a = part == 0 ? lo : mid, b = part == 0 ? mid : hi;
-    ClipperLib::Path window =
-        across_x ? ClipperLib::Path{{a, box.bottom}, {b, box.bottom}, {b, box.top}, {a, box.top}}
-                 : ClipperLib::Path{{box.left, a}, {box.right, a}, {box.right, b}, {box.left, b}};
+    ClipperLib::Path& window = scratch.window;
+    window.clear();
+    auto corner = [&](ClipperLib::cInt x, ClipperLib::cInt y) { window.push_back(ClipperLib::IntPoint(x, y)); };
+    if (across_x) {
+      corner(a, box.bottom);
+      corner(b, box.bottom);
+      corner(b, box.top);
+      corner(a, box.top);
+    } else {
+      corner(box.left, a);
+      corner(box.right, a);
+      corner(box.right, b);
+      corner(box.left, b);
+    }
     ClipperLib::Clipper clipper;
     clipper.AddPath(outer, ClipperLib::ptSubject, true);
     for (const ClipperLib::Path* hole : holes) clipper.AddPath(*hole, ClipperLib::ptSubject, true);
@@ -87,7 +99,8 @@ bool Triangulator::triangulateCut(const ClipperLib::Path& outer,
     }
     for (const ClipperLib::PolyNode* node = pieces.GetFirst(); node; node = node->GetNext()) {
       if (node->IsHole()) continue;
-      std::vector<const ClipperLib::Path*> piece_holes;
+      std::vector<const ClipperLib::Path*>& piece_holes = scratch.piece_holes;
+      piece_holes.clear();
       for (const ClipperLib::PolyNode* child : node->Childs) piece_holes.push_back(&child->Contour);
       if (!triangulateWhole(node->Contour, piece_holes, corners) &&
           !triangulateCut(node->Contour, piece_holes, corners, depth + 1)) {
@@ -104,6 +117,9 @@ bool Triangulator::triangulateWhole(const ClipperLib::Path& outer,
   GEOSGeometry* shell = makeRing(outer);
   if (shell == nullptr) return false;
   hole_rings_.clear();
+  // With headroom: the next obstacle set may split the free area into a
+  // polygon with a few more holes.
+  if (hole_rings_.capacity() < holes.size()) hole_rings_.reserve(2 * holes.size());
   for (const ClipperLib::Path* hole : holes) {
     GEOSGeometry* ring = makeRing(*hole);
     if (ring != nullptr) hole_rings_.push_back(ring);

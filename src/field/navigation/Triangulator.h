@@ -4,6 +4,7 @@
 // navigation mesh and with them the tie-breaks of every mesh query, so every
 // client must triangulate through this one module and this one library.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -71,6 +72,12 @@ class Triangulator {
   bool last_cut_ = false;
   std::vector<double> buffer_;           // ring coordinates, reused
   std::vector<GEOSGeom_t*> hole_rings_;  // reused
+  // Per cut depth, reused: the window of the part and the holes of a piece.
+  struct CutScratch {
+    ClipperLib::Path window;
+    std::vector<const ClipperLib::Path*> piece_holes;
+  };
+  std::array<CutScratch, max_cut_depth> cut_scratch_;
 };
 
 
