@@ -260,15 +260,8 @@ std::optional<SyncReq> MatchBrain::flushReq_PvP() {
 }
 
 std::optional<SyncFrameMember> MatchBrain::flushReq_SinglePlay(int32_t target_frame, bool force_flush) {
-  if (!_req_play_events.empty()) {
-    SyncFrame& f = _reserved_sync_frames[target_frame];
-    f.frame = target_frame;
-    f.event_list = _req_play_events;
-    _req_play_events.clear();
-  }
-  if (target_frame % 10 != 0 && !force_flush) return std::nullopt;
-  std::optional<SyncFrameMember> report = grabSyncFrameMember(_single_play_last_send_frame, target_frame);
-  _single_play_last_send_frame = target_frame;
+  SyncFrameMember report;
+  if (!fillReq_SinglePlay(target_frame, force_flush, report)) return std::nullopt;
   return report;
 }
 

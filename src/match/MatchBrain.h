@@ -94,6 +94,14 @@ class MatchBrain {
   std::optional<SyncFrameMember> makeSyncReqForSinglePlayResend(int32_t begin_frame, int32_t end_frame);
   // The reserved frames begin..end, both included, that exist.
   virtual std::optional<SyncFrameMember> grabSyncFrameMember(int32_t begin_frame, int32_t end_frame) const;
+  // ---- reports into kept records (MatchBrain_ReportRecords.cpp) ----
+  // The same as flushReq_SinglePlay and grabSyncFrameMember, written into
+  // `report`: its frames and their event lists keep their storage from one
+  // report to the next, so a warm match reports without allocating. False
+  // where those return none; `report` is then left as it was.
+  bool fillReq_SinglePlay(int32_t target_frame, bool force_flush, SyncFrameMember& report);
+  bool fillSyncFrameMember(int32_t begin_frame, int32_t end_frame, SyncFrameMember& report);
+  // ---- end of reports into kept records ----
   void reserveSync(const SyncFrameMember& member);
   void ProcessReservedSync(int32_t target_frame);
   void ProcessSync(const SyncFrame& sync_frame);
@@ -320,6 +328,8 @@ class MatchBrain {
   bool _is_returning_ai_logic = false;
   std::map<int32_t, SyncFrame> _reserved_sync_frames;
   int32_t _single_play_last_send_frame = 0;
+  // Report frames no longer in a report, kept with their storage.
+  std::vector<SyncFrame> _spare_report_frames;
   // ---- spawning state ----
   // A drop ship sent by this brain: its card and target, honoured once.
   struct PendingDrop {

@@ -19,6 +19,7 @@
 #include "match/MatchServerLink.h"
 #include "match/SyncDumpLines.h"
 #include "match/TimeScaleControl.h"
+#include "net/WireRead.h"
 #include "refdata/Const.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
@@ -57,6 +58,7 @@ bool IsPlayableStart(const std::vector<MatchStartMember>& members, int32_t local
 
 MatchManager::MatchManager()
     : _domination(std::make_unique<DominationData>()), _match_fog(std::make_unique<MatchFog>()) {
+  _spare_sync_members.reserve(6);
   _sync_members.reserve(6);
   _summery_members.reserve(6);
   // Deck cards look their actor rows up in the challenge tables during a
@@ -386,19 +388,27 @@ void MatchManager::doStep() {
 
 void MatchManager::FlushOfflineSyncReq() {
   if (!_offline_mode) return;
-  _sync_members.clear();
+  // The member records of the last report are written over in place; those
+  // not needed this time wait in the spare list with their storage.
+  size_t used = 0;
   for (MatchBrain* brain : _brains) {
     if (brain == _player && _wait_sync_remain_frame >= 1) continue;
-    if (std::optional<SyncFrameMember> m = brain->flushReq_SinglePlay(_reserved_frame, false)) {
-      _sync_members.push_back(std::move(*m));
+    if (used == _sync_members.size()) {
+      if (_spare_sync_members.empty()) {
+        _sync_members.emplace_back();
+      } else {
+        _sync_members.push_back(std::move(_spare_sync_members.back()));
+        _spare_sync_members.pop_back();
+      }
     }
+    if (brain->fillReq_SinglePlay(_reserved_frame, false, _sync_members[used])) ++used;
   }
-  if (_sync_members.empty()) return;
+  wire::KeepAsSpare(_sync_members, _spare_sync_members, used);
+  if (used == 0) return;
   SyncReq_SinglePlay req;
   req.setup(_reserved_frame, std::move(_sync_members));
   MatchServerLink::current().SyncReqSinglePlay(req);
   _sync_members = std::move(req.members);
-  _sync_members.clear();
 }
 
 void MatchManager::FlushSummeryData() {

@@ -337,5 +337,6 @@ class MatchManager : public engine::Component {
 
   // Reused so that a step without input allocates nothing.
   std::vector<SyncFrameMember> _sync_members;
+  std::vector<SyncFrameMember> _spare_sync_members;
   std::vector<SummeryData_Member> _summery_members;
 };
