@@ -3,9 +3,12 @@
 //
 //   BM_TargetSearch: per step, every unit's target search (the ranked,
 //     fog- and reach-checked choice) against a plain nearest-enemy scan of
-//     the same enemy lists, timed in alternating passes in one run by the
-//     thread's CPU clock.
-//     Counter search_over_scan (aim: at most 3).
+//     the same lists (the other team's, then the neutrals'), timed in
+//     alternating passes in one run by the thread's CPU clock.
+//     Counters: search_over_scan (aim: at most 3) against a scan that keeps
+//     what the search's pick keeps (pickable actors of a kind the unit can
+//     attack); search_over_bare_scan against the other team's list alone,
+//     unfiltered.
 //   BM_Fight: 600 steps of the field (commands, strikes, delayed hits, crowd)
 //     and the engine frame that spawns and returns the hit effects.
 //     Counters (per step once warm, target 0): allocs_per_step in all,
@@ -16,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <vector>
@@ -60,8 +64,26 @@ class BenchCard : public MatchCard {
 
 class Fighter : public Character {
  public:
-  // The plain baseline: the nearest enemy by squared field distance.
-  BaseActor* NearestEnemy(const std::vector<BaseActor*>& enemies) const {
+  // The plain baseline: the nearest enemy by squared field distance, among
+  // the actors the search's pick would keep.
+  BaseActor* NearestEnemy(const Field& field) const {
+    BaseActor* best = nullptr;
+    IntFloat best_sq;
+    for (const auto* list : {&field.GetOpponentActorList(_team_type), &field.GetActorList(2)}) {
+      for (BaseActor* e : *list) {
+        if (!e->can_pick() || !(e->is_air_unit() ? _can_attack_air_unit : _can_attack_ground_unit)) continue;
+        const Vector2 d = e->Position() - Position();
+        const IntFloat sq = d.x * d.x + d.y * d.y;
+        if (best == nullptr || sq < best_sq) {
+          best = e;
+          best_sq = sq;
+        }
+      }
+    }
+    return best;
+  }
+  // The same over the other team's list alone, unfiltered.
+  BaseActor* NearestOfList(const std::vector<BaseActor*>& enemies) const {
     BaseActor* best = nullptr;
     IntFloat best_sq;
     for (BaseActor* e : enemies) {
@@ -179,8 +201,15 @@ class Battle {
   double ScanPass() {
     const auto begin = ThreadCpuClock::now();
     for (int t = 0; t < 2; ++t) {
+      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestEnemy(*field_));
+    }
+    return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
+  }
+  double BareScanPass() {
+    const auto begin = ThreadCpuClock::now();
+    for (int t = 0; t < 2; ++t) {
       const auto& enemies = field_->GetOpponentActorList(t);
-      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestEnemy(enemies));
+      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestOfList(enemies));
     }
     return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
@@ -200,13 +229,15 @@ class Battle {
 void BM_TargetSearch(benchmark::State& state) {
   Battle battle;
   for (int i = 0; i < 50; ++i) battle.Step();  // the armies meet
-  double search = 0.0, scan = 0.0;
+  double search = 0.0, scan = 0.0, bare = 0.0;
   for (auto _ : state) {
     // Alternating passes over the same state.
     search += battle.SearchPass();
     scan += battle.ScanPass();
+    bare += battle.BareScanPass();
   }
   state.counters["search_over_scan"] = scan > 0.0 ? search / scan : 0.0;
+  state.counters["search_over_bare_scan"] = bare > 0.0 ? search / bare : 0.0;
 }
 BENCHMARK(BM_TargetSearch)->Unit(benchmark::kMicrosecond);
 

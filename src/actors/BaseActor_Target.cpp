@@ -153,6 +153,7 @@ int BaseActor::CompareAttackableActor(const BaseActor& chooser, const PickActorD
 // every client whatever the library) and in place, so it allocates nothing.
 // Pick lists are short (the enemies in sight).
 void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorData*>& list) {
+  for (PickActorData* p : list) p->ResolveDistance();  // the ranking reads every distance
   for (size_t i = 1; i < list.size(); ++i) {
     PickActorData* moving = list[i];
     size_t j = i;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actors/TargetPick.h"
 #include "foundation/ObjectFactory.h"
 
 namespace {
@@ -56,13 +57,31 @@ PickActorData* PickActorData::Create(BaseActor* actor, IntFloat distance) {
   PickActorData* pick = stash_gone ? Pool().Pop() : stash.Take();
   pick->actor = actor;
   pick->distance = distance;
+  pick->square = -1;
+  pick->distance_pending = false;
   return pick;
+}
+
+PickActorData* PickActorData::CreatePending(BaseActor* actor, int64_t square) {
+  PickActorData* pick = stash_gone ? Pool().Pop() : stash.Take();
+  pick->actor = actor;
+  pick->distance = IntFloat::zero;
+  pick->square = square;
+  pick->distance_pending = true;
+  return pick;
+}
+
+void PickActorData::ResolvePending() {
+  distance = TargetPick::DistanceOfSquare(square);
+  distance_pending = false;
 }
 
 void PickActorData::Release(PickActorData* pick) {
   if (pick == nullptr) return;
   pick->actor = nullptr;
   pick->distance = IntFloat::zero;
+  pick->square = -1;
+  pick->distance_pending = false;
   if (stash_gone) {
     Pool().Push(pick);
   } else {

@@ -3,11 +3,23 @@
 #include "actors/BaseActor.h"
 
 namespace {
-bool Nearer(const PickActorData* pick, const PickActorData* kept) {
-  return kept == nullptr || pick->distance < kept->distance;
+// The distance is a non-decreasing function of the square: a square not
+// below the kept one cannot give a strictly smaller distance (and one not
+// above it no strictly greater), so only the remaining cases work the two
+// distances out. Equal distances from unequal squares then keep the first.
+bool Nearer(PickActorData* pick, PickActorData* kept) {
+  if (kept == nullptr) return true;
+  if (pick->square >= 0 && kept->square >= 0 && pick->square >= kept->square) return false;
+  pick->ResolveDistance();
+  kept->ResolveDistance();
+  return pick->distance < kept->distance;
 }
-bool Farther(const PickActorData* pick, const PickActorData* kept) {
-  return kept == nullptr || pick->distance > kept->distance;
+bool Farther(PickActorData* pick, PickActorData* kept) {
+  if (kept == nullptr) return true;
+  if (pick->square >= 0 && kept->square >= 0 && pick->square <= kept->square) return false;
+  pick->ResolveDistance();
+  kept->ResolveDistance();
+  return pick->distance > kept->distance;
 }
 }  // namespace
 
@@ -25,6 +37,10 @@ void PickActorDataList::Add(PickActorData* pick) {
   character_list.push_back(pick);
   if (Nearer(pick, min_character)) min_character = pick;
   if (Farther(pick, max_character)) max_character = pick;
+}
+
+void PickActorDataList::ResolveDistances() {
+  for (PickActorData* pick : actor_list) pick->ResolveDistance();
 }
 
 void PickActorDataList::Reset() {

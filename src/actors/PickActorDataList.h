@@ -3,7 +3,9 @@
 // buildings and the rest, with the nearest hit overall, the nearest air unit,
 // the nearest building and the nearest and farthest of the rest. Only a
 // strictly smaller (or greater) distance replaces a kept one, so the first
-// of equal distances stays: the order of the search breaks ties.
+// of equal distances stays: the order of the search breaks ties. Entries
+// whose distance is pending are compared by their squares where that
+// settles it (a distance never falls as its square grows).
 
 #include <vector>
 
@@ -27,6 +29,8 @@ class PickActorDataList {
 
   // Takes the entry over; it goes back to its pool at the next Reset.
   void Add(PickActorData* pick);
+  // Works out every pending distance (before anything reads them all).
+  void ResolveDistances();
   // Empties the lists (keeping their capacity) and returns the entries.
   void Reset();
 };

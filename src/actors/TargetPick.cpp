@@ -1,5 +1,6 @@
 #include "actors/TargetPick.h"
 
+#include <array>
 #include <cmath>
 
 #include "actors/BaseActor.h"
@@ -22,16 +23,49 @@ bool PassesFilter(const BaseActor& actor, bool include_air_unit, bool include_gr
   return actor.is_air_unit() ? include_air_unit : include_ground_unit;
 }
 
+// InCircle's summed square of an offset: the x offset divided by the axis
+// aspect, each square truncated to four decimals, then summed. False where
+// a square could pass 64 bits (InCircle's own wrapped sum decides there).
+bool SummedSquare(RVO::Vector2 offset, int64_t& square) {
+  const int64_t dy = offset.y.value;
+  if (offset.x.value >= kMaxComponent || offset.x.value <= -kMaxComponent || dy >= kMaxComponent ||
+      dy <= -kMaxComponent) {
+    return false;
+  }
+  const int64_t x = (offset.x / Pathfind::NavMesh2D_Agent::_axis_aspect).value;
+  if (x >= kMaxComponent || x <= -kMaxComponent) return false;
+  square = x * x / IntFloat::precision + dy * dy / IntFloat::precision;
+  return true;
+}
+
 void PickFrom(const Field::ActorList& list, RVO::Vector2 center, IntFloat radius, const TargetPick::Bound& bound,
-              bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list) {
+              bool by_square, int64_t inside_square, bool include_air_unit, bool include_ground_unit,
+              PickActorDataList& actor_list) {
   for (BaseActor* actor : list) {
-    // The two tests are pure, so their order changes nothing; the cheap one first.
-    if (TargetPick::CertainlyOutside(actor->target_pos - center, bound)) continue;
+    // The tests are pure, so their order changes nothing; the cheap one first.
+    const RVO::Vector2 offset = actor->target_pos - center;
+    if (TargetPick::CertainlyOutside(offset, bound)) continue;
     if (!PassesFilter(*actor, include_air_unit, include_ground_unit)) continue;
+    int64_t square = 0;
+    if (by_square && SummedSquare(offset, square)) {
+      if (square <= inside_square) actor_list.Add(PickActorData::CreatePending(actor, square));
+      continue;
+    }
     IntFloat dist;
     if (actor->InCircle(center, radius, dist)) actor_list.Add(PickActorData::Create(actor, dist));
   }
 }
+
+// The largest square inside a radius, worked out once per radius and cell
+// height and kept per thread (searches of one kind of unit share a radius).
+struct InsideSquareEntry {
+  int64_t radius = -1;
+  int64_t cell = -1;
+  bool valid = false;
+  int64_t square = -1;
+};
+thread_local std::array<InsideSquareEntry, 4> inside_square_cache;
+thread_local size_t inside_square_next = 0;
 
 }  // namespace
 
@@ -78,10 +112,55 @@ bool TargetPick::CertainlyOutside(RVO::Vector2 offset, const Bound& bound) {
          static_cast<double>(bound.outside_square);
 }
 
+IntFloat TargetPick::DistanceOfSquare(int64_t square) {
+  return IntFloat::makeNew(RVO::vector2_detail::SqrtRaw(square)) / BaseActor::_grid_size.y;
+}
+
+// The distance never falls as the square grows (a square root, a product
+// and a truncation, each non-decreasing), so the squares inside the radius
+// are exactly those up to the largest one inside. An estimate from the
+// radius is corrected by the distance itself, a step at a time, until the
+// square is inside and the next one is not.
+bool TargetPick::InsideSquare(IntFloat circle_radius, int64_t& square) {
+  const int64_t g = BaseActor::_grid_size.y.value;
+  const int64_t r = circle_radius.value;
+  for (const InsideSquareEntry& e : inside_square_cache) {
+    if (e.radius == r && e.cell == g) {
+      square = e.square;
+      return e.valid;
+    }
+  }
+  InsideSquareEntry entry;
+  entry.radius = r;
+  entry.cell = g;
+  // A length L is inside when L * 1e4 < (r + 1) * g, and the root of a
+  // square S reaches L + 1 from S >= (L + 1)^2 / 1e4 on; lengths this short
+  // keep their squares far below where the root or the sums lose exactness.
+  constexpr int64_t kMaxRadiusLength = 1'000'000'000;
+  if (g > 0 && r >= 0 && r < kMaxComponent && g < kMaxComponent) {
+    const int64_t length = ((r + 1) * g - 1) / IntFloat::precision;
+    if (length < kMaxRadiusLength) {
+      int64_t s = ((length + 1) * (length + 1) - 1) / IntFloat::precision;
+      int steps = 0;
+      while (s >= 0 && DistanceOfSquare(s) > circle_radius && steps < 64) --s, ++steps;
+      while (DistanceOfSquare(s + 1) <= circle_radius && steps < 64) ++s, ++steps;
+      entry.valid = steps < 64;
+      entry.square = s;
+    }
+  }
+  inside_square_cache[inside_square_next] = entry;
+  inside_square_next = (inside_square_next + 1) % inside_square_cache.size();
+  square = entry.square;
+  return entry.valid;
+}
+
 void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                                  bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list) {
   const Bound bound = MakeBound(radius);
-  PickFrom(field.GetOpponentActorList(team_type), center, radius, bound, include_air_unit, include_ground_unit,
-           actor_list);
-  PickFrom(field.GetActorList(2), center, radius, bound, include_air_unit, include_ground_unit, actor_list);
+  int64_t inside_square = -1;
+  const bool by_square = InsideSquare(radius, inside_square);
+  PickFrom(field.GetOpponentActorList(team_type), center, radius, bound, by_square, inside_square, include_air_unit,
+           include_ground_unit, actor_list);
+  PickFrom(field.GetActorList(2), center, radius, bound, by_square, inside_square, include_air_unit,
+           include_ground_unit, actor_list);
 }

@@ -2,9 +2,13 @@
 // The candidate pick of a target search: the enemies (then the neutrals)
 // whose centre lies within the search circle, in list order, each with the
 // distance BaseActor::InCircle reports. The same list as the field's centre
-// pick; it only skips the exact distance (two divisions and a square root)
-// of candidates that a few integer operations already place outside the
-// circle, so a search over a crowded field visits most enemies cheaply.
+// pick, made cheaper in two ways: candidates that a few integer operations
+// already place outside the circle are turned away at once, and the rest
+// are measured by InCircle's summed square alone. The distance is a
+// non-decreasing function of that square, so the circle test is one
+// comparison with the largest square inside, and the distance (a square
+// root and a division) is worked out only where the list's nearest or
+// farthest entry could change, or when the entries are ranked.
 
 #include <cstdint>
 
@@ -27,6 +31,12 @@ class TargetPick {
   };
 
   static Bound MakeBound(IntFloat circle_radius);
+  // The distance InCircle reports for a summed square.
+  static IntFloat DistanceOfSquare(int64_t square);
+  // The largest summed square whose distance is within circle_radius (-1
+  // for none); false when the squares near the radius are too large to
+  // take this way (InCircle then decides).
+  static bool InsideSquare(IntFloat circle_radius, int64_t& square);
   // True only when InCircle(center, radius) is false for an actor whose
   // centre is `offset` away from center; false means "ask InCircle".
   static bool CertainlyOutside(RVO::Vector2 offset, const Bound& bound);

@@ -3,6 +3,8 @@
 // the same entries, distances and order on every client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,16 @@ class TargetPickTest : public CombatTest {
   RVO::Vector2 saved_grid;
   IntFloat saved_aspect;
 };
+
+// The nearest and farthest entries each list keeps: the same actors.
+void ExpectSameKept(const PickActorDataList& got, const PickActorDataList& expected) {
+  const auto actor = [](const PickActorData* p) { return p != nullptr ? p->actor : nullptr; };
+  EXPECT_EQ(actor(got.min_actor), actor(expected.min_actor));
+  EXPECT_EQ(actor(got.min_character), actor(expected.min_character));
+  EXPECT_EQ(actor(got.max_character), actor(expected.max_character));
+  EXPECT_EQ(actor(got.min_building), actor(expected.min_building));
+  EXPECT_EQ(actor(got.min_air_unit), actor(expected.min_air_unit));
+}
 
 // A fixed sequence, so a failure replays.
 uint64_t Next(uint64_t& s) {
@@ -78,6 +90,30 @@ TEST_F(TargetPickTest, CertainlyOutsideNeverTurnsAwayAnActorInsideTheCircle) {
       }
       // The shortcut does work: most of the outer half is turned away.
       EXPECT_GT(turned_away, 400) << "grid " << g.w << "x" << g.h << " radius " << radius;
+    }
+  }
+}
+
+TEST_F(TargetPickTest, TheLargestSquareInsideLiesOnTheCirclesEdge) {
+  // Its distance is within the radius and the next square's is not, the
+  // same as InCircle reports along an axis.
+  Unit* probe = SpawnUnit(UnitRow(944), P(0, 0), 1, 1);
+  for (const Grid& g : {Grid{14.496, 12.4666}, Grid{1, 1}, Grid{3, 0.5}}) {
+    SetGrid(g);
+    for (double radius : {0.0, 0.0001, 1.0, 5.0, 7.3333, 40.0}) {
+      const IntFloat r(radius);
+      int64_t square = -1;
+      ASSERT_TRUE(TargetPick::InsideSquare(r, square)) << radius;
+      EXPECT_LE(TargetPick::DistanceOfSquare(square), r) << radius;
+      EXPECT_GT(TargetPick::DistanceOfSquare(square + 1), r) << radius;
+      // Offsets straight along y across the edge: inside exactly when
+      // their square is at most this one.
+      const auto edge = static_cast<int64_t>(std::sqrt(static_cast<double>(square) * 1e4));
+      for (int64_t y = std::max<int64_t>(0, edge - 300); y <= edge + 300; ++y) {
+        probe->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(y));
+        IntFloat dist;
+        ASSERT_EQ(probe->InCircle(Vector2(), r, dist), y * y / 10000 <= square) << radius << " at " << y;
+      }
     }
   }
 }
@@ -129,16 +165,40 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
         field->PickEnemyActors(center, IntFloat(radius), 0, false, air, ground, expected);
         TargetPick::PickEnemyActors(*field, center, IntFloat(radius), 0, air, ground, got);
         ASSERT_EQ(got.actor_list.size(), expected.actor_list.size()) << "radius " << radius;
+        ExpectSameKept(got, expected);
+        got.ResolveDistances();
         for (size_t i = 0; i < got.actor_list.size(); ++i) {
           EXPECT_EQ(got.actor_list[i]->actor, expected.actor_list[i]->actor);
           EXPECT_EQ(got.actor_list[i]->distance, expected.actor_list[i]->distance);
         }
-        EXPECT_EQ(got.min_actor != nullptr, expected.min_actor != nullptr);
-        if (got.min_actor != nullptr) {
-          EXPECT_EQ(got.min_actor->actor, expected.min_actor->actor);
-        }
       }
     }
+  }
+}
+
+TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
+  // Offsets a few raw units apart share a distance (a ten-thousandth of a
+  // cell) but not a summed square: whichever comes first in the list stays
+  // the nearest or farthest, as in the field's pick.
+  for (int order = 0; order < 2; ++order) {
+    const Vector2 center = P(0, 0);
+    Unit* a = SpawnUnit(UnitRow(943), P(0, 0), 1, 50 + order * 10);
+    Unit* b = SpawnUnit(UnitRow(943), P(0, 0), 1, 51 + order * 10);
+    a->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300003 : 300000));
+    b->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300000 : 300003));
+    IntFloat da, db;
+    ASSERT_TRUE(a->InCircle(center, IntFloat(5), da));
+    ASSERT_TRUE(b->InCircle(center, IntFloat(5), db));
+    ASSERT_EQ(da, db) << "the two share a distance";
+    PickActorDataList expected;
+    PickActorDataList got;
+    field->PickEnemyActors(center, IntFloat(5), 0, false, true, true, expected);
+    TargetPick::PickEnemyActors(*field, center, IntFloat(5), 0, true, true, got);
+    ASSERT_EQ(got.actor_list.size(), 2u);
+    EXPECT_EQ(got.min_actor->actor, a);
+    ExpectSameKept(got, expected);
+    field->RemoveActorNow(a);
+    field->RemoveActorNow(b);
   }
 }
 
