@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <string>
 
 #include "actors/BaseActor.h"
@@ -25,8 +26,8 @@ std::string ActorName(int32_t id) {
 }
 
 std::string DeckText(const MatchScriptDeck& deck) {
-  std::string text = "hero " + ActorName(deck.hero) + "; cards";
-  for (int32_t card : deck.cards) text += " " + ActorName(card);
+  std::string text = fmt::format("hero {}; cards", ActorName(deck.hero));
+  for (int32_t card : deck.cards) fmt::format_to(std::back_inserter(text), " {}", ActorName(card));
   return text;
 }
 
