@@ -28,11 +28,15 @@ bool IsTeamMatch() {
 MatchFog::~MatchFog() { ReleaseInstanceReveals(); }
 
 void MatchFog::ReleaseInstanceReveals() {
-  for (auto& [key, reveal] : instance_reveal_map) instance_reveal_cache.Push(reveal);
-  instance_reveal_map.clear();
+  while (!instance_reveal_map.empty()) {
+    instance_reveal_cache.Push(instance_reveal_map.begin()->second);
+    _spare_reveal_nodes.push_back(instance_reveal_map.extract(instance_reveal_map.begin()));
+  }
 }
 
 void MatchFog::Init(const DominationData& domination, int32_t player_team) {
+  // Room for the spare nodes of as many reveals as usually live at once.
+  _spare_reveal_nodes.reserve(32);
   ref_map = domination.ref_map();
   grid_pos = domination.field_begin();
   grid_size = domination.size();
@@ -96,7 +100,7 @@ void MatchFog::buildFogData() {
   for (auto it = instance_reveal_map.begin(); it != instance_reveal_map.end();) {
     if (it->second->end_frame <= now) {
       instance_reveal_cache.Push(it->second);
-      it = instance_reveal_map.erase(it);
+      _spare_reveal_nodes.push_back(instance_reveal_map.extract(it++));
     } else {
       ++it;
     }
@@ -199,7 +203,19 @@ void MatchFog::createInstanceReveal(int32_t creator_team, int32_t creator_id, in
                                     IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter) {
   if (!_is_init) return;
   const int32_t key = index + creator_id * 100 + creator_team * 10;
-  MatchFog_InstanceReveal*& reveal = instance_reveal_map[key];
+  auto it = instance_reveal_map.find(key);
+  if (it == instance_reveal_map.end()) {
+    if (_spare_reveal_nodes.empty()) {
+      it = instance_reveal_map.emplace(key, nullptr).first;
+    } else {
+      auto node = std::move(_spare_reveal_nodes.back());
+      _spare_reveal_nodes.pop_back();
+      node.key() = key;
+      node.mapped() = nullptr;
+      it = instance_reveal_map.insert(std::move(node)).position;
+    }
+  }
+  MatchFog_InstanceReveal*& reveal = it->second;
   if (reveal == nullptr) reveal = instance_reveal_cache.Pop();
   reveal->id = key;
   reveal->end_frame = FrameTime::FutureFrameRound(duration);

@@ -100,4 +100,7 @@ class MatchFog {
   int32_t _player_team = 0;
   bool _is_init = false;
   ObjectCache<MatchFog_InstanceReveal> instance_reveal_cache;
+  // Map nodes of expired reveals, reused by new ones so that a warm match
+  // reveals without allocating; the map and its order are unchanged.
+  std::vector<std::map<int32_t, MatchFog_InstanceReveal*>::node_type> _spare_reveal_nodes;
 };
