@@ -135,15 +135,20 @@ class HeadlessMatchTest : public match_test::MatchFixture {
     ActorTemplateLoader::LoadDirectory(std::string(PROJECT_DATA_DIR) + "/templates", engine_->templates());
   }
 
+  // A standard-size battlefield of its own; the caller destroys it.
+  engine::GameObject* MakeField() {
+    engine::GameObject* field_object = engine_->CreateGameObject("Field");
+    FieldData data;
+    data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field_object->AddComponent<Field>()->Setup(data);
+    return field_object;
+  }
+
   // One match on a field of its own; the actor pools serve every run.
   MatchRun Play(uint32_t seed, const std::optional<SyncFrameMember>& feed) {
     SharedRandom::Seed(seed);
     engine::LogCapture quiet;
-    engine::GameObject* field_object = engine_->CreateGameObject("Field");
-    Field* field = field_object->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field->Setup(data);
+    engine::GameObject* field_object = MakeField();
     MatchManager& match = Start(true);
     auto* ai = static_cast<MatchBrain_AI*>(match.opponent());
     if (feed.has_value()) {
@@ -201,11 +206,7 @@ TEST_F(HeadlessMatchTest, TheComputerPlacesOnlyWhereItsOwnBuildingsRule) {
   // The fog reads every actor through its base: the town hall must still
   // give its building and unit boxes, not only its sight.
   engine::LogCapture quiet;
-  engine::GameObject* field_object = engine_->CreateGameObject("Field");
-  Field* field = field_object->AddComponent<Field>();
-  FieldData data;
-  data.Create(Field::kFieldWidth, Field::kFieldHeight);
-  field->Setup(data);
+  engine::GameObject* field_object = MakeField();
   MatchManager& match = Start(true);
   auto* ai = static_cast<MatchBrain_AI*>(match.opponent());
   const MatchFog& fog = match.match_fog();
