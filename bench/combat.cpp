@@ -69,24 +69,27 @@ class Fighter : public Character {
   BaseActor* NearestEnemy(const Field& field) const {
     BaseActor* best = nullptr;
     IntFloat best_sq;
-    for (const auto* list : {&field.GetOpponentActorList(_team_type), &field.GetActorList(2)}) {
-      for (BaseActor* e : *list) {
-        if (!e->can_pick() || !(e->is_air_unit() ? _can_attack_air_unit : _can_attack_ground_unit)) continue;
-        const Vector2 d = e->Position() - Position();
-        const IntFloat sq = d.x * d.x + d.y * d.y;
-        if (best == nullptr || sq < best_sq) {
-          best = e;
-          best_sq = sq;
-        }
-      }
-    }
+    auto keep = [this](const BaseActor& e) {
+      return e.can_pick() && (e.is_air_unit() ? _can_attack_air_unit : _can_attack_ground_unit);
+    };
+    Nearest(field.GetOpponentActorList(_team_type), keep, best, best_sq);
+    Nearest(field.GetActorList(2), keep, best, best_sq);
     return best;
   }
   // The same over the other team's list alone, unfiltered.
   BaseActor* NearestOfList(const std::vector<BaseActor*>& enemies) const {
     BaseActor* best = nullptr;
     IntFloat best_sq;
-    for (BaseActor* e : enemies) {
+    Nearest(enemies, [](const BaseActor&) { return true; }, best, best_sq);
+    return best;
+  }
+
+ private:
+  // Folds the kept actors of one list into the nearest found so far.
+  template <typename Keep>
+  void Nearest(const std::vector<BaseActor*>& list, Keep keep, BaseActor*& best, IntFloat& best_sq) const {
+    for (BaseActor* e : list) {
+      if (!keep(*e)) continue;
       const Vector2 d = e->Position() - Position();
       const IntFloat sq = d.x * d.x + d.y * d.y;
       if (best == nullptr || sq < best_sq) {
@@ -94,7 +97,6 @@ class Fighter : public Character {
         best_sq = sq;
       }
     }
-    return best;
   }
 
  protected:
