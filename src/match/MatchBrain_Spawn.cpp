@@ -483,9 +483,9 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
 ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const {
   auto& templates = engine::Engine::Instance().templates();
   // Every play, preview and spawn looks its template up: the name is built
-  // in one buffer kept for the process (main thread only; what it holds
-  // matters only within the call).
-  static std::string name;
+  // in one buffer kept per thread (what it holds matters only within the
+  // call).
+  thread_local std::string name;
   name.assign("Actor/").append(row.actor_data);
   engine::GameObject* t = templates.Find(name);
   if (t == nullptr) t = templates.Find(row.actor_data);
