@@ -56,7 +56,7 @@ void MatchBrain::Reset(int32_t team_type) {
   _is_online = true;
   _wait_consume_mana = 0;
   _wait_consume_population = IntFloat::zero;
-  _reserved_sync_frames.clear();
+  ClearReservedFrames();
   _latency = 9999;
   _single_play_last_send_frame = 0;
   _is_returning_ai_logic = false;
@@ -285,7 +285,7 @@ std::optional<SyncFrameMember> MatchBrain::grabSyncFrameMember(int32_t begin_fra
 // A later grant of a frame replaces the earlier one.
 void MatchBrain::reserveSync(const SyncFrameMember& member) {
   for (const SyncFrame& f : member.frame_list) {
-    _reserved_sync_frames[f.frame] = f;
+    ReservedFrameAt(f.frame, f.event_list.size()) = f;
     SyncDumpLines::FrameReserved(_member_id, f);  // desync dump
   }
 }

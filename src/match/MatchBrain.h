@@ -330,6 +330,17 @@ class MatchBrain {
   int32_t _single_play_last_send_frame = 0;
   // Report frames no longer in a report, kept with their storage.
   std::vector<SyncFrame> _spare_report_frames;
+  // ---- reserved frames on kept nodes (MatchBrain_ReservedNodes.cpp) ----
+  // The frame filed under `frame`. A frame not filed yet takes a spare node
+  // of an earlier match (one whose event list holds `event_count` events
+  // without growing, where there is one), so a pooled brain files a match
+  // no longer than its earlier ones without allocating.
+  SyncFrame& ReservedFrameAt(int32_t frame, size_t event_count);
+  // Empties the reserved frames; their nodes become spares, each keeping
+  // its event list's storage but none of its events.
+  void ClearReservedFrames();
+  std::vector<std::map<int32_t, SyncFrame>::node_type> _spare_reserved_nodes;
+  // ---- end of reserved frames on kept nodes ----
   // ---- spawning state ----
   // A drop ship sent by this brain: its card and target, honoured once.
   struct PendingDrop {

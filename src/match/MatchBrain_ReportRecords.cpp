@@ -7,7 +7,7 @@
 
 bool MatchBrain::fillReq_SinglePlay(int32_t target_frame, bool force_flush, SyncFrameMember& report) {
   if (!_req_play_events.empty()) {
-    SyncFrame& f = _reserved_sync_frames[target_frame];
+    SyncFrame& f = ReservedFrameAt(target_frame, _req_play_events.size());
     f.frame = target_frame;
     f.event_list = _req_play_events;
     _req_play_events.clear();
