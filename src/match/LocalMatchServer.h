@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "match/MatchServerLink.h"
+#include "match/OfflineReportHistory.h"
 
 class LocalMatchServer : public engine::Component, public MatchServerLink {
  public:
@@ -40,7 +41,8 @@ class LocalMatchServer : public engine::Component, public MatchServerLink {
 
   // What the client sent, in order.
   std::vector<::SyncReq> sync_reqs;
-  std::vector<SyncReq_SinglePlay> reports;
+  // Flat, with storage kept from the last match's server (see its header).
+  OfflineReportHistory reports;
   std::vector<SummeryData> summaries;
   std::vector<TcpMapPacket> end_reqs;
   int32_t ready_count = 0;

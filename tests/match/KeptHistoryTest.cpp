@@ -1,0 +1,186 @@
+// Match history kept on storage from earlier matches: a pooled brain's
+// reserved frames and the offline server's report list read exactly as on
+// fresh storage, whether the match is longer than the last one, shorter, or
+// empty, and a match no longer than an earlier one reuses what that one left.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "match/MatchBrain.h"
+#include "match/OfflineReportHistory.h"
+#include "match/PlayEvent.h"
+
+namespace match_test {
+namespace {
+
+// One match's input: the frames with input and how many events each has.
+struct FrameInput {
+  int32_t frame;
+  int32_t events;
+  friend bool operator==(const FrameInput&, const FrameInput&) = default;
+};
+using MatchInput = std::vector<FrameInput>;
+
+struct HistoryCase {
+  const char* name;
+  std::vector<MatchInput> matches;
+};
+
+const MatchInput kShort = {{3, 1}, {10, 2}};
+const MatchInput kLong = {{1, 2}, {2, 1}, {10, 3}, {11, 1}, {25, 2}, {40, 1}};
+const MatchInput kEmpty = {};
+
+const HistoryCase kCases[] = {
+    {"longer after shorter", {kShort, kLong}},
+    {"shorter after longer", {kLong, kShort}},
+    {"empty between", {kLong, kEmpty, kLong}},
+    {"same match twice", {kLong, kLong}},
+};
+
+PlayEvent Event(int32_t frame, int32_t k) { return MakePlayEvent(SyncConst::Event_BuildCard, {IntVector2(frame, k)}); }
+
+// Files a match's input the way the offline match does: queued events under
+// their frame, reported every tenth frame; every second frame with input
+// comes in as a grant instead, as after a reconnect.
+void PlayInput(MatchBrain& brain, const MatchInput& input) {
+  SyncFrameMember report;
+  bool grant = false;
+  for (const FrameInput& f : input) {
+    if (grant) {
+      SyncFrame granted{f.frame, {}};
+      for (int32_t k = 0; k < f.events; ++k) granted.event_list.push_back(Event(f.frame, k));
+      brain.reserveSync({brain.member_id(), {granted}});
+    } else {
+      for (int32_t k = 0; k < f.events; ++k) brain.Add_PlayEvent(SyncConst::Event_BuildCard, {IntVector2(f.frame, k)});
+      brain.fillReq_SinglePlay(f.frame, false, report);
+    }
+    grant = !grant;
+  }
+}
+
+// The frames' nodes, and their event lists' buffers.
+struct Storage {
+  std::set<const void*> nodes, buffers;
+  explicit Storage(const MatchBrain& brain) {
+    for (const auto& [frame, f] : brain.reserved_sync_frames()) {
+      nodes.insert(&f);
+      if (f.event_list.capacity() > 0) buffers.insert(f.event_list.data());
+    }
+  }
+};
+
+bool AllIn(const std::set<const void*>& part, const std::set<const void*>& whole) {
+  return std::all_of(part.begin(), part.end(), [&](const void* p) { return whole.contains(p); });
+}
+
+TEST(KeptHistoryTest, APooledBrainFilesTheSameFramesAsAFreshOneAndReusesItsNodes) {
+  for (const HistoryCase& c : kCases) {
+    MatchBrain kept;
+    std::set<const void*> earlier_nodes, earlier_buffers;
+    std::vector<MatchInput> played;
+    size_t longest = 0;
+    for (const MatchInput& input : c.matches) {
+      kept.Reset(0);
+      PlayInput(kept, input);
+      MatchBrain fresh;
+      fresh.Reset(0);
+      PlayInput(fresh, input);
+      EXPECT_EQ(kept.reserved_sync_frames(), fresh.reserved_sync_frames()) << c.name;
+      // Earlier storage is never freed, so a live address seen before is
+      // storage taken back, not new storage. A match no longer than an
+      // earlier one takes back nodes only; a repeat of an earlier match
+      // also every event buffer.
+      const Storage now(kept);
+      if (input.size() <= longest) EXPECT_TRUE(AllIn(now.nodes, earlier_nodes)) << c.name;
+      if (std::find(played.begin(), played.end(), input) != played.end()) {
+        EXPECT_TRUE(AllIn(now.buffers, earlier_buffers)) << c.name;
+      }
+      earlier_nodes.insert(now.nodes.begin(), now.nodes.end());
+      earlier_buffers.insert(now.buffers.begin(), now.buffers.end());
+      played.push_back(input);
+      longest = std::max(longest, input.size());
+    }
+  }
+}
+
+// The reports a match of `input` sends: one per tenth frame, holding the
+// frames since the last one, from both members (the second with one event
+// less per frame, so members differ in size).
+std::vector<SyncReq_SinglePlay> Reports(const MatchInput& input) {
+  std::vector<SyncReq_SinglePlay> reports;
+  size_t next = 0;
+  for (int32_t at = 10; next < input.size(); at += 10) {
+    SyncReq_SinglePlay r;
+    r.frame = at;
+    for (int32_t member = 0; member < 2; ++member) {
+      SyncFrameMember m(member);
+      for (size_t i = next; i < input.size() && input[i].frame <= at; ++i) {
+        SyncFrame f{input[i].frame, {}};
+        for (int32_t k = member; k < input[i].events; ++k) f.event_list.push_back(Event(input[i].frame, k));
+        m.frame_list.push_back(f);
+      }
+      if (!m.frame_list.empty()) r.members.push_back(m);
+    }
+    while (next < input.size() && input[next].frame <= at) ++next;
+    reports.push_back(r);
+  }
+  return reports;
+}
+
+size_t EventCount(const std::vector<SyncReq_SinglePlay>& reports) {
+  size_t events = 0;
+  for (const SyncReq_SinglePlay& r : reports) {
+    for (const SyncFrameMember& m : r.members) {
+      for (const SyncFrame& f : m.frame_list) events += f.event_list.size();
+    }
+  }
+  return events;
+}
+
+TEST(KeptHistoryTest, TheReportListReadsAsSentAndAShorterMatchGrowsNoStorage) {
+  for (const HistoryCase& c : kCases) {
+    size_t most_reports = 0, most_events = 0;
+    for (const MatchInput& input : c.matches) {
+      const std::vector<SyncReq_SinglePlay> sent = Reports(input);
+      OfflineReportHistory history;
+      EXPECT_TRUE(history.empty()) << c.name;  // storage comes over, reports never
+      const size_t report_room = history.report_capacity(), event_room = history.event_capacity();
+      EXPECT_GE(report_room, most_reports) << c.name;
+      EXPECT_GE(event_room, most_events) << c.name;
+      for (const SyncReq_SinglePlay& r : sent) history.push_back(r);
+      ASSERT_EQ(history.size(), sent.size()) << c.name;
+      size_t i = 0;
+      for (const SyncReq_SinglePlay& r : history) {
+        EXPECT_EQ(r.frame, sent[i].frame) << c.name << " report " << i;
+        EXPECT_EQ(r.members, sent[i].members) << c.name << " report " << i;
+        ++i;
+      }
+      const size_t events = EventCount(sent);
+      if (sent.size() <= most_reports && events <= most_events) {
+        EXPECT_EQ(history.report_capacity(), report_room) << c.name;
+        EXPECT_EQ(history.event_capacity(), event_room) << c.name;
+      }
+      most_reports = std::max(most_reports, sent.size());
+      most_events = std::max(most_events, events);
+    }
+  }
+}
+
+TEST(KeptHistoryTest, TwoLiveReportListsShareNothingAndAReadPastTheEndThrows) {
+  OfflineReportHistory first;
+  first.push_back(Reports(kShort).front());
+  OfflineReportHistory second;
+  EXPECT_TRUE(second.empty());
+  second.push_back(Reports(kLong).back());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].members, Reports(kShort).front().members);
+  EXPECT_EQ(second.back().frame, Reports(kLong).back().frame);
+  EXPECT_THROW(second.at(1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace match_test
