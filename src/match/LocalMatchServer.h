@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "match/MatchServerLink.h"
 #include "match/OfflineReportHistory.h"
+#include "match/OfflineSummaryHistory.h"
 
 class LocalMatchServer : public engine::Component, public MatchServerLink {
  public:
@@ -41,9 +42,10 @@ class LocalMatchServer : public engine::Component, public MatchServerLink {
 
   // What the client sent, in order.
   std::vector<::SyncReq> sync_reqs;
-  // Flat, with storage kept from the last match's server (see its header).
+  // The reports and summaries are kept flat, on storage the last match's
+  // server left (see their headers).
   OfflineReportHistory reports;
-  std::vector<SummeryData> summaries;
+  OfflineSummaryHistory summaries;
   std::vector<TcpMapPacket> end_reqs;
   int32_t ready_count = 0;
 

@@ -2,6 +2,7 @@
 // reserved frames and the offline server's report list read exactly as on
 // fresh storage, whether the match is longer than the last one, shorter, or
 // empty, and a match no longer than an earlier one reuses what that one left.
+// The offline server's summary list is kept the same way.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "match/MatchBrain.h"
 #include "match/OfflineReportHistory.h"
+#include "match/OfflineSummaryHistory.h"
 #include "match/PlayEvent.h"
 
 namespace match_test {
@@ -95,7 +97,9 @@ TEST(KeptHistoryTest, APooledBrainFilesTheSameFramesAsAFreshOneAndReusesItsNodes
       // earlier one takes back nodes only; a repeat of an earlier match
       // also every event buffer.
       const Storage now(kept);
-      if (input.size() <= longest) EXPECT_TRUE(AllIn(now.nodes, earlier_nodes)) << c.name;
+      if (input.size() <= longest) {
+        EXPECT_TRUE(AllIn(now.nodes, earlier_nodes)) << c.name;
+      }
       if (std::find(played.begin(), played.end(), input) != played.end()) {
         EXPECT_TRUE(AllIn(now.buffers, earlier_buffers)) << c.name;
       }
@@ -170,6 +174,61 @@ TEST(KeptHistoryTest, TheReportListReadsAsSentAndAShorterMatchGrowsNoStorage) {
   }
 }
 
+// A summary report per frame with input: the player's member with counters
+// in the order they changed (a later key first) and the computer's with
+// none, so counters and members differ in size.
+std::vector<SummeryData> Summaries(const MatchInput& input) {
+  std::vector<SummeryData> sent;
+  for (const FrameInput& f : input) {
+    SummeryData d;
+    d.member_id = 0;
+    d.frame = f.frame;
+    SummeryData_Member& player = d.members.emplace_back(0, 0x3f);
+    player.tier = 1 + f.events % 3;
+    player.mana_gain = 2.5f * static_cast<float>(f.frame);
+    player.tier2_upgrade_frame = f.frame;
+    for (int32_t k = f.events; k > 0; --k) player.unit_build_count.insert({100 + k, k});
+    player.mana_gain_timeline.insert({f.frame / 10, f.frame});
+    if (f.events > 1) player.mana_spent_type.insert({f.events, -f.frame});
+    d.members.emplace_back(1, 0);
+    sent.push_back(d);
+  }
+  return sent;
+}
+
+TEST(KeptHistoryTest, TheSummaryListReadsAsSentAndAShorterMatchGrowsNoStorage) {
+  for (const HistoryCase& c : kCases) {
+    size_t most_reports = 0, most_entries = 0;
+    for (const MatchInput& input : c.matches) {
+      const std::vector<SummeryData> sent = Summaries(input);
+      size_t entries = 0;
+      for (const SummeryData& d : sent) {
+        for (const SummeryData_Member& m : d.members) {
+          entries += m.unit_build_count.size() + m.mana_gain_timeline.size() + m.mana_spent_type.size();
+        }
+      }
+      OfflineSummaryHistory history;
+      EXPECT_TRUE(history.empty()) << c.name;
+      const size_t report_room = history.report_capacity(), entry_room = history.entry_capacity();
+      for (const SummeryData& d : sent) history.push_back(d);
+      ASSERT_EQ(history.size(), sent.size()) << c.name;
+      size_t i = 0;
+      for (const SummeryData& d : history) {
+        EXPECT_EQ(d.member_id, sent[i].member_id) << c.name << " summary " << i;
+        EXPECT_EQ(d.frame, sent[i].frame) << c.name << " summary " << i;
+        EXPECT_EQ(d.members, sent[i].members) << c.name << " summary " << i;
+        ++i;
+      }
+      if (sent.size() <= most_reports && entries <= most_entries) {
+        EXPECT_EQ(history.report_capacity(), report_room) << c.name;
+        EXPECT_EQ(history.entry_capacity(), entry_room) << c.name;
+      }
+      most_reports = std::max(most_reports, sent.size());
+      most_entries = std::max(most_entries, entries);
+    }
+  }
+}
+
 TEST(KeptHistoryTest, TwoLiveReportListsShareNothingAndAReadPastTheEndThrows) {
   OfflineReportHistory first;
   first.push_back(Reports(kShort).front());
@@ -180,6 +239,8 @@ TEST(KeptHistoryTest, TwoLiveReportListsShareNothingAndAReadPastTheEndThrows) {
   EXPECT_EQ(first[0].members, Reports(kShort).front().members);
   EXPECT_EQ(second.back().frame, Reports(kLong).back().frame);
   EXPECT_THROW(second.at(1), std::out_of_range);
+  OfflineSummaryHistory summaries;
+  EXPECT_THROW(summaries.at(0), std::out_of_range);
 }
 
 }  // namespace
