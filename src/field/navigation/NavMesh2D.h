@@ -59,6 +59,10 @@ class NavMesh2D {
   bool FindClosestSafePosition(const RVO::Vector2& pos, NavMesh2D_Triangle*& tri,
                                RVO::Vector2& closest);
   void buildNearestTriangles(int x, int y);
+  // Called by the builder once the grid is refilled: gives every cell room
+  // for its nearest-triangle list and the search its stack, so the lazy
+  // lists of a rebuilt mesh fill without allocating.
+  void PrepareNearestLists();
 
   const TriangleList* getPathfindCache(const NavMesh2D_Triangle* tri_start,
                                        const NavMesh2D_Triangle* tri_end) const;

@@ -355,6 +355,7 @@ void NavMesh2D_Builder::BuildGrid() {
   for (size_t i = 0; i < n; ++i) reserveAtLeast(mesh.grid_triangles[i], kCellTriangles);
   if (c.SubGridSize_X.value == 0 || c.SubGridSize_Y.value == 0) return;
   for (NavMesh2D_Triangle* t : mesh.triangles) bucketTriangle(t);
+  mesh.PrepareNearestLists();
 }
 
 // The mesh's per-cell arrays are indexed by grid cell, so bucketing on a

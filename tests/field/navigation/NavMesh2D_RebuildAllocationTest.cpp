@@ -2,7 +2,10 @@
 // builder's scratch in place: after one rebuild of the largest obstacle set,
 // rebuilds of other sets allocate nothing in our code (the clipping and
 // triangulation libraries still allocate inside), and a reused builder gives
-// the same mesh as a fresh one.
+// the same mesh as a fresh one. The nearest-triangle lists of empty cells,
+// filled lazily by the first queries after a rebuild, fill without
+// allocating and hold what a fresh mesh's lists hold, though their room
+// moves between cells from one rebuild to the next.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,31 @@ std::vector<int64_t> Signature(const NavMesh2D& mesh) {
   return out;
 }
 
+// Asks every empty cell for its nearest safe position (which fills its
+// nearest-triangle list) and returns the lists' triangles; adds what the
+// queries allocate in our code to `own`.
+std::vector<int64_t> QueryEmptyCells(NavMesh2D& mesh, int64_t& own) {
+  std::vector<int64_t> out;
+  for (int y = 0; y < mesh.grid_count_y; ++y) {
+    for (int x = 0; x < mesh.grid_count_x; ++x) {
+      const size_t cell = static_cast<size_t>(x + y * mesh.grid_count_x);
+      if (!mesh.grid_triangles[cell].empty()) continue;
+      NavMesh2D_Triangle* tri = nullptr;
+      RVO::Vector2 closest;
+      const RVO::Vector2 middle =
+          mesh.makeFieldPoint(x, y) + RVO::Vector2(mesh.grid_size_x, mesh.grid_size_y) * IntFloat::half;
+      {
+        rvo_test::SplitAllocationCount count;
+        mesh.FindClosestSafePosition(middle, tri, closest);
+        own += count.Own();
+      }
+      out.insert(out.end(), {-1, static_cast<int64_t>(cell), tri != nullptr ? tri->index : -2});
+      for (const NavMesh2D_Triangle* t : mesh.grid_nearest_triangles[cell]) out.push_back(t->index);
+    }
+  }
+  return out;
+}
+
 TEST(NavMesh2D_RebuildAllocation, ChangingObstacleSetsAllocateOnlyInsideTheLibrariesAndMatchAFreshBuild) {
   // The warm-up: every slot taken, a third of them team walls, so no later
   // set has more polygons, points or cells in use.
@@ -108,6 +136,11 @@ TEST(NavMesh2D_RebuildAllocation, ChangingObstacleSetsAllocateOnlyInsideTheLibra
     Place(fresh, s);
     fresh.Build();
     EXPECT_TRUE(Signature(reused.mesh) == Signature(fresh.mesh));
+
+    int64_t queried = 0, ignored = 0;
+    const std::vector<int64_t> reused_lists = QueryEmptyCells(reused.mesh, queried);
+    EXPECT_EQ(queried, 0) << "nearest-triangle lists";
+    EXPECT_TRUE(reused_lists == QueryEmptyCells(fresh.mesh, ignored));
   }
 }
 
