@@ -1,9 +1,13 @@
 #pragma once
 // A sound source on a scene object: clip, volume, mute and loop, play and
-// stop. Nothing sounds; each play is recorded with its clip and volume.
+// stop. Nothing sounds; the latest plays are recorded with their clip and
+// volume, for tests and tools to read back.
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -29,17 +33,21 @@ class AudioSource : public Component {
   void set_loop(bool l) { loop_ = l; }
   bool isPlaying() const { return playing_; }
 
+  // The record keeps this many plays, the latest ones.
+  static constexpr size_t kKeptPlays = 16;
+
   void PlayClip() {
     playing_ = clip_ != nullptr;
-    plays_.push_back({clip_ != nullptr ? clip_->name() : std::string(), volume_, false});
+    Record(clip_ != nullptr ? std::string_view(clip_->name()) : std::string_view(), volume_, false);
   }
   void PlayOneShot(const AudioClip& clip, float volume_scale = 1.0f) {
-    plays_.push_back({clip.name(), volume_ * volume_scale, true});
+    Record(clip.name(), volume_ * volume_scale, true);
   }
   void Stop() { playing_ = false; }
 
-  const std::vector<Play>& plays() const { return plays_; }
-  void ClearPlays() { plays_.clear(); }
+  // The latest plays, oldest first.
+  std::span<const Play> plays() const { return {plays_.data(), play_count_}; }
+  void ClearPlays() { play_count_ = 0; }
 
  private:
   std::shared_ptr<AudioClip> clip_;
@@ -47,7 +55,11 @@ class AudioSource : public Component {
   bool mute_ = false;
   bool loop_ = false;
   bool playing_ = false;
+  // Slots of the record, reused: a play costs no allocation once its slot
+  // has held a name as long.
+  void Record(std::string_view clip, float volume, bool one_shot);
   std::vector<Play> plays_;
+  size_t play_count_ = 0;
 };
 
 }  // namespace engine
