@@ -32,19 +32,24 @@ void LogText(LogLevel level, std::string_view text);
 // Routes the foundation's lines into this log. Idempotent.
 void RouteFoundationLog();
 
+// Formats a line into a buffer kept per thread and hands it on, so that a
+// line logged in a warm frame (a refused play, say) costs no allocation once
+// the buffer has its room. A handler that logs in turn gets a line of its own.
+void LogFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
+
 template <typename... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
-  LogText(LogLevel::kInfo, fmt::format(format, std::forward<Args>(args)...));
+  LogFormatted(LogLevel::kInfo, fmt::string_view(format), fmt::make_format_args(args...));
 }
 
 template <typename... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
-  LogText(LogLevel::kWarning, fmt::format(format, std::forward<Args>(args)...));
+  LogFormatted(LogLevel::kWarning, fmt::string_view(format), fmt::make_format_args(args...));
 }
 
 template <typename... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-  LogText(LogLevel::kError, fmt::format(format, std::forward<Args>(args)...));
+  LogFormatted(LogLevel::kError, fmt::string_view(format), fmt::make_format_args(args...));
 }
 
 struct LogLine {
