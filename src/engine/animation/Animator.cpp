@@ -31,8 +31,8 @@ void Animator::ResetTrigger(int32_t id) {
 }
 
 bool Animator::IsTriggerSet(int32_t id) const {
-  auto it = triggers_.find(id);
-  return it != triggers_.end() && it->second;
+  const bool* set = triggers_.find(id);
+  return set != nullptr && *set;
 }
 
 void Animator::SetFloat(int32_t id, float value) {
@@ -41,16 +41,16 @@ void Animator::SetFloat(int32_t id, float value) {
 }
 
 float Animator::GetFloat(int32_t id) const {
-  auto it = floats_.find(id);
-  return it != floats_.end() ? it->second : 0.0f;
+  const float* value = floats_.find(id);
+  return value != nullptr ? *value : 0.0f;
 }
 
 void Animator::Rebind() {
   // Reset in place rather than erased: a parameter never set reads 0 and an
   // unset trigger false either way, and a pooled actor's next life sets the
-  // same names again without new map nodes.
-  for (auto& [id, value] : floats_) value = 0.0f;
-  for (auto& [id, set] : triggers_) set = false;
+  // same names again in the same entries.
+  floats_.ResetAll(0.0f);
+  triggers_.ResetAll(false);
   state_.clear();
   Journal(calls_, {CallKind::Rebind, 0, 0.0f, {}});
 }

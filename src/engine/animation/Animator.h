@@ -5,12 +5,12 @@
 // game asked of its animations. Nothing is animated.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorParameterTable.h"
 
 namespace engine {
 
@@ -54,8 +54,8 @@ class Animator : public Component {
   bool has_controller_ = false;
   std::vector<AnimationClip> clips_;
   float speed_ = 1.0f;
-  std::map<int32_t, float> floats_;
-  std::map<int32_t, bool> triggers_;
+  AnimatorParameterTable<float> floats_;
+  AnimatorParameterTable<bool> triggers_;
   std::string state_;
   std::vector<Call> calls_;
 };

@@ -24,6 +24,29 @@ TEST(AnimatorTest, RebindForgetsParametersTriggersAndState) {
   EXPECT_EQ(animator.GetFloat(8), 0.0f);
 }
 
+// Parameters beyond the room held in place read back like the first ones,
+// through a Rebind too.
+TEST(AnimatorTest, ManyParametersKeepTheirOwnValuesAndRebindClearsThemAll) {
+  Animator animator;
+  constexpr int kCount = 40;
+  for (int id = 0; id < kCount; ++id) {
+    animator.SetFloat(id * 7, static_cast<float>(id) + 0.5f);
+    if (id % 3 == 0) animator.SetTrigger(id * 7);
+  }
+  for (int id = 0; id < kCount; ++id) {
+    EXPECT_EQ(animator.GetFloat(id * 7), static_cast<float>(id) + 0.5f) << id;
+    EXPECT_EQ(animator.IsTriggerSet(id * 7), id % 3 == 0) << id;
+    EXPECT_EQ(animator.GetFloat(id * 7 + 1), 0.0f) << id;
+  }
+  animator.ResetTrigger(21);
+  EXPECT_FALSE(animator.IsTriggerSet(21));
+  animator.Rebind();
+  for (int id = 0; id < kCount; ++id) {
+    EXPECT_EQ(animator.GetFloat(id * 7), 0.0f) << id;
+    EXPECT_FALSE(animator.IsTriggerSet(id * 7)) << id;
+  }
+}
+
 // The journal of calls keeps the latest ones in order within a fixed
 // capacity, however many calls a long pooled life makes.
 TEST(AnimatorTest, TheCallJournalStaysBoundedAndKeepsTheLatestCalls) {
