@@ -51,6 +51,7 @@ class MatchLog_RecordMember : public MatchPlayerLog {
   void flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& list) override {
     record().summery.flushDiffData(member_id, list);
   }
+  void recycleDiffData(SummeryData_Member& sent) override { record().summery.recycleDiffData(sent); }
 
  private:
   std::shared_ptr<MatchLog> log_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "foundation/FloatVector.h"
 #include "foundation/FrameTime.h"
@@ -46,6 +47,21 @@ void MergeDicData(IntMap& diff, const IntMap& summary, int32_t key) {
   diff.erase(key);
   auto it = summary.find(key);
   diff.insert({key, it == summary.end() ? 0 : it->second});
+}
+
+// A record equal to a new one, its maps keeping their storage.
+void EmptyKeepingStorage(SummeryData_Member& m) {
+  m.member_id = 0;
+  m.data_mask = 0;
+  m.tier = 1;
+  m.mana_gain = m.mana_spent = 0.0f;
+  m.tier2_upgrade_frame = m.tier3_upgrade_frame = 0;
+  m.unit_build_count.clear();
+  m.building_construct_count.clear();
+  m.mana_gain_timeline.clear();
+  m.mana_spent_timeline.clear();
+  m.mana_spent_type.clear();
+  m.mana_gain_type.clear();
 }
 
 int32_t MinuteKey(int32_t minute) {
@@ -150,13 +166,18 @@ void MatchLog_Summery::Record_BuildingConstruct(int32_t ref_id) {
 
 void MatchLog_Summery::Record_BuildingDestroy(int32_t ref_id) { AddCount(building_destroy_count, ref_id, 1); }
 
+// The new change record is a fresh one carrying the totals, built on the
+// storage of a record sent before when one was handed back.
 void MatchLog_Summery::flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& members) {
   if (diff_data.data_mask == 0) return;
   diff_data.member_id = member_id;
-  SummeryData_Member next;
-  next.tier = diff_data.tier;
-  next.mana_gain = diff_data.mana_gain;
-  next.mana_spent = diff_data.mana_spent;
-  members.push_back(std::move(diff_data));
-  diff_data = std::move(next);
+  SummeryData_Member& sent = members.emplace_back();
+  std::swap(sent, diff_data);
+  std::swap(diff_data, spare_diff_data);
+  EmptyKeepingStorage(diff_data);
+  diff_data.tier = sent.tier;
+  diff_data.mana_gain = sent.mana_gain;
+  diff_data.mana_spent = sent.mana_spent;
 }
+
+void MatchLog_Summery::recycleDiffData(SummeryData_Member& sent) { std::swap(spare_diff_data, sent); }

@@ -55,6 +55,9 @@ class MatchLog_Summery {
   // starts a new change record carrying the current totals; nothing when
   // nothing changed.
   void flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& members);
+  // Takes a sent change record's storage; the next flush starts its new
+  // change record on it, emptied, instead of on new maps.
+  void recycleDiffData(SummeryData_Member& sent);
   // The match minute of a frame (from 0), in single precision as peers
   // compute it.
   static int32_t MatchMinute(int32_t frame);
@@ -88,6 +91,8 @@ class MatchLog_Summery {
   int32_t use_spell_seer_count = 0;
   MsgPackDictionary<int32_t, float> internal_mana_gain_type;
   SummeryData_Member diff_data;
+  // Storage only: a sent change record, its contents dropped at reuse.
+  SummeryData_Member spare_diff_data;
 
   // The stored fields only.
   bool StoredEquals(const MatchLog_Summery& o) const;

@@ -423,6 +423,11 @@ void MatchManager::FlushSummeryData() {
   data.members = std::move(_summery_members);
   MatchServerLink::current().SummeryDataReq(data);
   _summery_members = std::move(data.members);
+  // Each member's log gets its sent record back to build the next one on.
+  for (SummeryData_Member& sent : _summery_members) {
+    MatchBrain* brain = getBrain(sent.member_id);
+    if (MatchPlayerLog* log = brain != nullptr ? brain->player_match_log() : nullptr) log->recycleDiffData(sent);
+  }
   _summery_members.clear();
 }
 

@@ -74,6 +74,9 @@ class MatchPlayerLog {
   virtual void flushDiffData(int32_t member_id, std::vector<SummeryData_Member>& list) {
     (void)member_id, (void)list;
   }
+  // A flushed change record handed back once it has been sent: the log may
+  // keep its storage for a later record (`sent` is left empty or spare).
+  virtual void recycleDiffData(SummeryData_Member& sent) { (void)sent; }
 };
 
 // Mana gain kinds of the summary.

@@ -2,7 +2,8 @@
 // reserved frames and the offline server's report list read exactly as on
 // fresh storage, whether the match is longer than the last one, shorter, or
 // empty, and a match no longer than an earlier one reuses what that one left.
-// The offline server's summary list is kept the same way.
+// The offline server's summary list is kept the same way, and a summary
+// whose sent change records come back reports what a fresh one reports.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/FrameTime.h"
 #include "match/MatchBrain.h"
+#include "match/MatchLog_Summery.h"
 #include "match/OfflineReportHistory.h"
 #include "match/OfflineSummaryHistory.h"
 #include "match/PlayEvent.h"
@@ -225,6 +228,45 @@ TEST(KeptHistoryTest, TheSummaryListReadsAsSentAndAShorterMatchGrowsNoStorage) {
       }
       most_reports = std::max(most_reports, sent.size());
       most_entries = std::max(most_entries, entries);
+    }
+  }
+}
+
+// Records a match's input into a summary, a report every tenth frame: each
+// frame's events as unit builds and mana spent, a mana gain every frame, a
+// tier every 30th. Returns every change record the reports carried.
+std::vector<SummeryData_Member> RecordSummary(MatchLog_Summery& s, const MatchInput& input, bool recycle) {
+  std::vector<SummeryData_Member> reported, sent;
+  size_t next = 0;
+  const int32_t last = input.empty() ? 0 : input.back().frame;
+  for (int32_t frame = 1; frame <= last + 10; ++frame) {
+    s.Record_ManaGain(frame, 0.5f, frame % 3);
+    for (; next < input.size() && input[next].frame == frame; ++next) {
+      for (int32_t k = 0; k < input[next].events; ++k) {
+        s.Record_UnitBuild(100 + (frame + k) % 4);
+        s.Record_ManaSpent(frame, k % 2, 3.0f);
+      }
+    }
+    if (frame % 30 == 0) s.Record_Tier(1 + frame / 30);
+    if (frame % 10 != 0) continue;
+    s.flushDiffData(0, sent);
+    reported.insert(reported.end(), sent.begin(), sent.end());
+    if (recycle) {
+      for (SummeryData_Member& m : sent) s.recycleDiffData(m);
+    }
+    sent.clear();
+  }
+  return reported;
+}
+
+TEST(KeptHistoryTest, ASummaryGivenItsSentRecordsBackReportsTheSameChanges) {
+  FrameTime::interval = 0.1f;
+  for (const HistoryCase& c : kCases) {
+    for (const MatchInput& input : c.matches) {
+      MatchLog_Summery recycled = MatchLog_Summery::Create(), fresh = MatchLog_Summery::Create();
+      EXPECT_EQ(RecordSummary(recycled, input, true), RecordSummary(fresh, input, false)) << c.name;
+      EXPECT_EQ(recycled.diff_data, fresh.diff_data) << c.name;
+      EXPECT_TRUE(recycled.StoredEquals(fresh)) << c.name;
     }
   }
 }
