@@ -42,9 +42,16 @@ int ComponentIndex(const engine::GameObject& object, const engine::Component* co
   return -1;
 }
 
+// The child-index path of a rebind, kept per thread: a clone rebinds each of
+// its links, and a fresh path each time would allocate as many times.
+std::vector<int>& PathBuffer() {
+  thread_local std::vector<int> path;
+  return path;
+}
+
 engine::GameObject* RebindObject(engine::GameObject* target, const engine::GameObject& source_root,
                                  engine::GameObject& clone_root) {
-  std::vector<int> path;
+  std::vector<int>& path = PathBuffer();
   if (target == nullptr || !PathTo(source_root, target, path)) return target;
   return Follow(clone_root, path);
 }
@@ -55,7 +62,7 @@ engine::Component* RebindComponent(engine::Component* target, const engine::Game
                                    engine::GameObject& clone_root) {
   if (target == nullptr) return nullptr;
   engine::GameObject* owner = target->gameObject();
-  std::vector<int> path;
+  std::vector<int>& path = PathBuffer();
   if (owner == nullptr || !PathTo(source_root, owner, path)) return target;
   engine::GameObject* mirrored = Follow(clone_root, path);
   const int index = ComponentIndex(*owner, target);
