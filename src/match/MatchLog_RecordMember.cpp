@@ -1,6 +1,7 @@
 #include "match/MatchLog_RecordMember.h"
 
 #include "match/MatchBrain.h"
+#include "match/MatchLog_RecordRoom.h"
 
 MatchLog_Player MatchLog_RecordMember::CreateRecord(const MatchBrain& brain) {
   MatchLog_Player p;
@@ -9,6 +10,7 @@ MatchLog_Player MatchLog_RecordMember::CreateRecord(const MatchBrain& brain) {
   p.deck_list = brain.deck_list();
   // No guild badge: the member descriptions of the battle-log entry carry it.
   p.summery = MatchLog_Summery::Create();
+  ReserveRecordRoom(p);
   return p;
 }
 

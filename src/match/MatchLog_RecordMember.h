@@ -19,8 +19,13 @@ class MatchLog_RecordMember : public MatchPlayerLog {
   explicit MatchLog_RecordMember(const MatchBrain& brain);
   // Member `index` of `log`, already started from its brain.
   MatchLog_RecordMember(std::shared_ptr<MatchLog> log, size_t index);
+  // Notes how much room the record's lists took (MatchLog_RecordRoom.cpp).
+  ~MatchLog_RecordMember() override;
 
   // The record from a brain, as a match sets its members up.
+  // Its summary's counters and its event list start with the room the
+  // records that ended before on this thread took (room only, no content),
+  // so a match no longer than an earlier one records without growing them.
   static MatchLog_Player CreateRecord(const MatchBrain& brain);
 
   MatchLog_Player& record() { return log_ != nullptr ? log_->members[index_] : own_; }

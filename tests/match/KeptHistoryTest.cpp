@@ -3,7 +3,9 @@
 // fresh storage, whether the match is longer than the last one, shorter, or
 // empty, and a match no longer than an earlier one reuses what that one left.
 // The offline server's summary list is kept the same way, and a summary
-// whose sent change records come back reports what a fresh one reports.
+// whose sent change records come back reports what a fresh one reports; a
+// match-log record starts with the room earlier records took, and nothing
+// else of them.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 #include "foundation/FrameTime.h"
 #include "match/MatchBrain.h"
+#include "match/MatchLog_RecordMember.h"
 #include "match/MatchLog_Summery.h"
 #include "match/OfflineReportHistory.h"
 #include "match/OfflineSummaryHistory.h"
@@ -267,6 +270,49 @@ TEST(KeptHistoryTest, ASummaryGivenItsSentRecordsBackReportsTheSameChanges) {
       EXPECT_EQ(RecordSummary(recycled, input, true), RecordSummary(fresh, input, false)) << c.name;
       EXPECT_EQ(recycled.diff_data, fresh.diff_data) << c.name;
       EXPECT_TRUE(recycled.StoredEquals(fresh)) << c.name;
+    }
+  }
+}
+
+// Room the record's lists hold.
+std::vector<size_t> RoomOf(const MatchLog_Player& p) {
+  const MatchLog_Summery& s = p.summery;
+  return {s.unit_build_count.values_container().capacity(), s.mana_gain_timeline.values_container().capacity(),
+          s.mana_spent_type.values_container().capacity(), s.diff_data.unit_build_count.values_container().capacity(),
+          p.event_list.capacity()};
+}
+
+void RecordEvents(MatchLog_Player& p, const MatchInput& input) {
+  for (const FrameInput& f : input) {
+    for (int32_t k = 0; k < f.events; ++k) p.RecordPlayEvent(Event(f.frame, k), f.frame);
+  }
+}
+
+TEST(KeptHistoryTest, ALogRecordStartsWithTheRoomOfEarlierRecordsAndRecordsTheSame) {
+  FrameTime::interval = 0.1f;
+  MatchBrain brain;
+  brain.Reset(0);
+  for (const HistoryCase& c : kCases) {
+    std::vector<MatchInput> played;
+    for (const MatchInput& input : c.matches) {
+      MatchLog_RecordMember kept(brain);
+      MatchLog_Player& record = kept.record();
+      MatchLog_Player plain;
+      plain.client_id = record.client_id;
+      plain.user_data = record.user_data;
+      plain.deck_list = record.deck_list;
+      EXPECT_TRUE(record.StoredEquals(plain)) << c.name;
+      EXPECT_EQ(record.summery.diff_data, plain.summery.diff_data) << c.name;
+      const std::vector<size_t> room = RoomOf(record);
+      EXPECT_EQ(RecordSummary(record.summery, input, true), RecordSummary(plain.summery, input, true)) << c.name;
+      RecordEvents(record, input);
+      RecordEvents(plain, input);
+      EXPECT_TRUE(record.StoredEquals(plain)) << c.name;
+      // A repeat of an earlier match finds all the room it needs.
+      if (std::find(played.begin(), played.end(), input) != played.end()) {
+        EXPECT_EQ(RoomOf(record), room) << c.name;
+      }
+      played.push_back(input);
     }
   }
 }
