@@ -23,6 +23,7 @@
 #include "actors/PickActorDataList.h"
 #include "actors/RangeHitData.h"
 #include "engine/Component.h"
+#include "field/ActorIdMap.h"
 #include "field/FieldData.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
 #include "field/navigation/NavMesh2D_Simulator.h"
@@ -202,7 +203,7 @@ class Field : public engine::Component {
   std::vector<QueuedRemoval> _removed_actor_list;
   std::vector<ChangeTeamType> _change_team_type_list;
   std::array<ActorList, 3> _team_actors;
-  std::array<std::unordered_map<int, BaseActor*>, 3> _team_actors_map;
+  std::array<ActorIdMap, 3> _team_actors_map;
   Vector2f _field_position;
   Vector2f _field_size{kFieldWidth, kFieldHeight};
   bool _mirror = false;
