@@ -1,6 +1,8 @@
 #include "match/MatchFog.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "actors/BaseActor.h"
 #include "engine/Log.h"
@@ -27,6 +29,22 @@ bool IsTeamMatch() {
 
 MatchFog::~MatchFog() { ReleaseInstanceReveals(); }
 
+// Map nodes and reveals for as many reveals as usually live at once, made
+// at the start so that the match's first peak of reveals does not allocate
+// in its frames. The nodes are made in the map and taken out again at once,
+// under keys no reveal uses, so the map's content is untouched.
+void MatchFog::PrepareRevealRoom() {
+  constexpr size_t kReveals = 32;
+  if (_spare_reveal_nodes.capacity() < kReveals) _spare_reveal_nodes.reserve(kReveals);
+  for (int32_t key = std::numeric_limits<int32_t>::min(); _spare_reveal_nodes.size() < kReveals; ++key) {
+    auto [it, made] = instance_reveal_map.emplace(key, nullptr);
+    if (made) _spare_reveal_nodes.push_back(instance_reveal_map.extract(it));
+  }
+  std::array<MatchFog_InstanceReveal*, kReveals> reveals{};
+  for (auto& r : reveals) r = instance_reveal_cache.Pop();
+  for (auto* r : reveals) instance_reveal_cache.Push(r);
+}
+
 void MatchFog::ReleaseInstanceReveals() {
   while (!instance_reveal_map.empty()) {
     instance_reveal_cache.Push(instance_reveal_map.begin()->second);
@@ -35,8 +53,7 @@ void MatchFog::ReleaseInstanceReveals() {
 }
 
 void MatchFog::Init(const DominationData& domination, int32_t player_team) {
-  // Room for the spare nodes of as many reveals as usually live at once.
-  _spare_reveal_nodes.reserve(32);
+  PrepareRevealRoom();
   ref_map = domination.ref_map();
   grid_pos = domination.field_begin();
   grid_size = domination.size();

@@ -96,6 +96,7 @@ class MatchFog {
  private:
   bool Mask(const std::vector<uint8_t>& mask, int32_t x, int32_t y) const;
   void ReleaseInstanceReveals();
+  void PrepareRevealRoom();
 
   int32_t _player_team = 0;
   bool _is_init = false;

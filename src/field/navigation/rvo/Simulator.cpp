@@ -17,7 +17,17 @@ Agent* Simulator::TakeAgent() { return agent_cache().Pop(); }
 
 void Simulator::ReturnAgent(Agent* agent) { agent_cache().Push(agent); }
 
-Simulator::Simulator() { Clear(); }
+namespace {
+// Agents a battlefield holds at once, with room to spare: made with the
+// simulator, so a crowd reaching a new peak mid-match does not grow the lists.
+constexpr size_t kAgentRoom = 256;
+}  // namespace
+
+Simulator::Simulator() {
+  agents_.reserve(kAgentRoom);
+  del_agents_.reserve(kAgentRoom);
+  Clear();
+}
 
 Simulator::~Simulator() { releaseAll(); }
 
