@@ -227,6 +227,10 @@ void BaseActor::Init() {
   visual_pos_update_speed = 1.0f;
   visual_pos_update_max_speed = 10000.0f;
   _predicted_damage = IntFloat::zero;
+  // The audio pause of the last life is of another clock when the clone comes
+  // from an earlier match on the same engine: a life starts without it, as a
+  // new clone does (the pause draws from the shared random source).
+  _next_update_audio_state = 0.0f;
 
   // Every client seeds the actor's generator alike.
   const int64_t match_id = MatchManager::instance() != nullptr ? MatchManager::instance()->match_id() : 0;
