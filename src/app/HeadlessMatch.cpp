@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameData.h"
+#include "app/KeptEngine.h"
 #include "app/ScriptedPlayer.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -64,7 +65,13 @@ void CheckMap(int32_t map_id) {
 }  // namespace
 
 HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& options, const MatchScript& script)
-    : options_(options), scripted_(std::make_unique<ScriptedPlayer>(script)) {
+    : HeadlessMatch(nullptr, options, script) {}
+
+HeadlessMatch::HeadlessMatch(KeptEngine& kept, const HeadlessMatchOptions& options, const MatchScript& script)
+    : HeadlessMatch(&kept, options, script) {}
+
+HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script)
+    : options_(options), kept_(kept), scripted_(std::make_unique<ScriptedPlayer>(script)) {
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   std::string error;
   if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
@@ -84,13 +91,10 @@ void HeadlessMatch::Start(const MatchScript& script) {
   std::string error;
   SharedRandom::Seed(options.seed);
   TimeScaleControl::reset();
-  clock_ = std::make_unique<engine::ManualClock>();
-  engine::EngineOptions engine_options;
-  engine_options.clock = clock_.get();
-  engine_ = std::make_unique<engine::Engine>(engine_options);
+  StartEngine();
   SyncDebugger::cleanUpGarbage();  // start-up: desync dumps left by earlier runs
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
-  if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+  if (kept_ == nullptr && !LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
 
   field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
   FieldData field_data;
@@ -113,6 +117,18 @@ void HeadlessMatch::Start(const MatchScript& script) {
                      : match_->match_remain_frame() + match_->config_sudden_death_time() + kOvertimeGuardFrames;
 }
 
+void HeadlessMatch::StartEngine() {
+  if (kept_ != nullptr) {
+    engine_ = &kept_->BeginRun(options_.data_folder);
+    return;
+  }
+  clock_ = std::make_unique<engine::ManualClock>();
+  engine::EngineOptions engine_options;
+  engine_options.clock = clock_.get();
+  own_engine_ = std::make_unique<engine::Engine>(engine_options);
+  engine_ = own_engine_.get();
+}
+
 HeadlessMatch::~HeadlessMatch() { Teardown(); }
 
 void HeadlessMatch::Teardown() {
@@ -126,7 +142,12 @@ void HeadlessMatch::Teardown() {
   }
   match_ = nullptr;
   MatchServerLink::Install(nullptr);
-  engine_.reset();
+  // The battlefield and the offline server go with the run's other objects.
+  if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();
+  server_ = nullptr;
+  field_ = nullptr;
+  own_engine_.reset();
+  engine_ = nullptr;
 }
 
 void HeadlessMatch::Step() {

@@ -10,7 +10,8 @@
 // jitter) and is the match id (which seeds the actors' streams).
 //
 // One match at a time per process: the match, the battlefield and the
-// engine are singletons while it lives.
+// engine are singletons while it lives. A match makes its own engine, or
+// plays on a kept one (app/KeptEngine.h) whose pools earlier matches warmed.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,7 @@
 
 class BaseActor;
 class Field;
+class KeptEngine;
 class LocalMatchServer;
 class MatchBrain;
 class MatchManager;
@@ -58,6 +60,9 @@ class HeadlessMatch {
   // Sets the match up and starts it; HeadlessMatchError when it cannot be.
   // The script must have passed ValidateMatchScript for the map (done here).
   HeadlessMatch(const HeadlessMatchOptions& options, const MatchScript& script);
+  // The same on `kept`, which must hold the data of options.data_folder and
+  // outlive the match; the match gives it back cleared when it ends.
+  HeadlessMatch(KeptEngine& kept, const HeadlessMatchOptions& options, const MatchScript& script);
   ~HeadlessMatch();
   HeadlessMatch(const HeadlessMatch&) = delete;
   HeadlessMatch& operator=(const HeadlessMatch&) = delete;
@@ -96,13 +101,17 @@ class HeadlessMatch {
   int32_t inputs_refused() const;
 
  private:
+  HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);
   void Start(const MatchScript& script);
+  void StartEngine();
   // Leaves no match, link or engine behind (also after a failed start).
   void Teardown();
 
   HeadlessMatchOptions options_;
+  KeptEngine* kept_ = nullptr;
   std::unique_ptr<engine::ManualClock> clock_;
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Engine> own_engine_;
+  engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this match holds it
   LocalMatchServer* server_ = nullptr;
   Field* field_ = nullptr;
   MatchManager* match_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameData.h"
+#include "app/KeptEngine.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,19 +16,20 @@
 #include "replay/MatchManager_Replay.h"
 
 HeadlessReplay::HeadlessReplay(const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log)
-    : options_(options), log_(std::move(log)) {
+    : HeadlessReplay(nullptr, options, std::move(log)) {}
+
+HeadlessReplay::HeadlessReplay(KeptEngine& kept, const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log)
+    : HeadlessReplay(&kept, options, std::move(log)) {}
+
+HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log)
+    : options_(options), log_(std::move(log)), kept_(kept) {
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   if (log_ == nullptr) throw HeadlessMatchError("replay refused : no match log");
   std::string error;
   if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
   try {
     TimeScaleControl::reset();
-    clock_ = std::make_unique<engine::ManualClock>();
-    engine::EngineOptions engine_options;
-    engine_options.clock = clock_.get();
-    engine_ = std::make_unique<engine::Engine>(engine_options);
-    engine_->time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
-    if (!LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+    StartEngine();
     field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
     FieldData field_data;
     field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
@@ -50,6 +52,21 @@ HeadlessReplay::HeadlessReplay(const HeadlessReplayOptions& options, std::shared
   }
 }
 
+void HeadlessReplay::StartEngine() {
+  if (kept_ != nullptr) {
+    engine_ = &kept_->BeginRun(options_.data_folder);
+  } else {
+    clock_ = std::make_unique<engine::ManualClock>();
+    engine::EngineOptions engine_options;
+    engine_options.clock = clock_.get();
+    own_engine_ = std::make_unique<engine::Engine>(engine_options);
+    engine_ = own_engine_.get();
+  }
+  engine_->time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
+  std::string error;
+  if (kept_ == nullptr && !LoadActorTemplates(options_.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+}
+
 HeadlessReplay::~HeadlessReplay() { Teardown(); }
 
 void HeadlessReplay::Teardown() {
@@ -61,7 +78,11 @@ void HeadlessReplay::Teardown() {
     replay_->DestroySingleton();
   }
   replay_ = nullptr;
-  engine_.reset();
+  // The battlefield goes with the run's other objects.
+  if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();
+  field_ = nullptr;
+  own_engine_.reset();
+  engine_ = nullptr;
   TimeScaleControl::reset();
 }
 

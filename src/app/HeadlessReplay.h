@@ -4,7 +4,8 @@
 // Each frame's state hash (without the lockstep transport) can be compared
 // with the live run's.
 //
-// One match or replay at a time per process, as for HeadlessMatch.
+// One match or replay at a time per process, as for HeadlessMatch; on its
+// own engine or on a kept one (app/KeptEngine.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/HeadlessMatch.h"
 
 class Field;
+class KeptEngine;
 class MatchLog;
 class MatchManager_Replay;
 namespace engine {
@@ -38,6 +40,9 @@ class HeadlessReplay {
   // Sets the replay up, ready; HeadlessMatchError with the one-line refusal
   // when the log is refused or the data cannot be loaded.
   HeadlessReplay(const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log);
+  // The same on `kept` (holding the data of options.data_folder), given
+  // back cleared when the replay ends.
+  HeadlessReplay(KeptEngine& kept, const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log);
   ~HeadlessReplay();
   HeadlessReplay(const HeadlessReplay&) = delete;
   HeadlessReplay& operator=(const HeadlessReplay&) = delete;
@@ -66,12 +71,16 @@ class HeadlessReplay {
   engine::Engine& engine() const { return *engine_; }
 
  private:
+  HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log);
+  void StartEngine();
   void Teardown();
 
   HeadlessReplayOptions options_;
   std::shared_ptr<MatchLog> log_;
+  KeptEngine* kept_ = nullptr;
   std::unique_ptr<engine::ManualClock> clock_;
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Engine> own_engine_;
+  engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this replay holds it
   Field* field_ = nullptr;
   MatchManager_Replay* replay_ = nullptr;
   int32_t frame_limit_ = 0;

@@ -100,6 +100,15 @@ class Engine {
   long long fixedStepCount() const { return fixed_step_count_; }
   int liveComponentCount() const;
 
+  // ---- one engine for successive matches (Engine_KeptRun.cpp) ----
+  // Destroys at once what waits for the end of the frame.
+  void DestroyQueuedNow() { ProcessDestroyQueue(); }
+  // Begins a new run on the scene as it stands: times and counts from zero
+  // as in a new engine (Time::Restart), no input steps, no pending touches,
+  // and no routines (dropped without resuming). Instance ids go on counting,
+  // so that an id never names two objects.
+  void RestartRun();
+
  private:
   friend class GameObject;
   friend class Component;

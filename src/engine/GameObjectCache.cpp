@@ -48,6 +48,8 @@ GameObjectCache& GameObjectCache::instance() {
 
 bool GameObjectCache::IsValid() { return Existing() != nullptr; }
 
+void GameObjectCache::Install(GameObjectCache* cache) { _instance = engine::Ref<GameObjectCache>(cache); }
+
 void GameObjectCache::OnDestroy() {
   if (Existing() == this) _instance = {};
   _cache_map.clear();

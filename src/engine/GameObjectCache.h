@@ -77,6 +77,17 @@ class GameObjectCache : public engine::Component {
   const Cache* FindCache(int source_instance_id) const;
   const std::vector<std::shared_ptr<Cache>>* FindGroup(int type) const;
 
+  // ---- between matches on one engine (GameObjectCache_ReleaseAll.cpp) ----
+  // Releases every clone of this cache that is handed out anywhere in its
+  // engine's scene, deepest first (a clone under another goes to its own
+  // pool, not inside the other's), so that the pools hold all their clones
+  // again; the number found. This cache must be the installed one.
+  int ReleaseAllInUse();
+  // Makes `cache` the one `instance()` hands out; nullptr lets the next use
+  // make one on the current engine. A kept engine installs its own cache for
+  // each of its runs only, so that another engine never pools into it.
+  static void Install(GameObjectCache* cache);
+
   void OnDestroy() override;
 
  private:

@@ -51,6 +51,11 @@ class Time {
   void EndFixedStep();
   int64_t timeNs() const { return time_ns_; }
 
+  // ---- a new run on a kept engine (Time_Restart.cpp) ----
+  // Every time, count, the scale and the intervals as a new engine's, and
+  // real time counted from now.
+  void Restart();
+
  private:
   const Clock& clock_;
   double clock_start_;

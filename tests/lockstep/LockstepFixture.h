@@ -11,6 +11,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchResult.h"
+#include "app/KeptEngine.h"
 #include "app/MatchScript.h"
 #include "engine/Log.h"
 #include "support/StateHashReport.h"
@@ -36,14 +37,10 @@ struct RecordedRun {
   HeadlessMatchResult result;
 };
 
-// Plays a match; `before_step` (may be empty) runs before every step and may
-// give the match extra inputs.
-inline RecordedRun PlayRecorded(const HeadlessMatchOptions& options, bool keep_snapshots,
-                                const std::function<void(HeadlessMatch&)>& before_step = {},
-                                const MatchScript& script = SampleScript()) {
-  engine::LogCapture quiet;
+// Steps a set-up match to its end, recording every frame.
+inline RecordedRun Record(HeadlessMatch& match, bool keep_snapshots,
+                          const std::function<void(HeadlessMatch&)>& before_step = {}) {
   RecordedRun run;
-  HeadlessMatch match(options, script);
   while (!match.finished()) {
     if (before_step) before_step(match);
     const int32_t frame = match.frame();
@@ -54,6 +51,24 @@ inline RecordedRun PlayRecorded(const HeadlessMatchOptions& options, bool keep_s
   }
   run.result = ResultOf(match);
   return run;
+}
+
+// Plays a match; `before_step` (may be empty) runs before every step and may
+// give the match extra inputs.
+inline RecordedRun PlayRecorded(const HeadlessMatchOptions& options, bool keep_snapshots,
+                                const std::function<void(HeadlessMatch&)>& before_step = {},
+                                const MatchScript& script = SampleScript()) {
+  engine::LogCapture quiet;
+  HeadlessMatch match(options, script);
+  return Record(match, keep_snapshots, before_step);
+}
+
+// The same on a kept engine, whose pools earlier runs have used.
+inline RecordedRun PlayRecordedOn(KeptEngine& kept, const HeadlessMatchOptions& options, bool keep_snapshots,
+                                  const MatchScript& script = SampleScript()) {
+  engine::LogCapture quiet;
+  HeadlessMatch match(kept, options, script);
+  return Record(match, keep_snapshots);
 }
 
 // Empty when the streams agree; else the first differing frame with both

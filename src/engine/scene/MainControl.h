@@ -40,6 +40,10 @@ class MainControl : public Component {
   // current engine on first use.
   static MainControl& instance();
   static MainControl* find() { return _instance; }
+  // Makes `control` the one `instance()` hands out; nullptr lets the next use
+  // make one on the current engine (a kept engine installs its own for each
+  // of its runs only).
+  static void Install(MainControl* control) { _instance = control; }
 
   // Runs the action after `seconds` of game time (or of real time) from now,
   // in the engine's update; actions due in the same update run in the order
