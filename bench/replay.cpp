@@ -14,6 +14,8 @@
 // "rebuild_frames"; beside "live_allocs_per_frame", the live match's over
 // the same kind of frames: what the simulation itself allocates shows in
 // both.
+// Both play every match and replay on one kept engine (app/KeptEngine.h),
+// after a warm-up match: "once warm" means pools an earlier match filled.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 #include "app/GameData.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessReplay.h"
+#include "app/KeptEngine.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "match/MatchLog.h"
@@ -96,11 +99,11 @@ HeadlessMatchOptions Options() {
 
 // Plays the match; with `record`, returns its log. Counts the allocations
 // of its warm frames into `counts` when given.
-std::shared_ptr<MatchLog> PlayMatch(bool record, double& seconds, WarmCounts* counts = nullptr) {
+std::shared_ptr<MatchLog> PlayMatch(KeptEngine& kept, bool record, double& seconds, WarmCounts* counts = nullptr) {
   if (record) MatchLogRecorder::Install();
   std::shared_ptr<MatchLog> log;
   {
-    HeadlessMatch m(Options(), Script());
+    HeadlessMatch m(kept, Options(), Script());
     auto start = Clock::now();
     StepCounting(m, counts);
     seconds += Seconds(Clock::now() - start);
@@ -115,10 +118,12 @@ std::shared_ptr<MatchLog> PlayMatch(bool record, double& seconds, WarmCounts* co
 
 void BM_Recording(benchmark::State& state) {
   engine::LogCapture quiet;
-  double plain = 0.0, recorded = 0.0;
+  KeptEngine kept(PROJECT_DATA_DIR);
+  double plain = 0.0, recorded = 0.0, warm_up = 0.0;
+  PlayMatch(kept, false, warm_up);
   for (auto _ : state) {
-    PlayMatch(false, plain);
-    PlayMatch(true, recorded);
+    PlayMatch(kept, false, plain);
+    PlayMatch(kept, true, recorded);
   }
   state.counters["ratio"] = recorded / plain;
 }
@@ -126,13 +131,15 @@ BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Replay(benchmark::State& state) {
   engine::LogCapture quiet;
-  double live = 0.0, replayed = 0.0;
+  KeptEngine kept(PROJECT_DATA_DIR);
+  double live = 0.0, replayed = 0.0, warm_up = 0.0;
+  PlayMatch(kept, false, warm_up);
   WarmCounts live_counts, replay_counts;
   for (auto _ : state) {
-    std::shared_ptr<MatchLog> log = PlayMatch(true, live, &live_counts);
+    std::shared_ptr<MatchLog> log = PlayMatch(kept, true, live, &live_counts);
     HeadlessReplayOptions o;
     o.data_folder = PROJECT_DATA_DIR;
-    HeadlessReplay r(o, log);
+    HeadlessReplay r(kept, o, log);
     auto start = Clock::now();
     StepCounting(r, &replay_counts);
     replayed += Seconds(Clock::now() - start);
