@@ -78,6 +78,15 @@ class ObjectCache : public ObjectCacheBase {
     allocated_list.clear();
   }
 
+  // Every free object, while the pool is locked: f must neither take from
+  // nor return to this pool. For making room in idle objects at a moment
+  // the taker chooses, so that taking one later allocates nothing.
+  template <class F>
+  void ForEachFree(F&& f) {
+    std::lock_guard<std::mutex> hold(lock_);
+    cache_list.ForEach(f);
+  }
+
   void* pop_object() override { return Pop(); }
   void push_object(void* o) override { Push(static_cast<T*>(o)); }
 

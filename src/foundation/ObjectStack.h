@@ -32,6 +32,12 @@ class ObjectStack {
     return false;
   }
 
+  // Every object on the stack, bottom first.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (int i = 0; i < count; ++i) f(array[i]);
+  }
+
  private:
   // 4 at first, then twice the capacity; never shrinks.
   void Grow() {

@@ -125,6 +125,10 @@ void Simulator::processObstacles() {
   // The split pieces are in obstacles_ now: that is the bound of what one
   // agent can see in a step.
   for (Agent* agent : agents_) agent->ReserveFor(obstacles_.size());
+  // Idle agents too: one taken from the pool in a later frame must not grow
+  // its lists then, having sat out the rebuilds since its last crowd. Room
+  // only; a taken agent is set up anew.
+  agent_cache().ForEachFree([this](Agent* agent) { agent->ReserveFor(obstacles_.size()); });
 }
 
 IntFloat Simulator::doStep() {
