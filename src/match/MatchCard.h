@@ -3,6 +3,7 @@
 // actor that replaces it), unlock countdown, units waiting in the deck and
 // deployments left.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,11 @@ class MatchCard {
   MatchCard(MatchCardDeck* owner, int32_t index, int32_t actor_id, int32_t level);
   MatchCard(MatchCardDeck* owner, int32_t index, const BattleCardItem& item);
   virtual ~MatchCard() = default;
+  // Cards are made on storage that cards of earlier matches gave back
+  // (MatchCard_Storage.cpp), so a card made mid-match, when a slot unlocks,
+  // allocates nothing once a match with as many cards has been played.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* storage, std::size_t size) noexcept;
   MatchCard(const MatchCard&) = delete;
   MatchCard& operator=(const MatchCard&) = delete;
 
