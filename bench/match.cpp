@@ -74,10 +74,10 @@ struct MatchTimes {
 
 int MeshRevision() { return Field::instance()->nav_mesh_simulator().nav_mesh_revision(); }
 
-MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count) {
+MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count, uint32_t seed = 9) {
   HeadlessMatchOptions options;
   options.data_folder = PROJECT_DATA_DIR;
-  options.seed = 9;
+  options.seed = seed;
   options.max_frames = kFrames;
   HeadlessMatch match(kept, options, script);
   MatchTimes t;
@@ -165,5 +165,35 @@ void BM_WholeMatch(benchmark::State& state) {
   engine::SetLogHandler({});
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The measured matches above repeat the warm-up's inputs. Here every counted
+// match is new to the kept engine: it is warmed by matches of other seeds,
+// then each counted seed is played once ("matches"), so what a match reaching
+// other peaks allocates shows in "allocs_per_warm_frame" (same frames as
+// above: after minute 1, no mesh rebuild).
+void BM_WarmFramesOfNewMatches(benchmark::State& state) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  constexpr uint32_t kWarmUpSeeds = 3;  // seeds 1..3
+  constexpr uint32_t kCountedSeeds = 6;  // seeds 4..9
+  MatchTimes sum;
+  for (auto _ : state) {
+    KeptEngine kept(PROJECT_DATA_DIR);
+    for (uint32_t seed = 1; seed <= kWarmUpSeeds; ++seed) PlayMatch(kept, script, false, seed);
+    for (uint32_t seed = kWarmUpSeeds + 1; seed <= kWarmUpSeeds + kCountedSeeds; ++seed) {
+      MatchTimes t = PlayMatch(kept, script, true, seed);
+      sum.warm_allocations += t.warm_allocations;
+      sum.warm_frames += t.warm_frames;
+      sum.rebuild_frames += t.rebuild_frames;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["matches"] = kCountedSeeds;
+  state.counters["warm_frames"] = static_cast<double>(sum.warm_frames) / n;
+  state.counters["allocs_per_warm_frame"] = PerFrame(sum.warm_allocations, sum.warm_frames);
+  state.counters["rebuild_frames"] = static_cast<double>(sum.rebuild_frames) / n;
+  engine::SetLogHandler({});
+}
+BENCHMARK(BM_WarmFramesOfNewMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
