@@ -15,7 +15,9 @@
 // the same kind of frames: what the simulation itself allocates shows in
 // both.
 // Both play every match and replay on one kept engine (app/KeptEngine.h),
-// after a warm-up match: "once warm" means pools an earlier match filled.
+// after a warm-up match (and, for BM_Replay, its replay): "once warm" means
+// pools an earlier match filled. BM_ReplayOfNewLogs counts the same over
+// replays of matches the kept engine never played.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,13 @@ using Clock = ThreadCpuClock;
 constexpr int32_t kFrames = 6000;
 // Frames after the first minute count as warm.
 constexpr int32_t kWarmFrame = 600;
+
+// Log lines go nowhere while a benchmark runs: a capture would keep every
+// line, and its copies would count as the match's allocations.
+struct QuietLog {
+  QuietLog() { engine::SetLogHandler([](engine::LogLevel, std::string_view) {}); }
+  ~QuietLog() { engine::SetLogHandler({}); }
+};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -89,10 +98,10 @@ const MatchScript& Script() {
   return s;
 }
 
-HeadlessMatchOptions Options() {
+HeadlessMatchOptions Options(uint32_t seed = 11) {
   HeadlessMatchOptions o;
   o.data_folder = PROJECT_DATA_DIR;
-  o.seed = 11;
+  o.seed = seed;
   o.max_frames = kFrames;
   return o;
 }
@@ -117,7 +126,7 @@ std::shared_ptr<MatchLog> PlayMatch(KeptEngine& kept, bool record, double& secon
 }
 
 void BM_Recording(benchmark::State& state) {
-  engine::LogCapture quiet;
+  const QuietLog quiet;
   KeptEngine kept(PROJECT_DATA_DIR);
   double plain = 0.0, recorded = 0.0, warm_up = 0.0;
   PlayMatch(kept, false, warm_up);
@@ -130,10 +139,18 @@ void BM_Recording(benchmark::State& state) {
 BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Replay(benchmark::State& state) {
-  engine::LogCapture quiet;
+  const QuietLog quiet;
   KeptEngine kept(PROJECT_DATA_DIR);
   double live = 0.0, replayed = 0.0, warm_up = 0.0;
-  PlayMatch(kept, false, warm_up);
+  {
+    // A recorded match and its replay, so the counted ones meet a kept
+    // engine that has replayed before.
+    std::shared_ptr<MatchLog> log = PlayMatch(kept, true, warm_up);
+    HeadlessReplayOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    HeadlessReplay r(kept, o, log);
+    StepCounting(r, nullptr);
+  }
   WarmCounts live_counts, replay_counts;
   for (auto _ : state) {
     std::shared_ptr<MatchLog> log = PlayMatch(kept, true, live, &live_counts);
@@ -153,5 +170,48 @@ void BM_Replay(benchmark::State& state) {
   state.counters["live_allocs_per_frame"] = PerFrame(live_counts.allocations, live_counts.frames);
 }
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The log of a match played on an engine of its own.
+std::shared_ptr<MatchLog> RecordOnNewEngine(uint32_t seed) {
+  MatchLogRecorder::Install();
+  std::shared_ptr<MatchLog> log;
+  {
+    HeadlessMatch m(Options(seed), Script());
+    StepCounting(m, nullptr);
+    log = MatchLogRecorder::instance()->match_log_shared();
+    if (log->elapsed_frame == 0) log->elapsed_frame = m.frame();
+  }
+  MatchLogRecorder::Uninstall();
+  return log;
+}
+
+// BM_Replay's kept engine has just played the match it replays. Here every
+// counted replay is of a match the kept engine never saw: the logs are
+// recorded on engines of their own, the kept engine is warmed by replaying
+// the logs of other seeds, then each counted log is replayed once
+// ("replays"); "allocs_per_frame" over their warm frames, as in BM_Replay.
+void BM_ReplayOfNewLogs(benchmark::State& state) {
+  const QuietLog quiet;
+  constexpr uint32_t kWarmUpSeeds = 3;  // seeds 1..3
+  constexpr uint32_t kCountedSeeds = 6;  // seeds 4..9
+  std::vector<std::shared_ptr<MatchLog>> logs;
+  for (uint32_t seed = 1; seed <= kWarmUpSeeds + kCountedSeeds; ++seed) logs.push_back(RecordOnNewEngine(seed));
+  WarmCounts counts;
+  for (auto _ : state) {
+    KeptEngine kept(PROJECT_DATA_DIR);
+    for (size_t i = 0; i < logs.size(); ++i) {
+      HeadlessReplayOptions o;
+      o.data_folder = PROJECT_DATA_DIR;
+      HeadlessReplay r(kept, o, logs[i]);
+      StepCounting(r, i < kWarmUpSeeds ? nullptr : &counts);
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["replays"] = kCountedSeeds;
+  state.counters["allocs_per_frame"] = PerFrame(counts.allocations, counts.frames);
+  state.counters["warm_frames"] = static_cast<double>(counts.frames) / n;
+  state.counters["rebuild_frames"] = static_cast<double>(counts.rebuild_frames) / n;
+}
+BENCHMARK(BM_ReplayOfNewLogs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
