@@ -14,9 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
+#include "foundation/ReadByIndexIterator.h"
 #include "net/LockstepMessages.h"
 #include "net/PlayEvent.h"
 
@@ -39,33 +39,7 @@ class OfflineReportHistory {
   SyncReq_SinglePlay back() const { return at(size() - 1); }
 
   // Walks the reports in order; each is built when it is read.
-  class const_iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = SyncReq_SinglePlay;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = SyncReq_SinglePlay;
-
-    const_iterator() = default;
-    SyncReq_SinglePlay operator*() const { return history_->at(index_); }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++index_;
-      return before;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
-
-   private:
-    friend class OfflineReportHistory;
-    const_iterator(const OfflineReportHistory* history, size_t index) : history_(history), index_(index) {}
-    const OfflineReportHistory* history_ = nullptr;
-    size_t index_ = 0;
-  };
+  using const_iterator = ReadByIndexIterator<OfflineReportHistory, SyncReq_SinglePlay>;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 

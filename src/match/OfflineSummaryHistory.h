@@ -10,10 +10,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "foundation/ReadByIndexIterator.h"
 #include "net/SummeryData.h"
 
 class OfflineSummaryHistory {
@@ -35,33 +35,7 @@ class OfflineSummaryHistory {
   SummeryData back() const { return at(size() - 1); }
 
   // Walks the reports in order; each is built when it is read.
-  class const_iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = SummeryData;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = SummeryData;
-
-    const_iterator() = default;
-    SummeryData operator*() const { return history_->at(index_); }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++index_;
-      return before;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
-
-   private:
-    friend class OfflineSummaryHistory;
-    const_iterator(const OfflineSummaryHistory* history, size_t index) : history_(history), index_(index) {}
-    const OfflineSummaryHistory* history_ = nullptr;
-    size_t index_ = 0;
-  };
+  using const_iterator = ReadByIndexIterator<OfflineSummaryHistory, SummeryData>;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
