@@ -55,6 +55,6 @@ void MatchCard::operator delete(void* storage, std::size_t size) noexcept {
     }
     s.bins.push_back({size, {storage}});
   } catch (const std::bad_alloc&) {
-    ::operator delete(storage, size);  // no room to keep it: give it back
+    ::operator delete(storage);  // no room to keep it: give it back
   }
 }
