@@ -43,7 +43,7 @@ class MatchCard;
 class MatchCard_Hero;
 class MatchPlayerLog;
 struct MatchMemberStatus;
-struct SyncReq;
+class SyncReq;
 
 class MatchBrain {
  public:

@@ -38,6 +38,7 @@ class MatchManager_Replay : public MatchManager {
 
   void DestroySingleton() override;
   // The entry to replay; its log is parsed here when it was not yet.
+  using MatchManager::PrepareMatch;  // the live form stays callable
   void PrepareMatch(std::shared_ptr<UserMatchLog4> entry);
   // Why the prepared entry cannot be replayed, or empty when it can.
   std::string CheckReplayable() const;

@@ -56,7 +56,7 @@ class Building : public BaseActor {
   void Show_HitEffect_Color(BaseActor* attacker) override;
   void Start_Dead(BaseActor* attacker) override;
   std::unique_ptr<NavMesh2D_Obstacle> CreateObstacle() override;
-  virtual void SetupRelics(BaseActor* source);
+  void SetupRelics(BaseActor* source) override;
   virtual void updateFogRevealData();
 
   // --- Building ---

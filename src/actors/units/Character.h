@@ -50,6 +50,7 @@ class Character : public BaseActor {
   void StartCommand_AttackMove() override;
   int Start_Attack(BaseActor* target) override;
   void Start_AttackAnimation() override;
+  using BaseActor::Start_AttackEffect;  // the base's no-delay form stays callable
   virtual void Start_AttackEffect(float hit_delay_time);
   void Process_Attack() override;
   void Start_Dead(BaseActor* attacker) override;

@@ -9,7 +9,7 @@
 #include "foundation/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
 
-class BattleCardItem;
+struct BattleCardItem;
 class MatchBrain;
 class MatchCard;
 
