@@ -259,6 +259,7 @@ void Building::Start_Dead(BaseActor* attacker) {
   if (MatchManager* match = MatchManager::instance()) match->OnBuildingDestroyed(this, attacker);
   const bool visible = IsFogRevealed();
   if (visible && _actor_data != nullptr) {
+    PlayLinkSound(kSoundCrashBuilding);
     if (ActorData* crash = _actor_data->FindLinkActorData(kLinkCrashEffect)) {
       Effect_Single::Spawn(crash, VisualPosition(), nullptr);
     }
