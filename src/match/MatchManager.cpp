@@ -19,6 +19,7 @@
 #include "match/MatchServerLink.h"
 #include "match/SyncDumpLines.h"
 #include "match/TimeScaleControl.h"
+#include "net/TcpMapPacketUtil.h"
 #include "net/WireRead.h"
 #include "refdata/Const.h"
 #include "refdata/ConstCodes.h"
@@ -216,7 +217,12 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   const int32_t count_y = large ? Const::GridCountY_3v3 : Const::GridCountY;
   Vector2f size = FieldSize();
   _domination->Setup(count_x, count_y, RVO::Vector2(size), _ref_map);
-  SetPlayers(match_start_ack);
+  // A refused record leaves the session unstarted: nothing below may run
+  // on with the members of the match before.
+  if (!SetPlayers(match_start_ack)) {
+    engine::LogError("match start refused : the members were not set up");
+    return false;
+  }
   _match_fog->Init(*_domination, _player != nullptr ? _player->team_type() : 0);
   PrepareField();
   prepareSyncDebugger();
@@ -460,14 +466,14 @@ void MatchManager::sendMatchReady() {
   _is_wait_match_ready_ack = true;
 }
 
+// An answer without a readable result is a failed ready, as a refusal is.
 void MatchManager::ProcessPacket_MatchReadyAck(const TcpMapPacket& packet) {
-  if (packet.getResult() != 1) {
-    engine::LogError("ERROR_MATCH_NOT_STARTED");
-    _start_game = false;
-    _is_match_over = true;
-    TimeScaleControl::setScale(0, 1.0f);
-  }
   _is_wait_match_ready_ack = false;
+  const std::optional<int32_t> result = TcpMapPacketUtil::ReadInt(packet, "result", "match ready ack");
+  if (result == 1) return;
+  engine::LogError("ERROR_MATCH_NOT_STARTED");
+  TimeScaleControl::setScale(0, 1.0f);
+  AbortMatch("ERROR_MATCH_NOT_STARTED", result);
 }
 
 void MatchManager::RenderFrameTick() {

@@ -42,19 +42,7 @@ namespace EndReason = GameConst::MatchEndReason;
 
 constexpr int32_t kMatchEndReq = 14;
 
-// The int under the key, or none (logged) when it is missing or no int.
-std::optional<int32_t> ReadInt(const TcpMapPacket& packet, std::string_view key, std::string_view what) {
-  if (!packet.contains(key)) {
-    engine::LogError("{} without \"{}\" : ignored", what, key);
-    return std::nullopt;
-  }
-  try {
-    return packet.get<int32_t>(key);
-  } catch (const std::exception& e) {
-    engine::LogError("{} has a bad \"{}\" : {} : ignored", what, key, e.what());
-    return std::nullopt;
-  }
-}
+using TcpMapPacketUtil::ReadInt;
 
 int32_t OtherTeam(int32_t team_type) { return team_type == 0 ? 1 : 0; }
 
@@ -290,10 +278,13 @@ int32_t Point(const MatchEndSecondAckMember& m) {
   return i != nullptr ? *i : -1;
 }
 
+// The server's card-pack buffs come as a table text under this key; none
+// when it is absent, empty or not a text.
 const MsgPackValue* CardPackBuffData(const MatchEndSecondAckMember& m) {
-  auto it = m.match_result.find("card_pack_buff_data");
-  if (it == m.match_result.end() || it->second.IsNull()) return nullptr;
-  return &it->second;
+  auto it = m.match_result.find("client_buff_card_pack");
+  if (it == m.match_result.end()) return nullptr;
+  const std::string* text = it->second.Get<std::string>();
+  return text != nullptr && !text->empty() ? &it->second : nullptr;
 }
 
 }  // namespace

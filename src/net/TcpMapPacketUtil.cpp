@@ -8,6 +8,19 @@
 
 namespace TcpMapPacketUtil {
 
+std::optional<int32_t> ReadInt(const TcpMapPacket& packet, std::string_view key, std::string_view what) {
+  if (!packet.contains(key)) {
+    engine::LogError("{} without \"{}\" : ignored", what, key);
+    return std::nullopt;
+  }
+  try {
+    return packet.get<int32_t>(key);
+  } catch (const std::exception& e) {
+    engine::LogError("{} has a bad \"{}\" : {} : ignored", what, key, e.what());
+    return std::nullopt;
+  }
+}
+
 int32_t MatchEndFirstAck_getResult(const TcpMapPacket& packet, int32_t client_id) {
   try {
     for (const MatchResultMember& m : packet.get<std::vector<MatchResultMember>>("result_members")) {

@@ -49,7 +49,12 @@ class WatchedPlayerData : public MatchPlayerData {
   void SyncData(const ::SyncData& d) override { (void)d, ++synced; }
   void IncrementGameDataRevision() override { ++revisions; }
   void ApplyMatchEndAckMember(const MatchEndSecondAckMember& m) override { (void)m, ++applied; }
+  void BuffManager_Update(const MsgPackValue& buffs) override {
+    const std::string* text = buffs.Get<std::string>();
+    card_pack_buffs.push_back(text != nullptr ? *text : "(not a text)");
+  }
   std::vector<std::pair<int32_t, bool>> battle_results;
+  std::vector<std::string> card_pack_buffs;
   int32_t synced = 0;
   int32_t revisions = 0;
   int32_t applied = 0;

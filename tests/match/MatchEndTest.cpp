@@ -208,6 +208,38 @@ TEST_F(MatchEndTest, FailedOrIncompleteSecondAnswersApplyNothingAndAbort) {
   }
 }
 
+// The server's card-pack buffs travel as a table text under
+// "client_buff_card_pack"; the member's buff record gets it when there is
+// one, and nothing from any other key or an empty text.
+TEST_F(MatchEndTest, TheCardPackBuffsOfTheSecondAnswerReachTheBuffRecord) {
+  struct Case {
+    const char* key;
+    MsgPackValue value;
+    std::vector<std::string> applied;
+  };
+  const Case cases[] = {
+      {"client_buff_card_pack", MsgPackValue("[[1,\"pack\"]]"), {"[[1,\"pack\"]]"}},
+      {"client_buff_card_pack", MsgPackValue(""), {}},
+      {"client_buff_card_pack", MsgPackValue(int32_t{7}), {}},
+      {"card_pack_buff_data", MsgPackValue("[[1,\"pack\"]]"), {}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    MatchManager& m = StartWithHalls();
+    m.EndGame_Surrender(0);
+    MatchEndSecondAckMember entry;
+    entry.match_result.emplace("point", MsgPackValue(int32_t{-1}));
+    entry.match_result.emplace(c.key, c.value);
+    TcpMapPacket ack(16);
+    ack.put("result", 1);
+    ack.put("array_member", std::vector<MatchEndSecondAckMember>(2, entry));
+    m.ProcessPacket_MatchEndSecondAck(ack);
+    EXPECT_EQ(data_.card_pack_buffs, c.applied) << c.key;
+    EXPECT_EQ(data_.applied, 1) << c.key;
+  }
+}
+
 TEST_F(MatchEndTest, CancellationsAbortWithTheirTextsAndOthersAreIgnored) {
   const std::vector<std::tuple<MsgPackValue, const char*>> cases = {
       {int32_t{9}, "ERROR_MATCH_CANCELLED_READY_TIMEOUT"},

@@ -176,6 +176,36 @@ TEST_F(MatchLoopTest, TheOpponentIsTheLastOtherMemberAndTheMirrorFollowsThePlaye
   EXPECT_EQ(match->getBrain(-1), nullptr);
 }
 
+// A session whose member set-up refuses the record when asked to.
+class RefusingMatch : public MatchManager {
+ public:
+  RefusingMatch() { SetInstance(this); }
+  bool SetPlayers(const TcpMapPacket& ack) override { return !refuse && MatchManager::SetPlayers(ack); }
+  bool refuse = false;
+};
+
+// A start whose members are refused stops there: nothing of the match
+// runs, neither with the members of the match before.
+TEST_F(MatchLoopTest, ARefusedStartStartsNothing) {
+  auto* match = engine_->CreateGameObject("MatchManager")->AddComponent<RefusingMatch>();
+  match->Init();
+  match->SetMatchType(4);
+  match->SetTrainingOption(1, 1002, 1, 0);
+  match->PrepareMatch(1, 1, "127.0.0.1", 0);
+  const TcpMapPacket record = StartRecord({Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)});
+  ASSERT_TRUE(match->StartGame(record));
+  match->refuse = true;
+  {
+    engine::LogCapture quiet;
+    EXPECT_FALSE(match->StartGame(record));
+  }
+  EXPECT_FALSE(match->is_match_started());
+  EXPECT_FALSE(match->start_game());
+  match->setMatchReady();
+  for (int32_t i = 0; i < 5; ++i) match->FixedStepTick();
+  EXPECT_EQ(match->frame(), 0);
+}
+
 TEST_F(MatchLoopTest, AReadyAnswerOtherThanOneAbortsTheMatch) {
   MatchManager& match = Start();
   match.setMatchReady();
@@ -188,6 +218,26 @@ TEST_F(MatchLoopTest, AReadyAnswerOtherThanOneAbortsTheMatch) {
   EXPECT_TRUE(match.is_match_over());
   for (int32_t i = 0; i < 5; ++i) match.FixedStepTick();
   EXPECT_EQ(match.frame(), 0);
+}
+
+// A ready answer without a result, or with one that is no 32-bit int, is a
+// failed ready too: the match is aborted, nothing escapes the handler.
+TEST_F(MatchLoopTest, AReadyAnswerWithoutAReadableResultAbortsTheMatch) {
+  TcpMapPacket missing(22);
+  TcpMapPacket wide(22);
+  wide.put("result", int64_t{1} << 40);
+  TcpMapPacket text(22);
+  text.put("result", std::string("1"));
+  for (const TcpMapPacket* answer : {&missing, &wide, &text}) {
+    MatchManager& match = Start();
+    match.setMatchReady();
+    match.FixedStepTick();
+    engine::LogCapture log;
+    EXPECT_NO_THROW(match.ProcessPacket_MatchReadyAck(*answer));
+    EXPECT_FALSE(match.is_wait_match_ready_ack());
+    EXPECT_TRUE(match.is_match_over());
+    EXPECT_TRUE(log.Contains(LogLevel::kError, "ERROR_MATCH_NOT_STARTED"));
+  }
 }
 
 TEST_F(MatchLoopTest, TheEngineTimeScaleIsTheProductOfTheTwoLayers) {
