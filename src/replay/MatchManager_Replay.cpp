@@ -11,12 +11,14 @@
 #include "foundation/FrameTime.h"
 #include "field/SyncDebugger.h"
 #include "foundation/ObjectFactory.h"
+#include "actors/buildings/TownHall.h"
 #include "match/MatchBrain_AI.h"
 #include "match/MatchLogRecorder.h"
 #include "match/MatchServerLink.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
+#include "refdata/GameConstMatch.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefMatchConfig.h"
 #include "replay/MatchBrain_Replay.h"
@@ -360,6 +362,19 @@ void MatchManager_Replay::CleanUpMatch() {
   TimeScaleControl::reset();
   if (SyncDebugger::IsEnabled()) SyncDebugger::Reset();
   DeleteBrains();
+}
+
+void MatchManager_Replay::OnTownHallUpgraded(TownHall* town_hall, int32_t tier) {
+  if (town_hall == nullptr) return;
+  const int32_t team = town_hall->team_type();
+  if (_match_type == GameConst::MatchType::team_3v3) {
+    for (MatchBrain* brain : _brains) {
+      if (brain->team_type() == team) brain->OnTownHallUpgraded(town_hall, tier);
+    }
+    return;
+  }
+  MatchBrain* side = _player != nullptr && team == _player->team_type() ? _player : _opponent;
+  if (side != nullptr) side->OnTownHallUpgraded(town_hall, tier);
 }
 
 void MatchManager_Replay::EndGame_Surrender(int32_t member_id) {

@@ -91,6 +91,9 @@ class MatchManager_Replay : public MatchManager {
   void processTownHallDestroied() override {}
   void EndGame_Draw() override {}
   void EndGame_TownHallDestroyed(BaseActor* town_hall) override { (void)town_hall; }
+  // The upgrade reaches the members of the hall's side, nothing else: a
+  // replay counts nothing toward the viewer's statistics.
+  void OnTownHallUpgraded(TownHall* town_hall, int32_t tier) override;
   void PerformQuest_AddEvent(const PerformQuestEvent& e) override { (void)e; }
   void precacheActor(const RefActor* ref_actor) override { (void)ref_actor; }
   // Stops the replay and lets its members go; no match log is sent and no

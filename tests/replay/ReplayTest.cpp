@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ReplayFixture.h"
+#include "actors/buildings/TownHall.h"
 #include "foundation/MsgPackWriter.h"
 #include "match/MatchBrain_AI.h"
+#include "match/MatchPlayerData.h"
 #include "net/NetUtil.h"
 #include "net/TcpMessageFactory.h"
+#include "refdata/GameConstMatch.h"
 
 namespace replay_test {
 namespace {
@@ -61,6 +64,42 @@ TEST_F(ReplayTest, ReplaysTheRecordedMatchFrameForFrameAndEndsAtItsFinalFrame) {
   for (int i = 0; i < 5; ++i) Tick();
   EXPECT_EQ(r->frame(), 300);
   EXPECT_EQ(server_->reports.size(), reports);
+}
+
+class UpgradeCountingData : public MatchPlayerData {
+ public:
+  void AddInfo_UpgradeCount() override { ++upgrades; }
+  int32_t upgrades = 0;
+};
+
+// A hall outside any field, of the side the test names.
+class LooseHall : public TownHall {
+ public:
+  void Set(int32_t team, MatchBrain* owner) {
+    _team_type = team;
+    _owner_brain = owner;
+  }
+};
+
+// Watching a ranked match again upgrades the halls of its sides as the match
+// did, but adds nothing to the viewer's statistics.
+TEST_F(ReplayTest, ARankedReplayPassesUpgradesOnAndCountsNone) {
+  PlayLive(10, {});
+  MatchManager_Replay* r = StartReplay(live_log_);
+  ASSERT_NE(r, nullptr);
+  r->SetMatchType(GameConst::MatchType::ranked);
+  UpgradeCountingData data;
+  MatchPlayerData::Install(&data);
+  auto* hall = engine_->CreateGameObject("hall")->AddComponent<LooseHall>();
+  hall->Set(r->player()->team_type(), r->player());
+  r->OnTownHallUpgraded(hall, 2);
+  EXPECT_EQ(r->player()->tier(), 2);
+  hall->Set(r->opponent()->team_type(), r->opponent());
+  r->OnTownHallUpgraded(hall, 3);
+  EXPECT_EQ(r->opponent()->tier(), 3);
+  EXPECT_EQ(r->player()->tier(), 2);
+  EXPECT_EQ(data.upgrades, 0);
+  MatchPlayerData::Install(nullptr);
 }
 
 TEST_F(ReplayTest, ReplaysFromTheLogsBytesViewedByEitherMember) {
