@@ -15,7 +15,7 @@ constexpr std::string_view kAirNotWeenie = "공중 비위니류";
 float AttackScore(const RefAiCardPick& row, int32_t tier, float sum_weight, std::string_view label,
                   std::string_view class_name, float class_factor, std::string_view kind_name,
                   float kind_factor) {
-  float relative = row.GetTierWeight(tier) / sum_weight;
+  float relative = row.GetRelativeWeight(tier, sum_weight);
   float score = relative * class_factor;
   score = score * kind_factor;
   score = score * row.card_dps;
@@ -59,7 +59,10 @@ float RefAiCardPick::GetTierWeight(int32_t tier) const {
   }
 }
 
+// No weight at all (an empty or all-zero tier) weighs nothing, rather than
+// an infinity or a NaN in the computer's choices.
 float RefAiCardPick::GetRelativeWeight(int32_t tier, float sum_weight) const {
+  if (sum_weight == 0.0f) return 0.0f;
   return GetTierWeight(tier) / sum_weight;
 }
 

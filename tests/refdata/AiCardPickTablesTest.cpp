@@ -50,6 +50,22 @@ TEST(AiCardPickTablesTest, AttackScoresMultiplyClassKindAndDamage) {
                            "anti_non_weenie(2) * card_dps(1.5) = 0.375"));
 }
 
+// A tier whose cards weigh nothing at all scores 0, never an infinity or a
+// NaN (0 / 0) in the computer's choices.
+TEST(AiCardPickTablesTest, AZeroWeightSumScoresZero) {
+  engine::LogCapture quiet;
+  RefAiCardPick row = Row();
+  EXPECT_EQ(row.GetRelativeWeight(2, 0.0f), 0.0f);
+  EXPECT_EQ(row.GetRelativeWeight(0, 0.0f), 0.0f);
+  for (int32_t tier : {0, 2}) {
+    for (float score : {row.GetGroundWeenieAttackScore(tier, 0.0f), row.GetGroundNotWeenieAttackScore(tier, 0.0f),
+                        row.GetAirWeenieAttackScore(tier, 0.0f), row.GetAirNotWeenieAttackScore(tier, 0.0f),
+                        row.GetGroundWeenieActionScore(tier, 0.0f, 3.0f)}) {
+      EXPECT_EQ(score, 0.0f) << tier;
+    }
+  }
+}
+
 TEST(AiCardPickTablesTest, ActionScoresScaleByTheOpponentsShareOrAre100WithoutOne) {
   engine::LogCapture log;
   RefAiCardPick row = Row();
