@@ -7,6 +7,7 @@
 #include "actors/buildings/Mine.h"
 #include "actors/projectiles/ProjectileManager.h"
 #include "actors/spells/AuraFieldManager.h"
+#include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
@@ -101,6 +102,14 @@ void Field::purgeField() {
   // Actors made under the field but never spawned (previews, relics) go back too.
   for (BaseActor* leftover : gameObject()->GetComponentsInChildren<BaseActor>(true)) {
     GameObjectCache::Delete(engine::Ref<engine::Transform>(&leftover->transform()));
+  }
+  // So do the effects still on the board (sparks, construction sites, hall
+  // fires, gauges, relics): a lasting one would otherwise stay out of its
+  // pool and on show into the next match.
+  // Parts of another effect go back with it, as a piece of its clone.
+  for (Effect_Single* effect : gameObject()->GetComponentsInChildren<Effect_Single>(true)) {
+    engine::GameObject* above = effect->gameObject()->parent();
+    if (above == nullptr || above->GetComponentInParent<Effect_Single>() == nullptr) effect->Return();
   }
 }
 

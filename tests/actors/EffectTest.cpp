@@ -120,6 +120,25 @@ TEST_F(EffectTest, AnEnemysEffectIsFoggedItsParamGoesBackAndItReturnsAfterItsDur
       << "a buff visual is no one-shot effect";
 }
 
+// Effects that last until their user returns them, and any still on show,
+// go back to their pool when the battlefield is purged for the next match.
+TEST_F(EffectTest, APurgedBattlefieldReturnsTheEffectsOnItsBoard) {
+  Make("Effect/lasting", "Effect_Single");
+  Effect_Single* lasting = Effect_Single::Spawn(Template("Effect/lasting"), Vector2f{1.0f, 2.0f}, nullptr);
+  Effect_Single* spark = Effect_Single::Spawn(Template("Effect/spark"), Vector2f{3.0f, 4.0f}, nullptr);
+  ASSERT_NE(lasting, nullptr);
+  ASSERT_NE(spark, nullptr);
+  for (Effect_Single* e : {lasting, spark}) {
+    ASSERT_TRUE(e->gameObject()->activeSelf());
+    ASSERT_NE(e->gameObject()->GetComponentInParent<Field>(), nullptr) << "spawned on the board";
+  }
+  field->purgeField();
+  for (Effect_Single* e : {lasting, spark}) {
+    EXPECT_FALSE(e->gameObject()->activeSelf());
+    EXPECT_EQ(e->gameObject()->GetComponentInParent<Field>(), nullptr);
+  }
+}
+
 Effect_Single* delayed_spawn = nullptr;
 void KeepSpawned(Effect_Single* effect, void*) { delayed_spawn = effect; }
 
