@@ -263,8 +263,10 @@ void MatchBrain::UseHeroSkill_Return(int32_t remain_frame) {
   if (Field* field = Field::instance()) {
     for (BaseActor* a : field->GetActorList(_team_type)) {
       if (a == nullptr || a->is_building() || !a->can_return() || a->owner_brain() != this) continue;
-      if (a->GetBuffCounts(Const::BuffType_Provocation) > 0 && a->attack_target() != nullptr &&
-          a->attack_target()->ref_id() != Const::ActorID_ScareCrow) {
+      // A provoked unit stays, whatever it targets now, unless a scarecrow
+      // holds it.
+      if (a->GetBuffCounts(Const::BuffType_Provocation) > 0 &&
+          (a->attack_target() == nullptr || a->attack_target()->ref_id() != Const::ActorID_ScareCrow)) {
         continue;
       }
       if (auto* c = dynamic_cast<Character*>(a)) c->StartCommand_Return(remain_frame);

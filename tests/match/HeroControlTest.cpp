@@ -110,3 +110,29 @@ TEST_F(SpawnTest, CancelReturnGivesBackAllButTheKeptShare) {
 
 }  // namespace
 }  // namespace spawn_test
+
+namespace spawn_test {
+namespace {
+
+// A provoked unit keeps to its provoker when the member calls the units
+// back, even while it has no target yet; the others return.
+TEST_F(SpawnTest, ReturnLeavesProvokedUnitsWithoutATargetWhereTheyAre) {
+  session->SpawnTownHallsNow();
+  Slot(0, 0, 101);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1012, {0, -100})), 0);
+  std::vector<BaseActor*> units = Actors(0, 101);
+  ASSERT_EQ(units.size(), 2u);
+  FrameTime::frame = 100;  // past their deployment
+  ASSERT_TRUE(units[0]->can_return());
+  units[0]->AddBuffEffect(1, 999, 50, Const::BuffType_Provocation, 50, IntFloat::one, IntFloat::zero);
+  field->doStep(++FrameTime::frame);  // the buff counts from the next step
+  ASSERT_EQ(units[0]->GetBuffCounts(Const::BuffType_Provocation), 1);
+  ASSERT_EQ(units[0]->attack_target(), nullptr);
+  brains[0].SetMana(50);
+  brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Return));
+  EXPECT_FALSE(units[0]->is_returning());
+  EXPECT_TRUE(units[1]->is_returning());
+}
+
+}  // namespace
+}  // namespace spawn_test
