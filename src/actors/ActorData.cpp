@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "engine/Messages.h"
-#include "engine/Random.h"
 #include "foundation/FrameTime.h"
+#include "foundation/PresentationRandom.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ engine::Component* RebindComponent(engine::Component* target, const engine::Game
 const engine::AudioClip* AudioData::Pick() const {
   if (clips.empty()) return nullptr;
   if (clips.size() == 1) return clips.front().get();
-  const float r = engine::Random::Range(0.0f, static_cast<float>(clips.size()) - 1.0f + 0.9f);
+  const float r = PresentationRandom::Range(0.0f, static_cast<float>(clips.size()) - 1.0f + 0.9f);
   size_t index = static_cast<size_t>(r);
   if (index >= clips.size()) index = clips.size() - 1;
   return clips[index].get();

@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
 #include "engine/Object.h"
-#include "engine/Random.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +19,7 @@
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/Texture.h"
+#include "foundation/PresentationRandom.h"
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
 #include "refdata/AnimationIds.h"
@@ -74,7 +74,7 @@ void BaseActor::UpdateAudioState() {
   const float now = EngineClock();
   if (now < _next_update_audio_state) return;
   // Spread over frames: each actor looks again after its own random pause.
-  _next_update_audio_state = now + engine::Random::Range(kAudioUpdateMin, kAudioUpdateMax);
+  _next_update_audio_state = now + PresentationRandom::Range(kAudioUpdateMin, kAudioUpdateMax);
   engine::Camera* camera = MainCamera();
   if (camera == nullptr) return;
   const Vector2f shown = VisualPosition();
@@ -98,7 +98,7 @@ void BaseActor::PlaySoundForce(const engine::AudioClip* clip) {
 }
 
 void BaseActor::PlaySoundRandom(const engine::AnimationEvent& event) {
-  if (engine::Random::Value() > event.floatParameter) return;
+  if (PresentationRandom::Value() > event.floatParameter) return;
   if (event.objectReferenceParameter != nullptr) PlaySound(event.objectReferenceParameter);
 }
 

@@ -247,7 +247,8 @@ void BaseActor::RevealForAttack(float duration) {
   MatchFog* fog = Fog();
   if (fog == nullptr) return;
   fog_revealed_cache_time = 0.0f;
-  fog->createInstanceReveal(_team_type, _id, 0, target_pos, IntFloat(2) * _grid_size.x, duration, false, -1);
+  // The fog's radius counts cells: two cells around the attacker.
+  fog->createInstanceReveal(_team_type, _id, 0, target_pos, IntFloat(2), duration, false, -1);
 }
 
 void BaseActor::LookOpponentTownHall() {

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's shared random source, under the engine's name. Input side,
-// presentation and AI picks only; see foundation/SharedRandom.h.
+// and AI picks only; see foundation/SharedRandom.h.
 
 #include "foundation/SharedRandom.h"
 

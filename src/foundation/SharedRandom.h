@@ -1,7 +1,8 @@
 #pragma once
 // The engine's shared random source: one process-wide generator, seeded from
 // the operating system on first use. Its numbers differ between clients, so it
-// serves input-side choices, presentation and the AI's picks only; nothing the
+// serves input-side choices and the AI's picks only (presentation has its own,
+// `PresentationRandom`); nothing the
 // lockstep simulation computes may draw from it (that is `PrivateRandom`).
 //
 // Locked, so a stray call from a worker thread cannot corrupt it, but the

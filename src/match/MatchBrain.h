@@ -78,9 +78,9 @@ class MatchBrain {
   // Presentation: the marker colour of this member's actors, blue for the
   // local player's team, red otherwise (MatchBrain_TeamMarker.cpp).
   virtual engine::Color getTeamMarkerColor() const;
-  // Puts an unlocked artifact onto the field at the town hall; the
-  // spawning rules fill it in.
-  virtual void SpawnCardAtTownHall(MatchCard& card) { (void)card; }
+  // Puts an unlocked artifact onto the field at the town hall, the frame
+  // its unlock ends; nothing without a hall or an actor for the card.
+  virtual void SpawnCardAtTownHall(MatchCard& card);
   virtual bool is_replay_player() const { return false; }
 
   // Input events.
@@ -151,6 +151,7 @@ class MatchBrain {
   // The asset to instantiate for a card (null when none exists).
   virtual ActorData* GetActorDataSource(const MatchCard& card) const;
   virtual ActorData* GetActorDataSource(const RefActor& row) const;
+  ActorData* GetActorDataSource(const BattleCardItem& item) const;
   virtual void InformWhenRevealed(BaseActor* actor);
   virtual void CreateWaitSpawnActor(MatchCard& card, IntVector2 cell_pos, RVO::Vector2 field_pos,
                                     RVO::Vector2 drop_ship_start_pos);
@@ -361,7 +362,14 @@ class MatchBrain {
     IntFloat population;
   };
   std::vector<PendingSpawn> _pending_spawns;
+  // Cards already logged as making no actor this match (logged once each).
+  std::vector<int32_t> _unmade_cards_logged;
   void ReleasePendingSpawn();
+  // Whether the card's asset and its actor class exist, so a play can make
+  // its actor; decided from data alone, so every client answers alike.
+  bool CanMakeActor(const MatchCard& card);
+  // The actor template of an asset name, or null.
+  ActorData* FindActorData(const std::string& asset) const;
   bool IsSpawnPositionSafe(IntVector2 v) const;
   IntFloat SafeHeroHp(float param_f) const;
   int32_t ApplySpawnBuilding(MatchCard& card, const PlayEvent& e);

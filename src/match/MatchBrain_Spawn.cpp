@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/ActorClassTable.h"
 #include "actors/ActorData.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
@@ -44,6 +45,9 @@ int32_t ManaInt(IntFloat mana) { return static_cast<int>(mana); }
 IntVector2 ToCell(RVO::Vector2 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
 
 RVO::Vector2 ToPosition(IntVector2 v) { return RVO::Vector2(IntFloat(v.x), IntFloat(v.y)); }
+
+// The refusal of a play whose card makes no actor: nothing is spent.
+constexpr int32_t kRefusedNoActor = 12;
 
 bool IsBuiltIn(int32_t ref_id) {
   return ref_id == Const::ActorID_Barracks || ref_id == Const::ActorID_Mine || ref_id == Const::ActorID_Camp;
@@ -298,6 +302,7 @@ int32_t MatchBrain::ApplySpawnBuilding(MatchCard& card, const PlayEvent& e) {
                 e.param_v.ToString(), row.domination_type);
     return 5;
   }
+  if (!CanMakeActor(card)) return kRefusedNoActor;
   _card_deck->set_population(_card_deck->population() + pop);
   ConsumeMana(IsBuiltIn(row.id) ? Const::ManaConsumeType_BuiltInBuilding : Const::ManaConsumeType_DefenseTower,
               row.total_training_cost());
@@ -320,6 +325,7 @@ int32_t MatchBrain::ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t 
     engine::LogWarning("spawn position outside the field : {0}", e.param_v.ToString());
     return 11;
   }
+  if (!CanMakeActor(card)) return kRefusedNoActor;
   int32_t n = digit;
   int32_t taken = 0;
   if (n < card.amount_in_deck()) {
@@ -410,6 +416,7 @@ int32_t MatchBrain::ApplySpawnHero(const PlayEvent& e) {
     engine::LogWarning("spawn position outside the field : {0}", e.param_v.ToString());
     return 11;
   }
+  if (!CanMakeActor(*hero())) return kRefusedNoActor;
   const int32_t cost = row.single_training_cost();
   if (cost != 0) {
     if (ManaInt(_mana) < cost) {
@@ -439,6 +446,7 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
     engine::Log("can't use spell");
     return 9;
   }
+  if (!CanMakeActor(card)) return kRefusedNoActor;
   ConsumeMana(Const::ManaConsumeType_Spell, cost);
   // A single-mode stage sets its own spell cool-down.
   MatchManager* m = Session();
@@ -453,6 +461,11 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
     _player_match_log->Record_SpellCast(card.ref_real_card() != nullptr ? card.ref_real_card()->id : row.id);
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
   return 0;
+}
+
+void MatchBrain::SpawnCardAtTownHall(MatchCard& card) {
+  if (_town_hall_actor == nullptr || !CanMakeActor(card)) return;
+  SpawnCard(card, _town_hall_actor->Position());
 }
 
 BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
@@ -479,25 +492,49 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
   return actor;
 }
 
-// Rows name their asset without the folder of actor templates.
-ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const {
+// Rows and skins name their asset without the folder of actor templates.
+ActorData* MatchBrain::FindActorData(const std::string& asset) const {
+  if (asset.empty()) return nullptr;
   auto& templates = engine::Engine::Instance().templates();
   // Every play, preview and spawn looks its template up: the name is built
   // in one buffer kept per thread (what it holds matters only within the
   // call).
   thread_local std::string name;
-  name.assign("Actor/").append(row.actor_data);
+  name.assign("Actor/").append(asset);
   engine::GameObject* t = templates.Find(name);
-  if (t == nullptr) t = templates.Find(row.actor_data);
+  if (t == nullptr) t = templates.Find(asset);
   return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
+}
+
+ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const { return FindActorData(row.actor_data); }
+
+// A skinned card spawns its skin's asset, or its actor's own where the
+// skin's does not exist.
+ActorData* MatchBrain::GetActorDataSource(const BattleCardItem& item) const {
+  if (ActorData* skinned = FindActorData(item.actor_data())) return skinned;
+  return FindActorData(item.actor_data_origin());
 }
 
 // A random spell that turned into another spell takes that spell's asset.
 ActorData* MatchBrain::GetActorDataSource(const MatchCard& card) const {
-  const RefActor* row = card.ref_real_card() != nullptr && card.ref_real_card()->id == Const::ActorID_Spell_Random
-                            ? card.ref_card()
-                            : card.ref_real_card();
-  return row != nullptr ? GetActorDataSource(*row) : nullptr;
+  const RefActor* real = card.ref_real_card();
+  if (real == nullptr) return nullptr;
+  if (real->id == Const::ActorID_Spell_Random) {
+    return card.ref_card() != nullptr ? GetActorDataSource(*card.ref_card()) : nullptr;
+  }
+  return GetActorDataSource(card.card());
+}
+
+bool MatchBrain::CanMakeActor(const MatchCard& card) {
+  const ActorData* data = GetActorDataSource(card);
+  if (data != nullptr && ActorClassTable::Find(data->actor_class()) != nullptr) return true;
+  const int32_t id = card.ref_id();
+  if (std::find(_unmade_cards_logged.begin(), _unmade_cards_logged.end(), id) == _unmade_cards_logged.end()) {
+    _unmade_cards_logged.push_back(id);
+    engine::LogWarning("card {0} makes no actor ({1}) : its plays are refused", id,
+                       data == nullptr ? "no asset" : "no actor class " + data->actor_class());
+  }
+  return false;
 }
 
 void MatchBrain::InformWhenRevealed(BaseActor* actor) {

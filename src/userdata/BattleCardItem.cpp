@@ -1,6 +1,9 @@
 #include "userdata/BattleCardItem.h"
 
 #include "refdata/RefActor.h"
+#include "refdata/RefActorLevelConfig.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefSkin.h"
 
 const RefActor* BattleCardItem::ref_data() const {
   bool challenge = challenge_mode_query_ != nullptr && challenge_mode_query_();
@@ -25,4 +28,37 @@ bool BattleCardItem::is_building() const {
 bool BattleCardItem::is_hero() const {
   const RefActor* row = ref_data();
   return row != nullptr && row->type == 3;
+}
+
+std::string BattleCardItem::name() const {
+  const RefActor* row = ref_data();
+  return row != nullptr ? row->name : std::string();
+}
+
+int32_t BattleCardItem::growth_level() const {
+  const RefActor* row = ref_data();
+  return RefActorLevelConfig::GetCardGrowthLevel(row != nullptr ? row->rarity : 0, level);
+}
+
+const RefSkin* BattleCardItem::skin() const {
+  return skin_id != 0 ? RefDataManager::GetRefData<RefSkin>(skin_id) : nullptr;
+}
+
+std::string BattleCardItem::actor_data() const {
+  constexpr int32_t kTownHall = 1;
+  constexpr int32_t kActorWithSkinParam4 = 110;
+  const RefSkin* s = ref_id != kTownHall ? skin() : nullptr;
+  if (s == nullptr) return actor_data_origin();
+  return ref_id == kActorWithSkinParam4 ? s->param4 : s->actor_data();
+}
+
+std::string BattleCardItem::actor_data_origin() const {
+  const RefActor* row = ref_data();
+  return row != nullptr ? row->actor_data : std::string();
+}
+
+std::string BattleCardItem::actor_data_castle() const {
+  if (const RefSkin* s = skin()) return s->castle_name();
+  const RefActor* row = ref_data();
+  return row != nullptr ? row->portrait_main : std::string();
 }

@@ -3,9 +3,11 @@
 // actor id, level and skin, and what the match reads of the card's actor row.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class RefActor;
+class RefSkin;
 
 struct BattleCardItem {
   int32_t ref_id = 0;
@@ -33,6 +35,18 @@ struct BattleCardItem {
   bool is_builtin() const { return ref_id == 2 || ref_id == 3 || ref_id == 5; }
   bool is_building() const;
   bool is_hero() const;
+  // The actor's name as its row gives it.
+  std::string name() const;
+  // The card growth level of the actor's rarity at `level`.
+  int32_t growth_level() const;
+  // The asset to spawn: a skinned card (other than the town hall) spawns
+  // its skin's asset, the card of actor 110 the skin's fourth parameter;
+  // every other card its actor's asset.
+  std::string actor_data() const;
+  // The actor's own asset, where a skin's asset does not exist.
+  std::string actor_data_origin() const;
+  // The castle a skinned card names, else the actor's main portrait.
+  std::string actor_data_castle() const;
 
   // Whether the current match is a challenge match; the match session
   // installs it (until then, none is).
@@ -44,4 +58,6 @@ struct BattleCardItem {
 
  private:
   static inline bool (*challenge_mode_query_)() = nullptr;
+  // The skin row of a skinned card, or null.
+  const RefSkin* skin() const;
 };

@@ -99,6 +99,24 @@ TEST_F(ActorHooksTest, ARemovedActorsSideKeepsItsSpotInSightForTwoSeconds) {
   EXPECT_EQ(reveal->bound, fog.makeBound(spot, IntFloat(5)));
 }
 
+// A hit shows its attacker to everyone for 2.5 seconds in the box of two
+// cells around the attacker's cell, not over half the field.
+TEST_F(ActorHooksTest, AHitRevealsTheAttackerInTwoCellsAroundItsCell) {
+  TestUnit* attacker = Spawn("Actor/viking", OpponentCard(), Row(903), P(30, -40), 1, 8);
+  TestUnit* victim = Spawn("Actor/goblin", Card(100), Row(904), P(30, -20), 0, 9);
+  Step();
+  MatchFog& fog = match->match_fog();
+  const IntVector2 cell = fog.makeGridPos(attacker->Position());
+  victim->AddDamage(attacker, IntFloat(1), 0, false);
+  const int key = 0 + 8 * 100 + 1 * 10;
+  ASSERT_EQ(fog.instance_reveal_map.count(key), 1u);
+  const MatchFog_InstanceReveal* reveal = fog.instance_reveal_map.at(key);
+  EXPECT_EQ(reveal->bound, (IntVector4{cell.x - 2, cell.y - 2, cell.x + 2, cell.y + 2}));
+  EXPECT_EQ(reveal->end_frame, FrameTime::FutureFrameRound(2.5f));
+  EXPECT_EQ(reveal->team_type_filter, -1);
+  EXPECT_FALSE(reveal->check_obstacle_visible);
+}
+
 TEST_F(ActorHooksTest, AnActorToBeReportedIsReportedOnceWhenTheFogShowsIt) {
   TestUnit* unit = Spawn("Actor/goblin", OpponentCard(), Row(902), P(0, 0), 1, 3);
   Step();

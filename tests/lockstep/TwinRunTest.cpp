@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "LockstepFixture.h"
+#include "actors/BaseActor.h"
+#include "engine/animation/AnimationEvent.h"
+#include "field/Field.h"
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
 #include "match/SyncConst.h"
@@ -33,6 +36,21 @@ TEST(TwinRunTest, TheBuildingHeavyWholeMatchRepeatsWithOtherPoolHistories) {
   PlayRecorded(Options(14, 1200), false, {}, long_match);
   RecordedRun second = PlayRecorded(Options(9, 2400), true, {}, long_match);
   EXPECT_EQ(Disagreement(first, second), "");
+}
+
+// What a client plays to its own player (its camera, mute and fog decide
+// which sounds it draws for) must not move the match: chance sounds drawn
+// for every actor on one side only leave every frame's hash equal.
+TEST(TwinRunTest, PresentationDrawsOnOneSideOnlyLeaveEveryFrameEqual) {
+  RecordedRun quiet = PlayRecorded(Options(11, 900), true);
+  engine::AnimationEvent chance;
+  chance.floatParameter = 0.5f;
+  RecordedRun loud = PlayRecorded(Options(11, 900), true, [&chance](HeadlessMatch&) {
+    Field* field = Field::instance();
+    if (field == nullptr) return;
+    for (BaseActor* actor : field->actors()) actor->PlaySoundRandom(chance);
+  });
+  EXPECT_EQ(Disagreement(quiet, loud), "");
 }
 
 TEST(TwinRunTest, TheSeedDecidesTheMatch) {

@@ -110,6 +110,10 @@ TEST_F(SpawnTest, ASingleModeStageSetsTheSpellCoolDown) {
   ASSERT_NE(staged, nullptr);
   ASSERT_NE(plain, nullptr);
   const int32_t own = plain->cool_time();
+  // No spell runs as an actor yet: a stand-in asset lets the plays spawn.
+  for (MatchCard_Spell* spell : {staged, plain}) {
+    engine.templates().Register("Actor/" + spell->ref_card()->actor_data, engine.templates().Find("Actor/goblin"));
+  }
   RefSingleModeStageInfo stage;
   stage.spell_cooltime = 7;
   SingleModeStage::Set(&stage);

@@ -12,6 +12,7 @@
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Hero.h"
 #include "match/MatchCard_Hero.h"
+#include "match/MatchCard_Spell.h"
 
 namespace spawn_test {
 namespace {
@@ -116,6 +117,123 @@ TEST_F(SpawnTest, UnitEventsTakeFromTheDeckThenBuyWhatManaAndPopulationAllow) {
     TearDown();
   }
   SetUp();
+}
+
+// A class name templates may carry that this build runs no actor for.
+std::string UnbuiltClass() {
+  for (std::string_view name : Const::actor_classes) {
+    if (ActorClassTable::Find(name) == nullptr) return std::string(name);
+  }
+  return "";
+}
+
+// A play whose card makes no actor (its asset missing, or its asset of a
+// class this build does not run) is refused before anything is paid, and
+// the card is logged once however often it is played.
+TEST_F(SpawnTest, APlayThatMakesNoActorIsRefusedBeforeAnythingIsPaid) {
+  const std::string unbuilt = UnbuiltClass();
+  ASSERT_FALSE(unbuilt.empty());
+  struct Case {
+    const char* what;
+    int ref_id;
+    int param_i;
+    IntVector2 at;
+    bool class_missing;
+  };
+  const Case cases[] = {
+      {"unit, no asset", 101, 1013, {0, -100}, false},
+      {"unit, no class", 101, 1013, {0, -100}, true},
+      {"spell, no asset", 400, 4001, {0, -100}, false},
+      {"building, no asset", Const::ActorID_Camp, Const::ActorID_Camp * 10 + 1, {6, 10}, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Slot(0, 0, 101);
+    Slot(0, 1, 400);
+    MatchCard* card = brains[0].card_deck()->FindRealCard(c.ref_id, c.param_i % 10);
+    ASSERT_NE(card, nullptr) << c.what;
+    ActorData* asset = brains[0].GetActorDataSource(*card);
+    if (c.class_missing) {
+      ASSERT_NE(asset, nullptr) << c.what;
+      asset->set_actor_class(unbuilt);
+    } else {
+      engine.templates().Remove("Actor/" + card->ref_card()->actor_data);
+      engine.templates().Remove(card->ref_card()->actor_data);
+      ASSERT_EQ(brains[0].GetActorDataSource(*card), nullptr) << c.what;
+    }
+    MatchCardDeck& deck = *brains[0].card_deck();
+    const IntFloat population = deck.population();
+    const int builders = brains[0].builder_remain();
+    engine::LogCapture log;
+    for (int play = 0; play < 2; ++play) {
+      EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, c.param_i, c.at)), 12) << c.what;
+    }
+    EXPECT_EQ(brains[0].mana(), 100.0f) << c.what;
+    EXPECT_EQ(deck.population(), population) << c.what;
+    EXPECT_EQ(brains[0].builder_remain(), builders) << c.what;
+    if (auto* spell = dynamic_cast<MatchCard_Spell*>(card)) {
+      EXPECT_TRUE(spell->CanUse()) << c.what;
+    }
+    EXPECT_TRUE(field->GetActorList(0).empty()) << c.what;
+    int logged = 0;
+    for (const std::string& line : log.texts(engine::LogLevel::kWarning)) {
+      if (line.find("makes no actor") != std::string::npos) ++logged;
+    }
+    EXPECT_EQ(logged, 1) << c.what;
+    TearDown();
+  }
+  SetUp();
+}
+
+// An unlocked artifact stands at its owner's town hall; one whose asset
+// is missing (as in the sample data) makes nothing.
+TEST_F(SpawnTest, AnUnlockedArtifactSpawnsAtTheTownHall) {
+  session->SpawnTownHallsNow();
+  MatchCard* artifact = brains[0].card_deck()->AddDeck(0, BattleCardItem(600, 1, 0), false);
+  ASSERT_NE(artifact, nullptr);
+  ASSERT_TRUE(artifact->is_artifact());
+  {
+    engine::LogCapture quiet;
+    brains[0].SpawnCardAtTownHall(*artifact);
+  }
+  EXPECT_TRUE(Actors(0, 600).empty());
+  engine.templates().Register(artifact->ref_card()->actor_data, engine.templates().Find("Actor/goblin"));
+  brains[0].SpawnCardAtTownHall(*artifact);
+  const std::vector<BaseActor*> placed = Actors(0, 600);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0]->Position(), brains[0].town_hall_actor()->Position());
+}
+
+// A skinned card names its skin's asset (never for the town hall, whose
+// skin is a castle picture) and falls back to its actor's own asset where
+// the skin's does not exist.
+TEST_F(SpawnTest, ASkinnedCardSpawnsItsSkinsAssetWhereItExists) {
+  struct Case {
+    BattleCardItem item;
+    std::string skin_asset, castle;  // empty: the actor's own
+  };
+  const Case cases[] = {
+      {{101, 1, 0}, "", ""},
+      {{1000, 1, 2}, "hero_dereze_winter", "hero_dereze_winter"},
+      {{1000, 1, 999}, "", "portrait_hero_dereze"},  // no such skin
+      {{1, 1, 4}, "", "castle_stone"},               // the hall's skin is a castle
+  };
+  engine::LogCapture quiet;
+  for (const Case& c : cases) {
+    const std::string expected = c.skin_asset.empty() ? c.item.ref_data()->actor_data : c.skin_asset;
+    EXPECT_EQ(c.item.actor_data(), expected) << c.item.ref_id << " " << c.item.skin_id;
+    EXPECT_EQ(c.item.actor_data_origin(), c.item.ref_data()->actor_data) << c.item.ref_id;
+    if (!c.castle.empty()) {
+      EXPECT_EQ(c.item.actor_data_castle(), c.castle) << c.item.ref_id << " " << c.item.skin_id;
+    }
+  }
+  MatchCard winter(brains[0].card_deck(), -1, BattleCardItem(1000, 1, 2));
+  ActorData* base = brains[0].GetActorDataSource(*RefActor::GetActor(1000, false));
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(brains[0].GetActorDataSource(winter), base);  // the winter asset is not in the sample
+  engine::GameObject* other = engine.templates().Find("Actor/hero_zoro");
+  engine.templates().Register("Actor/hero_dereze_winter", other);
+  EXPECT_EQ(brains[0].GetActorDataSource(winter), other->GetComponent<ActorData>());
 }
 
 TEST_F(SpawnTest, ARingOfFourAroundTheFirstUnitAtAnglesTakenAsRadians) {
