@@ -67,6 +67,21 @@ TEST_F(ProjectileTest, DelayOfZeroOrLessLaunchesAtTheNextStepInReservationOrder)
   EXPECT_EQ(flying[1]->ctx_info()->target, b);
 }
 
+// A shot in flight whose object is destroyed outright (its battlefield's
+// objects destroyed instead of purged) leaves no pointer behind: the next
+// purge would touch freed memory.
+TEST_F(ProjectileTest, AShotDestroyedOutrightLeavesTheFlyingList) {
+  TestUnit* shooter = Shooter();
+  Shot(shooter, Target(6), 0);
+  Step();
+  const auto& flying = ProjectileManager::instance().projectile_list();
+  ASSERT_EQ(flying.size(), 1u);
+  engine::GameObject::Destroy(flying[0]->gameObject());
+  engine.Tick(0.0);
+  EXPECT_TRUE(flying.empty());
+  ProjectileManager::instance().Reset();
+}
+
 TEST_F(ProjectileTest, TargetKilledMeanwhileTakesNothingAndSplashLeavesPredictionAlone) {
   TestUnit* shooter = Shooter();
   TestUnit* target = Target(2.5);

@@ -293,7 +293,10 @@ void Projectile::UpdateTransform() {
   transform().SetLocalPosition({visual_cur_pos.x, visual_cur_pos.y, 0.0f});
 }
 
-Projectile::~Projectile() { OnDestroy(); }
+Projectile::~Projectile() {
+  OnDestroy();
+  ProjectileManager::Forget(this);
+}
 
 void Projectile::OnDestroy() {
   if (ctx != nullptr) {

@@ -11,9 +11,11 @@ ProjectileManager::ProjectileManager() {
   _reserved_list.reserve(256);
   _projectile_list.reserve(256);
   _del_list.reserve(256);
+  alive_ = true;
 }
 
 ProjectileManager::~ProjectileManager() {
+  alive_ = false;
   for (DelayedProjectileData* data : _reserved_list) {
     if (data == nullptr) continue;
     if (data->ctx != nullptr) {
@@ -27,6 +29,13 @@ ProjectileManager::~ProjectileManager() {
 ProjectileManager& ProjectileManager::instance() {
   static ProjectileManager manager;
   return manager;
+}
+
+void ProjectileManager::Forget(Projectile* projectile) {
+  if (!alive_) return;
+  ProjectileManager& m = instance();
+  std::erase(m._projectile_list, projectile);
+  std::erase(m._del_list, projectile);
 }
 
 Projectile* ProjectileManager::ShootProjectile(DelayedProjectileData* data) {

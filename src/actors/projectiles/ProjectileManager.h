@@ -21,6 +21,9 @@ class ProjectileManager {
   static Projectile* ShootProjectile(DelayedProjectileData* data);
   static void Register(Projectile* projectile) { instance()._projectile_list.push_back(projectile); }
   static void Unregister(Projectile* projectile) { instance()._del_list.push_back(projectile); }
+  // A projectile destroyed outright (its battlefield's objects destroyed
+  // rather than purged) leaves no pointer behind for the next purge.
+  static void Forget(Projectile* projectile);
 
   void doStep();
   // Every reservation back to its pool, every projectile destroyed.
@@ -39,4 +42,7 @@ class ProjectileManager {
   std::vector<DelayedProjectileData*> _reserved_list;
   std::vector<Projectile*> _projectile_list;
   std::vector<Projectile*> _del_list;
+  // False once the manager is gone at exit, when late destructions find
+  // nothing to forget.
+  static inline bool alive_ = false;
 };
