@@ -21,6 +21,11 @@ bool BaseActor::KeepsMatchStatistics() {
 }
 
 void BaseActor::AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs) {
+  // Every match records its sides' hits for its report; the damage shares
+  // below are the team match's alone.
+  if (attacker != nullptr && attacker != this) {
+    if (MatchBrain* b = attacker->owner_brain()) b->RecordHit(damage);
+  }
   if (attacker == nullptr || !KeepsMatchStatistics()) return;
   attacker->SetStatistics_AttackBuff(damage);
   if (MatchBrain* b = attacker->owner_brain()) b->AddStatistics_Damage(damage, attacker, this);

@@ -165,6 +165,12 @@ MatchBrain& HeadlessMatch::player() const { return *match_->player(); }
 
 MatchBrain& HeadlessMatch::computer() const { return *match_->opponent(); }
 
+int32_t HeadlessMatch::script_input_count() const { return scripted_->total(); }
+
 int32_t HeadlessMatch::inputs_given() const { return scripted_->given(); }
 
 int32_t HeadlessMatch::inputs_refused() const { return scripted_->refused(); }
+
+const std::vector<std::pair<std::string, int32_t>>& HeadlessMatch::input_refusals() const {
+  return scripted_->refusals();
+}

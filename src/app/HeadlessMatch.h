@@ -18,6 +18,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/MatchScript.h"
 
@@ -96,9 +98,12 @@ class HeadlessMatch {
   MatchBrain& player() const;
   MatchBrain& computer() const;
   const HeadlessMatchOptions& options() const { return options_; }
-  // Scripted inputs given so far, and those the input operations refused.
+  // Scripted inputs given so far, and those the input operations refused
+  // (by reason, in the order first met).
+  int32_t script_input_count() const;
   int32_t inputs_given() const;
   int32_t inputs_refused() const;
+  const std::vector<std::pair<std::string, int32_t>>& input_refusals() const;
 
  private:
   HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);

@@ -9,11 +9,14 @@
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchResult.h"
 #include "app/MatchScript.h"
+#include "app/ReplayStateHash.h"
 #include "field/Field.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCardDeck.h"
+#include "match/MatchFieldRecord.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatistics.h"
+#include "refdata/ConstCodes.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
@@ -53,6 +56,65 @@ std::string SideText(const MatchBrain& brain) {
 
 const char* SideName(int32_t team) { return team == 0 ? "player" : "computer"; }
 
+std::string RefusalsText(const MatchFieldRecord& r) {
+  std::string text;
+  for (size_t i = 0; i < MatchFieldRecord::kRefusalCount; ++i) {
+    if (r.plays_refused[i] == 0) continue;
+    if (!text.empty()) text += ", ";
+    fmt::format_to(std::back_inserter(text), "{} {}", r.plays_refused[i],
+                   MatchFieldRecord::RefusalText(static_cast<MatchFieldRecord::Refusal>(i)));
+  }
+  return text;
+}
+
+std::string TierText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
+
+// What the side did, as the match's own records saw it.
+void PrintSide(std::FILE* out, const MatchBrain& brain) {
+  const MatchFieldRecord& r = brain.field_record();
+  fmt::print(out, "{} (team {}):\n", SideName(brain.team_type()), brain.team_type());
+  const int32_t refused = r.plays_refused_total();
+  fmt::print(out, "  card plays: {} applied, {} refused when applied{}\n", r.plays_applied, refused,
+             refused > 0 ? " (" + RefusalsText(r) + ")" : std::string());
+  fmt::print(out, "  on the field: {} units and {} buildings came on; {} units and {} buildings lost\n",
+             r.units_spawned, r.buildings_spawned, r.units_lost, r.buildings_lost);
+  fmt::print(out, "  hits dealt: {} for {:.0f} damage\n", r.hits_dealt, static_cast<float>(r.damage_dealt));
+  fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", TierText(r.tier2_frame), TierText(r.tier3_frame));
+  fmt::print(out, "  at the end: {}\n", SideText(brain));
+}
+
+// The team match's shares of damage, healing and buffs.
+void PrintTeamStatistics(std::FILE* out, const MatchStatistics& st) {
+  const auto& v = st.arr_check_value();
+  fmt::print(out,
+             "  team statistics: damage dealt {:.0f}, buff damage {:.0f}, damage taken {:.0f}, healed {:.0f}, "
+             "buff defence {:.0f}, heroes killed {:.0f}; attack score {:.0f}, defence score {:.0f}\n",
+             static_cast<float>(v[MatchStatistics::value_type_add_damage_amount]),
+             static_cast<float>(v[MatchStatistics::value_type_add_buff_damage]),
+             static_cast<float>(v[MatchStatistics::value_type_add_defence]),
+             static_cast<float>(v[MatchStatistics::value_type_add_heal_amount]),
+             static_cast<float>(v[MatchStatistics::value_type_add_buff_defence]),
+             static_cast<float>(v[MatchStatistics::value_type_add_kill_hero]),
+             static_cast<float>(st.total_attack_score()), static_cast<float>(st.total_defence_score()));
+}
+
+// The script's inputs: those the input side took (the player's card plays
+// above say what the match then applied of them) and those it refused.
+void PrintScriptedInputs(std::FILE* out, const HeadlessMatch& hm) {
+  std::string why;
+  for (const auto& [text, count] : hm.input_refusals()) {
+    fmt::format_to(std::back_inserter(why), "{}{} {}", why.empty() ? " (" : ", ", count, text);
+  }
+  if (!why.empty()) why += ")";
+  const int32_t given = hm.inputs_given();
+  const int32_t refused = hm.inputs_refused();
+  const int32_t total = hm.script_input_count();
+  fmt::print(out, "scripted inputs: {} in the script; {} taken by the input side, {} refused there{}", total, given,
+             refused, why);
+  if (total > given + refused) fmt::print(out, "; {} after the end", total - given - refused);
+  fmt::print(out, "\n");
+}
+
 }  // namespace
 
 void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript& script) {
@@ -77,25 +139,15 @@ void PrintMatchResult(std::FILE* out, const HeadlessMatch& hm, const HeadlessMat
   } else {
     fmt::print(out, "result: {} wins ({}) at frame {}\n", SideName(r.winner_team), r.reason, r.final_frame);
   }
-  MatchManager& m = hm.match();
-  const MatchManager::MatchInfo& info = m.match_info();
-  fmt::print(out, "statistics: tier 2 at frame {}, tier 3 at frame {}, heroes killed {}, mines destroyed {}\n",
-             info.tier2_upgrade_frame, info.tier3_upgrade_frame, info.kill_hero, info.kill_mine);
+  const MatchManager& m = hm.match();
+  const bool team_match = m.match_type() == Const::MatchType_TeamMatch3v3;
   for (const MatchBrain* brain : {&hm.player(), &hm.computer()}) {
-    const MatchStatistics& st = brain->statistics();
-    const auto& v = st.arr_check_value();
-    fmt::print(out,
-               "  {}: damage dealt {:.0f}, buff damage {:.0f}, damage taken {:.0f}, healed {:.0f}, buff defence {:.0f}, "
-               "heroes killed {:.0f}; attack score {:.0f}, defence score {:.0f}\n",
-               SideName(brain->team_type()), static_cast<float>(v[MatchStatistics::value_type_add_damage_amount]),
-               static_cast<float>(v[MatchStatistics::value_type_add_buff_damage]),
-               static_cast<float>(v[MatchStatistics::value_type_add_defence]),
-               static_cast<float>(v[MatchStatistics::value_type_add_heal_amount]),
-               static_cast<float>(v[MatchStatistics::value_type_add_buff_defence]),
-               static_cast<float>(v[MatchStatistics::value_type_add_kill_hero]),
-               static_cast<float>(st.total_attack_score()), static_cast<float>(st.total_defence_score()));
-    fmt::print(out, "    at the end: {}\n", SideText(*brain));
+    PrintSide(out, *brain);
+    if (team_match) PrintTeamStatistics(out, brain->statistics());
   }
-  fmt::print(out, "scripted inputs: {} given, {} refused\n", hm.inputs_given(), hm.inputs_refused());
-  fmt::print(out, "final state hash: {:016x}\n", hm.hash());
+  if (!team_match) {
+    fmt::print(out, "damage shares, healing and attack and defence scores: not counted in 1v1 (team matches only)\n");
+  }
+  PrintScriptedInputs(out, hm);
+  fmt::print(out, "final state hash: {:016x}\n", ReplayStateHash(m));
 }

@@ -1,7 +1,11 @@
 #pragma once
 // What the headless host prints about a match, as a player would want it:
-// the map and the decks, a line each match minute, the result, the
-// statistics and the final state hash.
+// the map and the decks, a line each match minute, the result, what each
+// side did as the match's own records saw it (card plays applied and
+// refused with why, units and buildings that came on and were lost, hits
+// dealt, tier-ups), the scripted inputs taken and refused, and the final
+// state hash (the state a replay reproduces, so the replay's line shows
+// the same value).
 
 #include <cstdio>
 

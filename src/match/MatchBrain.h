@@ -26,6 +26,7 @@
 #include "match/BattleCardItem.h"
 #include "match/MatchCardBuilder.h"
 #include "match/MatchCardDeck.h"
+#include "match/MatchFieldRecord.h"
 #include "match/MatchOpponentDeckWatcher.h"
 #include "match/MatchStatistics.h"
 #include "match/MatchStartMember.h"
@@ -270,6 +271,14 @@ class MatchBrain {
   // ---- statistics and deck watcher (MatchBrain_Watch.cpp) ----
   MatchStatistics& statistics() { return _statistics; }
   const MatchStatistics& statistics() const { return _statistics; }
+  // What the field saw this member's side do (reports only).
+  const MatchFieldRecord& field_record() const { return _field_record; }
+  MatchFieldRecord& field_record() { return _field_record; }
+  // A hit by one of this member's actors.
+  void RecordHit(IntFloat damage) {
+    ++_field_record.hits_dealt;
+    _field_record.damage_dealt = _field_record.damage_dealt + damage;
+  }
   MatchOpponentDeckWatcher& deck_watcher() { return _deck_watcher; }
   // The member's town hall, set when it is spawned (or shared).
   void set_town_hall_actor(BaseActor* hall) { _town_hall_actor = hall; }
@@ -368,6 +377,7 @@ class MatchBrain {
   // Whether the card's asset and its actor class exist, so a play can make
   // its actor; decided from data alone, so every client answers alike.
   bool CanMakeActor(const MatchCard& card);
+  void CountSpawned(const BaseActor& actor);
   // The actor template of an asset name, or null.
   ActorData* FindActorData(const std::string& asset) const;
   bool IsSpawnPositionSafe(IntVector2 v) const;
@@ -387,6 +397,7 @@ class MatchBrain {
   // ---- end of spawning state ----
   // statistics and deck watcher
   MatchStatistics _statistics;
+  MatchFieldRecord _field_record;
   MatchOpponentDeckWatcher _deck_watcher;
 
  private:

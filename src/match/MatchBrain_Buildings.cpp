@@ -45,6 +45,7 @@ Vector3f EntranceOf(BaseActor* hall) {
 void MatchBrain::ResetSpawnState() {
   _pending_spawns.clear();
   _unmade_cards_logged.clear();
+  _field_record.Reset();
   _pending_drops.clear();
   _mine_actor_list.clear();
   _carrier_ship_list.clear();

@@ -251,6 +251,7 @@ int32_t MatchBrain::ProcessSync_Event_SpawnActor(const PlayEvent& e) {
   }
   if (card == nullptr || card->ref_card() == nullptr) {
     engine::LogError("spawn card is null : {0}", e.param_i);
+    _field_record.Refuse(MatchFieldRecord::Refusal::kNoCard);
     return 6;
   }
   int32_t code = 0;
@@ -270,7 +271,11 @@ int32_t MatchBrain::ProcessSync_Event_SpawnActor(const PlayEvent& e) {
     default:
       break;
   }
-  if (code != 0) return code;
+  if (code != 0) {
+    _field_record.Refuse(MatchFieldRecord::RefusalOfSpawn(card->ref_card()->type, code));
+    return code;
+  }
+  ++_field_record.plays_applied;
   MatchLog_RecordPlayEvent(e);
   return 0;
 }
@@ -463,6 +468,16 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
   return 0;
 }
 
+// Units (the hero among them) and buildings other than the hall; spells
+// are counted as plays.
+void MatchBrain::CountSpawned(const BaseActor& actor) {
+  if (actor.is_character() || actor.is_hero()) {
+    ++_field_record.units_spawned;
+  } else if (actor.is_building() && actor.ref_id() != Const::ActorID_TownHall) {
+    ++_field_record.buildings_spawned;
+  }
+}
+
 void MatchBrain::SpawnCardAtTownHall(MatchCard& card) {
   if (_town_hall_actor == nullptr || !CanMakeActor(card)) return;
   SpawnCard(card, _town_hall_actor->Position());
@@ -488,6 +503,7 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
     --_builder_remain;
     ++_builder_revision;
   }
+  CountSpawned(*actor);
   InformWhenRevealed(actor);
   return actor;
 }

@@ -91,6 +91,8 @@ void MatchBrain::OnTownHallUpgraded(BaseActor* town_hall, int32_t target_tier) {
   _tier = target_tier;
   ++_revision;
   if (_player_match_log != nullptr) _player_match_log->Record_TierReached(target_tier, frame());  // match log summary
+  if (target_tier == 2) _field_record.tier2_frame = frame();
+  if (target_tier == 3) _field_record.tier3_frame = frame();
   if (target_tier == 2 || target_tier == 3) {
     const bool t2 = target_tier == 2;
     _mana_max = RefMatchConfig::GetValueIntFloat(t2 ? Const::MatchConfig_Upgrade_Tier2_Mana

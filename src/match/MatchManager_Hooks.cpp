@@ -32,6 +32,7 @@ void MatchManager::OnBuildingDestroyed(Building* building, BaseActor* attacker) 
   if (building == nullptr) return;
   MatchBrain* owner = building->owner_brain();
   if (owner != nullptr) owner->OnBuildingDestroyed(building, attacker);
+  if (owner != nullptr && building->ref_id() != Const::ActorID_TownHall) ++owner->field_record().buildings_lost;
   MatchBrain* by = attacker != nullptr ? attacker->owner_brain() : nullptr;
   if (by != nullptr && by != owner) {
     if (MatchPlayerLog* log = by->player_match_log()) log->Record_BuildingDestroy(building->ref_id());
@@ -79,6 +80,7 @@ void MatchManager::OnCharacterDead(BaseActor* actor, BaseActor* attacker) {
   if (actor == nullptr) return;
   MatchBrain* owner = actor->owner_brain();
   if (owner != nullptr) owner->OnCharacterDead(actor, attacker);
+  if (owner != nullptr) ++owner->field_record().units_lost;
   MatchBrain* by = attacker != nullptr ? attacker->owner_brain() : nullptr;
   if (by == nullptr || by == owner) return;
   MatchPlayerLog* log = by->player_match_log();

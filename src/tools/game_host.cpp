@@ -105,8 +105,9 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
     }
   });
   const int32_t frames = replay->frame();
+  // The state hash the match's report prints, so the two read alike.
   fmt::print("replay of {}: {} frames{}, final state hash: {:016x}\n", path.string(), frames,
-             replay->stopped_at_limit() ? " (stopped at the frame limit)" : "", replay->hash());
+             replay->stopped_at_limit() ? " (stopped at the frame limit)" : "", ReplayStateHash(replay->replay()));
   replay.reset();
   if (live == nullptr) return kHostExitOk;
   if (first_difference < 0 && static_cast<size_t>(frames) != live->size()) first_difference = frames + 1;
@@ -157,14 +158,20 @@ int PlayMatch(const HostOptions& host) {
     return kHostExitBadData;
   }
   PrintMatchHeader(stdout, *match, script);
-  const auto start = std::chrono::steady_clock::now();
+  // The match alone is timed: the minute lines and the replay check's
+  // hashing of every frame are the host's own work.
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Clock::duration host_work{};
   LiveRun live;
   match->Run([&](const HeadlessMatch& m) {
+    const auto begin = Clock::now();
     if (m.frame() % HeadlessMatch::kFramesPerMinute == 0) PrintMinuteLine(stdout, m);
     if (host.check_replay) live.hashes.push_back(ReplayStateHash(m.match()));
+    host_work += Clock::now() - begin;
   });
+  const double seconds = std::chrono::duration<double>(Clock::now() - start - host_work).count();
   if (host.check_replay) live.final_fields = MatchStateFields(match->match(), false);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const HeadlessMatchResult result = ResultOf(*match);
   PrintMatchResult(stdout, *match, result);
   const double fps = seconds > 0.0 ? result.final_frame / seconds : 0.0;

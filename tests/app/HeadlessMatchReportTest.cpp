@@ -1,0 +1,86 @@
+// The host's report of a seeded match read as a player reads it: every
+// figure it prints is the match's own record, a fallen hall shows its
+// winner's hits, statistics the match does not keep are said to be so, and
+// the hash is the replayable state's.
+
+#include "app/HeadlessMatchReport.h"
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/HeadlessMatch.h"
+#include "app/HeadlessMatchResult.h"
+#include "actors/BaseActor.h"
+#include "app/ReplayStateHash.h"
+#include "engine/Log.h"
+#include "match/MatchBrain.h"
+#include "match/MatchFieldRecord.h"
+#include "match/MatchManager.h"
+
+namespace {
+
+std::string ResultText(const HeadlessMatch& m, const HeadlessMatchResult& r) {
+  std::FILE* f = std::tmpfile();
+  PrintMatchResult(f, m, r);
+  std::string text(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  text.resize(std::fread(text.data(), 1, text.size(), f));
+  std::fclose(f);
+  return text;
+}
+
+// The lines of one side's block, as the report prints them from its record.
+std::string SideLines(const MatchFieldRecord& r) {
+  return fmt::format("  on the field: {} units and {} buildings came on; {} units and {} buildings lost\n"
+                     "  hits dealt: {} for {:.0f} damage\n",
+                     r.units_spawned, r.buildings_spawned, r.units_lost, r.buildings_lost, r.hits_dealt,
+                     static_cast<float>(r.damage_dealt));
+}
+
+TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = 5;
+  o.max_frames = 600;
+  engine::LogCapture quiet;
+  HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt"));
+  m.Run([](const HeadlessMatch&) {});
+  const HeadlessMatchResult r = ResultOf(m);
+  ASSERT_EQ(r.reason, "town hall destroyed");
+  ASSERT_GE(r.winner_team, 0);
+  const std::string text = ResultText(m, r);
+  const MatchBrain& winner = r.winner_team == 0 ? m.player() : m.computer();
+  const MatchBrain& loser = r.winner_team == 0 ? m.computer() : m.player();
+  // The hall fell to hits, so its winner dealt some.
+  EXPECT_GT(winner.field_record().hits_dealt, 0);
+  EXPECT_GT(winner.field_record().damage_dealt, IntFloat::zero);
+  ASSERT_NE(loser.town_hall_actor(), nullptr);
+  EXPECT_EQ(loser.town_hall_actor()->hp(), IntFloat::zero);
+  for (const MatchBrain* side : {&m.player(), &m.computer()}) {
+    const MatchFieldRecord& rec = side->field_record();
+    EXPECT_NE(text.find(SideLines(rec)), std::string::npos) << text;
+    EXPECT_NE(text.find(fmt::format("  card plays: {} applied, {} refused when applied", rec.plays_applied,
+                                    rec.plays_refused_total())),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_GT(winner.field_record().units_spawned, 0);
+  // A 1v1 match keeps no damage shares: the report says so instead of 0s.
+  EXPECT_NE(text.find("not counted in 1v1"), std::string::npos) << text;
+  EXPECT_EQ(text.find("damage dealt 0"), std::string::npos) << text;
+  // A tier never reached reads "never", not frame 0.
+  if (m.player().field_record().tier3_frame < 0) {
+    EXPECT_NE(text.find("tier 3: never"), std::string::npos) << text;
+  }
+  EXPECT_NE(text.find(fmt::format("final state hash: {:016x}\n", ReplayStateHash(m.match()))), std::string::npos);
+  // Every scripted input is accounted for: taken, refused or after the end.
+  EXPECT_NE(text.find(fmt::format("scripted inputs: {} in the script; {} taken by the input side, {} refused there",
+                                  m.script_input_count(), m.inputs_given(), m.inputs_refused())),
+            std::string::npos)
+      << text;
+}
+
+}  // namespace
