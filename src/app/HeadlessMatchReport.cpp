@@ -67,6 +67,8 @@ std::string RefusalsText(const MatchFieldRecord& r) {
   return text;
 }
 
+std::string Count(int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); }
+
 std::string TierText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
 
 // What the side did, as the match's own records saw it.
@@ -76,8 +78,8 @@ void PrintSide(std::FILE* out, const MatchBrain& brain) {
   const int32_t refused = r.plays_refused_total();
   fmt::print(out, "  card plays: {} applied, {} refused when applied{}\n", r.plays_applied, refused,
              refused > 0 ? " (" + RefusalsText(r) + ")" : std::string());
-  fmt::print(out, "  on the field: {} units and {} buildings came on; {} units and {} buildings lost\n",
-             r.units_spawned, r.buildings_spawned, r.units_lost, r.buildings_lost);
+  fmt::print(out, "  on the field: {} and {} came on; {} and {} lost\n", Count(r.units_spawned, "unit"),
+             Count(r.buildings_spawned, "building"), Count(r.units_lost, "unit"), Count(r.buildings_lost, "building"));
   fmt::print(out, "  hits dealt: {} for {:.0f} damage\n", r.hits_dealt, static_cast<float>(r.damage_dealt));
   fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", TierText(r.tier2_frame), TierText(r.tier3_frame));
   fmt::print(out, "  at the end: {}\n", SideText(brain));

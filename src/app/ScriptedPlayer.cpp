@@ -62,9 +62,14 @@ std::string ScriptedPlayer::Give(MatchManager& match, MatchBrain& player, const 
       }
       return "card not in the deck";
     }
-    case MatchScriptEvent::Kind::Upgrade:
+    case MatchScriptEvent::Kind::Upgrade: {
+      const size_t queued = player.req_play_events().size();
       player.TryTownHallUpgrade();
-      return "";
+      if (player.req_play_events().size() > queued) return "";
+      if (!player.Check_UpgradeTownHall_UnlockCondition()) return "upgrade needs more cards unlocked";
+      if (static_cast<int32_t>(player.mana()) < player.GetTownHallUpgradeCost()) return "not enough mana to upgrade";
+      return "upgrade not possible now";
+    }
     case MatchScriptEvent::Kind::Skill:
       if (player.hero() == nullptr) return "no hero";
       player.ControlHero(e.id, Vector2f{static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);

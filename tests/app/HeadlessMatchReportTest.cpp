@@ -34,9 +34,10 @@ std::string ResultText(const HeadlessMatch& m, const HeadlessMatchResult& r) {
 
 // The lines of one side's block, as the report prints them from its record.
 std::string SideLines(const MatchFieldRecord& r) {
-  return fmt::format("  on the field: {} units and {} buildings came on; {} units and {} buildings lost\n"
-                     "  hits dealt: {} for {:.0f} damage\n",
-                     r.units_spawned, r.buildings_spawned, r.units_lost, r.buildings_lost, r.hits_dealt,
+  auto count = [](int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); };
+  return fmt::format("  on the field: {} and {} came on; {} and {} lost\n  hits dealt: {} for {:.0f} damage\n",
+                     count(r.units_spawned, "unit"), count(r.buildings_spawned, "building"),
+                     count(r.units_lost, "unit"), count(r.buildings_lost, "building"), r.hits_dealt,
                      static_cast<float>(r.damage_dealt));
 }
 
