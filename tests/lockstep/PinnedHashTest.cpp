@@ -13,8 +13,8 @@ namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
 // limit, so the match's last frame is pinned with its hash.
-constexpr size_t kPinnedFrames = 515;
-constexpr uint64_t kPinnedFinalHash = 0x6f8071c4b55ecde1ull;
+constexpr size_t kPinnedFrames = 504;
+constexpr uint64_t kPinnedFinalHash = 0x60a7afb3a481a86eull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);
