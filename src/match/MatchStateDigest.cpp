@@ -1,6 +1,8 @@
 #include "match/MatchStateDigest.h"
 
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "actors/BaseActor.h"
 #include "actors/BuffEffect.h"
@@ -18,6 +20,8 @@
 #include "actors/spells/AuraFieldManager.h"
 #include "field/Field.h"
 #include "foundation/PrivateRandom.h"
+#include "match/DominationCell.h"
+#include "match/DominationData.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardBuilder.h"
@@ -27,6 +31,9 @@
 #include "match/MatchHeroSkill.h"
 #include "match/MatchHeroSkill_AttackCount.h"
 #include "match/MatchHeroSkill_Stackable.h"
+#include "match/MatchFog.h"
+#include "match/MatchFog_InstanceReveal.h"
+#include "match/MatchFog_Player.h"
 #include "match/MatchManager.h"
 
 namespace {
@@ -353,6 +360,64 @@ void VisitActor(MatchStateVisitor& v, const BaseActor& a, int64_t index) {
 
 // FNV-style mixing of whole 64-bit words, with a marker per scope so that
 // moving a value from one scope into the next changes the hash.
+// One 64-bit digest per cell array: the arrays are thousands of cells, and
+// a field per cell would swamp the field-by-field report; a difference in
+// one still shows at its frame, under the array's name.
+class CellDigest {
+ public:
+  void add(int64_t value) {
+    h_ = (h_ ^ static_cast<uint64_t>(value)) * 0x100000001b3ull;
+    h_ ^= h_ >> 29;
+  }
+  int64_t value() const { return static_cast<int64_t>(h_); }
+
+ private:
+  uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+int64_t DigestOf(const std::vector<uint8_t>& cells) {
+  CellDigest d;
+  d.add(static_cast<int64_t>(cells.size()));
+  for (uint8_t c : cells) d.add(c);
+  return d.value();
+}
+
+// The territory cells decide where a side may build and spawn; the fog
+// cells what its units and the computer may see and target.
+void VisitGrids(MatchStateVisitor& v, const MatchManager& match) {
+  CellDigest territory;
+  for (const DominationCell& c : match.domination().datas()) {
+    territory.add(c.team_type);
+    territory.add(c.weight);
+    territory.add(c.dominate_type);
+    territory.add(c.mine_field_index);
+    territory.add((c.is_enchaned_mine_field ? 1 : 0) | (c.can_step ? 2 : 0) | (c.can_construct ? 4 : 0));
+  }
+  v.Field("territory.cells", territory.value());
+  const MatchFog& fog = match.match_fog();
+  // By team, whichever side the local client watches from.
+  const MatchFog_Player* teams[2] = {&fog.player_data, &fog.opponent_data};
+  if (fog.player_data.team_type > fog.opponent_data.team_type) std::swap(teams[0], teams[1]);
+  for (const MatchFog_Player* team : teams) {
+    Scope s(v, "fog team", team->team_type);
+    v.Field("fog_data", DigestOf(team->fog_data));
+    v.Field("fog_data_for_building", DigestOf(team->fog_data_for_building));
+    v.Field("fog_data_for_unit", DigestOf(team->fog_data_for_unit));
+  }
+  CellDigest reveals;
+  for (const auto& [key, reveal] : fog.instance_reveal_map) {
+    reveals.add(key);
+    if (reveal == nullptr) continue;
+    reveals.add(reveal->end_frame);
+    reveals.add(reveal->bound.x);
+    reveals.add(reveal->bound.y);
+    reveals.add(reveal->bound.z);
+    reveals.add(reveal->bound.w);
+    reveals.add((reveal->check_obstacle_visible ? 1 : 0) + 2 * (reveal->team_type_filter + 1));
+  }
+  v.Field("fog.reveals", reveals.value());
+}
+
 class HashVisitor final : public MatchStateVisitor {
  public:
   void BeginScope(const char* kind, int64_t index) override {
@@ -402,6 +467,7 @@ void VisitMatchState(const MatchManager& match, MatchStateVisitor& v, bool with_
   v.Field("sudden_death_mode", match.sudden_death_mode());
   v.Field("surrender_member_id", match.surrender_member_id());
   for (const MatchBrain* brain : match.brains()) VisitBrain(v, *brain, match.frame(), with_inputs);
+  VisitGrids(v, match);
   const Field* field = Field::instance();
   if (field == nullptr) return;
   v.Field("field.simulated_frame", field->simulated_frame());

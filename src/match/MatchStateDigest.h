@@ -3,7 +3,8 @@
 // order: the frame and the match clock, every member (mana and its cap,
 // refill, tier, builders, pending costs, queued and reserved events, the
 // deck with its slots, cards, hero and skill charges, the training queues),
-// the territory's revision, and every actor in spawn order (id, card, team,
+// the territory and fog cells (one digest per cell array, with the timed
+// reveals), and every actor in spawn order (id, card, team,
 // position, hit points, state, command, target, cooldowns, buffs, pending
 // hits, its random stream's whole state, a building's countdowns), the shots
 // waiting and in flight, and the aura fields. Nothing view-side enters it, so

@@ -14,7 +14,7 @@ namespace {
 // The opening's hero push brings the computer's hall down before the frame
 // limit, so the match's last frame is pinned with its hash.
 constexpr size_t kPinnedFrames = 504;
-constexpr uint64_t kPinnedFinalHash = 0x60a7afb3a481a86eull;
+constexpr uint64_t kPinnedFinalHash = 0x19d02a5f48eb42f9ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);

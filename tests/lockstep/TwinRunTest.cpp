@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LockstepFixture.h"
 #include "actors/BaseActor.h"
 #include "engine/animation/AnimationEvent.h"
 #include "field/Field.h"
+#include "match/DominationCell.h"
+#include "match/DominationData.h"
 #include "match/MatchBrain.h"
+#include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "match/SyncConst.h"
 
@@ -77,6 +82,40 @@ TEST(TwinRunTest, TheReportNamesTheFirstDifferingFrameAndItsFields) {
   EXPECT_NE(report.find("first difference at frame " + std::to_string(*at + 1)), std::string::npos) << report;
   EXPECT_NE(report.find("<<"), std::string::npos) << report;
   EXPECT_NE(report.find("member 0 / "), std::string::npos) << report;
+}
+
+// The fog and territory cells decide what units and the computer may see,
+// target and build on: a client whose cells part from the others' shows it
+// at that very frame, under the array's name.
+TEST(TwinRunTest, ACellOfTheFogOrTheTerritoryThatPartsShowsAtItsFrame) {
+  RecordedRun plain = PlayRecorded(Options(31, 80), true);
+  struct Case {
+    const char* field;
+    std::function<void(MatchManager&)> part;
+  };
+  const Case cases[] = {
+      {"territory.cells",
+       [](MatchManager& m) {
+         DominationCell* corner = m.domination().GetCell(0, 44);
+         corner->can_construct = !corner->can_construct;
+       }},
+      {"fog.reveals",
+       [](MatchManager& m) {
+         m.match_fog().createInstanceReveal(0, 999, 0, m.domination().MakeCellPos(12, 30), IntFloat(1), 5.0f, false, -1);
+       }},
+  };
+  for (const Case& c : cases) {
+    RecordedRun parted = PlayRecorded(Options(31, 80), true, [&c](HeadlessMatch& m) {
+      if (m.frame() == 40) c.part(m.match());
+    });
+    std::optional<size_t> at = FirstDifference(plain.hashes, parted.hashes);
+    ASSERT_TRUE(at) << c.field;
+    EXPECT_EQ(*at + 1, 41u) << c.field;
+    const std::string report = Disagreement(plain, parted);
+    const size_t line = report.find(c.field);
+    ASSERT_NE(line, std::string::npos) << report;
+    EXPECT_NE(report.find("<<", line), std::string::npos) << report;
+  }
 }
 
 TEST(StateHashReportTest, FirstDifferenceCountsAMissingFrame) {
