@@ -17,6 +17,7 @@
 #include "field/navigation/NavMesh2D.h"
 #include "foundation/SimMath.h"
 #include "foundation/Util.h"
+#include "match/ActorTemplates.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
@@ -468,6 +469,7 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
   }
   const int32_t id = GenerateActorID();
   Field* field = Field::instance();
+  if (data == nullptr) LogMissingTemplate(row);
   if (field == nullptr || data == nullptr) return nullptr;
   BaseActor* actor = field->SpawnActor(data, &card, position, cell, _team_type, id);
   if (actor == nullptr) return nullptr;
@@ -479,18 +481,7 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
   return actor;
 }
 
-// Rows name their asset without the folder of actor templates.
-ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const {
-  auto& templates = engine::Engine::Instance().templates();
-  // Every play, preview and spawn looks its template up: the name is built
-  // in one buffer kept per thread (what it holds matters only within the
-  // call).
-  thread_local std::string name;
-  name.assign("Actor/").append(row.actor_data);
-  engine::GameObject* t = templates.Find(name);
-  if (t == nullptr) t = templates.Find(row.actor_data);
-  return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
-}
+ActorData* MatchBrain::GetActorDataSource(const RefActor& row) const { return FindActorTemplate(row); }
 
 // A random spell that turned into another spell takes that spell's asset.
 ActorData* MatchBrain::GetActorDataSource(const MatchCard& card) const {
@@ -498,6 +489,18 @@ ActorData* MatchBrain::GetActorDataSource(const MatchCard& card) const {
                             ? card.ref_card()
                             : card.ref_real_card();
   return row != nullptr ? GetActorDataSource(*row) : nullptr;
+}
+
+// Once per card and match: a card without its template spawns nothing each
+// time it is played.
+void MatchBrain::LogMissingTemplate(const RefActor* row) {
+  if (row == nullptr) return;
+  if (MatchManager* m = Session(); m != nullptr && !m->FirstMissingTemplate(row->id)) return;
+  if (NamesActorTemplate(*row)) {
+    engine::LogError("spawn refused : no actor template \"Actor/{0}\" for card {1}", row->actor_data, row->id);
+  } else {
+    engine::LogWarning("spawn refused : card {0} has no actor template", row->id);
+  }
 }
 
 void MatchBrain::InformWhenRevealed(BaseActor* actor) {
