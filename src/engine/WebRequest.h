@@ -5,8 +5,8 @@
 // HTTP jobs of the game client run one request at a time per worker and hand
 // their result back to the main thread themselves. TLS certificates and host
 // names are always verified. Every request is bounded: a server that never
-// answers, stalls mid-body or sends without end makes the request fail
-// instead of blocking its worker or filling memory.
+// answers, stalls mid-body, drips its answer or sends without end makes the
+// request fail instead of blocking its worker or filling memory.
 
 #include <chrono>
 #include <cstdint>
