@@ -40,10 +40,10 @@ class HeadlessMatchError : public std::runtime_error {
 };
 
 // Engine ticks a run of `frame_limit` frames may take: a frame a tick once
-// the match runs (more while the time scale catches up), and a few before
-// its first frame. A run whose frames stop advancing ends there instead of
-// spinning.
-inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 2 * static_cast<int64_t>(frame_limit) + 100; }
+// the match runs at the normal time scale (more while it catches up, fewer
+// down to an eighth of that speed), and a few before its first frame. A run
+// whose frames stop advancing ends there instead of spinning.
+inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 8 * static_cast<int64_t>(frame_limit) + 100; }
 
 struct HeadlessMatchOptions {
   std::filesystem::path data_folder;
