@@ -13,24 +13,24 @@
 #include "field/FieldData.h"
 #include "field/SyncDebugger.h"
 #include "foundation/SharedRandom.h"
+#include "match/ActorTemplates.h"
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
 #include "match/MatchServerLink.h"
 #include "match/MatchStartMember.h"
 #include "match/MatchStateDigest.h"
+#include "match/MatchTimeRules.h"
 #include "match/TcpMapPacket.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/Const.h"
+#include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
 
 namespace {
 
 constexpr int32_t kPlayerClientId = 1001;
-// Frames played past the match's own length and sudden death before the
-// runner stops a match that has not ended.
-constexpr int32_t kOvertimeGuardFrames = 1200;
 
 std::vector<BattleCardItem> DeckOf(const MatchScriptDeck& deck) {
   std::vector<BattleCardItem> items;
@@ -62,6 +62,13 @@ void CheckMap(int32_t map_id) {
   }
 }
 
+// Without the card table every deck card reads as unknown, which is the
+// data's fault, not the script's.
+void CheckCardTable() {
+  const auto* table = RefDataManager::GetRefDataDic<RefActor>();
+  if (table == nullptr || table->empty()) throw HeadlessMatchError("the reference table RefActor is missing or empty");
+}
+
 }  // namespace
 
 HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& options, const MatchScript& script)
@@ -76,6 +83,7 @@ HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& optio
   std::string error;
   if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
   CheckMap(options.map_id);
+  CheckCardTable();
   ValidateMatchScript(script, Const::GridCountX, Const::GridCountY);
 
   try {
@@ -95,6 +103,12 @@ void HeadlessMatch::Start(const MatchScript& script) {
   SyncDebugger::cleanUpGarbage();  // start-up: desync dumps left by earlier runs
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
   if (kept_ == nullptr && !LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+  // A card or hall without its template would spawn nothing: another match
+  // than the one asked for, played without a word.
+  if (std::string missing = FindMissingActorTemplate({DeckOf(script.player), DeckOf(script.computer)}, false, false);
+      !missing.empty()) {
+    throw HeadlessMatchError(missing);
+  }
 
   field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
   FieldData field_data;
@@ -110,11 +124,17 @@ void HeadlessMatch::Start(const MatchScript& script) {
   TcpMapPacket start(8);
   start.put("array_member", std::vector<MatchStartMember>{Member(0, kPlayerClientId, 0, script.player, options),
                                                           Member(1, 0, 1, script.computer, options)});
-  if (!match_->StartGame(start)) throw HeadlessMatchError("the match refused its start record");
+  if (!match_->StartGame(start)) {
+    const std::string& why = match_->start_refusal();
+    throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
+  }
   match_->setMatchReady();
-  frame_limit_ = options.max_frames > 0
-                     ? options.max_frames
-                     : match_->match_remain_frame() + match_->config_sudden_death_time() + kOvertimeGuardFrames;
+  // Frames played past the match's own length and sudden death before the
+  // runner stops a match that has not ended.
+  frame_limit_ = options.max_frames > 0 ? options.max_frames
+                                        : match_->match_remain_frame() + match_->config_sudden_death_time() +
+                                              MatchTimeRules::kEndGuardFrames;
+  tick_limit_ = HeadlessTickLimit(frame_limit_);
 }
 
 void HeadlessMatch::StartEngine() {
@@ -153,9 +173,16 @@ void HeadlessMatch::Teardown() {
 void HeadlessMatch::Step() {
   scripted_->GiveDueInputs(*match_, player());
   engine_->Tick(kStepSeconds);
+  ++ticks_;
 }
 
-bool HeadlessMatch::finished() const { return match_->is_match_over() || frame() >= frame_limit_; }
+bool HeadlessMatch::finished() const {
+  return match_->is_match_over() || frame() >= frame_limit_ || ticks_ >= tick_limit_;
+}
+
+bool HeadlessMatch::stalled() const {
+  return !match_->is_match_over() && frame() < frame_limit_ && ticks_ >= tick_limit_;
+}
 
 int32_t HeadlessMatch::frame() const { return match_->frame(); }
 

@@ -41,6 +41,12 @@ class HeadlessMatchError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Engine ticks a run of `frame_limit` frames may take: a frame a tick once
+// the match runs at the normal time scale (more while it catches up, fewer
+// down to an eighth of that speed), and a few before its first frame. A run
+// whose frames stop advancing ends there instead of spinning.
+inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 8 * static_cast<int64_t>(frame_limit) + 100; }
+
 struct HeadlessMatchOptions {
   std::filesystem::path data_folder;
   int32_t map_id = 1;
@@ -72,8 +78,11 @@ class HeadlessMatch {
   // One fixed step of the engine: the due scripted inputs, then the step
   // (a simulation frame once the match runs).
   void Step();
-  // Over, or at the frame limit.
+  // Over, at the frame limit, or at the tick limit.
   bool finished() const;
+  // The tick limit ended the run: frames stopped advancing short of both
+  // the match's end and the frame limit.
+  bool stalled() const;
   // Steps until finished; `each_frame` (may be empty) after every new frame.
   template <class F>
   void Run(F&& each_frame) {
@@ -122,4 +131,6 @@ class HeadlessMatch {
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   int32_t frame_limit_ = 0;
+  int64_t ticks_ = 0;
+  int64_t tick_limit_ = 0;
 };

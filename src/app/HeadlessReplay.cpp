@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/GameData.h"
 #include "app/KeptEngine.h"
@@ -10,10 +11,31 @@
 #include "engine/GameObject.h"
 #include "field/Field.h"
 #include "field/FieldData.h"
+#include "match/ActorTemplates.h"
 #include "match/MatchLog.h"
 #include "match/MatchStateDigest.h"
 #include "match/TimeScaleControl.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefMatchMap.h"
 #include "replay/MatchManager_Replay.h"
+
+namespace {
+
+// A card or hall of the log without its template would spawn nothing and
+// the replay would show another match.
+void CheckTemplates(const MatchLog& log) {
+  std::vector<std::vector<BattleCardItem>> decks;
+  for (const MatchLog_Player& p : log.members) {
+    if (p.deck_list) decks.push_back(*p.deck_list);
+  }
+  const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(log.training_field);
+  const bool team_halls = map != nullptr && !map->castle_pos_3v3.empty();
+  if (std::string missing = FindMissingActorTemplate(decks, team_halls, false); !missing.empty()) {
+    throw HeadlessMatchError("replay refused : " + missing);
+  }
+}
+
+}  // namespace
 
 HeadlessReplay::HeadlessReplay(const HeadlessReplayOptions& options, std::shared_ptr<MatchLog> log)
     : HeadlessReplay(nullptr, options, std::move(log)) {}
@@ -35,6 +57,7 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
     field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(field_data);
 
+    CheckTemplates(*log_);
     replay_ = MatchManager_Replay::InitSingleton_Replay();
     std::shared_ptr<UserMatchLog4> entry = MatchManager_Replay::MakeEntry(log_, options.viewer_user_id);
     entry->member_id = options.viewer_member;
@@ -50,6 +73,7 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
   } else {
     frame_limit_ = log_->elapsed_frame > 0 ? log_->elapsed_frame : kOpenEndedFrames;
   }
+  tick_limit_ = HeadlessTickLimit(frame_limit_);
 }
 
 void HeadlessReplay::StartEngine() {
@@ -86,11 +110,20 @@ void HeadlessReplay::Teardown() {
   TimeScaleControl::reset();
 }
 
-void HeadlessReplay::Step() { engine_->Tick(HeadlessMatch::kStepSeconds); }
+void HeadlessReplay::Step() {
+  engine_->Tick(HeadlessMatch::kStepSeconds);
+  ++ticks_;
+}
 
-bool HeadlessReplay::finished() const { return replay_->replay_finished() || frame() >= frame_limit_; }
+bool HeadlessReplay::finished() const {
+  return replay_->replay_finished() || frame() >= frame_limit_ || ticks_ >= tick_limit_;
+}
 
 bool HeadlessReplay::stopped_at_limit() const { return !replay_->replay_finished() && frame() >= frame_limit_; }
+
+bool HeadlessReplay::stalled() const {
+  return !replay_->replay_finished() && frame() < frame_limit_ && ticks_ >= tick_limit_;
+}
 
 int32_t HeadlessReplay::frame() const { return replay_->frame(); }
 

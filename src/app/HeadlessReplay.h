@@ -48,8 +48,10 @@ class HeadlessReplay {
   HeadlessReplay& operator=(const HeadlessReplay&) = delete;
 
   void Step();
-  // At the log's final frame, or at the frame limit.
+  // At the log's final frame, at the frame limit, or at the tick limit.
   bool finished() const;
+  // The tick limit ended the replay: its frames stopped advancing.
+  bool stalled() const;
   // The limit, not the log, ended the replay.
   bool stopped_at_limit() const;
   template <class F>
@@ -84,4 +86,6 @@ class HeadlessReplay {
   Field* field_ = nullptr;
   MatchManager_Replay* replay_ = nullptr;
   int32_t frame_limit_ = 0;
+  int64_t ticks_ = 0;
+  int64_t tick_limit_ = 0;
 };

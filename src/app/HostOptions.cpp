@@ -48,13 +48,17 @@ std::string HostUsage() {
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
          "  --save-log FILE   save the match's log to FILE\n"
          "  --check-replay    then replay the saved log and check every frame against the match\n"
-         "  --replay FILE     replay a saved log instead of playing (--max-frames applies)\n"
+         "  --replay FILE     replay a saved log instead of playing (--max-frames applies;\n"
+         "                    --script, --seed, --map and --save-log are refused with it)\n"
          "  --help            this text\n"
          "\n"
-         "exit codes: 0 played, 1 internal failure, 2 bad command line,\n"
-         "            3 bad data (missing data folder or tables, unknown map id),\n"
+         "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
+         "            2 bad command line,\n"
+         "            3 bad data (missing data folder or tables, unknown map id, match rules\n"
+         "              without an ending match time or sudden death, a missing actor template),\n"
          "            4 bad scripted input (malformed or out-of-range line, unknown deck id),\n"
-         "            5 a log that cannot be saved, read or replayed,\n"
+         "            5 a log that cannot be saved (or a save name holding no regular file),\n"
+         "              read or replayed,\n"
          "            6 the replay differed from the match\n";
 }
 
@@ -62,6 +66,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
                                             const std::filesystem::path& default_data_folder, std::string& error) {
   HostOptions options;
   options.data_folder = default_data_folder;
+  // Options that set up a match to play, which a replay takes from its log.
+  std::string match_option;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -117,6 +123,13 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       error = "bad value \"" + std::string(value) + "\" for " + std::string(name) + " (see --help)";
       return std::nullopt;
     }
+    if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log")) {
+      match_option = name;
+    }
+  }
+  if (!options.replay_file.empty() && !match_option.empty()) {
+    error = match_option + " cannot be given with --replay: a replay plays its log's match (see --help)";
+    return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {
     error = "--check-replay needs --save-log FILE (see --help)";

@@ -1,11 +1,13 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -34,26 +36,54 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Empty when the name is free, holds a regular file or a link (the link
+// itself is replaced, its target left as it is), else why it may not be
+// replaced.
+std::string CheckReplaceable(const std::filesystem::path& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return path.string() + ": " + std::strerror(errno);
+  }
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return {};
+  const char* what = S_ISDIR(st.st_mode)    ? "a folder"
+                     : S_ISFIFO(st.st_mode) ? "a pipe"
+                     : S_ISSOCK(st.st_mode) ? "a socket"
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                  : "not a regular file";
+  return path.string() + " is " + what + ", not a regular file; it is left as it is";
+}
+
+// A name of our own beside the target, made and opened exclusively by
+// mkstemp, so no file or link already there is written or removed.
+int OpenFreshTemporary(const std::filesystem::path& path, std::string& temp) {
+  const std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  temp.assign(name.data());
+  return fd;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  // A fresh temporary file, never one found in its place: a leftover (or a
-  // link planted there) is removed, and the file is created exclusively so
-  // that no link is followed.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return Fail(error, "open " + temp.string());
+  if (std::string why = CheckReplaceable(path); !why.empty()) {
+    if (error != nullptr) *error = why;
+    return false;
+  }
+  std::string temp;
+  int fd = OpenFreshTemporary(path, temp);
+  if (fd < 0) return Fail(error, "create a temporary file beside " + path.string());
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    Fail(error, "write " + temp.string());
+    Fail(error, "write " + temp);
     ::close(fd);
     ::unlink(temp.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    Fail(error, "close " + temp.string());
+    Fail(error, "close " + temp);
     ::unlink(temp.c_str());
     return false;
   }

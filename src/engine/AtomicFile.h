@@ -1,8 +1,11 @@
 #pragma once
 // Writing a file so that a crash or power loss leaves either the old or the
-// new content, never a mix: a temporary file beside it, flushed to disk, then
-// renamed over it, and the folder flushed so that the rename itself lasts.
-// A link at either name is replaced, never written through.
+// new content, never a mix: a fresh temporary file beside it, flushed to
+// disk, then renamed over it, and the folder flushed so that the rename
+// itself lasts. Only a regular file is ever replaced (or a link at the
+// name, never written through: the link goes, its target stays): a device,
+// a pipe, a socket or a folder there is left as it is and refused, and no
+// file of someone else's beside it is touched.
 
 #include <filesystem>
 #include <string>
@@ -10,8 +13,9 @@
 
 namespace engine {
 
-// False with the reason in *error when any step failed; the old file is then
-// untouched and the temporary file removed.
+// False with the reason in *error when any step failed or the name holds
+// something other than a regular file; the old file is then untouched and
+// the temporary file removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error);
 

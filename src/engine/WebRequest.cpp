@@ -27,6 +27,15 @@ struct Transfer {
   std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
   curl_off_t uploaded = 0;
   bool stalled = false;
+  // Header and body bytes received, and the low-speed window over them:
+  // it opens at the first byte of the answer.
+  int64_t moved = 0;
+  bool window_open = false;
+  std::chrono::steady_clock::time_point window_start;
+  int64_t window_base = 0;
+  bool too_slow = false;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  bool past_deadline = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -39,6 +48,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return 0;  // makes libcurl stop with a write error
   }
   t->received += static_cast<int64_t>(bytes);
+  t->moved += static_cast<int64_t>(bytes);
   t->last_activity = std::chrono::steady_clock::now();
   if (t->request->on_chunk) {
     if (!t->request->on_chunk(data, bytes)) {
@@ -54,6 +64,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
+  t->moved += static_cast<int64_t>(bytes);
   t->last_activity = std::chrono::steady_clock::now();
   std::string line(data, bytes);
   // A new status line starts a new header block (redirects, 100-continue).
@@ -74,6 +85,28 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// Whether the window that just closed moved fewer bytes than the low-speed
+// limit asks; a new window then opens.
+bool TooSlow(Transfer& t, std::chrono::steady_clock::time_point now) {
+  const WebRequestLimits& limits = t.request->limits;
+  if (limits.low_speed_bytes_per_second <= 0) return false;
+  if (!t.window_open) {
+    if (t.moved == 0) return false;  // waiting for the answer: the stall clock's
+    t.window_open = true;
+    t.window_start = now;
+    t.window_base = t.moved;
+    return false;
+  }
+  const auto window = std::max(limits.low_speed_window, std::chrono::milliseconds(1));
+  if (now - t.window_start < window) return false;
+  const double seconds = std::chrono::duration<double>(now - t.window_start).count();
+  const bool slow = static_cast<double>(t.moved - t.window_base) <
+                    static_cast<double>(limits.low_speed_bytes_per_second) * seconds;
+  t.window_start = now;
+  t.window_base = t.moved;
+  return slow;
+}
+
 // libcurl calls this about once a second even while nothing arrives, which
 // is what the stall check relies on. (Its own low-speed check averages over
 // several seconds, so a body that stops after a burst would run on for
@@ -91,6 +124,14 @@ int OnProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, cu
   }
   if (now - t->last_activity >= std::max(t->request->limits.stall_timeout, std::chrono::milliseconds(1))) {
     t->stalled = true;
+    return 1;
+  }
+  if (TooSlow(*t, now)) {
+    t->too_slow = true;
+    return 1;
+  }
+  if (t->request->limits.deadline && now - t->started >= *t->request->limits.deadline) {
+    t->past_deadline = true;
     return 1;
   }
   if (t->request->on_progress &&
@@ -131,6 +172,12 @@ std::string FailureText(const Transfer& transfer, CURLcode code, const char* err
     return what + "the response is larger than " + std::to_string(transfer.max_body_bytes) + " bytes";
   if (transfer.stalled)
     return what + "no data for " + std::to_string(transfer.request->limits.stall_timeout.count()) + " ms";
+  const WebRequestLimits& limits = transfer.request->limits;
+  if (transfer.too_slow) {
+    return what + "fewer than " + std::to_string(limits.low_speed_bytes_per_second) + " bytes a second over " +
+           std::to_string(limits.low_speed_window.count()) + " ms";
+  }
+  if (transfer.past_deadline) return what + "not done within " + std::to_string(limits.deadline->count()) + " ms";
   if (transfer.aborted_by_caller) return what + "aborted";
   return what + (error_text[0] ? error_text : curl_easy_strerror(code));
 }
@@ -219,7 +266,8 @@ WebResponse Perform(const WebRequest& request) {
   CURLcode code = curl_easy_perform(c);
   if (code != CURLE_OK)
     throw WebRequestError(FailureText(transfer, code, error_text),
-                          code == CURLE_OPERATION_TIMEDOUT || transfer.stalled);
+                          code == CURLE_OPERATION_TIMEDOUT || transfer.stalled || transfer.too_slow ||
+                              transfer.past_deadline);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

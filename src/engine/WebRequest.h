@@ -5,8 +5,8 @@
 // HTTP jobs of the game client run one request at a time per worker and hand
 // their result back to the main thread themselves. TLS certificates and host
 // names are always verified. Every request is bounded: a server that never
-// answers, stalls mid-body or sends without end makes the request fail
-// instead of blocking its worker or filling memory.
+// answers, stalls mid-body, drips its answer or sends without end makes the
+// request fail instead of blocking its worker or filling memory.
 
 #include <chrono>
 #include <cstdint>
@@ -34,6 +34,15 @@ struct WebRequestLimits {
   // length before the body and against the bytes received while it arrives,
   // since a server may announce no length or a false one.
   int64_t max_body_bytes = kDefaultMaxBodyBytes;
+  // Once the answer has begun, the request fails when fewer than this many
+  // bytes a second arrive over a window of `low_speed_window`: a server
+  // that drips a byte now and then would reset the stall clock for ever.
+  // 0 turns the check off.
+  int64_t low_speed_bytes_per_second = 1024;
+  std::chrono::milliseconds low_speed_window{30000};
+  // The whole request, however it progresses; no value: no such bound.
+  // Checked about once a second, as the stall is.
+  std::optional<std::chrono::milliseconds> deadline;
 };
 
 // One binary field of a multipart form POST.

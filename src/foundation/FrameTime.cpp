@@ -17,7 +17,9 @@ int32_t Ceiling(double frames) {
 
 int32_t RoundHalfEven(double frames) { return SaturateToInt(intfloat_detail::RoundHalfEven(frames)); }
 
-double Frames(double time) { return time / static_cast<double>(FrameTime::interval); }
+double Frames(double time, float frame_interval) { return time / static_cast<double>(frame_interval); }
+
+double Frames(double time) { return Frames(time, FrameTime::interval); }
 
 int32_t AddWrapped(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -30,6 +32,14 @@ int32_t FrameTime::TimeToFrame(float time) { return Ceiling(Frames(static_cast<d
 int32_t FrameTime::TimeToFrame(IntFloat time) { return Ceiling(Frames(static_cast<double>(time))); }
 
 int32_t FrameTime::TimeToFrameRound(float time) { return RoundHalfEven(Frames(static_cast<double>(time))); }
+
+int32_t FrameTime::TimeToFrameAt(float time, float frame_interval) {
+  return Ceiling(Frames(static_cast<double>(time), frame_interval));
+}
+
+int32_t FrameTime::TimeToFrameRoundAt(float time, float frame_interval) {
+  return RoundHalfEven(Frames(static_cast<double>(time), frame_interval));
+}
 
 int32_t FrameTime::TimeToFrameRound(IntFloat time) {
   return RoundHalfEven(Frames(static_cast<double>(time)));

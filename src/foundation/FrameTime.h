@@ -26,6 +26,10 @@ struct FrameTime {
   // time / interval rounded half to even.
   static int32_t TimeToFrameRound(float time);
   static int32_t TimeToFrameRound(IntFloat time);
+  // The same conversions at a given frame length (a match's rules read
+  // before its clock is set).
+  static int32_t TimeToFrameAt(float time, float frame_interval);
+  static int32_t TimeToFrameRoundAt(float time, float frame_interval);
   // frame x interval, narrowed to float.
   static float FrameToTime(int32_t frame_number);
   // The current frame plus TimeToFrameRound(delta_time).

@@ -154,6 +154,7 @@ class MatchBrain {
   virtual ActorData* GetActorDataSource(const RefActor& row) const;
   ActorData* GetActorDataSource(const BattleCardItem& item) const;
   virtual void InformWhenRevealed(BaseActor* actor);
+  void LogMissingTemplate(const RefActor* row);
   virtual void CreateWaitSpawnActor(MatchCard& card, IntVector2 cell_pos, RVO::Vector2 field_pos,
                                     RVO::Vector2 drop_ship_start_pos);
   virtual void DiscardWaitSpawnList(int32_t target_frame);

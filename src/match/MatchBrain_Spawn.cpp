@@ -18,6 +18,7 @@
 #include "field/navigation/NavMesh2D.h"
 #include "foundation/SimMath.h"
 #include "foundation/Util.h"
+#include "match/ActorTemplates.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
@@ -496,6 +497,7 @@ BaseActor* MatchBrain::SpawnCard(MatchCard& card, RVO::Vector2 position) {
   }
   const int32_t id = GenerateActorID();
   Field* field = Field::instance();
+  if (data == nullptr) LogMissingTemplate(row);
   if (field == nullptr || data == nullptr) return nullptr;
   BaseActor* actor = field->SpawnActor(data, &card, position, cell, _team_type, id);
   if (actor == nullptr) return nullptr;
@@ -551,6 +553,18 @@ bool MatchBrain::CanMakeActor(const MatchCard& card) {
                        data == nullptr ? "no asset" : "no actor class " + data->actor_class());
   }
   return false;
+}
+
+// Once per card and match: a card without its template spawns nothing each
+// time it is played.
+void MatchBrain::LogMissingTemplate(const RefActor* row) {
+  if (row == nullptr) return;
+  if (MatchManager* m = Session(); m != nullptr && !m->FirstMissingTemplate(row->id)) return;
+  if (NamesActorTemplate(*row)) {
+    engine::LogError("spawn refused : no actor template \"Actor/{0}\" for card {1}", row->actor_data, row->id);
+  } else {
+    engine::LogWarning("spawn refused : card {0} has no actor template", row->id);
+  }
 }
 
 void MatchBrain::InformWhenRevealed(BaseActor* actor) {

@@ -105,7 +105,7 @@ const MatchLog_Player* MatchLog::getOpponentTeamMainMemberByUserID(int32_t user_
 
 bool MatchLog::StoredEquals(const MatchLog& o) const {
   if (version != o.version || ref_data_revision != o.ref_data_revision || match_id != o.match_id ||
-      match_type != o.match_type || server_id != o.server_id || tick_interval != o.tick_interval ||
+      match_type != o.match_type || server_id != o.server_id || !SameStoredFloat(tick_interval, o.tick_interval) ||
       elapsed_frame != o.elapsed_frame || frame_rate != o.frame_rate || training_field != o.training_field ||
       training_ai_bot_id != o.training_ai_bot_id || training_ai_difficulty != o.training_ai_difficulty ||
       members.size() != o.members.size()) {

@@ -1,5 +1,7 @@
 #include "match/MatchLogRecorder.h"
 
+#include <fmt/format.h>
+
 #include "foundation/FloatVector.h"
 #include "foundation/FrameTime.h"
 #include "foundation/MsgPackErrors.h"
@@ -34,7 +36,15 @@ MatchLogRecorder* MatchLogRecorder::instance() { return Installed().get(); }
 
 std::shared_ptr<MatchLog> MatchLogRecorder::ReadLog(const std::vector<uint8_t>& bytes) {
   MsgPackReader r{std::span<const uint8_t>(bytes)};
-  std::shared_ptr<MatchLog> log(MatchLog::Create(r));
+  std::shared_ptr<MatchLog> log;
+  try {
+    log = MatchLog::Create(r);
+  } catch (const MsgPackFormatError& e) {
+    // The reader says nothing when its bytes run out before the value
+    // does; a refusal must say why.
+    if (*e.what() != '\0') throw;
+    throw MsgPackFormatError(fmt::format("the log ends early at byte {}", bytes.size()));
+  }
   if (!r.AtEnd()) throw MsgPackFormatError("match log has data after its end");
   return log;
 }

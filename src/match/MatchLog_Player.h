@@ -3,6 +3,7 @@
 // statistics, and every input event they applied with its frame. For
 // playback the events are also filed by frame.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,7 +52,13 @@ class MatchLog_Player {
   // The stored fields only.
   bool StoredEquals(const MatchLog_Player& o) const {
     return client_id == o.client_id && user_data == o.user_data && deck_list == o.deck_list &&
-           guild_data == o.guild_data && summery.StoredEquals(o.summery) && event_list == o.event_list;
+           guild_data == o.guild_data && summery.StoredEquals(o.summery) &&
+           std::equal(event_list.begin(), event_list.end(), o.event_list.begin(), o.event_list.end(),
+                      [](const PlayEvent& a, const PlayEvent& b) {
+                        return a.type == b.type && a.data_mask == b.data_mask && a.param_i == b.param_i &&
+                               SameStoredFloat(a.param_f, b.param_f) && a.param_v == b.param_v &&
+                               a.param_v2 == b.param_v2 && a.frame == b.frame;
+                      });
   }
 
  private:

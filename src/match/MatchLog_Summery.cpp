@@ -39,7 +39,7 @@ int32_t MatchLog_Summery::mana_gain_unit_return() const {
 }
 
 bool MatchLog_Summery::StoredEquals(const MatchLog_Summery& o) const {
-  return tier == o.tier && mana_gain == o.mana_gain && mana_spent == o.mana_spent &&
+  return tier == o.tier && SameStoredFloat(mana_gain, o.mana_gain) && SameStoredFloat(mana_spent, o.mana_spent) &&
          tier2_upgrade_frame == o.tier2_upgrade_frame && tier3_upgrade_frame == o.tier3_upgrade_frame &&
          unit_unlock == o.unit_unlock && unit_build_count == o.unit_build_count &&
          unit_kill_count == o.unit_kill_count && building_construct_count == o.building_construct_count &&

@@ -3,12 +3,18 @@
 // frames, the cards added to slots and eight int -> int counters. The fields
 // after the counters are kept while recording and never stored.
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "match/MatchLog_UnlockCard.h"
 #include "net/IntMapCodec.h"
 #include "net/SummeryData.h"
+
+// Two stored floats are the same when their bits are: a log read from
+// outside may hold a NaN, which equals nothing, itself included. Non-finite
+// values are kept as read: the summary is shown, never simulated.
+inline bool SameStoredFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 class MatchLog_Summery {
  public:

@@ -17,6 +17,7 @@
 #include "match/MatchPlayerData.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchServerLink.h"
+#include "match/MatchTimeRules.h"
 #include "match/SyncDumpLines.h"
 #include "match/TimeScaleControl.h"
 #include "net/TcpMapPacketUtil.h"
@@ -118,8 +119,18 @@ double MatchManager::RealTime() const {
   return e != nullptr ? e->time().realtimeSinceStartup() : 0.0;
 }
 
+bool MatchManager::FirstMissingTemplate(int32_t ref_id) {
+  if (std::find(_missing_templates_logged.begin(), _missing_templates_logged.end(), ref_id) !=
+      _missing_templates_logged.end()) {
+    return false;
+  }
+  _missing_templates_logged.push_back(ref_id);
+  return true;
+}
+
 void MatchManager::Reset() {
   _start_game = _is_match_over = _is_match_started = false;
+  _missing_templates_logged.clear();
   _match_status = 1;
   _match_status_revision = 0;
   _offline_mode = false;
@@ -211,6 +222,11 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   FrameTime::interval = 0.1f;
   FrameTime::interval_ifloat = IntFloat(0.1f);
   ReadMatchConfig();
+  // A phase of no frames would never count down to its end: the loop
+  // would stop stepping and the match would hang. The reason is kept for
+  // the caller to report.
+  _start_refusal.clear();
+  if (!ReadMatchTimeRules(FrameTime::interval, _start_refusal)) return false;
   Reset();
   bool large = IsLargeMap();
   const int32_t count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;

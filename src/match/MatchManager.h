@@ -64,8 +64,14 @@ class MatchManager : public engine::Component {
   virtual void SetTrainingOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
   virtual void PrepareMatch(int64_t match_id, int32_t server_id, const std::string& host_ip, int32_t port);
   // Sets the members up from the start record and starts the game; false
-  // when the record is refused (see SetPlayers).
+  // when the record is refused (see SetPlayers) or the match rules are
+  // (see MatchTimeRules), the rules' reason then in start_refusal(). The
+  // actor templates are the caller's to check (see ActorTemplates.h).
   virtual bool StartGame(const TcpMapPacket& match_start_ack);
+  const std::string& start_refusal() const { return _start_refusal; }
+  // True the first time this match asks for the card: a spawn refused for
+  // lack of its template is logged once.
+  bool FirstMissingTemplate(int32_t ref_id);
   // The card hand finished its start: the next fixed step sends the ready
   // message.
   virtual void setMatchReady() { _is_need_send_ready = true; }
@@ -270,6 +276,8 @@ class MatchManager : public engine::Component {
   int32_t _server_id = 0;
   std::string _server_ip;
   int32_t _server_port = 0;
+  std::string _start_refusal;
+  std::vector<int32_t> _missing_templates_logged;
   int32_t _frame = 0;
   int32_t _reserved_frame = 0;
   int32_t _wait_sync_remain_frame = 0;

@@ -6,18 +6,28 @@
 // Main thread only: each job copies the limits when it is started, so a
 // change affects the jobs started after it.
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/WebRequest.h"
 
 struct HttpSettings {
   // Plain GET jobs: remote configuration, server status, region lists and
-  // the reference-data bundle (the sample bundle is well under 1 MiB).
-  engine::WebRequestLimits download;
+  // the reference-data bundle (the sample bundle is well under 1 MiB). A
+  // whole download ends within ten minutes, however slowly it drips.
+  engine::WebRequestLimits download = [] {
+    engine::WebRequestLimits limits;
+    limits.deadline = std::chrono::minutes(10);
+    return limits;
+  }();
   // Game-server calls: a reply is one message. A call without its own
   // time-out waits for a slow server, so its stall limit is the longer one.
-  engine::WebRequestLimits game_call{.stall_timeout = std::chrono::seconds(60),
-                                     .max_body_bytes = int64_t{16} << 20};
+  engine::WebRequestLimits game_call = [] {
+    engine::WebRequestLimits limits;
+    limits.stall_timeout = std::chrono::seconds(60);
+    limits.max_body_bytes = int64_t{16} << 20;
+    return limits;
+  }();
 
   static HttpSettings& current();
   // What a job takes at its start: `limits` with the body cap kept within

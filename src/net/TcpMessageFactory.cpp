@@ -78,11 +78,17 @@ void TcpMessageFactory::Push(TcpMessage* message) {
   if (message == nullptr) return;
   std::lock_guard<std::mutex> hold(lock());
   auto it = cache_map().find(message->getID());
-  if (it == cache_map().end()) {
+  if (it == cache_map().end() || message->packet_size() > kMaxPooledBodyBytes) {
     delete message;
     return;
   }
   it->second.push(*it->second.cache, message);
+}
+
+int64_t TcpMessageFactory::PooledBodyBytes(int32_t id) {
+  std::lock_guard<std::mutex> hold(lock());
+  auto it = cache_map().find(id);
+  return it == cache_map().end() ? 0 : it->second.free_body_bytes(*it->second.cache);
 }
 
 TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int offset, int length) {

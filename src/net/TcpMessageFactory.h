@@ -33,8 +33,14 @@ class TcpMessageFactory {
   // A reset object of the id's pool with setID(id) called, or null for an
   // id that is not registered. The caller owns it until Push.
   static TcpMessage* Pop(int32_t id);
-  // Back to the pool of its id; a message of an unregistered id is deleted.
+  // Back to the pool of its id; a message of an unregistered id is deleted,
+  // and so is one received with a body over kMaxPooledBodyBytes: a pool
+  // keeps what it is given until the object is handed out again, and one
+  // large frame under every id would stay in memory for the whole run.
   static void Push(TcpMessage* message);
+  static constexpr int32_t kMaxPooledBodyBytes = 64 * 1024;
+  // The received body bytes the free messages of the id's pool still hold.
+  static int64_t PooledBodyBytes(int32_t id);
 
   // One frame payload at `offset`: compact id, then the body. Null for an
   // unknown id (nothing logged) or a body that fails to read (logged as an
@@ -53,6 +59,7 @@ class TcpMessageFactory {
     std::unique_ptr<ObjectCacheBase> cache;
     TcpMessage* (*pop)(ObjectCacheBase&);
     void (*push)(ObjectCacheBase&, TcpMessage*);
+    int64_t (*free_body_bytes)(ObjectCacheBase&);
   };
 
   static void RegisterNetRecordTypes();
@@ -69,5 +76,10 @@ void TcpMessageFactory::Register(int32_t id) {
   pool.cache = std::make_unique<ObjectCache<T>>([](T* o) { o->Reset(); });
   pool.pop = [](ObjectCacheBase& c) -> TcpMessage* { return static_cast<ObjectCache<T>&>(c).Pop(); };
   pool.push = [](ObjectCacheBase& c, TcpMessage* m) { static_cast<ObjectCache<T>&>(c).Push(static_cast<T*>(m)); };
+  pool.free_body_bytes = [](ObjectCacheBase& c) {
+    int64_t bytes = 0;
+    static_cast<ObjectCache<T>&>(c).ForEachFree([&bytes](T* m) { bytes += m->packet_size(); });
+    return bytes;
+  };
   Add(id, std::move(pool));
 }

@@ -9,6 +9,7 @@
 #include "refdata/RefBlackListManager.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataRegistry.h"
+#include "refdata/RefDataSettings.h"
 
 namespace {
 
@@ -55,26 +56,37 @@ void ReadTable(RefDataBundleReader& reader, RefDataManager::Tables& staged) {
     reader.Skip();
     return;
   }
+  const RefDataSettings& limits = RefDataSettings::current();
   try {
+    // A second copy of a table would replace the first whatever it holds.
+    if (staged.count(name) != 0) throw RefDataFormatError("ref data: the bundle names the table twice");
     std::string_view text = reader.ReadBinary();
+    if (text.size() > limits.max_table_bytes) {
+      throw RefDataFormatError("ref data: the table is larger than " + std::to_string(limits.max_table_bytes) +
+                               " bytes");
+    }
     RefDataManager::Table table;
     bool first_row = true;
+    int32_t repeated = 0;
     // Each row is keyed as it is read and a row of a key already taken is
     // freed at once: what a table costs is its distinct rows, never all the
-    // rows the text holds.
+    // rows the text holds. More than a few such rows is no table a server
+    // made.
     table_class->read(text, [&](RefDataManager::Row row, const nlohmann::json& columns) {
       if (first_row) RefDataRegistry::RequireKeyColumns(*table_class, columns);
       first_row = false;
       int32_t key = row->GetKey();
       if (!table.emplace(key, std::move(row)).second) {
         engine::LogError("same key already exists : type:{0} key:{1}", name, key);
+        if (++repeated > limits.max_repeated_keys) {
+          throw RefDataFormatError("ref data: rows repeat a key more than " +
+                                   std::to_string(limits.max_repeated_keys) + " times");
+        }
       }
     });
-    // A table named twice in one bundle: the later one stands, at the end.
-    staged.erase(name);
     staged.emplace(name, std::move(table));
-  } catch (const std::exception&) {
-    engine::LogError("load ref data {0} : fail", name);
+  } catch (const std::exception& e) {
+    engine::LogError("load ref data {0} : fail : {1}", name, e.what());
     throw;
   }
 }

@@ -9,6 +9,7 @@
 #include <msgpack.hpp>
 
 #include "refdata/RefDataRegistry.h"
+#include "refdata/RefDataSettings.h"
 
 std::vector<uint8_t> PackRefDataBundle(const std::vector<RefDataTableText>& tables) {
   msgpack::sbuffer buffer;
@@ -43,6 +44,12 @@ std::vector<RefDataTableText> ReadRefDataFolder(const std::filesystem::path& fol
   std::vector<RefDataTableText> tables;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    // Checked before reading: the bundle would refuse it anyway, after the
+    // whole file had been read and copied twice.
+    const size_t cap = RefDataSettings::current().max_table_bytes;
+    if (entry.file_size() > cap) {
+      throw std::runtime_error(entry.path().string() + " is larger than " + std::to_string(cap) + " bytes");
+    }
     std::ifstream in(entry.path(), std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + entry.path().string());
     std::ostringstream text;

@@ -15,6 +15,7 @@
 #include "match/MatchBrain_AI.h"
 #include "match/MatchLogRecorder.h"
 #include "match/MatchServerLink.h"
+#include "match/MatchTimeRules.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
@@ -143,6 +144,15 @@ std::string MatchManager_Replay::CheckReplayable() const {
   }
   if (log->tick_interval != 0.1f) return fmt::format("replay refused : frame interval {}", log->tick_interval);
   if (log->elapsed_frame < 0) return fmt::format("replay refused : final frame {}", log->elapsed_frame);
+  // No match these rules let a runner play ends later; a later final frame
+  // is a damaged log that would replay for hours.
+  std::string rules_error;
+  const std::optional<MatchTimeRules> rules = ReadMatchTimeRules(log->tick_interval, rules_error);
+  if (!rules) return "replay refused : " + rules_error;
+  if (log->elapsed_frame > rules->longest_match_frames()) {
+    return fmt::format("replay refused : final frame {} is beyond the longest match the rules allow ({} frames)",
+                       log->elapsed_frame, rules->longest_match_frames());
+  }
   if (log->members.empty() || log->members.size() > kMaxMembers) {
     return fmt::format("replay refused : {} members", log->members.size());
   }
@@ -236,7 +246,8 @@ bool MatchManager_Replay::StartGame_Replay() {
     started = MatchManager::StartGame(start);
   }
   if (!started) {
-    _refusal = "replay refused : the members could not be set up";
+    _refusal = start_refusal().empty() ? "replay refused : the members could not be set up"
+                                       : "replay refused : " + start_refusal();
     engine::LogError("{}", _refusal);
     DeleteBrains();
     return false;

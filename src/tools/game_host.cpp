@@ -18,6 +18,7 @@
 #include "app/HeadlessReplay.h"
 #include "app/HostOptions.h"
 #include "app/MatchScript.h"
+#include "app/PrintableText.h"
 #include "app/ReplayStateHash.h"
 #include "engine/Log.h"
 #include "match/MatchLogRecorder.h"
@@ -25,6 +26,10 @@
 #include "replay/MatchManager_Replay.h"
 
 namespace {
+
+// One line on standard error, its control bytes escaped: names, table and
+// template strings in it come from outside.
+void PrintError(const std::string& line) { fmt::print(stderr, "{}\n", EscapeControlBytes(line)); }
 
 // The simulation's own log lines go to standard error, errors only; the
 // rest are counted and their number printed at the end.
@@ -38,7 +43,7 @@ void RouteLogs(LogCounts& logs) {
   engine::SetLogHandler([&logs](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::kError) {
       ++logs.errors;
-      fmt::print(stderr, "log: {}\n", text);
+      PrintError(fmt::format("log: {}", text));
     } else if (level == engine::LogLevel::kWarning) {
       ++logs.warnings;
     } else {
@@ -76,7 +81,7 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   std::string error;
   std::shared_ptr<MatchLog> log = MatchLogFile::Load(path, error);
   if (log == nullptr) {
-    fmt::print(stderr, "game_host: {}: {}\n", path.string(), error);
+    PrintError(fmt::format("game_host: {}: {}", path.string(), error));
     return kHostExitBadLog;
   }
   HeadlessReplayOptions options;
@@ -86,7 +91,7 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   try {
     replay = std::make_unique<HeadlessReplay>(options, log);
   } catch (const HeadlessMatchError& e) {
-    fmt::print(stderr, "game_host: {}: {}\n", path.string(), e.what());
+    PrintError(fmt::format("game_host: {}: {}", path.string(), e.what()));
     return kHostExitBadLog;
   }
   int32_t first_difference = -1;
@@ -104,6 +109,11 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
       if (i + 1 == live->size()) replayed_fields = MatchStateFields(r.replay(), false);
     }
   });
+  if (replay->stalled()) {
+    PrintError(fmt::format("game_host: {}: replay refused : it stopped advancing at frame {}", path.string(),
+               replay->frame()));
+    return kHostExitBadLog;
+  }
   const int32_t frames = replay->frame();
   // The state hash the match's report prints, so the two read alike.
   fmt::print("replay of {}: {} frames{}, final state hash: {:016x}\n", path.string(), frames,
@@ -124,7 +134,7 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
 int PlayMatch(const HostOptions& host) {
   std::error_code ec;
   if (!std::filesystem::is_directory(host.data_folder, ec)) {
-    fmt::print(stderr, "game_host: no data folder at \"{}\"\n", host.data_folder.string());
+    PrintError(fmt::format("game_host: no data folder at \"{}\"", host.data_folder.string()));
     return kHostExitBadData;
   }
   const std::string script_path = host.ScriptPath().string();
@@ -132,7 +142,7 @@ int PlayMatch(const HostOptions& host) {
   try {
     script = LoadMatchScript(script_path);
   } catch (const MatchScriptError& e) {
-    fmt::print(stderr, "game_host: {}: {}\n", script_path, e.what());
+    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
     return kHostExitBadScript;
   }
   HeadlessMatchOptions options;
@@ -151,10 +161,10 @@ int PlayMatch(const HostOptions& host) {
   try {
     match = std::make_unique<HeadlessMatch>(options, script);
   } catch (const MatchScriptError& e) {
-    fmt::print(stderr, "game_host: {}: {}\n", script_path, e.what());
+    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
     return kHostExitBadScript;
   } catch (const HeadlessMatchError& e) {
-    fmt::print(stderr, "game_host: {}\n", e.what());
+    PrintError(fmt::format("game_host: {}", e.what()));
     return kHostExitBadData;
   }
   PrintMatchHeader(stdout, *match, script);
@@ -171,22 +181,28 @@ int PlayMatch(const HostOptions& host) {
     host_work += Clock::now() - begin;
   });
   const double seconds = std::chrono::duration<double>(Clock::now() - start - host_work).count();
+  // A bounded run whose frames stopped short of its end: no data may spin
+  // the host, and such a match has no result or log worth keeping.
+  int status = kHostExitOk;
+  if (match->stalled()) {
+    PrintError(fmt::format("game_host: the match stopped advancing at frame {}", match->frame()));
+    status = kHostExitFailure;
+  }
   if (host.check_replay) live.final_fields = MatchStateFields(match->match(), false);
   const HeadlessMatchResult result = ResultOf(*match);
   PrintMatchResult(stdout, *match, result);
   const double fps = seconds > 0.0 ? result.final_frame / seconds : 0.0;
   fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds,
              result.final_frame, fps, fps * HeadlessMatch::kStepSeconds);
-  int status = kHostExitOk;
-  if (recorder != nullptr) {
+  if (recorder != nullptr && status == kHostExitOk) {
     std::shared_ptr<MatchLog> log = recorder->match_log_shared();
     // A match stopped at the frame limit has no final frame of its own:
     // the log ends where the run stopped.
     if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = match->frame();
     std::string error;
     if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
-      fmt::print(stderr, "game_host: cannot save the match log to {}: {}\n", host.save_log.string(),
-                 log == nullptr ? "no log was recorded" : error);
+      PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
+                 log == nullptr ? "no log was recorded" : error));
       status = kHostExitBadLog;
     } else {
       fmt::print("match log saved to {}\n", host.save_log.string());
@@ -215,7 +231,7 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<HostOptions> host = ParseHostOptions(argc, argv, PROJECT_DATA_DIR, error);
   if (!host) {
-    fmt::print(stderr, "game_host: {}\n", error);
+    PrintError(fmt::format("game_host: {}", error));
     return kHostExitUsage;
   }
   if (host->help) {
@@ -225,7 +241,7 @@ int main(int argc, char** argv) {
   try {
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);
   } catch (const std::exception& e) {
-    fmt::print(stderr, "game_host: internal failure: {}\n", e.what());
+    PrintError(fmt::format("game_host: internal failure: {}", e.what()));
     return kHostExitFailure;
   }
 }

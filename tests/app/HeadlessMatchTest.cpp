@@ -42,6 +42,25 @@ TEST(HeadlessMatchTest, PlaysFramesWithTheComputerOnTeamOneAndGivesScriptedInput
   EXPECT_EQ(r.final_frame, 200);
 }
 
+// Whatever stops the frames (here a pause nothing lifts), the run ends
+// within its tick limit and says it stalled, instead of spinning.
+TEST(HeadlessMatchTest, ARunWhoseFramesStopEndsAtItsTickLimit) {
+  engine::LogCapture quiet;
+  {
+    HeadlessMatch m(Options(300), Script());
+    m.Run([&m](const HeadlessMatch&) {
+      if (m.frame() == 50) m.match().SetPauseGame(true);
+    });
+    EXPECT_EQ(m.frame(), 50);
+    EXPECT_TRUE(m.finished());
+    EXPECT_TRUE(m.stalled());
+  }
+  HeadlessMatch whole(Options(60), Script());
+  whole.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(whole.frame(), 60);
+  EXPECT_FALSE(whole.stalled());
+}
+
 TEST(HeadlessMatchTest, BadSetUpIsOneClearError) {
   engine::LogCapture quiet;
   HeadlessMatchOptions unknown_map = Options(10);

@@ -157,6 +157,23 @@ TEST_F(HeadlessReplayTest, SavedFilesOfAnotherVersionOrReferenceDataAreRefusedIn
   EXPECT_EQ(MatchLogFile::Load(path_, error), nullptr);
   EXPECT_EQ(error, "replay refused : match log version is invalid : log_version:5 code_version:4");
 
+  // Cut short anywhere: every refusal says why, and a cut in the middle
+  // says where the bytes ran out.
+  ASSERT_TRUE(MatchLogFile::Save(path_, *live.log, error));
+  std::string bytes;
+  {
+    std::ifstream in(path_, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(n));
+    EXPECT_EQ(MatchLogFile::Load(path_, error), nullptr) << n;
+    EXPECT_NE(error, "replay refused : ") << n;
+    if (n == bytes.size() / 2) {
+      EXPECT_EQ(error, "replay refused : the log ends early at byte " + std::to_string(n));
+    }
+  }
+
   live.log->ref_data_revision += 1;
   try {
     HeadlessReplay r(ReplayOptions(), live.log);

@@ -37,6 +37,9 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(logged->save_log, "/tmp/m.log");
   EXPECT_TRUE(logged->check_replay);
   EXPECT_EQ(Parse({"--replay=/tmp/m.log"}, error)->replay_file, "/tmp/m.log");
+  auto limited = Parse({"--replay", "/tmp/m.log", "--max-frames", "50", "--data", "/d"}, error);
+  ASSERT_TRUE(limited) << error;
+  EXPECT_EQ(limited->max_frames, 50);
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -57,6 +60,12 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--data="}, "bad value \"\" for --data (see --help)"},
       {{"--replay"}, "option --replay needs a value (see --help)"},
       {{"--check-replay"}, "--check-replay needs --save-log FILE (see --help)"},
+      // A replay plays its log's match: what would set up another one is
+      // refused rather than ignored, in either order.
+      {{"--replay", "m.log", "--seed", "7"}, "--seed cannot be given with --replay: a replay plays its log's match (see --help)"},
+      {{"--script=s.txt", "--replay=m.log"}, "--script cannot be given with --replay: a replay plays its log's match (see --help)"},
+      {{"--replay", "m.log", "--save-log", "o.log"}, "--save-log cannot be given with --replay: a replay plays its log's match (see --help)"},
+      {{"--map", "2", "--replay", "m.log"}, "--map cannot be given with --replay: a replay plays its log's match (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

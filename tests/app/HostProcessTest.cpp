@@ -4,14 +4,20 @@
 // the same build (src/game_host); a build without it skips these.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/HostOptions.h"
@@ -31,8 +37,9 @@ struct Outcome {
 };
 
 // Runs the host with the given arguments; its standard output is dropped.
+// A host that hangs is killed after two minutes (exit code 137).
 Outcome RunHost(const std::string& args) {
-  const std::string command = HostProgram().string() + " " + args + " 2>&1 >/dev/null";
+  const std::string command = "timeout -s KILL 120 " + HostProgram().string() + " " + args + " 2>&1 >/dev/null";
   Outcome o;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return o;
@@ -77,6 +84,7 @@ TEST_F(HostProcessTest, BadInputGivesOneLineAndTheExitCodeOfWhatFailed) {
       {data + " --script " + ScriptFile("action", decks + "5 frobnicate 1\n"), kHostExitBadScript,
        "line 3: unknown action \"frobnicate\""},
       {data + " --replay /nonexistent/match.log", kHostExitBadLog, "/nonexistent/match.log"},
+      {data + " --replay m.log --seed 3", kHostExitUsage, "--seed cannot be given with --replay"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunHost(c.args);
@@ -84,6 +92,143 @@ TEST_F(HostProcessTest, BadInputGivesOneLineAndTheExitCodeOfWhatFailed) {
     EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << "\n" << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.args << "\n" << o.err;
   }
+}
+
+namespace fs = std::filesystem;
+
+// A copy of the sample data folder for a test to spoil; gone with it.
+class DataCopy {
+ public:
+  explicit DataCopy(const std::string& name)
+      : root(fs::temp_directory_path() / ("host_data_" + name + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(root);
+    fs::copy(PROJECT_DATA_DIR, root, fs::copy_options::recursive);
+  }
+  ~DataCopy() { fs::remove_all(root); }
+  DataCopy(const DataCopy&) = delete;
+  DataCopy& operator=(const DataCopy&) = delete;
+
+  std::string Arg() const { return "--data " + root.string(); }
+  // The rows of a reference table, to change and write back.
+  nlohmann::json Table(const std::string& name) const {
+    std::ifstream in(root / "refdata" / (name + ".json"));
+    return nlohmann::json::parse(in);
+  }
+  void WriteTable(const std::string& name, const nlohmann::json& table) const {
+    std::ofstream(root / "refdata" / (name + ".json")) << table.dump();
+  }
+  // Sets the match rule's value, or removes its row.
+  void SetRule(const std::string& key, std::optional<float> value) const {
+    nlohmann::json table = Table("RefMatchConfig");
+    auto& rows = table["r"];
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+      if ((*it)[0] != key) continue;
+      if (value) {
+        (*it)[2] = *value;
+      } else {
+        rows.erase(it);
+      }
+      break;
+    }
+    WriteTable("RefMatchConfig", table);
+  }
+
+  fs::path root;
+};
+
+// Data that would hang the host, or play another match than the one asked
+// for without a word: each is refused at set-up, naming what is wrong.
+TEST_F(HostProcessTest, BadMatchDataIsRefusedAtSetUpNamingIt) {
+  const struct {
+    const char* what;
+    std::function<void(const DataCopy&)> spoil;
+    std::string says;
+  } cases[] = {
+      {"no match time", [](const DataCopy& d) { d.SetRule("match_time", std::nullopt); },
+       "match rules refused : \"match_time\" is missing"},
+      {"a match time of 0", [](const DataCopy& d) { d.SetRule("match_time", 0.0f); }, "\"match_time\" is 0 seconds"},
+      {"a negative match time", [](const DataCopy& d) { d.SetRule("match_time", -60.0f); },
+       "\"match_time\" is -60 seconds"},
+      {"no sudden death", [](const DataCopy& d) { d.SetRule("match_time.sudden_death", std::nullopt); },
+       "\"match_time.sudden_death\" is missing"},
+      {"a sudden death of 0", [](const DataCopy& d) { d.SetRule("match_time.sudden_death", 0.0f); },
+       "\"match_time.sudden_death\" is 0 seconds"},
+      {"a negative sudden death", [](const DataCopy& d) { d.SetRule("match_time.sudden_death", -1.0f); },
+       "\"match_time.sudden_death\" is -1 seconds"},
+      {"an empty templates folder",
+       [](const DataCopy& d) {
+         fs::remove_all(d.root / "templates");
+         fs::create_directory(d.root / "templates");
+       },
+       "no actor template \"Actor/townhall\" for card 1"},
+      {"no goblin template", [](const DataCopy& d) { fs::remove(d.root / "templates" / "Actor" / "goblin.json"); },
+       "no actor template \"Actor/goblin\" for card 100"},
+      {"no card table", [](const DataCopy& d) { fs::remove(d.root / "refdata" / "RefActor.json"); },
+       "the reference table RefActor is missing or empty"},
+      {"an empty card table",
+       [](const DataCopy& d) {
+         nlohmann::json table = d.Table("RefActor");
+         table["r"] = nlohmann::json::array();
+         d.WriteTable("RefActor", table);
+       },
+       "the reference table RefActor is missing or empty"},
+  };
+  for (const auto& c : cases) {
+    DataCopy data_copy("spoiled");
+    c.spoil(data_copy);
+    const Outcome o = RunHost(data_copy.Arg());
+    EXPECT_EQ(o.exit_code, kHostExitBadData) << c.what << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.what << "\n" << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.what << "\n" << o.err;
+  }
+}
+
+// A control byte from a data file reaches the terminal escaped.
+TEST_F(HostProcessTest, ControlBytesInErrorLinesAreEscaped) {
+  DataCopy data_copy("control");
+  const fs::path goblin = data_copy.root / "templates" / "Actor" / "goblin.json";
+  std::string text;
+  {
+    std::ifstream in(goblin);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  text.replace(text.find("\"Character\""), 11, "\"Char\\u001b[2J\"");
+  std::ofstream(goblin) << text;
+  const Outcome o = RunHost(data_copy.Arg());
+  EXPECT_EQ(o.exit_code, kHostExitBadData) << o.err;
+  EXPECT_NE(o.err.find("unknown class 'Char\\x1b[2J'"), std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find('\x1b'), std::string::npos) << o.err;
+}
+
+// The saved log goes only where a regular file is or nothing is: anything
+// else at the name, and anything beside it, stays as it was.
+TEST_F(HostProcessTest, SavingTheLogDestroysNothing) {
+  const fs::path folder = fs::temp_directory_path() / ("host_save_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path device = folder / "device";
+  const bool have_device = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;  // like /dev/full
+  for (const fs::path& special : {fifo, device}) {
+    if (special == device && !have_device) continue;  // needs a privilege a test machine may lack
+    const fs::file_type type = fs::symlink_status(special).type();
+    const Outcome o = RunHost(data + " --max-frames 20 --save-log " + special.string());
+    EXPECT_EQ(o.exit_code, kHostExitBadLog) << special << "\n" << o.err;
+    EXPECT_NE(o.err.find("not a regular file"), std::string::npos) << o.err;
+    EXPECT_EQ(fs::symlink_status(special).type(), type) << special;
+  }
+  const fs::path log = folder / "match.log";
+  std::ofstream(log.string() + ".tmp") << "someone else's";
+  const Outcome o = RunHost(data + " --max-frames 20 --save-log " + log.string());
+  EXPECT_EQ(o.exit_code, kHostExitOk) << o.err;
+  EXPECT_GT(fs::file_size(log), 0u);
+  std::ifstream tmp(log.string() + ".tmp");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tmp), std::istreambuf_iterator<char>()), "someone else's");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, have_device ? 4 : 3);  // no temporary file left behind
+  fs::remove_all(folder);
 }
 
 TEST_F(HostProcessTest, HelpSucceedsAndWritesNoError) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "engine/Log.h"
 #include "match/MatchLog.h"
@@ -80,6 +81,24 @@ TEST(MatchLog, EveryTruncationFailsCleanly) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_THROW(Read(cut), std::exception) << n;
   }
+}
+
+// A log read from outside may hold NaN floats; read and written back it is
+// still the same log (NaN equals nothing under ==, itself included).
+TEST(MatchLog, NotANumberFloatsRoundTripAsTheSameLog) {
+  auto log = Read(match_log_fixture::Bytes());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  log->tick_interval = nan;
+  log->members[0].summery.mana_gain = nan;
+  log->members[1].summery.mana_spent = -nan;
+  ASSERT_FALSE(log->members[0].event_list.empty());
+  log->members[0].event_list[0].data_mask |= EventMask_FloatParam;
+  log->members[0].event_list[0].param_f = nan;
+  auto again = Read(Pack(*log));
+  EXPECT_TRUE(log->StoredEquals(*again));
+  // Bits that differ are still told apart.
+  again->members[0].summery.mana_gain = -nan;
+  EXPECT_FALSE(log->StoredEquals(*again));
 }
 
 TEST(MatchLog, CountsAreNotTrustedBeforeTheirValues) {

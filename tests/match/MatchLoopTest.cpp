@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "MatchFixture.h"
 #include "foundation/FrameTime.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/SyncConst.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefMatchConfig.h"
 
 namespace match_test {
 namespace {
@@ -37,6 +42,72 @@ LoopRun RunOffline(MatchLoopTest& t, MatchManager& m, int32_t steps) {
     if (run.unlock_frame < 0 && player->card_deck()->unlocked_count() == 1) run.unlock_frame = m.frame();
   }
   return run;
+}
+
+// Rules under which a phase has no frames: the loop counts each phase down
+// to 0 and ends it there, so such a match would never end and its frames
+// would stop. The start refuses them at once, naming the key.
+TEST_F(MatchLoopTest, MatchRulesWithoutAnEndingPhaseAreRefusedNamingTheKey) {
+  auto tables = RefDataManager::ref_datas().find("RefMatchConfig");
+  ASSERT_NE(tables, RefDataManager::ref_datas().end());
+  RefDataManager::Table& table = tables.value();
+  const RefDataManager::Table saved = table;
+  const int32_t match_time = Const::MatchConfig_MatchTime;
+  const int32_t sudden_death = Const::MatchConfig_MatchTime_SuddenDeath;
+  const struct {
+    int32_t key;
+    std::optional<float> value;  // none: the row is missing
+    std::string error;
+  } cases[] = {
+      {match_time, std::nullopt, "\"match_time\" is missing"},
+      {match_time, 0.0f, "\"match_time\" is 0 seconds"},
+      {match_time, -30.0f, "\"match_time\" is -30 seconds"},
+      {match_time, std::numeric_limits<float>::quiet_NaN(), "\"match_time\" is nan seconds"},
+      {match_time, 1e30f, "\"match_time\" is 1e+30 seconds"},
+      {sudden_death, std::nullopt, "\"match_time.sudden_death\" is missing"},
+      {sudden_death, 0.0f, "\"match_time.sudden_death\" is 0 seconds"},
+      {sudden_death, -5.0f, "\"match_time.sudden_death\" is -5 seconds"},
+      {sudden_death, 0.04f, "\"match_time.sudden_death\" is 0.04 seconds, less than a frame"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    table = saved;
+    if (c.value) {
+      auto row = std::make_shared<RefMatchConfig>(*static_cast<const RefMatchConfig*>(saved.at(c.key).get()));
+      row->value = *c.value;
+      table[c.key] = row;
+    } else {
+      table.erase(c.key);
+    }
+    MatchManager* m = MatchManager::InitSingleton();
+    m->SetMatchType(4);
+    m->SetTrainingOption(1, 1002, 1, 0);
+    m->PrepareMatch(1, 1, "127.0.0.1", 0);
+    EXPECT_FALSE(m->StartGame(StartRecord({Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)})));
+    EXPECT_EQ(m->start_refusal().rfind("match rules refused : ", 0), 0u) << m->start_refusal();
+    EXPECT_NE(m->start_refusal().find(c.error), std::string::npos) << m->start_refusal();
+    EXPECT_FALSE(m->start_game());
+    m->setMatchReady();
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(m->frame(), 0);
+    m->DestroySingleton();
+  }
+  table = saved;
+  // The sample rules start.
+  EXPECT_TRUE(Start().start_refusal().empty());
+}
+
+// This fixture loads no templates: both town halls are refused, with one
+// line for the match, not one per spawn.
+TEST_F(MatchLoopTest, ASpawnRefusedForLackOfItsTemplateIsLoggedOnce) {
+  engine::LogCapture log;
+  Start();
+  int lines = 0;
+  for (const std::string& text : log.texts(engine::LogLevel::kError)) {
+    lines += text == "spawn refused : no actor template \"Actor/townhall\" for card 1";
+  }
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(m().player()->town_hall_actor(), nullptr);
 }
 
 TEST_F(MatchLoopTest, SixHundredOfflineFramesRunOnePerStepAndRepeatBitForBit) {

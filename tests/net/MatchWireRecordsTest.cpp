@@ -321,6 +321,29 @@ TEST(TcpMessageFactory, ResultKeepsItsWidth) {
   TcpMessageFactory::Push(p);
 }
 
+// A pool keeps what goes back to it until it is handed out again: a large
+// received body must not stay behind in it.
+TEST(TcpMessageFactory, ALargeReceivedBodyIsNotKeptByItsPool) {
+  InitFactory();
+  auto frame_of = [](size_t text_bytes) {
+    return Frame(24, Write([&](MsgPackWriter& w) {
+      w.WriteMapHeader(1);
+      w.WriteInt(NetUtil::MakeHashCode("text"));
+      w.WriteString(std::string(text_bytes, 'x'));
+    }));
+  };
+  for (const size_t text_bytes : {size_t{100}, size_t{TcpMessageFactory::kMaxPooledBodyBytes} * 4}) {
+    Bytes frame = frame_of(text_bytes);
+    TcpMessage* m = TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size()));
+    ASSERT_NE(m, nullptr) << text_bytes;
+    const int64_t before = TcpMessageFactory::PooledBodyBytes(24);
+    const int64_t body = m->packet_size();
+    TcpMessageFactory::Push(m);
+    const int64_t kept = TcpMessageFactory::PooledBodyBytes(24) - before;
+    EXPECT_EQ(kept, body <= TcpMessageFactory::kMaxPooledBodyBytes ? body : 0) << text_bytes;
+  }
+}
+
 TEST(TcpMessageFactory, MalformedFramesGiveNothing) {
   InitFactory();
   engine::LogCapture log;

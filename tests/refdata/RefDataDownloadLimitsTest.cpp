@@ -122,6 +122,48 @@ TEST_F(RefDataDownloadLimits, StalledOrOversizedDownloadsKeepThePreviousData) {
   }
 }
 
+// A server that drips its bundle a byte at a time never trips the stall
+// clock: the low-speed limit ends the load, and so does the deadline when
+// the drip is fast enough for that limit.
+TEST_F(RefDataDownloadLimits, DrippedDownloadsEndAndKeepThePreviousData) {
+  ASSERT_EQ(Load(), true);
+  const std::string cached_bundle = ReadAll(BundleFile());
+  const std::string kHead = "HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n";
+  struct Case {
+    const char* what;
+    int64_t low_speed_bytes_per_second;
+    std::optional<std::chrono::milliseconds> deadline;
+    std::chrono::milliseconds drip_every;
+    std::string error;
+  } cases[] = {
+      {"a byte every 300 ms, under 100 bytes a second", 100, std::nullopt, std::chrono::milliseconds(300),
+       "fewer than 100 bytes a second"},
+      {"a byte every 20 ms, with no speed limit", 0, std::chrono::milliseconds(2000), std::chrono::milliseconds(20),
+       "not done within 2000 ms"},
+  };
+  for (const Case& c : cases) {
+    auto& limits = HttpSettings::current().download;
+    limits.low_speed_bytes_per_second = c.low_speed_bytes_per_second;
+    limits.low_speed_window = std::chrono::seconds(1);
+    limits.deadline = c.deadline;
+    {
+      std::lock_guard lock(mutex_);
+      revision_ = 9;
+      revision_reply_.reset();
+      bundle_reply_ = RawLoopbackServer::Reply{kHead, false, "x", c.drip_every};
+    }
+    engine::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Load(), false) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8)) << c.what;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.error))
+        << c.what << ": " << testing::PrintToString(log.texts(engine::LogLevel::kError));
+    EXPECT_EQ(RefDataManager::current_revision(), 8) << c.what;
+    EXPECT_EQ(RefDataManager::GetRefDataDic<RefMatchConfig>()->size(), 2u) << c.what;
+    EXPECT_EQ(ReadAll(BundleFile()), cached_bundle) << c.what;
+  }
+}
+
 // The shipped limits leave the sample bundle room to grow many times over.
 TEST(RefDataDownloadCap, FitsTheSampleBundleManyTimesOver) {
   size_t sample = PackRefDataBundle(ReadRefDataFolder(fs::path(PROJECT_DATA_DIR) / "refdata")).size();

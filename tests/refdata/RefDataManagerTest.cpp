@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
+#include "refdata/RefDataSettings.h"
 #include "refdata/RefMatchConfig.h"
 #include "support/EngineJobsFixture.h"
 #include "support/LoopbackHttpServer.h"
@@ -276,6 +279,59 @@ TEST_F(RefDataUnpack, BrokenTableLeavesEveryTableAsItWas) {
     EXPECT_EQ(RefDataManager::GetRefDataDic<RefCountryName>()->size(), 3u) << broken;
     EXPECT_EQ(RefDataManager::GetRefDataDic<RefMatchConfig>()->size(), 3u) << broken;
   }
+}
+
+// Tables that would load as something else than they say: a second copy
+// under the same name, rows that repeat a key over and over, a table over
+// the size cap. Each fails its bundle and the tables held stay.
+TEST_F(RefDataUnpack, OverlongOrRepeatingTablesFailAndKeepTheTablesHeld) {
+  Unpack({{"RefMatchConfig", Fixture("RefMatchConfig.json")}});
+  RefDataSettings saved = RefDataSettings::current();
+  RefDataSettings::current().max_repeated_keys = 2;
+  RefDataSettings::current().max_table_bytes = 1024;
+  auto repeating = [](int rows) {
+    std::string text = R"({"c":["id","value"],"r":[[1,1.0])";
+    for (int i = 0; i < rows; ++i) text += ",[1,2.0]";
+    return text + "]}";
+  };
+  const struct {
+    const char* what;
+    std::vector<RefDataTableText> tables;
+    std::string error;
+  } cases[] = {
+      {"the table named twice", {{"RefMatchConfig", repeating(0)}, {"RefMatchConfig", repeating(0)}},
+       "names the table twice"},
+      {"a key repeated three times", {{"RefMatchConfig", repeating(3)}}, "rows repeat a key more than 2 times"},
+      {"a table over the cap", {{"RefMatchConfig", R"({"c":["id","value"],"r":[[1,1.0]]} )" + std::string(1024, ' ')}},
+       "larger than 1024 bytes"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    EXPECT_ANY_THROW(Unpack(c.tables)) << c.what;
+    EXPECT_TRUE(log.Contains(LogLevel::kError, c.error)) << c.what;
+    EXPECT_EQ(RefDataManager::GetRefDataDic<RefMatchConfig>()->size(), 3u) << c.what;
+  }
+  // Up to the count, repeated keys drop their rows with a line and load.
+  Unpack({{"RefMatchConfig", repeating(2)}});
+  EXPECT_EQ(RefDataManager::GetRefDataDic<RefMatchConfig>()->size(), 1u);
+  RefDataSettings::current() = saved;
+}
+
+TEST(RefDataFolder, ATableFileOverTheCapIsRefusedBeforeItIsRead) {
+  const fs::path folder = fs::temp_directory_path() / ("refdata_folder_cap_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "RefMatchConfig.json") << R"({"c":["id","value"],"r":[[1,1.0]]})" << std::string(2048, ' ');
+  RefDataSettings saved = RefDataSettings::current();
+  RefDataSettings::current().max_table_bytes = 1024;
+  try {
+    ReadRefDataFolder(folder);
+    ADD_FAILURE() << "no refusal";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("RefMatchConfig.json is larger than 1024 bytes"), std::string::npos) << e.what();
+  }
+  RefDataSettings::current() = saved;
+  EXPECT_EQ(ReadRefDataFolder(folder).size(), 1u);
+  fs::remove_all(folder);
 }
 
 TEST_F(RefDataUnpack, FailedLinkRestoresThePreviousTablesAndLinks) {

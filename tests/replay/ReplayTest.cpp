@@ -266,6 +266,9 @@ TEST_F(ReplayTest, RefusesLogsALiveStartWouldRefuseBeforeSettingUp) {
        [](MatchLog& l) { std::swap(l.members[0].deck_list->at(0), l.members[0].deck_list->at(1)); }},
       {"replay refused : no opponent", [](MatchLog& l) { l.members[1].user_data->team_type = 0; }},
       {"replay refused : no player member", [](MatchLog& l) { l.members[0].client_id = 0; }},
+      // A damaged final frame would replay for hours.
+      {"replay refused : final frame 2147483647 is beyond the longest match the rules allow",
+       [](MatchLog& l) { l.elapsed_frame = INT32_MAX; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

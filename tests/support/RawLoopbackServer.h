@@ -28,8 +28,16 @@ namespace testing_support {
 class RawLoopbackServer {
  public:
   struct Reply {
+    Reply(std::string bytes = {}, bool close_after = false, std::string drip = {},
+          std::chrono::milliseconds drip_every = std::chrono::milliseconds(0))
+        : bytes(std::move(bytes)), close_after(close_after), drip(std::move(drip)), drip_every(drip_every) {}
+
     std::string bytes;         // written as they stand, then...
     bool close_after = false;  // ...closed, or else held open and silent
+    // While held open: one byte of this every `drip_every`, round and
+    // round, instead of silence.
+    std::string drip;
+    std::chrono::milliseconds drip_every{0};
   };
   // Called on a server thread with the request head (request line and
   // headers).
@@ -105,6 +113,7 @@ class RawLoopbackServer {
         ::close(fd);
         return;
       }
+      if (!reply.drip.empty()) Drip(fd, reply);
     }
     // Silent until the server stops. What the peer still sends is read and
     // dropped, so that it never blocks on a full window.
@@ -117,6 +126,20 @@ class RawLoopbackServer {
         peer_open = ::recv(fd, buffer, sizeof buffer, 0) > 0;
     }
     ::close(fd);
+  }
+
+  // Until the server stops or the client goes.
+  void Drip(int fd, const Reply& reply) const {
+    auto next = std::chrono::steady_clock::now() + reply.drip_every;
+    for (size_t i = 0; !stop_; ++i) {
+      while (!stop_ && std::chrono::steady_clock::now() < next) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      if (stop_) return;
+      const char byte = reply.drip[i % reply.drip.size()];
+      if (::send(fd, &byte, 1, MSG_NOSIGNAL) != 1) return;
+      next += reply.drip_every;
+    }
   }
 
   void Send(int fd, const std::string& bytes) const {

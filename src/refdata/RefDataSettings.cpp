@@ -1,0 +1,6 @@
+#include "refdata/RefDataSettings.h"
+
+RefDataSettings& RefDataSettings::current() {
+  static RefDataSettings settings;
+  return settings;
+}
