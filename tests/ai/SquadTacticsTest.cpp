@@ -1,5 +1,7 @@
 // The squad tactics: the defence's judgement and squad, the attacks'
 // target, budget and placement.
+#include <set>
+
 #include "ai/TacticFixture.h"
 #include "ai/commands/AICommand_Spawn_Unit_Multi.h"
 #include "ai/graph/AIManager.h"
@@ -254,6 +256,88 @@ TEST_F(SquadTacticsTest, TheOffenseRatesItsArmyOnceItHasTwoMines) {
     EXPECT_EQ(offense.power_total, c.power);
     EXPECT_EQ(offense.desirity(), c.desirity) << c.power;
     EXPECT_EQ(offense.cool_down_frame(), 100 + offense.attack_cool_down_frame);
+  }
+}
+
+TEST_F(SquadTacticsTest, TheAttackAimsAtTheFewestBuildingsOfTheFrontRowOutsideTheMiddle) {
+  Offense offense;
+  offense.Init(ai_);
+  MatchCard* camp_card = m().player()->card_deck()->builtin_cards()[1].get();
+  auto building = [&](int32_t x, int32_t y) { return Put<TestBuilding>(Row(5970 + ids_, 1), Centre(x, y), camp_card); };
+  // Only the middle column holds buildings: a random corner of row 0.
+  building(1, 0);
+  NewPictures();
+  std::set<int32_t> corners;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    SharedRandom::Seed(seed);
+    AIFieldStatus_Cell* cell = offense.SelectTargetCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->index_y(), 0);
+    corners.insert(cell->index_x());
+  }
+  EXPECT_EQ(corners, (std::set<int32_t>{0, 2}));
+  // Two in the left corner, one in the right: the right one, although the
+  // left comes first; a building further back does not count.
+  building(0, 0);
+  building(0, 0);
+  building(2, 0);
+  building(2, 1);
+  NewPictures();
+  EXPECT_EQ(offense.SelectTargetCell(), status_->GetCell(2, 0));
+  building(2, 0);
+  building(2, 0);
+  NewPictures();
+  EXPECT_EQ(offense.SelectTargetCell(), status_->GetCell(0, 0));
+}
+
+TEST_F(SquadTacticsTest, TheEarlyRushWaitsForManaAbove100) {
+  AITactic_EarlyRush rush;
+  rush.Init(ai_);
+  EXPECT_EQ(rush.attack_cool_down_frame, 100);
+  for (auto [mana, high] : {std::pair{100.0, false}, std::pair{100.1, true}}) {
+    SetMana(mana);
+    EXPECT_TRUE(rush.AnalyzeCustom());
+    EXPECT_EQ(rush.is_high(), high) << mana;
+  }
+}
+
+TEST_F(SquadTacticsTest, AGraphsAttackSendsTankersOfItsOwnTierOnly) {
+  RowEdit goblin(100), viking(101);
+  goblin->attack_range = IntFloat::zero;
+  viking->attack_range = IntFloat::zero;
+  viking->tier = 2;
+  AICard(0, 100);  // tier 1, 3 a unit
+  AICard(1, 101);  // tier 2, 10 a unit
+  ai_->SetCurrentTier(2);
+  Offense offense;
+  offense.Init(ai_);
+  // Build-order mode: the best tanker the budget covers.
+  ASSERT_NE(offense.PickTanker(2, 5), nullptr);
+  EXPECT_EQ(offense.PickTanker(2, 5)->ref_id(), 100);
+  EXPECT_EQ(offense.PickTanker(2, 50)->ref_id(), 101);
+  ASSERT_TRUE(offense.AnalyzeCustom());
+  EXPECT_EQ(offense.PickTanker(2, 5), nullptr);
+  EXPECT_EQ(offense.PickTanker(2, 50)->ref_id(), 101);
+}
+
+TEST_F(SquadTacticsTest, WithoutACapacityRatioAGraphsBudgetIsTheConfiguredBase) {
+  BattleAIConfig graph;
+  graph.logic_list.resize(1);
+  ai_->SetupBot(1, 1, graph);
+  AIManager& config = ai_->ai_manager();
+  config.mana_spend_for_attack_tier = {6.0f, 10.0f, 14.0f};
+  config.mana_spend_for_attack_multiplier_tier = {1.0f, 1.2f, 1.5f};
+  ASSERT_EQ(config.ai_mana_capacity_ratio, 0.0f);
+  AICard(0, 100);  // 3 a goblin
+  SetMana(50);
+  Offense offense;
+  offense.Init(ai_);
+  offense.Aim(IntVector2(0, 100));
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    SharedRandom::Seed(seed);
+    Clear();
+    offense.BuildOffenseSquard(*list_);
+    EXPECT_EQ(list_->size(), 2u) << seed;  // 6 mana: two goblins, whatever the plan
   }
 }
 
