@@ -296,6 +296,7 @@ void Projectile::UpdateTransform() {
 Projectile::~Projectile() { OnDestroy(); }
 
 void Projectile::OnDestroy() {
+  ProjectileManager::Forget(this);
   if (ctx != nullptr) {
     ctx->Delete();
     ctx = nullptr;

@@ -6,7 +6,13 @@
 #include "actors/projectiles/Projectile.h"
 #include "actors/projectiles/ProjectileContext.h"
 
+namespace {
+// Pooled projectiles may be destroyed at exit after the manager is gone.
+bool manager_alive = false;
+}  // namespace
+
 ProjectileManager::ProjectileManager() {
+  manager_alive = true;
   // Room for a busy battle, so warm steps do not grow the lists.
   _reserved_list.reserve(256);
   _projectile_list.reserve(256);
@@ -14,6 +20,7 @@ ProjectileManager::ProjectileManager() {
 }
 
 ProjectileManager::~ProjectileManager() {
+  manager_alive = false;
   for (DelayedProjectileData* data : _reserved_list) {
     if (data == nullptr) continue;
     if (data->ctx != nullptr) {
@@ -63,6 +70,13 @@ void ProjectileManager::doStep() {
     if (it != _projectile_list.end()) _projectile_list.erase(it);
   }
   _del_list.clear();
+}
+
+void ProjectileManager::Forget(Projectile* projectile) {
+  if (!manager_alive) return;
+  ProjectileManager& m = instance();
+  std::erase(m._projectile_list, projectile);
+  std::erase(m._del_list, projectile);
 }
 
 void ProjectileManager::Reset() {

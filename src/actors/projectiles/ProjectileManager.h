@@ -21,6 +21,10 @@ class ProjectileManager {
   static Projectile* ShootProjectile(DelayedProjectileData* data);
   static void Register(Projectile* projectile) { instance()._projectile_list.push_back(projectile); }
   static void Unregister(Projectile* projectile) { instance()._del_list.push_back(projectile); }
+  // A projectile object that is destroyed (its field went away with it in
+  // flight) leaves both lists at once: the next field's reset must not
+  // reach it.
+  static void Forget(Projectile* projectile);
 
   void doStep();
   // Every reservation back to its pool, every projectile destroyed.
