@@ -283,6 +283,8 @@ class MatchBrain {
   MatchOpponentDeckWatcher& deck_watcher() { return _deck_watcher; }
   // The member's town hall, set when it is spawned (or shared).
   void set_town_hall_actor(BaseActor* hall) { _town_hall_actor = hall; }
+  // The hero in the field, as its spawn records it (tests put one there).
+  void set_hero_actor(BaseActor* hero) { _hero_actor = hero; }
   // The actors' recording calls; the heal amount counts in team 3v3 only.
   void AddStatistics_Damage(IntFloat value, const BaseActor* giver, const BaseActor* receiver);
   void AddStatistics_Defence(IntFloat value, const BaseActor* giver, const BaseActor* receiver);

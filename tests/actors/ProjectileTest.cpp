@@ -219,5 +219,19 @@ TEST_F(ProjectileTest, ChainHopsWithRatiosAndCompletesAtOnceWithoutTargets) {
   EXPECT_TRUE(ProjectileManager::instance().projectile_list().empty());
 }
 
+TEST_F(ProjectileTest, AProjectileDestroyedInFlightLeavesTheManager) {
+  // A field torn down with shots in flight destroys their objects; the next
+  // field's reset must not reach them.
+  TestUnit* shooter = Shooter();
+  Shot(shooter, Target(30), 0);
+  Step();
+  const auto& flying = ProjectileManager::instance().projectile_list();
+  ASSERT_EQ(flying.size(), 1u);
+  engine::GameObject::Destroy(flying[0]->gameObject());
+  engine.Tick(0.0);
+  EXPECT_TRUE(flying.empty());
+  ProjectileManager::instance().Reset();
+}
+
 }  // namespace
 }  // namespace buildings_test

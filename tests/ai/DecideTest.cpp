@@ -37,6 +37,8 @@ class TestMineTactic : public AITactic_BuildMine {
     _need_camp = camp;
     _target_mine_position = pos;
   }
+  // The flags stand as the test set them, whatever the analysis.
+  void Reset() override { AITactic::Reset(); }
 };
 
 class DecideTest : public AIFixture {
@@ -196,9 +198,15 @@ TEST_F(GraphSlotsTest, ReserveEntriesDueTogetherEnterInTwoSteps) {
 }
 
 TEST_F(GraphSlotsTest, DelaysThatEndTogetherEndInTwoSteps) {
-  // Delay tactics end by themselves; the base analysis ends at once.
+  // Both pauses are over: the list gives up one per step.
   auto d1 = std::make_unique<AITactic_Delay>();
   auto d2 = std::make_unique<AITactic_Delay>();
+  AINodeLogic g1, g2;
+  for (auto [d, g] : {std::pair{d1.get(), &g1}, std::pair{d2.get(), &g2}}) {
+    d->Init(ai_);
+    d->set_logic_owner(g);
+    g->set_delay_frame(ai_->frame() - 1);
+  }
   ai_->ai_delay_tactics().push_back(d1.get());
   ai_->ai_delay_tactics().push_back(d2.get());
   ai_->ProcessDecide_AIData();

@@ -1,7 +1,7 @@
 // The computer playing a whole offline match on the sample data and
 // templates, acting only through input events: with stand-in tactics for
-// unlocking, mines and attacks (their own rules come later) driving the
-// real commands. Equal seeds give equal inputs, and a member fed those
+// unlocking, mines and attacks driving the real commands, and with its own
+// tactics. Equal seeds give equal inputs, and a member fed those
 // inputs with its thinking off ends in the same state.
 #include <gtest/gtest.h>
 
@@ -144,8 +144,9 @@ class HeadlessMatchTest : public match_test::MatchFixture {
     return field_object;
   }
 
-  // One match on a field of its own; the actor pools serve every run.
-  MatchRun Play(uint32_t seed, const std::optional<SyncFrameMember>& feed) {
+  // One match on a field of its own; the actor pools serve every run. The
+  // computer plays with the stand-in tactics unless `own_tactics`.
+  MatchRun Play(uint32_t seed, const std::optional<SyncFrameMember>& feed, bool own_tactics = false) {
     SharedRandom::Seed(seed);
     engine::LogCapture quiet;
     engine::GameObject* field_object = MakeField();
@@ -154,7 +155,7 @@ class HeadlessMatchTest : public match_test::MatchFixture {
     if (feed.has_value()) {
       ai->set_process_ai(false);
       ai->reserveSync(*feed);
-    } else {
+    } else if (!own_tactics) {
       ai->ReplaceTactic(MatchBrain_AI::AITacticUnlockUnit, std::make_unique<UnlockInOrder>());
       ai->ReplaceTactic(MatchBrain_AI::AITacticBuildMine, std::make_unique<FirstFreeMine>());
       ai->ReplaceTactic(MatchBrain_AI::AITacticBuildCamp, std::make_unique<CampWhereAsked>());
@@ -198,6 +199,22 @@ TEST_F(HeadlessMatchTest, EqualSeedsGiveEqualInputsAndReplayingThemGivesTheSameS
   EXPECT_EQ(second.digest, first.digest);
   ASSERT_TRUE(first.inputs.has_value());
   MatchRun replay = Play(99, first.inputs);
+  EXPECT_EQ(replay.events.size(), first.events.size());
+  EXPECT_EQ(replay.digest, first.digest);
+}
+
+TEST_F(HeadlessMatchTest, WithItsOwnTacticsTooEqualSeedsGiveEqualInputsThatReplayToTheSameState) {
+  MatchRun first = Play(3, std::nullopt, true);
+  // The build order's unlocks, its mine and its camp; then squads.
+  EXPECT_GE(first.unlocks, 3);
+  EXPECT_GE(first.camps + first.mines, 1);
+  EXPECT_GE(first.units, 1);
+  MatchRun second = Play(3, std::nullopt, true);
+  ASSERT_EQ(second.events.size(), first.events.size());
+  for (size_t i = 0; i < first.events.size(); ++i) EXPECT_EQ(second.events[i], first.events[i]) << i;
+  EXPECT_EQ(second.digest, first.digest);
+  ASSERT_TRUE(first.inputs.has_value());
+  MatchRun replay = Play(98, first.inputs);
   EXPECT_EQ(replay.events.size(), first.events.size());
   EXPECT_EQ(replay.digest, first.digest);
 }

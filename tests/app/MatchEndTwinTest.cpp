@@ -16,6 +16,7 @@
 #include "app/MatchScript.h"
 #include "engine/Log.h"
 #include "match/MatchBrain.h"
+#include "match/MatchBrain_AI.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
@@ -29,12 +30,15 @@ struct Trace {
   int32_t sudden_death_from = -1;  // the first frame in sudden death
 };
 
-Trace Play(uint32_t seed, const MatchScript& script, const std::function<void(HeadlessMatch&)>& after = {}) {
+// `computer_thinks` off: the computer keeps its rules but decides nothing.
+Trace Play(uint32_t seed, const MatchScript& script, const std::function<void(HeadlessMatch&)>& after = {},
+           bool computer_thinks = true) {
   engine::LogCapture quiet;
   HeadlessMatchOptions options;
   options.data_folder = PROJECT_DATA_DIR;
   options.seed = seed;
   HeadlessMatch match(options, script);
+  static_cast<MatchBrain_AI&>(match.computer()).set_process_ai(computer_thinks);
   Trace t;
   match.Run([&t](const HeadlessMatch& m) {
     t.hashes.push_back(m.hash());
@@ -84,12 +88,12 @@ TEST(MatchEndTwinTest, AFallenHallEndsTheMatchAloneAndAlikeInBothRuns) {
 TEST(MatchEndTwinTest, AMatchNobodyPlaysEndsInSuddenDeathAlikeInBothRuns) {
   MatchScript idle = Opening();
   idle.events.clear();
-  const Trace first = Play(9, idle);
+  const Trace first = Play(9, idle, {}, false);
   ASSERT_TRUE(first.result.ended) << first.result.reason;
   // The regular time ran out (240 s): sudden death took over.
   EXPECT_EQ(first.sudden_death_from, 2400);
   EXPECT_GT(first.result.final_frame, 2400);
-  const Trace second = Play(9, idle);
+  const Trace second = Play(9, idle, {}, false);
   ExpectTwins(first, second);
 }
 

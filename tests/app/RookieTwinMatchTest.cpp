@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "match/MatchBrain.h"
+#include "match/MatchBrain_AI.h"
 #include "match/MatchManager.h"
 #include "match/MatchPlayerData.h"
 #include "refdata/Const.h"
@@ -81,6 +82,8 @@ Trace Play(bool rookie) {
   ValidateMatchScript(Script("computer"), Const::GridCountX, Const::GridCountY);  // once the data is loaded
   EXPECT_EQ(match.match().is_rookie_battle(), rookie);
   ScriptedPlayer computer(Script("computer"));
+  // The script plays the computer's side: its own decisions stay off.
+  static_cast<MatchBrain_AI&>(match.computer()).set_process_ai(false);
   Trace t;
   match.Run([&](HeadlessMatch& m) {
     t.hashes.push_back(m.hash());

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "MatchFixture.h"
+#include "match/MatchBrain_AI.h"
 #include "foundation/FrameTime.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
@@ -216,6 +217,8 @@ TEST_F(MatchLoopTest, SyncWaitCounterOfNWaitsNMinusOneSteps) {
 
 TEST_F(MatchLoopTest, SummariesGoOutOnlyAtMultiplesOfTenWithData) {
   MatchManager& match = Start();
+  // The computer spends nothing: only the player's mana makes data.
+  static_cast<MatchBrain_AI*>(match.opponent())->set_process_ai(false);
   // Mana above the cap: no refill adds data of its own.
   for (MatchBrain* brain : match.brains()) brain->AddMana(IntFloat(100), 0);
   match.setMatchReady();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "foundation/SharedRandom.h"
+#include "match/MatchBrain_AI.h"
 #include "actors/buildings/Barracks.h"
 #include "engine/GameObject.h"
 #include "match/MatchBrain.h"
@@ -68,6 +70,7 @@ TEST_F(PlayEventTest, TheLaterOfTwoGrantsForAFrameWins) {
 
 TEST_F(PlayEventTest, OfflineEventsApplyInTheirTargetFrameAndReportsIncludeTheLastReportedFrame) {
   MatchManager& match = Start();
+  static_cast<MatchBrain_AI*>(match.opponent())->set_process_ai(false);  // only the player's inputs
   MatchBrain* player = match.player();
   player->card_deck()->AddDeck(0, {100, 1, 0}, false);
   player->card_builder().OnAddBarracks(engine_->CreateGameObject("barracks")->AddComponent<Barracks>());
@@ -217,6 +220,7 @@ TEST_F(PlayEventTest, MalformedStartRecordsAreRefusedAndChangeNothing) {
   // valid one plays the same frames.
   auto play = [this](MatchManager& m) {
     std::vector<uint64_t> digests;
+    SharedRandom::Seed(3);  // the computer's draws
     m.setMatchReady();
     for (int32_t i = 0; i < 40; ++i) {
       Tick();

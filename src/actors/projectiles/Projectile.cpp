@@ -299,6 +299,7 @@ Projectile::~Projectile() {
 }
 
 void Projectile::OnDestroy() {
+  ProjectileManager::Forget(this);
   if (ctx != nullptr) {
     ctx->Delete();
     ctx = nullptr;

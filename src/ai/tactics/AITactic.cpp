@@ -1,8 +1,13 @@
 #include "ai/tactics/AITactic.h"
 
 #include "ai/AIConst.h"
+#include "ai/commands/AICommand.h"
 #include "foundation/FrameTime.h"
 #include "match/MatchBrain_AI.h"
+#include "match/MatchCardDeck.h"
+#include "match/MatchCard_Hero.h"
+#include "match/MatchFog.h"
+#include "refdata/ConstCodes.h"
 #include "match/MatchManager.h"
 #include "refdata/RefBotBuildOrder.h"
 
@@ -45,4 +50,43 @@ void AITactic::OnCompleteBuildOrder() {
   _current_build_order = nullptr;
   _check_build_order_result = CheckBuildOrderResult::No_Order;
   if (_owner != nullptr) _owner->MoveToNextBuildOrder();
+}
+
+bool AITactic::TakeNewPictures() {
+  if (_ai_field_status == nullptr || _match_fog == nullptr) return false;
+  if (_ai_field_status->revision() == _last_ai_field_status_revision) return false;
+  if (_match_fog->revision == _last_ai_fog_revision) return false;
+  _last_ai_field_status_revision = _ai_field_status->revision();
+  _last_ai_fog_revision = _match_fog->revision;
+  return true;
+}
+
+float AITactic::mana() const { return _owner != nullptr ? _owner->mana() : 0.0f; }
+int32_t AITactic::int_mana() const { return AIConst::ToInt(mana()); }
+int32_t AITactic::tier() const { return _owner != nullptr ? _owner->tier() : 1; }
+
+MatchCard_Hero* AITactic::owner_hero() const { return _owner != nullptr ? _owner->hero() : nullptr; }
+
+bool AITactic::hero_on_deck_alive() const {
+  MatchCard_Hero* hero = owner_hero();
+  return hero != nullptr && hero->state() == Const::HeroState_OnDeck_Alive;
+}
+
+int32_t AITactic::now() { return FrameTime::frame; }
+
+bool AITactic::graph_configured() const { return _owner != nullptr && _owner->battle_ai_config().has_value(); }
+
+RefBotBuildOrder* AITactic::served_build_order() const {
+  if (_current_build_order == nullptr || _check_build_order_result != CheckBuildOrderResult::Exist_DoNow) {
+    return nullptr;
+  }
+  if (_owner == nullptr || _owner->current_build_order() != _current_build_order) return nullptr;
+  return _current_build_order;
+}
+
+void AITactic::HandOnBuildOrder(AICommand& command) {
+  RefBotBuildOrder* entry = served_build_order();
+  if (entry == nullptr) return;
+  command.SetBuildOrder(entry);
+  OnCompleteBuildOrder();
 }

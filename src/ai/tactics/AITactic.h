@@ -13,6 +13,7 @@ class AINodeLogic;
 class DominationData;
 class MatchBrain;
 class MatchBrain_AI;
+class MatchCard_Hero;
 class MatchFog;
 class RefBotBuildOrder;
 
@@ -60,6 +61,30 @@ class AITactic {
   MatchBrain* enemy_brain() const { return _enemy_brain; }
 
  protected:
+  // True when the field analysis and the fog have both changed since the
+  // last time this answered true; both revisions are then taken as seen.
+  bool TakeNewPictures();
+  // The owner's mana, and that mana truncated to a whole number.
+  float mana() const;
+  int32_t int_mana() const;
+  int32_t tier() const;
+  // The owner's hero card, or none.
+  MatchCard_Hero* owner_hero() const;
+  // The hero card is on the deck, alive.
+  bool hero_on_deck_alive() const;
+  // The build-order step this tactic serves now: the one its last check
+  // found due, while it is still the brain's pending step. A check that an
+  // early return skipped leaves an older result behind, which must not
+  // complete a step it no longer serves.
+  RefBotBuildOrder* served_build_order() const;
+  // Hands the served step (if any) to the command and moves the build
+  // order on.
+  void HandOnBuildOrder(AICommand& command);
+  // The owner plays with an AI configuration (behaviour graphs).
+  bool graph_configured() const;
+  // Every AI step happens in one match frame.
+  static int32_t now();
+
   int32_t _desirity = 0;
   MatchBrain_AI* _owner = nullptr;
   MatchFog* _match_fog = nullptr;

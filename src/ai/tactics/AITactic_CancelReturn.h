@@ -1,10 +1,11 @@
 #pragma once
-// Turns a returning army around.
-// Until its own rules are written it keeps the behaviour every tactic
-// shares: it never wants to act and makes no command.
+// Turns a returning army around, when a graph asks; the command waits until
+// the hero's cancel skill can be used.
 
 #include "ai/tactics/AITactic.h"
 
 class AITactic_CancelReturn : public AITactic {
  public:
+  bool AnalyzeCustom() override;
+  AICommand* MakeCommand() override;
 };

@@ -1,10 +1,14 @@
 #pragma once
-// Calls the army back to the town hall, as the build order's return steps say.
-// Until its own rules are written it keeps the behaviour every tactic
-// shares: it never wants to act and makes no command.
+// Calls the hero and the army back to the town hall: on the build order's
+// return steps, or for a graph once the hero's return skill is nearly ready.
 
 #include "ai/tactics/AITactic.h"
 
 class AITactic_Return : public AITactic {
  public:
+  void Analyze() override;
+  // High once the return skill has less than a second of cool time left;
+  // until then the tactic waits in its slot.
+  bool AnalyzeCustom() override;
+  AICommand* MakeCommand() override;
 };

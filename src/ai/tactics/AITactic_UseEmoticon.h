@@ -1,10 +1,10 @@
 #pragma once
-// Sends an emotion.
-// Until its own rules are written it keeps the behaviour every tactic
-// shares: it never wants to act and makes no command.
+// Sends a random emotion when a graph asks.
 
 #include "ai/tactics/AITactic.h"
 
 class AITactic_UseEmoticon : public AITactic {
  public:
+  bool AnalyzeCustom() override;
+  AICommand* MakeCommand() override;
 };
