@@ -11,6 +11,7 @@
 #include "actors/buildings/TownHall_Orc.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
+#include "actors/units/ArcherUnits.h"
 #include "actors/units/Blacksmith.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
@@ -43,7 +44,13 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),
                                      ActorClassEntry::Of<CarrierShip>("CarrierShip"),
-                                     ActorClassEntry::Of<Blacksmith>("Blacksmith")}) {
+                                     ActorClassEntry::Of<Blacksmith>("Blacksmith"),
+                                     // Units that shoot: archers on the ground and in the air.
+                                     ActorClassEntry::Of<Archer>("Archer"), ActorClassEntry::Of<ElfArcher>("ElfArcher"),
+                                     ActorClassEntry::Of<Amazon>("Amazon"), ActorClassEntry::Of<Sniper>("Sniper"),
+                                     ActorClassEntry::Of<GoblinTank>("GoblinTank"),
+                                     ActorClassEntry::Of<FrostEnchantress>("FrostEnchantress"),
+                                     ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -13,8 +13,8 @@ namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
 // limit, so the match's last frame is pinned with its hash.
-constexpr size_t kPinnedFrames = 514;
-constexpr uint64_t kPinnedFinalHash = 0xc090a06a689b0ff7ull;
+constexpr size_t kPinnedFrames = 493;
+constexpr uint64_t kPinnedFinalHash = 0x3915af6bc1a31411ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);
