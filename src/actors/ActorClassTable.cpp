@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/buildings/Barracks.h"
+#include "actors/heroes/Hero_Archer.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
@@ -50,7 +51,10 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Amazon>("Amazon"), ActorClassEntry::Of<Sniper>("Sniper"),
                                      ActorClassEntry::Of<GoblinTank>("GoblinTank"),
                                      ActorClassEntry::Of<FrostEnchantress>("FrostEnchantress"),
-                                     ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon")}) {
+                                     ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon"),
+                                     // Ranged heroes.
+                                     ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
+                                     ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

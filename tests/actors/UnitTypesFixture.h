@@ -29,6 +29,7 @@ class Rowed : public T {
   void SetHp(IntFloat hp) { this->_hp = hp; }
   void SetTarget(BaseActor* t) { this->_attack_target = t; }
   std::vector<IntFloat>& delays() { return this->_hit_delay_times; }
+  BuffManager& buffs() { return this->_buff_manager; }
 
  protected:
   const RefActor* CardRefData(const MatchCard* card) const override {

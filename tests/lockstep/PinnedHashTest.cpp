@@ -13,8 +13,8 @@ namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
 // limit, so the match's last frame is pinned with its hash.
-constexpr size_t kPinnedFrames = 493;
-constexpr uint64_t kPinnedFinalHash = 0x3915af6bc1a31411ull;
+constexpr size_t kPinnedFrames = 498;
+constexpr uint64_t kPinnedFinalHash = 0xaef32c7ceaf47923ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 600), false);
