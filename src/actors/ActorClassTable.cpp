@@ -14,6 +14,7 @@
 #include "actors/buildings/Wall.h"
 #include "actors/units/ArcherUnits.h"
 #include "actors/units/Blacksmith.h"
+#include "actors/units/Bomber.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
 #include "actors/units/DropShip.h"
@@ -54,7 +55,9 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon"),
                                      // Ranged heroes.
                                      ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
-                                     ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher")}) {
+                                     ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher"),
+                                     // Units that change one rule of the walking fighter.
+                                     ActorClassEntry::Of<Bomber>("Bomber")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;
