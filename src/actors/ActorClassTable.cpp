@@ -19,6 +19,7 @@
 #include "actors/units/Character.h"
 #include "actors/units/DropShip.h"
 #include "actors/units/Hero.h"
+#include "actors/units/MeleeUnits.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -57,7 +58,10 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
                                      ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher"),
                                      // Units that change one rule of the walking fighter.
-                                     ActorClassEntry::Of<Bomber>("Bomber")}) {
+                                     ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
+                                     ActorClassEntry::Of<GrimReaper>("GrimReaper"),
+                                     ActorClassEntry::Of<ChallengeBoss>("ChallengeBoss"),
+                                     ActorClassEntry::Of<CastleNpc>("CastleNpc")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -58,6 +58,7 @@ class BattleServices {
   virtual void AddInfo_Hero_Deploy(int team_type) { (void)team_type; }
   virtual void AddInfo_Hero_Attack(int team_type) { (void)team_type; }
   virtual void AddInfo_Hero_AttackHero(int team_type) { (void)team_type; }
+  virtual void AddInfo_Kill_ChallengeBoss() {}
 
  private:
   static inline BattleServices* _installed = nullptr;

@@ -40,6 +40,9 @@ class Rowed : public T {
 class UnitTypesTest : public combat_test::CombatTest {
  protected:
   UnitTypesTest() {
+    // The shared row of the fixture's plain units may be an earlier test's:
+    // units the rules spawn here take their sample rows.
+    pending_unit = nullptr;
     FrameTime::frame = 1;
     ProjectileManager::instance().Reset();
   }
