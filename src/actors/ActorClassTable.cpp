@@ -20,6 +20,7 @@
 #include "actors/units/DropShip.h"
 #include "actors/units/Hero.h"
 #include "actors/units/MeleeUnits.h"
+#include "actors/units/Mice.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -61,7 +62,9 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
                                      ActorClassEntry::Of<GrimReaper>("GrimReaper"),
                                      ActorClassEntry::Of<ChallengeBoss>("ChallengeBoss"),
-                                     ActorClassEntry::Of<CastleNpc>("CastleNpc")}) {
+                                     ActorClassEntry::Of<CastleNpc>("CastleNpc"),
+                                     ActorClassEntry::Of<FlyingMouse>("FlyingMouse"),
+                                     ActorClassEntry::Of<MouseShield>("MouseShield")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;
