@@ -12,6 +12,7 @@
 #include "actors/buildings/TownHall_Orc.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
+#include "actors/units/AirHunters.h"
 #include "actors/units/ArcherUnits.h"
 #include "actors/units/Blacksmith.h"
 #include "actors/units/Bomber.h"
@@ -55,6 +56,8 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<GoblinTank>("GoblinTank"),
                                      ActorClassEntry::Of<FrostEnchantress>("FrostEnchantress"),
                                      ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon"),
+                                     ActorClassEntry::Of<DragonRider>("DragonRider"),
+                                     ActorClassEntry::Of<GoblinFlight>("GoblinFlight"),
                                      // Ranged heroes.
                                      ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
                                      ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher"),
