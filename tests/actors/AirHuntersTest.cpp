@@ -5,6 +5,7 @@
 
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/AirHunters.h"
+#include "engine/Log.h"
 
 namespace unit_types_test {
 namespace {
@@ -107,6 +108,22 @@ TEST_F(AirHuntersTest, TheGoblinFlightReachesAirFartherAndTakesTheFirstInReach) 
   EXPECT_EQ(flight->CheckAttackableDistance(*ground), -1);
   EXPECT_EQ(flight->CheckAttackableDistance(*air), 0);
   EXPECT_EQ(flight->FindAttackableActor(IntFloat(5)), air);
+}
+
+// A row with one hit time times both hits by it, with a warning.
+TEST_F(AirHuntersTest, ARowWithOneHitTimeUsesItForBoth) {
+  RefActor* row = UnitRow(kGoblinFlight);
+  row->attack_range = IntFloat(2.5);
+  row->can_attack_air_unit = true;
+  row->hit_time = IntFloat(0.4);
+  engine::LogCapture log;
+  auto* flight = SpawnTyped<GoblinFlight>("Actor/goblin_flight", kGoblinFlight, row, P(0, 0), 0, 2);
+  ASSERT_NE(flight, nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "one hit time for two hits"));
+  flight->Start_Attack(Ahead(2, 3, false));
+  ASSERT_EQ(reserved().size(), 2u);
+  EXPECT_EQ(reserved()[0]->remain_frame, 4);
+  EXPECT_EQ(reserved()[1]->remain_frame, 4);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "actors/units/AirHunters.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/ActorData.h"
 #include "actors/PickActorDataList.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/spells/Effect_Single.h"
 #include "actors/units/ArcherShot.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
@@ -33,6 +37,17 @@ int Reach(BaseActor& self, BaseActor& target, IntFloat a, RVO::Vector2& attack_p
   return self.none_attack_range() > IntFloat::zero && d <= self.none_attack_range() ? 1 : 0;
 }
 
+// Both types time two things by the row's two hit times; a row with one
+// uses it for both (warned at set-up).
+void WarnWithoutSecondHitTime(const BaseActor& actor) {
+  if (actor.hit_delay_times().size() < 2) engine::LogWarning("one hit time for two hits : {0}", actor.ref_id());
+}
+
+IntFloat HitTime(const std::vector<IntFloat>& times, size_t i) {
+  if (times.empty()) return IntFloat::zero;
+  return times[std::min(i, times.size() - 1)];
+}
+
 MatchFog* Fog() {
   MatchManager* m = MatchManager::instance();
   return m != nullptr ? &m->match_fog() : nullptr;
@@ -46,6 +61,11 @@ IntFloat PowerParam(const BaseActor& actor, IntFloat RefActorBasePowerColumns::*
 }  // namespace
 
 // --- Dragon rider ---
+
+void DragonRider::Init() {
+  Archer::Init();
+  WarnWithoutSecondHitTime(*this);
+}
 
 int DragonRider::CheckAttackableDistance(BaseActor& target) {
   return Reach(*this, target, target.is_air_unit() ? attack_distance() : IntFloat::zero, _attack_pos);
@@ -92,8 +112,7 @@ void DragonRider::Start_AttackAnimation() {
   }
   if (_animator != nullptr) _animator->SetTrigger(Const::Trigger_Attack2);
   // The strike times by the second hit time (the first times the shot).
-  const IntFloat h = _hit_delay_times.size() > 1 ? _hit_delay_times[1]
-                                                 : (_hit_delay_times.empty() ? IntFloat::zero : _hit_delay_times[0]);
+  const IntFloat h = HitTime(_hit_delay_times, 1);
   const float seconds = static_cast<float>(h);
   _attack_target->ReserveDamage(this, CalcAttackPower(_attack_target), FrameTime::TimeToFrameRound(h),
                                 Const::DamageType_Melee);
@@ -117,6 +136,7 @@ void GoblinFlight::Init() {
   _hit_delay_times_air = {PowerParam(*this, &RefActorBasePowerColumns::param2),
                           PowerParam(*this, &RefActorBasePowerColumns::param3)};
   _in_castle_attack_index = 0;
+  WarnWithoutSecondHitTime(*this);
 }
 
 Vector2f GoblinFlight::GetMuzzlePosition(int muzzle_index) const {
@@ -151,8 +171,8 @@ void GoblinFlight::Shoot(bool air, bool scale_power, BaseActor* target, bool sho
   const IntFloat factor = air ? PowerParam(*this, &RefActorBasePowerColumns::param5) : IntFloat::one;
   if (_animator != nullptr) _animator->SetTrigger(air ? Const::Trigger_Attack2 : Const::Trigger_Attack);
   for (int i = 0; i < 2; ++i) {
-    IntFloat delay = air ? _hit_delay_times_air[static_cast<size_t>(i)] : IntFloat::zero;
-    if (!air && static_cast<size_t>(i) < _hit_delay_times.size()) delay = _hit_delay_times[static_cast<size_t>(i)];
+    const auto k = static_cast<size_t>(i);
+    const IntFloat delay = air ? _hit_delay_times_air[k] : HitTime(_hit_delay_times, k);
     ProjectileContext* ctx = show ? archer_shot::ShowContext(*this) : ProjectileContext::Create(this, target);
     ctx->muzzle_index = i;
     ctx->speed = speed;

@@ -15,6 +15,8 @@ class DragonRider : public Archer {
   DragonRider() = default;
   DragonRider(const DragonRider& other) : Archer(other) {}
 
+  void Init() override;
+
   // Air units from its attack distance, ground targets by touch.
   int CheckAttackableDistance(BaseActor& target) override;
   // The nearest air unit when it is revealed for its team; a hidden one
