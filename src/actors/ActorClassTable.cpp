@@ -5,17 +5,23 @@
 #include <string>
 
 #include "actors/buildings/Barracks.h"
+#include "actors/heroes/Hero_Archer.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
+#include "actors/units/AirHunters.h"
+#include "actors/units/ArcherUnits.h"
 #include "actors/units/Blacksmith.h"
+#include "actors/units/Bomber.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
 #include "actors/units/DropShip.h"
 #include "actors/units/Hero.h"
+#include "actors/units/MeleeUnits.h"
+#include "actors/units/Mice.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -43,7 +49,25 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),
                                      ActorClassEntry::Of<CarrierShip>("CarrierShip"),
-                                     ActorClassEntry::Of<Blacksmith>("Blacksmith")}) {
+                                     ActorClassEntry::Of<Blacksmith>("Blacksmith"),
+                                     // Units that shoot: archers on the ground and in the air.
+                                     ActorClassEntry::Of<Archer>("Archer"), ActorClassEntry::Of<ElfArcher>("ElfArcher"),
+                                     ActorClassEntry::Of<Amazon>("Amazon"), ActorClassEntry::Of<Sniper>("Sniper"),
+                                     ActorClassEntry::Of<GoblinTank>("GoblinTank"),
+                                     ActorClassEntry::Of<FrostEnchantress>("FrostEnchantress"),
+                                     ActorClassEntry::Of<Minion>("Minion"), ActorClassEntry::Of<Dragon>("Dragon"),
+                                     ActorClassEntry::Of<DragonRider>("DragonRider"),
+                                     ActorClassEntry::Of<GoblinFlight>("GoblinFlight"),
+                                     // Ranged heroes.
+                                     ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
+                                     ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher"),
+                                     // Units that change one rule of the walking fighter.
+                                     ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
+                                     ActorClassEntry::Of<GrimReaper>("GrimReaper"),
+                                     ActorClassEntry::Of<ChallengeBoss>("ChallengeBoss"),
+                                     ActorClassEntry::Of<CastleNpc>("CastleNpc"),
+                                     ActorClassEntry::Of<FlyingMouse>("FlyingMouse"),
+                                     ActorClassEntry::Of<MouseShield>("MouseShield")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -33,6 +33,8 @@ class BattleServices {
 
   // --- Sound control ---
   virtual void PlayUISound(int32_t sound_id, float volume) { (void)sound_id, (void)volume; }
+  // The same after `delay` seconds of engine time.
+  virtual void PlayUISound_Delayed(int32_t sound_id, float delay) { (void)sound_id, (void)delay; }
   // At most `limit_count` starts of the clip while the first one plays.
   virtual bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) {
     (void)clip, (void)limit_count;
@@ -53,6 +55,10 @@ class BattleServices {
   // --- Local play statistics (never part of the match) ---
   virtual void AddInfo_DeployUnit(int ref_id, int team_type) { (void)ref_id, (void)team_type; }
   virtual void AddInfo_Killed_Unit(int ref_id, bool by_hero) { (void)ref_id, (void)by_hero; }
+  virtual void AddInfo_Hero_Deploy(int team_type) { (void)team_type; }
+  virtual void AddInfo_Hero_Attack(int team_type) { (void)team_type; }
+  virtual void AddInfo_Hero_AttackHero(int team_type) { (void)team_type; }
+  virtual void AddInfo_Kill_ChallengeBoss() {}
 
  private:
   static inline BattleServices* _installed = nullptr;

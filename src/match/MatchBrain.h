@@ -142,6 +142,9 @@ class MatchBrain {
   virtual void ProcessSync_Event_ChangedRandomSpell(const PlayEvent& e, bool is_use);
   // Spawning.
   virtual BaseActor* SpawnCard(MatchCard& card, RVO::Vector2 position);
+  // A card of this brain's deck outside its hand (slot -1), kept for the
+  // match: what a unit leaves behind spawns from it.
+  MatchCard& MakeExtraCard(int32_t ref_id, int32_t level);
   virtual BaseActor* SpawnDropShip(MatchCard& card, RVO::Vector2 position, RVO::Vector2 start_pos);
   virtual BaseActor* SpawnHero(RVO::Vector2 spawn_pos, IntFloat hp);
   virtual void SpawnTownHall();

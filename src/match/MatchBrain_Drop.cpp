@@ -76,3 +76,8 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
   }
   MatchLog_RecordPlayEvent(e);
 }
+
+MatchCard& MatchBrain::MakeExtraCard(int32_t ref_id, int32_t level) {
+  _extra_cards.push_back(std::make_unique<MatchCard>(_card_deck.get(), -1, ref_id, level));
+  return *_extra_cards.back();
+}

@@ -12,13 +12,12 @@ namespace lockstep_test {
 namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
-// limit, against the computer's defence, so the match's last frame is
-// pinned with its hash.
-constexpr size_t kPinnedFrames = 716;
-constexpr uint64_t kPinnedFinalHash = 0x06bdbcc44d3e33beull;
+// limit, so the match's last frame is pinned with its hash.
+constexpr size_t kPinnedFrames = 498;
+constexpr uint64_t kPinnedFinalHash = 0xaef32c7ceaf47923ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
-  RecordedRun run = PlayRecorded(Options(5, 900), false);
+  RecordedRun run = PlayRecorded(Options(5, 600), false);
   ASSERT_FALSE(run.hashes.empty());
   EXPECT_EQ(run.hashes.size(), kPinnedFrames) << "the pinned match now ends after another number of frames";
   EXPECT_EQ(run.hashes.back(), kPinnedFinalHash)

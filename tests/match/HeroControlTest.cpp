@@ -4,6 +4,7 @@
 
 #include "match/SpawnFixture.h"
 
+#include "actors/Command.h"
 #include "actors/buildings/TownHall.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchHeroSkill.h"
@@ -106,6 +107,43 @@ TEST_F(SpawnTest, CancelReturnGivesBackAllButTheKeptShare) {
     TearDown();
   }
   SetUp();
+}
+
+// A hero that must walk to its skill's target: the rules take the mana but
+// leave the cool-down to the cast; abandoning the walk keeps the skill ready.
+class WalkingHero : public Hero {
+ public:
+  WalkingHero() = default;
+  WalkingHero(const WalkingHero& other) : Hero(other) {}
+  bool is_need_moving_for_use_active_skill() const override { return true; }
+  bool is_moving_for_use_active_skill() const override {
+    return cur_command() != nullptr && cur_command()->type == Const::CommandType::Skill;
+  }
+  void UseActiveSkill(RVO::Vector2 position) override {
+    Command* c = Command::Create(Const::CommandType::Skill, 0);
+    c->SetTargetPosition(position);
+    SetCommand(c, CommandHandle::Bind(this, &WalkingHero::Walk));
+  }
+  void Walk() {}
+};
+
+TEST_F(SpawnTest, AnAbandonedWalkToTheSkillTargetKeepsTheSkillReady) {
+  ActorClassTable::Override walking(ActorClassEntry::Of<WalkingHero>("Hero"));
+  auto* hero = dynamic_cast<WalkingHero*>(brains[0].SpawnHero(CellCentre(12, 8), IntFloat(100)));
+  ASSERT_NE(hero, nullptr);
+  MatchHeroSkill* active = brains[0].hero()->skill(Const::HeroSkillType_Active);
+  ASSERT_NE(active, nullptr);
+  active->SetUse();
+  const float mana = brains[0].mana();
+  brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Active, {0, 0}));
+  EXPECT_TRUE(hero->is_moving_for_use_active_skill());
+  EXPECT_EQ(brains[0].mana(), mana - static_cast<float>(active->mana())) << "paid when ordered";
+  EXPECT_TRUE(active->CanUse()) << "the cool-down starts at the cast";
+  hero->CancelMovingForUseActiveSkill();
+  EXPECT_FALSE(hero->is_moving_for_use_active_skill());
+  ASSERT_NE(hero->cur_command(), nullptr);
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::AttackMove);
+  EXPECT_TRUE(active->CanUse());
 }
 
 }  // namespace
