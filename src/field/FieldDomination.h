@@ -10,4 +10,5 @@ class FieldDomination : public engine::Component {
   virtual void Reset() {}
   virtual void Clear() {}
   virtual void doStep() {}
+  virtual void OnMatchFogUpdated() {}
 };
