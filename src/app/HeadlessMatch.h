@@ -22,6 +22,7 @@
 #include "app/MatchScript.h"
 
 class BaseActor;
+class BattleViews;
 class Field;
 class KeptEngine;
 class LocalMatchServer;
@@ -50,6 +51,9 @@ struct HeadlessMatchOptions {
   int32_t bot_difficulty = 1;
   // Training against the computer unless a test plays another kind.
   int32_t match_type = 4;
+  // The local player's fog and territory views, as the host shows them; they
+  // never change what the match computes.
+  bool views = true;
 };
 
 class HeadlessMatch {
@@ -99,6 +103,8 @@ class HeadlessMatch {
   // Scripted inputs given so far, and those the input operations refused.
   int32_t inputs_given() const;
   int32_t inputs_refused() const;
+  // The views, when the options ask for them.
+  BattleViews* views() const { return views_.get(); }
 
  private:
   HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);
@@ -114,6 +120,7 @@ class HeadlessMatch {
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this match holds it
   LocalMatchServer* server_ = nullptr;
   Field* field_ = nullptr;
+  std::unique_ptr<BattleViews> views_;
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   int32_t frame_limit_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/BattleViews.h"
 #include "app/GameData.h"
 #include "app/KeptEngine.h"
 #include "engine/Clock.h"
@@ -34,6 +35,7 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
     FieldData field_data;
     field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(field_data);
+    if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
 
     replay_ = MatchManager_Replay::InitSingleton_Replay();
     std::shared_ptr<UserMatchLog4> entry = MatchManager_Replay::MakeEntry(log_, options.viewer_user_id);
@@ -78,6 +80,7 @@ void HeadlessReplay::Teardown() {
     replay_->DestroySingleton();
   }
   replay_ = nullptr;
+  views_.reset();  // before the engine that holds them
   // The battlefield goes with the run's other objects.
   if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();
   field_ = nullptr;

@@ -11,4 +11,5 @@ class FieldDomination : public engine::Component {
   virtual void Clear() {}
   virtual void doStep() {}
   virtual void OnMatchFogUpdated() {}
+  virtual bool IsUpdating() const { return false; }
 };
