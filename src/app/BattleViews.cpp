@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "field/DominationRenderer.h"
 #include "field/Field.h"
 #include "field/FieldDomination.h"
 #include "field/FogRenderer.h"
@@ -22,7 +23,13 @@ BattleViews::BattleViews(engine::Engine& engine, Field& field) : field_(&field) 
   fog_ = fog_object->AddComponent<FogSystem>();
   fog_renderer_ = fog_object->AddComponent<FogRenderer>();
   fog_->fog_renderer = fog_renderer_;
-  domination_ = engine.CreateGameObject("FieldDomination", field.gameObject())->AddComponent<FieldDomination>();
+  engine::GameObject* territory = engine.CreateGameObject("FieldDomination", field.gameObject());
+  domination_ = territory->AddComponent<FieldDomination>();
+  for (int type = 0; type < FieldDomination::kRenderTypes; ++type) {
+    auto* renderer = engine.CreateGameObject("DominationRenderer", territory)->AddComponent<DominationRenderer>();
+    renderer->render_type = type;
+    domination_->renderers[static_cast<size_t>(type)] = renderer;
+  }
   field.fog_system = fog_;
   field.domination = domination_;
 }
