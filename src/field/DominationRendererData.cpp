@@ -86,6 +86,12 @@ void DominationRendererData::CollectCircles() {
   }
 }
 
+void DominationRendererData::BuildFrom(const std::vector<CircleData>& circles) {
+  _axis_aspect = static_cast<float>(Pathfind::NavMesh2D_Agent::_axis_aspect);
+  _circle_list = circles;
+  Build();
+}
+
 void DominationRendererData::DoAsync() {
   try {
     Build();

@@ -47,6 +47,9 @@ class DominationRendererData : public AsyncJob {
   // battlefield rectangle's corners in its own space.
   void Init(const DominationSprite& sprite, int render_type, std::function<void()> complete_callback);
   void Start() override;
+  // The same build on the given circles, on the caller's thread (tools,
+  // benchmarks and tests).
+  void BuildFrom(const std::vector<CircleData>& circles);
   void DoAsync() override;
   void OnComplete() override;
   bool DoCoroutine() override { return _coroutine_steps++ == 0; }
