@@ -46,6 +46,12 @@ void DominationRendererData::Init(const DominationSprite& sprite, int render_typ
     const auto corners = rt->GetLocalCorners();
     for (size_t i = 0; i < 4; ++i) _field_corners[i] = corners[i];
   }
+  MakeFieldRect();
+}
+
+void DominationRendererData::set_field_corners(const std::array<Vector3f, 4>& corners) {
+  _field_corners = corners;
+  MakeFieldRect();
 }
 
 void DominationRendererData::Start() {
@@ -119,12 +125,11 @@ void DominationRendererData::OnComplete() {
   if (_complete_callback) _complete_callback();
 }
 
-ClipperLib::Path DominationRendererData::FieldRect() const {
-  ClipperLib::Path rect;
+void DominationRendererData::MakeFieldRect() {
+  _field_rect.clear();
   for (const Vector3f& c : _field_corners) {
-    rect.push_back({static_cast<ClipperLib::cInt>(c.x), static_cast<ClipperLib::cInt>(c.y)});
+    _field_rect.push_back({static_cast<ClipperLib::cInt>(c.x), static_cast<ClipperLib::cInt>(c.y)});
   }
-  return rect;
 }
 
 void DominationRendererData::Build() {
@@ -136,13 +141,13 @@ void DominationRendererData::Build() {
   _final_paths.clear();
   _clipper_offset.Clear();
   if (_render_type == Const::DominationRenderType_Spell) {
-    _clipper_offset.AddPath(FieldRect(), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    _clipper_offset.AddPath(_field_rect, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   } else {
     AddCircles();
     _clipper.Execute(ClipperLib::ctUnion, _union_paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     _clipper.Clear();
     _clipper.AddPaths(_union_paths, ClipperLib::ptSubject, true);
-    _clipper.AddPath(FieldRect(), ClipperLib::ptClip, true);
+    _clipper.AddPath(_field_rect, ClipperLib::ptClip, true);
     _clipper.Execute(ClipperLib::ctIntersection, _clipped_paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     _clipper_offset.AddPaths(_clipped_paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   }

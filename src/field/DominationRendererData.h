@@ -69,13 +69,13 @@ class DominationRendererData : public AsyncJob {
   // The cell aspect the last Start took.
   float axis_aspect() const { return _axis_aspect; }
   // Tests: the rectangle instead of the battlefield's.
-  void set_field_corners(const std::array<Vector3f, 4>& corners) { _field_corners = corners; }
+  void set_field_corners(const std::array<Vector3f, 4>& corners);
 
  private:
   void CollectCircles();
   void Build();
   void AddCircles();
-  ClipperLib::Path FieldRect() const;
+  void MakeFieldRect();
   void DrawPath(const ClipperLib::Path& path);
   void DrawBand(const std::vector<Vector3f>& points);
 
@@ -95,6 +95,7 @@ class DominationRendererData : public AsyncJob {
   ClipperLib::Paths _clipped_paths;
   ClipperLib::Paths _final_paths;
   ClipperLib::Path _circle_path;
+  ClipperLib::Path _field_rect;  // the corners as whole units
   std::vector<Vector3f> _points;
   std::vector<CircleData> _circle_list;
   // Taken by Start: the lobby castle republishes the shared value, and the

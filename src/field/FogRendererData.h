@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -26,6 +25,7 @@
 #include "engine/Color.h"
 #include "engine/Color32.h"
 #include "engine/ui/UIVertex.h"
+#include "field/FogVertexKeyMap.h"
 #include "field/navigation/Triangulator.h"
 #include "foundation/AsyncJob.h"
 #include "foundation/FloatVector.h"
@@ -98,6 +98,10 @@ class FogRendererData : public AsyncJob {
   // answered (for tests and the benchmark).
   int memo_hits() const { return _memo_hits.load(); }
 
+  // Doubles the points of a closed path and rounds its corners (the
+  // smoothing of revealed outlines); `scratch` is reused storage.
+  static void SmoothPolygon(ClipperLib::Path& path, std::vector<Vector2f>& scratch);
+
   // Line of sight between two cells in offset coordinates (match cell (i, j)
   // is (offset_x + i, offset_y + j), unmirrored), memoised per map.
   bool checkVisible(int begin_x, int begin_y, int end_x, int end_y);
@@ -133,7 +137,6 @@ class FogRendererData : public AsyncJob {
   void AppendFogPolygon(int begin_x, int begin_y, int end_x, int end_y);
   ClipperLib::IntPoint CornerPoint(int column, int row) const;
   void SmoothHoles();
-  void SmoothPolygon(ClipperLib::Path& path);
   void Triangulate(const ClipperLib::PolyTree& tree);
   void AppendPolygonTriangle(std::vector<engine::UIVertex>& verts, std::vector<int>& indices, bool is_edge);
   void MakeSmoothEdge(std::vector<engine::UIVertex>& verts, std::vector<int>& indices);
@@ -167,7 +170,7 @@ class FogRendererData : public AsyncJob {
   std::vector<int>* _mesh_indices = nullptr;
 
   // Mesh build state, reused across builds.
-  std::unordered_map<int, int> _mesh_vert_dic;
+  FogVertexKeyMap _mesh_vert_dic;
   ClipperLib::PolyTree _fog_polygon;
   ClipperLib::PolyTree _fog_polygon_edge;
   ClipperLib::Clipper _clipper;

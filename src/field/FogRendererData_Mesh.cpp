@@ -75,18 +75,17 @@ void FogRendererData::SmoothHoles() {
   for (ClipperLib::PolyNode* node : _fog_polygon.Childs) {
     if (node->ChildCount() > 0) {
       for (ClipperLib::PolyNode* child : node->Childs) {
-        if (child->IsHole()) SmoothPolygon(child->Contour);
+        if (child->IsHole()) SmoothPolygon(child->Contour, _smooth_points);
       }
     } else {
-      SmoothPolygon(node->Contour);
+      SmoothPolygon(node->Contour, _smooth_points);
     }
   }
 }
 
-void FogRendererData::SmoothPolygon(ClipperLib::Path& path) {
+void FogRendererData::SmoothPolygon(ClipperLib::Path& path, std::vector<Vector2f>& l) {
   const size_t n = path.size();
   if (n == 0) return;
-  std::vector<Vector2f>& l = _smooth_points;
   l.clear();
   for (size_t i = 0; i < n; ++i) {
     const ClipperLib::IntPoint& p = path[i];
@@ -151,8 +150,8 @@ void FogRendererData::AppendPolygonTriangle(std::vector<engine::UIVertex>& verts
   const engine::Color32 color = engine::Color32::FromColor(is_edge ? _color_edge : _color_fog);
   for (const TriangulatorPoint& p : _corners) {
     const int key = VertexKey(p.x, p.y);
-    if (auto it = _mesh_vert_dic.find(key); it != _mesh_vert_dic.end()) {
-      indices.push_back(it->second);
+    if (const int known = _mesh_vert_dic.find(key); known != FogVertexKeyMap::kNone) {
+      indices.push_back(known);
       continue;
     }
     engine::UIVertex v = engine::UIVertex::simpleVert();
@@ -161,7 +160,7 @@ void FogRendererData::AppendPolygonTriangle(std::vector<engine::UIVertex>& verts
     const int index = static_cast<int>(verts.size());
     verts.push_back(v);
     // Only fog vertices are shared: an edge band's outer corners stay its own.
-    if (!is_edge) _mesh_vert_dic.emplace(key, index);
+    if (!is_edge) _mesh_vert_dic.insert(key, index);
     indices.push_back(index);
   }
 }

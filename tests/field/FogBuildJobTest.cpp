@@ -204,7 +204,9 @@ TEST(FogMesh, NothingRevealedIsOneSmoothedPolygonWithAnOuterBand) {
   int outside_band = 0;
   for (const auto& v : t.verts) {
     const bool outside = v.position.x < 0 || v.position.y < 0 || v.position.x > 70 || v.position.y > 70;
-    if (v.color.a == 127) EXPECT_FALSE(outside) << v.position.x << "," << v.position.y;
+    if (v.color.a == 127) {
+      EXPECT_FALSE(outside) << v.position.x << "," << v.position.y;
+    }
     if (outside) ++outside_band;
     EXPECT_FALSE(v.position.x == 0 && v.position.y == 0);
   }
