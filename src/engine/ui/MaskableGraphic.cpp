@@ -1,5 +1,6 @@
 #include "engine/ui/MaskableGraphic.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
