@@ -107,13 +107,22 @@ double TimeRebuilds(ArmyFog& fog) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-void BM_FogRebuild(benchmark::State& state) {
-  FrameTime::frame = 0;
+// The large map with a few sight obstacles and a raised band.
+struct LargeMap {
+  LargeMap() {
+    FrameTime::frame = 0;
+    map.id = 300;
+    map.obstacles = {Block(10, 12, 14, 13, false, 0), Block(22, 30, 24, 33, false, 0),
+                     Block(0, 20, 36, 24, true, 1)};
+    grid.Setup(37, 45, Vector2(IntFloat(543.6), IntFloat(561)), &map);
+  }
   RefMatchMap map;
-  map.id = 300;
-  map.obstacles = {Block(10, 12, 14, 13, false, 0), Block(22, 30, 24, 33, false, 0), Block(0, 20, 36, 24, true, 1)};
   DominationData grid;
-  grid.Setup(37, 45, Vector2(IntFloat(543.6), IntFloat(561)), &map);
+};
+
+void BM_FogRebuild(benchmark::State& state) {
+  LargeMap large_map;
+  const DominationData& grid = large_map.grid;
   Army small(grid, 25);
   Army large(grid, 100);
   // Warm: the memo holds every sight line both armies ask for.
@@ -137,11 +146,6 @@ void BM_FogRebuild(benchmark::State& state) {
   state.counters["allocs_per_rebuild"] = static_cast<double>(allocations) / static_cast<double>(2 * rebuilds);
 }
 
-}  // namespace
-
-BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-namespace {
 
 // The view grid of a large map on a phone screen: 7 cells left and right,
 // 4 below and above.
@@ -241,13 +245,8 @@ double Seconds(F&& f, long& allocations) {
 }
 
 void BM_FogViewBuild(benchmark::State& state) {
-  FrameTime::frame = 0;
-  RefMatchMap map;
-  map.id = 300;
-  map.obstacles = {Block(10, 12, 14, 13, false, 0), Block(22, 30, 24, 33, false, 0), Block(0, 20, 36, 24, true, 1)};
-  DominationData grid;
-  grid.Setup(37, 45, Vector2(IntFloat(543.6), IntFloat(561)), &map);
-  Army army(grid, 25);
+  LargeMap large_map;
+  Army army(large_map.grid, 25);
   army.fog.buildFogData();
   std::vector<engine::UIVertex> verts;
   std::vector<int> indices;
@@ -351,5 +350,6 @@ void BM_TerritoryBuild(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FogViewBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TerritoryBuild)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
+#include "field/ViewBuild.h"
 #include "field/navigation/NavMesh2D_Agent.h"
 #include "foundation/AsyncJobManager.h"
 #include "match/MatchBrain.h"
@@ -57,13 +58,8 @@ void DominationRendererData::set_field_corners(const std::array<Vector3f, 4>& co
 void DominationRendererData::Start() {
   _axis_aspect = static_cast<float>(Pathfind::NavMesh2D_Agent::_axis_aspect);
   CollectCircles();
-  if (AsyncJobManager* jobs = AsyncJobManager::instance()) {
-    _posted = true;
-    jobs->DoAsyncJob2(this);
-  } else {
-    DoAsync();
-    OnComplete();
-  }
+  _posted = AsyncJobManager::instance() != nullptr;
+  PostViewBuild(*this);
 }
 
 void DominationRendererData::CollectCircles() {

@@ -8,6 +8,7 @@
 #include "actors/BaseActor.h"
 #include "engine/Log.h"
 #include "field/Field.h"
+#include "field/ViewBuild.h"
 #include "foundation/AsyncJobManager.h"
 #include "foundation/Util.h"
 #include "match/DominationCell.h"
@@ -129,12 +130,7 @@ void FogRendererData::Start() {
     std::lock_guard lock(_worker_mutex);
     _in_worker = true;
   }
-  if (AsyncJobManager* jobs = AsyncJobManager::instance()) {
-    jobs->DoAsyncJob2(this);
-  } else {
-    DoAsync();
-    OnComplete();
-  }
+  PostViewBuild(*this);
 }
 
 void FogRendererData::buildOutboundList() {

@@ -20,9 +20,8 @@
 #include "match/DominationData.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
+#include "match/MatchFixture.h"
 #include "refdata/Const.h"
-#include "refdata/RefDataPacker.h"
-#include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
 #include "support/EngineJobsFixture.h"
 
@@ -176,15 +175,6 @@ TEST_F(TerritoryRendererTest, TheBuildKeepsTheAspectItStartedWith) {
 
 // ---- the view ----
 
-inline void LoadSampleData() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::LogCapture quiet;
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  loaded = true;
-}
-
 class Territory : public ViewMatch {
  public:
   explicit Territory(int team) {
@@ -211,7 +201,7 @@ class SlotMine : public Mine {
 class TerritoryViewTest : public ::testing::Test {
  protected:
   explicit TerritoryViewTest(int team = 0) : match(team) {
-    LoadSampleData();
+    match_test::LoadSampleData();
     for (auto [x, y, type] : {std::tuple{3, 3, 1}, std::tuple{8, 3, 2}, std::tuple{5, 8, 1}}) {
       auto m = std::make_shared<RefMatchMine>();
       m->x = x, m->y = y, m->type = type;
