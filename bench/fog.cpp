@@ -11,14 +11,33 @@
 //   ratio              time per rebuild with 100 over that with 25 (target <= 4.5)
 //   us_25, us_100      microseconds per rebuild
 //   allocs_per_rebuild heap allocations per timed rebuild, both fogs (target 0)
+//
+// The fog view's build (BM_FogViewBuild) on the large map's view grid with
+// that 25-actor fog, against the polygon union, the band offsets and
+// differences and the triangulations alone on the same polygons, in the
+// same run. Counters:
+//   ratio              build time over the library calls' time (target <= 2)
+//   allocs_build, allocs_libraries  heap allocations per warm build and per
+//                      pass of the library calls (the build adds none of its own)
+//
+// The territory build (BM_TerritoryBuild) of 60 circles against its polygon
+// union, cut and offset alone. Counters: ratio (target <= 2), allocs_build,
+// allocs_libraries as above.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include <polyclipping/clipper.hpp>
+
 #include "actors/BaseActor.h"
+#include "field/DominationRendererData.h"
+#include "field/FogRendererData.h"
+#include "field/navigation/Triangulator.h"
 #include "foundation/FrameTime.h"
 #include "match/DominationData.h"
 #include "match/MatchFog.h"
@@ -88,13 +107,22 @@ double TimeRebuilds(ArmyFog& fog) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-void BM_FogRebuild(benchmark::State& state) {
-  FrameTime::frame = 0;
+// The large map with a few sight obstacles and a raised band.
+struct LargeMap {
+  LargeMap() {
+    FrameTime::frame = 0;
+    map.id = 300;
+    map.obstacles = {Block(10, 12, 14, 13, false, 0), Block(22, 30, 24, 33, false, 0),
+                     Block(0, 20, 36, 24, true, 1)};
+    grid.Setup(37, 45, Vector2(IntFloat(543.6), IntFloat(561)), &map);
+  }
   RefMatchMap map;
-  map.id = 300;
-  map.obstacles = {Block(10, 12, 14, 13, false, 0), Block(22, 30, 24, 33, false, 0), Block(0, 20, 36, 24, true, 1)};
   DominationData grid;
-  grid.Setup(37, 45, Vector2(IntFloat(543.6), IntFloat(561)), &map);
+};
+
+void BM_FogRebuild(benchmark::State& state) {
+  LargeMap large_map;
+  const DominationData& grid = large_map.grid;
   Army small(grid, 25);
   Army large(grid, 100);
   // Warm: the memo holds every sight line both armies ask for.
@@ -118,6 +146,210 @@ void BM_FogRebuild(benchmark::State& state) {
   state.counters["allocs_per_rebuild"] = static_cast<double>(allocations) / static_cast<double>(2 * rebuilds);
 }
 
+
+// The view grid of a large map on a phone screen: 7 cells left and right,
+// 4 below and above.
+constexpr int kViewLeft = 7, kViewBottom = 4;
+constexpr int kViewBuilds = 50;
+
+// The library calls of a fog mesh build on the same polygons: the union of
+// the hidden column runs, then (after the build's own smoothing, untimed)
+// the fog triangulation and for each hole its band (offset, difference,
+// triangulation).
+class FogLibraryCalls {
+ public:
+  template <class Timed>
+  void Run(const FogRendererData& job, Timed&& timed) {
+    timed([&] { Union(job); });
+    for (ClipperLib::PolyNode* top : tree_.Childs) {
+      if (top->ChildCount() == 0) FogRendererData::SmoothPolygon(top->Contour, scratch_);
+      for (ClipperLib::PolyNode* hole : top->Childs) {
+        if (hole->IsHole()) FogRendererData::SmoothPolygon(hole->Contour, scratch_);
+      }
+    }
+    timed([&] { TriangulateAndBand(); });
+  }
+  void Union(const FogRendererData& job) {
+    clipper_.Clear();
+    const int cx = job.count_x(), cy = job.count_y();
+    const float gx = 543.6f / 37.0f * 100.0f, gy = 561.0f / 45.0f * 100.0f;
+    auto corner = [gx, gy](int c, int r) {
+      return ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(gx * static_cast<float>(c)),
+                                  static_cast<ClipperLib::cInt>(gy * static_cast<float>(r)));
+    };
+    for (int x = 0; x < cx; ++x) {
+      int s = -1;
+      for (int y = 0; y <= cy; ++y) {
+        const bool fog = y < cy && (x == 0 || y == 0 || x == cx - 1 || y == cy - 1 || job.fog_value(x, y) == 15);
+        if (fog && s < 0) s = y;
+        if (!fog && s >= 0) {
+          clipper_.AddPath({corner(x, s), corner(x, y), corner(x + 1, y), corner(x + 1, s)}, ClipperLib::ptSubject,
+                           true);
+          s = -1;
+        }
+      }
+    }
+    tree_.Clear();
+    clipper_.Execute(ClipperLib::ctUnion, tree_, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  }
+  void TriangulateAndBand() {
+    corners_.clear();
+    Triangulate(tree_);
+    for (const ClipperLib::PolyNode* top : tree_.Childs) {
+      for (const ClipperLib::PolyNode* hole : top->Childs) {
+        offset_.Clear();
+        offset_paths_.clear();
+        offset_.AddPath(hole->Contour, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+        offset_.Execute(offset_paths_, -1500.0);
+        clipper_.Clear();
+        clipper_.AddPath(hole->Contour, ClipperLib::ptSubject, true);
+        clipper_.AddPaths(offset_paths_, ClipperLib::ptClip, true);
+        band_.Clear();
+        clipper_.Execute(ClipperLib::ctDifference, band_, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        Triangulate(band_);
+      }
+    }
+  }
+  size_t corners() const { return corners_.size(); }
+
+ private:
+  void Triangulate(const ClipperLib::PolyTree& tree) {
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node != nullptr; node = node->GetNext()) {
+      if (node->IsHole()) continue;
+      holes_.clear();
+      for (const ClipperLib::PolyNode* child : node->Childs) holes_.push_back(&child->Contour);
+      triangulator_.Triangulate(node->Contour, holes_, corners_);
+    }
+  }
+
+  ClipperLib::Clipper clipper_;
+  ClipperLib::ClipperOffset offset_{2.0, 0.25};
+  ClipperLib::Paths offset_paths_;
+  ClipperLib::PolyTree tree_, band_;
+  std::vector<Vector2f> scratch_;
+  std::vector<const ClipperLib::Path*> holes_;
+  std::vector<TriangulatorPoint> corners_;
+  Triangulator triangulator_;
+};
+
+template <class F>
+double Seconds(F&& f, long& allocations) {
+  const long before = g_allocations.load();
+  g_counting = true;
+  const auto begin = std::chrono::steady_clock::now();
+  f();
+  const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  g_counting = false;
+  allocations += g_allocations.load() - before;
+  return t;
+}
+
+void BM_FogViewBuild(benchmark::State& state) {
+  LargeMap large_map;
+  Army army(large_map.grid, 25);
+  army.fog.buildFogData();
+  std::vector<engine::UIVertex> verts;
+  std::vector<int> indices;
+  FogRendererData job;  // no job service: a build runs on this thread
+  job.Init(kViewLeft, kViewBottom, 37 + 2 * kViewLeft, 45 + 2 * kViewBottom, army.fog, [](bool) {});
+  job.setBuffer(&verts, &indices);
+  FogLibraryCalls libraries;
+  job.Start();  // warm: buffers, memo and pools hold what a build needs
+  libraries.Run(job, [](auto&& f) { f(); });
+
+  double t_build = 0, t_libraries = 0;
+  long a_build = 0, a_libraries = 0, passes = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kViewBuilds; ++i) {
+      t_build += Seconds([&] { job.Start(); }, a_build);
+      libraries.Run(job, [&](auto&& f) { t_libraries += Seconds(f, a_libraries); });
+    }
+    passes += kViewBuilds;
+  }
+  benchmark::DoNotOptimize(libraries.corners());
+  state.counters["ratio"] = t_build / t_libraries;
+  state.counters["us_build"] = t_build / static_cast<double>(passes) * 1e6;
+  state.counters["allocs_build"] = static_cast<double>(a_build) / static_cast<double>(passes);
+  state.counters["allocs_libraries"] = static_cast<double>(a_libraries) / static_cast<double>(passes);
+  state.counters["vertices"] = static_cast<double>(verts.size());
+}
+
+// 60 circles of 40 to 110 units over a field of 543.6 x 561 around its centre.
+std::vector<CircleData> Circles() {
+  std::vector<CircleData> circles;
+  for (int i = 0; i < 60; ++i) {
+    circles.push_back({{static_cast<float>((i * 37) % 500 - 250), static_cast<float>((i * 53) % 520 - 260)},
+                       40.0f + static_cast<float>((i * 11) % 70)});
+  }
+  return circles;
+}
+
+// The territory build's library calls on the same circles.
+class TerritoryLibraryCalls {
+ public:
+  void Run(const std::vector<CircleData>& circles, const ClipperLib::Path& rect) {
+    clipper_.Clear();
+    for (const CircleData& c : circles) {
+      path_.clear();
+      for (int k = 0; k <= 50; ++k) {
+        const float angle = static_cast<float>(k) * 3.14159265f * 2.0f / 50.0f;
+        path_.push_back({static_cast<ClipperLib::cInt>(c.radius * std::sin(angle) + c.position.x),
+                         static_cast<ClipperLib::cInt>(c.radius * std::cos(angle) + c.position.y)});
+      }
+      clipper_.AddPath(path_, ClipperLib::ptSubject, true);
+    }
+    union_.clear();
+    clipper_.Execute(ClipperLib::ctUnion, union_, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    clipper_.Clear();
+    clipper_.AddPaths(union_, ClipperLib::ptSubject, true);
+    clipper_.AddPath(rect, ClipperLib::ptClip, true);
+    clipped_.clear();
+    clipper_.Execute(ClipperLib::ctIntersection, clipped_, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    offset_.Clear();
+    offset_.AddPaths(clipped_, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    final_.clear();
+    offset_.Execute(final_, 5.0);
+  }
+  size_t paths() const { return final_.size(); }
+
+ private:
+  ClipperLib::Clipper clipper_;
+  ClipperLib::ClipperOffset offset_{2.0, 0.25};
+  ClipperLib::Path path_;
+  ClipperLib::Paths union_, clipped_, final_;
+};
+
+void BM_TerritoryBuild(benchmark::State& state) {
+  const std::vector<CircleData> circles = Circles();
+  const std::array<Vector3f, 4> corners{Vector3f{-271.8f, -280.5f, 0}, Vector3f{-271.8f, 280.5f, 0},
+                                        Vector3f{271.8f, 280.5f, 0}, Vector3f{271.8f, -280.5f, 0}};
+  ClipperLib::Path rect;
+  for (const Vector3f& c : corners) rect.push_back({static_cast<ClipperLib::cInt>(c.x), static_cast<ClipperLib::cInt>(c.y)});
+  DominationRendererData job;
+  job.Init({}, 0, [] {});
+  job.set_field_corners(corners);
+  TerritoryLibraryCalls libraries;
+  job.BuildFrom(circles);
+  libraries.Run(circles, rect);
+
+  double t_build = 0, t_libraries = 0;
+  long a_build = 0, a_libraries = 0, passes = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kViewBuilds; ++i) {
+      t_build += Seconds([&] { job.BuildFrom(circles); }, a_build);
+      t_libraries += Seconds([&] { libraries.Run(circles, rect); }, a_libraries);
+    }
+    passes += kViewBuilds;
+  }
+  benchmark::DoNotOptimize(libraries.paths());
+  state.counters["ratio"] = t_build / t_libraries;
+  state.counters["us_build"] = t_build / static_cast<double>(passes) * 1e6;
+  state.counters["allocs_build"] = static_cast<double>(a_build) / static_cast<double>(passes);
+  state.counters["allocs_libraries"] = static_cast<double>(a_libraries) / static_cast<double>(passes);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FogViewBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TerritoryBuild)->Unit(benchmark::kMillisecond)->Iterations(3);

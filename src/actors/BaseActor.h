@@ -458,6 +458,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // fog reveal: virtual so the fog sees buildings' boxes.
   virtual const MatchFog_Reveal& fog_reveal_data();
   virtual void UpdateFogRevealData(MatchFog_Reveal& data) const;
+  // The record as the last fog rebuild left it, without bringing it up to
+  // date: for views, which must not change what the simulation computes.
+  const MatchFog_Reveal& last_fog_reveal_data() const { return _fog_reveal_data; }
 
  protected:
   MatchFog_Reveal _fog_reveal_data;

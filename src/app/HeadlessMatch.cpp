@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleViews.h"
 #include "app/GameData.h"
 #include "app/KeptEngine.h"
 #include "app/ScriptedPlayer.h"
@@ -114,6 +115,7 @@ void HeadlessMatch::Start(const MatchScript& script) {
   FieldData field_data;
   field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
   field_->Setup(field_data);
+  if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
   MatchServerLink::Install(server_);
 
@@ -161,6 +163,7 @@ void HeadlessMatch::Teardown() {
     match_->DestroySingleton();
   }
   match_ = nullptr;
+  views_.reset();  // before the engine that holds them
   MatchServerLink::Install(nullptr);
   // The battlefield and the offline server go with the run's other objects.
   if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();

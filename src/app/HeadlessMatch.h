@@ -24,6 +24,7 @@
 #include "app/MatchScript.h"
 
 class BaseActor;
+class BattleViews;
 class Field;
 class KeptEngine;
 class LocalMatchServer;
@@ -58,6 +59,9 @@ struct HeadlessMatchOptions {
   int32_t bot_difficulty = 1;
   // Training against the computer unless a test plays another kind.
   int32_t match_type = 4;
+  // The local player's fog and territory views, as the host shows them; they
+  // never change what the match computes.
+  bool views = true;
 };
 
 class HeadlessMatch {
@@ -113,6 +117,8 @@ class HeadlessMatch {
   int32_t inputs_given() const;
   int32_t inputs_refused() const;
   const std::vector<std::pair<std::string, int32_t>>& input_refusals() const;
+  // The views, when the options ask for them.
+  BattleViews* views() const { return views_.get(); }
 
  private:
   HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);
@@ -128,6 +134,7 @@ class HeadlessMatch {
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this match holds it
   LocalMatchServer* server_ = nullptr;
   Field* field_ = nullptr;
+  std::unique_ptr<BattleViews> views_;
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   int32_t frame_limit_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleViews.h"
 #include "app/GameData.h"
 #include "app/KeptEngine.h"
 #include "engine/Clock.h"
@@ -56,6 +57,7 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
     FieldData field_data;
     field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(field_data);
+    if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
 
     CheckTemplates(*log_);
     replay_ = MatchManager_Replay::InitSingleton_Replay();
@@ -102,6 +104,7 @@ void HeadlessReplay::Teardown() {
     replay_->DestroySingleton();
   }
   replay_ = nullptr;
+  views_.reset();  // before the engine that holds them
   // The battlefield goes with the run's other objects.
   if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();
   field_ = nullptr;

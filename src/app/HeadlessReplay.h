@@ -13,6 +13,7 @@
 
 #include "app/HeadlessMatch.h"
 
+class BattleViews;
 class Field;
 class KeptEngine;
 class MatchLog;
@@ -30,6 +31,8 @@ struct HeadlessReplayOptions {
   // Frames to play at most; 0 plays to the log's final frame. A log whose
   // final frame is 0 plays until this limit.
   int32_t max_frames = 0;
+  // The viewer's fog and territory views, as the host shows them.
+  bool views = true;
 };
 
 class HeadlessReplay {
@@ -84,6 +87,7 @@ class HeadlessReplay {
   std::unique_ptr<engine::Engine> own_engine_;
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this replay holds it
   Field* field_ = nullptr;
+  std::unique_ptr<BattleViews> views_;
   MatchManager_Replay* replay_ = nullptr;
   int32_t frame_limit_ = 0;
   int64_t ticks_ = 0;

@@ -13,24 +13,13 @@
 #include <vector>
 
 #include "engine/NameHash.h"
+#include "engine/rendering/Material.h"
 
 namespace engine {
 
 struct SortingLayer {
   std::string name;
   int32_t id = 0;
-};
-
-// A material made from a shader name. A shader that does not exist still
-// yields a material: the name is kept, and drawing with it is the renderer's
-// business.
-class Material {
- public:
-  explicit Material(std::string shader_name) : shader_name_(std::move(shader_name)) {}
-  const std::string& shader_name() const { return shader_name_; }
-
- private:
-  std::string shader_name_;
 };
 
 class RenderIds {

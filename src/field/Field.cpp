@@ -279,6 +279,11 @@ void Field::doStep(int simulated_frame) {
   if (domination != nullptr) domination->doStep();
 }
 
+void Field::OnMatchFogUpdated() {
+  if (fog_system != nullptr) fog_system->OnMatchFogUpdated();
+  if (domination != nullptr) domination->OnMatchFogUpdated();
+}
+
 void Field::ApplyRemovals() {
   if (_removed_actor_list.empty()) return;
   // Removals queued by a removal are handled in the same pass.

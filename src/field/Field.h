@@ -95,6 +95,9 @@ class Field : public engine::Component {
   void Show();
   void Hide();
   void doStep(int simulated_frame);
+  // The match fog was rebuilt (and, the first time, the match's grid is set
+  // up): the views may take the grid and start their builds. Views only.
+  void OnMatchFogUpdated();
 
   // --- Actors ---
   // Creates, places and registers an actor on this field's mesh; none (and

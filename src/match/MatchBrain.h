@@ -177,6 +177,7 @@ class MatchBrain {
   // Builders, buildings, mines and deaths (the actors' callbacks).
   virtual void SpawnBuilder(Building* target_building);
   virtual void OnBuildingActivated(Building* building);
+  void BlinkLocalArea() const;
   virtual void OnBuildingDestroyed(Building* building, BaseActor* attacker);
   virtual void OnAddMine(Mine* mine);
   virtual void OnRemoveMine(Mine* mine);

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/Log.h"
 #include "field/Field.h"
+#include "field/FieldDomination.h"
 #include "match/MatchBrain.h"
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
@@ -87,6 +88,16 @@ void MatchBrain::DropBuilderView(Building* building) {
   }
 }
 
+// A camp of the local player finished: the territory view blinks its area.
+// View state only.
+void MatchBrain::BlinkLocalArea() const {
+  MatchManager* m = MatchManager::instance();
+  Field* field = Field::instance();
+  if (m != nullptr && m->player() == this && field != nullptr && field->domination != nullptr) {
+    field->domination->BlinkArea();
+  }
+}
+
 void MatchBrain::OnBuildingActivated(Building* building) {
   if (building == nullptr) return;
   DropBuilderView(building);
@@ -98,8 +109,9 @@ void MatchBrain::OnBuildingActivated(Building* building) {
     OnAddMine(mine);
   } else if (auto* barracks = dynamic_cast<Barracks*>(building)) {
     _card_builder.OnAddBarracks(barracks);
-  } else if (dynamic_cast<Camp*>(building) != nullptr && _card_deck != nullptr) {
-    _card_deck->OnAddCamp(building->ref_id());
+  } else if (dynamic_cast<Camp*>(building) != nullptr) {
+    if (_card_deck != nullptr) _card_deck->OnAddCamp(building->ref_id());
+    BlinkLocalArea();
   }
   if (MatchManager* m = MatchManager::instance()) m->domination().UpdateRevision(_team_type);
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::BuildingActivated, building->ref_id());

@@ -262,6 +262,9 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   }
   _match_fog->startGame();
   _match_fog->buildFogData();
+  // The views take the match's grid from this notice: the battlefield reset
+  // that calls their set-up runs before the grid above exists.
+  NotifyFogViews();
   return true;
 }
 
@@ -405,7 +408,14 @@ void MatchManager::doStep() {
   --_match_remain_frame;
   processMatchTimeNotices();
   checkMatchEnd();
-  if (_frame % 3 == 0) _match_fog->buildFogData();
+  if (_frame % 3 == 0) {
+    _match_fog->buildFogData();
+    NotifyFogViews();
+  }
+}
+
+void MatchManager::NotifyFogViews() {
+  if (Field* field = Field::instance()) field->OnMatchFogUpdated();
 }
 
 void MatchManager::FlushOfflineSyncReq() {

@@ -263,6 +263,8 @@ class MatchManager : public engine::Component {
 
   // The battlefield, when there is one.
   virtual void ResetField();
+  // Tells the battlefield's views that the match fog was rebuilt.
+  void NotifyFogViews();
   virtual Vector2f FieldSize() const;
   virtual bool IsLargeMap() const;
   virtual void PrepareField();

@@ -5,6 +5,7 @@
 #include "actors/buildings/BuildingPresentation.h"
 #include "engine/Log.h"
 #include "field/Field.h"
+#include "field/FieldDomination.h"
 #include "foundation/FrameTime.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain.h"
@@ -60,6 +61,17 @@ void Mine::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_po
     _is_enchanced = match->domination().IsEnhancedMineField(cell_position);
   }
   Building::Spawn(field_nav_mesh, pos, cell_position);
+  // The territory view shows the slot taken; it never feeds back.
+  if (Field* field = Field::instance(); field != nullptr && field->domination != nullptr) {
+    field->domination->OnOccupied(this);
+  }
+}
+
+void Mine::Despawn() {
+  if (Field* field = Field::instance(); field != nullptr && field->domination != nullptr) {
+    field->domination->OnUnoccupied(this);
+  }
+  Building::Despawn();
 }
 
 void Mine::OnBuildingActivated() {

@@ -30,6 +30,8 @@ class Mine : public Building {
   void doStep() override;
   void Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) override;
   using Building::Spawn;
+  // Tells the territory view the slot is free again (view state only).
+  void Despawn() override;
   void ProcessEtc() override;
   void OnBuildingActivated() override;
   void Start_Dead(BaseActor* attacker) override;

@@ -1,0 +1,73 @@
+#pragma once
+// A material: a shader by name and the shader properties set on it by
+// property id (`RenderIds::PropertyToID`). The headless build draws nothing;
+// the values are kept for the code and tests that read them. A copy is a new
+// material with its own instance id and the same shader and properties.
+// Main thread only.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/rendering/Shader.h"
+#include "foundation/FloatVector.h"
+
+namespace engine {
+
+class Texture;
+
+class Material {
+ public:
+  explicit Material(std::string shader_name) : instance_id_(NextId()), shader_name_(std::move(shader_name)) {}
+  Material(const Material& other)
+      : instance_id_(NextId()), shader_name_(other.shader_name_), properties_(other.properties_) {}
+  Material& operator=(const Material&) = delete;
+
+  int GetInstanceID() const { return instance_id_; }
+
+  const std::string& shader_name() const { return shader_name_; }
+  // The material's shader; the same handle for the same name.
+  const Shader* shader() const { return Shader::Find(shader_name_); }
+  void set_shader(const Shader* shader) {
+    if (shader != nullptr) shader_name_ = shader->name();
+  }
+
+  void SetTexture(int32_t id, const Texture* texture) { Slot(id).texture = texture; }
+  void SetVector(int32_t id, Vector4f value) { Slot(id).vector = value; }
+  // The value set under the id; none or zero when unset.
+  const Texture* GetTexture(int32_t id) const { return Find(id) != nullptr ? Find(id)->texture : nullptr; }
+  Vector4f GetVector(int32_t id) const { return Find(id) != nullptr ? Find(id)->vector : Vector4f{}; }
+  bool HasProperty(int32_t id) const { return Find(id) != nullptr; }
+
+ private:
+  struct Property {
+    int32_t id = 0;
+    const Texture* texture = nullptr;
+    Vector4f vector{};
+  };
+  static int NextId() {
+    static std::atomic<int> next{1};
+    return next.fetch_add(1);
+  }
+  const Property* Find(int32_t id) const {
+    for (const Property& p : properties_) {
+      if (p.id == id) return &p;
+    }
+    return nullptr;
+  }
+  Property& Slot(int32_t id) {
+    for (Property& p : properties_) {
+      if (p.id == id) return p;
+    }
+    properties_.push_back(Property{id, nullptr, {}});
+    return properties_.back();
+  }
+
+  int instance_id_;
+  std::string shader_name_;
+  std::vector<Property> properties_;
+};
+
+}  // namespace engine
