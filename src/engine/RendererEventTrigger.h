@@ -15,8 +15,12 @@ class RendererEventTrigger : public engine::Component {
   std::vector<std::function<void()>> will_render_object;
 
   void OnWillRenderObject() {
-    // Copied, so a listener may replace the listeners while they run.
-    std::vector<std::function<void()>> listeners = will_render_object;
-    for (auto& listener : listeners) listener();
+    // Copied, so a listener may replace the listeners while they run; into
+    // a kept list, so a frame drawn once warm allocates nothing.
+    running_ = will_render_object;
+    for (auto& listener : running_) listener();
   }
+
+ private:
+  std::vector<std::function<void()>> running_;
 };
