@@ -37,6 +37,19 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(logged->save_log, "/tmp/m.log");
   EXPECT_TRUE(logged->check_replay);
   EXPECT_EQ(Parse({"--replay=/tmp/m.log"}, error)->replay_file, "/tmp/m.log");
+
+  auto drawn = Parse({"--window", "--screenshot", "100:/tmp/a.png", "--screenshot=0:b:c.png", "--art", "/art"}, error);
+  ASSERT_TRUE(drawn) << error;
+  EXPECT_TRUE(drawn->window);
+  ASSERT_EQ(drawn->screenshots.size(), 2u);
+  EXPECT_EQ(drawn->screenshots[0].frame, 100);
+  EXPECT_EQ(drawn->screenshots[0].file, "/tmp/a.png");
+  EXPECT_EQ(drawn->screenshots[1].frame, 0);
+  EXPECT_EQ(drawn->screenshots[1].file, "b:c.png");
+  EXPECT_EQ(drawn->ArtFolder(), "/art");
+  EXPECT_TRUE(drawn->draws());
+  EXPECT_FALSE(defaults->draws());
+  EXPECT_EQ(defaults->ArtFolder(), "/data/art");
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -57,6 +70,12 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--data="}, "bad value \"\" for --data (see --help)"},
       {{"--replay"}, "option --replay needs a value (see --help)"},
       {{"--check-replay"}, "--check-replay needs --save-log FILE (see --help)"},
+      {{"--screenshot", "100"}, "bad value \"100\" for --screenshot (see --help)"},
+      {{"--screenshot", "100:"}, "bad value \"100:\" for --screenshot (see --help)"},
+      {{"--screenshot", ":a.png"}, "bad value \":a.png\" for --screenshot (see --help)"},
+      {{"--screenshot", "-1:a.png"}, "bad value \"-1:a.png\" for --screenshot (see --help)"},
+      {{"--screenshot", "10000001:a.png"}, "bad value \"10000001:a.png\" for --screenshot (see --help)"},
+      {{"--art="}, "bad value \"\" for --art (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -78,12 +78,31 @@ int EngineButton(Uint8 button) {
 
 }  // namespace
 
+bool Window::DisplayNamed(std::string& error) {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("DISPLAY") != nullptr ||
+      SDL_getenv("WAYLAND_DISPLAY") != nullptr) {
+    return true;
+  }
+  error = "no display (DISPLAY is not set)";
+  return false;
+}
+
 std::unique_ptr<Window> Window::Open(const Engine& engine, const DrawOptions& options, const std::string& title,
                                      std::string& error) {
+  if (!DisplayNamed(error)) return nullptr;
+  const bool driver_asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   // The software renderer on the window's surface: no GL driver is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window
+  // nobody can see is no window, unless such a driver was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !driver_asked) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = std::string("no display (SDL chose its \"") + driver + "\" driver)";
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window());

@@ -33,6 +33,10 @@ struct WindowControls {
 
 class Window {
  public:
+  // Whether the environment names a display (or an SDL video driver) to
+  // open a window on; false with the reason. Said at once, before SDL's own
+  // probing prints lines of its own.
+  static bool DisplayNamed(std::string& error);
   // nullptr with SDL's reason in `error` when there is no display.
   static std::unique_ptr<Window> Open(const Engine& engine, const DrawOptions& options, const std::string& title,
                                       std::string& error);
