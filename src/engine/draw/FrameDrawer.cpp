@@ -44,7 +44,7 @@ Color ShownInState(const GameObject& object, Color c) {
   switch (selectable->currentSelectionState()) {
     case SelectionState::Disabled: {
       const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
-      return {grey, grey, grey, c.a * 0.8f};
+      return {grey, grey, grey, c.a};
     }
     case SelectionState::Pressed:
       return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
