@@ -16,6 +16,10 @@
 #include "engine/rendering/OverlayPainter.h"
 #include "field/Field.h"
 
+// SDL's X11 start leaves one allocation of libdbus behind, which is not ours
+// to free: the leak check of the sanitizer build leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+
 namespace {
 
 // The window's drawing scale: a 1080 x 1920 screen on 540 x 960 pixels.
