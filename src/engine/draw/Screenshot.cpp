@@ -57,7 +57,14 @@ bool EncodePng(SDL_Surface* surface, std::string& bytes, std::string& error) {
 bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
   std::string bytes;
   if (!EncodePng(surface, bytes, error)) return false;
-  return WriteFileAtomically(file, bytes, &error);
+  if (!WriteFileAtomically(file, bytes, &error)) return false;
+  // The atomic write keeps its temporary file private; a picture is for
+  // anyone to look at.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace, ec);
+  return true;
 }
 
 uint32_t SurfaceRgbAt(SDL_Surface* surface, int x, int y) {
