@@ -2,77 +2,15 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/Log.h"
 #include "engine/NameHash.h"
 
 namespace engine {
-namespace {
-
-using json = nlohmann::json;
-
-// A [width, height] pair of positive numbers.
-bool ReadSize(const json& v, Vector2f& out) {
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-  const float w = v[0].get<float>(), h = v[1].get<float>();
-  if (!(w > 0.0f) || !(h > 0.0f)) return false;
-  out = {w, h};
-  return true;
-}
-
-bool ReadSizes(const json& table, std::map<std::string, Vector2f, std::less<>>& out) {
-  if (!table.is_object()) return false;
-  for (const auto& [name, size] : table.items()) {
-    Vector2f s;
-    if (!ReadSize(size, s)) return false;
-    out[name] = s;
-  }
-  return true;
-}
-
-}  // namespace
 
 PlaceholderArt::~PlaceholderArt() {
   for (auto& [name, texture] : textures_) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
-}
-
-bool PlaceholderArt::LoadSizes(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
-  }
-  const json doc = json::parse(in, nullptr, false);
-  Vector2f default_size = default_size_;
-  std::map<std::string, Vector2f, std::less<>> names, prefixes;
-  const bool ok = doc.is_object() && (!doc.contains("default") || ReadSize(doc["default"], default_size)) &&
-                  (!doc.contains("names") || ReadSizes(doc["names"], names)) &&
-                  (!doc.contains("prefixes") || ReadSizes(doc["prefixes"], prefixes));
-  if (!ok) {
-    error = file.string() + ": not a table of sprite sizes";
-    return false;
-  }
-  default_size_ = default_size;
-  names_ = std::move(names);
-  prefixes_ = std::move(prefixes);
-  return true;
-}
-
-Vector2f PlaceholderArt::SizeOf(std::string_view sprite) const {
-  if (auto it = names_.find(sprite); it != names_.end()) return it->second;
-  const Vector2f* best = nullptr;
-  size_t best_length = 0;
-  for (const auto& [prefix, size] : prefixes_) {
-    if (prefix.size() >= best_length && sprite.starts_with(prefix)) {
-      best = &size;
-      best_length = prefix.size();
-    }
-  }
-  return best != nullptr ? *best : default_size_;
 }
 
 Color PlaceholderArt::ColorOf(std::string_view sprite) {
