@@ -24,7 +24,8 @@ namespace {
 
 // The window's drawing scale: a 1080 x 1920 screen on 540 x 960 pixels.
 constexpr float kScale = 0.5f;
-constexpr auto kIdle = std::chrono::milliseconds(5);
+// About 60 redraws a second; the steps due follow the clock, not this.
+constexpr auto kIdle = std::chrono::milliseconds(15);
 
 engine::DrawOptions DrawOptionsOf(const HostOptions& options) {
   engine::DrawOptions o;

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RendererEventTrigger.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/Screenshot.h"
@@ -200,6 +201,19 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   const std::vector<std::string> warnings = log.texts(engine::LogLevel::kWarning);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("bad.png"), std::string::npos);
+}
+
+TEST_F(UiDrawingTest, EachDrawnFrameTellsActiveObjectsTheyWillRender) {
+  int shown = 0, hidden = 0;
+  engine.CreateGameObject("shown")->AddComponent<RendererEventTrigger>()->will_render_object.push_back([&] { ++shown; });
+  engine::GameObject* off = engine.CreateGameObject("hidden");
+  off->AddComponent<RendererEventTrigger>()->will_render_object.push_back([&] { ++hidden; });
+  off->SetActive(false);
+  auto shot = Shot();
+  shot->Capture(engine);
+  shot->Capture(engine);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RenderIds.h"
-#include "engine/RendererEventTrigger.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,8 +114,9 @@ void FrameDrawer::Begin(Engine& engine) {
 
 void FrameDrawer::RunTriggers() {
   CollectActive(*engine_, triggers_);
-  for (RendererEventTrigger* trigger : triggers_) {
-    if (trigger->enabled()) trigger->OnWillRenderObject();
+  for (WillRenderObject* trigger : triggers_) {
+    const auto* component = dynamic_cast<const Component*>(trigger);
+    if (component == nullptr || component->enabled()) trigger->OnWillRenderObject();
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one frame of an engine's scene with an SDL renderer, after the
 // engine's frame has run:
-//   1. every active renderer event trigger is told the object will render;
+//   1. every active component that asks to (WillRenderObject.h) is told
+//      its object will render;
 //   2. the world's sprite and mesh renderers, sorted by sorting layer (in
 //      the project's layer order), order in the layer, then scene order;
 //   3. the overlay painters, in scene order;
@@ -26,8 +27,6 @@
 #include "engine/rendering/OverlayPainter.h"
 #include "engine/ui/FontFace.h"
 
-class RendererEventTrigger;
-
 namespace engine {
 
 class Camera;
@@ -37,6 +36,7 @@ class Graphic;
 class GlyphTextures;
 class PlaceholderArt;
 class Renderer;
+class WillRenderObject;
 
 class FrameDrawer final : public PaintTarget {
  public:
@@ -96,7 +96,7 @@ class FrameDrawer final : public PaintTarget {
 
   // Reused from frame to frame.
   std::vector<Camera*> cameras_;
-  std::vector<RendererEventTrigger*> triggers_;
+  std::vector<WillRenderObject*> triggers_;
   std::vector<Renderer*> renderers_;
   std::vector<WorldItem> items_;
   std::vector<OverlayPainter*> painters_;
