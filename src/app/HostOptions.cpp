@@ -30,7 +30,7 @@ std::string HostUsage() {
   return "usage: game_host [options]\n"
          "Plays an offline 1v1 match against the computer on the sample data, headless,\n"
          "and prints the decks, a line each match minute, the result, the statistics,\n"
-         "the final state hash and the time taken.\n"
+         "the final state hash and the time taken. --screenshot and --window draw it.\n"
          "\n"
          "  --data DIR        the data folder (default: the project's data/)\n"
          "  --script FILE     the player's scripted inputs (default: DIR/scripts/opening.txt)\n"

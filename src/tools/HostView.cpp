@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/WatchLoop.h"
+#include "engine/draw/WatchWindow.h"
 #include "engine/draw/Window.h"
 #include "engine/rendering/OverlayPainter.h"
 #include "field/Field.h"
@@ -128,24 +129,15 @@ void HostView::Watch(const std::function<bool()>& finished, const std::function<
   engine::WatchLoop loop(HeadlessMatch::kStepSeconds);
   StatusLine* status = nullptr;
   for (StatusLine* s : engine_->FindComponents<StatusLine>(true)) status = s;
-  while (!finished()) {
-    const engine::WindowControls controls = window_->Pump(*engine_);
-    if (controls.quit) {
-      quit_early_ = true;
-      break;
-    }
-    if (controls.toggle_pause) loop.TogglePause();
-    if (controls.step_once) loop.StepOnce();
-    for (int i = 0; i < controls.speed_change; ++i) loop.Faster();
-    for (int i = 0; i > controls.speed_change; --i) loop.Slower();
-    for (int due = loop.Due(SteadySeconds()); due > 0 && !finished(); --due) {
-      const int32_t before = frame();
-      step();
-      if (frame() != before) each_frame();
-    }
-    if (status != nullptr) status->Set(frame(), loop.speed(), loop.paused());
-    window_->Show(*engine_);
-    if (controls.screenshot) SaveWindowShot(frame());
-    std::this_thread::sleep_for(kIdle);
-  }
+  engine::WatchedRun run;
+  run.finished = finished;
+  run.step = step;
+  run.frame = frame;
+  run.each_frame = each_frame;
+  run.before_show = [&](const engine::WatchLoop& l) {
+    if (status != nullptr) status->Set(frame(), l.speed(), l.paused());
+  };
+  run.screenshot = [&] { SaveWindowShot(frame()); };
+  quit_early_ = engine::WatchInWindow(*window_, *engine_, loop, run, &SteadySeconds,
+                                      [] { std::this_thread::sleep_for(kIdle); });
 }

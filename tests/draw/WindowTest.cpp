@@ -12,6 +12,8 @@
 #include "MainReplayDrawing.h"
 #include "XvfbDisplay.h"
 #include "engine/Engine.h"
+#include "engine/draw/WatchLoop.h"
+#include "engine/draw/WatchWindow.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -174,6 +176,52 @@ TEST_F(WindowTest, TheWatchControlsAndClosingTheWindow) {
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_TRUE(window->Pump(engine).quit);
+}
+
+// A watched run of a counter on a manual clock: each idle pass moves the
+// clock by 1/60 s and may push an event, as a person at the window would.
+TEST_F(WindowTest, TheWatchStepsBySpeedOnTheClockNonePausedAndClosingEndsIt) {
+  engine::Engine engine;
+  auto window = Open(engine);
+  ASSERT_NE(window, nullptr);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  int32_t frame = 0;
+  int pass = 0;
+  double clock = 0.0;
+  std::vector<int32_t> frames_at;  // the frame after each pass
+  engine::WatchedRun run;
+  run.finished = [&] { return frame >= 1000; };
+  run.step = [&] { ++frame; };
+  run.frame = [&] { return frame; };
+  run.each_frame = [] {};
+  // 60 passes a second: one second at x1, '+' twice, one second at x4,
+  // Space, one second paused, '.', then the window is closed.
+  const auto idle = [&] {
+    clock += 1.0 / 60.0;
+    frames_at.push_back(frame);
+    ++pass;
+    if (pass == 60) {
+      Push(Key(SDL_KEYDOWN, SDLK_PLUS));
+      Push(Key(SDL_KEYDOWN, SDLK_PLUS));
+    } else if (pass == 120) {
+      Push(Key(SDL_KEYDOWN, SDLK_SPACE));
+    } else if (pass == 180) {
+      Push(Key(SDL_KEYDOWN, SDLK_PERIOD));
+    } else if (pass == 190) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      Push(quit);
+    }
+  };
+  engine::WatchLoop loop(0.1);
+  EXPECT_TRUE(engine::WatchInWindow(*window, engine, loop, run, [&] { return clock; }, idle));
+  ASSERT_EQ(frames_at.size(), 190u);
+  EXPECT_NEAR(frames_at[59], 10, 1) << "a second at x1";
+  EXPECT_NEAR(frames_at[119] - frames_at[59], 40, 1) << "a second at x4";
+  EXPECT_EQ(frames_at[179], frames_at[120]) << "paused";
+  EXPECT_EQ(frames_at[189], frames_at[179] + 1) << "one step";
+  EXPECT_EQ(frame, frames_at[189]) << "closing ends the watch";
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void FrameDrawer::DrawInterface() {
     const SDL_Rect rect = PixelRectOf(object);
     const Color color = ShownInState(object, graphic->color());
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-      DrawTextIn(text->text(), text->fontSize(), static_cast<int>(text->alignment()), rect, color);
+      DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, color);
     } else {
       DrawImage(*graphic, rect, color);
     }
@@ -232,14 +232,14 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
   SDL_RenderFillRect(renderer_, &shown);
 }
 
-void FrameDrawer::DrawTextIn(std::string_view text, int font_size, int alignment, const SDL_Rect& rect,
+void FrameDrawer::DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
                              Color color) {
   if (text.empty() || rect.w <= 0 || rect.h <= 0) return;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale_)));
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
-  LayoutText(*font_, text, pixel_size, static_cast<TextAnchor>(alignment), area, glyph_layout_);
+  LayoutText(*font_, text, pixel_size, alignment, area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &rect);
   DrawGlyphs(pixel_size, ToSdl(color));
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -71,7 +71,7 @@ class FrameDrawer final : public PaintTarget {
   void DrawInterface();
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
   void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color);
-  void DrawTextIn(std::string_view text, int font_size, int alignment, const SDL_Rect& rect, Color color);
+  void DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect, Color color);
   void DrawGlyphs(int pixel_size, SDL_Color color);
   void Frame(const SDL_Rect& rect, Color color);
 
