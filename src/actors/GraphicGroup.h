@@ -10,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/rendering/WillRenderObject.h"
 
 namespace engine {
 class Graphic;
@@ -19,10 +20,10 @@ class SpriteRenderer;
 namespace Graphic {
 
 // Over interface graphics.
-class GraphicGroup : public engine::Component {
+class GraphicGroup : public engine::Component, public engine::WillRenderObject {
  public:
   void Awake() override;
-  void OnWillRenderObject();
+  void OnWillRenderObject() override;
 
  private:
   engine::Color _last_color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -7,6 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/rendering/WillRenderObject.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,10 +15,10 @@ class SpriteRenderer;
 
 namespace Graphic {
 
-class SpriteRendererGroup : public engine::Component {
+class SpriteRendererGroup : public engine::Component, public engine::WillRenderObject {
  public:
   void Awake() override;
-  void OnWillRenderObject();
+  void OnWillRenderObject() override;
 
  private:
   engine::Color _last_color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -105,6 +105,7 @@ class HeadlessMatch {
   int32_t frame_limit() const { return frame_limit_; }
   uint64_t hash() const;
   MatchManager& match() const { return *match_; }
+  engine::Engine& engine() const { return *engine_; }
   // The offline server inside the client: what the match sent it (the end
   // request with the results, among others).
   const LocalMatchServer& server() const { return *server_; }

@@ -14,12 +14,22 @@ bool ReadNumber(std::string_view text, T min, T max, T& out) {
   return true;
 }
 
+// FRAME:FILE, the frame 0..kHostMaxFrames (0: the match set up, before its
+// first frame) and a file name that is not empty.
+bool ReadScreenshot(std::string_view text, HostScreenshot& out) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
+  if (!ReadNumber<int32_t>(text.substr(0, colon), 0, kHostMaxFrames, out.frame)) return false;
+  out.file = std::string(text.substr(colon + 1));
+  return true;
+}
+
 }  // namespace
 
 std::string HostUsage() {
   return "usage: game_host [options]\n"
          "Plays an offline 1v1 match against the computer on the sample data, headless,\n"
-         "and prints what happened in it.\n"
+         "and prints what happened in it; --screenshot and --window draw it.\n"
          "\n"
          "The report:\n"
          "  minute lines      each side's mana/cap, population/cap, hall tier, units alive\n"
@@ -50,6 +60,13 @@ std::string HostUsage() {
          "  --check-replay    then replay the saved log and check every frame against the match\n"
          "  --replay FILE     replay a saved log instead of playing (--max-frames applies;\n"
          "                    --script, --seed, --map and --save-log are refused with it)\n"
+         "  --window          watch in a window at real speed: Space pause, . one frame,\n"
+         "                    + and - speed (x1 x2 x4 x8), F12 a PNG into build/run-cache,\n"
+         "                    Q or closing the window ends the run as the frame limit does\n"
+         "  --screenshot FRAME:FILE\n"
+         "                    draw FRAME (0 = set up) offscreen into the PNG file FILE, no display\n"
+         "                    needed; may be given more than once\n"
+         "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -59,7 +76,8 @@ std::string HostUsage() {
          "            4 bad scripted input (malformed or out-of-range line, unknown deck id),\n"
          "            5 a log that cannot be saved (or a save name holding no regular file),\n"
          "              read or replayed,\n"
-         "            6 the replay differed from the match\n";
+         "            6 the replay differed from the match,\n"
+         "            7 no display for --window, 8 a screenshot that cannot be drawn or written\n";
 }
 
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
@@ -78,6 +96,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       options.check_replay = true;
       continue;
     }
+    if (arg == "--window") {
+      options.window = true;
+      continue;
+    }
     std::string_view name = arg;
     std::string_view value;
     bool has_value = false;
@@ -87,7 +109,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       has_value = true;
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
-                       name == "--max-frames" || name == "--save-log" || name == "--replay";
+                       name == "--max-frames" || name == "--save-log" || name == "--replay" ||
+                       name == "--screenshot" || name == "--art";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -112,6 +135,13 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--replay") {
       ok = !value.empty();
       options.replay_file = value;
+    } else if (name == "--art") {
+      ok = !value.empty();
+      options.art_folder = value;
+    } else if (name == "--screenshot") {
+      HostScreenshot shot;
+      ok = ReadScreenshot(value, shot);
+      if (ok) options.screenshots.push_back(std::move(shot));
     } else if (name == "--seed") {
       ok = ReadNumber<uint32_t>(value, 0, UINT32_MAX, options.seed);
     } else if (name == "--map") {

@@ -6,6 +6,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A frame to draw offscreen into a PNG file.
+struct HostScreenshot {
+  int32_t frame = 0;
+  std::filesystem::path file;
+};
 
 struct HostOptions {
   // The sample data: reference tables under "refdata/", actor templates
@@ -25,6 +32,15 @@ struct HostOptions {
   // Replay this saved log instead of playing a match.
   std::filesystem::path replay_file;
   bool help = false;
+  // Watch the match (or the replay) in a window at real speed.
+  bool window = false;
+  // Frames drawn offscreen into PNG files, no display needed.
+  std::vector<HostScreenshot> screenshots;
+  // Where NAME.png pictures replace the placeholder boxes; empty: DIR/art.
+  std::filesystem::path art_folder;
+
+  bool draws() const { return window || !screenshots.empty(); }
+  std::filesystem::path ArtFolder() const { return art_folder.empty() ? data_folder / "art" : art_folder; }
 
   std::filesystem::path ScriptPath() const {
     return script_file.empty() ? data_folder / "scripts" / "opening.txt" : script_file;
@@ -40,12 +56,15 @@ enum HostExitCode : int {
   kHostExitBadScript = 4,  // a bad scripted input file (its decks included)
   kHostExitBadLog = 5,     // a saved log that cannot be saved, read or replayed
   kHostExitDesync = 6,     // the replay of the match differed from the live run
+  kHostExitNoDisplay = 7,  // --window without a display to open it on
+  kHostExitDrawing = 8,    // a screenshot that cannot be drawn or written
 };
 
 inline constexpr int32_t kHostMaxFrames = 10000000;
 
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
-// --save-log FILE --check-replay --replay FILE --help`
+// --save-log FILE --check-replay --replay FILE --window
+// --screenshot FRAME:FILE (repeatable) --art DIR --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

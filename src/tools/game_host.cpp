@@ -1,6 +1,7 @@
 // Headless host of the client: plays an offline 1v1 match against the
 // computer on the sample data, as fast as the machine goes, and prints what
-// a player would want to know about it. Bad input gives one line on
+// a player would want to know about it. Asked to, it draws the match too:
+// into PNG files (--screenshot) or in a window at real speed (--window). Bad input gives one line on
 // standard error and an exit code that says what failed (see --help).
 #include <fmt/format.h>
 
@@ -24,6 +25,8 @@
 #include "match/MatchLogRecorder.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
+#include "engine/draw/Window.h"
+#include "tools/HostView.h"
 
 namespace {
 
@@ -71,6 +74,47 @@ void PrintDifferingFields(const std::vector<MatchStateField>& replayed, const st
   }
 }
 
+// Runs `run` to its end as the headless run does, `each_frame` after each
+// new frame; with a view, the screenshots due are drawn after each frame
+// and a window watches at real speed. Returns the drawing's exit code
+// (kHostExitOk when nothing failed).
+template <class Run, class EachFrame>
+int Drive(Run& run, HostView* view, EachFrame&& each_frame) {
+  std::string error;
+  bool drawn_ok = true;
+  const auto after = [&] {
+    each_frame(run);
+    if (view != nullptr && drawn_ok && !view->AfterFrame(run.frame(), error)) drawn_ok = false;
+  };
+  if (view != nullptr && !view->AfterFrame(run.frame(), error)) drawn_ok = false;
+  if (view != nullptr && view->has_window()) {
+    view->Watch([&] { return run.finished(); }, [&] { run.Step(); }, [&] { return run.frame(); }, after);
+  } else {
+    int32_t last = run.frame();
+    while (!run.finished()) {
+      run.Step();
+      if (run.frame() != last) {
+        last = run.frame();
+        after();
+      }
+    }
+  }
+  if (drawn_ok) return kHostExitOk;
+  fmt::print(stderr, "game_host: {}\n", error);
+  return kHostExitDrawing;
+}
+
+// The drawing the options ask for, or nullptr (headless); `status` is set
+// when it cannot be set up.
+std::unique_ptr<HostView> MakeView(const HostOptions& host, engine::Engine& engine, int& status) {
+  status = kHostExitOk;
+  if (!host.draws()) return nullptr;
+  std::string error;
+  std::unique_ptr<HostView> view = HostView::Create(host, engine, error, status);
+  if (view == nullptr) fmt::print(stderr, "game_host: {}\n", error);
+  return view;
+}
+
 struct LiveRun {
   std::vector<uint64_t> hashes;  // index = frame - 1
   std::vector<MatchStateField> final_fields;
@@ -97,7 +141,12 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   int32_t first_difference = -1;
   uint64_t replayed_hash = 0, live_hash = 0;
   std::vector<MatchStateField> replayed_fields;
-  replay->Run([&](const HeadlessReplay& r) {
+  // The check of a played match replays headless; a replay on its own is
+  // drawn as asked.
+  int draw_status = kHostExitOk;
+  std::unique_ptr<HostView> view = live == nullptr ? MakeView(host, replay->engine(), draw_status) : nullptr;
+  if (draw_status != kHostExitOk) return draw_status;
+  draw_status = Drive(*replay, view.get(), [&](const HeadlessReplay& r) {
     if (live == nullptr || first_difference >= 0) return;
     const size_t i = static_cast<size_t>(r.frame() - 1);
     const uint64_t h = ReplayStateHash(r.replay());
@@ -115,11 +164,14 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
     return kHostExitBadLog;
   }
   const int32_t frames = replay->frame();
+  const bool closed = view != nullptr && view->quit_early();
   // The state hash the match's report prints, so the two read alike.
   fmt::print("replay of {}: {} frames{}, final state hash: {:016x}\n", path.string(), frames,
-             replay->stopped_at_limit() ? " (stopped at the frame limit)" : "", ReplayStateHash(replay->replay()));
+             closed ? " (the window was closed)" : replay->stopped_at_limit() ? " (stopped at the frame limit)" : "",
+             ReplayStateHash(replay->replay()));
+  view.reset();
   replay.reset();
-  if (live == nullptr) return kHostExitOk;
+  if (live == nullptr) return draw_status;
   if (first_difference < 0 && static_cast<size_t>(frames) != live->size()) first_difference = frames + 1;
   if (first_difference >= 0) {
     fmt::print("replay check: FAILED, first differing frame {} (replay {:016x}, match {:016x})\n",
@@ -167,6 +219,9 @@ int PlayMatch(const HostOptions& host) {
     PrintError(fmt::format("game_host: {}", e.what()));
     return kHostExitBadData;
   }
+  int status = kHostExitOk;
+  std::unique_ptr<HostView> view = MakeView(host, match->engine(), status);
+  if (status != kHostExitOk) return status;
   PrintMatchHeader(stdout, *match, script);
   // The match alone is timed: the minute lines and the replay check's
   // hashing of every frame are the host's own work.
@@ -174,7 +229,7 @@ int PlayMatch(const HostOptions& host) {
   const auto start = Clock::now();
   Clock::duration host_work{};
   LiveRun live;
-  match->Run([&](const HeadlessMatch& m) {
+  status = Drive(*match, view.get(), [&](const HeadlessMatch& m) {
     const auto begin = Clock::now();
     if (m.frame() % HeadlessMatch::kFramesPerMinute == 0) PrintMinuteLine(stdout, m);
     if (host.check_replay) live.hashes.push_back(ReplayStateHash(m.match()));
@@ -183,7 +238,6 @@ int PlayMatch(const HostOptions& host) {
   const double seconds = std::chrono::duration<double>(Clock::now() - start - host_work).count();
   // A bounded run whose frames stopped short of its end: no data may spin
   // the host, and such a match has no result or log worth keeping.
-  int status = kHostExitOk;
   if (match->stalled()) {
     PrintError(fmt::format("game_host: the match stopped advancing at frame {}", match->frame()));
     status = kHostExitFailure;
@@ -194,7 +248,9 @@ int PlayMatch(const HostOptions& host) {
   const double fps = seconds > 0.0 ? result.final_frame / seconds : 0.0;
   fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds,
              result.final_frame, fps, fps * HeadlessMatch::kStepSeconds);
-  if (recorder != nullptr && status == kHostExitOk) {
+  if (view != nullptr && view->quit_early()) fmt::print("the window was closed at frame {}\n", match->frame());
+  view.reset();
+  if (recorder != nullptr && !match->stalled()) {
     std::shared_ptr<MatchLog> log = recorder->match_log_shared();
     // A match stopped at the frame limit has no final frame of its own:
     // the log ends where the run stopped.
@@ -203,7 +259,7 @@ int PlayMatch(const HostOptions& host) {
     if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
       PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
                  log == nullptr ? "no log was recorded" : error));
-      status = kHostExitBadLog;
+      if (status == kHostExitOk) status = kHostExitBadLog;
     } else {
       fmt::print("match log saved to {}\n", host.save_log.string());
     }
@@ -237,6 +293,10 @@ int main(int argc, char** argv) {
   if (host->help) {
     fmt::print("{}", HostUsage());
     return kHostExitOk;
+  }
+  if (host->window && !engine::Window::DisplayNamed(error)) {
+    fmt::print(stderr, "game_host: no display for --window: {}\n", error);
+    return kHostExitNoDisplay;
   }
   try {
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);

@@ -40,6 +40,19 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   auto limited = Parse({"--replay", "/tmp/m.log", "--max-frames", "50", "--data", "/d"}, error);
   ASSERT_TRUE(limited) << error;
   EXPECT_EQ(limited->max_frames, 50);
+
+  auto drawn = Parse({"--window", "--screenshot", "100:/tmp/a.png", "--screenshot=0:b:c.png", "--art", "/art"}, error);
+  ASSERT_TRUE(drawn) << error;
+  EXPECT_TRUE(drawn->window);
+  ASSERT_EQ(drawn->screenshots.size(), 2u);
+  EXPECT_EQ(drawn->screenshots[0].frame, 100);
+  EXPECT_EQ(drawn->screenshots[0].file, "/tmp/a.png");
+  EXPECT_EQ(drawn->screenshots[1].frame, 0);
+  EXPECT_EQ(drawn->screenshots[1].file, "b:c.png");
+  EXPECT_EQ(drawn->ArtFolder(), "/art");
+  EXPECT_TRUE(drawn->draws());
+  EXPECT_FALSE(defaults->draws());
+  EXPECT_EQ(defaults->ArtFolder(), "/data/art");
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -66,6 +79,12 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--script=s.txt", "--replay=m.log"}, "--script cannot be given with --replay: a replay plays its log's match (see --help)"},
       {{"--replay", "m.log", "--save-log", "o.log"}, "--save-log cannot be given with --replay: a replay plays its log's match (see --help)"},
       {{"--map", "2", "--replay", "m.log"}, "--map cannot be given with --replay: a replay plays its log's match (see --help)"},
+      {{"--screenshot", "100"}, "bad value \"100\" for --screenshot (see --help)"},
+      {{"--screenshot", "100:"}, "bad value \"100:\" for --screenshot (see --help)"},
+      {{"--screenshot", ":a.png"}, "bad value \":a.png\" for --screenshot (see --help)"},
+      {{"--screenshot", "-1:a.png"}, "bad value \"-1:a.png\" for --screenshot (see --help)"},
+      {{"--screenshot", "10000001:a.png"}, "bad value \"10000001:a.png\" for --screenshot (see --help)"},
+      {{"--art="}, "bad value \"\" for --art (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -231,6 +231,60 @@ TEST_F(HostProcessTest, SavingTheLogDestroysNothing) {
   fs::remove_all(folder);
 }
 
+// Width and height from a PNG file's header; {0, 0} for anything else.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(24, '\0');
+  if (!in.read(head.data(), 24) || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || head.compare(12, 4, "IHDR") != 0) {
+    return {0, 0};
+  }
+  const auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(HostProcessTest, ScreenshotsAreWholePngFilesOfTheWindowSize) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "host_process_frame100.png";
+  std::filesystem::remove(file);
+  const Outcome o = RunHost(data + " --max-frames 120 --screenshot 100:" + file.string());
+  EXPECT_EQ(o.exit_code, kHostExitOk) << o.err;
+  EXPECT_EQ(PngSize(file), std::make_pair(540u, 960u));
+  // No temporary file is left beside it.
+  int beside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    beside += entry.path().filename().string().starts_with(file.filename().string()) ? 1 : 0;
+  }
+  EXPECT_EQ(beside, 1);
+}
+
+TEST_F(HostProcessTest, DrawingOptionsRefuseBadValuesAndAMissingDisplay) {
+  const struct {
+    std::string args;
+    int exit_code;
+    std::string says;
+  } cases[] = {
+      {data + " --screenshot 100", kHostExitUsage, "bad value \"100\" for --screenshot"},
+      {data + " --screenshot x:a.png", kHostExitUsage, "bad value \"x:a.png\" for --screenshot"},
+      {data + " --art", kHostExitUsage, "option --art needs a value"},
+      {data + " --max-frames 5 --screenshot 1:/nonexistent/folder/a.png", kHostExitDrawing,
+       "cannot write the screenshot of frame 1"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunHost(c.args);
+    EXPECT_EQ(o.exit_code, c.exit_code) << c.args << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << "\n" << o.err;
+  }
+  const Outcome no_display = RunHost("--window " + data + " --max-frames 5");
+  const bool display = getenv("DISPLAY") != nullptr || getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!display && getenv("SDL_VIDEODRIVER") == nullptr) {
+    EXPECT_EQ(no_display.exit_code, kHostExitNoDisplay);
+    EXPECT_EQ(no_display.err, "game_host: no display for --window: no display (DISPLAY is not set)\n");
+  }
+}
+
 TEST_F(HostProcessTest, HelpSucceedsAndWritesNoError) {
   const Outcome o = RunHost("--help");
   EXPECT_EQ(o.exit_code, kHostExitOk);

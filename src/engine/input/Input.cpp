@@ -24,9 +24,14 @@ void Input::PressMouseButton(int button) { mouse_events_.push_back({Kind::Press,
 
 void Input::ReleaseMouseButton(int button) { mouse_events_.push_back({Kind::Release, button, {}}); }
 
+void Input::PressKey(KeyCode key) { key_events_.push_back({Kind::Press, static_cast<int>(key), {}}); }
+
+void Input::ReleaseKey(KeyCode key) { key_events_.push_back({Kind::Release, static_cast<int>(key), {}}); }
+
 void Input::Step() {
   StepTouches();
   StepMouse();
+  StepKeys();
 }
 
 Touch* Input::FindTouch(int finger_id) {
@@ -99,16 +104,44 @@ void Input::StepMouse() {
       LogWarning("mouse button {} does not exist; its event is dropped", event.id);
       continue;
     }
-    Button& button = buttons_[static_cast<size_t>(event.id)];
-    if (event.kind == Kind::Press && !button.held) {
-      button.held = button.down = true;
-    } else if (event.kind == Kind::Release && button.held) {
-      button.held = false;
-      button.up = true;
-    }
+    Apply(event.kind, buttons_[static_cast<size_t>(event.id)]);
   }
   mouse_events_.clear();
 }
+
+void Input::Apply(Kind kind, Button& button) {
+  if (kind == Kind::Press && !button.held) {
+    button.held = button.down = true;
+  } else if (kind == Kind::Release && button.held) {
+    button.held = false;
+    button.up = true;
+  }
+}
+
+bool Input::ValidKey(KeyCode key) {
+  return static_cast<int>(key) > 0 && static_cast<int>(key) < kKeyCount;
+}
+
+void Input::StepKeys() {
+  for (Button& key : keys_) key.down = key.up = false;
+  for (const Event& event : key_events_) {
+    if (!ValidKey(static_cast<KeyCode>(event.id))) {
+      LogWarning("key {} does not exist; its event is dropped", event.id);
+      continue;
+    }
+    Apply(event.kind, keys_[static_cast<size_t>(event.id)]);
+  }
+  key_events_.clear();
+  // Swapped, so both strings keep their storage from frame to frame.
+  input_string_.swap(typed_);
+  typed_.clear();
+}
+
+bool Input::GetKeyDown(KeyCode key) const { return ValidKey(key) && keys_[static_cast<size_t>(key)].down; }
+
+bool Input::GetKey(KeyCode key) const { return ValidKey(key) && keys_[static_cast<size_t>(key)].held; }
+
+bool Input::GetKeyUp(KeyCode key) const { return ValidKey(key) && keys_[static_cast<size_t>(key)].up; }
 
 bool Input::GetMouseButtonDown(int button) const {
   return ValidButton(button) && buttons_[static_cast<size_t>(button)].down;

@@ -16,13 +16,21 @@
 // Mouse buttons 0 (left), 1 (right), 2 (middle): down this frame, held, up
 // this frame. A press and release within one frame report both down and up.
 //
+// Keys (KeyCode.h): down this frame, held, up this frame, as mouse buttons.
+// Typed text is the UTF-8 the keyboard produced since the last frame (what
+// a text field appends), apart from the keys.
+//
 // Events that make no sense (a finger put down twice, a finger that is not
-// down moved or lifted, a button outside 0..2) are logged and dropped.
+// down moved or lifted, a button outside 0..2, a key outside the list) are
+// logged and dropped.
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "foundation/FloatVector.h"
 
@@ -41,6 +49,9 @@ class Input {
   void MoveMouse(Vector2f position);
   void PressMouseButton(int button);
   void ReleaseMouseButton(int button);
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  void TypeText(std::string_view utf8) { typed_.append(utf8); }
 
   // The engine's input step.
   void Step();
@@ -54,9 +65,15 @@ class Input {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButton(int button) const;
   bool GetMouseButtonUp(int button) const;
+  bool GetKeyDown(KeyCode key) const;
+  bool GetKey(KeyCode key) const;
+  bool GetKeyUp(KeyCode key) const;
+  // The text typed since the last frame.
+  const std::string& inputString() const { return input_string_; }
 
  private:
   enum class Kind { Begin, Move, End, Cancel, MouseMove, Press, Release };
+  static constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
   struct Event {
     Kind kind;
     int id;  // finger or button
@@ -69,9 +86,13 @@ class Input {
   };
 
   static bool ValidButton(int button);
+  static bool ValidKey(KeyCode key);
+  // Applies a press or release to a button or key's state.
+  static void Apply(Kind kind, Button& button);
   Touch* FindTouch(int finger_id);
   void StepTouches();
   void StepMouse();
+  void StepKeys();
   // Applies one touch event; false when it must wait for the next frame.
   bool ApplyTouchEvent(const Event& event, std::vector<int>& settled);
 
@@ -81,6 +102,10 @@ class Input {
   bool mouse_present_ = false;
   Vector2f mouse_position_;
   std::array<Button, kMouseButtons> buttons_{};
+  std::vector<Event> key_events_;
+  std::array<Button, kKeyCount> keys_{};
+  std::string typed_;
+  std::string input_string_;
 };
 
 }  // namespace engine

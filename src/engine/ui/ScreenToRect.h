@@ -2,6 +2,7 @@
 // Screen points on user-interface rectangles. A camera maps the screen into
 // the world (a rectangle drawn by that camera); without one the world is the
 // screen itself (a rectangle drawn straight onto it, one unit per pixel).
+// `Canvas::CameraFor` gives the camera a rectangle is drawn with.
 
 #include <optional>
 

@@ -1,11 +1,15 @@
 #pragma once
-// The least of an interface text: the string it shows (drawn by nothing in
-// the headless build) and, from Graphic, its colour.
+// An interface text: the string it shows, its size in screen pixels (of the
+// canvas it is on) and where in its rectangle it sits; from Graphic, its
+// colour. Lines break only at '\n'; a line wider than the rectangle is cut
+// at its edge where drawn. How glyphs are placed is `LayoutText`
+// (FontFace.h), the same for layout and drawing.
 
 #include <string>
 #include <utility>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -14,8 +18,17 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }
 
+  int fontSize() const { return font_size_; }
+  // Sizes below 1 are taken as 1: a text of no size would vanish unnoticed.
+  void set_fontSize(int size) { font_size_ = size < 1 ? 1 : size; }
+
+  TextAnchor alignment() const { return alignment_; }
+  void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
+
  private:
   std::string text_;
+  int font_size_ = 14;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
 }  // namespace engine

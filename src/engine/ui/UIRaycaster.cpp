@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
@@ -13,14 +14,16 @@ namespace engine {
 
 void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<RaycastResult>& results) {
   results.clear();
-  const Camera* camera = Camera::main(engine);
+  const Camera* main_camera = Camera::main(engine);
   // Scene pre-order is drawing order.
   int depth = 0;
   for (RaycastTarget* target : engine.FindComponents<RaycastTarget>(false)) {
     ++depth;
     if (!target->enabled() || !target->raycastTarget()) continue;
     RectTransform* rect = target->gameObject()->GetComponent<RectTransform>();
-    if (rect == nullptr || !RectangleContainsScreenPoint(*rect, screen_pos, camera)) continue;
+    if (rect == nullptr) continue;
+    const Camera* camera = Canvas::CameraFor(*target->gameObject(), main_camera);
+    if (!RectangleContainsScreenPoint(*rect, screen_pos, camera)) continue;
     results.push_back({target->gameObject(), target, rect, depth});
   }
   std::reverse(results.begin(), results.end());

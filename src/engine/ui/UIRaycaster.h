@@ -6,8 +6,9 @@
 // sibling order), each drawing over the ones before it, so the front-most
 // is the last one drawn.
 //
-// The rectangles are drawn by the main camera when there is one, else
-// straight onto the screen (see ScreenToRect.h).
+// A rectangle under an overlay canvas is in screen pixels; any other is
+// seen through the main camera when there is one, else straight on the
+// screen (Canvas.h, ScreenToRect.h), as it is drawn.
 
 #include <vector>
 

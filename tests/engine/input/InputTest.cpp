@@ -122,6 +122,36 @@ TEST_F(InputTest, MouseButtonsReportDownHeldAndUpPerFrame) {
   EXPECT_EQ(log.texts(engine::LogLevel::kWarning).size(), 1u);
 }
 
+TEST_F(InputTest, KeysReportDownHeldAndUpPerFrameAndTypedTextLastsOneFrame) {
+  using engine::KeyCode;
+  input().PressKey(KeyCode::Escape);
+  input().TypeText("h\xC3\xA9");
+  input().TypeText("!");
+  Frame();
+  EXPECT_TRUE(input().GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(input().GetKey(KeyCode::Escape));
+  EXPECT_FALSE(input().GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(input().GetKey(KeyCode::Return));
+  EXPECT_EQ(input().inputString(), "h\xC3\xA9!");
+
+  input().ReleaseKey(KeyCode::Escape);
+  input().PressKey(engine::KeyOfChar('Q'));
+  input().ReleaseKey(KeyCode::Q);
+  Frame();
+  EXPECT_TRUE(input().GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(input().GetKey(KeyCode::Escape));
+  EXPECT_TRUE(input().GetKeyDown(KeyCode::Q)) << "a key struck within one frame is both down and up";
+  EXPECT_TRUE(input().GetKeyUp(KeyCode::Q));
+  EXPECT_EQ(input().inputString(), "");
+
+  engine::LogCapture log;
+  input().PressKey(KeyCode::None);
+  input().PressKey(KeyCode::Count);
+  Frame();
+  EXPECT_FALSE(input().GetKey(KeyCode::Count));
+  EXPECT_EQ(log.texts(engine::LogLevel::kWarning).size(), 2u);
+}
+
 TEST_F(InputTest, ComponentsSeeTheFramesTouchesInTheirUpdate) {
   struct Reader : engine::Component {
     int seen = -1;

@@ -9,6 +9,7 @@
 
 #include "../EngineTestSupport.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 
@@ -74,6 +75,25 @@ TEST_F(UIRaycasterTest, TheMainCameraMapsTheScreenOntoTheRectangles) {
   Button("button", nullptr, {5, 0}, {2, 2});
   EXPECT_EQ(HitsAt({750, 250}), (std::vector<std::string>{"button"}));
   EXPECT_TRUE(HitsAt({5, 0}).empty());
+}
+
+TEST_F(UIRaycasterTest, AnOverlayCanvasTakesScreenPixelsWhileTheCameraMapsTheRest) {
+  engine.screen() = {1000, 500};
+  auto* camera = Make("camera")->AddComponent<engine::Camera>();
+  camera->set_main(true);
+  camera->set_orthographicSize(5);
+  engine::GameObject* overlay = Make("overlay");
+  auto* canvas = overlay->AddComponent<engine::Canvas>();
+  Button("on overlay", overlay, {100, 100}, {20, 20});
+  Button("in world", nullptr, {5, 0}, {2, 2});
+  EXPECT_EQ(HitsAt({100, 100}), (std::vector<std::string>{"on overlay"}));
+  EXPECT_EQ(HitsAt({750, 250}), (std::vector<std::string>{"in world"}));
+  // A canvas in the world, or a switched-off one, is seen through the camera.
+  canvas->set_renderMode(engine::RenderMode::WorldSpace);
+  EXPECT_TRUE(HitsAt({100, 100}).empty());
+  canvas->set_renderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->set_enabled(false);
+  EXPECT_TRUE(HitsAt({100, 100}).empty());
 }
 
 }  // namespace

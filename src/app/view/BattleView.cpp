@@ -1,0 +1,15 @@
+#include "app/view/BattleView.h"
+
+#include "app/view/BattlefieldOverlay.h"
+#include "app/view/FieldCamera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "refdata/Const.h"
+
+bool BattleView::Attach(engine::Engine& engine, const Field& field) {
+  if (FieldCamera::Create(engine, field) == nullptr) return false;
+  engine.CreateGameObject("BattlefieldOverlay")->AddComponent<BattlefieldOverlay>();
+  return true;
+}
+
+int32_t BattleView::TeamColorProperty() { return Const::Material_TeamColor; }

@@ -1,0 +1,61 @@
+#pragma once
+// What drawing into one SDL renderer needs: the placeholder art, the glyph
+// textures and the frame drawer over them, set up from the drawing options.
+// The window and the offscreen screenshot each have one, so both draw with
+// the same code.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/RenderIds.h"
+#include "engine/draw/FrameDrawer.h"
+#include "engine/draw/GlyphTextures.h"
+#include "engine/draw/PlaceholderArt.h"
+
+namespace engine {
+
+class Engine;
+class FontFace;
+
+struct DrawOptions {
+  // Output pixels per screen pixel (the window: 0.5, a 1080 x 1920 screen
+  // on 540 x 960 pixels).
+  float scale = 0.5f;
+  // Sprite sizes (placeholders.json); none keeps the default size.
+  std::filesystem::path sizes_file;
+  // NAME.png pictures; none draws every sprite as a box.
+  std::filesystem::path art_folder;
+  std::filesystem::path font_file = DEFAULT_FONT_FILE;
+  // The block property a sprite's team colour is read from (its frame).
+  int32_t team_color_property = RenderIds::PropertyToID("_TeamColor");
+};
+
+// The font of that file, opened once per process (texts of every context
+// share it); nullptr with the reason when it cannot be read.
+std::shared_ptr<FontFace> LoadFont(const std::filesystem::path& file, std::string& error);
+
+class DrawContext {
+ public:
+  // nullptr with the reason in `error` when the sizes or the font cannot be read.
+  static std::unique_ptr<DrawContext> Create(SDL_Renderer* renderer, const DrawOptions& options,
+                                             std::string& error);
+
+  void Draw(Engine& engine) { drawer_.Draw(engine); }
+  PlaceholderArt& art() { return art_; }
+  GlyphTextures& glyphs() { return glyphs_; }
+  FontFace& font() { return *font_; }
+
+ private:
+  DrawContext(SDL_Renderer* renderer, std::shared_ptr<FontFace> font, const DrawOptions& options);
+
+  std::shared_ptr<FontFace> font_;
+  PlaceholderArt art_;
+  GlyphTextures glyphs_;
+  FrameDrawer drawer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,328 @@
+#include "engine/draw/FrameDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RenderIds.h"
+#include "engine/draw/DrawColor.h"
+#include "engine/draw/GlyphTextures.h"
+#include "engine/draw/PlaceholderArt.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/WillRenderObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFramePixels = 2;
+
+// The scene's active components of a kind, in pre-order, into `out`.
+template <class T>
+void CollectActive(const Engine& engine, std::vector<T*>& out) {
+  out.clear();
+  for (int i = 0; i < engine.rootCount(); ++i) engine.GetRoot(i)->GetComponentsInChildren(out, false);
+}
+
+Color Clamped(Color c) {
+  const auto clamp = [](float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; };
+  return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
+}
+
+// How a widget's state shows: greyed when disabled, darker when pressed.
+Color ShownInState(const GameObject& object, Color c) {
+  const Selectable* selectable = object.GetComponentInParent<Selectable>();
+  if (selectable == nullptr || !selectable->enabled()) return c;
+  switch (selectable->currentSelectionState()) {
+    case SelectionState::Disabled: {
+      const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
+      return {grey, grey, grey, c.a};
+    }
+    case SelectionState::Pressed:
+      return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+    default:
+      return c;
+  }
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
+// Colour modulation is set only when it changes: a change costs the
+// software renderer an allocation.
+void ModulateOnce(SDL_Texture* texture, SDL_Color c) {
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFace& font,
+                         float scale, int32_t team_color_property)
+    : renderer_(renderer),
+      art_(&art),
+      glyphs_(&glyphs),
+      font_(&font),
+      scale_(scale),
+      team_color_property_(team_color_property) {}
+
+int FrameDrawer::PixelsOf(int screen_pixels, float scale) {
+  return static_cast<int>(std::lround(static_cast<float>(screen_pixels) * scale));
+}
+
+void FrameDrawer::Draw(Engine& engine) {
+  Begin(engine);
+  RunTriggers();
+  DrawWorld();
+  DrawPainters();
+  DrawInterface();
+  engine_ = nullptr;
+}
+
+void FrameDrawer::Begin(Engine& engine) {
+  engine_ = &engine;
+  screen_height_ = engine.screen().height;
+  pixel_height_ = PixelsOf(screen_height_, scale_);
+  // The main camera as Camera::main finds it, without its list.
+  CollectActive(engine, cameras_);
+  camera_ = nullptr;
+  for (const Camera* c : cameras_) {
+    if (c->isMain() && c->enabled()) {
+      camera_ = c;
+      break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetDrawColor(renderer_, kGround);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void FrameDrawer::RunTriggers() {
+  CollectActive(*engine_, triggers_);
+  for (WillRenderObject* trigger : triggers_) {
+    const auto* component = dynamic_cast<const Component*>(trigger);
+    if (component == nullptr || component->enabled()) trigger->OnWillRenderObject();
+  }
+}
+
+int FrameDrawer::LayerIndex(int sorting_layer_id) {
+  const std::vector<SortingLayer>& layers = RenderIds::SortingLayers();
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (layers[i].id == sorting_layer_id) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void FrameDrawer::DrawWorld() {
+  CollectActive(*engine_, renderers_);
+  items_.clear();
+  for (const Renderer* r : renderers_) {
+    if (!r->enabled()) continue;
+    items_.push_back({LayerIndex(r->sortingLayerID()), r->sortingOrder(), static_cast<int>(items_.size()), r});
+  }
+  // The scene index makes every key unique, so the unstable sort is exact
+  // (and, unlike a stable sort, needs no buffer).
+  std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+  });
+  for (const WorldItem& item : items_) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
+      DrawSprite(*sprite, sprite->sprite(), sprite->color(), sprite->flipX(), sprite->flipY());
+    } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer)) {
+      DrawSprite(*mesh, mesh->mesh(), mesh->color(), false, false);
+    }
+  }
+}
+
+void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x,
+                             bool flip_y) {
+  const Transform& t = renderer.transform();
+  const Vector3f scale = t.lossyScale();
+  const Vector2f size = art_->SizeOf(name);
+  const Vector3f centre = t.position();
+  const Vector2f half{std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f};
+  const SDL_Rect rect = PixelRect(WorldToScreen({centre.x - half.x, centre.y - half.y, centre.z}),
+                                  WorldToScreen({centre.x + half.x, centre.y + half.y, centre.z}));
+  if (rect.w <= 0 || rect.h <= 0) return;
+  if (SDL_Texture* texture = art_->TextureOf(name)) {
+    ModulateOnce(texture, ToSdl(tint));
+    // A negative scale mirrors as a flip does.
+    const bool fx = flip_x != (scale.x < 0.0f), fy = flip_y != (scale.y < 0.0f);
+    const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    SetDrawColor(renderer_, Times(PlaceholderArt::ColorOf(name), tint));
+    SDL_RenderFillRect(renderer_, &rect);
+  }
+  block_.Clear();
+  renderer.GetPropertyBlock(block_);
+  if (block_.Has(team_color_property_)) Frame(rect, Clamped(block_.GetColor(team_color_property_)));
+}
+
+void FrameDrawer::Frame(const SDL_Rect& r, Color color) {
+  SetDrawColor(renderer_, color);
+  const int t = std::min({kFramePixels, r.w / 2, r.h / 2});
+  if (t <= 0) return;
+  const SDL_Rect sides[4] = {{r.x, r.y, r.w, t},
+                             {r.x, r.y + r.h - t, r.w, t},
+                             {r.x, r.y + t, t, r.h - 2 * t},
+                             {r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
+  // Single rectangles: the software renderer allocates for a batch.
+  for (const SDL_Rect& side : sides) SDL_RenderFillRect(renderer_, &side);
+}
+
+void FrameDrawer::DrawPainters() {
+  CollectActive(*engine_, painters_);
+  for (const OverlayPainter* painter : painters_) {
+    if (painter->enabled()) painter->Paint(*this);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void FrameDrawer::DrawInterface() {
+  CollectActive(*engine_, graphics_);
+  for (const Graphic* graphic : graphics_) {
+    if (!graphic->enabled()) continue;
+    const GameObject& object = *graphic->gameObject();
+    if (object.GetComponent<RectTransform>() == nullptr) continue;
+    const SDL_Rect rect = PixelRectOf(object);
+    const Color color = ShownInState(object, graphic->color());
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+      DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, color);
+    } else {
+      DrawImage(*graphic, rect, color);
+    }
+  }
+}
+
+void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color) {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  std::string_view sprite = image != nullptr ? std::string_view(image->sprite()) : std::string_view();
+  const float fill = image != nullptr ? image->fillAmount() : 1.0f;
+  SDL_Rect shown = rect;
+  shown.w = static_cast<int>(std::lround(static_cast<float>(rect.w) * fill));
+  if (shown.w <= 0 || shown.h <= 0) return;
+  if (SDL_Texture* texture = sprite.empty() ? nullptr : art_->TextureOf(sprite)) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(tw) * fill)), th};
+    ModulateOnce(texture, ToSdl(color));
+    SDL_RenderCopy(renderer_, texture, &source, &shown);
+    return;
+  }
+  // An image without a sprite is a plain panel of its colour.
+  SetDrawColor(renderer_, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color));
+  SDL_RenderFillRect(renderer_, &shown);
+}
+
+void FrameDrawer::DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
+                             Color color) {
+  if (text.empty() || rect.w <= 0 || rect.h <= 0) return;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale_)));
+  // Laid out with y up, in output pixels.
+  const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
+                  static_cast<float>(rect.w), static_cast<float>(rect.h)};
+  LayoutText(*font_, text, pixel_size, alignment, area, glyph_layout_);
+  SDL_RenderSetClipRect(renderer_, &rect);
+  DrawGlyphs(pixel_size, ToSdl(color));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameDrawer::DrawGlyphs(int pixel_size, SDL_Color color) {
+  for (const PlacedGlyph& g : glyph_layout_) {
+    const GlyphMetrics& m = g.metrics;
+    const SDL_Rect box{g.x + m.left, pixel_height_ - (g.y + m.top), m.width, m.height};
+    if (!m.present) {
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderDrawRect(renderer_, &box);
+      continue;
+    }
+    if (SDL_Texture* texture = glyphs_->Get(*font_, pixel_size, color, g.code)) {
+      SDL_RenderCopy(renderer_, texture, nullptr, &box);
+    }
+  }
+}
+
+SDL_FPoint FrameDrawer::ToPixels(Vector2f screen) const {
+  return {screen.x * scale_, (static_cast<float>(screen_height_) - screen.y) * scale_};
+}
+
+Vector2f FrameDrawer::WorldToScreen(Vector3f world) const {
+  if (camera_ == nullptr) return {world.x, world.y};
+  const Vector3f s = camera_->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+SDL_Rect FrameDrawer::PixelRect(Vector2f a, Vector2f b) const {
+  const SDL_FPoint p = ToPixels(a), q = ToPixels(b);
+  const int left = static_cast<int>(std::lround(std::min(p.x, q.x)));
+  const int right = static_cast<int>(std::lround(std::max(p.x, q.x)));
+  const int top = static_cast<int>(std::lround(std::min(p.y, q.y)));
+  const int bottom = static_cast<int>(std::lround(std::max(p.y, q.y)));
+  return {left, top, right - left, bottom - top};
+}
+
+SDL_Rect FrameDrawer::PixelRectOf(const GameObject& object) const {
+  const std::array<Vector3f, 4> corners = object.GetComponent<RectTransform>()->GetWorldCorners();
+  const Camera* camera = Canvas::CameraFor(object, camera_);
+  const auto shown = [camera](Vector3f world) {
+    if (camera == nullptr) return Vector2f{world.x, world.y};
+    const Vector3f s = camera->WorldToScreenPoint(world);
+    return Vector2f{s.x, s.y};
+  };
+  return PixelRect(shown(corners[0]), shown(corners[2]));
+}
+
+void FrameDrawer::FillRect(PaintSpace space, const Rect& rect, Color color) {
+  Vector2f a = rect.min(), b{rect.xMax(), rect.yMax()};
+  if (space == PaintSpace::World) {
+    a = WorldToScreen({a.x, a.y, 0.0f});
+    b = WorldToScreen({b.x, b.y, 0.0f});
+  }
+  const SDL_Rect r = PixelRect(a, b);
+  if (r.w <= 0 || r.h <= 0) return;
+  SetDrawColor(renderer_, color);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void FrameDrawer::Line(PaintSpace space, Vector2f from, Vector2f to, Color color) {
+  if (space == PaintSpace::World) {
+    from = WorldToScreen({from.x, from.y, 0.0f});
+    to = WorldToScreen({to.x, to.y, 0.0f});
+  }
+  const SDL_FPoint p = ToPixels(from), q = ToPixels(to);
+  SetDrawColor(renderer_, color);
+  SDL_RenderDrawLine(renderer_, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                     static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+}
+
+void FrameDrawer::DrawText(PaintSpace space, Vector2f at, std::string_view text, int size, Color color) {
+  if (space == PaintSpace::World) at = WorldToScreen({at.x, at.y, 0.0f});
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+  const SDL_FPoint p = ToPixels(at);
+  // A rectangle whose top puts the first baseline at the point.
+  constexpr float kRoom = 16384.0f;
+  const float top = std::round(static_cast<float>(pixel_height_) - p.y) + static_cast<float>(font_->Ascent(pixel_size));
+  const Rect area{std::round(p.x), top - kRoom, kRoom, kRoom};
+  LayoutText(*font_, text, pixel_size, TextAnchor::UpperLeft, area, glyph_layout_);
+  DrawGlyphs(pixel_size, ToSdl(color));
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// Draws one frame of an engine's scene with an SDL renderer, after the
+// engine's frame has run:
+//   1. every active component that asks to (WillRenderObject.h) is told
+//      its object will render;
+//   2. the world's sprite and mesh renderers, sorted by sorting layer (in
+//      the project's layer order), order in the layer, then scene order;
+//   3. the overlay painters, in scene order;
+//   4. the interface's images and texts in scene order (drawing order).
+// Positions go through the main camera (the screen itself without one);
+// interface rectangles under an overlay canvas are screen pixels. Output
+// pixels are the engine's `Screen` times `scale`, SDL's y running down.
+//
+// The drawer only reads the scene (the triggers' listeners are the
+// renderer's own business, as a renderer would call them); it draws no
+// random and changes no `Screen` or layout. Once warm it allocates nothing:
+// its lists keep their room from frame to frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/OverlayPainter.h"
+#include "engine/ui/FontFace.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GameObject;
+class Graphic;
+class GlyphTextures;
+class PlaceholderArt;
+class Renderer;
+class WillRenderObject;
+
+class FrameDrawer final : public PaintTarget {
+ public:
+  // The ground every frame starts from.
+  static constexpr Color kGround = Color::FromBytes(58, 92, 52);
+
+  // `team_color_property`: the block property whose colour frames a sprite.
+  FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFace& font, float scale,
+              int32_t team_color_property);
+
+  void Draw(Engine& engine);
+
+  // The output size for a screen.
+  static int PixelsOf(int screen_pixels, float scale);
+
+  void FillRect(PaintSpace space, const Rect& rect, Color color) override;
+  void Line(PaintSpace space, Vector2f from, Vector2f to, Color color) override;
+  void DrawText(PaintSpace space, Vector2f at, std::string_view text, int size, Color color) override;
+
+ private:
+  struct WorldItem {
+    int layer = 0;
+    int order = 0;
+    int index = 0;
+    const Renderer* renderer = nullptr;
+  };
+
+  void Begin(Engine& engine);
+  void RunTriggers();
+  void DrawWorld();
+  void DrawPainters();
+  void DrawInterface();
+  void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
+  void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color);
+  void DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect, Color color);
+  void DrawGlyphs(int pixel_size, SDL_Color color);
+  void Frame(const SDL_Rect& rect, Color color);
+
+  // Screen pixels (y up) to output pixels (y down).
+  SDL_FPoint ToPixels(Vector2f screen) const;
+  Vector2f WorldToScreen(Vector3f world) const;
+  // The rectangle spanned by two screen points.
+  SDL_Rect PixelRect(Vector2f a, Vector2f b) const;
+  SDL_Rect PixelRectOf(const GameObject& object) const;
+  static int LayerIndex(int sorting_layer_id);
+
+  SDL_Renderer* renderer_;
+  PlaceholderArt* art_;
+  GlyphTextures* glyphs_;
+  FontFace* font_;
+  float scale_;
+  int32_t team_color_property_;
+  int screen_height_ = 0;
+  int pixel_height_ = 0;
+  const Camera* camera_ = nullptr;
+  Engine* engine_ = nullptr;
+
+  // Reused from frame to frame.
+  std::vector<Camera*> cameras_;
+  std::vector<WillRenderObject*> triggers_;
+  std::vector<Renderer*> renderers_;
+  std::vector<WorldItem> items_;
+  std::vector<OverlayPainter*> painters_;
+  std::vector<Graphic*> graphics_;
+  std::vector<PlacedGlyph> glyph_layout_;
+  MaterialPropertyBlock block_;
+};
+
+}  // namespace engine

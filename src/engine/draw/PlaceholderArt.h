@@ -1,0 +1,52 @@
+#pragma once
+// Stand-in art for the game's sprites, which are not part of the project.
+// A sprite is a box of a colour made from a hash of its name, of the size
+// data/art/placeholders.json gives it in world units (PlaceholderSizes.h).
+//
+// When the art folder holds NAME.png, that picture is drawn in the box
+// instead. It is read once, the first time the sprite is drawn; a file that
+// is not a picture gives one warning and the box from then on.
+//
+// Textures belong to the SDL renderer given; main thread only.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/rendering/PlaceholderSizes.h"
+#include "foundation/FloatVector.h"
+
+namespace engine {
+
+class PlaceholderArt {
+ public:
+  explicit PlaceholderArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~PlaceholderArt();
+  PlaceholderArt(const PlaceholderArt&) = delete;
+  PlaceholderArt& operator=(const PlaceholderArt&) = delete;
+
+  // Reads the sizes; false with the reason in `error` for a file that
+  // cannot be read or is not a table of sizes (the sizes are then as before).
+  bool LoadSizes(const std::filesystem::path& file, std::string& error) { return sizes_.Load(file, error); }
+  // Where NAME.png pictures are looked for; none when empty.
+  void set_art_folder(std::filesystem::path folder) { art_folder_ = std::move(folder); }
+
+  Vector2f SizeOf(std::string_view sprite) const { return sizes_.SizeOf(sprite); }
+  // Opaque, mid-bright: boxes stay visible on the ground and under a tint.
+  static Color ColorOf(std::string_view sprite);
+  // The sprite's picture, or nullptr for a box.
+  SDL_Texture* TextureOf(std::string_view sprite);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::filesystem::path art_folder_;
+  PlaceholderSizes sizes_;
+  // Every sprite asked for: its picture or nullptr once looked for.
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The root of a user interface drawn together. An overlay canvas lays its
+// rectangles out in screen pixels ((0, 0) bottom left, one unit per pixel)
+// and is drawn over everything; any other canvas, and a rectangle under no
+// canvas at all, is seen through the main camera, as world objects are.
+// Touches find rectangles the way they are drawn (UIRaycaster, ScreenToRect).
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+
+enum class RenderMode {
+  ScreenSpaceOverlay,
+  WorldSpace,
+};
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode() const { return render_mode_; }
+  void set_renderMode(RenderMode mode) { render_mode_ = mode; }
+
+  // The nearest canvas at or above the object; nullptr under none.
+  static const Canvas* Of(const GameObject& object);
+  // Whether the object's rectangle is in screen pixels: under an enabled
+  // overlay canvas.
+  static bool IsOverlay(const GameObject& object);
+  // The camera that shows the object's rectangle: nullptr on an overlay
+  // (screen pixels), else `main_camera` (the engine's main camera, looked up
+  // once by the caller; nullptr makes the screen the world).
+  static const Camera* CameraFor(const GameObject& object, const Camera* main_camera) {
+    return IsOverlay(object) ? nullptr : main_camera;
+  }
+
+ private:
+  RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
+};
+
+}  // namespace engine

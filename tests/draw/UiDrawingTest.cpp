@@ -1,0 +1,219 @@
+// The interface drawn offscreen on an overlay canvas: an image is a box
+// exactly at its rectangle and filled as far as its fill amount says, text
+// is lit only inside its rectangle and sits where its alignment says, a
+// disabled button is greyed and a pressed one darker, a PNG from the art
+// folder replaces the box, and a file that is not a picture is warned about
+// once and drawn as the box.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RendererEventTrigger.h"
+#include "engine/draw/DrawColor.h"
+#include "engine/draw/PlaceholderArt.h"
+#include "engine/draw/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float kScale = 0.25f;
+constexpr uint32_t kGround = 0x3A5C34;  // FrameDrawer::kGround
+
+uint32_t Rgb(engine::Color c) {
+  const SDL_Color s = engine::ToSdl(c);
+  return (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+}
+
+// A rectangle in output pixels, y down.
+struct Box {
+  int x0, y0, x1, y1;  // x1, y1 past the end
+  bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+class UiDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    art = std::filesystem::temp_directory_path() / "ui_drawing_art";
+    std::filesystem::remove_all(art);
+    std::filesystem::create_directories(art);
+    canvas = engine.CreateGameObject("canvas");
+    canvas->AddComponent<engine::Canvas>();
+  }
+
+  std::unique_ptr<engine::Screenshot> Shot() {
+    engine::DrawOptions options;
+    options.scale = kScale;
+    options.art_folder = art;
+    std::string error;
+    auto shot = engine::Screenshot::Create(engine, options, error);
+    EXPECT_NE(shot, nullptr) << error;
+    return shot;
+  }
+
+  // A widget whose rectangle spans screen pixels [x0, x1) x [y0, y1), y up.
+  template <class T>
+  T* Widget(const std::string& name, float x0, float y0, float x1, float y1) {
+    engine::GameObject* object = engine.CreateGameObject(name, canvas);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSize({x1 - x0, y1 - y0});
+    rect->SetAnchoredPosition({(x0 + x1) / 2, (y0 + y1) / 2});
+    return object->AddComponent<T>();
+  }
+
+  // The same rectangle in output pixels.
+  Box PixelsOf(float x0, float y0, float x1, float y1) const {
+    const float h = static_cast<float>(engine.screen().height);
+    return {static_cast<int>(x0 * kScale), static_cast<int>((h - y1) * kScale), static_cast<int>(x1 * kScale),
+            static_cast<int>((h - y0) * kScale)};
+  }
+
+  // The box of every pixel that is not the ground, or an empty box.
+  static Box LitBox(const engine::Screenshot& shot) {
+    Box lit{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < shot.surface()->h; ++y) {
+      for (int x = 0; x < shot.surface()->w; ++x) {
+        if (shot.RgbAt(x, y) == kGround) continue;
+        lit = {std::min(lit.x0, x), std::min(lit.y0, y), std::max(lit.x1, x + 1), std::max(lit.y1, y + 1)};
+      }
+    }
+    return lit;
+  }
+
+  void WritePng(const std::string& name, SDL_Color color) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (art / (name + ".png")).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+
+  engine::Engine engine;
+  engine::GameObject* canvas = nullptr;
+  std::filesystem::path art;
+};
+
+TEST_F(UiDrawingTest, AnImageIsABoxAtItsRectangleFilledAsFarAsItsAmount) {
+  auto* image = Widget<engine::Image>("panel", 200, 400, 600, 800);
+  image->set_color({1, 0, 0, 1});
+  auto shot = Shot();
+  shot->Capture(engine);
+  const Box box = PixelsOf(200, 400, 600, 800);
+  const Box lit = LitBox(*shot);
+  EXPECT_EQ(std::tie(lit.x0, lit.y0, lit.x1, lit.y1), std::tie(box.x0, box.y0, box.x1, box.y1));
+  EXPECT_EQ(shot->RgbAt(box.x0, box.y0), 0xFF0000u);
+  EXPECT_EQ(shot->RgbAt(box.x1 - 1, box.y1 - 1), 0xFF0000u);
+
+  image->set_fillAmount(0.25f);
+  shot->Capture(engine);
+  const Box filled = LitBox(*shot);
+  EXPECT_EQ(filled.x1, box.x0 + (box.x1 - box.x0) / 4) << "filled from the left";
+  EXPECT_EQ(filled.y1 - filled.y0, box.y1 - box.y0);
+}
+
+TEST_F(UiDrawingTest, TextIsLitOnlyInItsRectangleWhereItsAlignmentPutsIt) {
+  const Box box = PixelsOf(100, 1000, 900, 1200);
+  struct Case {
+    engine::TextAnchor anchor;
+    int horizontal;  // 0 left, 1 centre, 2 right
+    int vertical;    // 0 top, 1 middle, 2 bottom
+  };
+  const Case cases[] = {{engine::TextAnchor::UpperLeft, 0, 0},
+                        {engine::TextAnchor::MiddleCenter, 1, 1},
+                        {engine::TextAnchor::LowerRight, 2, 2}};
+  auto* text = Widget<engine::Text>("label", 100, 1000, 900, 1200);
+  text->set_text("Wave 3");
+  text->set_fontSize(48);
+  text->set_color({1, 1, 1, 1});
+  auto shot = Shot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    text->set_alignment(c.anchor);
+    shot->Capture(engine);
+    const Box lit = LitBox(*shot);
+    ASSERT_LT(lit.x0, lit.x1) << "some text is drawn";
+    EXPECT_TRUE(box.Contains(lit.x0, lit.y0) && box.Contains(lit.x1 - 1, lit.y1 - 1));
+    const int left = lit.x0 - box.x0, right = box.x1 - lit.x1, top = lit.y0 - box.y0, bottom = box.y1 - lit.y1;
+    const auto side = [](int before, int after) { return before < after / 4 ? 0 : after < before / 4 ? 2 : 1; };
+    EXPECT_EQ(side(left, right), c.horizontal) << left << " " << right;
+    EXPECT_EQ(side(top, bottom), c.vertical) << top << " " << bottom;
+  }
+
+  // A line longer than its rectangle is cut at the rectangle's edge.
+  text->set_text("A line of text much too long for the rectangle it is in");
+  text->set_alignment(engine::TextAnchor::UpperLeft);
+  shot->Capture(engine);
+  const Box lit = LitBox(*shot);
+  EXPECT_EQ(lit.x1, box.x1);
+  EXPECT_TRUE(box.Contains(lit.x0, lit.y0) && box.Contains(lit.x1 - 1, lit.y1 - 1));
+}
+
+TEST_F(UiDrawingTest, ButtonsShowTheirState) {
+  auto* image = Widget<engine::Image>("button", 200, 400, 600, 800);
+  image->set_color({0.2f, 0.4f, 1.0f, 1.0f});
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  auto shot = Shot();
+  const Box box = PixelsOf(200, 400, 600, 800);
+  const auto centre = [&] {
+    shot->Capture(engine);
+    return shot->RgbAt((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+  };
+  const uint32_t normal = centre();
+  EXPECT_EQ(normal, Rgb(image->color()));
+  button->OnPointerEnter();
+  EXPECT_EQ(centre(), normal) << "highlighted looks as normal";
+  button->OnPointerDown();
+  const uint32_t pressed = centre();
+  EXPECT_LT(pressed & 0xFF, normal & 0xFF) << "pressed is darker";
+  button->OnPointerUp();
+  EXPECT_EQ(centre(), normal);
+  button->set_interactable(false);
+  const uint32_t disabled = centre();
+  EXPECT_EQ(disabled >> 16, (disabled >> 8) & 0xFF) << "greyed";
+  EXPECT_EQ(disabled >> 16, disabled & 0xFF) << "greyed";
+  button->OnPointerDown();
+  EXPECT_EQ(button->currentSelectionState(), engine::SelectionState::Disabled);
+}
+
+TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox) {
+  WritePng("pic", {10, 200, 30, 255});
+  std::ofstream(art / "bad.png") << "not a picture";
+  auto* pic = Widget<engine::Image>("pic", 100, 100, 300, 300);
+  pic->set_sprite("pic");
+  auto* bad = Widget<engine::Image>("bad", 500, 100, 700, 300);
+  bad->set_sprite("bad");
+  auto shot = Shot();
+  engine::LogCapture log;
+  shot->Capture(engine);
+  shot->Capture(engine);
+  const Box p = PixelsOf(100, 100, 300, 300), b = PixelsOf(500, 100, 700, 300);
+  EXPECT_EQ(shot->RgbAt((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2), 0x0AC81Eu);
+  EXPECT_EQ(shot->RgbAt((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("bad")));
+  const std::vector<std::string> warnings = log.texts(engine::LogLevel::kWarning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("bad.png"), std::string::npos);
+}
+
+TEST_F(UiDrawingTest, EachDrawnFrameTellsActiveObjectsTheyWillRender) {
+  int shown = 0, hidden = 0;
+  engine.CreateGameObject("shown")->AddComponent<RendererEventTrigger>()->will_render_object.push_back([&] { ++shown; });
+  engine::GameObject* off = engine.CreateGameObject("hidden");
+  off->AddComponent<RendererEventTrigger>()->will_render_object.push_back([&] { ++hidden; });
+  off->SetActive(false);
+  auto shot = Shot();
+  shot->Capture(engine);
+  shot->Capture(engine);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(hidden, 0);
+}
+
+}  // namespace
