@@ -6,7 +6,9 @@
 // Main thread only: each job copies the limits when it is started, so a
 // change affects the jobs started after it.
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "engine/WebRequest.h"
 
@@ -18,6 +20,12 @@ struct HttpSettings {
   // time-out waits for a slow server, so its stall limit is the longer one.
   engine::WebRequestLimits game_call{.stall_timeout = std::chrono::seconds(60),
                                      .max_body_bytes = int64_t{16} << 20};
+  // The whole exchange of a game-server call made with its time-out; the
+  // calls without one keep only the stall limit above.
+  std::chrono::milliseconds game_call_timeout{10000};
+  // A PEM file of the certificate authorities every job trusts in place of
+  // the system's store (a private server, tests); empty: the system's.
+  std::string ca_file;
 
   static HttpSettings& current();
   // What a job takes at its start: `limits` with the body cap kept within
