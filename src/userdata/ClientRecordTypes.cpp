@@ -1,6 +1,6 @@
 #include "userdata/ClientRecordTypes.h"
 
-#include "foundation/MsgPackReflectionCache.h"
+#include "foundation/MsgPackUtil.h"
 #include "userdata/BinaryData.h"
 #include "userdata/ErrorCodeParam.h"
 #include "userdata/ReplaySearchConditions.h"

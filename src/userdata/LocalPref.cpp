@@ -46,7 +46,7 @@ void LocalPref::Init() {
   MsgPackMessage::RegisterTypes();
 }
 
-void LocalPref::OnDestroy() {
+LocalPref::~LocalPref() {
   if (instance_ == this) instance_ = nullptr;
 }
 

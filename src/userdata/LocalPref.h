@@ -46,9 +46,10 @@ class LocalPref : public engine::Component {
   // The storage key of an account's private map.
   static std::string MakePrivateKey(std::string_view server_url, int32_t client_id);
 
+  // The instance goes with its scene object, whichever way that goes.
+  ~LocalPref() override;
   void Init();
   void Update() override;
-  void OnDestroy() override;
 
   static bool contains(int32_t key);
   static void remove(int32_t key);
