@@ -43,6 +43,7 @@ void LocalPref::Init() {
   shared_ = Map{};
   private_ = Map{};
   private_key_.clear();
+  loaded_key_ = nullptr;
   MsgPackMessage::RegisterTypes();
 }
 
@@ -72,6 +73,12 @@ MsgPackMessage& LocalPref::prepareShared() {
 
 MsgPackMessage& LocalPref::preparePrivate() {
   const std::string& key = makePrivateKey();
+  // The same key object unchanged since the load: no text to compare.
+  if (&key == loaded_key_ && key_generation_ == loaded_generation_ && private_.message != nullptr) {
+    return *private_.message;
+  }
+  loaded_key_ = &key;
+  loaded_generation_ = key_generation_;
   if (key == private_key_ && private_.message != nullptr) return *private_.message;
   // The map of the account left behind keeps what it was told.
   if (SaveIfChanged(private_key_, private_)) engine().deviceStore().Save();
@@ -92,6 +99,7 @@ const std::string& LocalPref::makePrivateKey() {
     hashed_url_ = account.server_url;
     hashed_client_id_ = account.client_id;
     hashed_key_ = MakePrivateKey(account.server_url, account.client_id);
+    ++key_generation_;
   }
   return hashed_key_;
 }

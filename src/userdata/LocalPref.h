@@ -115,4 +115,10 @@ class LocalPref : public engine::Component {
   std::string hashed_url_;
   int32_t hashed_client_id_ = 0;
   std::string hashed_key_;
+  // Raised each time `hashed_key_` is made anew; with the key object the
+  // private map was last checked against, it tells an unchanged account
+  // without comparing texts.
+  uint64_t key_generation_ = 0;
+  const std::string* loaded_key_ = nullptr;
+  uint64_t loaded_generation_ = 0;
 };
