@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -145,9 +146,14 @@ TEST_F(Startup, LoginRedirectsOnceToThePrimaryServer) {
   b_.SetScript(Accepting(b_.GameUrl()));
   // The resolver's answer is logged, never followed: TLS checks the
   // configured name.
-  engine::SetHostResolver([](std::string_view) { return std::optional<std::string>("elsewhere.test"); });
+  auto resolved = std::make_shared<std::atomic<int>>(0);
+  engine::SetHostResolver([resolved](std::string_view) {
+    ++*resolved;
+    return std::optional<std::string>("elsewhere.test");
+  });
 
   EXPECT_EQ(StartupRound(), NetConst::ErrorCode::HTTP_CALL_FAIL_PRIMARY_GS_DIFFERENT);
+  EXPECT_EQ(resolved->load(), 1);
   EXPECT_FALSE(Client().is_online());
   EXPECT_EQ(Client().user_grade(), 2);
   EXPECT_EQ(Cached(), b_.GameUrl());
@@ -156,6 +162,7 @@ TEST_F(Startup, LoginRedirectsOnceToThePrimaryServer) {
   EXPECT_EQ(StartupRound(), 1);
   EXPECT_TRUE(Client().is_online());
   EXPECT_EQ(Client().current_server_url(), b_.GameUrl());
+  EXPECT_EQ(resolved->load(), 1);  // the cached URL is not resolved
 
   // Later calls carry the session in the head, in order.
   Await([this](HttpClient::Callback cb) { Client().CheckSession(std::move(cb)); });
