@@ -207,6 +207,7 @@ void PackValue(MsgPackWriter& w, const MsgPackValue& v) {
     void operator()(bool b) { w.WriteBool(b); }
     void operator()(int32_t i) { w.WriteInt(i); }
     void operator()(int64_t i) { w.WriteInt(i); }
+    void operator()(uint32_t u) { w.WriteUInt(u); }
     void operator()(float f) { w.WriteFloat(f); }
     void operator()(double d) { w.WriteDouble(d); }
     void operator()(const std::string& s) { w.WriteString(s); }

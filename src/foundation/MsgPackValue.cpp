@@ -2,7 +2,9 @@
 
 namespace {
 
-const char* const kKindNames[] = {"null", "Boolean", "Int32", "Int64", "Single", "Double", "String"};
+// By Storage index; records and arrays name themselves.
+const char* const kKindNames[] = {"null",   "Boolean", "Int32",  "Int64", "Single",
+                                  "Double", "String",  "Record", "Array", "UInt32"};
 
 }  // namespace
 

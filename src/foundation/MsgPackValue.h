@@ -24,13 +24,17 @@ struct MsgPackArray;
 
 class MsgPackValue {
  public:
+  // uint32 comes last so that the other kinds keep their indices; it is
+  // only ever put by a writer (a read gives the 32-bit forms as int32).
   using Storage = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
-                               MsgPackRecordRef, std::shared_ptr<MsgPackArray>>;
+                               MsgPackRecordRef, std::shared_ptr<MsgPackArray>, uint32_t>;
 
   MsgPackValue() = default;
   MsgPackValue(bool v) : v_(v) {}
   MsgPackValue(int32_t v) : v_(v) {}
   MsgPackValue(int64_t v) : v_(v) {}
+  // Written in the unsigned form: 200 as cc c8, 0xffffffff as ce ff ff ff ff.
+  MsgPackValue(uint32_t v) : v_(v) {}
   MsgPackValue(float v) : v_(v) {}
   MsgPackValue(double v) : v_(v) {}
   MsgPackValue(std::string v) : v_(std::move(v)) {}

@@ -140,6 +140,15 @@ int64_t UnixTimestampFromDateTime(DateTime date);
 // years 1 to 9999.
 DateTime FutureFromNow(int64_t ms);
 
+// The current UTC time, from the system clock unless a test or a host set
+// another clock. Everything that asks "what time is it" for the player's
+// data (due times, preference dates, login fields) reads this one clock.
+DateTime UtcNow();
+using UtcClock = DateTime (*)();
+// nullptr goes back to the system clock; returns the clock it replaced.
+// Set on the main thread while no worker reads the time.
+UtcClock SetUtcClock(UtcClock clock);
+
 // Writes a new zip archive at `destination` with one deflated entry named
 // after the source's file name. Never throws: a missing source, an existing
 // destination or a write failure goes to the error log.

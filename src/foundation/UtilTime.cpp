@@ -39,8 +39,18 @@ int64_t UnixTimestampFromDateTime(DateTime date) {
   return static_cast<int64_t>(std::floor(ms));
 }
 
-DateTime FutureFromNow(int64_t ms) {
-  return AddMilliseconds(floor<Ticks>(system_clock::now()), ms);
+DateTime FutureFromNow(int64_t ms) { return AddMilliseconds(UtcNow(), ms); }
+
+namespace {
+UtcClock utc_clock = nullptr;
+}  // namespace
+
+DateTime UtcNow() { return utc_clock != nullptr ? utc_clock() : floor<Ticks>(system_clock::now()); }
+
+UtcClock SetUtcClock(UtcClock clock) {
+  UtcClock previous = utc_clock;
+  utc_clock = clock;
+  return previous;
 }
 
 }  // namespace Util

@@ -6,6 +6,7 @@
 #include "foundation/AsyncJobManager.h"
 #include "foundation/MsgPackWriter.h"
 #include "match/MatchLog.h"
+#include "net/client/HttpClient.h"
 #include "userdata/BinaryData.h"
 #include "userdata/MatchRecordTypes.h"
 
@@ -30,7 +31,9 @@ void MatchLogUploader::Init(const std::string& url, std::shared_ptr<const MatchL
   _opponent_id = opponent_id;
   _win = win;
   _elapsed_time = elapsed_time;
-  call_ = AsyncHttpCall::Create(url, MsgPackMessage::createReq(MatchLog_Write), true, std::move(callback));
+  // With the head of every game-server request: the server knows the
+  // uploader by its session.
+  call_ = AsyncHttpCall::Create(url, HttpClient::instance().createReq(MatchLog_Write), true, std::move(callback));
 }
 
 void MatchLogUploader::DoAsync() {

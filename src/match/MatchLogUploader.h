@@ -1,7 +1,7 @@
 #pragma once
-// Sends a finished match's packed log to the game server (message 30) on the
-// second worker of the job service, so the pack and the post never hold up
-// the main thread. The reply reaches the callback on the main thread, a
+// Sends a finished match's packed log to the game server (message 30, with
+// the head of the game-server client's requests) on the second worker of the
+// job service, so the pack and the post never hold up the main thread. The reply reaches the callback on the main thread, a
 // transport failure as a reply with result 70 (error status) or 71 (the
 // request failed).
 //
@@ -14,12 +14,13 @@
 #include "foundation/AsyncJob.h"
 #include "foundation/ObjectCache.h"
 #include "net/AsyncHttpCall.h"
+#include "net/MessageID.h"
 
 class MatchLog;
 
 class MatchLogUploader : public AsyncJob {
  public:
-  static constexpr int32_t MatchLog_Write = 30;
+  static constexpr int32_t MatchLog_Write = MessageID::MatchLog_Write;
 
   // Creates the job and queues it on worker 1; the job service must exist.
   static void Call(const std::string& url, std::shared_ptr<const MatchLog> match_log, int32_t opponent_id, bool win,

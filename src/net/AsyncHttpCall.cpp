@@ -11,6 +11,15 @@
 
 ObjectCache<AsyncHttpCall> AsyncHttpCall::object_cache;
 
+namespace {
+
+bool HasInt32Result(const MsgPackMessage& reply) {
+  const MsgPackValue* result = reply.get(NetConst::Message_Result);
+  return result != nullptr && result->Get<int32_t>() != nullptr;
+}
+
+}  // namespace
+
 void AsyncHttpCall::Call(const std::string& url, std::shared_ptr<MsgPackMessage> request, bool check_timeout,
                          Callback callback) {
   AsyncJobManager* service = AsyncJobManager::instance();
@@ -44,7 +53,10 @@ void AsyncHttpCall::Init(const std::string& url_, std::shared_ptr<MsgPackMessage
   check_timeout = check_timeout_;
   callback = std::move(callback_);
   start_time = RealtimeSinceStartup();
-  limits_ = HttpSettings::ForJob(HttpSettings::current().game_call);
+  const HttpSettings& settings = HttpSettings::current();
+  limits_ = HttpSettings::ForJob(settings.game_call);
+  timeout_ = settings.game_call_timeout;
+  ca_file_ = settings.ca_file;
   coroutine_steps_ = 0;
 }
 
@@ -59,7 +71,8 @@ void AsyncHttpCall::DoAsync() {
     request.method = "POST";
     request.url = url;
     request.content_type = "application/octet-stream";
-    if (check_timeout) request.timeout = std::chrono::milliseconds(kTimeoutMs);
+    if (check_timeout) request.timeout = timeout_;
+    request.ca_file = ca_file_;
     // The reply is bounded however `check_timeout` is set: the web request
     // stops at the cap, so `read_length` never passes it.
     request.limits = limits_;
@@ -80,6 +93,12 @@ void AsyncHttpCall::DoAsync() {
     engine::WebResponse response = engine::Perform(request);
     if (response.status == 200) {
       msg_ack = MsgPackMessage::Read(body);
+      // Every reader of a reply asks for its result first; one that cannot
+      // answer is as unreadable as bad bytes.
+      if (!HasInt32Result(*msg_ack)) {
+        msg_ack = MsgPackMessage::createFail(NetConst::ErrorCode::HTTP_CALL_FAIL_EXCEPTION_ETC,
+                                             std::string("reply without an int32 result"));
+      }
     } else {
       msg_ack = MsgPackMessage::createFail(NetConst::ErrorCode::HTTP_CALL_FAIL_STATUS,
                                            std::string(body.begin(), body.end()));

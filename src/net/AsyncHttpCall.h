@@ -2,7 +2,7 @@
 // A game-server call: posts one message on a worker of the job service and
 // turns whatever happens into a reply message, so that callers only ever see
 // a reply with a result code (70 error status, 71 web request failure, 72
-// anything else). Jobs are pooled and return themselves after the callback.
+// anything else, a reply without an int32 "result" too). Jobs are pooled and return themselves after the callback.
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,6 @@
 class AsyncHttpCall : public AsyncJob {
  public:
   using Callback = std::function<void(std::shared_ptr<MsgPackMessage>)>;
-  static constexpr int kTimeoutMs = 10000;
   static constexpr size_t kReadBufferSize = 4096;
 
   // Creates the job and queues it on worker 0; the job service must exist.
@@ -55,5 +54,7 @@ class AsyncHttpCall : public AsyncJob {
  private:
   // Taken from the settings by `Init`.
   engine::WebRequestLimits limits_;
+  std::chrono::milliseconds timeout_{0};
+  std::string ca_file_;
   int coroutine_steps_ = 0;
 };

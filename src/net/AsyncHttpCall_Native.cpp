@@ -54,6 +54,7 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Prepare(const std::string& url, Call
   job->_start_time = RealtimeSinceStartup();
   job->_read_length = 0;
   job->_limits = HttpSettings::ForJob(HttpSettings::current().download);
+  job->_ca_file = HttpSettings::current().ca_file;
   job->coroutine_steps_ = 0;
   return job;
 }
@@ -118,6 +119,7 @@ void AsyncHttpCall_Native::DoAsync() {
     request.method = "GET";
     request.url = _full_url;
     request.limits = _limits;
+    request.ca_file = _ca_file;
     request.on_chunk = [this](const char* data, size_t size) {
       // The application is shutting down: stop reading.
       if (AsyncJobManager::instance() == nullptr) return false;

@@ -68,6 +68,7 @@ class AsyncHttpCall_Native : public AsyncJob {
   int _read_length = 0;
   // Taken from the settings when the job is started.
   engine::WebRequestLimits _limits;
+  std::string _ca_file;
   int coroutine_steps_ = 0;
 };
 

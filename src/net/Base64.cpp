@@ -1,14 +1,16 @@
 #include "net/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 constexpr std::array<int8_t, 256> MakeDecodeTable() {
   std::array<int8_t, 256> table{};
   for (auto& v : table) v = -1;
-  constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (size_t i = 0; i < alphabet.size(); ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+  for (size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
   return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
@@ -38,6 +40,22 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
     out.push_back(static_cast<uint8_t>(group >> 16));
     if (!last || padding < 2) out.push_back(static_cast<uint8_t>(group >> 8));
     if (!last || padding < 1) out.push_back(static_cast<uint8_t>(group));
+  }
+  return out;
+}
+
+std::string EncodeBase64(std::span<const uint8_t> bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t group = static_cast<uint32_t>(bytes[i]) << 16;
+    if (n > 1) group |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+    if (n > 2) group |= bytes[i + 2];
+    out.push_back(kAlphabet[(group >> 18) & 63]);
+    out.push_back(kAlphabet[(group >> 12) & 63]);
+    out.push_back(n > 1 ? kAlphabet[(group >> 6) & 63] : '=');
+    out.push_back(n > 2 ? kAlphabet[group & 63] : '=');
   }
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "engine/WebRequest.h"
 
@@ -28,6 +29,12 @@ struct HttpSettings {
     limits.max_body_bytes = int64_t{16} << 20;
     return limits;
   }();
+  // The whole exchange of a game-server call made with its time-out; the
+  // calls without one keep only the stall limit above.
+  std::chrono::milliseconds game_call_timeout{10000};
+  // A PEM file of the certificate authorities every job trusts in place of
+  // the system's store (a private server, tests); empty: the system's.
+  std::string ca_file;
 
   static HttpSettings& current();
   // What a job takes at its start: `limits` with the body cap kept within

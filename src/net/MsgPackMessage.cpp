@@ -80,12 +80,33 @@ std::optional<std::string> MsgPackMessage::error_message() const {
   return *text;
 }
 
+namespace {
+
+// Values that identify or authenticate the player, or pay: never in a log.
+constexpr int32_t kSecretKeys[] = {
+    NetConst::Message_SessionID,           NetUtil::MakeHashCode("uuid"),
+    NetUtil::MakeHashCode("pid"),          NetUtil::MakeHashCode("fb_id"),
+    NetUtil::MakeHashCode("firebase_token"), NetUtil::MakeHashCode("friend_firebase_token"),
+    NetUtil::MakeHashCode("receipt"),      NetUtil::MakeHashCode("purchase_key"),
+    NetUtil::MakeHashCode("link_code"),    NetConst::Message_EmailAddress,
+};
+
+bool IsSecret(int32_t key) {
+  for (int32_t secret : kSecretKeys) {
+    if (key == secret) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string MsgPackMessage::ToString() const {
   std::string out = "{\n";
   if (param_map_) {
     size_t i = 0;
     for (const auto& [key, value] : *param_map_) {
-      out += fmt::format("{0} : {1}", key, ValueText(value));
+      // A nested message masks its own secrets through ValueText.
+      out += fmt::format("{0} : {1}", key, IsSecret(key) ? std::string("***") : ValueText(value));
       out += ++i < param_map_->size() ? ",\n" : "\n";
     }
   }

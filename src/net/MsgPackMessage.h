@@ -50,14 +50,14 @@ class MsgPackMessage {
   void put(int32_t key, MsgPackValue value);
   void put(std::string_view name, MsgPackValue value) { put(Util::MakeHashCode(name), std::move(value)); }
   // Kinds that travel in another form: a date-time as Unix milliseconds, an
-  // unsigned value as a number, lists as arrays, a message as a record.
+  // unsigned value in the unsigned form, lists as arrays, a message as a record.
   template <class K>
   void put(K key, Util::DateTime value) {
     put(key, MsgPackValue(Util::UnixTimestampFromDateTime(value)));
   }
   template <class K, std::same_as<uint32_t> U>
   void put(K key, U value) {
-    put(key, MsgPackValue(static_cast<int64_t>(value)));
+    put(key, MsgPackValue(value));
   }
   template <class K>
   void put(K key, const std::vector<int32_t>& values) {
@@ -98,6 +98,9 @@ class MsgPackMessage {
   // Entries in put order; null before the first put.
   const Map* param_map() const { return param_map_ ? &*param_map_ : nullptr; }
 
+  // Text for the debug log. The values of the player's secrets (session id,
+  // device and account ids, push tokens, store receipts and keys, link codes,
+  // e-mail addresses) show as "***", in nested messages too.
   virtual std::string ToString() const;
 
   // The wire form.

@@ -71,11 +71,74 @@ class NetConst {
     static constexpr int32_t IsComebackUser = 1;
   };
 
-  // Result codes the client makes itself for failed HTTP exchanges.
+  // Result codes under "result" (1, success, is Result_OK). Other values
+  // have no name; they are ordinary failures for the caller.
   struct ErrorCode {
+    // From the game server.
+    static constexpr int32_t UNHANDLED_EXCEPTION = -1;
+    static constexpr int32_t NOT_IMPLEMENTED = 3;
+    static constexpr int32_t DB_FAIL = 4;
+    static constexpr int32_t SHARED_MAP = 5;
+    static constexpr int32_t CLIENT_SESSION_INVALID = 6;
+    static constexpr int32_t REDIS_FAIL = 7;
+    static constexpr int32_t EVENT_BUS_FAIL = 8;
+    static constexpr int32_t INVALID_MATCH_ID = 9;
+    static constexpr int32_t INVALID_PARAM = 10;
+    static constexpr int32_t NOT_ENOUGH_GOLD = 11;
+    static constexpr int32_t NOT_ENOUGH_CASTLE_POINT = 12;
+    static constexpr int32_t NOT_YET = 13;
+    static constexpr int32_t ALREADY_COMPLETED = 14;
+    static constexpr int32_t NOT_ENOUGH_CASH = 15;
+    static constexpr int32_t LOGIC_ERROR = 16;
+    static constexpr int32_t INVALID_REQUEST = 17;
+    static constexpr int32_t INVALID_CONDITION = 18;
+    static constexpr int32_t MAINTENANCE_BREAK = 19;
+    static constexpr int32_t IN_BLACKLIST = 20;
+    static constexpr int32_t NOT_ROOM_MEMBER = 21;
+    static constexpr int32_t REACH_TO_LIMIT = 22;
+    static constexpr int32_t INVALID_REFERENCES = 23;
+    static constexpr int32_t NEW_USER_BLOCKED_BY_COUNTRY_CODE = 25;
+    static constexpr int32_t INVALID_CLIENT_CODE_VERSION = 26;
+    static constexpr int32_t INVALID_AUTH = 27;
+    static constexpr int32_t INVALID_MATCH_CODE = 30;
+    static constexpr int32_t INVALID_ROOM_ID = 31;
+    static constexpr int32_t ROOM_ENTER_FAIL = 32;
+    static constexpr int32_t CHALLENGE_SEASON_CHANGED = 40;
+    static constexpr int32_t REPLAY_SEARCH_CONDITION_FAILED = 50;
+    static constexpr int32_t ALREADY_BINDED_ACCOUNT = 60;
+    static constexpr int32_t ALREADY_BINDED_ACCOUNT_BY_USER_ID = 61;
+    // The reply's "error_message" is a string-table code to show.
+    static constexpr int32_t OUTPUT_UI_STRING = 200;
+    // The server refuses the client's protocol date; the whole range 1000
+    // to 1099 counts as such a refusal.
+    static constexpr int32_t INVALID_PROTOCOL_DATE_COMMON = 1000;
+    static constexpr int32_t INVALID_PROTOCOL_DATE_BATTLE_CARD = 1001;
+    static constexpr int32_t INVALID_PROTOCOL_DATE_SHOP_RENEWEL = 1002;
+    static constexpr int32_t PROTOCOL_DATE_FIRST = 1000;
+    static constexpr int32_t PROTOCOL_DATE_LAST = 1099;
+    // Made by the client for failed HTTP exchanges.
     static constexpr int32_t HTTP_CALL_FAIL_STATUS = 70;
     static constexpr int32_t HTTP_CALL_FAIL_EXCEPTION_WEB = 71;
     static constexpr int32_t HTTP_CALL_FAIL_EXCEPTION_ETC = 72;
     static constexpr int32_t HTTP_CALL_FAIL_PRIMARY_GS_DIFFERENT = 73;
+    // Made by the match-server client.
+    static constexpr int32_t TCP_DISCONNECTED = 80;
+    static constexpr int32_t TCP_CONNECT_FAIL = 81;
+    // Made by the match start, reconnection and match-entry flow.
+    static constexpr int32_t MATCH_JOIN_FAIL = 101;
+    static constexpr int32_t MATCH_USER_CANCEL = 102;
+    static constexpr int32_t MATCH_NOT_STARTED = 103;
+    static constexpr int32_t MATCH_RECONNECT_MAX_TRY_COUNT = 104;
+    static constexpr int32_t MATCH_DISCONNECTED_AT_WAIT_MATCH_END = 105;
+    static constexpr int32_t MATCH_USER_CANCEL_BY_APP_PAUSE = 106;
+    static constexpr int32_t MATCH_ENTER_TIMEOUT = 107;
+    static constexpr int32_t MATCH_USER_DENY_FRIENDSHIP_MATCH = 108;
+    static constexpr int32_t MATCH_PREPARE_AIDATA_FAIL = 109;
+
+    // The kinds of the entries of "error_params".
+    struct ParamType {
+      static constexpr int32_t str = 0;
+      static constexpr int32_t remain_time_sec = 1;
+    };
   };
 };

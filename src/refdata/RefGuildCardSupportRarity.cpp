@@ -25,7 +25,7 @@ const RecordType& RefGuildCardSupportRarity::Type() {
 }
 
 bool RefGuildCardSupportRarity::is_available_day() const {
-  return IsAvailableOn(std::chrono::time_point_cast<Util::Ticks>(std::chrono::system_clock::now()));
+  return IsAvailableOn(Util::UtcNow());
 }
 
 bool RefGuildCardSupportRarity::IsAvailableOn(Util::DateTime when) const {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/AtomicFile.h"
+#include "engine/DeviceInfo.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -154,3 +155,16 @@ TEST(EngineLog, CapturesEngineAndFoundationLinesWithTheirLevels) {
 }
 
 }  // namespace
+
+TEST(DeviceInfo, IdentifierIsMadeOnceAndKeptInTheStore) {
+  engine::DeviceStore store;
+  std::string id = engine::DeviceInfo::UniqueIdentifier(store);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(engine::DeviceInfo::UniqueIdentifier(store), id);
+  EXPECT_EQ(store.GetString(engine::DeviceInfo::kUniqueIdKey), id);
+  engine::DeviceStore other;
+  EXPECT_NE(engine::DeviceInfo::UniqueIdentifier(other), id);
+  EXPECT_FALSE(engine::DeviceInfo::Model().empty());
+  EXPECT_FALSE(engine::DeviceInfo::OperatingSystem().empty());
+}

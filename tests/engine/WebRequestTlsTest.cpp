@@ -1,44 +1,20 @@
 // HTTPS against a loopback server whose certificate a test authority signed:
 // the request goes through only when it trusts that authority and the
 // certificate names the host it asked for.
-#include <httplib.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "engine/WebRequest.h"
+#include "support/LoopbackHttpsServer.h"
 #include "support/TestCertificates.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-
-class LoopbackHttpsServer {
- public:
-  explicit LoopbackHttpsServer(const TestCertificate& cert) : server_(cert.cert.get(), cert.key.get()) {
-    server_.Get("/secure", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("secure", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("loopback https server: no free port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 200 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ~LoopbackHttpsServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/secure"; }
-
- private:
-  httplib::SSLServer server_;
-  std::thread thread_;
-  int port_ = 0;
-};
 
 class WebRequestTls : public ::testing::Test {
  protected:
@@ -72,8 +48,12 @@ TEST_F(WebRequestTls, AcceptsOnlyATrustedCertificateForTheHost) {
   };
   for (const Case& c : cases) {
     LoopbackHttpsServer server(MakeTestServerCertificate(ca_, c.alt_names));
+    server.server().Get("/secure", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("secure", "text/plain");
+    });
+    server.Start();
     engine::WebRequest request;
-    request.url = server.Url();
+    request.url = server.BaseUrl() + "/secure";
     request.ca_file = c.ca_file;
     request.limits.connect_timeout = std::chrono::seconds(5);
     try {

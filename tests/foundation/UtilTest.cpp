@@ -66,6 +66,17 @@ TEST(TimeStamps, FutureFromNowIsUtcNowPlusTheDelay) {
   EXPECT_LE(future, ceil<Util::Ticks>(after) + minutes{1});
 }
 
+Util::DateTime FixedNow() { return Util::DateTimeFromUnixTimestamp(1000000); }
+
+TEST(TimeStamps, AnInstalledClockIsEveryonesNow) {
+  Util::UtcClock previous = Util::SetUtcClock(&FixedNow);
+  EXPECT_EQ(previous, nullptr);
+  EXPECT_EQ(Util::UtcNow(), FixedNow());
+  EXPECT_EQ(Util::FutureFromNow(500), Util::DateTimeFromUnixTimestamp(1000500));
+  Util::SetUtcClock(nullptr);
+  EXPECT_GT(Util::UtcNow(), FixedNow());
+}
+
 TEST(ValidateBuffer, GrowsOnlyAndDropsContentsWhenGrowing) {
   std::vector<int> buffer(10, 7);
   Util::ValidateBuffer(buffer, 8);

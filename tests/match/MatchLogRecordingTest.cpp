@@ -258,6 +258,14 @@ TEST_F(UploadTest, PostsMessage30WithTheLogThatReadsBackEqual) {
   auto posted = MsgPackMessage::Read(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(last_post_.data()),
                                                               last_post_.size()));
   EXPECT_EQ(posted->getLong(NetConst::Message_ID), 30);
+  // The head of every game-server request comes first.
+  ASSERT_NE(posted->param_map(), nullptr);
+  std::vector<int32_t> keys;
+  for (const auto& entry : *posted->param_map()) keys.push_back(entry.first);
+  ASSERT_GE(keys.size(), 5u);
+  EXPECT_EQ(std::vector<int32_t>(keys.begin(), keys.begin() + 5),
+            (std::vector<int32_t>{NetConst::Message_ID, NetConst::Message_ClientID, NetConst::Message_SessionID,
+                                  NetConst::Message_RefDataRevision, NetConst::Message_ProtocolDate}));
   EXPECT_EQ(posted->getLong("match_id"), 9876543210LL);
   EXPECT_NE(posted->get("match_id")->Get<int64_t>(), nullptr);  // 64-bit on the wire
   EXPECT_NE(posted->get("match_type")->Get<int32_t>(), nullptr);

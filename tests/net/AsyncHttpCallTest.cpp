@@ -118,6 +118,29 @@ TEST_F(HttpJobs, PostReplies) {
   EXPECT_EQ(reply->error_message(), "down");
 }
 
+// Every reader asks for the result first: a server reply whose "result" is
+// not an int32 arrives as one the client made itself.
+TEST_F(HttpJobs, ReplyWithoutAnInt32ResultIsUnreadable) {
+  struct Case {
+    const char* what;
+    std::optional<MsgPackValue> result;
+  } cases[] = {{"absent", std::nullopt},
+               {"int64", MsgPackValue(int64_t{1} << 40)},
+               {"float", MsgPackValue(1.0f)},
+               {"text", MsgPackValue("1")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MsgPackMessage sent;
+    if (c.result) sent.put(NetConst::Message_Result, *c.result);
+    sent.put("sync_data", MsgPackValue("kept out"));
+    auto bytes = sent.Write();
+    post_reply_.assign(bytes.begin(), bytes.end());
+    auto reply = Post();
+    EXPECT_EQ(reply->error_code(), NetConst::ErrorCode::HTTP_CALL_FAIL_EXCEPTION_ETC);
+    EXPECT_FALSE(reply->contains("sync_data"));
+  }
+}
+
 TEST_F(HttpJobs, ConnectionFailureIsAWebFailure) {
   int port = server_.port();
   server_.Stop();

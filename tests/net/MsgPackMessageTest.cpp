@@ -5,6 +5,7 @@
 #include <msgpack.hpp>
 
 #include "engine/Log.h"
+#include "net/Base64.h"
 #include "net/MsgPackMessage.h"
 #include "net/NetConst.h"
 #include "net/NetUtil.h"
@@ -180,3 +181,66 @@ TEST(MsgPackMessage, MalformedBytesAreFormatErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes of the one value of a message with one entry.
+std::vector<uint8_t> ValueBytes(const MsgPackMessage& message) {
+  std::vector<uint8_t> bytes = message.Write();
+  MsgPackMessage empty_value;
+  empty_value.put(1, MsgPackValue());
+  std::vector<uint8_t> nil = empty_value.Write();
+  // Both messages have key 1 and differ only in the last value: nil (c0)
+  // against the value's bytes.
+  return std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(nil.size() - 1), bytes.end());
+}
+
+}  // namespace
+
+TEST(MsgPackMessage, UnsignedValuesTravelInTheUnsignedForm) {
+  struct Case {
+    uint32_t value;
+    std::vector<uint8_t> bytes;
+  } cases[] = {{5u, {0x05}},
+               {200u, {0xcc, 0xc8}},
+               {0x80000000u, {0xce, 0x80, 0x00, 0x00, 0x00}},
+               {0xffffffffu, {0xce, 0xff, 0xff, 0xff, 0xff}}};
+  for (const Case& c : cases) {
+    MsgPackMessage message;
+    message.put(1, c.value);
+    EXPECT_EQ(ValueBytes(message), c.bytes) << c.value;
+    // Read back by its form: a 32-bit form gives the same 32 bits.
+    auto read = MsgPackMessage::Read(message.Write());
+    EXPECT_EQ(static_cast<uint32_t>(*read->get(1)->Get<int32_t>()), c.value);
+  }
+}
+
+TEST(MsgPackMessage, DebugTextMasksSecretsNestedToo) {
+  auto nested = std::make_shared<MsgPackMessage>();
+  nested->put("receipt", MsgPackValue("store-receipt"));
+  nested->put("count", MsgPackValue(int32_t{4}));
+  MsgPackMessage message;
+  for (const char* key : {"session_id", "uuid", "pid", "fb_id", "firebase_token", "friend_firebase_token",
+                          "purchase_key", "link_code", "email_address"}) {
+    message.put(key, MsgPackValue(std::string("secret-") + key));
+  }
+  message.put("pid_type", MsgPackValue(int32_t{3}));
+  message.put("dynm_params", nested);
+  std::string text = message.ToString();
+  EXPECT_EQ(text.find("secret-"), std::string::npos) << text;
+  EXPECT_EQ(text.find("store-receipt"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::to_string(NetUtil::MakeHashCode("session_id")) + " : ***"), std::string::npos);
+  EXPECT_NE(text.find(std::to_string(NetUtil::MakeHashCode("pid_type")) + " : 3"), std::string::npos);
+  EXPECT_NE(text.find(std::to_string(NetUtil::MakeHashCode("count")) + " : 4"), std::string::npos);
+}
+
+TEST(Base64, EncodesWhatDecodeReads) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string text;
+  } cases[] = {{{}, ""}, {{'f'}, "Zg=="}, {{'f', 'o'}, "Zm8="}, {{'f', 'o', 'o'}, "Zm9v"}, {{0xfb, 0xff}, "+/8="}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(EncodeBase64(c.bytes), c.text);
+    EXPECT_EQ(DecodeBase64(c.text), c.bytes);
+  }
+}

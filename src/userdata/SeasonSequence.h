@@ -1,0 +1,19 @@
+#pragma once
+// The identity of a season: its type (League 1, ChallengeMode 2, Shop 3,
+// GuildWeekly 4, SkinDiscount 5), year and number within the year.
+
+#include <cstdint>
+#include <string_view>
+
+struct SeasonSequence {
+  int32_t type = 0;
+  int32_t year = 0;
+  int32_t seq = 0;
+
+  static constexpr std::string_view msgpack_name = "SeasonSequence";
+  static void MsgPackFields(auto& f) {
+    f("type", &SeasonSequence::type);
+    f("year", &SeasonSequence::year);
+    f("seq", &SeasonSequence::seq);
+  }
+};
