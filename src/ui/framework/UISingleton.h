@@ -62,6 +62,7 @@ class UISingleton : public UISingletonBase {
   // appends it to the registry; duplicates are not checked.
   void InitSingleton() override {
     _instance = static_cast<T*>(this);
+    _registered = this;
     UISingletonFactory::singleton_list().push_back(this);
   }
   void InitUserData() override {}
@@ -69,9 +70,14 @@ class UISingleton : public UISingletonBase {
   void startUpSingleton() override {}
 
   ~UISingleton() override {
-    if (_instance == static_cast<T*>(this)) _instance = nullptr;
+    // Compared as the base: the T part is gone by now.
+    if (_registered == this) {
+      _instance = nullptr;
+      _registered = nullptr;
+    }
   }
 
  private:
   static inline T* _instance = nullptr;
+  static inline UISingletonBase* _registered = nullptr;
 };

@@ -4,13 +4,14 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/framework/popup/PartLink.h"
 
 using engine::Tweens;
 
 void PopupAnimation::Awake() {
   // A copy of a template still points at the template's parts.
-  if (target_ui != nullptr && !target_ui->IsChildOf(*gameObject())) target_ui = nullptr;
-  if (_canvas_group != nullptr && !_canvas_group->gameObject()->IsChildOf(*gameObject())) _canvas_group = nullptr;
+  target_ui = PartLink::OwnObject(target_ui, *gameObject());
+  _canvas_group = nullptr;
 }
 
 engine::GameObject& PopupAnimation::Target() { return target_ui != nullptr ? *target_ui : *gameObject(); }

@@ -24,8 +24,8 @@ class PopupAnimation : public engine::Component {
   // Screens whose width / height is below this correct the open scale.
   static constexpr float kNarrowAspect = 0.56f;
 
-  // The node that scales; this object when none is set (or, in a copy of a
-  // template, when it points outside the copy).
+  // The node that scales; this object when none is set. A copy of a
+  // template takes its own node of the same name.
   engine::GameObject* target_ui = nullptr;
   float duration = 0.3f;
   float startDelay = 0.0f;
