@@ -42,3 +42,10 @@ namespace SystemUIStringFile {
 std::vector<SystemUIStringRecord> Decode(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Encode(const std::vector<SystemUIStringRecord>& rows);
 }  // namespace SystemUIStringFile
+
+namespace SystemUIStringFile {
+// The readable source of the shipped file: {"rows": [{"code": name, "ko":
+// text, "en": text, ...}]}, each row's id the hash of its code name. A
+// std::runtime_error for text that is not such a source.
+std::vector<SystemUIStringRecord> FromJson(std::string_view json);
+}  // namespace SystemUIStringFile

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
@@ -240,6 +241,25 @@ TEST_F(StringManagerTest, StartUpRoutineReadsTheShippedFileOrKeepsTheBuiltIns) {
   EXPECT_FALSE(log.texts(engine::LogLevel::kError).empty());
   engine::Application::SetStreamingAssetsPath(previous);
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StringManagerTest, TheShippedFileIsItsReadableSourcePacked) {
+  std::ifstream json_in(std::string(PROJECT_DATA_DIR) + "/system_ui_string.json");
+  const std::string json((std::istreambuf_iterator<char>(json_in)), std::istreambuf_iterator<char>());
+  std::ifstream bytes_in(std::string(PROJECT_DATA_DIR) + "/system_ui_string.bytes", std::ios::binary);
+  const std::vector<uint8_t> shipped((std::istreambuf_iterator<char>(bytes_in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(SystemUIStringFile::Encode(SystemUIStringFile::FromJson(json)), shipped)
+      << "run pack_system_strings data/system_ui_string.json data/system_ui_string.bytes";
+
+  StringManager::initLegacy();
+  ASSERT_TRUE(StringManager::ApplySystemUIStringFile(shipped));
+  StringManager::set_cur_language_type(StringManager::JP);
+  EXPECT_EQ(StringManager::FindSystemUIString("QUIT_TITLE"), "終了");
+  EXPECT_EQ(StringManager::system_ui_string().size(), 24u);
 }
 
 }  // namespace
