@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopup_Button.h"
+#include "foundation/Util.h"
 #include "ui/framework/PopupTestFixture.h"
+#include "ui/framework/UIMatchServices.h"
 
 namespace uitest {
 
@@ -212,6 +214,38 @@ TEST_F(PopupTest, DisconnectRewindsARunningTutorialOnly) {
   Open(Kind::Battle_Disconnected);
   Open(Kind::Ok);
   EXPECT_EQ(rewinds, 1);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+class Hud : public UISingleton<Hud> {
+ public:
+  void PrepareBattle() override { ++prepared; }
+  int prepared = 0;
+};
+
+TEST_F(PopupTest, TheMatchOpensItsAbortPopupAndPreparesEveryScreen) {
+  Hud* hud = engine.CreateGameObject("hud", ui_root)->AddComponent<Hud>();
+  UISingletonBase::InitSingletons(*ui_root);
+  reftest::LoadFresh({{"RefUIString", R"({"c":["id","en"],"r":[[)" +
+                                          std::to_string(Util::MakeHashCode("NET_TITLE")) + R"(,"Lost"],[)" +
+                                          std::to_string(Util::MakeHashCode("NET_TEXT")) + R"(,"Code {0}"]]})"}});
+  UIMatchPresentation presentation;
+  presentation.PrepareBattle();
+  EXPECT_EQ(hud->prepared, 1);
+  bool confirmed = false;
+  presentation.ShowAbortPopup("NET_TITLE", "NET_TEXT", 7, [&confirmed] { confirmed = true; });
+  Settle();
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  UIPopup* p = OpenPopups()[0];
+  EXPECT_EQ(p->text_title->text(), "Lost");
+  EXPECT_EQ(p->text_desc->text(), "Code 7");
+  Tap(*p->button_list[0]->gameObject());
+  EXPECT_TRUE(confirmed);
 }
 
 }  // namespace

@@ -247,15 +247,16 @@ void SoundControl::PlayEffectSound(const Clip& clip, float x, float y, float z, 
   auto* source = copy->gameObject()->GetComponent<engine::AudioSource>();
   Vector3f viewport{0.5f, 0.5f, 0.0f};
   if (const engine::Camera* camera = engine::Camera::main(engine())) viewport = camera->WorldToViewportPoint({x, y, z});
-  const bool outside = viewport.x < -0.5f || viewport.x > 1.5f || viewport.y < -0.5f || viewport.y > 1.5f;
-  if (outside) {
-    if (!sfx_mute) source->set_mute(true);
-  } else if (!sfx_mute) {
-    source->set_mute(false);
-    source->set_volume(sfx_volume);
-  }
+  ApplyViewport(*source, {viewport.x, viewport.y});
   source->PlayOneShot(*clip, sfx_volume);
   GameObjectCache::DeleteDelayed(copy, clip->length() + 0.5f);
+}
+
+void SoundControl::ApplyViewport(engine::AudioSource& source, Vector2f viewport) const {
+  if (sfx_mute) return;
+  const bool outside = viewport.x < -0.5f || viewport.x > 1.5f || viewport.y < -0.5f || viewport.y > 1.5f;
+  source.set_mute(outside);
+  if (!outside) source.set_volume(sfx_volume);
 }
 
 void SoundControl::PlayEffectSound_Delayed(const Clip& clip, float x, float y, float z, float delay_time) {

@@ -23,6 +23,7 @@
 #include "engine/Routine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/FloatVector.h"
 #include "refdata/StringManager.h"
 
 class VoiceClipContainer;
@@ -101,13 +102,17 @@ class SoundControl : public engine::Component {
   float bgmVolume() const { return bgm_volume; }
 
   const EffectPlayInfo* FindPlayInfo(const engine::AudioClip& clip) const;
+  // Whether the limiter lets this play of the clip through (and counts it).
+  bool Allow(const engine::AudioClip& clip, int limit_count);
+  // Mutes a positional source well outside the screen (viewport beyond
+  // -0.5 … 1.5 on either axis), else sets it to the effect volume; a source
+  // is left as it is while the effect sounds are muted.
+  void ApplyViewport(engine::AudioSource& source, Vector2f viewport) const;
 
   ~SoundControl() override;
   void OnDestroy() override;
 
  private:
-  // Whether the limiter lets this play of the clip through (and counts it).
-  bool Allow(const engine::AudioClip& clip, int limit_count);
   Clip FindUIClip(int32_t id);
   Clip FindVoiceClip(int32_t id);
   void StartMusic(engine::Routine routine);
