@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/framework/UIBase.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 
 void TurnOnManager::Push_UI(engine::Transform* screen) { stack().emplace_back(screen); }
 
@@ -19,6 +20,12 @@ void TurnOnManager::Show_UI() {
     s.pop_back();
     if (screen == nullptr) continue;  // destroyed since
     engine::GameObject& object = *screen->gameObject();
+    // A screen that comes back without its snapshot takes a new one.
+    for (UIBlurredBackground* blur : object.GetComponentsInChildren<UIBlurredBackground>(true)) {
+      if (blur->gameObject()->activeSelf() && blur->enabled() && blur->screen_textue_backup() == nullptr) {
+        blur->SnapScreen();
+      }
+    }
     if (auto* base = object.GetComponent<UIBase>()) {
       base->ComeBackTurnOn();
     } else {

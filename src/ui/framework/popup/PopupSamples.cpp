@@ -7,10 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/RenderIds.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -63,6 +66,10 @@ UIPopup* PopupTemplate(const std::string& name, engine::GameObject* root, Vector
   o->AddComponent<BackButtonHandler>();
   auto* popup = o->AddComponent<UIPopup>();
   popup->popup_animation = animation;
+  engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
+  backdrop->AddComponent<engine::RawImage>();
+  popup->background = backdrop->AddComponent<UIBlurredBackground>();
+  popup->background->material = std::make_shared<engine::Material>("UI/BlurredBackground");
 
   engine::GameObject* panel = Rect("Panel", o, {0, 0}, panel_size);
   panel->AddComponent<engine::RaycastTarget>();

@@ -2,7 +2,8 @@
 // The sample popup root built by code, for the sample interface root and
 // tests: a message popup template in two looks (normal and review), the
 // four button templates (normal, single, ruby, payment) and three faces.
-// The popup covers the screen (taps outside its panel land on its backdrop),
+// The popup covers the screen with a blurred snapshot of it (taps outside
+// its panel land on that backdrop),
 // scales its panel open and closed, and carries its back-button handler.
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "refdata/AnimationIds.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -24,6 +25,7 @@ void PlayTouch(int32_t id) {
 
 void UIPopup::Awake() {
   engine::GameObject& self = *gameObject();
+  background = PartLink::Own(background, self);
   text_title = PartLink::Own(text_title, self);
   text_desc = PartLink::Own(text_desc, self);
   btn_close = PartLink::Own(btn_close, self);
@@ -111,6 +113,7 @@ void UIPopup::SetBackButtonHandler(std::function<void()> action) {
 
 void UIPopup::Show(const std::string& title, const std::string& text) {
   if (engine::CanvasGroup* group = canvasGroup()) group->set_interactable(false);
+  if (background != nullptr) background->SnapScreen();
   if (text_title != nullptr) text_title->set_text(title);
   if (text_desc != nullptr) text_desc->set_text(text);
   deleted = false;

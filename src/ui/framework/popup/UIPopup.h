@@ -24,12 +24,14 @@ class Text;
 }  // namespace engine
 
 class BackButtonHandler;
+class UIBlurredBackground;
 class UIPopup_Button;
 
 class UIPopup : public UIBase {
  public:
   static constexpr float kButtonSpacing = 320.0f;
 
+  UIBlurredBackground* background = nullptr;
   engine::Text* text_title = nullptr;
   engine::Text* text_desc = nullptr;
   engine::Button* btn_close = nullptr;
