@@ -10,7 +10,9 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/NameHash.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/rendering/Camera.h"
 #include "ui/framework/sound/VoiceClipContainer.h"
 
@@ -206,6 +208,23 @@ TEST_F(SoundControlTest, OutGameLinesPlayTheirFirstClipAndLoopsStartAndStop) {
   EXPECT_FALSE(sound->effect_source_loop->isPlaying());
   sound->SetMuteSFX(true);
   EXPECT_TRUE(sound->effect_source->mute() && sound->effect_source_loop->mute() && sound->IsSFXMute());
+}
+
+TEST_F(SoundControlTest, TimelinesBindOnlyTheirUnboundAudioOutputs) {
+  sound->InitSingleton();
+  auto* timeline = engine.CreateGameObject("timeline")->AddComponent<engine::PlayableDirector>();
+  auto* own = engine.CreateGameObject("own")->AddComponent<engine::AudioSource>();
+  using Kind = engine::PlayableDirector::TrackKind;
+  timeline->tracks = {{Kind::Audio, {{"voice", nullptr}, {"fixed", own}}}, {Kind::Animation, {{"body", nullptr}}}};
+  sound->SetTimelineSoundSource_Array({timeline}, SoundControl::timeline_set_source_type_effect);
+  EXPECT_EQ(timeline->tracks[0].outputs[0].binding, sound->effect_source);
+  EXPECT_EQ(timeline->tracks[0].outputs[1].binding, own);
+  EXPECT_EQ(timeline->tracks[1].outputs[0].binding, nullptr);
+  engine::LogCapture log;
+  timeline->tracks[0].outputs[0].binding = nullptr;
+  sound->SetTimelineSoundSource(*timeline, 7);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "SetTimelineSoundSource settype default"));
+  EXPECT_EQ(timeline->tracks[0].outputs[0].binding, nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
+#include "engine/Log.h"
 #include "engine/NameHash.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/rendering/Camera.h"
 #include "ui/framework/sound/VoiceClipContainer.h"
 
@@ -291,4 +293,30 @@ void SoundControl::SetMuteSFX(bool b) {
   if (effect_source != nullptr) effect_source->set_mute(b);
   if (effect_source_loop != nullptr) effect_source_loop->set_mute(b);
   sfx_mute = b;
+}
+
+// ---- timelines ----
+
+void SoundControl::SetTimelineSoundSource(engine::PlayableDirector& timeline, int type) {
+  engine::AudioSource* source = nullptr;
+  switch (type) {
+    case timeline_set_source_type_bgm: source = bgm_source; break;
+    case timeline_set_source_type_effect: source = effect_source; break;
+    case timeline_set_source_type_effect_loop: source = effect_source_loop; break;
+    default:
+      engine::LogError("SetTimelineSoundSource settype default");
+      return;
+  }
+  for (auto& track : timeline.tracks) {
+    if (track.kind != engine::PlayableDirector::TrackKind::Audio) continue;
+    for (auto& output : track.outputs) {
+      if (output.binding == nullptr) output.binding = source;  // a bound output keeps its binding
+    }
+  }
+}
+
+void SoundControl::SetTimelineSoundSource_Array(const std::vector<engine::PlayableDirector*>& timelines, int type) {
+  for (engine::PlayableDirector* timeline : timelines) {
+    if (timeline != nullptr) SetTimelineSoundSource(*timeline, type);
+  }
 }

@@ -28,6 +28,10 @@
 
 class VoiceClipContainer;
 
+namespace engine {
+class PlayableDirector;
+}
+
 class SoundControl : public engine::Component {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
@@ -100,6 +104,10 @@ class SoundControl : public engine::Component {
   bool IsBGMMute() const { return bgm_mute; }
   bool IsSFXMute() const { return sfx_mute; }
   float bgmVolume() const { return bgm_volume; }
+  // Binds the audio outputs of the timeline that have no binding yet to the
+  // music (0), effect (1) or loop (2) source.
+  void SetTimelineSoundSource(engine::PlayableDirector& timeline, int type);
+  void SetTimelineSoundSource_Array(const std::vector<engine::PlayableDirector*>& timelines, int type);
 
   const EffectPlayInfo* FindPlayInfo(const engine::AudioClip& clip) const;
   // Whether the limiter lets this play of the clip through (and counts it).
