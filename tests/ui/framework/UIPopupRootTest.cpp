@@ -146,6 +146,9 @@ TEST_F(PopupTest, TwoPopupsStackAndTheBackKeyAnswersTheTopOne) {
   UIPopup* again = Open(Kind::Ok);
   Settle();
   EXPECT_EQ(Labels(*again), Strings{"OK"});
+  int shown = 0;
+  for (int i = 0; i < again->button_root->childCount(); ++i) shown += again->button_root->GetChild(i)->activeSelf();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(PopupTest, TheReviewLookFollowsTheSameKindRules) {

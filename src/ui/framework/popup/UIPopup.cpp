@@ -33,7 +33,7 @@ void UIPopup::Awake() {
   popup_animation = PartLink::Own(popup_animation, self);
   canvas_group = PartLink::Own(canvas_group, self);
   backbutton_handler = PartLink::Own(backbutton_handler, self);
-  button_list.clear();
+  // The row is kept: a reused copy hands its old buttons back when refilled.
   if (popup_animation != nullptr) {
     popup_animation->open_event.RemoveAllListeners();
     popup_animation->open_event.AddListener([this] { OnOpenCompleted(); });
