@@ -83,5 +83,21 @@ TEST_F(BlurredBackgroundTest, AKeptSnapshotSurvivesAHideAndTheTurnOnStackTakesNo
   EXPECT_EQ(RenderTextures::cameraRenders(), renders + 1);
 }
 
+TEST_F(BlurredBackgroundTest, TheTextureBeingDrawnIntoIsKeptWhenHidden) {
+  engine::GameObject* o = engine.CreateGameObject("blur", ui_root);
+  auto* blur = o->AddComponent<UIBlurredBackground>();
+  blur->SnapScreen();
+  const auto snapshot = blur->screen_textue_backup();
+  RenderTextures::SetActive(snapshot.get());
+  o->SetActive(false);
+  RenderTextures::SetActive(nullptr);
+  EXPECT_EQ(o->GetComponent<engine::RawImage>()->texture(), nullptr);
+  EXPECT_EQ(blur->screen_textue_backup(), snapshot);  // kept for the next snapshot
+  EXPECT_TRUE(snapshot->alive());
+  o->SetActive(true);
+  blur->SnapScreen();
+  EXPECT_EQ(blur->screen_textue_backup(), snapshot);
+}
+
 }  // namespace
 }  // namespace uitest
