@@ -75,6 +75,11 @@ class RefDataManager {
   static const Table* GetRefDataDic() {
     return FindTable(T::Type().name, true);
   }
+  // The table of T, or none without a log.
+  template <class T>
+  static const Table* FindRefDataDic() {
+    return FindTable(T::Type().name, false);
+  }
   template <class T>
   static bool ContainsRefData() {
     return FindTable(T::Type().name, false) != nullptr;

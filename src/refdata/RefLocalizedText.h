@@ -28,4 +28,6 @@ class RefLocalizedText : public RefDataItem {
   // The column of a language index; the English one for an unknown index or
   // an empty column.
   const std::string& Text(int32_t language) const;
+  // The column itself, without the fallback; empty for an unknown index.
+  const std::string& Cell(int32_t language) const;
 };

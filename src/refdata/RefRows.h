@@ -52,8 +52,8 @@ T* Get(int32_t key) {
 // absent.
 template <class T>
 T* Probe(int32_t key) {
-  if (!RefDataManager::ContainsRefData<T>()) return nullptr;
-  const auto* table = RefDataManager::GetRefDataDic<T>();
+  const auto* table = RefDataManager::FindRefDataDic<T>();  // one look-up of the table: texts are hot
+  if (table == nullptr) return nullptr;
   auto it = table->find(key);
   return it == table->end() ? nullptr : dynamic_cast<T*>(it->second.get());
 }

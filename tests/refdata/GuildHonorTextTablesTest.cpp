@@ -147,12 +147,12 @@ TEST(GuildHonorTextTablesTest, TextsInTheCurrentLanguageWithEnglishFallback) {
   EXPECT_TRUE(RefUIString::FindString(ok)->category.empty());
   EXPECT_EQ(RefUIString::FindString(ok)->en, "OK {0}/{1}");
 
-  StringManager::SetLanguage(StringManager::de);
+  StringManager::set_cur_language_type(StringManager::DE);
   EXPECT_EQ(StringManager::FindString(101, 7), "Drill-DE");
   EXPECT_EQ(StringManager::GetLeagueName(1), "Wood");  // no German text
-  StringManager::SetLanguage(42);
+  StringManager::set_cur_language_type(-3);
   EXPECT_EQ(StringManager::FindString(101, 7), "Drill");
-  StringManager::SetLanguage(StringManager::en);
+  StringManager::set_cur_language_type(StringManager::EN);
   EXPECT_EQ(StringManager::FindString(101, 9), "");
   EXPECT_EQ(StringManager::GetName(102), "Archer");
   EXPECT_EQ(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"), "OK {0}/{1}");

@@ -26,7 +26,11 @@ class AudioSource : public Component {
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   void set_clip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
   float volume() const { return volume_; }
-  void set_volume(float v) { volume_ = v; }
+  // 0 … 1, as a real source caps it (a fade may overshoot either end).
+  void set_volume(float v) { volume_ = v > 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f); }
+  // The play position in seconds (where a play starts from).
+  float time() const { return time_; }
+  void set_time(float seconds) { time_ = seconds > 0.0f ? seconds : 0.0f; }
   bool mute() const { return mute_; }
   void set_mute(bool m) { mute_ = m; }
   bool loop() const { return loop_; }
@@ -52,6 +56,7 @@ class AudioSource : public Component {
  private:
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1.0f;
+  float time_ = 0.0f;
   bool mute_ = false;
   bool loop_ = false;
   bool playing_ = false;

@@ -1,13 +1,15 @@
 #pragma once
 // An interface text: the string it shows, its size in screen pixels (of the
 // canvas it is on) and where in its rectangle it sits; from Graphic, its
-// colour. Lines break only at '\n'; a line wider than the rectangle is cut
+// colour, and its font (none keeps the default). Lines break only at '\n'; a line wider than the rectangle is cut
 // at its edge where drawn. How glyphs are placed is `LayoutText`
 // (FontFace.h), the same for layout and drawing.
 
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -17,6 +19,9 @@ class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }
+  // The font it is set in; none keeps the default.
+  const std::shared_ptr<Font>& font() const { return font_; }
+  void set_font(std::shared_ptr<Font> font) { font_ = std::move(font); }
 
   int fontSize() const { return font_size_; }
   // Sizes below 1 are taken as 1: a text of no size would vanish unnoticed.
@@ -27,6 +32,7 @@ class Text : public Graphic {
 
  private:
   std::string text_;
+  std::shared_ptr<Font> font_;
   int font_size_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
 };

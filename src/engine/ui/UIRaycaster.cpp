@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
@@ -20,6 +21,8 @@ void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<Ra
   for (RaycastTarget* target : engine.FindComponents<RaycastTarget>(false)) {
     ++depth;
     if (!target->enabled() || !target->raycastTarget()) continue;
+    // A group that lets the pointer through hides its objects from it.
+    if (!CanvasGroup::AllowsRaycasts(*target->gameObject())) continue;
     RectTransform* rect = target->gameObject()->GetComponent<RectTransform>();
     if (rect == nullptr) continue;
     const Camera* camera = Canvas::CameraFor(*target->gameObject(), main_camera);

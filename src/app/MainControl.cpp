@@ -1,0 +1,3 @@
+#include "app/MainControl.h"
+
+MainControl* MainControl::instance() { return dynamic_cast<MainControl*>(engine::MainControl::find()); }

@@ -1,0 +1,202 @@
+#include "engine/input/EventSystem.h"
+
+#include <type_traits>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+
+bool Live(const Component& c) { return c.enabled() && c.gameObject()->activeInHierarchy(); }
+
+// The first object from `from` up through its parents with an enabled
+// handler H (or, for clicks, an enabled button).
+template <typename H>
+GameObject* FindHandler(GameObject* from) {
+  for (GameObject* o = from; o != nullptr; o = o->parent()) {
+    for (int i = 0; i < o->componentCount(); ++i) {
+      Component* c = o->GetComponentAt(i);
+      if (!Live(*c)) continue;
+      if (dynamic_cast<H*>(c) != nullptr) return o;
+      if constexpr (std::is_same_v<H, IPointerClickHandler>) {
+        if (dynamic_cast<Button*>(c) != nullptr) return o;
+      }
+    }
+  }
+  return nullptr;
+}
+
+template <typename H, typename Call>
+void Send(GameObject* target, Call&& call) {
+  if (target == nullptr) return;
+  Ref<GameObject> keep(target);
+  for (int i = 0; keep && i < target->componentCount(); ++i) {
+    Component* c = target->GetComponentAt(i);
+    if (!Live(*c)) continue;
+    if (auto* h = dynamic_cast<H*>(c)) call(*h);
+  }
+}
+
+void SendClick(GameObject* target, PointerEventData& data) {
+  if (target == nullptr) return;
+  Ref<GameObject> keep(target);
+  for (int i = 0; keep && i < target->componentCount(); ++i) {
+    Component* c = target->GetComponentAt(i);
+    if (!Live(*c)) continue;
+    if (auto* h = dynamic_cast<IPointerClickHandler*>(c)) h->OnPointerClick(data);
+    // A button under a group that takes no input swallows the click.
+    if (auto* b = dynamic_cast<Button*>(c); b != nullptr && CanvasGroup::AllowsInteraction(*target)) b->Click();
+  }
+}
+
+// Whether a is b or one of b's parents.
+bool IsSelfOrAncestor(const GameObject* a, const GameObject* b) {
+  for (const GameObject* o = b; o != nullptr; o = o->parent()) {
+    if (o == a) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  Engine* engine = Engine::Current();
+  if (current_ == nullptr || engine == nullptr || &current_->engine() != engine) return nullptr;
+  return current_;
+}
+
+EventSystem& EventSystem::Ensure() {
+  if (EventSystem* existing = current()) return *existing;
+  return *Engine::Instance().CreateGameObject("EventSystem")->AddComponent<EventSystem>();
+}
+
+EventSystem::~EventSystem() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::Awake() {
+  current_ = this;
+  key_events_.reserve(8);
+  hits_.reserve(16);
+  input_step_ = engine().AddInputStep([this] { StepKeys(); });
+}
+
+void EventSystem::OnDestroy() {
+  if (input_step_ != 0) engine().RemoveInputStep(input_step_);
+  input_step_ = 0;
+}
+
+void EventSystem::PressKey(KeyCode key) { key_events_.push_back({key, true}); }
+void EventSystem::ReleaseKey(KeyCode key) { key_events_.push_back({key, false}); }
+
+void EventSystem::StepKeys() {
+  for (Key& k : keys_) k.down = k.up = false;
+  for (const KeyEvent& e : key_events_) {
+    Key& k = keys_[Index(e.key)];
+    if (e.press && !k.held) k.down = k.held = true;
+    if (!e.press && k.held) {
+      k.held = false;
+      k.up = true;
+    }
+  }
+  key_events_.clear();
+}
+
+GameObject* EventSystem::Raycast(Vector2f position) {
+  UIRaycaster::RaycastAll(engine(), position, hits_);
+  return hits_.empty() ? nullptr : hits_.front().gameObject;
+}
+
+void EventSystem::Update() {
+  const Input& input = engine().input();
+  bool present = false;
+  bool pressed = false;
+  bool released = false;
+  if (input.touchCount() > 0) {
+    const Touch& touch = input.GetTouch(0);
+    present = true;
+    data_.pointerId = touch.fingerId;
+    data_.delta = touch.position - data_.position;
+    data_.position = touch.position;
+    pressed = touch.phase == TouchPhase::Began;
+    released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  } else if (input.mousePresent()) {
+    present = true;
+    data_.pointerId = -1;
+    data_.delta = input.mousePosition() - data_.position;
+    data_.position = input.mousePosition();
+    pressed = input.GetMouseButtonDown(0);
+    released = input.GetMouseButtonUp(0);
+  }
+  if (!present) {
+    // No pointer: nothing is under it any longer.
+    if (held_) Release(nullptr);
+    MoveHover(nullptr);
+    return;
+  }
+  GameObject* over = Raycast(data_.position);
+  MoveHover(over);
+  if (pressed && !held_) Press(over);
+  if (held_ && !pressed) {
+    if (!data_.dragging && drag_target_) {
+      const Vector2f moved = data_.position - data_.pressPosition;
+      data_.dragging = moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold;
+    }
+    if (data_.dragging && (data_.delta.x != 0.0f || data_.delta.y != 0.0f)) {
+      Send<IDragHandler>(drag_target_.get(), [this](IDragHandler& h) { h.OnDrag(data_); });
+    }
+  }
+  if (released && held_) Release(over);
+  // A finger is over nothing once it is lifted.
+  if (released && input.touchCount() > 0) MoveHover(nullptr);
+}
+
+void EventSystem::MoveHover(GameObject* over) {
+  GameObject* old = hovered_.get();
+  if (old == over) return;
+  // Exit the old chain and enter the new one, up to the part they share.
+  for (GameObject* o = old; o != nullptr && !IsSelfOrAncestor(o, over); o = o->parent()) {
+    Send<IPointerExitHandler>(o, [this](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+  }
+  hovered_ = over;
+  data_.pointerEnter = over;
+  for (GameObject* o = over; o != nullptr && !IsSelfOrAncestor(o, old); o = o->parent()) {
+    Send<IPointerEnterHandler>(o, [this](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+  }
+}
+
+void EventSystem::Press(GameObject* over) {
+  held_ = true;
+  data_.pressPosition = data_.position;
+  data_.dragging = false;
+  GameObject* down = FindHandler<IPointerDownHandler>(over);
+  click_target_ = FindHandler<IPointerClickHandler>(over);
+  drag_target_ = FindHandler<IDragHandler>(over);
+  press_target_ = down != nullptr ? down : click_target_.get();
+  data_.pointerPress = press_target_.get();
+  Send<IPointerDownHandler>(down, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::Release(GameObject* over) {
+  held_ = false;
+  data_.pointerPress = press_target_.get();
+  Send<IPointerUpHandler>(press_target_.get(), [this](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  GameObject* click = click_target_.get();
+  if (click != nullptr && !data_.dragging && FindHandler<IPointerClickHandler>(over) == click) {
+    SendClick(click, data_);
+  }
+  if (data_.dragging) {
+    Send<IEndDragHandler>(drag_target_.get(), [this](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  }
+  data_.dragging = false;
+  press_target_ = nullptr;
+  click_target_ = nullptr;
+  drag_target_ = nullptr;
+  data_.pointerPress = nullptr;
+}
+
+}  // namespace engine

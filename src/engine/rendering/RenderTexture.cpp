@@ -1,0 +1,49 @@
+#include "engine/rendering/RenderTexture.h"
+
+namespace engine {
+
+RenderTextures::State& RenderTextures::state() {
+  static State s;
+  return s;
+}
+
+std::shared_ptr<RenderTexture> RenderTextures::Create(int width, int height, int depth) {
+  return std::make_shared<RenderTexture>(width, height, depth, false);
+}
+
+std::shared_ptr<RenderTexture> RenderTextures::GetTemporary(int width, int height, int depth) {
+  ++state().live_temporaries;
+  return std::make_shared<RenderTexture>(width, height, depth, true);
+}
+
+void RenderTextures::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+  if (texture == nullptr || !texture->temporary_ || !texture->alive_) return;
+  texture->alive_ = false;
+  --state().live_temporaries;
+}
+
+void RenderTextures::Release(const std::shared_ptr<RenderTexture>& texture) {
+  if (texture != nullptr) texture->alive_ = false;
+}
+
+void RenderTextures::BlitPass(const std::shared_ptr<RenderTexture>& source,
+                              const std::shared_ptr<RenderTexture>& target, const Material* material, int pass,
+                              Vector4f parameter) {
+  (void)material;
+  state().blits.push_back({source.get(), target.get(), material != nullptr ? pass : -1, parameter});
+}
+
+void RenderTextures::RenderCamera(const Camera* camera, const std::shared_ptr<RenderTexture>& target) {
+  if (camera == nullptr) return;
+  const RenderTexture* previous = state().active;
+  state().active = target.get();
+  ++state().camera_renders;
+  state().active = previous;
+}
+
+void RenderTextures::ClearRecord() {
+  state().blits.clear();
+  state().camera_renders = 0;
+}
+
+}  // namespace engine

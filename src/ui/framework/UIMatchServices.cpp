@@ -1,0 +1,49 @@
+#include "ui/framework/UIMatchServices.h"
+
+#include <string>
+#include <utility>
+
+#include "refdata/StringManager.h"
+#include "ui/framework/UISingleton.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/sound/SoundControl.h"
+
+void UIBattleServices::PlayUISound(int32_t sound_id, float volume) {
+  (void)volume;  // the interface sounds play at the effect volume
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
+}
+
+bool UIBattleServices::CanPlayEffect(const engine::AudioClip& clip, int limit_count) {
+  SoundControl* sound = SoundControl::instance();
+  return sound == nullptr || sound->Allow(clip, limit_count);
+}
+
+float UIBattleServices::GetMaxSfxVolume() {
+  SoundControl* sound = SoundControl::instance();
+  return sound != nullptr ? sound->GetMaxSfxVolume() : 1.0f;
+}
+
+void UIBattleServices::SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) {
+  if (SoundControl* sound = SoundControl::instance()) sound->ApplyViewport(source, viewport);
+}
+
+void UIMatchPresentation::PrepareBattle() {
+  UISingletonFactory::forEach([](UISingletonBase& screen) { screen.PrepareBattle(); });
+}
+
+void UIMatchPresentation::PlayUISound(int32_t sound_id) {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
+}
+
+void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
+                                         std::function<void()> confirm) {
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  if (popups == nullptr) return;
+  std::string desc = StringManager::FindUIString(text);
+  if (arg) desc = StringManager::Format(desc, {std::to_string(*arg)});
+  popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected, StringManager::FindUIString(title), desc,
+                     [confirm = std::move(confirm)](UIPopup&) {
+                       if (confirm) confirm();
+                     },
+                     nullptr);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the interface does for the match: the sound player behind the
+// actors' and the match's sounds, the registry's battle preparation and the
+// disconnection popup. Installed by the root (or a test); nothing here
+// feeds back into the simulation.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "actors/BattleServices.h"
+#include "match/MatchPresentation.h"
+
+// The sound part of the battle services; the battle screen extends it.
+class UIBattleServices : public BattleServices {
+ public:
+  void PlayUISound(int32_t sound_id, float volume) override;
+  bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) override;
+  float GetMaxSfxVolume() override;
+  void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
+};
+
+class UIMatchPresentation : public MatchPresentation {
+ public:
+  // Every registered screen, in registration order.
+  void PrepareBattle() override;
+  void PlayUISound(int32_t sound_id) override;
+  // The disconnection popup (kind 4) with the title and text codes.
+  void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
+                      std::function<void()> confirm) override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The full-screen input lock shown while a game-server request is in flight,
+// and the loading indicator shown with it around longer requests. Plain
+// shown/hidden objects: nothing counts nested shows, so the first hide ends
+// the lock.
+
+#include "ui/framework/UISingleton.h"
+
+class UIScreenLock : public UISingleton<UIScreenLock> {
+ public:
+  void InitSingleton() override {
+    UISingleton<UIScreenLock>::InitSingleton();
+    Hide();
+  }
+  // Whether the lock is up (its object active).
+  static bool IsShown() {
+    UIScreenLock* lock = instance();
+    return lock != nullptr && lock->gameObject()->activeInHierarchy();
+  }
+};
+
+class UINetworkLoading : public UISingleton<UINetworkLoading> {
+ public:
+  void InitSingleton() override {
+    UISingleton<UINetworkLoading>::InitSingleton();
+    Hide();
+  }
+};

@@ -1,0 +1,125 @@
+#include "ui/framework/popup/PopupSamples.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/RenderIds.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/back/BackButtonHandler.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/popup/UIPopup_Button.h"
+
+namespace PopupSamples {
+
+namespace {
+
+engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
+  engine::GameObject* o = engine::GameObject::Create(name, parent);
+  auto* rect = o->AddComponent<engine::RectTransform>();
+  rect->SetSize(size);
+  rect->SetAnchoredPosition(at);
+  return o;
+}
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
+  return Rect(name, parent, at, size)->AddComponent<engine::Text>();
+}
+
+engine::Button* Tappable(engine::GameObject* o, const std::string& sprite) {
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Image>()->set_sprite(sprite);
+  return o->AddComponent<engine::Button>();
+}
+
+UIPopup_Button* ButtonTemplate(const std::string& name, engine::GameObject* parent, Vector2f size) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, size);
+  auto* b = o->AddComponent<UIPopup_Button>();
+  b->button = Tappable(o, kFaces[0]);
+  b->button_image = o->GetComponent<engine::Image>();
+  b->button_text = Label("Label", o, {0, 10}, {size.x - 20, 50});
+  b->txt_ruby = Label("Ruby", o, {0, -25}, {size.x - 20, 30});
+  b->txt_free = Label("Free", o, {0, -25}, {size.x - 20, 30});
+  b->icon_payment = Rect("Icon", o, {-size.x / 2 + 30, -25}, {30, 30})->AddComponent<engine::Image>();
+  return b;
+}
+
+UIPopup* PopupTemplate(const std::string& name, engine::GameObject* root, Vector2f screen, Vector2f panel_size,
+                       const std::array<UIPopup_Button*, 4>* shared_buttons) {
+  engine::GameObject* o = Rect(name, root, {0, 0}, screen);
+  // Templates never run: only their copies open, close and go to the pool.
+  o->SetActive(false);
+  o->AddComponent<engine::RaycastTarget>();  // the backdrop takes taps outside the panel
+  o->AddComponent<engine::Image>()->set_sprite("popup_dim");
+  o->AddComponent<engine::CanvasGroup>();
+  auto* animation = o->AddComponent<PopupAnimation>();
+  o->AddComponent<BackButtonHandler>();
+  auto* popup = o->AddComponent<UIPopup>();
+  popup->popup_animation = animation;
+  engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
+  backdrop->AddComponent<engine::RawImage>();
+  popup->background = backdrop->AddComponent<UIBlurredBackground>();
+  popup->background->material = std::make_shared<engine::Material>("UI/BlurredBackground");
+
+  engine::GameObject* panel = Rect("Panel", o, {0, 0}, panel_size);
+  panel->AddComponent<engine::RaycastTarget>();
+  panel->AddComponent<engine::Image>()->set_sprite("popup_panel");
+  animation->target_ui = panel;
+  const float top = panel_size.y / 2;
+  popup->text_title = Label("Title", panel, {0, top - 60}, {panel_size.x - 120, 70});
+  popup->text_desc = Label("Desc", panel, {0, 40}, {panel_size.x - 80, top});
+  popup->btn_close = Tappable(Rect("Close", panel, {panel_size.x / 2 - 50, top - 50}, {70, 70}), "button_close");
+  popup->button_root = Rect("Buttons", panel, {0, -top + 90}, {panel_size.x, 110});
+  if (shared_buttons != nullptr) {
+    popup->button_source = *shared_buttons;
+  } else {
+    popup->button_source = {ButtonTemplate("Button_Normal", o, {300, 100}),
+                            ButtonTemplate("Button_Single", o, {600, 100}),
+                            ButtonTemplate("Button_Ruby", o, {300, 100}),
+                            ButtonTemplate("Button_Payment", o, {300, 100})};
+  }
+  return popup;
+}
+
+}  // namespace
+
+engine::GameObject* BuildUIRoot(int width, int height) {
+  engine::GameObject* root = engine::GameObject::Create("UIRoot");
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetSize({static_cast<float>(width), static_cast<float>(height)});
+  root->transform().SetPosition({width / 2.0f, height / 2.0f, 0});
+  return root;
+}
+
+engine::GameObject* BuildScreenLock(engine::GameObject& ui_root) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* lock = Rect("ScreenLock", &ui_root, {0, 0}, screen);
+  lock->AddComponent<engine::RaycastTarget>();  // swallows every tap while shown
+  lock->AddComponent<UIScreenLock>();
+  engine::GameObject* loading = Rect("NetworkLoading", &ui_root, {0, 0}, {160, 160});
+  loading->AddComponent<engine::Image>()->set_sprite("loading_spinner");
+  loading->AddComponent<UINetworkLoading>();
+  return lock;
+}
+
+UIPopupRoot* BuildPopupRoot(engine::GameObject& ui_root) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* o = Rect("PopupRoot", &ui_root, {0, 0}, screen);
+  auto* root = o->AddComponent<UIPopupRoot>();
+  root->button_sprites = {kFaces[0], kFaces[1], kFaces[2]};
+  root->popup_source = PopupTemplate("Popup", o, screen, {820, 640}, nullptr);
+  root->popup_review_source = PopupTemplate("PopupReview", o, screen, {820, 900}, &root->popup_source->button_source);
+  return root;
+}
+
+}  // namespace PopupSamples

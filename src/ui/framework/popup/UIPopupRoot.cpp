@@ -1,0 +1,79 @@
+#include "ui/framework/popup/UIPopupRoot.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/GameObjectCache.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopup_Button.h"
+
+void UIPopupRoot::InitSingleton() {
+  UISingleton<UIPopupRoot>::InitSingleton();
+  // Copies of a popup must carry no template buttons: the templates move
+  // onto the root, where every copy finds them.
+  for (UIPopup* popup : {popup_source, popup_review_source}) {
+    if (popup == nullptr) continue;
+    for (UIPopup_Button* button : popup->button_source) {
+      if (button == nullptr || button->gameObject()->parent() == gameObject()) continue;
+      button->gameObject()->SetParent(gameObject(), false);
+      button->gameObject()->SetActive(false);
+    }
+  }
+  for (UIPopup* popup : {popup_source, popup_review_source}) {
+    if (popup != nullptr) popup->gameObject()->SetActive(false);
+  }
+}
+
+UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, const std::string& desc,
+                                 Callback confirm, Callback other, int32_t ruby_count, uint8_t popup_type,
+                                 const std::string& payment_icon) {
+  UIPopup* source = popup_type == 1 ? popup_review_source : popup_source;
+  if (source == nullptr) return nullptr;
+  UIPopup* popup = GameObjectCache::Make(*source, &transform(), 1);
+  // Deactivating the fresh copy must not start a close whose end would
+  // hand it back at once; the open clears the lock.
+  if (popup->popup_animation != nullptr) popup->popup_animation->LockCloseAniProcess();
+  popup->gameObject()->SetActive(false);
+  popup->RemoveAllButtons();
+  if (type == BuiltInType::Battle_Disconnected) {
+    const Hooks& h = hooks();
+    if (h.tutorial_running && h.tutorial_running() && h.rewind_tutorial) h.rewind_tutorial();
+  }
+  ApplyKind(*popup, type, confirm, other, ruby_count, payment_icon);
+  popup->Show(title, desc);
+  return popup;
+}
+
+engine::RoutineHandle UIPopupRoot::SpawnPopupCoroutine(BuiltInType type, const std::string& title,
+                                                       const std::string& desc, Callback confirm, Callback other) {
+  return StartCoroutine(PopupRoutine(type, title, desc, std::move(confirm), std::move(other)));
+}
+
+engine::Routine UIPopupRoot::PopupRoutine(BuiltInType type, std::string title, std::string desc, Callback confirm,
+                                          Callback other) {
+  auto waiting = std::make_shared<bool>(true);
+  UIPopup* popup = SpawnPopup(
+      type, title, desc,
+      [waiting, confirm](UIPopup& p) {
+        *waiting = false;
+        if (confirm) confirm(p);
+      },
+      [waiting, other](UIPopup& p) {
+        *waiting = false;
+        if (other) other(p);
+      });
+  if (popup == nullptr) co_return;
+  const engine::Ref<UIPopup> ref(popup);
+  const int show = popup->showCount();
+  bool* flag = waiting.get();
+  // Answered and closed; or back in the pool (or reused) after a dismissal
+  // that answers nothing, which would otherwise leave this waiting forever.
+  engine::WaitUntil done([ref, show, flag] {
+    UIPopup* p = ref.get();
+    if (p == nullptr || p->deleted || p->showCount() != show) return true;
+    return !*flag && !p->gameObject()->activeInHierarchy();
+  });
+  co_await done;
+}

@@ -1,0 +1,49 @@
+// A warm idle frame of the interface allocates nothing: the popup root, a
+// crowd of localized texts, the sound player, the back-button manager and
+// the pointer path all sit still without touching the heap.
+
+#include <gtest/gtest.h>
+
+
+#include "../../bench/CountingAllocator.h"
+#include "foundation/Util.h"
+#include "ui/framework/PopupTestFixture.h"
+#include "ui/framework/popup/UIPopup_Button.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/text/QText.h"
+
+namespace uitest {
+namespace {
+
+TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
+  engine::GameObject* s = engine.CreateGameObject("Sound");
+  auto* sound = s->AddComponent<SoundControl>();
+  sound->bgm_source = engine.CreateGameObject("bgm", s)->AddComponent<engine::AudioSource>();
+  sound->effect_source = engine.CreateGameObject("fx", s)->AddComponent<engine::AudioSource>();
+  sound->InitSingleton();
+  engine::GameObject* texts = engine.CreateGameObject("texts", ui_root);
+  const int32_t ok = Util::MakeHashCode("POPUP_COMMON_BUTTON_OK");
+  for (int i = 0; i < 5000; ++i) {
+    auto* text = engine.CreateGameObject("t", texts)->AddComponent<QText>();
+    text->str_type = QText::kUIStringType;
+    text->str_id = ok;
+  }
+  Open(UIPopupRoot::BuiltInType::YesNo);
+  Settle();  // the popup is open and the texts have loaded
+
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+
+  // The counter sees a frame that does allocate: a tap on the popup.
+  engine.input().BeginTouch(1, Centre(*OpenPopups()[0]->button_list[0]->gameObject()));
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_GT(g_allocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace uitest
