@@ -1,9 +1,9 @@
 #pragma once
-// An interface text: the string it shows, its size in screen pixels (of the
-// canvas it is on) and where in its rectangle it sits; from Graphic, its
-// colour, and its font (none keeps the default). Lines break only at '\n'; a line wider than the rectangle is cut
-// at its edge where drawn. How glyphs are placed is `LayoutText`
-// (FontFace.h), the same for layout and drawing.
+// An interface text: the string it shows, its font (none keeps the
+// default), its size in screen pixels (of the canvas it is on) and where in
+// its rectangle it sits; from Graphic, its colour. Lines break only at '\n';
+// a line wider than the rectangle is cut at its edge where drawn. How glyphs
+// are placed is `LayoutText` (FontFace.h), the same for layout and drawing.
 
 #include <memory>
 #include <string>
