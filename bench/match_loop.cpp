@@ -32,7 +32,7 @@ void LoadSample() {
   static bool loaded = false;
   if (loaded) return;
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "refdata";
+  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
   RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
   loaded = true;
 }

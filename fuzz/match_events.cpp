@@ -24,7 +24,7 @@
 namespace {
 
 const std::filesystem::path& DataFolder() {
-  static const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+  static const std::filesystem::path folder = std::filesystem::path(PROJECT_DATA_DIR);
   return folder;
 }
 

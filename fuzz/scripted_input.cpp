@@ -20,7 +20,7 @@ bool LoadOnce() {
   static const bool loaded = [] {
     engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
     std::string error;
-    return LoadReferenceData(std::filesystem::path(__FILE__).parent_path().parent_path() / "data", error);
+    return LoadReferenceData(std::filesystem::path(PROJECT_DATA_DIR), error);
   }();
   return loaded;
 }
