@@ -195,12 +195,13 @@ class ByPriority : public MineCampTacticsTest {
   void SetUp() override {
     MineCampTacticsTest::SetUp();
     // The sample camp spawns nothing around it: give it a reach of 4 cells.
-    camp_row_->unit_spawn_range = IntFloat(4);
+    camp_row_ = std::make_unique<RowEdit>(5);
+    (*camp_row_)->unit_spawn_range = IntFloat(4);
     hall_ = Put<TestBuilding>(Row(5960, 1), Centre(2, 3), AICardForBuilding(), IntVector2(20, 44));
     ai_->set_town_hall_actor(hall_);
     tactic_.Init(ai_);
   }
-  RowEdit camp_row_{5};
+  std::unique_ptr<RowEdit> camp_row_;
   TestBuilding* hall_ = nullptr;
   AITactic_BuildMine_ForLogic tactic_;
 };

@@ -7,8 +7,8 @@
 #include "match/MatchCardDeck.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchFog.h"
-#include "refdata/ConstCodes.h"
 #include "match/MatchManager.h"
+#include "refdata/ConstCodes.h"
 #include "refdata/RefBotBuildOrder.h"
 
 void AITactic::Init(MatchBrain_AI* owner) {
