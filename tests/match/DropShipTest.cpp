@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/projectiles/ProjectileManager.h"
+#include "actors/units/CarrierShip.h"
 #include "actors/units/DropShip.h"
 #include "match/SpawnFixture.h"
 
@@ -112,6 +113,24 @@ TEST_F(DropShipTest, AShipShotDownDropsWhereItFellAfterASyncWait) {
   EXPECT_EQ(e.param_v, IntVector2(static_cast<int>(fell.x), static_cast<int>(fell.y)));
   brains[0].ProcessSync_Event_DropActors(e);
   EXPECT_EQ(Cargo(0), 4);
+}
+
+// Ground units may be deployed within param1 (3) cells of a carrier ship,
+// measured on the cell's aspect.
+TEST_F(DropShipTest, ACarrierShipsDropRangeIsMeasuredInCells) {
+  auto* ship = dynamic_cast<CarrierShip*>(Send(0, {10, -50}, {10, -240}));
+  ASSERT_NE(ship, nullptr);
+  const RVO::Vector2 at = ship->Position();
+  const IntFloat h = BaseActor::_grid_size.y;
+  const IntFloat w = BaseActor::_axis_aspect * h;
+  struct Case {
+    IntFloat dx, dy;
+    bool in;
+  };
+  for (Case c : {Case{IntFloat::zero, h * IntFloat(2.9), true}, Case{IntFloat::zero, h * IntFloat(3.1), false},
+                 Case{w * IntFloat(2.9), IntFloat::zero, true}, Case{w * IntFloat(3.1), IntFloat::zero, false}}) {
+    EXPECT_EQ(ship->CanSpawnUnit(at + RVO::Vector2(c.dx, c.dy)), c.in) << c.dx.value << "," << c.dy.value;
+  }
 }
 
 }  // namespace
