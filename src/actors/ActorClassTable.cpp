@@ -22,6 +22,7 @@
 #include "actors/units/Hero.h"
 #include "actors/units/MeleeUnits.h"
 #include "actors/units/Mice.h"
+#include "actors/units/Paladin.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -67,7 +68,9 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<ChallengeBoss>("ChallengeBoss"),
                                      ActorClassEntry::Of<CastleNpc>("CastleNpc"),
                                      ActorClassEntry::Of<FlyingMouse>("FlyingMouse"),
-                                     ActorClassEntry::Of<MouseShield>("MouseShield")}) {
+                                     ActorClassEntry::Of<MouseShield>("MouseShield"),
+                                     ActorClassEntry::Of<Paladin>("Paladin"),
+                                     ActorClassEntry::Of<NewPaladin>("NewPaladin")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -8,6 +8,7 @@
 #include "actors/projectiles/ProjectileManager.h"
 #include "actors/spells/AuraFieldManager.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/units/PaladinHealCycle.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
@@ -76,6 +77,11 @@ void Field::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
+PaladinHealCycle& Field::paladin_heal_cycle() {
+  if (_paladin_heal_cycle == nullptr) _paladin_heal_cycle = std::make_unique<PaladinHealCycle>();
+  return *_paladin_heal_cycle;
+}
+
 void Field::Setup(const FieldData& field_data) { _data = std::make_unique<FieldData>(field_data); }
 
 void Field::Reset() {
@@ -99,6 +105,7 @@ void Field::purgeField() {
   if (domination != nullptr) domination->Reset();
   ProjectileManager::instance().Reset();
   AuraFieldManager::instance().Reset();
+  if (_paladin_heal_cycle != nullptr) _paladin_heal_cycle->Reset();
   // Actors made under the field but never spawned (previews, relics) go back too.
   for (BaseActor* leftover : gameObject()->GetComponentsInChildren<BaseActor>(true)) {
     GameObjectCache::Delete(engine::Ref<engine::Transform>(&leftover->transform()));

@@ -38,6 +38,7 @@ class Camp;
 class DominationData;
 class FieldBackground;
 class FieldDomination;
+class PaladinHealCycle;
 class FogSystem;
 class MatchCard;
 class MatchFog;
@@ -179,6 +180,9 @@ class Field : public engine::Component {
   // Scratch candidates of the area hits; lives within one call.
   static PickActorDataList potential_actor_list;
 
+  // The paladins' shared check cycle of this battlefield's match.
+  PaladinHealCycle& paladin_heal_cycle();
+
   // --- View parts (may be unset) ---
   engine::GameObject* editor_root = nullptr;
   FogSystem* fog_system = nullptr;
@@ -200,6 +204,7 @@ class Field : public engine::Component {
   static inline Field* _instance = nullptr;
 
   std::unique_ptr<FieldData> _data;
+  std::unique_ptr<PaladinHealCycle> _paladin_heal_cycle;
   engine::RectTransform* _rt = nullptr;
   ActorList _actors;
   int _actor_revision = 0;

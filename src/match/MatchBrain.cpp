@@ -129,6 +129,7 @@ void MatchBrain::doStep() {
   _card_builder.doStep();
   if (_card_deck != nullptr) _card_deck->doStep();
   Check_n_Upgrade_TownHall();
+  AnnouncePendingDrops();
 }
 
 // The town-hall refill. At or above the cap the countdown stands still.

@@ -164,7 +164,15 @@ class MatchBrain {
   virtual void CreateRelics(BaseActor* source);
   // A drop ship sent to `position` by this brain; its drop event is
   // honoured once, there, on every client.
-  void RecordPendingDrop(int32_t ref_id, RVO::Vector2 position);
+  // Every client records the drop of `ship` (its card, the cell of
+  // `position`); the brain that issues the owner's inputs here announces it.
+  void RecordPendingDrop(const BaseActor& ship, int32_t ref_id, RVO::Vector2 position);
+  // Queues event 4 for each drop not yet announced, unless sync is awaited
+  // (then the next step tries again).
+  void AnnouncePendingDrops();
+  // This brain puts the owner's inputs into the match here: the local player
+  // or the computer, never a replay or a remote member.
+  bool IssuesOwnInputs() const;
   // Tiers.
   bool Check_UpgradeTownHall_UnlockCondition() const;
   int32_t GetTownHallUpgradeCost() const;
@@ -360,9 +368,15 @@ class MatchBrain {
   // ---- end of reserved frames on kept nodes ----
   // ---- spawning state ----
   // A drop ship sent by this brain: its card and target, honoured once.
+  // A drop a ship of this brain made (where it reached its point, or where
+  // it fell), recorded on every client; its event 4 is honoured once.
   struct PendingDrop {
+    int32_t ship_team_type = -1;
+    int32_t ship_id = -1;
     int32_t ref_id = 0;
-    RVO::Vector2 position;
+    IntVector2 cell;
+    // The owner's event has been queued here (issuing brains only).
+    bool announced = false;
   };
   std::vector<PendingDrop> _pending_drops;
   std::vector<BaseActor*> _wait_spawn_list;

@@ -1,7 +1,9 @@
 // The drop ship: spawned where the play started, flown to the play's point,
-// and the carried units dropped there. Its drop event is honoured only for a
-// ship this brain sent with that card, once, at the point it was sent to:
-// any other drop event would put free units anywhere.
+// and the carried units dropped there, or where it fell. Every client
+// records the drop when the ship makes it; the owner's client (or the
+// computer's) then sends event 4, and the event is honoured only against a
+// recorded drop of that card and cell, once: any other drop event would put
+// free units anywhere.
 
 #include <algorithm>
 
@@ -26,7 +28,6 @@ IntVector2 ToCell(RVO::Vector2 v) { return {static_cast<int>(v.x), static_cast<i
 BaseActor* MatchBrain::SpawnDropShip(MatchCard& card, RVO::Vector2 position, RVO::Vector2 start_pos) {
   ActorData* data = GetActorDataSource(card);
   const int32_t id = GenerateActorID();
-  RecordPendingDrop(card.ref_id(), position);
   Field* field = Field::instance();
   if (field == nullptr || data == nullptr) return nullptr;
   BaseActor* ship = field->SpawnActor(data, &card, start_pos, IntVector2(0, 0), _team_type, id);
@@ -34,8 +35,22 @@ BaseActor* MatchBrain::SpawnDropShip(MatchCard& card, RVO::Vector2 position, RVO
   return ship;
 }
 
-void MatchBrain::RecordPendingDrop(int32_t ref_id, RVO::Vector2 position) {
-  _pending_drops.push_back({ref_id, position});
+void MatchBrain::RecordPendingDrop(const BaseActor& ship, int32_t ref_id, RVO::Vector2 position) {
+  _pending_drops.push_back({ship.team_type(), ship.id(), ref_id, ToCell(position), !IssuesOwnInputs()});
+}
+
+bool MatchBrain::IssuesOwnInputs() const { return !is_replay_player() && (isPlayerBrain() || is_ai()); }
+
+void MatchBrain::AnnouncePendingDrops() {
+  for (PendingDrop& p : _pending_drops) {
+    if (p.announced) continue;
+    if (isWaitSync()) {
+      engine::Log("[TryDropActors] wait sync : {0}", MatchManager::instance()->wait_sync_remain_frame());
+      return;
+    }
+    Add_PlayEvent(SyncConst::Event_SpawnActor_By_DropShip, {p.ref_id, p.cell});
+    p.announced = true;
+  }
 }
 
 void MatchBrain::TryDropActors(const RefActor* ref_card, RVO::Vector2 position) {
@@ -51,10 +66,10 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
   MatchCard* card = _card_deck != nullptr ? _card_deck->FindCard(e.param_i) : nullptr;
   if (card == nullptr || card->ref_card() == nullptr) return;
   auto pending = std::find_if(_pending_drops.begin(), _pending_drops.end(), [&](const PendingDrop& p) {
-    return p.ref_id == e.param_i && ToCell(p.position) == e.param_v;
+    return p.ref_id == e.param_i && p.cell == e.param_v;
   });
   if (pending == _pending_drops.end()) {
-    engine::LogWarning("drop refused : no ship of card {0} sent to {1}", e.param_i, e.param_v.ToString());
+    engine::LogWarning("drop refused : no ship of card {0} dropped at {1}", e.param_i, e.param_v.ToString());
     return;
   }
   _pending_drops.erase(pending);

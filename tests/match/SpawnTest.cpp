@@ -303,7 +303,10 @@ TEST_F(SpawnTest, ADropIsHonouredOnlyForAShipSentThereOnce) {
   // No ship was sent: refused.
   brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
   EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
-  brains[0].RecordPendingDrop(Const::ActorID_CarrierShip, Vector2(IntFloat(10), IntFloat(-50)));
+  session->SpawnTownHallsNow();
+  BaseActor* hall = brains[0].town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  brains[0].RecordPendingDrop(*hall, Const::ActorID_CarrierShip, Vector2(IntFloat(10), IntFloat(-50)));
   brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {30, -50}));  // elsewhere
   EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
   brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
