@@ -48,6 +48,9 @@ void FogSystem::OnDestroy() {
 
 void FogSystem::Init() {
   _instance = this;
+  // The battlefield reset runs just before the match sets up its territory
+  // grid and fog anew, whose arrays a build in flight still reads.
+  _fog_renderer_data->WaitForBuild();
   if (_asset_bundle_fog_target_materials == nullptr) _asset_bundle_fog_target_materials = LoadFogTargetMaterials();
   const MatchManager* match = MatchManager::instance();
   _match_fog = match != nullptr ? &match->match_fog() : nullptr;
