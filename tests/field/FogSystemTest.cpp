@@ -137,6 +137,17 @@ TEST_F(FogSystemTest, ClearThenInitMasksAgainButNotTheBackground) {
   ASSERT_TRUE(Idle());
 }
 
+// A tutorial start clears the fog instead of building it; the rebuilds that
+// follow must not give the materials the mask again.
+TEST_F(FogSystemTest, AClearBeforeTheFirstNoticeKeepsTheWhiteMasks) {
+  fog->Clear();
+  fog->OnMatchFogUpdated();
+  EXPECT_EQ(fog->actor_material->GetTexture(FogSystem::kFogMaskId), engine::Texture2D::white());
+  EXPECT_EQ(fog->fog_target_materials[0]->GetTexture(FogSystem::kFogMaskId), engine::Texture2D::white());
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Applied(), 1);  // the texels are still built
+}
+
 TEST_F(FogSystemTest, EffectMaterialsGetOneFogAwareCopyEach) {
   fog->OnMatchFogUpdated();
   ASSERT_TRUE(Idle());
