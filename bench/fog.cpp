@@ -23,6 +23,11 @@
 // The territory build (BM_TerritoryBuild) of 60 circles against its polygon
 // union, cut and offset alone. Counters: ratio (target <= 2), allocs_build,
 // allocs_libraries as above.
+//
+// Polling frames (BM_ViewPolling): engine frames of the fog view and the four
+// territory areas, polling a match whose fog and territory revisions do not
+// change, against frames of the same engine scene without the views.
+// Counters: allocs_per_frame_views, allocs_per_frame_bare (targets equal).
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +40,17 @@
 #include <polyclipping/clipper.hpp>
 
 #include "actors/BaseActor.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "field/DominationRenderer.h"
 #include "field/DominationRendererData.h"
+#include "field/FieldDomination.h"
+#include "field/FogRenderer.h"
 #include "field/FogRendererData.h"
+#include "field/FogSystem.h"
+#include "match/MatchBrain.h"
+#include "match/MatchManager.h"
 #include "field/navigation/Triangulator.h"
 #include "foundation/FrameTime.h"
 #include "match/DominationData.h"
@@ -348,8 +362,77 @@ void BM_TerritoryBuild(benchmark::State& state) {
   state.counters["allocs_libraries"] = static_cast<double>(a_libraries) / static_cast<double>(passes);
 }
 
+// A match that only holds a territory grid, a fog and a local player.
+class PollMatch : public MatchManager {
+ public:
+  PollMatch() {
+    _instance = this;
+    _match_type = 4;
+    brain.Reset(0);
+    _player = &brain;
+    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
+    match_fog().Init(domination(), 0);
+    match_fog().buildFogData();
+  }
+  ~PollMatch() override {
+    _player = nullptr;
+    if (_instance == this) _instance = nullptr;
+  }
+  MatchBrain brain;
+};
+
+long FrameAllocations(engine::Engine& e, int frames) {
+  const long before = g_allocations.load();
+  g_counting = true;
+  for (int i = 0; i < frames; ++i) e.Tick(0.1);
+  g_counting = false;
+  return g_allocations.load() - before;
+}
+
+void BM_ViewPolling(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  PollMatch match;
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  engine::Engine with_views(options);
+  engine::GameObject* fog_object = with_views.CreateGameObject("Fog");
+  auto* fog = fog_object->AddComponent<FogSystem>();
+  fog->fog_renderer = fog_object->AddComponent<FogRenderer>();
+  auto* territory = with_views.CreateGameObject("Territory")->AddComponent<FieldDomination>();
+  for (int type = 0; type < FieldDomination::kRenderTypes; ++type) {
+    auto* r = with_views.CreateGameObject("area", territory->gameObject())->AddComponent<DominationRenderer>();
+    r->render_type = type;
+    territory->renderers[static_cast<size_t>(type)] = r;
+  }
+  fog->Init();
+  territory->Reset();
+  fog->OnMatchFogUpdated();  // the builds of the match start, run at once
+  territory->OnMatchFogUpdated();
+  engine::ManualClock bare_clock;
+  engine::EngineOptions bare_options;
+  bare_options.clock = &bare_clock;
+  engine::Engine bare(bare_options);
+  bare.CreateGameObject("Fog");
+  engine::GameObject* bare_territory = bare.CreateGameObject("Territory");
+  for (int type = 0; type < FieldDomination::kRenderTypes; ++type) bare.CreateGameObject("area", bare_territory);
+  FrameAllocations(with_views, 30);  // warm: fades settle, first polls build
+  FrameAllocations(bare, 30);
+
+  long a_views = 0, a_bare = 0, frames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) fog->OnMatchFogUpdated();  // no new revision
+    a_views += FrameAllocations(with_views, kFrames);
+    a_bare += FrameAllocations(bare, kFrames);
+    frames += kFrames;
+  }
+  state.counters["allocs_per_frame_views"] = static_cast<double>(a_views) / static_cast<double>(frames);
+  state.counters["allocs_per_frame_bare"] = static_cast<double>(a_bare) / static_cast<double>(frames);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FogViewBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TerritoryBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ViewPolling)->Unit(benchmark::kMillisecond)->Iterations(3);

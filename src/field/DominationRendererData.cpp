@@ -56,7 +56,7 @@ void DominationRendererData::set_field_corners(const std::array<Vector3f, 4>& co
 }
 
 void DominationRendererData::Start() {
-  _axis_aspect = static_cast<float>(Pathfind::NavMesh2D_Agent::_axis_aspect);
+  TakeBuildState();
   CollectCircles();
   _posted = AsyncJobManager::instance() != nullptr;
   PostViewBuild(*this);
@@ -88,8 +88,15 @@ void DominationRendererData::CollectCircles() {
   }
 }
 
-void DominationRendererData::BuildFrom(const std::vector<CircleData>& circles) {
+void DominationRendererData::TakeBuildState() {
   _axis_aspect = static_cast<float>(Pathfind::NavMesh2D_Agent::_axis_aspect);
+  _build_render_type = _render_type;
+  _build_sprite_uv = _sprite_uv;
+  _build_field_rect = _field_rect;
+}
+
+void DominationRendererData::BuildFrom(const std::vector<CircleData>& circles) {
+  TakeBuildState();
   _circle_list = circles;
   Build();
 }
@@ -136,14 +143,14 @@ void DominationRendererData::Build() {
   _clipped_paths.clear();
   _final_paths.clear();
   _clipper_offset.Clear();
-  if (_render_type == Const::DominationRenderType_Spell) {
-    _clipper_offset.AddPath(_field_rect, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  if (_build_render_type == Const::DominationRenderType_Spell) {
+    _clipper_offset.AddPath(_build_field_rect, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   } else {
     AddCircles();
     _clipper.Execute(ClipperLib::ctUnion, _union_paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     _clipper.Clear();
     _clipper.AddPaths(_union_paths, ClipperLib::ptSubject, true);
-    _clipper.AddPath(_field_rect, ClipperLib::ptClip, true);
+    _clipper.AddPath(_build_field_rect, ClipperLib::ptClip, true);
     _clipper.Execute(ClipperLib::ctIntersection, _clipped_paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     _clipper_offset.AddPaths(_clipped_paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   }
@@ -178,7 +185,7 @@ void DominationRendererData::DrawPath(const ClipperLib::Path& path) {
       _points.push_back(q);
     }
   }
-  if (_render_type != Const::DominationRenderType_Spell && _points.size() < kMinDrawnPoints) return;
+  if (_build_render_type != Const::DominationRenderType_Spell && _points.size() < kMinDrawnPoints) return;
   DrawBand(_points);
 }
 
@@ -193,8 +200,8 @@ void DominationRendererData::DrawBand(const std::vector<Vector3f>& p) {
     const Vector3f d = (CrossUp(Normalized(e1)) + CrossUp(Normalized(e2))) / 2.0f;
     _work_verts_0.push_back(cur + d * _thickness);
     _work_verts_0.push_back(cur - d * _thickness);
-    _work_uvs_0.push_back(_sprite_uv[0]);
-    _work_uvs_0.push_back(_sprite_uv[1]);
+    _work_uvs_0.push_back(_build_sprite_uv[0]);
+    _work_uvs_0.push_back(_build_sprite_uv[1]);
   }
   for (int i = 0; i < m; ++i) {
     const int u = b + 2 * i;

@@ -5,8 +5,10 @@
 // wide along each outline.
 //
 // Threads: `Init`, `Start` and `OnComplete` run on the main thread, `DoAsync`
-// on worker 1. `Start` reads the actors' display positions and ranges and
-// the cell aspect into the job; the worker touches only the job's fields.
+// on worker 1. `Start` reads the actors' display positions and ranges, the
+// cell aspect, the render type, the band picture and the battlefield
+// rectangle into the job; the worker touches only those copies and the
+// job's working fields.
 // The result arrays are replaced at the end of a build and read in the
 // completion. Nothing here reaches the simulation.
 
@@ -73,6 +75,7 @@ class DominationRendererData : public AsyncJob {
 
  private:
   void CollectCircles();
+  void TakeBuildState();
   void Build();
   void AddCircles();
   void MakeFieldRect();
@@ -96,6 +99,11 @@ class DominationRendererData : public AsyncJob {
   ClipperLib::Paths _final_paths;
   ClipperLib::Path _circle_path;
   ClipperLib::Path _field_rect;  // the corners as whole units
+  // What the build in flight uses, copied by Start: a reset during a build
+  // changes the fields above, never these.
+  int _build_render_type = 0;
+  std::array<Vector2f, 2> _build_sprite_uv{};
+  ClipperLib::Path _build_field_rect;
   std::vector<Vector3f> _points;
   std::vector<CircleData> _circle_list;
   // Taken by Start: the lobby castle republishes the shared value, and the

@@ -51,11 +51,15 @@ void FogRendererData::WaitForWorker() {
   }
 }
 
+void FogRendererData::WaitForBuild() {
+  WaitForWorker();
+  // The completion of a build posted before this is still to come.
+  if (_posted) _drop_next_result = true;
+}
+
 void FogRendererData::Init(int offset_x, int offset_y, int count_x, int count_y, const MatchFog& match_fog,
                            CompleteCallback complete_callback) {
-  WaitForWorker();
-  // The completion of a build posted before this Init is still to come.
-  if (_posted) _drop_next_result = true;
+  WaitForBuild();
   _offset_x = offset_x;
   _offset_y = offset_y;
   _count_x = std::max(count_x, 0);

@@ -60,6 +60,10 @@ class FogRendererData : public AsyncJob {
   // reports false, so its result (for the old grid) is never shown.
   void Init(int offset_x, int offset_y, int count_x, int count_y, const MatchFog& match_fog,
             CompleteCallback complete_callback);
+  // Before the match that a build reads is set up anew: waits until no build
+  // runs on the worker, and drops the result of one whose completion is
+  // still to come.
+  void WaitForBuild();
   void RefreshBothsight();
   // After fog drawing was toggled. During a build the change waits for the
   // next Start, so a build sees either the old or the new state throughout.

@@ -48,6 +48,9 @@ void FogSystem::OnDestroy() {
 
 void FogSystem::Init() {
   _instance = this;
+  // The battlefield reset runs just before the match sets up its territory
+  // grid and fog anew, whose arrays a build in flight still reads.
+  _fog_renderer_data->WaitForBuild();
   if (_asset_bundle_fog_target_materials == nullptr) _asset_bundle_fog_target_materials = LoadFogTargetMaterials();
   const MatchManager* match = MatchManager::instance();
   _match_fog = match != nullptr ? &match->match_fog() : nullptr;
@@ -128,7 +131,8 @@ void FogSystem::InitFogTexture() {
   engine::Log("init fog texture : {0} x {1}", job.texture_size_x(), job.texture_size_y());
   _fog_texture = std::make_shared<engine::Texture2D>(job.texture_size_x(), job.texture_size_y(), false);
   _fog_texture->set_wrapMode(engine::Texture2D::WrapMode::Clamp);
-  SetMask(_fog_texture.get(), false);
+  // The grid comes after Init: a Clear in between keeps its white masks.
+  if (_is_available) SetMask(_fog_texture.get(), false);
   UpdateFogTextureTrans();
 }
 

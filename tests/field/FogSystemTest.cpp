@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/GameObject.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -12,6 +15,7 @@
 #include "field/FogSystem.h"
 #include "field/FogViewFixture.h"
 #include "match/DominationData.h"
+#include "support/BlockingJob.h"
 #include "support/EngineJobsFixture.h"
 
 namespace {
@@ -86,6 +90,29 @@ TEST_F(FogSystemTest, AnInitDuringABuildDropsItsResult) {
   EXPECT_EQ(Applied(), 1);
 }
 
+// The match rewrites the obstacle, layer and slope arrays a build reads right
+// after the battlefield reset, so the reset waits for a build still to run.
+TEST_F(FogSystemTest, InitWaitsForABuildStillToRun) {
+  fog->OnMatchFogUpdated();
+  ASSERT_TRUE(Idle());
+  const int applied = Applied();
+  testing_support::BlockingJob blocker;
+  AsyncJobManager::instance()->DoAsyncJob2(&blocker);
+  Rebuild();  // queued behind the blocker
+  ASSERT_TRUE(fog->fog_updating());
+  const std::vector<engine::UIVertex>* target = fog->fog_renderer_data().mesh_verts();
+  ASSERT_TRUE(target->empty());
+  std::thread release([&blocker] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    blocker.Release();
+  });
+  fog->Init();
+  EXPECT_FALSE(target->empty());  // the build ran before Init returned
+  release.join();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Applied(), applied);  // and its result is not shown
+}
+
 TEST_F(FogSystemTest, DrawingOffShowsNoMeshButUploadsTexels) {
   match.set_render_fog(false);
   fog->OnMatchFogUpdated();
@@ -108,6 +135,17 @@ TEST_F(FogSystemTest, ClearThenInitMasksAgainButNotTheBackground) {
   EXPECT_EQ(fog->fog_target_materials[0]->GetTexture(FogSystem::kFogMaskId), fog->fog_texture());
   EXPECT_EQ(fog->back_material->GetTexture(FogSystem::kFogMaskId), engine::Texture2D::white());
   ASSERT_TRUE(Idle());
+}
+
+// A tutorial start clears the fog instead of building it; the rebuilds that
+// follow must not give the materials the mask again.
+TEST_F(FogSystemTest, AClearBeforeTheFirstNoticeKeepsTheWhiteMasks) {
+  fog->Clear();
+  fog->OnMatchFogUpdated();
+  EXPECT_EQ(fog->actor_material->GetTexture(FogSystem::kFogMaskId), engine::Texture2D::white());
+  EXPECT_EQ(fog->fog_target_materials[0]->GetTexture(FogSystem::kFogMaskId), engine::Texture2D::white());
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Applied(), 1);  // the texels are still built
 }
 
 TEST_F(FogSystemTest, EffectMaterialsGetOneFogAwareCopyEach) {

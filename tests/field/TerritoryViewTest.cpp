@@ -23,6 +23,7 @@
 #include "match/MatchFixture.h"
 #include "refdata/Const.h"
 #include "refdata/RefMatchMap.h"
+#include "support/BlockingJob.h"
 #include "support/EngineJobsFixture.h"
 
 namespace {
@@ -171,6 +172,28 @@ TEST_F(TerritoryRendererTest, TheBuildKeepsTheAspectItStartedWith) {
   Pathfind::NavMesh2D_Agent::_axis_aspect = IntFloat::one;  // the lobby castle republishes it
   ASSERT_TRUE(RunUntil([r] { return !r->updating(); }));
   EXPECT_EQ(r->data().axis_aspect(), 2.0f);
+}
+
+// A reset while a build is posted changes what the next build uses, never
+// the one already posted.
+TEST_F(TerritoryRendererTest, AResetDuringABuildLeavesThatBuildAlone) {
+  DominationRenderer* r = MakeRenderer(2);
+  ASSERT_TRUE(RunUntil([r] { return !r->updating(); }));
+  testing_support::BlockingJob blocker;
+  AsyncJobManager::instance()->DoAsyncJob2(&blocker);
+  r->data().set_field_corners({Vector3f{-300, -300, 0}, Vector3f{-300, 300, 0}, Vector3f{300, 300, 0},
+                               Vector3f{300, -300, 0}});
+  r->TryToUpdate(0);  // the spell rectangle, queued behind the blocker
+  ASSERT_TRUE(r->updating());
+  r->render_type = 0;
+  r->Reset();  // a building area from now on, with no buildings
+  r->data().set_field_corners({Vector3f{0, 0, 0}, Vector3f{0, 10, 0}, Vector3f{10, 10, 0}, Vector3f{10, 0, 0}});
+  blocker.Release();
+  ASSERT_TRUE(RunUntil([&] { return blocker.completed() && !r->updating(); }));
+  ASSERT_TRUE(r->data().isValid());
+  float max_x = -1e9f;
+  for (const Vector3f& v : r->data().verts()) max_x = std::max(max_x, v.x);
+  EXPECT_GT(max_x, 300.0f);  // the rectangle the build started with, grown
 }
 
 // ---- the view ----
