@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -268,6 +270,22 @@ class HttpClient : public engine::Component {
   void Mail_HelpRequest(int32_t category, const std::string& Message, Callback callback);
 
  private:
+  // createReq(message_id) with the fields put in the order given: name,
+  // value, name, value ... Each value goes as its kind travels (a date-time
+  // as Unix milliseconds, a uint32 unsigned, lists as arrays).
+  template <class... Fields>
+  std::shared_ptr<MsgPackMessage> Request(int32_t message_id, Fields&&... fields) const {
+    auto request = createReq(message_id);
+    PutFields(*request, std::forward<Fields>(fields)...);
+    return request;
+  }
+  static void PutFields(MsgPackMessage&) {}
+  template <class Value, class... Rest>
+  static void PutFields(MsgPackMessage& request, const char* name, Value&& value, Rest&&... rest) {
+    request.put(std::string_view(name), std::forward<Value>(value));
+    PutFields(request, std::forward<Rest>(rest)...);
+  }
+
   // The URL, the session and the popups are the client's; the rest is
   // what the login said.
   static void Post(const std::string& url, std::shared_ptr<MsgPackMessage> request, bool check_timeout,
