@@ -48,8 +48,8 @@ void HttpClient::Friend_InviteFriendshipMatch(int32_t map_id, int32_t friend_use
   Call(Request(MessageID::Friend_InviteFriendshipMatch, "client_name", host().player_name(), "friend_user_id",
                friend_user_id, "friend_firebase_token", friend_firebase_token, "select_hero", select_hero,
                "request_msg", request_msg, "noti_title", noti_title, "noti_message", noti_message, "noti_sound",
-               noti_sound, "noti_icon", noti_icon, "noti_data", noti_data, "client_code_version",
-               client_code_version, "map_id", map_id),
+               noti_sound, "noti_icon", noti_icon, "noti_data", noti_data, "client_code_version", client_code_version,
+               "map_id", map_id),
        std::move(callback));
 }
 

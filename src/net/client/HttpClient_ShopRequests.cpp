@@ -10,12 +10,12 @@
 void HttpClient::Quest_Update(UserQuest& user_quest) {
   Call(Request(MessageID::Quest_Update, "slot_id", user_quest.slot_id, "progress", user_quest.progress),
        [&user_quest](std::shared_ptr<MsgPackMessage> reply) {
-    if (ResultCode(*reply) == NetConst::Result_OK) {
-      user_quest.clearDirty();
-    } else {
-      engine::LogError("update quest fail");
-    }
-  });
+         if (ResultCode(*reply) == NetConst::Result_OK) {
+           user_quest.clearDirty();
+         } else {
+           engine::LogError("update quest fail");
+         }
+       });
 }
 
 void HttpClient::Quest_Complete(int32_t slot_id, Callback callback, bool ad) {
@@ -31,13 +31,14 @@ void HttpClient::Quest_UpdateMulti(const std::vector<UserQuest*>& quest_list) {
     slots.push_back(quest->slot_id);
     progress.push_back(quest->progress);
   }
-  Call(Request(MessageID::Quest_UpdateMulti, "slot_list", slots, "progress_list", progress), [quest_list](std::shared_ptr<MsgPackMessage> reply) {
-    if (ResultCode(*reply) != NetConst::Result_OK) {
-      engine::LogError("update quest multi fali");
-      return;
-    }
-    for (UserQuest* quest : quest_list) quest->clearDirty();
-  });
+  Call(Request(MessageID::Quest_UpdateMulti, "slot_list", slots, "progress_list", progress),
+       [quest_list](std::shared_ptr<MsgPackMessage> reply) {
+         if (ResultCode(*reply) != NetConst::Result_OK) {
+           engine::LogError("update quest multi fali");
+           return;
+         }
+         for (UserQuest* quest : quest_list) quest->clearDirty();
+       });
 }
 
 void HttpClient::QuestDailyBattle_Accomplish(const std::vector<int32_t>& slot_ids, Callback callback) {
