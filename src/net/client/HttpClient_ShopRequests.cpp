@@ -19,7 +19,8 @@ void HttpClient::Quest_Update(UserQuest& user_quest) {
 }
 
 void HttpClient::Quest_Complete(int32_t slot_id, Callback callback, bool ad) {
-  Call(Request(MessageID::Quest_Complete, "slot_id", slot_id, "ad_bonus", ad), std::move(callback));
+  // The server reads the advert bonus as a number, not a flag.
+  Call(Request(MessageID::Quest_Complete, "slot_id", slot_id, "ad_bonus", int32_t{ad ? 1 : 0}), std::move(callback));
 }
 
 void HttpClient::Quest_UpdateMulti(const std::vector<UserQuest*>& quest_list) {
