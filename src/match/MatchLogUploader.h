@@ -1,9 +1,9 @@
 #pragma once
 // Sends a finished match's packed log to the game server (message 30, with
 // the head of the game-server client's requests) on the second worker of the
-// job service, so the pack and the post never hold up the main thread. The reply reaches the callback on the main thread, a
-// transport failure as a reply with result 70 (error status) or 71 (the
-// request failed).
+// job service, so the pack and the post never hold up the main thread. The
+// reply reaches the callback on the main thread, a transport failure as a
+// reply with result 70 (error status) or 71 (the request failed).
 //
 // The log must not change while the job runs: it is packed on the worker.
 

@@ -43,6 +43,8 @@ class LocalPref : public engine::Component {
   static LocalPref* InitSingleton(engine::GameObject& object);
   // Nullptr: offline from now on.
   static void SetAccountHook(AccountHook hook);
+  // Whether a store was made (and not yet destroyed).
+  static bool has_instance() { return instance_ != nullptr; }
   // The storage key of an account's private map.
   static std::string MakePrivateKey(std::string_view server_url, int32_t client_id);
 

@@ -196,6 +196,19 @@ TEST_F(Startup, ASecondRedirectInARowKeepsTheServerThatTookTheLogin) {
                                                             a_.GameUrl() + ", staying"));
 }
 
+// A redirect is "again" only at the primary server it led to: when that
+// server was never reached, the configured one's redirect is followed anew.
+TEST_F(Startup, ARedirectNotReachedIsFollowedAgain) {
+  a_.SetScript(Accepting(b_.GameUrl()));
+  b_.SetScript([](const MsgPackMessage&) { return MsgPackMessage::createFail(NetConst::ErrorCode::DB_FAIL, "down"); });
+  EXPECT_EQ(StartupRound(), NetConst::ErrorCode::HTTP_CALL_FAIL_PRIMARY_GS_DIFFERENT);
+  EXPECT_EQ(StartupRound(), NetConst::ErrorCode::DB_FAIL);  // B's consent fails: the cache goes
+  EXPECT_EQ(Cached(), "");
+  EXPECT_EQ(StartupRound(), NetConst::ErrorCode::HTTP_CALL_FAIL_PRIMARY_GS_DIFFERENT);
+  EXPECT_FALSE(Client().is_online());
+  EXPECT_EQ(Cached(), b_.GameUrl());
+}
+
 TEST_F(Startup, PrimaryServersOutsideTheConfigurationAreNotFollowed) {
   struct Case {
     const char* what;

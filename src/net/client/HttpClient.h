@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -109,10 +111,10 @@ class HttpClient : public engine::Component {
   void RequestCreateRoom(int32_t match_type, int32_t client_code_version, Callback callback);
   // "client_name" (the player's own) first and "map_id" last.
   void Friend_InviteFriendshipMatch(int32_t map_id, int32_t friend_user_id, const std::string& friend_firebase_token,
-                                    int32_t select_hero, const std::string& request_msg,
-                                    const std::string& noti_title, const std::string& noti_message,
-                                    const std::string& noti_sound, const std::string& noti_icon,
-                                    const std::string& noti_data, int32_t client_code_version, Callback callback);
+                                    int32_t select_hero, const std::string& request_msg, const std::string& noti_title,
+                                    const std::string& noti_message, const std::string& noti_sound,
+                                    const std::string& noti_icon, const std::string& noti_data,
+                                    int32_t client_code_version, Callback callback);
   // The record's progress; clears its dirty mark once the server took it.
   void Quest_Update(UserQuest& user_quest);
   void Quest_Complete(int32_t slot_id, Callback callback, bool ad);
@@ -133,7 +135,8 @@ class HttpClient : public engine::Component {
   void GetRemainScheduleTime(int32_t content_type, Callback callback);
   void SaveTutorialStepSequence(int32_t step_seq, Callback callback);
   void RefreshTimeBasedContent(uint32_t content_bitmask, Callback callback);
-  void Firebase_Send(const std::string& to, const std::string& title, const std::string& message, const std::string& sound, const std::string& icon, const std::string& data, Callback callback);
+  void Firebase_Send(const std::string& to, const std::string& title, const std::string& message,
+                     const std::string& sound, const std::string& icon, const std::string& data, Callback callback);
   void RegisterFirebaseToken(const std::string& token, Callback callback);
   void LinkDevice_GenerateCode(Callback callback);
   void LinkDevice_FindCode(const std::string& link_code, Callback callback);
@@ -145,7 +148,8 @@ class HttpClient : public engine::Component {
 
   // ---- Matches, rooms, match logs, profiles, rankings, modes and client logs ----
   void GetMatchReward(int32_t slot_id, Callback callback);
-  void RequestMatch(int32_t match_type, std::shared_ptr<MsgPackMessage> dynm_params, int32_t client_code_version, Callback callback);
+  void RequestMatch(int32_t match_type, std::shared_ptr<MsgPackMessage> dynm_params, int32_t client_code_version,
+                    Callback callback);
   void Friend_QueryFriendshipMatch(Callback callback);
   void Friend_DenyFriendshipMatch(int64_t match_id, int32_t server_id, Callback callback);
   void Friend_CancelFriendshipMatch(int32_t server_id, int64_t match_id, Callback callback);
@@ -154,7 +158,8 @@ class HttpClient : public engine::Component {
   void PrivateMatch_CancelRoom(int32_t server_id, int64_t match_id, Callback callback);
   void QueryMatchLog(int32_t user_id, Util::DateTime begin_time, int32_t limit, Callback callback);
   void QueryMatchLogReplay(int32_t user_id, int64_t match_id, int32_t request_method, Callback callback);
-  void QueryMatchLogDebug(int32_t user_id, Util::DateTime begin_time, int64_t match_id, int32_t limit, Callback callback);
+  void QueryMatchLogDebug(int32_t user_id, Util::DateTime begin_time, int64_t match_id, int32_t limit,
+                          Callback callback);
   void QueryMatchLogByMatchID(int32_t user_id, int64_t match_id, Callback callback);
   void ProfileView(int32_t user_id, Callback callback);
   void Profile_inner_ChallengeModeRecord(int32_t user_id, Callback callback);
@@ -171,14 +176,18 @@ class HttpClient : public engine::Component {
   void ChallengeMode_BestMatch(int32_t user_id, int32_t hero_ref_id, Callback callback);
   void ChallengeMode_GetSeasonAccPlayTimeReward(int32_t season_acc_play_time, Callback callback);
   void SingleModeAccReward(int32_t acc_point, Callback callback);
-  void Client_Log(int32_t param_type, int32_t param1, int32_t param2, int32_t param3, int64_t long_param1, int64_t long_param2, const std::string& str_param, Callback callback);
-  void Client_Log_Statistics(int32_t event_type, int32_t param_type, int32_t ref_type, int32_t ref_id, int64_t numeric_param1, int64_t numeric_param2, int64_t numeric_param3, int64_t numeric_param4, const std::string& string_param1, Callback callback);
+  void Client_Log(int32_t param_type, int32_t param1, int32_t param2, int32_t param3, int64_t long_param1,
+                  int64_t long_param2, const std::string& str_param, Callback callback);
+  void Client_Log_Statistics(int32_t event_type, int32_t param_type, int32_t ref_type, int32_t ref_id,
+                             int64_t numeric_param1, int64_t numeric_param2, int64_t numeric_param3,
+                             int64_t numeric_param4, const std::string& string_param1, Callback callback);
 
   // ---- Shop and store purchases (the purchase, pack and reward steps wait without time-out) ----
   void ShopBuy(int32_t product_type, int32_t shop_item_id, Callback callback);
   void ShopBuyCount(int32_t product_type, int32_t shop_item_id, int32_t product_count, Callback callback);
   void Shop_CheckPrePurchase(const std::string& purchase_key, Callback callback);
-  void Shop_Purchase(const std::string& platform, const std::string& purchase_key, const std::string& receipt, Callback callback);
+  void Shop_Purchase(const std::string& platform, const std::string& purchase_key, const std::string& receipt,
+                     Callback callback);
   void Shop_Purchase_Recv_AcquireSlot(const std::string& purchase_key, Callback callback);
   void Shop_Purchase_Recv_SetSeq(int32_t slot_id, int32_t seq, Callback callback);
   void Shop_Purchase_Recv(int32_t slot_id, Callback callback);
@@ -230,8 +239,12 @@ class HttpClient : public engine::Component {
 
   // ---- Guild membership, settings and information ----
   void Guild_Create_CheckName(const std::string& name, Callback callback);
-  void Guild_Create_Establish(int32_t icon, int32_t background, const std::string& slogan, const std::string& description, int32_t recruitment_type, int32_t min_cp, const std::string& cc, Callback callback);
-  void Guild_Set_Desc_N_Setting(int32_t icon, int32_t background, const std::string& slogan, const std::string& description, int32_t recruitment_type, int32_t min_cp, const std::string& cc, Callback callback);
+  void Guild_Create_Establish(int32_t icon, int32_t background, const std::string& slogan,
+                              const std::string& description, int32_t recruitment_type, int32_t min_cp,
+                              const std::string& cc, Callback callback);
+  void Guild_Set_Desc_N_Setting(int32_t icon, int32_t background, const std::string& slogan,
+                                const std::string& description, int32_t recruitment_type, int32_t min_cp,
+                                const std::string& cc, Callback callback);
   void Guild_Leave_Quit(Callback callback);
   void Guild_Leave_Ban(int32_t target_user_id, Callback callback);
   void Guild_Member_UpdateRole(int32_t target_user_id, bool is_promote, Callback callback);
@@ -242,25 +255,34 @@ class HttpClient : public engine::Component {
   void Guild_Invite_Ack(int32_t invite_mail_slot_id, bool accept, Callback callback);
   void Guild_Info_Base(const std::vector<std::string>& array_full_path, Callback callback);
   void Guild_Info_Profile(int32_t guild_id, Callback callback);
-  void Guild_Search(const std::string& search_string, int32_t min_member_count, int32_t max_member_count, int32_t min_cp, const std::string& cc, bool is_able_to_join, Callback callback);
+  void Guild_Search(const std::string& search_string, int32_t min_member_count, int32_t max_member_count,
+                    int32_t min_cp, const std::string& cc, bool is_able_to_join, Callback callback);
   void Guild_Info_Statistics(int32_t guild_id, Callback callback);
   void Guild_Info_Ranking(int32_t start, int32_t stop, int32_t type, int32_t ref_id, Callback callback);
 
   // ---- Guild chat, card support, shared replays and guild match rooms (after the chat position pair) ----
   void Guild_Chat_Recv(int32_t latest_slot_id, Util::DateTime latest_event_time, Callback callback);
-  void Guild_Chat_Send(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message, Callback callback);
-  void Guild_Chat_Send_Emoticon(int32_t latest_slot_id, Util::DateTime latest_event_time, int32_t emoticon_id, Callback callback);
-  void Guild_CardSupport_Request(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message, int32_t card_ref_id, Callback callback);
-  void Guild_CardSupport_Response(int32_t latest_slot_id, Util::DateTime latest_event_time, int32_t card_ref_id, int32_t request_user_id, int32_t request_sequnece, Callback callback);
-  void Guild_Replay_Share(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message, int32_t target_user_id, int64_t match_id, Callback callback);
-  void GuildshipMatch_CreateRoom(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message, int32_t match_type, int32_t map_id, int32_t hero_id, int32_t client_code_version, Callback callback);
+  void Guild_Chat_Send(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message,
+                       Callback callback);
+  void Guild_Chat_Send_Emoticon(int32_t latest_slot_id, Util::DateTime latest_event_time, int32_t emoticon_id,
+                                Callback callback);
+  void Guild_CardSupport_Request(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message,
+                                 int32_t card_ref_id, Callback callback);
+  void Guild_CardSupport_Response(int32_t latest_slot_id, Util::DateTime latest_event_time, int32_t card_ref_id,
+                                  int32_t request_user_id, int32_t request_sequnece, Callback callback);
+  void Guild_Replay_Share(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message,
+                          int32_t target_user_id, int64_t match_id, Callback callback);
+  void GuildshipMatch_CreateRoom(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message,
+                                 int32_t match_type, int32_t map_id, int32_t hero_id, int32_t client_code_version,
+                                 Callback callback);
   void GuildshipMatch_JoinRoom(const std::string& match_code, int32_t client_code_version, Callback callback);
   void GuildshipMatch_CancelRoom(int32_t latest_slot_id, Util::DateTime latest_event_time, Callback callback);
   void Guild_Chat_PrevRecv(Util::DateTime chat_time, Util::DateTime banner_time, Callback callback);
 
   // ---- Friends, mail and notices ----
   void Friend_QueryShard(const std::vector<std::string>& friends, Callback callback);
-  void Friend_Query(const std::string& region_name, int32_t shard_id, const std::vector<int32_t>& friends, Callback callback);
+  void Friend_Query(const std::string& region_name, int32_t shard_id, const std::vector<int32_t>& friends,
+                    Callback callback);
   void Notice_Query(int32_t type, int64_t time_filter, Callback callback);
   void Mail_Query(Callback callback);
   void Mail_Delete(int32_t slot_id, Callback callback);
@@ -268,6 +290,22 @@ class HttpClient : public engine::Component {
   void Mail_HelpRequest(int32_t category, const std::string& Message, Callback callback);
 
  private:
+  // createReq(message_id) with the fields put in the order given: name,
+  // value, name, value ... Each value goes as its kind travels (a date-time
+  // as Unix milliseconds, a uint32 unsigned, lists as arrays).
+  template <class... Fields>
+  std::shared_ptr<MsgPackMessage> Request(int32_t message_id, Fields&&... fields) const {
+    auto request = createReq(message_id);
+    PutFields(*request, std::forward<Fields>(fields)...);
+    return request;
+  }
+  static void PutFields(MsgPackMessage&) {}
+  template <class Value, class... Rest>
+  static void PutFields(MsgPackMessage& request, const char* name, Value&& value, Rest&&... rest) {
+    request.put(std::string_view(name), std::forward<Value>(value));
+    PutFields(request, std::forward<Rest>(rest)...);
+  }
+
   // The URL, the session and the popups are the client's; the rest is
   // what the login said.
   static void Post(const std::string& url, std::shared_ptr<MsgPackMessage> request, bool check_timeout,

@@ -176,7 +176,9 @@ void HttpClient::OnLoginReply(std::shared_ptr<MsgPackMessage> reply, const Callb
   if (reply == nullptr) {
     reply = MsgPackMessage::createFail(NetConst::ErrorCode::HTTP_CALL_FAIL_EXCEPTION_ETC, "msg_ack is null");
   }
-  const bool redirected_before = redirected_;
+  // Again only when this login reached the server the last one named: a
+  // round that fell back to the configured server follows its redirect.
+  const bool redirected_before = redirected_ && is_cached_url_;
   redirected_ = false;
   if (ResultCode(*reply) != NetConst::Result_OK) {
     is_online_ = false;
