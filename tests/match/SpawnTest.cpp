@@ -14,6 +14,7 @@
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
 #include "match/MatchFieldRecord.h"
+#include "refdata/RefActorLevelConfig.h"
 
 namespace spawn_test {
 namespace {
@@ -228,6 +229,11 @@ TEST_F(SpawnTest, ASkinnedCardSpawnsItsSkinsAssetWhereItExists) {
       EXPECT_EQ(c.item.actor_data_castle(), c.castle) << c.item.ref_id << " " << c.item.skin_id;
     }
   }
+  // The level texts: the card level, or the top one at the top growth level.
+  const BattleCardItem viking(101, 1, 0);
+  EXPECT_EQ(viking.str_level(), "Lv.1");
+  EXPECT_EQ(viking.growth_level(), RefActorLevelConfig::GetCardGrowthLevel(viking.ref_data()->rarity, 1));
+  EXPECT_EQ(BattleCardItem(101, RefActorLevelConfig::Card_Max_Level, 0).str_level(), "Max Lv");
   MatchCard winter(brains[0].card_deck(), -1, BattleCardItem(1000, 1, 2));
   ActorData* base = brains[0].GetActorDataSource(*RefActor::GetActor(1000, false));
   ASSERT_NE(base, nullptr);
