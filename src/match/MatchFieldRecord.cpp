@@ -14,7 +14,7 @@ const char* MatchFieldRecord::RefusalText(Refusal why) {
     case Refusal::kMana: return "not enough mana";
     case Refusal::kBarracksLimit: return "barracks at their limit";
     case Refusal::kBuildersBusy: return "all builders busy";
-    case Refusal::kPlace: return "the cells are not the side's to build on";
+    case Refusal::kPlace: return "the cells are taken or not the side's to build on";
     case Refusal::kOutsideField: return "outside the field";
     case Refusal::kNoCard: return "no such card";
     case Refusal::kHeroAlive: return "the hero is still alive";

@@ -4,6 +4,7 @@
 #include "refdata/RefActorLevelConfig.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefSkin.h"
+#include "refdata/StringManager.h"
 
 const RefActor* BattleCardItem::ref_data() const {
   bool challenge = challenge_mode_query_ != nullptr && challenge_mode_query_();
@@ -30,14 +31,17 @@ bool BattleCardItem::is_hero() const {
   return row != nullptr && row->type == 3;
 }
 
-std::string BattleCardItem::name() const {
-  const RefActor* row = ref_data();
-  return row != nullptr ? row->name : std::string();
-}
+std::string BattleCardItem::name() const { return StringManager::GetName(ref_id); }
 
 int32_t BattleCardItem::growth_level() const {
   const RefActor* row = ref_data();
   return RefActorLevelConfig::GetCardGrowthLevel(row != nullptr ? row->rarity : 0, level);
+}
+
+std::string BattleCardItem::str_level() const {
+  const RefActor* row = ref_data();
+  if (RefActorLevelConfig::IsMaxLevel(row != nullptr ? row->rarity : 0, level)) return "Max Lv";
+  return "Lv." + std::to_string(level);
 }
 
 const RefSkin* BattleCardItem::skin() const {

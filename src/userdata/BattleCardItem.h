@@ -35,10 +35,12 @@ struct BattleCardItem {
   bool is_builtin() const { return ref_id == 2 || ref_id == 3 || ref_id == 5; }
   bool is_building() const;
   bool is_hero() const;
-  // The actor's name as its row gives it.
+  // The actor's name in the display language.
   std::string name() const;
   // The card growth level of the actor's rarity at `level`.
   int32_t growth_level() const;
+  // "Lv.N" with the card level, or "Max Lv" at the top growth level.
+  std::string str_level() const;
   // The asset to spawn: a skinned card (other than the town hall) spawns
   // its skin's asset, the card of actor 110 the skin's fourth parameter;
   // every other card its actor's asset.

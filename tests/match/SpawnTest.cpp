@@ -13,6 +13,8 @@
 #include "actors/units/Hero.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
+#include "match/MatchFieldRecord.h"
+#include "refdata/RefActorLevelConfig.h"
 
 namespace spawn_test {
 namespace {
@@ -227,6 +229,11 @@ TEST_F(SpawnTest, ASkinnedCardSpawnsItsSkinsAssetWhereItExists) {
       EXPECT_EQ(c.item.actor_data_castle(), c.castle) << c.item.ref_id << " " << c.item.skin_id;
     }
   }
+  // The level texts: the card level, or the top one at the top growth level.
+  const BattleCardItem viking(101, 1, 0);
+  EXPECT_EQ(viking.str_level(), "Lv.1");
+  EXPECT_EQ(viking.growth_level(), RefActorLevelConfig::GetCardGrowthLevel(viking.ref_data()->rarity, 1));
+  EXPECT_EQ(BattleCardItem(101, RefActorLevelConfig::Card_Max_Level, 0).str_level(), "Max Lv");
   MatchCard winter(brains[0].card_deck(), -1, BattleCardItem(1000, 1, 2));
   ActorData* base = brains[0].GetActorDataSource(*RefActor::GetActor(1000, false));
   ASSERT_NE(base, nullptr);
@@ -265,6 +272,33 @@ TEST_F(SpawnTest, HeroEventsAndTheReleasedPendingCost) {
   EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 7);
   EXPECT_EQ(brains[0].pending_mana(), 0);
   EXPECT_EQ(brains[0].pending_population(), IntFloat::zero);
+}
+
+// The side's field record counts each play once, applied or refused, with
+// the reason the code means for that kind of card (7 is the mana for a
+// unit but a living hero for the hero).
+TEST_F(SpawnTest, TheFieldRecordCountsPlaysByOutcomeAndReason) {
+  using R = MatchFieldRecord::Refusal;
+  Slot(0, 0, 101);
+  brains[0].SetMana(5);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1011, {0, -100})), 7);
+  brains[0].SetMana(100);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 0);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 7);
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1011, {100000, 0})), 11);
+  {
+    engine::LogCapture quiet;
+    EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 9991, {4, 30})), 6);
+  }
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 1012, {0, -100})), 0);
+  const MatchFieldRecord& r = brains[0].field_record();
+  EXPECT_EQ(r.plays_applied, 2);
+  EXPECT_EQ(r.plays_refused_total(), 4);
+  for (R why : {R::kMana, R::kHeroAlive, R::kOutsideField, R::kNoCard}) {
+    EXPECT_EQ(r.plays_refused[static_cast<size_t>(why)], 1) << MatchFieldRecord::RefusalText(why);
+  }
+  EXPECT_EQ(r.units_spawned, 3);  // the hero and two vikings
+  EXPECT_EQ(brains[1].field_record().plays_applied + brains[1].field_record().plays_refused_total(), 0);
 }
 
 TEST_F(SpawnTest, ForgedSpawnEventsAreRefusedAndSpendNothing) {
