@@ -191,6 +191,9 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   pic->set_sprite("pic");
   auto* bad = Widget<engine::Image>("bad", 500, 100, 700, 300);
   bad->set_sprite("bad");
+  // The same picture by a path: not a name of the folder, so a box.
+  auto* by_path = Widget<engine::Image>("by path", 100, 500, 300, 700);
+  by_path->set_sprite("../ui_drawing_art/pic");
   auto shot = Shot();
   engine::LogCapture log;
   shot->Capture(engine);
@@ -198,6 +201,9 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   const Box p = PixelsOf(100, 100, 300, 300), b = PixelsOf(500, 100, 700, 300);
   EXPECT_EQ(shot->RgbAt((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2), 0x0AC81Eu);
   EXPECT_EQ(shot->RgbAt((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("bad")));
+  const Box q = PixelsOf(100, 500, 300, 700);
+  EXPECT_EQ(shot->RgbAt((q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2),
+            Rgb(engine::PlaceholderArt::ColorOf("../ui_drawing_art/pic")));
   const std::vector<std::string> warnings = log.texts(engine::LogLevel::kWarning);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("bad.png"), std::string::npos);

@@ -23,7 +23,11 @@ Color PlaceholderArt::ColorOf(std::string_view sprite) {
 SDL_Texture* PlaceholderArt::TextureOf(std::string_view sprite) {
   if (auto it = textures_.find(sprite); it != textures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (!art_folder_.empty() && !sprite.empty()) {
+  // Only a plain name is a file of the art folder: a name with a path in it
+  // (from a template or a downloaded asset) reads nothing outside it.
+  const bool plain =
+      !sprite.empty() && sprite.front() != '.' && sprite.find_first_of("/\\") == std::string_view::npos;
+  if (!art_folder_.empty() && plain) {
     const std::filesystem::path file = art_folder_ / (std::string(sprite) + ".png");
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {

@@ -4,7 +4,7 @@
 // data/art/placeholders.json gives it in world units (PlaceholderSizes.h).
 //
 // When the art folder holds NAME.png, that picture is drawn in the box
-// instead. It is read once, the first time the sprite is drawn; a file that
+// instead (for a plain NAME: one with a path in it stays a box). It is read once, the first time the sprite is drawn; a file that
 // is not a picture gives one warning and the box from then on.
 //
 // Textures belong to the SDL renderer given; main thread only.
