@@ -126,6 +126,9 @@ TEST_F(HostProcessTest, DrawingOptionsRefuseBadValuesAndAMissingDisplay) {
       {data + " --art", kHostExitUsage, "option --art needs a value"},
       {data + " --max-frames 5 --screenshot 1:/nonexistent/folder/a.png", kHostExitDrawing,
        "cannot write the screenshot of frame 1"},
+      // A frame the run never reaches is a screenshot not taken, not a success.
+      {data + " --max-frames 5 --screenshot 9:" + (std::filesystem::temp_directory_path() / "never.png").string(),
+       kHostExitDrawing, "frame 9 was never drawn (the run ended at frame 5)"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunHost(c.args);
