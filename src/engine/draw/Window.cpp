@@ -78,11 +78,27 @@ int EngineButton(Uint8 button) {
 
 }  // namespace
 
+namespace {
+
+bool EnvironmentNames(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The video drivers for the displays the environment names: SDL tries no
+// others, whose libraries would say on standard error that their display is
+// missing too.
+std::string NamedDrivers() {
+  std::string drivers;
+  if (EnvironmentNames("DISPLAY")) drivers = "x11";
+  if (EnvironmentNames("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+}  // namespace
+
 bool Window::DisplayNamed(std::string& error) {
-  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("DISPLAY") != nullptr ||
-      SDL_getenv("WAYLAND_DISPLAY") != nullptr) {
-    return true;
-  }
+  if (EnvironmentNames("SDL_VIDEODRIVER") || !NamedDrivers().empty()) return true;
   error = "no display (DISPLAY is not set)";
   return false;
 }
@@ -90,11 +106,12 @@ bool Window::DisplayNamed(std::string& error) {
 std::unique_ptr<Window> Window::Open(const Engine& engine, const DrawOptions& options, const std::string& title,
                                      std::string& error) {
   if (!DisplayNamed(error)) return nullptr;
-  const bool driver_asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  const bool driver_asked = EnvironmentNames("SDL_VIDEODRIVER");
+  if (!driver_asked) SDL_SetHint(SDL_HINT_VIDEODRIVER, NamedDrivers().c_str());
   // The software renderer on the window's surface: no GL driver is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+    error = std::string("the display cannot be opened (") + SDL_GetError() + ")";
     return nullptr;
   }
   // Without a display SDL falls back to drivers that show nothing; a window
