@@ -196,13 +196,19 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
     case SDL_FINGERUP:
       input.EndTouch(static_cast<int>(event.tfinger.fingerId));
       break;
-    case SDL_KEYDOWN:
-      if (event.key.repeat != 0) break;
-      // The text a control key types (" ", ".", "q") is the control's too.
+    case SDL_KEYDOWN: {
+      // The text a control key types (" ", ".", "q") is the control's too,
+      // the repeats of a held one included; a repeat controls nothing more.
+      if (event.key.repeat != 0) {
+        WindowControls ignored;
+        control_text_pending_ = WatchControl(event.key.keysym.sym, ignored);
+        break;
+      }
       control_text_pending_ = WatchControl(event.key.keysym.sym, controls);
       if (control_text_pending_) break;
       if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None) input.PressKey(key);
       break;
+    }
     case SDL_KEYUP: {
       WindowControls ignored;
       if (WatchControl(event.key.keysym.sym, ignored)) break;
