@@ -98,6 +98,7 @@ std::unique_ptr<HostView> HostView::Create(const HostOptions& options, engine::E
 }
 
 bool HostView::AfterFrame(int32_t frame, std::string& error) {
+  last_frame_ = frame;
   bool captured = false;
   for (const HostScreenshot& request : options_.screenshots) {
     if (request.frame != frame) continue;
@@ -107,6 +108,16 @@ bool HostView::AfterFrame(int32_t frame, std::string& error) {
       error = fmt::format("cannot write the screenshot of frame {} to {}: {}", frame, request.file.string(), error);
       return false;
     }
+  }
+  return true;
+}
+
+bool HostView::AllScreenshotsTaken(std::string& error) const {
+  for (const HostScreenshot& request : options_.screenshots) {
+    if (request.frame <= last_frame_) continue;
+    error = fmt::format("frame {} was never drawn (the run ended at frame {}): no screenshot written to {}",
+                        request.frame, last_frame_, request.file.string());
+    return false;
   }
   return true;
 }

@@ -28,6 +28,9 @@ class HostView {
   // After each new frame (and once for the set-up frame): the screenshots
   // due. False with the reason when one cannot be written.
   bool AfterFrame(int32_t frame, std::string& error);
+  // After the run: false with the reason when a screenshot asked for was
+  // never taken, its frame past the run's end (or the window closed first).
+  bool AllScreenshotsTaken(std::string& error) const;
 
   bool has_window() const { return window_ != nullptr; }
   // Steps the run at real speed under the window's controls until
@@ -48,4 +51,6 @@ class HostView {
   std::unique_ptr<engine::Screenshot> shot_;
   std::unique_ptr<engine::Window> window_;
   bool quit_early_ = false;
+  // The last frame AfterFrame was given; -1 before the first.
+  int32_t last_frame_ = -1;
 };

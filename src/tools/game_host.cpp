@@ -99,6 +99,7 @@ int Drive(Run& run, HostView* view, EachFrame&& each_frame) {
       }
     }
   }
+  if (view != nullptr && drawn_ok && !view->AllScreenshotsTaken(error)) drawn_ok = false;
   if (drawn_ok) return kHostExitOk;
   fmt::print(stderr, "game_host: {}\n", error);
   return kHostExitDrawing;

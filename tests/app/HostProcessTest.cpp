@@ -18,7 +18,9 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/HostOptions.h"
 
@@ -36,10 +38,12 @@ struct Outcome {
   std::string err;  // standard error only
 };
 
-// Runs the host with the given arguments; its standard output is dropped.
-// A host that hangs is killed after two minutes (exit code 137).
-Outcome RunHost(const std::string& args) {
-  const std::string command = "timeout -s KILL 120 " + HostProgram().string() + " " + args + " 2>&1 >/dev/null";
+// Runs the host with the given arguments (under `env`, arguments of env(1),
+// when given); its standard output is dropped. A host that hangs is killed
+// after two minutes (exit code 137).
+Outcome RunHost(const std::string& args, const std::string& env = "") {
+  const std::string command = (env.empty() ? "" : "env " + env + " ") + "timeout -s KILL 120 " +
+                              HostProgram().string() + " " + args + " 2>&1 >/dev/null";
   Outcome o;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return o;
@@ -271,17 +275,45 @@ TEST_F(HostProcessTest, DrawingOptionsRefuseBadValuesAndAMissingDisplay) {
       {data + " --art", kHostExitUsage, "option --art needs a value"},
       {data + " --max-frames 5 --screenshot 1:/nonexistent/folder/a.png", kHostExitDrawing,
        "cannot write the screenshot of frame 1"},
+      // A frame the run never reaches is a screenshot not taken, not a success.
+      {data + " --max-frames 5 --screenshot 9:" + (std::filesystem::temp_directory_path() / "never.png").string(),
+       kHostExitDrawing, "frame 9 was never drawn (the run ended at frame 5)"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunHost(c.args);
     EXPECT_EQ(o.exit_code, c.exit_code) << c.args << "\n" << o.err;
     EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << "\n" << o.err;
   }
-  const Outcome no_display = RunHost("--window " + data + " --max-frames 5");
-  const bool display = getenv("DISPLAY") != nullptr || getenv("WAYLAND_DISPLAY") != nullptr;
-  if (!display && getenv("SDL_VIDEODRIVER") == nullptr) {
-    EXPECT_EQ(no_display.exit_code, kHostExitNoDisplay);
-    EXPECT_EQ(no_display.err, "game_host: no display for --window: no display (DISPLAY is not set)\n");
+  const std::string no_driver = "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR";
+  const Outcome unset = RunHost("--window " + data + " --max-frames 5", no_driver + " -u DISPLAY");
+  EXPECT_EQ(unset.exit_code, kHostExitNoDisplay);
+  EXPECT_EQ(unset.err, "game_host: no display for --window: no display (DISPLAY is not set)\n");
+}
+
+// The host's own lines of standard error: the match's log lines and the
+// sanitizer's closing report left out.
+std::vector<std::string> HostLines(const std::string& err) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("-----")) break;
+    if (!line.starts_with("log:")) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(HostProcessTest, ADisplayThatCannotBeOpenedGivesOneLine) {
+  // A display number no server has; SDL is not to try other video drivers
+  // (and their libraries' complaints) on a display that is not there.
+  int number = 9731;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+  for (const std::string& display : {":" + std::to_string(number), std::string()}) {
+    const Outcome o = RunHost("--window " + data + " --max-frames 5",
+                              "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=" + display);
+    EXPECT_EQ(o.exit_code, kHostExitNoDisplay) << "DISPLAY=" << display << "\n" << o.err;
+    const std::vector<std::string> lines = HostLines(o.err);
+    ASSERT_EQ(lines.size(), 1u) << "DISPLAY=" << display << "\n" << o.err;
+    EXPECT_TRUE(lines[0].starts_with("game_host: no display for --window: ")) << lines[0];
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "match/MatchBrain.h"
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/Const.h"
@@ -72,9 +73,11 @@ bool ImageHas(const engine::Screenshot& shot, uint32_t rgb) {
   return false;
 }
 
-const BaseActor* PlayerHall() {
+// The hall of the side the replay is watched from.
+const BaseActor* ViewersHall() {
+  const int team = MatchManager::instance()->player()->team_type();
   for (const BaseActor* a : Field::instance()->actors()) {
-    if (dynamic_cast<const TownHall*>(a) != nullptr && a->team_type() == 0) return a;
+    if (dynamic_cast<const TownHall*>(a) != nullptr && a->team_type() == team) return a;
   }
   return nullptr;
 }
@@ -96,7 +99,8 @@ struct Moment {
   int32_t frame;
 };
 
-class MainReplayPixelsTest : public ::testing::Test {
+// Watched from either member: the second sees the field mirrored.
+class MainReplayPixelsTest : public ::testing::TestWithParam<int32_t> {
  protected:
   // The frames of the table: 1, the first hit, the hall's fall.
   static std::vector<Moment> Moments() {
@@ -109,10 +113,14 @@ class MainReplayPixelsTest : public ::testing::Test {
   }
 };
 
-TEST_F(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
+TEST_P(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
   const std::vector<Moment> moments = Moments();
   ASSERT_GT(moments[1].frame, 1) << "the main job's match has a fight";
-  HeadlessReplay replay(draw_test::ReplayOptions(), draw_test::MainJobLog());
+  HeadlessReplayOptions options = draw_test::ReplayOptions();
+  options.viewer_member = GetParam();
+  options.viewer_user_id = GetParam() == 0 ? 1001 : 0;
+  HeadlessReplay replay(options, draw_test::MainJobLog());
+  ASSERT_EQ(Field::instance()->mirror(), GetParam() == 1);
   engine::Engine& engine = replay.engine();
   ASSERT_TRUE(BattleView::Attach(engine, *Field::instance()));
   std::string error;
@@ -130,9 +138,9 @@ TEST_F(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
     EXPECT_TRUE(ImageHas(*shot, Rgb(Const::TeamColors[0])));
     EXPECT_TRUE(ImageHas(*shot, Rgb(Const::TeamColors[1])));
 
-    // The player's hall: its box where the camera puts its sprite, in the
-    // player's team colour along its edge.
-    const BaseActor* hall = PlayerHall();
+    // The viewer's hall: its box where the camera puts its sprite, in the
+    // viewer's team colour along its edge.
+    const BaseActor* hall = ViewersHall();
     ASSERT_NE(hall, nullptr);
     const Vector3f at = hall->gameObject()->GetComponent<engine::SpriteRenderer>()->transform().position();
     const Vector2f half = shot->context().art().SizeOf("building_townhall") * 0.5f;
@@ -153,7 +161,8 @@ TEST_F(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
       for (int x = 0; x < fog.grid_count_x; ++x) {
         const Vector2f centre{static_cast<float>(fog.grid_pos.x) + static_cast<float>(fog.grid_size.x) * (x + 0.5f),
                               static_cast<float>(fog.grid_pos.y) + static_cast<float>(fog.grid_size.y) * (y + 0.5f)};
-        const Pixel p = PixelOf(engine, WorldOf(centre));
+        // A mirrored field shows the simulation's points negated.
+        const Pixel p = PixelOf(engine, WorldOf(Field::instance()->mirror() ? centre * -1.0f : centre));
         const uint32_t rgb = shot->RgbAt(p.x, p.y);
         const bool shown = BattlefieldOverlay::CellShown(match, x, y);
         if (shown && rgb == Rgb(engine::FrameDrawer::kGround)) ++bare_revealed;
@@ -197,5 +206,10 @@ TEST_F(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
     EXPECT_TRUE(png_first == png_second);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Viewers, MainReplayPixelsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return info.param == 0 ? std::string("Player") : std::string("Computer");
+                         });
 
 }  // namespace

@@ -90,8 +90,8 @@ class UiDrawingTest : public ::testing::Test {
     return lit;
   }
 
-  void WritePng(const std::string& name, SDL_Color color) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  void WritePng(const std::string& name, SDL_Color color, int width = 4, int height = 4) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, 255));
     ASSERT_EQ(IMG_SavePNG(s, (art / (name + ".png")).c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
@@ -191,6 +191,14 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   pic->set_sprite("pic");
   auto* bad = Widget<engine::Image>("bad", 500, 100, 700, 300);
   bad->set_sprite("bad");
+  // The same picture by a path: not a name of the folder, so a box.
+  auto* by_path = Widget<engine::Image>("by path", 100, 500, 300, 700);
+  by_path->set_sprite("../ui_drawing_art/pic");
+  // A picture larger than any sprite's (a few bytes can claim gigabytes of
+  // pixels) is refused before it is decoded.
+  WritePng("wide", {10, 200, 30, 255}, 4097, 1);
+  auto* wide = Widget<engine::Image>("wide", 500, 500, 700, 700);
+  wide->set_sprite("wide");
   auto shot = Shot();
   engine::LogCapture log;
   shot->Capture(engine);
@@ -198,9 +206,15 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   const Box p = PixelsOf(100, 100, 300, 300), b = PixelsOf(500, 100, 700, 300);
   EXPECT_EQ(shot->RgbAt((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2), 0x0AC81Eu);
   EXPECT_EQ(shot->RgbAt((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("bad")));
+  const Box q = PixelsOf(100, 500, 300, 700);
+  EXPECT_EQ(shot->RgbAt((q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2),
+            Rgb(engine::PlaceholderArt::ColorOf("../ui_drawing_art/pic")));
+  const Box w = PixelsOf(500, 500, 700, 700);
+  EXPECT_EQ(shot->RgbAt((w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("wide")));
   const std::vector<std::string> warnings = log.texts(engine::LogLevel::kWarning);
-  ASSERT_EQ(warnings.size(), 1u);
+  ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[0].find("bad.png"), std::string::npos);
+  EXPECT_NE(warnings[1].find("wide.png"), std::string::npos);
 }
 
 TEST_F(UiDrawingTest, EachDrawnFrameTellsActiveObjectsTheyWillRender) {

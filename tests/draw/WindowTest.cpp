@@ -105,6 +105,13 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym) {
   return e;
 }
 
+SDL_Event Typed(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
 TEST_F(WindowTest, EventsReachTheInputFlippedAndInTheirPhases) {
@@ -163,6 +170,18 @@ TEST_F(WindowTest, TheWatchControlsAndClosingTheWindow) {
   EXPECT_EQ(c.speed_change, 1);
   EXPECT_TRUE(c.screenshot);
   EXPECT_FALSE(c.quit);
+
+  // A control key types nothing, held down (its repeats) or not; other keys type.
+  SDL_Event repeat = Key(SDL_KEYDOWN, SDLK_SPACE);
+  repeat.key.repeat = 1;
+  for (const SDL_Event& e : {Key(SDL_KEYDOWN, SDLK_SPACE), Typed(" "), repeat, Typed(" "), repeat, Typed(" "),
+                             Key(SDL_KEYDOWN, SDLK_a), Typed("a")}) {
+    Push(e);
+  }
+  c = window->Pump(engine);
+  engine.Tick(0.02);
+  EXPECT_TRUE(c.toggle_pause) << "one pause for a held key";
+  EXPECT_EQ(engine.input().inputString(), "a");
 
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;

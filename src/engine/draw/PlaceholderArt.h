@@ -4,8 +4,9 @@
 // data/art/placeholders.json gives it in world units (PlaceholderSizes.h).
 //
 // When the art folder holds NAME.png, that picture is drawn in the box
-// instead. It is read once, the first time the sprite is drawn; a file that
-// is not a picture gives one warning and the box from then on.
+// instead (for a plain NAME: one with a path in it stays a box). It is read once, the first time the sprite is drawn; a file that
+// is not a PNG picture, or claims more pixels than a sprite's picture has
+// (more than 4096 a side), gives one warning and the box from then on.
 //
 // Textures belong to the SDL renderer given; main thread only.
 

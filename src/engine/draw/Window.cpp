@@ -78,11 +78,27 @@ int EngineButton(Uint8 button) {
 
 }  // namespace
 
+namespace {
+
+bool EnvironmentNames(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The video drivers for the displays the environment names: SDL tries no
+// others, whose libraries would say on standard error that their display is
+// missing too.
+std::string NamedDrivers() {
+  std::string drivers;
+  if (EnvironmentNames("DISPLAY")) drivers = "x11";
+  if (EnvironmentNames("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+}  // namespace
+
 bool Window::DisplayNamed(std::string& error) {
-  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("DISPLAY") != nullptr ||
-      SDL_getenv("WAYLAND_DISPLAY") != nullptr) {
-    return true;
-  }
+  if (EnvironmentNames("SDL_VIDEODRIVER") || !NamedDrivers().empty()) return true;
   error = "no display (DISPLAY is not set)";
   return false;
 }
@@ -90,11 +106,12 @@ bool Window::DisplayNamed(std::string& error) {
 std::unique_ptr<Window> Window::Open(const Engine& engine, const DrawOptions& options, const std::string& title,
                                      std::string& error) {
   if (!DisplayNamed(error)) return nullptr;
-  const bool driver_asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  const bool driver_asked = EnvironmentNames("SDL_VIDEODRIVER");
+  if (!driver_asked) SDL_SetHint(SDL_HINT_VIDEODRIVER, NamedDrivers().c_str());
   // The software renderer on the window's surface: no GL driver is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+    error = std::string("the display cannot be opened (") + SDL_GetError() + ")";
     return nullptr;
   }
   // Without a display SDL falls back to drivers that show nothing; a window
@@ -179,13 +196,19 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
     case SDL_FINGERUP:
       input.EndTouch(static_cast<int>(event.tfinger.fingerId));
       break;
-    case SDL_KEYDOWN:
-      if (event.key.repeat != 0) break;
-      // The text a control key types (" ", ".", "q") is the control's too.
+    case SDL_KEYDOWN: {
+      // The text a control key types (" ", ".", "q") is the control's too,
+      // the repeats of a held one included; a repeat controls nothing more.
+      if (event.key.repeat != 0) {
+        WindowControls ignored;
+        control_text_pending_ = WatchControl(event.key.keysym.sym, ignored);
+        break;
+      }
       control_text_pending_ = WatchControl(event.key.keysym.sym, controls);
       if (control_text_pending_) break;
       if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None) input.PressKey(key);
       break;
+    }
     case SDL_KEYUP: {
       WindowControls ignored;
       if (WatchControl(event.key.keysym.sym, ignored)) break;
