@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/RefActor.h"
 #include "refdata/RefDataPacker.h"
 
 namespace {
@@ -52,4 +53,9 @@ bool LoadActorTemplates(const std::filesystem::path& data_folder, engine::Engine
     return false;
   }
   return true;
+}
+
+std::string MissingCardTable() {
+  const auto* table = RefDataManager::GetRefDataDic<RefActor>();
+  return table == nullptr || table->empty() ? "the reference table RefActor is missing or empty" : std::string();
 }

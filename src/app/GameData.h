@@ -15,5 +15,10 @@ class Engine;
 // tables cannot be read.
 bool LoadReferenceData(const std::filesystem::path& data_folder, std::string& error);
 
+// Why the loaded reference data can serve no match, or empty: without the
+// card table every card reads as unknown, which is the data's fault, not
+// the script's or the log's.
+std::string MissingCardTable();
+
 // Loads the actor templates of `data_folder` into `engine`'s catalogue.
 bool LoadActorTemplates(const std::filesystem::path& data_folder, engine::Engine& engine, std::string& error);

@@ -25,7 +25,6 @@
 #include "match/TcpMapPacket.h"
 #include "match/TimeScaleControl.h"
 #include "refdata/Const.h"
-#include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
 
@@ -63,11 +62,8 @@ void CheckMap(int32_t map_id) {
   }
 }
 
-// Without the card table every deck card reads as unknown, which is the
-// data's fault, not the script's.
 void CheckCardTable() {
-  const auto* table = RefDataManager::GetRefDataDic<RefActor>();
-  if (table == nullptr || table->empty()) throw HeadlessMatchError("the reference table RefActor is missing or empty");
+  if (std::string missing = MissingCardTable(); !missing.empty()) throw HeadlessMatchError(missing);
 }
 
 }  // namespace

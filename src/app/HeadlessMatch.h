@@ -42,6 +42,14 @@ class HeadlessMatchError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The data folder cannot serve the match: its reference tables or actor
+// templates do not load, or the card table is missing. A replay throws it
+// apart from a refused log, so the fault is laid on the data, not the log.
+class HeadlessDataError : public HeadlessMatchError {
+ public:
+  using HeadlessMatchError::HeadlessMatchError;
+};
+
 // Engine ticks a run of `frame_limit` frames may take: a frame a tick once
 // the match runs at the normal time scale (more while it catches up, fewer
 // down to an eighth of that speed), and a few before its first frame. A run

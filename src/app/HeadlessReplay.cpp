@@ -49,7 +49,8 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   if (log_ == nullptr) throw HeadlessMatchError("replay refused : no match log");
   std::string error;
-  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
+  if (!LoadReferenceData(options.data_folder, error)) throw HeadlessDataError(error);
+  if (std::string missing = MissingCardTable(); !missing.empty()) throw HeadlessDataError(missing);
   try {
     TimeScaleControl::reset();
     StartEngine();
@@ -90,7 +91,7 @@ void HeadlessReplay::StartEngine() {
   }
   engine_->time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
   std::string error;
-  if (kept_ == nullptr && !LoadActorTemplates(options_.data_folder, *engine_, error)) throw HeadlessMatchError(error);
+  if (kept_ == nullptr && !LoadActorTemplates(options_.data_folder, *engine_, error)) throw HeadlessDataError(error);
 }
 
 HeadlessReplay::~HeadlessReplay() { Teardown(); }

@@ -54,10 +54,17 @@ std::string CheckReplaceable(const std::filesystem::path& path) {
   return path.string() + " is " + what + ", not a regular file; it is left as it is";
 }
 
+// The most of the target's name the temporary name repeats: with the dot
+// and the random suffix it stays within the 255 bytes a folder entry may
+// have, so a target of any valid name can be written.
+constexpr size_t kTemporaryStemBytes = 200;
+
 // A name of our own beside the target, made and opened exclusively by
 // mkstemp, so no file or link already there is written or removed.
 int OpenFreshTemporary(const std::filesystem::path& path, std::string& temp) {
-  const std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string stem = path.filename().string();
+  if (stem.size() > kTemporaryStemBytes) stem.resize(kTemporaryStemBytes);
+  const std::string pattern = (path.parent_path() / ("." + stem + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);

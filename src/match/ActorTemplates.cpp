@@ -41,6 +41,11 @@ std::string FindMissingActorTemplate(const std::vector<std::vector<BattleCardIte
   } else if (std::string why = MissingTemplateOf(Const::ActorID_TownHall, challenge_mode); !why.empty()) {
     return why;
   }
+  // Every deck holds the mine and the camp whether its list names them or
+  // not, and any member (or the computer) may build them.
+  for (int32_t built_in : {Const::ActorID_Mine, Const::ActorID_Camp}) {
+    if (std::string why = MissingTemplateOf(built_in, challenge_mode); !why.empty()) return why;
+  }
   for (const std::vector<BattleCardItem>& deck : decks) {
     for (const BattleCardItem& item : deck) {
       if (std::string why = MissingTemplateOf(item.ref_id, challenge_mode); !why.empty()) return why;

@@ -1,7 +1,8 @@
 #pragma once
 // Finding the actor template of a reference row, and checking before a
 // match starts that every template its decks and town halls need exists
-// (the runner's to call before the start):
+// (the decks' own cards, the mine and camp every deck holds, the town
+// halls; the runner's to call before the start):
 // a spawn without its template does nothing, so a missing one would play
 // another match (or one without town halls) without a word.
 

@@ -135,6 +135,9 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   std::unique_ptr<HeadlessReplay> replay;
   try {
     replay = std::make_unique<HeadlessReplay>(options, log);
+  } catch (const HeadlessDataError& e) {
+    PrintError(fmt::format("game_host: {}: {}", path.string(), e.what()));
+    return kHostExitBadData;
   } catch (const HeadlessMatchError& e) {
     PrintError(fmt::format("game_host: {}: {}", path.string(), e.what()));
     return kHostExitBadLog;

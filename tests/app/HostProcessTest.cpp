@@ -167,6 +167,9 @@ TEST_F(HostProcessTest, BadMatchDataIsRefusedAtSetUpNamingIt) {
        "no actor template \"Actor/townhall\" for card 1"},
       {"no goblin template", [](const DataCopy& d) { fs::remove(d.root / "templates" / "Actor" / "goblin.json"); },
        "no actor template \"Actor/goblin\" for card 100"},
+      {"no camp template, a card of every deck",
+       [](const DataCopy& d) { fs::remove(d.root / "templates" / "Actor" / "camp.json"); },
+       "no actor template \"Actor/camp\" for card 5"},
       {"no card table", [](const DataCopy& d) { fs::remove(d.root / "refdata" / "RefActor.json"); },
        "the reference table RefActor is missing or empty"},
       {"an empty card table",
@@ -185,6 +188,33 @@ TEST_F(HostProcessTest, BadMatchDataIsRefusedAtSetUpNamingIt) {
     EXPECT_NE(o.err.find(c.says), std::string::npos) << c.what << "\n" << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.what << "\n" << o.err;
   }
+}
+
+// A good log replayed on data that cannot serve it: the data is at fault,
+// not the log.
+TEST_F(HostProcessTest, AReplayOnBadDataBlamesTheData) {
+  const fs::path log = fs::temp_directory_path() / ("host_replay_data_" + std::to_string(::getpid()) + ".log");
+  ASSERT_EQ(RunHost(data + " --max-frames 50 --save-log " + log.string()).exit_code, kHostExitOk);
+  const struct {
+    const char* what;
+    std::function<void(const DataCopy&)> spoil;
+    std::string says;
+  } cases[] = {
+      {"no reference tables", [](const DataCopy& d) { fs::remove_all(d.root / "refdata"); },
+       "no data folder with reference tables"},
+      {"no card table", [](const DataCopy& d) { fs::remove(d.root / "refdata" / "RefActor.json"); },
+       "the reference table RefActor is missing or empty"},
+      {"templates that do not load", [](const DataCopy& d) { fs::remove_all(d.root / "templates"); },
+       "no actor templates"},
+  };
+  for (const auto& c : cases) {
+    DataCopy data_copy("replay_spoiled");
+    c.spoil(data_copy);
+    const Outcome o = RunHost(data_copy.Arg() + " --replay " + log.string());
+    EXPECT_EQ(o.exit_code, kHostExitBadData) << c.what << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.what << "\n" << o.err;
+  }
+  fs::remove(log);
 }
 
 // A control byte from a data file reaches the terminal escaped.

@@ -52,6 +52,16 @@ TEST_F(AtomicFileTest, ReplacesARegularFileOrMakesANewOneAndLeavesNoTemporary) {
   EXPECT_EQ(OtherEntries(file), 0);
 }
 
+// The temporary name is longer than the target's: a name near the longest
+// a folder entry may have must still be written.
+TEST_F(AtomicFileTest, ANameOfTheLongestLengthIsWritten) {
+  const fs::path file = folder / std::string(255, 'n');
+  std::string error;
+  ASSERT_TRUE(engine::WriteFileAtomically(file, "bytes", &error)) << error;
+  EXPECT_EQ(ReadAll(file), "bytes");
+  EXPECT_EQ(OtherEntries(file), 0);
+}
+
 TEST_F(AtomicFileTest, ALinkAtTheNameIsReplacedAndItsTargetKept) {
   const fs::path target = folder / "target.txt";
   const fs::path link = folder / "match.log";
