@@ -80,30 +80,7 @@ EventSystem::~EventSystem() {
 
 void EventSystem::Awake() {
   current_ = this;
-  key_events_.reserve(8);
   hits_.reserve(16);
-  input_step_ = engine().AddInputStep([this] { StepKeys(); });
-}
-
-void EventSystem::OnDestroy() {
-  if (input_step_ != 0) engine().RemoveInputStep(input_step_);
-  input_step_ = 0;
-}
-
-void EventSystem::PressKey(KeyCode key) { key_events_.push_back({key, true}); }
-void EventSystem::ReleaseKey(KeyCode key) { key_events_.push_back({key, false}); }
-
-void EventSystem::StepKeys() {
-  for (Key& k : keys_) k.down = k.up = false;
-  for (const KeyEvent& e : key_events_) {
-    Key& k = keys_[Index(e.key)];
-    if (e.press && !k.held) k.down = k.held = true;
-    if (!e.press && k.held) {
-      k.held = false;
-      k.up = true;
-    }
-  }
-  key_events_.clear();
 }
 
 GameObject* EventSystem::Raycast(Vector2f position) {

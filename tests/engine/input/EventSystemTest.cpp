@@ -119,17 +119,5 @@ TEST_F(EventSystemTest, GroupsStopRaycastsOrSwallowClicks) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(EventSystemTest, KeysAreDownForOneFrame) {
-  events->PressKey(engine::KeyCode::Escape);
-  engine.Tick(0.02);
-  EXPECT_TRUE(events->GetKeyDown(engine::KeyCode::Escape));
-  engine.Tick(0.02);
-  EXPECT_FALSE(events->GetKeyDown(engine::KeyCode::Escape));
-  EXPECT_TRUE(events->GetKey(engine::KeyCode::Escape));
-  events->ReleaseKey(engine::KeyCode::Escape);
-  engine.Tick(0.02);
-  EXPECT_TRUE(events->GetKeyUp(engine::KeyCode::Escape));
-}
-
 }  // namespace
 }  // namespace engine_test
