@@ -11,7 +11,9 @@
 // over the object that took the click at the press, and drag and end-drag
 // once the pointer moved 10 pixels from where it was pressed (a drag is no
 // click). Buttons take clicks as click handlers; an enabled button under a
-// group that takes no input swallows the click.
+// group that takes no input swallows the click. Selectables (buttons) on the
+// objects entered, left and pressed are told too, so they show hover and
+// press.
 //
 // Keys are not kept here: they are the engine's `Input` state, the one place
 // the window and tests report them to.
@@ -55,6 +57,7 @@ class EventSystem : public Component {
   Ref<GameObject> press_target_;
   Ref<GameObject> click_target_;
   Ref<GameObject> drag_target_;
+  Ref<GameObject> pressed_selectable_;
 };
 
 }  // namespace engine
