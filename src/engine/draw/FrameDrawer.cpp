@@ -15,6 +15,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -211,7 +212,10 @@ void FrameDrawer::DrawInterface() {
     const GameObject& object = *graphic->gameObject();
     if (object.GetComponent<RectTransform>() == nullptr) continue;
     const SDL_Rect rect = PixelRectOf(object);
-    const Color color = ShownInState(object, graphic->color());
+    Color color = ShownInState(object, graphic->color());
+    // Fading groups (an opening popup) fade everything below them.
+    color.a *= CanvasGroup::EffectiveAlpha(object);
+    if (color.a <= 0.0f) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, color);
     } else {
