@@ -1,6 +1,7 @@
 // The sample popups drawn offscreen once they have opened: the title and
 // the text are lit inside their own rectangles, and the buttons show the
-// faces their kind gives them.
+// faces their kind gives them. The screen lock is an invisible blocker
+// over the whole screen.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/draw/DrawColor.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 
@@ -111,6 +115,37 @@ TEST_F(PopupDrawingTest, AYesNoPopupShowsTwoFaces) {
     EXPECT_EQ(shown.back(), Rgb(engine::PlaceholderArt::ColorOf(b->button_image->sprite())));
   }
   EXPECT_NE(shown[0], shown[1]) << "yes and no wear different faces";
+}
+
+TEST_F(PopupDrawingTest, TheLockCoversTheScreenUnseen) {
+  engine::GameObject* lock = PopupSamples::BuildScreenLock(*ui_root);
+  UISingletonBase::InitSingletons(*ui_root);
+  UIPopup* popup = Open(UIPopupRoot::BuiltInType::Ok);
+  Settle();
+  auto open = Shot();
+  ASSERT_NE(open, nullptr);
+  lock->GetComponent<UIScreenLock>()->Show();
+  auto locked = Shot();
+  ASSERT_NE(locked, nullptr);
+
+  const Box box = BoxOf(*lock);
+  EXPECT_EQ(std::tie(box.x0, box.y0, box.x1, box.y1),
+            std::make_tuple(0, 0, locked->surface()->w, locked->surface()->h));
+  int changed = 0;
+  for (int y = 0; y < locked->surface()->h; ++y) {
+    for (int x = 0; x < locked->surface()->w; ++x) changed += locked->RgbAt(x, y) != open->RgbAt(x, y);
+  }
+  EXPECT_EQ(changed, 0) << "the blocker draws nothing";
+
+  // What is drawn under it takes no taps until it is gone.
+  engine::GameObject* ok = popup->button_list.at(0)->gameObject();
+  Tap(*ok);
+  Settle();
+  EXPECT_TRUE(log.empty());
+  lock->GetComponent<UIScreenLock>()->Hide();
+  Tap(*ok);
+  Settle();
+  EXPECT_EQ(log, std::vector<std::string>{"confirm"});
 }
 
 }  // namespace
