@@ -100,7 +100,13 @@ TEST_F(PopupDrawingTest, AnOkPopupShowsItsTitleAndTextInTheirRectanglesAndOneBut
   }
   EXPECT_EQ(FaceAt(*shot, *popup->button_list[0]),
             Rgb(engine::PlaceholderArt::ColorOf(popup->button_list[0]->button_image->sprite())));
-  EXPECT_GT(Count(*shot, BoxOf(*popup->button_list[0]->button_text->gameObject()), kWhite), 0) << "its label";
+  // Its label is lit (small, so blended with the face), and nothing else is
+  // on a plain button: no icon, no count.
+  const uint32_t face = FaceAt(*shot, *popup->button_list[0]);
+  const Box label = BoxOf(*popup->button_list[0]->button_text->gameObject());
+  const auto off_face = [&](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0) - Count(*shot, b, face); };
+  EXPECT_GT(off_face(label), 0) << "its label";
+  EXPECT_EQ(off_face(button), off_face(label)) << "only the label is drawn on the face";
 }
 
 TEST_F(PopupDrawingTest, AYesNoPopupShowsTwoFaces) {
