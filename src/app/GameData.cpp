@@ -24,7 +24,9 @@ bool LoadReferenceData(const std::filesystem::path& data_folder, std::string& er
     error = "no data folder with reference tables at \"" + tables.string() + "\"";
     return false;
   }
-  if (LoadedFolder() == tables) return true;
+  // Someone may have cleared the tables since (a test of the interface
+  // loads its own): a revision of 0 means they are gone, so load again.
+  if (LoadedFolder() == tables && RefDataManager::current_revision() != 0) return true;
   try {
     engine::LogCapture quiet;
     RefDataManager::Clear();

@@ -21,6 +21,7 @@
 #include "engine/draw/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -155,6 +156,32 @@ TEST_F(UiDrawingTest, TextIsLitOnlyInItsRectangleWhereItsAlignmentPutsIt) {
   const Box lit = LitBox(*shot);
   EXPECT_EQ(lit.x1, box.x1);
   EXPECT_TRUE(box.Contains(lit.x0, lit.y0) && box.Contains(lit.x1 - 1, lit.y1 - 1));
+}
+
+TEST_F(UiDrawingTest, AGroupsAlphaFadesEverythingBelowIt) {
+  auto* image = Widget<engine::Image>("panel", 200, 400, 600, 800);
+  image->set_color({1, 0, 0, 1});
+  auto* label = Widget<engine::Text>("label", 200, 1000, 900, 1200);
+  label->set_text("Wave 3");
+  label->set_fontSize(48);
+  auto* outer = canvas->AddComponent<engine::CanvasGroup>();
+  auto* inner = image->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto shot = Shot();
+  const Box box = PixelsOf(200, 400, 600, 800);
+  const auto red_at = [&](float outer_alpha, float inner_alpha) {
+    outer->set_alpha(outer_alpha);
+    inner->set_alpha(inner_alpha);
+    shot->Capture(engine);
+    return static_cast<int>(shot->RgbAt(box.x0 + 2, box.y0 + 2) >> 16);
+  };
+  EXPECT_EQ(red_at(1, 1), 0xFF);
+  const int half = red_at(1, 0.5f);
+  EXPECT_NEAR(half, (0xFF + (kGround >> 16)) / 2, 2) << "half over the ground";
+  EXPECT_EQ(red_at(0.5f, 1), half) << "a group above counts as one on the object";
+  EXPECT_NEAR(red_at(0.5f, 0.5f), (0xFF + 3 * (kGround >> 16)) / 4, 2) << "nested groups multiply";
+  red_at(0, 1);
+  const Box lit = LitBox(*shot);
+  EXPECT_GT(lit.x0, lit.x1) << "at alpha 0 nothing below is drawn, text included";
 }
 
 TEST_F(UiDrawingTest, ButtonsShowTheirState) {

@@ -15,7 +15,9 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -146,6 +148,9 @@ void FrameDrawer::DrawWorld() {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
       DrawSprite(*sprite, sprite->sprite(), sprite->color(), sprite->flipX(), sprite->flipY());
     } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer)) {
+      // A mesh built at run time (the territory bands) has no name and no
+      // art standing for it: drawn as a box it would cover the field.
+      if (mesh->mesh().empty()) continue;
       DrawSprite(*mesh, mesh->mesh(), mesh->color(), false, false);
     }
   }
@@ -200,10 +205,17 @@ void FrameDrawer::DrawInterface() {
   CollectActive(*engine_, graphics_);
   for (const Graphic* graphic : graphics_) {
     if (!graphic->enabled()) continue;
+    // A graphic that builds its own mesh (the fog) is no panel: drawn as
+    // its rectangle it would cover the field. What it shows is painted
+    // elsewhere.
+    if (dynamic_cast<const MaskableGraphic*>(graphic) != nullptr) continue;
     const GameObject& object = *graphic->gameObject();
     if (object.GetComponent<RectTransform>() == nullptr) continue;
     const SDL_Rect rect = PixelRectOf(object);
-    const Color color = ShownInState(object, graphic->color());
+    Color color = ShownInState(object, graphic->color());
+    // Fading groups (an opening popup) fade everything below them.
+    color.a *= CanvasGroup::EffectiveAlpha(object);
+    if (color.a <= 0.0f) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, color);
     } else {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -53,6 +54,30 @@ void SendClick(GameObject* target, PointerEventData& data) {
   }
 }
 
+// Tells the live selectables on `target` what the pointer did, so the
+// state they show follows it. Kept apart from the handler kinds: a button
+// that shows its state must not take a down from a parent that handles it.
+template <typename Call>
+void TellSelectables(GameObject* target, Call&& call) {
+  if (target == nullptr) return;
+  for (int i = 0; i < target->componentCount(); ++i) {
+    Component* c = target->GetComponentAt(i);
+    if (!Live(*c)) continue;
+    if (auto* s = dynamic_cast<Selectable*>(c)) call(*s);
+  }
+}
+
+// The first object from `from` up through its parents with a live selectable.
+GameObject* FindSelectable(GameObject* from) {
+  for (GameObject* o = from; o != nullptr; o = o->parent()) {
+    for (int i = 0; i < o->componentCount(); ++i) {
+      Component* c = o->GetComponentAt(i);
+      if (Live(*c) && dynamic_cast<Selectable*>(c) != nullptr) return o;
+    }
+  }
+  return nullptr;
+}
+
 // Whether a is b or one of b's parents.
 bool IsSelfOrAncestor(const GameObject* a, const GameObject* b) {
   for (const GameObject* o = b; o != nullptr; o = o->parent()) {
@@ -80,30 +105,7 @@ EventSystem::~EventSystem() {
 
 void EventSystem::Awake() {
   current_ = this;
-  key_events_.reserve(8);
   hits_.reserve(16);
-  input_step_ = engine().AddInputStep([this] { StepKeys(); });
-}
-
-void EventSystem::OnDestroy() {
-  if (input_step_ != 0) engine().RemoveInputStep(input_step_);
-  input_step_ = 0;
-}
-
-void EventSystem::PressKey(KeyCode key) { key_events_.push_back({key, true}); }
-void EventSystem::ReleaseKey(KeyCode key) { key_events_.push_back({key, false}); }
-
-void EventSystem::StepKeys() {
-  for (Key& k : keys_) k.down = k.up = false;
-  for (const KeyEvent& e : key_events_) {
-    Key& k = keys_[Index(e.key)];
-    if (e.press && !k.held) k.down = k.held = true;
-    if (!e.press && k.held) {
-      k.held = false;
-      k.up = true;
-    }
-  }
-  key_events_.clear();
 }
 
 GameObject* EventSystem::Raycast(Vector2f position) {
@@ -161,11 +163,13 @@ void EventSystem::MoveHover(GameObject* over) {
   // Exit the old chain and enter the new one, up to the part they share.
   for (GameObject* o = old; o != nullptr && !IsSelfOrAncestor(o, over); o = o->parent()) {
     Send<IPointerExitHandler>(o, [this](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    TellSelectables(o, [](Selectable& s) { s.OnPointerExit(); });
   }
   hovered_ = over;
   data_.pointerEnter = over;
   for (GameObject* o = over; o != nullptr && !IsSelfOrAncestor(o, old); o = o->parent()) {
     Send<IPointerEnterHandler>(o, [this](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    TellSelectables(o, [](Selectable& s) { s.OnPointerEnter(); });
   }
 }
 
@@ -178,11 +182,15 @@ void EventSystem::Press(GameObject* over) {
   drag_target_ = FindHandler<IDragHandler>(over);
   press_target_ = down != nullptr ? down : click_target_.get();
   data_.pointerPress = press_target_.get();
+  pressed_selectable_ = FindSelectable(over);
+  TellSelectables(pressed_selectable_.get(), [](Selectable& s) { s.OnPointerDown(); });
   Send<IPointerDownHandler>(down, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::Release(GameObject* over) {
   held_ = false;
+  TellSelectables(pressed_selectable_.get(), [](Selectable& s) { s.OnPointerUp(); });
+  pressed_selectable_ = nullptr;
   data_.pointerPress = press_target_.get();
   Send<IPointerUpHandler>(press_target_.get(), [this](IPointerUpHandler& h) { h.OnPointerUp(data_); });
   GameObject* click = click_target_.get();

@@ -1,5 +1,5 @@
 #pragma once
-// The pointer path of the user interface and the keys. One per engine, on
+// The pointer path of the user interface. One per engine, on
 // its own root object, made before the interface's components so that its
 // update runs first in each frame.
 //
@@ -11,17 +11,17 @@
 // over the object that took the click at the press, and drag and end-drag
 // once the pointer moved 10 pixels from where it was pressed (a drag is no
 // click). Buttons take clicks as click handlers; an enabled button under a
-// group that takes no input swallows the click.
+// group that takes no input swallows the click. Selectables (buttons) on the
+// objects entered, left and pressed are told too, so they show hover and
+// press.
 //
-// Keys: the host reports presses and releases at any time; the engine's
-// input step makes them this frame's state (down this frame, held, up).
+// Keys are not kept here: they are the engine's `Input` state, the one place
+// the window and tests report them to.
 
-#include <array>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/input/KeyCode.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/UIRaycaster.h"
 
@@ -36,41 +36,19 @@ class EventSystem : public Component {
   // The current one, made on a root object "EventSystem" when missing.
   static EventSystem& Ensure();
 
-  // Keys, from the host.
-  void PressKey(KeyCode key);
-  void ReleaseKey(KeyCode key);
-  bool GetKeyDown(KeyCode key) const { return keys_[Index(key)].down; }
-  bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
-  bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].up; }
-
   GameObject* hovered() const { return hovered_.get(); }
 
   ~EventSystem() override;
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
-  struct Key {
-    bool down = false;
-    bool held = false;
-    bool up = false;
-  };
-  struct KeyEvent {
-    KeyCode key;
-    bool press;
-  };
-  static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
-  void StepKeys();
   GameObject* Raycast(Vector2f position);
   void MoveHover(GameObject* over);
   void Press(GameObject* over);
   void Release(GameObject* over);
 
   static inline EventSystem* current_ = nullptr;
-  int input_step_ = 0;
-  std::array<Key, static_cast<size_t>(KeyCode::Count)> keys_{};
-  std::vector<KeyEvent> key_events_;
   std::vector<RaycastResult> hits_;
   PointerEventData data_;
   bool held_ = false;
@@ -79,6 +57,7 @@ class EventSystem : public Component {
   Ref<GameObject> press_target_;
   Ref<GameObject> click_target_;
   Ref<GameObject> drag_target_;
+  Ref<GameObject> pressed_selectable_;
 };
 
 }  // namespace engine

@@ -119,16 +119,46 @@ TEST_F(EventSystemTest, GroupsStopRaycastsOrSwallowClicks) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(EventSystemTest, KeysAreDownForOneFrame) {
-  events->PressKey(engine::KeyCode::Escape);
+TEST_F(EventSystemTest, AButtonShowsWhatThePointerDoes) {
+  using engine::SelectionState;
+  int clicks = 0;
+  engine::Button* button = ButtonAt("b", {100, 100}, &clicks);
+  engine::Input& input = engine.input();
+  auto state = [&] { return button->currentSelectionState(); };
+  input.SetMousePresent(true);
+  input.MoveMouse({400, 400});
   engine.Tick(0.02);
-  EXPECT_TRUE(events->GetKeyDown(engine::KeyCode::Escape));
+  EXPECT_EQ(state(), SelectionState::Normal);
+  input.MoveMouse({100, 100});
   engine.Tick(0.02);
-  EXPECT_FALSE(events->GetKeyDown(engine::KeyCode::Escape));
-  EXPECT_TRUE(events->GetKey(engine::KeyCode::Escape));
-  events->ReleaseKey(engine::KeyCode::Escape);
+  EXPECT_EQ(state(), SelectionState::Highlighted);
+  input.PressMouseButton(0);
   engine.Tick(0.02);
-  EXPECT_TRUE(events->GetKeyUp(engine::KeyCode::Escape));
+  EXPECT_EQ(state(), SelectionState::Pressed);
+  // Pressed stays while the pointer is dragged off; lifting there ends it.
+  input.MoveMouse({400, 400});
+  engine.Tick(0.02);
+  EXPECT_EQ(state(), SelectionState::Pressed);
+  input.ReleaseMouseButton(0);
+  engine.Tick(0.02);
+  EXPECT_EQ(state(), SelectionState::Normal);
+  EXPECT_EQ(clicks, 0);
+
+  // A finger is over the button only while it is down.
+  input.SetMousePresent(false);
+  input.BeginTouch(1, {100, 100});
+  engine.Tick(0.02);
+  EXPECT_EQ(state(), SelectionState::Pressed);
+  input.EndTouch(1);
+  engine.Tick(0.02);
+  EXPECT_EQ(state(), SelectionState::Normal);
+
+  button->set_interactable(false);
+  input.BeginTouch(1, {100, 100});
+  engine.Tick(0.02);
+  EXPECT_EQ(state(), SelectionState::Disabled);
+  button->set_interactable(true);
+  EXPECT_EQ(state(), SelectionState::Highlighted) << "a disabled button takes no press";
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ class PopupTest : public ::testing::Test {
     Frames(1);
   }
   void Back() {
-    events->PressKey(engine::KeyCode::Escape);
+    engine.input().PressKey(engine::KeyCode::Escape);
     Frames(1);
-    events->ReleaseKey(engine::KeyCode::Escape);
+    engine.input().ReleaseKey(engine::KeyCode::Escape);
     Frames(1);
   }
   // A popup whose answers go into the log.

@@ -5,7 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/app/Application.h"
-#include "engine/input/EventSystem.h"
+#include "engine/Engine.h"
+#include "engine/input/KeyCode.h"
 #include "refdata/StringManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 
@@ -44,8 +45,7 @@ void BackButtonManager::Unregister(const Action& action) {
 }
 
 void BackButtonManager::Update() {
-  const engine::EventSystem* events = engine::EventSystem::current();
-  if (events != nullptr && events->GetKeyDown(engine::KeyCode::Escape)) OnPressBackButton();
+  if (engine().input().GetKeyDown(engine::KeyCode::Escape)) OnPressBackButton();
 }
 
 void BackButtonManager::OnPressBackButton() {

@@ -42,13 +42,20 @@ engine::Button* Tappable(engine::GameObject* o, const std::string& sprite) {
   return o->AddComponent<engine::Button>();
 }
 
-UIPopup_Button* ButtonTemplate(const std::string& name, engine::GameObject* parent, Vector2f size) {
+// What a button shows beside its label: a ruby count, or a payment (count,
+// "free" and the payment's icon). A plain button shows neither.
+enum class Extras { None, Ruby, Payment };
+
+UIPopup_Button* ButtonTemplate(const std::string& name, engine::GameObject* parent, Vector2f size,
+                               Extras extras = Extras::None) {
   engine::GameObject* o = Rect(name, parent, {0, 0}, size);
   auto* b = o->AddComponent<UIPopup_Button>();
   b->button = Tappable(o, kFaces[0]);
   b->button_image = o->GetComponent<engine::Image>();
   b->button_text = Label("Label", o, {0, 10}, {size.x - 20, 50});
+  if (extras == Extras::None) return b;
   b->txt_ruby = Label("Ruby", o, {0, -25}, {size.x - 20, 30});
+  if (extras == Extras::Ruby) return b;
   b->txt_free = Label("Free", o, {0, -25}, {size.x - 20, 30});
   b->icon_payment = Rect("Icon", o, {-size.x / 2 + 30, -25}, {30, 30})->AddComponent<engine::Image>();
   return b;
@@ -85,8 +92,8 @@ UIPopup* PopupTemplate(const std::string& name, engine::GameObject* root, Vector
   } else {
     popup->button_source = {ButtonTemplate("Button_Normal", o, {300, 100}),
                             ButtonTemplate("Button_Single", o, {600, 100}),
-                            ButtonTemplate("Button_Ruby", o, {300, 100}),
-                            ButtonTemplate("Button_Payment", o, {300, 100})};
+                            ButtonTemplate("Button_Ruby", o, {300, 100}, Extras::Ruby),
+                            ButtonTemplate("Button_Payment", o, {300, 100}, Extras::Payment)};
   }
   return popup;
 }

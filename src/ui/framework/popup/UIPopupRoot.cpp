@@ -32,6 +32,9 @@ UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, con
   UIPopup* source = popup_type == 1 ? popup_review_source : popup_source;
   if (source == nullptr) return nullptr;
   UIPopup* popup = GameObjectCache::Make(*source, &transform(), 1);
+  // A fresh copy keeps the template's world position as its local one; put
+  // it where the template sits under the root, so the popup is centred.
+  popup->transform().SetLocalPosition(source->transform().localPosition());
   // Deactivating the fresh copy must not start a close whose end would
   // hand it back at once; the open clears the lock.
   if (popup->popup_animation != nullptr) popup->popup_animation->LockCloseAniProcess();
