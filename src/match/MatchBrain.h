@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Object.h"
 #include "engine/Color.h"
 #include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
@@ -410,8 +411,9 @@ class MatchBrain {
   void SpawnFormation(MatchCard& card, IntVector2 at, int32_t taken);
   void ApplyHeroSkill(int32_t type, MatchHeroSkill& skill, const PlayEvent& e);
   // The builder figures shown at buildings under construction: view objects
-  // only, on no list the simulation reads.
-  std::vector<std::pair<Building*, BaseActor*>> _builder_views;
+  // only, on no list the simulation reads. Held weakly: a pooled brain
+  // outlives its match's objects, which the end of a run may destroy.
+  std::vector<std::pair<Building*, engine::Ref<BaseActor>>> _builder_views;
   void DropBuilderView(Building* building);
   // Clears the spawning state of the last match (from Reset).
   void ResetSpawnState();

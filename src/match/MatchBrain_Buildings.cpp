@@ -50,7 +50,7 @@ void MatchBrain::ResetSpawnState() {
   _pending_drops.clear();
   _mine_actor_list.clear();
   _carrier_ship_list.clear();
-  for (auto& [building, view] : _builder_views) BaseActor::DestroyActor(view);
+  for (auto& [building, view] : _builder_views) BaseActor::DestroyActor(view.get());
   _builder_views.clear();
   _extra_cards.clear();
   _builder_revision = 0;
@@ -80,7 +80,7 @@ void MatchBrain::SpawnBuilder(Building* target_building) {
 void MatchBrain::DropBuilderView(Building* building) {
   for (auto it = _builder_views.begin(); it != _builder_views.end();) {
     if (it->first == building) {
-      BaseActor::DestroyActor(it->second);
+      BaseActor::DestroyActor(it->second.get());
       it = _builder_views.erase(it);
     } else {
       ++it;
