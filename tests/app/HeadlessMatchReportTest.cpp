@@ -45,7 +45,7 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
   HeadlessMatchOptions o;
   o.data_folder = PROJECT_DATA_DIR;
   o.seed = 5;
-  o.max_frames = 600;
+  o.max_frames = 900;
   engine::LogCapture quiet;
   HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt"));
   m.Run([](const HeadlessMatch&) {});

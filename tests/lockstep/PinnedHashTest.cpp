@@ -12,12 +12,13 @@ namespace lockstep_test {
 namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
-// limit, so the match's last frame is pinned with its hash.
-constexpr size_t kPinnedFrames = 498;
-constexpr uint64_t kPinnedFinalHash = 0xaef32c7ceaf47923ull;
+// limit, against the computer's defence, so the match's last frame is
+// pinned with its hash.
+constexpr size_t kPinnedFrames = 737;
+constexpr uint64_t kPinnedFinalHash = 0x5234fe0b8f78544dull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
-  RecordedRun run = PlayRecorded(Options(5, 600), false);
+  RecordedRun run = PlayRecorded(Options(5, 900), false);
   ASSERT_FALSE(run.hashes.empty());
   EXPECT_EQ(run.hashes.size(), kPinnedFrames) << "the pinned match now ends after another number of frames";
   EXPECT_EQ(run.hashes.back(), kPinnedFinalHash)

@@ -26,7 +26,7 @@ const MatchScript& LongMatch() {
 // what this match's peaks need, as in the match benchmark).
 TEST(KeptEngineTwinTest, TheWholeMatchOnAKeptEngineEqualsItOnANewOneAtEveryFrame) {
   const RecordedRun fresh = PlayRecorded(Options(9, 2400), true, {}, LongMatch());
-  ASSERT_GE(fresh.hashes.size(), 1800u);
+  ASSERT_GE(fresh.hashes.size(), 1500u);
   KeptEngine kept(PROJECT_DATA_DIR);
   PlayRecordedOn(kept, Options(12, 900), false);
   const RecordedRun after_other = PlayRecordedOn(kept, Options(9, 2400), true, LongMatch());

@@ -4,6 +4,10 @@
 
 #include "match/SpawnFixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "actors/buildings/Building.h"
 #include "match/MatchCard_Spell.h"
 #include "match/MatchTutorialScreen.h"
@@ -110,9 +114,14 @@ TEST_F(SpawnTest, ASingleModeStageSetsTheSpellCoolDown) {
   ASSERT_NE(staged, nullptr);
   ASSERT_NE(plain, nullptr);
   const int32_t own = plain->cool_time();
-  // No spell runs as an actor yet: a stand-in asset lets the plays spawn.
+  // No spell runs as an actor yet and the sample spell rows name no asset:
+  // a stand-in asset, named for this test, lets the plays spawn.
+  std::vector<std::pair<RefActor*, std::string>> named;
   for (MatchCard_Spell* spell : {staged, plain}) {
-    engine.templates().Register("Actor/" + spell->ref_card()->actor_data, engine.templates().Find("Actor/goblin"));
+    auto* row = const_cast<RefActor*>(spell->ref_card());
+    named.emplace_back(row, row->actor_data);
+    row->actor_data = "stand_in_spell_" + std::to_string(row->id);
+    engine.templates().Register("Actor/" + row->actor_data, engine.templates().Find("Actor/goblin"));
   }
   RefSingleModeStageInfo stage;
   stage.spell_cooltime = 7;
@@ -125,6 +134,7 @@ TEST_F(SpawnTest, ASingleModeStageSetsTheSpellCoolDown) {
   ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 4071, {0, 0})), 0);
   EXPECT_EQ(plain->cool_time(), own);
   SingleModeStage::Set(nullptr);
+  for (auto& [row, asset] : named) row->actor_data = asset;
 }
 
 }  // namespace
