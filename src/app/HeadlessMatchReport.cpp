@@ -47,7 +47,9 @@ int32_t UnitsAlive(int32_t team) {
 std::string SideText(const MatchBrain& brain) {
   const MatchCardDeck* deck = brain.card_deck();
   const BaseActor* hall = brain.town_hall_actor();
-  return fmt::format("mana {:.1f}/{:.0f}  pop {}/{}  tier {}  units {}  hall {}", brain.mana(), brain.mana_max(),
+  // Mines, refunds and returns add past the cap the hall's refill stops at,
+  // so "mana/cap" would read as a broken cap.
+  return fmt::format("mana {:.1f} (refill to {:.0f})  pop {}/{}  tier {}  units {}  hall {}", brain.mana(), brain.mana_max(),
                      deck != nullptr ? static_cast<int32_t>(deck->population()) : 0,
                      deck != nullptr ? static_cast<int32_t>(deck->population_max()) : 0, brain.tier(),
                      UnitsAlive(brain.team_type()),

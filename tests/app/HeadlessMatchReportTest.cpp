@@ -69,6 +69,13 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
         << text;
   }
   EXPECT_GT(winner.field_record().units_spawned, 0);
+  // Mana may stand above the refill cap (mines add past it): the end line
+  // names the cap as the refill's, not as a bound the mana broke.
+  for (const MatchBrain* side : {&m.player(), &m.computer()}) {
+    EXPECT_NE(text.find(fmt::format("at the end: mana {:.1f} (refill to {:.0f})", side->mana(), side->mana_max())),
+              std::string::npos)
+        << text;
+  }
   // A 1v1 match keeps no damage shares: the report says so instead of 0s.
   EXPECT_NE(text.find("not counted in 1v1"), std::string::npos) << text;
   EXPECT_EQ(text.find("damage dealt 0"), std::string::npos) << text;
