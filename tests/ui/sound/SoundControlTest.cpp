@@ -194,6 +194,24 @@ TEST_F(SoundControlTest, VoiceSetsFollowTheLanguageAndTheDefaultFillsGaps) {
   EXPECT_EQ(sound->multilanguage_UISound.currentSelecteLanguageType, StringManager::EN);
 }
 
+// A voice set removed while the player lives (a language pack swapped out)
+// is skipped, never read: the default set and the interface clips remain.
+TEST_F(SoundControlTest, ADestroyedVoiceSetIsSkipped) {
+  sound->multilanguage_UISound.defaultVoiceLanguageType = StringManager::KO;
+  VoiceClipContainer* ko = VoiceSet(StringManager::KO, {MakeClip("voice_hello", 1)});
+  VoiceClipContainer* en = VoiceSet(StringManager::EN, {MakeClip("voice_hello", 1)});
+  sound->InitSingleton();
+  engine.Destroy(ko->gameObject());
+  engine.Destroy(en->gameObject());
+  Frames(1);
+
+  StringManager::set_cur_language_type(StringManager::EN);
+  sound->PlayUISound(engine::NameHash("voice_hello"), 5);
+  sound->PlayUISound(engine::NameHash("effect_burst"), 5);
+  ASSERT_EQ(EffectPlays(), 1u);
+  EXPECT_EQ(std::string(sound->effect_source->plays().back().clip), "effect_burst");
+}
+
 TEST_F(SoundControlTest, OutGameLinesPlayTheirFirstClipAndLoopsStartAndStop) {
   sound->InitSingleton();
   sound->PlayOutgameSound(engine::NameHash("adjutant_greeting_back"));
