@@ -117,6 +117,35 @@ TEST_F(SoundControlTest, PositionalSoundsWellOffScreenAreMuted) {
   }
 }
 
+// A pooled copy unmuted by an earlier play must not stay audible once the
+// effect sounds are muted.
+TEST_F(SoundControlTest, MutedEffectsSilenceAReusedPositionalCopy) {
+  sound->InitSingleton();
+  auto* camera = engine.CreateGameObject("camera")->AddComponent<engine::Camera>();
+  camera->set_main(true);
+  const Vector3f world = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  const Clip hit = sound->GetEffectSound(engine::NameHash("effect_hit"));
+  const auto played_copies = [this] {
+    std::vector<engine::AudioSource*> copies;
+    for (auto* s : engine.FindComponents<engine::AudioSource>(false)) {
+      if (s != sound->effect_source && s->gameObject()->parent() == nullptr && !s->plays().empty()) copies.push_back(s);
+    }
+    return copies;
+  };
+  sound->PlayEffectSound(hit, world.x, world.y, world.z, 1);
+  ASSERT_EQ(played_copies().size(), 1u);
+  engine::AudioSource* first = played_copies()[0];
+  EXPECT_FALSE(first->mute());
+  Frames(11);  // back in the pool
+  first->ClearPlays();
+
+  sound->SetMuteSFX(true);
+  sound->PlayEffectSound(hit, world.x, world.y, world.z, 1);
+  ASSERT_EQ(played_copies().size(), 1u);
+  EXPECT_EQ(played_copies()[0], first);  // the same copy, reused
+  EXPECT_TRUE(first->mute());
+}
+
 TEST_F(SoundControlTest, MusicFadesAndTheLatestRequestWins) {
   sound->InitSingleton();
   engine::AudioSource& bgm = *sound->bgm_source;

@@ -255,7 +255,12 @@ void SoundControl::PlayEffectSound(const Clip& clip, float x, float y, float z, 
 }
 
 void SoundControl::ApplyViewport(engine::AudioSource& source, Vector2f viewport) const {
-  if (sfx_mute) return;
+  // A reused copy keeps the mute of its last play, so muted effects mute it
+  // here rather than trusting it to be muted already.
+  if (sfx_mute) {
+    source.set_mute(true);
+    return;
+  }
   const bool outside = viewport.x < -0.5f || viewport.x > 1.5f || viewport.y < -0.5f || viewport.y > 1.5f;
   source.set_mute(outside);
   if (!outside) source.set_volume(sfx_volume);
