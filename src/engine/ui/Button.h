@@ -17,7 +17,9 @@ class Button : public Selectable {
   // A click reaches the listeners only on an enabled, interactable button.
   void Click() {
     if (!enabled() || !interactable()) return;
-    for (auto& l : listeners_) l();
+    // A copy: a listener may rebind the button while it runs.
+    const auto listeners = listeners_;
+    for (const auto& l : listeners) l();
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../EngineTestSupport.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,26 @@ TEST_F(EventSystemTest, ATapClicksTheButtonUnderItOnly) {
   EXPECT_EQ(b, 0);
   Tap({700, 700});
   EXPECT_EQ(a + b, 1);
+}
+
+// A listener may rebind its own button (a screen refreshing itself on a
+// click) and still use what it holds; the new listeners wait for the next tap.
+TEST_F(EventSystemTest, AListenerThatRebindsItsButtonKeepsRunning) {
+  int clicks = 0;
+  engine::Button* button = Widget("b", nullptr, {100, 100}, {100, 100})->AddComponent<engine::Button>();
+  std::vector<std::string> seen;
+  const std::string name(64, 'n');  // held on the heap by the listener
+  button->AddListener([button, name, &seen, &clicks] {
+    button->RemoveAllListeners();
+    for (int i = 0; i < 4; ++i) button->AddListener([&clicks] { ++clicks; });
+    seen.push_back(name);
+  });
+  Tap({100, 100});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], name);
+  EXPECT_EQ(clicks, 0);
+  Tap({100, 100});
+  EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(EventSystemTest, AClickIsAReleaseOverTheObjectPressed) {

@@ -117,6 +117,35 @@ TEST_F(SoundControlTest, PositionalSoundsWellOffScreenAreMuted) {
   }
 }
 
+// A pooled copy unmuted by an earlier play must not stay audible once the
+// effect sounds are muted.
+TEST_F(SoundControlTest, MutedEffectsSilenceAReusedPositionalCopy) {
+  sound->InitSingleton();
+  auto* camera = engine.CreateGameObject("camera")->AddComponent<engine::Camera>();
+  camera->set_main(true);
+  const Vector3f world = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  const Clip hit = sound->GetEffectSound(engine::NameHash("effect_hit"));
+  const auto played_copies = [this] {
+    std::vector<engine::AudioSource*> copies;
+    for (auto* s : engine.FindComponents<engine::AudioSource>(false)) {
+      if (s != sound->effect_source && s->gameObject()->parent() == nullptr && !s->plays().empty()) copies.push_back(s);
+    }
+    return copies;
+  };
+  sound->PlayEffectSound(hit, world.x, world.y, world.z, 1);
+  ASSERT_EQ(played_copies().size(), 1u);
+  engine::AudioSource* first = played_copies()[0];
+  EXPECT_FALSE(first->mute());
+  Frames(11);  // back in the pool
+  first->ClearPlays();
+
+  sound->SetMuteSFX(true);
+  sound->PlayEffectSound(hit, world.x, world.y, world.z, 1);
+  ASSERT_EQ(played_copies().size(), 1u);
+  EXPECT_EQ(played_copies()[0], first);  // the same copy, reused
+  EXPECT_TRUE(first->mute());
+}
+
 TEST_F(SoundControlTest, MusicFadesAndTheLatestRequestWins) {
   sound->InitSingleton();
   engine::AudioSource& bgm = *sound->bgm_source;
@@ -192,6 +221,24 @@ TEST_F(SoundControlTest, VoiceSetsFollowTheLanguageAndTheDefaultFillsGaps) {
   sound->PlayUISound(engine::NameHash("voice_en_only"), 5);
   EXPECT_EQ(sound->multilanguage_UISound.curLanguageVoiceSoundContainer, en);
   EXPECT_EQ(sound->multilanguage_UISound.currentSelecteLanguageType, StringManager::EN);
+}
+
+// A voice set removed while the player lives (a language pack swapped out)
+// is skipped, never read: the default set and the interface clips remain.
+TEST_F(SoundControlTest, ADestroyedVoiceSetIsSkipped) {
+  sound->multilanguage_UISound.defaultVoiceLanguageType = StringManager::KO;
+  VoiceClipContainer* ko = VoiceSet(StringManager::KO, {MakeClip("voice_hello", 1)});
+  VoiceClipContainer* en = VoiceSet(StringManager::EN, {MakeClip("voice_hello", 1)});
+  sound->InitSingleton();
+  engine.Destroy(ko->gameObject());
+  engine.Destroy(en->gameObject());
+  Frames(1);
+
+  StringManager::set_cur_language_type(StringManager::EN);
+  sound->PlayUISound(engine::NameHash("voice_hello"), 5);
+  sound->PlayUISound(engine::NameHash("effect_burst"), 5);
+  ASSERT_EQ(EffectPlays(), 1u);
+  EXPECT_EQ(std::string(sound->effect_source->plays().back().clip), "effect_burst");
 }
 
 TEST_F(SoundControlTest, OutGameLinesPlayTheirFirstClipAndLoopsStartAndStop) {

@@ -107,6 +107,24 @@ TEST_F(QTextTest, TypingAppendsUpToTheCounterAndColourRunsWhole) {
   EXPECT_EQ(Typed(*text), (std::vector<std::string>{"x", "x<color=#f00>yz"}));
 }
 
+// A text that opens with a colour run shows the run on the first step; one
+// that is nothing but a run shows it and finishes.
+TEST_F(QTextTest, ALeadingColourRunShowsAtOnce) {
+  QText* text = Make(0, 0);
+  text->action_word = true;
+  text->SetString("<color=#f00>hi</color>yo");
+  text->ActionWord();
+  const std::vector<std::string> typed = Typed(*text);
+  ASSERT_FALSE(typed.empty());
+  EXPECT_EQ(typed.front(), "<color=#f00>hi</color>");
+  EXPECT_EQ(typed.back(), "<color=#f00>hi</color>yo");
+
+  text->SetString("<color=#f00>hi</color>");
+  text->ActionWord();
+  EXPECT_EQ(Typed(*text), (std::vector<std::string>{"<color=#f00>hi</color>"}));
+  EXPECT_FALSE(text->IsActionWording());
+}
+
 TEST_F(QTextTest, FinishShowsTheWholeTextAtOnce) {
   QText* text = Make(0, 0);
   text->action_word = true;

@@ -37,8 +37,8 @@ void SoundControl::InitSingleton() {
   // last match of a language wins.
   MultiLanguageVoiceSound& voice = multilanguage_UISound;
   voice.uiVoiceSoundContainer.clear();
-  voice.defaultLanguageVoiceSoundContainer = nullptr;
-  voice.curLanguageVoiceSoundContainer = nullptr;
+  voice.defaultLanguageVoiceSoundContainer = {};
+  voice.curLanguageVoiceSoundContainer = {};
   const StringManager::LanguageType current = StringManager::cur_language_type();
   engine::GameObject& self = *gameObject();
   for (int i = 0; i < self.childCount(); ++i) {
@@ -168,19 +168,19 @@ SoundControl::Clip SoundControl::FindVoiceClip(int32_t id) {
   MultiLanguageVoiceSound& voice = multilanguage_UISound;
   const StringManager::LanguageType current = StringManager::cur_language_type();
   if (current != voice.currentSelecteLanguageType) {
-    for (VoiceClipContainer* set : voice.uiVoiceSoundContainer) {
-      if (set->languageType == current) {
+    for (const engine::Ref<VoiceClipContainer>& set : voice.uiVoiceSoundContainer) {
+      if (set && set->languageType == current) {
         voice.curLanguageVoiceSoundContainer = set;
         voice.currentSelecteLanguageType = current;
         break;
       }
     }
   }
-  if (voice.curLanguageVoiceSoundContainer != nullptr) {
-    if (const Clip* clip = voice.curLanguageVoiceSoundContainer->FindUISound(id)) return *clip;
+  if (VoiceClipContainer* set = voice.curLanguageVoiceSoundContainer.get()) {
+    if (const Clip* clip = set->FindUISound(id)) return *clip;
   }
-  if (voice.defaultLanguageVoiceSoundContainer != nullptr) {
-    if (const Clip* clip = voice.defaultLanguageVoiceSoundContainer->FindUISound(id)) return *clip;
+  if (VoiceClipContainer* set = voice.defaultLanguageVoiceSoundContainer.get()) {
+    if (const Clip* clip = set->FindUISound(id)) return *clip;
   }
   return nullptr;
 }
@@ -255,7 +255,12 @@ void SoundControl::PlayEffectSound(const Clip& clip, float x, float y, float z, 
 }
 
 void SoundControl::ApplyViewport(engine::AudioSource& source, Vector2f viewport) const {
-  if (sfx_mute) return;
+  // A reused copy keeps the mute of its last play, so muted effects mute it
+  // here rather than trusting it to be muted already.
+  if (sfx_mute) {
+    source.set_mute(true);
+    return;
+  }
   const bool outside = viewport.x < -0.5f || viewport.x > 1.5f || viewport.y < -0.5f || viewport.y > 1.5f;
   source.set_mute(outside);
   if (!outside) source.set_volume(sfx_volume);

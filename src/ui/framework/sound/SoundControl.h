@@ -47,9 +47,10 @@ class SoundControl : public engine::Component {
   };
   struct MultiLanguageVoiceSound {
     StringManager::LanguageType defaultVoiceLanguageType = StringManager::EN;
-    std::vector<VoiceClipContainer*> uiVoiceSoundContainer;
-    VoiceClipContainer* defaultLanguageVoiceSoundContainer = nullptr;
-    VoiceClipContainer* curLanguageVoiceSoundContainer = nullptr;
+    // Weak: a set destroyed while the player lives reads as none.
+    std::vector<engine::Ref<VoiceClipContainer>> uiVoiceSoundContainer;
+    engine::Ref<VoiceClipContainer> defaultLanguageVoiceSoundContainer;
+    engine::Ref<VoiceClipContainer> curLanguageVoiceSoundContainer;
     StringManager::LanguageType currentSelecteLanguageType = StringManager::EN;
   };
 

@@ -99,9 +99,11 @@ void QText::PrepareTyping() {
   elapsed_time = 1.0f;
   cur_string_length = 0;
   if (ui_string.empty()) return;
+  // A leading colour run goes in whole. The shown length stays 0, so the
+  // first step shows it: counting it as shown already left it blank and a
+  // text that is only a run never finished typing.
   if (const size_t run = ColorRunAt(0); run > 0) {
     str_builder.append(ui_string, 0, run);
-    cur_string_length = static_cast<int>(run);
   } else {
     str_builder += ui_string[0];
   }
