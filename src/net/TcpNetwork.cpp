@@ -9,6 +9,13 @@ TcpNetwork& TcpNetwork::state() {
   return network;
 }
 
+TcpNetwork::~TcpNetwork() {
+  if (!thread_.joinable()) return;
+  work_.reset();
+  io_.stop();
+  thread_.join();
+}
+
 void TcpNetwork::StartLocked() {
   if (thread_.joinable()) return;
   io_.restart();

@@ -30,6 +30,8 @@ class TcpNetwork {
   static void Track(const std::shared_ptr<TcpSocket>& socket);
 
  private:
+  // At exit: a thread a late close restarted is stopped and joined.
+  ~TcpNetwork();
   static TcpNetwork& state();
   void StartLocked();
 

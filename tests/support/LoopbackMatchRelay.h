@@ -106,7 +106,7 @@ class LoopbackMatchRelay {
   }
   std::vector<Frame> received(int member) const {
     std::lock_guard<std::mutex> hold(mutex_);
-    return member < static_cast<int>(records_.size()) ? records_[member].frames : std::vector<Frame>{};
+    return member >= 0 && member < static_cast<int>(records_.size()) ? records_[member].frames : std::vector<Frame>{};
   }
   int count(int member, int id) const {
     int n = 0;
@@ -116,21 +116,21 @@ class LoopbackMatchRelay {
   // Whether the member's connection has ended (closed by either side).
   bool ended(int member) const {
     std::lock_guard<std::mutex> hold(mutex_);
-    return member < static_cast<int>(records_.size()) && records_[member].ended;
+    return member >= 0 && member < static_cast<int>(records_.size()) && records_[member].ended;
   }
   int64_t bytes_received(int member) const {
     std::lock_guard<std::mutex> hold(mutex_);
-    return member < static_cast<int>(records_.size()) ? records_[member].bytes : 0;
+    return member >= 0 && member < static_cast<int>(records_.size()) ? records_[member].bytes : 0;
   }
   // Every byte the member sent, in order.
   std::vector<uint8_t> raw_received(int member) const {
     std::lock_guard<std::mutex> hold(mutex_);
-    return member < static_cast<int>(records_.size()) ? records_[member].raw : std::vector<uint8_t>{};
+    return member >= 0 && member < static_cast<int>(records_.size()) ? records_[member].raw : std::vector<uint8_t>{};
   }
   // Every byte written to the member, in order.
   std::vector<uint8_t> sent_bytes(int member) const {
     std::lock_guard<std::mutex> hold(mutex_);
-    return member < static_cast<int>(records_.size()) ? records_[member].sent : std::vector<uint8_t>{};
+    return member >= 0 && member < static_cast<int>(records_.size()) ? records_[member].sent : std::vector<uint8_t>{};
   }
   // The grants so far.
   int granted_frame() const {
