@@ -165,13 +165,21 @@ TEST_F(TcpBufferTest, AStreamNeverAlignedStaysInTheFixedBuffer) {
 
 class TcpSocketTest : public testing_support::TcpLinkFixture {
  protected:
+  // Connected, and accepted by the relay (which may see it after the
+  // client does).
+  std::unique_ptr<Link> ConnectToRelay() {
+    const int before = relay.connections();
+    auto link = Connect(relay.port());
+    EXPECT_EQ(link->connects, 1);
+    EXPECT_TRUE(RunUntil([&] { return relay.connections() > before; }));
+    return link;
+  }
+
   LoopbackMatchRelay relay;
 };
 
 TEST_F(TcpSocketTest, FramesWrittenOneByteAtATimeArriveOnceInOrder) {
-  auto link = Connect(relay.port());
-  ASSERT_EQ(link->connects, 1);
-  ASSERT_TRUE(RunUntil([&] { return relay.connections() == 1; }));
+  auto link = ConnectToRelay();
   relay.SetFaults(0, {.one_byte_writes = true});
   relay.SendRaw(0, Join({PingFrame(12, 1, 10), PingFrame(12, 2, 20), Frame(5, {})}));
   std::vector<TcpMessage*> got = Receive(*link->socket, 3);
@@ -184,8 +192,7 @@ TEST_F(TcpSocketTest, FramesWrittenOneByteAtATimeArriveOnceInOrder) {
 }
 
 TEST_F(TcpSocketTest, WritesFrameEachMessageWithCompactLengths) {
-  auto link = Connect(relay.port());
-  ASSERT_EQ(link->connects, 1);
+  auto link = ConnectToRelay();
   // Map packets whose id and body take exactly 127 and 128 bytes.
   auto sized = [](int length) {
     auto* p = static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(1));
@@ -207,8 +214,7 @@ TEST_F(TcpSocketTest, WritesFrameEachMessageWithCompactLengths) {
 }
 
 TEST_F(TcpSocketTest, MessagesWrittenBackToBackGoOutInOrder) {
-  auto link = Connect(relay.port());
-  ASSERT_EQ(link->connects, 1);
+  auto link = ConnectToRelay();
   for (int i = 0; i < 300; ++i) {
     auto* p = static_cast<PingReq*>(TcpMessageFactory::Pop(TcpMessageID::PingReq));
     p->member_id = i;
@@ -229,8 +235,7 @@ TEST_F(TcpSocketTest, MessagesWrittenBackToBackGoOutInOrder) {
 TEST_F(TcpSocketTest, AMalformedFrameClosesTheLinkOnceAndDropsWhatFollows) {
   const Bytes bad[] = {{0x00}, {0x01, 25}, Frame(12, {0x01})};
   for (const Bytes& frame : bad) {
-    auto link = Connect(relay.port());
-    ASSERT_EQ(link->connects, 1);
+    auto link = ConnectToRelay();
     const int member = relay.connections() - 1;
     relay.SendRaw(member, Join({PingFrame(12, 7, 1), frame, PingFrame(12, 8, 1)}));
     ASSERT_TRUE(RunUntil([&] { return link->closes > 0; }));
@@ -247,8 +252,7 @@ TEST_F(TcpSocketTest, AMalformedFrameClosesTheLinkOnceAndDropsWhatFollows) {
 
 TEST_F(TcpSocketTest, AMessageTooLargeForAFrameSendsNothingAndClosesOnce) {
   engine::LogCapture log;
-  auto link = Connect(relay.port());
-  ASSERT_EQ(link->connects, 1);
+  auto link = ConnectToRelay();
   auto* p = static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(1));
   p->put("s", std::string(40000, 'a'));
   link->socket->WritePackets({TcpMessageFactory::Pop(TcpMessageID::HeartBeatReq), p});
@@ -260,8 +264,7 @@ TEST_F(TcpSocketTest, AMessageTooLargeForAFrameSendsNothingAndClosesOnce) {
 }
 
 TEST_F(TcpSocketTest, ShutdownFromBothThreadsReportsOneClose) {
-  auto link = Connect(relay.port());
-  ASSERT_EQ(link->connects, 1);
+  auto link = ConnectToRelay();
   std::thread other([&] { link->socket->Shutdown(); });
   link->socket->Shutdown();
   other.join();
@@ -278,9 +281,7 @@ TEST_F(TcpSocketTest, ShutdownFromBothThreadsReportsOneClose) {
 
 TEST_F(TcpSocketTest, ThePeerClosingOrResettingReportsOneClose) {
   for (bool reset : {false, true}) {
-    auto link = Connect(relay.port());
-    ASSERT_EQ(link->connects, 1);
-    ASSERT_TRUE(RunUntil([&] { return relay.connections() > (reset ? 1 : 0); }));
+    auto link = ConnectToRelay();
     relay.Close(relay.connections() - 1, reset);
     ASSERT_TRUE(RunUntil([&] { return link->closes > 0; }));
     Settle();
