@@ -12,7 +12,7 @@
 // as a difference. Map packets and pings go through the codec.
 //
 // Modes: a match relay that answers heartbeats; a region server that echoes
-// each PingReq as a PingAck whose time is `ping_delay_ms` earlier (so a held
+// each PingReq as a PingAck whose time is a set delay earlier (so a held
 // clock measures exactly that delay); a silent region server.
 //
 // Faults are set per connection: delay, dropped messages, close, reset,
@@ -97,7 +97,14 @@ class LoopbackMatchRelay {
   }
 
   int port() const { return port_; }
-  int ping_delay_ms = 0;
+  // Region mode: the delays of the answers, in turn (the last one repeats),
+  // and how many pings of a connection are answered at all (-1: every one).
+  void SetPingDelays(std::vector<int> delays_ms, int answer_count = -1) {
+    Run([this, delays_ms = std::move(delays_ms), answer_count] {
+      ping_delays_ms_ = delays_ms;
+      ping_answer_count_ = answer_count;
+    });
+  }
 
   // ---- what happened (any thread) ----
   int connections() const {
@@ -524,10 +531,16 @@ class LoopbackMatchRelay {
       Reader r(f.body);
       const int32_t member_id = r.Int();
       const int64_t time = r.Long();
+      int& answered = answered_[member];
+      if (ping_answer_count_ >= 0 && answered >= ping_answer_count_) return;
+      const int delay = ping_delays_ms_.empty()
+                            ? 0
+                            : ping_delays_ms_[std::min(static_cast<size_t>(answered), ping_delays_ms_.size() - 1)];
+      ++answered;
       msgpack::sbuffer b;
       msgpack::packer<msgpack::sbuffer> p(b);
       p.pack(member_id);
-      p.pack(time - ping_delay_ms);
+      p.pack(time - delay);
       SendFrame(member, 13, std::vector<uint8_t>(b.data(), b.data() + b.size()), false);
       return;
     }
@@ -582,6 +595,9 @@ class LoopbackMatchRelay {
   std::map<int, std::vector<Event>> pending_;
   std::map<int, std::vector<Event>> scripted_;
   std::map<int, std::function<void(int, const Frame&)>> replies_;
+  std::vector<int> ping_delays_ms_;
+  int ping_answer_count_ = -1;
+  std::map<int, int> answered_;
 
   mutable std::mutex mutex_;
   std::vector<Record> records_;

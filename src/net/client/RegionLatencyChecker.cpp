@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "foundation/AsyncJobManager.h"
 #include "foundation/ListCache.h"
 #include "net/AsyncHttpCall_Native.h"
 #include "net/BattleAIConfig.h"
@@ -46,6 +47,13 @@ const std::string& TextField(const nlohmann::json& item, const char* name) {
     throw std::runtime_error(std::string("region list: no text \"") + name + "\"");
   }
   return it->get_ref<const std::string&>();
+}
+
+// A finished job goes back to its pool after its callback has returned
+// (the callback lives in the job).
+void Release(AsyncHttpCall_Native& call) {
+  AsyncHttpCall_Native* job = &call;
+  if (AsyncJobManager* jobs = AsyncJobManager::instance()) jobs->callOnMainThread([job] { job->Delete(); });
 }
 
 }  // namespace
@@ -103,16 +111,19 @@ void RegionLatencyChecker::loadConfig(const std::string& server_id) {
   const std::string secondary = BattleAIDataFile::cdn_base(false) + path;
   auto on_list = [this, generation](AsyncHttpCall_Native& call) {
     if (generation == _load_generation) onRegionList(call);
+    Release(call);
   };
   AsyncHttpCall_Native::Start(
       BattleAIDataFile::cdn_base(true) + path,
       [this, generation, secondary, on_list](AsyncHttpCall_Native& call) {
-        if (generation != _load_generation) return;
-        if (call.IsSuccess()) {
-          onRegionList(call);
-        } else {
-          AsyncHttpCall_Native::Start(secondary, on_list, std::nullopt);
+        if (generation == _load_generation) {
+          if (call.IsSuccess()) {
+            onRegionList(call);
+          } else {
+            AsyncHttpCall_Native::Start(secondary, on_list, std::nullopt);
+          }
         }
+        Release(call);
       },
       std::nullopt);
 }
