@@ -201,7 +201,7 @@ void TcpSocket::StartWrite() {
     return;
   }
   try {
-    asio::async_write(*_socket, asio::buffer(_write_buffer),
+    asio::async_write(*_socket, asio::buffer(_frames.bytes()),
                       [self = shared_from_this()](const asio::error_code& e, size_t) { self->WriteComplete(e); });
   } catch (const std::exception& e) {
     engine::LogError("StartWrite Exception : {}", e.what());
@@ -210,36 +210,15 @@ void TcpSocket::StartWrite() {
 }
 
 bool TcpSocket::EncodeBatch(std::vector<TcpMessage*>& batch) {
-  _write_buffer.clear();
+  _frames.clear();
   bool ok = true;
   for (TcpMessage* m : batch) {
-    if (ok) ok = EncodeFrame(*m);
+    // One message that cannot be framed drops the whole batch: the link is
+    // closed, nothing of it goes out.
+    if (ok) ok = _frames.Append(*m);
     Recycle(m);
   }
   return ok;
-}
-
-bool TcpSocket::EncodeFrame(const TcpMessage& m) {
-  try {
-    _write_buffer_single.clear();
-    _id_bytes.clear();
-    NetUtil::WriteCompactU16(_id_bytes, m.getID());
-    _write_buffer_single.write(reinterpret_cast<const char*>(_id_bytes.data()), _id_bytes.size());
-    m.Pack(_msgpack_writer);
-  } catch (const std::exception& e) {
-    engine::LogError("StartWrite Exception : {}", e.what());
-    return false;
-  }
-  const int length = static_cast<int>(_write_buffer_single.size());
-  if (NetUtil::WriteCompactU16(_write_buffer, length) == 0) {
-    // The length cannot be framed, and a frame cut short would break the
-    // stream for the peer: nothing of this batch goes out.
-    engine::LogError("TcpSocket: message {} of {} bytes is over a frame; link closed", m.getID(), length);
-    return false;
-  }
-  const auto* data = reinterpret_cast<const uint8_t*>(_write_buffer_single.data());
-  _write_buffer.insert(_write_buffer.end(), data, data + length);
-  return true;
 }
 
 void TcpSocket::WriteComplete(const asio::error_code& error) {

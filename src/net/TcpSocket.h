@@ -27,10 +27,8 @@
 #include <vector>
 
 #include <asio/ip/tcp.hpp>
-#include <msgpack.hpp>
-
-#include "foundation/MsgPackWriter.h"
 #include "net/TcpBuffer.h"
+#include "net/TcpFrameWriter.h"
 
 class TcpMessage;
 
@@ -93,11 +91,9 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   void PostReceive();
   void ReceiveComplete(const asio::error_code& error, size_t n);
   void StartWrite();
-  // Encodes the batch into `_write_buffer`; false when a message cannot be
+  // Encodes the batch into `_frames`; false when a message cannot be
   // framed (the batch is dropped and the link is to be closed).
   bool EncodeBatch(std::vector<TcpMessage*>& batch);
-  // Appends one frame; false when it cannot be framed.
-  bool EncodeFrame(const TcpMessage& m);
   void WriteComplete(const asio::error_code& error);
   void CloseOnNetworkThread();
 
@@ -132,9 +128,6 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   CloseHandler _close_handler;
 
   // Reused for every batch (network thread).
-  std::vector<uint8_t> _write_buffer;
-  std::vector<uint8_t> _id_bytes;
-  msgpack::sbuffer _write_buffer_single;
-  MsgPackWriter _msgpack_writer{_write_buffer_single};
+  TcpFrameWriter _frames;
   std::vector<TcpMessage*> _parsed;
 };

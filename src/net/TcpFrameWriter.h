@@ -1,0 +1,34 @@
+#pragma once
+// Turns outgoing messages into frames, one batch at a time, in buffers kept
+// from batch to batch: a warm writer allocates nothing per message beyond
+// what a message's own body needs.
+
+#include <cstdint>
+#include <vector>
+
+#include <msgpack.hpp>
+
+#include "foundation/MsgPackWriter.h"
+
+class TcpMessage;
+
+class TcpFrameWriter {
+ public:
+  TcpFrameWriter() = default;
+  TcpFrameWriter(const TcpFrameWriter&) = delete;
+  TcpFrameWriter& operator=(const TcpFrameWriter&) = delete;
+
+  // Starts a new batch.
+  void clear() { _write_buffer.clear(); }
+  // Appends one frame: compact length, compact id, body. False, with the
+  // batch unchanged, when the body fails to write or the id and body are
+  // over 32767 bytes (a length a frame cannot carry); both are logged.
+  bool Append(const TcpMessage& m);
+  const std::vector<uint8_t>& bytes() const { return _write_buffer; }
+
+ private:
+  std::vector<uint8_t> _write_buffer;
+  msgpack::sbuffer _write_buffer_single;
+  MsgPackWriter _msgpack_writer{_write_buffer_single};
+  std::vector<uint8_t> _id_bytes;
+};
