@@ -109,14 +109,15 @@ void RegionLatencyChecker::loadConfig(const std::string& server_id) {
   }
   const std::string path = "/ping_list/" + server_id + ".json";
   const std::string secondary = BattleAIDataFile::cdn_base(false) + path;
-  auto on_list = [this, generation](AsyncHttpCall_Native& call) {
-    if (generation == _load_generation) onRegionList(call);
+  std::weak_ptr<int> alive = _alive;
+  auto on_list = [this, generation, alive](AsyncHttpCall_Native& call) {
+    if (!alive.expired() && generation == _load_generation) onRegionList(call);
     Release(call);
   };
   AsyncHttpCall_Native::Start(
       BattleAIDataFile::cdn_base(true) + path,
-      [this, generation, secondary, on_list](AsyncHttpCall_Native& call) {
-        if (generation == _load_generation) {
+      [this, generation, secondary, on_list, alive](AsyncHttpCall_Native& call) {
+        if (!alive.expired() && generation == _load_generation) {
           if (call.IsSuccess()) {
             onRegionList(call);
           } else {

@@ -78,4 +78,7 @@ class RegionLatencyChecker : public engine::Component {
   std::vector<std::shared_ptr<Probe>> _probes;
   // Each login's list load; an older one's answer is ignored.
   int _load_generation = 0;
+  // The list downloads hold a weak reference: an answer that arrives after
+  // the checker is gone does nothing.
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

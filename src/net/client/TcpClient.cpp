@@ -102,8 +102,11 @@ void TcpClient::ConnectToServer(const std::string& host, int port, int32_t clien
   _latency_type = InternetReachability::latency_type();
   _socket = TcpSocket::Create();
   _socket->ConnectToServer(
-      host, port, [this](TcpSocket& s, bool success) { OnConnect(s, success); },
-      [this](TcpSocket& s) { OnClose(s); });
+      host, port,
+      [this, alive = std::weak_ptr<int>(_alive)](TcpSocket& s, bool success) {
+        if (!alive.expired()) OnConnect(s, success);
+      },
+      CloseReport());
 }
 
 void TcpClient::OnConnect(TcpSocket& socket, bool success) {
@@ -124,6 +127,13 @@ void TcpClient::OnConnect(TcpSocket& socket, bool success) {
   }
 }
 
+TcpSocket::CloseHandler TcpClient::CloseReport() {
+  // A report queued before the client went is dropped.
+  return [this, alive = std::weak_ptr<int>(_alive)](TcpSocket& s) {
+    if (!alive.expired()) OnClose(s);
+  };
+}
+
 void TcpClient::OnClose(TcpSocket& socket) {
   if (&socket != _socket.get()) return;
   if (_is_connecting) {
@@ -142,7 +152,7 @@ void TcpClient::Disconnect() {
 
 void TcpClient::ReassignSocket(std::shared_ptr<TcpSocket> socket) {
   _socket = std::move(socket);
-  if (_socket) _socket->set_close_handler([this](TcpSocket& s) { OnClose(s); });
+  if (_socket) _socket->set_close_handler(CloseReport());
   remain_heart_beat_time = _config_net_ping_interval;
   _last_active_time = Now();
 }

@@ -106,6 +106,7 @@ class TcpClient : public engine::Component {
 
   void OnConnect(TcpSocket& socket, bool success);
   void OnClose(TcpSocket& socket);
+  std::function<void(TcpSocket&)> CloseReport();
   void ProcessMessages();
   void Dispatch(const TcpMessage& message);
   void RaiseDisconnect();
@@ -133,5 +134,7 @@ class TcpClient : public engine::Component {
   float _config_net_timeout_short = kNetTimeoutShortDefault;
   float _config_net_ping_interval = kPingInterval;
   int _latency_type = 0;
-  std::vector<TcpMessage*> _received;
+  // Reports of the sockets hold a weak reference: one that arrives after
+  // the client is gone does nothing.
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
