@@ -288,4 +288,10 @@ WebResponse Perform(const WebRequest& request) {
   return response;
 }
 
+std::string TlsBackendDescription() {
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  if (info == nullptr || info->ssl_version == nullptr) return "none";
+  return std::string(info->ssl_version) + " (libcurl " + info->version + ")";
+}
+
 }  // namespace engine

@@ -107,6 +107,10 @@ class WebRequestError : public std::runtime_error {
   bool timed_out_;
 };
 
+// The TLS stack under every request and its version, as libcurl reports it
+// ("OpenSSL/3.0.15"); its default protocol versions apply.
+std::string TlsBackendDescription();
+
 // Performs the request and blocks until it ends. Thread-safe: every call uses
 // its own transfer handle.
 WebResponse Perform(const WebRequest& request);
