@@ -1,6 +1,7 @@
 #include "app/MainControl.h"
 
 #include "app/LocaleManager.h"
+#include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "app/bundles/AssetBundlePaths.h"
@@ -91,7 +92,7 @@ void MainControl::RunGroup1() {
   AssetBundlePaths::Set(EnginePath(true), _boot->package_data_path);
   AssetBundleManager::InitSingleton();
   Run(hooks().init_region_latency_checker);
-  Run(hooks().init_resource_cleaner);
+  ResourceCleaner::InitSingleton(*gameObject());
   SyncDebugger::cleanUpGarbage();
   setupTargetFrameRate();
   if (engine::DeviceState::systemMemorySize() <= kHalfSizeAtlasMemoryMB) {

@@ -30,7 +30,6 @@ struct MainControlHooks {
   Step init_ai_data_file_manager;
   Step init_push;
   Step init_region_latency_checker;
-  Step init_resource_cleaner;
   // Registers every screen under the UI root.
   Step init_uis;
   Step show_logo;

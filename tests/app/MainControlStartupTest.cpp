@@ -9,6 +9,7 @@
 
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
+#include "app/ResourceCleaner.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -51,7 +52,7 @@ class MainControlStartupTest : public ::testing::Test {
              {&h.init_match_reconnecter, "reconnecter"}, {&h.init_social_control, "social"},
              {&h.init_web_image_cache, "web_images"}, {&h.init_back_button_manager, "back_button"},
              {&h.init_ai_data_file_manager, "ai_data"}, {&h.init_push, "push"},
-             {&h.init_region_latency_checker, "latency"}, {&h.init_resource_cleaner, "cleaner"},
+             {&h.init_region_latency_checker, "latency"},
              {&h.init_uis, "uis"}, {&h.show_logo, "logo"}, {&h.launch, "launch"},
              {&h.hide_screen_lock, "hide_lock"}, {&h.hide_main, "hide_main"}}) {
       *step = record(name);
@@ -120,7 +121,7 @@ TEST_F(MainControlStartupTest, StepsRunInOrderAndLaunchAfterTheLogo) {
   Frames(20);
   EXPECT_EQ(Names(), (std::vector<std::string>{"startup_singletons", "user_data", "sound", "tcp", "starter", "reconnecter",
                                                "social", "web_images", "back_button", "ai_data", "push", "latency",
-                                               "cleaner", "uis", "logo", "launch"}));
+                                               "uis", "logo", "launch"}));
   // Group 0 in one frame; group 1 after the strings; the launch after the logo.
   EXPECT_EQ(FrameOf("user_data"), FrameOf("web_images"));
   EXPECT_LE(FrameOf("web_images"), FrameOf("back_button"));
@@ -132,6 +133,8 @@ TEST_F(MainControlStartupTest, StepsRunInOrderAndLaunchAfterTheLogo) {
   EXPECT_NE(HttpClient::instance_if_any(), nullptr);
   ASSERT_NE(AssetBundleManager::instance(), nullptr);
   EXPECT_NE(LocaleManager::instance(), nullptr);
+  ASSERT_NE(ResourceCleaner::instance(), nullptr);
+  EXPECT_EQ(ResourceCleaner::instance()->gameObject(), root->gameObject());
   bool tls_logged = false;
   for (const std::string& line : log_.texts(engine::LogLevel::kInfo)) tls_logged = tls_logged || line.rfind("TLS:", 0) == 0;
   EXPECT_TRUE(tls_logged);
