@@ -153,3 +153,24 @@ TEST_F(AssetBundleCatalogueTest, AsyncLoadFillsTheHolderAndTheCache) {
 }
 
 }  // namespace
+
+TEST(AssetBundleCatalogueParse, MalformedCataloguesAreRefusedWhole) {
+  const std::string entry =
+      R"({"asset_bundle_name":"units","platform_type":0,"asset_type":1,"is_remote":true,"checksum":5,)"
+      R"("file_length":10,"app_version_code":"7"})";
+  AssetBundleSources good = AssetBundleSources::Parse(R"({"is_full_package":false,"sources":[)" + entry + "]}");
+  ASSERT_EQ(good.sources.size(), 1u);
+  EXPECT_EQ(good.sources[0].file_length, 10);
+  const std::string cases[] = {
+      "",
+      "[]",
+      R"({"is_full_package":false,"sources":[)" + entry,                              // cut
+      R"({"sources":[]})",                                                              // no package flag
+      R"({"is_full_package":false,"sources":[{"asset_bundle_name":"units"}]})",         // missing fields
+      R"({"is_full_package":false,"sources":[)" + std::string(entry).replace(entry.find("\"asset_type\":1"), 14,
+                                                                             "\"asset_type\":99") + "]}",
+      R"({"is_full_package":false,"sources":[)" + std::string(entry).replace(entry.find("\"checksum\":5"), 12,
+                                                                             "\"checksum\":\"5\"") + "]}",
+  };
+  for (const std::string& text : cases) EXPECT_THROW(AssetBundleSources::Parse(text), std::runtime_error) << text;
+}
