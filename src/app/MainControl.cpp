@@ -1,3 +1,173 @@
 #include "app/MainControl.h"
 
+#include "app/LocaleManager.h"
+#include "app/ResourceCleaner.h"
+#include "app/RootHttpHost.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "app/bundles/AssetBundlePaths.h"
+#include "app/bundles/CustomEventReporter.h"
+#include "app/config/CDNConfig.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/WebRequest.h"
+#include "engine/app/DeviceState.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "field/SyncDebugger.h"
+#include "foundation/AsyncJobManager.h"
+#include "match/MatchManager.h"
+#include "net/client/HttpClient.h"
+#include "refdata/Const.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/StringManager.h"
+#include "userdata/LocalPref.h"
+
+namespace {
+
+const MainControlHooks kNoHooks;
+
+RootHttpHost& HttpHost() {
+  static RootHttpHost host;
+  return host;
+}
+
+CustomEventHttpFailureReport& FailureReport() {
+  static CustomEventHttpFailureReport report;
+  return report;
+}
+
+std::string EnginePath(bool persistent) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine == nullptr) return ".";
+  const engine::Paths& paths = engine->paths();
+  return (persistent ? paths.persistentDataPath() : paths.temporaryCachePath()).string();
+}
+
+}  // namespace
+
 MainControl* MainControl::instance() { return dynamic_cast<MainControl*>(engine::MainControl::find()); }
+
+const MainControlHooks& MainControl::hooks() const { return _boot ? _boot->hooks : kNoHooks; }
+
+void MainControl::Awake() {
+  engine::MainControl::Awake();
+  _boot = boot;
+  if (!_boot) return;
+  engine::Log("application version : {0}", engine::DeviceState::version());
+  InstallAsRoot();
+  engine::DeviceState::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
+  _is_low_device = engine::DeviceState::systemMemorySize() < kLowDeviceMemoryMB;
+  Run(hooks().startup_singletons);
+  StartCoroutine(_Init());
+}
+
+void MainControl::RunGroup0() {
+  Const::Init();
+  LocalPref::InitSingleton(*gameObject());
+  RefDataManager::Init(EnginePath(false));
+  Run(hooks().init_user_data);
+  Run(hooks().init_sound);
+  Run(hooks().init_tcp_client);
+  // The game-server client reads the preferences; its popups and status
+  // reloads come back here, its failed calls go to the analytics events.
+  HttpClient::SetHost(&HttpHost());
+  HttpClient::instance();
+  AsyncJobManager::InitSingleton();
+  HttpFailureReport::Install(&FailureReport());
+  Run(hooks().init_match_starter);
+  Run(hooks().init_match_reconnecter);
+  MatchManager::InitSingleton();
+  Run(hooks().init_social_control);
+  Run(hooks().init_web_image_cache);
+}
+
+void MainControl::RunGroup1() {
+  Run(hooks().init_back_button_manager);
+  Run(hooks().init_ai_data_file_manager);
+  Run(hooks().init_push);
+  LocaleManager::InitSingleton();
+  CDNConfig::InstallHooks();
+  AssetBundlePaths::Set(EnginePath(true), _boot->package_data_path);
+  AssetBundleManager::InitSingleton();
+  Run(hooks().init_region_latency_checker);
+  ResourceCleaner::InitSingleton(*gameObject());
+  SyncDebugger::cleanUpGarbage();
+  setupTargetFrameRate();
+  if (engine::DeviceState::systemMemorySize() <= kHalfSizeAtlasMemoryMB) {
+    AssetBundleManager::instance()->setUseHalfSizeAtlas(true);
+  }
+  InitUIs();
+  Run(hooks().show_logo);
+}
+
+engine::Routine MainControl::_Init() {
+  _startup_state = 0;
+  RunGroup0();
+  _startup_state = 1;
+  co_await StartCoroutine(StringManager::InitSystemUIString());
+  RunGroup1();
+  _startup_state = 2;
+  while (hooks().logo_active && hooks().logo_active()) co_await engine::EndOfFrame{};
+  engine::Log("TLS:{0}", engine::TlsBackendDescription());
+  Run(hooks().launch);
+  _startup_state = 3;
+}
+
+void MainControl::InitUIs() { Run(hooks().init_uis); }
+
+void MainControl::setupTargetFrameRate() {
+  switch (LocalPref::getInt(Const::PrefID_BatteryOption, 2)) {
+    case 0:
+      engine::DeviceState::SetVSyncCount(0);
+      engine::DeviceState::SetTargetFrameRate(15);
+      break;
+    case 1:
+      engine::DeviceState::SetVSyncCount(0);
+      engine::DeviceState::SetTargetFrameRate(30);
+      break;
+    default:
+      engine::DeviceState::SetVSyncCount(1);
+      engine::DeviceState::SetTargetFrameRate(60);
+      break;
+  }
+}
+
+void MainControl::SpawnOnce(bool& flag, const char* text) {
+  if (flag) return;
+  flag = true;
+  if (!hooks().spawn_ok_popup) return;
+  hooks().spawn_ok_popup(StringManager::FindUIString("ERROR_SERVER_TITLE"), StringManager::FindUIString(text),
+                         [this, &flag] {
+                           flag = false;
+                           if (HttpClient* client = HttpClient::instance_if_any()) client->ConfirmPopup();
+                           MoveToStartup();
+                         });
+}
+
+void MainControl::ProcessClientSessionInvalid() { SpawnOnce(_popup_session_invalid, "ERROR_CLIENT_SESSION_INVALID"); }
+
+void MainControl::ProcessMaintenanceBreak() { SpawnOnce(_popup_maintenance_break, "ERROR_SERVER_MAINTENANCE_BREAK"); }
+
+void MainControl::OnApplicationPause(bool paused) {
+  if (hooks().clear_local_notifications) hooks().clear_local_notifications();
+  if (paused) {
+    if (hooks().refresh_all_local_push) hooks().refresh_all_local_push();
+    return;
+  }
+  bool purchasing = hooks().is_progress_purchase && hooks().is_progress_purchase();
+  HttpClient* client = HttpClient::instance_if_any();
+  // A lost session is told by the reply triage, which opens its popup.
+  if (!purchasing && client != nullptr && client->is_online()) client->CheckSession([](auto) {});
+}
+
+void MainControl::OnApplicationQuit() {
+  if (hooks().clear_local_notifications) hooks().clear_local_notifications();
+  if (hooks().refresh_all_local_push) hooks().refresh_all_local_push();
+}
+
+void MainControl::OnDestroy() {
+  engine::MainControl::OnDestroy();
+  if (grayscale_material) grayscale_material->set_shader(engine::Shader::Find("RTS/Grayscale"));
+}

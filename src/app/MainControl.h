@@ -2,11 +2,21 @@
 // The application's root component: the engine's root (timed actions, the
 // host of routines that outlive their screens) plus what the interface
 // shares: the font tables of the text widgets and the grey-scale material.
-// Start-up itself is the root's later work; here it only holds.
+//
+// When the application has set `boot` before the root is created, the root
+// also starts the client: it creates the long-lived services in a fixed
+// order across frames, waits for the system strings, registers the screens,
+// shows the logo and hands over to the start-up sequence; `MoveToStartup`
+// is the way back to it. Without `boot` (tools, tests of single screens) it
+// only holds.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/MainControlHooks.h"
+#include "engine/Routine.h"
 #include "engine/scene/MainControl.h"
 #include "engine/ui/Font.h"
 
@@ -16,10 +26,51 @@ class Material;
 
 class MainControl : public engine::MainControl {
  public:
+  // What the start-up needs from the application besides the engine's
+  // folders: where the package's files are, and the hooks.
+  struct Boot {
+    // Where the shipped bundles and the bundle catalogue are.
+    std::string package_data_path = "data";
+    MainControlHooks hooks;
+  };
+  static inline std::shared_ptr<Boot> boot;
+
+  // The platform's verdict on a server certificate.
+  enum class SslPolicyErrors { None = 0, RemoteCertificateNotAvailable = 1, RemoteCertificateNameMismatch = 2, RemoteCertificateChainErrors = 4 };
+
+  // Devices below this much memory (MB) are low devices; at most the
+  // second figure, half-size atlases are used.
+  static constexpr int kLowDeviceMemoryMB = 2049;
+  static constexpr int kHalfSizeAtlasMemoryMB = 3072;
+
   // The installed root, or nullptr when the scene has none of this kind.
   static MainControl* instance();
   // Makes this the root every `engine::MainControl::instance()` hands out.
   void InstallAsRoot() { engine::MainControl::Install(this); }
+
+  bool is_low_device() const { return _is_low_device; }
+  // 0 services, 1 waiting for the system strings, 2 waiting for the logo,
+  // 3 launched.
+  int startup_state() const { return _startup_state; }
+  bool popup_session_invalid() const { return _popup_session_invalid; }
+  bool popup_maintenance_break() const { return _popup_maintenance_break; }
+
+  void InitUIs();
+  void MoveToStartup();
+  void ProcessClientSessionInvalid();
+  void ProcessMaintenanceBreak();
+  static void setupTargetFrameRate();
+  // True exactly when the platform's chain and host-name checks found
+  // nothing: the transports verify peers and host names always, and this is
+  // the one rule they apply.
+  static bool CustomServerCertificateValidationCallback(SslPolicyErrors errors) {
+    return errors == SslPolicyErrors::None;
+  }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Plain interface fonts: 0 the English display face, 1 Korean, 2 the
   // common face, 3 Thai.
@@ -29,4 +80,26 @@ class MainControl : public engine::MainControl {
   std::vector<std::shared_ptr<engine::Font>> ref_tmp_font_no_outline;
   // The material that draws an image in grey (the shared one of Const).
   std::shared_ptr<engine::Material> grayscale_material;
+
+  // Account-binding state, reset by `MoveToStartup`.
+  int _bind_hint = 0;
+  bool _binding_account = false;
+  bool _bind_account_has_old_data = false;
+  bool _bind_account_found_by_user_id = false;
+
+ private:
+  engine::Routine _Init();
+  void RunGroup0();
+  void RunGroup1();
+  void Run(const MainControlHooks::Step& step) {
+    if (step) step(*this);
+  }
+  void SpawnOnce(bool& flag, const char* text);
+  const MainControlHooks& hooks() const;
+
+  bool _is_low_device = false;
+  int _startup_state = 0;
+  bool _popup_session_invalid = false;
+  bool _popup_maintenance_break = false;
+  std::shared_ptr<Boot> _boot;
 };

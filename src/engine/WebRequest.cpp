@@ -23,6 +23,7 @@ struct Transfer {
   int64_t received = 0;
   bool aborted_by_caller = false;
   bool too_large = false;
+  bool answer_told = false;
   // The last time a byte moved either way, for the stall check.
   std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
   curl_off_t uploaded = 0;
@@ -38,6 +39,18 @@ struct Transfer {
   bool past_deadline = false;
 };
 
+// Hands the status and headers to `on_response` once; false when it asked
+// to abort.
+bool TellAnswer(Transfer& t) {
+  if (t.answer_told || !t.request->on_response) return true;
+  t.answer_told = true;
+  long status = 0;
+  curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
+  if (t.request->on_response(status, t.response->headers)) return true;
+  t.aborted_by_caller = true;
+  return false;
+}
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
@@ -47,6 +60,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     t->too_large = true;
     return 0;  // makes libcurl stop with a write error
   }
+  if (!TellAnswer(*t)) return 0;  // makes libcurl stop with a write error
   t->received += static_cast<int64_t>(bytes);
   t->moved += static_cast<int64_t>(bytes);
   t->last_activity = std::chrono::steady_clock::now();
@@ -269,7 +283,15 @@ WebResponse Perform(const WebRequest& request) {
                           code == CURLE_OPERATION_TIMEDOUT || transfer.stalled || transfer.too_slow ||
                               transfer.past_deadline);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+  // An answer without a body is told here.
+  if (!TellAnswer(transfer)) throw WebRequestError("web request: aborted by the caller", false);
   return response;
+}
+
+std::string TlsBackendDescription() {
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  if (info == nullptr || info->ssl_version == nullptr) return "none";
+  return std::string(info->ssl_version) + " (libcurl " + info->version + ")";
 }
 
 }  // namespace engine

@@ -75,6 +75,11 @@ struct WebRequest {
   // transfer (a `WebRequestError` follows). Without it the body is collected
   // into `WebResponse::body`.
   std::function<bool(const char* data, size_t size)> on_chunk;
+  // Called once with the status and the headers (names in lower case) of
+  // the answer, before its first body byte reaches `on_chunk`, so that a
+  // caller streaming to a file can decide what to do with the body;
+  // returning false aborts the transfer.
+  std::function<bool(long status, const std::vector<std::pair<std::string, std::string>>& headers)> on_response;
   // Called with the bytes received so far and the expected total (0 when
   // unknown); returning false aborts the transfer.
   std::function<bool(int64_t received, int64_t total)> on_progress;
@@ -101,6 +106,10 @@ class WebRequestError : public std::runtime_error {
  private:
   bool timed_out_;
 };
+
+// The TLS stack under every request and its version, as libcurl reports it
+// ("OpenSSL/3.0.15"); its default protocol versions apply.
+std::string TlsBackendDescription();
 
 // Performs the request and blocks until it ends. Thread-safe: every call uses
 // its own transfer handle.

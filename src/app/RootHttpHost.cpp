@@ -1,0 +1,27 @@
+#include "app/RootHttpHost.h"
+
+#include "app/LocaleManager.h"
+#include "app/MainControl.h"
+#include "app/config/AppConfig.h"
+#include "engine/app/DeviceState.h"
+#include "net/ServerConfig.h"
+
+void RootHttpHost::ShowSessionLost() {
+  if (MainControl* root = MainControl::instance()) root->ProcessClientSessionInvalid();
+}
+
+void RootHttpHost::ShowMaintenance() {
+  if (MainControl* root = MainControl::instance()) root->ProcessMaintenanceBreak();
+}
+
+bool RootHttpHost::ReloadServerStatus(std::function<void(bool loaded)> done) {
+  AppConfig::LoadServerStatus(ServerConfig::current().server_id, std::move(done));
+  return true;
+}
+
+std::string RootHttpHost::country_code() const {
+  LocaleManager* locale = LocaleManager::instance();
+  return locale ? locale->system_cc() : std::string();
+}
+
+std::string RootHttpHost::client_version() const { return engine::DeviceState::version(); }

@@ -1,0 +1,15 @@
+#pragma once
+// The root's side of the game-server client: its session-lost and
+// maintenance popups, the server-status reload from the CDN, and the
+// country code and version the login carries.
+
+#include "net/client/HttpClientHost.h"
+
+class RootHttpHost : public HttpClientHost {
+ public:
+  void ShowSessionLost() override;
+  void ShowMaintenance() override;
+  bool ReloadServerStatus(std::function<void(bool loaded)> done) override;
+  std::string country_code() const override;
+  std::string client_version() const override;
+};

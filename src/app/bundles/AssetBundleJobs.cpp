@@ -1,0 +1,249 @@
+#include "app/bundles/AssetBundleJobs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/bundles/AssetBundleHash.h"
+#include "app/bundles/CustomEventReporter.h"
+#include "engine/Log.h"
+#include "engine/WebRequest.h"
+#include "foundation/AsyncJobManager.h"
+#include "net/HttpSettings.h"
+
+namespace {
+
+engine::WebRequest BaseRequest(const std::string& method, const std::string& url) {
+  engine::WebRequest request;
+  request.method = method;
+  request.url = url;
+  request.ca_file = HttpSettings::current().ca_file;
+  request.limits.connect_timeout = AssetBundleTransferSettings::current().connect_timeout;
+  request.limits.stall_timeout = AssetBundleTransferSettings::current().stall_timeout;
+  return request;
+}
+
+const std::string* FindHeader(const std::vector<std::pair<std::string, std::string>>& headers, const char* name) {
+  for (const auto& [key, value] : headers)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+std::optional<int64_t> ParseLength(const std::string* text) {
+  if (text == nullptr || text->empty()) return std::nullopt;
+  int64_t value = 0;
+  for (char c : *text) {
+    if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The first byte of "bytes first-last/total".
+std::optional<int64_t> RangeStart(const std::string* content_range) {
+  if (content_range == nullptr || content_range->rfind("bytes ", 0) != 0) return std::nullopt;
+  size_t dash = content_range->find('-', 6);
+  if (dash == std::string::npos) return std::nullopt;
+  std::string first = content_range->substr(6, dash - 6);
+  return ParseLength(&first);
+}
+
+void DeleteFile(const std::string& path) {
+  engine::Log("delete file : {0}", path);
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) engine::LogError("can't delete {0} : {1}", path, error.message());
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+AssetBundleTransferSettings& AssetBundleTransferSettings::current() {
+  static AssetBundleTransferSettings settings;
+  return settings;
+}
+
+void AssetBundleJob::Queue(const std::shared_ptr<AssetBundleJob>& job) {
+  job->self_ = job;
+  AsyncJobManager::instance()->DoAsyncJob(job.get());
+}
+
+void AssetBundleJob::OnComplete() {
+  _is_completed = true;
+  if (_report_message) CustomEventReporter::sendReport_AssetBundleError(*_report_message, _asset_bundle, _report_params);
+  self_.reset();  // may free this job: nothing after
+}
+
+std::shared_ptr<AssetBundleGetFileSize> AssetBundleGetFileSize::getFileSize(const std::string& asset_bundle,
+                                                                            const std::string& url) {
+  auto job = std::make_shared<AssetBundleGetFileSize>();
+  job->_asset_bundle = asset_bundle;
+  job->_url = url;
+  Queue(job);
+  return job;
+}
+
+void AssetBundleGetFileSize::DoAsync() {
+  try {
+    engine::WebResponse response = engine::Perform(BaseRequest("HEAD", _url));
+    if (response.status != 200) throw std::runtime_error("response status code : " + std::to_string(response.status));
+    std::optional<int64_t> length = ParseLength(FindHeader(response.headers, "content-length"));
+    if (!length) throw std::runtime_error("no content length");
+    _content_length = *length;
+    _is_success = true;
+  } catch (const std::exception& error) {
+    engine::LogError("{0}", error.what());
+    _report_message = "Exception in get file size";
+    _report_params = {"ErrorMessage", error.what(), "Url", _url};
+  }
+}
+
+std::shared_ptr<AssetBundleFileChecker> AssetBundleFileChecker::check(const std::string& file_path, int32_t crc,
+                                                                      int32_t length) {
+  auto job = std::make_shared<AssetBundleFileChecker>();
+  job->_file_path = file_path;
+  job->_crc = crc;
+  job->_length = length;
+  std::error_code error;
+  if (!std::filesystem::exists(file_path, error)) {
+    engine::Log("asset bundle file is not exists : {0}", file_path);
+    job->_is_completed = true;
+    return job;
+  }
+  Queue(job);
+  return job;
+}
+
+void AssetBundleFileChecker::DoAsync() {
+  int32_t length = AssetBundleUtil::getFileLength(_file_path);
+  if (length < _length) {
+    engine::Log("asset bundle download is not complete : file[{0}] < source[{1}]", length, _length);
+    return;
+  }
+  if (length > _length) {
+    engine::Log("asset bundle is bigger than source : file[{0}] > source[{1}]", length, _length);
+    DeleteFile(_file_path);
+    return;
+  }
+  int32_t crc = AssetBundleUtil::calcChecksum(_file_path);
+  if (crc == _crc) {
+    _is_success = true;
+    return;
+  }
+  engine::Log("asset bundle file crc is different : file crc[{0}] <> source[{1}]", crc, _crc);
+  DeleteFile(_file_path);
+}
+
+std::shared_ptr<AssetBundleDownloader> AssetBundleDownloader::download(const std::string& asset_bundle,
+                                                                       const std::string& url,
+                                                                       const std::string& file_path,
+                                                                       int32_t file_length) {
+  auto job = std::make_shared<AssetBundleDownloader>();
+  job->_asset_bundle = asset_bundle;
+  job->_url = url;
+  job->_file_path = file_path;
+  job->_file_length = file_length;
+  Queue(job);
+  return job;
+}
+
+void AssetBundleDownloader::DoAsync() {
+  try {
+    Transfer();
+  } catch (const std::exception& error) {
+    engine::LogError("{0}", error.what());
+    _report_message = "Exception in download asset bundle";
+    _report_params = {"ErrorMessage", error.what(), "Url", _url, "TargetPath", _file_path};
+  }
+}
+
+void AssetBundleDownloader::Transfer() {
+  _read_buffer.resize(READ_BUFFER_SIZE);
+  std::error_code error;
+  uintmax_t existing = std::filesystem::exists(_file_path, error) ? std::filesystem::file_size(_file_path, error) : 0;
+  if (error) existing = 0;
+  int64_t range = existing >= 1 ? static_cast<int64_t>(existing) : 0;
+  File file(std::fopen(_file_path.c_str(), range > 0 ? "ab" : "wb"));
+  if (!file) throw std::runtime_error("can't open " + _file_path);
+  if (range > 0) engine::Log("asset bundle download add range : {0}", range);
+
+  engine::WebRequest request = BaseRequest("GET", _url);
+  request.headers.emplace_back("Range", "bytes=" + std::to_string(range) + "-");
+  request.limits.max_body_bytes = std::max<int64_t>(_file_length, 1);
+  long status = 0;
+  int64_t base = range;        // bytes of the file before this body
+  int64_t written = 0;         // body bytes stored
+  std::optional<int64_t> announced;
+  bool storing = false;
+  bool wrong_range = false;
+  request.on_response = [&](long answer, const std::vector<std::pair<std::string, std::string>>& headers) {
+    status = answer;
+    announced = ParseLength(FindHeader(headers, "content-length"));
+    if (status == 206) {
+      // A partial answer must continue the file where it ends.
+      wrong_range = RangeStart(FindHeader(headers, "content-range")) != range;
+      storing = !wrong_range;
+      return storing;
+    }
+    if (status == 200) {
+      if (base > 0) {
+        file.reset(std::fopen(_file_path.c_str(), "wb"));  // the whole body, from byte 0
+        base = 0;
+      }
+      storing = file != nullptr;
+      return storing;
+    }
+    return true;  // an error answer: its body is not stored
+  };
+  request.on_chunk = [&](const char* data, size_t size) {
+    if (AsyncJobManager::instance() == nullptr) return false;  // shutting down
+    if (!storing) return true;
+    // The file may never outgrow its catalogue length.
+    if (base + written + static_cast<int64_t>(size) > _file_length) return false;
+    for (size_t done = 0; done < size;) {
+      size_t n = std::min(size - done, _read_buffer.size());
+      std::copy(data + done, data + done + n, _read_buffer.begin());
+      if (std::fwrite(_read_buffer.data(), 1, n, file.get()) != n) return false;
+      done += n;
+    }
+    written += static_cast<int64_t>(size);
+    int64_t total = announced.value_or(_file_length - base);
+    _progress.store(total > 0 ? static_cast<float>(written) / static_cast<float>(total) : 1.0f,
+                    std::memory_order_relaxed);
+    return true;
+  };
+
+  try {
+    engine::WebResponse response = engine::Perform(request);
+    status = response.status;
+  } catch (const engine::WebRequestError&) {
+    if (wrong_range) {
+      file.reset();
+      DeleteFile(_file_path);
+      throw std::runtime_error("content range does not start at " + std::to_string(range));
+    }
+    throw;  // the bytes stored so far stay for a resumed download
+  }
+  if (status == 416) {
+    file.reset();
+    DeleteFile(_file_path);
+    throw std::runtime_error("response status code : 416");
+  }
+  if (status != 200 && status != 206) throw std::runtime_error("response status code : " + std::to_string(status));
+  if (std::fflush(file.get()) != 0) throw std::runtime_error("can't write " + _file_path);
+  file.reset();
+  // A body that ended before its announced length is not a whole download.
+  if (announced && written != *announced) {
+    throw std::runtime_error("body cut at " + std::to_string(written) + " of " + std::to_string(*announced));
+  }
+  _progress.store(1.0f, std::memory_order_relaxed);
+  _crc = AssetBundleUtil::calcChecksum(_file_path);
+  _is_success = true;
+}
