@@ -31,12 +31,10 @@ inline bool CellFitsKind(const nlohmann::json& cell, FieldKind kind) {
   }
 }
 
-// Every column of the sample table of T names a field of the row class, but
-// those in `notes` (columns kept for people, such as the key text beside its
-// hash); the table has rows; and every cell is of its field's kind.
-template <class T>
-void ExpectSampleColumnsBind(const std::set<std::string>& notes = {}) {
-  const RecordType& type = T::Type();
+// Every column of the sample table of `type` names a field of the row class,
+// but those in `notes` (columns kept for people, such as the key text beside
+// its hash); the table has rows; and every cell is of its field's kind.
+inline void ExpectSampleColumnsBindType(const RecordType& type, const std::set<std::string>& notes) {
   std::ifstream in(std::string(PROJECT_DATA_DIR) + "/refdata/" + std::string(type.name) + ".json");
   ASSERT_TRUE(in) << type.name;
   std::stringstream text;
@@ -61,6 +59,13 @@ void ExpectSampleColumnsBind(const std::set<std::string>& notes = {}) {
       EXPECT_TRUE(CellFitsKind(row[i], field->second)) << type.name << " " << columns[i] << " " << row[i];
     }
   }
+}
+
+// The check above for the row class T. Only the row type is a template
+// argument: the check itself is compiled once, not once per table.
+template <class T>
+void ExpectSampleColumnsBind(const std::set<std::string>& notes = {}) {
+  ExpectSampleColumnsBindType(T::Type(), notes);
 }
 
 }  // namespace reftest
