@@ -1,5 +1,7 @@
 #include "actors/units/Lich.h"
 
+#include <algorithm>
+
 #include "actors/ActorData.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
@@ -76,9 +78,17 @@ bool Lich::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool
 
 void Lich::DisableEffect_SkillIdle() {
   LichGroups::Group* group = Group();
-  if (group != nullptr && group->members.size() <= 2) {
-    // The partner left behind is alone now.
-    for (Lich* member : group->members) member->ShowSkillIdle(false);
+  if (group != nullptr) {
+    // Presentation: liches that left earlier but wait for the next purge do
+    // not count, so the last one left behind never shows the link alone.
+    size_t staying = 0;
+    for (const Lich* member : group->members) {
+      const bool left = std::find(group->leaving.begin(), group->leaving.end(), member) != group->leaving.end();
+      if (member != this && !left) ++staying;
+    }
+    if (staying <= 1) {
+      for (Lich* member : group->members) member->ShowSkillIdle(false);
+    }
   }
   ShowSkillIdle(false);
 }
