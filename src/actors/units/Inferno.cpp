@@ -105,10 +105,23 @@ int Inferno::AttackMoveCommand_SetAttackTarget(BaseActor* actor, int indent) {
   return code;
 }
 
-int Inferno::UpdateCommand_AttackMove_Sub_TargetIsDead() {
-  const int code = AirCharacter::UpdateCommand_AttackMove_Sub_TargetIsDead();
+void Inferno::PauseAfterKill() {
   // A kill makes it pause, whoever else is near.
   next_attackable_frame = Frame() + FramesOf(Power(*this, &RefActorBasePowerColumns::param4));
+}
+
+int Inferno::UpdateCommand_AttackMove_Sub_TargetIsDead() {
+  const int code = AirCharacter::UpdateCommand_AttackMove_Sub_TargetIsDead();
+  PauseAfterKill();
+  return code;
+}
+
+// Its damage lands as a cycle starts, so its own kills are seen while the
+// cycle still runs: they pause it as a target lost outside a cycle does.
+int Inferno::UpdateCommand_AttackMove_Sub_Attacking() {
+  const bool killed = _attack_target != nullptr && _attack_target->is_dead();
+  const int code = AirCharacter::UpdateCommand_AttackMove_Sub_Attacking();
+  if (killed) PauseAfterKill();
   return code;
 }
 

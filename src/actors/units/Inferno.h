@@ -29,6 +29,7 @@ class Inferno : public AirCharacter {
   void doStep() override;
   void Despawn() override;
   int AttackMoveCommand_SetAttackTarget(BaseActor* actor, int indent) override;
+  int UpdateCommand_AttackMove_Sub_Attacking() override;
   int UpdateCommand_AttackMove_Sub_TargetIsDead() override;
   int UpdateCommand_AttackMove_Sub_TargetIsNull() override;
   IntFloat CalcAttackPower(BaseActor* target) override;
@@ -42,6 +43,7 @@ class Inferno : public AirCharacter {
 
  protected:
   void ResetAmplification();
+  void PauseAfterKill();
   void ShowBurnLine(BaseActor* target);
   void HideBurnLine();
   void SwitchStateEffects();
