@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/BaseActor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -23,6 +24,8 @@ void ActorBridge::PlayAudio_Event(const std::string& name) {
 
 void ActorBridge::OnProcessAnimation(int index) {
   if (target_ad == nullptr) return;
+  // The actor on the object takes the index (unit types that time effects by it).
+  BaseActor::RegisterMessages();
   target_ad->gameObject()->SendMessage("OnProcessAnimation", index);
 }
 

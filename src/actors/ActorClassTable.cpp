@@ -20,6 +20,16 @@
 #include "actors/units/Character.h"
 #include "actors/units/DropShip.h"
 #include "actors/units/Hero.h"
+#include "actors/units/IceGolem.h"
+#include "actors/units/IceGolem_Mini.h"
+#include "actors/units/Inferno.h"
+#include "actors/units/Lich.h"
+#include "actors/units/MagicCat.h"
+#include "actors/units/Plunderer.h"
+#include "actors/units/Rhino.h"
+#include "actors/units/Salamander.h"
+#include "actors/units/ScareCrow.h"
+#include "actors/units/VikingGirl.h"
 #include "actors/units/MeleeUnits.h"
 #include "actors/units/Mice.h"
 #include "actors/units/Paladin.h"
@@ -70,7 +80,17 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<FlyingMouse>("FlyingMouse"),
                                      ActorClassEntry::Of<MouseShield>("MouseShield"),
                                      ActorClassEntry::Of<Paladin>("Paladin"),
-                                     ActorClassEntry::Of<NewPaladin>("NewPaladin")}) {
+                                     ActorClassEntry::Of<NewPaladin>("NewPaladin"),
+                                     // Units that change one rule more: freezing, beams, shared
+                                     // bodies, chains, plunder, rams, fire cones, decoys, piercing.
+                                     ActorClassEntry::Of<IceGolem>("IceGolem"),
+                                     ActorClassEntry::Of<IceGolem_Mini>("IceGolem_Mini"),
+                                     ActorClassEntry::Of<Inferno>("Inferno"), ActorClassEntry::Of<Lich>("Lich"),
+                                     ActorClassEntry::Of<MagicCat>("MagicCat"),
+                                     ActorClassEntry::Of<Plunderer>("Plunderer"), ActorClassEntry::Of<Rhino>("Rhino"),
+                                     ActorClassEntry::Of<Salamander>("Salamander"),
+                                     ActorClassEntry::Of<ScareCrow>("ScareCrow"),
+                                     ActorClassEntry::Of<VikingGirl>("VikingGirl")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -381,8 +381,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
 
   // Sound (BaseActor_Presentation.cpp): the actor's own audio source, at
   // the sound control's effect volume, only while the local player sees it.
-  // Handlers of the "PlaySound", "PlaySoundRandom" and "PlayAudio_Event"
-  // messages that animation relays send to the actor's object.
+  // Handlers of the "PlaySound", "PlaySoundRandom", "PlayAudio_Event" and
+  // "OnProcessAnimation" messages that animation relays send to the actor's object.
   static void RegisterMessages();
   virtual void UpdateAudioState();
   // The engine's clock in seconds (0 without an engine): presentation timers
@@ -398,6 +398,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void PlayAudio(int32_t id, float volume);
   void PlayAudio(std::string_view name) { PlayAudio(engine::NameHash(name), 1.0f); }
   virtual void PlayAudio_Event(const std::string& name);
+  // The integer of an animation event the relay passed on ("OnProcessAnimation");
+  // unit types that time an effect by their clips override it.
+  virtual void OnProcessAnimation(int index) { (void)index; }
   void SetMute(bool mute);
   // A linked effect template spawned at the shown position; with fog_out,
   // nothing while the local player cannot see the actor.

@@ -64,6 +64,7 @@ void BaseActor::RegisterMessages() {
     r.Register<BaseActor, const engine::AudioClip*>("PlaySound", &BaseActor::PlaySoundMessage);
     r.Register<BaseActor, const engine::AnimationEvent&>("PlaySoundRandom", &BaseActor::PlaySoundRandom);
     r.Register<BaseActor, const std::string&>("PlayAudio_Event", &BaseActor::PlayAudio_Event);
+    r.Register<BaseActor, int>("OnProcessAnimation", &BaseActor::OnProcessAnimation);
     return true;
   }();
   (void)registered;

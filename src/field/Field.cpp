@@ -8,6 +8,7 @@
 #include "actors/projectiles/ProjectileManager.h"
 #include "actors/spells/AuraFieldManager.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/units/LichGroups.h"
 #include "actors/units/PaladinHealCycle.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
@@ -82,6 +83,11 @@ PaladinHealCycle& Field::paladin_heal_cycle() {
   return *_paladin_heal_cycle;
 }
 
+LichGroups& Field::lich_groups() {
+  if (_lich_groups == nullptr) _lich_groups = std::make_unique<LichGroups>();
+  return *_lich_groups;
+}
+
 void Field::Setup(const FieldData& field_data) { _data = std::make_unique<FieldData>(field_data); }
 
 void Field::Reset() {
@@ -106,6 +112,7 @@ void Field::purgeField() {
   ProjectileManager::instance().Reset();
   AuraFieldManager::instance().Reset();
   if (_paladin_heal_cycle != nullptr) _paladin_heal_cycle->Reset();
+  if (_lich_groups != nullptr) _lich_groups->Reset();
   // Actors made under the field but never spawned (previews, relics) go back too.
   for (BaseActor* leftover : gameObject()->GetComponentsInChildren<BaseActor>(true)) {
     GameObjectCache::Delete(engine::Ref<engine::Transform>(&leftover->transform()));

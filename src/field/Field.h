@@ -39,6 +39,7 @@ class DominationData;
 class FieldBackground;
 class FieldDomination;
 class PaladinHealCycle;
+class LichGroups;
 class FogSystem;
 class MatchCard;
 class MatchFog;
@@ -182,6 +183,8 @@ class Field : public engine::Component {
 
   // The paladins' shared check cycle of this battlefield's match.
   PaladinHealCycle& paladin_heal_cycle();
+  // The liches' shared bodies of this battlefield's match.
+  LichGroups& lich_groups();
 
   // --- View parts (may be unset) ---
   engine::GameObject* editor_root = nullptr;
@@ -205,6 +208,7 @@ class Field : public engine::Component {
 
   std::unique_ptr<FieldData> _data;
   std::unique_ptr<PaladinHealCycle> _paladin_heal_cycle;
+  std::unique_ptr<LichGroups> _lich_groups;
   engine::RectTransform* _rt = nullptr;
   ActorList _actors;
   int _actor_revision = 0;

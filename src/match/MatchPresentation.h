@@ -8,6 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/FloatVector.h"
+
+class BaseActor;
 class MatchBrain;
 class RefActor;
 
@@ -24,6 +27,11 @@ class MatchPresentation {
   virtual void ShowNotice(std::string_view text) { (void)text; }
   // The local player's town hall shows a mana gain.
   virtual void ShowManaGain(const MatchBrain& brain, float amount) { (void)brain, (void)amount; }
+  // A unit of the local player took mana from a mine: a floating gain at
+  // `at` (the struck mine's outline) on the battle board.
+  virtual void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
+    (void)unit, (void)at, (void)amount;
+  }
   // The local player's hero is alive again.
   virtual void PlayHeroRespawn(const MatchBrain& brain) { (void)brain; }
   // ---- match end ----

@@ -110,7 +110,8 @@ class CombatTest : public actors_test::ActorTest {
   }
 
   TestCard* CardOf(int team, IntFloat hp = IntFloat(100), IntFloat attack = IntFloat(10), int ref_id = 100) {
-    cards.push_back(std::make_unique<TestCard>(&decks[team], -1, ref_id, 1));
+    // Neutral teams have no member: their cards belong to no deck.
+    cards.push_back(std::make_unique<TestCard>(team == 0 || team == 1 ? &decks[team] : nullptr, -1, ref_id, 1));
     cards.back()->hp = hp;
     cards.back()->attack = attack;
     return cards.back().get();

@@ -220,7 +220,7 @@ TEST_F(CombatTest, TheDeathClipSetsHowLongTheBodyLiesBeforeItFades) {
     float clip;
     int frames_to_removal;
   };
-  for (Case c : {Case{106, 0.0f, 11}, {107, 0.5f, 15}, {108, 1.0f, 20}}) {
+  for (Case c : {Case{117, 0.0f, 11}, {107, 0.5f, 15}, {108, 1.0f, 20}}) {
     Unit* u = SpawnSample(c.ref_id, P(0, 0), 1, 30);
     ASSERT_NE(u, nullptr) << c.ref_id;
     ASSERT_FLOAT_EQ(u->actor_data()->dead_animation_length(), c.clip);
