@@ -53,7 +53,10 @@ void UserDataManager::Init() {
   SyncData::RegisterTypes();
   RefreshInterval::RegisterTypes();
   MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<CardItem>();
   MsgPackReflectionCache::Register<UserQuest>();
+  MsgPackReflectionCache::Register<UserCardPack>();
+  MsgPackReflectionCache::Register<UserCardPackGacha>();
   MsgPackReflectionCache::Register<UserTutorial>();
   MsgPackReflectionCache::Register<UserFriendshipMatch>();
   MsgPackReflectionCache::Register<UserQuestRenew>();
@@ -68,6 +71,17 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterUserKey("/game", [this](const std::string&, const ::SyncData& node) { SyncDataUser_SingleRow(game_data_, node); });
   RegisterUserKey("/quest", [this](const std::string& path, const ::SyncData& node) { quest_manager_.Update(path, node); });
+  RegisterUserKey("/card", [this](const std::string& path, const ::SyncData& node) {
+    size_t held = card_manager_.card_map().size();
+    card_manager_.Update(path, node);
+    UpdateCardSummery();
+    ++revision_;
+    // The lobby castle rebuilds what it shows when a card was added.
+    if (card_manager_.card_map().size() != held) ++new_card_revision_;
+  });
+  RegisterUserKey("/cardpack", [this](const std::string& path, const ::SyncData& node) {
+    card_pack_manager_.Update(path, node);
+  });
   RegisterUserKey("/notify", [this](const std::string&, const ::SyncData& node) { ApplyNotify(node); });
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
@@ -81,6 +95,11 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterReset(ResetPlace::ABTests, [this] { ab_manager_.Reset(); });
   RegisterReset(ResetPlace::Quests, [this] { quest_manager_.Reset(); });
+  RegisterReset(ResetPlace::Cards, [this] {
+    card_summery_.Reset();
+    card_manager_.Reset();
+  });
+  RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
   RegisterReset(ResetPlace::Flags, [this] { flag_manager_.Reset(); });
   RegisterReset(ResetPlace::SeasonInfo, [this] { season_info_manager_.Reset(); });
   RegisterReset(ResetPlace::SharedCatalogues, [this] { shared_data_manager_.Reset(); });
@@ -137,10 +156,13 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   if (const MsgPackValue* sync = reply.get(NetConst::Message_SyncData)) {
     LoginStepGuarded("sync_data", [&] { SyncData(sync->AsRecord<::SyncData>().get()); });
   }
+  // Whatever the login brought has been seen before.
+  for (const auto& [id, card] : card_manager_.card_map()) card->card_state = CardItem::kSeen;
   RunLoginSteps(LoginStep::AfterSync, reply);
   LoginStepGuarded("season_seq", [&] { ReadSeasons(reply); });
   ReadCatalogues(reply);
   RunLoginSteps(LoginStep::Catalogues, reply);
+  UpdateCardSummery();
   RunLoginSteps(LoginStep::RefreshDerived, reply);
   ++revision_;
   // Only the server's grade makes an operator: a name is anyone's choice.
@@ -352,6 +374,10 @@ void UserDataManager::OnPushAnswer(int32_t result, const std::vector<std::shared
   for (const auto& record : records) SetDirty(*record);
   next_update_time_ = game_clock_ + push_wait_;
   push_wait_ = std::min(push_wait_ * 2.0f, kLongestPushWait);
+}
+
+void UserDataManager::UpdateCardSummery() {
+  card_summery_.Update(card_manager_.card_list(), game_data_ ? game_data_->gold : 0);
 }
 
 std::vector<std::shared_ptr<UserQuest>> UserDataManager::quest_list() const {

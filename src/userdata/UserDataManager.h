@@ -27,6 +27,7 @@
 
 #include "foundation/Util.h"
 #include "userdata/AccountRecords.h"
+#include "userdata/CardItem.h"
 #include "userdata/FlagManager.h"
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
@@ -108,6 +109,13 @@ class UserDataManager {
   const std::shared_ptr<UserAgreement>& agreement() const { return agreement_; }
   const tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>>& notify_map() const { return notify_map_; }
   QuestManager& quest_manager() { return quest_manager_; }
+  CardManager& card_manager() { return card_manager_; }
+  const CardSummery& card_summery() const { return card_summery_; }
+  CardPackManager& card_pack_manager() { return card_pack_manager_; }
+  const std::vector<std::shared_ptr<CardItem>>& card_list() { return card_manager_.card_list(); }
+  std::shared_ptr<CardItem> FindCard(int32_t ref_id) const { return card_manager_.Find(ref_id); }
+  // Recounts the collection's badges (after a screen changed a card).
+  void UpdateCardSummery();
   FlagManager& flag_manager() { return flag_manager_; }
   ABManager& ab_manager() { return ab_manager_; }
   SeasonInfoManager& season_info_manager() { return season_info_manager_; }
@@ -181,6 +189,9 @@ class UserDataManager {
 
   ABManager ab_manager_;
   QuestManager quest_manager_;
+  CardManager card_manager_;
+  CardSummery card_summery_;
+  CardPackManager card_pack_manager_;
   FlagManager flag_manager_;
   SeasonInfoManager season_info_manager_;
   SharedDataManager shared_data_manager_;
