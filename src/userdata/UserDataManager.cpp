@@ -44,7 +44,10 @@ void UserDataManager::DestroyInstance() {
 
 UserDataManager::UserDataManager() {
   RegisterOwnSteps();
-  quest_manager_.Reset();
+  // The path-handler managers register their callbacks in their reset.
+  for (const auto& reset : resets_) {
+    if (reset) reset();
+  }
 }
 
 void UserDataManager::Init() {
@@ -61,6 +64,17 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserFriendshipMatch>();
   MsgPackReflectionCache::Register<UserQuestRenew>();
   MsgPackReflectionCache::Register<UserAgreement>();
+  MsgPackReflectionCache::Register<UserLeague>();
+  MsgPackReflectionCache::Register<UserLeagueRecord>();
+  MsgPackReflectionCache::Register<UserLeagueRank>();
+  MsgPackReflectionCache::Register<UserMatchReward>();
+  MsgPackReflectionCache::Register<UserMatchRewardSlot>();
+  MsgPackReflectionCache::Register<UserMatchRewardKey>();
+  MsgPackReflectionCache::Register<UserMatchLogHero>();
+  MsgPackReflectionCache::Register<UserLeaguePackage>();
+  MsgPackReflectionCache::Register<UserScheduledPackage>();
+  MsgPackReflectionCache::Register<UserScheduledPackageGroup>();
+  MsgPackReflectionCache::Register<UserMilestoneByLeague>();
   SyncData::Init();
 }
 
@@ -82,6 +96,15 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/cardpack", [this](const std::string& path, const ::SyncData& node) {
     card_pack_manager_.Update(path, node);
   });
+  RegisterUserKey("/league", [this](const std::string& path, const ::SyncData& node) {
+    league_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/match", [this](const std::string& path, const ::SyncData& node) {
+    match_reward_manager_.Update(path, node);
+  });
+  RegisterUserKey("/milestone", [this](const std::string& path, const ::SyncData& node) {
+    milestone_manager_.Update(path, node);
+  });
   RegisterUserKey("/notify", [this](const std::string&, const ::SyncData& node) { ApplyNotify(node); });
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
@@ -100,6 +123,16 @@ void UserDataManager::RegisterOwnSteps() {
     card_manager_.Reset();
   });
   RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
+  RegisterReset(ResetPlace::League, [this] { league_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Packages, [this] { package_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::MatchReward, [this] { match_reward_manager_.Reset(); });
+  RegisterReset(ResetPlace::MatchLogHero, [this] { match_log_manager_.Reset(); });
+  RegisterReset(ResetPlace::Milestones, [this] { milestone_manager_.Reset(); });
+  RegisterSeasonOwner(kLeague, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& league = league_data_manager_.league();
+    if (!league) return std::nullopt;
+    return std::pair{league->cur_season_year, league->cur_season_seq};
+  });
   RegisterReset(ResetPlace::Flags, [this] { flag_manager_.Reset(); });
   RegisterReset(ResetPlace::SeasonInfo, [this] { season_info_manager_.Reset(); });
   RegisterReset(ResetPlace::SharedCatalogues, [this] { shared_data_manager_.Reset(); });
@@ -162,7 +195,9 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   LoginStepGuarded("season_seq", [&] { ReadSeasons(reply); });
   ReadCatalogues(reply);
   RunLoginSteps(LoginStep::Catalogues, reply);
+  if (const auto& league = league_data_manager_.league()) league->UpdateLeagueID();
   UpdateCardSummery();
+  UpdateMatchSchedule();
   RunLoginSteps(LoginStep::RefreshDerived, reply);
   ++revision_;
   // Only the server's grade makes an operator: a name is anyone's choice.
@@ -374,6 +409,11 @@ void UserDataManager::OnPushAnswer(int32_t result, const std::vector<std::shared
   for (const auto& record : records) SetDirty(*record);
   next_update_time_ = game_clock_ + push_wait_;
   push_wait_ = std::min(push_wait_ * 2.0f, kLongestPushWait);
+}
+
+void UserDataManager::UpdateMatchSchedule() {
+  SetMatchScheduleRemainTick(match_schedule_manager_.UpdateSchedule(shared_data_manager_));
+  RenewMatchSchedule();
 }
 
 void UserDataManager::UpdateCardSummery() {

@@ -29,6 +29,8 @@
 #include "userdata/AccountRecords.h"
 #include "userdata/CardItem.h"
 #include "userdata/FlagManager.h"
+#include "userdata/LeagueData.h"
+#include "userdata/PackageDataManager.h"
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
 #include "userdata/SeasonInfoManager.h"
@@ -112,6 +114,15 @@ class UserDataManager {
   CardManager& card_manager() { return card_manager_; }
   const CardSummery& card_summery() const { return card_summery_; }
   CardPackManager& card_pack_manager() { return card_pack_manager_; }
+  PackageDataManager& package_data_manager() { return package_data_manager_; }
+  LeagueDataManager& league_data_manager() { return league_data_manager_; }
+  MatchRewardManager& match_reward_manager() { return match_reward_manager_; }
+  MatchLogManager& match_log_manager() { return match_log_manager_; }
+  MilestoneManager& milestone_manager() { return milestone_manager_; }
+  MatchScheduleManager& match_schedule_manager() { return match_schedule_manager_; }
+  const std::shared_ptr<UserLeague>& league() const { return league_data_manager_.league(); }
+  // The match schedule from the catalogues, and its due time.
+  void UpdateMatchSchedule();
   const std::vector<std::shared_ptr<CardItem>>& card_list() { return card_manager_.card_list(); }
   std::shared_ptr<CardItem> FindCard(int32_t ref_id) const { return card_manager_.Find(ref_id); }
   // Recounts the collection's badges (after a screen changed a card).
@@ -192,6 +203,12 @@ class UserDataManager {
   CardManager card_manager_;
   CardSummery card_summery_;
   CardPackManager card_pack_manager_;
+  PackageDataManager package_data_manager_;
+  LeagueDataManager league_data_manager_{package_data_manager_};
+  MatchLogManager match_log_manager_;
+  MatchRewardManager match_reward_manager_{match_log_manager_};
+  MilestoneManager milestone_manager_;
+  MatchScheduleManager match_schedule_manager_;
   FlagManager flag_manager_;
   SeasonInfoManager season_info_manager_;
   SharedDataManager shared_data_manager_;

@@ -79,7 +79,6 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   }
   server_.calls = {};
   manager().RegisterLoginStep(Step::InitServices, [this](const MsgPackMessage&) { server_.calls.push_back("services"); });
-  manager().RegisterSeasonOwner(UserDataManager::kLeague, [] { return std::optional(std::pair{2026, 2}); });
 
   engine::LogCapture log;
   Login();
@@ -108,6 +107,7 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_TRUE(m.CheckExceptionActors(120));
   EXPECT_FALSE(m.CheckExceptionActors(130));
   EXPECT_EQ(m.revision(), 1);
+  EXPECT_EQ(m.league()->cur_season_max_point, 1500);  // raised to the current points
 
   // League: a different number than the player's; shop: no player row.
   EXPECT_TRUE(m.IsChangeSeason(UserDataManager::kLeague));
@@ -117,7 +117,7 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_GT(m.RemainNextSeasonTime(UserDataManager::kLeague), std::chrono::hours(23));
   EXPECT_LT(m.RemainNextSeasonTimeHour(UserDataManager::kLeague), std::chrono::hours(24));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "cur_season_seq_chellenge is null!"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /league"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /roulette"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown sync element!! : /elsewhere"));
 }
 
