@@ -75,6 +75,14 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserScheduledPackage>();
   MsgPackReflectionCache::Register<UserScheduledPackageGroup>();
   MsgPackReflectionCache::Register<UserMilestoneByLeague>();
+  MsgPackReflectionCache::Register<UserShopGacha>();
+  MsgPackReflectionCache::Register<UserShopGachaSlot>();
+  MsgPackReflectionCache::Register<UserShopDailyCard>();
+  MsgPackReflectionCache::Register<UserShopDailyCardSlot>();
+  MsgPackReflectionCache::Register<UserShopSeason>();
+  MsgPackReflectionCache::Register<UserShopSeasonPackageGroup>();
+  MsgPackReflectionCache::Register<UserShopSeasonPackageProduct>();
+  MsgPackReflectionCache::Register<UserCrownPackage>();
   SyncData::Init();
 }
 
@@ -105,6 +113,9 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/milestone", [this](const std::string& path, const ::SyncData& node) {
     milestone_manager_.Update(path, node);
   });
+  auto shop = [this](const std::string& path, const ::SyncData& node) { premidum_shop_manager_.Update(path, node); };
+  RegisterUserKey("/purchase", shop);
+  RegisterUserKey("/shop", shop);
   RegisterUserKey("/notify", [this](const std::string&, const ::SyncData& node) { ApplyNotify(node); });
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
@@ -132,6 +143,14 @@ void UserDataManager::RegisterOwnSteps() {
     const auto& league = league_data_manager_.league();
     if (!league) return std::nullopt;
     return std::pair{league->cur_season_year, league->cur_season_seq};
+  });
+  RegisterReset(ResetPlace::ShopGacha, [this] { shop_gacha_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::DailyCardShop, [this] { daily_card_shop_manager_.Reset(); });
+  RegisterReset(ResetPlace::PremiumShop, [this] { premidum_shop_manager_.Reset(); });
+  RegisterSeasonOwner(kShop, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& season = premidum_shop_manager_.ShopSeason();
+    if (!season) return std::nullopt;
+    return std::pair{season->season_year, season->season_seq};
   });
   RegisterReset(ResetPlace::Flags, [this] { flag_manager_.Reset(); });
   RegisterReset(ResetPlace::SeasonInfo, [this] { season_info_manager_.Reset(); });

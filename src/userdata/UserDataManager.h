@@ -31,6 +31,7 @@
 #include "userdata/FlagManager.h"
 #include "userdata/LeagueData.h"
 #include "userdata/PackageDataManager.h"
+#include "userdata/PremiumShopData.h"
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
 #include "userdata/SeasonInfoManager.h"
@@ -120,6 +121,9 @@ class UserDataManager {
   MatchLogManager& match_log_manager() { return match_log_manager_; }
   MilestoneManager& milestone_manager() { return milestone_manager_; }
   MatchScheduleManager& match_schedule_manager() { return match_schedule_manager_; }
+  PremiumShopManager& premium_shop_manager() { return premidum_shop_manager_; }
+  UserDailyCardShopManager& daily_card_shop_manager() { return daily_card_shop_manager_; }
+  ShopGachaDataManager& shop_gacha_data_manager() { return shop_gacha_data_manager_; }
   const std::shared_ptr<UserLeague>& league() const { return league_data_manager_.league(); }
   // The match schedule from the catalogues, and its due time.
   void UpdateMatchSchedule();
@@ -209,6 +213,9 @@ class UserDataManager {
   MatchRewardManager match_reward_manager_{match_log_manager_};
   MilestoneManager milestone_manager_;
   MatchScheduleManager match_schedule_manager_;
+  UserDailyCardShopManager daily_card_shop_manager_;
+  PremiumShopManager premidum_shop_manager_{daily_card_shop_manager_, package_data_manager_};
+  ShopGachaDataManager shop_gacha_data_manager_;
   FlagManager flag_manager_;
   SeasonInfoManager season_info_manager_;
   SharedDataManager shared_data_manager_;
