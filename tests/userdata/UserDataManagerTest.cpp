@@ -236,3 +236,26 @@ TEST_F(UserDataManagerTest, AnswerAfterANewLoginTouchesNothing) {
 }
 
 }  // namespace
+
+#include "engine/Engine.h"
+#include "userdata/UserDataBehaviour.h"
+
+namespace {
+
+TEST(UserDataBehaviourTest, FramesRunThePushOnTheGameClock) {
+  UserDataManager::DestroyInstance();
+  FakeServer server;
+  UserDataManager::SetServer(&server);
+  engine::Engine engine;
+  UserDataBehaviour::AttachToScene(engine);
+  UserDataManager& m = UserDataManager::instance();
+  m.SetUserData(*logintest::Pack(nlohmann::ordered_json::parse(
+      R"({"sync_data":{"/user":{"/game":{"":{"c":["hero"],"r":[[1101]]}}}}})")));
+  m.ChangeHero(1102);
+  for (int i = 0; i < 120 && server.heroes.empty(); ++i) engine.Tick(1.0 / 60.0);
+  EXPECT_EQ(server.heroes, (std::vector<int32_t>{1102}));
+  UserDataManager::SetServer(nullptr);
+  UserDataManager::DestroyInstance();
+}
+
+}  // namespace
