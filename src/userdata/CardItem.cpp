@@ -96,7 +96,8 @@ void CardManager::Reset() {
 }
 
 void CardManager::Update(const std::string& base_path, const SyncData& node) {
-  static constexpr PlainWalkTexts texts{"unknown card sync_data element!! : ", "can't find card sync_data!! : "};
+  static constexpr PlainWalkTexts texts{"unknown card sync_data element!! : ", "can't find card sync_data!! : ",
+                                        true};
   PlainSyncWalk(
       base_path, node, texts,
       [this](const std::string& path, const nlohmann::json& table) {
@@ -153,7 +154,8 @@ void CardPackManager::Reset() {
 }
 
 void CardPackManager::Update(const std::string& base_path, const SyncData& node) {
-  static constexpr PlainWalkTexts texts{"unknown cardpack sync_data element!! : ", "can't find cardpack sync_data!! : "};
+  static constexpr PlainWalkTexts texts{"unknown cardpack sync_data element!! : ",
+                                        "can't find cardpack sync_data!! : ", true};
   PlainSyncWalk(
       base_path, node, texts,
       [this](const std::string& path, const nlohmann::json& table) {

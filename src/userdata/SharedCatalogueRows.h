@@ -128,6 +128,7 @@ struct ClientABCardPackResult : SharedDataBase, TableRow<ClientABCardPackResult>
     f("hero_count", &ClientABCardPackResult::hero_count);
   }
   int32_t getKey() const override { return key; }
+  void onUpdated() const override;
 };
 
 // One id of a list reply ("list_result"), such as the excluded cards.

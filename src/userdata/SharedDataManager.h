@@ -19,7 +19,10 @@ class SharedDataManager {
   void Reset();
   template <class T>
   static void Update(Catalogue<T>& map, const std::vector<std::shared_ptr<T>>& rows) {
-    for (const auto& row : rows) map[row->getKey()] = row;
+    for (const auto& row : rows) {
+      map[row->getKey()] = row;
+      row->onUpdated();
+    }
   }
 
   Catalogue<ClientSkin> dic_client_skin;

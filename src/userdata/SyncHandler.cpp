@@ -65,7 +65,12 @@ void PlainSyncWalk(const std::string& base_path, const SyncData& node, const Pla
       engine::LogWarning("{0}{1}", texts.not_found, path);
       continue;
     }
-    if (!apply(path, ParseTableText(*text))) engine::LogWarning("{0}{1}", texts.unknown, path);
+    if (apply(path, ParseTableText(*text))) continue;
+    if (texts.unknown_is_error) {
+      engine::LogError("{0}{1}", texts.unknown, path);
+    } else {
+      engine::LogWarning("{0}{1}", texts.unknown, path);
+    }
   }
   ++revision;
 }

@@ -67,6 +67,7 @@ const SyncData* AsSyncNode(const MsgPackValue& value);
 struct PlainWalkTexts {
   std::string_view unknown;    // e.g. "unknown flag sync_data element!! : "
   std::string_view not_found;  // e.g. "can't find flag sync_data!! : "
+  bool unknown_is_error = false;
 };
 using PlainApply = std::function<bool(const std::string& path, const nlohmann::json& table)>;
 void PlainSyncWalk(const std::string& base_path, const SyncData& node, const PlainWalkTexts& texts,

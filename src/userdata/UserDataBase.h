@@ -71,6 +71,8 @@ class SharedDataBase {
  public:
   virtual ~SharedDataBase() = default;
   virtual int32_t getKey() const = 0;
+  // After the row was filed in its catalogue.
+  virtual void onUpdated() const {}
 };
 
 namespace record_detail {
