@@ -5,3 +5,6 @@
 
 #include "userdata/UserGameData.h"
 #include "userdata/UserQuest.h"
+
+// The mark both records carry.
+using DirtyMark = UserDataBase;
