@@ -3,23 +3,8 @@
 // itself: the chosen hero and quest progress. Each keeps a dirty mark that
 // the request clears once the server has taken the change.
 
-#include <cstdint>
+#include "userdata/UserGameData.h"
+#include "userdata/UserQuest.h"
 
-class DirtyMark {
- public:
-  bool is_dirty() const { return dirty_; }
-  void setDirty() { dirty_ = true; }
-  void clearDirty() { dirty_ = false; }
-
- private:
-  bool dirty_ = false;
-};
-
-struct UserGameData : DirtyMark {
-  int32_t hero = 0;
-};
-
-struct UserQuest : DirtyMark {
-  int32_t slot_id = 0;
-  int32_t progress = 0;
-};
+// The mark both records carry.
+using DirtyMark = UserDataBase;

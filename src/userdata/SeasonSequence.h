@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/RecordType.h"
+
 struct SeasonSequence {
   int32_t type = 0;
   int32_t year = 0;
@@ -15,5 +17,10 @@ struct SeasonSequence {
     f("type", &SeasonSequence::type);
     f("year", &SeasonSequence::year);
     f("seq", &SeasonSequence::seq);
+  }
+  // So that a table cell can hold one (a nested one-row table).
+  static const RecordType& Type() {
+    static const RecordType type = RecordTypeFromMsgPackFields<SeasonSequence>(msgpack_name);
+    return type;
   }
 };

@@ -1,14 +1,15 @@
 #pragma once
 // The account's system row ("/user/system"): the player's primary game
-// server and when the country code may change again. Kept minimal until the
-// player data grows it.
+// server and when the country code may change again.
 
 #include <string>
 #include <string_view>
 
 #include "foundation/Util.h"
+#include "userdata/DueTime.h"
+#include "userdata/UserDataBase.h"
 
-struct UserSystem {
+struct UserSystem : SyncRecord<UserSystem> {
   // The primary game server's game URL; empty when the server names none.
   std::string primary_gs;
   Util::DateTime next_cc_change_time{};
@@ -18,4 +19,6 @@ struct UserSystem {
     f("primary_gs", &UserSystem::primary_gs);
     f("next_cc_change_time", &UserSystem::next_cc_change_time);
   }
+
+  Util::Ticks next_cc_change_remain_time() const { return DueTime::Remain(next_cc_change_time); }
 };
