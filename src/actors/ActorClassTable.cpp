@@ -8,8 +8,10 @@
 #include "actors/heroes/Hero_Archer.h"
 #include "actors/heroes/Hero_Aura.h"
 #include "actors/heroes/Hero_Dudare.h"
+#include "actors/heroes/Hero_Rora.h"
 #include "actors/heroes/Hero_Siege.h"
 #include "actors/heroes/Hero_Stun.h"
+#include "actors/heroes/Hero_Verodi.h"
 #include "actors/heroes/Hero_Vezivoz.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
@@ -74,6 +76,8 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Hero_Siege>("Hero_Siege"),
                                      ActorClassEntry::Of<Hero_Stun>("Hero_Stun"),
                                      ActorClassEntry::Of<Hero_Vezivoz>("Hero_Vezivoz"),
+                                     ActorClassEntry::Of<Hero_Verodi>("Hero_Verodi"),
+                                     ActorClassEntry::Of<Hero_Rora>("Hero_Rora"),
                                      // Units that change one rule of the walking fighter.
                                      ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
                                      ActorClassEntry::Of<GrimReaper>("GrimReaper"),

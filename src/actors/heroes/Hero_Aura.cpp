@@ -100,11 +100,16 @@ void Hero_Zozazo::AddAuraBuffs(BaseActor& actor, const RefHeroSkill& row) {
   if (move != nullptr) move->AttachEffect(buff_visual());
 }
 
+void Hero_Zozazo::Start_AttackAnimation() {
+  const float chance = _ref_base_power != nullptr ? static_cast<float>(_ref_base_power->param1) : 0.0f;
+  _double_hit = _random != nullptr && _random->BoolRandom(chance);
+  AuraHero::Start_AttackAnimation();
+  _double_hit = false;
+}
+
 IntFloat Hero_Zozazo::CalcAttackPower(BaseActor* target) {
   (void)target;
-  const float chance = _ref_base_power != nullptr ? static_cast<float>(_ref_base_power->param1) : 0.0f;
-  if (_random != nullptr && _random->BoolRandom(chance)) return attack_power() * IntFloat(2);
-  return attack_power();
+  return _double_hit ? attack_power() * IntFloat(2) : attack_power();
 }
 
 void Hero_Zozazo::Start_AttackEffect(float hit_delay_time) {

@@ -42,12 +42,17 @@ class Hero_Zozazo : public AuraHero {
   Hero_Zozazo(const Hero_Zozazo& other) : AuraHero(other) {}
 
   // Twice the attack power with the base-power row's param1 as chance,
-  // drawn from her own generator.
+  // drawn from her own generator once per attack: every hit of a double
+  // attack is doubled.
+  void Start_AttackAnimation() override;
   IntFloat CalcAttackPower(BaseActor* target) override;
   void Start_AttackEffect(float hit_delay_time) override;
 
  protected:
   void AddAuraBuffs(BaseActor& actor, const RefHeroSkill& row) override;
+
+ private:
+  bool _double_hit = false;
 };
 
 class Hero_Zoro : public AuraHero {
