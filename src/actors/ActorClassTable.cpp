@@ -9,6 +9,7 @@
 #include "actors/heroes/Hero_Aura.h"
 #include "actors/heroes/Hero_Dudare.h"
 #include "actors/heroes/Hero_Rora.h"
+#include "actors/heroes/Hero_Ruziv.h"
 #include "actors/heroes/Hero_Siege.h"
 #include "actors/heroes/Hero_Stun.h"
 #include "actors/heroes/Hero_Verodi.h"
@@ -78,6 +79,8 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Hero_Vezivoz>("Hero_Vezivoz"),
                                      ActorClassEntry::Of<Hero_Verodi>("Hero_Verodi"),
                                      ActorClassEntry::Of<Hero_Rora>("Hero_Rora"),
+                                     ActorClassEntry::Of<Hero_Ruziv>("Hero_Ruziv"),
+                                     ActorClassEntry::Of<Hero_Ruziv_Tower>("Hero_Ruziv_Tower"),
                                      // Units that change one rule of the walking fighter.
                                      ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
                                      ActorClassEntry::Of<GrimReaper>("GrimReaper"),
