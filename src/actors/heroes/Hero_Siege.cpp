@@ -99,6 +99,11 @@ ActorData* Hero_Siege::GetBuffEffectSource(int index) const {
   return index >= 0 && index < 2 ? buff_effect_source[index] : nullptr;
 }
 
+void Hero_Siege::ApplyAuraEffect(AuraField* aura, std::vector<BaseActor*>& list) {
+  (void)aura;
+  (void)list;
+}
+
 void Hero_Siege::UseActiveSkill(RVO::Vector2 position) {
   (void)position;
   const RefHeroSkill* row = active_skill_row();
