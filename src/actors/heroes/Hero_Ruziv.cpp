@@ -25,7 +25,9 @@ constexpr float kAfterBuildSeconds = 0.75f;
 
 // --- Ruziv ---
 
-Hero_Ruziv::~Hero_Ruziv() { resetInstallPreview(); }
+// The engine destroys every object at its end, the preview among them: the
+// hero leaves it alone then.
+Hero_Ruziv::~Hero_Ruziv() = default;
 
 void Hero_Ruziv::Init() {
   Hero_Archer::Init();
