@@ -2,7 +2,9 @@
 // (a player and a computer member on the sample data and battlefield) and
 // plays it twice: nothing may crash, and both runs must agree at every frame.
 //
-// Each 6 bytes are one input: the member (low bit of byte 0) and the steps
+// The first byte picks the heroes: its low and high nibble, each modulo
+// the ten sample heroes, the player's and the computer's. Then each 6
+// bytes are one input: the member (low bit of byte 0) and the steps
 // to run after it (the next 3 bits); the event type (byte 1, signed, so
 // most types have no meaning); an int (bytes 2-3, signed); a cell (bytes
 // 4-5, signed). Every eighth input is a surrender instead.
@@ -28,14 +30,16 @@ const std::filesystem::path& DataFolder() {
   return folder;
 }
 
+constexpr int32_t kHeroes[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+
 // Both members play heroes, units, built-in buildings, a carrier ship and
 // spells on the real battlefield with the sample templates, so spawns,
 // drops, hero skills and slot events reach actors, not only the rules.
-MatchScript Decks() {
+MatchScript Decks(uint8_t heroes) {
   MatchScript s;
-  s.player.hero = 1000;
+  s.player.hero = kHeroes[(heroes & 15) % 10];
   s.player.cards = {100, 101, 2, 307, 400, 407};
-  s.computer.hero = 1009;
+  s.computer.hero = kHeroes[(heroes >> 4) % 10];
   s.computer.cards = s.player.cards;
   return s;
 }
@@ -45,14 +49,14 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
   HeadlessMatchOptions options;
   options.data_folder = DataFolder();
   options.bot_difficulty = 0;
-  HeadlessMatch match(options, Decks());
+  HeadlessMatch match(options, Decks(size > 0 ? data[0] : 0));
   MatchManager& m = match.match();
   for (MatchBrain* brain : m.brains()) {
     brain->card_deck()->AddDeck(0, {100, 1, 0}, false);
     brain->card_deck()->AddDeck(1, {400, 1, 0}, false);
   }
   match.Step();
-  for (size_t at = 0, n = 0; at + 6 <= size && !match.finished(); at += 6, ++n) {
+  for (size_t at = 1, n = 0; at + 6 <= size && !match.finished(); at += 6, ++n) {
     const uint8_t* b = data + at;
     MatchBrain* brain = m.getBrain(b[0] & 1);
     if (n % 8 == 7) {

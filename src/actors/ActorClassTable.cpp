@@ -6,6 +6,14 @@
 
 #include "actors/buildings/Barracks.h"
 #include "actors/heroes/Hero_Archer.h"
+#include "actors/heroes/Hero_Aura.h"
+#include "actors/heroes/Hero_Dudare.h"
+#include "actors/heroes/Hero_Rora.h"
+#include "actors/heroes/Hero_Ruziv.h"
+#include "actors/heroes/Hero_Siege.h"
+#include "actors/heroes/Hero_Stun.h"
+#include "actors/heroes/Hero_Verodi.h"
+#include "actors/heroes/Hero_Vezivoz.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
@@ -72,6 +80,17 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      // Ranged heroes.
                                      ActorClassEntry::Of<Hero_Archer>("Hero_Archer"),
                                      ActorClassEntry::Of<Hero_ChampionArcher>("Hero_ChampionArcher"),
+                                     // Heroes with their own active skills.
+                                     ActorClassEntry::Of<Hero_Zozazo>("Hero_Zozazo"),
+                                     ActorClassEntry::Of<Hero_Zoro>("Hero_Zoro"),
+                                     ActorClassEntry::Of<Hero_Dudare>("Hero_Dudare"),
+                                     ActorClassEntry::Of<Hero_Siege>("Hero_Siege"),
+                                     ActorClassEntry::Of<Hero_Stun>("Hero_Stun"),
+                                     ActorClassEntry::Of<Hero_Vezivoz>("Hero_Vezivoz"),
+                                     ActorClassEntry::Of<Hero_Verodi>("Hero_Verodi"),
+                                     ActorClassEntry::Of<Hero_Rora>("Hero_Rora"),
+                                     ActorClassEntry::Of<Hero_Ruziv>("Hero_Ruziv"),
+                                     ActorClassEntry::Of<Hero_Ruziv_Tower>("Hero_Ruziv_Tower"),
                                      // Units that change one rule of the walking fighter.
                                      ActorClassEntry::Of<Bomber>("Bomber"), ActorClassEntry::Of<Golem>("Golem"),
                                      ActorClassEntry::Of<GrimReaper>("GrimReaper"),

@@ -204,7 +204,16 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   template <class T = BuffEffect>
   T* AddBuffEffect(int attacker_team_type, int attacker_id, int id, int type, int duration, IntFloat param1,
                    IntFloat param2) {
-    return _buff_manager.Add<T>(attacker_team_type, attacker_id, id, type, duration, param1, param2);
+    T* buff = _buff_manager.Add<T>(attacker_team_type, attacker_id, id, type, duration, param1, param2);
+    OnBuffEffectAdded(attacker_team_type, attacker_id, type);
+    return buff;
+  }
+  // After every add (a new effect or a refreshed one): a class that reacts
+  // to who buffed it (a stun from the other side) does it here.
+  virtual void OnBuffEffectAdded(int attacker_team_type, int attacker_id, int type) {
+    (void)attacker_team_type;
+    (void)attacker_id;
+    (void)type;
   }
   virtual void RemoveBuffEffect(int id, int type) { _buff_manager.Remove(id, type); }
   virtual int GetBuffCounts(int type) const { return _buff_manager.GetBuffCounts(type); }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "foundation/FloatVector.h"
 
@@ -59,6 +60,10 @@ class BattleServices {
   virtual void AddInfo_Hero_Attack(int team_type) { (void)team_type; }
   virtual void AddInfo_Hero_AttackHero(int team_type) { (void)team_type; }
   virtual void AddInfo_Kill_ChallengeBoss() {}
+  // One hero skill use with the reference ids it hit (none: no targets).
+  virtual void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) {
+    (void)team_type, (void)targets;
+  }
 
  private:
   static inline BattleServices* _installed = nullptr;

@@ -142,7 +142,9 @@ void MatchBrain::ControlHero(int32_t type, Vector2f position, int32_t extra_valu
   } else if (type == Const::HeroSkillType_CancelActive) {
     if (dead) return notice("ALARM_BATTLE_SKILL_HERO_IS_DEAD");
     if (!hero_actor->can_cancel_active_skill()) return notice("ALARM_BATTLE_SKILL_HERO_SKILL_NOT_ACTIVATED");
-    if (hero_actor->is_stunned()) return notice("ALARM_BATTLE_SKILL_HERO_IS_STUNNED");
+    if (hero_actor->is_stunned() && hero_actor->is_not_only_self_stunned()) {
+      return notice("ALARM_BATTLE_SKILL_HERO_IS_STUNNED");
+    }
     cost = skill->mana();
   } else {
     if (dead) return notice("ALARM_BATTLE_SKILL_HERO_IS_DEAD");

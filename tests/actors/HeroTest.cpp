@@ -18,9 +18,10 @@ using combat_test::P;
 
 class HeroTest : public UnitTypesTest {
  protected:
+  // The base classes on sample hero templates (whose own classes add skills).
   HeroTest() {
-    Use<Hero>("Hero");
-    Use<Hero_Archer>("Hero_Archer");
+    Use<Hero>("Hero_Zoro");
+    Use<Hero_Archer>("Hero_Verodi");
   }
 
   // A hero of the sample row ref_id on its sample template, its hit points
@@ -121,7 +122,7 @@ TEST_F(HeroTest, AnArcherHeroSplitsItsPowerOverItsArrows) {
 class ChampionTest : public HeroTest {
  protected:
   // The champion runs on the ranged hero's sample template and skill rows.
-  ChampionTest() { Use<Hero_ChampionArcher>("Hero_Archer"); }
+  ChampionTest() { Use<Hero_ChampionArcher>("Hero_Verodi"); }
 };
 
 // The skill buff lets the next attack start at once and makes every arrow

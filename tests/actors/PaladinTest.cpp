@@ -16,7 +16,7 @@ class PaladinTest : public UnitTypesTest {
  protected:
   PaladinTest() {
     Use<NewPaladin>("NewPaladin");
-    Use<Hero>("Hero");
+    Use<Hero>("Hero_Zoro");  // the plain hero on the sample hero template
   }
   Rowed<NewPaladin>* SpawnPaladin(Vector2 pos, int id) {
     return SpawnTyped<NewPaladin>("Actor/paladin", Const::ActorID_Paladin, nullptr, pos, 0, id, IntFloat(300),

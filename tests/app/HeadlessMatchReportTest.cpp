@@ -45,7 +45,7 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
   HeadlessMatchOptions o;
   o.data_folder = PROJECT_DATA_DIR;
   o.seed = 5;
-  o.max_frames = 900;
+  o.max_frames = 2400;  // the heroes' skills hold the hall past 900 frames
   engine::LogCapture quiet;
   HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt"));
   m.Run([](const HeadlessMatch&) {});

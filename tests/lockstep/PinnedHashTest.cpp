@@ -11,11 +11,11 @@
 namespace lockstep_test {
 namespace {
 
-// The opening's hero push brings the computer's hall down before the frame
-// limit, against the computer's defence, so the match's last frame is
-// pinned with its hash.
-constexpr size_t kPinnedFrames = 737;
-constexpr uint64_t kPinnedFinalHash = 0x5234fe0b8f78544dull;
+// The opening's hero push meets heroes that use their skills (the player's
+// piercing shot, the computer's teleport); the computer's hall now stands
+// to the frame limit, so the match's last frame is pinned with its hash.
+constexpr size_t kPinnedFrames = 900;
+constexpr uint64_t kPinnedFinalHash = 0x425bc60a8a8c43bfull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 900), false);

@@ -128,7 +128,7 @@ class WalkingHero : public Hero {
 };
 
 TEST_F(SpawnTest, AnAbandonedWalkToTheSkillTargetKeepsTheSkillReady) {
-  ActorClassTable::Override walking(ActorClassEntry::Of<WalkingHero>("Hero"));
+  ActorClassTable::Override walking(ActorClassEntry::Of<WalkingHero>("Hero_Stun"));  // the deck's hero template
   auto* hero = dynamic_cast<WalkingHero*>(brains[0].SpawnHero(CellCentre(12, 8), IntFloat(100)));
   ASSERT_NE(hero, nullptr);
   MatchHeroSkill* active = brains[0].hero()->skill(Const::HeroSkillType_Active);

@@ -11,7 +11,9 @@
 #include "engine/GameObjectCache.h"
 #include "engine/animation/Animator.h"
 #include "match/MatchCard_Hero.h"
+#include "match/MatchHeroSkill.h"
 #include "match/MatchManager.h"
+#include "match/MatchPresentation.h"
 #include "refdata/AnimationIds.h"
 #include "refdata/RefActorBasePower.h"
 
@@ -76,6 +78,33 @@ void Hero::ReleaseLooks() {
   _paladin_effect_ani = nullptr;
   _off_ani_delay = 0.0f;
   _paladin_off_at = -1.0f;
+}
+
+const RefHeroSkill* Hero::active_skill_row() const {
+  MatchHeroSkill* skill = skill_active();
+  return skill != nullptr ? skill->ref_skill() : nullptr;
+}
+
+bool Hero::BeginSkillCommand(RVO::Vector2 position, CommandHandle update) {
+  if (is_returning() || rvo_agent == nullptr) return false;
+  CancelState();
+  Command* c = Command::Create(Const::CommandType::Skill, 0);
+  c->SetTargetPosition(position);
+  SetCommand(c, update);
+  SetDestination(position);
+  attack_target_stress = 0;
+  _attack_target = nullptr;
+  return true;
+}
+
+void Hero::AlertInvalidTarget() const {
+  if (!isPlayerBrain()) return;
+  BattleServices::instance().PlayUISound(Const::UISound_Default_Alert, 1.0f);
+  MatchPresentation::current().ShowNotice("ALARM_BATTLE_SKILL_INVALID_TARGET");
+}
+
+void Hero::CountSkillUse(const std::vector<int>* targets) const {
+  BattleServices::instance().AddInfo_Hero_UseSkill(_team_type, targets);
 }
 
 void Hero::CancelMovingForUseActiveSkill() {

@@ -12,6 +12,7 @@
 
 class MatchCard_Hero;
 class MatchHeroSkill;
+class RefHeroSkill;
 
 class Hero : public Character {
  public:
@@ -35,6 +36,9 @@ class Hero : public Character {
   virtual void CancelActiveSkill() {}
   // Ends a walk toward the skill's target and fights on (the skill stays ready).
   virtual void CancelMovingForUseActiveSkill();
+  // Stunned by something other than the hero's own skill: the rules refuse
+  // a cancel then. Only a hero that stuns itself tells the two apart.
+  virtual bool is_not_only_self_stunned() const { return is_stunned(); }
   virtual void onStart_SelectActiveSkillTarget() {}
   virtual void onEnd_SelectActiveSkillTarget() {}
 
@@ -62,6 +66,26 @@ class Hero : public Character {
   MatchCard_Hero* hero_card() const { return _hero_card; }
 
  protected:
+  // The whole part of a row value (toward zero): counts and ids in skill rows.
+  static int32_t WholePart(IntFloat v) { return static_cast<int32_t>(v.value / IntFloat::precision); }
+  // The active skill's row for the owner's tier, or none.
+  const RefHeroSkill* active_skill_row() const;
+  bool in_skill_command() const { return _cur_command != nullptr && _cur_command->type == Const::CommandType::Skill; }
+  // Starts a skill command toward `position` run by `update`: the state is
+  // cancelled, the hero walks there and forgets its target. False (nothing
+  // started) while returning or off the crowd (not on the battlefield).
+  bool BeginSkillCommand(RVO::Vector2 position, CommandHandle update);
+  // A battlefield point as shown (floats, point-mirrored on the second
+  // player's view): presentation only.
+  static Vector2f ShownFieldPosition(RVO::Vector2 p) {
+    const Vector2f v{static_cast<float>(p.x), static_cast<float>(p.y)};
+    return _mirror ? Vector2f{-v.x, -v.y} : v;
+  }
+  // The invalid-target alert, for the local player's own hero only.
+  void AlertInvalidTarget() const;
+  // The local play statistics of one skill use.
+  void CountSkillUse(const std::vector<int>* targets) const;
+
   // The arousal actor is reported once the hero shows through the fog (local display only).
   void ReportArousalIfRevealed();
   void ReleaseLooks();

@@ -10,13 +10,14 @@
 
 #include <cstdint>
 
+#include "actors/DecoyTarget.h"
 #include "actors/units/Character.h"
 #include "engine/NameHash.h"
 
 class Field;
 class MatchHeroSkill;
 
-class ScareCrow : public Character {
+class ScareCrow : public Character, public DecoyTarget {
  public:
   static constexpr int32_t provocation_buff_id = engine::NameHash("unit.scarecrow.provocation");
   static constexpr int32_t team_effect_id = engine::NameHash("effect_scarecrow");
@@ -41,7 +42,7 @@ class ScareCrow : public Character {
   void Start_Dead(BaseActor* attacker) override;
 
   // Records the owner and provokes every enemy whose target it is.
-  void SetTargetMe(BaseActor* owner);
+  void SetTargetMe(BaseActor* owner) override;
   void SetEffect();
 
   // The owner while the field still gives its object for its team and id.

@@ -1,0 +1,42 @@
+#pragma once
+// Rora: her skill is a short teleport. After a delay she leaves a decoy
+// where she stood and reappears at the chosen point, at most a skill-given
+// distance beyond her own radius away, then fights on a moment later. The
+// skill keeps charges; a point that cannot be walked on gives the charge
+// back (the mana stays spent).
+
+#include "actors/units/Hero.h"
+
+class Hero_Rora : public Hero {
+ public:
+  Hero_Rora() = default;
+  Hero_Rora(const Hero_Rora& other) : Hero(other) {}
+
+  bool can_return() const override { return !in_skill_command() && Hero::can_return(); }
+  IntFloat getActiveSkillRange() const override { return IntFloat(1.8); }
+  void Init() override;
+  void UseActiveSkill(RVO::Vector2 position) override;
+  void Start_AttackAnimation() override;
+  void Start_AttackEffect(float hit_delay_time) override;
+
+  // The point's cell exists and can be walked on (a checked look-up: the
+  // point comes from a peer).
+  bool CheckCanUseSkill(RVO::Vector2 position) const;
+  void StartCommand_Teleport(RVO::Vector2 position);
+  void UpdateCommand_Teleport();
+  void Spawn_ScareCrow();
+
+  int next_teleport_frame = -1;
+
+ private:
+  // The point she lands on: clamped to the skill's reach, then onto the
+  // mesh; false when the mesh has no safe point for it.
+  bool LandingPoint(RVO::Vector2& target) const;
+  void JumpTo(RVO::Vector2 target);
+  void GiveChargeBack();
+
+  RVO::Vector2 _target_teleport_pos;
+  unsigned char attack_index = 0;
+  ActorData* active_skill_effect_start = nullptr;
+  ActorData* active_skill_effect_end = nullptr;
+};

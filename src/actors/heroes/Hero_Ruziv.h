@@ -1,0 +1,78 @@
+#pragma once
+// Ruziv: an archer hero whose skill raises a defense tower. She walks until
+// the chosen cell is within the build distance and builds there when the
+// cell is free, walkable and of her side or none; a charge is used only when
+// the tower stands. Her tower's life steal is hers. While she walks to
+// build, the local player sees a preview of the tower at the target: a
+// picture only, never on the field's lists or stepped.
+
+#include <memory>
+
+#include "actors/buildings/DefenseTower.h"
+#include "actors/heroes/Hero_Archer.h"
+#include "foundation/IntVector2.h"
+#include "match/MatchCard.h"
+
+class Hero_Ruziv : public Hero_Archer {
+ public:
+  Hero_Ruziv() = default;
+  Hero_Ruziv(const Hero_Ruziv& other) : Hero_Archer(other) {}
+  ~Hero_Ruziv() override;
+
+  bool can_return() const override { return !in_skill_command() && Hero_Archer::can_return(); }
+  bool is_need_moving_for_use_active_skill() const override { return true; }
+  bool is_moving_for_use_active_skill() const override { return _moving_for_use_active_skill; }
+  bool has_skill_target_preview_actor() const override { return true; }
+  const RefActor* getActiveSkillPreviewActor() const override { return _ref_tower; }
+  IntFloat getActiveSkillRange() const override;
+  void Init() override;
+  void OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) override;
+  void UseActiveSkill(RVO::Vector2 position) override;
+  void CancelMovingForUseActiveSkill() override;
+  void Start_Dead(BaseActor* attacker) override;
+  void StartCommand_Return(int remain_frame) override;
+
+  void StartCommand_Install(RVO::Vector2 position);
+  void UpdateCommand_Install();
+  void Spawn_Tower();
+  // A free walkable cell of her side or of none, without a mine field.
+  bool checkDominationTower(RVO::Vector2 position, IntVector2& cell) const;
+  void setupInstallPreview(RVO::Vector2 position);
+  void resetInstallPreview();
+
+  BaseActor* install_preview_actor() const { return _install_preview_actor; }
+  int active_skill_step = 0;
+  IntFloat active_skill_range;
+
+ private:
+  int StepCommand();
+
+  const RefActor* _ref_tower = nullptr;
+  bool _moving_for_use_active_skill = false;
+  ActorData* _active_skill_start_effect = nullptr;
+  // Local presentation only: the preview and the card it shows.
+  BaseActor* _install_preview_actor = nullptr;
+  std::unique_ptr<MatchCard> _preview_card;
+};
+
+// Ruziv's tower: a defense tower raised without a builder whose hits feed
+// the life steal of the Ruziv that built it, while she is on the field.
+class Hero_Ruziv_Tower : public DefenseTower {
+ public:
+  Hero_Ruziv_Tower() = default;
+  Hero_Ruziv_Tower(const Hero_Ruziv_Tower& other) : DefenseTower(other) {}
+
+  void Init() override;
+  void SpawnBuilder() override {}
+  std::unique_ptr<NavMesh2D_Obstacle> CreateObstacle() override;
+  void HpGain(IntFloat attack_damage) override;
+  void OnTownHallUpgraded() override;
+
+  // Held as team and id: a pooled object may serve another actor by now.
+  void SetOwnerHero(const Hero& hero);
+  Hero* owner_hero() const;
+
+ private:
+  int _owner_team_type = -1;
+  int _owner_id = -1;
+};

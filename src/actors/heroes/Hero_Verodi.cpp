@@ -1,0 +1,134 @@
+#include "actors/heroes/Hero_Verodi.h"
+
+#include <algorithm>
+
+#include "actors/ActorData.h"
+#include "actors/RangeHitData.h"
+#include "actors/spells/Effect_Single.h"
+#include "engine/animation/Animator.h"
+#include "field/Field.h"
+#include "foundation/FrameTime.h"
+#include "foundation/ListCache.h"
+#include "match/MatchBrain.h"
+#include "match/MatchFog.h"
+#include "match/MatchHeroSkill_AttackCount.h"
+#include "match/MatchManager.h"
+#include "refdata/AnimationIds.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefHeroSkill.h"
+
+namespace {
+
+constexpr int32_t kActiveSkillSound = engine::NameHash("active_skill_sound");
+constexpr float kRevealSeconds = 3.0f;
+
+}  // namespace
+
+void Hero_Verodi::Init() {
+  Hero_Archer::Init();
+  if (_actor_data != nullptr) {
+    if (_skill_arrow == nullptr) _skill_arrow = _actor_data->FindLinkActorData("skill_arrow");
+    if (_skill_start == nullptr) _skill_start = _actor_data->FindLinkActorData("skill_start_effect");
+  }
+  _refresh_skill_frame = -1;
+  _skill_shot = false;
+  _attack_frame = 0;
+  _skill_active_aCount = nullptr;
+}
+
+void Hero_Verodi::OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) {
+  Hero_Archer::OnHeroSpawn(card, hp);
+  _skill_active_aCount = dynamic_cast<MatchHeroSkill_AttackCount*>(skill_active());
+}
+
+void Hero_Verodi::UseActiveSkill(RVO::Vector2 position) {
+  (void)position;
+  // A shot still pending stays the one shot (the rules reset the count).
+  if (_skill_shot) return;
+  next_attackable_frame = FrameTime::frame;
+  state_end_frame = FrameTime::frame;
+  PlayLinkSound(kActiveSkillSound);
+  _skill_shot = true;
+}
+
+void Hero_Verodi::Start_AttackAnimation() {
+  if (!_skill_shot) {
+    PlayAudio(Const::ActorSound_Attack, 1.0f);
+    if (_animator != nullptr) _animator->SetTrigger(Const::Trigger_Attack);
+    if (_attack_target != nullptr) ShootArrows(actor_data_arrow, CalcAttackPower(_attack_target));
+    // One count update pending at a time: a new attack replaces it.
+    _refresh_skill_frame = _hit_delay_times.empty() ? 0 : FrameTime::TimeToFrameRound(_hit_delay_times[0]);
+    return;
+  }
+  const RefHeroSkill* row = active_skill_row();
+  PlayAudio(Const::ActorSound_Hero_Skill, 1.0f);
+  if (_animator != nullptr) _animator->SetTrigger(Const::Trigger_Attack2);
+  if (row == nullptr) return;
+  _attack_frame = FrameTime::FutureFrameRound(row->param7);
+  next_attackable_frame = FrameTime::FutureFrameRound(row->param8);
+  state_end_frame = std::max(_attack_frame, next_attackable_frame);
+  RVO::Vector2 aim = _attack_target != nullptr ? _attack_target->Position() - Position() : RVO::Vector2();
+  // A target on her very spot: the line runs toward the enemy's side.
+  if (aim == RVO::Vector2() && _owner_brain != nullptr) aim = _owner_brain->opponentTeamDirection();
+  _pierce_target_position = Position() + RVO::RVOMath::new_length(aim, _hit_effect_range * _grid_size.y);
+}
+
+void Hero_Verodi::Process_Attack() {
+  if (!_skill_shot) {
+    Hero_Archer::Process_Attack();
+    return;
+  }
+  if (_attack_frame != 0 && FrameTime::frame >= _attack_frame) {
+    _attack_frame = 0;
+    PierceAttack();
+    _actor_state = Const::ActorState_Normal;
+    _skill_shot = false;
+    cur_state_handle = {};
+  } else if (FrameTime::frame >= state_end_frame) {
+    cur_state_handle = {};
+    _actor_state = Const::ActorState_Normal;
+  }
+}
+
+void Hero_Verodi::PierceAttack() {
+  const RefHeroSkill* row = active_skill_row();
+  Field* field = Field::instance();
+  if (row == nullptr || field == nullptr || _ref_data == nullptr) return;
+  if (_skill_arrow != nullptr) Effect_Single::Spawn(_skill_arrow, VisualPosition(), nullptr);
+  if (_skill_start != nullptr) Effect_Single::Spawn(_skill_start, GetMuzzlePosition(0), nullptr);
+  PooledList<RangeHitData> hits;
+  field->PickRangeHitActors_Box(Position(), _pierce_target_position, _hit_effect_range, row->param3,
+                                WholePart(row->param4), WholePart(row->param6), _team_type,
+                                _ref_data->can_attack_air_unit, _ref_data->can_attack_ground_unit, *hits);
+  MatchManager* match = MatchManager::instance();
+  // Entries of ratio 0 still take a place among the first param5.
+  const size_t limit = std::min(hits->size(), static_cast<size_t>(std::max(0, WholePart(row->param5))));
+  for (size_t i = 0; i < limit; ++i) {
+    const RangeHitData& hit = (*hits)[i];
+    if (!(hit.damage_ratio > IntFloat::zero)) continue;
+    BaseActor* target = hit.actor;
+    const IntFloat damage = CalcAttackPower(target) * row->param2;
+    // Decided by her side's fog, which every client shares (what the local
+    // player sees must not change the fog that target choice reads).
+    if (match != nullptr && !match->match_fog().IsRevealed(_team_type, target->Position())) {
+      target->RevealForAttack(kRevealSeconds);
+      match->match_fog().buildFogData();
+    }
+    target->ReserveDamage(this, damage, 0, Const::DamageType_Range);
+  }
+}
+
+void Hero_Verodi::RefreshRatio() {
+  if (_skill_active_aCount != nullptr) _skill_active_aCount->AddRatio();
+}
+
+void Hero_Verodi::doStep() {
+  Hero_Archer::doStep();
+  if (_refresh_skill_frame == -1) return;
+  if (_refresh_skill_frame > 0) {
+    --_refresh_skill_frame;
+  } else {
+    RefreshRatio();
+    _refresh_skill_frame = -1;
+  }
+}

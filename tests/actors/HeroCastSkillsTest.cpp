@@ -1,0 +1,252 @@
+// The heroes whose skills aim at a point or a target: the stun strike, the
+// meteor shower and the tower walk first and cast in range; the teleport
+// waits out its delay; the piercing shot rides on the next attack.
+#include <gtest/gtest.h>
+
+#include "actors/HeroSkillFixture.h"
+#include "match/MatchHeroSkill_AttackCount.h"
+#include "match/MatchHeroSkill_Stackable.h"
+#include "match/MatchManager.h"
+
+namespace unit_types_test {
+namespace {
+
+using combat_test::Hall;
+using combat_test::P;
+
+// --- The stun strike ---
+
+// A 0.5 s delay: cast at c, the strike's look at c + 4, the strike at c + 6.
+// At most param3 are hit, in list order; buildings take damage, no stun.
+TEST_F(HeroSkillTest, TheStunStrikeLandsOnItsFramesAndStunsAtMostItsCountButNoBuilding) {
+  auto* hero = SpawnHero<Hero_Stun>(1000, P(0, 0), 0, 2, IntFloat(1000), IntFloat(10));
+  ASSERT_NE(hero, nullptr);
+  RefHeroSkill& row = SkillRow(*hero);
+  row.param1 = IntFloat(4);
+  row.param2 = IntFloat(1);
+  row.param3 = IntFloat(2);
+  row.param4 = IntFloat(100);
+  row.param5 = IntFloat(3);
+  row.param6 = IntFloat(1);
+  row.param7 = IntFloat(1.5);
+  row.param9 = IntFloat(2);
+  row.param10 = IntFloat(0.5);
+  Hall* hall = SpawnSampleHall(P(30, 30), 1, 3);
+  Unit* near = Dummy(P(-5, 30), 1, 4);
+  Unit* far = Dummy(P(-15, 30), 1, 5);
+  Cast(*hero, P(0, 30));  // in range: the first step casts
+  const int c = FrameTime::frame;
+  EXPECT_FALSE(hero->is_moving_for_use_active_skill());
+  EXPECT_FALSE(hero->skill_active()->CanUse()) << "the cast starts the cool-down";
+  std::vector<int> codes{hero->cur_command()->process_step};
+  for (int i = 0; i < 6; ++i) {
+    Step();
+    codes.push_back(hero->cur_command()->process_step);
+  }
+  EXPECT_EQ(codes, (std::vector<int>{1, 6, 6, 6, 0, 6, 5}));
+  EXPECT_EQ(FrameTime::frame, c + 6);
+  int hit = 0;
+  for (BaseActor* a : {static_cast<BaseActor*>(hall), static_cast<BaseActor*>(near), static_cast<BaseActor*>(far)}) {
+    if (a->predicted_damage() > IntFloat::zero || a->hp() < IntFloat(1000)) ++hit;
+  }
+  EXPECT_EQ(hit, 2) << "param3 of three in the circle";
+  EXPECT_TRUE(near->buff_manager().HasBuff(Hero_Stun::buff_id, Const::BuffType_Stun));
+  EXPECT_FALSE(hall->buff_manager().HasBuff(Hero_Stun::buff_id, Const::BuffType_Stun));
+  (void)far;
+  EXPECT_FALSE(hero->can_return()) << "no return during the recovery";
+  Step(FrameTime::TimeToFrameRound(IntFloat(1.5)));
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::AttackMove);
+}
+
+// --- The meteor shower ---
+
+TEST_F(HeroSkillTest, MeteorsFallOneGapApartAndTheHeroFightsOnAfterTheShower) {
+  auto* hero = SpawnHero<Hero_Dudare>(1001, P(0, 0), 0, 2);
+  ASSERT_NE(hero, nullptr);
+  RefHeroSkill& row = SkillRow(*hero);
+  row.param2 = IntFloat(3);
+  row.param3 = IntFloat(0.5);
+  row.param9 = IntFloat(5);
+  Cast(*hero, P(0, 20));
+  const int c = FrameTime::frame;
+  ASSERT_EQ(reserved().size(), 3u) << "in range: cast in the first step";
+  EXPECT_EQ(reserved()[0]->remain_frame, 0);
+  EXPECT_EQ(reserved()[1]->remain_frame, 5);
+  EXPECT_EQ(reserved()[2]->remain_frame, 10);
+  EXPECT_EQ(hero->next_attackable_frame, c + 15);
+  Step(14);
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::Skill);
+  Step();
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::AttackMove);
+}
+
+// A walk given up (a taunt) spends the mana but leaves the skill ready.
+TEST_F(HeroSkillTest, AWalkToCastGivenUpLeavesTheSkillReady) {
+  auto* hero = SpawnHero<Hero_Dudare>(1001, P(0, -200), 0, 2);
+  ASSERT_NE(hero, nullptr);
+  SkillRow(*hero).param9 = IntFloat(1);
+  const int cool_before = hero->skill_active()->remain_cool_time();
+  Cast(*hero, P(0, 200));
+  EXPECT_TRUE(hero->is_moving_for_use_active_skill());
+  EXPECT_FALSE(hero->can_return());
+  hero->CancelMovingForUseActiveSkill();
+  EXPECT_FALSE(hero->is_moving_for_use_active_skill());
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::AttackMove);
+  EXPECT_EQ(hero->skill_active()->remain_cool_time(), cool_before) << "no cool-down started";
+  EXPECT_TRUE(reserved().empty());
+}
+
+// --- The teleport ---
+
+class TeleportTest : public HeroSkillTest {
+ protected:
+  Rowed<Hero_Rora>* Rora(Vector2 pos) {
+    auto* rora = SpawnHero<Hero_Rora>(Const::ActorID_Hero_Rora, pos, 0, 2);
+    if (rora == nullptr) return nullptr;
+    RefHeroSkill& row = SkillRow(*rora);
+    row.param1 = IntFloat(2);
+    row.param2 = IntFloat::zero;
+    row.param3 = IntFloat(0.5);
+    row.param4 = IntFloat(2);
+    rora->StartCommand_AttackMove();
+    return rora;
+  }
+};
+
+// Used in frame F: she is there at F + 5 and fights on at F + 10; a point
+// beyond her reach puts her param1 cells from where she stood.
+TEST_F(TeleportTest, TheTeleportWaitsItsDelayAndIsClampedToItsReach) {
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  const Vector2 start = rora->Position();
+  Cast(*rora, P(0, 100));
+  const int f = FrameTime::frame;
+  Step(4);
+  EXPECT_EQ(rora->Position(), start);
+  Step();
+  ASSERT_EQ(FrameTime::frame, f + 5);
+  const IntFloat moved = RVO::RVOMath::abs(rora->Position() - start);
+  const IntFloat reach = IntFloat(2) * BaseActor::_grid_size.x;
+  EXPECT_LE(moved, reach + IntFloat(0.5));
+  EXPECT_GE(moved, reach - IntFloat(0.5));
+  EXPECT_GT(rora->Position().y, start.y);
+  const auto teleport = BaseActor::CommandHandle::Bind(static_cast<Hero_Rora*>(rora), &Hero_Rora::UpdateCommand_Teleport);
+  Step(4);
+  EXPECT_TRUE(rora->cur_command_handle == teleport) << "still waiting at F + 9";
+  Step();
+  EXPECT_FALSE(rora->cur_command_handle == teleport) << "attack-move again at F + 10";
+  EXPECT_EQ(rora->cur_command()->type, Const::CommandType::AttackMove);
+}
+
+// A cell off the grid or not walkable gives the charge back; the rules
+// spent the mana and one charge before.
+TEST_F(TeleportTest, AnUnwalkableOrMissingCellGivesTheChargeBack) {
+  match->RevealAll();
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  auto* charges = dynamic_cast<MatchHeroSkill_Stackable*>(rora->skill_active());
+  ASSERT_NE(charges, nullptr);
+  DominationCell* blocked = match->domination().GetCell(12, 20);
+  ASSERT_NE(blocked, nullptr);
+  blocked->can_step = false;
+  const Vector2 blocked_point = blocked->field_pos + Vector2(IntFloat(1), IntFloat(1));
+  for (Vector2 target : {blocked_point, P(-100000, 0), P(0, 100000)}) {
+    charges->SetCanUse();
+    const int before = charges->stack_count();
+    Cast(*rora, target);
+    EXPECT_EQ(charges->stack_count(), before) << target.ToString();
+    Step(6);
+    EXPECT_EQ(rora->next_teleport_frame, -1) << "no teleport started";
+  }
+  blocked->can_step = true;
+}
+
+// --- The piercing shot ---
+
+// The count grows by one per normal attack; the shot's line reaches 100 cell
+// heights from her whatever the target's distance, and a pending shot is not
+// started twice.
+TEST_F(HeroSkillTest, ThePiercingShotRunsAHundredCellsAndRidesOnTheNextAttack) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 0, 2, IntFloat(1000), IntFloat(20));
+  ASSERT_NE(verodi, nullptr);
+  auto* count = dynamic_cast<MatchHeroSkill_AttackCount*>(verodi->skill_active());
+  ASSERT_NE(count, nullptr);
+  // Out of her sight: only the attacks the test starts count.
+  Unit* target = Dummy(P(0, 200), 1, 3);
+  verodi->delays().assign(1, IntFloat(0.2));
+  verodi->SetTarget(target);
+  // Begun between steps: its countdown starts in the next step.
+  verodi->Start_AttackAnimation();
+  Step(2);
+  EXPECT_EQ(count->current_count(), 0);
+  Step();
+  EXPECT_EQ(count->current_count(), 1);
+  verodi->Start_AttackAnimation();
+  verodi->Start_AttackAnimation();  // replaces the pending count
+  Step(5);
+  EXPECT_EQ(count->current_count(), 2) << "one update pending at a time";
+
+  verodi->UseActiveSkill(P(0, 0));
+  EXPECT_TRUE(verodi->skill_shot());
+  verodi->UseActiveSkill(P(0, 0));
+  EXPECT_TRUE(verodi->skill_shot());
+  verodi->SetTarget(target);
+  verodi->Start_AttackAnimation();
+  const Vector2 line = verodi->pierce_target_position() - verodi->Position();
+  EXPECT_EQ(line.x, IntFloat::zero);
+  EXPECT_NEAR(static_cast<double>(line.y), static_cast<double>(IntFloat(100) * BaseActor::_grid_size.y), 0.01);
+  EXPECT_GT(verodi->attack_frame(), FrameTime::frame);
+}
+
+// A target on her very spot: the line runs toward the enemy's side.
+TEST_F(HeroSkillTest, APiercingShotAtHerOwnSpotRunsTowardTheEnemy) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 1, 2);
+  ASSERT_NE(verodi, nullptr);
+  Unit* target = Dummy(P(0, 0), 0, 3);
+  verodi->UseActiveSkill(P(0, 0));
+  verodi->SetTarget(target);
+  verodi->Start_AttackAnimation();
+  const Vector2 line = verodi->pierce_target_position() - verodi->Position();
+  EXPECT_NEAR(static_cast<double>(line.y), -static_cast<double>(IntFloat(100) * BaseActor::_grid_size.y), 0.01)
+      << "team 1 faces down the field";
+}
+
+// --- The tower ---
+
+class TowerBuildTest : public HeroSkillTest {
+ protected:
+  TowerBuildTest() {
+    Use<Hero_Ruziv_Tower>("Hero_Ruziv_Tower");
+    match->RevealAll();
+  }
+};
+
+TEST_F(TowerBuildTest, OnlyAFreeWalkableCellOfHerSideOrNoneTakesATower) {
+  auto* ruziv = SpawnHero<Hero_Ruziv>(Const::ActorID_Hero_Ruziv, P(0, 0), 0, 2);
+  ASSERT_NE(ruziv, nullptr);
+  DominationData& d = match->domination();
+  struct Case {
+    const char* what;
+    void (*set)(DominationCell&);
+    bool accepted;
+  };
+  for (Case c : {Case{"free, no side", [](DominationCell&) {}, true},
+                 Case{"her side", [](DominationCell& x) { x.team_type = 0; }, true},
+                 Case{"the other side", [](DominationCell& x) { x.team_type = 1; }, false},
+                 Case{"a mine field", [](DominationCell& x) { x.mine_field_index = 3; }, false},
+                 Case{"weight 1", [](DominationCell& x) { x.weight = 1; }, false},
+                 Case{"not walkable", [](DominationCell& x) { x.can_step = false; }, false}}) {
+    DominationCell* cell = d.GetCell(10, 10);
+    const DominationCell kept = *cell;
+    c.set(*cell);
+    IntVector2 at;
+    EXPECT_EQ(ruziv->checkDominationTower(cell->field_pos + Vector2(IntFloat(1), IntFloat(1)), at), c.accepted)
+        << c.what;
+    *cell = kept;
+  }
+  IntVector2 at;
+  EXPECT_FALSE(ruziv->checkDominationTower(P(0, 100000), at)) << "off the grid";
+}
+
+}  // namespace
+}  // namespace unit_types_test
