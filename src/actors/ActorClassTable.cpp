@@ -6,6 +6,9 @@
 
 #include "actors/buildings/Barracks.h"
 #include "actors/heroes/Hero_Archer.h"
+#include "actors/spells/LingeringSpells.h"
+#include "actors/spells/SeerAndSummon.h"
+#include "actors/spells/SpellActor.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
@@ -70,7 +73,18 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<FlyingMouse>("FlyingMouse"),
                                      ActorClassEntry::Of<MouseShield>("MouseShield"),
                                      ActorClassEntry::Of<Paladin>("Paladin"),
-                                     ActorClassEntry::Of<NewPaladin>("NewPaladin")}) {
+                                     ActorClassEntry::Of<NewPaladin>("NewPaladin"),
+                                     // Spells: one strike, lingering, and the two that strike nothing.
+                                     ActorClassEntry::Of<Spell_ArrowRain>("Spell_ArrowRain"),
+                                     ActorClassEntry::Of<Spell_Meteo>("Spell_Meteo"),
+                                     ActorClassEntry::Of<Spell_Rocket>("Spell_Rocket"),
+                                     ActorClassEntry::Of<Spell_Frost>("Spell_Frost"),
+                                     ActorClassEntry::Of<Spell_Plague>("Spell_Plague"),
+                                     ActorClassEntry::Of<Spell_Heal>("Spell_Heal"),
+                                     ActorClassEntry::Of<Spell_Berserk>("Spell_Berserk"),
+                                     ActorClassEntry::Of<Spell_DarkFog>("Spell_DarkFog"),
+                                     ActorClassEntry::Of<Spell_Seer>("Spell_Seer"),
+                                     ActorClassEntry::Of<Spell_Summon>("Spell_Summon")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -1,0 +1,53 @@
+#include "actors/spells/SpellLooks.h"
+
+#include "actors/ActorData.h"
+#include "actors/BaseActor.h"
+#include "actors/spells/Effect_Param.h"
+#include "actors/spells/Effect_Spell.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+void SpellLooks::Resolve(BaseActor& spell, float range) {
+  ActorData* data = spell.actor_data();
+  if (data == nullptr || data == _resolved_for) {
+    ShowPreview(false);
+    return;
+  }
+  _resolved_for = data;
+  _hit = {data->FindLinkActorData("hit_blue"), data->FindLinkActorData("hit_red")};
+  _buff = {data->FindLinkActorData("buff_blue"), data->FindLinkActorData("buff_red")};
+  _preview = Effect_Spell::PrepareLink<Effect_Spell>(data, "preview");
+  if (_preview != nullptr) _preview->SetRange(range);
+  ShowPreview(false);
+}
+
+void SpellLooks::SpawnHit(const BaseActor& spell, float range, float hit_delay, float lasting) const {
+  ActorData* tmpl = _hit[static_cast<size_t>(spell.getMyTeamEffectIndex() == 0 ? 0 : 1)];
+  if (tmpl == nullptr) return;
+  Effect_Single* effect =
+      Effect_Single::Spawn(tmpl, spell.VisualPosition(), Effect_Param::Pop(const_cast<BaseActor*>(&spell), nullptr));
+  auto* ring = dynamic_cast<Effect_Spell*>(effect);
+  if (ring == nullptr) return;
+  ring->SetRange(range);
+  ring->SetHitDelay(hit_delay);
+  if (lasting > 0.0f) {
+    ring->SetHitStopEmit(lasting);
+    ring->SetupDeleteDelayed(lasting);
+  }
+}
+
+ActorData* SpellLooks::buff(const BaseActor& spell) const {
+  return _buff[static_cast<size_t>(spell.getMyTeamEffectIndex() == 0 ? 0 : 1)];
+}
+
+void SpellLooks::ShowPreview(bool shown) const {
+  if (_preview != nullptr && _preview->gameObject() != nullptr) _preview->gameObject()->SetActive(shown);
+}
+
+void SpellLooks::SpawnOn(BaseActor& actor, ActorData* effect, float scale) {
+  Effect_Single* spawned =
+      Effect_Single::Spawn(effect, Vector2f{0.0f, 0.0f}, &actor.transform(), Effect_Param::Pop(&actor, nullptr));
+  if (spawned == nullptr || scale == 1.0f) return;
+  const Vector3f s = spawned->transform().localScale();
+  spawned->transform().SetLocalScale({s.x * scale, s.y * scale, s.z * scale});
+}
