@@ -1,7 +1,9 @@
 #include "actors/spells/SeerAndSummon.h"
 
 #include "actors/BattleServices.h"
+#include "actors/BuffEffect.h"
 #include "actors/RangeHitData.h"
+#include "engine/NameHash.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "foundation/ListCache.h"
@@ -28,6 +30,10 @@ bool IsRevealingBuilding(const BaseActor& a) {
   const int id = a.ref_id();
   return a.is_building() && (id == Const::ActorID_TownHall || id == Const::ActorID_Camp || id == Const::ActorID_Mine);
 }
+
+// The summoned actor's hold on the spot, for longer than any match.
+constexpr int32_t kHoldBuffId = engine::NameHash("spell.summon.hold");
+constexpr int kHoldFrames = 1 << 30;
 
 }  // namespace
 
@@ -151,7 +157,12 @@ void Spell_Summon::_Spawn_Object() {
   BaseActor* summoned = _owner_brain->SpawnCard(card, Position());
   if (summoned == nullptr) return;
   summoned->set_no_population(true);
-  summoned->move_speed = IntFloat::zero;
+  // It never walks. The stats recompute the speed from the row whenever
+  // they change, so a lasting buff holds it at 0 where a bare write would
+  // last until the next recompute.
+  summoned->AddBuffEffect(_team_type, _id, kHoldBuffId, Const::BuffType_MoveSpeed, kHoldFrames, -IntFloat::one,
+                          IntFloat::zero);
+  summoned->RecalcStats();
 }
 
 void Spell_Summon::SetupPreview() {

@@ -99,8 +99,8 @@ void Spell_RangeHit::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVecto
     engine::LogWarning("range-hit spell {0} has no hit time: it never strikes", ref_id());
   }
   if (_ref_data != nullptr) {
-    _looks.SpawnHit(*this, static_cast<float>(_ref_data->hit_effect_range), static_cast<float>(_ref_data->hit_time),
-                    0.0f);
+    const float hit_time = static_cast<float>(_ref_data->hit_time);
+    _looks.SpawnHit(*this, static_cast<float>(_ref_data->hit_effect_range), hit_time, hit_time);
   }
 }
 

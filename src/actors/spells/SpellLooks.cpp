@@ -16,7 +16,11 @@ void SpellLooks::Resolve(BaseActor& spell, float range) {
   _resolved_for = data;
   _hit = {data->FindLinkActorData("hit_blue"), data->FindLinkActorData("hit_red")};
   _buff = {data->FindLinkActorData("buff_blue"), data->FindLinkActorData("buff_red")};
-  _preview = Effect_Spell::PrepareLink<Effect_Spell>(data, "preview");
+  // Only a ring on the spell's own object: a link to a shared template must
+  // not be set up in place.
+  ActorData* ring = data->FindLinkActorData("preview");
+  const bool own = ring != nullptr && ring->gameObject()->transform().parent() == &spell.transform();
+  _preview = own ? Effect_Spell::PrepareLink<Effect_Spell>(data, "preview") : nullptr;
   if (_preview != nullptr) _preview->SetRange(range);
   ShowPreview(false);
 }
@@ -30,10 +34,8 @@ void SpellLooks::SpawnHit(const BaseActor& spell, float range, float hit_delay, 
   if (ring == nullptr) return;
   ring->SetRange(range);
   ring->SetHitDelay(hit_delay);
-  if (lasting > 0.0f) {
-    ring->SetHitStopEmit(lasting);
-    ring->SetupDeleteDelayed(lasting);
-  }
+  if (lasting > 0.0f) ring->SetHitStopEmit(lasting);
+  ring->SetupDeleteDelayed(lasting > 0.0f ? lasting : 0.0f);
 }
 
 ActorData* SpellLooks::buff(const BaseActor& spell) const {

@@ -17,8 +17,9 @@ class SpellLooks {
   // ring of the descriptor once; the ring is hidden.
   void Resolve(BaseActor& spell, float range);
   // The hit effect of the spell's side at its shown position as an area
-  // ring of `range` that strikes after `hit_delay` seconds; with a positive
-  // `lasting`, its particles stop and it is returned after that many seconds.
+  // ring of `range` that strikes after `hit_delay` seconds; its particles
+  // stop after `lasting` seconds (when positive) and it is returned then,
+  // after the template's delete delay.
   void SpawnHit(const BaseActor& spell, float range, float hit_delay, float lasting) const;
   // The buff effect of the spell's side, or none.
   ActorData* buff(const BaseActor& spell) const;
