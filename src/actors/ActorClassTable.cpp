@@ -9,6 +9,7 @@
 #include "actors/spells/LingeringSpells.h"
 #include "actors/spells/SeerAndSummon.h"
 #include "actors/spells/SpellActor.h"
+#include "actors/spells/UpgradeTypeActor.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
@@ -84,7 +85,11 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Spell_Berserk>("Spell_Berserk"),
                                      ActorClassEntry::Of<Spell_DarkFog>("Spell_DarkFog"),
                                      ActorClassEntry::Of<Spell_Seer>("Spell_Seer"),
-                                     ActorClassEntry::Of<Spell_Summon>("Spell_Summon")}) {
+                                     ActorClassEntry::Of<Spell_Summon>("Spell_Summon"),
+                                     // Upgrade cards.
+                                     ActorClassEntry::Of<BlackMine>("BlackMine"),
+                                     ActorClassEntry::Of<BlessOfForest>("BlessOfForest"),
+                                     ActorClassEntry::Of<ArousalHero>("ArousalHero")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

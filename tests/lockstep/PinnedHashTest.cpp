@@ -13,9 +13,10 @@ namespace {
 
 // The opening's hero push brings the computer's hall down before the frame
 // limit, against the computer's defence, so the match's last frame is
-// pinned with its hash.
+// pinned with its hash. Both sides' spell cards strike (the bladewind, the
+// fire pillar and the seer have their classes).
 constexpr size_t kPinnedFrames = 737;
-constexpr uint64_t kPinnedFinalHash = 0x5234fe0b8f78544dull;
+constexpr uint64_t kPinnedFinalHash = 0x613c1f4779132774ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 900), false);

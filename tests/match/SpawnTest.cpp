@@ -380,8 +380,17 @@ TEST_F(SpawnTest, CardsBecomeActorsOfTheirClassesAndBuildersStayOffTheField) {
   // The other member's shows none (not a rookie battle).
   ASSERT_EQ(brains[1].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 32})), 0);
   EXPECT_EQ(BuilderViews().size(), 1u);
-  // The figure goes when the building stands.
+  // When the building stands the figure walks back to the hall's entrance
+  // and goes there.
+  Blacksmith* builder = builders[0];
+  const Vector2f start = builder->destination();
+  builder->StepView(0.0f);
+  EXPECT_FALSE(builder->returning());
   barracks->CompleteBuild();
+  EXPECT_TRUE(builder->returning());
+  EXPECT_FALSE(builder->destination() == start);
+  for (int i = 0; i < 200 && !builder->finished(); ++i) builder->StepView(0.1f);
+  EXPECT_TRUE(builder->finished());
   EXPECT_TRUE(BuilderViews().empty());
 }
 
