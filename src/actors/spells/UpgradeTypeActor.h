@@ -21,6 +21,9 @@ class UpgradeTypeActor : public BaseActor {
  public:
   virtual void OnActorActivated(BaseActor* actor) { (void)actor; }
   bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) override;
+  // Nothing can hurt it, so nothing may choose it as a target (a fighter
+  // would stand hitting it for the rest of the match).
+  bool can_pick() const override { return false; }
   // The first-reveal report of the actor base does not run for a card.
   void ProcessEtc() override {}
   // Tells every upgrade card of `building`'s team that it finished.
