@@ -14,6 +14,10 @@
 #include "actors/heroes/Hero_Stun.h"
 #include "actors/heroes/Hero_Verodi.h"
 #include "actors/heroes/Hero_Vezivoz.h"
+#include "actors/spells/LingeringSpells.h"
+#include "actors/spells/SeerAndSummon.h"
+#include "actors/spells/SpellActor.h"
+#include "actors/spells/UpgradeTypeActor.h"
 #include "actors/buildings/Camp.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
@@ -109,7 +113,22 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<Plunderer>("Plunderer"), ActorClassEntry::Of<Rhino>("Rhino"),
                                      ActorClassEntry::Of<Salamander>("Salamander"),
                                      ActorClassEntry::Of<ScareCrow>("ScareCrow"),
-                                     ActorClassEntry::Of<VikingGirl>("VikingGirl")}) {
+                                     ActorClassEntry::Of<VikingGirl>("VikingGirl"),
+                                     // Spells: one strike, lingering, and the two that strike nothing.
+                                     ActorClassEntry::Of<Spell_ArrowRain>("Spell_ArrowRain"),
+                                     ActorClassEntry::Of<Spell_Meteo>("Spell_Meteo"),
+                                     ActorClassEntry::Of<Spell_Rocket>("Spell_Rocket"),
+                                     ActorClassEntry::Of<Spell_Frost>("Spell_Frost"),
+                                     ActorClassEntry::Of<Spell_Plague>("Spell_Plague"),
+                                     ActorClassEntry::Of<Spell_Heal>("Spell_Heal"),
+                                     ActorClassEntry::Of<Spell_Berserk>("Spell_Berserk"),
+                                     ActorClassEntry::Of<Spell_DarkFog>("Spell_DarkFog"),
+                                     ActorClassEntry::Of<Spell_Seer>("Spell_Seer"),
+                                     ActorClassEntry::Of<Spell_Summon>("Spell_Summon"),
+                                     // Upgrade cards.
+                                     ActorClassEntry::Of<BlackMine>("BlackMine"),
+                                     ActorClassEntry::Of<BlessOfForest>("BlessOfForest"),
+                                     ActorClassEntry::Of<ArousalHero>("ArousalHero")}) {
       t.emplace(std::string(e.name), e);
     }
     return t;

@@ -77,9 +77,14 @@ void MatchBrain::SpawnBuilder(Building* target_building) {
   }
 }
 
+// The construction ended (or the building is gone): its builder walks back
+// to the hall and is returned once it arrived; figures already back are
+// returned now. View state only.
 void MatchBrain::DropBuilderView(Building* building) {
   for (auto it = _builder_views.begin(); it != _builder_views.end();) {
-    if (it->first == building) {
+    auto* builder = dynamic_cast<Blacksmith*>(it->second.get());
+    if (builder != nullptr && it->first == building && !builder->returning()) builder->GoBack();
+    if (builder == nullptr || builder->finished()) {
       BaseActor::DestroyActor(it->second.get());
       it = _builder_views.erase(it);
     } else {

@@ -9,6 +9,7 @@
 
 #include "actors/buildings/Barracks.h"
 #include "actors/buildings/Building.h"
+#include "actors/spells/UpgradeTypeActor.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Hero.h"
 #include "match/MatchCard_Hero.h"
@@ -187,22 +188,16 @@ TEST_F(SpawnTest, APlayThatMakesNoActorIsRefusedBeforeAnythingIsPaid) {
   SetUp();
 }
 
-// An unlocked artifact stands at its owner's town hall; one whose asset
-// is missing (as in the sample data) makes nothing.
+// An unlocked artifact stands at its owner's town hall, run by its class.
 TEST_F(SpawnTest, AnUnlockedArtifactSpawnsAtTheTownHall) {
   session->SpawnTownHallsNow();
   MatchCard* artifact = brains[0].card_deck()->AddDeck(0, BattleCardItem(600, 1, 0), false);
   ASSERT_NE(artifact, nullptr);
   ASSERT_TRUE(artifact->is_artifact());
-  {
-    engine::LogCapture quiet;
-    brains[0].SpawnCardAtTownHall(*artifact);
-  }
-  EXPECT_TRUE(Actors(0, 600).empty());
-  engine.templates().Register(artifact->ref_card()->actor_data, engine.templates().Find("Actor/goblin"));
   brains[0].SpawnCardAtTownHall(*artifact);
   const std::vector<BaseActor*> placed = Actors(0, 600);
   ASSERT_EQ(placed.size(), 1u);
+  EXPECT_NE(dynamic_cast<BlessOfForest*>(placed[0]), nullptr);
   EXPECT_EQ(placed[0]->Position(), brains[0].town_hall_actor()->Position());
 }
 
@@ -380,9 +375,49 @@ TEST_F(SpawnTest, CardsBecomeActorsOfTheirClassesAndBuildersStayOffTheField) {
   // The other member's shows none (not a rookie battle).
   ASSERT_EQ(brains[1].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 32})), 0);
   EXPECT_EQ(BuilderViews().size(), 1u);
-  // The figure goes when the building stands.
+  // When the building stands the figure walks back to the hall's entrance
+  // and goes there.
+  Blacksmith* builder = builders[0];
+  const Vector2f start = builder->destination();
+  builder->StepView(0.0f);
+  EXPECT_FALSE(builder->returning());
   barracks->CompleteBuild();
+  EXPECT_TRUE(builder->returning());
+  EXPECT_FALSE(builder->destination() == start);
+  for (int i = 0; i < 200 && !builder->finished(); ++i) builder->StepView(0.1f);
+  EXPECT_TRUE(builder->finished());
   EXPECT_TRUE(BuilderViews().empty());
+}
+
+}  // namespace
+}  // namespace spawn_test
+
+namespace spawn_test {
+namespace {
+
+// A builder whose construction is destroyed turns back at once; its spots
+// lie beside the building, on the side the board shows it.
+TEST_F(SpawnTest, ABuilderTurnsBackWhenItsConstructionFallsAndStandsBesideIt) {
+  session->SpawnTownHallsNow();
+  Slot(0, 0, Const::ActorID_Barracks);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 12})), 0);
+  auto* barracks = dynamic_cast<Barracks*>(Actors(0, Const::ActorID_Barracks).at(0));
+  ASSERT_NE(barracks, nullptr);
+  for (int i = 0; i < 50; ++i) {
+    const RVO::Vector2 spot = barracks->GenerateBuilderPosition() - barracks->Position();
+    const bool left = spot.x < IntFloat::zero && spot.y <= IntFloat::zero;
+    const bool right = spot.x > IntFloat::zero && spot.y <= IntFloat::zero;
+    EXPECT_TRUE(left || right) << spot.ToString();
+  }
+  std::vector<Blacksmith*> builders = BuilderViews();
+  ASSERT_EQ(builders.size(), 1u);
+  Blacksmith* builder = builders[0];
+  builder->StepView(0.5f);
+  EXPECT_FALSE(builder->returning());
+  barracks->AddDamage(barracks, IntFloat(100000), Const::DamageType_Melee, false);
+  EXPECT_TRUE(builder->returning());
+  for (int i = 0; i < 300 && !builder->finished(); ++i) builder->StepView(0.1f);
+  EXPECT_TRUE(builder->finished());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ class Barracks : public Building {
     _build_slot = slot;
     ++_revision;
   }
+  // The battle screen chose it: views redraw.
+  void SetSelected() { ++_revision; }
   void Init() override {
     Building::Init();
     _build_slot = nullptr;

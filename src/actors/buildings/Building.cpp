@@ -1,9 +1,11 @@
 #include "actors/buildings/Building.h"
 
+#include <cmath>
 #include <string>
 
 #include "actors/ActorData.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/UpgradeTypeActor.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
@@ -13,6 +15,7 @@
 #include "field/SyncDebugger.h"
 #include "foundation/FrameTime.h"
 #include "foundation/ListCache.h"
+#include "foundation/PresentationRandom.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain.h"
 #include "match/MatchFog.h"
@@ -234,8 +237,8 @@ void Building::OnBuildingActivated() {
     writer.write(frame, member, _id, _ref_data != nullptr ? _ref_data->type : 0, "activated");
     writer.writeLine();
   }
-  // Upgrade-card actors hear of every activation on their team; none of
-  // those classes exist in this build yet.
+  // Upgrade-card actors hear of every activation on their team.
+  UpgradeTypeActor::InformActivated(*this);
 }
 
 // --- Damage and death ---
@@ -374,4 +377,26 @@ std::unique_ptr<NavMesh2D_Obstacle> Building::CreateObstacle() {
   obstacle->paths = {RVO::Vector2(left, bottom), RVO::Vector2(right, bottom), RVO::Vector2(right, top),
                      RVO::Vector2(left, top)};
   return obstacle;
+}
+
+RVO::Vector2 Building::GenerateBuilderPosition() const {
+  // 0..2 as the floor of a float up to 2.9: the right side a little rarer.
+  const int side = static_cast<int>(std::floor(PresentationRandom::Range(0.0f, 2.9f)));
+  const IntFloat scale(transform().localScale().x);
+  const IntFloat w = _actor_data != nullptr ? IntFloat(_actor_data->col_size_x) * scale : IntFloat::zero;
+  const IntFloat h = _actor_data != nullptr ? IntFloat(_actor_data->col_size_y) * scale : IntFloat::zero;
+  const IntFloat m(8);
+  auto range = [](IntFloat a, IntFloat b) {
+    return IntFloat(PresentationRandom::Range(static_cast<float>(a), static_cast<float>(b)));
+  };
+  RVO::Vector2 offset;
+  switch (side) {
+    case 0: offset = RVO::Vector2(-w - m, range(-h - m, IntFloat::zero)); break;
+    case 1: offset = RVO::Vector2(range(-w - m, -w + m), -h - m); break;
+    case 2: offset = RVO::Vector2(w + m, range(-h - m, IntFloat::zero)); break;
+    default: break;
+  }
+  // The shown field is turned for the second player: the spot stays on the
+  // same side of the picture.
+  return _mirror ? Position() - offset : Position() + offset;
 }

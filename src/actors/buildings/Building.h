@@ -63,6 +63,10 @@ class Building : public BaseActor {
   virtual void changeSpriteMaterial(bool is_fog);
   virtual void buildSpriteRenderers_For_Building();
   virtual void SpawnBuilder();
+  // A spot beside the building for its builder (left, below near the left
+  // corner, or right), from the presentation random source: the builder is
+  // a picture and its spot differs between clients.
+  RVO::Vector2 GenerateBuilderPosition() const;
   virtual void StartActivate();
   virtual void spawnConstructEffect_n_Gauge();
   virtual void doStep_Activate();

@@ -1,12 +1,22 @@
 #include "actors/spells/AuraFieldManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "actors/BaseActor.h"
 
 AuraFieldManager::AuraFieldManager() {
   _aura_list.reserve(64);
   _del_list.reserve(64);
+  _free_list.reserve(64);
+}
+
+void AuraFieldManager::Recycle(std::unique_ptr<AuraField> aura) {
+  if (aura == nullptr) return;
+  const AuraField& kind = *aura;
+  if (typeid(kind) == typeid(AuraField) && _free_list.size() < _free_list.capacity()) {
+    _free_list.push_back(std::move(aura));
+  }
 }
 
 AuraFieldManager& AuraFieldManager::instance() {
@@ -27,7 +37,10 @@ void AuraFieldManager::doStep() {
     for (AuraField* ended : _del_list) {
       auto it = std::find_if(_aura_list.begin(), _aura_list.end(),
                              [ended](const std::unique_ptr<AuraField>& a) { return a.get() == ended; });
-      if (it != _aura_list.end()) _aura_list.erase(it);
+      if (it != _aura_list.end()) {
+        Recycle(std::move(*it));
+        _aura_list.erase(it);
+      }
     }
     _del_list.clear();
   }
@@ -41,6 +54,7 @@ void AuraFieldManager::doStep() {
 }
 
 void AuraFieldManager::Reset() {
+  for (std::unique_ptr<AuraField>& aura : _aura_list) Recycle(std::move(aura));
   _aura_list.clear();
   _del_list.clear();
   _aura_id = 1;

@@ -19,8 +19,8 @@ class AuraFieldManager {
                             int effectable_team_type) {
     static_assert(std::is_base_of_v<AuraField, T>, "an aura derives from AuraField");
     AuraFieldManager& m = instance();
-    auto aura = std::make_unique<T>();
-    T* raw = aura.get();
+    std::unique_ptr<AuraField> aura = m.Take<T>();
+    T* raw = static_cast<T*>(aura.get());
     raw->Setup(m._aura_id, owner, aura_type, duration, radius, effectable_team_type);
     m.Register(std::move(aura));
     m._aura_id += 1;
@@ -39,9 +39,25 @@ class AuraFieldManager {
 
  private:
   AuraFieldManager();
+  // Plain auras come from the pool of ended ones (a lingering spell makes
+  // one in the middle of a match); other kinds are made new.
+  template <class T>
+  std::unique_ptr<AuraField> Take() {
+    if constexpr (std::is_same_v<T, AuraField>) {
+      if (!_free_list.empty()) {
+        std::unique_ptr<AuraField> aura = std::move(_free_list.back());
+        _free_list.pop_back();
+        return aura;
+      }
+    }
+    return std::make_unique<T>();
+  }
+  // An ended aura: a plain one is kept for the next, others are freed.
+  void Recycle(std::unique_ptr<AuraField> aura);
   void Register(std::unique_ptr<AuraField> aura) { _aura_list.push_back(std::move(aura)); }
 
   std::vector<std::unique_ptr<AuraField>> _aura_list;
   std::vector<AuraField*> _del_list;
+  std::vector<std::unique_ptr<AuraField>> _free_list;
   int _aura_id = 1;
 };

@@ -1,0 +1,186 @@
+#include "actors/spells/UpgradeTypeActor.h"
+
+#include "actors/ActorData.h"
+#include "actors/buildings/Building.h"
+#include "actors/buildings/Mine.h"
+#include "actors/spells/Effect_Param.h"
+#include "actors/spells/Effect_Single.h"
+#include "actors/units/Hero.h"
+#include "engine/Log.h"
+#include "engine/NameHash.h"
+#include "engine/Transform.h"
+#include "field/Field.h"
+#include "match/MatchBrain.h"
+#include "match/MatchCard.h"
+#include "match/MatchCard_Hero.h"
+#include "match/MatchManager.h"
+#include "refdata/RefActorBasePower.h"
+
+namespace {
+
+constexpr int32_t kBuffEffectScale = engine::NameHash("buffeffect_scale");
+
+// An effect at an actor's shown position, scaled by that actor's
+// "buffeffect_scale" when it has one, under the fog view for the other side.
+void SpawnScaled(ActorData* effect, BaseActor& at, BaseActor& source) {
+  if (effect == nullptr) return;
+  Effect_Single* e = Effect_Single::Spawn(effect, at.VisualPosition(), Effect_Param::Pop(&source, nullptr));
+  const float scale = at.actor_data() != nullptr ? at.actor_data()->GetParam(kBuffEffectScale) : 0.0f;
+  if (e != nullptr && scale > 0.0f) e->transform().SetLocalScale({scale, scale, scale});
+}
+
+ActorData* SideLink(const BaseActor& actor, const char* blue, const char* red) {
+  ActorData* data = actor.actor_data();
+  if (data == nullptr) return nullptr;
+  return data->FindLinkActorData(actor.getMyTeamEffectIndex() == 0 ? blue : red);
+}
+
+}  // namespace
+
+// --- Base ---
+
+bool UpgradeTypeActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) {
+  (void)attacker, (void)damage, (void)damage_type, (void)is_dispersion;
+  return false;
+}
+
+void UpgradeTypeActor::InformActivated(Building& building) {
+  Field* field = Field::instance();
+  if (field == nullptr) return;
+  // By index: a card told of the activation never changes the list.
+  const auto& list = field->GetActorList(building.team_type());
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]->is_artifact()) continue;
+    if (auto* card = dynamic_cast<UpgradeTypeActor*>(list[i])) card->OnActorActivated(&building);
+  }
+}
+
+IntFloat UpgradeTypeActor::Param(int n) const {
+  const RefActorBasePower* p = _ref_base_power;
+  if (p == nullptr) return IntFloat::zero;
+  return n == 1 ? p->param1 : n == 2 ? p->param2 : p->param3;
+}
+
+void UpgradeTypeActor::TakeTeamList() {
+  Field* field = Field::instance();
+  _list_team_actor = field != nullptr ? &field->GetActorList(_team_type) : nullptr;
+}
+
+// --- Black mine ---
+
+void BlackMine::Init() {
+  UpgradeTypeActor::Init();
+  _list_team_actor = nullptr;
+}
+
+void BlackMine::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  UpgradeTypeActor::Spawn(field_nav_mesh, pos, cell_position);
+  TakeTeamList();
+  if (_list_team_actor == nullptr) return;
+  for (size_t i = 0; i < _list_team_actor->size(); ++i) {
+    auto* mine = dynamic_cast<Mine*>((*_list_team_actor)[i]);
+    if (mine != nullptr && !mine->is_activating()) Apply(*mine);
+  }
+}
+
+void BlackMine::OnActorActivated(BaseActor* actor) {
+  auto* mine = dynamic_cast<Mine*>(actor);
+  if (mine != nullptr && !mine->is_activating()) Apply(*mine);
+}
+
+void BlackMine::Apply(Mine& mine) {
+  mine.SetRefillExtraAddAmount(mine.is_enchanced() ? Param(2) : Param(1), this);
+  if (MatchCard* card = mine.match_card()) card->SetExtraHP(Param(3));
+  // The ratio stays: 300 of 600 with 200 more is 400 of 800.
+  mine.UpdateHp();
+  SpawnScaled(SideLink(mine, "effect_start_blue", "effect_start_red"), mine, *this);
+}
+
+// --- Blessing of the forest ---
+
+void BlessOfForest::Init() {
+  UpgradeTypeActor::Init();
+  _list_team_actor = nullptr;
+  _next_refresh_frame = kRefreshFrames;
+}
+
+void BlessOfForest::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  engine::Log(" ++++ Spawn - BlessOfForest - ");
+  UpgradeTypeActor::Spawn(field_nav_mesh, pos, cell_position);
+  TakeTeamList();
+  if (_list_team_actor == nullptr) return;
+  for (BaseActor* actor : *_list_team_actor) {
+    auto* building = dynamic_cast<Building*>(actor);
+    if (actor->is_building() && building != nullptr && !building->is_activating()) StartEffect(*building);
+  }
+}
+
+void BlessOfForest::OnActorActivated(BaseActor* actor) {
+  auto* building = dynamic_cast<Building*>(actor);
+  if (building != nullptr && !building->is_activating()) StartEffect(*building);
+}
+
+void BlessOfForest::doStep() {
+  UpgradeTypeActor::doStep();
+  Heal();
+}
+
+void BlessOfForest::Heal() {
+  // While the hall is down the countdown stands still.
+  const BaseActor* hall = _owner_brain != nullptr ? _owner_brain->town_hall_actor() : nullptr;
+  if (_list_team_actor == nullptr || hall == nullptr || hall->is_dead()) return;
+  if (--_next_refresh_frame != 0) return;
+  _next_refresh_frame = kRefreshFrames;
+  ActorData* bless = _actor_data != nullptr ? _actor_data->FindLinkActorData("effect_bless") : nullptr;
+  for (size_t i = 0; i < _list_team_actor->size(); ++i) {
+    BaseActor* actor = (*_list_team_actor)[i];
+    auto* building = dynamic_cast<Building*>(actor);
+    if (!actor->is_building() || building == nullptr || building->is_activating()) continue;
+    if (!(actor->hp() < actor->hp_max())) continue;
+    actor->Heal(Param(1));
+    if (_owner_brain != nullptr) _owner_brain->AddStatistics_HealAmount(Param(1), this, actor);
+    SpawnScaled(bless, *actor, *this);
+  }
+}
+
+void BlessOfForest::StartEffect(const BaseActor& building) const {
+  ActorData* start = _actor_data != nullptr ? _actor_data->FindLinkActorData("effect_start") : nullptr;
+  SpawnScaled(start, const_cast<BaseActor&>(building), const_cast<BlessOfForest&>(*this));
+}
+
+// --- Hero arousal ---
+
+void ArousalHero::Init() {
+  UpgradeTypeActor::Init();
+  if (_effect_hp_gain == nullptr && _actor_data != nullptr) {
+    _effect_hp_gain = _actor_data->FindLinkActorData("effect_hp_gain");
+  }
+}
+
+void ArousalHero::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  engine::Log(" ++++ Spawn - Apply Hero Arousal - ");
+  UpgradeTypeActor::Spawn(field_nav_mesh, pos, cell_position);
+  MatchManager* match = MatchManager::instance();
+  if (match == nullptr) return;
+  for (MatchBrain* brain : match->brains()) {
+    if (brain == nullptr || brain->team_type() != _team_type) continue;
+    MatchCard_Hero* card = brain->hero();
+    if (card == nullptr) continue;
+    card->SetArousal(_ref_base_power, this);
+    if (card->state() == 1) {
+      if (auto* hero = dynamic_cast<Hero*>(brain->hero_actor())) hero->UpdateCurrentHp(card->hp());
+    }
+  }
+}
+
+void ArousalHero::doStep() {
+  UpgradeTypeActor::doStep();
+  MatchManager* match = MatchManager::instance();
+  if (match == nullptr) return;
+  for (MatchBrain* brain : match->brains()) {
+    if (brain == nullptr || brain->team_type() != _team_type) continue;
+    MatchCard_Hero* card = brain->hero();
+    if (card == nullptr || card->state() != 1) continue;
+    if (auto* hero = dynamic_cast<Hero*>(brain->hero_actor())) hero->SetArousalEffect(nullptr, _effect_hp_gain);
+  }
+}
