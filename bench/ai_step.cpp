@@ -1,19 +1,27 @@
 // Cost of the computer player's step against the battlefield step it rides
 // on, and its heap use once warm.
 //
-// An offline match on the sample data (the computer on team 1) with 200
-// ground units marching across the field through each other and back.
-// Each timed frame steps the field (Field.doStep) and then the computer's
-// thinking (MatchBrain_AI.ProcessAI: the field analysis, refreshed every
-// fourth frame, the decision and the command step), each timed apart, in
-// the same frame, so drift hits both alike. Counters:
-//   ratio            AI step time over field step time (target <= 0.2)
+// An offline match on the sample data (the computer on team 1) played by its
+// own lockstep loop, with 200 ground walkers of both teams marching across
+// the field through each other and back, so that the computer always has
+// enemies in view. Every tactic can act: the computer's cards are unlocked,
+// its mana is topped up, its units and buildings come onto the field, and
+// the player's hall is healed so that the match never ends. Each frame the
+// battlefield step (Field.doStep) and the computer's thinking
+// (MatchBrain_AI.ProcessAI: the field analysis, the decision and the
+// command step) are timed apart, in the same frame and in one run, so drift
+// hits both alike. Counters:
+//   ratio            AI step time over field step time (target <= 0.25)
 //   us_field, us_ai  microseconds per frame
-//   allocs_per_frame heap allocations per timed AI step (target 0; no step
-//                    writes a log line here)
+//   allocs_per_quiet_step heap allocations per timed AI step that wrote no
+//                    log line (target 0); quiet_steps, logged_steps count them
+//   spawns, unlocks, upgrades, hero_orders, emotes: the computer's inputs
+//                    over the timed frames (it acts, not just looks)
+//   actors           actors on the field at the end
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +30,7 @@
 #include "CountingAllocator.h"
 #include "actors/ActorClassTable.h"
 #include "actors/ActorData.h"
+#include "actors/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -31,9 +40,11 @@
 #include "foundation/FrameTime.h"
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain_AI.h"
-#include "match/MatchLogService.h"
+#include "match/MatchCard.h"
+#include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
 #include "match/TimeScaleControl.h"
+#include "net/SyncConst.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
@@ -43,22 +54,30 @@ namespace {
 using RVO::Vector2;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFrames = 40;
 constexpr int kWarmFrames = 400;
+constexpr int kTimedFrames = 600;
+constexpr int kWalkers = 200;
+// Only registered class names can be overridden: one that no card of these
+// decks spawns, so the computer's own units keep their real classes.
+constexpr const char* kWalkerClass = "GrimReaper";
+
+std::atomic<long> g_log_lines{0};
 
 class BenchActorData : public ActorData {
  public:
   const RefActor* ref = nullptr;
 };
 
-// Walks to its goal and back, asking for the destination every step.
+// Walks to its goal and back, asking for the destination every step. Hard
+// to kill, and mended every frame, so the field keeps its 200.
 class Walker : public BaseActor {
  public:
-  Walker() { _hp_max = IntFloat(100); }
+  Walker() { _hp_max = IntFloat(100000); }
   void doStep() override {
     if (isStopped()) toward_goal = !toward_goal;
     SetDestination(toward_goal ? goal : home);
   }
+  void Mend() { _hp = _hp_max; }
   Vector2 home, goal;
   bool toward_goal = false;
 
@@ -66,6 +85,81 @@ class Walker : public BaseActor {
   const RefActor* CardRefData(const MatchCard*) const override {
     auto* data = dynamic_cast<BenchActorData*>(actor_data());
     return data != nullptr ? data->ref : nullptr;
+  }
+};
+
+// What the computer asked for over the timed frames, by input kind.
+struct Inputs {
+  long spawns = 0, unlocks = 0, upgrades = 0, hero_orders = 0, emotes = 0;
+  void Count(int32_t type) {
+    switch (type) {
+      case SyncConst::Event_SpawnActor: ++spawns; break;
+      case SyncConst::Event_BuildCard: ++unlocks; break;
+      case SyncConst::Event_UpgradeTownHall: ++upgrades; break;
+      case SyncConst::Event_ControlHero: ++hero_orders; break;
+      case SyncConst::Event_Emotion: ++emotes; break;
+      default: break;
+    }
+  }
+};
+
+// The match with its two timed steps. The computer's own thinking is off in
+// its brain: this loop runs it, at the start of the frame's step as the
+// brain would, and times it.
+class BenchMatch : public MatchManager {
+ public:
+  MatchBrain_AI* ai = nullptr;
+  std::vector<Walker*> walkers;
+  bool timing = false;
+  double t_field = 0, t_ai = 0;
+  long quiet_steps = 0, logged_steps = 0, quiet_allocations = 0;
+  Inputs inputs;
+
+  // The match singleton, as MatchManager::InitSingleton makes it.
+  static BenchMatch* Install(engine::Engine& engine) {
+    auto* m = engine.CreateGameObject("MatchManager")->AddComponent<BenchMatch>();
+    SetInstance(m);
+    m->Init();
+    return m;
+  }
+
+  void doStep() override {
+    Refill();
+    FrameTime::frame = frame();
+    const size_t queued = ai->req_play_events().size();
+    const long lines = g_log_lines.load();
+    const long before = g_allocations.load();
+    g_counting = timing;
+    const auto a = Clock::now();
+    ai->ProcessAI();
+    const auto b = Clock::now();
+    g_counting = false;
+    if (timing) {
+      t_ai += std::chrono::duration<double>(b - a).count();
+      if (g_log_lines.load() == lines) {
+        ++quiet_steps;
+        quiet_allocations += g_allocations.load() - before;
+      } else {
+        ++logged_steps;
+      }
+      const std::vector<PlayEvent>& events = ai->req_play_events();
+      for (size_t i = queued; i < events.size(); ++i) inputs.Count(events[i].type);
+    }
+    MatchManager::doStep();
+  }
+  void StepField(int32_t f) override {
+    const auto a = Clock::now();
+    MatchManager::StepField(f);
+    if (timing) t_field += std::chrono::duration<double>(Clock::now() - a).count();
+  }
+
+ private:
+  // Outside the timed steps: mana to spend, the player's hall and the
+  // walkers kept standing.
+  void Refill() {
+    if (ai->mana() < 200.0f) ai->AddMana(IntFloat(200), 0);
+    if (BaseActor* hall = player() != nullptr ? player()->town_hall_actor() : nullptr) hall->Heal(IntFloat(1000));
+    for (Walker* w : walkers) w->Mend();
   }
 };
 
@@ -82,38 +176,7 @@ MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int3
   return m;
 }
 
-void BM_AIStep(benchmark::State& state) {
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  engine::ManualClock clock;
-  engine::EngineOptions options;
-  options.clock = &clock;
-  auto engine = std::make_unique<engine::Engine>(options);
-  engine->time().setFixedDeltaTime(0.1f);
-  auto* server = engine->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
-  MatchServerLink::Install(server);
-  TimeScaleControl::reset();
-  ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>("Character")};
-
-  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
-  FieldData field_data;
-  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
-  field->Setup(field_data);
-
-  MatchManager* match = MatchManager::InitSingleton();
-  match->SetMatchType(4);
-  match->SetTrainingOption(1, 1002, 1, 0);
-  match->PrepareMatch(1, 1, "127.0.0.1", 0);
-  TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)});
-  if (!match->StartGame(start)) {
-    state.SkipWithError("the match did not start");
-    return;
-  }
-  auto* ai = static_cast<MatchBrain_AI*>(match->opponent());
-
-  RefActor row;
+void SpawnWalkers(engine::Engine& engine, Field& field, BenchMatch& match, RefActor& row) {
   row.id = 9001;
   row.type = 2;
   row.mass = 1;
@@ -121,59 +184,95 @@ void BM_AIStep(benchmark::State& state) {
   row.move_speed = IntFloat(1);
   row.training_cost = 20;
   row.training_count = 1;
-  engine::GameObject* tmpl = engine->templates().Create("walker");
+  engine::GameObject* tmpl = engine.templates().Create("walker");
   auto* data = tmpl->AddComponent<BenchActorData>();
-  data->_actor_class = "Character";
+  data->_actor_class = kWalkerClass;
   data->ref = &row;
   tmpl->AddComponent<Walker>();
   const int columns = 20;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < kWalkers; ++i) {
     const int team = i % 2, k = i / 2;
     const int c = k % columns, r = k / columns;
     const double x = -165.0 + 330.0 * (c + 0.5 * team) / columns;
     const double y = -265.0 + 200.0 * r / 4.0;
     const Vector2 home(IntFloat(x), IntFloat(team == 0 ? y : -y));
-    auto* walker = static_cast<Walker*>(field->SpawnActor(data, nullptr, home, IntVector2(), team, 1000 + i));
+    auto* walker = static_cast<Walker*>(field.SpawnActor(data, nullptr, home, IntVector2(), team, 100000 + i));
     walker->home = home;
     walker->goal = Vector2(home.x, -home.y);
+    walker->Mend();
+    match.walkers.push_back(walker);
   }
+}
 
-  auto frame = [&](double* t_field, double* t_ai) {
-    ++FrameTime::frame;
-    const auto a = Clock::now();
-    field->doStep(FrameTime::frame);
-    const auto b = Clock::now();
-    ai->ProcessAI();
-    const auto c = Clock::now();
-    if (t_field != nullptr) *t_field += std::chrono::duration<double>(b - a).count();
-    if (t_ai != nullptr) *t_ai += std::chrono::duration<double>(c - b).count();
-  };
-  for (int f = 0; f < kWarmFrames; ++f) frame(nullptr, nullptr);
+void BM_AIStep(benchmark::State& state) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) { g_log_lines.fetch_add(1); });
+  RefDataManager::Clear();
+  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  auto engine = std::make_unique<engine::Engine>(options);
+  engine->time().setFixedDeltaTime(0.1f);
+  ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine->templates());
+  auto* server = engine->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
+  MatchServerLink::Install(server);
+  TimeScaleControl::reset();
+  ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>(kWalkerClass)};
 
-  double t_field = 0, t_ai = 0;
-  long frames = 0, allocations = 0;
-  for (auto _ : state) {
-    for (int f = 0; f < kFrames; ++f) {
-      double before_ai = t_ai;
-      ++FrameTime::frame;
-      const auto a = Clock::now();
-      field->doStep(FrameTime::frame);
-      const auto b = Clock::now();
-      const long before = g_allocations.load();
-      g_counting = true;
-      ai->ProcessAI();
-      g_counting = false;
-      allocations += g_allocations.load() - before;
-      const auto c = Clock::now();
-      t_field += std::chrono::duration<double>(b - a).count();
-      t_ai = before_ai + std::chrono::duration<double>(c - b).count();
+  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
+  FieldData field_data;
+  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
+  field->Setup(field_data);
+
+  BenchMatch* match = BenchMatch::Install(*engine);
+  match->SetMatchType(4);
+  match->SetTrainingOption(1, 1009, 1, 1);
+  match->PrepareMatch(1, 1, "127.0.0.1", 0);
+  TcpMapPacket start(8);
+  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)});
+  if (!match->StartGame(start)) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  match->setMatchReady();
+  match->ai = static_cast<MatchBrain_AI*>(match->opponent());
+  match->ai->set_process_ai(false);
+  for (const auto& card : match->ai->card_deck()->cards()) {
+    if (card != nullptr) card->UnlockNow();
+  }
+  RefActor row;
+  SpawnWalkers(*engine, *field, *match, row);
+
+  auto play_to = [&](int frames) {
+    const int end = match->frame() + frames;
+    for (long ticks = 0; match->frame() < end && !match->is_match_over() && ticks < 20L * frames; ++ticks) {
+      engine->Tick(0.1);
     }
-    frames += kFrames;
+  };
+  play_to(kWarmFrames);
+  for (auto _ : state) {
+    match->timing = true;
+    play_to(kTimedFrames);
+    match->timing = false;
   }
-  state.counters["us_field"] = t_field / frames * 1e6;
-  state.counters["us_ai"] = t_ai / frames * 1e6;
-  state.counters["ratio"] = t_ai / t_field;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  if (match->is_match_over()) state.SkipWithError("the match ended before the timed frames were played");
+  const double frames = static_cast<double>(match->quiet_steps + match->logged_steps);
+  state.counters["us_field"] = match->t_field / frames * 1e6;
+  state.counters["us_ai"] = match->t_ai / frames * 1e6;
+  state.counters["ratio"] = match->t_ai / match->t_field;
+  state.counters["quiet_steps"] = static_cast<double>(match->quiet_steps);
+  state.counters["logged_steps"] = static_cast<double>(match->logged_steps);
+  state.counters["allocs_per_quiet_step"] =
+      match->quiet_steps > 0 ? static_cast<double>(match->quiet_allocations) / static_cast<double>(match->quiet_steps)
+                             : 0.0;
+  state.counters["spawns"] = static_cast<double>(match->inputs.spawns);
+  state.counters["unlocks"] = static_cast<double>(match->inputs.unlocks);
+  state.counters["upgrades"] = static_cast<double>(match->inputs.upgrades);
+  state.counters["hero_orders"] = static_cast<double>(match->inputs.hero_orders);
+  state.counters["emotes"] = static_cast<double>(match->inputs.emotes);
+  long actors = 0;
+  for (int team = 0; team < 3; ++team) actors += static_cast<long>(field->GetActorList(team).size());
+  state.counters["actors"] = static_cast<double>(actors);
   match->DestroySingleton();
   MatchServerLink::Install(nullptr);
   engine::SetLogHandler({});
@@ -181,4 +280,4 @@ void BM_AIStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AIStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AIStep)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,9 +14,18 @@
 //     Counters (per step once warm, target 0): allocs_per_step in all,
 //     sim_allocs_per_step of the field's step, effect_frame_allocs_per_step of
 //     the engine frame that spawns and returns the pooled hit effects.
+//   BM_FightOfUnitTypes: the same 60-a-side battle with the sample's unit
+//     types instead of one melee type (archers and fliers, the carrier, the
+//     bomber, mice, paladin, golem, dragon rider, goblin flight), each from
+//     its own row and template, against BM_Fight's battle in alternating
+//     repetitions of one run, each timed by the thread's CPU clock.
+//     Counters: types_over_fight (aim: at most 2), allocs_per_warm_step of
+//     the typed battle (target 0), hp_lost_types (the armies did fight).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <cstdlib>
 #include <initializer_list>
@@ -114,9 +123,22 @@ class BenchMatch : public MatchManager {
   }
 };
 
+// The sample's unit types the typed battle cycles through.
+constexpr int32_t kUnitTypes[] = {102, 109, 111, 112, 113, 103, 302, 312, 307, 104,
+                                  311, 108, 309, 301, 303, 313};
+
+// Finds a sample row's template, named with or without its folder.
+ActorData* TemplateOf(engine::Engine& engine, const RefActor& row) {
+  engine::GameObject* t = engine.templates().Find(row.actor_data);
+  if (t == nullptr) t = engine.templates().Find("Actor/" + row.actor_data);
+  return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
+}
+
 class Battle {
  public:
-  Battle() {
+  enum class Army { kMelee, kUnitTypes };
+
+  explicit Battle(Army army = Army::kMelee) {
     engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
     FrameTime::frame = 0;
     FrameTime::interval = 0.1f;
@@ -150,26 +172,36 @@ class Battle {
     data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(data);
     field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
-    ActorData* tmpl = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
+    ActorData* viking = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
     // Two blocks of 6 x 10, the front rows three cells apart: within sight.
     for (int team = 0; team < 2; ++team) {
       for (int k = 0; k < kPerTeam; ++k) {
         const double x = -120.0 + 24.0 * (k % 10);
         const double y = (team == 0 ? -20.0 : 20.0) + (team == 0 ? -1.0 : 1.0) * 12.0 * (k / 10);
-        cards_.push_back(std::make_unique<BenchCard>(nullptr, -1, 100, 1));
-        auto* f = static_cast<Fighter*>(field_->SpawnActor(tmpl, cards_.back().get(), Vector2(IntFloat(x), IntFloat(y)),
-                                                           IntVector2(), team, k + 1 + team * 1000));
-        fighters_[team].push_back(f);
+        const int32_t ref_id = army == Army::kMelee ? 100 : kUnitTypes[static_cast<size_t>(k) % std::size(kUnitTypes)];
+        ActorData* tmpl = viking;
+        if (army == Army::kUnitTypes) {
+          const RefActor* row = RefActor::GetActor(ref_id, false);
+          tmpl = row != nullptr ? TemplateOf(*engine_, *row) : nullptr;
+          if (tmpl == nullptr) continue;  // the army is short: the benchmark says so
+        }
+        cards_.push_back(std::make_unique<BenchCard>(nullptr, -1, ref_id, 1));
+        BaseActor* a = field_->SpawnActor(tmpl, cards_.back().get(), Vector2(IntFloat(x), IntFloat(y)), IntVector2(),
+                                          team, k + 1 + team * 1000);
+        if (a != nullptr) fighters_[team].push_back(a);
       }
     }
   }
+
+  // Units on each side at the start (60 unless a type could not be made).
+  size_t ArmySize(int team) const { return fighters_[team].size(); }
   ~Battle() { engine::SetLogHandler(nullptr); }
 
   // Hit points lost by both armies (shows the armies did fight).
   double HpLost() const {
     double lost = 0.0;
     for (const auto& team : fighters_) {
-      for (const Fighter* f : team) lost += static_cast<double>(f->hp_max() - f->hp());
+      for (const BaseActor* f : team) lost += static_cast<double>(f->hp_max() - f->hp());
     }
     return lost;
   }
@@ -187,7 +219,7 @@ class Battle {
     // The animators' call journals serve tests; emptied (capacity kept) so
     // they do not grow through the run.
     for (auto& team : fighters_) {
-      for (Fighter* f : team) {
+      for (BaseActor* f : team) {
         if (engine::Animator* a = f->main_animator()) a->ClearCalls();
       }
     }
@@ -196,14 +228,14 @@ class Battle {
   double SearchPass() {
     const auto begin = ThreadCpuClock::now();
     for (auto& team : fighters_) {
-      for (Fighter* f : team) benchmark::DoNotOptimize(f->FindAttackableActor(f->sight_range()));
+      for (BaseActor* f : team) benchmark::DoNotOptimize(f->FindAttackableActor(f->sight_range()));
     }
     return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
   double ScanPass() {
     const auto begin = ThreadCpuClock::now();
     for (int t = 0; t < 2; ++t) {
-      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestEnemy(*field_));
+      for (BaseActor* f : fighters_[t]) benchmark::DoNotOptimize(static_cast<Fighter*>(f)->NearestEnemy(*field_));
     }
     return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
@@ -211,7 +243,7 @@ class Battle {
     const auto begin = ThreadCpuClock::now();
     for (int t = 0; t < 2; ++t) {
       const auto& enemies = field_->GetOpponentActorList(t);
-      for (Fighter* f : fighters_[t]) benchmark::DoNotOptimize(f->NearestOfList(enemies));
+      for (BaseActor* f : fighters_[t]) benchmark::DoNotOptimize(static_cast<Fighter*>(f)->NearestOfList(enemies));
     }
     return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
   }
@@ -225,7 +257,7 @@ class Battle {
   BenchMatch* match_ = nullptr;
   Field* field_ = nullptr;
   std::vector<std::unique_ptr<BenchCard>> cards_;
-  std::vector<Fighter*> fighters_[2];
+  std::vector<BaseActor*> fighters_[2];
 };
 
 void BM_TargetSearch(benchmark::State& state) {
@@ -271,5 +303,39 @@ void BM_Fight(benchmark::State& state) {
   state.counters["effect_frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
 }
 BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// CPU time of kSteps warm steps of one battle; with `allocs`, its heap
+// allocations over those steps are added there.
+double TimedSteps(Battle::Army army, long* allocs, double* hp_lost, size_t* army_size) {
+  Battle battle(army);
+  for (int i = 0; i < 200; ++i) battle.Step();
+  long sim = 0, frame = 0;
+  g_counting = allocs != nullptr;
+  const auto begin = ThreadCpuClock::now();
+  for (int i = 0; i < kSteps; ++i) battle.Step(&sim, &frame);
+  const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
+  g_counting = false;
+  if (allocs != nullptr) *allocs += sim + frame;
+  if (hp_lost != nullptr) *hp_lost += battle.HpLost();
+  if (army_size != nullptr) *army_size = std::min(battle.ArmySize(0), battle.ArmySize(1));
+  return seconds;
+}
+
+void BM_FightOfUnitTypes(benchmark::State& state) {
+  double melee = 0.0, typed = 0.0, hp_lost = 0.0;
+  long allocs = 0, steps = 0;
+  size_t army = 0;
+  for (auto _ : state) {
+    // Alternating repetitions: drift in the machine's load hits both alike.
+    melee += TimedSteps(Battle::Army::kMelee, nullptr, nullptr, nullptr);
+    typed += TimedSteps(Battle::Army::kUnitTypes, &allocs, &hp_lost, &army);
+    steps += kSteps;
+  }
+  if (army < static_cast<size_t>(kPerTeam)) state.SkipWithError("a unit type of the typed army could not be made");
+  state.counters["types_over_fight"] = melee > 0.0 ? typed / melee : 0.0;
+  state.counters["allocs_per_warm_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+  state.counters["hp_lost_types"] = hp_lost / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FightOfUnitTypes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

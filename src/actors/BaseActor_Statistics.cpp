@@ -24,7 +24,9 @@ void BaseActor::AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat 
   // Every match records its sides' hits for its report; the damage shares
   // below are the team match's alone.
   if (attacker != nullptr && attacker != this) {
-    if (MatchBrain* b = attacker->owner_brain()) b->RecordHit(damage);
+    if (MatchBrain* b = attacker->owner_brain()) {
+      b->RecordHit(damage, _owner_brain != nullptr && _owner_brain->team_type() != b->team_type());
+    }
   }
   if (attacker == nullptr || !KeepsMatchStatistics()) return;
   attacker->SetStatistics_AttackBuff(damage);

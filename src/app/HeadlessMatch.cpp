@@ -173,6 +173,7 @@ void HeadlessMatch::Step() {
   scripted_->GiveDueInputs(*match_, player());
   engine_->Tick(kStepSeconds);
   ++ticks_;
+  if (sudden_death_frame_ < 0 && match_->sudden_death_mode()) sudden_death_frame_ = frame();
 }
 
 bool HeadlessMatch::finished() const {

@@ -109,6 +109,8 @@ class HeadlessMatch {
   }
 
   int32_t frame() const;
+  // The first frame played in sudden death; -1 while it has not begun.
+  int32_t sudden_death_frame() const { return sudden_death_frame_; }
   // The last frame this run will play.
   int32_t frame_limit() const { return frame_limit_; }
   uint64_t hash() const;
@@ -147,6 +149,7 @@ class HeadlessMatch {
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   int32_t frame_limit_ = 0;
+  int32_t sudden_death_frame_ = -1;
   int64_t ticks_ = 0;
   int64_t tick_limit_ = 0;
 };

@@ -71,7 +71,7 @@ std::string RefusalsText(const MatchFieldRecord& r) {
 
 std::string Count(int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); }
 
-std::string TierText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
+std::string FrameText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
 
 // What the side did, as the match's own records saw it.
 void PrintSide(std::FILE* out, const MatchBrain& brain) {
@@ -83,7 +83,9 @@ void PrintSide(std::FILE* out, const MatchBrain& brain) {
   fmt::print(out, "  on the field: {} and {} came on; {} and {} lost\n", Count(r.units_spawned, "unit"),
              Count(r.buildings_spawned, "building"), Count(r.units_lost, "unit"), Count(r.buildings_lost, "building"));
   fmt::print(out, "  hits dealt: {} for {:.0f} damage\n", r.hits_dealt, static_cast<float>(r.damage_dealt));
-  fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", TierText(r.tier2_frame), TierText(r.tier3_frame));
+  fmt::print(out, "  first unit on: {}; first hit on the other side: {}\n", FrameText(r.first_unit_frame),
+             FrameText(r.first_hit_frame));
+  fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", FrameText(r.tier2_frame), FrameText(r.tier3_frame));
   fmt::print(out, "  at the end: {}\n", SideText(brain));
 }
 
@@ -142,6 +144,11 @@ void PrintMatchResult(std::FILE* out, const HeadlessMatch& hm, const HeadlessMat
     fmt::print(out, "result: draw ({}) at frame {}\n", r.reason, r.final_frame);
   } else {
     fmt::print(out, "result: {} wins ({}) at frame {}\n", SideName(r.winner_team), r.reason, r.final_frame);
+  }
+  if (hm.sudden_death_frame() < 0) {
+    fmt::print(out, "sudden death: not reached\n");
+  } else {
+    fmt::print(out, "sudden death: from frame {}\n", hm.sudden_death_frame());
   }
   const MatchManager& m = hm.match();
   const bool team_match = m.match_type() == Const::MatchType_TeamMatch3v3;

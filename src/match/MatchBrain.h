@@ -288,11 +288,9 @@ class MatchBrain {
   // What the field saw this member's side do (reports only).
   const MatchFieldRecord& field_record() const { return _field_record; }
   MatchFieldRecord& field_record() { return _field_record; }
-  // A hit by one of this member's actors.
-  void RecordHit(IntFloat damage) {
-    ++_field_record.hits_dealt;
-    _field_record.damage_dealt = _field_record.damage_dealt + damage;
-  }
+  // A hit by one of this member's actors; `on_opponent`: the victim is
+  // another member's actor.
+  void RecordHit(IntFloat damage, bool on_opponent);
   MatchOpponentDeckWatcher& deck_watcher() { return _deck_watcher; }
   // The member's town hall, set when it is spawned (or shared).
   void set_town_hall_actor(BaseActor* hall) { _town_hall_actor = hall; }

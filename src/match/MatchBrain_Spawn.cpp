@@ -469,10 +469,17 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
   return 0;
 }
 
+void MatchBrain::RecordHit(IntFloat damage, bool on_opponent) {
+  ++_field_record.hits_dealt;
+  _field_record.damage_dealt = _field_record.damage_dealt + damage;
+  if (on_opponent && _field_record.first_hit_frame < 0) _field_record.first_hit_frame = frame();
+}
+
 // Units (the hero among them) and buildings other than the hall; spells
 // are counted as plays.
 void MatchBrain::CountSpawned(const BaseActor& actor) {
   if (actor.is_character() || actor.is_hero()) {
+    if (_field_record.units_spawned == 0) _field_record.first_unit_frame = frame();
     ++_field_record.units_spawned;
   } else if (actor.is_building() && actor.ref_id() != Const::ActorID_TownHall) {
     ++_field_record.buildings_spawned;

@@ -35,6 +35,10 @@ struct MatchFieldRecord {
   int32_t buildings_lost = 0;
   int32_t hits_dealt = 0;
   IntFloat damage_dealt;
+  // The frames of the side's first unit on the field and of its first hit
+  // on an actor of another member's side (neutrals not counted); -1 for never.
+  int32_t first_unit_frame = -1;
+  int32_t first_hit_frame = -1;
   // The frames the side's hall reached tier 2 and 3; -1 for never.
   int32_t tier2_frame = -1;
   int32_t tier3_frame = -1;

@@ -7,6 +7,7 @@
 #include "actors/ActorData.h"
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/ArcherUnits.h"
+#include "actors/units/CarrierShip.h"
 #include "engine/Log.h"
 #include "refdata/RefActorBasePower.h"
 
@@ -27,6 +28,7 @@ class ArcherTest : public UnitTypesTest {
     Use<FrostEnchantress>("FrostEnchantress");
     Use<Dragon>("Dragon");
     Use<Minion>("Minion");
+    Use<CarrierShip>("CarrierShip");
   }
 
   // The sample row's unit of that type.
@@ -45,7 +47,7 @@ class ArcherTest : public UnitTypesTest {
 // target, from the "arrow" template; air types are air units.
 TEST_F(ArcherTest, EveryArcherTypeShootsOneFullArrowPerAttack) {
   const std::vector<std::pair<int, bool>> cases = {
-      {102, false}, {109, false}, {111, false}, {112, false}, {113, false}, {103, false}, {302, true}, {312, true}};
+      {102, false}, {109, false}, {111, false}, {112, false}, {113, false}, {103, false}, {302, true}, {312, true}, {307, true}};
   int id = 10;
   for (auto [ref_id, air] : cases) {
     ProjectileManager::instance().Reset();
@@ -59,6 +61,7 @@ TEST_F(ArcherTest, EveryArcherTypeShootsOneFullArrowPerAttack) {
       case 113: shooter = Sample<GoblinTank>(ref_id, P(0, 0), 0, id); break;
       case 103: shooter = Sample<FrostEnchantress>(ref_id, P(0, 0), 0, id); break;
       case 302: shooter = Sample<Dragon>(ref_id, P(0, 0), 0, id); break;
+      case 307: shooter = Sample<CarrierShip>(ref_id, P(0, 0), 0, id); break;
       default: shooter = Sample<Minion>(ref_id, P(0, 0), 0, id); break;
     }
     ASSERT_NE(shooter, nullptr) << ref_id;

@@ -35,10 +35,13 @@ std::string ResultText(const HeadlessMatch& m, const HeadlessMatchResult& r) {
 // The lines of one side's block, as the report prints them from its record.
 std::string SideLines(const MatchFieldRecord& r) {
   auto count = [](int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); };
-  return fmt::format("  on the field: {} and {} came on; {} and {} lost\n  hits dealt: {} for {:.0f} damage\n",
-                     count(r.units_spawned, "unit"), count(r.buildings_spawned, "building"),
-                     count(r.units_lost, "unit"), count(r.buildings_lost, "building"), r.hits_dealt,
-                     static_cast<float>(r.damage_dealt));
+  auto at = [](int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); };
+  return fmt::format(
+      "  on the field: {} and {} came on; {} and {} lost\n  hits dealt: {} for {:.0f} damage\n"
+      "  first unit on: {}; first hit on the other side: {}\n",
+      count(r.units_spawned, "unit"), count(r.buildings_spawned, "building"), count(r.units_lost, "unit"),
+      count(r.buildings_lost, "building"), r.hits_dealt, static_cast<float>(r.damage_dealt), at(r.first_unit_frame),
+      at(r.first_hit_frame));
 }
 
 TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
@@ -69,6 +72,15 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
         << text;
   }
   EXPECT_GT(winner.field_record().units_spawned, 0);
+  // Both sides fought before the end, and the match ended before sudden death.
+  for (const MatchBrain* side : {&m.player(), &m.computer()}) {
+    const MatchFieldRecord& rec = side->field_record();
+    EXPECT_GE(rec.first_unit_frame, 1);
+    EXPECT_GE(rec.first_hit_frame, 1);
+    EXPECT_LE(rec.first_hit_frame, r.final_frame);
+  }
+  EXPECT_EQ(m.sudden_death_frame(), -1);
+  EXPECT_NE(text.find("sudden death: not reached\n"), std::string::npos) << text;
   // Mana may stand above the refill cap (mines add past it): the end line
   // names the cap as the refill's, not as a bound the mana broke.
   for (const MatchBrain* side : {&m.player(), &m.computer()}) {

@@ -16,8 +16,8 @@ class DropShipTest : public SpawnTest {
   void SetUp() override {
     SpawnTest::SetUp();
     session->SpawnTownHallsNow();
-    ASSERT_NE(Slot(0, 0, Const::ActorID_CarrierShip), nullptr);
-    ASSERT_NE(Slot(1, 0, Const::ActorID_CarrierShip), nullptr);
+    ASSERT_NE(Slot(0, 0, kDropShipRow), nullptr);
+    ASSERT_NE(Slot(1, 0, kDropShipRow), nullptr);
   }
   // The halls shoot at the ships: their shots in flight go before the engine.
   void TearDown() override {
@@ -26,10 +26,10 @@ class DropShipTest : public SpawnTest {
   }
   // A ship of `member` sent from `from` to `to` (cells of the field's own coordinates).
   DropShip* Send(int member, IntVector2 to, IntVector2 from) {
-    if (brains[member].ProcessSync_Event_SpawnActor(Event(0, Const::ActorID_CarrierShip * 10 + 1, to, from)) != 0) {
+    if (brains[member].ProcessSync_Event_SpawnActor(Event(0, kDropShipRow * 10 + 1, to, from)) != 0) {
       return nullptr;
     }
-    const std::vector<BaseActor*> ships = Actors(member, Const::ActorID_CarrierShip);
+    const std::vector<BaseActor*> ships = Actors(member, kDropShipRow);
     return ships.empty() ? nullptr : dynamic_cast<DropShip*>(ships.back());
   }
   void StepAll(int frames = 1) {
@@ -74,7 +74,7 @@ TEST_F(DropShipTest, AShipDropsAtItsPointOnceAndLeavesAlongItsColumn) {
     EXPECT_LT((ship->Position() - Vector2(IntFloat(c.to.x), IntFloat(c.to.y))).magnitude(), IntFloat(1));
     const IntVector2 cell(static_cast<int>(ship->Position().x), static_cast<int>(ship->Position().y));
     ASSERT_EQ(DropEvents(c.member), c.member == 0 ? 1 : 0) << c.member;
-    const PlayEvent e = c.member == 0 ? *DropEvent(0) : Event(4, Const::ActorID_CarrierShip, cell);
+    const PlayEvent e = c.member == 0 ? *DropEvent(0) : Event(4, kDropShipRow, cell);
     EXPECT_EQ(e.param_v, cell);
     brains[c.member].ProcessSync_Event_DropActors(e);
     const int cargo = Cargo(c.member);
@@ -118,7 +118,9 @@ TEST_F(DropShipTest, AShipShotDownDropsWhereItFellAfterASyncWait) {
 // Ground units may be deployed within param1 (3) cells of a carrier ship,
 // measured on the cell's aspect.
 TEST_F(DropShipTest, ACarrierShipsDropRangeIsMeasuredInCells) {
-  auto* ship = dynamic_cast<CarrierShip*>(Send(0, {10, -50}, {10, -240}));
+  ASSERT_NE(Slot(0, 1, Const::ActorID_CarrierShip), nullptr);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, Const::ActorID_CarrierShip * 10 + 1, {10, -50})), 0);
+  auto* ship = dynamic_cast<CarrierShip*>(Actors(0, Const::ActorID_CarrierShip).at(0));
   ASSERT_NE(ship, nullptr);
   const RVO::Vector2 at = ship->Position();
   const IntFloat h = BaseActor::_grid_size.y;

@@ -73,9 +73,12 @@ class Brain : public MatchBrain {
   IntFloat pending_population() const { return _wait_consume_population; }
 };
 
+// The sample's drop ship: flies 4 goblins (100) to its point.
+inline constexpr int32_t kDropShipRow = 305;
+
 inline std::vector<BattleCardItem> Deck() {
   return {{1000, 1, 0}, {101, 1, 0}, {100, 1, 0}, {2, 1, 0}, {5, 1, 0}, {307, 1, 0},
-          {400, 1, 0},  {408, 1, 0}, {302, 1, 0}, {407, 1, 0}, {1, 1, 0}};
+          {400, 1, 0},  {408, 1, 0}, {302, 1, 0}, {407, 1, 0}, {1, 1, 0}, {kDropShipRow, 1, 0}};
 }
 
 inline PlayEvent Event(int32_t type, int32_t param_i, IntVector2 v = {}, IntVector2 v2 = {}, float f = 0.0f) {

@@ -11,6 +11,7 @@
 #include "actors/buildings/Building.h"
 #include "actors/spells/UpgradeTypeActor.h"
 #include "actors/units/CarrierShip.h"
+#include "actors/units/DropShip.h"
 #include "actors/units/Hero.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
@@ -327,23 +328,23 @@ TEST_F(SpawnTest, ForgedSpawnEventsAreRefusedAndSpendNothing) {
 }
 
 TEST_F(SpawnTest, ADropIsHonouredOnlyForAShipSentThereOnce) {
-  MatchCard* carrier = Slot(0, 0, Const::ActorID_CarrierShip);
-  ASSERT_NE(carrier, nullptr);
+  MatchCard* ship = Slot(0, 0, kDropShipRow);
+  ASSERT_NE(ship, nullptr);
   // No ship was sent: refused.
-  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
-  EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
+  brains[0].ProcessSync_Event_DropActors(Event(4, kDropShipRow, {10, -50}));
+  EXPECT_TRUE(Actors(0, ship->ref_card()->transport_actor_id).empty());
   session->SpawnTownHallsNow();
   BaseActor* hall = brains[0].town_hall_actor();
   ASSERT_NE(hall, nullptr);
-  brains[0].RecordPendingDrop(*hall, Const::ActorID_CarrierShip, Vector2(IntFloat(10), IntFloat(-50)));
-  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {30, -50}));  // elsewhere
-  EXPECT_TRUE(Actors(0, carrier->ref_card()->transport_actor_id).empty());
-  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));
-  const std::vector<BaseActor*> dropped = Actors(0, carrier->ref_card()->transport_actor_id);
-  ASSERT_EQ(dropped.size(), static_cast<size_t>(carrier->ref_card()->transport_actor_count));
+  brains[0].RecordPendingDrop(*hall, kDropShipRow, Vector2(IntFloat(10), IntFloat(-50)));
+  brains[0].ProcessSync_Event_DropActors(Event(4, kDropShipRow, {30, -50}));  // elsewhere
+  EXPECT_TRUE(Actors(0, ship->ref_card()->transport_actor_id).empty());
+  brains[0].ProcessSync_Event_DropActors(Event(4, kDropShipRow, {10, -50}));
+  const std::vector<BaseActor*> dropped = Actors(0, ship->ref_card()->transport_actor_id);
+  ASSERT_EQ(dropped.size(), static_cast<size_t>(ship->ref_card()->transport_actor_count));
   for (BaseActor* a : dropped) EXPECT_TRUE(a->no_population());
-  brains[0].ProcessSync_Event_DropActors(Event(4, Const::ActorID_CarrierShip, {10, -50}));  // only once
-  EXPECT_EQ(Actors(0, carrier->ref_card()->transport_actor_id).size(), dropped.size());
+  brains[0].ProcessSync_Event_DropActors(Event(4, kDropShipRow, {10, -50}));  // only once
+  EXPECT_EQ(Actors(0, ship->ref_card()->transport_actor_id).size(), dropped.size());
 }
 
 TEST_F(SpawnTest, CardsBecomeActorsOfTheirClassesAndBuildersStayOffTheField) {
@@ -353,15 +354,25 @@ TEST_F(SpawnTest, CardsBecomeActorsOfTheirClassesAndBuildersStayOffTheField) {
   Slot(1, 0, Const::ActorID_Barracks);
   ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 21, {4, 12})), 0);
   ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 10001, {0, -150}, {}, 50.0f)), 0);
-  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 3071, {10, -50}, {0, -240})), 0);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 3071, {10, -50})), 0);
+  Slot(0, 2, kDropShipRow);
+  ASSERT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, kDropShipRow * 10 + 1, {10, -50}, {0, -240})), 0);
   auto* barracks = dynamic_cast<Barracks*>(Actors(0, Const::ActorID_Barracks).at(0));
   ASSERT_NE(barracks, nullptr);
   EXPECT_TRUE(barracks->is_activating());  // the sample barracks takes a while to build
   EXPECT_NE(dynamic_cast<Hero*>(brains[0].hero_actor()), nullptr);
+  // The carrier is an air archer placed where it was played; the drop ship
+  // starts where it was sent from, bound for its point.
   auto* ship = dynamic_cast<CarrierShip*>(Actors(0, Const::ActorID_CarrierShip).at(0));
   ASSERT_NE(ship, nullptr);
-  EXPECT_EQ(ship->transport_target(), Vector2(IntFloat(10), IntFloat(-50)));
+  EXPECT_TRUE(ship->is_air_unit());
+  EXPECT_NE(ship->arrow_template(), nullptr);
+  EXPECT_EQ(ship->Position(), Vector2(IntFloat(10), IntFloat(-50)));
   EXPECT_EQ(brains[0].carrier_ship_list(), std::vector<BaseActor*>{ship});
+  auto* drop = dynamic_cast<DropShip*>(Actors(0, kDropShipRow).at(0));
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->Position(), Vector2(IntFloat(0), IntFloat(-240)));
+  EXPECT_EQ(drop->transport_target(), Vector2(IntFloat(10), IntFloat(-50)));
 
   // The local member's construction shows a builder: no id, on no list.
   std::vector<Blacksmith*> builders = BuilderViews();

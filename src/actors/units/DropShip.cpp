@@ -1,14 +1,10 @@
 #include "actors/units/DropShip.h"
 
-#include "actors/units/CarrierShip.h"
-
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/rvo/RVOMath.h"
 #include "match/MatchBrain.h"
 #include "match/MatchManager.h"
 #include "refdata/Const.h"
-#include "refdata/RefActorBasePower.h"
 
 void DropShip::Init() {
   Character::Init();
@@ -85,14 +81,4 @@ void DropShip::UpdateCommand_MoveOut() {
     code = kNextStage;
   }
   Record(Const::CommandType::DropShip_MoveOut, code);
-}
-
-// --- Carrier ship ---
-
-bool CarrierShip::CanSpawnUnit(RVO::Vector2 pos) const {
-  const IntFloat range = _ref_base_power != nullptr ? _ref_base_power->param1 : IntFloat::zero;
-  const RVO::Vector2 d = pos - Position();
-  // The crowd mathematics' length: the squared fixed-point length through a
-  // double square root, truncated.
-  return RVO::RVOMath::abs(RVO::Vector2(d.x / _axis_aspect, d.y)) / _grid_size.y <= range;
 }
