@@ -12,10 +12,11 @@ namespace lockstep_test {
 namespace {
 
 // The opening's hero push meets heroes that use their skills (the player's
-// piercing shot, the computer's teleport); the computer's hall now stands
-// to the frame limit, so the match's last frame is pinned with its hash.
+// piercing shot, the computer's teleport with its scarecrow), and both
+// sides' spell cards strike; the computer's hall stands to the frame limit,
+// so the match's last frame is pinned with its hash.
 constexpr size_t kPinnedFrames = 900;
-constexpr uint64_t kPinnedFinalHash = 0x425bc60a8a8c43bfull;
+constexpr uint64_t kPinnedFinalHash = 0x8d7f5442317a4eaeull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 900), false);

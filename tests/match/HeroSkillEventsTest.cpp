@@ -51,7 +51,9 @@ TEST_F(SpawnTest, EveryHeroTakesSkillPointsAtAndBeyondTheGridsEdges) {
       MakeReady(*active);
       brains[0].SetMana(100);
       brains[0].ProcessSync_Event_ControlHero(Event(5, Const::HeroSkillType_Active, p.at));
-      if (p.refused) EXPECT_EQ(brains[0].mana(), 100.0f) << p.at.ToString();
+      if (p.refused) {
+        EXPECT_EQ(brains[0].mana(), 100.0f) << p.at.ToString();
+      }
       for (int i = 0; i < 3; ++i) field->doStep(++FrameTime::frame);
     }
     field->RemoveActorNow(actor);

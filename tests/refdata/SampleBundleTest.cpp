@@ -320,10 +320,11 @@ TEST(SampleBundleTest, ActorsOfEveryKindWithPowersAtEveryLevel) {
       ground = ground || !actor.is_air_unit;
       air = air || actor.is_air_unit;
       ranged = ranged || actor.attack_range > IntFloat(2);
-      if (actor.transport_actor_id != 0) {
-        transport = true;
-        EXPECT_TRUE(RefDataManager::ContainsRefData<RefActor>(actor.transport_actor_id));
-      }
+    }
+    // The drop ship is no card of its own league: it only carries.
+    if (actor.type == 2 && actor.transport_actor_id != 0) {
+      transport = true;
+      EXPECT_TRUE(RefDataManager::ContainsRefData<RefActor>(actor.transport_actor_id));
     }
     if (actor.type == 100) return;  // random cards stand for others
     for (int32_t tier : actor.level_tiered ? std::vector<int32_t>{1, 2, 3} : std::vector<int32_t>{0}) {
