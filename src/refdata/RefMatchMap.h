@@ -32,8 +32,18 @@ class SightLineMemo {
   void Clear();
 
  private:
+  // An open-addressed table (keys are never negative, so -1 marks a free
+  // slot): a new line costs no heap block of its own, and the table only
+  // reallocates when it doubles, so warm frames that meet new lines stay
+  // free of allocations.
+  static constexpr int32_t kFree = -1;
+  size_t SlotOf(int32_t key) const;
+  void Grow();
+
   mutable std::mutex lock_;
-  std::map<int32_t, bool> lines_;
+  std::vector<int32_t> keys_;
+  std::vector<uint8_t> clear_;
+  size_t count_ = 0;
 };
 
 class RefMatchMap : public RefDataItem {
