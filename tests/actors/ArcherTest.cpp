@@ -42,6 +42,16 @@ class ArcherTest : public UnitTypesTest {
   ActorData* Arrow() { return Template("Projectile/arrow"); }
 };
 
+// A shot flies at its row's projectile speed: at 0 it never lands, deals no
+// damage and its arrow never returns to the pool (the flying mouse's row had 0).
+TEST_F(ArcherTest, EveryShootingRowGivesItsArrowsASpeed) {
+  for (int ref_id : {102, 103, 109, 111, 112, 113, 302, 307, 311, 312}) {
+    const RefActor* row = RefActor::GetActor(ref_id, false);
+    ASSERT_NE(row, nullptr) << ref_id;
+    EXPECT_GT(row->projectile_speed, IntFloat::zero) << ref_id;
+  }
+}
+
 // Every archer type fires exactly one projectile per attack, after the first
 // hit time (also with two on its row), with the whole attack power, at the
 // target, from the "arrow" template; air types are air units.
