@@ -232,6 +232,7 @@ WebResponse Perform(const WebRequest& request) {
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   SetLimits(c, request, transfer.max_body_bytes);
+  if (request.chunk_bytes > 0) curl_easy_setopt(c, CURLOPT_BUFFERSIZE, static_cast<long>(request.chunk_bytes));
   if (!request.ca_file.empty()) {
     // Only these authorities: the system's folder of certificates is off too.
     curl_easy_setopt(c, CURLOPT_CAINFO, request.ca_file.c_str());

@@ -75,6 +75,9 @@ struct WebRequest {
   // transfer (a `WebRequestError` follows). Without it the body is collected
   // into `WebResponse::body`.
   std::function<bool(const char* data, size_t size)> on_chunk;
+  // The most body bytes one `on_chunk` call may carry (libcurl's receive
+  // buffer); 0: libcurl's default of 16 KiB.
+  size_t chunk_bytes = 0;
   // Called once with the status and the headers (names in lower case) of
   // the answer, before its first body byte reaches `on_chunk`, so that a
   // caller streaming to a file can decide what to do with the body;

@@ -165,7 +165,6 @@ void AssetBundleDownloader::DoAsync() {
 }
 
 void AssetBundleDownloader::Transfer() {
-  _read_buffer.resize(READ_BUFFER_SIZE);
   std::error_code error;
   uintmax_t existing = std::filesystem::exists(_file_path, error) ? std::filesystem::file_size(_file_path, error) : 0;
   if (error) existing = 0;
@@ -177,12 +176,16 @@ void AssetBundleDownloader::Transfer() {
   engine::WebRequest request = BaseRequest("GET", _url);
   request.headers.emplace_back("Range", "bytes=" + std::to_string(range) + "-");
   request.limits.max_body_bytes = std::max<int64_t>(_file_length, 1);
+  request.chunk_bytes = READ_BUFFER_SIZE;
   long status = 0;
   int64_t base = range;        // bytes of the file before this body
   int64_t written = 0;         // body bytes stored
   std::optional<int64_t> announced;
   bool storing = false;
   bool wrong_range = false;
+  // A download from byte 0 is checksummed as it is stored, so the file is
+  // not read back; a resumed one is read back whole once it ends.
+  AssetBundleHash streamed;
   request.on_response = [&](long answer, const std::vector<std::pair<std::string, std::string>>& headers) {
     status = answer;
     announced = ParseLength(FindHeader(headers, "content-length"));
@@ -207,12 +210,8 @@ void AssetBundleDownloader::Transfer() {
     if (!storing) return true;
     // The file may never outgrow its catalogue length.
     if (base + written + static_cast<int64_t>(size) > _file_length) return false;
-    for (size_t done = 0; done < size;) {
-      size_t n = std::min(size - done, _read_buffer.size());
-      std::copy(data + done, data + done + n, _read_buffer.begin());
-      if (std::fwrite(_read_buffer.data(), 1, n, file.get()) != n) return false;
-      done += n;
-    }
+    if (std::fwrite(data, 1, size, file.get()) != size) return false;
+    streamed.updateHash(reinterpret_cast<const uint8_t*>(data), 0, size);
     written += static_cast<int64_t>(size);
     int64_t total = announced.value_or(_file_length - base);
     _progress.store(total > 0 ? static_cast<float>(written) / static_cast<float>(total) : 1.0f,
@@ -244,6 +243,6 @@ void AssetBundleDownloader::Transfer() {
     throw std::runtime_error("body cut at " + std::to_string(written) + " of " + std::to_string(*announced));
   }
   _progress.store(1.0f, std::memory_order_relaxed);
-  _crc = AssetBundleUtil::calcChecksum(_file_path);
+  _crc = base > 0 ? AssetBundleUtil::calcChecksum(_file_path) : streamed.getHash();
   _is_success = true;
 }

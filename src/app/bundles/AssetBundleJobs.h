@@ -71,6 +71,7 @@ class AssetBundleFileChecker : public AssetBundleJob {
 
 class AssetBundleDownloader : public AssetBundleJob {
  public:
+  // The body arrives in chunks of at most this many bytes.
   static constexpr size_t READ_BUFFER_SIZE = 102400;
   // `file_length` caps what the file may grow to: the catalogue's length.
   static std::shared_ptr<AssetBundleDownloader> download(const std::string& asset_bundle, const std::string& url,
@@ -84,7 +85,6 @@ class AssetBundleDownloader : public AssetBundleJob {
   std::string _url;
   std::string _file_path;
   int32_t _file_length = 0;
-  std::vector<char> _read_buffer;
   int32_t _crc = -1;
   std::atomic<float> _progress{0.0f};
 };
