@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "match/MatchServerLink.h"
+#include "net/ClientCodeVersion.h"
 #include "match/OfflineReportHistory.h"
 #include "match/OfflineSummaryHistory.h"
 
@@ -25,6 +26,8 @@ class LocalMatchServer : public engine::Component, public MatchServerLink {
   int32_t client_id() const override { return client_id_; }
   void set_client_id(int32_t id) { client_id_ = id; }
   bool is_connected() const override { return true; }
+  // The offline link runs this very client, so its matches replay here.
+  int32_t client_code_version() const override { return ClientCodeVersion::kCurrent; }
 
   void SyncReq(const ::SyncReq& req) override { sync_reqs.push_back(req); }
   void SyncReqSinglePlay(const SyncReq_SinglePlay& req) override { reports.push_back(req); }

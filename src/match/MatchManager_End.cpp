@@ -428,10 +428,8 @@ void MatchManager::SendMatchLog() {
                      _match_end_ack_second ? *_match_end_ack_second : TcpMapPacket(16));
   }
   UserMatchLog4 entry;
-  // Wall time: the record's date, never read by the simulation.
-  entry.event_time = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+  // The player-data clock (UTC): the record's date, never read by the simulation.
+  entry.event_time = Util::UtcNow();
   entry.match_id = _match_id;
   entry.match_type = _match_type;
   entry.map_id = _training_field;

@@ -5,6 +5,9 @@
 #include "userdata/ErrorCodeParam.h"
 #include "userdata/ReplaySearchConditions.h"
 #include "userdata/SeasonSequence.h"
+#include "userdata/UserMatchLog4.h"
+#include "userdata/UserMatchLogReplay.h"
+#include "userdata/UserMatchLogWins.h"
 #include "userdata/UserSystem.h"
 
 void ClientRecordTypes::Register() {
@@ -13,4 +16,7 @@ void ClientRecordTypes::Register() {
   MsgPackReflectionCache::Register<SeasonSequence>();
   MsgPackReflectionCache::Register<ReplaySearchConditions>();
   MsgPackReflectionCache::Register<UserSystem>();
+  MsgPackReflectionCache::Register<UserMatchLogWins>();
+  MsgPackReflectionCache::Register<UserMatchLog4>();
+  MsgPackReflectionCache::Register<UserMatchLogReplay>();
 }

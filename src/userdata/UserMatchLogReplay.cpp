@@ -19,8 +19,14 @@ std::shared_ptr<UserMatchLogReplay> UserMatchLogReplay::Create(int32_t user_id, 
   auto r = std::make_shared<UserMatchLogReplay>();
   r->user_id = user_id;
   r->match_id = match_id;
-  r->replay_data.data = std::move(bytes);
+  r->replay_data = std::make_shared<BinaryData>();
+  r->replay_data->data = std::move(bytes);
   return r;
+}
+
+const std::vector<uint8_t>& UserMatchLogReplay::bytes() const {
+  static const std::vector<uint8_t> none;
+  return replay_data != nullptr ? replay_data->data : none;
 }
 
 std::shared_ptr<MatchLog> UserMatchLogReplay::match_log() {
@@ -36,7 +42,7 @@ void UserMatchLogReplay::ParseData() {
     return;
   }
   try {
-    _match_log = reader_(replay_data.data);
+    _match_log = reader_(bytes());
   } catch (const std::exception& e) {
     engine::LogWarning("{}", e.what());
     _match_log.reset();

@@ -9,8 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "foundation/MsgPackSharedRecord.h"
+#include "foundation/RecordType.h"
 #include "userdata/BinaryData.h"
 
 class MatchLog;
@@ -33,9 +36,24 @@ class UserMatchLogReplay {
   // log.
   void ParseData();
 
+  // The packed log's bytes; none for a log held in memory.
+  const std::vector<uint8_t>& bytes() const;
+
   int32_t user_id = 0;
   int64_t match_id = 0;
-  BinaryData replay_data;
+  std::shared_ptr<BinaryData> replay_data;
+
+  static constexpr std::string_view msgpack_name = "UserMatchLogReplay";
+  static void MsgPackFields(auto& f) {
+    f("user_id", &UserMatchLogReplay::user_id);
+    f("match_id", &UserMatchLogReplay::match_id);
+    f("replay_data", &UserMatchLogReplay::replay_data);
+  }
+  // A table row (the replay query's answer; a cell of a battle-log entry).
+  static const RecordType& Type() {
+    static const RecordType type = RecordTypeFromMsgPackFields<UserMatchLogReplay>(msgpack_name);
+    return type;
+  }
 
  private:
   std::shared_ptr<MatchLog> _match_log;

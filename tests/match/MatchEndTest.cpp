@@ -99,7 +99,9 @@ TEST_F(MatchEndTest, AMatchRunsOutItsTimeThroughSuddenDeathAndItsRoundsToAFallen
   EXPECT_FALSE(entry.member_0.empty());
   EXPECT_FALSE(entry.member_1.empty());
   EXPECT_TRUE(entry.member_2.empty());
-  EXPECT_GT(entry.event_time, 0);
+  EXPECT_GT(entry.event_time, Util::timestamp_origin);
+  // Offline, this very client recorded it: it replays here.
+  EXPECT_TRUE(entry.canReplay());
 }
 
 TEST_F(MatchEndTest, AMatchLogWithoutAFirstAnswerReadsMinusTwo) {

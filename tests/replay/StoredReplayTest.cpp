@@ -9,6 +9,11 @@
 #include "match/MatchLogRecorder.h"
 #include "userdata/UserMatchLog4.h"
 #include "userdata/UserMatchLogReplay.h"
+#include "net/ClientCodeVersion.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefDataPacker.h"
+#include "userdata/UserMatchLog3.h"
 
 namespace {
 
@@ -45,7 +50,7 @@ TEST_F(StoredReplayTest, BytesAreParsedOnceOnFirstUse) {
                                  "match log version is invalid : log_version:3 code_version:4"));
   }
   // A failed parse is not tried again, even with good bytes now.
-  refused->replay_data.data = Packed(log);
+  refused->replay_data->data = Packed(log);
   EXPECT_EQ(refused->match_log(), nullptr);
 
   // A log in memory is held as it is.
@@ -65,6 +70,89 @@ TEST_F(StoredReplayTest, EntryMembersSkipAbsentTextsAndIgnoreOtherIndices) {
   ASSERT_NE(entry.getMemberByUserID(2002), nullptr);
   EXPECT_EQ(entry.getMemberByUserID(7), nullptr);
   EXPECT_EQ(entry.getMatchLog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+void LoadConfig(float revision, float challenge_revision, bool challenge_actors) {
+  std::string rows = "[[" + std::to_string(Const::MatchConfig_ReplayRevision) + "," + std::to_string(revision) + "],[" +
+                     std::to_string(Const::MatchConfig_ReplayRevision_Varuvezi) + "," +
+                     std::to_string(challenge_revision) + "]]";
+  std::vector<RefDataTableText> tables = {{"RefMatchConfig", R"({"c":["id","value"],"r":)" + rows + "}"}};
+  if (challenge_actors) tables.push_back({"RefChallengeActor", R"({"c":["id"],"r":[[100]]})"});
+  RefDataManager::Clear();
+  RefDataManager::UnpackRefData(PackRefDataBundle(tables));
+}
+
+TEST(StoredReplayEntryTest, OpponentTeamMainMemberAndTeams) {
+  UserMatchLog4 entry;
+  entry.user_id = 1;
+  entry.setMember(0, R"({"user_id":1,"team_type":0,"role_type":0})");
+  entry.setMember(1, R"({"user_id":2,"team_type":0,"role_type":1})");
+  entry.setMember(3, R"({"user_id":3,"team_type":1,"role_type":1})");
+  entry.setMember(4, R"({"user_id":4,"team_type":1,"role_type":0})");
+  entry.team_1 = R"({"team_type":1})";
+  ASSERT_NE(entry.getOpponentTeamMainMember(), nullptr);
+  EXPECT_EQ((*entry.getOpponentTeamMainMember())["user_id"], 4);
+  ASSERT_EQ(entry.getTeams().size(), 1u);
+  EXPECT_EQ((*entry.getTeam(0))["team_type"], 1);
+  // Without the user's own description there is no opponent to name.
+  entry.user_id = 99;
+  EXPECT_EQ(entry.getOpponentTeamMainMember(), nullptr);
+}
+
+TEST(StoredReplayEntryTest, CanReplayByRevisionAndCodeVersion) {
+  struct Case {
+    const char* name;
+    int32_t match_type;
+    int32_t code_version;
+    int32_t revision;
+    bool challenge_switch;
+    bool expected;
+  };
+  const int32_t code = ClientCodeVersion::kCurrent;
+  for (const Case& c : {
+           Case{"this revision and version", 2, code, 7, false, true},
+           Case{"another revision", 2, code, 6, false, false},
+           Case{"another version", 2, code - 1, 7, false, false},
+           Case{"challenge on: challenge revision only", 8, 3, 0, true, true},
+           Case{"challenge on: other version", 8, code, 7, true, false},
+           Case{"challenge off: general rule", 8, code, 7, false, true},
+           Case{"challenge off: challenge revision no help", 8, 3, 0, false, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    LoadConfig(7.9f, c.challenge_switch ? 3.0f : 0.5f, true);
+    UserMatchLog4 entry;
+    entry.match_type = c.match_type;
+    entry.client_code_version = c.code_version;
+    entry.refdata_revision = c.revision;
+    EXPECT_EQ(entry.canReplay(), c.expected);
+  }
+  RefDataManager::Clear();
+}
+
+TEST(StoredReplayEntryTest, EarlierEntryPutsTheViewerFirst) {
+  UserMatchLog3 log;
+  log.match_type = 4;
+  log.player_id = 10;
+  log.player_name = "me";
+  log.opponent_id = 20;
+  log.opponent_name = "them";
+  const auto& mine = log.getMembers(10);
+  ASSERT_EQ(mine.size(), 2u);
+  EXPECT_EQ(mine[0].user_id, 10);
+  EXPECT_EQ(mine[1].user_id, 20);
+  EXPECT_NE(mine[1].name, "them");  // training: the opponent's localized name
+
+  UserMatchLog3 other;
+  other.player_id = 10;
+  other.opponent_id = 20;
+  other.opponent_name = "them";
+  const auto& theirs = other.getMembers(30);
+  EXPECT_EQ(theirs[0].user_id, 20);
+  EXPECT_EQ(theirs[0].name, "them");
 }
 
 }  // namespace
