@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "actors/PickActorDataList.h"
 #include "ai/tactics/AITactic.h"
 #include "foundation/IntVector2.h"
 
@@ -48,5 +47,4 @@ class AITactic_BuildMine : public AITactic {
   IntVector2 _target_mine_position;
   int32_t _mine_cost = 0;
   int32_t _camp_domination_range = 0;
-  PickActorDataList pick_actor_data_list;
 };
