@@ -38,7 +38,7 @@ class AITactic_BuildMine : public AITactic {
   virtual void CheckNeedCamp();
   virtual void FindBestMinePosition_Normal();
   virtual void FindBestMinePosition_Enhanced();
-  // An armed enemy stands within 15 field units of the target.
+  // An armed enemy stands within 15 grid cells of the target.
   bool checkNearByEnemy();
   bool CanBuildMine(IntVector2 p);
 
