@@ -4,9 +4,12 @@
 // An offline match on the sample data (the computer on team 1) played by its
 // own lockstep loop, with 200 ground walkers of both teams marching across
 // the field through each other and back, so that the computer always has
-// enemies in view. Every tactic can act: the computer's cards are unlocked,
-// its mana is topped up, its units and buildings come onto the field, and
-// the player's hall is healed so that the match never ends. Each frame the
+// enemies in view. Every tactic can act: its mana is topped up, its units
+// and buildings come onto the field, the player's hall is healed so that the
+// match never ends, and the warm-up is short, so that the computer's deck
+// is still being filled (unlocks) and its hall upgraded within the timed
+// frames. The emoticon tactic is reached only through AI graphs, which this
+// build-order brain has none of: its count stays 0. Each frame the
 // battlefield step (Field.doStep) and the computer's thinking
 // (MatchBrain_AI.ProcessAI: the field analysis, the decision and the
 // command step) are timed apart, in the same frame and in one run, so drift
@@ -16,7 +19,8 @@
 //   allocs_per_quiet_step heap allocations per timed AI step that wrote no
 //                    log line (target 0); quiet_steps, logged_steps count them
 //   spawns, unlocks, upgrades, hero_orders, emotes: the computer's inputs
-//                    over the timed frames (it acts, not just looks)
+//                    over the timed frames (it acts, not just looks); an
+//                    unlock is a card added to the deck or started
 //   actors           actors on the field at the end
 
 #include <benchmark/benchmark.h>
@@ -41,7 +45,6 @@
 #include "match/LocalMatchServer.h"
 #include "match/MatchBrain_AI.h"
 #include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
 #include "match/TimeScaleControl.h"
 #include "net/SyncConst.h"
@@ -54,8 +57,8 @@ namespace {
 using RVO::Vector2;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWarmFrames = 400;
-constexpr int kTimedFrames = 600;
+constexpr int kWarmFrames = 40;
+constexpr int kTimedFrames = 1200;
 constexpr int kWalkers = 200;
 // Only registered class names can be overridden: one that no card of these
 // decks spawns, so the computer's own units keep their real classes.
@@ -94,7 +97,8 @@ struct Inputs {
   void Count(int32_t type) {
     switch (type) {
       case SyncConst::Event_SpawnActor: ++spawns; break;
-      case SyncConst::Event_BuildCard: ++unlocks; break;
+      case SyncConst::Event_BuildCard:
+      case SyncConst::Event_AddDeckItem: ++unlocks; break;
       case SyncConst::Event_UpgradeTownHall: ++upgrades; break;
       case SyncConst::Event_ControlHero: ++hero_orders; break;
       case SyncConst::Event_Emotion: ++emotes; break;
@@ -237,9 +241,6 @@ void BM_AIStep(benchmark::State& state) {
   match->setMatchReady();
   match->ai = static_cast<MatchBrain_AI*>(match->opponent());
   match->ai->set_process_ai(false);
-  for (const auto& card : match->ai->card_deck()->cards()) {
-    if (card != nullptr) card->UnlockNow();
-  }
   RefActor row;
   SpawnWalkers(*engine, *field, *match, row);
 

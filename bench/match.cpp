@@ -17,6 +17,11 @@
 // "allocs_per_rebuild_frame" over the frames that rebuild it when a
 // building is placed or falls ("rebuild_frames"; the triangulation and
 // clipping libraries allocate inside the rebuild).
+// The match is played without the local player's fog and territory views:
+// nothing presents them here, and they never change what the match computes
+// (tests/lockstep/ViewsTwinTest.cpp). Where the host shows them, their builds
+// run on a worker beside the frame, allocating inside the triangulation and
+// clipping libraries; bench/fog.cpp measures those builds.
 // All matches play on one kept engine (app/KeptEngine.h): the warm-up match
 // fills its pools (actors, shots, effects and what their first lives set
 // up), and each measured match meets them as the one before left them.
@@ -79,6 +84,7 @@ MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count, ui
   options.data_folder = PROJECT_DATA_DIR;
   options.seed = seed;
   options.max_frames = kFrames;
+  options.views = false;  // nothing is drawn
   HeadlessMatch match(kept, options, script);
   MatchTimes t;
   t.frame_us.reserve(kFrames + 16);

@@ -165,6 +165,10 @@ void BaseActor::ProcessDelayedDamage() {
 void BaseActor::ClearReservedDamage() {
   for (DelayedDamage* d : _reserved_damage_list) DelayedDamage::deleteDamage(d);
   _reserved_damage_list.clear();
+  // A pooled actor may next be one that a crowd strikes at once: room made
+  // here, between lives, so that the strikes do not grow the list in a frame.
+  constexpr size_t kStrikesRoom = 32;
+  if (_reserved_damage_list.capacity() < kStrikesRoom) _reserved_damage_list.reserve(kStrikesRoom);
 }
 
 float BaseActor::hp_ratio() const { return RoundRatio(static_cast<float>(_hp), static_cast<float>(hp_max())); }

@@ -104,6 +104,13 @@ void Field::purgeField() {
   for (BaseActor* actor : everyone) RemoveActorNow(actor);
   _actors.clear();
   for (auto& list : _team_actors) list.clear();
+  // Room for a crowd's worth, made between matches, so that spawning the
+  // largest armies of a match does not grow the lists in its frames.
+  constexpr size_t kActorRoom = 512;
+  if (_actors.capacity() < kActorRoom) _actors.reserve(kActorRoom);
+  for (auto& list : _team_actors) {
+    if (list.capacity() < kActorRoom / 2) list.reserve(kActorRoom / 2);
+  }
   for (auto& map : _team_actors_map) map.clear();
   _removed_actor_list.clear();
   _change_team_type_list.clear();

@@ -18,6 +18,7 @@
 #include "ai/commands/AICommand_Use_Spell.h"
 #include "ai/graph/AIManager.h"
 #include "ai/graph/AINodeLogic.h"
+#include "ai/tactics/AISquad.h"
 #include "ai/tactics/AITactic_BuildCamp.h"
 #include "ai/tactics/AITactic_BuildMine.h"
 #include "ai/tactics/AITactic_BuildMine_ForLogic.h"
@@ -176,6 +177,7 @@ void MatchBrain_AI::StartGame() {
     field_size = field->size();
   }
   _ai_field_status.Init(this, field_size);
+  AISquad::MakeRoom();
   AIReference::Reset();
   _ai_manager->LoadAILogicData(*this);
 }

@@ -45,6 +45,9 @@ Vector3f EntranceOf(BaseActor* hall) {
 
 void MatchBrain::ResetSpawnState() {
   _pending_spawns.clear();
+  // Spawns asked for wait here until their events return, a frame or a few:
+  // room made once, so asking allocates nothing in a match.
+  _pending_spawns.reserve(32);
   _unmade_cards_logged.clear();
   _field_record.Reset();
   _pending_drops.clear();

@@ -18,6 +18,14 @@ bool MatchBrain::fillReq_SinglePlay(int32_t target_frame, bool force_flush, Sync
   return any;
 }
 
+namespace {
+// A report covers the frames since the last one (about ten); a frame holds
+// a few inputs. The room is made when a record is first written, so that a
+// busy report later in the match does not grow it.
+constexpr size_t kReportFrameRoom = 16;
+constexpr size_t kReportEventRoom = 16;
+}  // namespace
+
 // Both bounds inclusive, like grabSyncFrameMember. The report's own frames
 // are overwritten first, then spares are taken; frames left over become
 // spares, each with its event list's storage.
@@ -25,6 +33,8 @@ bool MatchBrain::fillSyncFrameMember(int32_t begin_frame, int32_t end_frame, Syn
   auto it = _reserved_sync_frames.lower_bound(begin_frame);
   if (it == _reserved_sync_frames.end() || it->first > end_frame) return false;
   report.member_id = _member_id;
+  if (report.frame_list.capacity() < kReportFrameRoom) report.frame_list.reserve(kReportFrameRoom);
+  if (_spare_report_frames.capacity() < kReportFrameRoom) _spare_report_frames.reserve(kReportFrameRoom);
   size_t used = 0;
   for (; it != _reserved_sync_frames.end() && it->first <= end_frame; ++it, ++used) {
     if (used == report.frame_list.size()) {
@@ -36,6 +46,7 @@ bool MatchBrain::fillSyncFrameMember(int32_t begin_frame, int32_t end_frame, Syn
       }
     }
     SyncFrame& f = report.frame_list[used];
+    if (f.event_list.capacity() < kReportEventRoom) f.event_list.reserve(kReportEventRoom);
     f.frame = it->second.frame;
     f.event_list = it->second.event_list;  // copy-assignment keeps the capacity
   }

@@ -34,7 +34,7 @@ MatchFog::~MatchFog() { ReleaseInstanceReveals(); }
 // in its frames. The nodes are made in the map and taken out again at once,
 // under keys no reveal uses, so the map's content is untouched.
 void MatchFog::PrepareRevealRoom() {
-  constexpr size_t kReveals = 32;
+  constexpr size_t kReveals = 128;
   if (_spare_reveal_nodes.capacity() < kReveals) _spare_reveal_nodes.reserve(kReveals);
   for (int32_t key = std::numeric_limits<int32_t>::min(); _spare_reveal_nodes.size() < kReveals; ++key) {
     auto [it, made] = instance_reveal_map.emplace(key, nullptr);

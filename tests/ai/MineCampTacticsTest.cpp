@@ -7,6 +7,7 @@
 #include "ai/tactics/AITactic_BuildCamp.h"
 #include "ai/tactics/AITactic_BuildMine.h"
 #include "ai/tactics/AITactic_BuildMine_ForLogic.h"
+#include "ai/tactics/AITacticSearch.h"
 #include "match/DominationData.h"
 #include "refdata/RefBotBuildOrder.h"
 #include "refdata/RefMatchMap.h"
@@ -72,6 +73,15 @@ class MineCampTacticsTest : public TacticFixture {
     if (step_ != nullptr) step_->param1 = saved_param1_;
     map_.reset();
     TacticFixture::TearDown();
+  }
+  // A unit of the neutral team, as Put makes the others.
+  TestUnit* Neutral(Vector2 pos) {
+    engine::GameObject* object = engine_->templates().Create("neutral" + std::to_string(ids_));
+    auto* data = object->AddComponent<field_test::TestActorData>();
+    data->_actor_class = "Character";
+    data->ref = Row(5960 + ids_, 2, 20);
+    object->AddComponent<TestUnit>();
+    return static_cast<TestUnit*>(field_->SpawnActor(data, nullptr, pos, IntVector2(), 2, ++ids_));
   }
   void NoBuildOrder() {
     engine::LogCapture quiet;
@@ -147,6 +157,35 @@ TEST_F(MineCampTacticsTest, AnArmedEnemyNearTheTargetHoldsTheMineBack) {
   mine.Analyze();
   EXPECT_EQ(mine.desirity(), 0);
   EXPECT_EQ(mine.cool_down_frame(), 100 + 40);
+}
+
+// The look counts armed opponents and neutrals whose centre lies within 15
+// cells of the actors' grid from the cell, never the computer's own units or
+// the dead.
+TEST_F(MineCampTacticsTest, TheArmedEnemyLookTakesOpponentsAndNeutralsWithinFifteen) {
+  const IntVector2 cell(7, 30);
+  const Vector2 at = ai_->domination()->MakeCellPos(cell);
+  enum class Side { Player, Computer, Neutral };
+  struct Case {
+    const char* name;
+    Side side;
+    int offset;
+    bool dead, armed;
+  };
+  for (const Case& c : {Case{"player at 14", Side::Player, 14, false, true},
+                        Case{"player at 16", Side::Player, 16, false, false},
+                        Case{"computer's own at 14", Side::Computer, 14, false, false},
+                        Case{"neutral at 14", Side::Neutral, 14, false, true},
+                        Case{"dead player at 14", Side::Player, 14, true, false}}) {
+    const Vector2 pos = at + Vector2(IntFloat::zero, IntFloat(c.offset) * BaseActor::_grid_size.y);
+    TestUnit* unit = c.side == Side::Neutral ? Neutral(pos)
+                                             : Put(Row(5960 + ids_, 2, 20), pos,
+                                                   c.side == Side::Computer ? AICard(0, 100) : nullptr);
+    unit->set_attack_power(IntFloat(3));
+    if (c.dead) unit->kill();
+    EXPECT_EQ(AITacticSearch::ArmedEnemyNear(*ai_, cell), c.armed) << c.name;
+    field_->RemoveActorNow(unit);
+  }
 }
 
 TEST_F(MineCampTacticsTest, TheCampStepsParamAndTheFirstCampsFixedCell) {

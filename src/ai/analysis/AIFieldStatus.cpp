@@ -1,6 +1,7 @@
 #include "ai/analysis/AIFieldStatus.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Camp.h"
@@ -14,6 +15,24 @@
 #include "refdata/ConstCodes.h"
 #include "refdata/RefMatchMap.h"
 #include "refdata/RefMatchMine.h"
+
+namespace {
+
+// The picture is redrawn every few frames into kept lists. Any one list
+// holds at most the field's actors, so each is given room for them all,
+// made at the match's start for a crowd of 512 (some 250 KB a brain) and
+// rounded up to a power of two beyond: a list grows only when the field's
+// crowd passes a new power of two, never because units gather in one cell.
+constexpr size_t kMinActorRoom = 512;
+
+size_t ActorRoom(size_t actors) { return std::bit_ceil(std::max(actors, kMinActorRoom)); }
+
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t room) {
+  if (list.capacity() < room) list.reserve(room);
+}
+
+}  // namespace
 
 void AIFieldStatus::Init(MatchBrain_AI* owner, Vector2f field_size) {
   _owner = owner;
@@ -32,6 +51,7 @@ void AIFieldStatus::Init(MatchBrain_AI* owner, Vector2f field_size) {
       cell.Init(this, x, y, RVO::Vector2(IntFloat(cx), IntFloat(cy)));
     }
   }
+  MakeActorRoom(0);
   _next_update_frame = 0;
   _revision = 0;
   ResetMinePositionList();
@@ -46,6 +66,10 @@ void AIFieldStatus::ResetMinePositionList() {
   for (const auto& mine : map->mines) {
     _mine_position_list.emplace_back(mine->x, mine->y);
     _mine_position_enchanced_list.push_back(mine->type == 2);
+  }
+  // The empty positions are a part of these, listed again every picture.
+  for (auto* list : {&_empty_mine_position_list, &_empty_enhanced_mine_position_list, &_empty_normal_mine_position_list}) {
+    MakeRoom(*list, map->mines.size());
   }
 }
 
@@ -114,6 +138,7 @@ void AIFieldStatus::Reset() {
 void AIFieldStatus::Process() {
   Reset();
   if (Field* field = Field::instance()) {
+    MakeActorRoom(field->actors().size());
     for (BaseActor* actor : field->actors()) {
       int32_t key = GetKey(actor->Position());
       if (key < 0) continue;
@@ -137,6 +162,18 @@ void AIFieldStatus::Process() {
   FindEmptyMinePositions();
   calcUnrevealedEnemyCount();
   ++_revision;
+}
+
+void AIFieldStatus::MakeActorRoom(size_t actors) {
+  const size_t room = ActorRoom(actors);
+  for (AIFieldStatus_Cell& cell : _cells) cell.MakeRoom(room);
+  MakeRoom(_enemy_mine_list, room);
+  MakeRoom(_ally_mine_list, room);
+  MakeRoom(_enemy_camp_list, room);
+  MakeRoom(_ally_camp_list, room);
+  MakeRoom(_revealed_unit_ids, room);
+  MakeRoom(_enemy_unit_cell_list, _cells.size());
+  MakeRoom(_ally_unit_cell_list, _cells.size());
 }
 
 void AIFieldStatus::CountActor(BaseActor* actor) {

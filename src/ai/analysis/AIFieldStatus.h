@@ -86,6 +86,8 @@ class AIFieldStatus {
 
  private:
   void Reset();
+  // Room in every kept list for a field of that many actors.
+  void MakeActorRoom(size_t actors);
   void CountActor(BaseActor* actor);
   void FindEmptyMinePositions();
   void calcUnrevealedEnemyCount();

@@ -9,20 +9,16 @@
 #include "refdata/ConstCodes.h"
 #include "refdata/RefActor.h"
 
-namespace {
-// Room per list, made at the match's start so that the field's picture,
-// redrawn every few frames, fills without allocating as armies grow; a
-// crowd beyond it grows its list once and keeps the room for the match.
-constexpr size_t kActorRoom = 32;
-}  // namespace
-
 void AIFieldStatus_Cell::Init(AIFieldStatus* owner, int32_t x, int32_t y, RVO::Vector2 pos) {
   _owner = owner;
   _pos = pos;
   _index_x = x;
   _index_y = y;
+}
+
+void AIFieldStatus_Cell::MakeRoom(size_t actors) {
   for (auto* list : {&_enemy_units, &_enemy_buildings, &_enemy_defense_buildings, &_ally_units, &_ally_buildings}) {
-    if (list->capacity() < kActorRoom) list->reserve(kActorRoom);
+    if (list->capacity() < actors) list->reserve(actors);
   }
 }
 

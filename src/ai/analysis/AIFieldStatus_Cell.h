@@ -19,6 +19,8 @@ class AIFieldStatus_Cell {
 
   void Init(AIFieldStatus* owner, int32_t x, int32_t y, RVO::Vector2 pos);
   void Reset();
+  // Lets every list hold `actors` entries without growing.
+  void MakeRoom(size_t actors);
   // Files an actor of this cell into its lists (see the rules there).
   void RegisterActor(BaseActor* actor);
   // The danger score from the lists.

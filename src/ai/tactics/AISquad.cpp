@@ -1,9 +1,12 @@
 #include "ai/tactics/AISquad.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actors/BaseActor.h"
 #include "ai/analysis/AIFieldStatus.h"
+#include "ai/commands/AICommand_Param.h"
+#include "foundation/ListCache.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain_AI.h"
 
@@ -26,6 +29,20 @@ float Durability(const MatchCard& card) {
   IntFloat cool = row != nullptr ? row->attack_cool_time : IntFloat::zero;
   float per_second = static_cast<float>(card.CalcAttackPower() / cool);
   return static_cast<float>(card.CalcHp()) / per_second;
+}
+
+void MakeRoom() {
+  constexpr size_t kSquads = 3;
+  ParamList entries;
+  entries.reserve(kSquads * kSquadRoom);
+  for (size_t i = 0; i < kSquads * kSquadRoom; ++i) entries.push_back(ObjectFactory::Pop<AICommand_Param>());
+  for (AICommand_Param* p : entries) AICommand_Param::Release(p);
+  std::array<ParamList*, kSquads> lists{};
+  for (ParamList*& l : lists) {
+    l = ListCache<AICommand_Param*>::Pop();
+    l->reserve(kSquadRoom);
+  }
+  for (ParamList* l : lists) ListCache<AICommand_Param*>::Push(l);
 }
 
 int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,

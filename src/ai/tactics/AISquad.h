@@ -64,6 +64,16 @@ MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_ma
 // (the fixed-point division by zero gives 0, the float one infinity).
 float Durability(const MatchCard& card);
 
+// Entries one squad may hold: more than the budgets of any tier buy of the
+// cheapest card, with the hero.
+inline constexpr size_t kSquadRoom = 64;
+
+// Fills the shared pools of squad entries and lists so that building and
+// running squads of up to kSquadRoom entries in both command slots, with a
+// third being built, takes nothing new from the heap. For a match's start.
+// Pooled entries hold nothing a squad reads before writing it.
+void MakeRoom();
+
 // Appends up to `per_card` entries of the card at `pos`, as many as `mana`
 // buys and the squad's `total` still allows; returns the mana they cost.
 int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,

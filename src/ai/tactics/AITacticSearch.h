@@ -6,7 +6,6 @@
 #include "foundation/IntVector2.h"
 
 class MatchBrain_AI;
-class PickActorDataList;
 
 namespace AITacticSearch {
 
@@ -26,8 +25,9 @@ bool GreatestY(const std::vector<IntVector2>& positions, IntVector2& found, Acce
   return any;
 }
 
-// An armed enemy (attack power above 0) stands within 15 field units of the
-// territory cell. `scratch` is the caller's reused pick list.
-bool ArmedEnemyNear(MatchBrain_AI& owner, IntVector2 cell, PickActorDataList& scratch);
+// An armed enemy (attack power above 0) stands within 15 cells of the
+// actors' grid (BaseActor::InCircle) of the territory cell's centre: an
+// opponent or a neutral, pickable, air or ground.
+bool ArmedEnemyNear(MatchBrain_AI& owner, IntVector2 cell);
 
 }  // namespace AITacticSearch

@@ -31,7 +31,7 @@ void AITactic_BuildCamp::Reset() {
 }
 
 bool AITactic_BuildCamp::checkNearByEnemy() {
-  return AITacticSearch::ArmedEnemyNear(*_owner, _target_position, pick_actor_data_list);
+  return AITacticSearch::ArmedEnemyNear(*_owner, _target_position);
 }
 
 void AITactic_BuildCamp::Analyze() {

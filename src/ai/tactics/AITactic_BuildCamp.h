@@ -3,7 +3,6 @@
 // the population room runs short, or where the mine tactic asks for one;
 // in graph mode towards the next mine, when a camp process queues it.
 
-#include "actors/PickActorDataList.h"
 #include "ai/tactics/AITactic.h"
 #include "foundation/IntFloat.h"
 #include "foundation/IntVector2.h"
@@ -37,5 +36,4 @@ class AITactic_BuildCamp : public AITactic {
   IntFloat _match_camp_population;
   int32_t _camp_cost = 0;
   IntVector2 _target_position;
-  PickActorDataList pick_actor_data_list;
 };

@@ -35,7 +35,7 @@ bool AITactic_BuildMine::CanBuildMine(IntVector2 p) {
 }
 
 bool AITactic_BuildMine::checkNearByEnemy() {
-  return AITacticSearch::ArmedEnemyNear(*_owner, _target_mine_position, pick_actor_data_list);
+  return AITacticSearch::ArmedEnemyNear(*_owner, _target_mine_position);
 }
 
 void AITactic_BuildMine::Analyze() {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "actors/PickActorDataList.h"
 #include "ai/tactics/AITactic.h"
 #include "foundation/IntVector2.h"
 
@@ -39,7 +38,7 @@ class AITactic_BuildMine : public AITactic {
   virtual void CheckNeedCamp();
   virtual void FindBestMinePosition_Normal();
   virtual void FindBestMinePosition_Enhanced();
-  // An armed enemy stands within 15 field units of the target.
+  // An armed enemy stands within 15 grid cells of the target.
   bool checkNearByEnemy();
   bool CanBuildMine(IntVector2 p);
 
@@ -48,5 +47,4 @@ class AITactic_BuildMine : public AITactic {
   IntVector2 _target_mine_position;
   int32_t _mine_cost = 0;
   int32_t _camp_domination_range = 0;
-  PickActorDataList pick_actor_data_list;
 };

@@ -36,7 +36,7 @@ void AITactic_BuildMine_ForLogic::Reset() {
 }
 
 bool AITactic_BuildMine_ForLogic::checkNearByEnemy() {
-  return AITacticSearch::ArmedEnemyNear(*_owner, _target_mine_position, pick_actor_data_list);
+  return AITacticSearch::ArmedEnemyNear(*_owner, _target_mine_position);
 }
 
 bool AITactic_BuildMine_ForLogic::MakeCandidate(EmptyMineType type, IntVector2 p, EmptyMineInfo& info) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "actors/PickActorDataList.h"
 #include "ai/tactics/AITactic.h"
 #include "foundation/IntVector2.h"
 
@@ -57,5 +56,4 @@ class AITactic_BuildMine_ForLogic : public AITactic {
   std::vector<EmptyMineInfo> _list_top_pri;
   std::optional<EmptyMineInfo> _target_mine;
   std::optional<EmptyMineInfo> _reserved_target_mine;
-  PickActorDataList pick_actor_data_list;
 };

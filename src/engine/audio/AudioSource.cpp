@@ -4,12 +4,20 @@
 
 namespace engine {
 
+namespace {
+// Clip names of the sample data run to 35 characters.
+constexpr size_t kClipRoom = 48;
+}  // namespace
+
 // The record would otherwise grow for the whole life of a pooled actor.
 // Reaching its capacity drops the older half; the dropped slots keep their
-// strings' room for the next plays, so a source allocates only while its
-// slots first meet names as long.
+// strings' room for the next plays, so a source allocates only at its first
+// play (and for a name longer than the room made then).
 void AudioSource::Record(std::string_view clip, float volume, bool one_shot) {
-  if (plays_.size() < kKeptPlays) plays_.resize(kKeptPlays);
+  if (plays_.size() < kKeptPlays) {
+    plays_.resize(kKeptPlays);
+    for (Play& p : plays_) p.clip.reserve(kClipRoom);
+  }
   if (play_count_ == kKeptPlays) {
     std::rotate(plays_.begin(), plays_.begin() + kKeptPlays / 2, plays_.end());
     play_count_ = kKeptPlays / 2;

@@ -55,6 +55,10 @@ void NavMesh2D_Simulator::Clear() {
   _agents.clear();
   _obstacle_agents.clear();
   _nav_mesh_obstacles.clear();
+  // Room for a crowd's worth, made between matches: spawning a match's
+  // largest armies then files agents without growing the list in a frame.
+  constexpr size_t kAgentRoom = 512;
+  if (_agents.capacity() < kAgentRoom) _agents.reserve(kAgentRoom);
   static_obstacles_.clear();
   _nav_mesh_obstacles_for_sky.clear();
 }
