@@ -110,6 +110,8 @@ class MatchManager_Replay : public MatchManager {
   // member, else member 0); the opponent the last main member of another
   // team.
   void makeBrainShortcut() override;
+  // A team match log: each team's main spawns the hall its subs share.
+  void SpawnTownHalls() override;
 
  private:
   bool IsChallengeLog() const;
