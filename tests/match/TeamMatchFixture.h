@@ -80,7 +80,8 @@ inline Grant AddCard(int32_t member, int32_t index, int32_t slot) {
 class ConfigValue {
  public:
   ConfigValue(std::string_view key, float value)
-      : row_(const_cast<RefMatchConfig*>(RefMatchConfig::GetConfig(key))), old_(row_ != nullptr ? row_->value : 0) {
+      : row_((LoadSampleData(), const_cast<RefMatchConfig*>(RefMatchConfig::GetConfig(key)))),
+        old_(row_ != nullptr ? row_->value : 0) {
     EXPECT_NE(row_, nullptr) << key;
     if (row_ != nullptr) row_->value = value;
   }
