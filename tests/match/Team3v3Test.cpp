@@ -134,6 +134,23 @@ TEST_F(Team3v3Test, CaptureDecreasesQueueAndEachRefillTakesEveryFront) {
   EXPECT_EQ(MatchManager_Team3v3::decrease_queue_count(0), 0u);
 }
 
+TEST_F(Team3v3Test, CarrierShipListsAreKeptPerTeamAndClearedByTheNextMatch) {
+  ASSERT_TRUE(Start());
+  match_test::TestHall a, b;
+  MatchManager_Team3v3::AddTeamCarrierShip(0, &a);
+  MatchManager_Team3v3::AddTeamCarrierShip(1, &b);
+  MatchManager_Team3v3::AddTeamCarrierShip(10, &b);  // the neutral team has no list
+  MatchManager_Team3v3::AddTeamCarrierShip(0, &b);
+  MatchManager_Team3v3::RemoveTeamCarrierShip(0, &a);
+  EXPECT_EQ(MatchManager_Team3v3::GetTeamCarrierShipList(0), std::vector<BaseActor*>{&b});
+  EXPECT_EQ(MatchManager_Team3v3::GetTeamCarrierShipList(1), std::vector<BaseActor*>{&b});
+  EXPECT_TRUE(MatchManager_Team3v3::GetTeamCarrierShipList(10).empty());
+  EXPECT_TRUE(MatchManager_Team3v3::GetTeamCarrierShipList(-1).empty());
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(MatchManager_Team3v3::GetTeamCarrierShipList(0).empty());
+  EXPECT_TRUE(MatchManager_Team3v3::GetTeamCarrierShipList(1).empty());
+}
+
 TEST_F(Team3v3Test, ARefillGivesTheTeamAmountLessThePendingDecrease) {
   ConfigValue refill("3v3.mana.refill_townhall", 7.0f);
   ConfigValue rule_refill("1v1_3v3.rule.mana.refill_townhall", 3.0f);
