@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/Log.h"
-#include "foundation/ListCache.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchBrain.h"
 #include "match/MatchBrain_Team3v3.h"
@@ -80,16 +79,20 @@ void MatchManager::CheckEscapeUser() {
 // shares to those who stayed, and every member's refill carries the same
 // extra (those who stayed get it). Only this team's members are touched.
 void MatchManager::CheckEscapeUser(int32_t team) {
-  PooledList<MatchBrain*> list;
-  getMyTeamBrains(team, *list);
+  // The team in member-id order, as getMyTeamBrains lists it; held on the
+  // stack, since this runs twice in every step.
+  std::array<MatchBrain*, kMaxMembers> list{};
+  size_t n = 0;
+  for (MatchBrain* brain : _brains) {
+    if (brain != nullptr && brain->team_type() == team && n < kMaxMembers) list[n++] = brain;
+  }
   std::array<bool, kMaxMembers> escaped{};
   int32_t e = 0;
-  for (size_t p = 0; p < list->size() && p < kMaxMembers; ++p) {
-    escaped[p] = (*list)[p]->CheckEscape(_match_remain_frame);
+  for (size_t p = 0; p < n; ++p) {
+    escaped[p] = list[p]->CheckEscape(_match_remain_frame);
     if (escaped[p]) ++e;
   }
-  const int32_t n = static_cast<int32_t>(std::min(list->size(), kMaxMembers));
-  const int32_t rest = n - e;
+  const int32_t rest = static_cast<int32_t>(n) - e;
   IntFloat extra = IntFloat::zero;
   if (e >= 1 && rest >= 1) {
     size_t k = 0;
@@ -102,14 +105,14 @@ void MatchManager::CheckEscapeUser(int32_t team) {
     extra = IntFloat(ratio / static_cast<float>(rest) * static_cast<float>(e));
   }
   IntFloat pool = IntFloat::zero;
-  for (size_t p = 0; p < static_cast<size_t>(n); ++p) {
-    pool += (*list)[p]->RefreshEscapeValue(escaped[p], rest > 0);
-    (*list)[p]->RefreshAddRefillMana(extra);
+  for (size_t p = 0; p < n; ++p) {
+    pool += list[p]->RefreshEscapeValue(escaped[p], rest > 0);
+    list[p]->RefreshAddRefillMana(extra);
   }
   if (pool > IntFloat::zero) {
     const IntFloat share = pool / IntFloat(rest);
-    for (size_t p = 0; p < static_cast<size_t>(n); ++p) {
-      if (!escaped[p]) (*list)[p]->AddMana(share, ManaGainType::Team_Escape);
+    for (size_t p = 0; p < n; ++p) {
+      if (!escaped[p]) list[p]->AddMana(share, ManaGainType::Team_Escape);
     }
   }
 }

@@ -301,11 +301,13 @@ void MatchManager_Replay::DeleteBrains() {
 
 void MatchManager_Replay::SpawnTownHalls() {
   if (_match_type == Const::MatchType_TeamMatch3v3) {
-    MatchManager_Team3v3::SpawnTeamTownHalls(_brains);
+    SpawnTownHalls3v3();
   } else {
     MatchManager::SpawnTownHalls();
   }
 }
+
+void MatchManager_Replay::SpawnTownHalls3v3() { MatchManager_Team3v3::SpawnTeamTownHalls(_brains); }
 
 void MatchManager_Replay::makeBrainShortcut() {
   _player = _opponent = nullptr;
