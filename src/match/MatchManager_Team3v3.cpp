@@ -160,9 +160,9 @@ void MatchManager_Team3v3::ReadMatchConfig3v3() {
   ConfigInfo::config_runaway_mana_distribute_boost = {RefMatchConfig::GetValue(T::runaway_mana_distribute_boost0),
                                                       RefMatchConfig::GetValue(T::runaway_mana_distribute_boost1),
                                                       RefMatchConfig::GetValue(T::runaway_mana_distribute_boost2)};
-  ConfigInfo::config_runaway_time_tier = {static_cast<float>(RefMatchConfig::GetFrameValueRound(T::runaway_time_tier1)),
-                                          static_cast<float>(RefMatchConfig::GetFrameValueRound(T::runaway_time_tier2)),
-                                          static_cast<float>(RefMatchConfig::GetFrameValueRound(T::runaway_time_tier3))};
+  auto frames = [](int32_t key) { return static_cast<float>(RefMatchConfig::GetFrameValueRound(key)); };
+  ConfigInfo::config_runaway_time_tier = {frames(T::runaway_time_tier1), frames(T::runaway_time_tier2),
+                                          frames(T::runaway_time_tier3)};
   ConfigInfo::config_runaway_warning_frame = RefMatchConfig::GetFrameValueRound(T::runaway_warning_time);
 }
 

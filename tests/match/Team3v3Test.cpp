@@ -279,7 +279,15 @@ TEST_F(Team3v3Test, TheTeamMatchReadsItsOwnKeys) {
   ConfigValue rule_tier2("1v1_3v3.rule.upgrade.tier2.time", 22.0f);
   ConfigValue fix2("3v3.runaway.mana_fix_tier2", 33.0f);
   ConfigValue warn("3v3.runaway.warning_time", 4.0f);
+  ConfigValue population("3v3.population.startup", 14.0f);
+  ConfigValue rule_population("1v1_3v3.rule.population.startup", 9.0f);
+  ConfigValue population2("3v3.population.tier2", 21.0f);
   ASSERT_TRUE(Start());
+  // The team deck's limit is the team value of the member's tier.
+  EXPECT_EQ(brain(3).card_deck()->population_max(), IntFloat(14));
+  brain(3).SetCurrentTier(2);
+  brain(3).card_deck()->OnTownHallUpgraded();
+  EXPECT_EQ(brain(3).card_deck()->population_max(), IntFloat(21));
   EXPECT_EQ(Config::config_upgrade_tier2_frame, 110);
   EXPECT_FLOAT_EQ(m().runaway_mana_fix(2), 33.0f);
   EXPECT_FLOAT_EQ(m().runaway_mana_fix(0), 0.0f);

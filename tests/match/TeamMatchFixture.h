@@ -70,7 +70,9 @@ struct Grant {
   PlayEvent event;
 };
 
-inline Grant Emotion(int32_t member, int32_t value) { return {member, MakePlayEvent(SyncConst::Event_Emotion, {value})}; }
+inline Grant Emotion(int32_t member, int32_t value) {
+  return {member, MakePlayEvent(SyncConst::Event_Emotion, {value})};
+}
 // Deck card `index` into slot `slot`.
 inline Grant AddCard(int32_t member, int32_t index, int32_t slot) {
   return {member, MakePlayEvent(SyncConst::Event_AddDeckItem, {index * 10 + slot})};
