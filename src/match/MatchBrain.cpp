@@ -465,18 +465,20 @@ bool MatchBrain::CheckEscape(int32_t current_frame) const {
   return false;
 }
 
+// Runs for every team member in every step: the fixed amount is looked up
+// only where it is used.
 IntFloat MatchBrain::RefreshEscapeValue(bool escape, bool take) {
   MatchManager* m = Session();
-  float fix = m != nullptr ? m->runaway_mana_fix(_tier) : 0.0f;
+  auto fix = [&] { return m != nullptr ? m->runaway_mana_fix(_tier) : 0.0f; };
   float taken = 0.0f;
   if (escape) {
-    if (fix < mana() && take) {
-      taken = mana() - fix;
+    if (take && fix() < mana()) {
+      taken = mana() - fix();
       if (taken > 0.0f) ConsumeMana(Const::ManaConsumeType_Team_Escape, static_cast<int32_t>(taken));
     }
-    if (isMyTeam() && !is_escape) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
+    if (!is_escape && isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
   } else if (is_escape) {
-    if (mana() < fix) AddMana(IntFloat(fix - mana()), ManaGainType::Normal);
+    if (mana() < fix()) AddMana(IntFloat(fix() - mana()), ManaGainType::Normal);
     if (isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_COMEBACK");
   }
   is_escape = escape;

@@ -19,14 +19,57 @@ namespace {
 
 using Config = MatchManager_Team3v3::ConfigInfo;
 
-// More members than a match has; the escape flags of a team fit in it.
-constexpr size_t kMaxMembers = 6;
-
 // Tier 1..3 to its entry; none outside.
 bool TierIndex(int32_t tier, size_t& index) {
   if (tier < 1 || tier > 3) return false;
   index = static_cast<size_t>(tier - 1);
   return true;
+}
+
+// One team's members in member-id order, held on the stack: the check
+// runs in every step.
+struct TeamList {
+  static constexpr size_t kMax = 6;
+  std::array<MatchBrain*, kMax> at{};
+  size_t n = 0;
+  void Add(MatchBrain* b) {
+    if (n < kMax) at[n++] = b;
+  }
+};
+
+// The mana a runaway member holds above its tier's amount goes in equal
+// shares to those who stayed, and every member's refill carries the same
+// extra (those who stayed get it). Only this team's members are touched.
+void CheckTeamEscape(const TeamList& team, int32_t remain, int32_t boost_time, int32_t boost_time2) {
+  std::array<bool, TeamList::kMax> escaped{};
+  int32_t e = 0;
+  for (size_t p = 0; p < team.n; ++p) {
+    escaped[p] = team.at[p]->CheckEscape(remain);
+    if (escaped[p]) ++e;
+  }
+  const int32_t rest = static_cast<int32_t>(team.n) - e;
+  IntFloat extra = IntFloat::zero;
+  if (e >= 1 && rest >= 1) {
+    size_t k = 0;
+    if (remain <= boost_time2) {
+      k = 2;
+    } else if (remain <= boost_time) {
+      k = 1;
+    }
+    const float ratio = Config::config_runaway_mana_distribute_boost[k];
+    extra = IntFloat(ratio / static_cast<float>(rest) * static_cast<float>(e));
+  }
+  IntFloat pool = IntFloat::zero;
+  for (size_t p = 0; p < team.n; ++p) {
+    pool += team.at[p]->RefreshEscapeValue(escaped[p], rest > 0);
+    team.at[p]->RefreshAddRefillMana(extra);
+  }
+  if (pool > IntFloat::zero) {
+    const IntFloat share = pool / IntFloat(rest);
+    for (size_t p = 0; p < team.n; ++p) {
+      if (!escaped[p]) team.at[p]->AddMana(share, ManaGainType::Team_Escape);
+    }
+  }
 }
 
 }  // namespace
@@ -71,50 +114,31 @@ int32_t MatchManager::runaway_warning_frame() const {
 
 void MatchManager::CheckEscapeUser() {
   if (_match_type != Const::MatchType_TeamMatch3v3 || _player == nullptr) return;
-  CheckEscapeUser(_player->team_type());
-  CheckEscapeUser(_player->opponent_team_type());
+  // Both teams from one pass over the members (this runs in every step),
+  // then the player's team first.
+  TeamList mine;
+  TeamList theirs;
+  const int32_t team = _player->team_type();
+  const int32_t other = _player->opponent_team_type();
+  for (MatchBrain* brain : _brains) {
+    if (brain == nullptr) continue;
+    const int32_t t = brain->team_type();
+    if (t == team) {
+      mine.Add(brain);
+    } else if (t == other) {
+      theirs.Add(brain);
+    }
+  }
+  CheckTeamEscape(mine, _match_remain_frame, _config_boost_time, _config_boost_time2);
+  CheckTeamEscape(theirs, _match_remain_frame, _config_boost_time, _config_boost_time2);
 }
 
-// The mana a runaway member holds above its tier's amount goes in equal
-// shares to those who stayed, and every member's refill carries the same
-// extra (those who stayed get it). Only this team's members are touched.
 void MatchManager::CheckEscapeUser(int32_t team) {
-  // The team in member-id order, as getMyTeamBrains lists it; held on the
-  // stack, since this runs twice in every step.
-  std::array<MatchBrain*, kMaxMembers> list{};
-  size_t n = 0;
+  TeamList list;
   for (MatchBrain* brain : _brains) {
-    if (brain != nullptr && brain->team_type() == team && n < kMaxMembers) list[n++] = brain;
+    if (brain != nullptr && brain->team_type() == team) list.Add(brain);
   }
-  std::array<bool, kMaxMembers> escaped{};
-  int32_t e = 0;
-  for (size_t p = 0; p < n; ++p) {
-    escaped[p] = list[p]->CheckEscape(_match_remain_frame);
-    if (escaped[p]) ++e;
-  }
-  const int32_t rest = static_cast<int32_t>(n) - e;
-  IntFloat extra = IntFloat::zero;
-  if (e >= 1 && rest >= 1) {
-    size_t k = 0;
-    if (_match_remain_frame <= _config_boost_time2) {
-      k = 2;
-    } else if (_match_remain_frame <= _config_boost_time) {
-      k = 1;
-    }
-    const float ratio = Config::config_runaway_mana_distribute_boost[k];
-    extra = IntFloat(ratio / static_cast<float>(rest) * static_cast<float>(e));
-  }
-  IntFloat pool = IntFloat::zero;
-  for (size_t p = 0; p < n; ++p) {
-    pool += list[p]->RefreshEscapeValue(escaped[p], rest > 0);
-    list[p]->RefreshAddRefillMana(extra);
-  }
-  if (pool > IntFloat::zero) {
-    const IntFloat share = pool / IntFloat(rest);
-    for (size_t p = 0; p < n; ++p) {
-      if (!escaped[p]) list[p]->AddMana(share, ManaGainType::Team_Escape);
-    }
-  }
+  CheckTeamEscape(list, _match_remain_frame, _config_boost_time, _config_boost_time2);
 }
 
 // ---- the neutral owner ----
