@@ -88,6 +88,13 @@ TEST_F(Team3v3Test, TeamListsAreInMemberOrder) {
     EXPECT_EQ(mine[i]->member_id(), static_cast<int32_t>(2 * i));
     EXPECT_EQ(theirs[i]->member_id(), static_cast<int32_t>(2 * i + 1));
   }
+  // The neutral buildings' owner is no member: team 10, member 9.
+  ASSERT_NE(m().brain_manager(), nullptr);
+  EXPECT_EQ(m().brain_manager()->team_type(), 10);
+  EXPECT_EQ(m().brain_manager()->member_id(), 9);
+  std::vector<MatchBrain*> neutral;
+  m().getBrains(10, neutral);
+  EXPECT_TRUE(neutral.empty());
 }
 
 TEST_F(Team3v3Test, ATeamHoldsACardOnceAndTheOtherTeamMayHoldItToo) {
