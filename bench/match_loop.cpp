@@ -3,6 +3,10 @@
 // blocks in one run. Targets: 6 members cost at most 3.5 times 2
 // ("six_to_two"), and a warm frame without input allocates nothing
 // ("allocs_per_frame_2", "allocs_per_frame_6", counted over 1,000 frames).
+// Beside them, six members online on the team map, granted every frame: as
+// a team match (the runaway check every step) against six plain members;
+// target at most 1.2 ("team_to_plain_6"), no allocation in a warm frame
+// ("allocs_per_frame_team_6").
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,8 @@
 #include "match/MatchBrain.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
+#include "match/MatchManager_Team3v3.h"
+#include "match/MatchMessages.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 
@@ -82,6 +88,43 @@ struct OfflineMatch {
   LocalMatchServer* server = nullptr;
 };
 
+// Six members online on the team map, each frame granted without events:
+// a team match or six plain members of a casual match.
+struct OnlineSix {
+  explicit OnlineSix(bool team) {
+    engine = std::make_unique<engine::Engine>();
+    engine->time().setFixedDeltaTime(0.1f);
+    server = engine->CreateGameObject("server")->AddComponent<LocalMatchServer>(1001);
+    MatchServerLink::Install(server);
+    MatchManager* m = team ? MatchManager_Team3v3::InitSingleton_Team3v3() : MatchManager::InitSingleton();
+    m->SetMatchType(team ? 12 : 4);
+    m->SetTrainingOption(300, 0, 0, 0);
+    std::vector<MatchStartMember> list;
+    for (int32_t i = 0; i < 6; ++i) {
+      list.push_back(Member(i, 1001 + i));
+      list.back().user_data.role_type = i < 2 ? 0 : 1 + (i - 2) / 2;
+    }
+    TcpMapPacket start(8);
+    start.put("array_member", list);
+    if (!m->StartGame(start)) std::abort();
+    m->setMatchReady();
+    engine->Tick(0.1);
+  }
+  ~OnlineSix() {
+    if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
+    MatchServerLink::Install(nullptr);
+    engine.reset();
+  }
+  void Tick() {
+    MatchManager* m = MatchManager::instance();
+    m->ProcessPacket_SyncAck(SyncAck(m->frame() + 1, {}));
+    engine->Tick(0.1);
+  }
+
+  std::unique_ptr<engine::Engine> engine;
+  LocalMatchServer* server = nullptr;
+};
+
 constexpr int kWarmFrames = 1000;
 constexpr int kTimedFrames = 2000;
 
@@ -99,6 +142,8 @@ void BM_MatchLoop(benchmark::State& state) {
   LoadSample();
   double t2 = 0.0, t6 = 0.0, t_empty = 0.0;
   int64_t a2 = 0, a6 = 0, a_empty = 0;
+  double t_plain6 = 0.0, t_team6 = 0.0;
+  int64_t a_plain6 = 0, a_team6 = 0;
   int64_t warm_frames = 0;
   for (auto _ : state) {
     for (int32_t members : {2, 6}) {
@@ -111,6 +156,16 @@ void BM_MatchLoop(benchmark::State& state) {
       (void)allocs;
       (members == 2 ? t2 : t6) += seconds;
       (members == 2 ? a2 : a6) += warm_allocs;
+    }
+    for (bool team : {false, true}) {
+      OnlineSix match(team);
+      for (int i = 0; i < 50; ++i) match.Tick();
+      auto [warm_time, warm_allocs] = Time(kWarmFrames, [&] { match.Tick(); });
+      (void)warm_time;
+      auto [seconds, allocs] = Time(kTimedFrames, [&] { match.Tick(); });
+      (void)allocs;
+      (team ? t_team6 : t_plain6) += seconds;
+      (team ? a_team6 : a_plain6) += warm_allocs;
     }
     {
       engine::Engine empty;
@@ -130,6 +185,9 @@ void BM_MatchLoop(benchmark::State& state) {
   state.counters["two_to_empty"] = t_empty > 0.0 ? t2 / t_empty : 0.0;
   state.counters["allocs_per_frame_2"] = static_cast<double>(a2) / static_cast<double>(warm_frames);
   state.counters["allocs_per_frame_6"] = static_cast<double>(a6) / static_cast<double>(warm_frames);
+  state.counters["team_to_plain_6"] = t_plain6 > 0.0 ? t_team6 / t_plain6 : 0.0;
+  state.counters["allocs_per_frame_plain_6"] = static_cast<double>(a_plain6) / static_cast<double>(warm_frames);
+  state.counters["allocs_per_frame_team_6"] = static_cast<double>(a_team6) / static_cast<double>(warm_frames);
   state.counters["allocs_per_empty_step"] =
       static_cast<double>(a_empty) / (static_cast<double>(state.iterations()) * kTimedFrames);
 }

@@ -25,6 +25,12 @@ MatchManager* Session() { return MatchManager::instance(); }
 
 bool Is3v3MapStyle() { return Session() != nullptr && Session()->is_3v3_map_style(); }
 
+bool IsTeamMatch() { return Session() != nullptr && Session()->match_type() == Const::MatchType_TeamMatch3v3; }
+
+void RecordEventInLog(MatchPlayerLog* log, const PlayEvent& e, int32_t frame) {
+  if (log != nullptr && log->has_event_list()) log->RecordPlayEvent(e, frame);
+}
+
 }  // namespace
 
 MatchBrain::MatchBrain() : _card_deck(nullptr) {
@@ -307,6 +313,10 @@ void MatchBrain::ProcessSync(const SyncFrame& sync_frame) {
 
 void MatchBrain::ProcessSync_Event(const PlayEvent& e) {
   RefreshLastOpTime();
+  // In a team match every event counts as an operation, refused or not, so
+  // every event goes into the log: a replay must see the same operations to
+  // let the same members run away.
+  if (IsTeamMatch()) RecordEventInLog(_player_match_log, e, frame());
   switch (e.type) {
     case SyncConst::Event_SpawnActor:
       ProcessSync_Event_SpawnActor(e);
@@ -393,9 +403,8 @@ void MatchBrain::onReconnected() {
 }
 
 void MatchBrain::MatchLog_RecordPlayEvent(const PlayEvent& e) {
-  if (_player_match_log != nullptr && _player_match_log->has_event_list()) {
-    _player_match_log->RecordPlayEvent(e, frame());
-  }
+  // A team match logged the event when it was dispatched.
+  if (!IsTeamMatch()) RecordEventInLog(_player_match_log, e, frame());
   // Quest progress: the local player's applied event, by its type.
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::PlayEvent, e.type, e.param_v);
 }
@@ -456,18 +465,20 @@ bool MatchBrain::CheckEscape(int32_t current_frame) const {
   return false;
 }
 
+// Runs for every team member in every step: the fixed amount is looked up
+// only where it is used.
 IntFloat MatchBrain::RefreshEscapeValue(bool escape, bool take) {
   MatchManager* m = Session();
-  float fix = m != nullptr ? m->runaway_mana_fix(_tier) : 0.0f;
+  auto fix = [&] { return m != nullptr ? m->runaway_mana_fix(_tier) : 0.0f; };
   float taken = 0.0f;
   if (escape) {
-    if (fix < mana() && take) {
-      taken = mana() - fix;
+    if (take && fix() < mana()) {
+      taken = mana() - fix();
       if (taken > 0.0f) ConsumeMana(Const::ManaConsumeType_Team_Escape, static_cast<int32_t>(taken));
     }
-    if (isMyTeam() && !is_escape) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
+    if (!is_escape && isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_RUNAWAY");
   } else if (is_escape) {
-    if (mana() < fix) AddMana(IntFloat(fix - mana()), ManaGainType::Normal);
+    if (mana() < fix()) AddMana(IntFloat(fix() - mana()), ManaGainType::Normal);
     if (isMyTeam()) MatchPresentation::current().ShowNotice("TEAM_MODE_TEAM_MEMBER_COMEBACK");
   }
   is_escape = escape;

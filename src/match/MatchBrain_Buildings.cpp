@@ -20,6 +20,7 @@
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchManager.h"
+#include "match/MatchManager_Team3v3.h"
 #include "match/MatchProgression.h"
 #include "match/MatchQuestEvents.h"
 #include "match/MatchPlayerLog.h"
@@ -202,6 +203,7 @@ void MatchBrain::OnCharacterDead(BaseActor* actor, BaseActor* attacker) {
   if (dynamic_cast<CarrierShip*>(actor) != nullptr) {
     auto it = std::find(_carrier_ship_list.begin(), _carrier_ship_list.end(), actor);
     if (it != _carrier_ship_list.end()) _carrier_ship_list.erase(it);
+    MatchManager_Team3v3::RemoveTeamCarrierShip(_team_type, actor);
   }
   MatchManager* m = MatchManager::instance();
   if (isPlayerBrain() && m != nullptr && m->match_type() == Const::MatchType_ChallengeMode && _card_deck != nullptr) {

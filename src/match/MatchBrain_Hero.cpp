@@ -19,6 +19,7 @@
 #include "match/MatchCard_Hero.h"
 #include "match/MatchHeroSkill.h"
 #include "match/MatchManager.h"
+#include "match/MatchManager_Team3v3.h"
 #include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/SyncConst.h"
@@ -312,6 +313,7 @@ void MatchBrain::OnReturnCompleted(BaseActor* actor) {
   if (dynamic_cast<CarrierShip*>(actor) != nullptr) {
     auto it = std::find(_carrier_ship_list.begin(), _carrier_ship_list.end(), actor);
     if (it != _carrier_ship_list.end()) _carrier_ship_list.erase(it);
+    MatchManager_Team3v3::RemoveTeamCarrierShip(_team_type, actor);
   }
   const RefActor* row = actor->ref_data();
   const float ratio = Session() != nullptr ? Session()->config_return_unit_to_mana_cost_ratio() : 0.0f;

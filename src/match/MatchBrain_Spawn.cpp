@@ -24,6 +24,7 @@
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
 #include "match/MatchManager.h"
+#include "match/MatchManager_Team3v3.h"
 #include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchProgression.h"
@@ -37,6 +38,16 @@
 #include "refdata/RefSingleModeStageInfo.h"
 
 namespace {
+
+// The member keeps its carrier ships; in a team match its team's list has
+// them too, for the deploy checks of every team member.
+void KeepCarrierShip(std::vector<BaseActor*>& own, int32_t team, BaseActor* ship) {
+  own.push_back(ship);
+  const MatchManager* m = MatchManager::instance();
+  if (m != nullptr && m->match_type() == Const::MatchType_TeamMatch3v3) {
+    MatchManager_Team3v3::AddTeamCarrierShip(team, ship);
+  }
+}
 
 MatchManager* Session() { return MatchManager::instance(); }
 
@@ -369,7 +380,7 @@ int32_t MatchBrain::ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t 
   }
   if (transport) {
     BaseActor* ship = SpawnDropShip(card, ToPosition(e.param_v), ToPosition(e.param_v2));
-    if (ship != nullptr && row.id == Const::ActorID_CarrierShip) _carrier_ship_list.push_back(ship);
+    if (ship != nullptr && row.id == Const::ActorID_CarrierShip) KeepCarrierShip(_carrier_ship_list, _team_type, ship);
   } else {
     SpawnFormation(card, e.param_v, taken);
   }
@@ -381,7 +392,7 @@ int32_t MatchBrain::ApplySpawnUnit(MatchCard& card, const PlayEvent& e, int32_t 
 // degrees goes to cos and sin as radians (peers and replays rely on it).
 void MatchBrain::SpawnFormation(MatchCard& card, IntVector2 at, int32_t taken) {
   BaseActor* first = SpawnCard(card, ToPosition(at));
-  if (first != nullptr && card.ref_id() == Const::ActorID_CarrierShip) _carrier_ship_list.push_back(first);
+  if (first != nullptr && card.ref_id() == Const::ActorID_CarrierShip) KeepCarrierShip(_carrier_ship_list, _team_type, first);
   ActorData* data = GetActorDataSource(card);
   const float r = data != nullptr ? data->radius : 0.0f;
   for (int32_t k = 0; k + 1 < taken; ++k) {
@@ -391,7 +402,7 @@ void MatchBrain::SpawnFormation(MatchCard& card, IntVector2 at, int32_t taken) {
     const IntVector2 offset(static_cast<int32_t>(std::ceil(r * 2.5f * cos_a)),
                             static_cast<int32_t>(std::ceil(r * 2.5f * sin_a)));
     BaseActor* a = SpawnCard(card, ToPosition(IntVector2(at.x + offset.x, at.y + offset.y)));
-    if (a != nullptr && card.ref_id() == Const::ActorID_CarrierShip) _carrier_ship_list.push_back(a);
+    if (a != nullptr && card.ref_id() == Const::ActorID_CarrierShip) KeepCarrierShip(_carrier_ship_list, _team_type, a);
   }
 }
 

@@ -86,6 +86,10 @@ class MatchCardDeck {
   std::function<void(int32_t, MatchCard*)> _callback_addcard;
   std::function<void(MatchCard*)> _callback_removecard;
 
+ protected:
+  // For decks whose limit follows other rules (the team match's).
+  void set_population_max(IntFloat v) { _population_max = v; }
+
  private:
   void CountCamp(int32_t camp_ref_id, int32_t delta);
   void NewLists();

@@ -14,6 +14,7 @@
 #include "match/MatchBrain.h"
 #include "match/MatchBrain_AI.h"
 #include "match/MatchLogService.h"
+#include "match/MatchManager_Team3v3.h"
 #include "match/MatchPlayerData.h"
 #include "match/MatchPresentation.h"
 #include "match/MatchServerLink.h"
@@ -157,6 +158,9 @@ void MatchManager::Reset() {
   _match_end_ack_first.reset();
   _match_end_ack_second.reset();
   _user_match_log_temp.reset();
+  // The team data of the match before (capture decreases, carrier ships)
+  // is static: every session, replays included, starts without it.
+  MatchManager_Team3v3::TeamShareDataReset();
 }
 
 void MatchManager::ClearMatch() {
@@ -271,6 +275,7 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
 bool MatchManager::SetPlayers(const TcpMapPacket& match_start_ack) {
   const auto members = match_start_ack.get<std::vector<MatchStartMember>>("array_member");
   if (!IsPlayableStart(members, MatchServerLink::current().client_id())) return false;
+  if (_match_type == Const::MatchType_TeamMatch3v3 && !MatchManager_Team3v3::IsTeamStart(members)) return false;
   DeleteBrains();
   _brains.assign(members.size(), nullptr);
   for (const MatchStartMember& m : members) {
@@ -316,6 +321,7 @@ void MatchManager::DeleteBrains() {
   }
   _brains.clear();
   _player = _opponent = nullptr;
+  ReleaseBrainManager();
 }
 
 void MatchManager::makeBrainShortcut() {
@@ -351,6 +357,20 @@ void MatchManager::ReadMatchConfig() {
       RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Building_RevealFogAtActivating);
   _config_no_response_threshold = RefMatchConfig::GetValue(Const::MatchConfig_Net_NoResponesThreadshold2);
   _config_battle_debug = MatchPlayerData::current().getBoolPrivate("battle.debug", false);
+  // The team configuration: the team match's own keys; a one-against-one
+  // on a 3v3-style map reads its upgrade schedule from the rule keys.
+  if (_match_type == Const::MatchType_TeamMatch3v3) {
+    ReadTeamMatchConfig();
+  } else if (is_3v3_map_style()) {
+    MatchManager_Team3v3::ReadMatchConfig_1v1_3v3Rule();
+  }
+}
+
+void MatchManager::ReadTeamMatchConfig() {
+  _config_boost_time = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_Team3v3::boost1_time);
+  _config_boost_time2 = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_Team3v3::boost2_time);
+  _config_sudden_death_time = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_Team3v3::match_time_sudden_death);
+  MatchManager_Team3v3::ReadMatchConfig3v3();
 }
 
 // ---- the lockstep loop ----
@@ -403,6 +423,7 @@ void MatchManager::doStep() {
   FrameTime::frame = _frame;
   _last_simulated_time = RealTime();
   for (MatchBrain* brain : _brains) brain->doStep();
+  CheckEscapeUser();
   StepField(_frame);
   DumpActorStatus();
   --_match_remain_frame;

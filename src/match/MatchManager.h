@@ -215,13 +215,31 @@ class MatchManager : public engine::Component {
   virtual bool isMyTeam(int32_t team) const;
   static int32_t getOpponentTeamType(int32_t team) { return team == 0 ? 1 : 0; }
 
-  // Team 3v3 rules, filled in by the team session.
-  virtual IntFloat GetCurDecreaseMana(int32_t team) const { return (void)team, IntFloat::zero; }
-  virtual bool checkAllEscape(int32_t team) const { return (void)team, false; }
-  virtual int32_t runaway_time_frame(int32_t tier) const { return (void)tier, 0; }
-  virtual float runaway_mana_fix(int32_t tier) const { return (void)tier, 0.0f; }
-  // Frames before an escape at which the player is warned; -1 for never.
-  virtual int32_t runaway_warning_frame() const { return -1; }
+  // ---- team rules (MatchManager_TeamRules.cpp) ----
+  // The team data itself is the team session's (MatchManager_Team3v3.h);
+  // these read it for the members, live and in a replay alike.
+  // One refill's share of the team's pending capture decreases (taken).
+  virtual IntFloat GetCurDecreaseMana(int32_t team) const;
+  // No member of the team is left who has not run away.
+  virtual bool checkAllEscape(int32_t team) const;
+  // By tier 1..3; another tier reads 0.
+  virtual int32_t runaway_time_frame(int32_t tier) const;
+  virtual float runaway_mana_fix(int32_t tier) const;
+  // Frames before an escape at which the player is warned; -1 for never
+  // (outside team matches).
+  virtual int32_t runaway_warning_frame() const;
+  // Append the brains of that team (of every other team), in member-id
+  // order; the list is not cleared first.
+  void getBrains(int32_t team, std::vector<MatchBrain*>& list) const;
+  void getMyTeamBrains(int32_t team, std::vector<MatchBrain*>& list) const { getBrains(team, list); }
+  void getOpponentBrains(int32_t team, std::vector<MatchBrain*>& list) const;
+  // Team matches: the runaway check of the player's team, then of the other
+  // team; nothing in other matches. Once per step, after the members'.
+  void CheckEscapeUser();
+  void CheckEscapeUser(int32_t team);
+  // The owner of the neutral buildings, or none.
+  MatchBrain* brain_manager() const { return _brain_manager; }
+  // ---- end of team rules ----
 
  protected:
   static void SetInstance(MatchManager* m) { _instance = m; }
@@ -235,10 +253,16 @@ class MatchManager : public engine::Component {
   virtual bool checkMirror() const;
   virtual bool checkOfflineMode() const;
   virtual void ReadMatchConfig();
+  // A team match's boost, sudden-death and team values (from ReadMatchConfig).
+  void ReadTeamMatchConfig();
   virtual void doStep();
   // Every member's town hall, before the game starts (MatchManager_Spawn.cpp).
   virtual void SpawnTownHalls();
-  virtual void SpawnBuildingNoTeam() {}
+  // The neutral owner and its buildings, on maps that have neutral rows
+  // (MatchManager_TeamRules.cpp).
+  virtual void SpawnBuildingNoTeam();
+  // The neutral owner goes back to its pool (from DeleteBrains).
+  void ReleaseBrainManager();
   virtual bool CheckTcpConnection() const;
   virtual void FlushSummeryData();
   virtual void FlushOfflineSyncReq();
@@ -286,6 +310,7 @@ class MatchManager : public engine::Component {
   MatchBrain* _player = nullptr;
   MatchBrain* _opponent = nullptr;
   std::vector<MatchBrain*> _brains;
+  MatchBrain* _brain_manager = nullptr;
   std::unique_ptr<DominationData> _domination;
   bool _start_game = false;
   bool _is_match_over = false;

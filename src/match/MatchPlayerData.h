@@ -23,6 +23,8 @@ class MatchPlayerData {
   virtual bool getBoolPrivate(std::string_view key, bool default_value) const;
   // The in-match statistics collector learns each team's hero.
   virtual void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) { (void)team_type, (void)hero_ref_id; }
+  // The collector counts a shown emotion (unit emoticons as emotion 10).
+  virtual void AddInfo_Emotion(int32_t team_type, int32_t emotion_id) { (void)team_type, (void)emotion_id; }
   // ---- match end ----
   virtual void AddInfo_BattleResult(int32_t end_reason, bool is_win) { (void)end_reason, (void)is_win; }
   virtual void AddInfo_SuddenDeathMode() {}

@@ -55,6 +55,16 @@ class MatchPresentation {
   // A card entered a deck: the application warms its actor's assets.
   virtual void PrecacheActor(const RefActor* ref_actor) { (void)ref_actor; }
   // ---- end of match end ----
+  // ---- team matches ----
+  // A member's emotion, or unit emoticon, in the area of the player's team
+  // (`is_mine`: the local player's own) or of the other team.
+  virtual void ShowTeamEmotion(const MatchBrain& brain, int32_t emotion_id, bool player_team, bool is_mine) {
+    (void)brain, (void)emotion_id, (void)player_team, (void)is_mine;
+  }
+  virtual void ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t icon_id, bool player_team, bool is_mine) {
+    (void)brain, (void)icon_id, (void)player_team, (void)is_mine;
+  }
+  // ---- end of team matches ----
 
  private:
   static MatchPresentation& default_presentation() {

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
-#include "match/MatchBrain.h"
+#include "match/MatchBrain_Team3v3.h"
 #include "match/MatchLog_Player.h"
 #include "replay/ChallengeReplayWaves.h"
 
-class MatchBrain_Replay : public MatchBrain {
+// In a team match log it applies the team member's rules (it is one); in
+// every other log the plain member's.
+class MatchBrain_Replay : public MatchBrain_Team3v3 {
  public:
   bool is_replay_player() const override { return true; }
 
@@ -27,16 +29,19 @@ class MatchBrain_Replay : public MatchBrain {
   const MatchLog_Player* player_log() const { return _player_log; }
   void set_player_log(const MatchLog_Player* record) { _player_log = record; }
 
-  // ---- team 3v3 replays: rules the replay applies itself ----
-  // Refills only from the hall, at the 3v3 amounts.
+  // ---- team match logs: the team rules, else the plain ones ----
+  // A pooled brain's deck of the other kind is made anew.
+  void setupDeck(const std::vector<BattleCardItem>& deck_list) override;
+  std::unique_ptr<MatchCardDeck> createCardDeck() override;
   IntFloat GetRefillAmount(int32_t type, int32_t boost_level) const override;
   bool showTeamMarker() const override;
-  engine::Color getTeamMarkerColor() const override;
-  // The nearest hall of the member's own team.
   BaseActor* getReturnTargetTownHall(const BaseActor& actor) const override;
-  // A card a team member already holds gives 100.
   int32_t canAddDeck(int32_t card_index, int32_t slot_index) const override;
-  // ---- end of team 3v3 replays ----
+  BaseActor* getTownHallToSpawnBuilder() const override;
+  BaseActor* getAttackMoveTargetTownHall() const override;
+  void TrySendEmotion(int32_t e_type, int32_t emotion_sub_id) override;
+  void ProcessSync_Event_Emotion(const PlayEvent& e) override;
+  // ---- end of team match logs ----
 
   // ---- challenge replays ----
   // The member plays a challenge match; `is_opponent` for the computer's

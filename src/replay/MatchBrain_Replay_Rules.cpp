@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchCardDeck.h"
+#include "match/MatchCardDeck_Team3v3.h"
 #include "match/MatchManager.h"
 #include "match/MatchPlayerLog.h"
 #include "refdata/ConstCodes.h"
@@ -27,6 +27,10 @@ bool IsTeam3v3() {
 }  // namespace
 
 void MatchBrain_Replay::StartGame() {
+  if (IsTeam3v3() && !_is_challenge_mode) {
+    MatchBrain_Team3v3::StartGame();
+    return;
+  }
   MatchBrain::StartGame();
   if (_is_challenge_mode && _is_opponent) {
     // No income of its own: the waves give the computer its mana.
@@ -39,11 +43,6 @@ void MatchBrain_Replay::StartGame() {
     _refill_mana_amount = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Chellenge_Castle_Refill_Mana);
     _refill_mana_interval = _remain_refill_mana = FrameTime::TimeToFrameRound(2.0f);
     _mana = RefChallengeModeConfig::GetValueIntFloat(GameConst::ChallengeMode::Config::start_mana);
-  } else if (IsTeam3v3()) {
-    _mana = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_1v1_3v3_Rule::mana_startup);
-    _refill_mana_interval = _remain_refill_mana =
-        RefMatchConfig::GetFrameValueRound(Const::MatchConfig_1v1_3v3_Rule::refill_time);
-    RefreshLastOpTime();
   }
 }
 
@@ -80,40 +79,56 @@ void MatchBrain_Replay::ProcessSync_Event_AddDeckItem(const PlayEvent& e) {
   UnlockCardNow(slot, _deck_list[static_cast<size_t>(index)].ref_id);
 }
 
-IntFloat MatchBrain_Replay::GetRefillAmount(int32_t type, int32_t boost_level) const {
-  if (!IsTeam3v3()) return MatchBrain::GetRefillAmount(type, boost_level);
-  if (type != 0) return IntFloat::zero;
-  if (boost_level < 0 || boost_level > 2) return RefMatchConfig::GetValueIntFloat(0);
-  return RefMatchConfig::GetValueIntFloat(std::array<int32_t, 3>{
-      Const::MatchConfig_1v1_3v3_Rule::refill_amount, Const::MatchConfig_1v1_3v3_Rule::refill_amount_boost1,
-      Const::MatchConfig_1v1_3v3_Rule::refill_amount_boost2}[static_cast<size_t>(boost_level)]);
+// ---- team match logs ----
+
+void MatchBrain_Replay::setupDeck(const std::vector<BattleCardItem>& deck_list) {
+  const bool team_deck = dynamic_cast<MatchCardDeck_Team3v3*>(_card_deck.get()) != nullptr;
+  if (_card_deck != nullptr && team_deck != IsTeam3v3()) _card_deck.reset();
+  MatchBrain::setupDeck(deck_list);
 }
 
-bool MatchBrain_Replay::showTeamMarker() const { return IsTeam3v3() || MatchBrain::showTeamMarker(); }
+std::unique_ptr<MatchCardDeck> MatchBrain_Replay::createCardDeck() {
+  return IsTeam3v3() ? MatchBrain_Team3v3::createCardDeck() : MatchBrain::createCardDeck();
+}
 
-engine::Color MatchBrain_Replay::getTeamMarkerColor() const {
-  if (!IsTeam3v3()) return MatchBrain::getTeamMarkerColor();
-  return isMyTeam() ? GameConst::Team3v3::TeamColor::blue : GameConst::Team3v3::TeamColor::red;
+IntFloat MatchBrain_Replay::GetRefillAmount(int32_t type, int32_t boost_level) const {
+  return IsTeam3v3() ? MatchBrain_Team3v3::GetRefillAmount(type, boost_level)
+                     : MatchBrain::GetRefillAmount(type, boost_level);
+}
+
+bool MatchBrain_Replay::showTeamMarker() const {
+  return IsTeam3v3() ? MatchBrain_Team3v3::showTeamMarker() : MatchBrain::showTeamMarker();
 }
 
 BaseActor* MatchBrain_Replay::getReturnTargetTownHall(const BaseActor& actor) const {
-  return IsTeam3v3() ? getReturnTargetTownHall_3v3Rule(actor) : MatchBrain::getReturnTargetTownHall(actor);
+  return IsTeam3v3() ? MatchBrain_Team3v3::getReturnTargetTownHall(actor) : MatchBrain::getReturnTargetTownHall(actor);
 }
 
 int32_t MatchBrain_Replay::canAddDeck(int32_t card_index, int32_t slot_index) const {
-  const int32_t code = MatchBrain::canAddDeck(card_index, slot_index);
-  if (code != 0 || !IsTeam3v3()) return code;
-  // One card per team in a team match: a card a team member already holds
-  // (this member included) is refused.
-  const int32_t ref_id = _deck_list[static_cast<size_t>(card_index)].ref_id;
-  const MatchManager* m = MatchManager::instance();
-  for (MatchBrain* other : m->brains()) {
-    if (other == nullptr || other->team_type() != _team_type || other->card_deck() == nullptr) continue;
-    if (other->card_deck()->FindCard(ref_id) != nullptr) {
-      engine::Log("Member[{0}] card already added in other brain : ref_id[{1}] other member_id[{2}]", _member_id,
-                  ref_id, other->member_id());
-      return 100;
-    }
+  return IsTeam3v3() ? MatchBrain_Team3v3::canAddDeck(card_index, slot_index)
+                     : MatchBrain::canAddDeck(card_index, slot_index);
+}
+
+BaseActor* MatchBrain_Replay::getTownHallToSpawnBuilder() const {
+  return IsTeam3v3() ? MatchBrain_Team3v3::getTownHallToSpawnBuilder() : MatchBrain::getTownHallToSpawnBuilder();
+}
+
+BaseActor* MatchBrain_Replay::getAttackMoveTargetTownHall() const {
+  return IsTeam3v3() ? MatchBrain_Team3v3::getAttackMoveTargetTownHall() : MatchBrain::getAttackMoveTargetTownHall();
+}
+
+void MatchBrain_Replay::TrySendEmotion(int32_t e_type, int32_t emotion_sub_id) {
+  if (IsTeam3v3()) {
+    MatchBrain_Team3v3::TrySendEmotion(e_type, emotion_sub_id);
+  } else {
+    MatchBrain::TrySendEmotion(e_type, emotion_sub_id);
   }
-  return 0;
+}
+
+void MatchBrain_Replay::ProcessSync_Event_Emotion(const PlayEvent& e) {
+  if (IsTeam3v3()) {
+    MatchBrain_Team3v3::ProcessSync_Event_Emotion(e);
+  } else {
+    MatchBrain::ProcessSync_Event_Emotion(e);
+  }
 }

@@ -14,6 +14,7 @@
 #include "actors/buildings/TownHall.h"
 #include "match/MatchBrain_AI.h"
 #include "match/MatchLogRecorder.h"
+#include "match/MatchManager_Team3v3.h"
 #include "match/MatchServerLink.h"
 #include "match/MatchTimeRules.h"
 #include "match/TimeScaleControl.h"
@@ -262,7 +263,7 @@ bool MatchManager_Replay::StartGame_Replay() {
 MatchBrain* MatchManager_Replay::CreatePlayerBrain(const MatchStartMember& m) {
   // A challenge's computer is rebuilt from reference data by the replay's
   // own rules, not by the computer player's.
-  if (m.client_id == 0 && !IsChallengeLog()) {
+  if (m.client_id == 0 && !IsChallengeLog() && _match_type != Const::MatchType_TeamMatch3v3) {
     // The live set-up of the computer member, with the log's bot and
     // difficulty; its decisions are its logged events.
     MatchBrain* ai = MatchManager::CreatePlayerBrain(m);
@@ -295,7 +296,18 @@ void MatchManager_Replay::DeleteBrains() {
   }
   _brains.clear();
   _player = _opponent = nullptr;
+  ReleaseBrainManager();
 }
+
+void MatchManager_Replay::SpawnTownHalls() {
+  if (_match_type == Const::MatchType_TeamMatch3v3) {
+    SpawnTownHalls3v3();
+  } else {
+    MatchManager::SpawnTownHalls();
+  }
+}
+
+void MatchManager_Replay::SpawnTownHalls3v3() { MatchManager_Team3v3::SpawnTeamTownHalls(_brains); }
 
 void MatchManager_Replay::makeBrainShortcut() {
   _player = _opponent = nullptr;

@@ -110,6 +110,10 @@ class MatchManager_Replay : public MatchManager {
   // member, else member 0); the opponent the last main member of another
   // team.
   void makeBrainShortcut() override;
+  // A team match log: each team's main spawns the hall its subs share
+  // (SpawnTownHalls3v3), as live.
+  void SpawnTownHalls() override;
+  void SpawnTownHalls3v3();
 
  private:
   bool IsChallengeLog() const;

@@ -1,0 +1,19 @@
+#include "match/MatchCardDeck_Team3v3.h"
+
+#include "match/MatchBrain.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefMatchConfig.h"
+
+void MatchCardDeck_Team3v3::CalcPopulationMax() {
+  MatchCardDeck::CalcPopulationMax();
+  namespace T = Const::MatchConfig_Team3v3;
+  const int32_t tier = owner() != nullptr ? owner()->tier() : 1;
+  if (tier == 1) {
+    set_population_max(RefMatchConfig::GetValueIntFloat(T::population_startup));
+  } else if (tier == 2) {
+    set_population_max(RefMatchConfig::GetValueIntFloat(T::population_3v3_tier_2));
+  } else if (tier == 3) {
+    set_population_max(RefMatchConfig::GetValueIntFloat(T::population_3v3_tier_3));
+  }
+  set_revision(revision() + 1);
+}
