@@ -161,6 +161,29 @@ TEST_F(SiegeTest, AnEnemyStunOrAReturnEndsTheSiegeItsOwnStunDoesNot) {
   EXPECT_EQ(other->skill_active()->remain_cool_time(), FrameTime::TimeToFrameRound(IntFloat(5)));
 }
 
+// An ended siege aura waits in its class's pool and the next siege takes it
+// without a new allocation; nothing of the last siege (its tick timer, its
+// heal) carries over: the new one heals at its cast as a new aura would.
+TEST_F(SiegeTest, ASiegeAuraTakenFromThePoolHealsLikeANewOne) {
+  FrameTime::frame = 100;
+  auto* first = Siege();
+  ASSERT_NE(first, nullptr);
+  Cast(*first, P(0, 0));
+  const AuraField* used = first->aura_field();
+  Step(3);
+  first->CancelActiveSkill();
+  Step();  // the ended aura leaves the list for the pool
+  auto* second = Siege(P(40, 0), 3);
+  ASSERT_NE(second, nullptr);
+  second->SetHp(IntFloat(400));
+  Unit* ally = Dummy(P(45, 0), 0, 4, IntFloat(1000));
+  ally->SetHp(IntFloat(100));
+  Cast(*second, P(40, 0));
+  EXPECT_EQ(second->aura_field(), used) << "reused from the pool";
+  EXPECT_EQ(ally->hp(), IntFloat(200)) << "the first tick at the cast: half its maximum of 1000 over five ticks";
+  EXPECT_EQ(second->aura_field()->next_heal_frame(), FrameTime::frame + 20);
+}
+
 // --- The taunt ---
 
 class TauntTest : public HeroSkillTest {
