@@ -3,10 +3,13 @@
 // waits out its delay; the piercing shot rides on the next attack.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "actors/HeroSkillFixture.h"
 #include "match/MatchHeroSkill_AttackCount.h"
 #include "match/MatchHeroSkill_Stackable.h"
 #include "match/MatchManager.h"
+#include "refdata/RefActorBasePower.h"
 
 namespace unit_types_test {
 namespace {
@@ -246,6 +249,53 @@ TEST_F(TowerBuildTest, OnlyAFreeWalkableCellOfHerSideOrNoneTakesATower) {
   }
   IntVector2 at;
   EXPECT_FALSE(ruziv->checkDominationTower(P(0, 100000), at)) << "off the grid";
+}
+
+// Built beside her: the tower stands in the cast's step and she takes up
+// attack-move 7 frames (0.75 s) later. Its life steal heals her, not the
+// tower; once she is dead it heals no one.
+TEST_F(TowerBuildTest, SheFightsOnSevenFramesAfterBuildingAndHerTowerHealsOnlyHer) {
+  DominationCell* cell = match->domination().GetCell(10, 10);
+  const Vector2 spot = cell->field_pos + Vector2(IntFloat(1), IntFloat(1));
+  auto* ruziv = SpawnHero<Hero_Ruziv>(Const::ActorID_Hero_Ruziv, spot, 0, 2);
+  ASSERT_NE(ruziv, nullptr);
+  RefActorBasePower power;
+  power.param2 = IntFloat(0.5);
+  hero_cards.back()->SetArousal(&power, nullptr);
+  ruziv->SetHp(IntFloat(500));
+  auto* charges = dynamic_cast<MatchHeroSkill_Stackable*>(ruziv->skill_active());
+  ASSERT_NE(charges, nullptr);
+  charges->SetCanUse();
+  Cast(*ruziv, spot);
+  ASSERT_EQ(ruziv->active_skill_step, 1) << "within reach already: built in the cast's step";
+  const int built = FrameTime::frame;
+  EXPECT_EQ(ruziv->next_attackable_frame, built + 7);
+  EXPECT_EQ(charges->stack_count(), 0) << "the charge is used when the tower stands";
+  Hero_Ruziv_Tower* tower = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (auto* t = dynamic_cast<Hero_Ruziv_Tower*>(a)) tower = t;
+  }
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->owner_hero(), static_cast<Hero*>(ruziv));
+  std::vector<Const::CommandType> commands;
+  for (int i = 0; i < 7; ++i) {
+    Step();
+    commands.push_back(ruziv->cur_command() != nullptr ? ruziv->cur_command()->type : Const::CommandType::Stop);
+  }
+  std::vector<Const::CommandType> expected(6, Const::CommandType::Skill);
+  expected.push_back(Const::CommandType::AttackMove);
+  EXPECT_EQ(commands, expected) << "she waits, then fights on at built + 7";
+
+  const IntFloat tower_hp = tower->hp();
+  tower->HpGain(IntFloat(100));
+  EXPECT_EQ(ruziv->hp(), IntFloat(550)) << "half of the tower's damage comes back to her";
+  EXPECT_EQ(tower->hp(), tower_hp);
+  ruziv->Start_Dead(nullptr);
+  hero_cards.back()->OnHeroDead();  // as the rules hear of her death
+  const IntFloat dead_hp = ruziv->hp();
+  tower->HpGain(IntFloat(100));
+  EXPECT_EQ(ruziv->hp(), dead_hp) << "no one gains after her death";
+  EXPECT_EQ(tower->hp(), tower_hp);
 }
 
 }  // namespace
