@@ -201,6 +201,26 @@ TEST_F(HeroSkillTest, ThePiercingShotRunsAHundredCellsAndRidesOnTheNextAttack) {
   EXPECT_GT(verodi->attack_frame(), FrameTime::frame);
 }
 
+// The shot takes at most param5 of the picked line, in the pick's order;
+// the battlefield's pick leaves out entries of ratio 0, so every entry it
+// gives takes a place whether or not it is hit.
+TEST_F(HeroSkillTest, ThePiercingShotDamagesAtMostItsCountOfTheLine) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 0, 2, IntFloat(1000), IntFloat(20));
+  ASSERT_NE(verodi, nullptr);
+  RefHeroSkill& row = SkillRow(*verodi);
+  row.param5 = IntFloat(3);
+  row.param6 = IntFloat(1000);
+  std::vector<Unit*> line;
+  for (int k = 0; k < 5; ++k) line.push_back(Dummy(P(0, 40 + 30 * k), 1, 3 + k, IntFloat(100000)));
+  verodi->UseActiveSkill(P(0, 0));
+  verodi->Start_Attack(line[0]);
+  Step(6);
+  int hit = 0;
+  for (Unit* u : line) hit += u->hp() < IntFloat(100000) || u->predicted_damage() > IntFloat::zero ? 1 : 0;
+  EXPECT_EQ(hit, 3);
+  EXPECT_FALSE(verodi->skill_shot()) << "the shot is spent";
+}
+
 // A target on her very spot: the line runs toward the enemy's side.
 TEST_F(HeroSkillTest, APiercingShotAtHerOwnSpotRunsTowardTheEnemy) {
   auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 1, 2);
