@@ -22,6 +22,7 @@
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
 #include "engine/RendererEventTrigger.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -294,6 +295,42 @@ TEST_F(EffectTest, DebrisWearsTeamColoursWhereMaskedAndDropsToTheShadowLayer) {
     EXPECT_EQ(sr->sortingLayerName(), "Shadow_Effect");
     EXPECT_EQ(sr->sortingOrder(), 7);
   }
+}
+
+// Debris spawned after a delay (a rhino's armour, a mouse's shield) is set
+// up when it appears with the look captured at the call: its side's
+// colours, the facing and the drawing order.
+TEST_F(EffectTest, DelayedDebrisAppearsWithTheLookItWasGiven) {
+  ActorData* tmpl = Template("Effect/parts");
+  tmpl->animator = tmpl->gameObject()->AddComponent<engine::Animator>();
+  auto* probe = Effect_Single::Spawn<Effect_DisarmParts>(Template("Effect/parts"), Vector2f{}, nullptr);
+  ASSERT_NE(probe, nullptr);
+  probe->Return();  // the delayed spawn takes this clone again
+  Effect_DisarmParts::Look look;
+  look.team_type = 1;
+  look.is_my_team = false;
+  look.direction_x = -1.42f;
+  look.direction_y = 1.42f;
+  look.sort_order = -1234567;
+  Effect_DisarmParts::SpawnDelayed(Template("Effect/parts"), Vector2f{}, 1.0f / 6.0f, nullptr, look);
+  Show(0.15);
+  EXPECT_FALSE(probe->gameObject()->activeSelf()) << "not before its delay";
+  Show(0.05);
+  ASSERT_TRUE(probe->gameObject()->activeSelf());
+  for (engine::SpriteRenderer* sr : probe->sprite_renderers()) {
+    EXPECT_EQ(sr->sortingLayerName(), "Actor_Attachment");
+    EXPECT_EQ(sr->sortingOrder(), -1234567);
+  }
+  engine::Animator* animator = probe->actor_data()->animator;
+  ASSERT_NE(animator, nullptr);
+  EXPECT_FLOAT_EQ(animator->GetFloat(Const::Param_DirectionX), -1.42f);
+  EXPECT_FLOAT_EQ(animator->GetFloat(Const::Param_DirectionY), 1.42f);
+  auto* relay = probe->gameObject()->GetComponentInChildren<RendererEventTrigger>(true);
+  ASSERT_NE(relay, nullptr);
+  relay->OnWillRenderObject();
+  engine::MaterialPropertyBlock b;
+  probe->sprite_renderers()[0]->GetPropertyBlock(b);
+  EXPECT_EQ(b.GetColor(Const::Material_TeamColor), Const::TeamColors[1]) << "the other side's colour";
 }
 
 TEST_F(EffectTest, TextBuffVisualAndRangeDisplay) {

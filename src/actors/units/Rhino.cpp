@@ -1,6 +1,7 @@
 #include "actors/units/Rhino.h"
 
 #include "actors/ActorData.h"
+#include "actors/spells/Effect_DisarmParts.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
@@ -111,12 +112,15 @@ void Rhino::OnProcessAnimation(int index) {
 
 // Presentation: the armour breaks off once. The flag is set as the debris
 // is asked for (the delayed spawn carries no way back to the rhino, whose
-// pooled object may serve another actor by the time it appears).
+// pooled object may serve another actor by the time it appears); the look
+// it wears (its side's colours, its facing, its drawing order) is captured
+// now and rides with the spawn.
 void Rhino::StartDisarmEffect() {
   if (_disarm) return;
   _disarm = true;
   if (_effect_parts == nullptr) return;
-  Effect_Single::SpawnDelayed(_effect_parts, VisualPosition(), kPartsDelay, Effect_Param::Pop(this, nullptr));
+  Effect_DisarmParts::SpawnDelayed(_effect_parts, VisualPosition(), kPartsDelay, Effect_Param::Pop(this, nullptr),
+                                   Effect_DisarmParts::LookOf(*this));
 }
 
 void Rhino::TurnEffect(engine::Transform* effect) const {
