@@ -3,9 +3,14 @@
 // waits out its delay; the piercing shot rides on the next attack.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "actors/BattleServices.h"
 #include "actors/HeroSkillFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "match/MatchHeroSkill_AttackCount.h"
 #include "match/MatchHeroSkill_Stackable.h"
 #include "match/MatchManager.h"
@@ -16,6 +21,21 @@ namespace {
 
 using combat_test::Hall;
 using combat_test::P;
+
+// The delayed effect sounds a skill asks for.
+class SoundRecorder : public BattleServices {
+ public:
+  struct Delayed {
+    std::string clip;
+    Vector2f at;
+    float delay = 0.0f;
+  };
+  std::vector<Delayed> delayed;
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f position,
+                               float delay) override {
+    delayed.push_back({clip != nullptr ? clip->name() : "", position, delay});
+  }
+};
 
 // --- The stun strike ---
 
@@ -70,7 +90,14 @@ TEST_F(HeroSkillTest, MeteorsFallOneGapApartAndTheHeroFightsOnAfterTheShower) {
   row.param2 = IntFloat(3);
   row.param3 = IntFloat(0.5);
   row.param9 = IntFloat(5);
+  SoundRecorder sounds;
+  BattleServices::Install(&sounds);
   Cast(*hero, P(0, 20));
+  BattleServices::Install(nullptr);
+  ASSERT_EQ(sounds.delayed.size(), 1u);
+  EXPECT_EQ(sounds.delayed[0].clip, "sfx_meteo_cast");
+  EXPECT_EQ(sounds.delayed[0].at, static_cast<Vector2f>(P(0, 20))) << "heard where the meteors fall";
+  EXPECT_FLOAT_EQ(sounds.delayed[0].delay, 0.3f);
   const int c = FrameTime::frame;
   ASSERT_EQ(reserved().size(), 3u) << "in range: cast in the first step";
   EXPECT_EQ(reserved()[0]->remain_frame, 0);
@@ -219,6 +246,30 @@ TEST_F(HeroSkillTest, ThePiercingShotDamagesAtMostItsCountOfTheLine) {
   for (Unit* u : line) hit += u->hp() < IntFloat(100000) || u->predicted_damage() > IntFloat::zero ? 1 : 0;
   EXPECT_EQ(hit, 3);
   EXPECT_FALSE(verodi->skill_shot()) << "the shot is spent";
+}
+
+// The aiming arrow under her shows while the skill is charged and she has a
+// target, turned toward it; it hides once the count is spent.
+TEST_F(HeroSkillTest, TheAimingArrowPointsAtHerTargetWhileTheShotIsReady) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 0, 2);
+  ASSERT_NE(verodi, nullptr);
+  ASSERT_NE(verodi->skill_dir(), nullptr);
+  auto* count = dynamic_cast<MatchHeroSkill_AttackCount*>(verodi->skill_active());
+  ASSERT_NE(count, nullptr);
+  Unit* target = Dummy(P(0, 200), 1, 3);
+  verodi->visual_cur_pos = {0.0f, 0.0f};
+  target->visual_cur_pos = {10.0f, 0.0f};
+  verodi->SetTarget(target);
+  verodi->doStep();
+  EXPECT_FALSE(verodi->skill_dir()->gameObject()->activeSelf()) << "not charged yet";
+  while (count->current_count() < count->max_count()) count->AddRatio();
+  verodi->SetTarget(target);
+  verodi->doStep();
+  EXPECT_TRUE(verodi->skill_dir()->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(verodi->skill_dir()->localRotationZ(), 90.0f) << "toward +x";
+  verodi->SetTarget(nullptr);
+  verodi->doStep();
+  EXPECT_FALSE(verodi->skill_dir()->gameObject()->activeSelf()) << "no target, no arrow";
 }
 
 // A target on her very spot: the line runs toward the enemy's side.
