@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "actors/BattleServices.h"
 #include "actors/HeroSkillFixture.h"
+#include "actors/units/ScareCrow.h"
+#include "field/navigation/NavMesh2D.h"
+#include "field/navigation/NavMesh2D_Obstacle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/MatchHeroSkill_AttackCount.h"
@@ -166,6 +170,45 @@ TEST_F(TeleportTest, TheTeleportWaitsItsDelayAndIsClampedToItsReach) {
   Step();
   EXPECT_FALSE(rora->cur_command_handle == teleport) << "attack-move again at F + 10";
   EXPECT_EQ(rora->cur_command()->type, Const::CommandType::AttackMove);
+}
+
+// Her decoy stands where she stood and draws the enemies attacking her; a
+// point inside an obstacle of the field lands her on the mesh beside it.
+TEST_F(TeleportTest, TheDecoyDrawsHerAttackersAndAPointInAnObstacleLandsOnTheMesh) {
+  const Vector2 rock = P(0, -80);
+  NavMesh2D_Obstacle obstacle;
+  for (auto [dx, dy] : {std::pair{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}) {
+    obstacle.paths.push_back(rock + Vector2(IntFloat(dx), IntFloat(dy)));
+  }
+  field->PrepareField(false, IntFloat(0.1f), actors_test::kFieldBegin, actors_test::kGridSize, IntVector2(25, 45),
+                      {obstacle}, {});
+  Step();  // the mesh is rebuilt around it
+  ASSERT_EQ(field->nav_mesh().PickTriangle(rock), nullptr) << "the rock is off the mesh";
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  SkillRow(*rora).param2 = IntFloat(110);  // the sample's scarecrow
+  Unit* enemy = SpawnUnit(UnitRow(1230), P(20, -100), 1, 3);
+  ASSERT_NE(enemy, nullptr);
+  const Vector2 start = rora->Position();
+  enemy->SetTarget(rora);
+  dynamic_cast<MatchHeroSkill_Stackable&>(*rora->skill_active()).SetCanUse();
+  Cast(*rora, rock);
+  Step(5);
+  EXPECT_NE(rora->Position(), start) << "she went";
+  NavMesh2D_Triangle* tri = nullptr;
+  Vector2 safe;
+  ASSERT_TRUE(field->nav_mesh().FindClosestSafePosition(rora->Position(), tri, safe));
+  EXPECT_EQ(safe, rora->Position()) << "she stands on the mesh, at " << safe.ToString();
+  EXPECT_GT(RVO::RVOMath::abs(rora->Position() - rock), IntFloat(10)) << "outside the rock";
+  ScareCrow* planted = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (auto* s = dynamic_cast<ScareCrow*>(a)) planted = s;
+  }
+  ASSERT_NE(planted, nullptr) << "the decoy stands";
+  EXPECT_EQ(planted->Position(), start) << "where she stood";
+  EXPECT_NE(enemy->buff_manager().Find(ScareCrow::provocation_buff_id, Const::BuffType_Provocation), nullptr)
+      << "her attacker is drawn to the decoy";
+  EXPECT_NE(enemy->attack_target(), static_cast<BaseActor*>(rora)) << "and lets her go";
 }
 
 // A cell off the grid or not walkable gives the charge back; the rules

@@ -165,7 +165,5 @@ void Hero_Dudare::CountTargets(const ProjectileContext& ctx, RVO::Vector2 point)
 void Hero_Dudare::PlayCastSoundAt(RVO::Vector2 target) const {
   const LinkData* link = _actor_data != nullptr ? _actor_data->FindLinkData(kActiveSkillSound) : nullptr;
   if (link == nullptr || link->clip == nullptr || !IsFogRevealed()) return;
-  const auto shown = static_cast<Vector2f>(target);
-  BattleServices::instance().PlayEffectSound_Delayed(link->clip, NavMesh2D_Agent::_mirror ? -shown : shown,
-                                                     kCastSoundDelay);
+  BattleServices::instance().PlayEffectSound_Delayed(link->clip, ShownFieldPosition(target), kCastSoundDelay);
 }
