@@ -220,6 +220,32 @@ TEST_F(TauntTest, TheTauntHoldsEnemiesButNotBuildingsOrTheInvisible) {
   EXPECT_EQ(v->cur_command()->type, Const::CommandType::AttackMove);
 }
 
+// Enemies heading home inside the taunt turn back to fight, those already
+// taunted (by anyone) too; only the untaunted get his taunt.
+TEST_F(TauntTest, ReturningEnemiesInTheTauntTurnBackToFight) {
+  auto* v = Vezivoz();
+  ASSERT_NE(v, nullptr);
+  Unit* fresh = SpawnUnit(UnitRow(1240), P(10, 0), 1, 3);
+  Unit* taunted = SpawnUnit(UnitRow(1241), P(-10, 0), 1, 4);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(taunted, nullptr);
+  taunted->AddBuffEffect(0, 9, 82, Const::BuffType_Provocation, 100, IntFloat::one, IntFloat::zero);
+  taunted->buffs().RecalcBuffParams();
+  for (Unit* u : {fresh, taunted}) {
+    u->StartCommand_Return(30);
+    ASSERT_TRUE(u->is_returning());
+  }
+  Cast(*v, P(0, 0));
+  for (Unit* u : {fresh, taunted}) {
+    EXPECT_FALSE(u->is_returning()) << u->id();
+    ASSERT_NE(u->cur_command(), nullptr);
+    EXPECT_EQ(u->cur_command()->type, Const::CommandType::AttackMove) << u->id();
+  }
+  EXPECT_NE(fresh->buff_manager().Find(Hero_Vezivoz::provocation_buff_id, Const::BuffType_Provocation), nullptr);
+  EXPECT_EQ(taunted->buff_manager().Find(Hero_Vezivoz::provocation_buff_id, Const::BuffType_Provocation), nullptr)
+      << "one taunt at a time";
+}
+
 // 0.3 of 1000; a hit that empties it shows the end once, not again when the
 // buff then runs out; the aura's end leaves the shield alone.
 TEST_F(TauntTest, TheShieldIsItsShareOfHitPointsAndEndsOnce) {
