@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/ActorData.h"
+#include "actors/ActorSounds.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -13,17 +14,6 @@
 
 namespace {
 
-// The template's burning clip, as a sound source holds clips (one of them
-// when the template has several, chosen as any actor sound is).
-std::shared_ptr<engine::AudioClip> BurnClip(const ActorData& data) {
-  const AudioData* audio = data.FindAudioData(engine::NameHash("burn"));
-  if (audio == nullptr || audio->clips.empty()) return nullptr;
-  const engine::AudioClip* picked = audio->Pick();
-  for (const std::shared_ptr<engine::AudioClip>& clip : audio->clips) {
-    if (clip.get() == picked) return clip;
-  }
-  return audio->clips.front();
-}
 
 constexpr int32_t kLinkBurnLine = engine::NameHash("burn_line");
 constexpr int32_t kLinkMuzzle = engine::NameHash("muzzle");
@@ -74,7 +64,7 @@ void Inferno::Init() {
     _end_effects_blue = LinkedEffects(ee_blue_ids);
     _end_effects_red = LinkedEffects(ee_red_ids);
     if (auto* muzzle = _actor_data->FindLink<engine::GameObject>(kLinkMuzzle)) _burn_line_start = &muzzle->transform();
-    _burn_sound = BurnClip(*_actor_data);
+    _burn_sound = PickSharedClip(*_actor_data, engine::NameHash("burn"));
   }
   if (_burn_line != nullptr) _burn_line->SetActive(false);
   for (const EffectArray* a : {&_begin_effects_blue, &_begin_effects_red, &_end_effects_blue, &_end_effects_red}) {

@@ -1,6 +1,10 @@
 #include "actors/units/Rhino.h"
 
+#include <memory>
+
 #include "actors/ActorData.h"
+#include "actors/ActorSounds.h"
+#include "actors/BattleServices.h"
 #include "actors/spells/Effect_DisarmParts.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
@@ -84,7 +88,7 @@ void Rhino::Process_Attack() {
     return;
   }
   if (!CanAttack(_attack_target)) return;
-  PlayAudio(kSoundHit, 1.0f);
+  PlayHitSound();
   AddDamage(this, kSelfHit, Const::DamageType_Melee, false);
   Start_DeadEffect();
 }
@@ -98,6 +102,15 @@ void Rhino::Start_Dead(BaseActor* attacker) {
   Character::Start_Dead(attacker);
   Start_DeadEffect();
   StartDisarmEffect();
+}
+
+// Presentation: heard where it struck, as an effect sound of the board
+// (at most two at once), since the rhino itself is gone in this step.
+void Rhino::PlayHitSound() const {
+  if (_actor_data == nullptr || !IsFogRevealed()) return;
+  if (std::shared_ptr<engine::AudioClip> clip = PickSharedClip(*_actor_data, kSoundHit)) {
+    BattleServices::instance().PlayEffectSound_Delayed(clip, VisualPosition(), 0.0f);
+  }
 }
 
 int Rhino::Start_DeadEffect() {
