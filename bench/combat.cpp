@@ -21,6 +21,12 @@
 //     repetitions of one run, each timed by the thread's CPU clock.
 //     Counters: types_over_fight (aim: at most 2), allocs_per_warm_step of
 //     the typed battle (target 0), hp_lost_types (the armies did fight).
+//   BM_FightOfUnitTypesTwo: the same against a 60-a-side battle of the
+//     second unit types (four liches and four salamanders a side, the rest
+//     ice golems and their small kin, infernos, magic cats, plunderers,
+//     rhinos, scarecrows and viking girls), alternating in one run.
+//     Counters: types_two_over_fight (aim: at most 2), allocs_per_warm_step
+//     (target 0), hp_lost_types.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,6 +65,10 @@ using RVO::Vector2;
 
 constexpr int kPerTeam = 60;
 constexpr int kSteps = 600;
+// Warm steps before a typed battle is measured: its pools (projectiles,
+// reveals, the effect clones, the sound journals) reach their peak only once
+// the fronts have formed and every kind of attack has been seen.
+constexpr int kWarmSteps = 800;
 const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
 const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
 
@@ -127,6 +137,12 @@ class BenchMatch : public MatchManager {
 constexpr int32_t kUnitTypes[] = {102, 109, 111, 112, 113, 103, 302, 312, 307, 104,
                                   311, 108, 309, 301, 303, 313};
 
+// The second unit types: liches and salamanders placed on their own (four
+// of each a side), the others cycling through the rest of the ranks.
+constexpr int32_t kLich = 308;
+constexpr int32_t kSalamander = 310;
+constexpr int32_t kUnitTypesTwo[] = {314, 315, 316, 106, 215, 211, 110, 116};
+
 // Finds a sample row's template, named with or without its folder.
 ActorData* TemplateOf(engine::Engine& engine, const RefActor& row) {
   engine::GameObject* t = engine.templates().Find(row.actor_data);
@@ -136,7 +152,23 @@ ActorData* TemplateOf(engine::Engine& engine, const RefActor& row) {
 
 class Battle {
  public:
-  enum class Army { kMelee, kUnitTypes };
+  enum class Army { kMelee, kUnitTypes, kUnitTypesTwo };
+
+  // The row of the k-th unit of a side.
+  static int32_t RefIdOf(Army army, int k) {
+    const auto at = static_cast<size_t>(k);
+    switch (army) {
+      case Army::kMelee:
+        return 100;
+      case Army::kUnitTypes:
+        return kUnitTypes[at % std::size(kUnitTypes)];
+      case Army::kUnitTypesTwo:
+        if (k % 15 == 0) return kLich;
+        if (k % 15 == 7) return kSalamander;
+        return kUnitTypesTwo[at % std::size(kUnitTypesTwo)];
+    }
+    return 100;
+  }
 
   explicit Battle(Army army = Army::kMelee) {
     engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
@@ -178,9 +210,9 @@ class Battle {
       for (int k = 0; k < kPerTeam; ++k) {
         const double x = -120.0 + 24.0 * (k % 10);
         const double y = (team == 0 ? -20.0 : 20.0) + (team == 0 ? -1.0 : 1.0) * 12.0 * (k / 10);
-        const int32_t ref_id = army == Army::kMelee ? 100 : kUnitTypes[static_cast<size_t>(k) % std::size(kUnitTypes)];
+        const int32_t ref_id = RefIdOf(army, k);
         ActorData* tmpl = viking;
-        if (army == Army::kUnitTypes) {
+        if (army != Army::kMelee) {
           const RefActor* row = RefActor::GetActor(ref_id, false);
           tmpl = row != nullptr ? TemplateOf(*engine_, *row) : nullptr;
           if (tmpl == nullptr) continue;  // the army is short: the benchmark says so
@@ -308,7 +340,7 @@ BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(2);
 // allocations over those steps are added there.
 double TimedSteps(Battle::Army army, long* allocs, double* hp_lost, size_t* army_size) {
   Battle battle(army);
-  for (int i = 0; i < 200; ++i) battle.Step();
+  for (int i = 0; i < kWarmSteps; ++i) battle.Step();
   long sim = 0, frame = 0;
   g_counting = allocs != nullptr;
   const auto begin = ThreadCpuClock::now();
@@ -321,21 +353,31 @@ double TimedSteps(Battle::Army army, long* allocs, double* hp_lost, size_t* army
   return seconds;
 }
 
-void BM_FightOfUnitTypes(benchmark::State& state) {
+// A typed army's battle against the melee one, in alternating repetitions:
+// drift in the machine's load hits both alike.
+void CompareWithFight(benchmark::State& state, Battle::Army typed_army, const char* ratio_name) {
   double melee = 0.0, typed = 0.0, hp_lost = 0.0;
   long allocs = 0, steps = 0;
   size_t army = 0;
   for (auto _ : state) {
-    // Alternating repetitions: drift in the machine's load hits both alike.
     melee += TimedSteps(Battle::Army::kMelee, nullptr, nullptr, nullptr);
-    typed += TimedSteps(Battle::Army::kUnitTypes, &allocs, &hp_lost, &army);
+    typed += TimedSteps(typed_army, &allocs, &hp_lost, &army);
     steps += kSteps;
   }
   if (army < static_cast<size_t>(kPerTeam)) state.SkipWithError("a unit type of the typed army could not be made");
-  state.counters["types_over_fight"] = melee > 0.0 ? typed / melee : 0.0;
+  state.counters[ratio_name] = melee > 0.0 ? typed / melee : 0.0;
   state.counters["allocs_per_warm_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
   state.counters["hp_lost_types"] = hp_lost / static_cast<double>(state.iterations());
 }
+
+void BM_FightOfUnitTypes(benchmark::State& state) {
+  CompareWithFight(state, Battle::Army::kUnitTypes, "types_over_fight");
+}
 BENCHMARK(BM_FightOfUnitTypes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FightOfUnitTypesTwo(benchmark::State& state) {
+  CompareWithFight(state, Battle::Army::kUnitTypesTwo, "types_two_over_fight");
+}
+BENCHMARK(BM_FightOfUnitTypesTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

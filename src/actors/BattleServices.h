@@ -7,6 +7,7 @@
 // records only.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,12 @@ class BattleServices {
   virtual void PlayUISound(int32_t sound_id, float volume) { (void)sound_id, (void)volume; }
   // The same after `delay` seconds of engine time.
   virtual void PlayUISound_Delayed(int32_t sound_id, float delay) { (void)sound_id, (void)delay; }
+  // The clip as an effect sound at a shown position of the board after
+  // `delay` seconds of engine time (at most two of it at once).
+  virtual void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f position,
+                                       float delay) {
+    (void)clip, (void)position, (void)delay;
+  }
   // At most `limit_count` starts of the clip while the first one plays.
   virtual bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) {
     (void)clip, (void)limit_count;

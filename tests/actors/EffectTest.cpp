@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "actors/CombatFixture.h"
 #include "actors/TeamColorData.h"
@@ -17,9 +18,11 @@
 #include "actors/spells/Effect_Single.h"
 #include "actors/spells/Effect_Smash.h"
 #include "actors/spells/Effect_Spell.h"
+#include "actors/units/AttackEffectLook.h"
 #include "engine/GameObjectCache.h"
 #include "engine/Log.h"
 #include "engine/RendererEventTrigger.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -154,6 +157,52 @@ TEST_F(EffectTest, ADelayedEffectWhoseCauseIsDestroyedMeanwhileShowsAsUncaused) 
   EXPECT_FALSE(delayed_spawn->fogged()) << "a destroyed cause is no enemy's";
 }
 
+// An attack effect appears after its delay facing the target: turned by the
+// snapped direction's angle + 90 degrees, or unturned and mirrored by the
+// direction's signs (the decoy flips both axes when it strikes upward; the
+// diagonal rule flips x up-and-right and down-and-left, y upward).
+TEST_F(EffectTest, AnAttackEffectAppearsTurnedOrMirroredTowardItsTarget) {
+  using attack_effect_look::Mirror;
+  Unit* unit = SpawnUnit(UnitRow(1220), P(0, 0), 0, 1);
+  Unit* target = SpawnUnit(UnitRow(1221), P(0, 50), 1, 2);
+  unit->visual_cur_pos = {0.0f, 0.0f};
+  enum class Look { kTurned, kUpFlipsBoth, kDiagonal };
+  struct Case {
+    Look look;
+    Vector2f at;
+    float rotation, scale_x, scale_y;
+  };
+  for (Case c : {Case{Look::kTurned, {0.0f, 5.0f}, 180.0f, 1.0f, 1.0f},
+                 Case{Look::kTurned, {5.0f, 0.0f}, 90.0f, 1.0f, 1.0f},
+                 Case{Look::kUpFlipsBoth, {0.0f, 5.0f}, 0.0f, -1.0f, -1.0f},
+                 Case{Look::kUpFlipsBoth, {0.0f, -5.0f}, 0.0f, 1.0f, 1.0f},
+                 Case{Look::kDiagonal, {5.0f, 5.0f}, 0.0f, -1.0f, -1.0f},
+                 Case{Look::kDiagonal, {-5.0f, 5.0f}, 0.0f, 1.0f, -1.0f},
+                 Case{Look::kDiagonal, {-5.0f, -5.0f}, 0.0f, -1.0f, 1.0f},
+                 Case{Look::kDiagonal, {5.0f, -5.0f}, 0.0f, 1.0f, 1.0f}}) {
+    target->visual_cur_pos = c.at;
+    // The delayed spawn takes the clone that went back to the pool last.
+    Effect_Single* probe = Effect_Single::Spawn(Template("Effect/spark"), Vector2f{}, nullptr);
+    ASSERT_NE(probe, nullptr);
+    probe->transform().SetLocalRotationZ(33.0f);
+    probe->Return();
+    if (c.look == Look::kTurned) {
+      attack_effect_look::SpawnTurned(Template("Effect/spark"), *unit, target, 0.1f);
+    } else {
+      attack_effect_look::SpawnMirrored(Template("Effect/spark"), *unit, target, 0.1f,
+                                        c.look == Look::kDiagonal ? Mirror::kDiagonal : Mirror::kUpFlipsBoth);
+    }
+    Show(0.15);
+    ASSERT_TRUE(probe->gameObject()->activeSelf());
+    const std::string which = std::to_string(static_cast<int>(c.look)) + " toward (" + std::to_string(c.at.x) + ", " +
+                              std::to_string(c.at.y) + ")";
+    EXPECT_NEAR(probe->transform().localRotationZ(), c.rotation, 1e-3) << which;
+    EXPECT_EQ(probe->transform().localScale().x, c.scale_x) << which;
+    EXPECT_EQ(probe->transform().localScale().y, c.scale_y) << which;
+    probe->Return();
+  }
+}
+
 TEST_F(EffectTest, ASmashBurstPointsFromTheTargetToTheAttackerAndIsUnturnedWithoutACause) {
   Unit* attacker = SpawnUnit(UnitRow(1210), P(0, -50), 0, 1);
   Unit* target = SpawnUnit(UnitRow(1211), P(0, 50), 1, 2);
@@ -246,6 +295,42 @@ TEST_F(EffectTest, DebrisWearsTeamColoursWhereMaskedAndDropsToTheShadowLayer) {
     EXPECT_EQ(sr->sortingLayerName(), "Shadow_Effect");
     EXPECT_EQ(sr->sortingOrder(), 7);
   }
+}
+
+// Debris spawned after a delay (a rhino's armour, a mouse's shield) is set
+// up when it appears with the look captured at the call: its side's
+// colours, the facing and the drawing order.
+TEST_F(EffectTest, DelayedDebrisAppearsWithTheLookItWasGiven) {
+  ActorData* tmpl = Template("Effect/parts");
+  tmpl->animator = tmpl->gameObject()->AddComponent<engine::Animator>();
+  auto* probe = Effect_Single::Spawn<Effect_DisarmParts>(Template("Effect/parts"), Vector2f{}, nullptr);
+  ASSERT_NE(probe, nullptr);
+  probe->Return();  // the delayed spawn takes this clone again
+  Effect_DisarmParts::Look look;
+  look.team_type = 1;
+  look.is_my_team = false;
+  look.direction_x = -1.42f;
+  look.direction_y = 1.42f;
+  look.sort_order = -1234567;
+  Effect_DisarmParts::SpawnDelayed(Template("Effect/parts"), Vector2f{}, 1.0f / 6.0f, nullptr, look);
+  Show(0.15);
+  EXPECT_FALSE(probe->gameObject()->activeSelf()) << "not before its delay";
+  Show(0.05);
+  ASSERT_TRUE(probe->gameObject()->activeSelf());
+  for (engine::SpriteRenderer* sr : probe->sprite_renderers()) {
+    EXPECT_EQ(sr->sortingLayerName(), "Actor_Attachment");
+    EXPECT_EQ(sr->sortingOrder(), -1234567);
+  }
+  engine::Animator* animator = probe->actor_data()->animator;
+  ASSERT_NE(animator, nullptr);
+  EXPECT_FLOAT_EQ(animator->GetFloat(Const::Param_DirectionX), -1.42f);
+  EXPECT_FLOAT_EQ(animator->GetFloat(Const::Param_DirectionY), 1.42f);
+  auto* relay = probe->gameObject()->GetComponentInChildren<RendererEventTrigger>(true);
+  ASSERT_NE(relay, nullptr);
+  relay->OnWillRenderObject();
+  engine::MaterialPropertyBlock b;
+  probe->sprite_renderers()[0]->GetPropertyBlock(b);
+  EXPECT_EQ(b.GetColor(Const::Material_TeamColor), Const::TeamColors[1]) << "the other side's colour";
 }
 
 TEST_F(EffectTest, TextBuffVisualAndRangeDisplay) {

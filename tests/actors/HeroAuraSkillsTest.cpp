@@ -161,6 +161,29 @@ TEST_F(SiegeTest, AnEnemyStunOrAReturnEndsTheSiegeItsOwnStunDoesNot) {
   EXPECT_EQ(other->skill_active()->remain_cool_time(), FrameTime::TimeToFrameRound(IntFloat(5)));
 }
 
+// An ended siege aura waits in its class's pool and the next siege takes it
+// without a new allocation; nothing of the last siege (its tick timer, its
+// heal) carries over: the new one heals at its cast as a new aura would.
+TEST_F(SiegeTest, ASiegeAuraTakenFromThePoolHealsLikeANewOne) {
+  FrameTime::frame = 100;
+  auto* first = Siege();
+  ASSERT_NE(first, nullptr);
+  Cast(*first, P(0, 0));
+  const AuraField* used = first->aura_field();
+  Step(3);
+  first->CancelActiveSkill();
+  Step();  // the ended aura leaves the list for the pool
+  auto* second = Siege(P(40, 0), 3);
+  ASSERT_NE(second, nullptr);
+  second->SetHp(IntFloat(400));
+  Unit* ally = Dummy(P(45, 0), 0, 4, IntFloat(1000));
+  ally->SetHp(IntFloat(100));
+  Cast(*second, P(40, 0));
+  EXPECT_EQ(second->aura_field(), used) << "reused from the pool";
+  EXPECT_EQ(ally->hp(), IntFloat(200)) << "the first tick at the cast: half its maximum of 1000 over five ticks";
+  EXPECT_EQ(second->aura_field()->next_heal_frame(), FrameTime::frame + 20);
+}
+
 // --- The taunt ---
 
 class TauntTest : public HeroSkillTest {
@@ -195,6 +218,32 @@ TEST_F(TauntTest, TheTauntHoldsEnemiesButNotBuildingsOrTheInvisible) {
   EXPECT_FALSE(v->can_return());
   Step(FrameTime::TimeToFrameRound(IntFloat(4)));
   EXPECT_EQ(v->cur_command()->type, Const::CommandType::AttackMove);
+}
+
+// Enemies heading home inside the taunt turn back to fight, those already
+// taunted (by anyone) too; only the untaunted get his taunt.
+TEST_F(TauntTest, ReturningEnemiesInTheTauntTurnBackToFight) {
+  auto* v = Vezivoz();
+  ASSERT_NE(v, nullptr);
+  Unit* fresh = SpawnUnit(UnitRow(1240), P(10, 0), 1, 3);
+  Unit* taunted = SpawnUnit(UnitRow(1241), P(-10, 0), 1, 4);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(taunted, nullptr);
+  taunted->AddBuffEffect(0, 9, 82, Const::BuffType_Provocation, 100, IntFloat::one, IntFloat::zero);
+  taunted->buffs().RecalcBuffParams();
+  for (Unit* u : {fresh, taunted}) {
+    u->StartCommand_Return(30);
+    ASSERT_TRUE(u->is_returning());
+  }
+  Cast(*v, P(0, 0));
+  for (Unit* u : {fresh, taunted}) {
+    EXPECT_FALSE(u->is_returning()) << u->id();
+    ASSERT_NE(u->cur_command(), nullptr);
+    EXPECT_EQ(u->cur_command()->type, Const::CommandType::AttackMove) << u->id();
+  }
+  EXPECT_NE(fresh->buff_manager().Find(Hero_Vezivoz::provocation_buff_id, Const::BuffType_Provocation), nullptr);
+  EXPECT_EQ(taunted->buff_manager().Find(Hero_Vezivoz::provocation_buff_id, Const::BuffType_Provocation), nullptr)
+      << "one taunt at a time";
 }
 
 // 0.3 of 1000; a hit that empties it shows the end once, not again when the

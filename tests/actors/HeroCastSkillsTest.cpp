@@ -3,16 +3,43 @@
 // waits out its delay; the piercing shot rides on the next attack.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "actors/BattleServices.h"
 #include "actors/HeroSkillFixture.h"
+#include "actors/units/ScareCrow.h"
+#include "field/navigation/NavMesh2D.h"
+#include "field/navigation/NavMesh2D_Obstacle.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "match/MatchHeroSkill_AttackCount.h"
 #include "match/MatchHeroSkill_Stackable.h"
 #include "match/MatchManager.h"
+#include "refdata/RefActorBasePower.h"
 
 namespace unit_types_test {
 namespace {
 
 using combat_test::Hall;
 using combat_test::P;
+
+// The delayed effect sounds a skill asks for.
+class SoundRecorder : public BattleServices {
+ public:
+  struct Delayed {
+    std::string clip;
+    Vector2f at;
+    float delay = 0.0f;
+  };
+  std::vector<Delayed> delayed;
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f position,
+                               float delay) override {
+    delayed.push_back({clip != nullptr ? clip->name() : "", position, delay});
+  }
+};
 
 // --- The stun strike ---
 
@@ -67,7 +94,14 @@ TEST_F(HeroSkillTest, MeteorsFallOneGapApartAndTheHeroFightsOnAfterTheShower) {
   row.param2 = IntFloat(3);
   row.param3 = IntFloat(0.5);
   row.param9 = IntFloat(5);
+  SoundRecorder sounds;
+  BattleServices::Install(&sounds);
   Cast(*hero, P(0, 20));
+  BattleServices::Install(nullptr);
+  ASSERT_EQ(sounds.delayed.size(), 1u);
+  EXPECT_EQ(sounds.delayed[0].clip, "sfx_meteo_cast");
+  EXPECT_EQ(sounds.delayed[0].at, static_cast<Vector2f>(P(0, 20))) << "heard where the meteors fall";
+  EXPECT_FLOAT_EQ(sounds.delayed[0].delay, 0.3f);
   const int c = FrameTime::frame;
   ASSERT_EQ(reserved().size(), 3u) << "in range: cast in the first step";
   EXPECT_EQ(reserved()[0]->remain_frame, 0);
@@ -138,6 +172,45 @@ TEST_F(TeleportTest, TheTeleportWaitsItsDelayAndIsClampedToItsReach) {
   EXPECT_EQ(rora->cur_command()->type, Const::CommandType::AttackMove);
 }
 
+// Her decoy stands where she stood and draws the enemies attacking her; a
+// point inside an obstacle of the field lands her on the mesh beside it.
+TEST_F(TeleportTest, TheDecoyDrawsHerAttackersAndAPointInAnObstacleLandsOnTheMesh) {
+  const Vector2 rock = P(0, -80);
+  NavMesh2D_Obstacle obstacle;
+  for (auto [dx, dy] : {std::pair{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}) {
+    obstacle.paths.push_back(rock + Vector2(IntFloat(dx), IntFloat(dy)));
+  }
+  field->PrepareField(false, IntFloat(0.1f), actors_test::kFieldBegin, actors_test::kGridSize, IntVector2(25, 45),
+                      {obstacle}, {});
+  Step();  // the mesh is rebuilt around it
+  ASSERT_EQ(field->nav_mesh().PickTriangle(rock), nullptr) << "the rock is off the mesh";
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  SkillRow(*rora).param2 = IntFloat(110);  // the sample's scarecrow
+  Unit* enemy = SpawnUnit(UnitRow(1230), P(20, -100), 1, 3);
+  ASSERT_NE(enemy, nullptr);
+  const Vector2 start = rora->Position();
+  enemy->SetTarget(rora);
+  dynamic_cast<MatchHeroSkill_Stackable&>(*rora->skill_active()).SetCanUse();
+  Cast(*rora, rock);
+  Step(5);
+  EXPECT_NE(rora->Position(), start) << "she went";
+  NavMesh2D_Triangle* tri = nullptr;
+  Vector2 safe;
+  ASSERT_TRUE(field->nav_mesh().FindClosestSafePosition(rora->Position(), tri, safe));
+  EXPECT_EQ(safe, rora->Position()) << "she stands on the mesh, at " << safe.ToString();
+  EXPECT_GT(RVO::RVOMath::abs(rora->Position() - rock), IntFloat(10)) << "outside the rock";
+  ScareCrow* planted = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (auto* s = dynamic_cast<ScareCrow*>(a)) planted = s;
+  }
+  ASSERT_NE(planted, nullptr) << "the decoy stands";
+  EXPECT_EQ(planted->Position(), start) << "where she stood";
+  EXPECT_NE(enemy->buff_manager().Find(ScareCrow::provocation_buff_id, Const::BuffType_Provocation), nullptr)
+      << "her attacker is drawn to the decoy";
+  EXPECT_NE(enemy->attack_target(), static_cast<BaseActor*>(rora)) << "and lets her go";
+}
+
 // A cell off the grid or not walkable gives the charge back; the rules
 // spent the mana and one charge before.
 TEST_F(TeleportTest, AnUnwalkableOrMissingCellGivesTheChargeBack) {
@@ -198,6 +271,50 @@ TEST_F(HeroSkillTest, ThePiercingShotRunsAHundredCellsAndRidesOnTheNextAttack) {
   EXPECT_GT(verodi->attack_frame(), FrameTime::frame);
 }
 
+// The shot takes at most param5 of the picked line, in the pick's order;
+// the battlefield's pick leaves out entries of ratio 0, so every entry it
+// gives takes a place whether or not it is hit.
+TEST_F(HeroSkillTest, ThePiercingShotDamagesAtMostItsCountOfTheLine) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 0, 2, IntFloat(1000), IntFloat(20));
+  ASSERT_NE(verodi, nullptr);
+  RefHeroSkill& row = SkillRow(*verodi);
+  row.param5 = IntFloat(3);
+  row.param6 = IntFloat(1000);
+  std::vector<Unit*> line;
+  for (int k = 0; k < 5; ++k) line.push_back(Dummy(P(0, 40 + 30 * k), 1, 3 + k, IntFloat(100000)));
+  verodi->UseActiveSkill(P(0, 0));
+  verodi->Start_Attack(line[0]);
+  Step(6);
+  int hit = 0;
+  for (Unit* u : line) hit += u->hp() < IntFloat(100000) || u->predicted_damage() > IntFloat::zero ? 1 : 0;
+  EXPECT_EQ(hit, 3);
+  EXPECT_FALSE(verodi->skill_shot()) << "the shot is spent";
+}
+
+// The aiming arrow under her shows while the skill is charged and she has a
+// target, turned toward it; it hides once the count is spent.
+TEST_F(HeroSkillTest, TheAimingArrowPointsAtHerTargetWhileTheShotIsReady) {
+  auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 0, 2);
+  ASSERT_NE(verodi, nullptr);
+  ASSERT_NE(verodi->skill_dir(), nullptr);
+  auto* count = dynamic_cast<MatchHeroSkill_AttackCount*>(verodi->skill_active());
+  ASSERT_NE(count, nullptr);
+  Unit* target = Dummy(P(0, 200), 1, 3);
+  verodi->visual_cur_pos = {0.0f, 0.0f};
+  target->visual_cur_pos = {10.0f, 0.0f};
+  verodi->SetTarget(target);
+  verodi->doStep();
+  EXPECT_FALSE(verodi->skill_dir()->gameObject()->activeSelf()) << "not charged yet";
+  while (count->current_count() < count->max_count()) count->AddRatio();
+  verodi->SetTarget(target);
+  verodi->doStep();
+  EXPECT_TRUE(verodi->skill_dir()->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(verodi->skill_dir()->localRotationZ(), 90.0f) << "toward +x";
+  verodi->SetTarget(nullptr);
+  verodi->doStep();
+  EXPECT_FALSE(verodi->skill_dir()->gameObject()->activeSelf()) << "no target, no arrow";
+}
+
 // A target on her very spot: the line runs toward the enemy's side.
 TEST_F(HeroSkillTest, APiercingShotAtHerOwnSpotRunsTowardTheEnemy) {
   auto* verodi = SpawnHero<Hero_Verodi>(Const::ActorID_Hero_Verodi, P(0, 0), 1, 2);
@@ -246,6 +363,53 @@ TEST_F(TowerBuildTest, OnlyAFreeWalkableCellOfHerSideOrNoneTakesATower) {
   }
   IntVector2 at;
   EXPECT_FALSE(ruziv->checkDominationTower(P(0, 100000), at)) << "off the grid";
+}
+
+// Built beside her: the tower stands in the cast's step and she takes up
+// attack-move 7 frames (0.75 s) later. Its life steal heals her, not the
+// tower; once she is dead it heals no one.
+TEST_F(TowerBuildTest, SheFightsOnSevenFramesAfterBuildingAndHerTowerHealsOnlyHer) {
+  DominationCell* cell = match->domination().GetCell(10, 10);
+  const Vector2 spot = cell->field_pos + Vector2(IntFloat(1), IntFloat(1));
+  auto* ruziv = SpawnHero<Hero_Ruziv>(Const::ActorID_Hero_Ruziv, spot, 0, 2);
+  ASSERT_NE(ruziv, nullptr);
+  RefActorBasePower power;
+  power.param2 = IntFloat(0.5);
+  hero_cards.back()->SetArousal(&power, nullptr);
+  ruziv->SetHp(IntFloat(500));
+  auto* charges = dynamic_cast<MatchHeroSkill_Stackable*>(ruziv->skill_active());
+  ASSERT_NE(charges, nullptr);
+  charges->SetCanUse();
+  Cast(*ruziv, spot);
+  ASSERT_EQ(ruziv->active_skill_step, 1) << "within reach already: built in the cast's step";
+  const int built = FrameTime::frame;
+  EXPECT_EQ(ruziv->next_attackable_frame, built + 7);
+  EXPECT_EQ(charges->stack_count(), 0) << "the charge is used when the tower stands";
+  Hero_Ruziv_Tower* tower = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (auto* t = dynamic_cast<Hero_Ruziv_Tower*>(a)) tower = t;
+  }
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->owner_hero(), static_cast<Hero*>(ruziv));
+  std::vector<Const::CommandType> commands;
+  for (int i = 0; i < 7; ++i) {
+    Step();
+    commands.push_back(ruziv->cur_command() != nullptr ? ruziv->cur_command()->type : Const::CommandType::Stop);
+  }
+  std::vector<Const::CommandType> expected(6, Const::CommandType::Skill);
+  expected.push_back(Const::CommandType::AttackMove);
+  EXPECT_EQ(commands, expected) << "she waits, then fights on at built + 7";
+
+  const IntFloat tower_hp = tower->hp();
+  tower->HpGain(IntFloat(100));
+  EXPECT_EQ(ruziv->hp(), IntFloat(550)) << "half of the tower's damage comes back to her";
+  EXPECT_EQ(tower->hp(), tower_hp);
+  ruziv->Start_Dead(nullptr);
+  hero_cards.back()->OnHeroDead();  // as the rules hear of her death
+  const IntFloat dead_hp = ruziv->hp();
+  tower->HpGain(IntFloat(100));
+  EXPECT_EQ(ruziv->hp(), dead_hp) << "no one gains after her death";
+  EXPECT_EQ(tower->hp(), tower_hp);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/Inferno.h"
+#include "engine/audio/AudioSource.h"
 
 namespace unit_types_test {
 namespace {
@@ -96,9 +97,20 @@ TEST_F(InfernoTest, TheBeamGoesTheStepAfterTheTargetLeavesReach) {
   ASSERT_NE(inferno, nullptr);
   ASSERT_GT(StepUntilHit(*target, 40), 0);
   ASSERT_TRUE(inferno->show_burn_line());
+  // The shown frame: the beam on, its burning sound looping.
+  inferno->Update();
+  auto* sound = inferno->gameObject()->GetComponentInChildren<engine::AudioSource>(true);
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(sound->clip(), nullptr);
+  EXPECT_EQ(sound->clip()->name(), "sfx_inferno_burn");
+  EXPECT_TRUE(sound->loop());
+  EXPECT_TRUE(sound->isPlaying());
   target->target_pos = P(0, 200);
   Step();
   EXPECT_FALSE(inferno->show_burn_line());
+  inferno->Update();
+  EXPECT_EQ(sound->clip(), nullptr) << "the beam and its sound go together";
+  EXPECT_FALSE(sound->isPlaying());
 }
 
 }  // namespace

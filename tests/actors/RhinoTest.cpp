@@ -3,8 +3,14 @@
 // provoked, no return once it has rammed.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/BattleServices.h"
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/Rhino.h"
+#include "engine/audio/AudioClip.h"
 
 namespace unit_types_test {
 namespace {
@@ -30,10 +36,22 @@ TEST_F(RhinoTest, ItRamsAsHardAsItsHealthAllows) {
   EXPECT_TRUE(rhino->in_attack());
 }
 
+// The effect sounds the rhino leaves on the board.
+class BoardSounds : public BattleServices {
+ public:
+  std::vector<std::string> clips;
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f, float) override {
+    clips.push_back(clip != nullptr ? clip->name() : "");
+  }
+};
+
 // Walking into the target under its own command: the ram ends the rhino
-// when the target stands, not when the target fell during the ram.
+// when the target stands (its hit heard on the board, where it stood), not
+// when the target fell during the ram.
 TEST_F(RhinoTest, ItIsSpentUnlessItsTargetFellFirst) {
   for (bool target_falls : {true, false}) {
+    BoardSounds sounds;
+    BattleServices::Install(&sounds);
     Rowed<Rhino>* rhino = SpawnRhino();
     Unit* target = Dummy(P(0, 14), 1, 3, target_falls ? IntFloat(10) : IntFloat(1000));
     ASSERT_NE(rhino, nullptr);
@@ -42,6 +60,8 @@ TEST_F(RhinoTest, ItIsSpentUnlessItsTargetFellFirst) {
     Step(15);
     EXPECT_EQ(rhino->hp() > IntFloat::zero, target_falls) << target_falls;
     EXPECT_EQ(target->hp() > IntFloat::zero, !target_falls) << target_falls;
+    BattleServices::Install(nullptr);
+    EXPECT_EQ(sounds.clips, target_falls ? std::vector<std::string>{} : std::vector<std::string>{"sfx_rhino_hit"});
     field->RemoveActorNow(target);
     field->RemoveActorNow(rhino);
   }

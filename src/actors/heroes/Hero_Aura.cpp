@@ -5,6 +5,7 @@
 #include "actors/spells/AuraFieldManager.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/units/AttackEffectLook.h"
 #include "engine/GameObject.h"
 #include "foundation/FrameTime.h"
 #include "foundation/PrivateRandom.h"
@@ -116,7 +117,11 @@ void Hero_Zozazo::Start_AttackEffect(float hit_delay_time) {
   // Her second strike look while her own aura buffs her (presentation).
   if (_actor_data != nullptr && _buff_manager.HasBuff(aura_buff_id, Const::BuffType_AttackSpeed)) {
     if (ActorData* effect = _actor_data->FindLinkActorData(kLinkAttackEffect2)) {
-      Effect_Single::SpawnDelayed(effect, VisualPosition(), hit_delay_time, Effect_Param::Pop(this, _attack_target));
+      if (attack_effect_rotate) {
+        attack_effect_look::SpawnTurned(effect, *this, _attack_target, hit_delay_time);
+      } else {
+        Effect_Single::SpawnDelayed(effect, VisualPosition(), hit_delay_time, Effect_Param::Pop(this, _attack_target));
+      }
       return;
     }
   }

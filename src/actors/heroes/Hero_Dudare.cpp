@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/ActorData.h"
+#include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/ProjectileContext.h"
@@ -21,6 +22,10 @@
 #include "refdata/RefHeroSkill.h"
 
 namespace {
+
+constexpr int32_t kActiveSkillSound = engine::NameHash("active_skill_sound");
+// Seconds from the cast to its sound at the target.
+constexpr float kCastSoundDelay = 0.3f;
 
 ActorData* Link(ActorData* data, std::string_view name) {
   return data != nullptr ? data->FindLinkActorData(name) : nullptr;
@@ -109,8 +114,7 @@ void Hero_Dudare::Spawn_Meteo() {
     match->match_fog().createInstanceReveal(_team_type, _id, 1, target, row->param6,
                                             gap * static_cast<float>(count) + 2.5f, false, _team_type);
   }
-  // The cast sound (presentation).
-  PlayLinkSound("active_skill_sound");
+  PlayCastSoundAt(target);
   _use_skill_targets.clear();
   int delay = 0;
   const int step = FrameTime::TimeToFrameRound(row->param3);
@@ -154,4 +158,12 @@ void Hero_Dudare::CountTargets(const ProjectileContext& ctx, RVO::Vector2 point)
       _use_skill_targets.push_back(id);
     }
   }
+}
+
+// Presentation: the cast is heard where the meteors fall, a moment later,
+// by a player who sees the hero.
+void Hero_Dudare::PlayCastSoundAt(RVO::Vector2 target) const {
+  const LinkData* link = _actor_data != nullptr ? _actor_data->FindLinkData(kActiveSkillSound) : nullptr;
+  if (link == nullptr || link->clip == nullptr || !IsFogRevealed()) return;
+  BattleServices::instance().PlayEffectSound_Delayed(link->clip, ShownFieldPosition(target), kCastSoundDelay);
 }

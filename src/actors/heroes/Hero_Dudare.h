@@ -31,6 +31,7 @@ class Hero_Dudare : public Hero_Archer {
   IntFloat active_skill_range;
 
  private:
+  void PlayCastSoundAt(RVO::Vector2 target) const;
   int StepCommand();
   // Play statistics only: the reference ids a meteor at `point` would hit now.
   void CountTargets(const ProjectileContext& ctx, RVO::Vector2 point);

@@ -4,6 +4,7 @@
 #include "actors/DecoyTarget.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/units/AttackEffectLook.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
@@ -155,5 +156,7 @@ void Hero_Rora::Start_AttackEffect(float hit_delay_time) {
   }
   ++attack_index;
   if (effect == nullptr) return;
-  Effect_Single::SpawnDelayed(effect, VisualPosition(), hit_delay_time, Effect_Param::Pop(this, _attack_target));
+  // Unturned (attack_effect_rotate is off for her): mirrored to her side.
+  attack_effect_look::SpawnMirrored(effect, *this, _attack_target, hit_delay_time,
+                                    attack_effect_look::Mirror::kDiagonal);
 }

@@ -1,10 +1,14 @@
 #include "actors/heroes/Hero_Verodi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/ActorData.h"
 #include "actors/RangeHitData.h"
+#include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
@@ -21,6 +25,16 @@ namespace {
 
 constexpr int32_t kActiveSkillSound = engine::NameHash("active_skill_sound");
 constexpr float kRevealSeconds = 3.0f;
+constexpr int32_t kLinkSkillDir = engine::NameHash("skill_dir");
+constexpr float kDegrees = 57.29578f;
+
+// The normalised shown direction from one actor to another; none when they
+// stand on one spot.
+Vector2f ShownDirection(const BaseActor& from, const BaseActor& to) {
+  const Vector2f d = to.VisualPosition() - from.VisualPosition();
+  const float len = std::sqrt(d.x * d.x + d.y * d.y);
+  return len > 0.0f ? d / len : Vector2f{};
+}
 
 }  // namespace
 
@@ -29,7 +43,11 @@ void Hero_Verodi::Init() {
   if (_actor_data != nullptr) {
     if (_skill_arrow == nullptr) _skill_arrow = _actor_data->FindLinkActorData("skill_arrow");
     if (_skill_start == nullptr) _skill_start = _actor_data->FindLinkActorData("skill_start_effect");
+    if (_tr_skill_dir == nullptr) {
+      if (auto* arrow = _actor_data->FindLink<engine::GameObject>(kLinkSkillDir)) _tr_skill_dir = &arrow->transform();
+    }
   }
+  if (_tr_skill_dir != nullptr) _tr_skill_dir->gameObject()->SetActive(false);
   _refresh_skill_frame = -1;
   _skill_shot = false;
   _attack_frame = 0;
@@ -71,6 +89,7 @@ void Hero_Verodi::Start_AttackAnimation() {
   // A target on her very spot: the line runs toward the enemy's side.
   if (aim == RVO::Vector2() && _owner_brain != nullptr) aim = _owner_brain->opponentTeamDirection();
   _pierce_target_position = Position() + RVO::RVOMath::new_length(aim, _hit_effect_range * _grid_size.y);
+  _attack_visual_dir = _attack_target != nullptr ? ShownDirection(*this, *_attack_target) : Vector2f{};
 }
 
 void Hero_Verodi::Process_Attack() {
@@ -94,8 +113,7 @@ void Hero_Verodi::PierceAttack() {
   const RefHeroSkill* row = active_skill_row();
   Field* field = Field::instance();
   if (row == nullptr || field == nullptr || _ref_data == nullptr) return;
-  if (_skill_arrow != nullptr) Effect_Single::Spawn(_skill_arrow, VisualPosition(), nullptr);
-  if (_skill_start != nullptr) Effect_Single::Spawn(_skill_start, GetMuzzlePosition(0), nullptr);
+  ShowPierceEffects();
   PooledList<RangeHitData> hits;
   field->PickRangeHitActors_Box(Position(), _pierce_target_position, _hit_effect_range, row->param3,
                                 WholePart(row->param4), WholePart(row->param6), _team_type,
@@ -122,8 +140,33 @@ void Hero_Verodi::RefreshRatio() {
   if (_skill_active_aCount != nullptr) _skill_active_aCount->AddRatio();
 }
 
+void Hero_Verodi::ShowPierceEffects() {
+  const float degrees = std::atan2(_attack_visual_dir.y, _attack_visual_dir.x) * kDegrees + 90.0f;
+  if (_skill_arrow == nullptr) return;
+  if (Effect_Single* arrow = Effect_Single::Spawn(_skill_arrow, VisualPosition(), Effect_Param::Pop(this, nullptr))) {
+    arrow->transform().SetLocalRotationZ(degrees);
+  }
+  if (_skill_start == nullptr) return;
+  if (Effect_Single* flash = Effect_Single::Spawn(_skill_start, GetMuzzlePosition(0), Effect_Param::Pop(this, nullptr))) {
+    flash->transform().SetLocalRotationZ(degrees);
+  }
+}
+
+void Hero_Verodi::UpdateAimingArrow() {
+  if (_tr_skill_dir == nullptr) return;
+  const bool ready = _attack_target != nullptr && _skill_active_aCount != nullptr &&
+                     _skill_active_aCount->current_count() >= _skill_active_aCount->max_count();
+  // An enemy's arrow shows only where the player sees her.
+  const bool shown = ready && (isMyTeam() || IsFogRevealed());
+  _tr_skill_dir->gameObject()->SetActive(shown);
+  if (!shown) return;
+  const Vector2f dir = ShownDirection(*this, *_attack_target);
+  _tr_skill_dir->SetLocalRotationZ(std::atan2(dir.y, dir.x) * kDegrees + 90.0f);
+}
+
 void Hero_Verodi::doStep() {
   Hero_Archer::doStep();
+  UpdateAimingArrow();
   if (_refresh_skill_frame == -1) return;
   if (_refresh_skill_frame > 0) {
     --_refresh_skill_frame;

@@ -7,6 +7,10 @@
 
 class MatchHeroSkill_AttackCount;
 
+namespace engine {
+class Transform;
+}
+
 class Hero_Verodi : public Hero_Archer {
  public:
   Hero_Verodi() = default;
@@ -23,10 +27,17 @@ class Hero_Verodi : public Hero_Archer {
   void PierceAttack();
 
   bool skill_shot() const { return _skill_shot; }
+  // The aiming arrow under her (presentation), or none.
+  engine::Transform* skill_dir() const { return _tr_skill_dir; }
   RVO::Vector2 pierce_target_position() const { return _pierce_target_position; }
   int attack_frame() const { return _attack_frame; }
 
  private:
+  // Presentation: the arrow points at her target while the skill is ready.
+  void UpdateAimingArrow();
+  // Presentation: the shot's arrow and muzzle flash, turned along the shot.
+  void ShowPierceEffects();
+
   MatchHeroSkill_AttackCount* _skill_active_aCount = nullptr;
   bool _skill_shot = false;
   RVO::Vector2 _pierce_target_position;
@@ -36,4 +47,7 @@ class Hero_Verodi : public Hero_Archer {
   int _refresh_skill_frame = -1;
   ActorData* _skill_arrow = nullptr;
   ActorData* _skill_start = nullptr;
+  engine::Transform* _tr_skill_dir = nullptr;
+  // The shown direction of the pending shot (presentation).
+  Vector2f _attack_visual_dir;
 };

@@ -1,7 +1,6 @@
 #include "actors/spells/AuraFieldManager.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "actors/BaseActor.h"
 
@@ -13,10 +12,7 @@ AuraFieldManager::AuraFieldManager() {
 
 void AuraFieldManager::Recycle(std::unique_ptr<AuraField> aura) {
   if (aura == nullptr) return;
-  const AuraField& kind = *aura;
-  if (typeid(kind) == typeid(AuraField) && _free_list.size() < _free_list.capacity()) {
-    _free_list.push_back(std::move(aura));
-  }
+  if (_free_list.size() < _free_list.capacity()) _free_list.push_back(std::move(aura));
 }
 
 AuraFieldManager& AuraFieldManager::instance() {

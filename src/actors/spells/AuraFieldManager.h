@@ -4,8 +4,10 @@
 // an aura that ends is told to its owner at once and leaves the list at the
 // start of the next step. Ids count from 1 after each reset.
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "actors/spells/AuraField.h"
@@ -39,20 +41,22 @@ class AuraFieldManager {
 
  private:
   AuraFieldManager();
-  // Plain auras come from the pool of ended ones (a lingering spell makes
-  // one in the middle of a match); other kinds are made new.
+  // An aura comes from the pool of ended ones of its own class (a skill or
+  // a lingering spell makes one in the middle of a match), else it is made
+  // new. Which object is reused never shows: `Setup` and the class's
+  // `start` set every field the aura's steps read.
   template <class T>
   std::unique_ptr<AuraField> Take() {
-    if constexpr (std::is_same_v<T, AuraField>) {
-      if (!_free_list.empty()) {
-        std::unique_ptr<AuraField> aura = std::move(_free_list.back());
-        _free_list.pop_back();
-        return aura;
-      }
+    for (size_t i = _free_list.size(); i-- > 0;) {
+      const AuraField& kind = *_free_list[i];
+      if (typeid(kind) != typeid(T)) continue;
+      std::unique_ptr<AuraField> aura = std::move(_free_list[i]);
+      _free_list.erase(_free_list.begin() + static_cast<std::ptrdiff_t>(i));
+      return aura;
     }
     return std::make_unique<T>();
   }
-  // An ended aura: a plain one is kept for the next, others are freed.
+  // An ended aura is kept for the next of its class while the pool has room.
   void Recycle(std::unique_ptr<AuraField> aura);
   void Register(std::unique_ptr<AuraField> aura) { _aura_list.push_back(std::move(aura)); }
 

@@ -1,6 +1,10 @@
 #include "actors/spells/Effect_DisarmParts.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "actors/ActorData.h"
+#include "actors/BaseActor.h"
 #include "actors/TeamColorData.h"
 #include "engine/GameObject.h"
 #include "engine/RendererEventTrigger.h"
@@ -24,7 +28,47 @@ void RunLandOnShadowLayer(const engine::MainControl::Action& a) {
   effect->LandOnShadowLayer();
 }
 
+static_assert(sizeof(void*) >= sizeof(uint64_t), "the look rides in a pointer-sized context");
+
+// The look rides in the delayed spawn as one value: the directions in
+// fiftieths (the animator's snapped values, within a byte), the side, the
+// local-team flag and the sort order.
+void* PackLook(const Effect_DisarmParts::Look& look) {
+  const auto byte = [](float v) { return static_cast<uint64_t>(static_cast<uint8_t>(static_cast<int8_t>(std::lround(v * 50.0f)))); };
+  const uint64_t packed = byte(look.direction_x) | byte(look.direction_y) << 8 |
+                          static_cast<uint64_t>(static_cast<uint8_t>(look.team_type)) << 16 |
+                          static_cast<uint64_t>(look.is_my_team ? 1 : 0) << 24 |
+                          static_cast<uint64_t>(static_cast<uint32_t>(look.sort_order)) << 32;
+  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(packed));
+}
+
+void SetUpWhenShown(Effect_Single* effect, void* context) {
+  auto* parts = dynamic_cast<Effect_DisarmParts*>(effect);
+  if (parts == nullptr) return;
+  const auto packed = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(context));
+  const auto direction = [](uint64_t b) { return static_cast<float>(static_cast<int8_t>(static_cast<uint8_t>(b))) / 50.0f; };
+  parts->setup(static_cast<int8_t>(static_cast<uint8_t>(packed >> 16)), ((packed >> 24) & 1) != 0, direction(packed),
+               direction(packed >> 8), static_cast<int32_t>(static_cast<uint32_t>(packed >> 32)));
+}
+
 }  // namespace
+
+Effect_DisarmParts::Look Effect_DisarmParts::LookOf(const BaseActor& unit) {
+  Look look;
+  look.team_type = unit.team_type();
+  look.is_my_team = unit.isMyTeam();
+  if (engine::Animator* animator = unit.main_animator()) {
+    look.direction_x = animator->GetFloat(Const::Param_DirectionX);
+    look.direction_y = animator->GetFloat(Const::Param_DirectionY);
+  }
+  look.sort_order = unit.sort_order();
+  return look;
+}
+
+void Effect_DisarmParts::SpawnDelayed(ActorData* tmpl, Vector2f position, float seconds, Effect_Param* param,
+                                      const Look& look) {
+  Effect_Single::SpawnDelayed(tmpl, position, seconds, param, &SetUpWhenShown, PackLook(look));
+}
 
 ObjectCache<engine::MaterialPropertyBlock>& Effect_DisarmParts::mblock_cache() {
   static ObjectCache<engine::MaterialPropertyBlock> cache;

@@ -11,6 +11,7 @@
 #include "actors/spells/Effect_Single.h"
 #include "foundation/ObjectCache.h"
 
+class BaseActor;
 class RendererEventTrigger;
 class TeamColorData;
 
@@ -24,6 +25,20 @@ class Effect_DisarmParts : public Effect_Single {
  public:
   // Seconds from `setup` until the parts lie on the shadow layer.
   static constexpr float kShadowDelay = 0.1875f;
+
+  // How the parts are set up when they appear.
+  struct Look {
+    int32_t team_type = 0;
+    bool is_my_team = false;
+    float direction_x = 0.0f;
+    float direction_y = 0.0f;
+    int sort_order = 0;
+  };
+  // The unit's side, facing and drawing order as they are now.
+  static Look LookOf(const BaseActor& unit);
+  // Spawns `tmpl` after `seconds` at `position` and sets it up with `look`
+  // (captured now) when it appears.
+  static void SpawnDelayed(ActorData* tmpl, Vector2f position, float seconds, Effect_Param* param, const Look& look);
 
   void init() override;
   void setup(int32_t team_type, bool is_my_team, float direction_x, float direction_y, int sort_order);

@@ -37,7 +37,7 @@ void RunDelayedSpawn(const engine::MainControl::Action& a) {
   auto* param = static_cast<Effect_Param*>(a.data2);
   ForgetGoneActors(a, param, true);
   Effect_Single* effect = Effect_Single::Spawn(tmpl, Vector2f{a.x, a.y}, param);
-  if (a.j != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, nullptr);
+  if (a.i != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, reinterpret_cast<void*>(a.j));
 }
 
 // The attacker is looked up when the delay ends: its muzzle may have moved,
@@ -53,7 +53,7 @@ void RunDelayedSpawnAtMuzzle(const engine::MainControl::Action& a) {
   // The attacker is the param's owner wherever this form is used.
   ForgetGoneActors(a, param, false);
   Effect_Single* effect = Effect_Single::Spawn(tmpl, attacker->GetMuzzlePosition(0), param);
-  if (a.j != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, nullptr);
+  if (a.i != 0) reinterpret_cast<Effect_Single::SpawnCallback>(a.i)(effect, reinterpret_cast<void*>(a.j));
 }
 
 void RunTimedReturn(const engine::MainControl::Action& a) {
@@ -93,7 +93,6 @@ Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, engine::
 
 void Effect_Single::SpawnDelayed(ActorData* tmpl, Vector2f position, float seconds, Effect_Param* param,
                                  SpawnCallback callback, void* context) {
-  (void)context;
   engine::MainControl::Action a;
   a.run = &RunDelayedSpawn;
   a.data = tmpl;
@@ -104,22 +103,25 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, Vector2f position, float secon
   }
   a.x = position.x;
   a.y = position.y;
+  // The callback and the caller's context (a small value, never an object
+  // that may be gone by then) ride in the action.
   a.i = reinterpret_cast<int64_t>(callback);
-  a.j = callback != nullptr ? 1 : 0;
+  a.j = reinterpret_cast<int64_t>(context);
   engine::MainControl::instance().After(seconds, true, a);
 }
 
 void Effect_Single::SpawnDelayed(ActorData* tmpl, BaseActor* attacker, float seconds, Effect_Param* param,
                                  SpawnCallback callback, void* context) {
-  (void)context;
   engine::MainControl::Action a;
   a.run = &RunDelayedSpawnAtMuzzle;
   a.object = attacker;
   a.data = tmpl;
   a.data2 = param;
   if (param != nullptr) a.object2 = param->target;
+  // The callback and the caller's context (a small value, never an object
+  // that may be gone by then) ride in the action.
   a.i = reinterpret_cast<int64_t>(callback);
-  a.j = callback != nullptr ? 1 : 0;
+  a.j = reinterpret_cast<int64_t>(context);
   engine::MainControl::instance().After(seconds, true, a);
 }
 

@@ -8,6 +8,7 @@
 #include "actors/buildings/TownHall.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/units/AttackEffectLook.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
@@ -419,8 +420,11 @@ void Character::Start_AttackEffect(float hit_delay_time) {
   if (_actor_data == nullptr) return;
   ActorData* effect = _actor_data->FindLinkActorData(Const::LinkData_AttackEffect);
   if (effect == nullptr) return;
-  // The turn of the effect is the presentation's own; it is placed unturned.
-  Effect_Single::SpawnDelayed(effect, VisualPosition(), hit_delay_time, Effect_Param::Pop(this, _attack_target));
+  if (attack_effect_rotate) {
+    attack_effect_look::SpawnTurned(effect, *this, _attack_target, hit_delay_time);
+  } else {
+    Effect_Single::SpawnDelayed(effect, VisualPosition(), hit_delay_time, Effect_Param::Pop(this, _attack_target));
+  }
 }
 
 void Character::Start_Dead(BaseActor* attacker) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/ActorData.h"
+#include "actors/ActorSounds.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -12,6 +13,7 @@
 #include "refdata/AnimationIds.h"
 
 namespace {
+
 
 constexpr int32_t kLinkBurnLine = engine::NameHash("burn_line");
 constexpr int32_t kLinkMuzzle = engine::NameHash("muzzle");
@@ -62,7 +64,7 @@ void Inferno::Init() {
     _end_effects_blue = LinkedEffects(ee_blue_ids);
     _end_effects_red = LinkedEffects(ee_red_ids);
     if (auto* muzzle = _actor_data->FindLink<engine::GameObject>(kLinkMuzzle)) _burn_line_start = &muzzle->transform();
-    _burn_sound = _actor_data->PickAudioClip("burn");
+    _burn_sound = PickSharedClip(*_actor_data, engine::NameHash("burn"));
   }
   if (_burn_line != nullptr) _burn_line->SetActive(false);
   for (const EffectArray* a : {&_begin_effects_blue, &_begin_effects_red, &_end_effects_blue, &_end_effects_red}) {
@@ -89,6 +91,7 @@ void Inferno::Despawn() {
     InActivateAll(*a);
   }
   if (_burn_line != nullptr) _burn_line->SetActive(false);
+  StopBurnSound();
   _cur_state_effect = 0;
 }
 
@@ -234,12 +237,13 @@ void Inferno::ShowBurnLine(BaseActor* target) {
     _show_burn_line = false;
     _burn_line->SetActive(false);
     _target_state_effect = 0;
+    StopBurnSound();
     if (_animator != nullptr) _animator->SetTrigger(id_attack_end);
     return;
   }
   if (!_burn_line->activeSelf()) {
     _burn_line->SetActive(true);
-    if (_audio_source != nullptr && _burn_sound != nullptr && IsFogRevealed()) _audio_source->PlayOneShot(*_burn_sound, 1.0f);
+    StartBurnSound();
   }
   const Vector3f from = _burn_line_start != nullptr ? _burn_line_start->position() : transform().position();
   const Vector3f to = target->transform().position();
@@ -259,6 +263,23 @@ void Inferno::ShowBurnLine(BaseActor* target) {
 }
 
 void Inferno::HideBurnLine() {
-  if (_burn_line->activeSelf()) _burn_line->SetActive(false);
+  if (_burn_line->activeSelf()) {
+    _burn_line->SetActive(false);
+    StopBurnSound();
+  }
   _target_state_effect = 0;
+}
+
+void Inferno::StartBurnSound() {
+  if (_audio_source == nullptr || _burn_sound == nullptr || !IsFogRevealed()) return;
+  _audio_source->set_clip(_burn_sound);
+  _audio_source->set_loop(true);
+  _audio_source->PlayClip();
+}
+
+// The clip goes; the source stays set to loop for the next beam.
+void Inferno::StopBurnSound() {
+  if (_audio_source == nullptr) return;
+  _audio_source->Stop();
+  _audio_source->set_clip(nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "actors/units/AirCharacter.h"
 
@@ -49,11 +50,15 @@ class Inferno : public AirCharacter {
   void SwitchStateEffects();
   EffectArray LinkedEffects(const std::array<int32_t, 4>& ids) const;
   static void InActivateAll(const EffectArray& effects);
+  // The burning sound loops while the beam is on (heard only where seen).
+  void StartBurnSound();
+  void StopBurnSound();
 
   engine::GameObject* _burn_line = nullptr;
   engine::Animator* _burn_line_animator = nullptr;
   engine::Transform* _burn_line_start = nullptr;
-  const engine::AudioClip* _burn_sound = nullptr;
+  // The burning loop, shared with the template as the sound source holds it.
+  std::shared_ptr<engine::AudioClip> _burn_sound;
   EffectArray _begin_effects_blue{}, _begin_effects_red{}, _end_effects_blue{}, _end_effects_red{};
   EffectArray _begin_effects{}, _end_effects{};
   bool _effects_found = false;

@@ -1,6 +1,7 @@
 #include "actors/units/Mice.h"
 
 #include "actors/ActorData.h"
+#include "actors/spells/Effect_DisarmParts.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
 #include "actors/units/ArcherShot.h"
@@ -149,7 +150,9 @@ int MouseShield::Start_Disarm() {
   next_attackable_frame = state_end_frame;
   if (_effect_disarm != nullptr) Effect_Single::Spawn(_effect_disarm, VisualPosition(), Effect_Param::Pop(this, _attack_target));
   if (_effect_parts != nullptr) {
-    Effect_Single::SpawnDelayed(_effect_parts, VisualPosition(), 1.0f / 6.0f, Effect_Param::Pop(this, nullptr));
+    // The falling shield wears the mouse's side and facing of this moment.
+    Effect_DisarmParts::SpawnDelayed(_effect_parts, VisualPosition(), 1.0f / 6.0f, Effect_Param::Pop(this, nullptr),
+                                     Effect_DisarmParts::LookOf(*this));
   }
   return n;
 }

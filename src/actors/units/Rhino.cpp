@@ -1,6 +1,11 @@
 #include "actors/units/Rhino.h"
 
+#include <memory>
+
 #include "actors/ActorData.h"
+#include "actors/ActorSounds.h"
+#include "actors/BattleServices.h"
+#include "actors/spells/Effect_DisarmParts.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
@@ -83,7 +88,7 @@ void Rhino::Process_Attack() {
     return;
   }
   if (!CanAttack(_attack_target)) return;
-  PlayAudio(kSoundHit, 1.0f);
+  PlayHitSound();
   AddDamage(this, kSelfHit, Const::DamageType_Melee, false);
   Start_DeadEffect();
 }
@@ -99,6 +104,15 @@ void Rhino::Start_Dead(BaseActor* attacker) {
   StartDisarmEffect();
 }
 
+// Presentation: heard where it struck, as an effect sound of the board
+// (at most two at once), since the rhino itself is gone in this step.
+void Rhino::PlayHitSound() const {
+  if (_actor_data == nullptr || !IsFogRevealed()) return;
+  if (std::shared_ptr<engine::AudioClip> clip = PickSharedClip(*_actor_data, kSoundHit)) {
+    BattleServices::instance().PlayEffectSound_Delayed(clip, VisualPosition(), 0.0f);
+  }
+}
+
 int Rhino::Start_DeadEffect() {
   Show(_tr_effect_dust, false);
   const float length = _actor_data != nullptr ? _actor_data->dead_animation_length() : 0.0f;
@@ -111,12 +125,15 @@ void Rhino::OnProcessAnimation(int index) {
 
 // Presentation: the armour breaks off once. The flag is set as the debris
 // is asked for (the delayed spawn carries no way back to the rhino, whose
-// pooled object may serve another actor by the time it appears).
+// pooled object may serve another actor by the time it appears); the look
+// it wears (its side's colours, its facing, its drawing order) is captured
+// now and rides with the spawn.
 void Rhino::StartDisarmEffect() {
   if (_disarm) return;
   _disarm = true;
   if (_effect_parts == nullptr) return;
-  Effect_Single::SpawnDelayed(_effect_parts, VisualPosition(), kPartsDelay, Effect_Param::Pop(this, nullptr));
+  Effect_DisarmParts::SpawnDelayed(_effect_parts, VisualPosition(), kPartsDelay, Effect_Param::Pop(this, nullptr),
+                                   Effect_DisarmParts::LookOf(*this));
 }
 
 void Rhino::TurnEffect(engine::Transform* effect) const {

@@ -34,6 +34,7 @@ class Rhino : public Character {
 
  protected:
   void StartDisarmEffect();
+  void PlayHitSound() const;
   void TurnEffect(engine::Transform* effect) const;
   static float EffectAngle(float x, float y);
 

@@ -1,6 +1,7 @@
 #include "actors/units/ScareCrow.h"
 
 #include "actors/ActorData.h"
+#include "actors/units/AttackEffectLook.h"
 #include "engine/GameObject.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
@@ -109,4 +110,15 @@ void ScareCrow::Start_Dead(BaseActor* attacker) {
   SpawnDeadEffect();
   PlayAudio(Const::ActorSound_Die, 1.0f);
   if (Field* field = Field::instance()) field->RemoveActor(this);
+}
+
+void ScareCrow::Start_AttackEffect(float hit_delay_time) {
+  if (_actor_data == nullptr) return;
+  ActorData* effect = _actor_data->FindLinkActorData(Const::LinkData_AttackEffect);
+  if (attack_effect_rotate) {
+    attack_effect_look::SpawnTurned(effect, *this, _attack_target, hit_delay_time);
+  } else {
+    attack_effect_look::SpawnMirrored(effect, *this, _attack_target, hit_delay_time,
+                                      attack_effect_look::Mirror::kUpFlipsBoth);
+  }
 }

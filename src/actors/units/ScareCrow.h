@@ -40,6 +40,8 @@ class ScareCrow : public Character, public DecoyTarget {
   using Character::Spawn;
   void doStep() override;
   void Start_Dead(BaseActor* attacker) override;
+  // Unturned, mirrored upside down when it strikes upward (presentation).
+  void Start_AttackEffect(float hit_delay_time) override;
 
   // Records the owner and provokes every enemy whose target it is.
   void SetTargetMe(BaseActor* owner) override;

@@ -66,6 +66,15 @@ void VikingGirl::PierceAttack() {
     const RangeHitData& hit = (*hits)[i];
     if (!(hit.damage_ratio > IntFloat::zero)) continue;
     const IntFloat p = CalcAttackPower(hit.actor) * share;
-    hit.actor->ReserveDamage(this, p * hit.damage_ratio, FramesOf(hit.distance_ratio), Const::DamageType_Range);
+    hit.actor->ReserveDamage(this, p * hit.damage_ratio, FramesOf(TravelRatio(*hit.actor)), Const::DamageType_Range);
   }
+}
+
+// The box pick measures its ratios from the band's middle, which would hit
+// both ends at once; the strike travels from her outward instead, so the
+// delay follows the distance from where the band starts, over its reach.
+IntFloat VikingGirl::TravelRatio(const BaseActor& actor) const {
+  const IntFloat reach = _ref_data != nullptr ? _ref_data->hit_effect_range : IntFloat::zero;
+  if (!(reach > IntFloat::zero)) return IntFloat::zero;
+  return CellDistance(actor.Position() - Position()) / reach;
 }

@@ -2,7 +2,8 @@
 // A ground unit whose strike pierces: each hit damages every enemy in a
 // band param1 cells thick from the unit toward the end point fixed when the
 // attack starts (hit_effect_range cell heights away), farther enemies
-// later (the distance ratio as seconds), each pierce with an equal share of
+// later (their distance from the band's start over its reach, as seconds:
+// a tenth of a second per tenth of the reach), each pierce with an equal share of
 // the power. One pierce per hit time (two normally; a row with one pierces
 // once, with the whole power); each pierce picks anew from where the unit
 // stands then.
@@ -19,6 +20,8 @@ class VikingGirl : public Character {
   void Start_AttackAnimation() override;
   void Process_Attack() override;
   void PierceAttack();
+  // How far along the band the actor stands, 0 at her and 1 at its end.
+  IntFloat TravelRatio(const BaseActor& actor) const;
 
   int attack1_frame = 0;
   int attack2_frame = 0;

@@ -13,6 +13,11 @@ void UIBattleServices::PlayUISound(int32_t sound_id, float volume) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
 }
 
+void UIBattleServices::PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f position,
+                                               float delay) {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayEffectSound_Delayed(clip, position.x, position.y, 0.0f, delay);
+}
+
 bool UIBattleServices::CanPlayEffect(const engine::AudioClip& clip, int limit_count) {
   SoundControl* sound = SoundControl::instance();
   return sound == nullptr || sound->Allow(clip, limit_count);

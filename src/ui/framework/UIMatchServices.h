@@ -16,6 +16,8 @@
 class UIBattleServices : public BattleServices {
  public:
   void PlayUISound(int32_t sound_id, float volume) override;
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f position,
+                               float delay) override;
   bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) override;
   float GetMaxSfxVolume() override;
   void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
