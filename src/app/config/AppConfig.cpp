@@ -82,8 +82,10 @@ void AppConfig::LoadConfig(Callback callback) {
   // the next configuration that could bring the good bases back is fetched
   // from the bad ones.
   std::string path = "/" + CDNConfig::path_AppConfig();
-  for (const std::string& base : {CDNConfig::url_cloud_front, CDNConfig::url_akamai_front}) {
-    std::string url = base + path;
+  // By pointer: a list of string copies here trips a false overflow warning
+  // of the optimiser.
+  for (const std::string* base : {&CDNConfig::url_cloud_front, &CDNConfig::url_akamai_front}) {
+    std::string url = *base + path;
     bool tried = false;
     for (const std::string& known : chain->urls) tried = tried || known == url;
     if (tried) continue;
