@@ -81,9 +81,12 @@ void AppConfig::LoadConfig(Callback callback) {
   // Replaced bases that fail would otherwise lock start-up out for good:
   // the next configuration that could bring the good bases back is fetched
   // from the bad ones.
-  std::string path = "/" + CDNConfig::path_AppConfig();
-  for (const std::string& base : {CDNConfig::url_cloud_front, CDNConfig::url_akamai_front}) {
-    std::string url = base + path;
+  // Appended, not "/" + text: that form trips a false overflow warning of
+  // the optimiser.
+  std::string path = "/";
+  path += CDNConfig::path_AppConfig();
+  for (const std::string* base : {&CDNConfig::url_cloud_front, &CDNConfig::url_akamai_front}) {
+    std::string url = *base + path;
     bool tried = false;
     for (const std::string& known : chain->urls) tried = tried || known == url;
     if (tried) continue;
