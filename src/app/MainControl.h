@@ -81,6 +81,18 @@ class MainControl : public engine::MainControl {
   // The material that draws an image in grey (the shared one of Const).
   std::shared_ptr<engine::Material> grayscale_material;
 
+  // ---- the game-services capture watch (MainControl_Capture.cpp) ----
+  // The overlay-state listener the battle log registers with the video
+  // client; it only logs.
+  struct CaptureOverlayState {
+    void OnCaptureOverlayStateChanged(const std::string& state_name) const;
+  };
+  CaptureOverlayState capture_state;
+  // Starts watching the capture state twice a second, unless a watch runs.
+  void CheckGoogleVideoCaptureState();
+  void Check_n_PlayBGM();
+  bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
+
   // Account-binding state, reset by `MoveToStartup`.
   int _bind_hint = 0;
   bool _binding_account = false;
@@ -96,6 +108,10 @@ class MainControl : public engine::MainControl {
   }
   void SpawnOnce(bool& flag, const char* text);
   const MainControlHooks& hooks() const;
+
+  struct CaptureWatch;
+  engine::Routine CaptureWatchRoutine(std::shared_ptr<CaptureWatch> watch);
+  std::shared_ptr<CaptureWatch> _capture_watch;
 
   bool _is_low_device = false;
   int _startup_state = 0;
