@@ -11,7 +11,9 @@
 // only holds.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@
 namespace engine {
 class Material;
 }
+class MsgPackMessage;
+struct UserGameData;
 
 class MainControl : public engine::MainControl {
  public:
@@ -93,11 +97,38 @@ class MainControl : public engine::MainControl {
   void Check_n_PlayBGM();
   bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
 
+  // ---- account binding (MainControl_BindAccount.cpp) ----
+  // The other game account a refused binding names. The reply is outside
+  // input: members of the wrong kind read as absent.
+  struct OldUserData {
+    int32_t pid_type = 0;
+    std::optional<std::string> pid;
+    std::shared_ptr<UserGameData> game_data;
+    int64_t last_login_time_tick = 0;
+    int32_t gamecenter_bind = -1;
+    int32_t google_bind = -1;
+    int32_t facebook_bind = -1;
+    std::optional<std::string> gamecenter_bind_by_user_id;
+    std::optional<std::string> google_bind_by_user_id;
+    std::optional<std::string> facebook_bind_by_user_id;
+
+    static std::shared_ptr<OldUserData> create(const MsgPackMessage& ack);
+    void init(const MsgPackMessage& ack);
+  };
+  void bindAccount(int32_t bind_hint, int32_t force_selected_user_id, std::function<void()> complete_callback);
+  bool needChooseAccount() const;
+  bool needChooseAccountButSilentProcess() const;
+  void checkNProcessBindAccountResult();
+  int32_t getCurrentPIDType() const;
+  void forceBindAccount(int32_t force_bind_type, int32_t force_bind_user_id);
+  const std::shared_ptr<OldUserData>& old_user_data() const { return _old_user_data; }
+
   // Account-binding state, reset by `MoveToStartup`.
   int _bind_hint = 0;
   bool _binding_account = false;
   bool _bind_account_has_old_data = false;
   bool _bind_account_found_by_user_id = false;
+  std::shared_ptr<OldUserData> _old_user_data;
 
  private:
   engine::Routine _Init();
@@ -108,6 +139,10 @@ class MainControl : public engine::MainControl {
   }
   void SpawnOnce(bool& flag, const char* text);
   const MainControlHooks& hooks() const;
+
+  void OpenReloginPopup();
+  void MismatchSignOut() const;
+  void OnChooseAccount(int result);
 
   struct CaptureWatch;
   engine::Routine CaptureWatchRoutine(std::shared_ptr<CaptureWatch> watch);

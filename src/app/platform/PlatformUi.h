@@ -7,7 +7,10 @@
 // built yet, and a host without them runs every adapter safely).
 
 #include <functional>
+#include <memory>
 #include <string>
+
+struct UserGameData;
 
 struct PlatformUi {
   using Action = std::function<void()>;
@@ -45,6 +48,17 @@ struct PlatformUi {
   Action reset_data_load;             // UICashShop.ResetDataLoad
   Action multipack_cancel_purchase;   // when the multi-pack screen is active
   Action monthly_enable;              // EnableEffect and BtnEnable on the monthly screen, when active
+
+  // ---- account binding ----
+  // UINetworkLoading alone.
+  Action show_network_loading;
+  Action hide_network_loading;
+  Action reset_client_account;  // UIMain.ResetClient_Account
+  // UIChooseAccount.Show: both accounts; `choose` gets 1 (keep the old one)
+  // or 2 (keep the current one).
+  std::function<void(int old_pid_type, std::shared_ptr<UserGameData> old_game_data, int current_pid_type,
+                     std::shared_ptr<UserGameData> current_game_data, std::function<void(int)> choose)>
+      show_choose_account;
 
   static PlatformUi& current();
 };
