@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/MainControlHooks.h"
+#include "foundation/Util.h"
 #include "engine/Routine.h"
 #include "engine/scene/MainControl.h"
 #include "engine/ui/Font.h"
@@ -97,6 +98,41 @@ class MainControl : public engine::MainControl {
   void Check_n_PlayBGM();
   bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
 
+  // ---- the local-notification schedule (MainControl_LocalPush.cpp) ----
+  // Rebuilt from the player data in memory on every pause and quit.
+  void RefreshAllLocalPush();
+  // Seconds from now to the quiet-window time of a UTC time.
+  static double GetLocalPushTimeSecond(Util::DateTime utc_time);
+  void RefreshLocalPushWinnerCardpack();
+  void RefreshLocalPushAccessReward();
+  int RefreshLocalPushMonthlyAmount();
+  void RefreshLocalPushComebackReward(const std::string& unused = {});
+  void RefreshLocalPushNewComebackReward();
+  void RefreshLocalPushCommonShopInfo();
+  void RefreshLocalPushEventMatch();
+  void RefreshLocalPushEventBuffKey();
+  void RefreshLocalPushEventBuffCardPack();
+  void RefreshLocalPushEndSeason();
+
+  int _local_push_id_WinnerCardpack = 1000;
+  int _local_push_id_FreeGacha = 1001;
+  int _local_push_id_ChargedQuest = 1002;
+  int _local_push_id_AchievementReward = 1003;
+  int _local_push_id_PassdManyDay = 1004;
+  int _local_push_id_PassdManyDay_5 = 1005;
+  int _local_push_id_PassdManyDay_10 = 1006;
+  int _local_push_id_PassdManyDay_20 = 1007;
+  int _local_push_id_PassdManyDay_30 = 1008;
+  int _local_push_id_AccessReward = 1009;
+  int _local_push_id_AccessReward_2 = 1010;
+  int _local_push_id_CompleteChangeCard = 1011;
+  int _local_push_id_MonthlyAmount = 1100;
+  int _local_push_id_EventMatch = 1300;
+  int _local_push_id_EventBuffKey = 1400;
+  int _local_push_id_EventBuffCardPack_Begin = 1500;
+  int _local_push_id_EventBuffCardPack_End = 1600;
+  int _local_push_id_New_Comeback_Reward = 1700;
+
   // ---- account binding (MainControl_BindAccount.cpp) ----
   // The other game account a refused binding names. The reply is outside
   // input: members of the wrong kind read as absent.
@@ -140,6 +176,11 @@ class MainControl : public engine::MainControl {
   void SpawnOnce(bool& flag, const char* text);
   const MainControlHooks& hooks() const;
 
+  // The hooks' versions when the application installed them, else the
+  // platform's notifications, this schedule and the store adapter.
+  void ClearLocalNotifications();
+  void RebuildLocalNotifications();
+  bool PurchaseInProgress() const;
   void OpenReloginPopup();
   void MismatchSignOut() const;
   void OnChooseAccount(int result);
