@@ -1,10 +1,12 @@
 #include "app/MainControl.h"
 
+#include "app/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/PlatformSettings.h"
 #include "app/bundles/AssetBundlePaths.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "app/config/CDNConfig.h"
@@ -20,6 +22,7 @@
 #include "match/MatchManager.h"
 #include "net/client/HttpClient.h"
 #include "platform/LocalNotifications.h"
+#include "platform/PlatformEvents.h"
 #include "refdata/Const.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/RefDataManager.h"
@@ -88,7 +91,17 @@ void MainControl::RunGroup0() {
 void MainControl::RunGroup1() {
   Run(hooks().init_back_button_manager);
   Run(hooks().init_ai_data_file_manager);
-  Run(hooks().init_push);
+  // The platform services answer through events drained every frame; their
+  // keys and tokens are settings of the build.
+  if (gameObject()->GetComponent<platform::PlatformEventPump>() == nullptr) {
+    gameObject()->AddComponent<platform::PlatformEventPump>();
+  }
+  PlatformSettings::Load(_boot->package_data_path + "/settings/platform.json");
+  if (hooks().init_push) {
+    Run(hooks().init_push);
+  } else {
+    FirebaseControl::InitSingleton(*gameObject());
+  }
   LocaleManager::InitSingleton();
   CDNConfig::InstallHooks();
   AssetBundlePaths::Set(EnginePath(true), _boot->package_data_path);
