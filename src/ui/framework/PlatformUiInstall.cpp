@@ -14,11 +14,13 @@ void SetShown(bool shown) {
   if (Screen* screen = Screen::instance()) shown ? screen->Show() : screen->Hide();
 }
 
+// An "Ok" popup has one answer: closing it otherwise (the back key) runs
+// the same action, so a popup that must lead somewhere always does.
 void OkPopup(const std::string& title, const std::string& text, PlatformUi::Action confirm) {
   if (UIPopupRoot* root = UIPopupRoot::instance()) {
-    UIPopupRoot::Callback on_confirm;
-    if (confirm) on_confirm = [confirm = std::move(confirm)](UIPopup&) { confirm(); };
-    root->SpawnPopup(UIPopupRoot::BuiltInType::Ok, title, text, std::move(on_confirm), nullptr);
+    UIPopupRoot::Callback on_answer;
+    if (confirm) on_answer = [confirm = std::move(confirm)](UIPopup&) { confirm(); };
+    root->SpawnPopup(UIPopupRoot::BuiltInType::Ok, title, text, on_answer, on_answer);
   }
 }
 
