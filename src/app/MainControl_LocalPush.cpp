@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "app/LocalPushSources.h"
@@ -217,7 +218,7 @@ void MainControl::RefreshLocalPushCommonShopInfo() {
     Util::DateTime local = ToLocal(times[k] + hours(2));
     const Util::DateTime midnight = floor<days>(local);
     if (duration_cast<hours>(local - midnight).count() < 11) local = midnight + hours(11);
-    engine::Log("++ Next Product time : {0}", Util::UnixTimestampFromDateTime(local));
+    engine::Log("++ Next Product time : {0:%Y-%m-%d %H:%M:%S}", floor<seconds>(local));
     Schedule(1200 + static_cast<int32_t>(k), SecondsToMs(duration<double>(local - now_local).count()),
              Text("PUSH_SAIL_TITLE"), Text("PUSH_SAIL_MESSAGE"));
   }

@@ -76,6 +76,7 @@ TEST_F(AdManagerTest, ConsentRulesDecideBetweenVideoWarningAndQuestion) {
       {"targeting accepted", 2, 0, 0, 1, -1, 0, "video", -1},
       {"never asked", 2, 0, 0, 0, -1, 0, "consent 1", -1},
       {"answered, never again", 2, 0, 0, 0, 7, 0, "video", 8},
+      {"first below the rerequest count", 2, 0, 0, 0, 1, 3, "video", 2},
       {"below the rerequest count", 2, 0, 0, 0, 2, 3, "video", 3},
       {"at the rerequest count", 2, 0, 0, 0, 3, 3, "consent 1", 3},
   };
