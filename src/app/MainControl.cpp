@@ -1,9 +1,12 @@
 #include "app/MainControl.h"
 
+#include "app/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
 #include "app/bundles/AssetBundleManager.h"
+#include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/PlatformSettings.h"
 #include "app/bundles/AssetBundlePaths.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "app/config/CDNConfig.h"
@@ -18,6 +21,8 @@
 #include "foundation/AsyncJobManager.h"
 #include "match/MatchManager.h"
 #include "net/client/HttpClient.h"
+#include "platform/LocalNotifications.h"
+#include "platform/PlatformEvents.h"
 #include "refdata/Const.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/RefDataManager.h"
@@ -86,7 +91,17 @@ void MainControl::RunGroup0() {
 void MainControl::RunGroup1() {
   Run(hooks().init_back_button_manager);
   Run(hooks().init_ai_data_file_manager);
-  Run(hooks().init_push);
+  // The platform services answer through events drained every frame; their
+  // keys and tokens are settings of the build.
+  if (gameObject()->GetComponent<platform::PlatformEventPump>() == nullptr) {
+    gameObject()->AddComponent<platform::PlatformEventPump>();
+  }
+  PlatformSettings::Load(_boot->package_data_path + "/settings/platform.json");
+  if (hooks().init_push) {
+    Run(hooks().init_push);
+  } else {
+    FirebaseControl::InitSingleton(*gameObject());
+  }
   LocaleManager::InitSingleton();
   CDNConfig::InstallHooks();
   AssetBundlePaths::Set(EnginePath(true), _boot->package_data_path);
@@ -150,21 +165,43 @@ void MainControl::ProcessClientSessionInvalid() { SpawnOnce(_popup_session_inval
 
 void MainControl::ProcessMaintenanceBreak() { SpawnOnce(_popup_maintenance_break, "ERROR_SERVER_MAINTENANCE_BREAK"); }
 
+void MainControl::ClearLocalNotifications() {
+  if (hooks().clear_local_notifications) {
+    hooks().clear_local_notifications();
+  } else {
+    platform::LocalNotifications::ClearAll();
+  }
+}
+
+void MainControl::RebuildLocalNotifications() {
+  if (hooks().refresh_all_local_push) {
+    hooks().refresh_all_local_push();
+  } else {
+    RefreshAllLocalPush();
+  }
+}
+
+bool MainControl::PurchaseInProgress() const {
+  if (hooks().is_progress_purchase) return hooks().is_progress_purchase();
+  IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+  return store != nullptr && store->IsProgressPurchase();
+}
+
 void MainControl::OnApplicationPause(bool paused) {
-  if (hooks().clear_local_notifications) hooks().clear_local_notifications();
+  ClearLocalNotifications();
   if (paused) {
-    if (hooks().refresh_all_local_push) hooks().refresh_all_local_push();
+    RebuildLocalNotifications();
     return;
   }
-  bool purchasing = hooks().is_progress_purchase && hooks().is_progress_purchase();
+  bool purchasing = PurchaseInProgress();
   HttpClient* client = HttpClient::instance_if_any();
   // A lost session is told by the reply triage, which opens its popup.
   if (!purchasing && client != nullptr && client->is_online()) client->CheckSession([](auto) {});
 }
 
 void MainControl::OnApplicationQuit() {
-  if (hooks().clear_local_notifications) hooks().clear_local_notifications();
-  if (hooks().refresh_all_local_push) hooks().refresh_all_local_push();
+  ClearLocalNotifications();
+  RebuildLocalNotifications();
 }
 
 void MainControl::OnDestroy() {

@@ -11,11 +11,14 @@
 // only holds.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MainControlHooks.h"
+#include "foundation/Util.h"
 #include "engine/Routine.h"
 #include "engine/scene/MainControl.h"
 #include "engine/ui/Font.h"
@@ -23,6 +26,8 @@
 namespace engine {
 class Material;
 }
+class MsgPackMessage;
+struct UserGameData;
 
 class MainControl : public engine::MainControl {
  public:
@@ -81,11 +86,85 @@ class MainControl : public engine::MainControl {
   // The material that draws an image in grey (the shared one of Const).
   std::shared_ptr<engine::Material> grayscale_material;
 
+  // ---- the game-services capture watch (MainControl_Capture.cpp) ----
+  // The overlay-state listener the battle log registers with the video
+  // client; it only logs.
+  struct CaptureOverlayState {
+    void OnCaptureOverlayStateChanged(const std::string& state_name) const;
+  };
+  CaptureOverlayState capture_state;
+  // Starts watching the capture state twice a second, unless a watch runs.
+  void CheckGoogleVideoCaptureState();
+  void Check_n_PlayBGM();
+  bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
+
+  // ---- the local-notification schedule (MainControl_LocalPush.cpp) ----
+  // Rebuilt from the player data in memory on every pause and quit.
+  void RefreshAllLocalPush();
+  // Seconds from now to the quiet-window time of a UTC time.
+  static double GetLocalPushTimeSecond(Util::DateTime utc_time);
+  void RefreshLocalPushWinnerCardpack();
+  void RefreshLocalPushAccessReward();
+  int RefreshLocalPushMonthlyAmount();
+  void RefreshLocalPushComebackReward(const std::string& unused = {});
+  void RefreshLocalPushNewComebackReward();
+  void RefreshLocalPushCommonShopInfo();
+  void RefreshLocalPushEventMatch();
+  void RefreshLocalPushEventBuffKey();
+  void RefreshLocalPushEventBuffCardPack();
+  void RefreshLocalPushEndSeason();
+
+  int _local_push_id_WinnerCardpack = 1000;
+  int _local_push_id_FreeGacha = 1001;
+  int _local_push_id_ChargedQuest = 1002;
+  int _local_push_id_AchievementReward = 1003;
+  int _local_push_id_PassdManyDay = 1004;
+  int _local_push_id_PassdManyDay_5 = 1005;
+  int _local_push_id_PassdManyDay_10 = 1006;
+  int _local_push_id_PassdManyDay_20 = 1007;
+  int _local_push_id_PassdManyDay_30 = 1008;
+  int _local_push_id_AccessReward = 1009;
+  int _local_push_id_AccessReward_2 = 1010;
+  int _local_push_id_CompleteChangeCard = 1011;
+  int _local_push_id_MonthlyAmount = 1100;
+  int _local_push_id_EventMatch = 1300;
+  int _local_push_id_EventBuffKey = 1400;
+  int _local_push_id_EventBuffCardPack_Begin = 1500;
+  int _local_push_id_EventBuffCardPack_End = 1600;
+  int _local_push_id_New_Comeback_Reward = 1700;
+
+  // ---- account binding (MainControl_BindAccount.cpp) ----
+  // The other game account a refused binding names. The reply is outside
+  // input: members of the wrong kind read as absent.
+  struct OldUserData {
+    int32_t pid_type = 0;
+    std::optional<std::string> pid;
+    std::shared_ptr<UserGameData> game_data;
+    int64_t last_login_time_tick = 0;
+    int32_t gamecenter_bind = -1;
+    int32_t google_bind = -1;
+    int32_t facebook_bind = -1;
+    std::optional<std::string> gamecenter_bind_by_user_id;
+    std::optional<std::string> google_bind_by_user_id;
+    std::optional<std::string> facebook_bind_by_user_id;
+
+    static std::shared_ptr<OldUserData> create(const MsgPackMessage& ack);
+    void init(const MsgPackMessage& ack);
+  };
+  void bindAccount(int32_t bind_hint, int32_t force_selected_user_id, std::function<void()> complete_callback);
+  bool needChooseAccount() const;
+  bool needChooseAccountButSilentProcess() const;
+  void checkNProcessBindAccountResult();
+  int32_t getCurrentPIDType() const;
+  void forceBindAccount(int32_t force_bind_type, int32_t force_bind_user_id);
+  const std::shared_ptr<OldUserData>& old_user_data() const { return _old_user_data; }
+
   // Account-binding state, reset by `MoveToStartup`.
   int _bind_hint = 0;
   bool _binding_account = false;
   bool _bind_account_has_old_data = false;
   bool _bind_account_found_by_user_id = false;
+  std::shared_ptr<OldUserData> _old_user_data;
 
  private:
   engine::Routine _Init();
@@ -96,6 +175,19 @@ class MainControl : public engine::MainControl {
   }
   void SpawnOnce(bool& flag, const char* text);
   const MainControlHooks& hooks() const;
+
+  // The hooks' versions when the application installed them, else the
+  // platform's notifications, this schedule and the store adapter.
+  void ClearLocalNotifications();
+  void RebuildLocalNotifications();
+  bool PurchaseInProgress() const;
+  void OpenReloginPopup();
+  void MismatchSignOut() const;
+  void OnChooseAccount(int result);
+
+  struct CaptureWatch;
+  engine::Routine CaptureWatchRoutine(std::shared_ptr<CaptureWatch> watch);
+  std::shared_ptr<CaptureWatch> _capture_watch;
 
   bool _is_low_device = false;
   int _startup_state = 0;

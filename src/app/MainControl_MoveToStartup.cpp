@@ -28,5 +28,6 @@ void MainControl::MoveToStartup() {
   _binding_account = false;
   _bind_account_has_old_data = false;
   _bind_hint = 0;
+  _old_user_data.reset();
   if (HttpClient* client = HttpClient::instance_if_any()) client->setOffline();
 }

@@ -1,5 +1,6 @@
 #include "app/RootHttpHost.h"
 
+#include "app/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
 #include "app/config/AppConfig.h"
@@ -25,3 +26,8 @@ std::string RootHttpHost::country_code() const {
 }
 
 std::string RootHttpHost::client_version() const { return engine::DeviceState::version(); }
+
+std::optional<std::string> RootHttpHost::push_token() const {
+  FirebaseControl* push = FirebaseControl::instance();
+  return push != nullptr ? push->firebase_token() : std::nullopt;
+}

@@ -12,4 +12,6 @@ class RootHttpHost : public HttpClientHost {
   bool ReloadServerStatus(std::function<void(bool loaded)> done) override;
   std::string country_code() const override;
   std::string client_version() const override;
+  // The push adapter's registration token, when it has one.
+  std::optional<std::string> push_token() const override;
 };

@@ -89,6 +89,7 @@ constexpr int32_t kSecretKeys[] = {
     NetUtil::MakeHashCode("firebase_token"), NetUtil::MakeHashCode("friend_firebase_token"),
     NetUtil::MakeHashCode("receipt"),      NetUtil::MakeHashCode("purchase_key"),
     NetUtil::MakeHashCode("link_code"),    NetConst::Message_EmailAddress,
+    NetUtil::MakeHashCode("old_user_pid"),
 };
 
 bool IsSecret(int32_t key) {

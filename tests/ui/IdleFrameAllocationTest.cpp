@@ -6,7 +6,19 @@
 
 
 #include "../../bench/CountingAllocator.h"
+#include "app/FirebaseControl.h"
+#include "app/MainControl.h"
+#include "app/PermissionGranter.h"
+#include "app/platform/AdManager.h"
+#include "app/platform/Cafe_PlugManager.h"
+#include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/PlatformSettings.h"
+#include "app/platform/PlatformUi.h"
+#include "app/platform/TapjoyManager.h"
 #include "foundation/Util.h"
+#include "platform/AndroidBridge.h"
+#include "platform/PlatformEvents.h"
+#include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -43,6 +55,43 @@ TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
   engine.Tick(0.02);
   g_counting = false;
   EXPECT_GT(g_allocations.load(), 0);
+}
+
+// Every platform adapter on the root, the platform events drained each
+// frame: with nothing arriving, a warm frame touches no heap.
+TEST_F(PopupTest, AnIdleFrameWithEveryPlatformAdapterAllocatesNothing) {
+  InstallPlatformUi();
+  engine::GameObject* services = engine.CreateGameObject("services");
+  services->AddComponent<platform::PlatformEventPump>();
+  FirebaseControl::InitSingleton(*services)->InitializeFirebase();
+  AdManager::InitSingleton(*services)->Init();
+  TapjoyManager::InitSingleton(*services)->TapjoyConnect();
+  IAP_PurchaseManager::InitSingleton(*services)->InitPurchaseInfo();
+  Cafe_PlugManager::InitSingleton(*engine.CreateGameObject("cafe", services))->InitCafe_Plug();
+  RTS::Android::PermissionGranter::checkPermission("android.permission.CAMERA", [](bool) {});
+  auto* root = engine.CreateGameObject("MainControl")->AddComponent<MainControl>();
+  // A watch that never sees the overlay ends at its limit.
+  PlatformSettings::current().capture_watch_limit_seconds = 5.0f;
+  root->CheckGoogleVideoCaptureState();
+  Settle();  // connect, store and permission answers, the capture watch's end
+  for (int i = 0; i < 700; ++i) engine.Tick(0.02);
+  ASSERT_FALSE(root->capture_watch_running());
+
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+
+  // The counter sees a frame that has an answer to hand over.
+  platform::AndroidBridge::Answer("TRUE");
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_GT(g_allocations.load(), 0);
+  RTS::Android::PermissionGranter::Reset();
+  PlatformUi::current() = PlatformUi{};
+  PlatformSettings::current() = PlatformSettings{};
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "app/LocalPushSources.h"
+
+#include "refdata/RefAttendance.h"
+#include "refdata/RefRows.h"
+#include "refdata/StringManager.h"
+#include "userdata/LeagueData.h"
+#include "userdata/PremiumShopData.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserGameData.h"
+
+namespace {
+
+UserDataManager* Data() { return UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr; }
+
+}  // namespace
+
+LocalPushSources LocalPushSources::FromPlayerData() {
+  LocalPushSources sources;
+  sources.lobby_ready = [] { return false; };
+  sources.missing_keys = []() -> int64_t {
+    UserDataManager* data = Data();
+    if (data == nullptr || !data->game_data()) return 0;
+    return int64_t{data->game_data()->iUnpackKeyMax()} - data->game_data()->unpack_key;
+  };
+  sources.next_key_seconds = [] {
+    UserDataManager* data = Data();
+    if (data == nullptr || !data->match_reward_manager().match_reward()) return 0.0;
+    return std::chrono::duration<double>(data->match_reward_manager().match_reward()->RemainChargeTime()).count();
+  };
+  sources.attendance_of_type = [](int32_t) { return std::optional<Attendance>(); };
+  sources.attendance_reward_text = [](const Attendance&, int32_t) { return std::string(); };
+  sources.ref_attendance_rewards = [](int32_t id, int32_t type) {
+    std::vector<AttendanceReward> rows;
+    const RefAttendance* attendance = RefRows::Probe<RefAttendance>(id);
+    if (attendance == nullptr || attendance->type != type) return rows;
+    RefRows::ForEach<RefAttendanceRewards>([&](const RefAttendanceRewards& row) {
+      if (row.id == id) {
+        rows.push_back({row.id, row.step, row.need_cnt, row.reward_type, row.reward_id, row.reward_amount});
+      }
+    });
+    return rows;
+  };
+  sources.comeback_step_open = [](int32_t, int32_t) { return false; };
+  sources.login_time = [] { return Util::UtcNow(); };
+  sources.circular_shop = [] {
+    std::vector<std::pair<int64_t, Util::DateTime>> records;
+    UserDataManager* data = Data();
+    if (data == nullptr) return records;
+    for (const auto& [slot, record] : data->premium_shop_manager().CircularShop()) {
+      if (record) records.emplace_back(record->next_exhibition_tick, record->NextBeginTime());
+    }
+    return records;
+  };
+  sources.schedule_3v3_always_open = [] {
+    UserDataManager* data = Data();
+    const auto* schedule = data ? data->match_schedule_manager().match_schedule_3v3().get() : nullptr;
+    return schedule != nullptr && schedule->status == 2;
+  };
+  sources.schedule_3v3_remain = [] {
+    UserDataManager* data = Data();
+    return data ? data->match_schedule_manager().GetMatchScheduleRemainTime() : std::vector<Util::Ticks>{};
+  };
+  sources.buff_push_times = [](int32_t, int32_t) { return std::vector<int64_t>{}; };
+  sources.remain_next_season = [] {
+    UserDataManager* data = Data();
+    return data ? data->RemainNextSeasonTime(UserDataManager::kLeague) : Util::Ticks{0};
+  };
+  sources.has_claimable_milestone = [] { return false; };
+  sources.reward_name = [](int32_t type, int32_t id) { return StringManager::GetRewardString(type, id); };
+  return sources;
+}
+
+LocalPushSources& LocalPushSources::current() {
+  static LocalPushSources sources = FromPlayerData();
+  return sources;
+}
