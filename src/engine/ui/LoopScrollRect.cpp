@@ -1,0 +1,34 @@
+#include "engine/ui/LoopScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void LoopScrollRect::EnsureCells() {
+  if (cell_template == nullptr) return;
+  GameObject* parent = content != nullptr ? content : gameObject();
+  while (static_cast<int>(cells_.size()) < visibleCells) {
+    GameObject* cell = GameObject::Instantiate(*cell_template, parent);
+    cells_.push_back(cell);
+  }
+}
+
+void LoopScrollRect::RefillCells(int start) {
+  EnsureCells();
+  first_row_ = std::clamp(start, 0, std::max(0, totalCount - 1));
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    const int row = first_row_ + static_cast<int>(i);
+    GameObject* cell = cells_[i];
+    cell->SetActive(row < totalCount);
+    if (row < totalCount) cell->SendMessage("ScrollCellIndex", row);
+  }
+}
+
+void LoopScrollRect::SrollToCell(int index, float speed) {
+  speeds_.push_back(speed);
+  RefillCells(index);
+}
+
+}  // namespace engine
