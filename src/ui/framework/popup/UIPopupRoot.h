@@ -80,6 +80,10 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
     std::function<bool(int32_t ruby_price, std::function<void()> shortage)> can_pay_ruby;
     std::function<void(std::shared_ptr<MsgPackMessage>)> post_process_shop_buy;
     std::function<void()> open_winner_card_pack;     // the battle page's player panel
+    // A match-reward slot's reward (false: no slot) and the unpack keys;
+    // unset, the player data is read.
+    std::function<bool(int32_t slot_id, int32_t& reward_ref_id, int32_t& reward_type)> reward_slot;
+    std::function<int64_t()> unpack_key_count;
     std::function<void()> show_rankup;
     std::function<void()> options_feedback;          // the options screen on its feedback page
     // Whether the player data marks the hero as excepted; unset, the player

@@ -44,6 +44,24 @@ std::string ByLanguage(const std::string& found, const char* zh_tw, const char* 
   }
 }
 
+bool RewardSlot(int32_t slot_id, int32_t& ref_id, int32_t& type) {
+  if (const auto& hook = UIPopupRoot::hooks().reward_slot) return hook(slot_id, ref_id, type);
+  if (!UserDataManager::is_instance_created()) return false;
+  const auto& slots = UserDataManager::instance().match_reward_manager().reward_slot();
+  auto found = slots.find(slot_id);
+  if (found == slots.end() || found->second == nullptr) return false;
+  ref_id = found->second->reward_ref_id;
+  type = found->second->reward_type;
+  return true;
+}
+
+int64_t UnpackKeys() {
+  if (const auto& hook = UIPopupRoot::hooks().unpack_key_count) return hook();
+  if (!UserDataManager::is_instance_created()) return 0;
+  const auto& data = UserDataManager::instance().game_data();
+  return data != nullptr ? data->unpack_key : 0;
+}
+
 }  // namespace
 
 void UIPopupRoot::SpawnNotEnoughRuby(Callback other) {
@@ -105,18 +123,14 @@ bool UIPopupRoot::CheckFullWinnerCardPack() {
   const Hooks& h = hooks();
   if (h.tutorial_running && h.tutorial_running()) return false;
   if (_check_full_winner_cardpack > 0) return false;
-  if (!UserDataManager::is_instance_created()) return false;
-  UserDataManager& data = UserDataManager::instance();
-  const auto& slots = data.match_reward_manager().reward_slot();
   int packs = 0;
   for (int32_t slot_id = 1; slot_id <= 3; ++slot_id) {
-    auto found = slots.find(slot_id);
-    if (found == slots.end() || found->second == nullptr) continue;
-    const auto& slot = *found->second;
-    if (slot.reward_ref_id != 0 && slot.reward_type == GameConst::RewardType::unpack_card_pack) ++packs;
+    int32_t ref_id = 0, type = 0;
+    if (!RewardSlot(slot_id, ref_id, type)) continue;
+    if (ref_id != 0 && type == GameConst::RewardType::unpack_card_pack) ++packs;
   }
   if (packs < 3) return false;
-  if (data.game_data() == nullptr || data.game_data()->unpack_key == 0) return false;
+  if (UnpackKeys() == 0) return false;
   ++_check_full_winner_cardpack;
 
   const std::string title = ByLanguage(StringManager::FindUIString("POPUP_VICTORY_CARD_PACK_FULL_TITLE"),
