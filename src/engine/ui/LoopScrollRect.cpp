@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -11,6 +12,15 @@ void LoopScrollRect::EnsureCells() {
   GameObject* parent = content != nullptr ? content : gameObject();
   while (static_cast<int>(cells_.size()) < visibleCells) {
     GameObject* cell = GameObject::Instantiate(*cell_template, parent);
+    if (cell_spacing > 0.0f) {
+      if (auto* rect = cell->GetComponent<RectTransform>()) {
+        const float top = parent->GetComponent<RectTransform>() != nullptr
+                              ? parent->GetComponent<RectTransform>()->size().y / 2
+                              : 0.0f;
+        const float row = static_cast<float>(cells_.size());
+        rect->SetAnchoredPosition({0.0f, top - cell_spacing * (row + 0.5f)});
+      }
+    }
     cells_.push_back(cell);
   }
 }

@@ -19,6 +19,9 @@ class LoopScrollRect : public Component {
   GameObject* cell_template = nullptr;  // set on the scene object; kept inactive
   GameObject* content = nullptr;        // the cells' parent
   int visibleCells = 8;
+  // Rows are stacked downwards from the top of the content this far apart
+  // (0: the cells keep the template's place).
+  float cell_spacing = 0.0f;
 
   int totalCount = 0;
   int firstRow() const { return first_row_; }
