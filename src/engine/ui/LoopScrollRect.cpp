@@ -12,15 +12,6 @@ void LoopScrollRect::EnsureCells() {
   GameObject* parent = content != nullptr ? content : gameObject();
   while (static_cast<int>(cells_.size()) < visibleCells) {
     GameObject* cell = GameObject::Instantiate(*cell_template, parent);
-    if (cell_spacing > 0.0f) {
-      if (auto* rect = cell->GetComponent<RectTransform>()) {
-        const float top = parent->GetComponent<RectTransform>() != nullptr
-                              ? parent->GetComponent<RectTransform>()->size().y / 2
-                              : 0.0f;
-        const float row = static_cast<float>(cells_.size());
-        rect->SetAnchoredPosition({0.0f, top - cell_spacing * (row + 0.5f)});
-      }
-    }
     cells_.push_back(cell);
   }
 }
@@ -33,6 +24,21 @@ void LoopScrollRect::RefillCells(int start) {
     GameObject* cell = cells_[i];
     cell->SetActive(row < totalCount);
     if (row < totalCount) cell->SendMessage("ScrollCellIndex", row);
+  }
+  Stack();
+}
+
+void LoopScrollRect::Stack() {
+  if (cell_spacing <= 0.0f) return;
+  GameObject* parent = content != nullptr ? content : gameObject();
+  const auto* parent_rect = parent->GetComponent<RectTransform>();
+  const float top = parent_rect != nullptr ? parent_rect->size().y / 2 : 0.0f;
+  // A cell that hid itself leaves no gap, as under a layout group.
+  float row = 0.0f;
+  for (GameObject* cell : cells_) {
+    if (!cell->activeSelf()) continue;
+    if (auto* rect = cell->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0.0f, top - cell_spacing * (row + 0.5f)});
+    row += 1.0f;
   }
 }
 

@@ -19,8 +19,9 @@ class LoopScrollRect : public Component {
   GameObject* cell_template = nullptr;  // set on the scene object; kept inactive
   GameObject* content = nullptr;        // the cells' parent
   int visibleCells = 8;
-  // Rows are stacked downwards from the top of the content this far apart
-  // (0: the cells keep the template's place).
+  // Shown cells are stacked downwards from the top of the content this far
+  // apart, leaving no gap for a hidden one (0: the cells keep the
+  // template's place).
   float cell_spacing = 0.0f;
 
   int totalCount = 0;
@@ -35,6 +36,7 @@ class LoopScrollRect : public Component {
 
  private:
   void EnsureCells();
+  void Stack();
   std::vector<GameObject*> cells_;
   std::vector<float> speeds_;
   int first_row_ = 0;

@@ -67,7 +67,11 @@ bool UIInform::RestartShown(const std::string& key) {
 
 UIInform_Item* UIInform::Take(const UIInform_Item* source) {
   if (source == nullptr) return nullptr;
-  return GameObjectCache::Make(*source, &transform(), 1);
+  UIInform_Item* item = GameObjectCache::Make(*source, &transform(), 1);
+  // A fresh copy keeps the template's world position as its local one; put
+  // it where the template sits under the layer.
+  item->transform().SetLocalPosition(source->transform().localPosition());
+  return item;
 }
 
 void UIInform::Register(UIInform_Item& item) { _item_map.insert_or_assign(item.text_key(), &item); }

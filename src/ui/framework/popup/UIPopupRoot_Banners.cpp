@@ -32,6 +32,8 @@ void UIPopupRoot::PrepareBattle() {
 UINotiBanner* UIPopupRoot::MakeBanner(int show_animation) {
   if (banner_source == nullptr) return nullptr;
   UINotiBanner* banner = GameObjectCache::Make(*banner_source, &transform(), 1);
+  // A fresh copy keeps the template's world position as its local one.
+  banner->transform().SetLocalPosition(banner_source->transform().localPosition());
   banner->gameObject()->SetAsLastSibling();  // the newest lies on top
   if (show_animation != kAnimationUntouched) {
     if (auto* animation = banner->gameObject()->GetComponentInChildren<ShowAnimation>(true)) {
@@ -148,6 +150,7 @@ engine::Routine UIPopupRoot::TargetStateRoutine(std::string title, std::string t
     label = found->second;
   } else if (target_source != nullptr) {
     label = GameObjectCache::Make(*target_source, &transform(), 1);
+    label->transform().SetLocalPosition(target_source->transform().localPosition());
     if (auto* aspect = label->gameObject()->GetComponent<CorrectAspectRatio>()) aspect->ResetScale();
     _item_map.emplace(text, label);
   }
