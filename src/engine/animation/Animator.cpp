@@ -92,7 +92,7 @@ void Animator::Update() {
 }
 
 void Animator::FireEvents() {
-  if (clip_ == nullptr) return;
+  if (clip_ == nullptr || gameObject() == nullptr) return;
   const unsigned serial = play_serial_;
   while (next_event_ < clip_->events.size() && clip_->events[next_event_].time <= state_time_) {
     const AnimationClipEvent& event = clip_->events[next_event_++];
