@@ -162,5 +162,13 @@ TEST_F(PromptTest, AServerErrorTextIsFilledWithItsParametersInOrder) {
   EXPECT_EQ(Notices().size(), 2u);
 }
 
+TEST_F(PromptTest, AMalformedErrorReplyShowsAnEmptyWarningInsteadOfFailing) {
+  auto odd = std::make_shared<MsgPackMessage>();
+  odd->put(NetConst::Message_ErrorMessage, MsgPackValue(int32_t{5}));   // no text
+  odd->put(NetConst::Message_ErrorParams, MsgPackValue("not a record"));
+  EXPECT_NO_THROW(inform->SingleErrorMsg(odd));
+  EXPECT_NE(inform->Find(""), nullptr);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -1,3 +1,4 @@
+#include "ui/framework/ReplyText.h"
 #include "ui/framework/notice/UIInform.h"
 
 #include "engine/GameObject.h"
@@ -159,7 +160,7 @@ void UIInform::Notice(int type, const std::string& str_desc) {
 
 void UIInform::SingleErrorMsg(const std::shared_ptr<MsgPackMessage>& reply) {
   if (reply == nullptr) return;
-  std::string text = StringManager::FindUIString(reply->error_message().value_or(std::string()));
+  std::string text = StringManager::FindUIString(ReplyText::ErrorMessage(reply));
   std::shared_ptr<ErrorCodeParam> params;
   if (const MsgPackValue* value = reply->get(NetConst::Message_ErrorParams)) {
     try {

@@ -1,3 +1,4 @@
+#include "ui/framework/ReplyText.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 
 #include <utility>
@@ -162,7 +163,7 @@ void UIPopupReplaceQuest::Replace(int32_t pay_type) {
   SendRenew(_user_quest->slot_id, _next_ref_quest->id, _next_seq, pay_type,
             [this, alive, started, pay_type](std::shared_ptr<MsgPackMessage> reply) {
               if (alive.get() == nullptr) return;
-              if (reply != nullptr && reply->succeeded()) {
+              if (ReplyText::Succeeded(reply)) {
                 if (const auto& post = hooks().post_process) post(reply);
                 _next_ref_quest = nullptr;
                 Hide();
@@ -170,7 +171,7 @@ void UIPopupReplaceQuest::Replace(int32_t pay_type) {
                 return;
               }
               engine::LogError("{0}{1}", pay_type == kPayFree ? "HttpClient.instance.Quest_RenewNow - " : "SendRenewMsg - ",
-                               reply != nullptr ? reply->error_message().value_or(std::string()) : std::string());
+                               ReplyText::ErrorMessage(reply));
               if (started != nullptr) started->set_interactable(true);
             });
 }

@@ -8,6 +8,7 @@
 #include "refdata/AnimationIds.h"
 #include "refdata/GameConstShop.h"
 #include "refdata/StringManager.h"
+#include "ui/framework/ReplyText.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -110,12 +111,12 @@ void UIPopupRoot::BuyPartialItem(int32_t product_type, int32_t shop_item_id, int
   HttpClient* client = HttpClient::instance_if_any();
   if (client == nullptr) return;
   client->ShopBuyCount(product_type, shop_item_id, product_count, [](std::shared_ptr<MsgPackMessage> reply) {
-    if (reply != nullptr && reply->succeeded()) {
+    if (ReplyText::Succeeded(reply)) {
       if (const auto& post = hooks().post_process_shop_buy) post(reply);
       return;
     }
-    engine::LogError("ShopBuyCount faile, code : {0}, msg : {1}", reply != nullptr ? reply->error_code() : -1,
-                     reply != nullptr ? reply->error_message().value_or(std::string()) : std::string());
+    engine::LogError("ShopBuyCount faile, code : {0}, msg : {1}", ReplyText::ErrorCode(reply),
+                     ReplyText::ErrorMessage(reply));
   });
 }
 

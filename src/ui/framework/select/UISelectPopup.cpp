@@ -1,3 +1,4 @@
+#include "ui/framework/ReplyText.h"
 #include "ui/framework/select/UISelectPopup.h"
 
 #include <algorithm>
@@ -56,7 +57,10 @@ int64_t WaitMilliseconds(const std::string& text) {
 }  // namespace
 
 void UISelectPopup::SetupRefValue() {
+  // The rows of an earlier load may be gone.
   _dic_ref_countryname.clear();
+  _current_ref_cc = nullptr;
+  _current_select = nullptr;
   const auto* table = RefDataManager::FindRefDataDic<RefCountryName>();
   if (table == nullptr) return;
   for (const auto& [key, row] : *table) {
@@ -160,7 +164,7 @@ void UISelectPopup::Call_ChangeUserCC(UISelectPopup_Item& item) {
   engine::Ref<engine::Component> self(this);
   auto done = [this, self, cell](std::shared_ptr<MsgPackMessage> reply) {
     if (self.get() == nullptr) return;
-    if (reply == nullptr || reply->failed()) {
+    if (!ReplyText::Succeeded(reply)) {
       OnChangeFailed(reply);
       return;
     }
@@ -168,7 +172,11 @@ void UISelectPopup::Call_ChangeUserCC(UISelectPopup_Item& item) {
       sync(reply);
     } else if (UserDataManager::is_instance_created()) {
       if (const MsgPackValue* data = reply->get(NetConst::Message_SyncData)) {
-        UserDataManager::instance().SyncData(data->AsRecord<::SyncData>().get());
+        try {
+          UserDataManager::instance().SyncData(data->AsRecord<::SyncData>().get());
+        } catch (const std::exception& e) {
+          engine::LogError("CountryCodeChange sync_data unreadable : {0}", e.what());
+        }
       }
     }
     if (auto* i = dynamic_cast<UISelectPopup_Item*>(cell.get())) {
@@ -187,8 +195,8 @@ void UISelectPopup::Call_ChangeUserCC(UISelectPopup_Item& item) {
 }
 
 void UISelectPopup::OnChangeFailed(const std::shared_ptr<MsgPackMessage>& reply) {
-  const int32_t code = reply != nullptr ? reply->error_code() : -1;
-  const std::string message = reply != nullptr ? reply->error_message().value_or(std::string()) : std::string();
+  const int32_t code = ReplyText::ErrorCode(reply);
+  const std::string message = ReplyText::ErrorMessage(reply);
   engine::LogError("HttpClient.instance.CountryCodeChange failed");
   engine::LogError("error_code : {0}", code);
   engine::LogError("error_msg : {0}", message);

@@ -53,8 +53,8 @@ Others_IconsData_Manager::Sprite Others_IconsData_Manager::GetUINoticeIcon(int t
 }
 
 Others_IconsData_Manager::Sprite Others_IconsData_Manager::GetShopImg(int index) const {
-  if (Sprite s = At(sprite_shop_img, index)) return s;
-  return At(sprite_shop_img, 0);
+  const bool inside = index >= 0 && index < static_cast<int>(sprite_shop_img.size());
+  return At(sprite_shop_img, inside ? index : 0);
 }
 
 namespace {
