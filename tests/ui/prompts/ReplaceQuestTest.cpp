@@ -116,6 +116,22 @@ TEST_F(ReplaceQuestTest, ASuccessClosesThePopupAndTheQuestDetail) {
   EXPECT_EQ(log, (std::vector<std::string>{"renew 2 501 pay 1", "detail hidden"}));
 }
 
+TEST_F(ReplaceQuestTest, ACancelledOrUnavailableVideoGivesTheVideoButtonBack) {
+  popup->Show(quest);
+  std::function<void()> cancel;
+  UIPopupReplaceQuest::hooks().show_video = [&cancel](int32_t kind, std::function<void()> on_cancel) {
+    EXPECT_EQ(kind, UIPopupReplaceQuest::kRewardQuestReplace);
+    cancel = std::move(on_cancel);
+  };
+  popup->OnBtnReplaceQuestAd();
+  EXPECT_FALSE(popup->btn_replace_ad->interactable());
+  cancel();
+  EXPECT_TRUE(popup->btn_replace_ad->interactable());
+  UIPopupReplaceQuest::hooks().show_video = nullptr;  // no video service at all
+  popup->OnBtnReplaceQuestAd();
+  EXPECT_TRUE(popup->btn_replace_ad->interactable());
+}
+
 TEST_F(ReplaceQuestTest, WithoutANextQuestNothingIsSentAndTheButtonStaysOff) {
   has_next = false;
   popup->Show(quest);

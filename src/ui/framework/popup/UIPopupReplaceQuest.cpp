@@ -141,11 +141,15 @@ void UIPopupReplaceQuest::OnBtnReplaceQuestFree() {
 void UIPopupReplaceQuest::OnBtnReplaceQuestAd() {
   PlayTouch();
   if (btn_replace_ad != nullptr) btn_replace_ad->set_interactable(false);
-  engine::Button* ad = btn_replace_ad;
+  engine::Ref<engine::Component> ad(btn_replace_ad);
+  auto cancel = [ad] {
+    if (auto* button = dynamic_cast<engine::Button*>(ad.get())) button->set_interactable(true);
+  };
+  // No video service: the video is unavailable, as a cancel.
   if (const auto& video = hooks().show_video) {
-    video(kRewardQuestReplace, [ad] {
-      if (ad != nullptr) ad->set_interactable(true);
-    });
+    video(kRewardQuestReplace, cancel);
+  } else {
+    cancel();
   }
 }
 

@@ -60,6 +60,7 @@ class UIPopupReplaceQuest : public UIBase {
   engine::Button* btn_replace_free = nullptr;
   engine::Button* btn_replace_ad = nullptr;
 
+  using UIBase::Show;
   void Show(std::shared_ptr<UserQuest> user_quest);
   void Setup(std::shared_ptr<UserQuest> user_quest);
   void RefreshState();

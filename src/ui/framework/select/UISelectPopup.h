@@ -61,6 +61,7 @@ class UISelectPopup : public UISingleton<UISelectPopup> {
   void InitUserData() override { SetupRefValue(); }
   void SetupRefValue();
   void SetCurrentCC(const std::string& code);
+  using UIBase::Show;
   void Show(PopupType kind);
   void Setup();
   const RefCountryName* GetRefCountryName(int index) const;

@@ -20,7 +20,7 @@
 #include "engine/Component.h"
 #include "refdata/IconData.h"
 
-class CardItem;
+struct CardItem;
 class RefActor;
 
 class Others_IconsData_Manager : public engine::Component {

@@ -23,6 +23,7 @@ class UIInputChat : public UISingleton<UIInputChat> {
   engine::Text* txt_place_holder = nullptr;
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(const std::string& title, std::function<void(const std::string&)> call_back, int max_count,
             const std::string& str_place_holder, bool use_place_holder, int min_count);
   void OnOK();
