@@ -12,7 +12,9 @@
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/ui/FontFace.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoopScrollRect.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,7 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/select/UISelectPopup_Item.h"
 #include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/framework/widgets/layout/QContentSizeFitter.h"
 #include "ui/prompts/PromptFixture.h"
 
 namespace {
@@ -143,6 +146,36 @@ TEST_F(PromptDrawingTest, AHeldButtonIsDrawnTwoPercentNarrower) {
   EXPECT_NEAR(static_cast<double>(narrow) / wide, 0.98, 0.006);
   engine.input().EndTouch(1);
   Frames(1);
+}
+
+TEST_F(PromptDrawingTest, AFitterAroundATextTakesTheTextsDrawnWidth) {
+  std::string error;
+  auto face = engine::FontFace::Open(DEFAULT_FONT_FILE, error);
+  ASSERT_NE(face, nullptr) << error;
+  engine::LayoutUtility::SetMeasuringFace(face);
+  engine::GameObject* o = engine.CreateGameObject("Fitted", ui_root);
+  o->AddComponent<engine::RectTransform>()->SetSize({10, 40});
+  auto* text = o->AddComponent<engine::Text>();
+  text->set_fontSize(25);
+  auto* fitter = o->AddComponent<RTS::UI::QContentSizeFitter>();
+  fitter->set_horizontalFit(RTS::UI::QContentSizeFitter::FitMode::PreferredSize);
+  std::vector<float> widths;
+  for (const char* s : {"Hi", "Not enough rubies", "Not enough rubies, gold or keys"}) {
+    text->set_text(s);
+    fitter->SetDirty();
+    engine::LayoutRebuilder::Rebuild();
+    widths.push_back(fitter->rectTransform()->size().x);
+  }
+  engine::LayoutUtility::SetMeasuringFace(nullptr);
+  EXPECT_GT(widths[0], 10.0f);
+  EXPECT_LT(widths[0], widths[1]);
+  EXPECT_LT(widths[1], widths[2]);
+  EXPECT_LT(widths[2], 25.0f * 31);  // glyphs narrower than their size
+  // Drawn, the longest text fits its box: no glyph is cut at the edge.
+  Frames(1);
+  auto shot = Shot("fitted_text.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_GT(Lit(*shot, BoxOf(*o)), 0);
 }
 
 }  // namespace
