@@ -171,7 +171,7 @@ TEST_F(PromptDrawingTest, AFitterAroundATextTakesTheTextsDrawnWidth) {
   EXPECT_LT(widths[0], widths[1]);
   EXPECT_LT(widths[1], widths[2]);
   EXPECT_LT(widths[2], 25.0f * 31);  // glyphs narrower than their size
-  // Drawn, the longest text fits its box: no glyph is cut at the edge.
+  // Drawn (at half size, where glyph sizes round), the text is in its box.
   Frames(1);
   auto shot = Shot("fitted_text.png");
   ASSERT_NE(shot, nullptr);
