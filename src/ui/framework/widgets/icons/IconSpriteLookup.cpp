@@ -84,9 +84,9 @@ std::shared_ptr<const IconSprite> IconSpriteLookup::FromPack(Maps& m, std::strin
 std::shared_ptr<const IconSprite> IconSpriteLookup::Fallback(std::string_view name) {
   for (const FamilyFallback& family : kFallbacks) {
     if (name.size() >= family.prefix.size() && name.substr(0, family.prefix.size()) == family.prefix) {
-      // A fallback that is itself missing gives none: it is not in the
-      // pack map, so its own look-up lands here with a name of no family
-      // (its name has the family's prefix, but the map keeps it as missing).
+      // Each stand-by belongs to its own family: a stand-by that is itself
+      // missing comes back here under its own name and gives none, with
+      // no second fallback.
       if (family.sprite == name) return nullptr;
       return GetSprite(family.sprite);
     }
