@@ -229,7 +229,7 @@ void ReadAnimator(Reader& r, ActorTemplateDescription& description) {
   if (const json* clips = a.Array("clips")) {
     for (size_t k = 0; k < clips->size(); ++k) {
       auto clip = ReadClip(r.file(), a.Join(Index("clips", k)), (*clips)[k]);
-      description.animator_clips.push_back({clip.name, clip.length});
+      description.animator_clips.push_back({clip.name, clip.length, {}});
     }
   }
   a.Done();

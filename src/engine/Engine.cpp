@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Layout.h"
 #include "foundation/AsyncJobManager.h"
 #include "foundation/ListCache.h"
 
@@ -86,6 +87,9 @@ void Engine::Tick(double real_delta) {
   routines_.RunFramePhase();
   RunPendingStarts();
   ForEachRunning([](Component& c) { Guarded(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+  // The interface's layout settles once per frame, after every change of
+  // the frame and before it is drawn.
+  LayoutRebuilder::Rebuild();
   routines_.RunEndOfFramePhase();
   ProcessDestroyQueue();
   routines_.DropFinished();

@@ -23,6 +23,9 @@
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
+#include "ui/framework/widgets/input/ScreenKeyboardManager.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/prompts/PromptFixture.h"
 
 namespace uitest {
 namespace {
@@ -92,6 +95,27 @@ TEST_F(PopupTest, AnIdleFrameWithEveryPlatformAdapterAllocatesNothing) {
   RTS::Android::PermissionGranter::Reset();
   PlatformUi::current() = PlatformUi{};
   PlatformSettings::current() = PlatformSettings{};
+}
+
+// Twenty notices playing, the touch dispatcher listening and the on-screen
+// keyboard open.
+TEST_F(PromptTest, IdleFramesWithNoticesTouchesAndTheKeyboardAllocateNothing) {
+  for (int i = 0; i < 20; ++i) inform->Single(UIInform::Type_Info, "Notice " + std::to_string(i));
+  engine::GameObject* listener = engine.CreateGameObject("Tooltip");
+  UITouchManager::instance().AddObject(7, listener);
+  engine::GameObject* panel = engine.CreateGameObject("Panel", ui_root);
+  auto* rect = panel->AddComponent<engine::RectTransform>();
+  ScreenKeyboardManager::instance().Show([](const std::string&) {}, "typed so far", rect, 10,
+                                         engine::TouchScreenKeyboardType::Default, false, false, false, false, "");
+  Frames(5);  // warm: the panel is lifted, the notices play
+  ASSERT_EQ(Notices().size(), 20u);
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(Notices().size(), 20u);  // still playing
 }
 
 }  // namespace

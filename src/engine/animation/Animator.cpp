@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -52,12 +55,51 @@ void Animator::Rebind() {
   floats_.ResetAll(0.0f);
   triggers_.ResetAll(false);
   state_.clear();
+  clip_ = nullptr;
+  state_time_ = 0.0f;
+  next_event_ = 0;
+  ++play_serial_;
   Journal(calls_, {CallKind::Rebind, 0, 0.0f, {}});
 }
 
 void Animator::Play(std::string state) {
   state_ = state;
+  clip_ = FindClip(state_);
+  state_time_ = 0.0f;
+  next_event_ = 0;
+  ++play_serial_;
   Journal(calls_, {CallKind::Play, 0, 0.0f, std::move(state)});
+  // Events at the very start are reached by starting.
+  FireEvents();
+}
+
+const AnimationClip* Animator::FindClip(const std::string& name) const {
+  for (const AnimationClip& clip : clips_) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
+void Animator::OnEnable() {
+  if (!default_state_.empty()) Play(default_state_);
+}
+
+void Animator::Update() {
+  if (clip_ == nullptr || state_time_ >= clip_->length) return;
+  state_time_ += engine().time().deltaTime() * speed_;
+  if (state_time_ > clip_->length) state_time_ = clip_->length;
+  FireEvents();
+}
+
+void Animator::FireEvents() {
+  if (clip_ == nullptr || gameObject() == nullptr) return;
+  const unsigned serial = play_serial_;
+  while (next_event_ < clip_->events.size() && clip_->events[next_event_].time <= state_time_) {
+    const AnimationClipEvent& event = clip_->events[next_event_++];
+    gameObject()->SendMessage(event.functionName, event.intParameter);
+    // A handler may hand the object back to its pool or play again.
+    if (serial != play_serial_ || !isActiveAndEnabled()) return;
+  }
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
-// An animator held headless: the controller's clips (name and length), the
-// float parameters and triggers set by name id, the playback speed, and a
-// journal of every call in order, for tests and tools to read back what the
-// game asked of its animations. Nothing is animated.
+// An animator held headless: the controller's clips (name, length and
+// events), the float parameters and triggers set by name id, the playback
+// speed, and a journal of every call in order, for tests and tools to read
+// back what the game asked of its animations. Nothing is drawn, but a state
+// that names one of the clips plays: `Play` starts it from its beginning,
+// its time advances with the scaled frame time times the speed, and each of
+// its events is sent by handler name (with its int) to this object once its
+// time is reached. A clip plays once and then holds at its end.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
@@ -46,6 +51,15 @@ class Animator : public Component {
   void Rebind();
   void Play(std::string state);
   const std::string& current_state() const { return state_; }
+  // Seconds the current state has played; 0 for a state without a clip.
+  float stateTime() const { return state_time_; }
+  // Played from its start whenever the animator turns enabled; none by
+  // default.
+  const std::string& default_state() const { return default_state_; }
+  void set_default_state(std::string state) { default_state_ = std::move(state); }
+
+  void OnEnable() override;
+  void Update() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
@@ -56,7 +70,17 @@ class Animator : public Component {
   float speed_ = 1.0f;
   AnimatorParameterTable<float> floats_;
   AnimatorParameterTable<bool> triggers_;
+  const AnimationClip* FindClip(const std::string& name) const;
+  // Sends the events of the playing clip from `next_event_` up to the
+  // current time; stops early when a handler ends or replaces the play.
+  void FireEvents();
+
   std::string state_;
+  std::string default_state_;
+  const AnimationClip* clip_ = nullptr;
+  float state_time_ = 0.0f;
+  size_t next_event_ = 0;
+  unsigned play_serial_ = 0;
   std::vector<Call> calls_;
 };
 

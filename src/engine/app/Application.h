@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,10 +44,17 @@ class Application {
   static bool quitRequested() { return quit_requested_; }
   static void ClearQuitRequest() { quit_requested_ = false; }
 
+  // Hands an address to the platform's browser or store app. Headless, the
+  // addresses are recorded in order, for the host and tests to read.
+  static void OpenURL(std::string url) { opened_urls_.push_back(std::move(url)); }
+  static const std::vector<std::string>& openedURLs() { return opened_urls_; }
+  static void ClearOpenedURLs() { opened_urls_.clear(); }
+
  private:
   static inline SystemLanguage system_language_ = SystemLanguage::English;
   static inline std::string data_path_ = "data";
   static inline bool quit_requested_ = false;
+  static inline std::vector<std::string> opened_urls_;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
@@ -30,11 +33,27 @@ class Text : public Graphic {
   TextAnchor alignment() const { return alignment_; }
   void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
 
+  // How a text wider or taller than its rectangle is laid out, and whether
+  // it shrinks to fit it (down from `resizeTextMaxSize`). Kept as settings:
+  // layout reads them where it sizes boxes around texts.
+  HorizontalWrapMode horizontalOverflow() const { return horizontal_overflow_; }
+  void set_horizontalOverflow(HorizontalWrapMode mode) { horizontal_overflow_ = mode; }
+  VerticalWrapMode verticalOverflow() const { return vertical_overflow_; }
+  void set_verticalOverflow(VerticalWrapMode mode) { vertical_overflow_ = mode; }
+  bool resizeTextForBestFit() const { return best_fit_; }
+  void set_resizeTextForBestFit(bool on) { best_fit_ = on; }
+  int resizeTextMaxSize() const { return best_fit_max_size_; }
+  void set_resizeTextMaxSize(int size) { best_fit_max_size_ = size; }
+
  private:
   std::string text_;
   std::shared_ptr<Font> font_;
   int font_size_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontal_overflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode vertical_overflow_ = VerticalWrapMode::Truncate;
+  bool best_fit_ = false;
+  int best_fit_max_size_ = 40;
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/back/BackButtonHandler.h"
+#include "ui/framework/banner/UINotiBanner.h"
+#include "ui/framework/banner/UITargetState.h"
+#include "ui/framework/anim/ShowAnimation.h"
+#include "ui/framework/widgets/layout/CorrectAspectRatio.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
@@ -126,6 +130,21 @@ UIPopupRoot* BuildPopupRoot(engine::GameObject& ui_root) {
   root->button_sprites = {kFaces[0], kFaces[1], kFaces[2]};
   root->popup_source = PopupTemplate("Popup", o, screen, {820, 640}, nullptr);
   root->popup_review_source = PopupTemplate("PopupReview", o, screen, {820, 900}, &root->popup_source->button_source);
+
+  // A banner across the top: a sliding panel with its item in a viewport.
+  engine::GameObject* banner = Rect("NotiBanner", o, {0, screen.y / 2 - 140}, {1000, 180});
+  banner->SetActive(false);
+  root->banner_source = banner->AddComponent<UINotiBanner>();
+  engine::GameObject* slide = Rect("Slide", banner, {0, 0}, {1000, 180});
+  slide->AddComponent<engine::Image>()->set_sprite("banner_panel");
+  slide->AddComponent<ShowAnimation>();
+  root->banner_source->viewport = &Rect("Viewport", slide, {0, 0}, {900, 150})->transform();
+  // A floating state label, corrected on narrow screens.
+  engine::GameObject* label = Rect("TargetState", o, {0, 0}, {300, 60});
+  label->SetActive(false);
+  label->AddComponent<CorrectAspectRatio>()->correct_aspect_ratio = 0.9f;
+  root->target_source = label->AddComponent<UITargetState>();
+  label->AddComponent<engine::Text>();
   return root;
 }
 

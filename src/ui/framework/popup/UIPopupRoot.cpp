@@ -29,6 +29,18 @@ void UIPopupRoot::InitSingleton() {
 UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, const std::string& desc,
                                  Callback confirm, Callback other, int32_t ruby_count, uint8_t popup_type,
                                  const std::string& payment_icon) {
+  UIPopup* popup = MakePopupCopy(popup_type);
+  if (popup == nullptr) return nullptr;
+  if (type == BuiltInType::Battle_Disconnected) {
+    const Hooks& h = hooks();
+    if (h.tutorial_running && h.tutorial_running() && h.rewind_tutorial) h.rewind_tutorial();
+  }
+  ApplyKind(*popup, type, confirm, other, ruby_count, payment_icon);
+  popup->Show(title, desc);
+  return popup;
+}
+
+UIPopup* UIPopupRoot::MakePopupCopy(uint8_t popup_type) {
   UIPopup* source = popup_type == 1 ? popup_review_source : popup_source;
   if (source == nullptr) return nullptr;
   UIPopup* popup = GameObjectCache::Make(*source, &transform(), 1);
@@ -40,12 +52,6 @@ UIPopup* UIPopupRoot::SpawnPopup(BuiltInType type, const std::string& title, con
   if (popup->popup_animation != nullptr) popup->popup_animation->LockCloseAniProcess();
   popup->gameObject()->SetActive(false);
   popup->RemoveAllButtons();
-  if (type == BuiltInType::Battle_Disconnected) {
-    const Hooks& h = hooks();
-    if (h.tutorial_running && h.tutorial_running() && h.rewind_tutorial) h.rewind_tutorial();
-  }
-  ApplyKind(*popup, type, confirm, other, ruby_count, payment_icon);
-  popup->Show(title, desc);
   return popup;
 }
 

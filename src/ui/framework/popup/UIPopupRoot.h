@@ -8,13 +8,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Routine.h"
+#include "foundation/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
+class EventTreasureClientData;
+class MsgPackMessage;
+class RefAttendanceRewards;
+class RefHonorStoryMission;
+class UINotiBanner;
 class UIPopup;
+class UIPopupReplaceQuest;
+class UITargetState;
+class UserAttendanceSlot;
+class UserHonorPlayerIconMission;
+class UserTrophy;
+struct UserQuest;
+struct UserQuestDailyCastleSlot;
 
 class UIPopupRoot : public UISingleton<UIPopupRoot> {
  public:
@@ -50,11 +65,40 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
     std::function<void()> rewind_tutorial;
     // Closing the selection screen of team matches (kind 17).
     std::function<void()> close_team_match_selection;
+
+    // Banners and labels.
+    std::function<bool()> upgrade_complete_active;   // the upgrade-complete screen is open
+    std::function<bool()> recording_match_all;       // the HUD's recording option key_index_match_all
+    std::function<void(UserHonorPlayerIconMission*)> clear_honor_banner_flag;  // its show_banner
+
+    // Prompts.
+    std::function<void(int tab)> bottom_menu_tab;      // the main menu's bottom tab
+    std::function<void(float position)> cash_shop_scroll;  // normalised vertical scroll of the shop
+    std::function<int32_t(int64_t gold)> ruby_price_of_gold;
+    // Whether the player can pay the rubies; on no it has offered the ruby
+    // shortage prompt with `shortage` as its other action.
+    std::function<bool(int32_t ruby_price, std::function<void()> shortage)> can_pay_ruby;
+    std::function<void(std::shared_ptr<MsgPackMessage>)> post_process_shop_buy;
+    std::function<void()> open_winner_card_pack;     // the battle page's player panel
+    // A match-reward slot's reward (false: no slot) and the unpack keys;
+    // unset, the player data is read.
+    std::function<bool(int32_t slot_id, int32_t& reward_ref_id, int32_t& reward_type)> reward_slot;
+    std::function<int64_t()> unpack_key_count;
+    std::function<void()> show_rankup;
+    std::function<void()> options_feedback;          // the options screen on its feedback page
+    // Whether the player data marks the hero as excepted; unset, the player
+    // data is asked.
+    std::function<bool(int32_t hero_ref_id)> is_excepted_actor;
   };
   static Hooks& hooks() {
     static Hooks h;
     return h;
   }
+
+  enum class InduceUpdatesType : int32_t { NetCall = 0, ClientCall = 1 };
+  // The app's own store page, opened when the configuration names no
+  // review address (a setting of the build).
+  static inline std::string store_page_url = "market://details?id=com.ordovane.game";
 
   // Set on the scene object.
   UIPopup* popup_source = nullptr;
@@ -71,10 +115,75 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
   // can wait for it.
   engine::RoutineHandle SpawnPopupCoroutine(BuiltInType type, const std::string& title, const std::string& desc,
                                             Callback confirm, Callback other);
+  void PrepareBattle() override;
+
+  // ---- banners and floating labels ----
+  UINotiBanner* banner_source = nullptr;
+  UITargetState* target_source = nullptr;
+  int story_noti_count() const { return _story_noti_count; }
+  // A hero-story banner has hidden.
+  void LowerStoryNotiCount() {
+    if (_story_noti_count > 0) --_story_noti_count;
+  }
+  int quest_noti_count() const { return _quest_noti_count; }
+  void SpawnNotiBanner(UserQuest* quest, float delay);
+  void SpawnNotiBanner(UserTrophy* trophy, float delay);
+  void SpawnNotiBanner(RefAttendanceRewards* reward, int32_t product_type, float delay);
+  void SpawnNotiBanner(UserAttendanceSlot* slot, float delay);
+  void SpawnNotiBanner(UserHonorPlayerIconMission* mission, float delay);
+  void SpawnNotiBanner(const RefHonorStoryMission* mission, float delay);
+  void SpawnNotiBanner(EventTreasureClientData* data, int32_t amount, float delay);
+  void SpawnNotiBanner(const std::string& coin_sprite, int32_t amount, float delay);
+  void SpawnNotiBanner(UserQuestDailyCastleSlot* slot, float delay);
+  UINotiBanner* SpawnNotiBanner_Waiting(UserQuest* quest);
+  void SetNextUnlockTime(float seconds);
+  void SpawnTargetState(const std::string& title, const std::string& text, Vector2f position, uint8_t state);
+  UITargetState* FindTargetState(const std::string& text) const;
+  // The 1-based place of the mission among its hero's chapter (see .cpp).
+  static int StoryMissionSequence(const RefHonorStoryMission& mission);
+
+  // ---- shortage, card-pack and guild prompts ----
+  UIPopupReplaceQuest* popup_replace_quest = nullptr;
+  int check_full_winner_cardpack() const { return _check_full_winner_cardpack; }
+  void SpawnNotEnoughRuby(Callback other);
+  void SpawnnotEnoughGold();
+  UIPopup* SpawnPopupPartialBuy(int32_t payment_type, int32_t amount, std::function<void()> confirm,
+                                std::function<void()> other);
+  void BuyPartialItem(int32_t product_type, int32_t shop_item_id, int32_t product_count);
+  bool CheckFullWinnerCardPack();
+  void SpawnTojoinGuild();
+  void ShowReplaceQuestPopup(const std::shared_ptr<UserQuest>& user_quest);
+  void SendQuestReplace();
+  void ShowRankupPopup();
+
+  // ---- review and update prompts ----
+  void ShowReviewPopup();
+  UIPopup* SpawnReviewPopup(uint8_t step);
+  UIPopup* SpanwPopupInduceUpdates(int32_t code, InduceUpdatesType type);
+  bool CheckInduceUpdates_Client(const std::string& feature_key, int32_t code);
+  bool ExptionActorsPopup(int32_t hero_ref_id);
+  // Only https addresses and the store's own scheme leave the game; any
+  // other address is refused and logged. True when opened.
+  static bool OpenOutsideURL(const std::string& url);
 
  private:
   void ApplyKind(UIPopup& popup, BuiltInType type, const Callback& confirm, const Callback& other,
                  int32_t ruby_count, const std::string& payment_icon);
+  // A pooled copy of the template of that look under the root, inactive,
+  // without buttons; null without a template.
+  UIPopup* MakePopupCopy(uint8_t popup_type);
+  UINotiBanner* MakeBanner(int show_animation);  // -1 off, 0 untouched, 1 on
+  engine::Routine DelayedBanner(float delay, int show_animation, std::function<void(UINotiBanner&)> show);
+  engine::Routine StoryBanner(const RefHonorStoryMission* mission, float delay);
+  engine::Routine TargetStateRoutine(std::string title, std::string text, Vector2f position, uint8_t state);
+  engine::Routine ReviewRoutine();
+
+  float _next_unlock_time = 0.0f;
+  int _story_noti_count = 0;
+  int _quest_noti_count = 0;
+  int _check_full_winner_cardpack = 0;
+  std::map<std::string, UITargetState*, std::less<>> _item_map;
+  std::vector<int32_t> _list_view_popup_id;
   engine::Routine PopupRoutine(BuiltInType type, std::string title, std::string desc, Callback confirm,
                                Callback other);
 };

@@ -1,0 +1,125 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/ui/FontFace.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<FontFace>& MeasuringFace() {
+  static std::shared_ptr<FontFace> face;
+  return face;
+}
+
+template <typename Size>
+float Largest(const RectTransform& rect, Size&& size) {
+  float largest = 0.0f;
+  GameObject* o = rect.gameObject();
+  if (o == nullptr) return 0.0f;
+  if (auto* text = o->GetComponent<Text>(); text != nullptr && text->enabled()) largest = size(*text);
+  if (auto* element = o->GetComponent<ILayoutElement>()) {
+    auto* component = dynamic_cast<Component*>(element);
+    if (component == nullptr || component->enabled()) largest = std::max(largest, size(*element));
+  }
+  return largest;
+}
+
+}  // namespace
+
+namespace LayoutUtility {
+
+void SetMeasuringFace(std::shared_ptr<FontFace> face) { MeasuringFace() = std::move(face); }
+
+float TextPreferredSize(const Text& text, int axis) {
+  const std::string& s = text.text();
+  if (s.empty()) return 0.0f;
+  const int px = text.fontSize();
+  if (FontFace* face = MeasuringFace().get()) {
+    // Laid out from the top-left of a box far larger than any text.
+    static std::vector<PlacedGlyph> glyphs;
+    const Rect box{0, -100000.0f, 100000.0f, 100000.0f};
+    LayoutText(*face, s, px, TextAnchor::UpperLeft, box, glyphs);
+    if (axis == 0) {
+      int right = 0;
+      for (const PlacedGlyph& g : glyphs) right = std::max(right, g.x + g.metrics.advance);
+      return static_cast<float>(right);
+    }
+    int lines = 1;
+    for (char c : s) lines += c == '\n' ? 1 : 0;
+    return static_cast<float>(lines * face->LineHeight(px));
+  }
+  int widest = 0, run = 0, lines = 1;
+  for (size_t i = 0; i < s.size();) {
+    if (NextCodePoint(s, i) == U'\n') {
+      ++lines;
+      run = 0;
+      continue;
+    }
+    widest = std::max(widest, ++run);
+  }
+  return axis == 0 ? static_cast<float>(widest * px) / 2.0f : static_cast<float>(lines * px);
+}
+
+float GetMinSize(const RectTransform& rect, int axis) {
+  return Largest(rect, [axis](const auto& e) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Text>) {
+      return 0.0f;
+    } else {
+      return e.GetMinSize(axis);
+    }
+  });
+}
+
+float GetPreferredSize(const RectTransform& rect, int axis) {
+  return Largest(rect, [axis](const auto& e) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Text>) {
+      return TextPreferredSize(e, axis);
+    } else {
+      return e.GetPreferredSize(axis);
+    }
+  });
+}
+
+void SetSizeAlongAxis(RectTransform& rect, int axis, float size) {
+  Vector2f s = rect.size();
+  (axis == 0 ? s.x : s.y) = size;
+  rect.SetSize(s);
+}
+
+}  // namespace LayoutUtility
+
+std::vector<Ref<RectTransform>>& LayoutRebuilder::pending() {
+  static std::vector<Ref<RectTransform>> list;
+  return list;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  ++mark_count_;
+  auto& list = pending();
+  for (const Ref<RectTransform>& r : list) {
+    if (r.get() == &rect) return;
+  }
+  list.emplace_back(&rect);
+}
+
+void LayoutRebuilder::Rebuild() {
+  auto& list = pending();
+  for (size_t i = 0; i < list.size(); ++i) {
+    RectTransform* rect = list[i].get();
+    if (rect == nullptr || rect->gameObject() == nullptr) continue;
+    std::vector<ILayoutSelfController*> controllers = rect->gameObject()->GetComponents<ILayoutSelfController>();
+    for (ILayoutSelfController* c : controllers) c->SetLayoutHorizontal();
+    for (ILayoutSelfController* c : controllers) c->SetLayoutVertical();
+  }
+  list.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Automatic layout, as far as the interface needs it: components that
+// report a minimum and a preferred size for their rectangle (layout
+// elements; a text is one, sized by its font), components that size their
+// own rectangle from those (self controllers), and the rebuild pass that
+// runs the controllers of every rectangle marked since the last pass.
+//
+// Axis 0 is horizontal, 1 vertical. Main thread only.
+
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class FontFace;
+class RectTransform;
+class Text;
+
+class ILayoutElement {
+ public:
+  virtual ~ILayoutElement() = default;
+  virtual float GetMinSize(int axis) const = 0;
+  virtual float GetPreferredSize(int axis) const = 0;
+};
+
+// Sizes its own rectangle when the rebuild pass calls it.
+class ILayoutSelfController {
+ public:
+  virtual ~ILayoutSelfController() = default;
+  virtual void SetLayoutHorizontal() = 0;
+  virtual void SetLayoutVertical() = 0;
+};
+
+namespace LayoutUtility {
+// The largest of what the layout elements on the rectangle's object say
+// (texts included); 0 when none says anything.
+float GetMinSize(const RectTransform& rect, int axis);
+float GetPreferredSize(const RectTransform& rect, int axis);
+// A text's natural size: the box its laid-out glyphs take at its font size,
+// measured with the installed face; without one, half the font size per
+// code point wide and one font size per line high.
+float TextPreferredSize(const Text& text, int axis);
+void SetMeasuringFace(std::shared_ptr<FontFace> face);
+// Sets the rectangle's size along the axis, the other axis kept.
+void SetSizeAlongAxis(RectTransform& rect, int axis, float size);
+}  // namespace LayoutUtility
+
+class LayoutRebuilder {
+ public:
+  // Queues the rectangle for the next pass (once however often marked) and
+  // counts the mark.
+  static void MarkLayoutForRebuild(RectTransform& rect);
+  // Runs the horizontal then the vertical step of each self controller on
+  // each queued rectangle, in the order they were queued; empties the queue.
+  static void Rebuild();
+  static int markCount() { return mark_count_; }
+  static void ResetMarkCount() { mark_count_ = 0; }
+
+ private:
+  static std::vector<Ref<RectTransform>>& pending();
+  static inline int mark_count_ = 0;
+};
+
+}  // namespace engine

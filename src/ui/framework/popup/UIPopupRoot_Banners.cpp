@@ -1,0 +1,164 @@
+// The banners and floating labels the popup factory places above every
+// screen.
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GameObjectCache.h"
+#include "engine/Log.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/RefHonorStoryMission.h"
+#include "ui/framework/anim/ShowAnimation.h"
+#include "ui/framework/banner/UINotiBanner.h"
+#include "ui/framework/banner/UITargetState.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/widgets/layout/CorrectAspectRatio.h"
+
+namespace {
+constexpr int kAnimationOff = -1;
+constexpr int kAnimationUntouched = 0;
+constexpr int kAnimationOn = 1;
+}  // namespace
+
+void UIPopupRoot::PrepareBattle() {
+  UISingleton<UIPopupRoot>::PrepareBattle();
+  for (auto& [text, label] : _item_map) {
+    if (label != nullptr) GameObjectCache::Delete(engine::Ref<engine::Transform>(&label->transform()));
+  }
+  _item_map.clear();
+}
+
+UINotiBanner* UIPopupRoot::MakeBanner(int show_animation) {
+  if (banner_source == nullptr) return nullptr;
+  UINotiBanner* banner = GameObjectCache::Make(*banner_source, &transform(), 1);
+  // A fresh copy keeps the template's world position as its local one.
+  banner->transform().SetLocalPosition(banner_source->transform().localPosition());
+  banner->gameObject()->SetAsLastSibling();  // the newest lies on top
+  if (show_animation != kAnimationUntouched) {
+    if (auto* animation = banner->gameObject()->GetComponentInChildren<ShowAnimation>(true)) {
+      animation->set_enabled(show_animation == kAnimationOn);
+    }
+  }
+  return banner;
+}
+
+engine::Routine UIPopupRoot::DelayedBanner(float delay, int show_animation, std::function<void(UINotiBanner&)> show) {
+  co_await engine::WaitForSeconds(delay);
+  if (UINotiBanner* banner = MakeBanner(show_animation)) show(*banner);
+}
+
+void UIPopupRoot::SpawnNotiBanner(UserQuest* quest, float delay) {
+  if (quest == nullptr) return;
+  ++_quest_noti_count;
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [quest](UINotiBanner& b) { b.ShowQuest(quest); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(UserTrophy* trophy, float delay) {
+  if (trophy == nullptr) return;
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [trophy](UINotiBanner& b) { b.ShowTrophy(trophy); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(RefAttendanceRewards* reward, int32_t product_type, float delay) {
+  StartCoroutine(DelayedBanner(delay, kAnimationUntouched,
+                               [reward, product_type](UINotiBanner& b) { b.ShowAttendanceReward(reward, product_type); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(UserAttendanceSlot* slot, float delay) {
+  StartCoroutine(DelayedBanner(delay, kAnimationUntouched, [slot](UINotiBanner& b) { b.ShowAttendanceSlot(slot); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(UserHonorPlayerIconMission* mission, float delay) {
+  if (mission == nullptr) return;
+  if (const auto& clear = hooks().clear_honor_banner_flag) clear(mission);
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [mission](UINotiBanner& b) { b.ShowHonorIcon(mission); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(const RefHonorStoryMission* mission, float delay) {
+  if (mission == nullptr) return;
+  const int n = _story_noti_count;
+  _story_noti_count = n + 1;
+  const float effective = 2.0f * static_cast<float>(n) + delay;
+  engine::Log("_story_noti_count : {0}, delay_time : {1} ", n + 1, effective);
+  StartCoroutine(StoryBanner(mission, effective));
+}
+
+void UIPopupRoot::SpawnNotiBanner(EventTreasureClientData* data, int32_t amount, float delay) {
+  StartCoroutine(
+      DelayedBanner(delay, kAnimationUntouched, [data, amount](UINotiBanner& b) { b.ShowEventTreasure(data, amount); }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(const std::string& coin_sprite, int32_t amount, float delay) {
+  StartCoroutine(DelayedBanner(delay, kAnimationOff, [coin_sprite, amount](UINotiBanner& b) {
+    if (b.viewport != nullptr) b.viewport->SetLocalPosition({0.0f, 304.0f, 0.0f});
+    b.ShowEventCoin(coin_sprite, amount);
+  }));
+}
+
+void UIPopupRoot::SpawnNotiBanner(UserQuestDailyCastleSlot* slot, float delay) {
+  if (slot == nullptr) return;
+  ++_quest_noti_count;
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [slot](UINotiBanner& b) { b.ShowDailyQuest(slot); }));
+}
+
+UINotiBanner* UIPopupRoot::SpawnNotiBanner_Waiting(UserQuest* quest) {
+  UINotiBanner* banner = MakeBanner(kAnimationOn);
+  if (banner != nullptr) banner->ShowQuestWaiting(quest);
+  return banner;
+}
+
+void UIPopupRoot::SetNextUnlockTime(float seconds) { _next_unlock_time = engine().time().time() + seconds; }
+
+int UIPopupRoot::StoryMissionSequence(const RefHonorStoryMission& mission) {
+  int count = 0;
+  if (const auto* table = RefDataManager::GetRefDataDic<RefHonorStoryMission>()) {
+    for (const auto& [key, row] : *table) {
+      const auto* m = dynamic_cast<const RefHonorStoryMission*>(row.get());
+      if (m == nullptr || m->hero_ref_id != mission.hero_ref_id || m->chapter != mission.chapter) continue;
+      ++count;
+      if (m->no == mission.no) return count;
+    }
+  }
+  return count + 1;
+}
+
+engine::Routine UIPopupRoot::StoryBanner(const RefHonorStoryMission* mission, float effective) {
+  // Checked every frame: a later SetNextUnlockTime extends the wait.
+  engine::WaitUntil unlocked([this] { return _next_unlock_time <= engine().time().time(); });
+  co_await unlocked;
+  engine::WaitUntil upgrade_closed([] {
+    const auto& open = hooks().upgrade_complete_active;
+    return !(open && open());
+  });
+  co_await upgrade_closed;
+  co_await engine::WaitForSeconds(effective);
+  const int sequence = StoryMissionSequence(*mission);
+  if (UINotiBanner* banner = MakeBanner(kAnimationOn)) banner->ShowHeroStory(mission, sequence);
+}
+
+void UIPopupRoot::SpawnTargetState(const std::string& title, const std::string& text, Vector2f position,
+                                   uint8_t state) {
+  const auto& recording = hooks().recording_match_all;
+  if (recording && recording()) return;
+  StartCoroutine(TargetStateRoutine(title, text, position, state));
+}
+
+engine::Routine UIPopupRoot::TargetStateRoutine(std::string title, std::string text, Vector2f position,
+                                                uint8_t state) {
+  UITargetState* label = nullptr;
+  if (auto found = _item_map.find(text); found != _item_map.end()) {
+    label = found->second;
+  } else if (target_source != nullptr) {
+    label = GameObjectCache::Make(*target_source, &transform(), 1);
+    label->transform().SetLocalPosition(target_source->transform().localPosition());
+    if (auto* aspect = label->gameObject()->GetComponent<CorrectAspectRatio>()) aspect->ResetScale();
+    _item_map.emplace(text, label);
+  }
+  if (label != nullptr) label->Show(title, text, state, position, true);
+  co_await engine::NextFrame{};
+}
+
+UITargetState* UIPopupRoot::FindTargetState(const std::string& text) const {
+  auto found = _item_map.find(text);
+  return found != _item_map.end() ? found->second : nullptr;
+}
