@@ -5,6 +5,7 @@
 #include "app/config/AppConfig.h"
 #include "engine/app/DeviceState.h"
 #include "net/ServerConfig.h"
+#include "userdata/UserDataManager.h"
 
 void RootHttpHost::ShowSessionLost() {
   if (MainControl* root = MainControl::instance()) root->ProcessClientSessionInvalid();
@@ -25,3 +26,7 @@ std::string RootHttpHost::country_code() const {
 }
 
 std::string RootHttpHost::client_version() const { return engine::DeviceState::version(); }
+
+std::string RootHttpHost::player_name() const {
+  return UserDataManager::is_instance_created() ? UserDataManager::instance().player_name() : std::string();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The match's view of the player data store: the league group, the reward
+// key gauge, the unpack keys and season points the result screens show, and
+// the match end's sync data and league refresh. Nothing here feeds the
+// simulation: the match reads it for views and at the end.
+//
+// Until the store exists every read gives the default's answer.
+
+#include "match/MatchPlayerData.h"
+
+class UserMatchPlayerData : public MatchPlayerData {
+ public:
+  // The one instance, installed as the match's player data.
+  static void Install();
+
+  int32_t cur_league_group_id() const override;
+  float match_reward_RemainChargeTimeRatio() const override;
+  int64_t unpack_key() const override;
+  int32_t total_season_max_point() const override;
+  void SyncData(const ::SyncData& sync_data) override;
+  void IncrementGameDataRevision() override;
+  void UpdateLeagueID() override;
+};
