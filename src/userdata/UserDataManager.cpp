@@ -8,13 +8,19 @@
 #include "net/MsgPackMessage.h"
 #include "net/NetConst.h"
 #include "userdata/ClientRecordTypes.h"
+#include "net/ServerConfig.h"
+#include "refdata/GameConstConfig.h"
+#include "refdata/RefCommonConfig.h"
 #include "userdata/MatchRecordTypes.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/SyncData.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
 
 constexpr float kPushInterval = 1.0f;
+// The quest event that tells the performer the single mode changed.
+constexpr int32_t kQuestEventSingleMode = 14;
 constexpr float kLongestPushWait = 60.0f;
 
 bool IsLostAnswer(int32_t result) {
@@ -55,8 +61,14 @@ void UserDataManager::Init() {
   MatchRecordTypes::Register();
   SyncData::RegisterTypes();
   RefreshInterval::RegisterTypes();
-  MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<CardDeck>();
   MsgPackReflectionCache::Register<CardItem>();
+  MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<Item>();
+  MsgPackReflectionCache::Register<UserHonorHeroEdge>();
+  MsgPackReflectionCache::Register<UserHonorPlayerIcon>();
+  MsgPackReflectionCache::Register<UserHonorPlayerIconMission>();
+  MsgPackReflectionCache::Register<UserHonorStoryMission>();
   MsgPackReflectionCache::Register<UserQuest>();
   MsgPackReflectionCache::Register<UserCardPack>();
   MsgPackReflectionCache::Register<UserCardPackGacha>();
@@ -120,6 +132,9 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
   });
+  RegisterUserKey("/honor", [this](const std::string& path, const ::SyncData& node) {
+    honor_system_manager_.Update(path, node);
+  });
   RegisterUserKey("/ab", [this](const std::string& path, const ::SyncData& node) { ab_manager_.Update(path, node); });
   RegisterUserKey("/friendshipmatch", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(friendship_match_, node);
@@ -135,6 +150,7 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
   RegisterReset(ResetPlace::League, [this] { league_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Honor, [this] { honor_system_manager_.Reset(); });
   RegisterReset(ResetPlace::Packages, [this] { package_data_manager_.Reset(); });
   RegisterReset(ResetPlace::MatchReward, [this] { match_reward_manager_.Reset(); });
   RegisterReset(ResetPlace::MatchLogHero, [this] { match_log_manager_.Reset(); });
@@ -176,6 +192,8 @@ void UserDataManager::Reset() {
   user_system_.reset();
   friendship_match_.reset();
   dirty_item_list_.clear();
+  item_list_.clear();
+  item_map_.clear();
   notify_map_.clear();
   for (const auto& reset : resets_) {
     if (reset) reset();
@@ -189,6 +207,7 @@ void UserDataManager::Reset() {
   next_update_time_ = game_clock_ + kPushInterval;
   push_wait_ = kPushInterval;
   ++login_count_;
+  PlayerProgression::current().SetMatchLogServerID(Util::MakeHashCode(ServerConfig::current().server_url));
 }
 
 void UserDataManager::LoginStepGuarded(const char* what, const std::function<void()>& step) {
@@ -210,12 +229,15 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   }
   // Whatever the login brought has been seen before.
   for (const auto& [id, card] : card_manager_.card_map()) card->card_state = CardItem::kSeen;
+  PlayerProgression::current().AddQuestEvent(kQuestEventSingleMode, 0);
+  PlayerProgression::current().RefreshGuildAfterLogin();
   RunLoginSteps(LoginStep::AfterSync, reply);
   LoginStepGuarded("season_seq", [&] { ReadSeasons(reply); });
   ReadCatalogues(reply);
   RunLoginSteps(LoginStep::Catalogues, reply);
   if (const auto& league = league_data_manager_.league()) league->UpdateLeagueID();
   UpdateCardSummery();
+  PlayerProgression::current().RefreshDerived();
   UpdateMatchSchedule();
   RunLoginSteps(LoginStep::RefreshDerived, reply);
   ++revision_;
@@ -225,6 +247,7 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
     const MsgPackValue* value = reply.get("refresh_interval");
     refresh_interval_ = value != nullptr ? value->AsRecord<RefreshInterval>() : nullptr;
   });
+  PlayerProgression::current().InitClientServices();
   RunLoginSteps(LoginStep::InitServices, reply);
   QueryExcludedCards();
   RunLoginSteps(LoginStep::ABResults, reply);
@@ -448,4 +471,17 @@ std::vector<std::shared_ptr<UserQuest>> UserDataManager::quest_list() const {
 Util::Ticks UserDataManager::RemainNextSeasonTimeHour(SeasonKind kind) const {
   Util::Ticks span = RemainNextSeasonTime(kind);
   return span - std::chrono::duration_cast<Util::Ticks>(std::chrono::duration_cast<std::chrono::days>(span));
+}
+
+std::shared_ptr<Item> UserDataManager::FindItemByID(int32_t id) const {
+  auto it = item_map_.find(id);
+  if (it == item_map_.end()) {
+    engine::LogWarning("can't fin item by id : {0}", id);
+    return nullptr;
+  }
+  return it->second;
+}
+
+bool UserDataManager::can_use_roadshop() const {
+  return static_cast<float>(castle_level()) >= RefCommonConfig::GetValue(GameConst::ConfigKey::roadhop_openlevel);
 }

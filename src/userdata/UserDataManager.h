@@ -29,6 +29,8 @@
 #include "userdata/AccountRecords.h"
 #include "userdata/CardItem.h"
 #include "userdata/FlagManager.h"
+#include "userdata/HonorSystem.h"
+#include "userdata/ItemRecords.h"
 #include "userdata/LeagueData.h"
 #include "userdata/PackageDataManager.h"
 #include "userdata/PremiumShopData.h"
@@ -112,6 +114,11 @@ class UserDataManager {
   const std::shared_ptr<UserAgreement>& agreement() const { return agreement_; }
   const tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>>& notify_map() const { return notify_map_; }
   QuestManager& quest_manager() { return quest_manager_; }
+  HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
+  // Empty at each login; no path fills them.
+  const std::vector<std::shared_ptr<Item>>& item_list() const { return item_list_; }
+  // The item of that id; null (logged) without one.
+  std::shared_ptr<Item> FindItemByID(int32_t id) const;
   CardManager& card_manager() { return card_manager_; }
   const CardSummery& card_summery() const { return card_summery_; }
   CardPackManager& card_pack_manager() { return card_pack_manager_; }
@@ -147,6 +154,14 @@ class UserDataManager {
   std::vector<std::shared_ptr<UserQuest>> quest_list() const;
   int32_t castle_level() const { return game_data_ ? game_data_->castle_level : 0; }
   int32_t castle_exp() const { return game_data_ ? game_data_->castle_exp : 0; }
+  float castle_exp_ratio() const { return game_data_ ? game_data_->exp_ratio() : 0.0f; }
+  // The castle has reached the level that opens the road shop.
+  bool can_use_roadshop() const;
+  const std::shared_ptr<UserQuestRenew>& quest_renew() const { return quest_manager_.quest_renew(); }
+  const std::shared_ptr<UserCardPack>& card_pack() const { return card_pack_manager_.card_pack(); }
+  const std::shared_ptr<UserMatchReward>& match_reward() const { return match_reward_manager_.match_reward(); }
+  const std::shared_ptr<UserLeagueRecord>& league_record() const { return league_data_manager_.record(); }
+  const std::shared_ptr<UserLeagueRank>& league_rank() const { return league_data_manager_.rank(); }
   // The player's name for screens and invitations; empty before login.
   std::string player_name() const { return game_data_ ? game_data_->name : std::string(); }
 
@@ -204,6 +219,7 @@ class UserDataManager {
 
   ABManager ab_manager_;
   QuestManager quest_manager_;
+  HonorSystemManager honor_system_manager_;
   CardManager card_manager_;
   CardSummery card_summery_;
   CardPackManager card_pack_manager_;
@@ -220,6 +236,8 @@ class UserDataManager {
   SeasonInfoManager season_info_manager_;
   SharedDataManager shared_data_manager_;
   std::vector<int32_t> list_exception_actors_id_;
+  std::vector<std::shared_ptr<Item>> item_list_;
+  tsl::ordered_map<int32_t, std::shared_ptr<Item>> item_map_;
   std::shared_ptr<RefreshInterval> refresh_interval_;
 
   int32_t server_config_ = 0;

@@ -7,6 +7,7 @@
 #include "refdata/RefTablesFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/SyncTestTree.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -47,6 +48,19 @@ struct FakeServer : UserDataServer {
   }
 };
 
+// The upward calls of the login, into the same list as the server's.
+struct RecordingProgression : PlayerProgression {
+  std::vector<std::string>& calls;
+  explicit RecordingProgression(std::vector<std::string>& c) : calls(c) {}
+  void AddQuestEvent(int32_t type, int32_t parameter) override {
+    calls.push_back("quest_event " + std::to_string(type) + " " + std::to_string(parameter));
+  }
+  void RefreshGuildAfterLogin() override { calls.push_back("guild"); }
+  void RefreshDerived() override { calls.push_back("derived"); }
+  void InitClientServices() override { calls.push_back("services"); }
+  void SetMatchLogServerID(int32_t) override { calls.push_back("match_log_server"); }
+};
+
 class UserDataManagerTest : public ::testing::Test {
  protected:
   UserDataManagerTest() {
@@ -54,9 +68,11 @@ class UserDataManagerTest : public ::testing::Test {
                         {"RefQuest", R"({"c":["id","group_id","goal"],"r":[[501,1,5]]})"}});
     UserDataManager::DestroyInstance();
     UserDataManager::SetServer(&server_);
+    PlayerProgression::Install(&progression_);
     manager().Init();
   }
   ~UserDataManagerTest() override {
+    PlayerProgression::Install(nullptr);
     UserDataManager::DestroyInstance();
     UserDataManager::SetServer(nullptr);
     RefDataManager::Clear();
@@ -65,26 +81,27 @@ class UserDataManagerTest : public ::testing::Test {
   void Login() { manager().SetUserData(*logintest::Pack(logintest::ReadFixture("login_reply.json"))); }
 
   FakeServer server_;
+  RecordingProgression progression_{server_.calls};
 };
 
 TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
-  std::vector<std::string> steps;
   using Step = UserDataManager::LoginStep;
-  for (auto [step, name] : {std::pair{Step::ABResults, "ab"}, {Step::AfterSync, "after_sync"},
-                            {Step::InitServices, "services"}, {Step::RefreshDerived, "derived"},
-                            {Step::Catalogues, "catalogues"}}) {
-    manager().RegisterLoginStep(step, [&steps, name = std::string(name)](const MsgPackMessage&) {
-      steps.push_back(name);
+  for (auto [step, name] : {std::pair{Step::ABResults, "ab step"}, {Step::AfterSync, "after_sync step"},
+                            {Step::InitServices, "services step"}, {Step::RefreshDerived, "derived step"},
+                            {Step::Catalogues, "catalogues step"}}) {
+    manager().RegisterLoginStep(step, [this, name = std::string(name)](const MsgPackMessage&) {
+      server_.calls.push_back(name);
     });
   }
   server_.calls = {};
-  manager().RegisterLoginStep(Step::InitServices, [this](const MsgPackMessage&) { server_.calls.push_back("services"); });
 
   engine::LogCapture log;
   Login();
   UserDataManager& m = manager();
-  EXPECT_EQ(steps, (std::vector<std::string>{"after_sync", "catalogues", "derived", "services", "ab"}));
-  EXPECT_EQ(server_.calls, (std::vector<std::string>{"services", "QueryExcludedCardList"}));
+  EXPECT_EQ(server_.calls,
+            (std::vector<std::string>{"match_log_server", "quest_event 14 0", "guild", "after_sync step",
+                                      "catalogues step", "derived", "derived step", "services", "services step",
+                                      "QueryExcludedCardList", "ab step"}));
 
   ASSERT_TRUE(m.game_data());
   EXPECT_EQ(m.game_data()->gold, 12000000000);
