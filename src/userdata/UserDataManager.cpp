@@ -65,6 +65,12 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<CardItem>();
   MsgPackReflectionCache::Register<UserGameData>();
   MsgPackReflectionCache::Register<Item>();
+  MsgPackReflectionCache::Register<UserSingleMode>();
+  MsgPackReflectionCache::Register<UserSingleModeAccReward>();
+  MsgPackReflectionCache::Register<UserChallengeMode>();
+  MsgPackReflectionCache::Register<UserChallengeModeScore>();
+  MsgPackReflectionCache::Register<UserChallengeModeSlot>();
+  MsgPackReflectionCache::Register<UserChallengeModeRecord>();
   MsgPackReflectionCache::Register<UserHonorHeroEdge>();
   MsgPackReflectionCache::Register<UserHonorPlayerIcon>();
   MsgPackReflectionCache::Register<UserHonorPlayerIconMission>();
@@ -132,6 +138,12 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
   });
+  RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
+    single_mode_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/challengemode", [this](const std::string& path, const ::SyncData& node) {
+    challenge_mode_data_manager_.Update(path, node);
+  });
   RegisterUserKey("/honor", [this](const std::string& path, const ::SyncData& node) {
     honor_system_manager_.Update(path, node);
   });
@@ -150,6 +162,13 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
   RegisterReset(ResetPlace::League, [this] { league_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
+  RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& mode = challenge_mode_data_manager_.ChallengeModeData();
+    if (!mode) return std::nullopt;
+    return std::pair{mode->cur_season_year, mode->cur_season_seq};
+  });
   RegisterReset(ResetPlace::Honor, [this] { honor_system_manager_.Reset(); });
   RegisterReset(ResetPlace::Packages, [this] { package_data_manager_.Reset(); });
   RegisterReset(ResetPlace::MatchReward, [this] { match_reward_manager_.Reset(); });

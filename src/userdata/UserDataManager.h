@@ -28,6 +28,7 @@
 #include "foundation/Util.h"
 #include "userdata/AccountRecords.h"
 #include "userdata/CardItem.h"
+#include "userdata/ChallengeModeData.h"
 #include "userdata/FlagManager.h"
 #include "userdata/HonorSystem.h"
 #include "userdata/ItemRecords.h"
@@ -38,6 +39,7 @@
 #include "userdata/RefreshInterval.h"
 #include "userdata/SeasonInfoManager.h"
 #include "userdata/SharedDataManager.h"
+#include "userdata/SingleModeData.h"
 #include "userdata/UserDataServer.h"
 #include "userdata/UserGameData.h"
 #include "userdata/UserNotify.h"
@@ -115,6 +117,8 @@ class UserDataManager {
   const tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>>& notify_map() const { return notify_map_; }
   QuestManager& quest_manager() { return quest_manager_; }
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
+  SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
+  ChallengeModeDataManager& challenge_mode_data_manager() { return challenge_mode_data_manager_; }
   // Empty at each login; no path fills them.
   const std::vector<std::shared_ptr<Item>>& item_list() const { return item_list_; }
   // The item of that id; null (logged) without one.
@@ -219,6 +223,8 @@ class UserDataManager {
 
   ABManager ab_manager_;
   QuestManager quest_manager_;
+  SingleModeDataManager single_mode_data_manager_;
+  ChallengeModeDataManager challenge_mode_data_manager_;
   HonorSystemManager honor_system_manager_;
   CardManager card_manager_;
   CardSummery card_summery_;
