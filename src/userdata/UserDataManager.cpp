@@ -65,6 +65,11 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<CardItem>();
   MsgPackReflectionCache::Register<UserGameData>();
   MsgPackReflectionCache::Register<Item>();
+  MsgPackReflectionCache::Register<UserEventCoin>();
+  MsgPackReflectionCache::Register<UserCoin>();
+  MsgPackReflectionCache::Register<UserEventTreasure>();
+  MsgPackReflectionCache::Register<UserEventTreasureGroup>();
+  MsgPackReflectionCache::Register<UserEventTreasureMatrix>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -138,6 +143,8 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
   });
+  RegisterUserKey("/event", [this](const std::string& path, const ::SyncData& node) { event_manager_.Update(path, node); });
+  RegisterUserKey("/coin", [this](const std::string& path, const ::SyncData& node) { coin_manager_.Update(path, node); });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);
   });
@@ -162,6 +169,9 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
   RegisterReset(ResetPlace::League, [this] { league_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Coins, [this] { coin_manager_.Reset(); });
+  RegisterReset(ResetPlace::EventCoins, [this] { event_coin_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::TreasureEvents, [this] { event_manager_.Reset(); });
   RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
   RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
   RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
@@ -248,6 +258,7 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   }
   // Whatever the login brought has been seen before.
   for (const auto& [id, card] : card_manager_.card_map()) card->card_state = CardItem::kSeen;
+  coin_manager_.UpdatePreCoin();
   PlayerProgression::current().AddQuestEvent(kQuestEventSingleMode, 0);
   PlayerProgression::current().RefreshGuildAfterLogin();
   RunLoginSteps(LoginStep::AfterSync, reply);
@@ -258,6 +269,7 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   UpdateCardSummery();
   PlayerProgression::current().RefreshDerived();
   UpdateMatchSchedule();
+  event_manager_.RefreshUserEventTreasurePrev();
   RunLoginSteps(LoginStep::RefreshDerived, reply);
   ++revision_;
   // Only the server's grade makes an operator: a name is anyone's choice.

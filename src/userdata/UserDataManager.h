@@ -29,6 +29,7 @@
 #include "userdata/AccountRecords.h"
 #include "userdata/CardItem.h"
 #include "userdata/ChallengeModeData.h"
+#include "userdata/EventData.h"
 #include "userdata/FlagManager.h"
 #include "userdata/HonorSystem.h"
 #include "userdata/ItemRecords.h"
@@ -118,6 +119,10 @@ class UserDataManager {
   QuestManager& quest_manager() { return quest_manager_; }
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
   SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
+  CoinManager& coin_manager() { return coin_manager_; }
+  EventCoinDataManager& event_coin_data_manager() { return event_coin_data_manager_; }
+  EventManager& event_manager() { return event_manager_; }
+  const std::shared_ptr<UserCoin>& coin() { return coin_manager_.coin(); }
   ChallengeModeDataManager& challenge_mode_data_manager() { return challenge_mode_data_manager_; }
   // Empty at each login; no path fills them.
   const std::vector<std::shared_ptr<Item>>& item_list() const { return item_list_; }
@@ -223,6 +228,9 @@ class UserDataManager {
 
   ABManager ab_manager_;
   QuestManager quest_manager_;
+  CoinManager coin_manager_;
+  EventCoinDataManager event_coin_data_manager_;
+  EventManager event_manager_{event_coin_data_manager_};
   SingleModeDataManager single_mode_data_manager_;
   ChallengeModeDataManager challenge_mode_data_manager_;
   HonorSystemManager honor_system_manager_;
