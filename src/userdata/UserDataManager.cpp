@@ -70,6 +70,8 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserEventTreasure>();
   MsgPackReflectionCache::Register<UserEventTreasureGroup>();
   MsgPackReflectionCache::Register<UserEventTreasureMatrix>();
+  MsgPackReflectionCache::Register<UserTrophy>();
+  MsgPackReflectionCache::Register<UserTrophyRank>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -145,6 +147,9 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterUserKey("/event", [this](const std::string& path, const ::SyncData& node) { event_manager_.Update(path, node); });
   RegisterUserKey("/coin", [this](const std::string& path, const ::SyncData& node) { coin_manager_.Update(path, node); });
+  RegisterUserKey("/trophy", [this](const std::string& path, const ::SyncData& node) {
+    trophy_data_manager_.Update(path, node);
+  });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);
   });
@@ -172,6 +177,7 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterReset(ResetPlace::Coins, [this] { coin_manager_.Reset(); });
   RegisterReset(ResetPlace::EventCoins, [this] { event_coin_data_manager_.Reset(); });
   RegisterReset(ResetPlace::TreasureEvents, [this] { event_manager_.Reset(); });
+  RegisterReset(ResetPlace::Trophies, [this] { trophy_data_manager_.Reset(); });
   RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
   RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
   RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {

@@ -41,6 +41,7 @@
 #include "userdata/SeasonInfoManager.h"
 #include "userdata/SharedDataManager.h"
 #include "userdata/SingleModeData.h"
+#include "userdata/TrophyData.h"
 #include "userdata/UserDataServer.h"
 #include "userdata/UserGameData.h"
 #include "userdata/UserNotify.h"
@@ -120,6 +121,7 @@ class UserDataManager {
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
   SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
   CoinManager& coin_manager() { return coin_manager_; }
+  TrophyDataManager& trophy_data_manager() { return trophy_data_manager_; }
   EventCoinDataManager& event_coin_data_manager() { return event_coin_data_manager_; }
   EventManager& event_manager() { return event_manager_; }
   const std::shared_ptr<UserCoin>& coin() { return coin_manager_.coin(); }
@@ -229,6 +231,7 @@ class UserDataManager {
   ABManager ab_manager_;
   QuestManager quest_manager_;
   CoinManager coin_manager_;
+  TrophyDataManager trophy_data_manager_;
   EventCoinDataManager event_coin_data_manager_;
   EventManager event_manager_{event_coin_data_manager_};
   SingleModeDataManager single_mode_data_manager_;
