@@ -72,6 +72,10 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserEventTreasureMatrix>();
   MsgPackReflectionCache::Register<UserTrophy>();
   MsgPackReflectionCache::Register<UserTrophyRank>();
+  MsgPackReflectionCache::Register<UserSeasonProfile>();
+  MsgPackReflectionCache::Register<UserSeasonRecordWin>();
+  MsgPackReflectionCache::Register<UserSeasonRecordCard>();
+  MsgPackReflectionCache::Register<UserSeasonRecordGame>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -149,6 +153,9 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/coin", [this](const std::string& path, const ::SyncData& node) { coin_manager_.Update(path, node); });
   RegisterUserKey("/trophy", [this](const std::string& path, const ::SyncData& node) {
     trophy_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/season", [this](const std::string& path, const ::SyncData& node) {
+    season_info_manager_.Update(path, node);
   });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);

@@ -39,6 +39,7 @@
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
 #include "userdata/SeasonInfoManager.h"
+#include "userdata/SeasonProfiles.h"
 #include "userdata/SharedDataManager.h"
 #include "userdata/SingleModeData.h"
 #include "userdata/TrophyData.h"
@@ -152,6 +153,8 @@ class UserDataManager {
   FlagManager& flag_manager() { return flag_manager_; }
   ABManager& ab_manager() { return ab_manager_; }
   SeasonInfoManager& season_info_manager() { return season_info_manager_; }
+  // Never reset: parsed snapshots are kept for the run.
+  SeasonProfileManager& season_profile_manager() { return season_profile_manager_; }
   const SharedDataManager& shared_data_manager() const { return shared_data_manager_; }
   const std::shared_ptr<RefreshInterval>& refresh_interval() const { return refresh_interval_; }
   int32_t server_config() const { return server_config_; }
@@ -251,6 +254,7 @@ class UserDataManager {
   ShopGachaDataManager shop_gacha_data_manager_;
   FlagManager flag_manager_;
   SeasonInfoManager season_info_manager_;
+  SeasonProfileManager season_profile_manager_{season_info_manager_};
   SharedDataManager shared_data_manager_;
   std::vector<int32_t> list_exception_actors_id_;
   std::vector<std::shared_ptr<Item>> item_list_;
