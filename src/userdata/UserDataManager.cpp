@@ -76,6 +76,7 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserSeasonRecordWin>();
   MsgPackReflectionCache::Register<UserSeasonRecordCard>();
   MsgPackReflectionCache::Register<UserSeasonRecordGame>();
+  MsgPackReflectionCache::Register<UserAttendance>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -157,6 +158,12 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/season", [this](const std::string& path, const ::SyncData& node) {
     season_info_manager_.Update(path, node);
   });
+  RegisterUserKey("/roulette", [this](const std::string& path, const ::SyncData& node) {
+    roulette_manager_.Update(path, node);
+  });
+  RegisterUserKey("/attendance", [this](const std::string& path, const ::SyncData& node) {
+    attendance_manager_.Update(path, node);
+  });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);
   });
@@ -185,6 +192,8 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterReset(ResetPlace::EventCoins, [this] { event_coin_data_manager_.Reset(); });
   RegisterReset(ResetPlace::TreasureEvents, [this] { event_manager_.Reset(); });
   RegisterReset(ResetPlace::Trophies, [this] { trophy_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Roulette, [this] { roulette_manager_.Reset(); });
+  RegisterReset(ResetPlace::Attendance, [this] { attendance_manager_.Reset(); });
   RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
   RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
   RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {

@@ -38,6 +38,7 @@
 #include "userdata/PremiumShopData.h"
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
+#include "userdata/RouletteAttendanceData.h"
 #include "userdata/SeasonInfoManager.h"
 #include "userdata/SeasonProfiles.h"
 #include "userdata/SharedDataManager.h"
@@ -122,6 +123,8 @@ class UserDataManager {
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
   SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
   CoinManager& coin_manager() { return coin_manager_; }
+  RouletteManager& roulette_manager() { return roulette_manager_; }
+  AttendanceManager& attendance_manager() { return attendance_manager_; }
   TrophyDataManager& trophy_data_manager() { return trophy_data_manager_; }
   EventCoinDataManager& event_coin_data_manager() { return event_coin_data_manager_; }
   EventManager& event_manager() { return event_manager_; }
@@ -234,6 +237,8 @@ class UserDataManager {
   ABManager ab_manager_;
   QuestManager quest_manager_;
   CoinManager coin_manager_;
+  RouletteManager roulette_manager_;
+  AttendanceManager attendance_manager_;
   TrophyDataManager trophy_data_manager_;
   EventCoinDataManager event_coin_data_manager_;
   EventManager event_manager_{event_coin_data_manager_};

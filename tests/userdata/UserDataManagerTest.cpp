@@ -134,7 +134,7 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_GT(m.RemainNextSeasonTime(UserDataManager::kLeague), std::chrono::hours(23));
   EXPECT_LT(m.RemainNextSeasonTimeHour(UserDataManager::kLeague), std::chrono::hours(24));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "cur_season_seq_chellenge is null!"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /roulette"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /mail"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown sync element!! : /elsewhere"));
 }
 
