@@ -77,6 +77,8 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserSeasonRecordCard>();
   MsgPackReflectionCache::Register<UserSeasonRecordGame>();
   MsgPackReflectionCache::Register<UserAttendance>();
+  MsgPackReflectionCache::Register<UserSkinSlot>();
+  MsgPackReflectionCache::Register<UserData::UserBuff>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -164,6 +166,11 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/attendance", [this](const std::string& path, const ::SyncData& node) {
     attendance_manager_.Update(path, node);
   });
+  RegisterUserKey("/buff", [this](const std::string& path, const ::SyncData& node) { buff_manager_.Update(path, node); });
+  RegisterUserKey("/skin", [this](const std::string& path, const ::SyncData& node) { skin_manager_.Update(path, node); });
+  RegisterUserKey("/skill", [this](const std::string& path, const ::SyncData& node) {
+    skill_manager_.Update(path, node);
+  });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);
   });
@@ -194,6 +201,14 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterReset(ResetPlace::Trophies, [this] { trophy_data_manager_.Reset(); });
   RegisterReset(ResetPlace::Roulette, [this] { roulette_manager_.Reset(); });
   RegisterReset(ResetPlace::Attendance, [this] { attendance_manager_.Reset(); });
+  RegisterReset(ResetPlace::Buffs, [this] { buff_manager_.Reset(); });
+  RegisterReset(ResetPlace::Skins, [this] { skin_manager_.Reset(); });
+  RegisterReset(ResetPlace::Skills, [this] { skill_manager_.Reset(); });
+  RegisterSeasonOwner(kSkin, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& system = skin_manager_.skin_system();
+    if (!system) return std::nullopt;
+    return std::pair{system->season_year, system->season_seq};
+  });
   RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
   RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
   RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
@@ -347,6 +362,16 @@ void UserDataManager::ReadCatalogues(const MsgPackMessage& reply) {
   read("client_emoticon_discount", shared.dic_client_emoticon_dc);
   read("client_event_trigger", shared.dic_client_event_trigger);
   read("client_match_schedule", shared.dic_client_match_schedule);
+  LoginStepGuarded("client_buff_unpack_key", [&] {
+    if (auto rows = ClientSyncData::GetSyncDataMulti<ClientBuffUnpackKey>("client_buff_unpack_key", reply)) {
+      buff_manager_.Update(*rows);
+    }
+  });
+  LoginStepGuarded("client_buff_card_pack", [&] {
+    if (auto rows = ClientSyncData::GetSyncDataMulti<ClientBuffCardPack>("client_buff_card_pack", reply)) {
+      buff_manager_.Update(*rows);
+    }
+  });
   read("client_ab_cardpack_result", shared.dic_client_ab_cardpack_result);
 }
 

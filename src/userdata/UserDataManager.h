@@ -27,6 +27,7 @@
 
 #include "foundation/Util.h"
 #include "userdata/AccountRecords.h"
+#include "userdata/BuffSkinSkillData.h"
 #include "userdata/CardItem.h"
 #include "userdata/ChallengeModeData.h"
 #include "userdata/EventData.h"
@@ -123,6 +124,9 @@ class UserDataManager {
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
   SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
   CoinManager& coin_manager() { return coin_manager_; }
+  UserData::BuffManager& buff_manager() { return buff_manager_; }
+  SkinManager& skin_manager() { return skin_manager_; }
+  SkillManager& skill_manager() { return skill_manager_; }
   RouletteManager& roulette_manager() { return roulette_manager_; }
   AttendanceManager& attendance_manager() { return attendance_manager_; }
   TrophyDataManager& trophy_data_manager() { return trophy_data_manager_; }
@@ -237,6 +241,9 @@ class UserDataManager {
   ABManager ab_manager_;
   QuestManager quest_manager_;
   CoinManager coin_manager_;
+  UserData::BuffManager buff_manager_;
+  SkinManager skin_manager_;
+  SkillManager skill_manager_;
   RouletteManager roulette_manager_;
   AttendanceManager attendance_manager_;
   TrophyDataManager trophy_data_manager_;
