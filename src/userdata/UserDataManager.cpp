@@ -79,6 +79,7 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<UserAttendance>();
   MsgPackReflectionCache::Register<UserSkinSlot>();
   MsgPackReflectionCache::Register<UserData::UserBuff>();
+  MsgPackReflectionCache::Register<UserAd>();
   MsgPackReflectionCache::Register<UserSingleMode>();
   MsgPackReflectionCache::Register<UserSingleModeAccReward>();
   MsgPackReflectionCache::Register<UserChallengeMode>();
@@ -171,6 +172,10 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/skill", [this](const std::string& path, const ::SyncData& node) {
     skill_manager_.Update(path, node);
   });
+  RegisterUserKey("/ad", [this](const std::string& path, const ::SyncData& node) { ad_manager_.Update(path, node); });
+  RegisterUserKey("/email", [this](const std::string& path, const ::SyncData& node) {
+    email_manager_.Update(path, node);
+  });
   RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
     single_mode_data_manager_.Update(path, node);
   });
@@ -209,6 +214,8 @@ void UserDataManager::RegisterOwnSteps() {
     if (!system) return std::nullopt;
     return std::pair{system->season_year, system->season_seq};
   });
+  RegisterReset(ResetPlace::Ads, [this] { ad_manager_.Reset(); });
+  RegisterReset(ResetPlace::Email, [this] { email_manager_.Reset(); });
   RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
   RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
   RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {

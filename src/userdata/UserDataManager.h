@@ -27,6 +27,7 @@
 
 #include "foundation/Util.h"
 #include "userdata/AccountRecords.h"
+#include "userdata/AdEmailData.h"
 #include "userdata/BuffSkinSkillData.h"
 #include "userdata/CardItem.h"
 #include "userdata/ChallengeModeData.h"
@@ -124,6 +125,9 @@ class UserDataManager {
   HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
   SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
   CoinManager& coin_manager() { return coin_manager_; }
+  UserData::AdManager& ad_manager() { return ad_manager_; }
+  EmailManager& email_manager() { return email_manager_; }
+  std::shared_ptr<UserAd> GetAd(int32_t ad_reward_type) const { return ad_manager_.GetAd(ad_reward_type); }
   UserData::BuffManager& buff_manager() { return buff_manager_; }
   SkinManager& skin_manager() { return skin_manager_; }
   SkillManager& skill_manager() { return skill_manager_; }
@@ -239,6 +243,8 @@ class UserDataManager {
   tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>> notify_map_;
 
   ABManager ab_manager_;
+  UserData::AdManager ad_manager_;
+  EmailManager email_manager_;
   QuestManager quest_manager_;
   CoinManager coin_manager_;
   UserData::BuffManager buff_manager_;

@@ -74,3 +74,26 @@ TEST(SkillData, PrintsEachSlot) {
 }
 
 }  // namespace
+
+#include "userdata/AdEmailData.h"
+
+namespace {
+
+TEST(AdData, WatchTimesAndRevisions) {
+  UserData::AdManager ads;
+  ads.Update("/user/ad", *Node(R"({"c":["ad_reward_type","ad_reward_type_tick","param1"],"r":[[1,0,0]]})"));
+  auto ad = ads.GetAd(1);
+  EXPECT_LE(ad->remain_time(), Util::Ticks::zero());
+  int32_t revision = ad->revision();
+  ads.Update("/user/ad", *Node(R"({"c":["ad_reward_type","ad_reward_type_tick","param1"],"r":[[1,60000,3]]})"));
+  EXPECT_EQ(ad->revision(), revision + 2);  // the copy and the watch time
+  EXPECT_EQ(ad->param1, 3);
+  EXPECT_GT(ad->remain_time(), 59s);
+  EXPECT_FALSE(ads.GetAd(2));
+
+  EmailManager email;
+  email.Update("/user/email", *Node(R"({"c":["email_type","email_address"],"r":[[1,"a@b.c"]]})"));
+  EXPECT_EQ(email.dic_email().at(1)->email_address, "a@b.c");
+}
+
+}  // namespace
