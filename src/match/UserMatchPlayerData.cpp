@@ -1,5 +1,10 @@
 #include "match/UserMatchPlayerData.h"
 
+#include "engine/Log.h"
+#include "foundation/MsgPackValue.h"
+#include "match/MatchResultScreens.h"
+#include "net/UpdateInfo.h"
+#include "userdata/ClientSyncData.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -46,4 +51,33 @@ void UserMatchPlayerData::IncrementGameDataRevision() {
 void UserMatchPlayerData::UpdateLeagueID() {
   UserDataManager* store = Store();
   if (store != nullptr && store->league()) store->league()->UpdateLeagueID();
+}
+
+void UserMatchPlayerData::BuffManager_Update(const MsgPackValue& card_pack_buff_data) {
+  UserDataManager* store = Store();
+  const std::string* text = card_pack_buff_data.Get<std::string>();
+  if (store == nullptr || text == nullptr) return;
+  try {
+    store->buff_manager().Update(ClientSyncData::GetSyncDataMulti<ClientBuffCardPack>(*text));
+  } catch (const TableFormatError& e) {
+    engine::LogError("client_buff_card_pack not read : {0}", e.what());
+  }
+}
+
+void UserMatchPlayerData::ClearChallengeScoreInfo(int32_t highest_score) {
+  if (UserDataManager* store = Store()) store->challenge_mode_data_manager().match_end_score_info.Clear(highest_score);
+}
+
+void UserMatchPlayerData::ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) {
+  UserDataManager* store = Store();
+  if (store == nullptr) return;
+  MatchEndResults results = store->ApplyMatchEndAckMember(member);
+  MatchResultScreens& screens = MatchResultScreens::current();
+  for (int32_t team : {0, 1}) {
+    auto t = static_cast<size_t>(team);
+    if (results.mvp_type[t] || results.mvp_member_id[t]) screens.SetMvp(team, results.mvp_type[t], results.mvp_member_id[t]);
+  }
+  if (results.rematch_code || results.rematch_end_time_tick || results.rematch_remain_time_tick) {
+    screens.SetRematch(results.rematch_code, results.rematch_end_time_tick, results.rematch_remain_time_tick);
+  }
 }

@@ -36,6 +36,7 @@
 #include "userdata/HonorSystem.h"
 #include "userdata/ItemRecords.h"
 #include "userdata/LeagueData.h"
+#include "userdata/MatchEndResults.h"
 #include "userdata/PackageDataManager.h"
 #include "userdata/PremiumShopData.h"
 #include "userdata/QuestManager.h"
@@ -51,7 +52,12 @@
 #include "userdata/UserNotify.h"
 #include "userdata/UserSystem.h"
 
+class MatchEndSecondAckMember;
 class MsgPackMessage;
+class MsgPackValue;
+class RefActor;
+class RefQuest;
+class RefQuestGroup;
 class SyncData;
 
 class UserDataManager {
@@ -190,6 +196,49 @@ class UserDataManager {
   // The player's name for screens and invitations; empty before login.
   std::string player_name() const { return game_data_ ? game_data_->name : std::string(); }
 
+  // ---- after particular replies ----
+  // Each applies the reply's sync data where it succeeded (some whatever
+  // the result), and touches the records its request changed.
+  void PostProcess_QueryFriendshipMatch(const MsgPackMessage& reply);
+  // The reply's row: copied into a held one, else kept as it is.
+  void PostProcess_InviteFriendshipMatch(const MsgPackMessage& reply);
+  void PostProcess_Trophy_Reward(const MsgPackMessage& reply);
+  void UpdateUserAdGacha(const MsgPackMessage& reply);
+  void PostProcess_Item_Use(const MsgPackMessage& reply) { (void)reply; }
+  void PostProcess_Quest_Start(const MsgPackMessage& reply);
+  void PostProcess_Quest_Update(const MsgPackMessage& reply);
+  void PostProcess_Quest_Complete(const MsgPackMessage& reply);
+  void PostProcess_Quest_RenewNow(const MsgPackMessage& reply);
+  void PostProcess_Shop_Buy(const MsgPackMessage& reply);
+  void PostProcess_Upgrade_Card(const MsgPackMessage& reply);
+  // The second match-end answer's member: its sync data and result map;
+  // what the match-over screen shows comes back.
+  MatchEndResults ApplyMatchEndAckMember(const MatchEndSecondAckMember& member);
+
+  // ---- lookups ----
+  std::shared_ptr<UserQuest> FindQuest(int32_t slot_id) const;
+  std::shared_ptr<UserQuest> FindQuestByRefID(int32_t ref_id) const;
+  // Appends the quests in progress or complete whose quest row names the id.
+  void FindQuestByClientID(int32_t client_id, std::vector<std::shared_ptr<UserQuest>>& out) const;
+  std::shared_ptr<UserQuest> FindQuestByRefID_in_Next(int32_t ref_id) const;
+  // 0 (logged) without the gacha's row.
+  int32_t GetCardPackRefId(int32_t gacha_ref_id) const;
+  // Three or more reward slots, each offering something.
+  bool IsMaxRewardSlot() const;
+  // Types 1 and 2: the last live test's variant; 0 otherwise.
+  int32_t Get_AB_ID(int32_t ab_type) const;
+
+  // ---- the next quest of a slot ----
+  bool ChooseNextQuest(UserQuest& quest);
+  bool ChooseNextQuest_Normal(UserQuest& quest);
+  bool ChooseNextQuest_Beginner(UserQuest& quest);
+  // The highest quest of the group slots 2 and 3 hold or offer; -1 once one
+  // of them has left the beginner quests.
+  int32_t GetQuestMaxRefID(const RefQuestGroup& group) const;
+  bool CanPerformable(const RefQuest& quest) const;
+  static bool isEarlyAccessCard(int32_t card_ref_id);
+  static bool isEarlyAccessCard(const std::function<bool(const RefActor&)>& check);
+
   // ---- seasons ----
   bool IsChangeSeason(SeasonKind kind) const { return seasons_[kind].is_change; }
   void SetChangeSeason(SeasonKind kind, bool value) { seasons_[kind].is_change = value; }
@@ -213,6 +262,9 @@ class UserDataManager {
   };
 
   void RegisterOwnSteps();
+  void ApplyReplySync(const MsgPackMessage& reply);
+  void ApplyMatchResult(const std::string& key, const MsgPackValue& value, MatchEndResults& out);
+  static std::vector<int32_t> EarlyAccessCards();
   void SyncDataUser(const std::string& base_path, const ::SyncData& node);
   void ApplyNotify(const ::SyncData& node);
   // Each step of the login, so a malformed part is logged and skipped.
