@@ -13,6 +13,8 @@
 #include "refdata/RefCommonConfig.h"
 #include "userdata/MatchRecordTypes.h"
 #include "userdata/PlayerProgression.h"
+#include "userdata/RankingRecords.h"
+#include "userdata/RewardRecords.h"
 #include "userdata/SyncData.h"
 #include "userdata/SyncHandler.h"
 
@@ -64,7 +66,14 @@ void UserDataManager::Init() {
   MsgPackReflectionCache::Register<CardDeck>();
   MsgPackReflectionCache::Register<CardItem>();
   MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<Ranker>();
   MsgPackReflectionCache::Register<Item>();
+  MsgPackReflectionCache::Register<RewardItemInfo>();
+  MsgPackReflectionCache::Register<RewardMysticEssenceInfo>();
+  MsgPackReflectionCache::Register<RewardCardItemInfo>();
+  MsgPackReflectionCache::Register<RewardGoldItemInfo>();
+  MsgPackReflectionCache::Register<RewardBonusByBuff>();
+  MsgPackReflectionCache::Register<CommonProtocolDateInfo>();
   MsgPackReflectionCache::Register<UserEventCoin>();
   MsgPackReflectionCache::Register<UserCoin>();
   MsgPackReflectionCache::Register<UserEventTreasure>();

@@ -290,3 +290,32 @@ TEST_F(MatchEndTest, MalformedFirstAnswersAreLoggedAndKeptOut) {
 
 }  // namespace
 }  // namespace match_test
+
+#include "match/UserMatchPlayerData.h"
+#include "userdata/UserDataManager.h"
+
+namespace match_test {
+namespace {
+
+// The offline server's answers reach the player data store through its
+// installed view: the store applies the member (it has no sync data and
+// only the point in its result map) and raises the game row's revision.
+TEST_F(MatchEndTest, TheOfflineEndPassesThroughTheStoresView) {
+  UserDataManager::DestroyInstance();
+  UserDataManager& store = UserDataManager::instance();
+  store.Init();
+  store.ChangeHero(1);  // before any game row: nothing
+  UserMatchPlayerData::Install();
+  MatchManager& m = StartWithHalls();
+  engine::LogCapture log;
+  m.EndGame_Surrender(0);
+  RunToResult();
+  EXPECT_EQ(screens_.shown, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "sync_data is null!!"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "unknown match_result key[point]"));
+  MatchPlayerData::Install(nullptr);
+  UserDataManager::DestroyInstance();
+}
+
+}  // namespace
+}  // namespace match_test

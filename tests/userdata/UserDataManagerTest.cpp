@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
+#include "refdata/GameConstConfig.h"
 #include "refdata/RefTablesFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/SyncTestTree.h"
@@ -65,7 +68,14 @@ class UserDataManagerTest : public ::testing::Test {
  protected:
   UserDataManagerTest() {
     reftest::LoadFresh({{"RefQuestGroup", R"({"c":["id"],"r":[[1]]})"},
-                        {"RefQuest", R"({"c":["id","group_id","goal"],"r":[[501,1,5]]})"}});
+                        {"RefQuest", R"({"c":["id","group_id","goal"],"r":[[501,1,5]]})"},
+                        {"RefTrophy", R"({"c":["id","trophy_type","trophy_ref_id","trophy_count","require_count"],)"
+                                      R"("r":[[11,6,0,1,10],[12,6,0,2,20]]})"},
+                        {"RefSingleModeConfig",
+                         fmt::format(R"({{"c":["id","value"],"r":[[{},1],[{},1],[{},101]]}})",
+                                     GameConst::SingleMode::Config::normal_stage_begin_level,
+                                     GameConst::SingleMode::Config::special_stage_begin_level,
+                                     GameConst::SingleMode::Config::special_stage_begin_id)}});
     UserDataManager::DestroyInstance();
     UserDataManager::SetServer(&server_);
     PlayerProgression::Install(&progression_);
@@ -99,7 +109,9 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   Login();
   UserDataManager& m = manager();
   EXPECT_EQ(server_.calls,
-            (std::vector<std::string>{"match_log_server", "quest_event 14 0", "guild", "after_sync step",
+            // The single-mode table sends its event, then the login its own.
+            (std::vector<std::string>{"match_log_server", "quest_event 14 0", "quest_event 14 0", "guild",
+                                      "after_sync step",
                                       "catalogues step", "derived", "derived step", "services", "services step",
                                       "QueryExcludedCardList", "ab step"}));
 
@@ -133,7 +145,28 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_EQ(m.RamainTickToChangeSeason(UserDataManager::kShop), 3600000);
   EXPECT_GT(m.RemainNextSeasonTime(UserDataManager::kLeague), std::chrono::hours(23));
   EXPECT_LT(m.RemainNextSeasonTimeHour(UserDataManager::kLeague), std::chrono::hours(24));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "cur_season_seq_chellenge is null!"));
+  // Challenge: the same season; skin: another number.
+  EXPECT_FALSE(m.IsChangeSeason(UserDataManager::kChallenge));
+  EXPECT_TRUE(m.IsChangeSeason(UserDataManager::kSkin));
+
+  // Every owner's rows arrived.
+  bool clear = true;
+  EXPECT_TRUE(m.single_mode_data_manager().GetSinlgeModeState(1, 1, 2, clear));
+  EXPECT_FALSE(clear);
+  EXPECT_EQ(m.event_manager().EventTreasure().at(3)->prev_ticket_count(), 4);  // the login's count
+  EXPECT_EQ(m.coin_manager().pre_card_pack_point(), 25);
+  EXPECT_EQ(m.honor_system_manager().GetHeroEdgeId(1101), 2);
+  EXPECT_EQ(m.season_info_manager().dic_season_profile().at(42).size(), 1u);
+  EXPECT_GT(m.roulette_manager().dic_roulette().at(1)->available_remain_time(), std::chrono::minutes(59));
+  EXPECT_EQ(m.attendance_manager().dic_attendance().size(), 1u);
+  EXPECT_EQ(m.buff_manager().getUserBuff(9)->slot_id, 1);
+  EXPECT_EQ(m.buff_manager().dic_global_buff_card_pack().at(4)->card_packs, (std::vector<int32_t>{10, 11}));
+  EXPECT_EQ(m.skill_manager().dic_skill().at(1)->level, 2);
+  EXPECT_LE(m.GetAd(1)->remain_time(), Util::Ticks::zero());
+  EXPECT_EQ(m.email_manager().dic_email().size(), 1u);
+  auto trophy = m.trophy_data_manager().TrophyMap().at(60000);
+  trophy->UpdateState();
+  EXPECT_EQ(trophy->CurState(), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /mail"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown sync element!! : /elsewhere"));
 }
@@ -160,6 +193,17 @@ TEST_F(UserDataManagerTest, SecondLoginKeepsOnlyTheRowsUpdatedInPlace) {
   EXPECT_FALSE(m.CheckExceptionActors(120));
   EXPECT_TRUE(m.CheckExceptionActors(130));
   EXPECT_FALSE(m.IsChangeSeason(UserDataManager::kLeague));
+  EXPECT_TRUE(m.single_mode_data_manager().SingleModeMap().empty());
+  EXPECT_FALSE(m.challenge_mode_data_manager().ChallengeModeData());
+  EXPECT_TRUE(m.event_manager().EventTreasure().empty());
+  EXPECT_FALSE(m.coin_manager().coin());
+  EXPECT_TRUE(m.honor_system_manager().HeroEdgeMap().empty());
+  EXPECT_TRUE(m.trophy_data_manager().TrophyMap().empty());
+  EXPECT_TRUE(m.season_info_manager().dic_season_profile().empty());
+  EXPECT_TRUE(m.roulette_manager().dic_roulette().empty());
+  EXPECT_TRUE(m.buff_manager().dic_global_buff_card_pack().empty());
+  EXPECT_FALSE(m.skin_manager().skin_system());
+  EXPECT_TRUE(m.GetAd(1) == nullptr && m.email_manager().dic_email().empty());
 }
 
 TEST_F(UserDataManagerTest, OperatorOnlyByGrade) {
