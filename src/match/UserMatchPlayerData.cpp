@@ -5,6 +5,7 @@
 #include "match/MatchResultScreens.h"
 #include "net/UpdateInfo.h"
 #include "userdata/ClientSyncData.h"
+#include "userdata/MatchEndSecondAckMember.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -40,6 +41,7 @@ int32_t UserMatchPlayerData::total_season_max_point() const {
 }
 
 void UserMatchPlayerData::SyncData(const ::SyncData& sync_data) {
+  last_synced_ = &sync_data;
   if (UserDataManager* store = Store()) store->SyncData(&sync_data);
 }
 
@@ -71,7 +73,9 @@ void UserMatchPlayerData::ClearChallengeScoreInfo(int32_t highest_score) {
 void UserMatchPlayerData::ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) {
   UserDataManager* store = Store();
   if (store == nullptr) return;
-  MatchEndResults results = store->ApplyMatchEndAckMember(member);
+  const bool applied = member.sync_data && &*member.sync_data == last_synced_;
+  last_synced_ = nullptr;
+  MatchEndResults results = store->ApplyMatchEndAckMember(member, !applied);
   MatchResultScreens& screens = MatchResultScreens::current();
   for (int32_t team : {0, 1}) {
     auto t = static_cast<size_t>(team);

@@ -20,9 +20,16 @@ class UserMatchPlayerData : public MatchPlayerData {
   void SyncData(const ::SyncData& sync_data) override;
   void IncrementGameDataRevision() override;
   void UpdateLeagueID() override;
+
   // The rows are a buff table's text.
   void BuffManager_Update(const MsgPackValue& card_pack_buff_data) override;
   void ClearChallengeScoreInfo(int32_t highest_score) override;
   // The store applies it; the MVP and rematch values go to the screens.
   void ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) override;
+
+ private:
+  // The tree the match end applied last: the member that carries it is not
+  // applied twice (a second pass would, among others, take the card-pack
+  // points the match-over screen counts from as the new ones).
+  const ::SyncData* last_synced_ = nullptr;
 };

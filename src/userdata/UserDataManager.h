@@ -213,7 +213,8 @@ class UserDataManager {
   void PostProcess_Upgrade_Card(const MsgPackMessage& reply);
   // The second match-end answer's member: its sync data and result map;
   // what the match-over screen shows comes back.
-  MatchEndResults ApplyMatchEndAckMember(const MatchEndSecondAckMember& member);
+  // `apply_sync` false: the caller applied the member's tree already.
+  MatchEndResults ApplyMatchEndAckMember(const MatchEndSecondAckMember& member, bool apply_sync = true);
 
   // ---- lookups ----
   std::shared_ptr<UserQuest> FindQuest(int32_t slot_id) const;

@@ -113,10 +113,10 @@ void UserDataManager::PostProcess_Upgrade_Card(const MsgPackMessage& reply) {
 
 // ---- the match end ----
 
-MatchEndResults UserDataManager::ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) {
+MatchEndResults UserDataManager::ApplyMatchEndAckMember(const MatchEndSecondAckMember& member, bool apply_sync) {
   MatchEndResults out;
   if (member.sync_data) {
-    SyncData(&*member.sync_data);
+    if (apply_sync) SyncData(&*member.sync_data);
   } else {
     engine::LogWarning("sync_data is null!!");
   }
