@@ -1,5 +1,6 @@
 #include "userdata/ChallengeModeData.h"
 
+#include "userdata/RowMaps.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
@@ -55,12 +56,7 @@ std::optional<std::vector<int32_t>> ChallengeModeDataManager::getCurrentGivenAct
 }
 
 void ChallengeModeDataManager::UpdateCallengeModeSlot(const std::shared_ptr<UserChallengeModeSlot>& row) {
-  auto it = slot_map_.find(row->slot_id);
-  if (it != slot_map_.end()) {
-    it.value()->Update(static_cast<const UserDataBase&>(*row));
-  } else {
-    slot_map_.emplace(row->slot_id, row);
-  }
+  UpdateOrAddRow(slot_map_, row);
   ++revision_;
 }
 

@@ -1,20 +1,10 @@
 #include "userdata/EventData.h"
 
 #include "engine/Log.h"
+#include "userdata/RowMaps.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> UpdateOrAdd(tsl::ordered_map<int32_t, std::shared_ptr<T>>& map, const std::shared_ptr<T>& row) {
-  auto it = map.find(row->GetSlotId());
-  if (it != map.end()) {
-    it.value()->Update(static_cast<const UserDataBase&>(*row));
-    return it->second;
-  }
-  map.emplace(row->GetSlotId(), row);
-  return row;
-}
 
 // Begun and not yet ended.
 template <class T>
@@ -80,7 +70,7 @@ void EventCoinDataManager::ApplyTable(const nlohmann::json& table) {
 }
 
 void EventCoinDataManager::UpdateEventCoin(const std::shared_ptr<UserEventCoin>& row) {
-  UpdateOrAdd(event_coin_map_, row)->UpdateRenewTime();
+  UpdateOrAddRow(event_coin_map_, row)->UpdateRenewTime();
   ++revision_;
 }
 
@@ -170,12 +160,12 @@ void EventManager::UpdateEventTreasure(const std::shared_ptr<UserEventTreasure>&
 }
 
 void EventManager::UpdateEventTreasureGroup(const std::shared_ptr<UserEventTreasureGroup>& row) {
-  UpdateOrAdd(group_map_, row);
+  UpdateOrAddRow(group_map_, row);
   ++revision_;
 }
 
 void EventManager::UpdateEventTreasureMatrix(const std::shared_ptr<UserEventTreasureMatrix>& cell) {
-  UpdateOrAdd(matrix_map_, cell);
+  UpdateOrAddRow(matrix_map_, cell);
   ++revision_;
 }
 

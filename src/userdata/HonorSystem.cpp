@@ -5,6 +5,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/RefHonorPlayerIconMission.h"
 #include "refdata/RefHonorStoryMission.h"
+#include "userdata/RowMaps.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
@@ -23,16 +24,6 @@ constexpr std::array<const char*, 34> kMissionKeys = {
     "ID_28_Game_OpenMatchRewardCardPack", "ID_29_Client_ViewReplay",            "ID_30_Game_SingleModeAllClear",
     "ID_31_Game_RubyPaymentForChallengeMode", "ID_32_Client_KillChallengeModeBoss",
     "ID_33_Game_RubyPaymentForGoblinShop",    "ID_34_Game_LuckySpinPlay"};
-
-template <class T>
-void UpdateOrAdd(tsl::ordered_map<int32_t, std::shared_ptr<T>>& map, const std::shared_ptr<T>& row) {
-  auto it = map.find(row->GetSlotId());
-  if (it != map.end()) {
-    it.value()->Update(static_cast<const UserDataBase&>(*row));
-  } else {
-    map.emplace(row->GetSlotId(), row);
-  }
-}
 
 }  // namespace
 
@@ -113,17 +104,17 @@ std::shared_ptr<UserHonorStoryMission> HonorSystemManager::GetCurrentHeroMission
 }
 
 void HonorSystemManager::UpdateHeroEdge(const std::shared_ptr<UserHonorHeroEdge>& row) {
-  UpdateOrAdd(hero_edge_map_, row);
+  UpdateOrAddRow(hero_edge_map_, row);
   ++revision_hero_edge_;
 }
 
 void HonorSystemManager::UpdatePlayerIcon(const std::shared_ptr<UserHonorPlayerIcon>& row) {
-  UpdateOrAdd(player_icon_map_, row);
+  UpdateOrAddRow(player_icon_map_, row);
   ++revision_player_icon_;
 }
 
 void HonorSystemManager::UpdateStoryMission(const std::shared_ptr<UserHonorStoryMission>& row) {
-  UpdateOrAdd(story_mission_map_, row);
+  UpdateOrAddRow(story_mission_map_, row);
   ++revision_story_mission_;
 }
 

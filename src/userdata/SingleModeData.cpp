@@ -11,6 +11,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/RefSingleModeConfig.h"
 #include "userdata/PlayerProgression.h"
+#include "userdata/RowMaps.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
@@ -40,16 +41,6 @@ std::optional<bool> ClearFlag(const nlohmann::json& cell) {
   if (text == "true") return true;
   if (text == "false") return false;
   return std::nullopt;
-}
-
-template <class T>
-void UpdateOrAdd(tsl::ordered_map<int32_t, std::shared_ptr<T>>& map, const std::shared_ptr<T>& row) {
-  auto it = map.find(row->GetSlotId());
-  if (it != map.end()) {
-    it.value()->Update(static_cast<const UserDataBase&>(*row));
-  } else {
-    map.emplace(row->GetSlotId(), row);
-  }
 }
 
 }  // namespace
@@ -82,12 +73,12 @@ void SingleModeDataManager::Update(const std::string& base_path, const SyncData&
 }
 
 void SingleModeDataManager::UpdateSingleMode(const std::shared_ptr<UserSingleMode>& row) {
-  UpdateOrAdd(single_mode_map_, row);
+  UpdateOrAddRow(single_mode_map_, row);
   ++revision_;
 }
 
 void SingleModeDataManager::UpdateSingleModeAccReward(const std::shared_ptr<UserSingleModeAccReward>& row) {
-  UpdateOrAdd(acc_reward_map_, row);
+  UpdateOrAddRow(acc_reward_map_, row);
   ++revision_;
 }
 

@@ -1,22 +1,13 @@
 #include "userdata/TrophyData.h"
 
 #include "refdata/RefTrophy.h"
+#include "userdata/RowMaps.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
 constexpr uint8_t kClaimable = 1;
 constexpr uint8_t kInProgress = 2;
 constexpr uint8_t kAllClaimed = 3;
-
-template <class T>
-void UpdateOrAdd(tsl::ordered_map<int32_t, std::shared_ptr<T>>& map, const std::shared_ptr<T>& row) {
-  auto it = map.find(row->GetSlotId());
-  if (it != map.end()) {
-    it.value()->Update(static_cast<const UserDataBase&>(*row));
-  } else {
-    map.emplace(row->GetSlotId(), row);
-  }
-}
 }  // namespace
 
 const RefTrophy* UserTrophy::ref_trophy() const { return RefTrophy::GetTrophy(trophy_type, ref_id, trophy_count + 1); }
@@ -70,7 +61,7 @@ void TrophyDataManager::Update(const std::string& base_path, const SyncData& nod
 
 void TrophyDataManager::Update(const std::shared_ptr<UserTrophy>& row) {
   if (row->ref_trophy() == nullptr) return;
-  UpdateOrAdd(trophy_map_, row);
+  UpdateOrAddRow(trophy_map_, row);
   ++revision_;
 }
 
@@ -79,4 +70,4 @@ void TrophyDataManager::Update(const std::vector<std::shared_ptr<UserTrophy>>& r
   ++revision_;
 }
 
-void TrophyDataManager::Update(const std::shared_ptr<UserTrophyRank>& row) { UpdateOrAdd(rank_map_, row); }
+void TrophyDataManager::Update(const std::shared_ptr<UserTrophyRank>& row) { UpdateOrAddRow(rank_map_, row); }
