@@ -51,6 +51,9 @@ void UserMatchPlayerData::IncrementGameDataRevision() {
 }
 
 void UserMatchPlayerData::UpdateLeagueID() {
+  // The last step of a match end: the tree it applied is no longer the
+  // current one (a later answer may reuse its address).
+  last_synced_ = nullptr;
   UserDataManager* store = Store();
   if (store != nullptr && store->league()) store->league()->UpdateLeagueID();
 }
