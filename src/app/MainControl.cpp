@@ -20,6 +20,7 @@
 #include "field/SyncDebugger.h"
 #include "foundation/AsyncJobManager.h"
 #include "match/MatchManager.h"
+#include "match/UserMatchPlayerData.h"
 #include "net/client/HttpClient.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PlatformEvents.h"
@@ -84,6 +85,9 @@ void MainControl::RunGroup0() {
   Run(hooks().init_match_starter);
   Run(hooks().init_match_reconnecter);
   MatchManager::InitSingleton();
+  // The match reads the player's league, keys and season points from the
+  // store and gives it the match end's sync data.
+  UserMatchPlayerData::Install();
   Run(hooks().init_social_control);
   Run(hooks().init_web_image_cache);
 }

@@ -6,6 +6,7 @@
 #include "app/config/AppConfig.h"
 #include "engine/app/DeviceState.h"
 #include "net/ServerConfig.h"
+#include "userdata/UserDataManager.h"
 
 void RootHttpHost::ShowSessionLost() {
   if (MainControl* root = MainControl::instance()) root->ProcessClientSessionInvalid();
@@ -30,4 +31,8 @@ std::string RootHttpHost::client_version() const { return engine::DeviceState::v
 std::optional<std::string> RootHttpHost::push_token() const {
   FirebaseControl* push = FirebaseControl::instance();
   return push != nullptr ? push->firebase_token() : std::nullopt;
+}
+
+std::string RootHttpHost::player_name() const {
+  return UserDataManager::is_instance_created() ? UserDataManager::instance().player_name() : std::string();
 }

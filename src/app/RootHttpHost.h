@@ -1,7 +1,8 @@
 #pragma once
 // The root's side of the game-server client: its session-lost and
 // maintenance popups, the server-status reload from the CDN, and the
-// country code and version the login carries.
+// country code and version the login carries, the player's name for
+// invitations.
 
 #include "net/client/HttpClientHost.h"
 
@@ -14,4 +15,6 @@ class RootHttpHost : public HttpClientHost {
   std::string client_version() const override;
   // The push adapter's registration token, when it has one.
   std::optional<std::string> push_token() const override;
+  // The name of the player data's game row; empty before the login.
+  std::string player_name() const override;
 };

@@ -328,6 +328,8 @@ void MatchManager::ProcessPacket_MatchEndSecondAck(const TcpMapPacket& packet) {
     data.BuffManager_Update(*buff);
     MatchProgression::current().RefreshBuff_CardPack();
   }
+  // The score row the answer brings must land in a cleared score info.
+  if (challenge) data.ClearChallengeScoreInfo(screens.challenge_season_highest_score());
   if (challenge) {
     if (entry->sync_data) {
       data.SyncData(*entry->sync_data);
@@ -341,7 +343,6 @@ void MatchManager::ProcessPacket_MatchEndSecondAck(const TcpMapPacket& packet) {
     screens.set_prev_max_league_point(data.total_season_max_point());
     MatchProgression::current().InitCanGetReactivationMilestone();
   }
-  if (challenge) data.ClearChallengeScoreInfo(screens.challenge_season_highest_score());
   if (own_entry != nullptr) data.ApplyMatchEndAckMember(*own_entry);
   data.UpdateLeagueID();
   switch (_match_type) {

@@ -5,6 +5,8 @@
 // default shows nothing.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class TcpMapPacket;
 
@@ -23,6 +25,15 @@ class MatchResultScreens {
   virtual void StartShow(const TcpMapPacket& second_ack) { (void)second_ack; }
   // The shop checks whether it must refresh after the match.
   virtual void CheckUpdateUserShop() {}
+  // From the player's own member of the second end answer: each team's
+  // MVP (type and member) and the rematch offer (times in milliseconds).
+  virtual void SetMvp(int32_t team, std::optional<int32_t> type, std::optional<int32_t> member_id) {
+    (void)team, (void)type, (void)member_id;
+  }
+  virtual void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
+                          std::optional<int64_t> remain_time_tick) {
+    (void)code, (void)end_time_tick, (void)remain_time_tick;
+  }
   // The challenge season's highest hero score.
   virtual int32_t challenge_season_highest_score() const { return 0; }
 

@@ -6,6 +6,7 @@
 #include "refdata/RefActorUpgrade.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/StringManager.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
@@ -70,6 +71,28 @@ std::string CardItem::str_growth_level() const {
   int32_t growth = card_growth_level();
   if (growth >= RefActorLevelConfig::Card_Max_Level) return "Max Lv";
   return "Lv." + std::to_string(growth);
+}
+
+std::shared_ptr<const IconSprite> CardItem::icon_sprite() const {
+  if (is_hero()) {
+    if (auto skin = PlayerProgression::current().CurrentSkinIcon(ref_id)) return IconData::GetSprite(*skin);
+  }
+  return icon_sprite_original();
+}
+
+std::shared_ptr<const IconSprite> CardItem::icon_sprite_original() const {
+  const RefActor* row = ref_data();
+  return row != nullptr ? IconData::GetSprite(row->icon) : nullptr;
+}
+
+std::shared_ptr<const IconSprite> CardItem::image_sprite() const {
+  const RefActor* row = ref_data();
+  return row != nullptr && !row->image.empty() ? IconData::GetSprite(row->image) : nullptr;
+}
+
+std::shared_ptr<const IconSprite> CardItem::skill_icon_sprite() const {
+  const RefActor* row = ref_data();
+  return row != nullptr ? IconData::GetSprite(row->skill_icon) : nullptr;
 }
 
 void CardItem::Update(const UserDataBase& other) {

@@ -12,6 +12,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "refdata/IconData.h"
 #include "userdata/DueTime.h"
 #include "userdata/UserDataBase.h"
 
@@ -63,6 +64,12 @@ struct CardItem : SyncRecord<CardItem, MultiRowDataBase> {
   std::string name() const;
   std::string str_level() const;
   std::string str_growth_level() const;
+  // The row's icon, or for a hero the icon of its current skin.
+  std::shared_ptr<const IconSprite> icon_sprite() const;
+  std::shared_ptr<const IconSprite> icon_sprite_original() const;
+  // None when the row names no image.
+  std::shared_ptr<const IconSprite> image_sprite() const;
+  std::shared_ptr<const IconSprite> skill_icon_sprite() const;
 
   // Both updates keep the badge state and the bookmark: they are the
   // client's once the card is held.

@@ -21,6 +21,16 @@ const RefLeague* UserLeague::cur_ref_league() const {
   return RefDataManager::GetRefData<RefLeague>(cur_league_ref_id);
 }
 
+std::string UserLeague::name() const {
+  const RefLeague* row = cur_ref_league();
+  return row != nullptr ? row->name() : std::string();
+}
+
+std::shared_ptr<const IconSprite> UserLeague::icon_sprite() const {
+  const RefLeague* row = cur_ref_league();
+  return row != nullptr ? row->icon_sprite() : nullptr;
+}
+
 int32_t UserLeague::cur_league_id() const {
   const RefLeague* row = cur_ref_league();
   return row != nullptr ? row->id : 0;

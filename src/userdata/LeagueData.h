@@ -13,6 +13,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "refdata/IconData.h"
 #include "userdata/DueTime.h"
 #include "userdata/SharedDataManager.h"
 #include "userdata/SyncHandler.h"
@@ -56,6 +57,9 @@ struct UserLeague : SyncRecord<UserLeague> {
   const RefLeague* cur_ref_league() const;
   int32_t cur_league_id() const;
   int32_t cur_ref_league_group_id() const;
+  // The current league's name and icon; empty and none without its row.
+  std::string name() const;
+  std::shared_ptr<const IconSprite> icon_sprite() const;
   int32_t cur_season_max_point_by_milestone() const { return std::max(cur_season_max_point, cur_point); }
 };
 

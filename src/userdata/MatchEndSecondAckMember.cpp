@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "foundation/MsgPackUtil.h"
+#include "net/UpdateInfo.h"
+#include "userdata/ClientSyncData.h"
+#include "userdata/RewardRecords.h"
 
 namespace {
 
@@ -83,4 +86,14 @@ std::optional<std::string> MatchEndSecondAckMember::GetClientSyncData(std::strin
   const std::string* s = it->second.Get<std::string>();
   if (s == nullptr) return std::nullopt;
   return *s;
+}
+
+std::shared_ptr<ExchangeResult> MatchEndSecondAckMember::ExchangeResultRecord() const {
+  if (!exchange_result) return nullptr;
+  try {
+    return ClientSyncData::GetSyncDataSingle<ExchangeResult>(_exchange_result_text);
+  } catch (const TableFormatError& e) {
+    engine::LogError("exchange_result not read : {0}", e.what());
+    return nullptr;
+  }
 }

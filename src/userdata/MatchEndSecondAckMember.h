@@ -5,6 +5,7 @@
 // map, the table text, then the sync data in the mapping's form.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "foundation/MsgPackTraits.h"
 #include "foundation/MsgPackValue.h"
 #include "userdata/SyncData.h"
+
+struct ExchangeResult;
 
 class MatchEndSecondAckMember : public CustomSerializer {
  public:
@@ -52,6 +55,9 @@ class MatchEndSecondAckMember : public CustomSerializer {
 
   // The exchange-result table as it arrived; a writer sends it back as is.
   const std::string& exchange_result_text() const { return _exchange_result_text; }
+  // The exchange table's single row as its record, with the reward set it
+  // carries; null without one or when its cells do not read (logged).
+  std::shared_ptr<ExchangeResult> ExchangeResultRecord() const;
 
  private:
   std::string _exchange_result_text;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 #include "userdata/SeasonSequence.h"
 #include "userdata/SharedRecord.h"
+#include "userdata/UserDataBase.h"
+
+class SyncData;
 
 struct SeasonInfoForClient : TableRow<SeasonInfoForClient> {
   std::shared_ptr<SeasonSequence> season_seq;
@@ -23,9 +27,40 @@ struct SeasonInfoForClient : TableRow<SeasonInfoForClient> {
   }
 };
 
+// One season's end for one player; `slot_id` = slot number + type x 100.
+struct UserSeasonProfile : SyncRecord<UserSeasonProfile, MultiRowDataBase> {
+  int32_t user_id = 0;
+  int32_t slot_id = 0;
+  // 1 league, 2 challenge mode.
+  int32_t type = 0;
+  int32_t year = 0;
+  int32_t seq = 0;
+  std::string snapshot;
+
+  static constexpr std::string_view msgpack_name = "UserSeasonProfile";
+  static void MsgPackFields(auto& f) {
+    f("user_id", &UserSeasonProfile::user_id);
+    f("slot_id", &UserSeasonProfile::slot_id);
+    f("type", &UserSeasonProfile::type);
+    f("year", &UserSeasonProfile::year);
+    f("seq", &UserSeasonProfile::seq);
+    f("snapshot", &UserSeasonProfile::snapshot);
+  }
+  int32_t GetSlotId() const override { return slot_id; }
+};
+
 class SeasonInfoManager {
  public:
-  void Reset() { season_info_map_.clear(); }
+  using ProfileMap = tsl::ordered_map<int32_t, tsl::ordered_map<int32_t, std::shared_ptr<UserSeasonProfile>>>;
+
+  void Reset() {
+    season_info_map_.clear();
+    profiles_.clear();
+  }
+  // "/user/season/profile": rows by player, then by slot; never removed.
+  void Update(const std::string& base_path, const SyncData& node);
+  const ProfileMap& dic_season_profile() const { return profiles_; }
+  int32_t revision() const { return revision_; }
   // A kind already held takes the new values in place; rows without a
   // season identity are left out.
   void Update(const std::vector<std::shared_ptr<SeasonInfoForClient>>& rows);
@@ -33,5 +68,9 @@ class SeasonInfoManager {
   std::shared_ptr<SeasonInfoForClient> get(int32_t season_type) const;
 
  private:
+  void UpdateUserSeasonProfile(const nlohmann::json& table);
+
   tsl::ordered_map<int32_t, std::shared_ptr<SeasonInfoForClient>> season_info_map_;
+  ProfileMap profiles_;
+  int32_t revision_ = 0;
 };

@@ -3,6 +3,7 @@
 // GuildWeekly 4, SkinDiscount 5), year and number within the year.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "foundation/RecordType.h"
@@ -17,6 +18,11 @@ struct SeasonSequence {
     f("type", &SeasonSequence::type);
     f("year", &SeasonSequence::year);
     f("seq", &SeasonSequence::seq);
+  }
+  // "SeasonSequence : season_type[1] year[2019], seq[3]"
+  std::string ToString() const {
+    return "SeasonSequence : season_type[" + std::to_string(type) + "] year[" + std::to_string(year) + "], seq[" +
+           std::to_string(seq) + "]";
   }
   // So that a table cell can hold one (a nested one-row table).
   static const RecordType& Type() {

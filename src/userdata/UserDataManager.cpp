@@ -8,13 +8,21 @@
 #include "net/MsgPackMessage.h"
 #include "net/NetConst.h"
 #include "userdata/ClientRecordTypes.h"
+#include "net/ServerConfig.h"
+#include "refdata/GameConstConfig.h"
+#include "refdata/RefCommonConfig.h"
 #include "userdata/MatchRecordTypes.h"
+#include "userdata/PlayerProgression.h"
+#include "userdata/RankingRecords.h"
+#include "userdata/RewardRecords.h"
 #include "userdata/SyncData.h"
 #include "userdata/SyncHandler.h"
 
 namespace {
 
 constexpr float kPushInterval = 1.0f;
+// The quest event that tells the performer the single mode changed.
+constexpr int32_t kQuestEventSingleMode = 14;
 constexpr float kLongestPushWait = 60.0f;
 
 bool IsLostAnswer(int32_t result) {
@@ -55,8 +63,42 @@ void UserDataManager::Init() {
   MatchRecordTypes::Register();
   SyncData::RegisterTypes();
   RefreshInterval::RegisterTypes();
-  MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<CardDeck>();
   MsgPackReflectionCache::Register<CardItem>();
+  MsgPackReflectionCache::Register<UserGameData>();
+  MsgPackReflectionCache::Register<Ranker>();
+  MsgPackReflectionCache::Register<Item>();
+  MsgPackReflectionCache::Register<RewardItemInfo>();
+  MsgPackReflectionCache::Register<RewardMysticEssenceInfo>();
+  MsgPackReflectionCache::Register<RewardCardItemInfo>();
+  MsgPackReflectionCache::Register<RewardGoldItemInfo>();
+  MsgPackReflectionCache::Register<RewardBonusByBuff>();
+  MsgPackReflectionCache::Register<CommonProtocolDateInfo>();
+  MsgPackReflectionCache::Register<UserEventCoin>();
+  MsgPackReflectionCache::Register<UserCoin>();
+  MsgPackReflectionCache::Register<UserEventTreasure>();
+  MsgPackReflectionCache::Register<UserEventTreasureGroup>();
+  MsgPackReflectionCache::Register<UserEventTreasureMatrix>();
+  MsgPackReflectionCache::Register<UserTrophy>();
+  MsgPackReflectionCache::Register<UserTrophyRank>();
+  MsgPackReflectionCache::Register<UserSeasonProfile>();
+  MsgPackReflectionCache::Register<UserSeasonRecordWin>();
+  MsgPackReflectionCache::Register<UserSeasonRecordCard>();
+  MsgPackReflectionCache::Register<UserSeasonRecordGame>();
+  MsgPackReflectionCache::Register<UserAttendance>();
+  MsgPackReflectionCache::Register<UserSkinSlot>();
+  MsgPackReflectionCache::Register<UserData::UserBuff>();
+  MsgPackReflectionCache::Register<UserAd>();
+  MsgPackReflectionCache::Register<UserSingleMode>();
+  MsgPackReflectionCache::Register<UserSingleModeAccReward>();
+  MsgPackReflectionCache::Register<UserChallengeMode>();
+  MsgPackReflectionCache::Register<UserChallengeModeScore>();
+  MsgPackReflectionCache::Register<UserChallengeModeSlot>();
+  MsgPackReflectionCache::Register<UserChallengeModeRecord>();
+  MsgPackReflectionCache::Register<UserHonorHeroEdge>();
+  MsgPackReflectionCache::Register<UserHonorPlayerIcon>();
+  MsgPackReflectionCache::Register<UserHonorPlayerIconMission>();
+  MsgPackReflectionCache::Register<UserHonorStoryMission>();
   MsgPackReflectionCache::Register<UserQuest>();
   MsgPackReflectionCache::Register<UserCardPack>();
   MsgPackReflectionCache::Register<UserCardPackGacha>();
@@ -120,6 +162,38 @@ void UserDataManager::RegisterOwnSteps() {
   RegisterUserKey("/system", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(user_system_, node);
   });
+  RegisterUserKey("/event", [this](const std::string& path, const ::SyncData& node) { event_manager_.Update(path, node); });
+  RegisterUserKey("/coin", [this](const std::string& path, const ::SyncData& node) { coin_manager_.Update(path, node); });
+  RegisterUserKey("/trophy", [this](const std::string& path, const ::SyncData& node) {
+    trophy_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/season", [this](const std::string& path, const ::SyncData& node) {
+    season_info_manager_.Update(path, node);
+  });
+  RegisterUserKey("/roulette", [this](const std::string& path, const ::SyncData& node) {
+    roulette_manager_.Update(path, node);
+  });
+  RegisterUserKey("/attendance", [this](const std::string& path, const ::SyncData& node) {
+    attendance_manager_.Update(path, node);
+  });
+  RegisterUserKey("/buff", [this](const std::string& path, const ::SyncData& node) { buff_manager_.Update(path, node); });
+  RegisterUserKey("/skin", [this](const std::string& path, const ::SyncData& node) { skin_manager_.Update(path, node); });
+  RegisterUserKey("/skill", [this](const std::string& path, const ::SyncData& node) {
+    skill_manager_.Update(path, node);
+  });
+  RegisterUserKey("/ad", [this](const std::string& path, const ::SyncData& node) { ad_manager_.Update(path, node); });
+  RegisterUserKey("/email", [this](const std::string& path, const ::SyncData& node) {
+    email_manager_.Update(path, node);
+  });
+  RegisterUserKey("/singlemode", [this](const std::string& path, const ::SyncData& node) {
+    single_mode_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/challengemode", [this](const std::string& path, const ::SyncData& node) {
+    challenge_mode_data_manager_.Update(path, node);
+  });
+  RegisterUserKey("/honor", [this](const std::string& path, const ::SyncData& node) {
+    honor_system_manager_.Update(path, node);
+  });
   RegisterUserKey("/ab", [this](const std::string& path, const ::SyncData& node) { ab_manager_.Update(path, node); });
   RegisterUserKey("/friendshipmatch", [this](const std::string&, const ::SyncData& node) {
     SyncDataUser_SingleRow(friendship_match_, node);
@@ -135,6 +209,30 @@ void UserDataManager::RegisterOwnSteps() {
   });
   RegisterReset(ResetPlace::CardPacks, [this] { card_pack_manager_.Reset(); });
   RegisterReset(ResetPlace::League, [this] { league_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Coins, [this] { coin_manager_.Reset(); });
+  RegisterReset(ResetPlace::EventCoins, [this] { event_coin_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::TreasureEvents, [this] { event_manager_.Reset(); });
+  RegisterReset(ResetPlace::Trophies, [this] { trophy_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::Roulette, [this] { roulette_manager_.Reset(); });
+  RegisterReset(ResetPlace::Attendance, [this] { attendance_manager_.Reset(); });
+  RegisterReset(ResetPlace::Buffs, [this] { buff_manager_.Reset(); });
+  RegisterReset(ResetPlace::Skins, [this] { skin_manager_.Reset(); });
+  RegisterReset(ResetPlace::Skills, [this] { skill_manager_.Reset(); });
+  RegisterSeasonOwner(kSkin, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& system = skin_manager_.skin_system();
+    if (!system) return std::nullopt;
+    return std::pair{system->season_year, system->season_seq};
+  });
+  RegisterReset(ResetPlace::Ads, [this] { ad_manager_.Reset(); });
+  RegisterReset(ResetPlace::Email, [this] { email_manager_.Reset(); });
+  RegisterReset(ResetPlace::SingleMode, [this] { single_mode_data_manager_.Reset(); });
+  RegisterReset(ResetPlace::ChallengeMode, [this] { challenge_mode_data_manager_.Reset(); });
+  RegisterSeasonOwner(kChallenge, [this]() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto& mode = challenge_mode_data_manager_.ChallengeModeData();
+    if (!mode) return std::nullopt;
+    return std::pair{mode->cur_season_year, mode->cur_season_seq};
+  });
+  RegisterReset(ResetPlace::Honor, [this] { honor_system_manager_.Reset(); });
   RegisterReset(ResetPlace::Packages, [this] { package_data_manager_.Reset(); });
   RegisterReset(ResetPlace::MatchReward, [this] { match_reward_manager_.Reset(); });
   RegisterReset(ResetPlace::MatchLogHero, [this] { match_log_manager_.Reset(); });
@@ -176,6 +274,8 @@ void UserDataManager::Reset() {
   user_system_.reset();
   friendship_match_.reset();
   dirty_item_list_.clear();
+  item_list_.clear();
+  item_map_.clear();
   notify_map_.clear();
   for (const auto& reset : resets_) {
     if (reset) reset();
@@ -189,6 +289,7 @@ void UserDataManager::Reset() {
   next_update_time_ = game_clock_ + kPushInterval;
   push_wait_ = kPushInterval;
   ++login_count_;
+  PlayerProgression::current().SetMatchLogServerID(Util::MakeHashCode(ServerConfig::current().server_url));
 }
 
 void UserDataManager::LoginStepGuarded(const char* what, const std::function<void()>& step) {
@@ -210,13 +311,18 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
   }
   // Whatever the login brought has been seen before.
   for (const auto& [id, card] : card_manager_.card_map()) card->card_state = CardItem::kSeen;
+  coin_manager_.UpdatePreCoin();
+  PlayerProgression::current().AddQuestEvent(kQuestEventSingleMode, 0);
+  PlayerProgression::current().RefreshGuildAfterLogin();
   RunLoginSteps(LoginStep::AfterSync, reply);
   LoginStepGuarded("season_seq", [&] { ReadSeasons(reply); });
   ReadCatalogues(reply);
   RunLoginSteps(LoginStep::Catalogues, reply);
   if (const auto& league = league_data_manager_.league()) league->UpdateLeagueID();
   UpdateCardSummery();
+  PlayerProgression::current().RefreshDerived();
   UpdateMatchSchedule();
+  event_manager_.RefreshUserEventTreasurePrev();
   RunLoginSteps(LoginStep::RefreshDerived, reply);
   ++revision_;
   // Only the server's grade makes an operator: a name is anyone's choice.
@@ -225,6 +331,7 @@ void UserDataManager::SetUserData(const MsgPackMessage& reply) {
     const MsgPackValue* value = reply.get("refresh_interval");
     refresh_interval_ = value != nullptr ? value->AsRecord<RefreshInterval>() : nullptr;
   });
+  PlayerProgression::current().InitClientServices();
   RunLoginSteps(LoginStep::InitServices, reply);
   QueryExcludedCards();
   RunLoginSteps(LoginStep::ABResults, reply);
@@ -271,6 +378,16 @@ void UserDataManager::ReadCatalogues(const MsgPackMessage& reply) {
   read("client_emoticon_discount", shared.dic_client_emoticon_dc);
   read("client_event_trigger", shared.dic_client_event_trigger);
   read("client_match_schedule", shared.dic_client_match_schedule);
+  LoginStepGuarded("client_buff_unpack_key", [&] {
+    if (auto rows = ClientSyncData::GetSyncDataMulti<ClientBuffUnpackKey>("client_buff_unpack_key", reply)) {
+      buff_manager_.Update(*rows);
+    }
+  });
+  LoginStepGuarded("client_buff_card_pack", [&] {
+    if (auto rows = ClientSyncData::GetSyncDataMulti<ClientBuffCardPack>("client_buff_card_pack", reply)) {
+      buff_manager_.Update(*rows);
+    }
+  });
   read("client_ab_cardpack_result", shared.dic_client_ab_cardpack_result);
 }
 
@@ -448,4 +565,17 @@ std::vector<std::shared_ptr<UserQuest>> UserDataManager::quest_list() const {
 Util::Ticks UserDataManager::RemainNextSeasonTimeHour(SeasonKind kind) const {
   Util::Ticks span = RemainNextSeasonTime(kind);
   return span - std::chrono::duration_cast<Util::Ticks>(std::chrono::duration_cast<std::chrono::days>(span));
+}
+
+std::shared_ptr<Item> UserDataManager::FindItemByID(int32_t id) const {
+  auto it = item_map_.find(id);
+  if (it == item_map_.end()) {
+    engine::LogWarning("can't fin item by id : {0}", id);
+    return nullptr;
+  }
+  return it->second;
+}
+
+bool UserDataManager::can_use_roadshop() const {
+  return static_cast<float>(castle_level()) >= RefCommonConfig::GetValue(GameConst::ConfigKey::roadhop_openlevel);
 }

@@ -27,21 +27,37 @@
 
 #include "foundation/Util.h"
 #include "userdata/AccountRecords.h"
+#include "userdata/AdEmailData.h"
+#include "userdata/BuffSkinSkillData.h"
 #include "userdata/CardItem.h"
+#include "userdata/ChallengeModeData.h"
+#include "userdata/EventData.h"
 #include "userdata/FlagManager.h"
+#include "userdata/HonorSystem.h"
+#include "userdata/ItemRecords.h"
 #include "userdata/LeagueData.h"
+#include "userdata/MatchEndResults.h"
 #include "userdata/PackageDataManager.h"
 #include "userdata/PremiumShopData.h"
 #include "userdata/QuestManager.h"
 #include "userdata/RefreshInterval.h"
+#include "userdata/RouletteAttendanceData.h"
 #include "userdata/SeasonInfoManager.h"
+#include "userdata/SeasonProfiles.h"
 #include "userdata/SharedDataManager.h"
+#include "userdata/SingleModeData.h"
+#include "userdata/TrophyData.h"
 #include "userdata/UserDataServer.h"
 #include "userdata/UserGameData.h"
 #include "userdata/UserNotify.h"
 #include "userdata/UserSystem.h"
 
+class MatchEndSecondAckMember;
 class MsgPackMessage;
+class MsgPackValue;
+class RefActor;
+class RefQuest;
+class RefQuestGroup;
 class SyncData;
 
 class UserDataManager {
@@ -112,6 +128,26 @@ class UserDataManager {
   const std::shared_ptr<UserAgreement>& agreement() const { return agreement_; }
   const tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>>& notify_map() const { return notify_map_; }
   QuestManager& quest_manager() { return quest_manager_; }
+  HonorSystemManager& honor_system_manager() { return honor_system_manager_; }
+  SingleModeDataManager& single_mode_data_manager() { return single_mode_data_manager_; }
+  CoinManager& coin_manager() { return coin_manager_; }
+  UserData::AdManager& ad_manager() { return ad_manager_; }
+  EmailManager& email_manager() { return email_manager_; }
+  std::shared_ptr<UserAd> GetAd(int32_t ad_reward_type) const { return ad_manager_.GetAd(ad_reward_type); }
+  UserData::BuffManager& buff_manager() { return buff_manager_; }
+  SkinManager& skin_manager() { return skin_manager_; }
+  SkillManager& skill_manager() { return skill_manager_; }
+  RouletteManager& roulette_manager() { return roulette_manager_; }
+  AttendanceManager& attendance_manager() { return attendance_manager_; }
+  TrophyDataManager& trophy_data_manager() { return trophy_data_manager_; }
+  EventCoinDataManager& event_coin_data_manager() { return event_coin_data_manager_; }
+  EventManager& event_manager() { return event_manager_; }
+  const std::shared_ptr<UserCoin>& coin() { return coin_manager_.coin(); }
+  ChallengeModeDataManager& challenge_mode_data_manager() { return challenge_mode_data_manager_; }
+  // Empty at each login; no path fills them.
+  const std::vector<std::shared_ptr<Item>>& item_list() const { return item_list_; }
+  // The item of that id; null (logged) without one.
+  std::shared_ptr<Item> FindItemByID(int32_t id) const;
   CardManager& card_manager() { return card_manager_; }
   const CardSummery& card_summery() const { return card_summery_; }
   CardPackManager& card_pack_manager() { return card_pack_manager_; }
@@ -134,6 +170,8 @@ class UserDataManager {
   FlagManager& flag_manager() { return flag_manager_; }
   ABManager& ab_manager() { return ab_manager_; }
   SeasonInfoManager& season_info_manager() { return season_info_manager_; }
+  // Never reset: parsed snapshots are kept for the run.
+  SeasonProfileManager& season_profile_manager() { return season_profile_manager_; }
   const SharedDataManager& shared_data_manager() const { return shared_data_manager_; }
   const std::shared_ptr<RefreshInterval>& refresh_interval() const { return refresh_interval_; }
   int32_t server_config() const { return server_config_; }
@@ -147,8 +185,60 @@ class UserDataManager {
   std::vector<std::shared_ptr<UserQuest>> quest_list() const;
   int32_t castle_level() const { return game_data_ ? game_data_->castle_level : 0; }
   int32_t castle_exp() const { return game_data_ ? game_data_->castle_exp : 0; }
+  float castle_exp_ratio() const { return game_data_ ? game_data_->exp_ratio() : 0.0f; }
+  // The castle has reached the level that opens the road shop.
+  bool can_use_roadshop() const;
+  const std::shared_ptr<UserQuestRenew>& quest_renew() const { return quest_manager_.quest_renew(); }
+  const std::shared_ptr<UserCardPack>& card_pack() const { return card_pack_manager_.card_pack(); }
+  const std::shared_ptr<UserMatchReward>& match_reward() const { return match_reward_manager_.match_reward(); }
+  const std::shared_ptr<UserLeagueRecord>& league_record() const { return league_data_manager_.record(); }
+  const std::shared_ptr<UserLeagueRank>& league_rank() const { return league_data_manager_.rank(); }
   // The player's name for screens and invitations; empty before login.
   std::string player_name() const { return game_data_ ? game_data_->name : std::string(); }
+
+  // ---- after particular replies ----
+  // Each applies the reply's sync data where it succeeded (some whatever
+  // the result), and touches the records its request changed.
+  void PostProcess_QueryFriendshipMatch(const MsgPackMessage& reply);
+  // The reply's row: copied into a held one, else kept as it is.
+  void PostProcess_InviteFriendshipMatch(const MsgPackMessage& reply);
+  void PostProcess_Trophy_Reward(const MsgPackMessage& reply);
+  void UpdateUserAdGacha(const MsgPackMessage& reply);
+  void PostProcess_Item_Use(const MsgPackMessage& reply) { (void)reply; }
+  void PostProcess_Quest_Start(const MsgPackMessage& reply);
+  void PostProcess_Quest_Update(const MsgPackMessage& reply);
+  void PostProcess_Quest_Complete(const MsgPackMessage& reply);
+  void PostProcess_Quest_RenewNow(const MsgPackMessage& reply);
+  void PostProcess_Shop_Buy(const MsgPackMessage& reply);
+  void PostProcess_Upgrade_Card(const MsgPackMessage& reply);
+  // The second match-end answer's member: its sync data and result map;
+  // what the match-over screen shows comes back.
+  // `apply_sync` false: the caller applied the member's tree already.
+  MatchEndResults ApplyMatchEndAckMember(const MatchEndSecondAckMember& member, bool apply_sync = true);
+
+  // ---- lookups ----
+  std::shared_ptr<UserQuest> FindQuest(int32_t slot_id) const;
+  std::shared_ptr<UserQuest> FindQuestByRefID(int32_t ref_id) const;
+  // Appends the quests in progress or complete whose quest row names the id.
+  void FindQuestByClientID(int32_t client_id, std::vector<std::shared_ptr<UserQuest>>& out) const;
+  std::shared_ptr<UserQuest> FindQuestByRefID_in_Next(int32_t ref_id) const;
+  // 0 (logged) without the gacha's row.
+  int32_t GetCardPackRefId(int32_t gacha_ref_id) const;
+  // Three or more reward slots, each offering something.
+  bool IsMaxRewardSlot() const;
+  // Types 1 and 2: the last live test's variant; 0 otherwise.
+  int32_t Get_AB_ID(int32_t ab_type) const;
+
+  // ---- the next quest of a slot ----
+  bool ChooseNextQuest(UserQuest& quest);
+  bool ChooseNextQuest_Normal(UserQuest& quest);
+  bool ChooseNextQuest_Beginner(UserQuest& quest);
+  // The highest quest of the group slots 2 and 3 hold or offer; -1 once one
+  // of them has left the beginner quests.
+  int32_t GetQuestMaxRefID(const RefQuestGroup& group) const;
+  bool CanPerformable(const RefQuest& quest) const;
+  static bool isEarlyAccessCard(int32_t card_ref_id);
+  static bool isEarlyAccessCard(const std::function<bool(const RefActor&)>& check);
 
   // ---- seasons ----
   bool IsChangeSeason(SeasonKind kind) const { return seasons_[kind].is_change; }
@@ -173,6 +263,9 @@ class UserDataManager {
   };
 
   void RegisterOwnSteps();
+  void ApplyReplySync(const MsgPackMessage& reply);
+  void ApplyMatchResult(const std::string& key, const MsgPackValue& value, MatchEndResults& out);
+  static std::vector<int32_t> EarlyAccessCards();
   void SyncDataUser(const std::string& base_path, const ::SyncData& node);
   void ApplyNotify(const ::SyncData& node);
   // Each step of the login, so a malformed part is logged and skipped.
@@ -203,7 +296,21 @@ class UserDataManager {
   tsl::ordered_map<int32_t, std::shared_ptr<UserNotify>> notify_map_;
 
   ABManager ab_manager_;
+  UserData::AdManager ad_manager_;
+  EmailManager email_manager_;
   QuestManager quest_manager_;
+  CoinManager coin_manager_;
+  UserData::BuffManager buff_manager_;
+  SkinManager skin_manager_;
+  SkillManager skill_manager_;
+  RouletteManager roulette_manager_;
+  AttendanceManager attendance_manager_;
+  TrophyDataManager trophy_data_manager_;
+  EventCoinDataManager event_coin_data_manager_;
+  EventManager event_manager_{event_coin_data_manager_};
+  SingleModeDataManager single_mode_data_manager_;
+  ChallengeModeDataManager challenge_mode_data_manager_;
+  HonorSystemManager honor_system_manager_;
   CardManager card_manager_;
   CardSummery card_summery_;
   CardPackManager card_pack_manager_;
@@ -218,8 +325,11 @@ class UserDataManager {
   ShopGachaDataManager shop_gacha_data_manager_;
   FlagManager flag_manager_;
   SeasonInfoManager season_info_manager_;
+  SeasonProfileManager season_profile_manager_{season_info_manager_};
   SharedDataManager shared_data_manager_;
   std::vector<int32_t> list_exception_actors_id_;
+  std::vector<std::shared_ptr<Item>> item_list_;
+  tsl::ordered_map<int32_t, std::shared_ptr<Item>> item_map_;
   std::shared_ptr<RefreshInterval> refresh_interval_;
 
   int32_t server_config_ = 0;

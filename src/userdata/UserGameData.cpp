@@ -2,6 +2,7 @@
 
 #include "refdata/RefCastleLevel.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/RefHonorPlayerIcon.h"
 
 float UserGameData::exp_ratio() const {
   const auto* next = RefDataManager::ContainsRefData<RefCastleLevel>(castle_level + 1)
@@ -9,6 +10,14 @@ float UserGameData::exp_ratio() const {
                          : nullptr;
   if (next == nullptr) return 1.0f;
   return static_cast<float>(castle_exp) / static_cast<float>(next->exp);
+}
+
+std::shared_ptr<const IconSprite> UserGameData::player_icon_sprite() const {
+  std::shared_ptr<const IconSprite> sprite;
+  if (RefDataManager::ContainsRefData<RefHonorPlayerIcon>(player_icon)) {
+    sprite = IconData::GetSprite(RefDataManager::GetRefData<RefHonorPlayerIcon>(player_icon)->icon);
+  }
+  return sprite ? sprite : IconData::GetSprite("icon_profile_01");
 }
 
 void UserGameData::Update(const UserDataBase& other) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "refdata/IconData.h"
 #include "userdata/UserDataBase.h"
 
 // The castle level and experience the game-data row had before its last
@@ -59,6 +60,8 @@ struct UserGameData : SyncRecord<UserGameData> {
   int32_t iUnpackKeyMax() const { return static_cast<int32_t>(unpack_key_max); }
   // Experience towards the next castle level; 1 at the highest level.
   float exp_ratio() const;
+  // The chosen player icon's sprite; "icon_profile_01" without its row.
+  std::shared_ptr<const IconSprite> player_icon_sprite() const;
 
   // Keeps the account's id, key maximum and grade: those come only with the
   // row itself, never with a copy from another row.

@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "LockstepFixture.h"
+#include "match/UserMatchPlayerData.h"
+#include "userdata/LoginReplyFixture.h"
+#include "userdata/UserDataManager.h"
 
 namespace lockstep_test {
 namespace {
@@ -26,6 +29,24 @@ TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
       << fmt::format("the pinned match now ends on 0x{:016x}ull: if the change is meant, say why in the commit "
                      "and pin the new value",
                      run.hashes.back());
+}
+
+// The player data store's view installed, with a logged-in player in the
+// first league group: what the match reads of it is for views and the end,
+// so the pinned match computes the same bits.
+TEST(PinnedHashTest, ThePlayerDataViewLeavesThePinnedHash) {
+  UserDataManager::DestroyInstance();
+  UserDataManager& store = UserDataManager::instance();
+  store.Init();
+  store.SetUserData(*logintest::Pack(nlohmann::ordered_json::parse(
+      R"({"sync_data":{"/user":{"/game":{"":{"c":["hero","unpack_key"],"r":[[1101,3]]}},)"
+      R"("/league":{"":{"c":["cur_league_ref_id","cur_point"],"r":[[1,20]]}}}}})")));
+  UserMatchPlayerData::Install();
+  RecordedRun run = PlayRecorded(Options(5, 900), false);
+  MatchPlayerData::Install(nullptr);
+  UserDataManager::DestroyInstance();
+  ASSERT_FALSE(run.hashes.empty());
+  EXPECT_EQ(run.hashes.back(), kPinnedFinalHash);
 }
 
 }  // namespace

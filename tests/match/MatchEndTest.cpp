@@ -292,3 +292,67 @@ TEST_F(MatchEndTest, MalformedFirstAnswersAreLoggedAndKeptOut) {
 
 }  // namespace
 }  // namespace match_test
+
+#include "match/UserMatchPlayerData.h"
+#include "userdata/UserDataManager.h"
+
+namespace match_test {
+namespace {
+
+// The offline server's answers reach the player data store through its
+// installed view: the store applies the member (it has no sync data and
+// only the point in its result map) and raises the game row's revision.
+TEST_F(MatchEndTest, TheOfflineEndPassesThroughTheStoresView) {
+  UserDataManager::DestroyInstance();
+  UserDataManager& store = UserDataManager::instance();
+  store.Init();
+  store.ChangeHero(1);  // before any game row: nothing
+  UserMatchPlayerData::Install();
+  MatchManager& m = StartWithHalls();
+  engine::LogCapture log;
+  m.EndGame_Surrender(0);
+  RunToResult();
+  EXPECT_EQ(screens_.shown, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "sync_data is null!!"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "unknown match_result key[point]"));
+  MatchPlayerData::Install(nullptr);
+  UserDataManager::DestroyInstance();
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// Records the order of the challenge end's calls.
+class OrderedPlayerData : public WatchedPlayerData {
+ public:
+  void SyncData(const ::SyncData& d) override {
+    calls.push_back("sync");
+    WatchedPlayerData::SyncData(d);
+  }
+  void ClearChallengeScoreInfo(int32_t highest) override { calls.push_back("clear " + std::to_string(highest)); }
+  std::vector<std::string> calls;
+};
+
+// A challenge end clears the score info before the answer's score row
+// lands in it.
+TEST_F(MatchEndTest, AChallengeEndClearsTheScoreInfoBeforeItsSyncData) {
+  OrderedPlayerData data;
+  MatchPlayerData::Install(&data);
+  MatchManager& m = StartWithHalls(true, 8);
+  m.EndGame_Surrender(0);
+  MatchEndSecondAckMember entry;
+  entry.sync_data = SyncData{};
+  TcpMapPacket ack(16);
+  ack.put("result", 1);
+  ack.put("array_member", std::vector<MatchEndSecondAckMember>(2, entry));
+  m.ProcessPacket_MatchEndSecondAck(ack);
+  ASSERT_GE(data.calls.size(), 2u);
+  EXPECT_EQ(data.calls[0], "clear 0");
+  EXPECT_EQ(data.calls[1], "sync");
+}
+
+}  // namespace
+}  // namespace match_test

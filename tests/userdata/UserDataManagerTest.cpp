@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
+#include "refdata/GameConstConfig.h"
 #include "refdata/RefTablesFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/SyncTestTree.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -47,16 +51,38 @@ struct FakeServer : UserDataServer {
   }
 };
 
+// The upward calls of the login, into the same list as the server's.
+struct RecordingProgression : PlayerProgression {
+  std::vector<std::string>& calls;
+  explicit RecordingProgression(std::vector<std::string>& c) : calls(c) {}
+  void AddQuestEvent(int32_t type, int32_t parameter) override {
+    calls.push_back("quest_event " + std::to_string(type) + " " + std::to_string(parameter));
+  }
+  void RefreshGuildAfterLogin() override { calls.push_back("guild"); }
+  void RefreshDerived() override { calls.push_back("derived"); }
+  void InitClientServices() override { calls.push_back("services"); }
+  void SetMatchLogServerID(int32_t) override { calls.push_back("match_log_server"); }
+};
+
 class UserDataManagerTest : public ::testing::Test {
  protected:
   UserDataManagerTest() {
     reftest::LoadFresh({{"RefQuestGroup", R"({"c":["id"],"r":[[1]]})"},
-                        {"RefQuest", R"({"c":["id","group_id","goal"],"r":[[501,1,5]]})"}});
+                        {"RefQuest", R"({"c":["id","group_id","goal"],"r":[[501,1,5]]})"},
+                        {"RefTrophy", R"({"c":["id","trophy_type","trophy_ref_id","trophy_count","require_count"],)"
+                                      R"("r":[[11,6,0,1,10],[12,6,0,2,20]]})"},
+                        {"RefSingleModeConfig",
+                         fmt::format(R"({{"c":["id","value"],"r":[[{},1],[{},1],[{},101]]}})",
+                                     GameConst::SingleMode::Config::normal_stage_begin_level,
+                                     GameConst::SingleMode::Config::special_stage_begin_level,
+                                     GameConst::SingleMode::Config::special_stage_begin_id)}});
     UserDataManager::DestroyInstance();
     UserDataManager::SetServer(&server_);
+    PlayerProgression::Install(&progression_);
     manager().Init();
   }
   ~UserDataManagerTest() override {
+    PlayerProgression::Install(nullptr);
     UserDataManager::DestroyInstance();
     UserDataManager::SetServer(nullptr);
     RefDataManager::Clear();
@@ -65,26 +91,29 @@ class UserDataManagerTest : public ::testing::Test {
   void Login() { manager().SetUserData(*logintest::Pack(logintest::ReadFixture("login_reply.json"))); }
 
   FakeServer server_;
+  RecordingProgression progression_{server_.calls};
 };
 
 TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
-  std::vector<std::string> steps;
   using Step = UserDataManager::LoginStep;
-  for (auto [step, name] : {std::pair{Step::ABResults, "ab"}, {Step::AfterSync, "after_sync"},
-                            {Step::InitServices, "services"}, {Step::RefreshDerived, "derived"},
-                            {Step::Catalogues, "catalogues"}}) {
-    manager().RegisterLoginStep(step, [&steps, name = std::string(name)](const MsgPackMessage&) {
-      steps.push_back(name);
+  for (auto [step, name] : {std::pair{Step::ABResults, "ab step"}, {Step::AfterSync, "after_sync step"},
+                            {Step::InitServices, "services step"}, {Step::RefreshDerived, "derived step"},
+                            {Step::Catalogues, "catalogues step"}}) {
+    manager().RegisterLoginStep(step, [this, name = std::string(name)](const MsgPackMessage&) {
+      server_.calls.push_back(name);
     });
   }
   server_.calls = {};
-  manager().RegisterLoginStep(Step::InitServices, [this](const MsgPackMessage&) { server_.calls.push_back("services"); });
 
   engine::LogCapture log;
   Login();
   UserDataManager& m = manager();
-  EXPECT_EQ(steps, (std::vector<std::string>{"after_sync", "catalogues", "derived", "services", "ab"}));
-  EXPECT_EQ(server_.calls, (std::vector<std::string>{"services", "QueryExcludedCardList"}));
+  EXPECT_EQ(server_.calls,
+            // The single-mode table sends its event, then the login its own.
+            (std::vector<std::string>{"match_log_server", "quest_event 14 0", "quest_event 14 0", "guild",
+                                      "after_sync step",
+                                      "catalogues step", "derived", "derived step", "services", "services step",
+                                      "QueryExcludedCardList", "ab step"}));
 
   ASSERT_TRUE(m.game_data());
   EXPECT_EQ(m.game_data()->gold, 12000000000);
@@ -116,8 +145,29 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_EQ(m.RamainTickToChangeSeason(UserDataManager::kShop), 3600000);
   EXPECT_GT(m.RemainNextSeasonTime(UserDataManager::kLeague), std::chrono::hours(23));
   EXPECT_LT(m.RemainNextSeasonTimeHour(UserDataManager::kLeague), std::chrono::hours(24));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "cur_season_seq_chellenge is null!"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /roulette"));
+  // Challenge: the same season; skin: another number.
+  EXPECT_FALSE(m.IsChangeSeason(UserDataManager::kChallenge));
+  EXPECT_TRUE(m.IsChangeSeason(UserDataManager::kSkin));
+
+  // Every owner's rows arrived.
+  bool clear = true;
+  EXPECT_TRUE(m.single_mode_data_manager().GetSinlgeModeState(1, 1, 2, clear));
+  EXPECT_FALSE(clear);
+  EXPECT_EQ(m.event_manager().EventTreasure().at(3)->prev_ticket_count(), 4);  // the login's count
+  EXPECT_EQ(m.coin_manager().pre_card_pack_point(), 25);
+  EXPECT_EQ(m.honor_system_manager().GetHeroEdgeId(1101), 2);
+  EXPECT_EQ(m.season_info_manager().dic_season_profile().at(42).size(), 1u);
+  EXPECT_GT(m.roulette_manager().dic_roulette().at(1)->available_remain_time(), std::chrono::minutes(59));
+  EXPECT_EQ(m.attendance_manager().dic_attendance().size(), 1u);
+  EXPECT_EQ(m.buff_manager().getUserBuff(9)->slot_id, 1);
+  EXPECT_EQ(m.buff_manager().dic_global_buff_card_pack().at(4)->card_packs, (std::vector<int32_t>{10, 11}));
+  EXPECT_EQ(m.skill_manager().dic_skill().at(1)->level, 2);
+  EXPECT_LE(m.GetAd(1)->remain_time(), Util::Ticks::zero());
+  EXPECT_EQ(m.email_manager().dic_email().size(), 1u);
+  auto trophy = m.trophy_data_manager().TrophyMap().at(60000);
+  trophy->UpdateState();
+  EXPECT_EQ(trophy->CurState(), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown user sync element!! : /mail"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "unknown sync element!! : /elsewhere"));
 }
 
@@ -143,6 +193,17 @@ TEST_F(UserDataManagerTest, SecondLoginKeepsOnlyTheRowsUpdatedInPlace) {
   EXPECT_FALSE(m.CheckExceptionActors(120));
   EXPECT_TRUE(m.CheckExceptionActors(130));
   EXPECT_FALSE(m.IsChangeSeason(UserDataManager::kLeague));
+  EXPECT_TRUE(m.single_mode_data_manager().SingleModeMap().empty());
+  EXPECT_FALSE(m.challenge_mode_data_manager().ChallengeModeData());
+  EXPECT_TRUE(m.event_manager().EventTreasure().empty());
+  EXPECT_FALSE(m.coin_manager().coin());
+  EXPECT_TRUE(m.honor_system_manager().HeroEdgeMap().empty());
+  EXPECT_TRUE(m.trophy_data_manager().TrophyMap().empty());
+  EXPECT_TRUE(m.season_info_manager().dic_season_profile().empty());
+  EXPECT_TRUE(m.roulette_manager().dic_roulette().empty());
+  EXPECT_TRUE(m.buff_manager().dic_global_buff_card_pack().empty());
+  EXPECT_FALSE(m.skin_manager().skin_system());
+  EXPECT_TRUE(m.GetAd(1) == nullptr && m.email_manager().dic_email().empty());
 }
 
 TEST_F(UserDataManagerTest, OperatorOnlyByGrade) {

@@ -10,6 +10,7 @@
 #include "net/NetConst.h"
 #include "net/ProtocolDate.h"
 #include "net/ServerConfig.h"
+#include "net/client/HttpUserDataServer.h"
 #include "net/client/ServerStatus.h"
 #include "refdata/Const.h"
 #include "refdata/RefDataManager.h"
@@ -58,12 +59,16 @@ void HttpClient::Init() {
   protocol_date_ = ProtocolDate::Init();
   is_online_ = false;
   LocalPref::SetAccountHook(&CurrentAccount);
+  // The player data's own requests (hero, quest progress, excluded cards)
+  // go through this client.
+  HttpUserDataServer::Install();
 }
 
 HttpClient::~HttpClient() {
   if (instance_ != this) return;
   instance_ = nullptr;
   LocalPref::SetAccountHook(nullptr);
+  HttpUserDataServer::Uninstall();
 }
 
 void HttpClient::SetClientSession(int32_t client_id, int32_t session_id) {
