@@ -177,7 +177,9 @@ void MatchBrain_AI::StartGame() {
   }
   _ai_field_status.Init(this, field_size);
   AIReference::Reset();
-  _ai_manager->LoadAILogicData(*this);
+  // A configuration whose files do not load is dropped whole: the build
+  // order plays instead.
+  if (!_ai_manager->LoadAILogicData(*this)) _battle_ai_config.reset();
 }
 
 void MatchBrain_AI::PrepareCommandMap() {
