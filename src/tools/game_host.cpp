@@ -206,6 +206,7 @@ int PlayMatch(const HostOptions& host) {
   options.map_id = host.map_id;
   options.seed = host.seed;
   options.max_frames = host.max_frames;
+  options.ai_graphs = host.ai_graphs;
 
   LogCounts logs;
   RouteLogs(logs);
