@@ -8,6 +8,7 @@
 
 #include "ai/graph/JSONSerializer.h"
 #include "engine/AtomicFile.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/Util.h"
 #include "net/AsyncHttpCall_Native.h"
@@ -86,6 +87,15 @@ class CallbackOnce {
 
 }  // namespace
 
+std::optional<std::string> AIDataFileManager::CachePath(const BattleAIDataFile& file) {
+  std::filesystem::path folder = cache_folder;
+  if (folder.empty()) {
+    if (engine::Engine* e = engine::Engine::Current()) folder = e->paths().temporaryCachePath();
+  }
+  if (folder.empty()) return std::nullopt;
+  return (folder / Util::ComputeHash(file.file_name)).string();
+}
+
 void AIDataFileManager::initSingleton() { _instance = std::make_unique<AIDataFileManager>(); }
 
 void AIDataFileManager::DestroySingleton() { _instance.reset(); }
@@ -155,7 +165,13 @@ engine::Routine AIDataFileManager::prepareAIFiles(BattleAIConfig ai_config, Call
 
 engine::Routine AIDataFileManager::prepareFile(BattleAIDataFile file, Callback callback) {
   CallbackOnce done(std::move(callback));
-  const std::string local = file.getLocalCachePath();
+  const std::optional<std::string> cached = CachePath(file);
+  if (!cached) {
+    engine::LogError("prepareFile: no cache folder for {0}", file.file_name);
+    done(false);
+    co_return;
+  }
+  const std::string local = *cached;
   engine::Log("start prepareFile: name[{0}] cache_path[{1}]", file.file_name, local);
   if (checkLocal(file)) {
     _prepared_file_dic[KeyOf(file)] = local;
@@ -201,13 +217,16 @@ engine::Routine AIDataFileManager::prepareFile(BattleAIDataFile file, Callback c
 bool AIDataFileManager::Store(const BattleAIDataFile& file, std::span<const uint8_t> bytes) {
   std::string error;
   std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (engine::WriteFileAtomically(file.getLocalCachePath(), view, &error)) return true;
+  std::optional<std::string> path = CachePath(file);
+  if (path && engine::WriteFileAtomically(*path, view, &error)) return true;
   engine::LogError("ai data : cannot store {} : {}", file.file_name, error);
   return false;
 }
 
 bool AIDataFileManager::checkLocal(const BattleAIDataFile& file) {
-  const std::string path = file.getLocalCachePath();
+  const std::optional<std::string> cached = CachePath(file);
+  if (!cached) return false;
+  const std::string& path = *cached;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     engine::Log("checkLocal: file not exists : {0}", file.file_name);
@@ -223,7 +242,8 @@ bool AIDataFileManager::checkLocal(const BattleAIDataFile& file) {
 
 std::string AIDataFileManager::loadFromCache(const BattleAIDataFile& file) {
   if (auto it = _decoded_cache_dic.find(KeyOf(file)); it != _decoded_cache_dic.end()) return it->second;
-  std::optional<std::vector<uint8_t>> bytes = ReadBytes(file.getLocalCachePath(), kMaxStoredBytes);
+  std::optional<std::string> path = CachePath(file);
+  std::optional<std::vector<uint8_t>> bytes = path ? ReadBytes(*path, kMaxStoredBytes) : std::nullopt;
   if (!bytes) throw AIDataError("ai data: " + file.file_name + " is not in the cache");
   if (Checksum(*bytes) != file.crc) throw AIDataError("ai data: " + file.file_name + " does not match its checksum");
   std::string text = decode(*bytes);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,12 @@ class AIDataFileManager {
   static std::string uncompress(std::span<const uint8_t> data);
   // The checksum of stored bytes: from 0, h = h * 31 + byte, in 32 bits.
   static int32_t Checksum(std::span<const uint8_t> data);
+
+  // Where a file is cached: the cache folder and the name's hash; none
+  // without a cache folder (nothing is then fetched or stored).
+  static std::optional<std::string> CachePath(const BattleAIDataFile& file);
+  // The cache folder; empty: the engine's temporary cache folder.
+  static inline std::filesystem::path cache_folder;
 
   // Settings: the scrambler key and the decoded size cap.
   static inline std::vector<uint8_t> decode_key;

@@ -197,10 +197,11 @@ void AIManager::ProcessAINode() {
 }
 
 void AIManager::RemoveNodeLogic(AINodeLogic* node_logic) {
+  if (node_logic == nullptr) return;
+  node_logic->ClearAll();
   auto it = std::find_if(_list_ai_logic.begin(), _list_ai_logic.end(),
                          [node_logic](const auto& g) { return g.get() == node_logic; });
   if (it == _list_ai_logic.end()) return;
-  (*it)->ClearAll();
   _dropped_ai_logic.push_back(std::move(*it));
   _list_ai_logic.erase(it);
 }

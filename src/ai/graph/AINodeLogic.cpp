@@ -254,8 +254,6 @@ void AINodeLogic::AINodeInfo::Process() {
         logic.RePlayLogic();
       } else if (AIManager* m = logic.manager()) {
         m->RemoveNodeLogic(&logic);
-      } else {
-        logic.ClearAll();
       }
       break;
     default:
