@@ -196,6 +196,10 @@ void AIManager::ProcessAINode() {
   for (size_t i = 0; i < _list_ai_logic.size(); ++i) _list_ai_logic[i]->ProcessCurNode();
 }
 
+void AIManager::AddNodeLogic(std::unique_ptr<AINodeLogic> node_logic) {
+  if (node_logic != nullptr) _list_ai_logic.push_back(std::move(node_logic));
+}
+
 void AIManager::RemoveNodeLogic(AINodeLogic* node_logic) {
   if (node_logic == nullptr) return;
   node_logic->ClearAll();

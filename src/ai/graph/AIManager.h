@@ -59,6 +59,8 @@ class AIManager {
   // development list has no such entry (the graph then stays where it is).
   bool ChangeConfig(MatchBrain_AI& brain, int32_t number);
 
+  // Appends a loaded graph (the loads, and tests).
+  void AddNodeLogic(std::unique_ptr<AINodeLogic> node_logic);
   void RemoveNodeLogic(AINodeLogic* node_logic);
   void RemoveAllAIdata();
   // The value under the key's hash; 0 when absent.

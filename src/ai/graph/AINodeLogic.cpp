@@ -146,6 +146,8 @@ void AINodeLogic::_LoadAIData(const StorageData& ai_data) {
 
 int32_t AINodeLogic::frame() const { return FrameTime::frame; }
 
+float AINodeLogic::Draw() { return SharedRandom::Value(); }
+
 AIManager* AINodeLogic::manager() const { return _owner_brain != nullptr ? &_owner_brain->ai_manager() : nullptr; }
 
 const AINodeLogic::AINodeInfo* AINodeLogic::FindNode(int32_t id) const {
@@ -188,7 +190,7 @@ AINodeLogic::AINodeInfo* AINodeLogic::GetNextNode() {
 // first successor that brings it to 0 or below is chosen. Weights that do
 // not reach the draw leave the node where it is, to draw again next step.
 AINodeLogic::AINodeInfo* AINodeLogic::DrawSuccessor(AINodeInfo& current, bool by_config) {
-  float r = SharedRandom::Value();
+  float r = Draw();
   const int32_t id = current.node.id;
   AIManager* config = manager();
   for (AINodeInfo* s : current.list_next_node) {

@@ -101,6 +101,8 @@ class AINodeLogic {
   int32_t completed_processes() const { return _completed_processes; }
 
  protected:
+  // A probability node's draw: uniform in [0, 1] from the shared source.
+  virtual float Draw();
   // The simulation frame the graph compares against.
   int32_t frame() const;
   AIManager* manager() const;
