@@ -10,6 +10,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/AsyncJobManager.h"
 #include "foundation/Util.h"
 #include "net/AsyncHttpCall_Native.h"
 
@@ -63,6 +64,13 @@ bool IsUtf8(std::string_view text) {
   }
   return true;
 }
+
+struct Download {
+  bool done = false;
+  bool ok = false;
+  std::string error;
+  std::vector<uint8_t> bytes;
+};
 
 bool IsHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
 
@@ -153,9 +161,12 @@ engine::Routine AIDataFileManager::prepareAIFiles(BattleAIConfig ai_config, Call
     co_return;
   }
   for (const BattleAIDataFile& file : list) {
-    bool ok = false;
-    co_await prepareFile(file, [&ok](bool result) { ok = result; });
-    if (!ok) {
+    // Shared: a child stopped with its host may call back after this
+    // routine's frame is gone.
+    auto ok = std::make_shared<bool>(false);
+    Callback inner = [ok](bool result) { *ok = result; };
+    co_await prepareFile(file, inner);
+    if (!*ok) {
       done(false);
       co_return;
     }
@@ -186,16 +197,27 @@ engine::Routine AIDataFileManager::prepareFile(BattleAIDataFile file, Callback c
       engine::LogError("download refused : {0}", file.file_name);
       continue;
     }
-    AsyncHttpCall_Native* job = AsyncHttpCall_Native::Start(*url, nullptr, std::nullopt);
-    co_await engine::WaitUntil([job] { return job->IsDone(); });
-    if (!job->IsSuccess()) {
+    // The answer is copied out on completion and the job goes back to its
+    // pool then, also when this routine was stopped meanwhile.
+    auto answer = std::make_shared<Download>();
+    AsyncHttpCall_Native::Start(
+        *url,
+        [answer](AsyncHttpCall_Native& job) {
+          answer->ok = job.IsSuccess();
+          answer->error = job.error_message();
+          if (answer->ok) answer->bytes.assign(job.ack_data().begin(), job.ack_data().begin() + job.read_length());
+          answer->done = true;
+          AsyncJobManager::instance()->callOnMainThread([call = &job] { call->Delete(); });
+        },
+        std::nullopt);
+    engine::WaitUntil finished([answer] { return answer->done; });
+    co_await finished;
+    if (!answer->ok) {
       engine::Log("download fail : {0} url : {1}", file.file_name, *url);
-      engine::Log("{}", job->error_message());
-      job->Delete();
+      engine::Log("{}", answer->error);
       continue;
     }
-    std::vector<uint8_t> bytes(job->ack_data().begin(), job->ack_data().begin() + job->read_length());
-    job->Delete();
+    const std::vector<uint8_t>& bytes = answer->bytes;
     int32_t crc = Checksum(bytes);
     if (crc != file.crc) {
       engine::Log("download complete but crc is wrong : {0} crc server[{1}] <> download[{2}]", file.file_name, file.crc,
