@@ -90,12 +90,16 @@ void AINodeLogic::_LoadAIData(const StorageData& ai_data) {
       }
     }
     if (_start_node == nullptr) Fault("no Start node", 0);
+    // A connection keeps three digits for the point: a point beyond them
+    // could never be named.
+    for (const AIConnectionPoint& p : ai_data.connection_points) {
+      if (p.id < 0 || p.id >= 1000) Fault("point id outside 0-999", p.owner_id);
+    }
     std::set<std::pair<int32_t, int32_t>> edges;
     for (const AIConnection& c : ai_data.connection_lines) {
       const AIConnectionPoint* from_point = PointOf(ai_data, c.id_start);
       const AIConnectionPoint* to_point = PointOf(ai_data, c.id_end);
       if (from_point == nullptr || to_point == nullptr) Fault("connection without its points", c.id_connection);
-      if (from_point->id >= 1000 || to_point->id >= 1000) Fault("point id of 1000 or more", c.id_connection);
       auto from_it = _dic_ai_node.find(from_point->owner_id);
       auto to_it = _dic_ai_node.find(to_point->owner_id);
       if (from_it == _dic_ai_node.end() || to_it == _dic_ai_node.end()) {
