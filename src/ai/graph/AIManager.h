@@ -72,6 +72,8 @@ class AIManager {
 
   const std::vector<std::unique_ptr<AINodeLogic>>& logic_list() const { return _list_ai_logic; }
   const std::string& config_name() const { return _config_name; }
+  // Tactic instances made for graphs beyond the shared ones.
+  size_t fresh_tactic_count() const { return _fresh_tactics.size(); }
 
   // Configuration values the card deck asks for.
   float config_hero_population(int32_t tier) const;
