@@ -1,5 +1,6 @@
 #include "app/MainControl.h"
 
+#include "ai/data/AIDataFileManager.h"
 #include "app/LocaleManager.h"
 #include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
@@ -85,6 +86,7 @@ void MainControl::RunGroup0() {
 
 void MainControl::RunGroup1() {
   Run(hooks().init_back_button_manager);
+  AIDataFileManager::initSingleton();
   Run(hooks().init_ai_data_file_manager);
   Run(hooks().init_push);
   LocaleManager::InitSingleton();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/data/AIDataFileManager.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchReport.h"
 #include "app/HeadlessMatchResult.h"
@@ -303,6 +304,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "game_host: no display for --window: {}\n", error);
     return kHostExitNoDisplay;
   }
+  // The AI data files' settings, as the application's start-up reads them.
+  AIDataFileManager::initSingleton();
+  AIDataFileManager::LoadSettings(host->data_folder / "ai_data_settings.json");
   try {
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);
   } catch (const std::exception& e) {

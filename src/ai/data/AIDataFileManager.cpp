@@ -112,7 +112,8 @@ bool AIDataFileManager::LoadSettings(const std::filesystem::path& file) {
   decode_key.clear();
   std::ifstream in(file);
   if (!in) {
-    engine::LogError("ai data settings : no file {}", file.string());
+    // Only a file to decode needs the key: that is where it fails.
+    engine::LogWarning("ai data settings : no file {}", file.string());
     return false;
   }
   std::ostringstream text;

@@ -39,7 +39,8 @@ class AIDataFileManager {
 
   // The settings file of the data files: {"decode_key": "...",
   // "max_decoded_bytes": N}. False (logged, the key left empty) when it is
-  // missing or unusable; without a key no file decodes.
+  // missing or unusable; without a key no file decodes. The key is never
+  // logged.
   static bool LoadSettings(const std::filesystem::path& file);
 
   // Makes every file of the configuration present and intact, graphs first,
