@@ -219,6 +219,10 @@ engine::Routine AIDataFileManager::prepareFile(BattleAIDataFile file, Callback c
       continue;
     }
     const std::vector<uint8_t>& bytes = answer->bytes;
+    if (bytes.size() > kMaxStoredBytes) {
+      engine::Log("download too large : {0} ({1} bytes)", file.file_name, bytes.size());
+      continue;
+    }
     int32_t crc = Checksum(bytes);
     if (crc != file.crc) {
       engine::Log("download complete but crc is wrong : {0} crc server[{1}] <> download[{2}]", file.file_name, file.crc,

@@ -22,6 +22,19 @@ AIManager::AIManager() = default;
 AIManager::~AIManager() = default;
 
 void AIManager::Reset() {
+  ClearLoad();
+  _member_config.reset();
+}
+
+void AIManager::SetMemberConfig(const BattleAIConfig& config) {
+  if (config.logic_list.empty() && config.param_list.empty()) {
+    _member_config.reset();
+  } else {
+    _member_config = config;
+  }
+}
+
+void AIManager::ClearLoad() {
   RemoveAllAIdata();
   _dropped_ai_logic.clear();
   _fresh_tactics.clear();
@@ -38,22 +51,24 @@ void AIManager::ClearConfig() {
 }
 
 bool AIManager::LoadAILogicData(MatchBrain_AI& brain) {
-  Reset();
-  const std::optional<BattleAIConfig>& config = brain.battle_ai_config();
+  ClearLoad();
   // A replay's computer makes no decisions: its graphs would never step.
-  bool wanted = brain.process_ai() && (AIDataLoader::instance() != nullptr || config.has_value());
+  // The development graphs serve a computer in graph mode only: a build
+  // order would never take what they queue.
+  const bool development = AIDataLoader::instance() != nullptr && brain.battle_ai_config().has_value();
+  const bool wanted = brain.process_ai() && (development || _member_config.has_value());
   bool loaded = true;
   if (wanted) {
     try {
-      if (AIDataLoader::instance() != nullptr) {
+      if (development) {
         LoadDevelopmentData(brain);
       } else {
-        LoadDataFiles(brain, *config);
+        LoadDataFiles(brain, *_member_config);
       }
       UpdateAIConfig();
     } catch (const AIDataError& e) {
       engine::LogError("ai data : the AI configuration is dropped, the build order plays : {}", e.what());
-      Reset();
+      ClearLoad();
       loaded = false;
     }
   }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,8 +37,12 @@ class AIManager {
   AIManager(const AIManager&) = delete;
   AIManager& operator=(const AIManager&) = delete;
 
-  // Forgets the last match: graphs, configuration, spare tactics.
+  // Forgets the last match: graphs, configuration, spare tactics and the
+  // member's configuration.
   virtual void Reset();
+  // The AI configuration of the member's start record, as given (also
+  // without graphs: its configuration files still give their values).
+  void SetMemberConfig(const BattleAIConfig& config);
   // Loads the graphs and the starting configuration the brain's set-up
   // names. False when a configuration was named but dropped (the brain
   // then plays its build order); the load is complete either way.
@@ -113,6 +118,8 @@ class AIManager {
   void LoadDataFiles(MatchBrain_AI& brain, const BattleAIConfig& config);
   void ApplyConfig(std::string name, const StorageConfigData& data, int error_number);
   void ClearConfig();
+  // Reset without forgetting the member's configuration.
+  void ClearLoad();
 
   std::vector<std::unique_ptr<AINodeLogic>> _list_ai_logic;
   // Dropped graphs stay alive to the end of the match: a tactic they handed
@@ -124,4 +131,5 @@ class AIManager {
   bool _is_complete_data_load = false;
   std::string _config_name;
   std::vector<std::pair<MatchBrain_AI::AITacticType, std::unique_ptr<AITactic>>> _fresh_tactics;
+  std::optional<BattleAIConfig> _member_config;
 };

@@ -104,6 +104,16 @@ TEST_F(ManagerTest, TheStartingConfigurationIsTheOneNumberedFromOneAndValuesMiss
   EXPECT_EQ(manager().GetConfigValue("no such key"), 0.0f);
 }
 
+TEST_F(ManagerTest, ConfigurationFilesWithoutGraphsGiveTheirValuesToABuildOrderBrain) {
+  engine::LogCapture quiet;
+  BattleAIConfig config = Standard();
+  config.logic_list.clear();
+  ASSERT_TRUE(Load(config));
+  EXPECT_FALSE(ai_->battle_ai_config().has_value());
+  EXPECT_TRUE(manager().logic_list().empty());
+  EXPECT_EQ(manager().config_hero_population(2), 6.0f);
+}
+
 TEST_F(ManagerTest, OfTwoKeysWithOneHashTheLastWinsWithAWarning) {
   engine::LogCapture log;
   EXPECT_TRUE(manager().LoadAIConfig("c", Config({{"ai.mana_capacity_ratio", "1"}, {"ai.mana_capacity_ratio", "2"},
