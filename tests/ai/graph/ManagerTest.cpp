@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ai/AIFixture.h"
+#include "ai/TacticFixture.h"
 #include "ai/data/AIDataFileManager.h"
 #include "ai/graph/AIManager.h"
 #include "ai/graph/AINodeLogic.h"
@@ -233,13 +234,19 @@ TEST_F(ManagerTest, AConfigurationWithAFileThatDoesNotLoadIsDroppedWhole) {
   }
 }
 
-TEST_F(ManagerTest, ACardWithoutAPickRowAddsNothingToTheWeightSums) {
-  // The human's deck as the match set it up: cards without pick rows, or
-  // with a zero weight for the tier, add 0; the sums never go negative.
-  for (float sum : {manager().CalcPlayerGroundWeenieWeightSum(), manager().CalcPlayerGroundNotWeenieWeightSum(),
-                    manager().CalcPlayerAirWeenieWeightSum(), manager().CalcPlayerAirNotWeenieWeightSum()}) {
-    EXPECT_GE(sum, 0.0f);
-  }
+TEST_F(ManagerTest, TheHumansCardsWeighByTheirGradeAndTierWeight) {
+  // At tier 1: goblin grade 1 weight 4, archer grade 1 weight 3, the
+  // bladewind spell (not an air unit) grade 0 weight 2; row 301 weighs 0 at
+  // tier 1 and adds nothing.
+  MatchBrain* human = m().player();
+  TacticFixture::Card(human, 0, 100);
+  TacticFixture::Card(human, 1, 102);
+  TacticFixture::Card(human, 2, 301);
+  TacticFixture::Card(human, 3, 400);
+  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundWeenieWeightSum(), 4.0f + 3.0f + 6.0f / 5.0f * 2.0f);
+  EXPECT_FLOAT_EQ(manager().CalcPlayerGroundNotWeenieWeightSum(), 1.0f / 5.0f * 4.0f + 1.0f / 5.0f * 3.0f);
+  EXPECT_EQ(manager().CalcPlayerAirWeenieWeightSum(), 0.0f);
+  EXPECT_EQ(manager().CalcPlayerAirNotWeenieWeightSum(), 0.0f);
 }
 
 }  // namespace
