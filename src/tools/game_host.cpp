@@ -304,9 +304,12 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "game_host: no display for --window: {}\n", error);
     return kHostExitNoDisplay;
   }
-  // The AI data files' settings, as the application's start-up reads them.
+  // The AI data files' settings, as the application's start-up reads them
+  // (a data folder without them decodes no data file; the host plays none).
   AIDataFileManager::initSingleton();
-  AIDataFileManager::LoadSettings(host->data_folder / "ai_data_settings.json");
+  if (std::error_code e; std::filesystem::exists(host->data_folder / "ai_data_settings.json", e)) {
+    AIDataFileManager::LoadSettings(host->data_folder / "ai_data_settings.json");
+  }
   try {
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);
   } catch (const std::exception& e) {
