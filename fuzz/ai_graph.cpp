@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quiet.Clear();
   AIDataFileManager::decode_key.assign({'K', 'a', 'l', 'i', 'm', 'o', 'r', 'e', 'h', 'u'});
   AIDataFileManager::max_decoded_bytes = size_t{1} << 20;
+  FrameTime::interval = 0.1f;
   std::span<const uint8_t> rest(data + 1, size - 1);
   std::string text;
   try {

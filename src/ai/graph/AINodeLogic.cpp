@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -150,6 +151,12 @@ void AINodeLogic::_LoadAIData(const StorageData& ai_data) {
 
 int32_t AINodeLogic::frame() const { return FrameTime::frame; }
 
+int32_t AINodeLogic::FramesFromNow(int32_t frames) const {
+  int64_t at = int64_t{frame()} + frames;
+  return static_cast<int32_t>(std::clamp<int64_t>(at, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 float AINodeLogic::Draw() { return SharedRandom::Value(); }
 
 AIManager* AINodeLogic::manager() const { return _owner_brain != nullptr ? &_owner_brain->ai_manager() : nullptr; }
@@ -229,7 +236,7 @@ void AINodeLogic::CompleteCurProcess() {
 void AINodeLogic::RePlayLogic() {
   _process_ing = true;
   _current_node = _start_node;
-  _next_replay_frame = frame() + _replay_logic_frame;
+  _next_replay_frame = FramesFromNow(_replay_logic_frame);
 }
 
 void AINodeLogic::ClearAll() {

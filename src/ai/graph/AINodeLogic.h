@@ -105,6 +105,9 @@ class AINodeLogic {
   virtual float Draw();
   // The simulation frame the graph compares against.
   int32_t frame() const;
+  // The frame that many frames from now, held within 32 bits: a file may
+  // ask for any number of seconds.
+  int32_t FramesFromNow(int32_t frames) const;
   AIManager* manager() const;
   // Process node effects (AINodeLogic_Process.cpp).
   void RunProcess(AINodeInfo& info);

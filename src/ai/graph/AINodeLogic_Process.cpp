@@ -121,7 +121,7 @@ void AINodeLogic::RunProcess(AINodeInfo& info) {
       std::optional<float> seconds = AIGraphNumber::ParseFloat(node._process_input);
       if (!seconds) engine::LogError("-- AIData ( _LoadAIData ) Double - Parse Error !! 2");
       delay->set_logic_owner(this);
-      _delay_frame = frame() + FrameTime::TimeToFrame(seconds.value_or(0.0f));
+      _delay_frame = FramesFromNow(FrameTime::TimeToFrame(seconds.value_or(0.0f)));
       brain.ai_delay_tactics().push_back(delay);
       break;
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "ai/AIFixture.h"
 #include "ai/graph/AIDataLoader.h"
@@ -208,6 +209,24 @@ TEST_F(InterpreterTest, AGraphWithAReplayTimeStartsAgainAndOneWithoutIsDropped) 
     EXPECT_EQ(At(graph), c);
     manager().RemoveAllAIdata();
   }
+}
+
+TEST_F(InterpreterTest, AnEndlessReplayOrDelayWaitsForeverWithoutOverflowing) {
+  GraphBuilder g;
+  int32_t s = g.Start("1e30");
+  int32_t delay = g.Process(ProcessType::DelayFrame, "3e9");
+  g.Link(s, delay);
+  g.Link(delay, g.End());
+  TestGraph& graph = Load(g);
+  graph.ProcessCurNode();
+  graph.ProcessCurNode();
+  EXPECT_EQ(graph.delay_frame(), std::numeric_limits<int32_t>::max());
+  graph.CompleteCurProcess();
+  ++FrameTime::frame;
+  graph.ProcessCurNode();  // End: back to Start, waiting to the last frame
+  graph.ProcessCurNode();
+  EXPECT_EQ(At(graph), s);
+  EXPECT_TRUE(graph.process_ing());
 }
 
 TEST_F(InterpreterTest, TwoGraphsWantingOneKindQueueTheSharedAndAFreshInstance) {
