@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "LockstepFixture.h"
@@ -13,6 +17,7 @@
 #include "match/MatchBrain.h"
 #include "match/MatchLog.h"
 #include "match/MatchLogRecorder.h"
+#include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {
@@ -41,6 +46,32 @@ TEST(GraphsTwinTest, EqualSeedsGiveEqualMatchesAndOtherSeedsOtherOnes) {
   // The graphs drive another match than the build order does.
   const RecordedRun build_order = PlayRecorded(Options(5, 1800), false);
   EXPECT_NE(a.hashes.back(), build_order.hashes.back());
+}
+
+// The saved log of a graph match played with that seed.
+std::string SavedLog(uint32_t seed) {
+  engine::LogCapture quiet;
+  MatchLogRecorder* recorder = MatchLogRecorder::Install();
+  {
+    HeadlessMatch match(GraphOptions(seed, 1200), SampleScript());
+    match.Run([](const HeadlessMatch&) {});
+  }
+  std::shared_ptr<MatchLog> log = recorder->match_log_shared();
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("graph-log-" + std::to_string(::getpid()) + ".log");
+  std::string error;
+  EXPECT_TRUE(log != nullptr && MatchLogFile::Save(path, *log, error)) << error;
+  MatchLogRecorder::Uninstall();
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  return bytes;
+}
+
+TEST(GraphsTwinTest, EqualSeedsGiveEqualLogs) {
+  const std::string a = SavedLog(8);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, SavedLog(8));
 }
 
 TEST(GraphsTwinTest, TheLogOfAGraphMatchReplaysEqualOnANewAndOnAKeptEngine) {
