@@ -12,5 +12,6 @@
 
 // Calls `done` once, when the members are ready to start: at once without
 // a configuration, else after the preparation (whatever its answer). Run it
-// as a routine on the application's root component.
+// as a routine on the application's root component; `members` must outlive
+// it.
 engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done);
