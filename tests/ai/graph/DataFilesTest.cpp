@@ -132,7 +132,11 @@ TEST_F(DataFilesTest, AStoppedPreparationStillCallsBackOnce) {
   Host()->gameObject()->SetActive(false);  // stops its routines
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(answer);
-  RunUntil([&] { return Requests().size() == 1; });
+  // The download still finishes and gives its job back to the pool.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+  RunUntil([&] { return std::chrono::steady_clock::now() > end; });
+  EXPECT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(calls, 1);
   Stall(0);
 }
 
