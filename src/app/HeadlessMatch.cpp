@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/graph/AIDataLoader.h"
 #include "app/BattleViews.h"
 #include "app/GameData.h"
 #include "app/KeptEngine.h"
@@ -52,6 +53,29 @@ MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, cons
     m.bot_difficulty = options.bot_difficulty;
   }
   return m;
+}
+
+// The sample graphs and configurations under DIR/AI_Tool/Data. The match
+// names them too, which puts the computer in graph mode; the loader then
+// supplies the files.
+const std::vector<std::string> kSampleGraphs = {"opening", "economy", "defense", "offense"};
+const std::vector<std::string> kSampleConfigs = {"config_bold", "config_calm"};
+
+std::unique_ptr<AIDataLoader> SampleGraphLoader(const std::filesystem::path& data_folder) {
+  auto loader = std::make_unique<AIDataLoader>();
+  loader->data_path = data_folder;
+  loader->ai_data = kSampleGraphs;
+  loader->ai_config = kSampleConfigs;
+  return loader;
+}
+
+BattleAIConfig SampleGraphConfig() {
+  BattleAIConfig config;
+  config.goal = 3;
+  config.start_config_file_index = 2;
+  for (const std::string& name : kSampleGraphs) config.logic_list.push_back({name, 0, {}});
+  for (const std::string& name : kSampleConfigs) config.param_list.push_back({name, 0, {}});
+  return config;
 }
 
 void CheckMap(int32_t map_id) {
@@ -119,9 +143,15 @@ void HeadlessMatch::Start(const MatchScript& script) {
   match_->SetMatchType(options.match_type);
   match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
+  std::vector<MatchStartMember> members{Member(0, kPlayerClientId, 0, script.player, options),
+                                        Member(1, 0, 1, script.computer, options)};
+  if (options.ai_graphs) {
+    ai_loader_ = SampleGraphLoader(options.data_folder);
+    AIDataLoader::Install(ai_loader_.get());
+    members[1].ai_config = SampleGraphConfig();
+  }
   TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, kPlayerClientId, 0, script.player, options),
-                                                          Member(1, 0, 1, script.computer, options)});
+  start.put("array_member", members);
   if (!match_->StartGame(start)) {
     const std::string& why = match_->start_refusal();
     throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
@@ -159,6 +189,8 @@ void HeadlessMatch::Teardown() {
     match_->DestroySingleton();
   }
   match_ = nullptr;
+  if (ai_loader_ != nullptr && AIDataLoader::instance() == ai_loader_.get()) AIDataLoader::Install(nullptr);
+  ai_loader_.reset();
   views_.reset();  // before the engine that holds them
   MatchServerLink::Install(nullptr);
   // The battlefield and the offline server go with the run's other objects.

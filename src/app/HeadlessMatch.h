@@ -23,6 +23,7 @@
 
 #include "app/MatchScript.h"
 
+class AIDataLoader;
 class BaseActor;
 class BattleViews;
 class Field;
@@ -70,6 +71,10 @@ struct HeadlessMatchOptions {
   // The local player's fog and territory views, as the host shows them; they
   // never change what the match computes.
   bool views = true;
+  // The computer plays the sample behaviour graphs of the data folder
+  // (AI_Tool/Data, through the development loader) instead of its build
+  // order.
+  bool ai_graphs = false;
 };
 
 class HeadlessMatch {
@@ -148,6 +153,7 @@ class HeadlessMatch {
   std::unique_ptr<BattleViews> views_;
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
+  std::unique_ptr<AIDataLoader> ai_loader_;
   int32_t frame_limit_ = 0;
   int32_t sudden_death_frame_ = -1;
   int64_t ticks_ = 0;

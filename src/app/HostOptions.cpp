@@ -71,6 +71,8 @@ std::string HostUsage() {
          "                    draw FRAME (0 = set up) offscreen into the PNG file FILE, no display\n"
          "                    needed; may be given more than once\n"
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
+         "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
+         "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -114,7 +116,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
-                       name == "--screenshot" || name == "--art";
+                       name == "--screenshot" || name == "--art" || name == "--ai";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -142,6 +144,9 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--art") {
       ok = !value.empty();
       options.art_folder = value;
+    } else if (name == "--ai") {
+      ok = value == "graphs" || value == "build-order";
+      options.ai_graphs = value == "graphs";
     } else if (name == "--screenshot") {
       HostScreenshot shot;
       ok = ReadScreenshot(value, shot);
@@ -157,7 +162,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       error = "bad value \"" + std::string(value) + "\" for " + std::string(name) + " (see --help)";
       return std::nullopt;
     }
-    if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log")) {
+    if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log" ||
+                                  name == "--ai")) {
       match_option = name;
     }
   }

@@ -1,5 +1,6 @@
 #include "app/MainControl.h"
 
+#include "ai/data/AIDataFileManager.h"
 #include "app/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/ResourceCleaner.h"
@@ -94,6 +95,7 @@ void MainControl::RunGroup0() {
 
 void MainControl::RunGroup1() {
   Run(hooks().init_back_button_manager);
+  AIDataFileManager::initSingleton();
   Run(hooks().init_ai_data_file_manager);
   // The platform services answer through events drained every frame; their
   // keys and tokens are settings of the build.

@@ -151,6 +151,9 @@ void MatchBrain_AI::SetupBot(int32_t bot_id, int32_t bot_difficulty, const Battl
   } else {
     _battle_ai_config = ai_config;
   }
+  // Without graphs the build order plays, but configuration files alone
+  // still give their values.
+  _ai_manager->SetMemberConfig(ai_config);
   if (bot_difficulty < Const::AIDifficulty_EntryLevel || bot_difficulty > Const::AIDifficutly_Middle) {
     // The difficulty indexes the refill key arrays.
     engine::LogError("setup bot : difficulty {} is out of range, entry level is used", bot_difficulty);
@@ -179,7 +182,9 @@ void MatchBrain_AI::StartGame() {
   _ai_field_status.Init(this, field_size);
   AISquad::MakeRoom();
   AIReference::Reset();
-  _ai_manager->LoadAILogicData(*this);
+  // A configuration whose files do not load is dropped whole: the build
+  // order plays instead.
+  if (!_ai_manager->LoadAILogicData(*this)) _battle_ai_config.reset();
 }
 
 void MatchBrain_AI::PrepareCommandMap() {

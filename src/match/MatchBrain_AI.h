@@ -164,8 +164,8 @@ class MatchBrain_AI : public MatchBrain {
   int32_t bot_id() const { return _bot_id; }
   int32_t bot_difficulty() const { return _ai_difficulty; }
 
-  // The graphs' data are loaded (at once without a configuration); they then
-  // step once per rendered frame.
+  // The graphs' data are loaded (within StartGame, also when they fail);
+  // the match then steps them once per simulation frame.
   virtual bool is_complete_data_load() const;
   virtual void ProcessAINode();
 

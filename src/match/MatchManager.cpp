@@ -422,6 +422,13 @@ void MatchManager::FixedStepTick() {
 void MatchManager::doStep() {
   FrameTime::frame = _frame;
   _last_simulated_time = RealTime();
+  // The computer's graphs move once a simulation frame, reading the match as
+  // the last frame left it: stepped per rendered frame, one machine's frame
+  // rate would decide what the computer does.
+  if (_opponent != nullptr && _opponent->is_ai()) {
+    auto* ai = static_cast<MatchBrain_AI*>(_opponent);
+    if (ai->is_complete_data_load()) ai->ProcessAINode();
+  }
   for (MatchBrain* brain : _brains) brain->doStep();
   CheckEscapeUser();
   StepField(_frame);
@@ -541,10 +548,6 @@ void MatchManager::RenderFrameTick() {
   if (_sync_wait_revision != _sync_wait_revision_applied) {
     _sync_wait_revision_applied = _sync_wait_revision;
     MatchPresentation::current().ShowWaitSync(_is_sync_wait);
-  }
-  if (_opponent != nullptr && _opponent->is_ai()) {
-    auto* ai = static_cast<MatchBrain_AI*>(_opponent);
-    if (ai->is_complete_data_load()) ai->ProcessAINode();
   }
 }
 

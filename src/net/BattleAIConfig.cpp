@@ -24,5 +24,7 @@ std::string BattleAIDataFile::getLocalCachePath() const {
 std::optional<std::string> BattleAIDataFile::getRemoteURL(bool primary) const {
   if (!IsSafeFileName(file_name)) return std::nullopt;
   std::string base = cdn_base ? cdn_base(primary) : std::string();
+  // The CDN bases are kept without a trailing slash.
+  if (!base.empty() && base.back() != '/') base += '/';
   return base + "ai_data/" + file_name + ".json_enc";
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/data/AIDataFileManager.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessMatchReport.h"
 #include "app/HeadlessMatchResult.h"
@@ -206,6 +207,7 @@ int PlayMatch(const HostOptions& host) {
   options.map_id = host.map_id;
   options.seed = host.seed;
   options.max_frames = host.max_frames;
+  options.ai_graphs = host.ai_graphs;
 
   LogCounts logs;
   RouteLogs(logs);
@@ -301,6 +303,12 @@ int main(int argc, char** argv) {
   if (host->window && !engine::Window::DisplayNamed(error)) {
     fmt::print(stderr, "game_host: no display for --window: {}\n", error);
     return kHostExitNoDisplay;
+  }
+  // The AI data files' settings, as the application's start-up reads them
+  // (a data folder without them decodes no data file; the host plays none).
+  AIDataFileManager::initSingleton();
+  if (std::error_code e; std::filesystem::exists(host->data_folder / "ai_data_settings.json", e)) {
+    AIDataFileManager::LoadSettings(host->data_folder / "ai_data_settings.json");
   }
   try {
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);

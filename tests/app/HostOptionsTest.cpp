@@ -95,3 +95,17 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostOptionsTest, TheComputersModeIsBuildOrderOrGraphs) {
+  std::string error;
+  EXPECT_FALSE(Parse({}, error)->ai_graphs);
+  EXPECT_TRUE(Parse({"--ai", "graphs"}, error)->ai_graphs);
+  EXPECT_FALSE(Parse({"--ai=graphs", "--ai", "build-order"}, error)->ai_graphs);
+  EXPECT_FALSE(Parse({"--ai", "scripted"}, error));
+  EXPECT_NE(error.find("--ai"), std::string::npos);
+  EXPECT_FALSE(Parse({"--ai", "graphs", "--replay", "/tmp/m.log"}, error));  // a replay plays its log's computer
+}
+
+}  // namespace

@@ -45,7 +45,8 @@ namespace fs = std::filesystem;
 fs::path LogPath(const fs::path& dir) { return dir / "main_match.log"; }
 fs::path HashPath(const fs::path& dir) { return dir / "main_match.hashes"; }
 
-// The match scripts/run plays: the host's defaults on the sample data.
+// The match scripts/run plays: the host's defaults on the sample data, the
+// computer on the sample behaviour graphs (scripts/run passes --ai graphs).
 HeadlessMatchOptions MainJobOptions() {
   const HostOptions host;
   HeadlessMatchOptions o;
@@ -53,6 +54,7 @@ HeadlessMatchOptions MainJobOptions() {
   o.map_id = host.map_id;
   o.seed = host.seed;
   o.max_frames = host.max_frames;
+  o.ai_graphs = true;
   return o;
 }
 

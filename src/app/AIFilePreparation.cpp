@@ -1,0 +1,29 @@
+#include "app/AIFilePreparation.h"
+
+#include <memory>
+
+#include "ai/data/AIDataFileManager.h"
+#include "engine/Log.h"
+
+engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done) {
+  const MatchStartMember* first = nullptr;
+  for (const MatchStartMember& m : members) {
+    if (!m.ai_config.logic_list.empty()) {
+      first = &m;
+      break;
+    }
+  }
+  AIDataFileManager* files = AIDataFileManager::instance();
+  bool ok = first == nullptr;
+  if (first != nullptr && files != nullptr) {
+    auto answer = std::make_shared<bool>(false);
+    AIDataFileManager::Callback callback = [answer](bool result) { *answer = result; };
+    co_await files->prepareAIFiles(first->ai_config, callback);
+    ok = *answer;
+  }
+  if (!ok) {
+    for (MatchStartMember& m : members) m.ai_config = BattleAIConfig{};
+    engine::LogError("prepare fail : use legacy ai");
+  }
+  if (done) done();
+}

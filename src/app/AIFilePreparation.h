@@ -1,0 +1,17 @@
+#pragma once
+// The match entry's AI step: before a server-made match starts, the first
+// member whose start record carries an AI configuration has its data files
+// prepared. When they cannot be, every member's configuration is cleared
+// and the match goes on with the computer on its build order.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "userdata/MatchStartMember.h"
+
+// Calls `done` once, when the members are ready to start: at once without
+// a configuration, else after the preparation (whatever its answer). Run it
+// as a routine on the application's root component; `members` must outlive
+// it.
+engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done);
