@@ -55,6 +55,14 @@ class MatchPresentation {
   // A card entered a deck: the application warms its actor's assets.
   virtual void PrecacheActor(const RefActor* ref_actor) { (void)ref_actor; }
   // ---- end of match end ----
+  // ---- connection watch ----
+  // The network-error screen shows the session's connection state; a
+  // running reconnection redraws it with its attempt number.
+  virtual void ShowNetworkError(int32_t match_status) { (void)match_status; }
+  virtual void RefreshNetworkError(int32_t try_count) { (void)try_count; }
+  // The camera's radial blur is hidden before the abort popup.
+  virtual void HideRadialBlur() {}
+  // ---- end of connection watch ----
 
  private:
   static MatchPresentation& default_presentation() {
