@@ -16,6 +16,7 @@
 #include "refdata/ConstKeys.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchConfig.h"
+#include "userdata/MatchRecordTypes.h"
 
 MatchReconnecter* MatchReconnecter::InitSingleton() {
   if (_instance != nullptr) return _instance;
@@ -35,6 +36,8 @@ void MatchReconnecter::OnDestroy() {
 }
 
 void MatchReconnecter::Init() {
+  // The start record's members and the answers' member frames are records.
+  MatchRecordTypes::Register();
   is_reconnecting_ = false;
   TcpClient* client = TcpClient::instance();
   if (client == nullptr || listening_) return;

@@ -6,6 +6,7 @@
 #include "net/TcpMessageFactory.h"
 #include "net/TcpMessageID.h"
 #include "net/client/HttpClient.h"
+#include "userdata/MatchRecordTypes.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ MatchManager* Session() { return MatchManager::instance(); }
 }  // namespace
 
 TcpMatchServerLink::TcpMatchServerLink(TcpClient& client) : client_(client) {
+  // The start record's members and the answers' member frames are records.
+  MatchRecordTypes::Register();
   Listen(TcpMessageID::SyncAck, [](const TcpMessage& m) {
     if (MatchManager* s = Session()) s->ProcessPacket_SyncAck(static_cast<const SyncAck&>(m));
   });
