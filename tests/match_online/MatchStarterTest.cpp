@@ -282,8 +282,6 @@ TEST_F(MatchStarterTest, TheTeamStartEndsWithTwoOnAnyFailure) {
 TEST_F(MatchStarterTest, TheTeamMatchInfoEntersTheNamedServer) {
   testing_support::LoopbackMatchRelay second;
   ASSERT_EQ(ConnectClient(relay_.port()), TcpClient::kResultSuccess);
-  int room_done = 0;
-  starter_->on_team_room_done = [&] { ++room_done; };
   starter_->StartTeamMatch(12, 1001, 40, &log_);
   TcpMapPacket info(TcpMessageID::WaitingRoomCompleteMatchInfo);
   info.put("room_id", int64_t{5});
@@ -295,7 +293,6 @@ TEST_F(MatchStarterTest, TheTeamMatchInfoEntersTheNamedServer) {
   ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
   Pass(0.55);
   ASSERT_TRUE(RunUntil([&] { return second.count(0, TcpMessageID::EnterRoomReq) == 1; }));
-  EXPECT_EQ(room_done, 1);
   EXPECT_FALSE(starter_->cancelable());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/online/PacketFields.h"
+#include "match/online/TeamMatchStarter.h"
 #include "net/MsgPackMessage.h"
 #include "net/NetConst.h"
 #include "net/NetUtil.h"
@@ -472,7 +473,8 @@ void MatchStarter::OnCompletedMatchInfo(const TcpMessage& m) {
   server_port_ = port;
   server_id_ = server_id;
   match_id_ = match_id;
-  if (on_team_room_done) on_team_room_done();
+  // The waiting room lets its room go; its listeners stay.
+  if (TeamMatchStarter* room = TeamMatchStarter::instance_if_any()) room->Reset();
   if (Client().is_connected()) Client().Disconnect();
   SetCancelable(false);
   ConnectEnter();

@@ -7,7 +7,6 @@
 // only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,9 +58,6 @@ class MatchStarter : public engine::Component {
   // over to the match: `MatchStart` then belongs to the team path.
   static void set_waiting_room_open(bool open) { _waiting_room_open = open; }
   static bool waiting_room_open() { return _waiting_room_open; }
-  // Run when the server names the team's match server: the waiting room
-  // clears its room (its listeners stay).
-  std::function<void()> on_team_room_done;
 
   // ---- accessors ----
   int32_t match_type() const { return match_type_; }

@@ -52,12 +52,6 @@ TeamMatchStarter& TeamMatchStarter::instance() {
   if (_instance == nullptr) {
     engine::GameObject* object = engine::Engine::Current()->CreateGameObject("TeamMatchStarter");
     _instance = object->AddComponent<TeamMatchStarter>();
-    // The starter lets the room go once the server names the match server.
-    if (MatchStarter* starter = MatchStarter::instance()) {
-      starter->on_team_room_done = [] {
-        if (TeamMatchStarter* t = TeamMatchStarter::instance_if_any()) t->Reset();
-      };
-    }
   }
   return *_instance;
 }
