@@ -315,6 +315,7 @@ TEST_F(MatchStarterTest, MissingKeysEndTheAttemptWith101) {
     TcpMapPacket message;
   } messages[] = {
       {"login ack without result", TcpMapPacket(TcpMessageID::LoginAck)},
+      {"cancel without reason", TcpMapPacket(TcpMessageID::MatchCancelled)},
       {"notice without port", [] {
          TcpMapPacket p(TcpMessageID::MatchedNotify);
          p.put("match_id", 5);

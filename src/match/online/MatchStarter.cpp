@@ -438,6 +438,8 @@ void MatchStarter::OnMatchCancelled(const TcpMessage& m) {
   PacketFields f(static_cast<const TcpMapPacket&>(m));
   const int32_t reason = f.Int("end_reason");
   if (!f.ok()) {
+    // During an attempt it ends it; in a match the session sees it too.
+    if (is_active_) return EndMissingKey("match cancelled", f.bad_key());
     engine::LogError("match cancelled : \"{}\" missing or of the wrong kind", f.bad_key());
     return;
   }
