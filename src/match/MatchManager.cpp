@@ -375,8 +375,6 @@ void MatchManager::ReadTeamMatchConfig() {
 
 // ---- the lockstep loop ----
 
-bool MatchManager::CheckTcpConnection() const { return MatchServerLink::current().is_connected(); }
-
 void MatchManager::FixedStepTick() {
   if (!_start_game || _match_remain_frame < 0 || !_is_online) {
     setSyncWait(false);
@@ -545,6 +543,7 @@ void MatchManager::RenderFrameTick() {
     ++_check_fps_frame_sum_count;
     _fps_avg = _check_fps_frame_sum / _check_fps_frame_sum_count;
   }
+  if (_need_reconnect && !_is_match_over) StartReconnect();
   if (_sync_wait_revision != _sync_wait_revision_applied) {
     _sync_wait_revision_applied = _sync_wait_revision;
     MatchPresentation::current().ShowWaitSync(_is_sync_wait);

@@ -18,6 +18,7 @@
 #include "match/DominationData.h"
 #include "match/MatchFog.h"
 #include "match/MatchMessages.h"
+#include "match/MatchReconnectListener.h"
 #include "match/MatchStartMember.h"
 #include "match/TcpMapPacket.h"
 #include "net/MatchResultMember.h"
@@ -32,7 +33,7 @@ class RefMatchMap;
 class TownHall;
 struct PerformQuestEvent;
 
-class MatchManager : public engine::Component {
+class MatchManager : public engine::Component, public MatchReconnectListener {
  public:
   // Counters reported at the end of a match.
   struct MatchInfo {
@@ -146,6 +147,23 @@ class MatchManager : public engine::Component {
   // An actor became visible to the other side: the watcher of its owner's
   // deck learns its card (the local player's view only).
   virtual void OnActorRevealed(BaseActor* actor);
+
+  // ---- connection watch (MatchManager_Reconnect.cpp) ----
+  // The link's disconnect handler: a reconnection starts at the next
+  // rendered frame (or, while the end answer is awaited, the match aborts).
+  virtual void Process_Disconnected();
+  // A network error of the session's own: the link is closed and
+  // reconnected unless the match is over.
+  virtual void TryReconnect_At_NetError();
+  void ReconnectProgress(int32_t try_count) override;
+  void ReconnectCallback(int32_t result, const TcpMapPacket* ack) override;
+  // The other members' latency and online state (message 18).
+  virtual void ProcessPacket_MatchStatus(const MatchStatus& packet);
+  virtual void informMemberDisconnected(MatchBrain* brain);
+  int32_t match_status_revision() const { return _match_status_revision; }
+  bool need_reconnect() const { return _need_reconnect; }
+  bool is_online() const { return _is_online; }
+  // ---- end of connection watch ----
 
   // After a reconnection: steps to wait before sending inputs again.
   void setWaitSyncRemainFrame(int32_t frames) { _wait_sync_remain_frame = frames; }
@@ -263,7 +281,15 @@ class MatchManager : public engine::Component {
   virtual void SpawnBuildingNoTeam();
   // The neutral owner goes back to its pool (from DeleteBrains).
   void ReleaseBrainManager();
-  virtual bool CheckTcpConnection() const;
+  // Watches the link and the server's silence; false stops the step.
+  virtual bool CheckTcpConnection();
+  // ---- connection watch ----
+  virtual void StartReconnect();
+  void setMatchStatus(int32_t status);
+  // The server's answer to a reconnection resumes the lockstep.
+  void resumeOffline(const TcpMapPacket& ack);
+  void resumeOnline(const TcpMapPacket& ack);
+  // ---- end of connection watch ----
   virtual void FlushSummeryData();
   virtual void FlushOfflineSyncReq();
   virtual void sendMatchReady();
@@ -369,6 +395,7 @@ class MatchManager : public engine::Component {
 
  private:
   double RealTime() const;
+  static void AbortAfterEndWaitDrop();
 
   // Reused so that a step without input allocates nothing.
   std::vector<SyncFrameMember> _sync_members;

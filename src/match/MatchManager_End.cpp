@@ -487,6 +487,7 @@ void MatchManager::PerformQuest_AddEvent(const PerformQuestEvent& e) { MatchProg
 // ---- abort ----
 
 void MatchManager::AbortMatch(std::string_view text, std::optional<int32_t> arg) {
+  MatchPresentation::current().HideRadialBlur();
   // The session may be gone when the player confirms.
   MatchPresentation::current().ShowAbortPopup("BATTLE_NET_ERROR_TITLE", text, arg, [] {
     if (MatchManager* m = MatchManager::instance()) m->OnAbortConfirmed();

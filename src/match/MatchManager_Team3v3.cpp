@@ -266,7 +266,8 @@ void MatchManager_Team3v3::processTownHallDestroied() {
   }
 }
 
-void MatchManager_Team3v3::informMemberDisconnected(const MatchBrain& brain) {
+void MatchManager_Team3v3::informMemberDisconnected(MatchBrain* member) {
+  const MatchBrain& brain = *member;
   const std::string& name = brain.user_data().name;
   if (brain.is_online()) {
     engine::Log("member online again : {0}", name);

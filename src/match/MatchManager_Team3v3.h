@@ -74,7 +74,7 @@ class MatchManager_Team3v3 : public MatchManager {
 
   void DestroySingleton() override;
   // A member's link went down or came back: a notice with the name.
-  void informMemberDisconnected(const MatchBrain& brain);
+  void informMemberDisconnected(MatchBrain* brain) override;
   // The main halls of both teams decide; both down in one frame is a draw.
   void processTownHallDestroied() override;
 

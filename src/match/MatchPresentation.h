@@ -65,6 +65,14 @@ class MatchPresentation {
     (void)brain, (void)icon_id, (void)player_team, (void)is_mine;
   }
   // ---- end of team matches ----
+  // ---- connection watch ----
+  // The network-error screen shows the session's connection state; a
+  // running reconnection redraws it with its attempt number.
+  virtual void ShowNetworkError(int32_t match_status) { (void)match_status; }
+  virtual void RefreshNetworkError(int32_t try_count) { (void)try_count; }
+  // The camera's radial blur is hidden before the abort popup.
+  virtual void HideRadialBlur() {}
+  // ---- end of connection watch ----
 
  private:
   static MatchPresentation& default_presentation() {

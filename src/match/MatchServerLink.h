@@ -5,8 +5,10 @@
 // nothing and knows no local client (so no match can be set up).
 
 #include <cstdint>
+#include <string>
 
 #include "match/MatchMessages.h"
+#include "match/MatchReconnectListener.h"
 #include "match/TcpMapPacket.h"
 
 class MatchServerLink {
@@ -33,6 +35,20 @@ class MatchServerLink {
   // The client code version the match was entered with.
   virtual int32_t client_code_version() const { return 0; }
   // ---- end of match end ----
+  // ---- reconnection ----
+  // Starts bringing a dropped match back to its server; the listener hears
+  // the attempts and the outcome. The default has no server: it fails at
+  // once, the tries run out.
+  virtual void StartReconnect(int32_t frame, const std::string& server_addr, int32_t server_port, int64_t match_id,
+                              int32_t member_id, MatchReconnectListener& listener) {
+    (void)frame, (void)server_addr, (void)server_port, (void)match_id, (void)member_id;
+    listener.ReconnectCallback(kReconnectMaxTryCount, nullptr);
+  }
+  virtual bool is_reconnecting() const { return false; }
+  // Closes the link without a disconnect event.
+  virtual void ForceClose() {}
+  static constexpr int32_t kReconnectMaxTryCount = 104;  // MATCH_RECONNECT_MAX_TRY_COUNT
+  // ---- end of reconnection ----
 
  private:
   static MatchServerLink& default_link() {

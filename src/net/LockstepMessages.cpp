@@ -2,6 +2,7 @@
 
 #include "foundation/MsgPackUtil.h"
 #include "net/WireRead.h"
+#include "net/WireWrite.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ void PackMembers(MsgPackWriter& w, int32_t frame, const std::vector<SyncFrameMem
 }  // namespace
 
 void SyncReq::Pack(MsgPackWriter& w) const {
-  w.WriteInt(member_id);
+  wire::WriteInt(w, member_id);
   w.WriteArrayHeader(event_list.size());
-  for (const PlayEvent& e : event_list) e.Pack(w);
+  for (const PlayEvent& e : event_list) wire::WritePlayEvent(w, e);
 }
 
 void SyncAck::Unpack(MsgPackReader& r) {

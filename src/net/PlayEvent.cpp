@@ -4,21 +4,9 @@
 
 #include "foundation/MsgPackUtil.h"
 #include "net/WireRead.h"
+#include "net/WireWrite.h"
 
-void PlayEvent::Pack(MsgPackWriter& w) const {
-  // The head keeps the mask in 4 bits: a wider mask would change the type.
-  w.WriteInt(static_cast<int64_t>(type) * 16 + (data_mask & 15));
-  if (data_mask & EventMask_IntParam) w.WriteInt(param_i);
-  if (data_mask & EventMask_FloatParam) w.WriteFloat(param_f);
-  if (data_mask & EventMask_PositionParam) {
-    w.WriteInt(param_v.x);
-    w.WriteInt(param_v.y);
-  }
-  if (data_mask & EventMask_Position2Param) {
-    w.WriteInt(param_v2.x);
-    w.WriteInt(param_v2.y);
-  }
-}
+void PlayEvent::Pack(MsgPackWriter& w) const { wire::WritePlayEvent(w, *this); }
 
 void PlayEvent::Unpack(MsgPackReader& r) {
   int32_t head = wire::ReadInt(r);
@@ -39,7 +27,7 @@ void PlayEvent::Unpack(MsgPackReader& r) {
 }
 
 void PlayEvent::PackWithFrame(MsgPackWriter& w) const {
-  w.WriteInt(frame);
+  wire::WriteInt(w, frame);
   Pack(w);
 }
 

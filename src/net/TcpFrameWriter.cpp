@@ -1,32 +1,55 @@
 #include "net/TcpFrameWriter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "engine/Log.h"
-#include "net/NetUtil.h"
 #include "net/TcpMessage.h"
 
+namespace {
+
+constexpr int kMaxCompact = 32767;
+
+// The compact form of NetUtil::WriteCompactU16, written in place: a frame
+// costs one buffer growth instead of a push per byte.
+uint8_t* PutCompact(uint8_t* out, int value) {
+  if (value > 127) {
+    *out++ = static_cast<uint8_t>((value >> 8) | 0x80);
+    *out++ = static_cast<uint8_t>(value & 0xFF);
+    return out;
+  }
+  *out++ = static_cast<uint8_t>(value);
+  return out;
+}
+
+int CompactSize(int value) { return value > 127 ? 2 : 1; }
+
+}  // namespace
+
 bool TcpFrameWriter::Append(const TcpMessage& m) {
+  const int id = m.getID();
   try {
     _write_buffer_single.clear();
-    _id_bytes.clear();
-    NetUtil::WriteCompactU16(_id_bytes, m.getID());
-    _write_buffer_single.write(reinterpret_cast<const char*>(_id_bytes.data()), _id_bytes.size());
     m.Pack(_msgpack_writer);
   } catch (const std::exception& e) {
     engine::LogError("StartWrite Exception : {}", e.what());
     return false;
   }
-  const int length = static_cast<int>(_write_buffer_single.size());
-  const size_t mark = _write_buffer.size();
-  if (NetUtil::WriteCompactU16(_write_buffer, length) == 0) {
+  const size_t body = _write_buffer_single.size();
+  const size_t length = static_cast<size_t>(CompactSize(id)) + body;
+  if (id < 0 || id > kMaxCompact || length > static_cast<size_t>(kMaxCompact)) {
     // The length cannot be framed, and a frame cut short would break the
     // stream for the peer.
-    engine::LogError("TcpSocket: message {} of {} bytes is over a frame", m.getID(), length);
-    _write_buffer.resize(mark);
+    engine::LogError("WriteCompactU16 fail : value > 32767");
+    engine::LogError("TcpSocket: message {} of {} bytes is over a frame", id, length);
     return false;
   }
-  const auto* data = reinterpret_cast<const uint8_t*>(_write_buffer_single.data());
-  _write_buffer.insert(_write_buffer.end(), data, data + length);
+  const size_t end = _size + static_cast<size_t>(CompactSize(static_cast<int>(length))) + length;
+  if (end > _write_buffer.size()) _write_buffer.resize(std::max(end, 2 * _write_buffer.size()));
+  uint8_t* out = PutCompact(_write_buffer.data() + _size, static_cast<int>(length));
+  out = PutCompact(out, id);
+  if (body != 0) std::memcpy(out, _write_buffer_single.data(), body);
+  _size = end;
   return true;
 }

@@ -201,7 +201,7 @@ void TcpSocket::StartWrite() {
     return;
   }
   try {
-    asio::async_write(*_socket, asio::buffer(_frames.bytes()),
+    asio::async_write(*_socket, asio::buffer(_frames.bytes().data(), _frames.bytes().size()),
                       [self = shared_from_this()](const asio::error_code& e, size_t) { self->WriteComplete(e); });
   } catch (const std::exception& e) {
     engine::LogError("StartWrite Exception : {}", e.what());

@@ -93,6 +93,10 @@ class TcpClient : public engine::Component {
   void WaitingRoomRematch(int32_t match_type, const std::string& rematch_code, int64_t rematch_end_time_tick,
                           int32_t client_code_version, int32_t refdata_revision);
 
+  // Hands one message to the listeners of its id as if it had arrived (the
+  // fuzz target feeds the handlers this way). The caller keeps the message.
+  void Deliver(const TcpMessage& message) { Dispatch(message); }
+
   // Engine callbacks: both pump; the frame also runs the heartbeat.
   void Update() override;
   void FixedUpdate() override;

@@ -1,0 +1,112 @@
+#include "match/online/TcpMatchServerLink.h"
+
+#include "engine/Log.h"
+#include "match/MatchManager.h"
+#include "match/online/MatchReconnecter.h"
+#include "net/TcpMessageFactory.h"
+#include "net/TcpMessageID.h"
+#include "net/client/HttpClient.h"
+#include "userdata/MatchRecordTypes.h"
+
+namespace {
+
+// The live session, when a match is running.
+MatchManager* Session() { return MatchManager::instance(); }
+
+}  // namespace
+
+TcpMatchServerLink::TcpMatchServerLink(TcpClient& client) : client_(client) {
+  // The start record's members and the answers' member frames are records.
+  MatchRecordTypes::Register();
+  Listen(TcpMessageID::SyncAck, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_SyncAck(static_cast<const SyncAck&>(m));
+  });
+  Listen(TcpMessageID::MatchEndFirstAck, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_MatchEndFirstAck(static_cast<const TcpMapPacket&>(m));
+  });
+  Listen(TcpMessageID::MatchEndSecondAck, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_MatchEndSecondAck(static_cast<const TcpMapPacket&>(m));
+  });
+  Listen(TcpMessageID::MatchStatus, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_MatchStatus(static_cast<const MatchStatus&>(m));
+  });
+  Listen(TcpMessageID::MatchReadyAck, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_MatchReadyAck(static_cast<const TcpMapPacket&>(m));
+  });
+  Listen(TcpMessageID::MatchCancelled, [](const TcpMessage& m) {
+    if (MatchManager* s = Session()) s->ProcessPacket_MatchCancelled(static_cast<const TcpMapPacket&>(m));
+  });
+  disconnect_listener_ = client_.AddDisconnectHandler([] {
+    if (MatchManager* s = Session()) s->Process_Disconnected();
+  });
+}
+
+TcpMatchServerLink::~TcpMatchServerLink() {
+  if (&MatchServerLink::current() == this) MatchServerLink::Install(nullptr);
+  for (const auto& [id, token] : listeners_) client_.RemoveHandler(id, token);
+  client_.RemoveDisconnectHandler(disconnect_listener_);
+}
+
+void TcpMatchServerLink::Listen(int32_t id, TcpClient::Listener listener) {
+  listeners_.emplace_back(id, client_.AddHandler(id, std::move(listener)));
+}
+
+int32_t TcpMatchServerLink::client_id() const {
+  HttpClient* http = HttpClient::instance_if_any();
+  return http != nullptr ? http->ClientID() : 0;
+}
+
+void TcpMatchServerLink::SyncReq(const ::SyncReq& req) {
+  // A pooled request filled in place: its event list keeps its storage
+  // from send to send.
+  auto* out = static_cast<::SyncReq*>(TcpMessageFactory::Pop(TcpMessageID::SyncReq));
+  out->member_id = req.member_id;
+  out->event_list.assign(req.event_list.begin(), req.event_list.end());
+  client_.SyncReq(out);
+}
+
+void TcpMatchServerLink::SyncReqSinglePlay(const SyncReq_SinglePlay& req) {
+  auto* out = static_cast<SyncReq_SinglePlay*>(TcpMessageFactory::Pop(TcpMessageID::SyncReq_SinglePlay));
+  out->frame = req.frame;
+  out->members = req.members;
+  client_.SyncReqSinglePlay(out);
+}
+
+void TcpMatchServerLink::SummeryDataReq(const SummeryData& req) {
+  SummeryData& out = summaries_[next_summary_];
+  next_summary_ = (next_summary_ + 1) % summaries_.size();
+  out.member_id = req.member_id;
+  out.frame = req.frame;
+  out.members = req.members;
+  client_.SummeryDataReq(&out);
+}
+
+TcpMapPacket* TcpMatchServerLink::CopyPacket(int32_t id, const TcpMapPacket& packet) {
+  auto* out = static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(id));
+  *out = packet;
+  out->setID(id);  // it goes back to the pool of its id
+  return out;
+}
+
+void TcpMatchServerLink::MatchReady(const TcpMapPacket& packet) {
+  client_.MatchReady(CopyPacket(TcpMessageID::MatchReadyReq, packet));
+}
+
+void TcpMatchServerLink::MatchEndReq(const TcpMapPacket& packet) {
+  client_.MatchEndReq(CopyPacket(TcpMessageID::MatchEndReq, packet));
+}
+
+void TcpMatchServerLink::StartReconnect(int32_t frame, const std::string& server_addr, int32_t server_port,
+                                        int64_t match_id, int32_t member_id, MatchReconnectListener& listener) {
+  MatchReconnecter* reconnecter = MatchReconnecter::instance();
+  if (reconnecter == nullptr) {
+    MatchServerLink::StartReconnect(frame, server_addr, server_port, match_id, member_id, listener);
+    return;
+  }
+  reconnecter->startReconnect(frame, server_addr, server_port, match_id, member_id, &listener);
+}
+
+bool TcpMatchServerLink::is_reconnecting() const {
+  MatchReconnecter* reconnecter = MatchReconnecter::instance();
+  return reconnecter != nullptr && reconnecter->is_reconnecting();
+}

@@ -1,0 +1,343 @@
+// The match start against a scripted game server and the loopback relay,
+// on the manual clock: the login and enter paths, the redirect, the start
+// record, cancels, the server's cancels, link loss, pauses, and replies or
+// messages missing what the starter reads.
+
+#include <gtest/gtest.h>
+
+#include "match/online/MatchStarter.h"
+#include "match/online/MatchStarterListener.h"
+#include "match_online/OnlineFixture.h"
+#include "net/MsgPackMessage.h"
+#include "net/NetUtil.h"
+#include "net/TcpMessageFactory.h"
+#include "net/TcpMessageID.h"
+#include "net_client/ClientFixture.h"
+#include "userdata/LocalPref.h"
+#include "userdata/MatchStartMember.h"
+
+namespace online_test {
+namespace {
+
+struct StarterLog : MatchStarterListener {
+  int request_acks = 0;
+  int connected = 0;
+  std::vector<int32_t> steps;
+  std::vector<int32_t> results;
+  std::vector<bool> cancelable;
+  void RequestMatchAck() override { ++request_acks; }
+  void OnConnectedToBattleServer() override { ++connected; }
+  void OnChangeStep(int32_t step) override { steps.push_back(step); }
+  void MatchStarterCallback(int32_t result) override { results.push_back(result); }
+  void MatchCancelable(bool c) override { cancelable.push_back(c); }
+};
+
+class MatchStarterTest : public OnlineFixture {
+ protected:
+  MatchStarterTest() {
+    LocalPref::InitSingleton(*engine_.CreateGameObject("LocalPref"));
+    HttpClient::SetHost(&host_);
+    HttpClient::SetTransport([this](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                    HttpClient::Callback on_reply) {
+      requests_.push_back(request);
+      if (reply_) on_reply(reply_());
+    });
+    starter_ = MatchStarter::InitSingleton();
+  }
+  ~MatchStarterTest() override {
+    MatchStarter::set_waiting_room_open(false);
+    engine_.Destroy(starter_->gameObject());
+    engine_.DestroyQueuedNow();
+    HttpClient::SetTransport(nullptr);
+    HttpClient::SetHost(nullptr);
+  }
+
+  // The game server's match reply naming the relay.
+  std::shared_ptr<MsgPackMessage> MatchReply(std::optional<int64_t> match_id = std::nullopt, int32_t estimate = 61) {
+    auto r = MsgPackMessage::createFail(1, std::nullopt);
+    r->put("server_id", 3);
+    r->put("server_addr", std::string("127.0.0.1"));
+    r->put("server_port", relay_.port());
+    r->put("estimate_time", estimate);
+    if (match_id) r->put("match_id", *match_id);
+    return r;
+  }
+  void Request(std::shared_ptr<MsgPackMessage> reply, int32_t type = 1) {
+    reply_ = [reply] { return reply; };
+    starter_->StartMatch(type, 10, 1001, -1, 0, 0, &log_);
+  }
+  bool UntilReceived(int id, int n = 1, int member = 0) {
+    return RunUntil([&] { return relay_.count(member, id) >= n; });
+  }
+  void Send(int member, TcpMapPacket p) { relay_.SendMessage(member, p); }
+  static TcpMapPacket Result(int32_t id, int32_t result) {
+    TcpMapPacket p(id);
+    p.put("result", result);
+    return p;
+  }
+  TcpMapPacket Matched(const std::string& addr, int port) {
+    TcpMapPacket p(TcpMessageID::MatchedNotify);
+    p.put("match_id", int64_t{1} << 33);
+    p.put("server_addr", addr);
+    p.put("port", port);
+    return p;
+  }
+  // Logged in and waiting for an opponent, on the relay's next connection.
+  void LoggedIn() {
+    const int member = relay_.connections();
+    Request(MatchReply());
+    ASSERT_TRUE(UntilReceived(TcpMessageID::LoginReq, 1, member));
+    Send(member, Result(TcpMessageID::LoginAck, 1));
+    ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_WaitMatch; }));
+  }
+  bool UntilResult() {
+    return RunUntil([&] { return !log_.results.empty(); });
+  }
+
+  net_client_test::RecordingHost host_;
+  std::vector<std::shared_ptr<MsgPackMessage>> requests_;
+  std::function<std::shared_ptr<MsgPackMessage>()> reply_;
+  MatchStarter* starter_ = nullptr;
+  StarterLog log_;
+};
+
+// No match id: login, wait, a notice naming this server enters at once
+// (no redirect step, no delay), then the start record.
+TEST_F(MatchStarterTest, TheLoginPathFromRequestToStart) {
+  LoggedIn();
+  EXPECT_EQ(starter_->estimate_time(), 30);
+  EXPECT_EQ(log_.request_acks, 1);
+  EXPECT_EQ(log_.connected, 1);
+  EXPECT_TRUE(starter_->cancelable());
+  Send(0, Matched("127.0.0.1", relay_.port()));
+  ASSERT_TRUE(UntilReceived(TcpMessageID::EnterRoomReq));
+  Send(0, Result(TcpMessageID::EnterRoomAck, 1));
+  TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
+  start.put("map_id", 10);
+  start.put("array_member", std::vector<MatchStartMember>(2));
+  Send(0, start);
+  ASSERT_TRUE(UntilResult());
+  EXPECT_EQ(log_.results, std::vector<int32_t>{1});
+  EXPECT_EQ(log_.steps, (std::vector<int32_t>{1, 2, 3, 4, 6, 7, 8}));
+  EXPECT_EQ(starter_->match_id(), int64_t{1} << 33);
+  EXPECT_FALSE(starter_->cancelable());
+  ASSERT_TRUE(starter_->match_start().has_value());
+  EXPECT_EQ(relay_.count(0, TcpMessageID::LoginReq), 1);
+}
+
+// A match id in the reply: no login, the room entered after 0.5 s.
+TEST_F(MatchStarterTest, AMatchIdSkipsTheLoginAndEntersAfterHalfASecond) {
+  Request(MatchReply(77));
+  ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
+  Settle(5);
+  EXPECT_EQ(relay_.count(0, TcpMessageID::EnterRoomReq), 0);
+  Pass(0.55);
+  ASSERT_TRUE(UntilReceived(TcpMessageID::EnterRoomReq));
+  EXPECT_EQ(relay_.count(0, TcpMessageID::LoginReq), 0);
+}
+
+TEST_F(MatchStarterTest, TheEstimateIsHalvedTowardZero) {
+  for (auto [reply, expected] : {std::pair{61, 30}, std::pair{-7, -3}, std::pair{1, 0}}) {
+    Request(MatchReply(std::nullopt, reply));
+    EXPECT_EQ(starter_->estimate_time(), expected);
+  }
+}
+
+// A notice naming another server: redirect, reconnect there, enter.
+TEST_F(MatchStarterTest, ANoticeNamingAnotherServerRedirects) {
+  LoggedIn();
+  testing_support::LoopbackMatchRelay second;
+  Send(0, Matched("127.0.0.1", second.port()));
+  ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
+  Pass(0.55);
+  ASSERT_TRUE(RunUntil([&] { return second.count(0, TcpMessageID::EnterRoomReq) == 1; }));
+  EXPECT_EQ(log_.steps, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(starter_->server_port(), second.port());
+}
+
+// Notices nobody waits for change nothing: before the login, and with no
+// attempt at all.
+TEST_F(MatchStarterTest, AStrayNoticeIsDropped) {
+  ASSERT_EQ(ConnectClient(relay_.port()), TcpClient::kResultSuccess);
+  Send(0, Matched("127.0.0.1", 1));
+  Settle(10);
+  EXPECT_TRUE(log_.steps.empty());
+  EXPECT_EQ(relay_.count(0, TcpMessageID::EnterRoomReq), 0);
+  reply_ = [this] { return MatchReply(); };
+  starter_->StartMatch(1, 10, 1001, -1, 0, 0, &log_);
+  ASSERT_TRUE(UntilReceived(TcpMessageID::LoginReq, 1, 1));
+  Send(1, Matched("10.0.0.9", 9));  // before the login answer
+  Settle(10);
+  EXPECT_EQ(starter_->step(), MatchStarter::Step_ConnectToServer);
+  EXPECT_EQ(starter_->server_port(), relay_.port());
+}
+
+// Cancels: only while cancelable; the server's end reasons 8 and 12 end
+// the attempt, 9 belongs to the running match.
+TEST_F(MatchStarterTest, CancelsByTheUserAndTheServer) {
+  reply_ = nullptr;  // the request stays unanswered
+  starter_->StartMatch(1, 10, 1001, -1, 0, 0, &log_);
+  starter_->TryCancel();
+  EXPECT_TRUE(log_.results.empty());
+  EXPECT_TRUE(starter_->is_active());
+
+  const struct {
+    int32_t reason;
+    std::optional<int32_t> result;
+  } cases[] = {{9, std::nullopt}, {8, 107}, {12, 108}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    log_ = {};
+    LoggedIn();
+    TcpMapPacket cancelled(TcpMessageID::MatchCancelled);
+    cancelled.put("end_reason", c.reason);
+    Send(relay_.connections() - 1, cancelled);
+    Settle(10);
+    EXPECT_EQ(log_.results, c.result ? std::vector<int32_t>{*c.result} : std::vector<int32_t>{});
+    if (!c.result) {
+      starter_->TryCancel();
+      EXPECT_EQ(log_.results, std::vector<int32_t>{102});
+    }
+  }
+}
+
+// A link that drops (30 s of silence) ends the attempt with 80 at the next
+// frame; the next attempt is not ended by it.
+TEST_F(MatchStarterTest, SilenceEndsTheAttemptWith80) {
+  LoggedIn();
+  Pass(31);
+  ASSERT_TRUE(UntilResult());
+  EXPECT_EQ(log_.results, std::vector<int32_t>{80});
+  log_ = {};
+  Request(MatchReply());
+  ASSERT_TRUE(UntilReceived(TcpMessageID::LoginReq, 1, 1));
+  Settle(5);
+  EXPECT_TRUE(log_.results.empty());
+}
+
+TEST_F(MatchStarterTest, APauseDropsAnyAttemptButAChallenge) {
+  for (int32_t type : {1, 8}) {
+    SCOPED_TRACE(type);
+    log_ = {};
+    reply_ = nullptr;
+    starter_->StartMatch(type, 10, 1001, -1, 0, 0, &log_);
+    starter_->OnApplicationPause(true);
+    EXPECT_EQ(starter_->is_active(), type == 8);
+    EXPECT_TRUE(log_.results.empty());
+    starter_->OnApplicationPause(false);
+    EXPECT_EQ(log_.results, type == 8 ? std::vector<int32_t>{} : std::vector<int32_t>{106});
+  }
+}
+
+// A training start names its second member after the computer; a record
+// of one member has none to rename. Other types keep their names.
+TEST_F(MatchStarterTest, TheTrainingStartRenamesTheSecondMember) {
+  const struct {
+    int32_t type;
+    size_t members;
+    bool renamed;
+  } cases[] = {{4, 2, true}, {4, 1, false}, {1, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    log_ = {};
+    reply_ = [this] { return MatchReply(5); };
+    const int member = relay_.connections();
+    starter_->StartMatch(c.type, 10, 1001, -1, 0, 0, &log_);
+    ASSERT_TRUE(RunUntil([&] {
+      return starter_->step() == MatchStarter::Step_TryEnterRoom && relay_.connections() > member;
+    }));
+    std::vector<MatchStartMember> members(c.members);
+    for (auto& m : members) m.user_data.name = "them";
+    TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
+    start.put("map_id", 10);
+    start.put("array_member", members);
+    Send(member, start);
+    ASSERT_TRUE(UntilResult());
+    EXPECT_EQ(log_.results, std::vector<int32_t>{1});
+    const auto got = starter_->match_start()->get<std::vector<MatchStartMember>>("array_member");
+    ASSERT_EQ(got.size(), c.members);
+    if (c.members > 1) {
+      EXPECT_EQ(got[1].user_data.name != "them", c.renamed);
+    }
+  }
+}
+
+// With the team waiting room open a failing start ends with 2 whatever the
+// server's code; the login answer belongs to the room then.
+TEST_F(MatchStarterTest, TheTeamStartEndsWithTwoOnAnyFailure) {
+  ASSERT_EQ(ConnectClient(relay_.port()), TcpClient::kResultSuccess);
+  MatchStarter::set_waiting_room_open(true);
+  starter_->StartTeamMatch(12, 1001, 40, &log_);
+  EXPECT_EQ(log_.request_acks, 1);
+  EXPECT_TRUE(starter_->cancelable());
+  EXPECT_EQ(starter_->bot_hero(), -1);
+  Send(0, Result(TcpMessageID::LoginAck, 31));
+  Send(0, Result(TcpMessageID::MatchStart, 31));
+  ASSERT_TRUE(UntilResult());
+  EXPECT_EQ(log_.results, std::vector<int32_t>{2});
+}
+
+// The server naming the team's match server: the room is let go and the
+// starter enters there.
+TEST_F(MatchStarterTest, TheTeamMatchInfoEntersTheNamedServer) {
+  testing_support::LoopbackMatchRelay second;
+  ASSERT_EQ(ConnectClient(relay_.port()), TcpClient::kResultSuccess);
+  starter_->StartTeamMatch(12, 1001, 40, &log_);
+  TcpMapPacket info(TcpMessageID::WaitingRoomCompleteMatchInfo);
+  info.put("room_id", int64_t{5});
+  info.put("server_addr", std::string("127.0.0.1"));
+  info.put("server_port", second.port());
+  info.put("server_id", 2);
+  info.put("match_id", int64_t{1} << 35);
+  Send(0, info);
+  ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
+  Pass(0.55);
+  ASSERT_TRUE(RunUntil([&] { return second.count(0, TcpMessageID::EnterRoomReq) == 1; }));
+  EXPECT_FALSE(starter_->cancelable());
+}
+
+// Replies and messages without what the starter reads end the attempt
+// with 101 instead of acting on made-up values.
+TEST_F(MatchStarterTest, MissingKeysEndTheAttemptWith101) {
+  auto no_port = MatchReply();
+  no_port->remove(NetUtil::MakeHashCode("server_port"));
+  auto text_port = MatchReply();
+  text_port->remove(NetUtil::MakeHashCode("server_port"));
+  text_port->put("server_port", std::string("80"));
+  for (const auto& reply : {no_port, text_port}) {
+    log_ = {};
+    Request(reply);
+    EXPECT_EQ(log_.results, std::vector<int32_t>{101});
+    EXPECT_EQ(log_.request_acks, 0);
+  }
+  const struct {
+    const char* name;
+    TcpMapPacket message;
+  } messages[] = {
+      {"login ack without result", TcpMapPacket(TcpMessageID::LoginAck)},
+      {"cancel without reason", TcpMapPacket(TcpMessageID::MatchCancelled)},
+      {"notice without port", [] {
+         TcpMapPacket p(TcpMessageID::MatchedNotify);
+         p.put("match_id", 5);
+         p.put("server_addr", std::string("127.0.0.1"));
+         return p;
+       }()},
+  };
+  for (const auto& c : messages) {
+    SCOPED_TRACE(c.name);
+    log_ = {};
+    const int member = relay_.connections();
+    if (std::string(c.name).starts_with("notice")) {
+      LoggedIn();
+    } else {
+      Request(MatchReply());
+      ASSERT_TRUE(UntilReceived(TcpMessageID::LoginReq, 1, member));
+    }
+    Send(member, c.message);
+    ASSERT_TRUE(UntilResult());
+    EXPECT_EQ(log_.results, std::vector<int32_t>{101});
+  }
+}
+
+}  // namespace
+}  // namespace online_test

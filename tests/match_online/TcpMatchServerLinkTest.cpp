@@ -1,0 +1,92 @@
+// An online match over the link and the loopback relay on the manual
+// clock: grants reach the session through the parser, inputs go out as the
+// relay decodes them, and a dropped link comes back through the reconnecter
+// to resume from the server's frame.
+
+#include <gtest/gtest.h>
+
+#include "match/MatchFixture.h"
+#include "match/online/TcpMatchServerLink.h"
+#include "net/TcpMessageID.h"
+#include "net/client/HttpClient.h"
+#include "refdata/ConstKeys.h"
+#include "match_online/OnlineFixture.h"
+
+namespace online_test {
+namespace {
+
+class TcpMatchServerLinkTest : public OnlineFixture {
+ protected:
+  TcpMatchServerLinkTest() {
+    engine_.time().setFixedDeltaTime(0.1f);
+    HttpClient::instance().SetClientSession(1001, 22);
+    link_ = std::make_unique<TcpMatchServerLink>(*client_);
+    MatchServerLink::Install(link_.get());
+    MatchLogService::Install(&logs_);
+    TimeScaleControl::reset();
+  }
+  ~TcpMatchServerLinkTest() override {
+    if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
+    MatchLogService::Install(nullptr);
+    link_.reset();
+  }
+
+  // A ranked 1v1 against the relay: the player member 0 on connection 0,
+  // the opponent scripted.
+  MatchManager& StartOnline() {
+    EXPECT_EQ(ConnectClient(relay_.port()), TcpClient::kResultSuccess);
+    relay_.AddScriptedMember(1);
+    MatchManager* m = MatchManager::InitSingleton();
+    m->SetMatchType(1);
+    m->PrepareMatch(77, 1, "127.0.0.1", relay_.port());
+    EXPECT_TRUE(m->StartGame(match_test::StartRecord(
+        {match_test::Member(0, 1001, 0, 1000), match_test::Member(1, 2002, 1, 1009)})));
+    m->setMatchReady();
+    return *m;
+  }
+  bool UntilReserved(int32_t frame) {
+    return RunUntil([&] { return MatchManager::instance()->reserved_frame() >= frame; });
+  }
+
+  std::unique_ptr<TcpMatchServerLink> link_;
+  match_test::RecordingLogService logs_;
+};
+
+TEST_F(TcpMatchServerLinkTest, GrantsReachTheSessionAndInputsReachTheServer) {
+  MatchManager& s = StartOnline();
+  for (int i = 0; i < 3; ++i) relay_.Tick();
+  ASSERT_TRUE(UntilReserved(3));
+  ASSERT_TRUE(RunUntil([&] { return s.frame() == 3; }));
+  EXPECT_EQ(relay_.count(0, TcpMessageID::MatchReadyReq), 1);
+  s.AbandonMatch();  // the player's surrender goes out as an input
+  ASSERT_TRUE(RunUntil([&] { return relay_.count(0, TcpMessageID::SyncReq) >= 1; }));
+}
+
+TEST_F(TcpMatchServerLinkTest, ADroppedLinkResumesFromTheServersFrame) {
+  SetRule(Const::MatchConfig_Net_Reconnect_MaxTry, 3);
+  MatchManager& s = StartOnline();
+  for (int i = 0; i < 4; ++i) relay_.Tick();
+  ASSERT_TRUE(RunUntil([&] { return s.frame() == 4; }));
+  relay_.Close(0);
+  ASSERT_TRUE(RunUntil([&] { return reconnecter_->is_reconnecting(); }));
+  EXPECT_EQ(s.match_status(), 2);
+  Pass(1.05);
+  ASSERT_TRUE(RunUntil([&] { return relay_.count(1, TcpMessageID::ReconnectReq) == 1; }));
+  TcpMapPacket ack(TcpMessageID::ReconnectAck);
+  ack.put("result", 1);
+  ack.put("frame", 44);
+  relay_.SendMessage(1, ack);
+  ASSERT_TRUE(RunUntil([&] { return !reconnecter_->is_reconnecting(); }));
+  EXPECT_TRUE(s.is_online());
+  EXPECT_EQ(s.match_status(), 1);
+  EXPECT_EQ(s.reserved_frame(), 44);
+  // 44 - 4 + 10, less a step that may have run in the answer's frame.
+  EXPECT_GE(s.wait_sync_remain_frame(), 49);
+  EXPECT_LE(s.wait_sync_remain_frame(), 50);
+  EXPECT_TRUE(client_->is_connected());
+  // The catch-up runs the frames the answer granted.
+  ASSERT_TRUE(RunUntil([&] { return s.frame() == 44; }));
+}
+
+}  // namespace
+}  // namespace online_test
