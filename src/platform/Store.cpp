@@ -131,7 +131,9 @@ void Store::FailPurchase(const std::string& store_id, PurchaseFailureReason reas
   PlatformEvents::Post([store_id, reason] {
     State& state = TheState();
     if (state.listener == nullptr) return;
-    StoreProduct product = Product(store_id).value_or(StoreProduct{store_id});
+    StoreProduct unknown;
+    unknown.storeId = store_id;
+    StoreProduct product = Product(store_id).value_or(unknown);
     state.listener->OnPurchaseFailed(product, reason);
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "net/MsgPackMessage.h"
 #include "net/NetConst.h"
+#include "net/ServerConfig.h"
 #include "net/UpdateInfo.h"
 #include "net/client/HttpClient.h"
 #include "userdata/SyncData.h"
@@ -58,8 +59,8 @@ void UserMatchLogManager::Install() {
   InitSingleton();
   UserDataManager::instance().RegisterLoginStep(UserDataManager::LoginStep::AfterSync, [](const MsgPackMessage&) {
     if (instance_ == nullptr) return;
-    HttpClient* client = HttpClient::instance_if_any();
-    instance_->SetServerID(client != nullptr ? Util::MakeHashCode(client->current_server_url()) : 0);
+    // The configured server's address, as the player data keys it.
+    instance_->SetServerID(Util::MakeHashCode(ServerConfig::current().server_url));
   });
 }
 

@@ -55,7 +55,7 @@ TEST_F(ActorDataTest, MissingParametersAreZeroAndTheDeathLengthComesFromTheFirst
 
   ActorData* animated = Descriptor();
   auto* animator = object->AddComponent<engine::Animator>();
-  animator->set_clips({{"Idle", 1.0f}, {"unit_dead", 0.6f}, {"Dead", 0.9f}});
+  animator->set_clips({{"Idle", 1.0f, {}}, {"unit_dead", 0.6f, {}}, {"Dead", 0.9f, {}}});
   animated->animator = animator;
   EXPECT_FLOAT_EQ(animated->dead_animation_length(), 0.6f);
 

@@ -198,7 +198,7 @@ TEST_F(ActorTest, DeathLastsTheClipThenFadesTenFramesThenTheActorIsRemoved) {
 TEST_F(ActorTest, AZeroLengthDeathClipSetsNoDieTriggerAndFadesAtTheNextStep) {
   engine::GameObject* t = engine.templates().Create("Actor/instant");
   auto* animator = t->AddComponent<engine::Animator>();
-  animator->set_clips({{"Idle", 1.0f}, {"Dead", 0.0f}});
+  animator->set_clips({{"Idle", 1.0f, {}}, {"Dead", 0.0f, {}}});
   ActorData* data = t->AddComponent<ActorData>();
   data->set_actor_class("Character");
   data->animator = animator;

@@ -105,7 +105,9 @@ TEST_F(TapjoyManagerTest, TutorialPositionsAreReportedOnceInOrder) {
     tapjoy_->TrackEvent(TapjoyManager::TrackType::Tutorial, "Tutorial_Step4_End", 0, 0);
     EXPECT_EQ(Events().size(), c.sent ? 1u : 0u);
     ASSERT_EQ(sent_.size(), c.sent ? 1u : 0u);
-    if (c.sent) EXPECT_EQ(sent_[0].request->getLong("param2"), 6);
+    if (c.sent) {
+      EXPECT_EQ(sent_[0].request->getLong("param2"), 6);
+    }
   }
   EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Funnel_Tutorial_Step, 0), 3000);
   // Forced ids: each once, the client log with the step order plus one.
