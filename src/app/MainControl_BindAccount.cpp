@@ -157,7 +157,7 @@ void MainControl::checkNProcessBindAccountResult() {
   const int32_t old_google = _old_user_data ? _old_user_data->google_bind : -1;
   if (_bind_account_found_by_user_id) {
     _bind_account_found_by_user_id = false;
-    auto relogin_after = [this](void (*sign_out)(std::function<void()>)) {
+    auto relogin_after = [](void (*sign_out)(std::function<void()>)) {
       ShowLoading();
       sign_out([] {
         HideLoading();

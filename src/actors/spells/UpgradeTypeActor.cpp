@@ -122,10 +122,10 @@ void BlessOfForest::OnActorActivated(BaseActor* actor) {
 
 void BlessOfForest::doStep() {
   UpgradeTypeActor::doStep();
-  Heal();
+  HealAround();
 }
 
-void BlessOfForest::Heal() {
+void BlessOfForest::HealAround() {
   // While the hall is down the countdown stands still.
   const BaseActor* hall = _owner_brain != nullptr ? _owner_brain->town_hall_actor() : nullptr;
   if (_list_team_actor == nullptr || hall == nullptr || hall->is_dead()) return;

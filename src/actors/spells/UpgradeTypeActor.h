@@ -58,7 +58,7 @@ class BlessOfForest : public UpgradeTypeActor {
   int next_refresh_frame() const { return _next_refresh_frame; }
 
  private:
-  void Heal();
+  void HealAround();
   void StartEffect(const BaseActor& building) const;
   int _next_refresh_frame = kRefreshFrames;
 };

@@ -22,6 +22,7 @@ class UIPopupGDPR_TargetAD : public UISingleton<UIPopupGDPR_TargetAD> {
   QText* text_confirm_no = nullptr;
 
   void InitSingleton() override;
+  using UISingleton<UIPopupGDPR_TargetAD>::Show;
   void Show(Type type, std::function<void()> confirm_yes, std::function<void()> confirm_no);
   void OnBtnYes();
   void OnBtnNo();

@@ -20,6 +20,7 @@ class UIPopupGDPR_Warn : public UISingleton<UIPopupGDPR_Warn> {
   QText* text_desc = nullptr;
 
   void InitSingleton() override;
+  using UISingleton<UIPopupGDPR_Warn>::Show;
   void Show(Type type);
   void OnBtnOk();
 };

@@ -50,6 +50,7 @@ class UIPopup : public UIBase {
   void AddButtonPaymentButton(const std::string& label, int face, const std::string& payment_icon, int32_t amount,
                               std::function<void()> action);
   void SetBackButtonHandler(std::function<void()> action);
+  using UIBase::Show;
   void Show(const std::string& title, const std::string& text);
   void OnOpenCompleted();
   void OnClickClose();

@@ -17,7 +17,7 @@
 #include "foundation/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
-class EventTreasureClientData;
+struct EventTreasureClientData;
 class MsgPackMessage;
 class RefAttendanceRewards;
 class RefHonorStoryMission;
@@ -25,9 +25,9 @@ class UINotiBanner;
 class UIPopup;
 class UIPopupReplaceQuest;
 class UITargetState;
-class UserAttendanceSlot;
-class UserHonorPlayerIconMission;
-class UserTrophy;
+struct UserAttendanceSlot;
+struct UserHonorPlayerIconMission;
+struct UserTrophy;
 struct UserQuest;
 struct UserQuestDailyCastleSlot;
 
