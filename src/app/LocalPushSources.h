@@ -1,9 +1,8 @@
 #pragma once
 // What the local-notification schedule reads of the player data and of the
 // screens that own it. `FromPlayerData` serves what the player data holds;
-// the attendance records and their rewards, the event buff lists and the
-// milestones belong to feature managers not built yet and give nothing, so
-// those reminders are simply not scheduled.
+// the event buff lists and the milestones belong to feature managers not
+// built yet and give nothing, so those reminders are simply not scheduled.
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +56,12 @@ struct LocalPushSources {
   std::function<Util::Ticks()> remain_next_season;
   std::function<bool()> has_claimable_milestone;
   std::function<std::string(int32_t reward_type, int32_t reward_id)> reward_name;
+  // Time left until the free card pack; zero or less when it is ready or
+  // there is no card-pack record.
+  std::function<Util::Ticks()> free_gacha_remain;
+  // The renewal times left of the quests neither complete nor in progress.
+  std::function<std::vector<Util::Ticks>()> quest_renew_remain;
+  std::function<bool()> has_completed_trophy;
 
   static LocalPushSources FromPlayerData();
   static LocalPushSources& current();
