@@ -33,11 +33,13 @@ LocalPushSources LocalPushSources::FromPlayerData() {
   };
   sources.attendance_of_type = [](int32_t type) {
     UserDataManager* data = Data();
-    return data ? LocalPushAttendance::OfType(data->attendance_manager(), type) : std::nullopt;
+    return data ? LocalPushAttendance::getUserAttendance_Type(data->attendance_manager(), type) : std::nullopt;
   };
   sources.attendance_reward_text = [](const Attendance& record, int32_t step) {
     UserDataManager* data = Data();
-    return data ? LocalPushAttendance::RewardText(data->attendance_manager(), record.id, step) : std::string();
+    if (data == nullptr) return std::string();
+    return LocalPushAttendance::getRewardString(
+        LocalPushAttendance::getAttendanceReward_Step(data->attendance_manager(), record.id, step));
   };
   sources.ref_attendance_rewards = [](int32_t id, int32_t type) {
     std::vector<AttendanceReward> rows;
@@ -52,7 +54,7 @@ LocalPushSources LocalPushSources::FromPlayerData() {
   };
   sources.comeback_step_open = [](int32_t id, int32_t step) {
     UserDataManager* data = Data();
-    return data != nullptr && LocalPushAttendance::StepOpen(data->attendance_manager(), id, step);
+    return data != nullptr && LocalPushAttendance::CheckMarkComBackAttendance(data->attendance_manager(), id, step);
   };
   sources.login_time = [] { return Util::UtcNow(); };
   sources.circular_shop = [] {

@@ -242,24 +242,30 @@ TEST_F(LocalPushTest, AttendanceRemindersReadThePlayersRecords) {
   using synctest::Node;
   AddRefAttendance(21, 1);
   AddRefAttendance(30, 3);
+  AddRefAttendance(35, 5);
+  AddRefAttendance(40, 5);
   AddUIString("SHOP_CASHSHOP_TAB_GOLD", "Gold");
   AddUIString("PUSH_SERIAL_MESSAGE", "get {0}");
   AddString(1, 7, "Knight");
   AddString(70, 8, "Cape");
   auto table = Node(R"({"c":["attend_id","attend_step","status","max_step","next_attend_remain_tick"],)"
-                    R"("r":[[30,0,0,5,0],[21,2,0,7,3600000],[40,0,0,5,0]]})");
+                    R"("r":[[30,1,0,5,0],[21,2,0,7,3600000],[35,0,0,5,0],[50,0,0,5,0]]})");
   Add(*table, "slot", Node(R"({"c":["slot_id","attend_id","attend_step","reward_type","reward_ref_id","reward_amount"],)"
                            R"("r":[[1,21,3,10,0,1500],[2,21,4,94,7,3],[3,21,5,130,8,1],[4,30,6,10,0,9]]})"));
   Add(*table, "mark", Node(R"({"c":["slot_id","attend_id","attend_step","mark"],"r":[[1,9,1,1]]})"));
   UserDataManager::instance().attendance_manager().Update("/user/attendance", *table);
   const LocalPushSources real = LocalPushSources::FromPlayerData();
 
-  // The record of a type is found through its reference row; 40 has none.
+  // The record of a type is the one of the type's last reference row: the
+  // player's 35 is an older monthly pass than 40, which the player lacks;
+  // 50 has no reference row.
   const std::optional<Attendance> daily = real.attendance_of_type(1);
   ASSERT_TRUE(daily.has_value());
   EXPECT_EQ((std::vector<int32_t>{daily->id, daily->attend_step, daily->max_step}), (std::vector<int32_t>{21, 2, 7}));
   EXPECT_EQ(daily->next_attendance_time, FixedNow() + hours(1));
+  EXPECT_EQ(real.attendance_of_type(3)->attend_step, 1);
   EXPECT_FALSE(real.attendance_of_type(5).has_value());
+  EXPECT_FALSE(real.attendance_of_type(2).has_value());
 
   struct RewardCase {
     int32_t step;
