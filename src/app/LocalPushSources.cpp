@@ -14,6 +14,9 @@
 
 namespace {
 
+// The last login of this run; the records it brought stay until the next.
+std::optional<Util::DateTime> g_login_time;
+
 UserDataManager* Data() { return UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr; }
 
 }  // namespace
@@ -56,7 +59,7 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     UserDataManager* data = Data();
     return data != nullptr && LocalPushAttendance::CheckMarkComBackAttendance(data->attendance_manager(), id, step);
   };
-  sources.login_time = [] { return Util::UtcNow(); };
+  sources.login_time = [] { return g_login_time.value_or(Util::UtcNow()); };
   sources.circular_shop = [] {
     std::vector<std::pair<int64_t, Util::DateTime>> records;
     UserDataManager* data = Data();
@@ -104,6 +107,11 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     return false;
   };
   return sources;
+}
+
+void LocalPushSources::InstallLoginClock() {
+  UserDataManager::instance().RegisterLoginStep(UserDataManager::LoginStep::InitServices,
+                                                [](const MsgPackMessage&) { g_login_time = Util::UtcNow(); });
 }
 
 LocalPushSources& LocalPushSources::current() {

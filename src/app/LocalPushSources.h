@@ -43,7 +43,8 @@ struct LocalPushSources {
   std::function<std::vector<AttendanceReward>(int32_t id, int32_t type)> ref_attendance_rewards;
   // The comeback step is not yet marked as received.
   std::function<bool(int32_t id, int32_t step)> comeback_step_open;
-  // When the player data was last initialised (the login).
+  // When the player data was last initialised (the login); the comeback
+  // reminders count their days from it.
   std::function<Util::DateTime()> login_time;
   // The rotating shop's records in stored order: next-exhibition value and
   // next begin time (UTC).
@@ -64,5 +65,8 @@ struct LocalPushSources {
   std::function<bool()> has_completed_trophy;
 
   static LocalPushSources FromPlayerData();
+  // Makes every login of the player data note its time for `login_time`;
+  // before the first one the current time stands in.
+  static void InstallLoginClock();
   static LocalPushSources& current();
 };

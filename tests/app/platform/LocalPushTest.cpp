@@ -10,6 +10,7 @@
 #include "refdata/RefCommonConfig.h"
 #include "refdata/RefString.h"
 #include "userdata/SyncTestTree.h"
+#include "net/MsgPackMessage.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -285,6 +286,19 @@ TEST_F(LocalPushTest, AttendanceRemindersReadThePlayersRecords) {
   root_->RefreshAllLocalPush();
   EXPECT_EQ(LocalNotifications::fake().pending.at(1009).text, "get 1,500Gold");
   EXPECT_EQ(LocalNotifications::fake().pending.at(1010).text, "get Knight");
+}
+
+TEST_F(LocalPushTest, ComebackDaysCountFromTheLastLogin) {
+  LocalPushSources::InstallLoginClock();
+  UserDataManager::instance().SetUserData(MsgPackMessage());
+  Util::SetUtcClock([] { return FixedNow() + hours(5); });
+  EXPECT_EQ(LocalPushSources::FromPlayerData().login_time(), FixedNow());
+
+  // A comeback reward two days on is due two days after the login, not the pause.
+  comeback_ = {{3, 1, 2, 10, 0, 100}};
+  LocalPushSources::current().login_time = LocalPushSources::FromPlayerData().login_time;
+  root_->RefreshAllLocalPush();
+  EXPECT_EQ(DelayOf(1004), duration_cast<milliseconds>(days(2) - hours(5)).count());
 }
 
 TEST_F(LocalPushTest, RemindersOutsideTheRebuildReplaceTheirOwnId) {
