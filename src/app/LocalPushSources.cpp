@@ -1,14 +1,21 @@
 #include "app/LocalPushSources.h"
 
+#include "app/LocalPushAttendance.h"
+
 #include "refdata/RefAttendance.h"
 #include "refdata/RefRows.h"
 #include "refdata/StringManager.h"
 #include "userdata/LeagueData.h"
 #include "userdata/PremiumShopData.h"
+#include "userdata/TrophyData.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserGameData.h"
+#include "userdata/UserQuest.h"
 
 namespace {
+
+// The last login of this run; the records it brought stay until the next.
+std::optional<Util::DateTime> g_login_time;
 
 UserDataManager* Data() { return UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr; }
 
@@ -27,8 +34,16 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     if (data == nullptr || !data->match_reward_manager().match_reward()) return 0.0;
     return std::chrono::duration<double>(data->match_reward_manager().match_reward()->RemainChargeTime()).count();
   };
-  sources.attendance_of_type = [](int32_t) { return std::optional<Attendance>(); };
-  sources.attendance_reward_text = [](const Attendance&, int32_t) { return std::string(); };
+  sources.attendance_of_type = [](int32_t type) {
+    UserDataManager* data = Data();
+    return data ? LocalPushAttendance::getUserAttendance_Type(data->attendance_manager(), type) : std::nullopt;
+  };
+  sources.attendance_reward_text = [](const Attendance& record, int32_t step) {
+    UserDataManager* data = Data();
+    if (data == nullptr) return std::string();
+    return LocalPushAttendance::getRewardString(
+        LocalPushAttendance::getAttendanceReward_Step(data->attendance_manager(), record.id, step));
+  };
   sources.ref_attendance_rewards = [](int32_t id, int32_t type) {
     std::vector<AttendanceReward> rows;
     const RefAttendance* attendance = RefRows::Probe<RefAttendance>(id);
@@ -40,8 +55,11 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     });
     return rows;
   };
-  sources.comeback_step_open = [](int32_t, int32_t) { return false; };
-  sources.login_time = [] { return Util::UtcNow(); };
+  sources.comeback_step_open = [](int32_t id, int32_t step) {
+    UserDataManager* data = Data();
+    return data != nullptr && LocalPushAttendance::CheckMarkComBackAttendance(data->attendance_manager(), id, step);
+  };
+  sources.login_time = [] { return g_login_time.value_or(Util::UtcNow()); };
   sources.circular_shop = [] {
     std::vector<std::pair<int64_t, Util::DateTime>> records;
     UserDataManager* data = Data();
@@ -67,7 +85,33 @@ LocalPushSources LocalPushSources::FromPlayerData() {
   };
   sources.has_claimable_milestone = [] { return false; };
   sources.reward_name = [](int32_t type, int32_t id) { return StringManager::GetRewardString(type, id); };
+  sources.free_gacha_remain = [] {
+    UserDataManager* data = Data();
+    return data && data->card_pack() ? data->card_pack()->free_gacha_remain_time() : Util::Ticks{0};
+  };
+  sources.quest_renew_remain = [] {
+    std::vector<Util::Ticks> times;
+    UserDataManager* data = Data();
+    if (data == nullptr) return times;
+    for (const auto& quest : data->quest_list()) {
+      if (quest && !quest->is_complete() && !quest->is_proceeding()) times.push_back(quest->renew_remain_time());
+    }
+    return times;
+  };
+  sources.has_completed_trophy = [] {
+    UserDataManager* data = Data();
+    if (data == nullptr) return false;
+    for (const auto& [id, trophy] : data->trophy_data_manager().TrophyMap()) {
+      if (trophy && trophy->is_completed()) return true;
+    }
+    return false;
+  };
   return sources;
+}
+
+void LocalPushSources::InstallLoginClock() {
+  UserDataManager::instance().RegisterLoginStep(UserDataManager::LoginStep::InitServices,
+                                                [](const MsgPackMessage&) { g_login_time = Util::UtcNow(); });
 }
 
 LocalPushSources& LocalPushSources::current() {

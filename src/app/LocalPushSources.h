@@ -1,9 +1,8 @@
 #pragma once
 // What the local-notification schedule reads of the player data and of the
 // screens that own it. `FromPlayerData` serves what the player data holds;
-// the attendance records and their rewards, the event buff lists and the
-// milestones belong to feature managers not built yet and give nothing, so
-// those reminders are simply not scheduled.
+// the event buff lists and the milestones belong to feature managers not
+// built yet and give nothing, so those reminders are simply not scheduled.
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +43,8 @@ struct LocalPushSources {
   std::function<std::vector<AttendanceReward>(int32_t id, int32_t type)> ref_attendance_rewards;
   // The comeback step is not yet marked as received.
   std::function<bool(int32_t id, int32_t step)> comeback_step_open;
-  // When the player data was last initialised (the login).
+  // When the player data was last initialised (the login); the comeback
+  // reminders count their days from it.
   std::function<Util::DateTime()> login_time;
   // The rotating shop's records in stored order: next-exhibition value and
   // next begin time (UTC).
@@ -57,7 +57,16 @@ struct LocalPushSources {
   std::function<Util::Ticks()> remain_next_season;
   std::function<bool()> has_claimable_milestone;
   std::function<std::string(int32_t reward_type, int32_t reward_id)> reward_name;
+  // Time left until the free card pack; zero or less when it is ready or
+  // there is no card-pack record.
+  std::function<Util::Ticks()> free_gacha_remain;
+  // The renewal times left of the quests neither complete nor in progress.
+  std::function<std::vector<Util::Ticks>()> quest_renew_remain;
+  std::function<bool()> has_completed_trophy;
 
   static LocalPushSources FromPlayerData();
+  // Makes every login of the player data note its time for `login_time`;
+  // before the first one the current time stands in.
+  static void InstallLoginClock();
   static LocalPushSources& current();
 };

@@ -2,6 +2,7 @@
 
 #include "ai/data/AIDataFileManager.h"
 #include "app/FirebaseControl.h"
+#include "app/LocalPushSources.h"
 #include "app/LocaleManager.h"
 #include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
@@ -89,6 +90,8 @@ void MainControl::RunGroup0() {
   // The match reads the player's league, keys and season points from the
   // store and gives it the match end's sync data.
   UserMatchPlayerData::Install();
+  // The comeback reminders count their days from the last login.
+  LocalPushSources::InstallLoginClock();
   Run(hooks().init_social_control);
   Run(hooks().init_web_image_cache);
 }

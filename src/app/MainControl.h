@@ -113,6 +113,10 @@ class MainControl : public engine::MainControl {
   void RefreshLocalPushEventBuffKey();
   void RefreshLocalPushEventBuffCardPack();
   void RefreshLocalPushEndSeason();
+  // Not part of the rebuild; each replaces its own reminder.
+  void RefreshLocalPushFreeGacha();
+  void RefreshLocalPushQuest();
+  void RefreshLocalPushAchievement();
 
   int _local_push_id_WinnerCardpack = 1000;
   int _local_push_id_FreeGacha = 1001;

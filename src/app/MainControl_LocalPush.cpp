@@ -13,6 +13,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "app/LocalPushAttendance.h"
 #include "app/LocalPushSources.h"
 #include "app/MainControl.h"
 #include "engine/Log.h"
@@ -60,13 +61,6 @@ std::size_t Capped(std::size_t count, std::size_t cap, int base) {
   if (count <= cap) return count;
   engine::LogWarning("local push block {0}: {1} reminders, {2} scheduled", base, count, cap);
   return cap;
-}
-
-// "N0": thousands separators, no decimals.
-std::string GroupDigits(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
 }
 
 Util::DateTime ToLocal(Util::DateTime utc) { return utc + platform::DeviceTimeZone::UtcOffset(utc); }
@@ -192,7 +186,7 @@ void MainControl::RefreshLocalPushNewComebackReward() {
     std::string reward = Sources().reward_name(row.reward_type, row.reward_id);
     const int t = row.reward_type;
     if (!(t == 90 || t == 91 || t == 94 || t == 170 || t == 171)) {
-      reward = GroupDigits(row.reward_amount) + " " + reward;
+      reward = LocalPushAttendance::GroupDigits(row.reward_amount) + " " + reward;
     }
     const int32_t id = _local_push_id_New_Comeback_Reward + static_cast<int32_t>(i);
     platform::LocalNotifications::Cancel(id);
@@ -276,4 +270,31 @@ void MainControl::RefreshLocalPushEndSeason() {
   }
   Schedule(1013, SecondsToMs(GetLocalPushTimeSecond(end)), Text("PUSH_SEASONRESET_TITLE"),
            Text("PUSH_SEASONRESET_MESSAGE"));
+}
+
+void MainControl::RefreshLocalPushFreeGacha() {
+  if (!PushAllowed()) return;
+  platform::LocalNotifications::Cancel(_local_push_id_FreeGacha);
+  const Util::Ticks remain = Sources().free_gacha_remain();
+  if (remain <= Util::Ticks::zero()) return;
+  _local_push_id_FreeGacha = Schedule(_local_push_id_FreeGacha, SecondsToMs(duration<double>(remain).count()),
+                                      Text("PUSH_FREEPACK_TITLE"), Text("PUSH_FREEPACK_MESSAGE"));
+}
+
+void MainControl::RefreshLocalPushQuest() {
+  if (!PushAllowed()) return;
+  platform::LocalNotifications::Cancel(_local_push_id_ChargedQuest);
+  Util::Ticks longest = Util::Ticks::zero();
+  for (const Util::Ticks remain : Sources().quest_renew_remain()) longest = std::max(longest, remain);
+  if (longest <= Util::Ticks::zero()) return;
+  _local_push_id_ChargedQuest = Schedule(_local_push_id_ChargedQuest, SecondsToMs(duration<double>(longest).count()),
+                                         Text("PUSH_QUEST_TITLE"), Text("PUSH_QUEST_MESSAGE"));
+}
+
+void MainControl::RefreshLocalPushAchievement() {
+  if (!PushAllowed()) return;
+  platform::LocalNotifications::Cancel(_local_push_id_AchievementReward);
+  if (!Sources().has_completed_trophy()) return;
+  _local_push_id_AchievementReward =
+      Schedule(_local_push_id_AchievementReward, kDayMs, Text("PUSH_TROPHY_TITLE"), Text("PUSH_TROPHY_MESSAGE"));
 }

@@ -6,7 +6,12 @@
 #include "engine/Log.h"
 #include "platform/DeviceTimeZone.h"
 #include "refdata/ConstKeys.h"
+#include "refdata/RefAttendance.h"
 #include "refdata/RefCommonConfig.h"
+#include "refdata/RefString.h"
+#include "userdata/SyncTestTree.h"
+#include "net/MsgPackMessage.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -66,6 +71,19 @@ class LocalPushTest : public platform_test::PlatformFixture {
     row->id = Util::MakeHashCode(name);
     row->value = value;
     RefDataManager::ref_datas()[std::string(RefCommonConfig::Type().name)][row->id] = row;
+  }
+  static void AddRefAttendance(int32_t id, int32_t type) {
+    auto row = std::make_shared<RefAttendance>();
+    row->id = id;
+    row->type = type;
+    RefDataManager::ref_datas()[std::string(RefAttendance::Type().name)][row->id] = row;
+  }
+  static void AddString(int32_t type, int32_t id, const std::string& text) {
+    auto row = std::make_shared<RefString>();
+    row->type = type;
+    row->id = id;
+    row->en = text;
+    RefDataManager::ref_datas()[std::string(RefString::Type().name)][row->GetKey()] = row;
   }
   // The pending ids, without the season reminders every rebuild makes.
   std::vector<int32_t> Pending(bool with_season = false) const {
@@ -218,6 +236,127 @@ TEST_F(LocalPushTest, EveryNotificationLooksTheSame) {
   EXPECT_EQ((std::vector<int>{n.red, n.green, n.blue, n.alpha}), (std::vector<int>{255, 68, 68, 255}));
   EXPECT_TRUE(n.sound && n.vibration && n.lights);
   EXPECT_EQ(n.big_icon, "");
+}
+
+TEST_F(LocalPushTest, AttendanceRemindersReadThePlayersRecords) {
+  using synctest::Add;
+  using synctest::Node;
+  AddRefAttendance(21, 1);
+  AddRefAttendance(30, 3);
+  AddRefAttendance(35, 5);
+  AddRefAttendance(40, 5);
+  AddUIString("SHOP_CASHSHOP_TAB_GOLD", "Gold");
+  AddUIString("PUSH_SERIAL_MESSAGE", "get {0}");
+  AddString(1, 7, "Knight");
+  AddString(70, 8, "Cape");
+  auto table = Node(R"({"c":["attend_id","attend_step","status","max_step","next_attend_remain_tick"],)"
+                    R"("r":[[30,1,0,5,0],[21,2,0,7,3600000],[35,0,0,5,0],[50,0,0,5,0]]})");
+  Add(*table, "slot", Node(R"({"c":["slot_id","attend_id","attend_step","reward_type","reward_ref_id","reward_amount"],)"
+                           R"("r":[[1,21,3,10,0,1500],[2,21,4,94,7,3],[3,21,5,130,8,1],[4,30,6,10,0,9]]})"));
+  Add(*table, "mark", Node(R"({"c":["slot_id","attend_id","attend_step","mark"],"r":[[1,9,1,1]]})"));
+  UserDataManager::instance().attendance_manager().Update("/user/attendance", *table);
+  const LocalPushSources real = LocalPushSources::FromPlayerData();
+
+  // The record of a type is the one of the type's last reference row: the
+  // player's 35 is an older monthly pass than 40, which the player lacks;
+  // 50 has no reference row.
+  const std::optional<Attendance> daily = real.attendance_of_type(1);
+  ASSERT_TRUE(daily.has_value());
+  EXPECT_EQ((std::vector<int32_t>{daily->id, daily->attend_step, daily->max_step}), (std::vector<int32_t>{21, 2, 7}));
+  EXPECT_EQ(daily->next_attendance_time, FixedNow() + hours(1));
+  EXPECT_EQ(real.attendance_of_type(3)->attend_step, 1);
+  EXPECT_FALSE(real.attendance_of_type(5).has_value());
+  EXPECT_FALSE(real.attendance_of_type(2).has_value());
+
+  struct RewardCase {
+    int32_t step;
+    std::string text;
+  };
+  for (const RewardCase& c : {RewardCase{3, "1,500Gold"}, RewardCase{4, "Knight"}, RewardCase{5, "Cape"},
+                              RewardCase{6, ""}}) {
+    EXPECT_EQ(real.attendance_reward_text(*daily, c.step), c.text) << c.step;
+  }
+  EXPECT_FALSE(real.comeback_step_open(9, 1));
+  EXPECT_TRUE(real.comeback_step_open(9, 2));
+  EXPECT_TRUE(real.comeback_step_open(1, 1));
+
+  // The rebuild names the next day's reward of the player's own slots.
+  LocalPushSources::current().attendance_of_type = real.attendance_of_type;
+  LocalPushSources::current().attendance_reward_text = real.attendance_reward_text;
+  root_->RefreshAllLocalPush();
+  EXPECT_EQ(LocalNotifications::fake().pending.at(1009).text, "get 1,500Gold");
+  EXPECT_EQ(LocalNotifications::fake().pending.at(1010).text, "get Knight");
+}
+
+TEST_F(LocalPushTest, ComebackDaysCountFromTheLastLogin) {
+  LocalPushSources::InstallLoginClock();
+  UserDataManager::instance().SetUserData(MsgPackMessage());
+  Util::SetUtcClock([] { return FixedNow() + hours(5); });
+  EXPECT_EQ(LocalPushSources::FromPlayerData().login_time(), FixedNow());
+
+  // A comeback reward two days on is due two days after the login, not the pause.
+  comeback_ = {{3, 1, 2, 10, 0, 100}};
+  LocalPushSources::current().login_time = LocalPushSources::FromPlayerData().login_time;
+  root_->RefreshAllLocalPush();
+  EXPECT_EQ(DelayOf(1004), duration_cast<milliseconds>(days(2) - hours(5)).count());
+}
+
+TEST_F(LocalPushTest, RemindersOutsideTheRebuildReplaceTheirOwnId) {
+  using Build = void (*)(MainControl&);
+  struct Case {
+    const char* name;
+    std::function<void(LocalPushSources&)> set;
+    Build build;
+    int32_t id;
+    int64_t delay_ms;  // -1: nothing pending
+  };
+  const auto free_pack = [](Util::Ticks left) {
+    return [left](LocalPushSources& s) { s.free_gacha_remain = [left] { return left; }; };
+  };
+  const auto quests = [](std::vector<Util::Ticks> times) {
+    return [times](LocalPushSources& s) { s.quest_renew_remain = [times] { return times; }; };
+  };
+  const auto trophy = [](bool completed) {
+    return [completed](LocalPushSources& s) { s.has_completed_trophy = [completed] { return completed; }; };
+  };
+  AddUIString("PUSH_TROPHY_TITLE", "trophy ready");
+  const Build gacha = [](MainControl& m) { m.RefreshLocalPushFreeGacha(); };
+  const Build quest = [](MainControl& m) { m.RefreshLocalPushQuest(); };
+  const Build achievement = [](MainControl& m) { m.RefreshLocalPushAchievement(); };
+  const std::vector<Case> cases = {
+      {"free pack ready", free_pack(Util::Ticks{0}), gacha, 1001, -1},
+      {"free pack in 90.5 s", free_pack(milliseconds(90'500)), gacha, 1001, 90'000},
+      {"no quest waiting", quests({}), quest, 1002, -1},
+      {"only past renewals", quests({-seconds(5), Util::Ticks{0}}), quest, 1002, -1},
+      {"the longest renewal", quests({seconds(30), hours(2), -seconds(1)}), quest, 1002, 7'200'000},
+      {"no completed trophy", trophy(false), achievement, 1003, -1},
+      {"a completed trophy", trophy(true), achievement, 1003, 86'400'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalNotifications::Reset();
+    platform::LocalNotification stale;  // left from an earlier pause
+    stale.id = c.id;
+    LocalNotifications::Schedule(stale);
+    c.set(LocalPushSources::current());
+    c.build(*root_);
+    if (c.delay_ms < 0) {
+      EXPECT_TRUE(Pending().empty());
+    } else {
+      EXPECT_EQ(Pending(), std::vector<int32_t>{c.id});
+      EXPECT_EQ(DelayOf(c.id), c.delay_ms);
+    }
+  }
+  EXPECT_EQ(LocalNotifications::fake().pending.at(1003).title, "trophy ready");
+
+  // Neither the rebuild nor a builder without consent schedules them.
+  LocalNotifications::Reset();
+  free_pack(hours(1))(LocalPushSources::current());
+  quests({hours(1)})(LocalPushSources::current());
+  root_->RefreshAllLocalPush();
+  LocalPref::setInt(Const::PrefID_Alarm, 0);
+  for (Build build : {gacha, quest, achievement}) build(*root_);
+  EXPECT_TRUE(Pending().empty());
 }
 
 }  // namespace
