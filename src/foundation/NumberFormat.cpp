@@ -64,7 +64,8 @@ struct Decimal {
   void RoundToSignificant(int count) { RoundTo(count - point); }
 };
 
-Decimal ToDecimal(float v) {
+template <typename Real>
+Decimal ToDecimal(Real v) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
@@ -305,15 +306,8 @@ int StandardPrecision(std::string_view f) {
   return n;
 }
 
-}  // namespace
-
-std::string General(float v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-  return GeneralOf(ToDecimal(v));
-}
-
-std::string Format(float v, std::string_view format) {
+template <typename Real>
+std::string FormatReal(Real v, std::string_view format) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
   Decimal d = ToDecimal(v);
@@ -340,5 +334,17 @@ std::string Format(float v, std::string_view format) {
   }
   return Custom(d, format);
 }
+
+}  // namespace
+
+std::string General(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+  return GeneralOf(ToDecimal(v));
+}
+
+std::string Format(float v, std::string_view format) { return FormatReal(v, format); }
+
+std::string Format(double v, std::string_view format) { return FormatReal(v, format); }
 
 }  // namespace NumberFormat

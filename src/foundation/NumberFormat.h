@@ -15,6 +15,8 @@
 namespace NumberFormat {
 
 std::string Format(float v, std::string_view format);
+// The same at double precision: whole numbers stay exact up to 2^53.
+std::string Format(double v, std::string_view format);
 
 // The default text of a float: shortest round-trip digits, "E+XX" notation
 // only for very large or small magnitudes ("3", "-4", "1.2345", "1E+20").

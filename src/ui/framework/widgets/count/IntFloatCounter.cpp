@@ -1,0 +1,54 @@
+#include "ui/framework/widgets/count/IntFloatCounter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+
+void IntFloatCounter::set_value(IntFloat v) {
+  cur = v;
+  // Two decimals with '.' whatever the device language: printf in the "C"
+  // locale, which the client never changes.
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(static_cast<float>(v)));
+  const std::string text(buf);
+  const size_t dot = text.find('.');
+  if (Layer1 != nullptr) Layer1->set_text(preFix + text.substr(0, dot));
+  if (Layer2 != nullptr) Layer2->set_text("." + text.substr(dot + 1) + postFix);
+}
+
+void IntFloatCounter::StartCount(IntFloat target, std::function<void()> callback) {
+  countingCallback = std::move(callback);
+  accDelta = 0.0f;
+  from = cur;
+  to = target;
+  set_enabled(true);
+}
+
+void IntFloatCounter::SetImmediateValue(IntFloat v) {
+  set_value(v);
+  engine::Log("Set : {} ", v.ToString("F1"));
+}
+
+void IntFloatCounter::Update() {
+  accDelta += engine().time().deltaTime();
+  if (accDelta < startDelay) return;
+  if (accDelta > startDelay + countDuration) {
+    set_value(to);
+    set_enabled(false);
+    if (countingCallback) {
+      std::function<void()> done = std::move(countingCallback);
+      countingCallback = nullptr;
+      done();
+    }
+    return;
+  }
+  const float t = (accDelta - startDelay) / countDuration;
+  const float a = static_cast<float>(from.value);
+  const float b = static_cast<float>(to.value);
+  set_value(IntFloat::makeNew(static_cast<int64_t>(std::trunc(a + (b - a) * t))));
+}
