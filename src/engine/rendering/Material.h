@@ -36,7 +36,9 @@ class Material {
 
   void SetTexture(int32_t id, const Texture* texture) { Slot(id).texture = texture; }
   void SetVector(int32_t id, Vector4f value) { Slot(id).vector = value; }
+  void SetFloat(int32_t id, float value) { Slot(id).vector = {value, 0, 0, 0}; }
   // The value set under the id; none or zero when unset.
+  float GetFloat(int32_t id) const { return GetVector(id).x; }
   const Texture* GetTexture(int32_t id) const { return Find(id) != nullptr ? Find(id)->texture : nullptr; }
   Vector4f GetVector(int32_t id) const { return Find(id) != nullptr ? Find(id)->vector : Vector4f{}; }
   bool HasProperty(int32_t id) const { return Find(id) != nullptr; }
