@@ -1,0 +1,156 @@
+// Icons flying to their counters: timing, the curve, the narrow-screen
+// lever, the swell of the scale and the arrival message.
+
+#include <cmath>
+
+#include "engine/GameObjectCache.h"
+#include "engine/Messages.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "ui/widgets/EngineFrameFixture.h"
+
+namespace uitest {
+namespace {
+
+class GoldCounter : public engine::Component {
+ public:
+  void OnGoldArrived() { ++arrivals; }
+  int arrivals = 0;
+};
+
+class FlyToIconTest : public EngineFrameTest {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      engine::MessageRegistry::Instance().Register<GoldCounter>("OnGoldArrived", &GoldCounter::OnGoldArrived);
+      return true;
+    }();
+    (void)registered;
+    engine.screen() = {1080, 1920};
+    canvas = engine.CreateGameObject("Canvas");
+    engine::GameObject* icon = engine.CreateGameObject("Gold", canvas);
+    icon->AddComponent<engine::RectTransform>()->SetSize({80, 80});
+    param.obj_base = icon->AddComponent<engine::Image>();
+    engine::GameObject* dest = engine.CreateGameObject("GoldCounter", canvas);
+    dest->AddComponent<engine::RectTransform>()->SetSize({40, 40});
+    dest->transform().SetLocalPosition({100, 0, 0});
+    counter = dest->AddComponent<GoldCounter>();
+    param.dest_tr = &dest->transform();
+    param.speed = 2;
+    param.callback_obj = dest;
+    param.callback_name = "OnGoldArrived";
+  }
+  UIMoveToObj* Launch() {
+    UIMoveToObj* m = param.CreateMoveFader();
+    EXPECT_NE(m, nullptr);
+    if (m != nullptr) m->StartMove();
+    return m;
+  }
+  Vector3f At(const UIMoveToObj& m) const { return m.transform().localPosition(); }
+
+  engine::GameObject* canvas = nullptr;
+  GoldCounter* counter = nullptr;
+  UIMoveToObj::MovetoParam param;
+};
+
+TEST_F(FlyToIconTest, AStraightFlightEasesInAndLastsOneOverItsSpeed) {
+  param.block_scaleing = true;
+  UIMoveToObj* m = Launch();
+  ASSERT_NE(m, nullptr);
+  Frames(5, 0.05);  // 0.25 s of 0.5: t = 0.5^1.5; with no lever the point runs t²
+  const float t = std::pow(0.5f, 1.5f);
+  EXPECT_NEAR(At(*m).x, 100 * t * t, 0.01f);
+  EXPECT_EQ(At(*m).y, 0.0f);
+  EXPECT_EQ(m->transform().localScale(), (Vector3f{1, 1, 1}));
+  Frames(5, 0.05);
+  EXPECT_TRUE(m->arrived());
+  EXPECT_EQ(At(*m), (Vector3f{100, 0, 0}));
+}
+
+TEST_F(FlyToIconTest, OnAThreeByFourScreenAFarStartUsesTheFixedLever) {
+  struct Case {
+    int width, height;
+    float start_x, dest_x, force_x;
+  };
+  param.gravity_x = 1;
+  for (const Case c : {Case{1536, 2048, 300, -200, 0}, Case{1536, 2048, -300, -200, -400}, Case{1536, 2048, 50, -200, -200},
+                       Case{1080, 1920, 300, -200, -200}}) {
+    engine.screen() = {c.width, c.height};
+    param.obj_base->transform().SetLocalPosition({c.start_x, 0, 0});
+    param.dest_tr->SetLocalPosition({c.dest_x, 0, 0});
+    UIMoveToObj* m = param.CreateMoveFader();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->force.x, c.force_x) << c.width << " " << c.start_x;
+  }
+}
+
+TEST_F(FlyToIconTest, GravityYSwingsTheControlPointAwayFromTheDestination) {
+  param.gravity_y = 0.5f;
+  param.dest_tr->SetLocalPosition({0, 400, 0});
+  UIMoveToObj* m = param.CreateMoveFader();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FLOAT_EQ(m->force.y, -200);
+}
+
+TEST_F(FlyToIconTest, TheScaleSwellsThroughItsPivotAndTheSizeBlends) {
+  param.scale_pivot = 0.75f;  // 1.5 on the copy
+  UIMoveToObj* m = Launch();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FLOAT_EQ(m->scale_pivot, 1.5f);
+  // t = 0.5 after (0.5^(2/3)) / 2 s.
+  const double to_half = std::pow(0.5, 2.0 / 3.0) / 2;
+  Frames(1, to_half);
+  EXPECT_NEAR(m->transform().localScale().x, 1.25f, 1e-4f);
+  EXPECT_NEAR(m->GetComponent<engine::RectTransform>()->size().x, 60.0f, 1e-3f);
+}
+
+TEST_F(FlyToIconTest, AStartAtTheDestinationArrivesOnTheFirstFrameAfterTheDelay) {
+  param.dest_tr->SetLocalPosition({0, 0, 0});
+  param.start_delay_time = 0.1f;
+  UIMoveToObj* m = Launch();
+  ASSERT_NE(m, nullptr);
+  Frames(5);
+  EXPECT_FALSE(m->arrived());
+  Frames(1);
+  EXPECT_TRUE(m->arrived());
+}
+
+TEST_F(FlyToIconTest, TheMessageComesOnceAfterTheDestroyDelay) {
+  param.destroy_delay_time = 0.2f;
+  UIMoveToObj* m = Launch();
+  ASSERT_NE(m, nullptr);
+  Frames(26);  // 0.52 s: arrived
+  ASSERT_TRUE(m->arrived());
+  EXPECT_EQ(counter->arrivals, 0);
+  Frames(11);
+  EXPECT_EQ(counter->arrivals, 1);
+  EXPECT_FALSE(m->gameObject()->activeSelf());  // back in the pool
+  engine.Destroy(m->gameObject());
+  Frames(2);
+  EXPECT_EQ(counter->arrivals, 1);
+}
+
+TEST_F(FlyToIconTest, ACopyDestroyedInFlightStillReportsOnce) {
+  UIMoveToObj* m = Launch();
+  ASSERT_NE(m, nullptr);
+  Frames(3);
+  engine.Destroy(m->gameObject());
+  Frames(30);
+  EXPECT_EQ(counter->arrivals, 1);
+}
+
+TEST_F(FlyToIconTest, MissingInputsLaunchNothing) {
+  UIMoveToObj::MovetoParam none = param;
+  none.obj_base = nullptr;
+  EXPECT_EQ(none.CreateMoveFader(), nullptr);
+  none = param;
+  none.dest_tr = nullptr;
+  EXPECT_EQ(none.CreateMoveFader(), nullptr);
+  EXPECT_EQ(param.CreateMoveFaderByAttach(nullptr), nullptr);
+  param.CreateFailForceCallback();
+  EXPECT_EQ(counter->arrivals, 1);
+}
+
+}  // namespace
+}  // namespace uitest
