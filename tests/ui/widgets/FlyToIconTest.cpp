@@ -7,6 +7,9 @@
 #include "engine/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/fly/MoveIcon.h"
+#include "ui/framework/widgets/fly/UIMoveIconRoot.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/widgets/EngineFrameFixture.h"
 
@@ -150,6 +153,84 @@ TEST_F(FlyToIconTest, MissingInputsLaunchNothing) {
   EXPECT_EQ(param.CreateMoveFaderByAttach(nullptr), nullptr);
   param.CreateFailForceCallback();
   EXPECT_EQ(counter->arrivals, 1);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+class MoveIconTest : public EngineFrameTest {
+ protected:
+  void SetUp() override {
+    UISingletonFactory::Clear();
+    engine::GameObject* canvas = engine.CreateGameObject("Canvas");
+    engine::GameObject* start = engine.CreateGameObject("Card", canvas);
+    start->AddComponent<engine::RectTransform>()->SetSize({100, 100});
+    start->AddComponent<engine::Image>()->set_sprite("card_icon");
+    start->transform().SetLocalPosition({-200, 0, 0});
+    engine::GameObject* end = engine.CreateGameObject("Deck", canvas);
+    end->AddComponent<engine::RectTransform>()->SetSize({50, 50});
+    end->transform().SetLocalPosition({200, 100, 0});
+    end->transform().SetLocalScale({0.5f, 0.5f, 1});
+    start_tr = &start->transform();
+    end_tr = &end->transform();
+
+    engine::GameObject* root_object = engine.CreateGameObject("UIMoveIconRoot", canvas);
+    root = root_object->AddComponent<RTS::UI::UIMoveIconRoot>();
+    engine::GameObject* source = engine.CreateGameObject("Icon", root_object);
+    source->AddComponent<engine::RectTransform>();
+    auto* icon = source->AddComponent<MoveIcon>();
+    icon->img_icon = source->AddComponent<engine::Image>();
+    icon->end_event.emplace();
+    root->icon_source = icon;
+    root->InitSingleton();
+  }
+  void TearDown() override { UISingletonFactory::Clear(); }
+
+  RTS::UI::UIMoveIconRoot* root = nullptr;
+  engine::Transform* start_tr = nullptr;
+  engine::Transform* end_tr = nullptr;
+};
+
+TEST_F(MoveIconTest, AnIconFliesFromStartToEndAndGoesAfterItsEvent) {
+  EXPECT_FALSE(root->icon_source->gameObject()->activeSelf());
+  int arrivals = 0;
+  MoveIcon* icon = root->SpawnMoveIcon(start_tr, end_tr, [&arrivals] { ++arrivals; }, true, true);
+  ASSERT_NE(icon, nullptr);
+  engine::Ref<engine::GameObject> alive(icon->gameObject());
+  EXPECT_EQ(icon->img_icon->gameObject(), icon->gameObject());
+  EXPECT_EQ(icon->img_icon->sprite(), "card_icon");
+  EXPECT_FALSE(start_tr->gameObject()->activeSelf());
+  EXPECT_FALSE(end_tr->gameObject()->activeSelf());
+  EXPECT_EQ(icon->transform().position(), start_tr->position());
+  EXPECT_EQ(icon->GetComponent<engine::RectTransform>()->size(), (Vector2f{100, 100}));
+  Frames(8);  // half of 0.3 s
+  const Vector3f mid = icon->transform().position();
+  EXPECT_GT(mid.x, -200.0f);
+  EXPECT_LT(mid.x, 250.0f);
+  Frames(9);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(start_tr->gameObject()->activeSelf());
+  EXPECT_TRUE(end_tr->gameObject()->activeSelf());
+  EXPECT_EQ(icon->transform().position(), end_tr->position());
+  EXPECT_EQ(icon->transform().localScale(), (Vector3f{0.5f, 0.5f, 1}));
+  EXPECT_EQ(icon->GetComponent<engine::RectTransform>()->size(), (Vector2f{50, 50}));
+  Frames(7);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(MoveIconTest, TheCurveKindOfTheSizeEaseDrivesScaleAndSizeByItsCurve) {
+  auto* source = root->icon_source;
+  source->size_tween_type = engine::EaseType::animationCurve;
+  source->animation_curve_for_size.keys = {{0, 0}, {0.5f, 1}, {1, 1}};  // all the way by half time
+  MoveIcon* icon = root->SpawnMoveIcon(start_tr, end_tr, nullptr, false, false);
+  ASSERT_NE(icon, nullptr);
+  Frames(9);  // past half of 0.3 s
+  EXPECT_EQ(icon->transform().localScale(), (Vector3f{0.5f, 0.5f, 1}));
+  EXPECT_EQ(icon->GetComponent<engine::RectTransform>()->size(), (Vector2f{50, 50}));
 }
 
 }  // namespace
