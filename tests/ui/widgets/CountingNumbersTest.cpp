@@ -168,7 +168,7 @@ TEST_F(IntFloatCounterTest, SplitsTheValueIntoTheWholePartAndTwoDecimals) {
     const char* decimals;
   };
   counter->postFix = "/s";
-  for (const Case c : {Case{12.5, "x12", ".50/s"}, Case{-1.5, "x-1", ".50/s"}, Case{0, "x0", ".00/s"}}) {
+  for (const Case c : {Case{12.5, "x12", ".50/s"}, Case{-1.5, "x-1", ".50/s"}, Case{0, "x0", ".00/s"}, Case{1.125, "x1", ".13/s"}}) {
     counter->SetImmediateValue(IntFloat(c.value));
     EXPECT_EQ(counter->Layer1->text(), c.whole);
     EXPECT_EQ(counter->Layer2->text(), c.decimals);

@@ -1,21 +1,19 @@
 #include "ui/framework/widgets/count/IntFloatCounter.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/NumberFormat.h"
 
 void IntFloatCounter::set_value(IntFloat v) {
   cur = v;
-  // Two decimals with '.' whatever the device language: printf in the "C"
-  // locale, which the client never changes.
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(static_cast<float>(v)));
-  const std::string text(buf);
+  // Two decimals with '.' whatever the device language, rounded as the
+  // game's other numbers are (half away from zero on the shortest digits).
+  const std::string text = NumberFormat::Format(static_cast<float>(v), "F2");
   const size_t dot = text.find('.');
   if (Layer1 != nullptr) Layer1->set_text(preFix + text.substr(0, dot));
   if (Layer2 != nullptr) Layer2->set_text("." + text.substr(dot + 1) + postFix);
