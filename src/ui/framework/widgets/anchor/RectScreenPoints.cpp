@@ -8,10 +8,19 @@
 #include "engine/ui/ScreenToRect.h"
 
 namespace anchor_points {
+namespace {
+
+// Interfaces on an overlay canvas, the usual case, are in screen pixels:
+// the main camera is looked up (a scene search) only for the others.
+const engine::Camera* CameraOf(const engine::GameObject& object) {
+  return engine::Canvas::IsOverlay(object) ? nullptr : engine::Camera::main();
+}
+
+}  // namespace
 
 Vector2f ScreenPointOf(const engine::RectTransform& rect) {
   const Vector3f world = rect.transform().position();
-  const engine::Camera* camera = engine::Canvas::CameraFor(*rect.gameObject(), engine::Camera::main());
+  const engine::Camera* camera = CameraOf(*rect.gameObject());
   if (camera == nullptr) return {world.x, world.y};
   const Vector3f screen = camera->WorldToScreenPoint(world);
   return {screen.x, screen.y};
@@ -20,7 +29,7 @@ Vector2f ScreenPointOf(const engine::RectTransform& rect) {
 std::optional<Vector2f> LocalPointInParent(const engine::RectTransform& rect, Vector2f screen) {
   const engine::RectTransform* parent = rect.parentRect();
   if (parent == nullptr) return std::nullopt;
-  const engine::Camera* camera = engine::Canvas::CameraFor(*parent->gameObject(), engine::Camera::main());
+  const engine::Camera* camera = CameraOf(*parent->gameObject());
   return engine::ScreenPointToLocalPoint(*parent, screen, camera);
 }
 

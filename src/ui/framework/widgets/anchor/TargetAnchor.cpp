@@ -6,6 +6,21 @@
 #include "ui/framework/widgets/anchor/FlowText.h"
 #include "ui/framework/widgets/anchor/RectScreenPoints.h"
 
+namespace {
+
+bool Same(Vector2f a, Vector2f b) { return a.x == b.x && a.y == b.y; }
+
+// Anchors and pivot of the target. A rectangle relays out its children on
+// each change, so unchanged values are not set again: a badge following a
+// marquee re-applies every fixed step.
+void CopyLayout(const engine::RectTransform& from, engine::RectTransform& to) {
+  if (!Same(to.anchorMin(), from.anchorMin())) to.SetAnchorMin(from.anchorMin());
+  if (!Same(to.anchorMax(), from.anchorMax())) to.SetAnchorMax(from.anchorMax());
+  if (!Same(to.pivot(), from.pivot())) to.SetPivot(from.pivot());
+}
+
+}  // namespace
+
 void TargetAnchor::OnEnable() {
   if (tr_target == nullptr) return;
   StopCoroutine(apply_later_);
@@ -40,9 +55,7 @@ void TargetAnchor::ApplyPosition() {
   _update_pos = tr_target->anchoredPosition();
 
   tr_target = VisibleTarget(*tr_target);
-  _rt->SetAnchorMin(tr_target->anchorMin());
-  _rt->SetAnchorMax(tr_target->anchorMax());
-  _rt->SetPivot(tr_target->pivot());
+  CopyLayout(*tr_target, *_rt);
 
   const auto local = anchor_points::LocalPointInParent(*_rt, anchor_points::ScreenPointOf(*tr_target));
   if (!local) return;
