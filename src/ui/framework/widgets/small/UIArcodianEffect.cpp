@@ -18,6 +18,9 @@ void UIArcodianEffect::Init() {
 }
 
 void UIArcodianEffect::Show(float height, float alpha) {
+  // Found late when the scene added them after this component.
+  if (le == nullptr) le = GetComponent<engine::LayoutElement>();
+  if (cg == nullptr) cg = GetComponent<engine::CanvasGroup>();
   if (le != nullptr) le->set_preferredHeight(height);
   if (cg != nullptr) cg->set_alpha(alpha);
 }

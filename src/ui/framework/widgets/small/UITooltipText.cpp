@@ -29,14 +29,19 @@ void UITooltipText::OnEnable() {
 void UITooltipText::Update() { AlignBoard(); }
 
 void UITooltipText::StartRefreshOn(engine::Component& host) {
-  // The routine is the tooltip's own; the host only runs it.
-  host.StartCoroutine(Refresh());
+  // The host (the lobby screen) may outlive the tooltip: the routine holds
+  // a reference that empties when the tooltip is destroyed.
+  host.StartCoroutine(Refresh(this));
 }
 
-engine::Routine UITooltipText::Refresh() {
+engine::Routine UITooltipText::Refresh(engine::Ref<UITooltipText> tip) {
   co_await engine::EndOfFrame{};
-  if (txt_view_text != nullptr && txt_inside_text != nullptr) txt_view_text->set_text(txt_inside_text->text());
-  _init = true;
+  UITooltipText* self = tip.get();
+  if (self == nullptr) co_return;
+  if (self->txt_view_text != nullptr && self->txt_inside_text != nullptr) {
+    self->txt_view_text->set_text(self->txt_inside_text->text());
+  }
+  self->_init = true;
 }
 
 void UITooltipText::AlignBoard() {

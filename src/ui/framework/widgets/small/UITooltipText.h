@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "foundation/FloatVector.h"
 
@@ -32,7 +33,7 @@ class UITooltipText : public engine::Component {
 
  private:
   // Copies the inside text into the view text at the end of the frame.
-  engine::Routine Refresh();
+  static engine::Routine Refresh(engine::Ref<UITooltipText> tip);
   void StartRefreshOn(engine::Component& host);
 
   bool _init = false;
