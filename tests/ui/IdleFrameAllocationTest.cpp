@@ -25,6 +25,13 @@
 #include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/input/ScreenKeyboardManager.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "ui/framework/widgets/anchor/FlowText.h"
+#include "ui/framework/widgets/anchor/TargetAnchor.h"
+#include "ui/framework/widgets/small/UIArcodianEffect.h"
 #include "ui/prompts/PromptFixture.h"
 
 namespace uitest {
@@ -58,6 +65,44 @@ TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
   engine.Tick(0.02);
   g_counting = false;
   EXPECT_GT(g_allocations.load(), 0);
+}
+
+// Widgets on the move: a marquee scrolling with its copy, a badge following
+// it through its window and a panel on its way open.
+TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
+  ui_root->AddComponent<engine::Canvas>();  // an overlay, as every interface is on
+  auto rect = [&](const char* name, engine::GameObject* parent, Vector2f size) {
+    auto* r = engine.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
+    r->SetSize(size);
+    return r;
+  };
+  engine::RectTransform* window = rect("Window", ui_root, {200, 40});
+  window->gameObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* name = rect("Name", window->gameObject(), {300, 40});
+  auto* flow = name->gameObject()->AddComponent<FlowText>();
+  flow->tr_mask = window;
+  flow->target_text = name->gameObject()->AddComponent<engine::Text>();
+  flow->target_text->set_text("A rather long name");
+  flow->second_text = rect("Copy", window->gameObject(), {10, 40})->gameObject()->AddComponent<engine::Text>();
+  flow->speed = 50;
+  auto* badge = rect("Badge", ui_root, {20, 20})->gameObject()->AddComponent<TargetAnchor>();
+  badge->tr_target = name;
+  engine::GameObject* p = engine.CreateGameObject("Panel", ui_root);
+  p->AddComponent<engine::RectTransform>();
+  p->AddComponent<engine::LayoutElement>();
+  p->AddComponent<engine::CanvasGroup>();
+  auto* panel = p->AddComponent<UIArcodianEffect>();
+  panel->or_height = 1e6f;
+  panel->Expand(true);
+  Frames(10);
+  ASSERT_TRUE(flow->scrolling());
+  ASSERT_FALSE(panel->IsCompleteExpand());
+
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 // Every platform adapter on the root, the platform events drained each
