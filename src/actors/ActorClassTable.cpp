@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/buildings/Barracks.h"
+#include "actors/buildings/BurnTower.h"
 #include "actors/heroes/Hero_Archer.h"
 #include "actors/heroes/Hero_Aura.h"
 #include "actors/heroes/Hero_Dudare.h"
@@ -68,6 +69,7 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<CatapultTower>("CatapultTower"),
                                      ActorClassEntry::Of<BallistaTower>("BallistaTower"),
                                      ActorClassEntry::Of<AirDefense>("AirDefense"),
+                                     ActorClassEntry::Of<BurnTower>("BurnTower"),
                                      // Card spawning: barracks, heroes, transports and the builder figure.
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),
