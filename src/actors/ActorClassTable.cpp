@@ -23,6 +23,7 @@
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
+#include "actors/buildings/TowerofDoom.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
 #include "actors/units/AirHunters.h"
@@ -70,6 +71,7 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<BallistaTower>("BallistaTower"),
                                      ActorClassEntry::Of<AirDefense>("AirDefense"),
                                      ActorClassEntry::Of<BurnTower>("BurnTower"),
+                                     ActorClassEntry::Of<TowerofDoom>("TowerofDoom"),
                                      // Card spawning: barracks, heroes, transports and the builder figure.
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),
