@@ -20,6 +20,7 @@
 #include "actors/spells/SpellActor.h"
 #include "actors/spells/UpgradeTypeActor.h"
 #include "actors/buildings/Camp.h"
+#include "actors/buildings/MagicBuilding.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
@@ -72,6 +73,7 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<AirDefense>("AirDefense"),
                                      ActorClassEntry::Of<BurnTower>("BurnTower"),
                                      ActorClassEntry::Of<TowerofDoom>("TowerofDoom"),
+                                     ActorClassEntry::Of<MagicBuilding>("MagicBuilding"),
                                      // Card spawning: barracks, heroes, transports and the builder figure.
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),
