@@ -3,6 +3,7 @@
 #include "actors/ActorData.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
@@ -76,6 +77,10 @@ void MagicBuilding::StartActivate() {
   if (lifetime > IntFloat::zero) {
     _self_destruction_damage = hp_max() / (lifetime / IntFloat::half);
     _self_destruction_next_frame = FrameTime::FutureFrameRound(0.5f);
+    // Peers do the same, so it is only reported.
+    if (is_activating() && remain_activate_frame() >= 5 && _id != 0) {
+      engine::LogWarning("magic building {0} activates longer than its first wear step: it never wears", ref_id());
+    }
   } else {
     _self_destruction_next_frame = 0;
   }
