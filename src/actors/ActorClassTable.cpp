@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/buildings/Barracks.h"
+#include "actors/buildings/BurnTower.h"
 #include "actors/heroes/Hero_Archer.h"
 #include "actors/heroes/Hero_Aura.h"
 #include "actors/heroes/Hero_Dudare.h"
@@ -19,9 +20,11 @@
 #include "actors/spells/SpellActor.h"
 #include "actors/spells/UpgradeTypeActor.h"
 #include "actors/buildings/Camp.h"
+#include "actors/buildings/MagicBuilding.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
+#include "actors/buildings/TowerofDoom.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
 #include "actors/units/AirHunters.h"
@@ -68,6 +71,9 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
                                      ActorClassEntry::Of<CatapultTower>("CatapultTower"),
                                      ActorClassEntry::Of<BallistaTower>("BallistaTower"),
                                      ActorClassEntry::Of<AirDefense>("AirDefense"),
+                                     ActorClassEntry::Of<BurnTower>("BurnTower"),
+                                     ActorClassEntry::Of<TowerofDoom>("TowerofDoom"),
+                                     ActorClassEntry::Of<MagicBuilding>("MagicBuilding"),
                                      // Card spawning: barracks, heroes, transports and the builder figure.
                                      ActorClassEntry::Of<Barracks>("Barracks"), ActorClassEntry::Of<Hero>("Hero"),
                                      ActorClassEntry::Of<DropShip>("DropShip"),

@@ -1,0 +1,108 @@
+#include "actors/buildings/MagicBuilding.h"
+
+#include "actors/ActorData.h"
+#include "actors/units/UnitParams.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "field/navigation/NavMesh2D_Obstacle.h"
+#include "foundation/FrameTime.h"
+#include "refdata/Const.h"
+
+namespace {
+
+constexpr int32_t id_hide_info = engine::NameHash("hide_info");
+constexpr int32_t id_activated = engine::NameHash("activated");
+constexpr int32_t id_construct_begin = engine::NameHash("construct_begin");
+constexpr int32_t id_construct_end = engine::NameHash("construct_end");
+
+engine::Animator* AnimatorOf(engine::GameObject* o) { return o != nullptr ? o->GetComponent<engine::Animator>() : nullptr; }
+
+}  // namespace
+
+// --- Presentation ---
+
+void MagicBuilding::Init() {
+  Building::Init();
+  if (_actor_data != nullptr && !_links_found) {
+    _links_found = true;
+    _flag = _actor_data->FindLink<engine::GameObject>(engine::NameHash("flag"));
+    _flag_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("flag_animator")));
+    _info_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("info_animator")));
+  }
+  if (_flag_animator != nullptr) _flag_animator->SetTrigger(id_construct_begin);
+  if (_info_animator != nullptr) {
+    _info_animator->ResetTrigger(id_hide_info);
+    _info_animator->ResetTrigger(id_activated);
+  }
+}
+
+void MagicBuilding::ShowFlag(bool shown) {
+  if (_flag != nullptr) _flag->SetActive(shown);
+}
+
+void MagicBuilding::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  SpawnNoBuilder(field_nav_mesh, pos, cell_position);
+  if (!isMyTeam() && _info_animator != nullptr) _info_animator->SetTrigger(id_hide_info);
+  ShowFlag(true);
+}
+
+void MagicBuilding::Despawn() { BaseActor::Despawn(); }
+
+void MagicBuilding::SetupPreview() {
+  BaseActor::SetupPreview();
+  ShowFlag(false);
+}
+
+void MagicBuilding::SetupWaitSpawn() {
+  BaseActor::SetupWaitSpawn();
+  ShowFlag(false);
+}
+
+void MagicBuilding::OnBuildingActivated() {
+  Building::OnBuildingActivated();
+  if (_flag_animator != nullptr) _flag_animator->SetTrigger(id_construct_end);
+  if (isMyTeam() && _info_animator != nullptr) _info_animator->SetTrigger(id_activated);
+}
+
+// --- Simulation ---
+
+// The wear is set here, once: a row with an activation time longer than the
+// first wear step would pass its frame while activating (rows of this kind
+// have none).
+void MagicBuilding::StartActivate() {
+  Building::StartActivate();
+  const IntFloat lifetime = unit_params::Power(*this, &RefActorBasePowerColumns::param2);
+  if (lifetime > IntFloat::zero) {
+    _self_destruction_damage = hp_max() / (lifetime / IntFloat::half);
+    _self_destruction_next_frame = FrameTime::FutureFrameRound(0.5f);
+    // Peers do the same, so it is only reported.
+    if (is_activating() && remain_activate_frame() >= 5 && _id != 0) {
+      engine::LogWarning("magic building {0} activates longer than its first wear step: it never wears", ref_id());
+    }
+  } else {
+    _self_destruction_next_frame = 0;
+  }
+}
+
+// Nothing but its own wear hurts it.
+bool MagicBuilding::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) {
+  if (damage_type != Const::DamageType_SelfDestruction) return false;
+  return Building::AddDamage(attacker, damage, damage_type, is_dispersion);
+}
+
+// A strip 2w + 1 cells wide and half a cell high, centred on the building.
+std::unique_ptr<NavMesh2D_Obstacle> MagicBuilding::CreateObstacle() {
+  const double cells = static_cast<double>(unit_params::Power(*this, &RefActorBasePowerColumns::param1));
+  const IntFloat w(static_cast<int>(intfloat_detail::RoundHalfEven(cells)));
+  const RVO::Vector2 p = Position();
+  const IntFloat half_width = (w + IntFloat::half) * _grid_size.x;
+  const IntFloat quarter = IntFloat(0.25) * _grid_size.y;
+  auto obstacle = std::make_unique<NavMesh2D_Obstacle>();
+  obstacle->team_type = _team_type;
+  obstacle->is_wall = false;
+  obstacle->paths = {RVO::Vector2(p.x - half_width, p.y - quarter), RVO::Vector2(p.x + half_width, p.y - quarter),
+                     RVO::Vector2(p.x + half_width, p.y + quarter), RVO::Vector2(p.x - half_width, p.y + quarter)};
+  return obstacle;
+}
