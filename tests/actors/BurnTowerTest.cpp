@@ -58,7 +58,9 @@ TEST_F(BurnTowerTest, DamageGrowsOnOneTargetUpToTheCap) {
   std::vector<double> damage;
   for (size_t i = 0; i < 8; ++i) {
     damage.push_back(burns[i].second);
-    if (i > 0) EXPECT_EQ(burns[i].first - burns[i - 1].first, 6) << i;
+    if (i > 0) {
+      EXPECT_EQ(burns[i].first - burns[i - 1].first, 6) << i;
+    }
   }
   EXPECT_EQ(damage, (std::vector<double>{10, 10, 15, 15, 22.5, 22.5, 30, 30}));
   EXPECT_EQ(tower->amplified_level(), 2);
