@@ -1,5 +1,6 @@
 #include "app/LocalPushSources.h"
 
+#include "app/LobbyState.h"
 #include "app/LocalPushAttendance.h"
 
 #include "refdata/RefAttendance.h"
@@ -23,7 +24,7 @@ UserDataManager* Data() { return UserDataManager::is_instance_created() ? &UserD
 
 LocalPushSources LocalPushSources::FromPlayerData() {
   LocalPushSources sources;
-  sources.lobby_ready = [] { return false; };
+  sources.lobby_ready = [] { return LobbyState::is_finish_startup; };
   sources.missing_keys = []() -> int64_t {
     UserDataManager* data = Data();
     if (data == nullptr || !data->game_data()) return 0;

@@ -32,7 +32,7 @@ struct LocalPushSources {
     int32_t reward_amount = 0;
   };
 
-  // The lobby exists and finished its start-up.
+  // The lobby exists and finished its start-up (`LobbyState`).
   std::function<bool()> lobby_ready;
   // unpack_key_max (as 32 bits) - unpack_key, in 64 bits.
   std::function<int64_t()> missing_keys;

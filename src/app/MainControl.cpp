@@ -7,8 +7,11 @@
 #include "app/ResourceCleaner.h"
 #include "app/RootHttpHost.h"
 #include "app/bundles/AssetBundleManager.h"
+#include "app/platform/AdManager.h"
+#include "app/platform/Cafe_PlugManager.h"
 #include "app/platform/IAP_PurchaseManager.h"
 #include "app/platform/PlatformSettings.h"
+#include "app/platform/TapjoyManager.h"
 #include "app/bundles/AssetBundlePaths.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "app/config/CDNConfig.h"
@@ -111,6 +114,7 @@ void MainControl::RunGroup1() {
   } else {
     FirebaseControl::InitSingleton(*gameObject());
   }
+  CreatePlatformAdapters();
   LocaleManager::InitSingleton();
   CDNConfig::InstallHooks();
   AssetBundlePaths::Set(EnginePath(true), _boot->package_data_path);
@@ -124,6 +128,18 @@ void MainControl::RunGroup1() {
   }
   InitUIs();
   Run(hooks().show_logo);
+}
+
+// The store, video, offerwall and community adapters live on the root for
+// the whole run. They only wait here: the store starts at the first login,
+// the video and offerwall in the lobby, the community widget on a Korean
+// device. The permission bridge makes itself on its first request.
+void MainControl::CreatePlatformAdapters() {
+  engine::GameObject& root = *gameObject();
+  if (IAP_PurchaseManager::instance() == nullptr) IAP_PurchaseManager::InitSingleton(root);
+  if (AdManager::instance() == nullptr) AdManager::InitSingleton(root);
+  if (TapjoyManager::instance() == nullptr) TapjoyManager::InitSingleton(root);
+  if (Cafe_PlugManager::instance() == nullptr) Cafe_PlugManager::InitSingleton(root);
 }
 
 engine::Routine MainControl::_Init() {

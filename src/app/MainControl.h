@@ -174,6 +174,7 @@ class MainControl : public engine::MainControl {
   engine::Routine _Init();
   void RunGroup0();
   void RunGroup1();
+  void CreatePlatformAdapters();
   void Run(const MainControlHooks::Step& step) {
     if (step) step(*this);
   }

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
 #include "app/ResourceCleaner.h"
+#include "app/platform/AdManager.h"
+#include "app/platform/Cafe_PlugManager.h"
+#include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/TapjoyManager.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,6 +25,9 @@
 #include "net/MessageID.h"
 #include "net/NetConst.h"
 #include "net/client/HttpClient.h"
+#include "platform/Offerwall.h"
+#include "platform/PlatformEvents.h"
+#include "platform/SignIn.h"
 #include "refdata/ConstKeys.h"
 #include "userdata/LocalPref.h"
 
@@ -143,6 +151,44 @@ TEST_F(MainControlStartupTest, StepsRunInOrderAndLaunchAfterTheLogo) {
   root->MoveToStartup();
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "launch@" + std::to_string(frame_)), 1);
   EXPECT_EQ(HttpClient::instance_if_any(), client);
+}
+
+// Every platform adapter lives on the root. On the services' own defaults
+// the store stays off, no video or offerwall content waits, no push token
+// is known, no one is signed in and, off a Korean device, the community
+// widget is left out.
+TEST_F(MainControlStartupTest, TheRootCreatesEveryPlatformAdapterOnTheServicesSafeDefaults) {
+  MainControl::boot->hooks.init_push = nullptr;
+  MainControl* root = Create();
+  Frames(20);
+  const engine::GameObject* object = root->gameObject();
+  ASSERT_NE(FirebaseControl::instance(), nullptr);
+  ASSERT_NE(IAP_PurchaseManager::instance(), nullptr);
+  ASSERT_NE(AdManager::instance(), nullptr);
+  ASSERT_NE(TapjoyManager::instance(), nullptr);
+  ASSERT_NE(Cafe_PlugManager::instance(), nullptr);
+  for (const engine::Component* adapter :
+       std::initializer_list<const engine::Component*>{FirebaseControl::instance(), IAP_PurchaseManager::instance(),
+                                                        AdManager::instance(), TapjoyManager::instance(),
+                                                        Cafe_PlugManager::instance()}) {
+    EXPECT_EQ(adapter->gameObject(), object);
+  }
+
+  EXPECT_FALSE(FirebaseControl::instance()->firebase_token().has_value());
+  EXPECT_FALSE(platform::SignIn::facebookSignedIn() || platform::SignIn::primaryActive());
+  EXPECT_EQ(Cafe_PlugManager::instance()->glink(), nullptr);
+  IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+  store->InitPurchaseInfo();
+  AdManager::instance()->Init();
+  Frames(3);
+  EXPECT_EQ(store->PurchaseItemReq("gem_1", 0), 2);
+  EXPECT_TRUE(AdManager::instance()->ready_ads().empty());
+  EXPECT_FALSE(platform::Offerwall::IsContentAvailable(platform::Offerwall::CreatePlacement("video_unit")));
+
+  // A return to start-up keeps them.
+  root->MoveToStartup();
+  EXPECT_EQ(IAP_PurchaseManager::instance(), store);
+  platform::PlatformEvents::Clear();
 }
 
 TEST_F(MainControlStartupTest, WithoutABootTheRootOnlyHolds) {

@@ -1,15 +1,17 @@
-// The targeting-consent popup drawn offscreen once open: its question and
-// both answers are lit inside their own rectangles.
+// The targeting-consent popup drawn offscreen once open, with the sample
+// string table's texts: its question and both answers are lit inside their
+// own rectangles. The picture is kept in the temporary folder.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "app/MainControl.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/ui/RectTransform.h"
-#include "refdata/RefUIString.h"
+#include "refdata/StringManager.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/consent/ConsentSamples.h"
 #include "ui/framework/consent/UIPopupGDPR_TargetAD.h"
@@ -28,14 +30,6 @@ class ConsentPopupDrawingTest : public uitest::PopupTest {
     root->InstallAsRoot();
     for (const char* name : {"display", "korean", "common", "thai"}) {
       root->ref_font.push_back(std::make_shared<engine::Font>(name));
-    }
-    for (auto [id, text] : {std::pair{"AGREEMENT_GDPR_TARGETING_AD_DESC_BY_VIEWAD", "May we show you ads that suit you?"},
-                            std::pair{"AGREEMENT_GDPR_TARGETING_AD_BTN_YES_BY_VIEWAD", "Yes, please"},
-                            std::pair{"AGREEMENT_GDPR_TARGETING_AD_BTN_NO_BY_VIEWAD", "No, thanks"}}) {
-      auto row = std::make_shared<RefUIString>();
-      row->id = Util::MakeHashCode(id);
-      row->en = text;
-      RefDataManager::ref_datas()[std::string(RefUIString::Type().name)][row->id] = row;
     }
   }
   void TearDown() override {
@@ -69,6 +63,10 @@ TEST_F(ConsentPopupDrawingTest, TheOpenPopupShowsItsQuestionAndBothAnswers) {
   auto shot = engine::Screenshot::Create(engine, options, error);
   ASSERT_NE(shot, nullptr) << error;
   shot->Capture(engine);
+  EXPECT_TRUE(shot->Save(std::filesystem::temp_directory_path() / "consent_target_ad.png", error)) << error;
+  EXPECT_EQ(popup->text_desc->text(), StringManager::FindUIString("AGREEMENT_GDPR_TARGETING_AD_DESC_BY_VIEWAD"));
+  EXPECT_EQ(popup->text_confirm_yes->text(), "Yes, please");
+  EXPECT_EQ(popup->text_confirm_no->text(), "No, thanks");
   EXPECT_GT(LitIn(*shot, *popup->text_desc->gameObject()), 0) << "the question";
   EXPECT_GT(LitIn(*shot, *popup->text_confirm_yes->gameObject()), 0) << "yes";
   EXPECT_GT(LitIn(*shot, *popup->text_confirm_no->gameObject()), 0) << "no";

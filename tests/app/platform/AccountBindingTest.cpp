@@ -165,6 +165,7 @@ TEST_F(AccountBindingTest, KeepingTheCurrentAccountBindsItAndStays) {
   EXPECT_EQ(Received(), (std::vector<std::string>{"11 -1", "11 500"}));
   EXPECT_EQ(popups_, std::vector<std::string>{"UI_OPTION_ACCOUNT_TITLE/BIND_ACCOUNT_SUCCESS"});
   EXPECT_EQ(root_->old_user_data(), nullptr);
+  EXPECT_EQ(std::count(ui_.begin(), ui_.end(), "reset account"), 0);  // no return to start-up
 }
 
 TEST_F(AccountBindingTest, KeepingAnOldFacebookAccountSignsOutOfGoogleFirst) {

@@ -60,6 +60,7 @@ TEST_F(Cafe_PlugManagerTest, TheRewardBoardPaysOnceThroughTheServer) {
   };
   // Another board sends nothing; a failure leaves the flag for a later try;
   // after success a second article sends nothing.
+  engine::LogCapture log;
   for (const Step& step : {Step{7, 1, 0, false}, Step{42, 2, 1, false}, Step{42, 1, 2, true}, Step{42, 1, 2, true}}) {
     reply_result_ = step.result;
     CommunitySdk::FirePostedArticle(step.board);
@@ -68,6 +69,7 @@ TEST_F(Cafe_PlugManagerTest, TheRewardBoardPaysOnceThroughTheServer) {
     EXPECT_EQ(Data().naver_plug_registered, step.registered);
   }
   EXPECT_EQ(SentIds()[0], MessageID::NaverPLUG_Register);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Payment completed"));
 }
 
 TEST_F(Cafe_PlugManagerTest, NoSdkInstanceSwitchesTheAdapterOff) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/LobbyState.h"
 #include "app/LocalPushSources.h"
 #include "app/MainControl.h"
 #include "app/platform/PlatformFixture.h"
@@ -62,6 +63,7 @@ class LocalPushTest : public platform_test::PlatformFixture {
     SetCommonConfig("push_cardpack_double_event_end_time_before", 4.0f);
   }
   ~LocalPushTest() override {
+    LobbyState::is_finish_startup = false;
     LocalPushSources::current() = LocalPushSources::FromPlayerData();
     Util::SetUtcClock(nullptr);
     platform::DeviceTimeZone::SetFixedOffset(std::nullopt);
@@ -286,6 +288,25 @@ TEST_F(LocalPushTest, AttendanceRemindersReadThePlayersRecords) {
   root_->RefreshAllLocalPush();
   EXPECT_EQ(LocalNotifications::fake().pending.at(1009).text, "get 1,500Gold");
   EXPECT_EQ(LocalNotifications::fake().pending.at(1010).text, "get Knight");
+}
+
+// The host's own sources: a pause schedules the player's monthly pass once
+// the lobby has reported its start-up, and nothing before.
+TEST_F(LocalPushTest, APauseAfterTheLobbyStartedSchedulesFromThePlayerData) {
+  AddRefAttendance(40, 5);
+  auto table = synctest::Node(R"({"c":["attend_id","attend_step","status","max_step","next_attend_remain_tick"],)"
+                              R"("r":[[40,27,0,30,3600000]]})");
+  UserDataManager::instance().attendance_manager().Update("/user/attendance", *table);
+  LocalPushSources::current() = LocalPushSources::FromPlayerData();
+  root_->OnApplicationPause(true);
+  EXPECT_TRUE(Pending(true).empty());
+
+  LobbyState::is_finish_startup = true;
+  root_->OnApplicationPause(true);
+  EXPECT_EQ(Pending(), (std::vector<int32_t>{1100, 1101, 1102}));
+  EXPECT_TRUE(LocalNotifications::fake().pending.count(1013));
+  root_->OnApplicationPause(false);
+  EXPECT_TRUE(Pending(true).empty());
 }
 
 TEST_F(LocalPushTest, ComebackDaysCountFromTheLastLogin) {

@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/FirebaseControl.h"
+#include "app/LobbyState.h"
+#include "app/MainControl.h"
+#include "app/RootHttpHost.h"
 #include "app/platform/AdManager.h"
 #include "app/platform/Cafe_PlugManager.h"
 #include "app/platform/IAP_PurchaseManager.h"
 #include "app/platform/PlatformFixture.h"
 #include "app/platform/TapjoyManager.h"
 #include "engine/Log.h"
+#include "net/MessageID.h"
 #include "refdata/RefPurchaseInfo.h"
 
 namespace {
@@ -73,6 +79,18 @@ TEST_F(SettingsSecrecyTest, NoFlowLogsAKeyOrToken) {
   PlatformUi::current().send_shop_purchase = [](const std::string&, const std::string&, const std::string&, int,
                                                 std::function<void(bool)> on_reply) { on_reply(true); };
 
+  // The push token arrives before the login, travels with it and is
+  // registered again once it changes.
+  RootHttpHost host;
+  HttpClient::SetHost(&host);
+  FirebaseControl* push = FirebaseControl::InitSingleton(*root);
+  push->InitializeFirebase();
+  platform::PushService::DeliverToken("PUSH-TOKEN-1");
+  Drain();
+  HttpClient::instance().Login([](auto) {});
+  platform::PushService::DeliverToken("PUSH-TOKEN-2");
+  Drain();
+
   ads->Init();
   offerwall->TapjoyConnect();
   cafe->InitCafe_Plug();
@@ -87,9 +105,22 @@ TEST_F(SettingsSecrecyTest, NoFlowLogsAKeyOrToken) {
   }
   ads->ShowContentForVideoReward(AdManager::VideoRewardType::WinnerCardPack, nullptr);
   Drain();
+  // The pause's reminders and the capture watch.
+  auto* main = engine_.CreateGameObject("MainControl")->AddComponent<MainControl>();
+  LobbyState::is_finish_startup = true;
+  main->OnApplicationPause(true);
+  LobbyState::is_finish_startup = false;
+  main->CheckGoogleVideoCaptureState();
+  Drain();
+  HttpClient::SetHost(nullptr);
+
+  const std::vector<int32_t> sent = SentIds();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), MessageID::Firebase_RegisterToken), sent.end());
 
   ASSERT_EQ(platform::Attribution::calls().size(), 6u);  // the revenue and five battles did go out
-  for (const std::string& secret : SecretValues(PlatformSettings::current())) {
+  std::vector<std::string> secrets = SecretValues(PlatformSettings::current());
+  secrets.insert(secrets.end(), {"PUSH-TOKEN-1", "PUSH-TOKEN-2"});
+  for (const std::string& secret : secrets) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
   }
 }
