@@ -79,18 +79,6 @@ TEST_F(SettingsSecrecyTest, NoFlowLogsAKeyOrToken) {
   PlatformUi::current().send_shop_purchase = [](const std::string&, const std::string&, const std::string&, int,
                                                 std::function<void(bool)> on_reply) { on_reply(true); };
 
-  // The push token arrives before the login, travels with it and is
-  // registered again once it changes.
-  RootHttpHost host;
-  HttpClient::SetHost(&host);
-  FirebaseControl* push = FirebaseControl::InitSingleton(*root);
-  push->InitializeFirebase();
-  platform::PushService::DeliverToken("PUSH-TOKEN-1");
-  Drain();
-  HttpClient::instance().Login([](auto) {});
-  platform::PushService::DeliverToken("PUSH-TOKEN-2");
-  Drain();
-
   ads->Init();
   offerwall->TapjoyConnect();
   cafe->InitCafe_Plug();
@@ -105,6 +93,18 @@ TEST_F(SettingsSecrecyTest, NoFlowLogsAKeyOrToken) {
   }
   ads->ShowContentForVideoReward(AdManager::VideoRewardType::WinnerCardPack, nullptr);
   Drain();
+  // The push token arrives before the login, travels with it and is
+  // registered again once it changes.
+  RootHttpHost host;
+  HttpClient::SetHost(&host);
+  FirebaseControl* push = FirebaseControl::InitSingleton(*root);
+  push->InitializeFirebase();
+  platform::PushService::DeliverToken("PUSH-TOKEN-1");
+  Drain();
+  HttpClient::instance().Login([](auto) {});
+  platform::PushService::DeliverToken("PUSH-TOKEN-2");
+  Drain();
+
   // The pause's reminders and the capture watch.
   auto* main = engine_.CreateGameObject("MainControl")->AddComponent<MainControl>();
   LobbyState::is_finish_startup = true;
