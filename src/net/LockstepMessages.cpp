@@ -2,6 +2,7 @@
 
 #include "foundation/MsgPackUtil.h"
 #include "net/WireRead.h"
+#include "net/WireRaw.h"
 #include "net/WireWrite.h"
 
 namespace {
@@ -18,6 +19,18 @@ void SyncReq::Pack(MsgPackWriter& w) const {
   wire::WriteInt(w, member_id);
   w.WriteArrayHeader(event_list.size());
   for (const PlayEvent& e : event_list) wire::WritePlayEvent(w, e);
+}
+
+uint8_t* SyncReq::WriteRawBody(uint8_t* out, size_t room) const {
+  const size_t most = wire::raw::kMaxInt + wire::raw::kMaxArrayHeader + event_list.size() * wire::raw::kMaxPlayEvent;
+  if (most > room) return nullptr;
+  // Locals, not members, across the byte stores (see wire::raw::Event).
+  const PlayEvent* e = event_list.data();
+  const PlayEvent* const last = e + event_list.size();
+  out = wire::raw::Int(out, member_id);
+  out = wire::raw::ArrayHeader(out, static_cast<uint32_t>(last - e));
+  for (; e != last; ++e) out = wire::raw::Event(out, *e);
+  return out;
 }
 
 void SyncAck::Unpack(MsgPackReader& r) {

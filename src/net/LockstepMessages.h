@@ -24,6 +24,7 @@ class SyncReq : public TcpMessage {
   int32_t getID() const override { return id; }
   const char* ClassName() const override { return "SyncReq"; }
   void Pack(MsgPackWriter& w) const override;
+  uint8_t* WriteRawBody(uint8_t* out, size_t room) const override;
   using TcpMessage::Unpack;
   void Reset() override {
     member_id = 0;
@@ -120,6 +121,10 @@ class HeartBeatReq : public TcpMessage {
   int32_t getID() const override { return id; }
   const char* ClassName() const override { return "HeartBeatReq"; }
   void Pack(MsgPackWriter& w) const override { (void)w; }
+  uint8_t* WriteRawBody(uint8_t* out, size_t room) const override {
+    (void)room;
+    return out;
+  }
   using TcpMessage::Unpack;
 };
 

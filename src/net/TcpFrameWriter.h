@@ -28,6 +28,9 @@ class TcpFrameWriter {
   std::span<const uint8_t> bytes() const { return {_write_buffer.data(), _size}; }
 
  private:
+  // A body packed by the message's general writer, then copied in.
+  [[gnu::noinline]] bool AppendPacked(const TcpMessage& m, int id);
+
   // The batch's storage only grows; `_size` bytes of it are the batch, so a
   // frame is written in place without resizing (and zeroing) the vector.
   std::vector<uint8_t> _write_buffer;

@@ -4,6 +4,7 @@
 // A message can also sit inside other MessagePack data, written and read by
 // its own Pack and Unpack.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,15 @@ class TcpMessage : public CustomSerializer {
   // name and writes or reads nothing.
   void Pack(MsgPackWriter& w) const override;
   void Unpack(MsgPackReader& r) override;
+  // The messages sent every step also write their body straight into the
+  // frame, the same bytes as Pack: the end of what they wrote, or null
+  // (nothing written) when they have no such form or their body might not
+  // fit in `room` bytes; the frame writer then packs the body.
+  virtual uint8_t* WriteRawBody(uint8_t* out, size_t room) const {
+    (void)out;
+    (void)room;
+    return nullptr;
+  }
   // A message with an owner is kept by whoever built it, not pooled after
   // sending or dispatch.
   virtual bool HasOwner() const { return false; }
