@@ -12,7 +12,6 @@
 #include "actors/buildings/TownHall_3v3.h"
 #include "actors/buildings/TownHall_3v3_Sub.h"
 #include "field/navigation/NavMesh2D.h"
-#include "foundation/FrameTime.h"
 #include "match/MatchManager_Team3v3.h"
 #include "match/TeamFieldFixture.h"
 #include "refdata/ConstKeys.h"
@@ -95,9 +94,11 @@ TEST_F(Team3v3HallsTest, CaptureAtTheRatioCoolsDownAndCompletesInTheStepAfter) {
 
 TEST_F(Team3v3HallsTest, MinionsDueAtACaptureAreSkippedAndTheScheduleMovesOn) {
   // The first minions in step 11; the next 45 s later.
-  const int32_t match_frames = FrameTime::TimeToFrame(RefMatchConfig::GetValue(Const::MatchConfig_MatchTime));
+  LoadSampleData();
+  const auto match_frames = static_cast<int32_t>(std::lround(RefMatchConfig::GetValue(Const::MatchConfig_MatchTime) * 10));
   ConfigValue first("3v3.spawn.minion.first.time", static_cast<float>(match_frames - 10) / 10.0f);
   ASSERT_TRUE(Start());
+  ASSERT_EQ(m().match_remain_frame(), match_frames);
   TownHall_3v3_Sub* captured = Sub(0, kSubA);
   TownHall_3v3_Sub* kept = Sub(0, kSubB);
   ASSERT_NE(captured, nullptr);

@@ -14,7 +14,7 @@
 #include "match/TeamFieldFixture.h"
 #include "refdata/RefActorBasePower.h"
 #include "refdata/RefRows.h"
-#include "replay/MatchManager_Replay.h"
+#include "replay/TeamReplayRun.h"
 #include "support/ReplayStateHash.h"
 
 namespace team_test {
@@ -102,30 +102,6 @@ class TeamCaptureReplayTest : public TeamFieldFixture {
     return hashes;
   }
 
-  // Replays `log` as `viewer` sees it; the frame and hash after each frame.
-  std::vector<std::pair<int32_t, uint64_t>> Replay(std::shared_ptr<MatchLog> log, int32_t viewer) {
-    MatchManager_Replay* r = MatchManager_Replay::InitSingleton_Replay();
-    r->PrepareMatch(MatchManager_Replay::MakeEntry(std::move(log), ClientOf(viewer)));
-    std::vector<std::pair<int32_t, uint64_t>> seen;
-    EXPECT_TRUE(r->StartGame_Replay()) << r->refusal();
-    if (!r->start_game()) return seen;
-    r->setMatchReady();
-    for (int32_t t = 0; t < kFrames + 10 && !r->replay_finished(); ++t) {
-      const int32_t before = r->frame();
-      Tick();
-      if (r->frame() != before) seen.emplace_back(r->frame(), ReplayStateHash(*r));
-    }
-    return seen;
-  }
-
-  static void ExpectSameAsLive(const std::vector<uint64_t>& live,
-                               const std::vector<std::pair<int32_t, uint64_t>>& seen) {
-    ASSERT_EQ(seen.size(), live.size());
-    for (const auto& [frame, hash] : seen) {
-      ASSERT_EQ(hash, live[static_cast<size_t>(frame - 1)]) << "first difference at frame " << frame;
-    }
-  }
-
   MatchLogRecorder* recorder_ = nullptr;
   std::shared_ptr<MatchLog> log_;
   RVO::Vector2 sub_pos_, hall_pos_, camp_pos_;
@@ -136,7 +112,7 @@ TEST_F(TeamCaptureReplayTest, EachTeamReplaysTheCapturesFrameForFrame) {
   WeakHalls weak;
   // Another capture match and its replay first: the pools hold its actors.
   PlayLive(5, 900);
-  Replay(log_, 3);
+  ReplayAs(*this, log_, 3, kFrames);
 
   const std::vector<uint64_t> live = PlayLive(0, 35);
   ASSERT_EQ(live.size(), static_cast<size_t>(kFrames));
@@ -144,7 +120,7 @@ TEST_F(TeamCaptureReplayTest, EachTeamReplaysTheCapturesFrameForFrame) {
   std::shared_ptr<MatchLog> log = log_;
   for (int32_t viewer : {0, 1}) {
     SCOPED_TRACE(viewer);
-    ExpectSameAsLive(live, Replay(log, viewer));
+    ExpectSameAsLive(live, ReplayAs(*this, log, viewer, kFrames));
   }
 }
 
