@@ -75,6 +75,7 @@ TEST_F(Team3v3HallsTest, CaptureAtTheRatioCoolsDownAndCompletesInTheStepAfter) {
   EXPECT_EQ(sub->team_type(), 1);
   EXPECT_EQ(sub->owner_brain(), &brain(1)) << "the main member of the new team";
   EXPECT_EQ(MatchManager_Team3v3::decrease_queue_count(1), 1u);
+  EXPECT_NE(brain(1).getReturnTargetTownHall_3v3Rule(*sub), sub) << "returning units skip a changing hall";
   for (int step = 2; step <= 50; ++step) {
     EXPECT_TRUE(sub->is_stunned()) << step;
     EXPECT_FALSE(sub->can_pick()) << step;
@@ -87,6 +88,7 @@ TEST_F(Team3v3HallsTest, CaptureAtTheRatioCoolsDownAndCompletesInTheStepAfter) {
   EXPECT_EQ(sub->team_change_state(), 0) << "completed in step 51";
   EXPECT_GT(sub->domination_range(), IntFloat::zero);
   EXPECT_TRUE(sub->can_pick());
+  EXPECT_EQ(brain(1).getReturnTargetTownHall_3v3Rule(*sub), sub);
   const IntFloat before = sub->hp();
   Hit(*sub, Main(0), IntFloat(10));
   EXPECT_EQ(sub->hp(), before - IntFloat(10)) << "damage lands again";
