@@ -6,6 +6,7 @@
 #include "actors/buildings/TownHall_3v3_Rules.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "field/Field.h"
@@ -68,6 +69,12 @@ IntFloat Camp_3v3::unit_spawn_range() const {
   return _remain_activate_frame >= 1 ? IntFloat::zero : Camp::unit_spawn_range();
 }
 
+// The camp's own ratio (base-power param1) where it has one, else the rule's.
+IntFloat Camp_3v3::CaptureHpRatio() const {
+  if (_ref_base_power != nullptr && _ref_base_power->param1 != IntFloat::zero) return _ref_base_power->param1;
+  return TownHall3v3Rules::TeamKeys().occupy_hp_ratio;
+}
+
 // --- Set-up ---
 
 void Camp_3v3::FindChangeLinks() {
@@ -87,6 +94,8 @@ void Camp_3v3::Init() {
   _team_show_gauge = {false, false};
   _change_team_color = false;
   FindChangeLinks();
+  // Kept as configured: a camp taken with no hit points cannot be hit again.
+  if (CaptureHpRatio() == IntFloat::zero) engine::LogWarning("camp {0} : capture hp ratio 0, a captured camp keeps 0 hp", ref_id());
   SetActive(_effect_change_red, false);
   if (_flag_animator != nullptr) _flag_animator->SetTrigger(kTriggerFlagDisappear);
   // Always drawn without fog.
@@ -152,8 +161,7 @@ void Camp_3v3::Start_Dead(BaseActor* attacker) {
   }
   RemoveArtifactEffect();
   const TownHall3v3Rules rules = TownHall3v3Rules::TeamKeys();
-  IntFloat r = rules.occupy_hp_ratio;
-  if (_ref_base_power != nullptr && _ref_base_power->param1 != IntFloat::zero) r = _ref_base_power->param1;
+  const IntFloat r = CaptureHpRatio();
   SetActive(_effect_change_blue, false);
   SetActive(_effect_change_red, false);
   if (is_owned()) {

@@ -48,6 +48,7 @@ class Camp_3v3 : public Camp {
   void Start_Dead(BaseActor* attacker) override;
 
  private:
+  IntFloat CaptureHpRatio() const;
   void CompleteChangeTeam();
   void FindChangeLinks();
 

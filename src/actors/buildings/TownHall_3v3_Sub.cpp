@@ -77,6 +77,10 @@ void TownHall_3v3_Sub::Init() {
   _spawn_minion_frame = RemainFrame() - _next_spawn_minion_frame;
   _next_spawn_minion_ref_id = rules.minion_actor[0];
   _next_spawn_minion_count = rules.minion_count[0];
+  // Kept as configured: a hall taken with no hit points cannot be hit again.
+  if (rules.occupy_hp_ratio == IntFloat::zero) {
+    engine::LogWarning("sub town hall {0} : capture hp ratio 0, a captured hall keeps 0 hp", ref_id());
+  }
   FindLinks();
   StartTeamIdleAnimation();
   SetStateObjects(1);
