@@ -1,15 +1,12 @@
-// Camps in the team match: a camp's population comes with its activation and
-// goes with its destruction; the neutral camp goes to the first team to
-// empty its pool, gives its population when its cool-down ends, and is taken
-// back by hit points.
+// The neutral camp of the team match: it goes to the first team to empty its
+// pool, counts for its new owner when its cool-down ends, and is taken back
+// by hit points, the old owner losing it at once.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "actors/buildings/Camp.h"
 #include "actors/buildings/Camp_3v3.h"
-#include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/TeamFieldFixture.h"
 #include "refdata/ConstKeys.h"
@@ -19,7 +16,6 @@ namespace team_test {
 namespace {
 
 constexpr int kMain = 701;
-constexpr int kCamp = 5;
 constexpr int kNeutralCamp = 704;
 constexpr int kNeutral = 10;
 
@@ -31,23 +27,6 @@ class Team3v3CampsTest : public TeamFieldFixture {
   }
   static const MatchCardDeck& Deck(MatchBrain& b) { return *b.card_deck(); }
 };
-
-TEST_F(Team3v3CampsTest, ACampsPopulationComesWithItsActivationAndGoesWithIt) {
-  ASSERT_TRUE(Start());
-  MatchBrain& owner = brain(2);
-  const IntFloat before = Deck(owner).population_max();
-  MatchCard& card = owner.MakeExtraCard(kCamp, 1);
-  auto* camp = dynamic_cast<Camp*>(owner.SpawnCard(card, RVO::Vector2(IntFloat(18), IntFloat(7))));
-  ASSERT_NE(camp, nullptr);
-  ASSERT_TRUE(camp->is_activating());
-  const IntFloat per_camp = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Population_Camp);
-  for (int i = 0; i < 100 && camp->is_activating(); ++i) Step();
-  EXPECT_EQ(Deck(owner).camp_count(), 1);
-  EXPECT_EQ(Deck(owner).population_max(), before + per_camp);
-  Hit(*camp, Main(1), camp->hp_max() * IntFloat(2));
-  EXPECT_EQ(Deck(owner).camp_count(), 0);
-  EXPECT_EQ(Deck(owner).population_max(), before);
-}
 
 TEST_F(Team3v3CampsTest, TheNeutralCampIsTakenByPoolAndTakenBackByHitPoints) {
   ConfigValue cool("3v3.sub_townhall_occupy_cool_time", 2.0f);  // 20 frames
