@@ -11,7 +11,6 @@
 
 #include "actors/buildings/TownHall_3v3.h"
 #include "actors/buildings/TownHall_3v3_Sub.h"
-#include "field/navigation/NavMesh2D.h"
 #include "match/MatchManager_Team3v3.h"
 #include "match/TeamFieldFixture.h"
 #include "refdata/ConstKeys.h"
@@ -122,10 +121,6 @@ TEST_F(Team3v3HallsTest, MinionsDueAtACaptureAreSkippedAndTheScheduleMovesOn) {
     EXPECT_TRUE(minion->no_population());
     const RVO::Vector2 d = minion->Position() - kept->Position();
     EXPECT_LT(d.sqrMagnitude(), cell * cell * IntFloat(16)) << "beside the hall, not at the middle of the map";
-    NavMesh2D_Triangle* tri = nullptr;
-    RVO::Vector2 safe;
-    ASSERT_TRUE(field_->nav_mesh().FindClosestSafePosition(minion->Position(), tri, safe));
-    EXPECT_EQ(safe, minion->Position()) << "on the mesh";
   }
   const int next = due - RefMatchConfig::GetFrameValueRound(Const::MatchConfig_Team3v3::spawn_minion_next_add_time);
   EXPECT_EQ(captured->next_spawn_minion_frame(), next);

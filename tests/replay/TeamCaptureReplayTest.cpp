@@ -20,7 +20,7 @@
 namespace team_test {
 namespace {
 
-constexpr int32_t kFrames = 260;
+constexpr int32_t kFrames = 400;
 constexpr int32_t kBladewindIndex = 5;  // in the sample deck
 constexpr int32_t kBladewind = 400;
 constexpr int kSub = 702;
@@ -28,14 +28,15 @@ constexpr int kNeutralHall = 703;
 constexpr int kNeutralCamp = 704;
 constexpr int kNeutral = 10;
 
-// The sub hall, neutral hall and camp hold 50, so one spell (60) takes them.
+// The sub hall, neutral hall and camp hold 20, so one spell (60, less by
+// the distance from its centre) takes them.
 class WeakHalls {
  public:
   WeakHalls() {
     RefRows::ForEach<RefActorBasePower>([this](RefActorBasePower& row) {
       if (row.id != kSub && row.id != kNeutralHall && row.id != kNeutralCamp) return;
       kept_[&row] = row.hp;
-      row.hp = IntFloat(50);
+      row.hp = IntFloat(20);
     });
   }
   ~WeakHalls() {
@@ -60,7 +61,8 @@ class TeamCaptureReplayTest : public TeamFieldFixture {
   // A spell cast at field position `at` by `member`.
   static Grant Cast(int32_t member, RVO::Vector2 at) {
     const IntVector2 p(static_cast<int>(at.x), static_cast<int>(at.y));
-    return {member, MakePlayEvent(SyncConst::Event_SpawnActor, {kBladewind * 10 + 1, p})};
+    // A spell names its card by the slot it stands in (slot 0).
+    return {member, MakePlayEvent(SyncConst::Event_SpawnActor, {kBladewind * 10 + 0, p})};
   }
 
   // Both mains take the spell into their first slot; once it is unlocked,
