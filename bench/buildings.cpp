@@ -9,6 +9,14 @@
 //   BM_ShotAllocations: 600 warm steps of the base battle. Counters (per
 //     step, target 0): sim_allocs_per_step of the field's step,
 //     frame_allocs_per_step of the engine frame that returns landed shots.
+//   BM_TeamStep: 300 field steps of the team match on map 300 (six members)
+//     with two armies of 12 fighting in the middle: with its four sub halls,
+//     the neutral hall and camps, a burn tower and two lingering spells
+//     (heal and berserk, cast again as they end), against the same match
+//     with none of these, alternating repetitions in one run. Counter
+//     with_over_without (aim: at most 1.5).
+//   BM_TeamStepAllocations: 300 warm steps of the full team match. Counter
+//     allocs_per_step (target 0) of the field's step and the engine frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +27,7 @@
 #include "actors/ActorData.h"
 #include "actors/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
+#include "actors/buildings/Building.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/projectiles/ProjectileManager.h"
@@ -30,12 +39,19 @@
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
+#include "match/LocalMatchServer.h"
+#include "match/MatchBrain.h"
 #include "match/MatchCard.h"
+#include "match/MatchManager_Team3v3.h"
+#include "match/MatchServerLink.h"
+#include "match/MatchStartMember.h"
+#include "match/TcpMapPacket.h"
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
+#include "refdata/RefMatchConfig.h"
 
 #include "CountingAllocator.h"
 
@@ -256,5 +272,172 @@ void BM_ShotAllocations(benchmark::State& state) {
   state.counters["frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
 }
 BENCHMARK(BM_ShotAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The team match ----
+
+constexpr int kTeamSteps = 300;
+constexpr int kArmy = 12;
+constexpr int kTeamMap = 300;
+constexpr int kUnitRow = 100;
+constexpr int kBurnTowerRow = 30;
+constexpr int kHealRow = 406;
+constexpr int kBerserkRow = 403;
+
+void LoadSampleRefData() {
+  static bool loaded = false;
+  if (loaded) return;
+  RefDataManager::Clear();
+  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
+  loaded = true;
+}
+
+MatchStartMember TeamMember(int member, int team, int role) {
+  MatchStartMember m;
+  m.client_id = 1001 + member;
+  m.user_data.member_id = member;
+  m.user_data.team_type = team;
+  m.user_data.role_type = role;
+  m.user_data.castle_level = 1;
+  m.user_data.name = "member" + std::to_string(member);
+  m.array_deck = {{1000, 1, 0}, {100, 1, 0}, {101, 1, 0}, {400, 1, 0}};
+  return m;
+}
+
+// The team match set up and started, stepped field step by field step (the
+// match loop around it is the same with or without the buildings).
+class TeamBattle {
+ public:
+  explicit TeamBattle(bool full) {
+    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+    options_.clock = &clock_;
+    engine_ = std::make_unique<engine::Engine>(options_);
+    LoadSampleRefData();
+    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
+    server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
+    MatchServerLink::Install(server_);
+    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
+    FieldData data;
+    data.Create(Field::kFieldWidth, Field::kFieldHeight);
+    field_->Setup(data);
+    match_ = MatchManager_Team3v3::InitSingleton_Team3v3();
+    match_->SetMatchType(Const::MatchType_TeamMatch3v3);
+    match_->SetTrainingOption(kTeamMap, 0, 0, 0);
+    match_->PrepareMatch(77, 1, "127.0.0.1", 0);
+    TcpMapPacket start(8);
+    start.put("array_member", std::vector<MatchStartMember>{TeamMember(0, 0, 1), TeamMember(1, 1, 0),
+                                                            TeamMember(2, 0, 0), TeamMember(3, 1, 1),
+                                                            TeamMember(4, 0, 2), TeamMember(5, 1, 2)});
+    match_->StartGame(start);
+    if (!full) RemoveSubsAndNeutrals();
+    team0_ = match_->getBrain(2);
+    team1_ = match_->getBrain(1);
+    for (int k = 0; k < kArmy; ++k) {
+      const IntFloat x(-60.0 + 10.0 * k);
+      SpawnUnit(*team0_, RVO::Vector2(x, IntFloat(-20)));
+      SpawnUnit(*team1_, RVO::Vector2(x, IntFloat(20)));
+    }
+    if (!full) return;
+    BaseActor* tower = team0_->SpawnCard(team0_->MakeExtraCard(kBurnTowerRow, 1), RVO::Vector2(IntFloat(18), IntFloat(19)));
+    if (auto* b = dynamic_cast<Building*>(tower)) b->CompleteBuild();
+    heal_ = &team0_->MakeExtraCard(kHealRow, 1);
+    berserk_ = &team1_->MakeExtraCard(kBerserkRow, 1);
+  }
+  ~TeamBattle() {
+    match_->ClearMatch();
+    match_->DestroySingleton();
+    MatchServerLink::Install(nullptr);
+    engine::SetLogHandler(nullptr);
+  }
+
+  void Step() {
+    ++FrameTime::frame;
+    // The two lingering spells are cast again as they end.
+    if (heal_ != nullptr && FrameTime::frame % 40 == 1) team0_->SpawnCard(*heal_, RVO::Vector2(IntFloat(0), IntFloat(-20)));
+    if (berserk_ != nullptr && FrameTime::frame % 60 == 1) {
+      team1_->SpawnCard(*berserk_, RVO::Vector2(IntFloat(0), IntFloat(20)));
+    }
+    field_->doStep(FrameTime::frame);
+    engine_->Tick(0.1);
+    for (BaseActor* a : field_->actors()) {
+      if (engine::Animator* anim = a->main_animator()) anim->ClearCalls();
+    }
+  }
+
+ private:
+  void SpawnUnit(MatchBrain& brain, RVO::Vector2 pos) {
+    MatchCard& card = brain.MakeExtraCard(kUnitRow, 1);
+    card.SetExtraHP(IntFloat(1000000));
+    brain.SpawnCard(card, pos);
+  }
+  void RemoveSubsAndNeutrals() {
+    std::vector<BaseActor*> gone;
+    for (BaseActor* a : field_->actors()) {
+      const int id = a->ref_id();
+      if (id == Const::ActorID_3v3_TownHall_Sub || id == Const::ActorID_3v3_TownHall_NoTeam ||
+          id == Const::ActorID_3v3_TownHall_NoTeam_Camp) {
+        gone.push_back(a);
+      }
+    }
+    for (BaseActor* a : gone) field_->RemoveActor(a);
+    field_->FlushRemovedActors();
+  }
+
+  engine::ManualClock clock_;
+  engine::EngineOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+  LocalMatchServer* server_ = nullptr;
+  Field* field_ = nullptr;
+  MatchManager_Team3v3* match_ = nullptr;
+  MatchBrain* team0_ = nullptr;
+  MatchBrain* team1_ = nullptr;
+  MatchCard* heal_ = nullptr;
+  MatchCard* berserk_ = nullptr;
+};
+
+double TimedTeamRun(TeamBattle& battle) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTeamSteps; ++i) battle.Step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_TeamStep(benchmark::State& state) {
+  double with = 0.0, without = 0.0;
+  for (auto _ : state) {
+    for (const bool full : {false, true}) {
+      state.PauseTiming();
+      auto battle = std::make_unique<TeamBattle>(full);
+      for (int i = 0; i < 60; ++i) battle->Step();
+      state.ResumeTiming();
+      (full ? with : without) += TimedTeamRun(*battle);
+      state.PauseTiming();
+      battle.reset();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["with_over_without"] = without > 0.0 ? with / without : 0.0;
+}
+BENCHMARK(BM_TeamStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TeamStepAllocations(benchmark::State& state) {
+  long allocs = 0, steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto battle = std::make_unique<TeamBattle>(true);
+    // Warm: every spell cast and ended once, shots and auras at their peak.
+    for (int i = 0; i < 150; ++i) battle->Step();
+    state.ResumeTiming();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < kTeamSteps; ++i) battle->Step();
+    g_counting = false;
+    allocs += g_allocations.load();
+    steps += kTeamSteps;
+    state.PauseTiming();
+    battle.reset();
+    state.ResumeTiming();
+  }
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_TeamStepAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -20,10 +20,12 @@
 #include "actors/spells/SpellActor.h"
 #include "actors/spells/UpgradeTypeActor.h"
 #include "actors/buildings/Camp.h"
+#include "actors/buildings/Camp_3v3.h"
 #include "actors/buildings/MagicBuilding.h"
 #include "actors/buildings/Mine.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_Orc.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
 #include "actors/buildings/TowerofDoom.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/buildings/Wall.h"
@@ -64,6 +66,11 @@ std::map<std::string, ActorClassEntry, std::less<>>& Table() {
     for (const ActorClassEntry& e : {ActorClassEntry::Of<Mine>("Mine"), ActorClassEntry::Of<Camp>("Camp"),
                                      ActorClassEntry::Of<Character>("Character"),
                                      ActorClassEntry::Of<TownHall>("TownHall"),
+                                     // The halls and camps of 3v3-style maps.
+                                     ActorClassEntry::Of<TownHall_3v3_Main>("TownHall_3v3_Main"),
+                                     ActorClassEntry::Of<TownHall_3v3_Sub>("TownHall_3v3_Sub"),
+                                     ActorClassEntry::Of<TownHall_3v3_Sub_NoTeam>("TownHall_3v3_Sub_NoTeam"),
+                                     ActorClassEntry::Of<Camp_3v3>("Camp_3v3"),
                                      // Buildings that guard, wear down or block.
                                      ActorClassEntry::Of<TownHall_Orc>("TownHall_Orc"), ActorClassEntry::Of<Wall>("Wall"),
                                      ActorClassEntry::Of<ArcherTower>("ArcherTower"),

@@ -3,6 +3,7 @@
 #include "actors/BaseActor.h"
 #include "actors/TargetPick.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/buildings/TownHall_3v3.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "field/Field.h"
@@ -39,8 +40,8 @@ bool Revealed(int team, RVO::Vector2 pos) {
 bool IsMainTownHall(const BaseActor& target) {
   MatchManager* m = MatchManager::instance();
   const bool team3v3 = m != nullptr && (m->match_type() == Const::MatchType_TeamMatch3v3 || m->is_3v3_map_style());
-  // The 3v3 main hall class joins with the 3v3 halls; until then none is one.
-  if (team3v3) return false;
+  // On 3v3-style maps the sub halls are town halls too; only a main counts.
+  if (team3v3) return dynamic_cast<const TownHall_3v3_Main*>(&target) != nullptr;
   return target.ref_id() == kRefIdMainTownHall;
 }
 

@@ -7,6 +7,7 @@
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
 #include "actors/units/Hero.h"
@@ -392,11 +393,9 @@ BaseActor* MatchBrain::getReturnTargetTownHall_3v3Rule(const BaseActor& actor) c
   IntFloat best_d;
   for (BaseActor* a : field->GetActorList(_team_type)) {
     if (a == nullptr || a->team_type() != _team_type) continue;
-    const int32_t id = a->ref_id();
-    if (id != Const::ActorID_3v3_TownHall_Main && id != Const::ActorID_3v3_TownHall_Sub &&
-        id != Const::ActorID_3v3_TownHall_NoTeam) {
-      continue;
-    }
+    // A main castle, or a sub hall (neutral ones included) not changing team.
+    const auto* sub = dynamic_cast<const TownHall_3v3_Sub*>(a);
+    if (dynamic_cast<const TownHall_3v3_Main*>(a) == nullptr && (sub == nullptr || sub->IsChangingTeam())) continue;
     const IntFloat d = RVO::RVOMath::abs(a->Position() - actor.Position());
     if (best == nullptr || d < best_d) {
       best = a;

@@ -9,7 +9,9 @@
 #include "actors/Command.h"
 #include "actors/buildings/Building.h"
 #include "actors/buildings/DefenseTower.h"
+#include "actors/buildings/Camp_3v3.h"
 #include "actors/buildings/Mine.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/ObliqueProjectile.h"
@@ -231,7 +233,19 @@ void VisitBuffs(MatchStateVisitor& v, const BuffManager& buffs) {
   });
 }
 
-// The countdowns of buildings, towers, town halls and mines.
+// A sub hall's cool-down, minion schedule and (neutral) capture pools.
+void VisitSubTownHall(MatchStateVisitor& v, const TownHall_3v3_Sub& sub) {
+  v.Field("sub.remain_invisible_frame", sub.remain_invisible_frame());
+  v.Field("sub.team_change_state", sub.team_change_state());
+  v.Field("sub.next_spawn_minion_frame", sub.next_spawn_minion_frame());
+  v.Field("sub.next_spawn_minion_ref_id", sub.next_spawn_minion_ref_id());
+  v.Field("sub.next_spawn_minion_count", sub.next_spawn_minion_count());
+  if (const auto* neutral = dynamic_cast<const TownHall_3v3_Sub_NoTeam*>(&sub)) {
+    for (int team = 0; team < 2; ++team) v.Field("sub.team_hp", neutral->GetTeamHp(team).value);
+  }
+}
+
+// The countdowns of buildings, towers, town halls, sub halls, camps and mines.
 void VisitBuilding(MatchStateVisitor& v, const BaseActor& a) {
   const auto* b = dynamic_cast<const Building*>(&a);
   if (b == nullptr) return;
@@ -244,6 +258,10 @@ void VisitBuilding(MatchStateVisitor& v, const BaseActor& a) {
     v.Field("upgrade_tier", hall->upgrade_tier());
     v.Field("sudden_death_mode", hall->sudden_death_mode());
     v.Field("sudden_death_mode_damage", hall->sudden_death_mode_damage().value);
+  }
+  if (const auto* sub = dynamic_cast<const TownHall_3v3_Sub*>(b)) VisitSubTownHall(v, *sub);
+  if (const auto* camp = dynamic_cast<const Camp_3v3*>(b)) {
+    for (int team = 0; team < 2; ++team) v.Field("camp.team_hp", camp->GetTeamHp(team).value);
   }
   if (const auto* mine = dynamic_cast<const Mine*>(b)) {
     v.Field("mine.remain_refill_mana", mine->remain_refill_mana());

@@ -14,6 +14,7 @@
 #include "match/MatchLogRecorder.h"
 #include "match/TeamMatchFixture.h"
 #include "replay/MatchManager_Replay.h"
+#include "replay/TeamReplayRun.h"
 #include "support/ReplayStateHash.h"
 
 namespace team_test {
@@ -69,30 +70,8 @@ class TeamReplayTest : public TeamMatchFixture {
     return hashes;
   }
 
-  // Replays `log` as `viewer` sees it; the frame and hash after each frame.
   std::vector<std::pair<int32_t, uint64_t>> Replay(std::shared_ptr<MatchLog> log, int32_t viewer) {
-    MatchManager_Replay* r = MatchManager_Replay::InitSingleton_Replay();
-    std::shared_ptr<UserMatchLog4> entry = MatchManager_Replay::MakeEntry(std::move(log), ClientOf(viewer));
-    r->PrepareMatch(entry);
-    std::vector<std::pair<int32_t, uint64_t>> seen;
-    EXPECT_TRUE(r->StartGame_Replay()) << r->refusal();
-    if (!r->start_game()) return seen;
-    EXPECT_EQ(r->player()->member_id(), viewer);
-    r->setMatchReady();
-    for (int32_t t = 0; t < kFrames + 10 && !r->replay_finished(); ++t) {
-      const int32_t before = r->frame();
-      Tick();
-      if (r->frame() != before) seen.emplace_back(r->frame(), ReplayStateHash(*r));
-    }
-    return seen;
-  }
-
-  static void ExpectSameAsLive(const std::vector<uint64_t>& live,
-                               const std::vector<std::pair<int32_t, uint64_t>>& seen) {
-    ASSERT_EQ(seen.size(), live.size());
-    for (const auto& [frame, hash] : seen) {
-      ASSERT_EQ(hash, live[static_cast<size_t>(frame - 1)]) << "first difference at frame " << frame;
-    }
+    return ReplayAs(*this, std::move(log), viewer, kFrames);
   }
 
   // Another team match and a one-against-one replay before: the pools hold

@@ -29,7 +29,8 @@ class TownHall : public DefenseTower {
   // come from a player's event, so only the owner's next tier (at most 3)
   // over a positive number of frames is taken; false (nothing changes) else.
   bool StartCommand_Upgrade(int upgrade_time_frame, int upgrade_tier);
-  void UpdateCommand_Upgrade();
+  // The Upgrade command's handler, once per simulation frame.
+  virtual void UpdateCommand_Upgrade();
   void SetTierForce(int tier);
   void UpdateTownHallImage(int tier) { _target_image_tier = tier; }
   void SetUpgradeTime(float seconds);
@@ -81,7 +82,7 @@ class TownHall : public DefenseTower {
   void Process_Disappear() override {}
 
  protected:
-  // In a 3v3 match only the main halls burn; none of those classes yet.
+  // In a 3v3 match only the main halls burn (TownHall_3v3_Main says so).
   virtual bool burns_in_team_match() const { return false; }
   void ApplySuddenDeathModeDamage();
   bool IsModeEnemyCastleMatch() const;
