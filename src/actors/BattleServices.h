@@ -57,6 +57,11 @@ class BattleServices {
   virtual ActorData* effect_gather_unit() { return nullptr; }
   virtual ActorData* effect_return_unit() { return nullptr; }
   virtual ActorData* effect_return_complete() { return nullptr; }
+  // The progress gauges over buildings: construction, a town hall's upgrade,
+  // a sub town hall's occupation.
+  virtual ActorData* effect_unit_delay_building() { return nullptr; }
+  virtual ActorData* effect_unit_delay_townhall() { return nullptr; }
+  virtual ActorData* effect_unit_delay_townhall_sub() { return nullptr; }
   // A floating debug text at the actor (battle-debug option).
   virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }
 
@@ -67,6 +72,8 @@ class BattleServices {
   virtual void AddInfo_Hero_Attack(int team_type) { (void)team_type; }
   virtual void AddInfo_Hero_AttackHero(int team_type) { (void)team_type; }
   virtual void AddInfo_Kill_ChallengeBoss() {}
+  // A camp of the local player's changed state (1: built).
+  virtual void AddInfo_CampInfo(int state) { (void)state; }
   // One hero skill use with the reference ids it hit (none: no targets).
   virtual void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) {
     (void)team_type, (void)targets;
