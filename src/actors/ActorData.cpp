@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/Messages.h"
-#include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
 #include "foundation/PresentationRandom.h"
 
@@ -190,13 +189,6 @@ const std::map<int32_t, const LinkData*>& ActorData::link_map() const {
     }
   }
   return link_data_map.map;
-}
-
-std::string ActorData::FindLinkSprite(std::string_view name) const {
-  const LinkData* link = FindLinkData(engine::NameHash(name));
-  if (link == nullptr || link->object == nullptr) return {};
-  const auto* renderer = link->object->GetComponent<engine::SpriteRenderer>();
-  return renderer != nullptr ? renderer->sprite() : std::string();
 }
 
 const LinkData* ActorData::FindLinkData(int32_t id) const {

@@ -132,9 +132,6 @@ class ActorData : public engine::Component {
   ActorData* FindLinkActorData(int32_t id) const { return FindLinkFromGameObject<ActorData>(id); }
   ActorData* FindLinkActorData(std::string_view name) const { return FindLinkFromGameObject<ActorData>(name); }
   ActorData* FindLinkActorData_ApplyFog(std::string_view name) const { return FindLinkActorData(name); }
-  // The sprite a link names: the stand-in has no sprite assets, so a sprite
-  // link points at an object whose sprite renderer shows it. "" without one.
-  std::string FindLinkSprite(std::string_view name) const;
 
   // --- Parameters ---
   bool ParamExists(int32_t id) const;

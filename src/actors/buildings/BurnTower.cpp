@@ -4,6 +4,7 @@
 
 #include "actors/ActorData.h"
 #include "actors/ActorSounds.h"
+#include "actors/spells/GaugeParts.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
 #include "engine/NameHash.h"
@@ -91,8 +92,8 @@ void BurnTower::FindLinks() {
   _target_effects_red = LinkedEffects(kTargetRed);
   _burn_sound = PickSharedClip(*_actor_data, engine::NameHash("burn"));
   if (_animator != nullptr) _body_renderer = _animator->gameObject()->GetComponent<engine::SpriteRenderer>();
-  _body_sprites[0] = _actor_data->FindLinkSprite("tower_blue");
-  _body_sprites[1] = _actor_data->FindLinkSprite("tower_red");
+  _body_sprites[0] = gauge_parts::SpriteOfLink(*_actor_data, "tower_blue");
+  _body_sprites[1] = gauge_parts::SpriteOfLink(*_actor_data, "tower_red");
 }
 
 void BurnTower::ShowBody(bool mine) {

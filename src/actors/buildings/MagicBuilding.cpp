@@ -9,6 +9,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/ui/MaterialLibrary.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
 #include "match/MatchManager.h"
@@ -53,9 +54,13 @@ MagicBuilding::LinkedMaterial MagicBuilding::FindMaterial(const char* link) cons
 }
 
 void MagicBuilding::Apply(engine::Renderer* renderer, const LinkedMaterial& m) {
-  if (renderer == nullptr || (m.material == nullptr && m.name.empty())) return;
-  renderer->set_material(m.material);
-  renderer->set_materialName(m.name);
+  if (renderer == nullptr) return;
+  if (m.material != nullptr) {
+    renderer->set_material(m.material);
+    renderer->set_materialName(m.name);
+  } else if (!m.name.empty()) {
+    engine::MaterialLibrary::Swap(*renderer, m.name);
+  }
 }
 
 engine::GameObject* MagicBuilding::info_panel() const {
@@ -92,7 +97,12 @@ void MagicBuilding::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector
   ShowFlag(true);
 }
 
-void MagicBuilding::Despawn() { BaseActor::Despawn(); }
+void MagicBuilding::Despawn() {
+  BaseActor::Despawn();
+  // The circle goes with the building, unless its clone serves another use by now.
+  if (_range_effect != nullptr && _range_effect->spawn_serial() == _range_effect_serial) _range_effect->Return();
+  _range_effect = nullptr;
+}
 
 void MagicBuilding::SetupPreview() {
   BaseActor::SetupPreview();
@@ -118,8 +128,10 @@ void MagicBuilding::OnBuildingActivated() {
 // The owner sees the area its building holds.
 void MagicBuilding::ShowRange() {
   ActorData* range = _actor_data != nullptr ? _actor_data->FindLinkActorData("range_effect") : nullptr;
-  Effect_Single* circle = Effect_Single::Spawn(range, VisualPosition(), nullptr);
-  if (auto* spell = dynamic_cast<Effect_Spell*>(circle)) spell->SetRange(static_cast<float>(domination_range()));
+  _range_effect = Effect_Single::Spawn(range, VisualPosition(), nullptr);
+  if (_range_effect == nullptr) return;
+  _range_effect_serial = _range_effect->spawn_serial();
+  if (auto* spell = dynamic_cast<Effect_Spell*>(_range_effect)) spell->SetRange(static_cast<float>(domination_range()));
 }
 
 // --- Simulation ---

@@ -4,11 +4,13 @@
 // is placed without a builder and falls param2 seconds after its
 // activation; with param2 0 it stays until the match ends.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "actors/buildings/Building.h"
 
-#include <memory>
+class Effect_Single;
 
 namespace engine {
 class Animator;
@@ -24,6 +26,7 @@ class MagicBuilding : public Building {
   engine::Renderer* flag_center_renderer() const { return _flag_center_renderer; }
   // The info panel: the parent of the info text's parent.
   engine::GameObject* info_panel() const;
+  Effect_Single* range_effect() const { return _range_effect; }
 
   MagicBuilding() = default;
   MagicBuilding(const MagicBuilding& other) : Building(other) {}
@@ -57,6 +60,9 @@ class MagicBuilding : public Building {
   engine::Renderer* _flag_center_renderer = nullptr;
   LinkedMaterial _mat_flag_blue, _mat_flag_red, _mat_flag_center_blue, _mat_flag_center_red;
   engine::GameObject* _info_text = nullptr;
+  // The owner's range circle while the building stands.
+  Effect_Single* _range_effect = nullptr;
+  uint64_t _range_effect_serial = 0;
   engine::Animator* _flag_animator = nullptr;
   engine::Animator* _info_animator = nullptr;
 };

@@ -46,8 +46,8 @@ void Effect_UnitDelay_Building::FindLinks() {
   _pivot = _actor_data->FindLink<engine::GameObject>("pivot");
   _animator = _actor_data->animator != nullptr ? _actor_data->animator
                                                 : gameObject()->GetComponentInChildren<engine::Animator>(true);
-  _sprite_blue = _actor_data->FindLinkSprite("gauge_blue");
-  _sprite_red = _actor_data->FindLinkSprite("gauge_red");
+  _sprite_blue = gauge_parts::SpriteOfLink(*_actor_data, "gauge_blue");
+  _sprite_red = gauge_parts::SpriteOfLink(*_actor_data, "gauge_red");
 }
 
 void Effect_UnitDelay_Building::Setup(Building* owner, int end_frame) {

@@ -1,6 +1,8 @@
 #include "actors/spells/GaugeParts.h"
 
+#include "actors/ActorData.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "refdata/Const.h"
@@ -16,6 +18,13 @@ engine::MaterialPropertyBlock& SharedBlock() {
 }
 
 }  // namespace
+
+std::string SpriteOfLink(const ActorData& data, std::string_view link_name) {
+  const LinkData* link = data.FindLinkData(engine::NameHash(link_name));
+  if (link == nullptr || link->object == nullptr) return {};
+  const auto* renderer = link->object->GetComponent<engine::SpriteRenderer>();
+  return renderer != nullptr ? renderer->sprite() : std::string();
+}
 
 void SetAmount(engine::SpriteRenderer& renderer, float amount) {
   engine::MaterialPropertyBlock& block = SharedBlock();
