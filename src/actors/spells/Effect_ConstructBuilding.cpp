@@ -52,8 +52,10 @@ void Effect_ConstructBuilding::Setup(Building* target) {
   _revision = -1;
   if (_animator != nullptr) _animator->SetTrigger(id_build_start);
   transform().SetLocalPosition(target->transform().localPosition());
-  // Drawn just over the building it stands around.
-  const int base = target->CalcSortOrder();
+  // Drawn just over the building it stands around. The building settles
+  // its order first: its order test remembers the last position asked.
+  target->UpdateSortOrder();
+  const int base = target->sort_order();
   for (size_t i = 0; i < _sprite_renderers.size(); ++i) {
     _sprite_renderers[i]->set_sortingOrder(base + _original_sort_orders[i] + 1);
   }
