@@ -31,6 +31,7 @@ class GaugeServices : public BattleServices {
  public:
   ActorData* building_gauge = nullptr;
   ActorData* effect_unit_delay_building() override { return building_gauge; }
+  ActorData* effect_unit_delay_townhall_sub() override { return building_gauge; }
 };
 
 class GaugeTest : public BuildingTest {
@@ -96,15 +97,21 @@ TEST_F(GaugeTest, EndsWhenItsBuildingFallsExceptASubTownHalls) {
     bool sub_hall;
   };
   for (Case c : {Case{"building", false}, Case{"sub town hall", true}}) {
-    Building* owner = c.sub_hall ? static_cast<Building*>(SpawnHall(BuildingRow(702), P(0, 0), 1, 1))
-                                 : SpawnRowed<TestBuilding>("Actor/test_plain", BuildingRow(50), P(0, 0), 1, 1);
+    TestHall* hall = c.sub_hall ? SpawnHall(BuildingRow(702), P(0, 0), 1, 1) : nullptr;
+    TestBuilding* plain =
+        c.sub_hall ? nullptr : SpawnRowed<TestBuilding>("Actor/test_plain", BuildingRow(50), P(0, 0), 1, 1);
+    Building* owner = c.sub_hall ? static_cast<Building*>(hall) : plain;
     ASSERT_NE(owner, nullptr) << c.what;
-    auto* g = Effect_UnitDelay_Building::SpawnFor(gauge, owner, FrameTime::frame + 20);
+    // The sub hall's own occupation gauge; a plain building has none.
+    if (c.sub_hall) owner->spawnOccupyGauge(20);
+    ASSERT_EQ(Gauges().size(), c.sub_hall ? 1u : 0u) << c.what;
+    auto* g = c.sub_hall ? Gauges()[0] : Effect_UnitDelay_Building::SpawnFor(gauge, owner, FrameTime::frame + 20);
     ASSERT_NE(g, nullptr) << c.what;
     StepAndShow(5);
     EXPECT_TRUE(g->running()) << c.what;
     EXPECT_GT(g->shown_fill(), 0.0f) << c.what;
-    static_cast<Rowed<Building>*>(owner)->SetHp(IntFloat::zero);
+    if (hall != nullptr) hall->SetHp(IntFloat::zero);
+    if (plain != nullptr) plain->SetHp(IntFloat::zero);
     ASSERT_TRUE(owner->is_dead());
     StepAndShow(1);
     EXPECT_EQ(g->running(), c.sub_hall) << c.what;

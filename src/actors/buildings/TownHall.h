@@ -65,6 +65,7 @@ class TownHall : public DefenseTower {
   bool gauge_outlives_death() const override { return IsSubHall(); }
   bool is_at_work() const override { return is_upgrading(); }
   void ClearGaugeEffect() override { _gauge_effect = nullptr; }
+  void spawnOccupyGauge(int occupy_frame) override;
 
   // --- Destruction sequence (after the match has ended) ---
   // Presentation first; then the hall leaves the field, its removal taking

@@ -45,6 +45,13 @@ void TownHall::ReturnBurningEffect() {
   _burning_effect = nullptr;
 }
 
+// A sub hall's capture: its gauge runs to the end of the change of hands.
+void TownHall::spawnOccupyGauge(int occupy_frame) {
+  if (!IsSubHall()) return;
+  Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_townhall_sub(), this,
+                                      occupy_frame + FrameTime::frame);
+}
+
 void TownHall::ShowUpgradeStart(int tier) {
   MatchManager* match = MatchManager::instance();
   if (!isPlayerBrain() || (match != nullptr && match->is_3v3_map_style()) || (match != nullptr && match->is_replay())) {
