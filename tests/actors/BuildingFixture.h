@@ -101,10 +101,11 @@ class Match : public MatchManager {
   }
   void SetSuddenDeathTime(int frames) { _config_sudden_death_time = frames; }
   void SetSuddenDeath(bool on) { _sudden_death_mode = on; }
-  // Every cell of the local player's fog hidden, or all revealed again.
+  // Every cell of both sides' fog hidden, or all revealed again.
   void HideAll(bool hidden) {
-    auto& fog = match_fog().player_data.fog_data;
-    fog.assign(fog.size(), hidden ? MatchFog::ALL : 0);
+    for (auto* fog : {&match_fog().player_data.fog_data, &match_fog().opponent_data.fog_data}) {
+      fog->assign(fog->size(), hidden ? MatchFog::ALL : 0);
+    }
     ++match_fog().revision;
   }
   std::vector<Building*> activated;

@@ -76,6 +76,13 @@ class GaugeTest : public BuildingTest {
     return d;
   }
 
+  // The fog changed, and a frame drawn after the actors' view of it (held a
+  // moment) has run out.
+  void Hide(bool hidden) {
+    match->HideAll(hidden);
+    engine.Tick(0.2);
+  }
+
   std::vector<Effect_UnitDelay_Building*> Gauges() const {
     return field->gameObject()->GetComponentsInChildren<Effect_UnitDelay_Building>();
   }
@@ -248,11 +255,10 @@ TEST_F(FireTest, AHiddenHallKeepsItsLastFire) {
   ASSERT_NE(hall, nullptr);
   DownTo(0.75);
   ASSERT_EQ(flames()->maxParticles(), 3);
-  match->HideAll(true);
+  Hide(true);
   DownTo(0.25);
   EXPECT_EQ(flames()->maxParticles(), 3);
-  match->HideAll(false);
-  engine.Tick(0.1);
+  Hide(false);
   EXPECT_EQ(flames()->maxParticles(), 10);
 }
 
@@ -265,7 +271,7 @@ TEST_F(GaugeTest, RelicGoesInTheFirstRevealedStep) {
   auto* b = SpawnRowed<TestBuilding>("Actor/test_plain", BuildingRow(54), P(0, 0), 1, 5);
   ASSERT_NE(b, nullptr);
   b->OnBuildingRevealed();
-  match->HideAll(true);
+  Hide(true);
   b->AddDamage(b, IntFloat(100000), Const::DamageType_Melee, false);
   ASSERT_TRUE(b->is_dead());
   std::vector<Effect_Relics*> relics = OnBoard<Effect_Relics>();
@@ -279,7 +285,7 @@ TEST_F(GaugeTest, RelicGoesInTheFirstRevealedStep) {
   for (BaseActor* a : field->actors()) EXPECT_NE(a, copy) << "never part of the field";
   EXPECT_EQ(relic->actor(), copy) << "still hidden";
   match->HideAll(false);
-  engine.Tick(0.1);
+  engine.Tick(0.05);
   EXPECT_EQ(relic->actor(), nullptr);
   EXPECT_FALSE(relic->gameObject()->activeInHierarchy());
   EXPECT_FALSE(copy->gameObject()->activeInHierarchy());
@@ -292,7 +298,7 @@ TEST_F(GaugeTest, OwnAndNeverSeenBuildingsLeaveNoRelic) {
   ASSERT_NE(own, nullptr);
   ASSERT_NE(unseen, nullptr);
   own->OnBuildingRevealed();
-  match->HideAll(true);
+  Hide(true);
   for (Building* b : {static_cast<Building*>(own), static_cast<Building*>(unseen)}) {
     b->AddDamage(b, IntFloat(100000), Const::DamageType_Melee, false);
   }
