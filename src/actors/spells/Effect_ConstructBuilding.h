@@ -29,6 +29,7 @@ class Effect_ConstructBuilding : public Effect_Single {
   // without template or target, or when the template names another class.
   static Effect_ConstructBuilding* Spawn(ActorData* tmpl, Building* target);
 
+  using Effect_Single::Setup;
   void Setup(Building* target);
   void Update() override;
   void OnDeleteByGameObjectCache();

@@ -25,6 +25,7 @@ class Effect_Relics : public Effect_Single {
   // outside a match's engine. The template is made on first use.
   static Effect_Relics* spawn(BaseActor* actor, const MatchFog* fog);
 
+  using Effect_Single::init;
   void init(BaseActor* actor, const MatchFog* fog);
   void FixedUpdate() override;
   // Taken back by the pool (its end or a purge): the actor goes back first.

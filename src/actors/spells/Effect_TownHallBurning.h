@@ -23,6 +23,7 @@ class Effect_TownHallBurning : public Effect_Single {
   // The number of flames for a hit-point ratio and the hall's thresholds.
   static int FlameCount(float hp_ratio, const float (&thresholds)[3], bool sudden_death);
 
+  using Effect_Single::Setup;
   void Setup(TownHall* hall);
   void Update() override;
   void OnDeleteByGameObjectCache();

@@ -36,6 +36,7 @@ class Effect_UnitDelay_Building : public Effect_Single {
   // `end_frame`; none without template or owner.
   static Effect_UnitDelay_Building* SpawnFor(ActorData* tmpl, Building* owner, int end_frame);
 
+  using Effect_Single::Setup;
   void Setup(Building* owner, int end_frame);
   // Restarts the gauge for that many seconds from now. With none left it
   // ends at the next simulation frame (a gauge measuring nothing would
