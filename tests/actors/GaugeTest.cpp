@@ -20,11 +20,16 @@
 namespace buildings_test {
 namespace {
 
-// A building that takes the side that captured it, as the team match's
-// capturable buildings do.
+// A building that takes the side that captured it and its owner, as the
+// team match's capturable buildings do.
 class Capturable : public Rowed<Building> {
  public:
-  void changeTeamType(int team) override { _team_type = team; }
+  void changeTeamType(int team) override {
+    _team_type = team;
+    for (MatchBrain* brain : MatchManager::instance()->brains()) {
+      if (brain->team_type() == team) _owner_brain = brain;
+    }
+  }
 };
 
 class GaugeServices : public BattleServices {
