@@ -57,6 +57,11 @@ class BattleServices {
   virtual ActorData* effect_gather_unit() { return nullptr; }
   virtual ActorData* effect_return_unit() { return nullptr; }
   virtual ActorData* effect_return_complete() { return nullptr; }
+  // The progress gauges over buildings: construction, a town hall's upgrade,
+  // a sub town hall's occupation.
+  virtual ActorData* effect_unit_delay_building() { return nullptr; }
+  virtual ActorData* effect_unit_delay_townhall() { return nullptr; }
+  virtual ActorData* effect_unit_delay_townhall_sub() { return nullptr; }
   // A floating debug text at the actor (battle-debug option).
   virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }
 

@@ -10,6 +10,7 @@
 #include "actors/ActorData.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
+#include "actors/spells/Effect_Relics.h"
 #include "actors/units/Character.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,8 @@
 #include "foundation/Util.h"
 #include "match/ActorTemplates.h"
 #include "match/MatchBrain.h"
+
+#include "actors/spells/Effect_Relics.h"
 #include "match/MatchCard.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchCard_Spell.h"
@@ -613,8 +616,20 @@ void MatchBrain::DiscardWaitSpawnList(int32_t target_frame) {
   _wait_spawn_list.clear();
 }
 
+// The relic is a picture of a destroyed opponent building: a copy with no
+// id, in no list and never stepped, so nothing of the match reads it.
 void MatchBrain::CreateRelics(BaseActor* source) {
-  // The relic is a picture of a destroyed opponent building; nothing of the
-  // simulation reads it, and the headless client draws none.
-  (void)source;
+  if (source == nullptr || isMyTeam()) return;
+  Field* field = Field::instance();
+  MatchManager* match = MatchManager::instance();
+  MatchCard* card = source->match_card();
+  ActorData* data = card != nullptr ? GetActorDataSource(*card) : nullptr;
+  if (field == nullptr || match == nullptr || data == nullptr) return;
+  BaseActor* relic = BaseActor::CreateActor(data, card, &field->transform(), 1, 0);
+  if (relic == nullptr) return;
+  const Vector2f shown = source->VisualPosition();
+  relic->transform().SetLocalPosition({shown.x, shown.y, 0.0f});
+  relic->UpdatePreviewPosition(source->Position(), source->CellPosition());
+  relic->SetupRelics(source);
+  Effect_Relics::spawn(relic, &match->match_fog());
 }

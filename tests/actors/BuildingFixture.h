@@ -63,6 +63,12 @@ class Brain : public actors_test::TestBrain {
   void SetTier(int tier) { _tier = tier; }
   IntFloat gained;
   int gains = 0;
+  // The template its relics are made of (none: the card's own).
+  ActorData* relic_source = nullptr;
+  ActorData* GetActorDataSource(const MatchCard& card) const override {
+    return relic_source != nullptr ? relic_source : MatchBrain::GetActorDataSource(card);
+  }
+  using MatchBrain::GetActorDataSource;
   void AddMana(IntFloat d, int32_t gain_type) override {
     (void)gain_type;
     gained = gained + d;
@@ -94,7 +100,14 @@ class Match : public MatchManager {
     _match_remain_frame = remain;
   }
   void SetSuddenDeathTime(int frames) { _config_sudden_death_time = frames; }
-
+  void SetSuddenDeath(bool on) { _sudden_death_mode = on; }
+  // Every cell of both sides' fog hidden, or all revealed again.
+  void HideAll(bool hidden) {
+    for (auto* fog : {&match_fog().player_data.fog_data, &match_fog().opponent_data.fog_data}) {
+      fog->assign(fog->size(), hidden ? MatchFog::ALL : 0);
+    }
+    ++match_fog().revision;
+  }
   std::vector<Building*> activated;
   std::vector<std::pair<Building*, BaseActor*>> destroyed;
   std::vector<std::pair<TownHall*, int>> upgraded;

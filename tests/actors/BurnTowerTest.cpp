@@ -4,12 +4,15 @@
 // and the beam following attack distance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "actors/BuildingFixture.h"
 #include "actors/buildings/BurnTower.h"
 #include "engine/GameObject.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "field/FogSystem.h"
 
 namespace buildings_test {
 namespace {
@@ -139,6 +142,44 @@ TEST_F(BurnTowerTest, PowerZeroNeverBurns) {
   Step(10);
   EXPECT_EQ(tower->cur_command(), nullptr);
   EXPECT_EQ(target->hp(), IntFloat(100));
+}
+
+}  // namespace
+}  // namespace buildings_test
+
+namespace buildings_test {
+namespace {
+
+// Records what is put under the local player's fog view.
+class RecordingFog : public FogSystem {
+ public:
+  std::vector<const engine::Transform*> masked;
+  void applyFogForEffect(engine::Transform& effect) override { masked.push_back(&effect); }
+  bool Masked(const engine::GameObject* o) const {
+    return o != nullptr && std::find(masked.begin(), masked.end(), &o->transform()) != masked.end();
+  }
+};
+
+// The local side's tower in blue, the other side's in red with its beam
+// under the fog: a beam the local player does not see is not drawn.
+TEST_F(BurnTowerTest, LooksFollowTheSideAndTheOtherSidesBeamIsFogged) {
+  auto* fog = engine.CreateGameObject("Fog")->AddComponent<RecordingFog>();
+  field->fog_system = fog;
+  struct Case {
+    int team;
+    const char* body;
+    bool beam_fogged;
+  };
+  for (Case c : {Case{0, "building_burn_tower_blue", false}, Case{1, "building_burn_tower_red", true}}) {
+    fog->masked.clear();
+    auto* tower = SpawnRowed<TestBurnTower>("Actor/burn_tower", BurnRow(), P(0, 0), c.team, 1 + c.team);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(tower->body_renderer(), nullptr);
+    EXPECT_EQ(tower->body_renderer()->sprite(), c.body) << c.team;
+    EXPECT_EQ(fog->Masked(tower->beam()), c.beam_fogged) << c.team;
+    field->purgeField();
+  }
+  field->fog_system = nullptr;
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // sample base powers: a strip three cells wide, twenty seconds).
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "actors/BattleServices.h"
 #include "actors/BuildingFixture.h"
 #include "actors/buildings/MagicBuilding.h"
+#include "engine/rendering/Renderer.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
 
 namespace buildings_test {
@@ -80,6 +84,43 @@ TEST_F(MagicBuildingTest, BlocksAStripTwoWPlusOneCellsWide) {
     EXPECT_EQ(obstacle->team_type, 0);
     field->RemoveActorNow(magic);
   }
+}
+
+class CampCount : public BattleServices {
+ public:
+  std::vector<int> states;
+  void AddInfo_CampInfo(int state) override { states.push_back(state); }
+};
+
+// The flag in its side's colours; the owner alone sees the range circle,
+// and a ranked match counts the owner's built camp.
+TEST_F(MagicBuildingTest, LooksAndTheCampCountFollowTheSide) {
+  CampCount count;
+  BattleServices::Install(&count);
+  struct Case {
+    int team;
+    int match_type;
+    const char* flag;
+    bool circle;
+    size_t counted;
+  };
+  for (Case c : {Case{0, 1, "Sprite_FlagBlue", true, 1}, Case{1, 1, "Sprite_FlagRed", false, 0},
+                 Case{0, 2, "Sprite_FlagBlue", true, 0}}) {
+    count.states.clear();
+    match->SetMatchType(c.match_type);
+    auto* magic = SpawnRowed<TestMagic>("Actor/magic_building", BuildingRow(kMagicBuilding), P(0, 0), c.team,
+                                        1 + c.team, IntFloat(1000), IntFloat::zero);
+    ASSERT_NE(magic, nullptr);
+    ASSERT_NE(magic->flag_renderer(), nullptr);
+    EXPECT_EQ(magic->flag_renderer()->materialName(), c.flag) << c.team;
+    ASSERT_NE(magic->flag_center_renderer(), nullptr);
+    EXPECT_EQ(magic->flag_center_renderer()->materialName(), c.flag) << c.team;
+    EXPECT_EQ(magic->range_effect() != nullptr, c.circle) << c.team;
+    EXPECT_EQ(count.states, std::vector<int>(c.counted, 1)) << c.team << " " << c.match_type;
+    field->RemoveActorNow(magic);
+    EXPECT_EQ(magic->range_effect(), nullptr) << "the circle goes with the building";
+  }
+  BattleServices::Install(nullptr);
 }
 
 }  // namespace

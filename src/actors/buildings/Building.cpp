@@ -4,7 +4,10 @@
 #include <string>
 
 #include "actors/ActorData.h"
+#include "actors/BattleServices.h"
+#include "actors/spells/Effect_ConstructBuilding.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
 #include "actors/spells/UpgradeTypeActor.h"
 #include "engine/GameObject.h"
 #include "engine/GameObjectCache.h"
@@ -12,6 +15,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/MaterialLibrary.h"
 #include "field/Field.h"
+#include "field/FogSystem.h"
 #include "field/SyncDebugger.h"
 #include "foundation/FrameTime.h"
 #include "foundation/ListCache.h"
@@ -34,6 +38,7 @@ constexpr int kMatchSingle = 9;
 constexpr int32_t kLinkActivateSound = engine::NameHash("activate_sound");
 constexpr int32_t kSoundCrashBuilding = engine::NameHash("crash_building_sound");
 constexpr int32_t kLinkCrashEffect = engine::NameHash("crash_effect");
+constexpr int kArtifactBlessOfForest = 600;
 
 // The shared materials a building's renderers switch between.
 constexpr const char* kMatSpriteWithFog = "SpriteWithFog";
@@ -187,6 +192,16 @@ void Building::SetCompleteActivateFrame() {
   _remain_activate_frame = 0;
   if (MatchManager* match = MatchManager::instance()) match->OnBuildingActivated(this);
   OnBuildingActivated();
+  // Its own gauge only: the first gauge beside it may be another building's.
+  if (engine::GameObject* parent = gameObject() != nullptr ? gameObject()->parent() : nullptr) {
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+      auto* gauge = parent->transform().GetChild(i)->gameObject()->GetComponent<Effect_UnitDelay_Building>();
+      if (gauge != nullptr && gauge->owner() == this) {
+        gauge->SetRemainTime(0.0f);
+        break;
+      }
+    }
+  }
 }
 
 void Building::SetSingleMode() {
@@ -198,9 +213,20 @@ void Building::SetSingleMode() {
   _self_destruction_next_frame = 0;
 }
 
+// Presentation: the site and the gauge only read the building.
 void Building::spawnConstructEffect_n_Gauge() {
-  // The construction effect and its countdown gauge are drawn by the battle
-  // screen's effect classes; headless runs show none.
+  if (_actor_data == nullptr) return;
+  if (ActorData* site = _actor_data->FindLinkActorData_ApplyFog("construct_effect")) {
+    if (Effect_ConstructBuilding* effect = Effect_ConstructBuilding::Spawn(site, this)) ApplyFog(effect->transform());
+  }
+  ActorData* gauge = _actor_data->FindLinkActorData("construct_gauge");
+  if (gauge == nullptr && _remain_activate_frame >= 1) gauge = BattleServices::instance().effect_unit_delay_building();
+  Effect_UnitDelay_Building::SpawnFor(gauge, this, _remain_activate_frame + FrameTime::frame);
+}
+
+void Building::ApplyFog(engine::Transform& effect) {
+  Field* field = Field::instance();
+  if (field != nullptr && field->fog_system != nullptr) field->fog_system->applyFogForEffect(effect);
 }
 
 // --- The step ---
@@ -274,17 +300,23 @@ void Building::Start_Dead(BaseActor* attacker) {
   if (!IsLocalSide() && !visible && _is_revealed) SpawnRelicsEffect();
 }
 
+// The forest blessing is the one upgrade card that holds a look on buildings.
 void Building::RemoveArtifactEffect() {
-  // The forest blessing's aura is the one upgrade card that holds buildings;
-  // it joins with the upgrade cards.
+  Field* field = Field::instance();
+  if (field == nullptr) return;
+  for (BaseActor* actor : field->GetActorList(_team_type)) {
+    if (actor->ref_id() != kArtifactBlessOfForest) continue;
+    if (auto* bless = dynamic_cast<BlessOfForest*>(actor)) bless->RemoveAura(this);
+  }
 }
 
 void Building::SpawnRelicsEffect() {
-  // The relic is a display copy the battle screen places; nothing to do headless.
+  if (_owner_brain != nullptr) _owner_brain->CreateRelics(this);
 }
 
 void Building::SetupRelics(BaseActor* source) {
   (void)source;
+  SetupPreview();
   changeSpriteMaterial(false);
 }
 

@@ -80,6 +80,15 @@ class Building : public BaseActor {
   virtual void SpawnRelicsEffect();
   virtual void spawnOccupyGauge(int occupy_frame) { (void)occupy_frame; }
 
+  // --- What its gauges and construction site read (presentation) ---
+  // Whether the work its construction site shows goes on.
+  virtual bool is_at_work() const { return is_activating(); }
+  // Whether its progress gauge runs on to its end frame after it fell.
+  virtual bool gauge_outlives_death() const { return false; }
+  // A progress gauge of this building ended: a building that keeps its
+  // gauge forgets it.
+  virtual void ClearGaugeEffect() {}
+
   void SpawnNoBuilder(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position);
   void SetCompleteActivateFrame();
   void SetSingleMode();
@@ -96,6 +105,8 @@ class Building : public BaseActor {
   void SetupSelfDestruction(bool check_single_mode);
   bool IsLocalSide() const;
   bool RevealedForLocalPlayer() const;
+  // Puts an effect of this building under the local player's fog view.
+  static void ApplyFog(engine::Transform& effect);
 
   int _remain_activate_frame = 0;
   IntFloat _hp_activate_frame;

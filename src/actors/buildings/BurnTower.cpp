@@ -4,12 +4,14 @@
 
 #include "actors/ActorData.h"
 #include "actors/ActorSounds.h"
+#include "actors/spells/GaugeParts.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
 #include "engine/NameHash.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
 #include "refdata/Const.h"
 
@@ -70,29 +72,53 @@ void BurnTower::HideAllEffects() {
   }
 }
 
+void BurnTower::ApplyFogForEffect(const EffectArray& effects) {
+  for (engine::GameObject* o : effects) {
+    if (o != nullptr) ApplyFog(o->transform());
+  }
+}
+
+void BurnTower::FindLinks() {
+  if (_actor_data == nullptr || _links_found) return;
+  _links_found = true;
+  _burn_line = _actor_data->FindLink<engine::GameObject>(kLinkBurnLine);
+  if (_burn_line != nullptr) _burn_line_animator = _burn_line->GetComponent<engine::Animator>();
+  if (auto* start = _actor_data->FindLink<engine::GameObject>(kLinkBurnLineStart)) _burn_line_start = &start->transform();
+  _jewel_blue = _actor_data->FindLink<engine::GameObject>(kLinkJewelBlue);
+  _jewel_red = _actor_data->FindLink<engine::GameObject>(kLinkJewelRed);
+  _state_effects_blue = LinkedEffects(kStateBlue);
+  _state_effects_red = LinkedEffects(kStateRed);
+  _target_effects_blue = LinkedEffects(kTargetBlue);
+  _target_effects_red = LinkedEffects(kTargetRed);
+  _burn_sound = PickSharedClip(*_actor_data, engine::NameHash("burn"));
+  if (_animator != nullptr) _body_renderer = _animator->gameObject()->GetComponent<engine::SpriteRenderer>();
+  _body_sprites[0] = gauge_parts::SpriteOfLink(*_actor_data, "tower_blue");
+  _body_sprites[1] = gauge_parts::SpriteOfLink(*_actor_data, "tower_red");
+}
+
+void BurnTower::ShowBody(bool mine) {
+  const std::string& sprite = _body_sprites[mine ? 0 : 1];
+  if (_body_renderer != nullptr && !sprite.empty()) _body_renderer->set_sprite(sprite);
+}
+
 void BurnTower::Init() {
   DefenseTower::Init();
-  if (_actor_data != nullptr && !_links_found) {
-    _links_found = true;
-    _burn_line = _actor_data->FindLink<engine::GameObject>(kLinkBurnLine);
-    if (_burn_line != nullptr) _burn_line_animator = _burn_line->GetComponent<engine::Animator>();
-    if (auto* start = _actor_data->FindLink<engine::GameObject>(kLinkBurnLineStart)) _burn_line_start = &start->transform();
-    _jewel_blue = _actor_data->FindLink<engine::GameObject>(kLinkJewelBlue);
-    _jewel_red = _actor_data->FindLink<engine::GameObject>(kLinkJewelRed);
-    _state_effects_blue = LinkedEffects(kStateBlue);
-    _state_effects_red = LinkedEffects(kStateRed);
-    _target_effects_blue = LinkedEffects(kTargetBlue);
-    _target_effects_red = LinkedEffects(kTargetRed);
-    _burn_sound = PickSharedClip(*_actor_data, engine::NameHash("burn"));
+  FindLinks();
+  // Presentation: the local side's colour or the other's. The other side's
+  // beam and red effects show only where the local player sees.
+  const bool mine = isMyTeam();
+  if (!mine) {
+    if (_burn_line != nullptr) ApplyFog(_burn_line->transform());
+    ApplyFogForEffect(_state_effects_red);
+    ApplyFogForEffect(_target_effects_red);
   }
   SetActive(_burn_line, false);
   HideAllEffects();
-  // Presentation: the local side's colour or the other's.
-  const bool mine = isMyTeam();
   _state_effects = mine ? _state_effects_blue : _state_effects_red;
   _target_effects = mine ? _target_effects_blue : _target_effects_red;
   SetActive(_jewel_blue, mine);
   SetActive(_jewel_red, false);
+  ShowBody(mine);
   SetActive(_state_effects[0], mine);
   _cur_state_effect = 0;
   _target_state_effect = 0;

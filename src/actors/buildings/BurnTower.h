@@ -12,12 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "actors/buildings/DefenseTower.h"
 
 namespace engine {
 class AudioClip;
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 class BurnTower : public DefenseTower {
@@ -43,11 +45,16 @@ class BurnTower : public DefenseTower {
   IntFloat amplified_attack_power() const { return _amplified_attack_power; }
   int amplified_level() const { return _amplified_level; }
   bool show_burn_line() const { return _show_burn_line; }
+  engine::SpriteRenderer* body_renderer() const { return _body_renderer; }
 
  protected:
   void ResetAmplification();
   EffectArray LinkedEffects(const std::array<int32_t, 4>& ids) const;
   static void InActivateAll(const EffectArray& effects);
+  // Puts each present object under the local player's fog view.
+  static void ApplyFogForEffect(const EffectArray& effects);
+  void FindLinks();
+  void ShowBody(bool mine);
   void HideAllEffects();
   void ShowBurnLine(BaseActor* target);
   void HideBurnLine();
@@ -66,6 +73,8 @@ class BurnTower : public DefenseTower {
   engine::Animator* _burn_line_animator = nullptr;
   engine::Transform* _burn_line_start = nullptr;
   std::shared_ptr<engine::AudioClip> _burn_sound;
+  engine::SpriteRenderer* _body_renderer = nullptr;
+  std::string _body_sprites[2];
   engine::GameObject* _jewel_blue = nullptr;
   engine::GameObject* _jewel_red = nullptr;
   EffectArray _state_effects_blue{}, _state_effects_red{}, _target_effects_blue{}, _target_effects_red{};

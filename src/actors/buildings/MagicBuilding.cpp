@@ -1,13 +1,18 @@
 #include "actors/buildings/MagicBuilding.h"
 
 #include "actors/ActorData.h"
+#include "actors/BattleServices.h"
+#include "actors/spells/Effect_Spell.h"
 #include "actors/units/UnitParams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/ui/MaterialLibrary.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
+#include "match/MatchManager.h"
 #include "refdata/Const.h"
 
 namespace {
@@ -16,6 +21,7 @@ constexpr int32_t id_hide_info = engine::NameHash("hide_info");
 constexpr int32_t id_activated = engine::NameHash("activated");
 constexpr int32_t id_construct_begin = engine::NameHash("construct_begin");
 constexpr int32_t id_construct_end = engine::NameHash("construct_end");
+constexpr int kMatchRanked = 1;
 
 engine::Animator* AnimatorOf(engine::GameObject* o) { return o != nullptr ? o->GetComponent<engine::Animator>() : nullptr; }
 
@@ -23,19 +29,62 @@ engine::Animator* AnimatorOf(engine::GameObject* o) { return o != nullptr ? o->G
 
 // --- Presentation ---
 
+void MagicBuilding::FindLinks() {
+  if (_actor_data == nullptr || _links_found) return;
+  _links_found = true;
+  _flag = _actor_data->FindLink<engine::GameObject>(engine::NameHash("flag"));
+  if (_flag != nullptr) _flag_renderer = _flag->GetComponent<engine::Renderer>();
+  if (auto* center = _actor_data->FindLink<engine::GameObject>(engine::NameHash("flag_center"))) {
+    _flag_center_renderer = center->GetComponent<engine::Renderer>();
+  }
+  _mat_flag_blue = FindMaterial("mat_flag_blue");
+  _mat_flag_red = FindMaterial("mat_flag_red");
+  _mat_flag_center_blue = FindMaterial("mat_flag_center_blue");
+  _mat_flag_center_red = FindMaterial("mat_flag_center_red");
+  _flag_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("flag_animator")));
+  _info_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("info_animator")));
+  _info_text = _actor_data->FindLink<engine::GameObject>(engine::NameHash("info_text"));
+}
+
+MagicBuilding::LinkedMaterial MagicBuilding::FindMaterial(const char* link) const {
+  const LinkData* data = _actor_data->FindLinkData(engine::NameHash(link));
+  const auto* holder = data != nullptr && data->object != nullptr ? data->object->GetComponent<engine::Renderer>() : nullptr;
+  if (holder == nullptr) return {};
+  return {holder->material(), holder->materialName()};
+}
+
+void MagicBuilding::Apply(engine::Renderer* renderer, const LinkedMaterial& m) {
+  if (renderer == nullptr) return;
+  if (m.material != nullptr) {
+    renderer->set_material(m.material);
+    renderer->set_materialName(m.name);
+  } else if (!m.name.empty()) {
+    engine::MaterialLibrary::Swap(*renderer, m.name);
+  }
+}
+
+engine::GameObject* MagicBuilding::info_panel() const {
+  engine::GameObject* text_parent = _info_text != nullptr ? _info_text->parent() : nullptr;
+  return text_parent != nullptr ? text_parent->parent() : nullptr;
+}
+
 void MagicBuilding::Init() {
   Building::Init();
-  if (_actor_data != nullptr && !_links_found) {
-    _links_found = true;
-    _flag = _actor_data->FindLink<engine::GameObject>(engine::NameHash("flag"));
-    _flag_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("flag_animator")));
-    _info_animator = AnimatorOf(_actor_data->FindLink<engine::GameObject>(engine::NameHash("info_animator")));
+  FindLinks();
+  // Presentation: the local side's colours or the other's.
+  const bool mine = isMyTeam();
+  Apply(_flag_renderer, mine ? _mat_flag_blue : _mat_flag_red);
+  Apply(_flag_center_renderer, mine ? _mat_flag_center_blue : _mat_flag_center_red);
+  if (_flag_animator != nullptr) {
+    _flag_animator->Rebind();
+    _flag_animator->SetTrigger(id_construct_begin);
   }
-  if (_flag_animator != nullptr) _flag_animator->SetTrigger(id_construct_begin);
   if (_info_animator != nullptr) {
+    _info_animator->Rebind();
     _info_animator->ResetTrigger(id_hide_info);
     _info_animator->ResetTrigger(id_activated);
   }
+  if (engine::GameObject* panel = info_panel()) panel->SetActive(true);
 }
 
 void MagicBuilding::ShowFlag(bool shown) {
@@ -48,7 +97,12 @@ void MagicBuilding::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector
   ShowFlag(true);
 }
 
-void MagicBuilding::Despawn() { BaseActor::Despawn(); }
+void MagicBuilding::Despawn() {
+  BaseActor::Despawn();
+  // The circle goes with the building, unless its clone serves another use by now.
+  if (_range_effect != nullptr && _range_effect->spawn_serial() == _range_effect_serial) _range_effect->Return();
+  _range_effect = nullptr;
+}
 
 void MagicBuilding::SetupPreview() {
   BaseActor::SetupPreview();
@@ -62,8 +116,22 @@ void MagicBuilding::SetupWaitSpawn() {
 
 void MagicBuilding::OnBuildingActivated() {
   Building::OnBuildingActivated();
+  if (isMyTeam()) {
+    ShowRange();
+    MatchManager* match = MatchManager::instance();
+    if (match != nullptr && match->match_type() == kMatchRanked) BattleServices::instance().AddInfo_CampInfo(1);
+  }
   if (_flag_animator != nullptr) _flag_animator->SetTrigger(id_construct_end);
   if (isMyTeam() && _info_animator != nullptr) _info_animator->SetTrigger(id_activated);
+}
+
+// The owner sees the area its building holds.
+void MagicBuilding::ShowRange() {
+  ActorData* range = _actor_data != nullptr ? _actor_data->FindLinkActorData("range_effect") : nullptr;
+  _range_effect = Effect_Single::Spawn(range, VisualPosition(), nullptr);
+  if (_range_effect == nullptr) return;
+  _range_effect_serial = _range_effect->spawn_serial();
+  if (auto* spell = dynamic_cast<Effect_Spell*>(_range_effect)) spell->SetRange(static_cast<float>(domination_range()));
 }
 
 // --- Simulation ---

@@ -5,6 +5,7 @@
 
 #include "actors/ActorData.h"
 #include "actors/buildings/BuildingPresentation.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "field/SyncDebugger.h"
@@ -57,6 +58,7 @@ void TownHall::Init() {
   _remain_sudden_death_mode_damage_frame = 0;
   _sudden_death_mode_damage = IntFloat::zero;
   _castle_sight_range.reset();
+  _gauge_effect = nullptr;
   // Town halls are always drawn without fog.
   _is_revealed = true;
   changeSpriteMaterial(false);
@@ -116,8 +118,11 @@ void TownHall::SetTierForce(int tier) {
 
 void TownHall::SetUpgradeTime(float seconds) {
   _upgrade_remain_frame = _upgrade_time_frame = FrameTime::TimeToFrameRound(seconds);
+  if (_gauge_effect != nullptr) _gauge_effect->SetRemainTime(seconds);
   ++_revision;
 }
+
+bool TownHall::IsSubHall() const { return ref_id() == kTeamSubHall || ref_id() == kTeamNeutralHall; }
 
 bool TownHall::CanAttack(BaseActor* target) {
   if (is_upgrading()) return false;
@@ -243,6 +248,7 @@ float TownHall::ShowDestroyReadyEffect() {
 }
 
 void TownHall::ShowDestroyEffect() {
+  ReturnBurningEffect();
   CancelState();
   Field* field = Field::instance();
   if (field == nullptr) return;

@@ -9,6 +9,9 @@
 
 #include "actors/buildings/DefenseTower.h"
 
+class Effect_TownHallBurning;
+class Effect_UnitDelay_Building;
+
 class TownHall : public DefenseTower {
  public:
   static constexpr IntFloat outline_offset = IntFloat(10);
@@ -55,6 +58,15 @@ class TownHall : public DefenseTower {
   // The tier's completion effect at the hall (visible halls only).
   void ShowUpgraeEffect(int tier);
   bool upgrade_effect_shown() const { return _upgrade_effect_shown; }
+  // Hit-point fractions at which its fire steps up.
+  const float (&check_burning_value() const)[3] { return _check_burning_value; }
+  Effect_TownHallBurning* burning_effect() const { return _burning_effect; }
+  Effect_UnitDelay_Building* gauge_effect() const { return _gauge_effect; }
+  // A sub town hall's gauge runs on through its capture.
+  bool gauge_outlives_death() const override { return IsSubHall(); }
+  bool is_at_work() const override { return is_upgrading(); }
+  void ClearGaugeEffect() override { _gauge_effect = nullptr; }
+  void spawnOccupyGauge(int occupy_frame) override;
 
   // --- Destruction sequence (after the match has ended) ---
   // Presentation first; then the hall leaves the field, its removal taking
@@ -66,6 +78,9 @@ class TownHall : public DefenseTower {
   IntFloat domination_range() const override;
   IntFloat unit_spawn_range() const override;
   void Init() override;
+  void Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) override;
+  using DefenseTower::Spawn;
+  void Despawn() override;
   void doStep() override;
   bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) override;
   bool CanAttack(BaseActor* target) override;
@@ -85,6 +100,9 @@ class TownHall : public DefenseTower {
   // In a 3v3 match only the main halls burn (TownHall_3v3_Main says so).
   virtual bool burns_in_team_match() const { return false; }
   void ApplySuddenDeathModeDamage();
+  // The team match's sub and ownerless halls, by their rows.
+  bool IsSubHall() const;
+  void ReturnBurningEffect();
   bool IsModeEnemyCastleMatch() const;
 
   int _upgrade_remain_frame = 0;
@@ -98,4 +116,7 @@ class TownHall : public DefenseTower {
   std::optional<IntFloat> _castle_sight_range;
   float _check_burning_value[3] = {0.3f, 0.6f, 0.8f};
   bool _upgrade_effect_shown = false;
+  // Presentation: the fire and the upgrade's gauge while shown.
+  Effect_TownHallBurning* _burning_effect = nullptr;
+  Effect_UnitDelay_Building* _gauge_effect = nullptr;
 };

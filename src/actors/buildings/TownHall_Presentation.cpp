@@ -4,11 +4,16 @@
 // command's.
 
 #include "actors/ActorData.h"
+#include "actors/BattleServices.h"
 #include "actors/buildings/BuildingPresentation.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/spells/Effect_ConstructBuilding.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/Effect_TownHallBurning.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/Log.h"
 #include "engine/NameHash.h"
+#include "foundation/FrameTime.h"
 #include "match/MatchManager.h"
 #include "match/MatchPresentation.h"
 #include "refdata/AnimationIds.h"
@@ -16,9 +21,36 @@
 namespace {
 
 constexpr int32_t kLinkUpgradeStart = engine::NameHash("upgrade_start");
+constexpr int32_t kLinkBurningEffect = engine::NameHash("burning_effect");
+constexpr int32_t kLinkConstructEffect = engine::NameHash("construct_effect");
 constexpr int kMatchTeam3v3 = 12;
 
 }  // namespace
+
+void TownHall::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  DefenseTower::Spawn(field_nav_mesh, pos, cell_position);
+  ReturnBurningEffect();
+  ActorData* fire = _actor_data != nullptr ? _actor_data->FindLinkActorData(kLinkBurningEffect) : nullptr;
+  _burning_effect = Effect_TownHallBurning::Spawn(fire, this);
+}
+
+void TownHall::Despawn() {
+  DefenseTower::Despawn();
+  ReturnBurningEffect();
+  _gauge_effect = nullptr;
+}
+
+void TownHall::ReturnBurningEffect() {
+  if (_burning_effect != nullptr) _burning_effect->Return();
+  _burning_effect = nullptr;
+}
+
+// A sub hall's capture: its gauge runs to the end of the change of hands.
+void TownHall::spawnOccupyGauge(int occupy_frame) {
+  if (!IsSubHall()) return;
+  Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_townhall_sub(), this,
+                                      occupy_frame + FrameTime::frame);
+}
 
 void TownHall::ShowUpgradeStart(int tier) {
   MatchManager* match = MatchManager::instance();
@@ -30,10 +62,15 @@ void TownHall::ShowUpgradeStart(int tier) {
 }
 
 void TownHall::SpawnUpgradeEffect() {
-  if (_upgrade_effect_shown) return;
+  if (_upgrade_effect_shown || _gauge_effect != nullptr) return;
   _upgrade_effect_shown = true;
-  // The construction effect and the countdown gauge over the hall are the
-  // gauges' and effects' own presentation; here the start effect.
+  // A sub hall's upgrades run by themselves, without a site over it.
+  ActorData* site = _actor_data != nullptr ? _actor_data->FindLinkActorData(kLinkConstructEffect) : nullptr;
+  if (site != nullptr && !IsSubHall()) {
+    if (Effect_ConstructBuilding* effect = Effect_ConstructBuilding::Spawn(site, this)) ApplyFog(effect->transform());
+    _gauge_effect = Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_townhall(), this,
+                                                        _upgrade_remain_frame + FrameTime::frame);
+  }
   ActorData* start = _actor_data != nullptr ? _actor_data->FindLinkActorData(kLinkUpgradeStart) : nullptr;
   if (start == nullptr) return;
   if (isPlayerBrain()) {

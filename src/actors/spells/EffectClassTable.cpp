@@ -5,10 +5,14 @@
 
 #include "actors/spells/Effect_Buff.h"
 #include "actors/spells/Effect_BuildingSubtract.h"
+#include "actors/spells/Effect_ConstructBuilding.h"
 #include "actors/spells/Effect_DisarmParts.h"
+#include "actors/spells/Effect_Relics.h"
 #include "actors/spells/Effect_Single.h"
 #include "actors/spells/Effect_Smash.h"
 #include "actors/spells/Effect_Spell.h"
+#include "actors/spells/Effect_TownHallBurning.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -37,11 +41,18 @@ Entry Of(std::string_view name) {
           std::is_base_of_v<Effect_Single, T>};
 }
 
-const std::array<Entry, 6>& Table() {
-  static const std::array<Entry, 6> table{
-      Of<Effect_Single>("Effect_Single"),         Of<Effect_Smash>("Effect_Smash"),
-      Of<Effect_Buff>("Effect_Buff"),             Of<Effect_Spell>("Effect_Spell"),
-      Of<Effect_BuildingSubtract>("Effect_BuildingSubtract"), Of<Effect_DisarmParts>("Effect_DisarmParts")};
+const std::array<Entry, 10>& Table() {
+  static const std::array<Entry, 10> table{
+      Of<Effect_Single>("Effect_Single"),
+      Of<Effect_Smash>("Effect_Smash"),
+      Of<Effect_Buff>("Effect_Buff"),
+      Of<Effect_Spell>("Effect_Spell"),
+      Of<Effect_BuildingSubtract>("Effect_BuildingSubtract"),
+      Of<Effect_DisarmParts>("Effect_DisarmParts"),
+      Of<Effect_ConstructBuilding>("Effect_ConstructBuilding"),
+      Of<Effect_TownHallBurning>("Effect_TownHallBurning"),
+      Of<Effect_UnitDelay_Building>("Effect_UnitDelay_Building"),
+      Of<Effect_Relics>("Effect_Relics")};
   return table;
 }
 

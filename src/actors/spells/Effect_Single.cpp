@@ -68,26 +68,33 @@ Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, Effect_P
   return Spawn(tmpl, position, BoardTransform(), param);
 }
 
-Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, engine::Transform* parent,
-                                    Effect_Param* param) {
+engine::Transform* Effect_Single::Board() { return BoardTransform(); }
+
+Effect_Single* Effect_Single::Clone(ActorData* tmpl, engine::Transform* parent) {
   if (tmpl == nullptr || !EffectClassTable::IsOneShot(tmpl->actor_class())) {
     if (tmpl != nullptr) EffectClassTable::Prepare(tmpl->actor_class(), *tmpl->gameObject());  // logs
-    Effect_Param::Push(param);
     return nullptr;
   }
   ActorData* clone = GameObjectCache::Make(*tmpl, parent, kCacheTypeEffect);
-  if (clone == nullptr) {
-    Effect_Param::Push(param);
-    return nullptr;
-  }
+  if (clone == nullptr) return nullptr;
   clone->OnClonedFrom(*tmpl);
   Effect_Single* effect = EffectClassTable::Prepare(clone->actor_class(), *clone->gameObject());
   if (effect == nullptr) {
-    Effect_Param::Push(param);
     GameObjectCache::Delete(engine::Ref<engine::Transform>(&clone->transform()));
     return nullptr;
   }
-  effect->Setup(clone, position, param);
+  effect->_actor_data = clone;
+  return effect;
+}
+
+Effect_Single* Effect_Single::Spawn(ActorData* tmpl, Vector2f position, engine::Transform* parent,
+                                    Effect_Param* param) {
+  Effect_Single* effect = Clone(tmpl, parent);
+  if (effect == nullptr) {
+    Effect_Param::Push(param);
+    return nullptr;
+  }
+  effect->Setup(effect->_actor_data, position, param);
   return effect;
 }
 
@@ -126,7 +133,7 @@ void Effect_Single::SpawnDelayed(ActorData* tmpl, BaseActor* attacker, float sec
 }
 
 void Effect_Single::Setup(ActorData* actor_data, Vector2f position, Effect_Param* param) {
-  ++_spawn_serial;
+  BeginUse();
   _actor_data = actor_data;
   _fogged = false;
   transform().SetLocalPosition({position.x, position.y, 0.0f});

@@ -39,6 +39,22 @@ class Effect_Single : public engine::Component {
     return dynamic_cast<T*>(Spawn(tmpl, position, param));
   }
 
+  // A clone of the template under `parent` with its effect component ready
+  // and nothing set up yet, for effects whose set-up takes other arguments
+  // (gauges, construction sites, fires); none when the template names no
+  // effect class of this program.
+  static Effect_Single* Clone(ActorData* tmpl, engine::Transform* parent);
+  template <class T>
+  static T* CloneAs(ActorData* tmpl, engine::Transform* parent) {
+    Effect_Single* effect = Clone(tmpl, parent);
+    if (effect == nullptr) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(effect)) return typed;
+    effect->Return();
+    return nullptr;
+  }
+  // The board's transform (the battlefield's rectangle), none outside a match.
+  static engine::Transform* Board();
+
   // Called with the effect once a delayed spawn happened (none when the
   // template spawned nothing); `context` is the caller's.
   using SpawnCallback = void (*)(Effect_Single* effect, void* context);
@@ -58,6 +74,8 @@ class Effect_Single : public engine::Component {
   // Local scale = the scale before the first call × target ÷ original.
   void ChangeScale(float original, float target);
   Effect_PSOriginalData* GetPSOriginalData(int32_t link_id);
+  // A new use of this clone: a timed return scheduled for the last one is void.
+  void BeginUse() { ++_spawn_serial; }
 
   // Returns the clone to its pool after `seconds` of game time, unless it was
   // returned and spawned anew before that.

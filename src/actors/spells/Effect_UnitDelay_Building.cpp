@@ -1,0 +1,148 @@
+#include "actors/spells/Effect_UnitDelay_Building.h"
+
+#include <algorithm>
+
+#include "actors/ActorData.h"
+#include "actors/buildings/Building.h"
+#include "actors/spells/GaugeParts.h"
+#include "engine/GameObject.h"
+#include "engine/Messages.h"
+#include "engine/NameHash.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "foundation/FrameTime.h"
+
+namespace {
+
+constexpr int32_t id_end = engine::NameHash("end");
+
+void RegisterMessages() {
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<Effect_UnitDelay_Building>(
+        "OnDeleteByGameObjectCache", &Effect_UnitDelay_Building::OnDeleteByGameObjectCache);
+    return true;
+  }();
+  (void)registered;
+}
+
+// The owner is gone for the gauge once it fell or went back to its pool.
+bool Fallen(const Building* owner) { return owner == nullptr || !owner->isActiveAndEnabled() || owner->is_dead(); }
+
+}  // namespace
+
+Effect_UnitDelay_Building* Effect_UnitDelay_Building::SpawnFor(ActorData* tmpl, Building* owner, int end_frame) {
+  if (tmpl == nullptr || owner == nullptr) return nullptr;
+  RegisterMessages();
+  auto* gauge = CloneAs<Effect_UnitDelay_Building>(tmpl, owner->transform().parent());
+  if (gauge != nullptr) gauge->Setup(owner, end_frame);
+  return gauge;
+}
+
+void Effect_UnitDelay_Building::FindLinks() {
+  if (_links_found || _actor_data == nullptr) return;
+  _links_found = true;
+  if (auto* g = _actor_data->FindLink<engine::GameObject>("gauge")) _gauge = g->GetComponent<engine::SpriteRenderer>();
+  _pivot = _actor_data->FindLink<engine::GameObject>("pivot");
+  _animator = _actor_data->animator != nullptr ? _actor_data->animator
+                                                : gameObject()->GetComponentInChildren<engine::Animator>(true);
+  _sprite_blue = gauge_parts::SpriteOfLink(*_actor_data, "gauge_blue");
+  _sprite_red = gauge_parts::SpriteOfLink(*_actor_data, "gauge_red");
+}
+
+void Effect_UnitDelay_Building::Setup(Building* owner, int end_frame) {
+  BeginUse();
+  _owner = owner;
+  FindLinks();
+  const Vector2f shown = owner->VisualPosition();
+  transform().SetLocalPosition({shown.x, shown.y, 0.0f});
+  if (_pivot != nullptr) _pivot->SetActive(owner->IsFogRevealed());
+  if (_animator != nullptr) _animator->Rebind();
+  _team_type = owner->team_type();
+  ChooseSprite();
+  const int now = FrameTime::frame;
+  // An end at or before now still runs one frame, so that the gauge ends.
+  _duration_frame = std::max(1, end_frame - now);
+  _start_frame = _last_frame = now;
+  _cur_gauge = _target_gauge = 0.0f;
+  SetFill(0.0f);
+}
+
+void Effect_UnitDelay_Building::SetRemainTime(float seconds) {
+  if (_duration_frame == 0) return;
+  _duration_frame = std::max(1, FrameTime::TimeToFrame(seconds));
+  _start_frame = FrameTime::frame;
+}
+
+void Effect_UnitDelay_Building::UpdateEndTime(int end_frame) {
+  if (_duration_frame == 0) return;
+  _start_frame = FrameTime::frame;
+  _duration_frame = std::max(1, end_frame - _start_frame);
+}
+
+void Effect_UnitDelay_Building::ReplaceGaugeSprige(const std::string& sprite) {
+  if (_gauge != nullptr) _gauge->set_sprite(sprite);
+}
+
+void Effect_UnitDelay_Building::ChooseSprite() {
+  Building* owner = _owner.get();
+  if (_gauge == nullptr || owner == nullptr) return;
+  const std::string& sprite = owner->isMyTeam() ? _sprite_blue : _sprite_red;
+  if (!sprite.empty()) _gauge->set_sprite(sprite);
+}
+
+void Effect_UnitDelay_Building::SetFill(float amount) {
+  if (_gauge != nullptr) gauge_parts::SetAmount(*_gauge, amount);
+}
+
+void Effect_UnitDelay_Building::Update() {
+  Building* owner = _owner.get();
+  if (owner != nullptr && !owner->isMyTeam() && _pivot != nullptr && _pivot->activeSelf() != owner->IsFogRevealed()) {
+    _pivot->SetActive(!_pivot->activeSelf());
+  }
+  if (_duration_frame != 0 && FrameTime::frame != _last_frame) Measure(FrameTime::frame);
+  if (_cur_gauge != _target_gauge) {
+    const float step = kEaseSpeed * gauge_parts::FrameDeltaTime();
+    _cur_gauge = _cur_gauge < _target_gauge ? std::min(_target_gauge, _cur_gauge + step)
+                                            : std::max(_target_gauge, _cur_gauge - step);
+    SetFill(_cur_gauge);
+  }
+}
+
+void Effect_UnitDelay_Building::Measure(int frame) {
+  _last_frame = frame;
+  Building* owner = _owner.get();
+  if (owner != nullptr && owner->team_type() != _team_type) {
+    _team_type = owner->team_type();
+    ChooseSprite();
+  }
+  const float p = static_cast<float>(frame - _start_frame) / static_cast<float>(_duration_frame);
+  // A sub town hall's capture runs on to its end frame although the hall
+  // counts as fallen while it changes hands.
+  const bool outlives = owner != nullptr && owner->isActiveAndEnabled() && owner->gauge_outlives_death();
+  if (p >= 1.0f || (Fallen(owner) && !outlives)) End(owner);
+  _target_gauge = std::clamp(p * gauge_length + gauge_min, 0.1f, 1.0f);
+}
+
+void Effect_UnitDelay_Building::End(Building* owner) {
+  _duration_frame = 0;
+  if (_animator != nullptr) _animator->SetTrigger(id_end);
+  ReturnAfter(kEndDelay);
+  if (owner != nullptr) owner->ClearGaugeEffect();
+}
+
+void Effect_UnitDelay_Building::OnDeleteByGameObjectCache() {
+  _owner = nullptr;
+  _duration_frame = 0;
+}
+
+float Effect_UnitDelay_Building::shown_fill() const {
+  return _gauge != nullptr ? gauge_parts::AmountOf(*_gauge) : 0.0f;
+}
+
+const std::string& Effect_UnitDelay_Building::gauge_sprite() const {
+  static const std::string none;
+  return _gauge != nullptr ? _gauge->sprite() : none;
+}
+
+bool Effect_UnitDelay_Building::pivot_shown() const { return _pivot != nullptr && _pivot->activeSelf(); }

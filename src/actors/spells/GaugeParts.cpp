@@ -1,0 +1,47 @@
+#include "actors/spells/GaugeParts.h"
+
+#include "actors/ActorData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "refdata/Const.h"
+
+namespace gauge_parts {
+
+namespace {
+
+// One block for every gauge, filled in turn (main thread, within one call).
+engine::MaterialPropertyBlock& SharedBlock() {
+  static engine::MaterialPropertyBlock block;
+  return block;
+}
+
+}  // namespace
+
+std::string SpriteOfLink(const ActorData& data, std::string_view link_name) {
+  const LinkData* link = data.FindLinkData(engine::NameHash(link_name));
+  if (link == nullptr || link->object == nullptr) return {};
+  const auto* renderer = link->object->GetComponent<engine::SpriteRenderer>();
+  return renderer != nullptr ? renderer->sprite() : std::string();
+}
+
+void SetAmount(engine::SpriteRenderer& renderer, float amount) {
+  engine::MaterialPropertyBlock& block = SharedBlock();
+  renderer.GetPropertyBlock(block);
+  block.SetFloat(Const::Material_Amount, amount);
+  renderer.SetPropertyBlock(block);
+}
+
+float AmountOf(const engine::SpriteRenderer& renderer) {
+  engine::MaterialPropertyBlock& block = SharedBlock();
+  renderer.GetPropertyBlock(block);
+  return block.GetFloat(Const::Material_Amount);
+}
+
+float FrameDeltaTime() {
+  engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().deltaTime() : 0.0f;
+}
+
+}  // namespace gauge_parts
