@@ -13,6 +13,7 @@
 #include "engine/GameObjectCache.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,7 @@ class WidgetDrawingTest : public ::testing::Test {
   std::unique_ptr<engine::Screenshot> Shot() {
     engine::DrawOptions options;
     options.scale = kScale;
+    options.sizes_file = PROJECT_DATA_DIR "/art/placeholders.json";
     std::string error;
     auto shot = engine::Screenshot::Create(engine, options, error);
     EXPECT_NE(shot, nullptr) << error;
@@ -181,7 +183,9 @@ TEST_F(WidgetDrawingTest, AMarqueeScrollsLeftInsideItsWindowAndIsClippedByIt) {
     EXPECT_TRUE(LitIn(*shot, wx1, wy0, 1 << 20, wy1).empty()) << t;
     EXPECT_FALSE(BoxOf(*shot, 0xFFFFFF, wx0, wy0, wx1, wy1).empty()) << t;
     const float x = name->anchoredPosition().x;
-    if (t > 1.5) EXPECT_LT(x, last_x) << t;
+    if (t > 1.5) {
+      EXPECT_LT(x, last_x) << t;
+    }
     last_x = x;
   }
 }

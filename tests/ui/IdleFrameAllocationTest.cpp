@@ -77,11 +77,15 @@ TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
 }
 
 // Widgets on the move: a marquee scrolling with its copy, a badge following
-// it through its window and a panel on its way open.
-TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
+// it through its window and a panel on its way open, on an overlay canvas.
+struct MovingWidgets {
+  FlowText* flow = nullptr;
+  UIArcodianEffect* panel = nullptr;
+};
+MovingWidgets AddMovingWidgets(engine::Engine& scene, engine::GameObject* ui_root) {
   ui_root->AddComponent<engine::Canvas>();  // an overlay, as every interface is on
   auto rect = [&](const char* name, engine::GameObject* parent, Vector2f size) {
-    auto* r = engine.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
+    auto* r = scene.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
     r->SetSize(size);
     return r;
   };
@@ -96,13 +100,18 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
   flow->speed = 50;
   auto* badge = rect("Badge", ui_root, {20, 20})->gameObject()->AddComponent<TargetAnchor>();
   badge->tr_target = name;
-  engine::GameObject* p = engine.CreateGameObject("Panel", ui_root);
+  engine::GameObject* p = scene.CreateGameObject("Panel", ui_root);
   p->AddComponent<engine::RectTransform>();
   p->AddComponent<engine::LayoutElement>();
   p->AddComponent<engine::CanvasGroup>();
   auto* panel = p->AddComponent<UIArcodianEffect>();
   panel->or_height = 1e6f;
   panel->Expand(true);
+  return {flow, panel};
+}
+
+TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
+  const auto [flow, panel] = AddMovingWidgets(engine, ui_root);
   Frames(10);
   ASSERT_TRUE(flow->scrolling());
   ASSERT_FALSE(panel->IsCompleteExpand());
@@ -117,28 +126,7 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
 // The result screen at its busiest: a panel opening, a marquee, counters
 // running, fifty icons in flight, the camera shaking and an aura fading in.
 TEST_F(PopupTest, BusyEffectFramesAllocateNothing) {
-  ui_root->AddComponent<engine::Canvas>();
-  auto rect = [&](const char* name, engine::GameObject* parent, Vector2f size) {
-    auto* r = engine.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
-    r->SetSize(size);
-    return r;
-  };
-  engine::RectTransform* window = rect("Window", ui_root, {200, 40});
-  window->gameObject()->AddComponent<engine::RectMask2D>();
-  engine::RectTransform* title = rect("Title", window->gameObject(), {300, 40});
-  auto* flow = title->gameObject()->AddComponent<FlowText>();
-  flow->tr_mask = window;
-  flow->target_text = title->gameObject()->AddComponent<engine::Text>();
-  flow->target_text->set_text("A rather long title");
-  flow->speed = 50;
-  engine::GameObject* p = engine.CreateGameObject("Panel", ui_root);
-  p->AddComponent<engine::RectTransform>();
-  p->AddComponent<engine::LayoutElement>();
-  p->AddComponent<engine::CanvasGroup>();
-  auto* panel = p->AddComponent<UIArcodianEffect>();
-  panel->or_height = 1e6f;
-  panel->Expand(true);
-
+  const auto [flow, panel] = AddMovingWidgets(engine, ui_root);
   std::vector<NumberCount*> counts;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* c = engine.CreateGameObject("Count", ui_root);

@@ -129,7 +129,8 @@ TEST_F(HeroPreviewTest, ASkinWithoutAModelShowsTheBasicModelUnderTheAskedId) {
   EXPECT_FALSE(holder->Show(99, 0));
   engine.templates().Remove("portrait_hero_zoro");
   EXPECT_FALSE(preview->ShowUI(kMage, 0, 0, true));
-  EXPECT_FALSE(preview->ShowObject(12345, 0) && preview->Holder(12345)->dic_skin_item().size() > 0);
+  preview->ShowObject(12345, 0);  // a hero nobody knows: an empty holder
+  EXPECT_TRUE(preview->Holder(12345)->dic_skin_item().empty());
 }
 
 TEST_F(HeroPreviewTest, PlacementsByIndexAndTheCamerasOwnForTheTwoStandIns) {

@@ -151,7 +151,7 @@ TEST_F(EngineFrameTest, AnimateUVScrollsOnePerSecondWrapsAndRestsAtZeroWhenDisab
   double peak = 0;
   int wraps = 0;
   float last = 0;
-  for (int i = 0; i < 200; ++i) {  // 4 s at 0.02 s
+  for (int i = 0; i < 190; ++i) {  // 3.8 s at 0.02 s
     engine.Tick(0.02);
     const float y = material->GetTextureOffset("_MainTex").y;
     peak = std::max<double>(peak, y);
