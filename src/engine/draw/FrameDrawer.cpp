@@ -179,7 +179,12 @@ void FrameDrawer::DrawTargets() {
 void FrameDrawer::DrawTarget(const Camera& camera) {
   const RenderTexture& texture = *camera.targetTexture();
   SDL_Texture* pixels = PixelsFor(&texture, PixelsOf(texture.width(), scale_), PixelsOf(texture.height(), scale_));
-  if (pixels == nullptr || SDL_SetRenderTarget(renderer_, pixels) != 0) return;
+  if (pixels == nullptr) return;
+  if (SDL_SetRenderTarget(renderer_, pixels) != 0) {
+    // A renderer without texture targets: the raw images show their panel.
+    for (TargetPixels& t : targets_) t.used = t.used && t.pixels != pixels;
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SetDrawColor(renderer_, kTargetGround);
   SDL_RenderClear(renderer_);
