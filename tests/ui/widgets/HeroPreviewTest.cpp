@@ -68,7 +68,7 @@ class HeroPreviewTest : public EngineFrameTest {
     auto root = synctest::Node();
     synctest::Add(*root, "skin_slot",
                   synctest::Node(R"({"c":["slot_id","target_actor","skin_id"],"r":[[1,)" + std::to_string(hero) +
-                                 "," + std::to_string(skin) + "]]})"));
+                                 "," + std::to_string(skin) + "]]}"));
     UserDataManager::instance().skin_manager().Update("/user/skin", *root);
   }
   static int Selects(const UIRenderTexture_Hero_Item& holder, int32_t skin) {
