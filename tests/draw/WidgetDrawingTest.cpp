@@ -142,7 +142,7 @@ TEST_F(WidgetDrawingTest, AMarqueeScrollsLeftInsideItsWindowAndIsClippedByIt) {
   engine::RectTransform* window = Rect("Window", canvas, 360, 640, 400, 80);
   window->gameObject()->AddComponent<engine::RectMask2D>();
   Panel("Frame", window->gameObject(), 0, 0, 400, 80, {0.1f, 0.1f, 0.3f, 1});
-  engine::RectTransform* name = Rect("Name", window->gameObject(), 0, 0, 900, 80);
+  engine::RectTransform* name = Rect("Name", window->gameObject(), 0, 0, 1150, 80);
   name->SetAnchorMin({0, 0.5f});
   name->SetAnchorMax({0, 0.5f});
   name->SetPivot({0, 0.5f});
@@ -151,7 +151,7 @@ TEST_F(WidgetDrawingTest, AMarqueeScrollsLeftInsideItsWindowAndIsClippedByIt) {
   text->set_text("GRAND CHAMPION OF THE NORTHERN REALMS");
   text->set_fontSize(48);
   text->set_color({1, 1, 1, 1});
-  engine::RectTransform* copy = Rect("Copy", window->gameObject(), 0, 0, 900, 80);
+  engine::RectTransform* copy = Rect("Copy", window->gameObject(), 0, 0, 1150, 80);
   copy->SetAnchorMin({0, 0.5f});
   copy->SetAnchorMax({0, 0.5f});
   copy->SetPivot({0, 0.5f});
