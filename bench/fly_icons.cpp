@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ThreadCpuClock.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -98,7 +99,7 @@ struct Scene {
 };
 
 // Alternating repetitions: each round times the flights, then the plain
-// loop; the best round of each.
+// loop, in the thread's CPU time; the best round of each.
 void BM_FlightFrame(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   Scene flights(true);
@@ -108,9 +109,9 @@ void BM_FlightFrame(benchmark::State& state) {
   double best_flights = 1e300, best_plain = 1e300;
   for (int round = 0; round < 5; ++round) {
     auto time = [reps](Scene& scene) {
-      const auto start = std::chrono::steady_clock::now();
+      const auto start = ThreadCpuClock::now();
       for (int64_t r = 0; r < reps; ++r) scene.Frame();
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     };
     best_flights = std::min(best_flights, time(flights));
     best_plain = std::min(best_plain, time(plain));
