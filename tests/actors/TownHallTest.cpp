@@ -2,6 +2,8 @@
 // aimed outline, its fall, and the challenge castle.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "actors/BuildingFixture.h"
 #include "actors/buildings/BuildingPresentation.h"
 #include "refdata/RefActorBasePower.h"
@@ -119,7 +121,11 @@ class WatchedBuildings : public BuildingPresentation {
   void OnTownHallHit(const TownHall& hall) override { hits.push_back(hall.id()); }
   void OnTownHallUpgradeStart(TownHall& hall, int tier) override { starts.emplace_back(hall.id(), tier); }
   void OnMatchStatusAnimation(int index) override { status.push_back(index); }
+  void OnTownHallCrash(Vector2f point, float shake_time, bool blur) override {
+    crashes.push_back({point.x, point.y, shake_time, blur ? 1.0f : 0.0f});
+  }
   std::vector<int> hits, status;
+  std::vector<std::array<float, 4>> crashes;
   std::vector<std::pair<int, int>> starts;
 };
 
@@ -145,6 +151,18 @@ TEST_F(TownHallTest, TheScreenHearsOfTheLocalHallsHitsAndUpgradeStartsOnly) {
   EXPECT_EQ(screen.hits, std::vector<int>{1});
   EXPECT_TRUE(screen.status.empty());
   BuildingPresentation::Install(nullptr);
+}
+
+// The crash asks the screen for its blur and shake once, before the hall
+// leaves the field; without a camera the blur sits mid-screen.
+TEST_F(TownHallTest, TheCrashAsksTheScreenForItsBlurAndShake) {
+  WatchedBuildings screen;
+  BuildingPresentation::Install(&screen);
+  TestHall* hall = SpawnHall(HallRow(), P(0, 0), 0, 1);
+  hall->ShowDestroyEffect(1.5f, true);
+  BuildingPresentation::Install(nullptr);
+  EXPECT_EQ(screen.crashes, (std::vector<std::array<float, 4>>{{0.5f, 0.5f, 1.5f, 1.0f}}));
+  EXPECT_EQ(std::find(field->actors().begin(), field->actors().end(), hall), field->actors().end());
 }
 
 }  // namespace

@@ -32,6 +32,15 @@
 #include "ui/framework/widgets/anchor/FlowText.h"
 #include "ui/framework/widgets/anchor/TargetAnchor.h"
 #include "ui/framework/widgets/small/UIArcodianEffect.h"
+#include "engine/rendering/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/effects/ParticleColorChange.h"
+#include "ui/framework/effects/Shake.h"
+#include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
 
 namespace uitest {
@@ -68,11 +77,15 @@ TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
 }
 
 // Widgets on the move: a marquee scrolling with its copy, a badge following
-// it through its window and a panel on its way open.
-TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
+// it through its window and a panel on its way open, on an overlay canvas.
+struct MovingWidgets {
+  FlowText* flow = nullptr;
+  UIArcodianEffect* panel = nullptr;
+};
+MovingWidgets AddMovingWidgets(engine::Engine& scene, engine::GameObject* ui_root) {
   ui_root->AddComponent<engine::Canvas>();  // an overlay, as every interface is on
   auto rect = [&](const char* name, engine::GameObject* parent, Vector2f size) {
-    auto* r = engine.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
+    auto* r = scene.CreateGameObject(name, parent)->AddComponent<engine::RectTransform>();
     r->SetSize(size);
     return r;
   };
@@ -87,13 +100,18 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
   flow->speed = 50;
   auto* badge = rect("Badge", ui_root, {20, 20})->gameObject()->AddComponent<TargetAnchor>();
   badge->tr_target = name;
-  engine::GameObject* p = engine.CreateGameObject("Panel", ui_root);
+  engine::GameObject* p = scene.CreateGameObject("Panel", ui_root);
   p->AddComponent<engine::RectTransform>();
   p->AddComponent<engine::LayoutElement>();
   p->AddComponent<engine::CanvasGroup>();
   auto* panel = p->AddComponent<UIArcodianEffect>();
   panel->or_height = 1e6f;
   panel->Expand(true);
+  return {flow, panel};
+}
+
+TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
+  const auto [flow, panel] = AddMovingWidgets(engine, ui_root);
   Frames(10);
   ASSERT_TRUE(flow->scrolling());
   ASSERT_FALSE(panel->IsCompleteExpand());
@@ -103,6 +121,64 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
   engine.Tick(0.02);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// The result screen at its busiest: a panel opening, a marquee, counters
+// running, fifty icons in flight, the camera shaking and an aura fading in.
+TEST_F(PopupTest, BusyEffectFramesAllocateNothing) {
+  const auto [flow, panel] = AddMovingWidgets(engine, ui_root);
+  std::vector<NumberCount*> counts;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* c = engine.CreateGameObject("Count", ui_root);
+    c->AddComponent<engine::RectTransform>();
+    c->AddComponent<engine::Text>();
+    auto* count = c->AddComponent<NumberCount>();
+    count->duration = 100;
+    count->add_tweenkle_animation = i == 0;
+    counts.push_back(count);
+  }
+  counts[0]->StartCount(0, int64_t{1500}, "{0}", "N0", [] {});
+  counts[1]->StartCount(0, int64_t{16777217}, "Gold {0}", "N0", [] {});
+  counts[2]->StartRankCount(1, 1234, 30, "{0}", "N0", [] {});
+
+  engine::GameObject* icon = engine.CreateGameObject("Gold", ui_root);
+  icon->AddComponent<engine::RectTransform>()->SetSize({80, 80});
+  engine::GameObject* dest = engine.CreateGameObject("Counter", ui_root);
+  dest->AddComponent<engine::RectTransform>()->SetSize({40, 40});
+  dest->transform().SetLocalPosition({500, 900, 0});
+  UIMoveToObj::MovetoParam param;
+  param.obj_base = icon->AddComponent<engine::Image>();
+  param.dest_tr = &dest->transform();
+  param.speed = 0.01f;  // still on the way when counted
+  for (int i = 0; i < 50; ++i) {
+    UIMoveToObj* flight = param.CreateMoveFader();
+    ASSERT_NE(flight, nullptr);
+    flight->StartMove();
+  }
+
+  engine::GameObject* cam = engine.CreateGameObject("MainCamera");
+  cam->AddComponent<engine::Camera>()->set_main(true);
+  auto* shake = cam->AddComponent<Shake>();
+  shake->StartShakeTime(1000, false);
+
+  engine::GameObject* aura = engine.CreateGameObject("Aura");
+  aura->AddComponent<engine::ParticleSystem>();
+  auto* fade = aura->AddComponent<ParticleColorChange>();
+  fade->start_color_duration = 1000;
+  fade->Show_N_Change(true);
+
+  Frames(10);
+  ASSERT_TRUE(flow->scrolling());
+  ASSERT_FALSE(panel->IsCompleteExpand());
+  ASSERT_NE(engine::Tweens::instance().activeCount(), 0);
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 5; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_NE(counts[1]->GetComponent<engine::Text>()->text(), "");
+  EXPECT_EQ(shake->shake_state(), Shake::Shake_State::Start);
 }
 
 // Every platform adapter on the root, the platform events drained each

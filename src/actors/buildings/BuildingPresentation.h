@@ -2,12 +2,14 @@
 // What the battle screen shows of the buildings beyond their own scene
 // objects: the flash when the local player's town hall is hit, the card
 // deck's animation before an upgrade effect, the floating mana gain over a
-// mine, the match status bar when a hall falls in sudden death.
+// mine, the match status bar when a hall falls in sudden death, the radial
+// blur and camera shake of a hall's crash.
 //
 // Presentation only: the calls come after the simulation has decided, and
 // nothing here is read back. The screens install their own; the default,
 // as in a headless match, shows nothing.
 
+#include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
 
 class Mine;
@@ -31,6 +33,13 @@ class BuildingPresentation {
   virtual void OnMineRefill(const Mine& mine, IntFloat amount, bool own) { (void)mine, (void)amount, (void)own; }
   // A town hall fell during sudden death: the status bar's animation.
   virtual void OnMatchStatusAnimation(int index) { (void)index; }
+  // A town hall crashes at the end of the match: a radial blur around its
+  // place on the screen (fractions of the width and height), and, for a
+  // shake time above 0, the battlefield camera shaking that long, with
+  // motion blur when asked. Follows game time; reads nothing of the match.
+  virtual void OnTownHallCrash(Vector2f screen_point, float shake_time, bool motion_blur) {
+    (void)screen_point, (void)shake_time, (void)motion_blur;
+  }
 
  private:
   static BuildingPresentation& default_presentation() {

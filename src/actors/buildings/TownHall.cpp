@@ -7,6 +7,7 @@
 #include "actors/buildings/BuildingPresentation.h"
 #include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/Log.h"
+#include "engine/rendering/Camera.h"
 #include "field/Field.h"
 #include "field/SyncDebugger.h"
 #include "foundation/FrameTime.h"
@@ -247,7 +248,18 @@ float TownHall::ShowDestroyReadyEffect() {
   return 0.0f;
 }
 
-void TownHall::ShowDestroyEffect() {
+// Where the hall shows on the screen, as fractions of its width and height;
+// the middle without a camera (a headless match).
+static Vector2f ScreenFractionOf(const engine::Transform& where) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr || !camera->CanMapScreen()) return {0.5f, 0.5f};
+  const Vector3f p = camera->WorldToScreenPoint(where.position());
+  return {p.x / static_cast<float>(camera->pixelWidth()), p.y / static_cast<float>(camera->pixelHeight())};
+}
+
+void TownHall::ShowDestroyEffect(float camera_shake_time, bool motion_blur_shake) {
+  BuildingPresentation::current().OnTownHallCrash(ScreenFractionOf(transform()), camera_shake_time,
+                                                  motion_blur_shake);
   ReturnBurningEffect();
   CancelState();
   Field* field = Field::instance();

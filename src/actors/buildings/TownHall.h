@@ -72,7 +72,8 @@ class TownHall : public DefenseTower {
   // Presentation first; then the hall leaves the field, its removal taking
   // effect at once.
   float ShowDestroyReadyEffect();
-  void ShowDestroyEffect();
+  // The crash: the screen's blur and shake, then the hall leaves the field.
+  void ShowDestroyEffect(float camera_shake_time = 0.0f, bool motion_blur_shake = false);
 
   // --- Overrides ---
   IntFloat domination_range() const override;

@@ -12,12 +12,15 @@
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,6 +29,8 @@ namespace engine {
 namespace {
 
 constexpr int kFramePixels = 2;
+// What a texture camera's view shows where nothing is drawn.
+constexpr Color kTargetGround = Color::FromBytes(32, 40, 64);
 
 // The scene's active components of a kind, in pre-order, into `out`.
 template <class T>
@@ -81,6 +86,10 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextu
       scale_(scale),
       team_color_property_(team_color_property) {}
 
+FrameDrawer::~FrameDrawer() {
+  for (TargetPixels& t : targets_) SDL_DestroyTexture(t.pixels);
+}
+
 int FrameDrawer::PixelsOf(int screen_pixels, float scale) {
   return static_cast<int>(std::lround(static_cast<float>(screen_pixels) * scale));
 }
@@ -88,9 +97,12 @@ int FrameDrawer::PixelsOf(int screen_pixels, float scale) {
 void FrameDrawer::Draw(Engine& engine) {
   Begin(engine);
   RunTriggers();
-  DrawWorld();
+  CollectWorld();
+  DrawTargets();
+  DrawWorld(nullptr);
   DrawPainters();
   DrawInterface();
+  DropUnusedTargets();
   engine_ = nullptr;
 }
 
@@ -102,7 +114,7 @@ void FrameDrawer::Begin(Engine& engine) {
   CollectActive(engine, cameras_);
   camera_ = nullptr;
   for (const Camera* c : cameras_) {
-    if (c->isMain() && c->enabled()) {
+    if (c->isMain() && c->enabled() && !c->targetTexture()) {
       camera_ = c;
       break;
     }
@@ -130,12 +142,21 @@ int FrameDrawer::LayerIndex(int sorting_layer_id) {
   return 0;
 }
 
-void FrameDrawer::DrawWorld() {
+const Camera* FrameDrawer::TargetCameraAbove(const GameObject& object) {
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    const Camera* c = o->GetComponent<Camera>();
+    if (c != nullptr && c->targetTexture()) return c;
+  }
+  return nullptr;
+}
+
+void FrameDrawer::CollectWorld() {
   CollectActive(*engine_, renderers_);
   items_.clear();
   for (const Renderer* r : renderers_) {
     if (!r->enabled()) continue;
-    items_.push_back({LayerIndex(r->sortingLayerID()), r->sortingOrder(), static_cast<int>(items_.size()), r});
+    items_.push_back({LayerIndex(r->sortingLayerID()), r->sortingOrder(), static_cast<int>(items_.size()), r,
+                      TargetCameraAbove(*r->gameObject())});
   }
   // The scene index makes every key unique, so the unstable sort is exact
   // (and, unlike a stable sort, needs no buffer).
@@ -144,7 +165,78 @@ void FrameDrawer::DrawWorld() {
     if (a.order != b.order) return a.order < b.order;
     return a.index < b.index;
   });
+}
+
+void FrameDrawer::DrawTargets() {
+  for (const Camera* c : cameras_) {
+    if (c->enabled() && c->targetTexture() && c->targetTexture()->alive()) DrawTarget(*c);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The camera's view into its texture: the screen's mapping swapped for the
+// texture's for the while.
+void FrameDrawer::DrawTarget(const Camera& camera) {
+  const RenderTexture& texture = *camera.targetTexture();
+  SDL_Texture* pixels = PixelsFor(&texture, PixelsOf(texture.width(), scale_), PixelsOf(texture.height(), scale_));
+  if (pixels == nullptr) return;
+  if (SDL_SetRenderTarget(renderer_, pixels) != 0) {
+    // A renderer without texture targets: the raw images show their panel.
+    for (TargetPixels& t : targets_) t.used = t.used && t.pixels != pixels;
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetDrawColor(renderer_, kTargetGround);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Camera* screen_camera = camera_;
+  const int screen_height = screen_height_, pixel_height = pixel_height_;
+  camera_ = &camera;
+  screen_height_ = texture.height();
+  pixel_height_ = PixelsOf(texture.height(), scale_);
+  DrawWorld(&camera);
+  camera_ = screen_camera;
+  screen_height_ = screen_height;
+  pixel_height_ = pixel_height;
+}
+
+SDL_Texture* FrameDrawer::PixelsFor(const void* texture, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  for (TargetPixels& t : targets_) {
+    if (t.texture != texture) continue;
+    if (t.width == width && t.height == height) {
+      t.used = true;
+      return t.pixels;
+    }
+    SDL_DestroyTexture(t.pixels);
+    t = targets_.back();
+    targets_.pop_back();
+    break;
+  }
+  SDL_Texture* pixels =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (pixels == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  targets_.push_back({texture, pixels, width, height, true});
+  return pixels;
+}
+
+// Textures no camera drew into this frame are let go: their owner may be gone.
+void FrameDrawer::DropUnusedTargets() {
+  for (size_t i = 0; i < targets_.size();) {
+    if (targets_[i].used) {
+      targets_[i++].used = false;
+      continue;
+    }
+    SDL_DestroyTexture(targets_[i].pixels);
+    targets_[i] = targets_.back();
+    targets_.pop_back();
+  }
+}
+
+void FrameDrawer::DrawWorld(const Camera* view) {
   for (const WorldItem& item : items_) {
+    if (item.view != view) continue;
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
       DrawSprite(*sprite, sprite->sprite(), sprite->color(), sprite->flipX(), sprite->flipY());
     } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer)) {
@@ -216,15 +308,39 @@ void FrameDrawer::DrawInterface() {
     // Fading groups (an opening popup) fade everything below them.
     color.a *= CanvasGroup::EffectiveAlpha(object);
     if (color.a <= 0.0f) continue;
+    SDL_Rect clip = rect;
+    if (!MaskClip(object, clip)) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-      DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, color);
+      DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, clip, color);
     } else {
+      SDL_RenderSetClipRect(renderer_, &clip);
       DrawImage(*graphic, rect, color);
+      SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
 }
 
+bool FrameDrawer::MaskClip(const GameObject& object, SDL_Rect& clip) const {
+  for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+    const RectMask2D* mask = o->GetComponent<RectMask2D>();
+    if (mask == nullptr || !mask->enabled() || o->GetComponent<RectTransform>() == nullptr) continue;
+    const SDL_Rect window = PixelRectOf(*o);
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&clip, &window, &shown)) return false;
+    clip = shown;
+  }
+  return true;
+}
+
 void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color) {
+  if (const auto* raw = dynamic_cast<const RawImage*>(&graphic); raw != nullptr && raw->texture()) {
+    for (const TargetPixels& t : targets_) {
+      if (t.texture != raw->texture().get() || !t.used) continue;
+      ModulateOnce(t.pixels, ToSdl(color));
+      SDL_RenderCopy(renderer_, t.pixels, nullptr, &rect);
+      return;
+    }
+  }
   const auto* image = dynamic_cast<const Image*>(&graphic);
   std::string_view sprite = image != nullptr ? std::string_view(image->sprite()) : std::string_view();
   const float fill = image != nullptr ? image->fillAmount() : 1.0f;
@@ -245,14 +361,14 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
 }
 
 void FrameDrawer::DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
-                             Color color) {
+                             const SDL_Rect& clip, Color color) {
   if (text.empty() || rect.w <= 0 || rect.h <= 0) return;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale_)));
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
   LayoutText(*font_, text, pixel_size, alignment, area, glyph_layout_);
-  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_RenderSetClipRect(renderer_, &clip);
   DrawGlyphs(pixel_size, ToSdl(color));
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -6,7 +6,12 @@
 //   2. the world's sprite and mesh renderers, sorted by sorting layer (in
 //      the project's layer order), order in the layer, then scene order;
 //   3. the overlay painters, in scene order;
-//   4. the interface's images and texts in scene order (drawing order).
+//   4. the interface's images and texts in scene order (drawing order),
+//      each clipped by the rect masks above it; a raw image showing a
+//      camera's target texture shows what that camera saw.
+// Before the frame, every camera with a target texture draws the renderers
+// below it into that texture (kept as pixels while a camera renders into
+// it); the screen's world pass leaves those renderers out.
 // Positions go through the main camera (the screen itself without one);
 // interface rectangles under an overlay canvas are screen pixels. Output
 // pixels are the engine's `Screen` times `scale`, SDL's y running down.
@@ -46,6 +51,9 @@ class FrameDrawer final : public PaintTarget {
   // `team_color_property`: the block property whose colour frames a sprite.
   FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextures& glyphs, FontFace& font, float scale,
               int32_t team_color_property);
+  ~FrameDrawer() override;
+  FrameDrawer(const FrameDrawer&) = delete;
+  FrameDrawer& operator=(const FrameDrawer&) = delete;
 
   void Draw(Engine& engine);
 
@@ -62,16 +70,34 @@ class FrameDrawer final : public PaintTarget {
     int order = 0;
     int index = 0;
     const Renderer* renderer = nullptr;
+    const Camera* view = nullptr;  // the texture camera above it; none for the screen
+  };
+  // The pixels of one render texture a camera drew into this frame.
+  struct TargetPixels {
+    const void* texture = nullptr;
+    SDL_Texture* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool used = false;
   };
 
   void Begin(Engine& engine);
   void RunTriggers();
-  void DrawWorld();
+  void CollectWorld();
+  void DrawTargets();
+  void DrawTarget(const Camera& camera);
+  SDL_Texture* PixelsFor(const void* texture, int width, int height);
+  void DropUnusedTargets();
+  void DrawWorld(const Camera* view);
   void DrawPainters();
   void DrawInterface();
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
   void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color);
-  void DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect, Color color);
+  // The output rectangle the rect masks above an object leave visible;
+  // false when they hide it whole.
+  bool MaskClip(const GameObject& object, SDL_Rect& clip) const;
+  void DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
+                  const SDL_Rect& clip, Color color);
   void DrawGlyphs(int pixel_size, SDL_Color color);
   void Frame(const SDL_Rect& rect, Color color);
 
@@ -82,6 +108,7 @@ class FrameDrawer final : public PaintTarget {
   SDL_Rect PixelRect(Vector2f a, Vector2f b) const;
   SDL_Rect PixelRectOf(const GameObject& object) const;
   static int LayerIndex(int sorting_layer_id);
+  static const Camera* TargetCameraAbove(const GameObject& object);
 
   SDL_Renderer* renderer_;
   PlaceholderArt* art_;
@@ -102,6 +129,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<OverlayPainter*> painters_;
   std::vector<Graphic*> graphics_;
   std::vector<PlacedGlyph> glyph_layout_;
+  std::vector<TargetPixels> targets_;
   MaterialPropertyBlock block_;
 };
 

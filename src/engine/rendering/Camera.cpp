@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/rendering/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -22,9 +23,9 @@ Camera* Camera::main(const Engine& engine) {
   return nullptr;
 }
 
-int Camera::pixelWidth() const { return engine().screen().width; }
+int Camera::pixelWidth() const { return target_texture_ ? target_texture_->width() : engine().screen().width; }
 
-int Camera::pixelHeight() const { return engine().screen().height; }
+int Camera::pixelHeight() const { return target_texture_ ? target_texture_->height() : engine().screen().height; }
 
 float Camera::aspect() const {
   return DivideOrZero(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));

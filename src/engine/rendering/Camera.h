@@ -10,9 +10,14 @@
 // and scales it. `orthographicSize` is half the height of the view in the
 // camera's units; the width follows the screen's aspect.
 //
+// A camera given a target texture renders into it rather than onto the
+// screen: its pixels are the texture's, and it sees only the objects below
+// it (the stand-in has no culling layers; a preview camera holds its model).
+//
 // One camera may be marked as the main camera; `Camera::main()` finds the
 // first active, enabled one of the current engine's scene in pre-order.
 
+#include <memory>
 #include <optional>
 
 #include "engine/Component.h"
@@ -21,6 +26,7 @@
 namespace engine {
 
 class Engine;
+class RenderTexture;
 
 class Camera : public Component {
  public:
@@ -30,6 +36,9 @@ class Camera : public Component {
 
   bool isMain() const { return is_main_; }
   void set_main(bool is_main) { is_main_ = is_main; }
+
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return target_texture_; }
+  void set_targetTexture(std::shared_ptr<RenderTexture> texture) { target_texture_ = std::move(texture); }
 
   float orthographicSize() const { return orthographic_size_; }
   void set_orthographicSize(float size) { orthographic_size_ = size; }
@@ -55,6 +64,7 @@ class Camera : public Component {
 
   bool is_main_ = false;
   float orthographic_size_ = 5.0f;
+  std::shared_ptr<RenderTexture> target_texture_;
 };
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/NameHash.h"
 #include "engine/rendering/Shader.h"
 #include "foundation/FloatVector.h"
 
@@ -42,12 +44,20 @@ class Material {
   const Texture* GetTexture(int32_t id) const { return Find(id) != nullptr ? Find(id)->texture : nullptr; }
   Vector4f GetVector(int32_t id) const { return Find(id) != nullptr ? Find(id)->vector : Vector4f{}; }
   bool HasProperty(int32_t id) const { return Find(id) != nullptr; }
+  // Where a texture property's coordinates start, by the property's name
+  // ("_MainTex"); (0, 0) when never set. Scrolling effects set it each frame.
+  void SetTextureOffset(std::string_view name, Vector2f offset) { Slot(NameHash(name)).offset = offset; }
+  Vector2f GetTextureOffset(std::string_view name) const {
+    const Property* p = Find(NameHash(name));
+    return p != nullptr ? p->offset : Vector2f{};
+  }
 
  private:
   struct Property {
     int32_t id = 0;
     const Texture* texture = nullptr;
     Vector4f vector{};
+    Vector2f offset{};
   };
   static int NextId() {
     static std::atomic<int> next{1};
@@ -63,7 +73,7 @@ class Material {
     for (Property& p : properties_) {
       if (p.id == id) return p;
     }
-    properties_.push_back(Property{id, nullptr, {}});
+    properties_.push_back(Property{id, nullptr, {}, {}});
     return properties_.back();
   }
 

@@ -59,13 +59,22 @@ Rect RectTransform::rect() const {
 
 template <typename Change>
 void RectTransform::Relayout(Change&& change) {
+  // Lists kept from call to call: a rectangle resized every frame (an icon
+  // in flight) allocates nothing once warm. Each call works past the end it
+  // found, so a nested relayout leaves the outer one's entries alone.
+  thread_local std::vector<RectTransform*> below;
+  thread_local std::vector<std::pair<RectTransform*, Vector2f>> placed;
+  const size_t first_below = below.size(), first_placed = placed.size();
+  gameObject()->GetComponentsInChildren(below, true);
   // Pre-order: each rectangle is placed after the one it is laid out in.
-  std::vector<std::pair<RectTransform*, Vector2f>> placed;
-  for (RectTransform* below : gameObject()->GetComponentsInChildren<RectTransform>(true)) {
-    placed.emplace_back(below, below->anchoredPosition());
-  }
+  for (size_t i = first_below; i < below.size(); ++i) placed.emplace_back(below[i], below[i]->anchoredPosition());
+  below.resize(first_below);
   change();
-  for (auto& [below, anchored] : placed) below->PlaceAt(anchored);
+  for (size_t i = first_placed; i < placed.size(); ++i) {
+    const auto [rect, anchored] = placed[i];
+    rect->PlaceAt(anchored);
+  }
+  placed.resize(first_placed);
 }
 
 void RectTransform::SetAnchorMin(Vector2f anchor) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ui/Font.h"
@@ -22,6 +23,9 @@ class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }
+  // Copies into the string it holds, keeping its room: a text that changes
+  // every frame (a count) stops allocating once warm.
+  void assign_text(std::string_view text) { text_.assign(text); }
   // The font it is set in; none keeps the default.
   const std::shared_ptr<Font>& font() const { return font_; }
   void set_font(std::shared_ptr<Font> font) { font_ = std::move(font); }

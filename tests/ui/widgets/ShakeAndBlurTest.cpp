@@ -9,6 +9,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenEffect.h"
+#include "ui/framework/effects/HallCrashEffects.h"
 #include "ui/framework/effects/NoiseGen.h"
 #include "ui/framework/effects/RadialBlur.h"
 #include "ui/framework/effects/Shake.h"
@@ -185,6 +186,28 @@ TEST_F(RadialBlurTest, WithoutScreenEffectsTheFirstStartSwitchesItOff) {
   EXPECT_FALSE(blur->enabled());
   Render();
   EXPECT_TRUE(engine::RenderTextures::blits().empty());
+}
+
+// A hall's crash on the battle screen: the blur fades in around the hall's
+// place, and the field shakes for the asked time with the camera's motion
+// blur; no shake for a time of 0.
+TEST_F(RadialBlurTest, AHallsCrashBlursAroundItAndShakesTheField) {
+  auto* motion = camera->gameObject()->AddComponent<engine::MotionBlur>();
+  motion->set_enabled(false);
+  auto* shake = engine.CreateGameObject("FieldParent")->AddComponent<Shake>();
+  HallCrashEffects crash;
+  crash.field_shake = shake;
+  crash.OnTownHallCrash({0.25f, 0.75f}, 0.0f, true);
+  EXPECT_TRUE(blur->enabled());
+  EXPECT_EQ(blur->SamplePosX, 0.25f);
+  EXPECT_EQ(blur->SamplePosY, 0.75f);
+  EXPECT_EQ(shake->shake_state(), Shake::Shake_State::Stop);
+  crash.OnTownHallCrash({0.5f, 0.5f}, 1.5f, true);
+  EXPECT_EQ(shake->shake_state(), Shake::Shake_State::Start);
+  EXPECT_TRUE(motion->enabled());
+  Frames(100);
+  EXPECT_EQ(shake->shake_state(), Shake::Shake_State::Stop);
+  EXPECT_FALSE(blur->enabled());
 }
 
 }  // namespace

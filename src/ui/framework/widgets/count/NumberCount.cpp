@@ -1,6 +1,9 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -14,9 +17,8 @@ namespace {
 
 // The composite format of the callers: "{0}" (and "{1}") replaced, the rest
 // kept as it stands (rich-text markup included).
-std::string Compose(const std::string& format, const std::string& arg0, const std::string& arg1 = {}) {
-  std::string out;
-  out.reserve(format.size() + arg0.size() + arg1.size());
+void ComposeInto(std::string& out, std::string_view format, std::string_view arg0, std::string_view arg1 = {}) {
+  out.clear();
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' &&
         (format[i + 1] == '0' || format[i + 1] == '1')) {
@@ -26,10 +28,63 @@ std::string Compose(const std::string& format, const std::string& arg0, const st
       out += format[i];
     }
   }
+}
+
+std::string Compose(std::string_view format, std::string_view arg0, std::string_view arg1 = {}) {
+  std::string out;
+  ComposeInto(out, format, arg0, arg1);
   return out;
 }
 
+void AppendInteger(std::string& out, int64_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+// A whole number with thousands separators, as "N0" writes it.
+void AppendGrouped(std::string& out, int64_t n) {
+  char digits[24];
+  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const auto count = static_cast<size_t>(end - digits);
+  if (n < 0) out += '-';
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+}
+
+// Whole counts below this are written without the general formatter.
+constexpr double kDirectLimit = 1e15;
+
 }  // namespace
+
+void NumberCount::FormatValue(double value) {
+  _digits.clear();
+  if (_to_string_format == "N0" && std::abs(value) < kDirectLimit) {
+    AppendGrouped(_digits, std::llround(value));
+  } else {
+    _digits = NumberFormat::Format(value, _to_string_format);
+  }
+}
+
+void NumberCount::ShowCount(double value) {
+  if (_text_component == nullptr) return;
+  FormatValue(value);
+  ComposeInto(_shown, _string_format, _digits);
+  _text_component->assign_text(_shown);
+}
+
+// The rank as the count runs: the whole rank, then its suffix in the
+// smaller font, written into the kept buffer.
+void NumberCount::ShowRank(int64_t n, std::string_view size) {
+  if (_text_component == nullptr) return;
+  _shown.clear();
+  AppendInteger(_shown, n);
+  _shown.append("<size=").append(size).append(">").append(OrdinalSuffix(n)).append("</size>");
+  _text_component->assign_text(_shown);
+}
 
 const char* NumberCount::OrdinalSuffix(int64_t n) {
   const int64_t hundred = n % 100;
@@ -83,10 +138,6 @@ void NumberCount::OnDisable() {
   StopCoroutine(_rank_routine);
 }
 
-std::string NumberCount::CountText(double value) const {
-  return Compose(_string_format, NumberFormat::Format(value, _to_string_format));
-}
-
 void NumberCount::Finish() {
   if (!_onCompleteCabllback) return;
   std::function<void()> done = std::move(_onCompleteCabllback);
@@ -99,12 +150,12 @@ engine::Routine NumberCount::CountRoutine() {
   float elapsed = 0.0f;
   while (elapsed < duration) {
     _cur = _from + (_to - _from) * static_cast<double>(elapsed / duration);
-    if (_text_component != nullptr) _text_component->set_text(CountText(_cur));
+    ShowCount(_cur);
     elapsed += engine().time().deltaTime();
     co_await engine::EndOfFrame{};
   }
   _cur = _to;
-  if (_text_component != nullptr) _text_component->set_text(CountText(_cur));
+  ShowCount(_cur);
   Finish();
 }
 
@@ -114,10 +165,7 @@ engine::Routine NumberCount::RankRoutine(int font_size) {
   float elapsed = 0.0f;
   while (elapsed < duration) {
     _cur = _from + (_to - _from) * static_cast<double>(elapsed / duration);
-    const auto n = static_cast<int64_t>(_cur);
-    if (_text_component != nullptr)
-      _text_component->set_text(Compose(std::string("{0}<size={1}>") + OrdinalSuffix(n) + "</size>",
-                                        std::to_string(n), size));
+    ShowRank(static_cast<int64_t>(_cur), size);
     elapsed += engine().time().deltaTime();
     co_await engine::EndOfFrame{};
   }

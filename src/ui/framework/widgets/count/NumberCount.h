@@ -5,11 +5,14 @@
 // "th") in a smaller font.
 //
 // Values are counted in double so that whole targets stay exact up to 2^53
-// (a single-precision count would show 16,777,217 as 16,777,216).
+// (a single-precision count would show 16,777,217 as 16,777,216). A running
+// count writes its text into kept buffers ("N0" without the general
+// formatter), so once warm its frames allocate nothing.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -49,7 +52,9 @@ class NumberCount : public engine::Component {
                std::function<void()> callback);
   engine::Routine CountRoutine();
   engine::Routine RankRoutine(int font_size);
-  std::string CountText(double value) const;
+  void FormatValue(double value);
+  void ShowCount(double value);
+  void ShowRank(int64_t n, std::string_view size);
   void Finish();
 
   void StartPulses();
@@ -66,6 +71,8 @@ class NumberCount : public engine::Component {
   std::string _to_string_format = "N0";
   std::function<void()> _onCompleteCabllback;
   double _from = 0, _to = 0, _cur = 0;
+  std::string _digits;
+  std::string _shown;
   engine::RoutineHandle _count_routine;
   engine::RoutineHandle _rank_routine;
 };

@@ -135,6 +135,8 @@ void UIMoveToObj::StartMove() {
     scale = {now, now * scale_pivot, dest_pos != nullptr ? dest_pos->localScale() : now};
     temp_size = {SizeOf(transform()), dest_pos != nullptr ? SizeOf(*dest_pos) : Vector2f{}, Vector2f{}};
   }
+  // Looked up once: the flight resizes it every frame.
+  rect_ = GetComponent<engine::RectTransform>();
   move_start = true;
   ratio = 0.0f;
   destroy = false;
@@ -166,7 +168,7 @@ void UIMoveToObj::Step(float dt) {
     if (!block_scaleing) {
       transform().SetLocalScale(Curve(scale[0], scale[1], scale[2], t, temp_scale));
       temp_size[2] = Lerp(temp_size[0], temp_size[1], t);
-      if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetSize(temp_size[2]);
+      if (rect_ != nullptr) rect_->SetSize(temp_size[2]);
     }
     if (t < 1) return;
   }

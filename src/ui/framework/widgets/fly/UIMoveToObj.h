@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -78,4 +79,5 @@ class UIMoveToObj : public engine::Component {
   std::array<Vector3f, 3> scale{};
   std::array<Vector2f, 3> temp_size{};
   bool destroy = false;
+  engine::RectTransform* rect_ = nullptr;
 };

@@ -1,0 +1,15 @@
+#include "ui/framework/effects/HallCrashEffects.h"
+
+#include "engine/GameObject.h"
+#include "engine/rendering/Camera.h"
+#include "ui/framework/effects/RadialBlur.h"
+#include "ui/framework/effects/Shake.h"
+
+void HallCrashEffects::OnTownHallCrash(Vector2f screen_point, float shake_time, bool motion_blur) {
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (auto* blur = camera->gameObject()->GetComponent<RadialBlur>()) {
+      blur->StartRadialBulr_Fade(screen_point.x, screen_point.y);
+    }
+  }
+  if (shake_time > 0.0f && field_shake) field_shake->StartShakeTime(shake_time, motion_blur);
+}

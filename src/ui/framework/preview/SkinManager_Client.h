@@ -1,0 +1,32 @@
+#pragma once
+// The skins of the heroes as the previews and icons ask for them, read from
+// the skin reference rows and the player's equipped-skin slots. Skin 0 is a
+// hero's basic skin: its own model (the actor row's main portrait); every
+// other skin is a skin row whose target actor is the hero.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SkinInfo {
+  int32_t skin_id = 0;
+  // The asset name of the skin's model template.
+  std::string portrait;
+  int32_t actor_id = 0;
+  std::string icon;
+};
+
+class SkinManager_Client {
+ public:
+  static constexpr int32_t kBasicSkin = 0;
+
+  // The hero's skin 0; none for an unknown actor.
+  static std::optional<SkinInfo> GetBasicSkinInfo(int32_t ref_id);
+  // None when the hero is unknown or has no such skin.
+  static std::optional<SkinInfo> GetSkinInfo(int32_t ref_id, int32_t skin_id);
+  // The skin the player equipped on the hero: the basic skin without a slot
+  // (or without player data), none when the equipped skin is not the hero's.
+  static std::optional<SkinInfo> GetCurrentSkinInfo(int32_t ref_id);
+  // The skin id the player equipped on the hero; 0 without a slot.
+  static int32_t CurrentSkinId(int32_t ref_id);
+};
