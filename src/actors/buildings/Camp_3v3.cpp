@@ -4,12 +4,15 @@
 
 #include "actors/ActorData.h"
 #include "actors/buildings/TownHall_3v3_Rules.h"
+#include "actors/BattleServices.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "field/Field.h"
+#include "foundation/FrameTime.h"
 #include "match/DominationData.h"
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
@@ -180,6 +183,11 @@ void Camp_3v3::Start_Dead(BaseActor* attacker) {
   spawnOccupyGauge(_remain_activate_frame);
   updateForRevealData_InActivating();
   ++_revision;
+}
+
+void Camp_3v3::spawnOccupyGauge(int occupy_frame) {
+  Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_building(), this,
+                                      occupy_frame + FrameTime::frame);
 }
 
 void Camp_3v3::changeTeamType(int target_team_type) {

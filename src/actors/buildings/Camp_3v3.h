@@ -31,6 +31,8 @@ class Camp_3v3 : public Camp {
 
   // --- Overrides ---
   bool is_dead() const override;
+  // The cool-down after a capture shows a building gauge.
+  void spawnOccupyGauge(int occupy_frame) override;
   IntFloat domination_range() const override;
   IntFloat unit_spawn_range() const override;
   void Init() override;

@@ -31,6 +31,8 @@ class TownHall_3v3_Sub : public TownHall_3v3_Base {
 
   // --- Read by the rules and the battle screen ---
   bool IsChangingTeam() const { return _remain_invisible_frame > 0; }
+  // Its gauge runs while it changes hands.
+  bool is_at_work() const override { return IsChangingTeam(); }
   int remain_invisible_frame() const { return _remain_invisible_frame; }
   int team_change_state() const { return _team_change_state; }
   float change_team_ratio() const;
