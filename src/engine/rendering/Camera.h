@@ -12,6 +12,8 @@
 //
 // One camera may be marked as the main camera; `Camera::main()` finds the
 // first active, enabled one of the current engine's scene in pre-order.
+// The cameras marked main are kept in a list, so the look-up (every actor's
+// sound asks for it) walks those, not the scene.
 
 #include <optional>
 
@@ -28,8 +30,15 @@ class Camera : public Component {
   static Camera* main();
   static Camera* main(const Engine& engine);
 
+  Camera() = default;
+  Camera(const Camera& other);
+  ~Camera() override;
+  Camera& operator=(const Camera&) = delete;
+
   bool isMain() const { return is_main_; }
-  void set_main(bool is_main) { is_main_ = is_main; }
+  void set_main(bool is_main);
+  // A clone of a main camera is marked once it is in a scene.
+  void Awake() override;
 
   float orthographicSize() const { return orthographic_size_; }
   void set_orthographicSize(float size) { orthographic_size_ = size; }
@@ -53,7 +62,11 @@ class Camera : public Component {
   // The view's width and height in world units.
   Vector2f ViewSize() const;
 
+  void Mark();
+  void Unmark();
+
   bool is_main_ = false;
+  Engine* marked_in_ = nullptr;  // while listed as marked main: its engine
   float orthographic_size_ = 5.0f;
 };
 
