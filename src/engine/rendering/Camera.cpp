@@ -11,10 +11,11 @@ namespace {
 float DivideOrZero(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 // The cameras marked main, of every engine, in the order marked; each knows
-// its engine. Main thread only, like the scenes.
+// its engine. Main thread only, like the scenes. Never destroyed: a camera of
+// an engine that outlives the statics still leaves the list at exit.
 std::vector<Camera*>& MarkedCameras() {
-  static std::vector<Camera*> marked;
-  return marked;
+  static auto* marked = new std::vector<Camera*>();
+  return *marked;
 }
 
 }  // namespace
