@@ -29,6 +29,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 #endif
 
 namespace {
@@ -324,6 +325,8 @@ class DetourField {
     dtFreeNavMesh(nav_);
   }
   bool ok() const { return ok_; }
+  // Nodes the last findPath took from its pool: one per polygon reached.
+  int last_nodes() const { return last_nodes_; }
 
   // Number of straight-path corners, 0 when no path was found.
   int Find(const Query& q) {
@@ -337,6 +340,7 @@ class DetourField {
     if (start_ref == 0 || end_ref == 0) return 0;
     int count = 0;
     query_->findPath(start_ref, end_ref, start_near, end_near, &filter_, path_, &count, kMaxPath);
+    last_nodes_ = query_->getNodePool()->getNodeCount();
     if (count == 0) return 0;
     int corners = 0;
     query_->findStraightPath(start_near, end_near, path_, count, straight_, nullptr, nullptr, &corners,
@@ -347,6 +351,7 @@ class DetourField {
  private:
   static constexpr int kMaxPath = 512;
   bool ok_ = false;
+  int last_nodes_ = 0;
   dtNavMesh* nav_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   dtQueryFilter filter_;
@@ -357,7 +362,14 @@ class DetourField {
 // BM_PathVsDetour: our search against Detour on the same triangles of the
 // 1v1 field and the same pairs, alternating within each iteration:
 // `vs_detour` on the cross-field pairs of BM_PathQueries, `vs_detour_uniform`
-// on pairs with both ends anywhere (target at most 1.5 each).
+// on pairs with both ends anywhere (target at most 2.0).
+// Per expanded node: our search goes on past the first goal node and keeps
+// two nodes per edge end, where Detour stops at the goal with one node per
+// polygon, so the searches expand different numbers of nodes. Counted once
+// per pair set (the searches are deterministic): `nodes_ours_uniform`,
+// `nodes_detour_uniform` per query (our steps; Detour's pool nodes), and
+// `per_node_vs_detour_uniform`, the time per node over Detour's (target at
+// most 1.0); `per_node_vs_detour` on the cross-field pairs.
 void BM_PathVsDetour(benchmark::State& state) {
   Field base(20);
   base.build();
@@ -370,6 +382,15 @@ void BM_PathVsDetour(benchmark::State& state) {
   const std::vector<Query> sets[2] = {reachablePairs(base.mesh, crossFieldPair, 99, 100, cross_share),
                                       reachablePairs(base.mesh, uniformPair, 5, 100, uniform_share)};
   Pathfind::NavMesh2D_PathFinder finder;
+  double our_nodes[2] = {}, detour_nodes[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    for (const Query& q : sets[k]) {
+      finder.Search(base.mesh, q.start, q.end, 0);
+      our_nodes[k] += finder.Step();
+      detour.Find(q);
+      detour_nodes[k] += detour.last_nodes();
+    }
+  }
   Clock::duration ours[2]{}, theirs[2]{};
   int found = 0, detour_found = 0;
   for (auto _ : state) {
@@ -387,6 +408,14 @@ void BM_PathVsDetour(benchmark::State& state) {
   state.counters["vs_detour"] = seconds(ours[0]) / seconds(theirs[0]);
   state.counters["vs_detour_uniform"] = seconds(ours[1]) / seconds(theirs[1]);
   state.counters["detour_found_share"] = detour_found / n / 200.0;
+  const double queries = static_cast<double>(sets[1].size());
+  state.counters["nodes_ours_uniform"] = our_nodes[1] / queries;
+  state.counters["nodes_detour_uniform"] = detour_nodes[1] / queries;
+  auto per_node = [&](int k) {
+    return (seconds(ours[k]) / our_nodes[k]) / (seconds(theirs[k]) / detour_nodes[k]);
+  };
+  state.counters["per_node_vs_detour"] = per_node(0);
+  state.counters["per_node_vs_detour_uniform"] = per_node(1);
 }
 BENCHMARK(BM_PathVsDetour)->Unit(benchmark::kMillisecond);
 

@@ -274,13 +274,13 @@ void FogRendererData::RevealOutbound(const IntVector4& bound, bool check_visible
 }
 
 bool FogRendererData::checkVisible(int begin_x, int begin_y, int end_x, int end_y) {
-  SightLineMemo* memo = _ref_map != nullptr ? &_ref_map->fog_obstacle_visible_cache_for_pixel : nullptr;
+  PixelSightLineMemo* memo = _ref_map != nullptr ? &_ref_map->fog_obstacle_visible_cache_for_pixel : nullptr;
   // A line whose key would collide with another's is computed, never filed.
   if (memo == nullptr || !FitsMemoKey(begin_x) || !FitsMemoKey(begin_y) || !FitsMemoKey(end_x) ||
       !FitsMemoKey(end_y)) {
     return checkVisibleLine(begin_x, begin_y, end_x, end_y);
   }
-  const int32_t key = SightLineMemo::MakeKey(begin_x, begin_y, end_x, end_y);
+  const int32_t key = PixelSightLineMemo::MakeKey(begin_x, begin_y, end_x, end_y);
   if (std::optional<bool> known = memo->Find(key)) {
     ++_memo_hits;
     return *known;

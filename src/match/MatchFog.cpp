@@ -64,6 +64,11 @@ void MatchFog::Init(const DominationData& domination, int32_t player_team) {
   GrowTo(obstacles_for_pick_unit, cells);
   GrowTo(layer_map, cells);
   GrowTo(incline_map, cells);
+  if (ref_map != nullptr) {
+    // The map's sight-line memos are sized here, outside the frames.
+    ref_map->fog_obstacle_visible_cache.Size(grid_count_x, grid_count_y);
+    ref_map->fog_obstacle_visible_cache_for_pick_unit.Size(grid_count_x, grid_count_y);
+  }
   std::fill(obstacles.begin(), obstacles.end(), 0);
   std::fill(obstacles_for_pick_unit.begin(), obstacles_for_pick_unit.end(), 0);
   if (ref_map != nullptr) {

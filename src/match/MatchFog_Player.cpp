@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "match/DominationCell.h"
+#include "match/FogRevealShapes.h"
 #include "match/MatchFog.h"
 #include "refdata/RefMatchMap.h"
 
@@ -40,32 +41,32 @@ void MatchFog_Player::Clear() {
   std::fill(fog_data_for_unit.begin(), fog_data_for_unit.end(), MatchFog::ALL);
 }
 
-// The ellipse is measured in double precision from the unclipped box. A box
-// of one cell divides 0 by 0: the NaN fails the comparison and the cell is
-// revealed (peers and replays rely on it).
+// The ellipse is measured in double precision from the unclipped box
+// (FogRevealShapes::InEllipse). A reveal visits only its ellipse's cells,
+// column by column in the same order as a walk over the whole box, and only
+// a cell still hidden is tested for sight and changed.
 void MatchFog_Player::Reveal(std::vector<uint8_t>& mask, IntVector4 box, bool check_obstacle_visible) const {
   if (box.z < 0 || box.w < 0 || box.x >= grid_count_x || box.y >= grid_count_y) return;
-  const double mx = (box.x + box.z) * 0.5;
-  const double my = (box.y + box.w) * 0.5;
-  const double hx = (box.z - box.x) * 0.5;
-  const double hy = (box.w - box.y) * 0.5;
-  const auto ox = static_cast<int32_t>(mx);
-  const auto oy = static_cast<int32_t>(my);
+  const int32_t width = box.z - box.x;
+  const int32_t height = box.w - box.y;
+  const auto ox = static_cast<int32_t>((box.x + box.z) * 0.5);
+  const auto oy = static_cast<int32_t>((box.y + box.w) * 0.5);
   const int32_t x1 = std::min(box.z, grid_count_x - 1);
   const int32_t y1 = std::min(box.w, grid_count_y - 1);
+  const FogRevealShapes::Column* columns = FogRevealShapes::Instance().Columns(width, height);
   for (int32_t x = std::max(box.x, 0); x <= x1; ++x) {
-    double dx = std::abs(x - mx);
-    if (dx > 0.5) dx -= 0.5;
-    dx /= hx;
-    for (int32_t y = std::max(box.y, 0); y <= y1; ++y) {
-      const size_t i = Index(x, y);
-      if (i >= mask.size() || mask[i] == MatchFog::NONE) continue;
-      double dy = std::abs(y - my);
-      if (dy > 0.5) dy -= 0.5;
-      dy /= hy;
-      if (dx * dx + dy * dy > 1.0) continue;
+    const int32_t i = x - box.x;
+    int32_t y0 = std::max(box.y, 0), y_end = y1;
+    if (columns != nullptr) {
+      y0 = std::max(y0, box.y + columns[i].first);
+      y_end = std::min(y_end, box.y + columns[i].last);
+    }
+    for (int32_t y = y0; y <= y_end; ++y) {
+      const size_t c = Index(x, y);
+      if (c >= mask.size() || mask[c] == MatchFog::NONE) continue;
+      if (columns == nullptr && !FogRevealShapes::InEllipse(width, height, i, y - box.y)) continue;
       if (check_obstacle_visible && !checkVisible(ox, oy, x, y)) continue;
-      mask[i] = MatchFog::NONE;
+      mask[c] = MatchFog::NONE;
     }
   }
 }
@@ -79,16 +80,16 @@ bool MatchFog_Player::checkVisible_For_PickUnit(int32_t bx, int32_t by, int32_t 
                 *obstacles_for_unit, bx, by, ex, ey);
 }
 
-// A cell outside the grid answers false before the memo: its key could
-// collide with a real pair, and the memo outlives the match.
+// A cell outside the grid answers false before the memo: its index could
+// name a real cell, and the memo outlives the match.
 bool MatchFog_Player::Cached(SightLineMemo* memo, const std::vector<uint8_t>& obstacle, int32_t bx, int32_t by,
                              int32_t ex, int32_t ey) const {
   if (!IsInBound(bx, by) || !IsInBound(ex, ey)) return false;
   if (memo == nullptr) return checkVisibleLine(obstacle, bx, by, ex, ey);
-  const int32_t key = SightLineMemo::MakeKey(bx, by, ex, ey);
-  if (std::optional<bool> known = memo->Find(key)) return *known;
+  const size_t begin = Index(bx, by), end = Index(ex, ey);
+  if (std::optional<bool> known = memo->Find(begin, end)) return *known;
   const bool clear = checkVisibleLine(obstacle, bx, by, ex, ey);
-  memo->Add(key, clear);
+  memo->Add(begin, end, clear);
   return clear;
 }
 

@@ -8,14 +8,14 @@ constexpr size_t kFirstSlots = size_t{1} << 16;
 
 // The slot holding `key`, or the free slot where it belongs; the table is
 // never more than half full, so a free slot is always reached.
-size_t SightLineMemo::SlotOf(int32_t key) const {
+size_t PixelSightLineMemo::SlotOf(int32_t key) const {
   const size_t mask = keys_.size() - 1;
   size_t slot = (static_cast<uint32_t>(key) * 2654435761u) & mask;
   while (keys_[slot] != kFree && keys_[slot] != key) slot = (slot + 1) & mask;
   return slot;
 }
 
-void SightLineMemo::Grow() {
+void PixelSightLineMemo::Grow() {
   std::vector<int32_t> old_keys = std::move(keys_);
   std::vector<uint8_t> old_clear = std::move(clear_);
   const size_t slots = old_keys.empty() ? kFirstSlots : old_keys.size() * 2;
@@ -29,7 +29,7 @@ void SightLineMemo::Grow() {
   }
 }
 
-std::optional<bool> SightLineMemo::Find(int32_t key) const {
+std::optional<bool> PixelSightLineMemo::Find(int32_t key) const {
   std::lock_guard<std::mutex> guard(lock_);
   if (keys_.empty()) return std::nullopt;
   const size_t slot = SlotOf(key);
@@ -38,7 +38,7 @@ std::optional<bool> SightLineMemo::Find(int32_t key) const {
 }
 
 // A line already known keeps its first answer.
-void SightLineMemo::Add(int32_t key, bool clear) {
+void PixelSightLineMemo::Add(int32_t key, bool clear) {
   std::lock_guard<std::mutex> guard(lock_);
   if ((count_ + 1) * 2 > keys_.size()) Grow();
   const size_t slot = SlotOf(key);
@@ -48,15 +48,39 @@ void SightLineMemo::Add(int32_t key, bool clear) {
   ++count_;
 }
 
-size_t SightLineMemo::size() const {
+size_t PixelSightLineMemo::size() const {
   std::lock_guard<std::mutex> guard(lock_);
   return count_;
 }
 
 // Capacity is kept: the memo is refilled by the next match on the map.
-void SightLineMemo::Clear() {
+void PixelSightLineMemo::Clear() {
   std::lock_guard<std::mutex> guard(lock_);
   std::fill(keys_.begin(), keys_.end(), kFree);
+  count_ = 0;
+}
+
+void SightLineMemo::Size(int32_t count_x, int32_t count_y) {
+  if (count_x == count_x_ && count_y == count_y_) return;
+  count_x_ = std::max(count_x, 0);
+  count_y_ = std::max(count_y, 0);
+  const size_t cells = static_cast<size_t>(count_x_) * static_cast<size_t>(count_y_);
+  cells_ = cells;
+  answers_.assign(cells * cells, kUnknown);
+  count_ = 0;
+}
+
+void SightLineMemo::Add(size_t begin_cell, size_t end_cell, bool clear) {
+  if (begin_cell >= cells_ || end_cell >= cells_) return;
+  uint8_t& answer = answers_[begin_cell * cells_ + end_cell];
+  if (answer != kUnknown) return;
+  answer = clear ? kClear : kBlocked;
+  ++count_;
+}
+
+// Size is kept: the memo is refilled by the next match on the map.
+void SightLineMemo::Clear() {
+  std::fill(answers_.begin(), answers_.end(), kUnknown);
   count_ = 0;
 }
 

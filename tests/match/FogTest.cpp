@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "foundation/FrameTime.h"
 #include "match/DominationData.h"
+#include "match/FogRevealShapes.h"
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/Const.h"
@@ -121,6 +122,52 @@ TEST_F(FogTest, SightStopsBehindObstaclesAndAtHigherLayers) {
   EXPECT_TRUE(Seen(10, 13));
   EXPECT_FALSE(Seen(10, 14));
   EXPECT_TRUE(Seen(11, 14));
+}
+
+// A reveal walks its ellipse's cells from the shape of its box size; it must
+// take exactly the cells of the per-cell test (inside the ellipse of the
+// unclipped box and, with the sight test, in sight of the centre cell), for
+// boxes of many sizes, clipped at each edge, with obstacles in the way, and
+// for boxes too large for a shape.
+TEST_F(FogTest, ShapedRevealTakesTheCellsOfThePerCellTest) {
+  map.obstacles = {Block(9, 12, 12, 12), Block(3, 30, 3, 36)};
+  Init();
+  const IntVector4 boxes[] = {{7, 7, 13, 13}, {10, 10, 10, 10}, {10, 10, 11, 10}, {-3, -2, 4, 6},
+                              {20, 40, 29, 49}, {-4, 30, 5, 40}, {5, 8, 16, 16}, {2, 1, 3, 9},
+                              {-30, -30, 30, 30}, {0, 0, 60, 60}, {24, 44, 24, 44}, {-1, 44, 1, 46}};
+  MatchFog_Player& team = fog.player_data;
+  for (const IntVector4& box : boxes) {
+    for (bool los : {false, true}) {
+      team.Clear();
+      team.Reveal(team.fog_data, box, los);
+      const auto ox = static_cast<int32_t>((box.x + box.z) * 0.5);
+      const auto oy = static_cast<int32_t>((box.y + box.w) * 0.5);
+      for (int32_t x = 0; x < 25; ++x) {
+        for (int32_t y = 0; y < 45; ++y) {
+          const bool in_box = x >= box.x && x <= box.z && y >= box.y && y <= box.w;
+          const bool want = in_box && FogRevealShapes::InEllipse(box.z - box.x, box.w - box.y, x - box.x, y - box.y) &&
+                            (!los || team.checkVisible(ox, oy, x, y));
+          ASSERT_EQ(Seen(x, y), want) << box.x << "," << box.y << "," << box.z << "," << box.w << " los " << los
+                                      << " cell " << x << "," << y;
+        }
+      }
+    }
+  }
+  // Every size a shape is kept for agrees with the test cell by cell.
+  const FogRevealShapes& shapes = FogRevealShapes::Instance();
+  for (int32_t w = 0; w <= FogRevealShapes::kMaxSpan; ++w) {
+    for (int32_t h = 0; h <= FogRevealShapes::kMaxSpan; ++h) {
+      const FogRevealShapes::Column* columns = shapes.Columns(w, h);
+      ASSERT_NE(columns, nullptr) << w << "x" << h;
+      for (int32_t i = 0; i <= w; ++i) {
+        for (int32_t j = 0; j <= h; ++j) {
+          const bool in_run = j >= columns[i].first && j <= columns[i].last;
+          ASSERT_EQ(in_run, FogRevealShapes::InEllipse(w, h, i, j)) << w << "x" << h << " " << i << "," << j;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(shapes.Columns(FogRevealShapes::kMaxSpan + 1, 3), nullptr);
 }
 
 TEST_F(FogTest, SightLinesAreMemoisedPerMapButNotForCellsOutsideTheGrid) {

@@ -98,13 +98,28 @@ TEST(MatchMapTablesTest, LeagueMapsJoinExistingLeagues) {
 }
 
 TEST(MatchMapTablesTest, SightLineMemosKeyLinesAndRemember) {
-  EXPECT_EQ(SightLineMemo::MakeKey(12, 2, 30, 44), 12023044);
+  EXPECT_EQ(PixelSightLineMemo::MakeKey(12, 2, 30, 44), 12023044);
   Load({kMaps});
   const RefMatchMap& map = Map(1);
-  EXPECT_FALSE(map.fog_obstacle_visible_cache.Find(5).has_value());
-  map.fog_obstacle_visible_cache.Add(5, false);
+  // The cell-pair memos: by ordered pair, first answer kept, nothing filed
+  // outside the grid they are sized for, and a new size forgets the old.
+  SightLineMemo& cells = map.fog_obstacle_visible_cache;
+  cells.Size(3, 4);
+  EXPECT_FALSE(cells.Find(3, 5).has_value());
+  cells.Add(3, 5, false);
+  cells.Add(3, 5, true);
+  cells.Add(5, 3, true);
+  cells.Add(12, 0, true);
+  EXPECT_EQ(cells.Find(3, 5), false);
+  EXPECT_EQ(cells.Find(5, 3), true);
+  EXPECT_FALSE(cells.Find(12, 0).has_value());
+  EXPECT_EQ(cells.size(), 2u);
+  cells.Size(3, 4);
+  EXPECT_EQ(cells.size(), 2u);
+  cells.Size(4, 3);  // as many cells, another grid
+  EXPECT_EQ(cells.size(), 0u);
+  EXPECT_FALSE(cells.Find(3, 5).has_value());
   map.fog_obstacle_visible_cache_for_pixel.Add(5, true);
-  EXPECT_EQ(map.fog_obstacle_visible_cache.Find(5), false);
   EXPECT_EQ(map.fog_obstacle_visible_cache_for_pixel.Find(5), true);
   EXPECT_EQ(map.fog_obstacle_visible_cache_for_pick_unit.size(), 0u);
 }

@@ -1,5 +1,7 @@
 #include "engine/rendering/Camera.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/RenderTexture.h"
@@ -9,6 +11,14 @@ namespace {
 
 float DivideOrZero(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
+// The cameras marked main, of every engine, in the order marked; each knows
+// its engine. Main thread only, like the scenes. Never destroyed: a camera of
+// an engine that outlives the statics still leaves the list at exit.
+std::vector<Camera*>& MarkedCameras() {
+  static auto* marked = new std::vector<Camera*>();
+  return *marked;
+}
+
 }  // namespace
 
 Camera* Camera::main() {
@@ -16,7 +26,50 @@ Camera* Camera::main() {
   return engine != nullptr ? main(*engine) : nullptr;
 }
 
+Camera::Camera(const Camera& other)
+    : Component(other), is_main_(other.is_main_), orthographic_size_(other.orthographic_size_) {}
+
+Camera::~Camera() { Unmark(); }
+
+void Camera::set_main(bool is_main) {
+  is_main_ = is_main;
+  if (is_main_) {
+    Mark();
+  } else {
+    Unmark();
+  }
+}
+
+void Camera::Awake() {
+  if (is_main_) Mark();
+}
+
+void Camera::Mark() {
+  if (marked_in_ != nullptr || gameObject() == nullptr) return;
+  marked_in_ = &engine();
+  MarkedCameras().push_back(this);
+}
+
+void Camera::Unmark() {
+  if (marked_in_ == nullptr) return;
+  std::erase(MarkedCameras(), this);
+  marked_in_ = nullptr;
+}
+
+// A marked camera the search would find is one on an object active in the
+// scene (templates and pooled clones sit under inactive holders) and
+// enabled. With one marked in the engine that settles it; with several, the
+// first in the scene's pre-order wins, as before.
 Camera* Camera::main(const Engine& engine) {
+  Camera* only = nullptr;
+  int marked = 0;
+  for (Camera* camera : MarkedCameras()) {
+    if (camera->marked_in_ != &engine) continue;
+    only = camera;
+    ++marked;
+  }
+  if (marked == 0) return nullptr;
+  if (marked == 1) return only->enabled() && only->gameObject()->activeInHierarchy() ? only : nullptr;
   for (Camera* camera : engine.FindComponents<Camera>(false)) {
     if (camera->is_main_ && camera->enabled()) return camera;
   }

@@ -16,6 +16,8 @@
 //
 // One camera may be marked as the main camera; `Camera::main()` finds the
 // first active, enabled one of the current engine's scene in pre-order.
+// The cameras marked main are kept in a list, so the look-up (every actor's
+// sound asks for it) walks those, not the scene.
 
 #include <memory>
 #include <optional>
@@ -34,8 +36,15 @@ class Camera : public Component {
   static Camera* main();
   static Camera* main(const Engine& engine);
 
+  Camera() = default;
+  Camera(const Camera& other);
+  ~Camera() override;
+  Camera& operator=(const Camera&) = delete;
+
   bool isMain() const { return is_main_; }
-  void set_main(bool is_main) { is_main_ = is_main; }
+  void set_main(bool is_main);
+  // A clone of a main camera is marked once it is in a scene.
+  void Awake() override;
 
   const std::shared_ptr<RenderTexture>& targetTexture() const { return target_texture_; }
   void set_targetTexture(std::shared_ptr<RenderTexture> texture) { target_texture_ = std::move(texture); }
@@ -62,7 +71,11 @@ class Camera : public Component {
   // The view's width and height in world units.
   Vector2f ViewSize() const;
 
+  void Mark();
+  void Unmark();
+
   bool is_main_ = false;
+  Engine* marked_in_ = nullptr;  // while listed as marked main: its engine
   float orthographic_size_ = 5.0f;
   std::shared_ptr<RenderTexture> target_texture_;
 };

@@ -67,6 +67,26 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledMainCameraAndDegenerateViewsDoNotM
   EXPECT_EQ(Camera::main(), nullptr);
   camera->set_enabled(true);
 
+  // The engine's list of marked cameras follows unmarking, clones (marked
+  // once in the scene), pre-order among several and destruction.
+  camera->set_main(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  other->gameObject()->SetActive(true);
+  engine::GameObject* copy = engine.Instantiate(*other->gameObject());
+  other->set_main(false);
+  EXPECT_EQ(Camera::main(), copy->GetComponent<Camera>());
+  camera->set_main(true);
+  EXPECT_EQ(Camera::main(), camera);  // first in pre-order
+  engine.Destroy(camera->gameObject());
+  engine.Tick(0.0);
+  EXPECT_EQ(Camera::main(), copy->GetComponent<Camera>());
+  engine.Destroy(copy);
+  engine.Tick(0.0);
+  EXPECT_EQ(Camera::main(), nullptr);
+  camera = Make("camera again")->AddComponent<Camera>();
+  camera->set_main(true);
+  EXPECT_EQ(Camera::main(), camera);
+
   auto* rect = Make("rect")->AddComponent<engine::RectTransform>();
   EXPECT_TRUE(camera->CanMapScreen());
   engine.screen().height = 0;
