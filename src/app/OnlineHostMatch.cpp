@@ -172,7 +172,7 @@ void OnlineHostMatch::Login() {
   http.prepareServerUrl([this] {
     HttpClient::instance().Login([this](std::shared_ptr<MsgPackMessage> reply) {
       const int32_t result = HttpClient::ResultCode(*reply);
-      if (result != 1) return Fail("the game server refused the login: " + std::to_string(result));
+      if (result != 1) return Fail("the login failed: " + std::to_string(result));
       HttpClient::instance().SetClientSession(static_cast<int32_t>(reply->getLong("client_id")),
                                               static_cast<int32_t>(reply->getLong("session_id")));
       phase_ = Phase::kStart;
