@@ -196,6 +196,33 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   return kHostExitOk;
 }
 
+// Saves the recorded log; the exit code of a failure. A match stopped at
+// the frame limit has no final frame of its own: the log ends where the
+// run stopped.
+int SaveLog(const HostOptions& host, MatchLogRecorder& recorder, int32_t last_frame) {
+  std::shared_ptr<MatchLog> log = recorder.match_log_shared();
+  if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = last_frame;
+  std::string error;
+  if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
+    PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
+                           log == nullptr ? "no log was recorded" : error));
+    return kHostExitBadLog;
+  }
+  fmt::print("match log saved to {}\n", host.save_log.string());
+  return kHostExitOk;
+}
+
+// The scripted input file, or one line saying why it cannot be used.
+bool LoadScript(const std::string& path, MatchScript& script) {
+  try {
+    script = LoadMatchScript(path);
+    return true;
+  } catch (const MatchScriptError& e) {
+    PrintError(fmt::format("game_host: {}: {}", path, e.what()));
+    return false;
+  }
+}
+
 int PlayMatch(const HostOptions& host) {
   std::error_code ec;
   if (!std::filesystem::is_directory(host.data_folder, ec)) {
@@ -204,12 +231,7 @@ int PlayMatch(const HostOptions& host) {
   }
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
-  try {
-    script = LoadMatchScript(script_path);
-  } catch (const MatchScriptError& e) {
-    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
-    return kHostExitBadScript;
-  }
+  if (!LoadScript(script_path, script)) return kHostExitBadScript;
   HeadlessMatchOptions options;
   options.data_folder = host.data_folder;
   options.map_id = host.map_id;
@@ -265,18 +287,8 @@ int PlayMatch(const HostOptions& host) {
   if (view != nullptr && view->quit_early()) fmt::print("the window was closed at frame {}\n", match->frame());
   view.reset();
   if (recorder != nullptr && !match->stalled()) {
-    std::shared_ptr<MatchLog> log = recorder->match_log_shared();
-    // A match stopped at the frame limit has no final frame of its own:
-    // the log ends where the run stopped.
-    if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = match->frame();
-    std::string error;
-    if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
-      PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
-                 log == nullptr ? "no log was recorded" : error));
-      if (status == kHostExitOk) status = kHostExitBadLog;
-    } else {
-      fmt::print("match log saved to {}\n", host.save_log.string());
-    }
+    const int save = SaveLog(host, *recorder, match->frame());
+    if (status == kHostExitOk) status = save;
   }
   match.reset();
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
@@ -284,20 +296,6 @@ int PlayMatch(const HostOptions& host) {
   fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
   engine::SetLogHandler({});
   return status;
-}
-
-// Saves the recorded log as PlayMatch does; the exit code of a failure.
-int SaveLog(const HostOptions& host, MatchLogRecorder& recorder, int32_t last_frame) {
-  std::shared_ptr<MatchLog> log = recorder.match_log_shared();
-  if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = last_frame;
-  std::string error;
-  if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
-    PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
-                           log == nullptr ? "no log was recorded" : error));
-    return kHostExitBadLog;
-  }
-  fmt::print("match log saved to {}\n", host.save_log.string());
-  return kHostExitOk;
 }
 
 // The state hash and the applied events of the frame just played, and the
@@ -336,12 +334,7 @@ class FrameReport {
 int PlayOnline(const HostOptions& host) {
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
-  try {
-    script = LoadMatchScript(script_path);
-  } catch (const MatchScriptError& e) {
-    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
-    return kHostExitBadScript;
-  }
+  if (!LoadScript(script_path, script)) return kHostExitBadScript;
   LogCounts logs;
   RouteLogs(logs);
   std::unique_ptr<KeptEngine> kept;

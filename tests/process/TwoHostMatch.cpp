@@ -417,7 +417,7 @@ TEST_F(TwoHostMatch, TwoHostsPlayOneMatchThroughDropsSilenceAndDelays) {
         // Readmitted: the catch-up runs at 4 times for at least 10 steps
         // (a quarter of a second); the link drops inside it.
         if (recovered && catch_up_drop_at == Clock::time_point::max()) {
-          catch_up_drop_at = Clock::now() + std::chrono::milliseconds(60);
+          catch_up_drop_at = Clock::now() + std::chrono::milliseconds(100);
         }
         if (Clock::now() < catch_up_drop_at) break;
         relay.Close(server.a_connection(), true);

@@ -404,17 +404,18 @@ void MatchStarter::ApplySyncData(const MsgPackMessage& reply) {
 void MatchStarter::OnFriendshipInviteAck(const MsgPackMessage& reply) {
   if (!AcceptReply(reply, "invite friendship match fail : ", false)) return;
   if (UserDataManager::is_instance_created()) UserDataManager::instance().PostProcess_InviteFriendshipMatch(reply);
-  if (!ReadRoomServer(reply, "invite friendship match ack", false)) return;
-  ChangeStep(Step_ConnectToServer);
-  engine::Log("invite friendship match ack : server_addr:{0} server_port:{1} match_id:{2}", server_addr_,
-              server_port_, match_id_);
-  ConnectEnter();
+  EnterNamedRoom(reply, "invite friendship match ack", false);
 }
 
 void MatchStarter::OnGuildShipCreateAck(const MsgPackMessage& reply) {
   if (!AcceptReply(reply, "invite friendship match fail : ", false)) return;
   ApplySyncData(reply);
-  if (!ReadRoomServer(reply, "guild room ack [create room]", true)) return;
+  EnterNamedRoom(reply, "guild room ack [create room]", true);
+}
+
+// Both the invitation and the guild room log the invitation's line.
+void MatchStarter::EnterNamedRoom(const MsgPackMessage& reply, std::string_view what, bool with_code) {
+  if (!ReadRoomServer(reply, what, with_code)) return;
   ChangeStep(Step_ConnectToServer);
   engine::Log("invite friendship match ack : server_addr:{0} server_port:{1} match_id:{2}", server_addr_,
               server_port_, match_id_);

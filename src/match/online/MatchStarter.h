@@ -115,6 +115,8 @@ class MatchStarter : public engine::Component {
   // The room's server from a reply; false (the attempt ended) when a key
   // is missing.
   bool ReadRoomServer(const MsgPackMessage& reply, std::string_view what, bool with_code);
+  // Reads the room's server and enters it there.
+  void EnterNamedRoom(const MsgPackMessage& reply, std::string_view what, bool with_code);
   // A guild reply's "sync_data", when it has one.
   static void ApplySyncData(const MsgPackMessage& reply);
 
