@@ -80,7 +80,7 @@ std::string HostUsage() {
          "  --hash-out FILE   online: write every frame's state hash (\"F frame hash\"), the events\n"
          "                    applied in it (\"E frame member type mask int float-bits x y x2 y2\")\n"
          "                    and each lost link (\"D frame time-scale catch-up-steps\") to FILE\n"
-         "  --short-limits    online: network limits of seconds (silence 2 s, reconnection wait 0.2 s)\n"
+         "  --short-limits    online: network limits of seconds (silence 5 s, reconnection wait 0.2 s)\n"
          "  --warm-up         online: play an offline match first on a kept engine, then the online\n"
          "                    one on that engine\n"
          "  --help            this text\n"

@@ -57,7 +57,8 @@ void SetRule(int32_t key, float value) {
 }  // namespace
 
 void ApplyShortNetworkLimits() {
-  SetRule(Const::MatchConfig_Net_Timeout2, 2.0f);
+  // Above the heartbeat's 2 s: a link with no frames to grant stays up.
+  SetRule(Const::MatchConfig_Net_Timeout2, 5.0f);
   SetRule(Const::MatchConfig_Net_NoResponesThreadshold2, 1.0f);
   SetRule(Const::MatchConfig_Net_Reconnect_WaitTime, 0.2f);
 }
