@@ -1,9 +1,12 @@
 // A fixed step of an online 1v1 whose grants arrive as SyncAck frames and go
 // through the parser to the session (no network), against the same match
 // stepped with the same grants handed over already decoded, timed in
-// alternating blocks in one run. Targets: at most 1.1 times the decoded
-// grants ("online_to_decoded"), and a warm online step allocates nothing
-// ("allocs_per_online_step", counted over 1,000 steps).
+// alternating blocks in one run. Both go through the real link over the
+// match-server client (not connected, so what it sends goes back to the
+// pools), and the player sends an input every fifth step. Targets: at most
+// 1.1 times the decoded grants ("online_to_decoded"), and a warm online
+// step allocates nothing ("allocs_per_online_step", counted over 1,000
+// steps).
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +26,11 @@
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
 #include "match/MatchServerLink.h"
+#include "match/online/TcpMatchServerLink.h"
+#include "net/client/TcpClient.h"
 #include "net/LockstepMessages.h"
 #include "net/NetUtil.h"
+#include "net/SyncConst.h"
 #include "net/TcpMessageFactory.h"
 #include "net/TcpMessageID.h"
 #include "refdata/RefDataManager.h"
@@ -44,9 +50,11 @@ void LoadSample() {
   loaded = true;
 }
 
-// The match server of the bench: up, and swallowing what the client sends.
-class SilentLink : public MatchServerLink {
+// The link of an online match, up for the loop; the client under it has no
+// socket, so every message it is given goes back to its pool unsent.
+class BenchLink : public TcpMatchServerLink {
  public:
+  using TcpMatchServerLink::TcpMatchServerLink;
   int32_t client_id() const override { return 1001; }
   bool is_connected() const override { return true; }
 };
@@ -90,7 +98,8 @@ struct OnlineMatch {
   OnlineMatch() {
     engine = std::make_unique<engine::Engine>();
     engine->time().setFixedDeltaTime(0.1f);
-    MatchServerLink::Install(&link);
+    link = std::make_unique<BenchLink>(*TcpClient::InitSingleton());
+    MatchServerLink::Install(link.get());
     MatchManager* m = MatchManager::InitSingleton();
     m->SetMatchType(1);
     m->PrepareMatch(1, 1, "127.0.0.1", 0);
@@ -112,11 +121,18 @@ struct OnlineMatch {
   ~OnlineMatch() {
     if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
     MatchServerLink::Install(nullptr);
+    link.reset();
     engine.reset();
   }
   int32_t next_frame() const { return MatchManager::instance()->reserved_frame() + 1; }
+  // The player's input of every fifth step (an emote: the server grants
+  // none of them back, so the match stays the same).
+  void Input() {
+    if (++steps % 5 == 0) MatchManager::instance()->player()->Add_PlayEvent(SyncConst::Event_Emotion, {int32_t{1}});
+  }
   // One step after a grant through the parser.
   void StepParsed(const std::vector<uint8_t>& frame) {
+    Input();
     TcpMessage* m = TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size()));
     MatchManager::instance()->ProcessPacket_SyncAck(static_cast<const SyncAck&>(*m));
     TcpMessageFactory::Push(m);
@@ -124,12 +140,14 @@ struct OnlineMatch {
   }
   // One step after the same grant, decoded beforehand.
   void StepDecoded(const SyncAck& grant) {
+    Input();
     MatchManager::instance()->ProcessPacket_SyncAck(grant);
     engine->Tick(0.1);
   }
 
   std::unique_ptr<engine::Engine> engine;
-  SilentLink link;
+  std::unique_ptr<BenchLink> link;
+  int steps = 0;
 };
 
 constexpr int kSteps = 1000;

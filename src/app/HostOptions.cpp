@@ -73,6 +73,16 @@ std::string HostUsage() {
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
          "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
          "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
+         "  --game-server URL play online instead: log in to the game server at URL (https://host:port),\n"
+         "                    ask it for a 1v1 and play it on the wall clock with --script's inputs\n"
+         "                    (its computer deck unused) until its result; --save-log applies\n"
+         "  --ca-file FILE    the certificate authority the game server's certificate must chain to\n"
+         "  --hash-out FILE   online: write every frame's state hash (\"F frame hash\"), the events\n"
+         "                    applied in it (\"E frame member type mask int float-bits x y x2 y2\")\n"
+         "                    and each lost link (\"D frame time-scale catch-up-steps\") to FILE\n"
+         "  --short-limits    online: network limits of seconds (silence 5 s, reconnection wait 0.2 s)\n"
+         "  --warm-up         online: play an offline match first on a kept engine, then the online\n"
+         "                    one on that engine\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -83,7 +93,8 @@ std::string HostUsage() {
          "            5 a log that cannot be saved (or a save name holding no regular file),\n"
          "              read or replayed,\n"
          "            6 the replay differed from the match,\n"
-         "            7 no display for --window, 8 a screenshot that cannot be drawn or written\n";
+         "            7 no display for --window, 8 a screenshot that cannot be drawn or written,\n"
+         "            9 an online match that could not be started or played to its result\n";
 }
 
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
@@ -106,6 +117,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       options.window = true;
       continue;
     }
+    if (arg == "--short-limits" || arg == "--warm-up") {
+      (arg == "--warm-up" ? options.warm_up : options.short_limits) = true;
+      continue;
+    }
     std::string_view name = arg;
     std::string_view value;
     bool has_value = false;
@@ -116,7 +131,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
-                       name == "--screenshot" || name == "--art" || name == "--ai";
+                       name == "--screenshot" || name == "--art" || name == "--ai" || name == "--game-server" ||
+                       name == "--ca-file" || name == "--hash-out";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -141,6 +157,15 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--replay") {
       ok = !value.empty();
       options.replay_file = value;
+    } else if (name == "--game-server") {
+      ok = value.starts_with("https://") || value.starts_with("http://");
+      options.game_server = value;
+    } else if (name == "--ca-file") {
+      ok = !value.empty();
+      options.ca_file = value;
+    } else if (name == "--hash-out") {
+      ok = !value.empty();
+      options.hash_out = value;
     } else if (name == "--art") {
       ok = !value.empty();
       options.art_folder = value;
@@ -169,6 +194,16 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
   }
   if (!options.replay_file.empty() && !match_option.empty()) {
     error = match_option + " cannot be given with --replay: a replay plays its log's match (see --help)";
+    return std::nullopt;
+  }
+  if (options.online() && (!options.replay_file.empty() || options.check_replay || options.draws())) {
+    error = "--game-server plays online: --replay, --check-replay, --window and --screenshot cannot be given "
+            "with it (see --help)";
+    return std::nullopt;
+  }
+  if (!options.online() && (!options.ca_file.empty() || !options.hash_out.empty() || options.short_limits ||
+                            options.warm_up)) {
+    error = "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

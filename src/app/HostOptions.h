@@ -41,7 +41,19 @@ struct HostOptions {
   // The computer plays the sample behaviour graphs of DIR/AI_Tool/Data
   // ("--ai graphs") instead of its build order ("--ai build-order").
   bool ai_graphs = false;
+  // Online: the game server to log in to ("--game-server URL"), the
+  // certificate authority its certificate must chain to, and where every
+  // frame's state hash and applied events are written.
+  std::string game_server;
+  std::filesystem::path ca_file;
+  std::filesystem::path hash_out;
+  // Network limits of seconds, for tests that make the link fail.
+  bool short_limits = false;
+  // Play an offline match first on a kept engine and the online one on
+  // that engine, its pools warm.
+  bool warm_up = false;
 
+  bool online() const { return !game_server.empty(); }
   bool draws() const { return window || !screenshots.empty(); }
   std::filesystem::path ArtFolder() const { return art_folder.empty() ? data_folder / "art" : art_folder; }
 
@@ -61,13 +73,15 @@ enum HostExitCode : int {
   kHostExitDesync = 6,     // the replay of the match differed from the live run
   kHostExitNoDisplay = 7,  // --window without a display to open it on
   kHostExitDrawing = 8,    // a screenshot that cannot be drawn or written
+  kHostExitOnline = 9,     // the online match could not be started or played to its result
 };
 
 inline constexpr int32_t kHostMaxFrames = 10000000;
 
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
-// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs --help`
+// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
+// --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

@@ -1,7 +1,8 @@
 #pragma once
 // The match state a replay must reproduce: the state hash's fields without
 // the lockstep transport (a replay feeds logged frames straight to the
-// rules) and without the screens' change counters ("revision" fields),
+// rules, and other clients never see a member's pending requests) and
+// without the screens' change counters ("revision" fields),
 // which pooled objects carry over from their last match. Nor does it hold
 // whether the match is over: a replay ends at its log's final frame alone,
 // while the live run marks its end in that frame's step.
@@ -23,6 +24,9 @@ inline uint64_t ReplayStateHash(const MatchManager& m) {
     std::string_view path = f.path;
     if (path.size() >= 8 && path.substr(path.size() - 8) == "revision") continue;
     if (path == "is_match_over") continue;
+    // The member's own surrender request, set on its client when sent and
+    // never on the others': the input side, as the applied surrender is not.
+    if (path.size() >= 14 && path.substr(path.size() - 14) == "send_surrender") continue;
     for (char c : path) add(static_cast<unsigned char>(c));
     add(static_cast<uint64_t>(f.value));
   }

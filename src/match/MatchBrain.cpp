@@ -257,13 +257,12 @@ PlayEvent& MatchBrain::Add_PlayEvent(int32_t type, std::initializer_list<PlayEve
   return _req_play_events.back();
 }
 
-std::optional<SyncReq> MatchBrain::flushReq_PvP() {
-  if (_req_play_events.empty()) return std::nullopt;
-  SyncReq req;
-  req.member_id = _member_id;
-  req.event_list = _req_play_events;
+bool MatchBrain::flushReq_PvP(SyncReq& out) {
+  if (_req_play_events.empty()) return false;
+  out.member_id = _member_id;
+  out.event_list.assign(_req_play_events.begin(), _req_play_events.end());
   _req_play_events.clear();
-  return req;
+  return true;
 }
 
 std::optional<SyncFrameMember> MatchBrain::flushReq_SinglePlay(int32_t target_frame, bool force_flush) {

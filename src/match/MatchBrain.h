@@ -87,9 +87,10 @@ class MatchBrain {
 
   // Input events.
   PlayEvent& Add_PlayEvent(int32_t type, std::initializer_list<PlayEventValue> values);
-  // Online: the queued events as one request, or none when nothing is
-  // queued. The queue is emptied.
-  std::optional<SyncReq> flushReq_PvP();
+  // Online: the queued events into `out` (the link's request, filled in
+  // place so that its storage serves every send), and the queue emptied;
+  // false, leaving `out` alone, when nothing is queued.
+  bool flushReq_PvP(SyncReq& out);
   // Offline: files the queue under `target_frame` and, at multiples of 10
   // or when forced, reports the frames since the last report.
   std::optional<SyncFrameMember> flushReq_SinglePlay(int32_t target_frame, bool force_flush);

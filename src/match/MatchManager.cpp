@@ -401,7 +401,12 @@ void MatchManager::FixedStepTick() {
     ++_reserved_frame;
     FlushOfflineSyncReq();
   } else if (_wait_sync_remain_frame == 0 && _player != nullptr) {
-    if (std::optional<SyncReq> req = _player->flushReq_PvP()) MatchServerLink::current().SyncReq(*req);
+    if (!_player->req_play_events().empty()) {
+      MatchServerLink& link = MatchServerLink::current();
+      ::SyncReq& req = link.NextSyncReq();
+      _player->flushReq_PvP(req);
+      link.SyncReq(req);
+    }
   }
   if (_wait_sync_remain_frame >= 1) --_wait_sync_remain_frame;
   if (_wait_sync_remain_frame >= 1) {

@@ -26,6 +26,7 @@
 #include "match/MatchScoreCaculator.h"
 #include "match/MatchServerLink.h"
 #include "match/MatchStatistics.h"
+#include "match/MatchTutorialScreen.h"
 #include "match/TimeScaleControl.h"
 #include "match/SingleModeStage.h"
 #include "net/ServerConfig.h"
@@ -41,6 +42,8 @@ namespace MatchType = GameConst::MatchType;
 namespace EndReason = GameConst::MatchEndReason;
 
 constexpr int32_t kMatchEndReq = 14;
+// The tutorial step an aborted tutorial match starts again from.
+constexpr int32_t kTutorialRematchStep = 3;
 
 using TcpMapPacketUtil::ReadInt;
 
@@ -498,4 +501,11 @@ void MatchManager::AbortMatch(std::string_view text, std::optional<int32_t> arg)
 
 void MatchManager::OnAbortConfirmed() {
   finishSyncDebugger(SyncDebugger::IsEnabled() && ServerConfig::current().enable_sync_debug);
+  MatchTutorialScreen& tutorial = MatchTutorialScreen::current();
+  if (tutorial.HasStepsLeft()) {
+    tutorial.SetStep(kTutorialRematchStep);
+    MatchPresentation::current().StartTutorialRematch();
+  } else {
+    MatchPresentation::current().GoBackCastleAfterAbort();
+  }
 }

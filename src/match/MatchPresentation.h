@@ -52,6 +52,12 @@ class MatchPresentation {
                               std::function<void()> confirm) {
     (void)title, (void)text, (void)arg, (void)confirm;
   }
+  // After the player confirmed the abort popup: back to the lobby once the
+  // popup has closed, or, while the tutorial has steps left (its step set
+  // back to 3 already), the screens' way into a new tutorial match, which
+  // asks the match starter for it.
+  virtual void GoBackCastleAfterAbort() {}
+  virtual void StartTutorialRematch() {}
   // A card entered a deck: the application warms its actor's assets.
   virtual void PrecacheActor(const RefActor* ref_actor) { (void)ref_actor; }
   // ---- end of match end ----

@@ -24,6 +24,10 @@ class MatchServerLink {
   virtual int32_t client_id() const { return 0; }
   virtual bool is_connected() const { return false; }
 
+  // The request the next input send fills in place before SyncReq takes
+  // it: a link whose messages are pooled hands out a pooled one, so that
+  // nothing is copied or allocated per send.
+  virtual ::SyncReq& NextSyncReq() { return next_sync_req_; }
   virtual void SyncReq(const ::SyncReq& req) { (void)req; }
   virtual void SyncReqSinglePlay(const SyncReq_SinglePlay& req) { (void)req; }
   virtual void SummeryDataReq(const SummeryData& req) { (void)req; }
@@ -51,6 +55,7 @@ class MatchServerLink {
   // ---- end of reconnection ----
 
  private:
+  ::SyncReq next_sync_req_;
   static MatchServerLink& default_link() {
     static MatchServerLink link;
     return link;

@@ -18,6 +18,10 @@ class MatchTutorialScreen {
   virtual bool HasTargetLock() const { return false; }
   // The current touch point lies inside the target rectangle.
   virtual bool TouchInTarget() const { return false; }
+  // The tutorial still has steps to play (an aborted tutorial match is
+  // played again), and the step it goes back to.
+  virtual bool HasStepsLeft() const { return false; }
+  virtual void SetStep(int32_t step) { (void)step; }
 
  private:
   static MatchTutorialScreen& default_screen() {

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -19,11 +21,17 @@
 #include "app/HeadlessMatchResult.h"
 #include "app/HeadlessReplay.h"
 #include "app/HostOptions.h"
+#include "app/KeptEngine.h"
 #include "app/MatchScript.h"
+#include "app/OnlineHostMatch.h"
 #include "app/PrintableText.h"
 #include "app/ReplayStateHash.h"
 #include "engine/Log.h"
+#include "match/MatchBrain.h"
 #include "match/MatchLogRecorder.h"
+#include "match/MatchManager.h"
+#include "match/TimeScaleControl.h"
+#include "net/client/TcpClient.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "engine/draw/Window.h"
@@ -188,6 +196,33 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   return kHostExitOk;
 }
 
+// Saves the recorded log; the exit code of a failure. A match stopped at
+// the frame limit has no final frame of its own: the log ends where the
+// run stopped.
+int SaveLog(const HostOptions& host, MatchLogRecorder& recorder, int32_t last_frame) {
+  std::shared_ptr<MatchLog> log = recorder.match_log_shared();
+  if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = last_frame;
+  std::string error;
+  if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
+    PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
+                           log == nullptr ? "no log was recorded" : error));
+    return kHostExitBadLog;
+  }
+  fmt::print("match log saved to {}\n", host.save_log.string());
+  return kHostExitOk;
+}
+
+// The scripted input file, or one line saying why it cannot be used.
+bool LoadScript(const std::string& path, MatchScript& script) {
+  try {
+    script = LoadMatchScript(path);
+    return true;
+  } catch (const MatchScriptError& e) {
+    PrintError(fmt::format("game_host: {}: {}", path, e.what()));
+    return false;
+  }
+}
+
 int PlayMatch(const HostOptions& host) {
   std::error_code ec;
   if (!std::filesystem::is_directory(host.data_folder, ec)) {
@@ -196,12 +231,7 @@ int PlayMatch(const HostOptions& host) {
   }
   const std::string script_path = host.ScriptPath().string();
   MatchScript script;
-  try {
-    script = LoadMatchScript(script_path);
-  } catch (const MatchScriptError& e) {
-    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
-    return kHostExitBadScript;
-  }
+  if (!LoadScript(script_path, script)) return kHostExitBadScript;
   HeadlessMatchOptions options;
   options.data_folder = host.data_folder;
   options.map_id = host.map_id;
@@ -257,22 +287,115 @@ int PlayMatch(const HostOptions& host) {
   if (view != nullptr && view->quit_early()) fmt::print("the window was closed at frame {}\n", match->frame());
   view.reset();
   if (recorder != nullptr && !match->stalled()) {
-    std::shared_ptr<MatchLog> log = recorder->match_log_shared();
-    // A match stopped at the frame limit has no final frame of its own:
-    // the log ends where the run stopped.
-    if (log != nullptr && log->elapsed_frame == 0) log->elapsed_frame = match->frame();
-    std::string error;
-    if (log == nullptr || !MatchLogFile::Save(host.save_log, *log, error)) {
-      PrintError(fmt::format("game_host: cannot save the match log to {}: {}", host.save_log.string(),
-                 log == nullptr ? "no log was recorded" : error));
-      if (status == kHostExitOk) status = kHostExitBadLog;
-    } else {
-      fmt::print("match log saved to {}\n", host.save_log.string());
-    }
+    const int save = SaveLog(host, *recorder, match->frame());
+    if (status == kHostExitOk) status = save;
   }
   match.reset();
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
   if (status == kHostExitOk && host.check_replay) status = ReplayLog(host, host.save_log, &live);
+  fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
+  engine::SetLogHandler({});
+  return status;
+}
+
+// The state hash and the applied events of the frame just played, and the
+// link's losses, one line each (see --help).
+class FrameReport {
+ public:
+  explicit FrameReport(const std::filesystem::path& path)
+      : file_(path.empty() ? nullptr : std::fopen(path.string().c_str(), "w")) {}
+  ~FrameReport() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  bool ok(const std::filesystem::path& path) const { return path.empty() || file_ != nullptr; }
+  void Frame(const MatchManager& m) {
+    if (file_ == nullptr) return;
+    const int32_t frame = m.frame();
+    fmt::print(file_, "F {} {:016x}\n", frame, ReplayStateHash(m));
+    for (const MatchBrain* brain : m.brains()) {
+      auto it = brain->reserved_sync_frames().find(frame);
+      if (it == brain->reserved_sync_frames().end()) continue;
+      for (const PlayEvent& e : it->second.event_list) {
+        fmt::print(file_, "E {} {} {} {} {} {:08x} {} {} {} {}\n", frame, brain->member_id(), e.type, e.data_mask,
+                   e.param_i, std::bit_cast<uint32_t>(e.param_f), e.param_v.x, e.param_v.y, e.param_v2.x,
+                   e.param_v2.y);
+      }
+    }
+  }
+  void LinkLost(const MatchManager* m) {
+    if (file_ == nullptr || m == nullptr) return;
+    fmt::print(file_, "D {} {:g} {}\n", m->frame(), TimeScaleControl::getScale(0), m->wait_sync_remain_frame());
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+int PlayOnline(const HostOptions& host) {
+  const std::string script_path = host.ScriptPath().string();
+  MatchScript script;
+  if (!LoadScript(script_path, script)) return kHostExitBadScript;
+  LogCounts logs;
+  RouteLogs(logs);
+  std::unique_ptr<KeptEngine> kept;
+  OnlineHostOptions options;
+  options.data_folder = host.data_folder;
+  options.game_server = host.game_server;
+  options.ca_file = host.ca_file.string();
+  options.map_id = host.map_id;
+  options.short_limits = host.short_limits;
+  try {
+    if (host.warm_up) {
+      kept = std::make_unique<KeptEngine>(host.data_folder);
+      HeadlessMatchOptions warm;
+      warm.data_folder = host.data_folder;
+      warm.map_id = host.map_id;
+      warm.max_frames = 150;
+      warm.views = false;
+      HeadlessMatch match(*kept, warm, script);
+      match.Run([](const HeadlessMatch&) {});
+      fmt::print("warm-up: {} offline frames on the kept engine\n", match.frame());
+    }
+  } catch (const MatchScriptError& e) {
+    PrintError(fmt::format("game_host: {}: {}", script_path, e.what()));
+    return kHostExitBadScript;
+  } catch (const HeadlessMatchError& e) {
+    PrintError(fmt::format("game_host: {}", e.what()));
+    return kHostExitBadData;
+  }
+  FrameReport report(host.hash_out);
+  if (!report.ok(host.hash_out)) {
+    PrintError(fmt::format("game_host: cannot write {}", host.hash_out.string()));
+    return kHostExitUsage;
+  }
+  MatchLogRecorder* recorder = host.save_log.empty() ? nullptr : MatchLogRecorder::Install();
+  int status = kHostExitOk;
+  {
+    std::unique_ptr<OnlineHostMatch> match;
+    try {
+      match = std::make_unique<OnlineHostMatch>(options, script, kept.get());
+    } catch (const HeadlessMatchError& e) {
+      PrintError(fmt::format("game_host: {}", e.what()));
+      return kHostExitBadData;
+    }
+    TcpClient::instance()->AddDisconnectHandler([&report] { report.LinkLost(MatchManager::instance()); });
+    match->Run([&report](const OnlineHostMatch& m) { report.Frame(m.match()); });
+    if (match->phase() == OnlineHostMatch::Phase::kFailed) {
+      PrintError(fmt::format("game_host: online: {}", match->failure()));
+      status = kHostExitOnline;
+    } else if (match->aborted()) {
+      PrintError(fmt::format("game_host: online: the match was aborted: {}", match->abort_text()));
+      status = kHostExitOnline;
+    } else {
+      fmt::print("online match over at frame {}: member {}, {} inputs given, {} refused\n", match->frame(),
+                 match->player().member_id(), match->inputs_given(), match->inputs_refused());
+    }
+    if (recorder != nullptr && match->phase() != OnlineHostMatch::Phase::kFailed) {
+      const int save = SaveLog(host, *recorder, match->frame());
+      if (status == kHostExitOk) status = save;
+    }
+  }
+  if (recorder != nullptr) MatchLogRecorder::Uninstall();
   fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
   engine::SetLogHandler({});
   return status;
@@ -311,6 +434,7 @@ int main(int argc, char** argv) {
     AIDataFileManager::LoadSettings(host->data_folder / "ai_data_settings.json");
   }
   try {
+    if (host->online()) return PlayOnline(*host);
     return host->replay_file.empty() ? PlayMatch(*host) : ReplayOnly(*host);
   } catch (const std::exception& e) {
     PrintError(fmt::format("game_host: internal failure: {}", e.what()));

@@ -60,7 +60,8 @@ void MatchEndSecondAckMember::Unpack(MsgPackReader& r) {
     }
   }
   msgpack_mapping::ReadString(r, _exchange_result_text);
-  exchange_result = SingleRow(_exchange_result_text);
+  // No text is no exchange: what an entry without one writes reads back.
+  exchange_result = _exchange_result_text.empty() ? std::nullopt : SingleRow(_exchange_result_text);
   MsgPackUtil::UnpackObject(r, sync_data);
 }
 

@@ -85,6 +85,12 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--screenshot", "-1:a.png"}, "bad value \"-1:a.png\" for --screenshot (see --help)"},
       {{"--screenshot", "10000001:a.png"}, "bad value \"10000001:a.png\" for --screenshot (see --help)"},
       {{"--art="}, "bad value \"\" for --art (see --help)"},
+      {{"--game-server", "ftp://h"}, "bad value \"ftp://h\" for --game-server (see --help)"},
+      {{"--game-server=https://h", "--replay", "m.log"},
+       "--game-server plays online: --replay, --check-replay, --window and --screenshot cannot be given with it "
+       "(see --help)"},
+      {{"--hash-out", "h.txt"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
+      {{"--warm-up"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -97,6 +103,21 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
 }  // namespace
 
 namespace {
+
+TEST(HostOptionsTest, TheOnlineModeTakesItsServerAndFiles) {
+  std::string error;
+  auto o = Parse({"--game-server", "https://127.0.0.1:9", "--ca-file=/ca.pem", "--hash-out", "/h.txt",
+                  "--short-limits", "--warm-up", "--save-log", "/m.log"},
+                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->online());
+  EXPECT_EQ(o->game_server, "https://127.0.0.1:9");
+  EXPECT_EQ(o->ca_file, "/ca.pem");
+  EXPECT_EQ(o->hash_out, "/h.txt");
+  EXPECT_TRUE(o->short_limits);
+  EXPECT_TRUE(o->warm_up);
+  EXPECT_FALSE(Parse({}, error)->online());
+}
 
 TEST(HostOptionsTest, TheComputersModeIsBuildOrderOrGraphs) {
   std::string error;

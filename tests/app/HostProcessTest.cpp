@@ -98,6 +98,14 @@ TEST_F(HostProcessTest, BadInputGivesOneLineAndTheExitCodeOfWhatFailed) {
   }
 }
 
+// Online, a game server that cannot be reached ends the run with its own
+// code, after one line saying where it stopped.
+TEST_F(HostProcessTest, AnUnreachableGameServerEndsTheOnlineRun) {
+  const Outcome o = RunHost(data + " --game-server https://127.0.0.1:1");
+  EXPECT_EQ(o.exit_code, kHostExitOnline) << o.err;
+  EXPECT_NE(o.err.find("game_host: online: the login failed"), std::string::npos) << o.err;
+}
+
 namespace fs = std::filesystem;
 
 // A copy of the sample data folder for a test to spoil; gone with it.

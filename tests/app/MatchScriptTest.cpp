@@ -31,11 +31,12 @@ TEST(MatchScriptTest, ReadsDecksAndEventsWithComments) {
       "5 slot 0 100\r\n"
       "10\tcard 100 12 14\n"
       "10 skill 1 3 4\n"
-      "20 upgrade\n");
+      "20 upgrade\n"
+      "30 surrender\n");
   EXPECT_EQ(s.player.hero, 1008);
   EXPECT_EQ(s.player.cards, (std::vector<int32_t>{100, 101, 2}));
   EXPECT_EQ(s.computer.hero, 1009);
-  ASSERT_EQ(s.events.size(), 4u);
+  ASSERT_EQ(s.events.size(), 5u);
   EXPECT_EQ(s.events[0].kind, MatchScriptEvent::Kind::Slot);
   EXPECT_EQ(s.events[0].slot, 0);
   EXPECT_EQ(s.events[1].kind, MatchScriptEvent::Kind::Card);
@@ -45,6 +46,7 @@ TEST(MatchScriptTest, ReadsDecksAndEventsWithComments) {
   EXPECT_EQ(s.events[1].line, 6);
   EXPECT_EQ(s.events[2].kind, MatchScriptEvent::Kind::Skill);
   EXPECT_EQ(s.events[3].kind, MatchScriptEvent::Kind::Upgrade);
+  EXPECT_EQ(s.events[4].kind, MatchScriptEvent::Kind::Surrender);
 }
 
 // Every refusal names the line it met, and nothing of the file is used.
@@ -61,11 +63,12 @@ TEST(MatchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"99999999999 upgrade", "line 3: frame is not a whole number: \"99999999999\""},
       {"10 card 1x0 1 2", "line 3: card id is not a whole number: \"1x0\""},
       {"10 card -5 1 2", "line 3: card id -5 is outside 1..2147483647"},
-      {"10 dance", "line 3: unknown action \"dance\" (slot, card, skill or upgrade)"},
+      {"10 dance", "line 3: unknown action \"dance\" (slot, card, skill, upgrade or surrender)"},
       {"10", "line 3: a frame without an action"},
       {"10 skill 9 1 2", "line 3: skill type 9 is outside 0..6"},
       {"10 slot 8 100", "line 3: slot 8 is outside 0..7"},
       {"10 upgrade now", "line 3: expected \"FRAME upgrade\""},
+      {"10 surrender now", "line 3: expected \"FRAME surrender\""},
       {"20 upgrade\n10 upgrade", "line 4: frame 10 comes before the frame of the line above (20)"},
       {"deck player 1000", "line 3: a second deck for player"},
       {"deck both 1000", "line 3: unknown side \"both\" (player or computer)"},

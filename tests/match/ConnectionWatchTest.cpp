@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "match/MatchFixture.h"
 #include "match/MatchPresentation.h"
+#include "match/MatchTutorialScreen.h"
 #include "net/NetConst.h"
 
 namespace match_test {
@@ -58,10 +59,16 @@ struct WatchScreens : MatchPresentation {
   void Noti(int32_t type, int32_t, std::string_view, std::string_view text) override {
     notices.emplace_back(type, std::string(text));
   }
+  std::function<void()> confirm;
+  int lobby = 0;
+  int rematches = 0;
   void ShowAbortPopup(std::string_view, std::string_view text, std::optional<int32_t> arg,
-                      std::function<void()>) override {
+                      std::function<void()> c) override {
     popups.emplace_back(std::string(text), arg);
+    confirm = std::move(c);
   }
+  void GoBackCastleAfterAbort() override { ++lobby; }
+  void StartTutorialRematch() override { ++rematches; }
 };
 
 class ConnectionWatchTest : public MatchFixture {
@@ -251,6 +258,35 @@ TEST_F(ConnectionWatchTest, FailedReconnectionsAbortWithTheirText) {
     EXPECT_TRUE(s.is_match_over());
     EXPECT_FALSE(s.start_game());
   }
+}
+
+// Confirming the abort popup leads back to the lobby, or, while the
+// tutorial has steps left, into the tutorial again from its step 3.
+TEST_F(ConnectionWatchTest, TheAbortsConfirmGoesToTheLobbyOrTheTutorialAgain) {
+  struct Tutorial : MatchTutorialScreen {
+    bool left = false;
+    std::vector<int32_t> steps;
+    bool HasStepsLeft() const override { return left; }
+    void SetStep(int32_t step) override { steps.push_back(step); }
+  } tutorial;
+  MatchTutorialScreen::Install(&tutorial);
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left);
+    screens_ = {};
+    tutorial.left = left;
+    tutorial.steps.clear();
+    MatchManager& s = StartOnline();
+    s.Process_Disconnected();
+    Tick();
+    link_->listener->ReconnectCallback(104, nullptr);
+    ASSERT_TRUE(screens_.confirm);
+    EXPECT_EQ(screens_.lobby + screens_.rematches, 0);  // nothing before the player confirms
+    screens_.confirm();
+    EXPECT_EQ(screens_.lobby, left ? 0 : 1);
+    EXPECT_EQ(screens_.rematches, left ? 1 : 0);
+    EXPECT_EQ(tutorial.steps, left ? std::vector<int32_t>{3} : std::vector<int32_t>{});
+  }
+  MatchTutorialScreen::Install(nullptr);
 }
 
 // A readmission answer without its frame cannot resume anything.

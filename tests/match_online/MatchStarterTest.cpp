@@ -339,5 +339,82 @@ TEST_F(MatchStarterTest, MissingKeysEndTheAttemptWith101) {
   }
 }
 
+// The tutorial again after its abort: the tutorial's match request.
+TEST_F(MatchStarterTest, TheTutorialRematchAsksForTheTutorialMatch) {
+  reply_ = nullptr;
+  starter_->StartTutorialRematch(&log_);
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0]->getLong("match_type"), 3);
+  EXPECT_EQ(starter_->map_id(), 10);
+  EXPECT_EQ(starter_->hero(), 1001);
+  EXPECT_EQ(starter_->bot_hero(), 1000);
+  EXPECT_EQ(starter_->step(), MatchStarter::Step_RequestMatch);
+}
+
+// The friendship invitation and the guild-room creation connect to the
+// room's server and enter it; a guild-room join ends at once with the
+// room known, cancelable, its type and map from the reply. A refusal ends
+// with its code, a reply without the server with 101.
+TEST_F(MatchStarterTest, FriendshipAndGuildRoomStarts) {
+  enum class Entry { kFriendship, kGuildCreate, kGuildJoin };
+  auto room_reply = [this](int32_t result, bool with_port) {
+    auto r = MsgPackMessage::createFail(result, std::nullopt);
+    r->put("match_id", int64_t{42});
+    r->put("server_id", 4);
+    r->put("server_addr", std::string("127.0.0.1"));
+    if (with_port) r->put("server_port", relay_.port());
+    r->put("match_code", std::string("ROOM7"));
+    r->put("match_type", 11);
+    r->put("map_id", 12);
+    return r;
+  };
+  const struct {
+    Entry entry;
+    int32_t result;
+    bool with_port;
+    std::vector<int32_t> results;  // at once, before any connection
+    int32_t type;
+  } cases[] = {
+      {Entry::kFriendship, 1, true, {}, 5},       {Entry::kGuildCreate, 1, true, {}, 10},
+      {Entry::kGuildJoin, 1, true, {1}, 11},      {Entry::kFriendship, 31, true, {31}, 5},
+      {Entry::kGuildCreate, 32, true, {32}, 10},  {Entry::kGuildJoin, 1, false, {101}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.entry) * 100 + c.result);
+    log_ = {};
+    auto reply = room_reply(c.result, c.with_port);
+    reply_ = [reply] { return reply; };
+    const int member = relay_.connections();
+    const size_t sent = requests_.size();
+    switch (c.entry) {
+      case Entry::kFriendship:
+        starter_->Start_FriendshipRequest(77, "token", 1001, 12, "hi", "t", "m", "s", "i", "d", &log_);
+        break;
+      case Entry::kGuildCreate:
+        starter_->Start_GuildShipRequest(3, Util::DateTime{}, "come", 10, 12, 1001, &log_);
+        break;
+      case Entry::kGuildJoin:
+        starter_->Start_GuildShip_Join("ROOM7", 1001, &log_);
+        break;
+    }
+    ASSERT_EQ(requests_.size(), sent + 1);
+    EXPECT_EQ(log_.results, c.results);
+    if (c.results.empty()) {
+      EXPECT_EQ(starter_->match_type(), c.type);
+      ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
+      Pass(0.55);
+      ASSERT_TRUE(UntilReceived(TcpMessageID::EnterRoomReq, 1, member));
+      EXPECT_EQ(starter_->match_id(), 42);
+      EXPECT_EQ(relay_.count(member, TcpMessageID::LoginReq), 0);
+    } else if (c.results == std::vector<int32_t>{1}) {
+      EXPECT_TRUE(starter_->cancelable());
+      EXPECT_EQ(starter_->match_type(), 11);
+      EXPECT_EQ(starter_->map_id(), 12);
+      EXPECT_EQ(starter_->server_port(), relay_.port());
+      EXPECT_EQ(starter_->match_code(), "ROOM7");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace online_test

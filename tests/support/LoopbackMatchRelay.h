@@ -144,11 +144,27 @@ class LoopbackMatchRelay {
     std::lock_guard<std::mutex> hold(mutex_);
     return granted_frame_;
   }
+  // Every grant, frame 1 first: each member's events in it.
+  using Granted = std::map<int, std::vector<Event>>;
+  std::vector<Granted> grants() const {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return history_;
+  }
 
   // ---- driving it ----
   // Grants the next frame to every connected member.
   void Tick() {
     Run([this] { Grant(); });
+  }
+  // Inputs go to the member their SyncReq names instead of the member of
+  // the connection: a client that reconnects comes back on a new
+  // connection as the same member. Members 0 .. count-1 are in every
+  // grant, connections no longer count. Before the first connection.
+  void KeyInputsBySender(int count) {
+    Run([this, count] {
+      by_sender_ = true;
+      for (int m = 0; m < count; ++m) pending_[m];
+    });
   }
   // A member without a client: its events go into the next grant.
   void AddScriptedMember(int member_id) {
@@ -482,7 +498,7 @@ class LoopbackMatchRelay {
       }
       auto c = std::make_shared<Connection>(*this, std::move(socket), member);
       connections_.push_back(c);
-      pending_[member];
+      if (!by_sender_) pending_[member];
       c->Start();
       Accept();
     });
@@ -507,6 +523,7 @@ class LoopbackMatchRelay {
     {
       std::lock_guard<std::mutex> hold(mutex_);
       frame = ++granted_frame_;
+      history_.push_back(members);
     }
     const std::vector<uint8_t> body = EncodeSyncAck(frame, members);
     for (int m = 0; m < static_cast<int>(connections_.size()); ++m) SendFrame(m, 10, body, false);
@@ -548,8 +565,8 @@ class LoopbackMatchRelay {
     if (f.id == 9) {
       try {
         auto [member_id, events] = DecodeSyncReq(f.body);
-        (void)member_id;
-        auto& list = pending_[member];
+        if (by_sender_ && pending_.count(member_id) == 0) throw std::runtime_error("no such member");
+        auto& list = pending_[by_sender_ ? member_id : member];
         list.insert(list.end(), events.begin(), events.end());
       } catch (const std::exception&) {
         std::lock_guard<std::mutex> hold(mutex_);
@@ -598,10 +615,12 @@ class LoopbackMatchRelay {
   std::vector<int> ping_delays_ms_;
   int ping_answer_count_ = -1;
   std::map<int, int> answered_;
+  bool by_sender_ = false;
 
   mutable std::mutex mutex_;
   std::vector<Record> records_;
   int granted_frame_ = 0;
+  std::vector<Granted> history_;
   int bad_sync_reqs_ = 0;
 };
 

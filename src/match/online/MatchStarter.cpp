@@ -20,6 +20,8 @@
 #include "refdata/StringManager.h"
 #include "userdata/MatchStartMember.h"
 #include "userdata/MatchRecordTypes.h"
+#include "userdata/SyncHandler.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ using Error = NetConst::ErrorCode;
 constexpr int32_t kTraining = 4;
 constexpr int32_t kChallenge = 8;
 constexpr int32_t kFriendship = 5;
+constexpr int32_t kTutorial = 3;
+constexpr int32_t kTutorialMap = 10;
+constexpr int32_t kTutorialHero = 1001;
+constexpr int32_t kTutorialBotHero = 1000;
 constexpr int32_t kTrainingOpponentName = 10200;
 
 // Room matches: friendship, private and guild rooms.
@@ -169,6 +175,59 @@ void MatchStarter::Start_FriendshipConfirm(int64_t match_id, int32_t hero, int32
   ConnectEnter();
 }
 
+void MatchStarter::StartTutorialRematch(MatchStarterListener* listener) {
+  StartMatch(kTutorial, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, listener, nullptr);
+}
+
+void MatchStarter::Start_FriendshipRequest(int32_t friend_user_id, const std::string& friend_push_token, int32_t hero,
+                                           int32_t map_id, const std::string& request_msg,
+                                           const std::string& noti_title, const std::string& noti_message,
+                                           const std::string& noti_sound, const std::string& noti_icon,
+                                           const std::string& noti_data, MatchStarterListener* listener) {
+  match_type_ = kFriendship;
+  map_id_ = map_id;
+  hero_ = hero;
+  Begin(listener, true);
+  ChangeStep(Step_RequestMatch);
+  SetCancelable(false);
+  const int32_t attempt = attempt_;
+  HttpClient::instance().Friend_InviteFriendshipMatch(
+      map_id, friend_user_id, friend_push_token, hero, request_msg, noti_title, noti_message, noti_sound, noti_icon,
+      noti_data, client_code_version_, [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
+        if (attempt == attempt_ && reply) OnFriendshipInviteAck(*reply);
+      });
+}
+
+void MatchStarter::Start_GuildShipRequest(int32_t latest_slot_id, Util::DateTime latest_event_time,
+                                          const std::string& message, int32_t match_type, int32_t map_id, int32_t hero,
+                                          MatchStarterListener* listener) {
+  match_type_ = match_type;
+  map_id_ = map_id;
+  hero_ = hero;
+  Begin(listener, true);
+  ChangeStep(Step_RequestMatch);
+  SetCancelable(false);
+  const int32_t attempt = attempt_;
+  HttpClient::instance().GuildshipMatch_CreateRoom(latest_slot_id, latest_event_time, message, match_type, map_id,
+                                                   hero, client_code_version_,
+                                                   [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
+                                                     if (attempt == attempt_ && reply) OnGuildShipCreateAck(*reply);
+                                                   });
+}
+
+void MatchStarter::Start_GuildShip_Join(const std::string& match_code, int32_t hero, MatchStarterListener* listener) {
+  match_code_ = match_code;
+  hero_ = hero;
+  Begin(listener, true);
+  ChangeStep(Step_RequestMatch);
+  SetCancelable(false);
+  const int32_t attempt = attempt_;
+  HttpClient::instance().GuildshipMatch_JoinRoom(match_code, client_code_version_,
+                                                 [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
+                                                   if (attempt == attempt_ && reply) OnGuildShipJoinAck(*reply);
+                                                 });
+}
+
 void MatchStarter::Start_PrivateMatch_CreateRoom(int32_t match_type, int32_t map_id, int32_t hero,
                                                  MatchStarterListener* listener) {
   match_type_ = match_type;
@@ -305,6 +364,78 @@ void MatchStarter::OnJoinRoomAck(const MsgPackMessage& reply) {
   ChangeStep(Step_ConnectToServer);
   engine::Log("private match ack [join room]: server_addr:{0} server_port:{1} match_id:{2} match_code:{3}",
               server_addr_, server_port_, match_id_, match_code_);
+  EndStartMatch(NetConst::Result_OK);
+}
+
+bool MatchStarter::ReadRoomServer(const MsgPackMessage& reply, std::string_view what, bool with_code) {
+  PacketFields f(reply);
+  const int64_t match_id = f.Long("match_id");
+  const int32_t server_id = f.Int("server_id");
+  std::string addr = f.Text("server_addr");
+  const int32_t port = f.Int("server_port");
+  std::string code = with_code ? f.Text("match_code") : std::string();
+  if (!f.ok()) {
+    EndMissingKey(what, f.bad_key());
+    return false;
+  }
+  match_id_ = match_id;
+  server_id_ = server_id;
+  server_addr_ = std::move(addr);
+  server_port_ = port;
+  if (with_code) match_code_ = std::move(code);
+  return true;
+}
+
+void MatchStarter::ApplySyncData(const MsgPackMessage& reply) {
+  const MsgPackValue* sync = reply.get(NetConst::Message_SyncData);
+  if (sync == nullptr || sync->IsNull() || !UserDataManager::is_instance_created()) return;
+  const ::SyncData* node = AsSyncNode(*sync);
+  if (node == nullptr) {
+    engine::LogError("guild room reply : sync_data is not a sync tree : {0}", sync->KindName());
+    return;
+  }
+  try {
+    UserDataManager::instance().SyncData(node);
+  } catch (const std::exception& e) {
+    engine::LogError("guild room reply : sync_data not applied : {0}", e.what());
+  }
+}
+
+void MatchStarter::OnFriendshipInviteAck(const MsgPackMessage& reply) {
+  if (!AcceptReply(reply, "invite friendship match fail : ", false)) return;
+  if (UserDataManager::is_instance_created()) UserDataManager::instance().PostProcess_InviteFriendshipMatch(reply);
+  EnterNamedRoom(reply, "invite friendship match ack", false);
+}
+
+void MatchStarter::OnGuildShipCreateAck(const MsgPackMessage& reply) {
+  if (!AcceptReply(reply, "invite friendship match fail : ", false)) return;
+  ApplySyncData(reply);
+  EnterNamedRoom(reply, "guild room ack [create room]", true);
+}
+
+// Both the invitation and the guild room log the invitation's line.
+void MatchStarter::EnterNamedRoom(const MsgPackMessage& reply, std::string_view what, bool with_code) {
+  if (!ReadRoomServer(reply, what, with_code)) return;
+  ChangeStep(Step_ConnectToServer);
+  engine::Log("invite friendship match ack : server_addr:{0} server_port:{1} match_id:{2}", server_addr_,
+              server_port_, match_id_);
+  ConnectEnter();
+}
+
+void MatchStarter::OnGuildShipJoinAck(const MsgPackMessage& reply) {
+  if (!AcceptReply(reply, "private match join room fail : ", false)) return;
+  ApplySyncData(reply);
+  PacketFields f(reply);
+  const int32_t type = f.Int("match_type");
+  const int32_t map = f.Int("map_id");
+  if (!f.ok()) return EndMissingKey("guild room ack [join room]", f.bad_key());
+  if (!ReadRoomServer(reply, "guild room ack [join room]", false)) return;
+  match_type_ = type;
+  map_id_ = map;
+  ChangeStep(Step_ConnectToServer);
+  engine::Log("private match ack [join room]: server_addr:{0} server_port:{1} match_id:{2} match_code:{3}",
+              server_addr_, server_port_, match_id_, match_code_);
+  SetCancelable(true);
   EndStartMatch(NetConst::Result_OK);
 }
 

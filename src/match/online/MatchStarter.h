@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "foundation/Util.h"
 #include "net/TcpMapPacket.h"
 
 class MatchStarterListener;
@@ -45,6 +46,19 @@ class MatchStarter : public engine::Component {
   void StartMatch(int32_t match_type, int32_t map_id, int32_t hero, int32_t bot_hero, int32_t bot_id,
                   int32_t bot_difficulty, MatchStarterListener* listener,
                   std::shared_ptr<MsgPackMessage> extra_params = nullptr);
+  // Invites a friend; the game server names the room's match server.
+  void Start_FriendshipRequest(int32_t friend_user_id, const std::string& friend_push_token, int32_t hero,
+                               int32_t map_id, const std::string& request_msg, const std::string& noti_title,
+                               const std::string& noti_message, const std::string& noti_sound,
+                               const std::string& noti_icon, const std::string& noti_data,
+                               MatchStarterListener* listener);
+  // Opens a guild-ship room, or joins one by its code.
+  void Start_GuildShipRequest(int32_t latest_slot_id, Util::DateTime latest_event_time, const std::string& message,
+                              int32_t match_type, int32_t map_id, int32_t hero, MatchStarterListener* listener);
+  void Start_GuildShip_Join(const std::string& match_code, int32_t hero, MatchStarterListener* listener);
+  // The tutorial match again, after its abort popup: the tutorial's match
+  // type, map, hero and computer.
+  void StartTutorialRematch(MatchStarterListener* listener);
   void Start_FriendshipConfirm(int64_t match_id, int32_t hero, int32_t map_id, const std::string& server_addr,
                                int32_t server_port, MatchStarterListener* listener);
   void Start_PrivateMatch_CreateRoom(int32_t match_type, int32_t map_id, int32_t hero, MatchStarterListener* listener);
@@ -95,6 +109,16 @@ class MatchStarter : public engine::Component {
   void OnMatchRequestAck(const MsgPackMessage& reply);
   void OnCreateRoomAck(const MsgPackMessage& reply);
   void OnJoinRoomAck(const MsgPackMessage& reply);
+  void OnFriendshipInviteAck(const MsgPackMessage& reply);
+  void OnGuildShipCreateAck(const MsgPackMessage& reply);
+  void OnGuildShipJoinAck(const MsgPackMessage& reply);
+  // The room's server from a reply; false (the attempt ended) when a key
+  // is missing.
+  bool ReadRoomServer(const MsgPackMessage& reply, std::string_view what, bool with_code);
+  // Reads the room's server and enters it there.
+  void EnterNamedRoom(const MsgPackMessage& reply, std::string_view what, bool with_code);
+  // A guild reply's "sync_data", when it has one.
+  static void ApplySyncData(const MsgPackMessage& reply);
 
   // Match server.
   void ConnectLogin();

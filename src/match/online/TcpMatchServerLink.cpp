@@ -42,6 +42,7 @@ TcpMatchServerLink::TcpMatchServerLink(TcpClient& client) : client_(client) {
 }
 
 TcpMatchServerLink::~TcpMatchServerLink() {
+  if (next_sync_req_ != nullptr) TcpMessageFactory::Push(next_sync_req_);
   if (&MatchServerLink::current() == this) MatchServerLink::Install(nullptr);
   for (const auto& [id, token] : listeners_) client_.RemoveHandler(id, token);
   client_.RemoveDisconnectHandler(disconnect_listener_);
@@ -56,9 +57,20 @@ int32_t TcpMatchServerLink::client_id() const {
   return http != nullptr ? http->ClientID() : 0;
 }
 
+::SyncReq& TcpMatchServerLink::NextSyncReq() {
+  if (next_sync_req_ == nullptr) next_sync_req_ = static_cast<::SyncReq*>(TcpMessageFactory::Pop(TcpMessageID::SyncReq));
+  return *next_sync_req_;
+}
+
 void TcpMatchServerLink::SyncReq(const ::SyncReq& req) {
-  // A pooled request filled in place: its event list keeps its storage
-  // from send to send.
+  // The loop filled the pooled request in place: it goes as it is, and its
+  // event list keeps its storage in the pool from send to send.
+  if (&req == next_sync_req_) {
+    ::SyncReq* filled = next_sync_req_;
+    next_sync_req_ = nullptr;
+    client_.SyncReq(filled);
+    return;
+  }
   auto* out = static_cast<::SyncReq*>(TcpMessageFactory::Pop(TcpMessageID::SyncReq));
   out->member_id = req.member_id;
   out->event_list.assign(req.event_list.begin(), req.event_list.end());

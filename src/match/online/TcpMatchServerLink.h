@@ -24,6 +24,8 @@ class TcpMatchServerLink : public MatchServerLink {
 
   int32_t client_id() const override;
   bool is_connected() const override { return client_.is_connected(); }
+  // A pooled request; SyncReq sends it as filled.
+  ::SyncReq& NextSyncReq() override;
   void SyncReq(const ::SyncReq& req) override;
   void SyncReqSinglePlay(const SyncReq_SinglePlay& req) override;
   void SummeryDataReq(const SummeryData& req) override;
@@ -43,6 +45,8 @@ class TcpMatchServerLink : public MatchServerLink {
   TcpMapPacket* CopyPacket(int32_t id, const TcpMapPacket& packet);
 
   TcpClient& client_;
+  // The pooled request NextSyncReq handed out, not yet sent.
+  ::SyncReq* next_sync_req_ = nullptr;
   int32_t client_code_version_ = kClientCodeVersion;
   std::vector<std::pair<int32_t, TcpClient::ListenerId>> listeners_;
   TcpClient::ListenerId disconnect_listener_ = 0;
