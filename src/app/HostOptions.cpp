@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "match/modes/ModeMatchKinds.h"
+
 namespace {
 
 template <class T>
@@ -21,6 +23,18 @@ bool ReadScreenshot(std::string_view text, HostScreenshot& out) {
   if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
   if (!ReadNumber<int32_t>(text.substr(0, colon), 0, kHostMaxFrames, out.frame)) return false;
   out.file = std::string(text.substr(colon + 1));
+  return true;
+}
+
+// LEAGUE.STAGE.LEVEL, each 1..99.
+bool ReadStage(std::string_view text, ModeScreens::PracticeChoice& stage) {
+  int32_t parts[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    const size_t dot = k < 2 ? text.find('.') : text.size();
+    if (dot == std::string_view::npos || !ReadNumber<int32_t>(text.substr(0, dot), 1, 99, parts[k])) return false;
+    text = k < 2 ? text.substr(dot + 1) : std::string_view();
+  }
+  stage = {parts[0], parts[1], parts[2]};
   return true;
 }
 
@@ -73,6 +87,9 @@ std::string HostUsage() {
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
          "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
          "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
+         "  --mode MODE       play against a scripted opponent instead: single (practice waves)\n"
+         "                    or challenge; the script defaults to DIR/scripts/MODE.txt\n"
+         "  --stage L.S.V     the practice league, stage and level of --mode single (default 1.1.1)\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -116,7 +133,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
-                       name == "--screenshot" || name == "--art" || name == "--ai";
+                       name == "--screenshot" || name == "--art" || name == "--ai" || name == "--mode" ||
+                       name == "--stage";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -147,6 +165,12 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--ai") {
       ok = value == "graphs" || value == "build-order";
       options.ai_graphs = value == "graphs";
+    } else if (name == "--mode") {
+      ok = ModeMatchKinds::Find(value) != nullptr;
+      options.mode = value;
+    } else if (name == "--stage") {
+      ok = ReadStage(value, options.stage);
+      options.stage_given = true;
     } else if (name == "--screenshot") {
       HostScreenshot shot;
       ok = ReadScreenshot(value, shot);
@@ -163,12 +187,16 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       return std::nullopt;
     }
     if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log" ||
-                                  name == "--ai")) {
+                                  name == "--ai" || name == "--mode" || name == "--stage")) {
       match_option = name;
     }
   }
   if (!options.replay_file.empty() && !match_option.empty()) {
     error = match_option + " cannot be given with --replay: a replay plays its log's match (see --help)";
+    return std::nullopt;
+  }
+  if (options.stage_given && options.mode != "single") {
+    error = "--stage needs --mode single (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "match/modes/ModeScreens.h"
+
 // A frame to draw offscreen into a PNG file.
 struct HostScreenshot {
   int32_t frame = 0;
@@ -41,12 +43,19 @@ struct HostOptions {
   // The computer plays the sample behaviour graphs of DIR/AI_Tool/Data
   // ("--ai graphs") instead of its build order ("--ai build-order").
   bool ai_graphs = false;
+  // A match against a scripted opponent ("--mode single|challenge"), empty
+  // for the match against the computer; the practice stage of a single
+  // match ("--stage LEAGUE.STAGE.LEVEL").
+  std::string mode;
+  ModeScreens::PracticeChoice stage;
+  bool stage_given = false;
 
   bool draws() const { return window || !screenshots.empty(); }
   std::filesystem::path ArtFolder() const { return art_folder.empty() ? data_folder / "art" : art_folder; }
 
   std::filesystem::path ScriptPath() const {
-    return script_file.empty() ? data_folder / "scripts" / "opening.txt" : script_file;
+    if (!script_file.empty()) return script_file;
+    return data_folder / "scripts" / (mode.empty() ? std::string("opening.txt") : mode + ".txt");
   }
 };
 
@@ -67,7 +76,8 @@ inline constexpr int32_t kHostMaxFrames = 10000000;
 
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
-// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs --help`
+// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
+// --mode single|challenge --stage L.S.V --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

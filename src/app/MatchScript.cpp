@@ -86,8 +86,13 @@ MatchScriptEvent ReadEvent(const std::vector<std::string_view>& f, int32_t line)
     ExpectFieldCount(f, 2, line, "FRAME upgrade");
     e.kind = MatchScriptEvent::Kind::Upgrade;
     return e;
+  } else if (f[1] == "surrender") {
+    ExpectFieldCount(f, 2, line, "FRAME surrender");
+    e.kind = MatchScriptEvent::Kind::Surrender;
+    return e;
   } else {
-    throw MatchScriptError(line, "unknown action \"" + std::string(f[1]) + "\" (slot, card, skill or upgrade)");
+    throw MatchScriptError(line, "unknown action \"" + std::string(f[1]) +
+                                     "\" (slot, card, skill, upgrade or surrender)");
   }
   // The grid check comes with the map; here only the form.
   e.x = ReadInt(f[3], line, "cell x", INT32_MIN, INT32_MAX);
@@ -151,7 +156,7 @@ void ValidateMatchScript(const MatchScript& script, int32_t grid_x, int32_t grid
   ValidateDeck(script.computer, "computer");
   const std::vector<int32_t>& cards = script.player.cards;
   for (const MatchScriptEvent& e : script.events) {
-    if (e.kind == MatchScriptEvent::Kind::Upgrade) continue;
+    if (e.kind == MatchScriptEvent::Kind::Upgrade || e.kind == MatchScriptEvent::Kind::Surrender) continue;
     const bool in_cards = std::find(cards.begin(), cards.end(), e.id) != cards.end();
     if (e.kind == MatchScriptEvent::Kind::Slot) {
       if (!in_cards) throw MatchScriptError(e.line, "card " + std::to_string(e.id) + " is not in the player's deck");

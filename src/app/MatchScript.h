@@ -9,6 +9,7 @@
 //   FRAME card ID X Y             play card ID at cell (X, Y)
 //   FRAME skill TYPE X Y          use hero skill TYPE aimed at cell (X, Y)
 //   FRAME upgrade                 upgrade the town hall
+//   FRAME surrender               give the match up (a survival match's end)
 //
 // The file comes from outside the program, like a peer's input: every line
 // is checked, and the first bad one is refused with its line number
@@ -36,7 +37,7 @@ struct MatchScriptDeck {
 };
 
 struct MatchScriptEvent {
-  enum class Kind { Slot, Card, Skill, Upgrade };
+  enum class Kind { Slot, Card, Skill, Upgrade, Surrender };
   int32_t frame = 0;
   Kind kind = Kind::Card;
   int32_t id = 0;  // card actor id or skill type

@@ -70,6 +70,11 @@ std::string ScriptedPlayer::Give(MatchManager& match, MatchBrain& player, const 
       if (static_cast<int32_t>(player.mana()) < player.GetTownHallUpgradeCost()) return "not enough mana to upgrade";
       return "upgrade not possible now";
     }
+    case MatchScriptEvent::Kind::Surrender: {
+      const size_t queued = player.req_play_events().size();
+      player.TrySurrenderMatch();
+      return player.req_play_events().size() > queued ? "" : "surrender not possible now";
+    }
     case MatchScriptEvent::Kind::Skill:
       if (player.hero() == nullptr) return "no hero";
       player.ControlHero(e.id, Vector2f{static_cast<float>(centre.x), static_cast<float>(centre.y)}, 0);

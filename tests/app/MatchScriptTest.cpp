@@ -61,7 +61,7 @@ TEST(MatchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"99999999999 upgrade", "line 3: frame is not a whole number: \"99999999999\""},
       {"10 card 1x0 1 2", "line 3: card id is not a whole number: \"1x0\""},
       {"10 card -5 1 2", "line 3: card id -5 is outside 1..2147483647"},
-      {"10 dance", "line 3: unknown action \"dance\" (slot, card, skill or upgrade)"},
+      {"10 dance", "line 3: unknown action \"dance\" (slot, card, skill, upgrade or surrender)"},
       {"10", "line 3: a frame without an action"},
       {"10 skill 9 1 2", "line 3: skill type 9 is outside 0..6"},
       {"10 slot 8 100", "line 3: slot 8 is outside 0..7"},
