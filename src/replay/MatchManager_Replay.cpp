@@ -331,6 +331,10 @@ void MatchManager_Replay::SetupChallengeDeck(MatchBrain* local, MatchBrain* oppo
   }));
   computer->SetChallengeCardDeck(true);
   player->SetChallengeCardDeck(false);
+  // The watchers watch the decks made now, not those they replaced.
+  for (MatchBrain* brain : _brains) {
+    if (brain != _player) brain->initDeckWatcher();
+  }
 }
 
 void MatchManager_Replay::VisitModeState(MatchStateVisitor& v) const {

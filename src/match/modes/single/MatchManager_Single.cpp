@@ -8,6 +8,7 @@
 #include "foundation/FrameTime.h"
 #include "foundation/ObjectFactory.h"
 #include "match/MatchStateDigest.h"
+#include "match/SingleModeStage.h"
 #include "match/modes/ModeTownHalls.h"
 #include "match/modes/single/MatchBrain_SingleMode_AI.h"
 #include "match/modes/single/MatchBrain_SingleMode_Player.h"
@@ -38,6 +39,7 @@ void MatchManager_Single::Init() {
 }
 
 void MatchManager_Single::DestroySingleton() {
+  SingleModeStage::Set(nullptr);
   MatchManager::DestroySingleton();
   if (_single_mode_instance == this) _single_mode_instance = nullptr;
 }
