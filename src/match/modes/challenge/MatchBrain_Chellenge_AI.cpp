@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "foundation/FrameTime.h"
 #include "foundation/SharedRandom.h"
 #include "foundation/Util.h"
 #include "match/DominationData.h"
-#include "match/MatchCard.h"
-#include "match/MatchManager.h"
 #include "match/MatchPlayerLog.h"
-#include "match/SafeSpawnSearch.h"
-#include "match/modes/ModeSpawnRules.h"
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
 #include "match/modes/challenge/ChallengeStartingSlots.h"
 #include "match/modes/challenge/MatchCardDeck_ChellengeMode.h"
@@ -33,8 +28,7 @@ MatchManager_Chellenge* Session() { return MatchManager_Chellenge::chellenge_ins
 }  // namespace
 
 void MatchBrain_Chellenge_AI::Reset(int32_t team_type) {
-  MatchBrain::Reset(team_type);
-  _domination = nullptr;
+  ModeOpponentBrain::Reset(team_type);
   _waves = ChallengeWaves();
   _list_filtered.clear();
   _current_spawn_actor = _next_spawn_actor = nullptr;
@@ -54,8 +48,7 @@ void MatchBrain_Chellenge_AI::StartGame() {
   _refill_mana_amount_boost2 = GetRefillAmount(0, 2);
   _remain_refill_mana = FrameTime::TimeToFrameRound(RefMatchConfig::GetValue(Const::MatchConfig_ManaRefillTime));
   _refill_mana_interval = 0;
-  MatchManager* m = MatchManager::instance();
-  _domination = m != nullptr ? &m->domination() : nullptr;
+  TakeDomination();
   _dic_prev_unit.clear();
   _list_filtered.clear();
   _list_filtered.reserve(_deck_list.size());
@@ -130,27 +123,7 @@ void MatchBrain_Chellenge_AI::SpawnWave(int32_t f) {
   _current_spawn_actor = _next_spawn_actor;
 }
 
+// The orc hall's spawn effect would follow each try (presentation, none here).
 void MatchBrain_Chellenge_AI::Chellenge_SpawnCard(int32_t ref_id, int32_t count, RVO::Vector2 pos) {
-  if (_card_deck == nullptr || _domination == nullptr) return;
-  MatchCard* card = _card_deck->FindCard(ref_id);
-  if (card == nullptr || card->ref_card() == nullptr) return;
-  IntVector2 cell = _domination->MakeCellPos(pos);
-  if (!SnapToSafeDomination(card->ref_card()->domination_type, card->ref_card()->is_air_unit, cell, pos)) {
-    engine::Log("can't find spawn pos");
-    return;
-  }
-  TrySpawnCard(*card, cell, count, pos, RVO::Vector2());
-}
-
-bool MatchBrain_Chellenge_AI::CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit) {
-  return _domination != nullptr && ModeSpawnRules::CanSpawn(*_domination, _team_type, domination_type, x, y, is_air_unit);
-}
-
-bool MatchBrain_Chellenge_AI::SnapToSafeDomination(int32_t domination_type, bool is_air_unit, IntVector2& cell_pos,
-                                                   RVO::Vector2& field_pos) {
-  if (_domination == nullptr) return false;
-  return SnapToSafeCell(
-      *_domination, snap_to_safe_size, domination_type, cell_pos, field_pos,
-      [&](int32_t t, int32_t x, int32_t y) { return CanSpawn(t, x, y, is_air_unit); },
-      [&](int32_t t, IntVector2 c) { return _domination->MakeCellPosSnap(t, c); });
+  SpawnCardNear(ref_id, count, pos);
 }

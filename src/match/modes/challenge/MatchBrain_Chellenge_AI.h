@@ -9,29 +9,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/MatchBrain.h"
+#include "match/modes/ModeOpponentBrain.h"
 #include "match/modes/challenge/ChallengeWaves.h"
 
-class DominationData;
 
-class MatchBrain_Chellenge_AI : public MatchBrain {
+class MatchBrain_Chellenge_AI : public ModeOpponentBrain {
  public:
-  static constexpr int32_t snap_to_safe_size = 10;
-
   struct PrevCount {
     int32_t actor_ref_id = 0;
     int32_t prev_count = 0;
   };
 
-  bool is_ai() const override { return true; }
   void Reset(int32_t team_type) override;
   std::unique_ptr<MatchCardDeck> createCardDeck() override;
   void StartGame() override;
   void doStep() override;
-  void Check_n_Upgrade_TownHall() override {}
-
-  virtual bool CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit);
-  bool SnapToSafeDomination(int32_t domination_type, bool is_air_unit, IntVector2& cell_pos, RVO::Vector2& field_pos);
   // The unit type for wave `wave_sequence`, or none when no type may be
   // picked (the wave then sends no units).
   const BattleCardItem* _SelectSpawnUnit(int32_t wave_sequence);
@@ -47,7 +39,6 @@ class MatchBrain_Chellenge_AI : public MatchBrain {
  private:
   void SpawnWave(int32_t frame);
 
-  DominationData* _domination = nullptr;
   ChallengeWaves _waves;
   std::vector<const BattleCardItem*> _list_filtered;
   const BattleCardItem* _current_spawn_actor = nullptr;

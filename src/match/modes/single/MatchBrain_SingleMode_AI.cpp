@@ -1,20 +1,14 @@
 #include "match/modes/single/MatchBrain_SingleMode_AI.h"
 
-#include "engine/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "foundation/Util.h"
 #include "match/DominationData.h"
-#include "match/MatchCard.h"
-#include "match/MatchManager.h"
 #include "match/MatchPlayerLog.h"
-#include "match/SafeSpawnSearch.h"
-#include "match/modes/ModeSpawnRules.h"
 #include "match/modes/single/MatchCardDeck_SingleMode.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/modes/single/SingleModeWaveTimes.h"
 #include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
 #include "refdata/RefSingleModeWave.h"
 
 namespace {
@@ -30,8 +24,7 @@ MatchManager_Single* Session() { return MatchManager_Single::single_mode_instanc
 }  // namespace
 
 void MatchBrain_SingleMode_AI::Reset(int32_t team_type) {
-  MatchBrain::Reset(team_type);
-  _domination = nullptr;
+  ModeOpponentBrain::Reset(team_type);
   _next_wave_frame = _end_game_frame = _total_wave = 0;
   _ref_wave_list.clear();
   _pos_building[0] = _pos_building[1] = RVO::Vector2();
@@ -43,8 +36,7 @@ std::unique_ptr<MatchCardDeck> MatchBrain_SingleMode_AI::createCardDeck() {
 
 void MatchBrain_SingleMode_AI::StartGame() {
   MatchBrain::StartGame();
-  MatchManager* m = MatchManager::instance();
-  _domination = m != nullptr ? &m->domination() : nullptr;
+  TakeDomination();
   // It lives on its start mana and the waves' gifts alone.
   _mana += IntFloat(1000);
   _refill_mana_interval = 0;
@@ -149,26 +141,5 @@ void MatchBrain_SingleMode_AI::SpawnWaveUnit(int32_t ref_id, int32_t count, RVO:
 }
 
 void MatchBrain_SingleMode_AI::SingleMode_SpawnCard(int32_t ref_id, int32_t count, RVO::Vector2 pos) {
-  if (_card_deck == nullptr || _domination == nullptr) return;
-  MatchCard* card = _card_deck->FindCard(ref_id);
-  if (card == nullptr || card->ref_card() == nullptr) return;
-  IntVector2 cell = _domination->MakeCellPos(pos);
-  if (!SnapToSafeDomination(card->ref_card()->domination_type, card->ref_card()->is_air_unit, cell, pos)) {
-    engine::Log("can't find spawn pos");
-    return;
-  }
-  TrySpawnCard(*card, cell, count, pos, RVO::Vector2());
-}
-
-bool MatchBrain_SingleMode_AI::CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit) {
-  return _domination != nullptr && ModeSpawnRules::CanSpawn(*_domination, _team_type, domination_type, x, y, is_air_unit);
-}
-
-bool MatchBrain_SingleMode_AI::SnapToSafeDomination(int32_t domination_type, bool is_air_unit, IntVector2& cell_pos,
-                                                    RVO::Vector2& field_pos) {
-  if (_domination == nullptr) return false;
-  return SnapToSafeCell(
-      *_domination, snap_to_safe_size, domination_type, cell_pos, field_pos,
-      [&](int32_t t, int32_t x, int32_t y) { return CanSpawn(t, x, y, is_air_unit); },
-      [&](int32_t t, IntVector2 c) { return _domination->MakeCellPosSnap(t, c); });
+  SpawnCardNear(ref_id, count, pos);
 }

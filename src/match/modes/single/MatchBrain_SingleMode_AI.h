@@ -9,25 +9,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/MatchBrain.h"
+#include "match/modes/ModeOpponentBrain.h"
 
-class DominationData;
 class RefSingleModeWave;
 
-class MatchBrain_SingleMode_AI : public MatchBrain {
+class MatchBrain_SingleMode_AI : public ModeOpponentBrain {
  public:
-  static constexpr int32_t snap_to_safe_size = 10;
   static constexpr int32_t kWaveMana = 300;
 
-  bool is_ai() const override { return true; }
   void Reset(int32_t team_type) override;
   std::unique_ptr<MatchCardDeck> createCardDeck() override;
   void StartGame() override;
   void doStep() override;
-  void Check_n_Upgrade_TownHall() override {}
-
-  virtual bool CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit);
-  bool SnapToSafeDomination(int32_t domination_type, bool is_air_unit, IntVector2& cell_pos, RVO::Vector2& field_pos);
   void SingleMode_SpawnCard(int32_t ref_id, int32_t count, RVO::Vector2 pos);
   void SpawnWaveUnit(int32_t ref_id, int32_t count, RVO::Vector2 field_pos);
   void InitBuildingPos();
@@ -46,7 +39,6 @@ class MatchBrain_SingleMode_AI : public MatchBrain {
   void SpawnWave(int32_t frame);
   void TestEnd(int32_t frame);
 
-  DominationData* _domination = nullptr;
   int32_t _next_wave_frame = 0;
   int32_t _end_game_frame = 0;
   std::vector<const RefSingleModeWave*> _ref_wave_list;
