@@ -26,6 +26,7 @@
 #include "refdata/ConstKeys.h"
 #include "refdata/GameConstMatch.h"
 #include "refdata/RefActor.h"
+#include "refdata/RefChallengeActor.h"
 #include "refdata/RefMatchConfig.h"
 #include "replay/MatchBrain_Replay.h"
 #include "replay/MatchServerLink_Replay.h"
@@ -46,7 +47,8 @@ int32_t DescriptionInt(const nlohmann::json* description, const char* key, int32
 }
 
 // What a live start would refuse of one member's record, or empty.
-std::string CheckMember(const MatchLog_Player& p, size_t index) {
+// A challenge log's cards may be the challenge rows' own (its boss).
+std::string CheckMember(const MatchLog_Player& p, size_t index, bool challenge) {
   if (!p.user_data) return fmt::format("member {} has no profile", index);
   if (p.user_data->member_id != static_cast<int32_t>(index)) {
     return fmt::format("member {} names member id {}", index, p.user_data->member_id);
@@ -59,6 +61,7 @@ std::string CheckMember(const MatchLog_Player& p, size_t index) {
   for (size_t c = 0; c < p.deck_list->size(); ++c) {
     const BattleCardItem& item = (*p.deck_list)[c];
     const RefActor* row = RefActor::GetActor(item.ref_id, false);
+    if (row == nullptr && challenge) row = RefChallengeActor::GetRefactor(item.ref_id);
     if (row == nullptr) return fmt::format("member {} plays unknown card {}", index, item.ref_id);
     if (c == 0 && row->type != kActorTypeHero) {
       return fmt::format("member {} has no hero first (card {})", index, item.ref_id);
@@ -164,7 +167,7 @@ std::string MatchManager_Replay::CheckReplayable() const {
     return fmt::format("replay refused : {} members", log->members.size());
   }
   for (size_t i = 0; i < log->members.size(); ++i) {
-    if (std::string why = CheckMember(log->members[i], i); !why.empty()) return "replay refused : " + why;
+    if (std::string why = CheckMember(log->members[i], i, log->match_type == Const::MatchType_ChallengeMode); !why.empty()) return "replay refused : " + why;
   }
   bool has_player = false;
   for (const MatchLog_Player& p : log->members) has_player = has_player || p.client_id != 0;

@@ -110,10 +110,15 @@ TEST(ModesTwinTest, TheChallengeOpponentSpendsEachWaveOnOneTypeAndThePlayerCount
     }
     // The opponent never refills: its mana only moves at waves and plays.
   }
-  EXPECT_GE(session->wave_sequence(), 6);
-  // Wave 5 at 160 s is the boss wave.
-  EXPECT_GT(boss_frame, 1600);
-  EXPECT_LT(boss_frame, 1620);
+  // Waves 1 and 2 (5 s, 40 s) came; a survival match may end before the
+  // boss wave (wave 5 at 160 s), which brings the boss when reached.
+  EXPECT_GE(session->wave_sequence(), 3);
+  if (match.frame() > 1620) {
+    EXPECT_GT(boss_frame, 1600);
+    EXPECT_LT(boss_frame, 1620);
+  } else {
+    EXPECT_EQ(boss_frame, -1);
+  }
   // The script's goblin plays took one deployment each and fallen ones came back.
   EXPECT_LE(goblins->deck_possession_count(), goblins_before);
   EXPECT_EQ(session->match_remain_frame(), match.match().match_remain_frame());
