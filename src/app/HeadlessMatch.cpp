@@ -25,6 +25,8 @@
 #include "match/MatchTimeRules.h"
 #include "match/TcpMapPacket.h"
 #include "match/TimeScaleControl.h"
+#include "match/modes/ModeMatchKinds.h"
+#include "match/modes/ModeMatchStart.h"
 #include "refdata/Const.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefMatchMap.h"
@@ -115,6 +117,44 @@ HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& optio
   }
 }
 
+namespace {
+
+// The host's stand-in for the mode screens: the practice choice of the
+// options and the player's scripted deck as the challenge draft.
+class HostModeScreens : public ModeScreens {
+ public:
+  HostModeScreens(PracticeChoice stage, std::vector<BattleCardItem> draft)
+      : stage_(stage), draft_(std::move(draft)) {}
+  PracticeChoice GetCurSelectedInfo() const override { return stage_; }
+  std::vector<BattleCardItem> GetSelectedDeck() const override { return draft_; }
+
+ private:
+  PracticeChoice stage_;
+  std::vector<BattleCardItem> draft_;
+};
+
+}  // namespace
+
+void HeadlessMatch::StartMode(std::vector<MatchStartMember> members) {
+  const ModeMatchKind* kind = ModeMatchKinds::Find(options_.mode);
+  if (kind == nullptr) throw HeadlessMatchError("unknown mode \"" + options_.mode + "\"");
+  mode_screens_ = std::make_unique<HostModeScreens>(options_.stage, members[0].array_deck);
+  ModeScreens::Install(mode_screens_.get());
+  TcpMapPacket start(8);
+  start.put("array_member", members);
+  start.put("map_id", options_.map_id);
+  std::string refusal;
+  ModeMatchPlace place;
+  place.match_id = static_cast<int64_t>(options_.seed);
+  place.server_id = 1;
+  place.host_ip = "127.0.0.1";
+  match_ = StartModeMatch(*kind, start, place, refusal);
+  if (match_ == nullptr) {
+    match_ = MatchManager::instance();
+    throw HeadlessMatchError(refusal);
+  }
+}
+
 void HeadlessMatch::Start(const MatchScript& script) {
   const HeadlessMatchOptions& options = options_;
   std::string error;
@@ -125,8 +165,10 @@ void HeadlessMatch::Start(const MatchScript& script) {
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));
   if (kept_ == nullptr && !LoadActorTemplates(options.data_folder, *engine_, error)) throw HeadlessMatchError(error);
   // A card or hall without its template would spawn nothing: another match
-  // than the one asked for, played without a word.
-  if (std::string missing = FindMissingActorTemplate({DeckOf(script.player), DeckOf(script.computer)}, false, false);
+  // than the one asked for, played without a word. (A mode's decks are its
+  // own; their cards without a template log once when played.)
+  if (!options.mode.empty()) {
+  } else if (std::string missing = FindMissingActorTemplate({DeckOf(script.player), DeckOf(script.computer)}, false, false);
       !missing.empty()) {
     throw HeadlessMatchError(missing);
   }
@@ -139,12 +181,17 @@ void HeadlessMatch::Start(const MatchScript& script) {
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
   MatchServerLink::Install(server_);
 
+  std::vector<MatchStartMember> members{Member(0, kPlayerClientId, 0, script.player, options),
+                                        Member(1, 0, 1, script.computer, options)};
+  if (!options.mode.empty()) {
+    StartMode(std::move(members));
+    FinishStart();
+    return;
+  }
   match_ = MatchManager::InitSingleton();
   match_->SetMatchType(options.match_type);
   match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
-  std::vector<MatchStartMember> members{Member(0, kPlayerClientId, 0, script.player, options),
-                                        Member(1, 0, 1, script.computer, options)};
   if (options.ai_graphs) {
     ai_loader_ = SampleGraphLoader(options.data_folder);
     AIDataLoader::Install(ai_loader_.get());
@@ -156,6 +203,11 @@ void HeadlessMatch::Start(const MatchScript& script) {
     const std::string& why = match_->start_refusal();
     throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
   }
+  FinishStart();
+}
+
+void HeadlessMatch::FinishStart() {
+  const HeadlessMatchOptions& options = options_;
   match_->setMatchReady();
   // Frames played past the match's own length and sudden death before the
   // runner stops a match that has not ended.
@@ -192,6 +244,8 @@ void HeadlessMatch::Teardown() {
   if (ai_loader_ != nullptr && AIDataLoader::instance() == ai_loader_.get()) AIDataLoader::Install(nullptr);
   ai_loader_.reset();
   views_.reset();  // before the engine that holds them
+  if (mode_screens_ != nullptr && &ModeScreens::current() == mode_screens_.get()) ModeScreens::Install(nullptr);
+  mode_screens_.reset();
   MatchServerLink::Install(nullptr);
   // The battlefield and the offline server go with the run's other objects.
   if (kept_ != nullptr && engine_ != nullptr) kept_->EndRun();

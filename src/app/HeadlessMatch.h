@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/MatchScript.h"
+#include "match/modes/ModeScreens.h"
 
 class AIDataLoader;
 class BaseActor;
@@ -31,6 +32,7 @@ class KeptEngine;
 class LocalMatchServer;
 class MatchBrain;
 class MatchManager;
+struct MatchStartMember;
 class ScriptedPlayer;
 namespace engine {
 class Engine;
@@ -75,6 +77,14 @@ struct HeadlessMatchOptions {
   // (AI_Tool/Data, through the development loader) instead of its build
   // order.
   bool ai_graphs = false;
+  // A match against a scripted opponent of that mode ("single",
+  // "challenge"; see match/modes/ModeMatchKinds.h), started through the
+  // modes' starter: the script's decks are the start record's (the
+  // player's is the challenge draft, hero first), which the mode rewrites.
+  // Empty: the match against the computer.
+  std::string mode;
+  // The practice choice of a single match.
+  ModeScreens::PracticeChoice stage;
 };
 
 class HeadlessMatch {
@@ -140,6 +150,10 @@ class HeadlessMatch {
   HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);
   void Start(const MatchScript& script);
   void StartEngine();
+  // The match of options_.mode through the modes' starter.
+  void StartMode(std::vector<MatchStartMember> members);
+  // Ready, and the run's frame and tick limits.
+  void FinishStart();
   // Leaves no match, link or engine behind (also after a failed start).
   void Teardown();
 
@@ -154,6 +168,8 @@ class HeadlessMatch {
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   std::unique_ptr<AIDataLoader> ai_loader_;
+  // What the mode's screens would have chosen, from the options and script.
+  std::unique_ptr<ModeScreens> mode_screens_;
   int32_t frame_limit_ = 0;
   int32_t sudden_death_frame_ = -1;
   int64_t ticks_ = 0;

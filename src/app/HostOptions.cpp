@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "match/modes/ModeMatchKinds.h"
+
 namespace {
 
 template <class T>
@@ -21,6 +23,18 @@ bool ReadScreenshot(std::string_view text, HostScreenshot& out) {
   if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
   if (!ReadNumber<int32_t>(text.substr(0, colon), 0, kHostMaxFrames, out.frame)) return false;
   out.file = std::string(text.substr(colon + 1));
+  return true;
+}
+
+// LEAGUE.STAGE.LEVEL, each 1..99.
+bool ReadStage(std::string_view text, ModeScreens::PracticeChoice& stage) {
+  int32_t parts[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    const size_t dot = k < 2 ? text.find('.') : text.size();
+    if (dot == std::string_view::npos || !ReadNumber<int32_t>(text.substr(0, dot), 1, 99, parts[k])) return false;
+    text = k < 2 ? text.substr(dot + 1) : std::string_view();
+  }
+  stage = {parts[0], parts[1], parts[2]};
   return true;
 }
 
@@ -83,6 +97,9 @@ std::string HostUsage() {
          "  --short-limits    online: network limits of seconds (silence 5 s, reconnection wait 0.2 s)\n"
          "  --warm-up         online: play an offline match first on a kept engine, then the online\n"
          "                    one on that engine\n"
+         "  --mode MODE       play against a scripted opponent instead: single (practice waves)\n"
+         "                    or challenge; the script defaults to DIR/scripts/MODE.txt\n"
+         "  --stage L.S.V     the practice league, stage and level of --mode single (default 1.1.1)\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -132,7 +149,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
                        name == "--screenshot" || name == "--art" || name == "--ai" || name == "--game-server" ||
-                       name == "--ca-file" || name == "--hash-out";
+                       name == "--ca-file" || name == "--hash-out" ||
+                       name == "--mode" || name == "--stage";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -172,6 +190,12 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--ai") {
       ok = value == "graphs" || value == "build-order";
       options.ai_graphs = value == "graphs";
+    } else if (name == "--mode") {
+      ok = ModeMatchKinds::Find(value) != nullptr;
+      options.mode = value;
+    } else if (name == "--stage") {
+      ok = ReadStage(value, options.stage);
+      options.stage_given = true;
     } else if (name == "--screenshot") {
       HostScreenshot shot;
       ok = ReadScreenshot(value, shot);
@@ -188,7 +212,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       return std::nullopt;
     }
     if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log" ||
-                                  name == "--ai")) {
+                                  name == "--ai" || name == "--mode" || name == "--stage")) {
       match_option = name;
     }
   }
@@ -204,6 +228,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
   if (!options.online() && (!options.ca_file.empty() || !options.hash_out.empty() || options.short_limits ||
                             options.warm_up)) {
     error = "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)";
+    return std::nullopt;
+  }
+  if (options.stage_given && options.mode != "single") {
+    error = "--stage needs --mode single (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "match/modes/ModeScreens.h"
+
 // A frame to draw offscreen into a PNG file.
 struct HostScreenshot {
   int32_t frame = 0;
@@ -52,13 +54,20 @@ struct HostOptions {
   // Play an offline match first on a kept engine and the online one on
   // that engine, its pools warm.
   bool warm_up = false;
+  // A match against a scripted opponent ("--mode single|challenge"), empty
+  // for the match against the computer; the practice stage of a single
+  // match ("--stage LEAGUE.STAGE.LEVEL").
+  std::string mode;
+  ModeScreens::PracticeChoice stage;
+  bool stage_given = false;
 
   bool online() const { return !game_server.empty(); }
   bool draws() const { return window || !screenshots.empty(); }
   std::filesystem::path ArtFolder() const { return art_folder.empty() ? data_folder / "art" : art_folder; }
 
   std::filesystem::path ScriptPath() const {
-    return script_file.empty() ? data_folder / "scripts" / "opening.txt" : script_file;
+    if (!script_file.empty()) return script_file;
+    return data_folder / "scripts" / (mode.empty() ? std::string("opening.txt") : mode + ".txt");
   }
 };
 
@@ -81,7 +90,8 @@ inline constexpr int32_t kHostMaxFrames = 10000000;
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
 // --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
-// --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up --help`
+// --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up --mode single|challenge
+// --stage L.S.V --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

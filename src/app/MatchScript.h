@@ -9,7 +9,7 @@
 //   FRAME card ID X Y             play card ID at cell (X, Y)
 //   FRAME skill TYPE X Y          use hero skill TYPE aimed at cell (X, Y)
 //   FRAME upgrade                 upgrade the town hall
-//   FRAME surrender               give the match up
+//   FRAME surrender               give the match up (a survival match's end)
 //
 // The file comes from outside the program, like a peer's input: every line
 // is checked, and the first bad one is refused with its line number

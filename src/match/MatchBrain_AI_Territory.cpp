@@ -1,6 +1,4 @@
 // Where the computer may place a card, and the figures its offense weighs.
-#include <limits>
-
 #include "ai/analysis/AIFieldStatus_Cell.h"
 #include "ai/brain/AIInput.h"
 #include "match/DominationData.h"
@@ -8,6 +6,7 @@
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
+#include "match/SafeSpawnSearch.h"
 #include "refdata/Const.h"
 #include "refdata/RefActor.h"
 
@@ -47,27 +46,10 @@ bool MatchBrain_AI::CanSpawn(int32_t type, int32_t x, int32_t y, bool air_unit) 
 
 bool MatchBrain_AI::SnapToSafeDomination(int32_t type, bool air_unit, IntVector2& cell, RVO::Vector2& field_pos) {
   if (_domination == nullptr) return false;
-  if (type != 0) field_pos = _input->MakeCellPosSnap(type, cell);
-  if (_domination->IsInside(cell.x, cell.y) && CanSpawn(type, cell.x, cell.y, air_unit)) return true;
-  float best = std::numeric_limits<float>::max();
-  IntVector2 found;
-  bool any = false;
-  // At equal distance the first found stays: smaller dx first, then larger dy.
-  for (int32_t dx = -snap_to_safe_size; dx <= snap_to_safe_size; ++dx) {
-    for (int32_t dy = snap_to_safe_size; dy >= -snap_to_safe_size; --dy) {
-      if (dx == 0 && dy == 0) continue;
-      float d = static_cast<float>(dx * dx + dy * dy);
-      if (!(d < best)) continue;
-      if (!CanSpawn(type, cell.x + dx, cell.y + dy, air_unit)) continue;
-      best = d;
-      found = IntVector2(cell.x + dx, cell.y + dy);
-      any = true;
-    }
-  }
-  if (!any) return false;
-  cell = found;
-  field_pos = _input->MakeCellPosSnap(type, cell);
-  return true;
+  return SnapToSafeCell(
+      *_domination, snap_to_safe_size, type, cell, field_pos,
+      [&](int32_t t, int32_t x, int32_t y) { return CanSpawn(t, x, y, air_unit); },
+      [&](int32_t t, IntVector2 c) { return _input->MakeCellPosSnap(t, c); });
 }
 
 int32_t MatchBrain_AI::CalcPower_From_Barracks() const {

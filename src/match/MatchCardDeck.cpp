@@ -34,8 +34,7 @@ bool Is3v3MapStyle() {
 // The computer opponent of the match, when there is one.
 const MatchBrain_AI* AiOpponent() {
   MatchManager* m = MatchManager::instance();
-  if (m == nullptr || m->opponent() == nullptr || !m->opponent()->is_ai()) return nullptr;
-  return static_cast<const MatchBrain_AI*>(m->opponent());
+  return m != nullptr ? dynamic_cast<const MatchBrain_AI*>(m->opponent()) : nullptr;
 }
 
 }  // namespace
@@ -53,22 +52,24 @@ void MatchCardDeck::Init(MatchBrain* owner) {
   CalcPopulationMax();
 }
 
-void MatchCardDeck::NewLists() {
+void MatchCardDeck::NewLists(size_t slot_count) {
   _unlocking_list.clear();
   _spell_list.clear();
   _finished.clear();
-  _unlocking_list.reserve(kSlotCount + 1);
-  _spell_list.reserve(kSlotCount + 1);
-  _finished.reserve(kSlotCount + 1);
+  _unlocking_list.reserve(slot_count + 1);
+  _spell_list.reserve(slot_count + 1);
+  _finished.reserve(slot_count + 1);
 }
 
 // A deck list without a hero item gets a hero card of no actor, so the
 // deck is always whole.
-void MatchCardDeck::SetDeck(const std::vector<BattleCardItem>& deck_list) {
+void MatchCardDeck::SetDeck(const std::vector<BattleCardItem>& deck_list) { SetDeckSlots(deck_list, kSlotCount); }
+
+void MatchCardDeck::SetDeckSlots(const std::vector<BattleCardItem>& deck_list, size_t slot_count) {
   _hero = std::make_unique<MatchCard_Hero>(this, -1, deck_list.empty() ? BattleCardItem(0, 1, 0) : deck_list[0]);
   _cards.clear();
-  _cards.resize(kSlotCount);
-  NewLists();
+  _cards.resize(slot_count);
+  NewLists(slot_count);
   const BattleCardItem* mine = FindBattleCardItem(deck_list, Const::ActorID_Mine);
   const BattleCardItem* camp = FindBattleCardItem(deck_list, Const::ActorID_Camp);
   _builtin_cards[0] = std::make_unique<MatchCard>(this, 0, mine != nullptr ? *mine : BattleCardItem(Const::ActorID_Mine, 1, 0));
@@ -83,7 +84,7 @@ void MatchCardDeck::SetDeckChallengeMode(const std::vector<BattleCardItem>& deck
   _hero = std::make_unique<MatchCard_Hero>(this, -1, deck_list.empty() ? BattleCardItem(0, 1, 0) : deck_list[0]);
   _cards.clear();
   _cards.resize(deck_list.size());
-  NewLists();
+  NewLists(deck_list.size());
   _builtin_cards[0] = std::make_unique<MatchCard>(this, 0, BattleCardItem(Const::ActorID_Mine, 1, 0));
   _builtin_cards[1] = std::make_unique<MatchCard>(this, 1, BattleCardItem(Const::ActorID_Camp, 1, 0));
   bool my_team = _owner != nullptr && _owner->isMyTeam();

@@ -89,10 +89,12 @@ class MatchCardDeck {
  protected:
   // For decks whose limit follows other rules (the team match's).
   void set_population_max(IntFloat v) { _population_max = v; }
+  // SetDeck with that many card slots (the modes' decks hold more).
+  void SetDeckSlots(const std::vector<BattleCardItem>& deck_list, size_t slot_count);
 
  private:
   void CountCamp(int32_t camp_ref_id, int32_t delta);
-  void NewLists();
+  void NewLists(size_t slot_count);
 
   int32_t _revision = 0;
   MatchBrain* _owner = nullptr;

@@ -313,11 +313,8 @@ void MatchManager::DeleteBrains() {
   for (MatchBrain* brain : _brains) {
     if (brain == nullptr) continue;
     brain->SetMatchLogger(nullptr);
-    if (brain->is_ai()) {
-      ObjectFactory::Push(static_cast<MatchBrain_AI*>(brain));
-    } else {
-      ObjectFactory::Push(brain);
-    }
+    // To the pool of its own class (a mode's opponent is no MatchBrain_AI).
+    ObjectFactory::Push(brain);
   }
   _brains.clear();
   _player = _opponent = nullptr;
@@ -428,9 +425,8 @@ void MatchManager::doStep() {
   // The computer's graphs move once a simulation frame, reading the match as
   // the last frame left it: stepped per rendered frame, one machine's frame
   // rate would decide what the computer does.
-  if (_opponent != nullptr && _opponent->is_ai()) {
-    auto* ai = static_cast<MatchBrain_AI*>(_opponent);
-    if (ai->is_complete_data_load()) ai->ProcessAINode();
+  if (auto* ai = dynamic_cast<MatchBrain_AI*>(_opponent); ai != nullptr && ai->is_complete_data_load()) {
+    ai->ProcessAINode();
   }
   for (MatchBrain* brain : _brains) brain->doStep();
   CheckEscapeUser();

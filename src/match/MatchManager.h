@@ -28,6 +28,7 @@ class BaseActor;
 class Building;
 class MatchBrain;
 class MatchPlayerLog;
+class MatchStateVisitor;
 class RefActor;
 class RefMatchMap;
 class TownHall;
@@ -229,6 +230,9 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // The map id.
   virtual int32_t field_index() const { return _training_field; }
   virtual bool is_replay() const { return false; }
+  // A mode's own state for the match state hash (its waves as spawned); the
+  // plain match has none and adds nothing.
+  virtual void VisitModeState(MatchStateVisitor& visitor) const { (void)visitor; }
   virtual int32_t config_camp_domination_mode() const { return _config_camp_domination_mode; }
   virtual bool isMyTeam(int32_t team) const;
   static int32_t getOpponentTeamType(int32_t team) { return team == 0 ? 1 : 0; }

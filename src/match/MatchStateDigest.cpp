@@ -70,7 +70,7 @@ void VisitEvent(MatchStateVisitor& v, const PlayEvent& e, int64_t index) {
   v.Field("param_v2.y", e.param_v2.y);
 }
 
-void VisitCard(MatchStateVisitor& v, const MatchCard* c, int64_t index) {
+void VisitCard(MatchStateVisitor& v, const MatchCard* c, int64_t index, bool with_inputs) {
   Scope s(v, "card", index);
   if (c == nullptr) {
     v.Field("empty", 1);
@@ -82,7 +82,9 @@ void VisitCard(MatchStateVisitor& v, const MatchCard* c, int64_t index) {
   v.Field("unlock_remain_frame", c->unlock_remain_frame());
   v.Field("amount_in_deck", c->amount_in_deck());
   v.Field("amount_in_field", c->amount_in_field());
-  v.Field("deck_possession_count", c->deck_possession_count());
+  // The challenge player's count drops where the play is made, on the
+  // input side, before its event comes back (a replay has no input side).
+  if (with_inputs) v.Field("deck_possession_count", c->deck_possession_count());
   v.Field("replace_actor_id", c->ReplaceActor_ID());
   if (const auto* spell = dynamic_cast<const MatchCard_Spell*>(c)) v.Field("remain_cool_time", spell->remain_cool_time());
 }
@@ -103,7 +105,7 @@ void VisitSkill(MatchStateVisitor& v, const MatchHeroSkill* skill, int64_t index
   }
 }
 
-void VisitDeck(MatchStateVisitor& v, const MatchCardDeck* deck) {
+void VisitDeck(MatchStateVisitor& v, const MatchCardDeck* deck, bool with_inputs) {
   if (deck == nullptr) return;
   Scope s(v, "deck", 0);
   v.Field("population", deck->population().value);
@@ -114,8 +116,8 @@ void VisitDeck(MatchStateVisitor& v, const MatchCardDeck* deck) {
   v.Field("neutrality_camp_count", deck->neutrality_camp_count());
   v.Field("deck_revision", deck->deck_revision());
   int64_t i = 0;
-  for (const auto& c : deck->cards()) VisitCard(v, c.get(), i++);
-  for (const auto& c : deck->builtin_cards()) VisitCard(v, c.get(), i++);
+  for (const auto& c : deck->cards()) VisitCard(v, c.get(), i++, with_inputs);
+  for (const auto& c : deck->builtin_cards()) VisitCard(v, c.get(), i++, with_inputs);
   if (const MatchCard_Hero* hero = deck->hero()) {
     Scope h(v, "hero", 0);
     v.Field("ref_id", hero->ref_id());
@@ -181,7 +183,7 @@ void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bo
       for (const PlayEvent& e : it->second.event_list) VisitEvent(v, e, k++);
     }
   }
-  VisitDeck(v, brain.card_deck());
+  VisitDeck(v, brain.card_deck(), with_inputs);
   VisitBuilder(v, brain.card_builder_view());
 }
 
@@ -486,6 +488,7 @@ void VisitMatchState(const MatchManager& match, MatchStateVisitor& v, bool with_
   v.Field("surrender_member_id", match.surrender_member_id());
   for (const MatchBrain* brain : match.brains()) VisitBrain(v, *brain, match.frame(), with_inputs);
   VisitGrids(v, match);
+  match.VisitModeState(v);
   const Field* field = Field::instance();
   if (field == nullptr) return;
   v.Field("field.simulated_frame", field->simulated_frame());

@@ -44,17 +44,17 @@ class MatchBrain_Replay : public MatchBrain_Team3v3 {
   // ---- end of team match logs ----
 
   // ---- challenge replays ----
-  // The member plays a challenge match; `is_opponent` for the computer's
-  // side, whose deck the challenge mode rebuilds from reference data (the
-  // challenge deck itself comes with the challenge mode).
-  virtual void SetChallengeCardDeck(bool is_opponent) {
-    _is_opponent = is_opponent;
-    _is_challenge_mode = true;
-  }
+  // The member plays a challenge match with the mode's card deck, made
+  // anew from its deck list; `is_opponent` for the computer's side, whose
+  // deck the challenge mode rebuilds from reference data.
+  virtual void SetChallengeCardDeck(bool is_opponent);
+  void set_deck_list(std::vector<BattleCardItem> deck_list) { _deck_list = std::move(deck_list); }
   bool is_challenge_mode() const { return _is_challenge_mode; }
   bool is_opponent() const { return _is_opponent; }
-  // The challenge's start: the opponent without income of its own, the
-  // player with the challenge's mana; a 3v3 member with the 3v3 mana.
+  // The challenge's start as live (the log holds no card placements): the
+  // opponent without income of its own and its whole deck unlocked, the
+  // player with the challenge's mana and its six starting cards; a 3v3
+  // member with the 3v3 mana.
   void StartGame() override;
   // The opponent's waves give it their mana.
   void doStep() override;

@@ -8,6 +8,8 @@
 #include "match/MatchCardDeck_Team3v3.h"
 #include "match/MatchManager.h"
 #include "match/MatchPlayerLog.h"
+#include "match/modes/challenge/ChallengeStartingSlots.h"
+#include "match/modes/challenge/MatchCardDeck_ChellengeMode.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/GameConstConfig.h"
@@ -31,19 +33,40 @@ void MatchBrain_Replay::StartGame() {
     MatchBrain_Team3v3::StartGame();
     return;
   }
-  MatchBrain::StartGame();
   if (_is_challenge_mode && _is_opponent) {
-    // No income of its own: the waves give the computer its mana.
-    _refill_mana_interval = _remain_refill_mana = 0;
+    // As the live opponent starts (no base start): no income of its own,
+    // the waves give the computer its mana.
+    _mana = IntFloat::zero;
+    _mana_max = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_ManaMax);
     _refill_mana_amount = IntFloat::zero;
+    _refill_mana_amount_boost1 = GetRefillAmount(0, 1);
+    _refill_mana_amount_boost2 = GetRefillAmount(0, 2);
+    _remain_refill_mana = FrameTime::TimeToFrameRound(RefMatchConfig::GetValue(Const::MatchConfig_ManaRefillTime));
+    _refill_mana_interval = 0;
+    ChallengeStartingSlots::UnlockCardNow_Array(*this);
     if (MatchManager_Replay* r = MatchManager_Replay::instance_replay()) r->set_replay_wave_sequence(0);
     _waves.Start();
-  } else if (_is_challenge_mode) {
+    return;
+  }
+  MatchBrain::StartGame();
+  if (_is_challenge_mode) {
+    DiscardWaitSpawnList(-1);
     _mana_max = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_ManaMax);
     _refill_mana_amount = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Chellenge_Castle_Refill_Mana);
-    _refill_mana_interval = _remain_refill_mana = FrameTime::TimeToFrameRound(2.0f);
+    _refill_mana_interval = FrameTime::TimeToFrameRound(2.0f);
     _mana = RefChallengeModeConfig::GetValueIntFloat(GameConst::ChallengeMode::Config::start_mana);
+    // The live rule's six cards: our own log holds no placements of them.
+    ChallengeStartingSlots::UnlockCardNow_SelectedCard(*this, false);
   }
+}
+
+void MatchBrain_Replay::SetChallengeCardDeck(bool is_opponent) {
+  _is_opponent = is_opponent;
+  _is_challenge_mode = true;
+  _card_deck = std::make_unique<MatchCardDeck_ChellengeMode>();
+  _card_deck->Init(this);
+  _card_deck->SetDeck(_deck_list);
+  _card_builder.Init(this, _card_deck.get());
 }
 
 void MatchBrain_Replay::doStep() {
@@ -83,7 +106,9 @@ void MatchBrain_Replay::ProcessSync_Event_AddDeckItem(const PlayEvent& e) {
 
 void MatchBrain_Replay::setupDeck(const std::vector<BattleCardItem>& deck_list) {
   const bool team_deck = dynamic_cast<MatchCardDeck_Team3v3*>(_card_deck.get()) != nullptr;
-  if (_card_deck != nullptr && team_deck != IsTeam3v3()) _card_deck.reset();
+  // A challenge replay's deck is the mode's, made anew for it.
+  const bool mode_deck = dynamic_cast<MatchCardDeck_SingleMode*>(_card_deck.get()) != nullptr;
+  if (_card_deck != nullptr && (team_deck != IsTeam3v3() || mode_deck)) _card_deck.reset();
   MatchBrain::setupDeck(deck_list);
 }
 

@@ -16,12 +16,17 @@
 #include "match/MatchLogRecorder.h"
 #include "match/MatchManager_Team3v3.h"
 #include "match/MatchServerLink.h"
+#include "match/MatchStateDigest.h"
 #include "match/MatchTimeRules.h"
 #include "match/TimeScaleControl.h"
+#include "match/modes/ModeDecks.h"
+#include "match/modes/ModeTownHalls.h"
+#include "match/modes/challenge/ChallengeOpponentDeck.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/GameConstMatch.h"
 #include "refdata/RefActor.h"
+#include "refdata/RefChallengeActor.h"
 #include "refdata/RefMatchConfig.h"
 #include "replay/MatchBrain_Replay.h"
 #include "replay/MatchServerLink_Replay.h"
@@ -42,7 +47,8 @@ int32_t DescriptionInt(const nlohmann::json* description, const char* key, int32
 }
 
 // What a live start would refuse of one member's record, or empty.
-std::string CheckMember(const MatchLog_Player& p, size_t index) {
+// A challenge log's cards may be the challenge rows' own (its boss).
+std::string CheckMember(const MatchLog_Player& p, size_t index, bool challenge) {
   if (!p.user_data) return fmt::format("member {} has no profile", index);
   if (p.user_data->member_id != static_cast<int32_t>(index)) {
     return fmt::format("member {} names member id {}", index, p.user_data->member_id);
@@ -55,6 +61,7 @@ std::string CheckMember(const MatchLog_Player& p, size_t index) {
   for (size_t c = 0; c < p.deck_list->size(); ++c) {
     const BattleCardItem& item = (*p.deck_list)[c];
     const RefActor* row = RefActor::GetActor(item.ref_id, false);
+    if (row == nullptr && challenge) row = RefChallengeActor::GetRefactor(item.ref_id);
     if (row == nullptr) return fmt::format("member {} plays unknown card {}", index, item.ref_id);
     if (c == 0 && row->type != kActorTypeHero) {
       return fmt::format("member {} has no hero first (card {})", index, item.ref_id);
@@ -122,6 +129,8 @@ void MatchManager_Replay::PrepareMatch(std::shared_ptr<UserMatchLog4> entry) {
   if (_replay_data != nullptr) {
     _match_id = _replay_data->match_id;
     SetMatchType(_replay_data->match_type);
+    // Cards, base powers and range hits read the challenge rows, as live.
+    _is_challenge_mode = IsChallengeLog() && RefMatchConfig::useChallengeData();
     SetTrainingOption(_replay_data->training_field, 0, _replay_data->training_ai_bot_id,
                       _replay_data->training_ai_difficulty);
   }
@@ -134,7 +143,7 @@ std::string MatchManager_Replay::CheckReplayable() const {
   const MatchLog* log = _replay_data.get();
   if (log == nullptr) return "replay refused : no match log";
   if (log->match_type == Const::MatchType_Tutorial) return "can't reply turorial match";
-  if (log->match_type == Const::MatchType_ChallengeMode || log->match_type == Const::MatchType_SingleMode) {
+  if (log->match_type == Const::MatchType_SingleMode) {
     return fmt::format("replay refused : match type {} is not replayed", log->match_type);
   }
   int32_t revision =
@@ -158,7 +167,7 @@ std::string MatchManager_Replay::CheckReplayable() const {
     return fmt::format("replay refused : {} members", log->members.size());
   }
   for (size_t i = 0; i < log->members.size(); ++i) {
-    if (std::string why = CheckMember(log->members[i], i); !why.empty()) return "replay refused : " + why;
+    if (std::string why = CheckMember(log->members[i], i, log->match_type == Const::MatchType_ChallengeMode); !why.empty()) return "replay refused : " + why;
   }
   bool has_player = false;
   for (const MatchLog_Player& p : log->members) has_player = has_player || p.client_id != 0;
@@ -253,7 +262,6 @@ bool MatchManager_Replay::StartGame_Replay() {
     DeleteBrains();
     return false;
   }
-  if (IsChallengeLog()) SetupChallengeDeck(_player, _opponent);
   _is_pause = false;
   _replay_finished = false;
   engine::Log("match_start: frame_rate:{0}", _frame);
@@ -267,7 +275,7 @@ MatchBrain* MatchManager_Replay::CreatePlayerBrain(const MatchStartMember& m) {
     // The live set-up of the computer member, with the log's bot and
     // difficulty; its decisions are its logged events.
     MatchBrain* ai = MatchManager::CreatePlayerBrain(m);
-    if (ai->is_ai()) static_cast<MatchBrain_AI*>(ai)->set_process_ai(false);
+    if (auto* thinking = dynamic_cast<MatchBrain_AI*>(ai)) thinking->set_process_ai(false);
     return ai;
   }
   const BattleUserData& u = m.user_data;
@@ -284,23 +292,69 @@ void MatchManager_Replay::DeleteBrains() {
   for (MatchBrain* brain : _brains) {
     if (brain == nullptr) continue;
     brain->SetMatchLogger(nullptr);
-    if (brain->is_ai()) {
-      ObjectFactory::Push(static_cast<MatchBrain_AI*>(brain));
-    } else if (brain->is_replay_player()) {
-      auto* replay = static_cast<MatchBrain_Replay*>(brain);
-      replay->set_player_log(nullptr);
-      ObjectFactory::Push(replay);
-    } else {
-      ObjectFactory::Push(brain);
-    }
+    if (brain->is_replay_player()) static_cast<MatchBrain_Replay*>(brain)->set_player_log(nullptr);
+    ObjectFactory::Push(brain);
   }
   _brains.clear();
   _player = _opponent = nullptr;
   ReleaseBrainManager();
 }
 
+bool MatchManager_Replay::SetPlayers(const TcpMapPacket& match_start_ack) {
+  if (!MatchManager::SetPlayers(match_start_ack)) return false;
+  // Before the members start: the computer starts with its whole deck.
+  if (IsChallengeLog()) SetupChallengeDeck(ChallengePlayer(), ChallengeComputer());
+  return true;
+}
+
+// The sides of a challenge log by who played them, whoever views it.
+MatchBrain* MatchManager_Replay::ChallengeComputer() const {
+  for (MatchBrain* brain : _brains) {
+    if (brain->client_id() == 0) return brain;
+  }
+  return nullptr;
+}
+
+MatchBrain* MatchManager_Replay::ChallengePlayer() const {
+  for (MatchBrain* brain : _brains) {
+    if (brain->client_id() != 0) return brain;
+  }
+  return nullptr;
+}
+
+void MatchManager_Replay::SetupChallengeDeck(MatchBrain* local, MatchBrain* opponent) {
+  auto* player = dynamic_cast<MatchBrain_Replay*>(local);
+  auto* computer = dynamic_cast<MatchBrain_Replay*>(opponent);
+  if (player == nullptr || computer == nullptr) return;
+  // The deck the live session built; its early-access units are those the
+  // logged deck holds, not the viewer's collection.
+  const std::vector<BattleCardItem> logged = computer->deck_list();
+  computer->set_deck_list(ChallengeOpponentDeck::Build(ModeDecks::GrowthLevel(), [&logged](int32_t id) {
+    return ModeDecks::Contains(logged, id);
+  }));
+  computer->SetChallengeCardDeck(true);
+  player->SetChallengeCardDeck(false);
+  // The watchers watch the decks made now, not those they replaced.
+  for (MatchBrain* brain : _brains) {
+    if (brain != _player) brain->initDeckWatcher();
+  }
+}
+
+void MatchManager_Replay::VisitModeState(MatchStateVisitor& v) const {
+  if (!IsChallengeLog()) return;
+  v.BeginScope("challenge_mode", 0);
+  v.Field("waves_spawned", _replay_wave_sequence);
+  const auto* computer = dynamic_cast<const MatchBrain_Replay*>(ChallengeComputer());
+  v.Field("next_wave_frame", computer != nullptr ? computer->next_wave_frame() : 0);
+  v.EndScope();
+}
+
 void MatchManager_Replay::SpawnTownHalls() {
-  if (_match_type == Const::MatchType_TeamMatch3v3) {
+  if (IsChallengeLog()) {
+    // Placed as the live match placed them, from its player's side.
+    MatchBrain* player = ChallengePlayer();
+    ModeTownHalls::SpawnBoth(player, ChallengeComputer(), player != nullptr && player->team_type() != 0);
+  } else if (_match_type == Const::MatchType_TeamMatch3v3) {
     SpawnTownHalls3v3();
   } else {
     MatchManager::SpawnTownHalls();

@@ -74,13 +74,15 @@ class MatchManager_Replay : public MatchManager {
   // viewing.
   const MatchLog_Player* fresh_record(int32_t member_id) const;
 
-  // ---- challenge replays (until the challenge mode comes, challenge logs
-  // are refused before set-up) ----
+  // ---- challenge replays ----
   // The two sides are marked as they are set up (the computer is the
   // member of client id 0). The computer's deck is the reference data's,
-  // built here by the challenge mode, which takes its early-access cards
-  // from the log, not the viewer's screen.
-  virtual void SetupChallengeDeck(MatchBrain* local, MatchBrain* opponent) { (void)local, (void)opponent; }
+  // built as the challenge session builds it, with the early-access cards
+  // of the logged deck, not of the viewer's screen.
+  virtual void SetupChallengeDeck(MatchBrain* local, MatchBrain* opponent);
+  // The waves as spawned and the next one's frame, as the live session
+  // hashes them.
+  void VisitModeState(MatchStateVisitor& visitor) const override;
   int32_t replay_wave_sequence() const { return _replay_wave_sequence; }
   void set_replay_wave_sequence(int32_t v) { _replay_wave_sequence = v; }
   // ---- end of challenge replays ----
@@ -105,6 +107,8 @@ class MatchManager_Replay : public MatchManager {
   // The simulation step; a challenge's match clock does not count down.
   void doStep() override;
   MatchBrain* CreatePlayerBrain(const MatchStartMember& member) override;
+  // The live set-up; a challenge log's decks are then those of the mode.
+  bool SetPlayers(const TcpMapPacket& match_start_ack) override;
   void DeleteBrains() override;
   // The local member is the viewer's (the entry's user, else the entry's
   // member, else member 0); the opponent the last main member of another
@@ -117,6 +121,8 @@ class MatchManager_Replay : public MatchManager {
 
  private:
   bool IsChallengeLog() const;
+  MatchBrain* ChallengeComputer() const;
+  MatchBrain* ChallengePlayer() const;
   int32_t ViewerMember() const;
   std::vector<MatchStartMember> StartMembers() const;
   void FinishReplay();

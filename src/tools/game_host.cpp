@@ -32,6 +32,7 @@
 #include "match/MatchManager.h"
 #include "match/TimeScaleControl.h"
 #include "net/client/TcpClient.h"
+#include "match/modes/ModeMatchKinds.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "engine/draw/Window.h"
@@ -238,6 +239,9 @@ int PlayMatch(const HostOptions& host) {
   options.seed = host.seed;
   options.max_frames = host.max_frames;
   options.ai_graphs = host.ai_graphs;
+  options.mode = host.mode;
+  options.stage = host.stage;
+  if (!host.mode.empty()) options.match_type = ModeMatchKinds::Find(host.mode)->match_type;
 
   LogCounts logs;
   RouteLogs(logs);
@@ -292,7 +296,13 @@ int PlayMatch(const HostOptions& host) {
   }
   match.reset();
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
-  if (status == kHostExitOk && host.check_replay) status = ReplayLog(host, host.save_log, &live);
+  // Practice waves are not replayed: their logs hold no wave bookkeeping.
+  const bool replayable = host.mode != "single";
+  if (status == kHostExitOk && host.check_replay && !replayable) {
+    fmt::print("replay check: skipped, single-mode matches are not replayed\n");
+  } else if (status == kHostExitOk && host.check_replay) {
+    status = ReplayLog(host, host.save_log, &live);
+  }
   fmt::print("log lines: {} errors, {} warnings, {} info\n", logs.errors, logs.warnings, logs.info);
   engine::SetLogHandler({});
   return status;

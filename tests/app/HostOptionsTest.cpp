@@ -53,6 +53,16 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_TRUE(drawn->draws());
   EXPECT_FALSE(defaults->draws());
   EXPECT_EQ(defaults->ArtFolder(), "/data/art");
+
+  // A scripted opponent's match: its own sample script, its stage.
+  auto single = Parse({"--mode", "single", "--stage", "2.1.3"}, error);
+  ASSERT_TRUE(single) << error;
+  EXPECT_EQ(single->mode, "single");
+  EXPECT_EQ(single->stage.league, 2);
+  EXPECT_EQ(single->stage.stage, 1);
+  EXPECT_EQ(single->stage.level, 3);
+  EXPECT_EQ(single->ScriptPath(), "/data/scripts/single.txt");
+  EXPECT_EQ(Parse({"--mode=challenge"}, error)->ScriptPath(), "/data/scripts/challenge.txt");
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -91,6 +101,12 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
        "(see --help)"},
       {{"--hash-out", "h.txt"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
       {{"--warm-up"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
+      {{"--mode", "arena"}, "bad value \"arena\" for --mode (see --help)"},
+      {{"--mode", "single", "--stage", "1.1"}, "bad value \"1.1\" for --stage (see --help)"},
+      {{"--mode", "single", "--stage", "1.1.1.1"}, "bad value \"1.1.1.1\" for --stage (see --help)"},
+      {{"--mode", "single", "--stage", "0.1.1"}, "bad value \"0.1.1\" for --stage (see --help)"},
+      {{"--mode", "challenge", "--stage", "1.1.1"}, "--stage needs --mode single (see --help)"},
+      {{"--replay", "m.log", "--mode", "single"}, "--mode cannot be given with --replay: a replay plays its log's match (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -10,6 +10,10 @@
 //                                 recorded one and the replay must end at the
 //                                 match's last frame
 //
+//   ... record|check DIR challenge
+//                                 the same for the sample challenge match
+//                                 (the host's --mode challenge)
+//
 // CTest runs the two as a fixture pair, so nothing of the first process (its
 // pools, caches, reference rows or engine) can make the replay agree. On a
 // difference the check prints the first differing frame and both states side
@@ -47,9 +51,14 @@ fs::path HashPath(const fs::path& dir) { return dir / "main_match.hashes"; }
 
 // The match scripts/run plays: the host's defaults on the sample data, the
 // computer on the sample behaviour graphs (scripts/run passes --ai graphs).
+// The mode of the match checked ("" the main job's, "challenge").
+std::string g_mode;
+
 HeadlessMatchOptions MainJobOptions() {
-  const HostOptions host;
+  HostOptions host;
+  host.mode = g_mode;
   HeadlessMatchOptions o;
+  o.mode = g_mode;
   o.data_folder = PROJECT_DATA_DIR;
   o.map_id = host.map_id;
   o.seed = host.seed;
@@ -61,6 +70,7 @@ HeadlessMatchOptions MainJobOptions() {
 MatchScript MainJobScript() {
   HostOptions host;
   host.data_folder = PROJECT_DATA_DIR;
+  host.mode = g_mode;
   return LoadMatchScript(host.ScriptPath().string());
 }
 
@@ -218,10 +228,12 @@ int Check(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::string(argv[1]) != "record" && std::string(argv[1]) != "check")) {
-    fmt::print(stderr, "usage: {} record|check DIR\n", argc > 0 ? argv[0] : "replay_from_file");
+  if (argc < 3 || argc > 4 || (std::string(argv[1]) != "record" && std::string(argv[1]) != "check") ||
+      (argc == 4 && std::string(argv[3]) != "challenge")) {
+    fmt::print(stderr, "usage: {} record|check DIR [challenge]\n", argc > 0 ? argv[0] : "replay_from_file");
     return 2;
   }
+  if (argc == 4) g_mode = argv[3];
   engine::LogCapture quiet;
   try {
     return std::string(argv[1]) == "record" ? Record(argv[2]) : Check(argv[2]);

@@ -97,3 +97,22 @@ TEST_F(ChallengeReplayWavesTest, MissingRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeReplayWavesTest, NoWaveIsDueBeforeFrameOne) {
+  // A first wave below 1 s would truncate to frame 0, which means none.
+  SetRows({{0.5f, 3}, {0.0f, 4}, {1.0f, 5}});
+  ChallengeReplayWaves waves(&Find);
+  waves.Start();
+  EXPECT_EQ(waves.next_wave_frame(), 1);
+  int32_t sequence = 0;
+  EXPECT_EQ(waves.Step(1, sequence), 3);
+  // A next row whose time is already past: due at once, never at 0 or below.
+  EXPECT_EQ(waves.next_wave_frame(), 1);
+  EXPECT_TRUE(waves.is_due(2));
+  EXPECT_EQ(waves.Step(2, sequence), 4);
+  EXPECT_EQ(waves.next_wave_frame(), 2);
+}
+
+}  // namespace

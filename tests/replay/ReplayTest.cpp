@@ -248,7 +248,6 @@ TEST_F(ReplayTest, RefusesLogsALiveStartWouldRefuseBeforeSettingUp) {
   };
   const std::vector<Case> cases = {
       {"can't reply turorial match", [](MatchLog& l) { l.match_type = 3; }},
-      {"replay refused : match type 8 is not replayed", [](MatchLog& l) { l.match_type = 8; }},
       {"replay refused : match type 9 is not replayed", [](MatchLog& l) { l.match_type = 9; }},
       {"replay refused : reference data revision", [](MatchLog& l) { l.ref_data_revision += 1; }},
       {"replay refused : 0 members", [](MatchLog& l) { l.members.clear(); }},

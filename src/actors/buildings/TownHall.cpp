@@ -238,7 +238,9 @@ void TownHall::updateForRevealData_Activated() {
 
 void TownHall::updateFogRevealData() {
   DefenseTower::updateFogRevealData();
-  if (IsModeEnemyCastleMatch()) _fog_reveal_data.check_obstacle_visible = false;
+  // The single mode's opponent hall sees over obstacles; the challenge's
+  // and every player's hall keep the check.
+  if (MatchType() == kMatchSingle && _team_type == 1) _fog_reveal_data.check_obstacle_visible = false;
 }
 
 // --- Destruction sequence ---
