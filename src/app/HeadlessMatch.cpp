@@ -139,9 +139,13 @@ void HeadlessMatch::Start(const MatchScript& script) {
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
   MatchServerLink::Install(server_);
 
-  match_ = MatchManager::InitSingleton();
-  match_->SetMatchType(options.match_type);
-  match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
+  if (options.mode.make_session) {
+    match_ = options.mode.make_session();
+  } else {
+    match_ = MatchManager::InitSingleton();
+    match_->SetMatchType(options.match_type);
+    match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
+  }
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
   std::vector<MatchStartMember> members{Member(0, kPlayerClientId, 0, script.player, options),
                                         Member(1, 0, 1, script.computer, options)};
@@ -152,6 +156,9 @@ void HeadlessMatch::Start(const MatchScript& script) {
   }
   TcpMapPacket start(8);
   start.put("array_member", members);
+  if (options.mode.rewrite_start && !options.mode.rewrite_start(start)) {
+    throw HeadlessMatchError("the mode refused the start record");
+  }
   if (!match_->StartGame(start)) {
     const std::string& why = match_->start_refusal();
     throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
@@ -202,6 +209,7 @@ void HeadlessMatch::Teardown() {
 }
 
 void HeadlessMatch::Step() {
+  if (options_.mode.before_step) options_.mode.before_step(*this);
   scripted_->GiveDueInputs(*match_, player());
   engine_->Tick(kStepSeconds);
   ++ticks_;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,8 @@ class LocalMatchServer;
 class MatchBrain;
 class MatchManager;
 class ScriptedPlayer;
+class TcpMapPacket;
+class HeadlessMatch;
 namespace engine {
 class Engine;
 class ManualClock;
@@ -57,6 +60,16 @@ class HeadlessDataError : public HeadlessMatchError {
 // whose frames stop advancing ends there instead of spinning.
 inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 8 * static_cast<int64_t>(frame_limit) + 100; }
 
+// A mode's own start and pacing (the tutorial's, say): its session with
+// map and preparation, its rewrite of the start record (false refuses the
+// record), and what it does before each engine step. Empty: a training
+// match against the computer.
+struct HeadlessModeHooks {
+  std::function<MatchManager*()> make_session;
+  std::function<bool(TcpMapPacket&)> rewrite_start;
+  std::function<void(HeadlessMatch&)> before_step;
+};
+
 struct HeadlessMatchOptions {
   std::filesystem::path data_folder;
   int32_t map_id = 1;
@@ -75,6 +88,7 @@ struct HeadlessMatchOptions {
   // (AI_Tool/Data, through the development loader) instead of its build
   // order.
   bool ai_graphs = false;
+  HeadlessModeHooks mode;
 };
 
 class HeadlessMatch {

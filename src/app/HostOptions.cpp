@@ -73,6 +73,8 @@ std::string HostUsage() {
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
          "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
          "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
+         "  --mode tutorial   play the tutorial battle of --step N (0..4, default 0), its player\n"
+         "                    inputs and director lines from DIR/scripts/tutorial/\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -116,7 +118,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     const bool known = name == "--data" || name == "--script" || name == "--seed" || name == "--map" ||
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
-                       name == "--screenshot" || name == "--art" || name == "--ai";
+                       name == "--screenshot" || name == "--art" || name == "--ai" || name == "--mode" ||
+                       name == "--step";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -147,6 +150,11 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--ai") {
       ok = value == "graphs" || value == "build-order";
       options.ai_graphs = value == "graphs";
+    } else if (name == "--mode") {
+      ok = value == "tutorial";
+      options.mode = value;
+    } else if (name == "--step") {
+      ok = ReadNumber<int32_t>(value, 0, 4, options.step);
     } else if (name == "--screenshot") {
       HostScreenshot shot;
       ok = ReadScreenshot(value, shot);

@@ -41,6 +41,9 @@ struct HostOptions {
   // The computer plays the sample behaviour graphs of DIR/AI_Tool/Data
   // ("--ai graphs") instead of its build order ("--ai build-order").
   bool ai_graphs = false;
+  // "tutorial": the tutorial battle of `step` (0..4) with its director.
+  std::string mode;
+  int32_t step = 0;
 
   bool draws() const { return window || !screenshots.empty(); }
   std::filesystem::path ArtFolder() const { return art_folder.empty() ? data_folder / "art" : art_folder; }
@@ -67,7 +70,8 @@ inline constexpr int32_t kHostMaxFrames = 10000000;
 
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
-// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs --help`
+// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
+// --mode tutorial --step N --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

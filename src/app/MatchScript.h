@@ -58,6 +58,13 @@ inline constexpr size_t kMatchScriptMaxLineBytes = 512;
 inline constexpr int32_t kMatchScriptMaxFrame = 1000000;
 inline constexpr size_t kMatchScriptMaxDeckCards = 16;
 
+// The fields of one line of such a file (or of the modes' own script files),
+// with a "#" comment cut off.
+std::vector<std::string_view> SplitScriptFields(std::string_view line);
+// The field as a whole number within min..max, else a MatchScriptError
+// naming `what` and the line.
+int32_t ReadScriptInt(std::string_view field, int32_t line, const char* what, int32_t min, int32_t max);
+
 // Reads the text's form: fields, numbers, frame order, both decks present.
 MatchScript ParseMatchScript(std::string_view text);
 

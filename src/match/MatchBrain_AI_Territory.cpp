@@ -5,6 +5,7 @@
 #include "ai/brain/AIInput.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain_AI.h"
+#include "match/SafeSpawnSearch.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchManager.h"
@@ -49,22 +50,11 @@ bool MatchBrain_AI::SnapToSafeDomination(int32_t type, bool air_unit, IntVector2
   if (_domination == nullptr) return false;
   if (type != 0) field_pos = _input->MakeCellPosSnap(type, cell);
   if (_domination->IsInside(cell.x, cell.y) && CanSpawn(type, cell.x, cell.y, air_unit)) return true;
-  float best = std::numeric_limits<float>::max();
   IntVector2 found;
-  bool any = false;
-  // At equal distance the first found stays: smaller dx first, then larger dy.
-  for (int32_t dx = -snap_to_safe_size; dx <= snap_to_safe_size; ++dx) {
-    for (int32_t dy = snap_to_safe_size; dy >= -snap_to_safe_size; --dy) {
-      if (dx == 0 && dy == 0) continue;
-      float d = static_cast<float>(dx * dx + dy * dy);
-      if (!(d < best)) continue;
-      if (!CanSpawn(type, cell.x + dx, cell.y + dy, air_unit)) continue;
-      best = d;
-      found = IntVector2(cell.x + dx, cell.y + dy);
-      any = true;
-    }
+  if (!FindNearestSpawnCell(cell, snap_to_safe_size,
+                            [&](int32_t x, int32_t y) { return CanSpawn(type, x, y, air_unit); }, found)) {
+    return false;
   }
-  if (!any) return false;
   cell = found;
   field_pos = _input->MakeCellPosSnap(type, cell);
   return true;

@@ -78,6 +78,8 @@ void MatchCardDeck::SetDeck(const std::vector<BattleCardItem>& deck_list) {
   ++_deck_revision;
 }
 
+void MatchCardDeck::set_hero(std::unique_ptr<MatchCard_Hero> hero) { _hero = std::move(hero); }
+
 // Replays of challenge matches: the opponent's deck is complete at once.
 void MatchCardDeck::SetDeckChallengeMode(const std::vector<BattleCardItem>& deck_list) {
   _hero = std::make_unique<MatchCard_Hero>(this, -1, deck_list.empty() ? BattleCardItem(0, 1, 0) : deck_list[0]);

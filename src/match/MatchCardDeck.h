@@ -89,6 +89,8 @@ class MatchCardDeck {
  protected:
   // For decks whose limit follows other rules (the team match's).
   void set_population_max(IntFloat v) { _population_max = v; }
+  // For decks whose hero card is of a class of their own (the tutorial's).
+  void set_hero(std::unique_ptr<MatchCard_Hero> hero);
 
  private:
   void CountCamp(int32_t camp_ref_id, int32_t delta);

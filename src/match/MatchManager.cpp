@@ -313,11 +313,9 @@ void MatchManager::DeleteBrains() {
   for (MatchBrain* brain : _brains) {
     if (brain == nullptr) continue;
     brain->SetMatchLogger(nullptr);
-    if (brain->is_ai()) {
-      ObjectFactory::Push(static_cast<MatchBrain_AI*>(brain));
-    } else {
-      ObjectFactory::Push(brain);
-    }
+    // Each brain goes to the pool of its own class (the modes' brains
+    // report themselves as the computer without being MatchBrain_AI).
+    ObjectFactory::Push(brain);
   }
   _brains.clear();
   _player = _opponent = nullptr;
@@ -376,7 +374,7 @@ void MatchManager::ReadTeamMatchConfig() {
 // ---- the lockstep loop ----
 
 void MatchManager::FixedStepTick() {
-  if (!_start_game || _match_remain_frame < 0 || !_is_online) {
+  if (!_start_game || clockRanOut() || !_is_online) {
     setSyncWait(false);
     return;
   }
@@ -423,9 +421,8 @@ void MatchManager::doStep() {
   // The computer's graphs move once a simulation frame, reading the match as
   // the last frame left it: stepped per rendered frame, one machine's frame
   // rate would decide what the computer does.
-  if (_opponent != nullptr && _opponent->is_ai()) {
-    auto* ai = static_cast<MatchBrain_AI*>(_opponent);
-    if (ai->is_complete_data_load()) ai->ProcessAINode();
+  if (auto* ai = dynamic_cast<MatchBrain_AI*>(_opponent); ai != nullptr && ai->is_complete_data_load()) {
+    ai->ProcessAINode();
   }
   for (MatchBrain* brain : _brains) brain->doStep();
   CheckEscapeUser();

@@ -22,6 +22,7 @@
 #include "app/MatchScript.h"
 #include "app/PrintableText.h"
 #include "app/ReplayStateHash.h"
+#include "app/TutorialStart.h"
 #include "engine/Log.h"
 #include "match/MatchLogRecorder.h"
 #include "replay/MatchLogFile.h"
@@ -194,7 +195,9 @@ int PlayMatch(const HostOptions& host) {
     PrintError(fmt::format("game_host: no data folder at \"{}\"", host.data_folder.string()));
     return kHostExitBadData;
   }
-  const std::string script_path = host.ScriptPath().string();
+  const bool tutorial = host.mode == "tutorial";
+  const std::string script_path =
+      (tutorial && host.script_file.empty() ? TutorialScriptPath(host.data_folder, host.step) : host.ScriptPath()).string();
   MatchScript script;
   try {
     script = LoadMatchScript(script_path);
@@ -208,6 +211,15 @@ int PlayMatch(const HostOptions& host) {
   options.seed = host.seed;
   options.max_frames = host.max_frames;
   options.ai_graphs = host.ai_graphs;
+  if (tutorial) {
+    const std::string director = TutorialDirectorPath(host.data_folder, host.step).string();
+    try {
+      options.mode = TutorialModeHooks(host.step, LoadTutorialDirector(director));
+    } catch (const MatchScriptError& e) {
+      PrintError(fmt::format("game_host: {}: {}", director, e.what()));
+      return kHostExitBadScript;
+    }
+  }
 
   LogCounts logs;
   RouteLogs(logs);
