@@ -31,11 +31,11 @@ bool Is3v3MapStyle() {
   return m != nullptr && m->is_3v3_map_style();
 }
 
-// The computer opponent of the match, when there is one.
+// The computer opponent of the match, when there is one (a mode's scripted
+// opponent reports itself as the computer without being one).
 const MatchBrain_AI* AiOpponent() {
   MatchManager* m = MatchManager::instance();
-  if (m == nullptr || m->opponent() == nullptr || !m->opponent()->is_ai()) return nullptr;
-  return static_cast<const MatchBrain_AI*>(m->opponent());
+  return m != nullptr ? dynamic_cast<const MatchBrain_AI*>(m->opponent()) : nullptr;
 }
 
 }  // namespace

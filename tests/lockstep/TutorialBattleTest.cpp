@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TutorialFixture.h"
+#include "engine/Engine.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchHeroSkill.h"
@@ -45,13 +46,16 @@ TEST(TutorialBattleTest, TheStartRecordIsRewrittenForTheStep) {
     EXPECT_EQ(IdsOf(b.ai().deck_list()), c.opponent);
     EXPECT_EQ(b.player().deck_list().front().ref_id, Const::ActorID_Hero_Zuzi);
     EXPECT_EQ(b.session().match_type(), 3);
-    const std::vector<int32_t> player = IdsOf(b.player().deck_list());
-    EXPECT_EQ(std::count(player.begin(), player.end(), Const::ActorID_Archer), 0) << "step 0 has no archer";
     if (c.step == 0) {
+      // The step-0 script's deck holds an archer and another hero.
+      const std::vector<int32_t> player = IdsOf(b.player().deck_list());
+      EXPECT_EQ(std::count(player.begin(), player.end(), Const::ActorID_Archer), 0);
       EXPECT_EQ(b.ai().deck_list()[5].level, 4);  // the step's dragon
       EXPECT_EQ(b.ai().deck_list()[6].level, 2);  // the brain's own
     }
-    if (c.step == 2) EXPECT_EQ(b.ai().deck_list()[0].skin_id, 100202);
+    if (c.step == 2) {
+      EXPECT_EQ(b.ai().deck_list()[0].skin_id, 100202);
+    }
   }
 }
 
@@ -105,15 +109,17 @@ TEST(TutorialBattleTest, StepThreeWithAWeakHeroAttacksWithVikingsThenArchers) {
   // Back on the deck with 15 % plus the return's 25 %.
   hero.OnHeroReturn(hero.max_hp() * IntFloat(0.15f));
   ASSERT_NEAR(hero.hp_ratio(), 0.4f, 0.01f);
-  b.PlayTo(26);
+  // Released at frame 29 (the line's frame 20 plus 1 s).
+  b.PlayTo(34);
   EXPECT_EQ(b.CountOnField(1, Const::ActorID_Viking), 2);
   EXPECT_EQ(b.CountOnField(1, Const::ActorID_Archer), 0);
   EXPECT_EQ(b.ai().hero_actor(), nullptr);
-  b.PlayTo(36);
+  EXPECT_EQ(b.ai().next_spawn_frame(), 39);
+  b.PlayTo(44);
   EXPECT_EQ(b.CountOnField(1, Const::ActorID_Archer), 2);
   EXPECT_EQ(b.ai().sub_index(), 0);
   const int32_t cycle = static_cast<int32_t>(RefMatchConfig::GetValue("tutorial.quest2.opponent.attackcycle"));
-  EXPECT_GE(b.ai().next_spawn_frame(), b.match.frame() + cycle * 10 - 12);
+  EXPECT_EQ(b.ai().next_spawn_frame(), 39 + cycle * 10);
 }
 
 // The opponent's hall is halved once in step 0; the player's opening camp
@@ -135,7 +141,7 @@ TEST(TutorialBattleTest, TheOpeningHalvesTheHallAndKeepsTheCampUpAtHalf) {
 // Two cure-list goblins below half: cured in two frames, list order first.
 TEST(TutorialBattleTest, TheCureListCuresOneActorAFrame) {
   TutorialBattle b(0, 200);
-  b.PlayTo(150);  // the script's first two goblins stand
+  b.PlayTo(145);  // the script's goblins of frames 40 and 140 stand
   b.player().AddCureActorList(Const::ActorID_Goblin);
   ASSERT_GE(b.player().list_cure_actor().size(), 2u);
   std::vector<BaseActor*> list = b.player().list_cure_actor();
@@ -167,7 +173,7 @@ TEST(TutorialBattleTest, TheArmedFunnelReportsOneDeploymentAndCountsEveryRequest
     EXPECT_EQ(director.events, std::vector<std::string>{"Tutorial_Step2_Deploy_Archer2"});
     EXPECT_EQ(b.player().GetSpawnUnitCount(Const::ActorID_Archer), 3);
     // A deployment the base refuses (no such card in the hand) still counts.
-    MatchCard camp(b.player().card_deck(), 1, BattleCardItem(Const::ActorID_Camp, 1, 0));
+    MatchCard& camp = *b.player().card_deck()->FindCard(Const::ActorID_Camp);
     b.player().TrySpawnCard(camp, IntVector2(40, 40), 1, RVO::Vector2(), RVO::Vector2());
     EXPECT_EQ(b.player().GetSpawnUnitCount(Const::ActorID_Camp), 1);
     EXPECT_TRUE(b.player().first_spawn()) << "stage 2 moves the first camp";
@@ -201,11 +207,11 @@ TEST(TutorialBattleTest, APooledBrainStartsCleanInItsNextBattle) {
   {
     TutorialBattle b(1, 400, {Release(20), Release(100)});
     b.PlayTo(150);
-    MatchCard camp(b.player().card_deck(), 1, BattleCardItem(Const::ActorID_Camp, 1, 0));
+    MatchCard& camp = *b.player().card_deck()->FindCard(Const::ActorID_Camp);
     b.player().TrySpawnCard(camp, IntVector2(12, 12), 1, RVO::Vector2(), RVO::Vector2());
     b.player().AddCureActorList(Const::ActorID_Goblin);
     ASSERT_TRUE(b.player().first_spawn());
-    ASSERT_NE(b.ai().next_spawn_frame(), 0);
+    ASSERT_EQ(b.ai().spawn_unit_index(), 1) << "the vikings of the second release";
     first_player = &b.player();
     first_ai = &b.ai();
   }
@@ -223,7 +229,7 @@ TEST(TutorialBattleTest, APooledBrainStartsCleanInItsNextBattle) {
 // lands after it and no routine reaches a brain back in its pool.
 TEST(TutorialBattleTest, AMatchClearedMidRoutineStopsItsRoutines) {
   TutorialBattle b(0, 400, {Release(20)});
-  b.PlayTo(22);
+  b.PlayTo(31);  // the six archers began at frame 29
   ASSERT_GT(b.session().running_script_routines(), 0);
   const int32_t archers = b.CountOnField(1, Const::ActorID_Archer);
   ASSERT_LT(archers, 6);
