@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "match/MatchCard.h"
@@ -111,11 +112,11 @@ void ValidateDeck(const MatchScriptDeck& deck, const char* side) {
 
 }  // namespace
 
-MatchScript ParseMatchScript(std::string_view text) {
+void ForEachScriptLine(std::string_view text, const char* what,
+                       const std::function<void(const std::vector<std::string_view>&, int32_t)>& read) {
   if (text.size() > kMatchScriptMaxBytes) {
-    throw MatchScriptError(0, "the script is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
+    throw MatchScriptError(0, std::string(what) + " is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
   }
-  MatchScript script;
   int32_t line_no = 0;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -128,19 +129,39 @@ MatchScript ParseMatchScript(std::string_view text) {
       throw MatchScriptError(line_no, "longer than " + std::to_string(kMatchScriptMaxLineBytes) + " bytes");
     }
     if (line.find('\0') != std::string_view::npos) throw MatchScriptError(line_no, "a zero byte");
-    std::vector<std::string_view> fields = SplitScriptFields(line);
-    if (fields.empty()) continue;
+    const std::vector<std::string_view> fields = SplitScriptFields(line);
+    if (!fields.empty()) read(fields, line_no);
+  }
+}
+
+void CheckFrameOrder(int32_t frame, int32_t previous, int32_t line) {
+  if (frame < previous) {
+    throw MatchScriptError(line, "frame " + std::to_string(frame) + " comes before the frame of the line above (" +
+                                     std::to_string(previous) + ")");
+  }
+}
+
+std::string ReadScriptFile(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw MatchScriptError(0, "cannot read " + std::string(what) + " \"" + path + "\"");
+  std::string text;
+  text.resize(kMatchScriptMaxBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+MatchScript ParseMatchScript(std::string_view text) {
+  MatchScript script;
+  ForEachScriptLine(text, "the script", [&](const std::vector<std::string_view>& fields, int32_t line_no) {
     if (fields[0] == "deck") {
       ReadDeck(fields, line_no, script);
-      continue;
+      return;
     }
     MatchScriptEvent e = ReadEvent(fields, line_no);
-    if (!script.events.empty() && e.frame < script.events.back().frame) {
-      throw MatchScriptError(line_no, "frame " + std::to_string(e.frame) + " comes before the frame of the line above (" +
-                                          std::to_string(script.events.back().frame) + ")");
-    }
+    if (!script.events.empty()) CheckFrameOrder(e.frame, script.events.back().frame, line_no);
     script.events.push_back(e);
-  }
+  });
   if (script.player.line == 0) throw MatchScriptError(0, "the script gives no \"deck player\" line");
   if (script.computer.line == 0) throw MatchScriptError(0, "the script gives no \"deck computer\" line");
   return script;
@@ -169,12 +190,4 @@ void ValidateMatchScript(const MatchScript& script, int32_t grid_x, int32_t grid
   }
 }
 
-MatchScript LoadMatchScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw MatchScriptError(0, "cannot read the script \"" + path + "\"");
-  std::string text;
-  text.resize(kMatchScriptMaxBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return ParseMatchScript(text);
-}
+MatchScript LoadMatchScript(const std::string& path) { return ParseMatchScript(ReadScriptFile(path, "the script")); }

@@ -1,6 +1,5 @@
 #include "app/TutorialDirectorScript.h"
 
-#include <fstream>
 #include <utility>
 
 #include "app/MatchScript.h"
@@ -82,42 +81,17 @@ void Apply(const TutorialDirectorLine& d, MatchManager_Tutorial& session) {
 }  // namespace
 
 std::vector<TutorialDirectorLine> ParseTutorialDirector(std::string_view text) {
-  if (text.size() > kMatchScriptMaxBytes) {
-    throw MatchScriptError(0, "the director file is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
-  }
   std::vector<TutorialDirectorLine> lines;
-  int32_t line_no = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++line_no;
-    if (line.size() > kMatchScriptMaxLineBytes) {
-      throw MatchScriptError(line_no, "longer than " + std::to_string(kMatchScriptMaxLineBytes) + " bytes");
-    }
-    if (line.find('\0') != std::string_view::npos) throw MatchScriptError(line_no, "a zero byte");
-    const std::vector<std::string_view> fields = SplitScriptFields(line);
-    if (fields.empty()) continue;
+  ForEachScriptLine(text, "the director file", [&](const std::vector<std::string_view>& fields, int32_t line_no) {
     TutorialDirectorLine d = ReadLine(fields, line_no);
-    if (!lines.empty() && d.frame < lines.back().frame) {
-      throw MatchScriptError(line_no, "frame " + std::to_string(d.frame) + " comes before the frame of the line above (" +
-                                          std::to_string(lines.back().frame) + ")");
-    }
+    if (!lines.empty()) CheckFrameOrder(d.frame, lines.back().frame, line_no);
     lines.push_back(d);
-  }
+  });
   return lines;
 }
 
 std::vector<TutorialDirectorLine> LoadTutorialDirector(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw MatchScriptError(0, "cannot read the director file \"" + path + "\"");
-  std::string text;
-  text.resize(kMatchScriptMaxBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return ParseTutorialDirector(text);
+  return ParseTutorialDirector(ReadScriptFile(path, "the director file"));
 }
 
 void TutorialDirectorPlayer::GiveDueLines(MatchManager_Tutorial& session) {

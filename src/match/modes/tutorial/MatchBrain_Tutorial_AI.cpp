@@ -171,25 +171,11 @@ int32_t MatchBrain_Tutorial_AI::FramesFromNow(float seconds) const {
   return frame() + FrameTime::TimeToFrameRound(seconds);
 }
 
+// The tutorial is fought without fog: every cell counts as revealed.
 bool MatchBrain_Tutorial_AI::CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit) {
   if (domination_ == nullptr) return false;
-  int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  cells_->Footprint(domination_type, x0, x1, y0, y1);
-  int32_t mine_field = -1;
-  for (int32_t px = x + x0; px <= x + x1; ++px) {
-    for (int32_t py = y + y0; py <= y + y1; ++py) {
-      if (!domination_->IsInside(px, py)) return false;
-      if (domination_type == 0) {
-        if (!cells_->CellAcceptsUnit(px, py, is_air_unit)) return false;
-        continue;
-      }
-      // A wall's two outer columns weigh less.
-      const int32_t weight = domination_type == Const::DominationType_Wall && (px - x == 2 || px - x == -2) ? 1 : 2;
-      if (!cells_->CellAcceptsBuilding(px, py, _team_type, domination_type, weight, mine_field)) return false;
-      if (domination_type == Const::DominationType_Mine && mine_field == -1) mine_field = cells_->CellMineField(px, py);
-    }
-  }
-  return true;
+  return cells_->FootprintAccepts(*domination_, _team_type, domination_type, x, y, is_air_unit,
+                                  [](int32_t, int32_t) { return true; });
 }
 
 bool MatchBrain_Tutorial_AI::SnapToSafeDomination(int32_t domination_type, bool is_air_unit, IntVector2& cell,
