@@ -130,7 +130,7 @@ TEST(TutorialBattleTest, TheOpeningHalvesTheHallAndKeepsTheCampUpAtHalf) {
   EXPECT_EQ(hall.hp(), hall.hp_max());
   EXPECT_EQ(hall.GetBuffCounts(Const::BuffType_Tutorial_Unit_Add_Hp), 1);
   ASSERT_EQ(b.player().list_already_spawn_building().size(), 1u);
-  BaseActor& camp = *b.player().list_already_spawn_building().front();
+  BaseActor& camp = *Field::instance()->FindActor(0, b.player().list_already_spawn_building().front());
   b.PlayTo(2);
   camp.decreaseHp(camp.hp() - IntFloat(10), &hall);
   ASSERT_LT(static_cast<float>(camp.hp()), static_cast<float>(camp.hp_max()) * 0.5f);
@@ -144,13 +144,16 @@ TEST(TutorialBattleTest, TheCureListCuresOneActorAFrame) {
   b.PlayTo(145);  // the script's goblins of frames 40 and 140 stand
   b.player().AddCureActorList(Const::ActorID_Goblin);
   ASSERT_GE(b.player().list_cure_actor().size(), 2u);
-  std::vector<BaseActor*> list = b.player().list_cure_actor();
+  const std::vector<int32_t> list = b.player().list_cure_actor();
   BaseActor* hall = b.ai().town_hall_actor();
-  for (BaseActor* a : list) a->decreaseHp(a->hp_max() * IntFloat(0.7f), hall);
+  for (int32_t id : list) {
+    BaseActor* a = Field::instance()->FindActor(0, id);
+    a->decreaseHp(a->hp_max() * IntFloat(0.7f), hall);
+  }
   b.PlayTo(151);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 1);
   EXPECT_EQ(b.player().list_cure_actor().front(), list[1]);
-  EXPECT_EQ(list[0]->GetBuffCounts(Const::BuffType_Tutorial_Unit_Add_Hp), 1);
+  EXPECT_EQ(Field::instance()->FindActor(0, list[0])->GetBuffCounts(Const::BuffType_Tutorial_Unit_Add_Hp), 1);
   b.PlayTo(152);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 2);
 }

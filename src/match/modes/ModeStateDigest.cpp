@@ -1,6 +1,5 @@
 #include "match/modes/ModeStateDigest.h"
 
-#include "actors/BaseActor.h"
 #include "match/MatchStateDigest.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_AI.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
@@ -30,8 +29,8 @@ void VisitTutorialPlayer(MatchStateVisitor& v, const MatchBrain_Tutorial_Player&
   v.Field("first_spawn", p.first_spawn());
   v.Field("first_mine_spawn", p.first_mine_spawn());
   v.Field("check_spawn_funnel", p.check_spawn_funnel());
-  for (const BaseActor* a : p.list_already_spawn_building()) v.Field("opening_building", a->id());
-  for (const BaseActor* a : p.list_cure_actor()) v.Field("cure_actor", a->id());
+  for (int32_t id : p.list_already_spawn_building()) v.Field("opening_building", id);
+  for (int32_t id : p.list_cure_actor()) v.Field("cure_actor", id);
   v.EndScope();
 }
 

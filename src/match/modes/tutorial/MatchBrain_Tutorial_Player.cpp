@@ -79,7 +79,7 @@ void MatchBrain_Tutorial_Player::StartSpawnBuilding() {
     for (IntVector2 at : positions) {
       auto* building = dynamic_cast<Building*>(SpawnCard(card, RVO::Vector2(at.x, at.y)));
       if (building == nullptr) break;
-      list_already_spawn_building_.push_back(building);
+      list_already_spawn_building_.push_back(building->id());
       building->CompleteBuild();
       BuffAndHeal(building, 1, IntFloat::zero);
       building->Heal(building->hp_max());
@@ -143,7 +143,7 @@ void MatchBrain_Tutorial_Player::AddCureActorList(int32_t ref_id) {
   Field* field = Field::instance();
   if (field == nullptr) return;
   for (BaseActor* a : field->GetActorList(0)) {
-    if (a != nullptr && a->ref_id() == ref_id) list_cure_actor_.push_back(a);
+    if (a != nullptr && a->ref_id() == ref_id) list_cure_actor_.push_back(a->id());
   }
 }
 
@@ -158,11 +158,10 @@ void MatchBrain_Tutorial_Player::AddHpBuffToActors(int32_t ref_id) {
   }
 }
 
-bool MatchBrain_Tutorial_Player::OnField(const BaseActor* actor) const {
+BaseActor* MatchBrain_Tutorial_Player::OnField(int32_t team, int32_t id) const {
   Field* field = Field::instance();
-  if (field == nullptr || actor == nullptr) return false;
-  const auto& list = field->GetActorList(actor->team_type());
-  return std::find(list.begin(), list.end(), actor) != list.end() && !actor->is_dead();
+  BaseActor* actor = field != nullptr ? field->FindActor(team, id) : nullptr;
+  return actor != nullptr && !actor->is_dead() ? actor : nullptr;
 }
 
 // ---- each frame ----
@@ -170,8 +169,9 @@ bool MatchBrain_Tutorial_Player::OnField(const BaseActor* actor) const {
 void MatchBrain_Tutorial_Player::doStep() {
   MatchBrain::doStep();
   // A fallen opening building has left the field: it is no longer kept up.
-  std::erase_if(list_already_spawn_building_, [&](BaseActor* b) { return !OnField(b); });
-  for (BaseActor* b : list_already_spawn_building_) {
+  std::erase_if(list_already_spawn_building_, [&](int32_t id) { return OnField(_team_type, id) == nullptr; });
+  for (int32_t id : list_already_spawn_building_) {
+    BaseActor* b = OnField(_team_type, id);
     const float half = static_cast<float>(b->hp_max()) * 0.5f;
     if (static_cast<float>(b->hp()) < half) b->Heal(IntFloat(half) - b->hp());
   }
@@ -181,9 +181,9 @@ void MatchBrain_Tutorial_Player::doStep() {
     hero_heal_ = true;
     hero_actor->Heal(hero_actor->hp_max());
   }
-  std::erase_if(list_cure_actor_, [&](BaseActor* a) { return !OnField(a); });
+  std::erase_if(list_cure_actor_, [&](int32_t id) { return OnField(0, id) == nullptr; });
   for (auto it = list_cure_actor_.begin(); it != list_cure_actor_.end(); ++it) {
-    BaseActor* a = *it;
+    BaseActor* a = OnField(0, *it);
     if (static_cast<float>(a->hp()) >= static_cast<float>(a->hp_max()) * 0.5f) continue;
     AddBuffSpawnActor(a, 1);
     a->UpdateHp();

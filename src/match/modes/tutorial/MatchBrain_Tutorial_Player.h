@@ -64,14 +64,17 @@ class MatchBrain_Tutorial_Player : public MatchBrain {
   bool first_mine_spawn() const { return first_mine_spawn_; }
   bool check_spawn_funnel() const { return check_spawn_funnel_; }
   bool refill_mana_active() const { return refill_mana_active_; }
-  const std::vector<BaseActor*>& list_already_spawn_building() const { return list_already_spawn_building_; }
-  const std::vector<BaseActor*>& list_cure_actor() const { return list_cure_actor_; }
+  // By actor id: a pointer could name another actor once the pool reuses
+  // a removed one, and which one would depend on the pool's history.
+  const std::vector<int32_t>& list_already_spawn_building() const { return list_already_spawn_building_; }
+  const std::vector<int32_t>& list_cure_actor() const { return list_cure_actor_; }
 
  private:
   void CheckSpawnFunnel(int32_t ref_id);
   // The buff, a buff step through the health update, then the heal.
   void BuffAndHeal(BaseActor* actor, int32_t value_type, IntFloat heal);
-  bool OnField(const BaseActor* actor) const;
+  // The live actor of that id on the team's side of the field, or null.
+  BaseActor* OnField(int32_t team, int32_t id) const;
   engine::Routine _FindHero();
 
   int32_t tutorial_step_ = 0;
@@ -85,7 +88,7 @@ class MatchBrain_Tutorial_Player : public MatchBrain {
   // Insertion-ordered: the opening places them in this order.
   std::vector<std::pair<int32_t, std::vector<IntVector2>>> dic_spawn_positions_;
   std::vector<std::pair<int32_t, int32_t>> dic_unitSpawn_count_;
-  std::vector<BaseActor*> list_already_spawn_building_;
-  std::vector<BaseActor*> list_cure_actor_;
+  std::vector<int32_t> list_already_spawn_building_;  // this brain's team
+  std::vector<int32_t> list_cure_actor_;              // team 0
   bool check_spawn_funnel_ = true;
 };
