@@ -171,12 +171,17 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       return std::nullopt;
     }
     if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log" ||
-                                  name == "--ai")) {
+                                  name == "--ai" || name == "--mode" || name == "--step")) {
       match_option = name;
     }
   }
   if (!options.replay_file.empty() && !match_option.empty()) {
     error = match_option + " cannot be given with --replay: a replay plays its log's match (see --help)";
+    return std::nullopt;
+  }
+  // A tutorial battle has no replay (its script acts outside the inputs).
+  if (options.check_replay && options.mode == "tutorial") {
+    error = "--check-replay cannot be given with --mode tutorial: a tutorial battle is not replayed (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

@@ -23,6 +23,9 @@ TEST(HostOptionsTest, ReadsTheTutorialModeAndItsStep) {
     EXPECT_FALSE(Parse(bad, error));
     EXPECT_NE(error.find("bad value"), std::string::npos) << error;
   }
+  EXPECT_FALSE(Parse({"--mode", "tutorial", "--save-log", "/tmp/t.log", "--check-replay"}, error));
+  EXPECT_NE(error.find("not replayed"), std::string::npos) << error;
+  EXPECT_FALSE(Parse({"--replay", "/tmp/t.log", "--mode", "tutorial"}, error));
 }
 
 TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
