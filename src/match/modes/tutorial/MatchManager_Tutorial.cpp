@@ -20,7 +20,7 @@ MatchManager_Tutorial::~MatchManager_Tutorial() {
 MatchManager_Tutorial* MatchManager_Tutorial::InitSingleton_Tutorial() {
   if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
   if (_tutorial_instance != nullptr) return _tutorial_instance;
-  engine::GameObject* object = engine::Engine::Instance().CreateGameObject("MatchManager_Tutoril");
+  engine::GameObject* object = engine::Engine::Instance().CreateGameObject("MatchManager_Tutorial");
   auto* m = object->AddComponent<MatchManager_Tutorial>();
   _tutorial_instance = m;
   SetInstance(m);

@@ -60,6 +60,21 @@ std::vector<BattleCardItem> StepCardsOf(int32_t step) {
   }
 }
 
+// The packet takes each key once: the record is rebuilt in its own order
+// with the rewritten members in their place.
+void ReplaceMembers(TcpMapPacket& start, const std::vector<MatchStartMember>& members) {
+  const int32_t key = Util::MakeHashCode("array_member");
+  TcpMapPacket out(start.msg_id);
+  for (const auto& [k, v] : *start.param_map()) {
+    if (k == key) {
+      out.put(k, members);
+    } else {
+      out.put(k, v);
+    }
+  }
+  start = std::move(out);
+}
+
 }  // namespace
 
 bool MatchManager_Tutorial::SetupTutorialMatch(TcpMapPacket& match_start, int32_t step) {
@@ -95,6 +110,6 @@ bool MatchManager_Tutorial::SetupTutorialMatch(TcpMapPacket& match_start, int32_
   if (s == 0) {
     std::erase_if(player.array_deck, [](const BattleCardItem& c) { return c.ref_id == Const::ActorID_Archer; });
   }
-  match_start.put("array_member", members);
+  ReplaceMembers(match_start, members);
   return true;
 }
