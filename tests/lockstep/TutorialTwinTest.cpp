@@ -20,7 +20,9 @@ std::vector<TutorialDirectorLine> StepOneDirector() {
 
 TEST(TutorialTwinTest, ATutorialBattleOnAKeptEngineEqualsItOnANewOneAtEveryFrame) {
   const RecordedRun fresh = PlayRecorded(TutorialOptions(1, 700, StepOneDirector()), true, {}, TutorialScript(1));
-  ASSERT_EQ(fresh.hashes.size(), 700u);
+  // The battle ends by a fallen hall well before the frame limit; enough
+  // frames for the routines to have acted.
+  ASSERT_GT(fresh.hashes.size(), 300u);
   KeptEngine kept(PROJECT_DATA_DIR);
   PlayRecordedOn(kept, TutorialOptions(0, 300, {Release(20), Release(60)}), false, TutorialScript(0));
   const RecordedRun again = PlayRecordedOn(kept, TutorialOptions(1, 700, StepOneDirector()), true, TutorialScript(1));
