@@ -91,6 +91,7 @@ engine::Routine MatchBrain_Tutorial_AI::_SetScaleHeroActor() {
   t.SetLocalScale(Vector3f{s.x * 1.5f, s.y * 1.5f, s.z * 1.5f});
   actor->AddBuffEffect(_team_type, actor->id(), MatchBrain_Tutorial_Player::tutorial_unit_add_hp_buff_id,
                        Const::BuffType_Tutorial_Unit_Add_Hp, 10000, IntFloat(10000000), IntFloat::zero);
+  MatchBrain_Tutorial_Player::CountBuffsNow(actor);
   co_await engine::NextFrame();
   if (_hero_actor != actor) co_return;
   actor->UpdateHp();
@@ -102,6 +103,7 @@ void MatchBrain_Tutorial_AI::RemoveActorBuff() {
   if (actor == nullptr) return;
   actor->RemoveBuffEffect(MatchBrain_Tutorial_Player::tutorial_unit_add_hp_buff_id,
                           Const::BuffType_Tutorial_Unit_Add_Hp);
+  MatchBrain_Tutorial_Player::CountBuffsNow(actor);
   actor->UpdateHp();
   // Back to full health without the buff. Healing by minus the health
   // first would leave the hero at 0, where no heal reaches it any more.

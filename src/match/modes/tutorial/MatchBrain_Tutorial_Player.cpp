@@ -114,12 +114,19 @@ void MatchBrain_Tutorial_Player::AddBuffSpawnActor(BaseActor* actor, int32_t val
     default:
       break;
   }
+  CountBuffsNow(actor);
 }
 
 void MatchBrain_Tutorial_Player::BuffAndHeal(BaseActor* actor, int32_t value_type, IntFloat heal) {
   AddBuffSpawnActor(actor, value_type);
   actor->UpdateHp();
   if (heal != IntFloat::zero) actor->Heal(heal);
+}
+
+void MatchBrain_Tutorial_Player::CountBuffsNow(BaseActor* actor) {
+  // The sums are the manager's own; only their timing is brought forward
+  // (the actor's next buff step makes the same sums again).
+  if (actor != nullptr) const_cast<BuffManager&>(actor->buff_manager()).RecalcBuffParams();
 }
 
 void MatchBrain_Tutorial_Player::SetHalfHp(BaseActor* target_actor) {

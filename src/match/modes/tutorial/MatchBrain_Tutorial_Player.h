@@ -52,6 +52,9 @@ class MatchBrain_Tutorial_Player : public MatchBrain {
   // ---- end of the director's operations ----
 
   void SetHalfHp(BaseActor* target_actor);
+  // A buff counts from the actor's next buff step; the battles' set-up
+  // reads the health it gives at once, so its sums are made now.
+  static void CountBuffsNow(BaseActor* actor);
   // 0: hero attack, 1: health +10000000, 2: minus half the maximum health.
   void AddBuffSpawnActor(BaseActor* actor, int32_t value_type);
   void AddSpawnUnitCount(int32_t ref_id);
