@@ -3,7 +3,28 @@
 #include <memory>
 #include <string>
 
+#include "match/MatchTutorialScreen.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
+
+namespace {
+
+// The host has no tutorial screens: its scripted player plays where the
+// script says, so the target frame stands up and every play lies inside
+// it. Only the input side of a tutorial match asks.
+class HeadlessTutorialScreen : public MatchTutorialScreen {
+ public:
+  int32_t step = 0;
+  int32_t GetStageIndex() const override { return step + 1; }
+  bool HasTargetLock() const override { return true; }
+  bool TouchInTarget() const override { return true; }
+};
+
+HeadlessTutorialScreen& HeadlessScreen() {
+  static HeadlessTutorialScreen screen;
+  return screen;
+}
+
+}  // namespace
 
 std::filesystem::path TutorialScriptPath(const std::filesystem::path& data_folder, int32_t step) {
   return data_folder / "scripts" / "tutorial" / ("step" + std::to_string(step) + ".txt");
@@ -17,6 +38,8 @@ HeadlessModeHooks TutorialModeHooks(int32_t step, std::vector<TutorialDirectorLi
   auto player = std::make_shared<TutorialDirectorPlayer>(std::move(director));
   HeadlessModeHooks hooks;
   hooks.make_session = [step]() -> MatchManager* {
+    HeadlessScreen().step = step;
+    MatchTutorialScreen::Install(&HeadlessScreen());
     MatchManager_Tutorial* m = MatchManager_Tutorial::InitSingleton_Tutorial();
     m->set_tutorial_step(step);
     m->SetupTutorialMap();
