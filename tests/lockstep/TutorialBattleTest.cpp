@@ -150,11 +150,11 @@ TEST(TutorialBattleTest, TheCureListCuresOneActorAFrame) {
     BaseActor* a = Field::instance()->FindActor(0, id);
     a->decreaseHp(a->hp_max() * IntFloat(0.7f), hall);
   }
-  b.PlayTo(151);
+  b.PlayTo(146);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 1);
   EXPECT_EQ(b.player().list_cure_actor().front(), list[1]);
   EXPECT_EQ(Field::instance()->FindActor(0, list[0])->GetBuffCounts(Const::BuffType_Tutorial_Unit_Add_Hp), 1);
-  b.PlayTo(152);
+  b.PlayTo(147);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 2);
 }
 
