@@ -204,7 +204,9 @@ void MatchBrain_Tutorial_AI::Tutorial_SpawnCard(int32_t ref_id, int32_t count, R
     return;
   }
   const IntFloat cost = IntFloat(row->single_training_cost()) * IntFloat(count);
-  if (_mana < cost) {
+  // Plays still on their way hold mana too: an interval spawn a frame
+  // after the last would otherwise be refused for what that one holds.
+  if (_mana < cost + IntFloat(_wait_consume_mana)) {
     AddMana(cost, ManaGainType::Unknown);
     ++_revision;
   }
