@@ -56,7 +56,13 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
   const std::vector<MatchStartMember> members = MembersOf(data + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
   HeadlessModeHooks hooks = options.mode;
   options.mode.rewrite_start = [members, hooks](TcpMapPacket& start) {
-    start.put("array_member", members);
+    // The packet takes a key once: the host's members give way to these.
+    TcpMapPacket built(start.msg_id);
+    for (const auto& [key, value] : *start.param_map()) {
+      if (key != Util::MakeHashCode("array_member")) built.put(key, value);
+    }
+    built.put("array_member", members);
+    start = std::move(built);
     return hooks.rewrite_start(start);
   };
   try {
