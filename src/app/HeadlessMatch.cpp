@@ -188,9 +188,13 @@ void HeadlessMatch::Start(const MatchScript& script) {
     FinishStart();
     return;
   }
-  match_ = MatchManager::InitSingleton();
-  match_->SetMatchType(options.match_type);
-  match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
+  if (options.mode_hooks.make_session) {
+    match_ = options.mode_hooks.make_session();
+  } else {
+    match_ = MatchManager::InitSingleton();
+    match_->SetMatchType(options.match_type);
+    match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
+  }
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
   if (options.ai_graphs) {
     ai_loader_ = SampleGraphLoader(options.data_folder);
@@ -199,6 +203,9 @@ void HeadlessMatch::Start(const MatchScript& script) {
   }
   TcpMapPacket start(8);
   start.put("array_member", members);
+  if (options.mode_hooks.rewrite_start && !options.mode_hooks.rewrite_start(start)) {
+    throw HeadlessMatchError("the mode refused the start record");
+  }
   if (!match_->StartGame(start)) {
     const std::string& why = match_->start_refusal();
     throw HeadlessMatchError(why.empty() ? "the match refused its start record" : why);
@@ -256,6 +263,7 @@ void HeadlessMatch::Teardown() {
 }
 
 void HeadlessMatch::Step() {
+  if (options_.mode_hooks.before_step) options_.mode_hooks.before_step(*this);
   scripted_->GiveDueInputs(*match_, player());
   engine_->Tick(kStepSeconds);
   ++ticks_;

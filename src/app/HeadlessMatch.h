@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,8 @@ class MatchBrain;
 class MatchManager;
 struct MatchStartMember;
 class ScriptedPlayer;
+class TcpMapPacket;
+class HeadlessMatch;
 namespace engine {
 class Engine;
 class ManualClock;
@@ -58,6 +61,16 @@ class HeadlessDataError : public HeadlessMatchError {
 // down to an eighth of that speed), and a few before its first frame. A run
 // whose frames stop advancing ends there instead of spinning.
 inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 8 * static_cast<int64_t>(frame_limit) + 100; }
+
+// A mode's own start and pacing (the tutorial's, say): its session with
+// map and preparation, its rewrite of the start record (false refuses the
+// record), and what it does before each engine step. Empty: a training
+// match against the computer.
+struct HeadlessModeHooks {
+  std::function<MatchManager*()> make_session;
+  std::function<bool(TcpMapPacket&)> rewrite_start;
+  std::function<void(HeadlessMatch&)> before_step;
+};
 
 struct HeadlessMatchOptions {
   std::filesystem::path data_folder;
@@ -85,6 +98,8 @@ struct HeadlessMatchOptions {
   std::string mode;
   // The practice choice of a single match.
   ModeScreens::PracticeChoice stage;
+  // The hooks of a mode started by the host itself (the tutorial's).
+  HeadlessModeHooks mode_hooks;
 };
 
 class HeadlessMatch {

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "actors/BaseActor.h"
 #include "app/HeadlessMatch.h"
@@ -31,6 +32,14 @@ std::string ActorName(int32_t id) {
 std::string DeckText(const MatchScriptDeck& deck) {
   std::string text = fmt::format("hero {}; cards", ActorName(deck.hero));
   for (int32_t card : deck.cards) fmt::format_to(std::back_inserter(text), " {}", ActorName(card));
+  return text;
+}
+
+// A brain's deck as the match holds it: the hero first.
+std::string DeckText(const std::vector<BattleCardItem>& deck) {
+  if (deck.empty()) return "empty";
+  std::string text = fmt::format("hero {}; cards", ActorName(deck.front().ref_id));
+  for (size_t i = 1; i < deck.size(); ++i) fmt::format_to(std::back_inserter(text), " {}", ActorName(deck[i].ref_id));
   return text;
 }
 
@@ -124,10 +133,19 @@ void PrintScriptedInputs(std::FILE* out, const HeadlessMatch& hm) {
 }  // namespace
 
 void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript& script) {
-  const int32_t map_id = hm.options().map_id;
-  const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(map_id);
+  // A mode chooses its own map and rewrites both decks at the start: the
+  // header shows what the match holds, not what the script asked.
+  const bool mode = static_cast<bool>(hm.options().mode_hooks.rewrite_start);
+  const RefMatchMap* map = mode ? hm.match().ref_map() : RefDataManager::GetRefData<RefMatchMap>(hm.options().map_id);
+  const int32_t map_id = mode && map != nullptr ? map->id : hm.options().map_id;
   fmt::print(out, "map: {} {}\n", map_id, map != nullptr ? map->map_data : std::string("?"));
   fmt::print(out, "seed: {}\n", hm.options().seed);
+  if (mode) {
+    fmt::print(out, "player deck (team 0, scripted, {} inputs): {}\n", script.events.size(),
+               DeckText(hm.player().deck_list()));
+    fmt::print(out, "computer deck (team 1, the mode's opponent): {}\n", DeckText(hm.computer().deck_list()));
+    return;
+  }
   fmt::print(out, "player deck (team 0, scripted, {} inputs): {}\n", script.events.size(), DeckText(script.player));
   fmt::print(out, "computer deck (team 1, bot {} difficulty {}): {}\n", hm.options().bot_id,
              hm.options().bot_difficulty, DeckText(script.computer));

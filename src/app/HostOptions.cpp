@@ -100,6 +100,8 @@ std::string HostUsage() {
          "  --mode MODE       play against a scripted opponent instead: single (practice waves)\n"
          "                    or challenge; the script defaults to DIR/scripts/MODE.txt\n"
          "  --stage L.S.V     the practice league, stage and level of --mode single (default 1.1.1)\n"
+         "  --mode tutorial   play the tutorial battle of --step N (0..4, default 0), its player\n"
+         "                    inputs and director lines from DIR/scripts/tutorial/\n"
          "  --help            this text\n"
          "\n"
          "exit codes: 0 played, 1 internal failure (a match that stopped advancing),\n"
@@ -150,7 +152,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
                        name == "--max-frames" || name == "--save-log" || name == "--replay" ||
                        name == "--screenshot" || name == "--art" || name == "--ai" || name == "--game-server" ||
                        name == "--ca-file" || name == "--hash-out" ||
-                       name == "--mode" || name == "--stage";
+                       name == "--mode" || name == "--stage" ||
+                       name == "--step";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -191,11 +194,13 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       ok = value == "graphs" || value == "build-order";
       options.ai_graphs = value == "graphs";
     } else if (name == "--mode") {
-      ok = ModeMatchKinds::Find(value) != nullptr;
+      ok = value == "tutorial" || ModeMatchKinds::Find(value) != nullptr;
       options.mode = value;
     } else if (name == "--stage") {
       ok = ReadStage(value, options.stage);
       options.stage_given = true;
+    } else if (name == "--step") {
+      ok = ReadNumber<int32_t>(value, 0, 4, options.step);
     } else if (name == "--screenshot") {
       HostScreenshot shot;
       ok = ReadScreenshot(value, shot);
@@ -212,7 +217,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       return std::nullopt;
     }
     if (match_option.empty() && (name == "--script" || name == "--seed" || name == "--map" || name == "--save-log" ||
-                                  name == "--ai" || name == "--mode" || name == "--stage")) {
+                                  name == "--ai" || name == "--mode" || name == "--stage" ||
+                                  name == "--step")) {
       match_option = name;
     }
   }
@@ -232,6 +238,11 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
   }
   if (options.stage_given && options.mode != "single") {
     error = "--stage needs --mode single (see --help)";
+    return std::nullopt;
+  }
+  // A tutorial battle has no replay (its script acts outside the inputs).
+  if (options.check_replay && options.mode == "tutorial") {
+    error = "--check-replay cannot be given with --mode tutorial: a tutorial battle is not replayed (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

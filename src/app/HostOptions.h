@@ -54,12 +54,15 @@ struct HostOptions {
   // Play an offline match first on a kept engine and the online one on
   // that engine, its pools warm.
   bool warm_up = false;
-  // A match against a scripted opponent ("--mode single|challenge"), empty
+  // A match against a scripted opponent ("--mode single|challenge|tutorial"),
+  // empty
   // for the match against the computer; the practice stage of a single
   // match ("--stage LEAGUE.STAGE.LEVEL").
   std::string mode;
   ModeScreens::PracticeChoice stage;
   bool stage_given = false;
+  // The tutorial battle of `step` (0..4) with its director ("--step N").
+  int32_t step = 0;
 
   bool online() const { return !game_server.empty(); }
   bool draws() const { return window || !screenshots.empty(); }
@@ -90,8 +93,8 @@ inline constexpr int32_t kHostMaxFrames = 10000000;
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
 // --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
-// --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up --mode single|challenge
-// --stage L.S.V --help`
+// --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up
+// --mode single|challenge|tutorial --stage L.S.V --step N --help`
 // (each value as the next argument or after "="); anything else is an
 // error, written to `error`, and gives no options.
 std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "match/MatchCard.h"
@@ -15,9 +16,7 @@
 MatchScriptError::MatchScriptError(int32_t line, const std::string& what)
     : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + what : what), line_(line) {}
 
-namespace {
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
+std::vector<std::string_view> SplitScriptFields(std::string_view line) {
   if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   std::vector<std::string_view> fields;
   size_t i = 0;
@@ -30,7 +29,7 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
-int32_t ReadInt(std::string_view field, int32_t line, const char* what, int32_t min, int32_t max) {
+int32_t ReadScriptInt(std::string_view field, int32_t line, const char* what, int32_t min, int32_t max) {
   int32_t v = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
   if (ec != std::errc() || end != field.data() + field.size()) {
@@ -42,6 +41,8 @@ int32_t ReadInt(std::string_view field, int32_t line, const char* what, int32_t 
   }
   return v;
 }
+
+namespace {
 
 void ExpectFieldCount(const std::vector<std::string_view>& f, size_t n, int32_t line, const char* form) {
   if (f.size() != n) throw MatchScriptError(line, std::string("expected \"") + form + "\"");
@@ -58,30 +59,30 @@ void ReadDeck(const std::vector<std::string_view>& f, int32_t line, MatchScript&
     throw MatchScriptError(line, "more than " + std::to_string(kMatchScriptMaxDeckCards) + " cards in a deck");
   }
   deck->line = line;
-  deck->hero = ReadInt(f[2], line, "hero id", 1, INT32_MAX);
-  for (size_t i = 3; i < f.size(); ++i) deck->cards.push_back(ReadInt(f[i], line, "card id", 1, INT32_MAX));
+  deck->hero = ReadScriptInt(f[2], line, "hero id", 1, INT32_MAX);
+  for (size_t i = 3; i < f.size(); ++i) deck->cards.push_back(ReadScriptInt(f[i], line, "card id", 1, INT32_MAX));
 }
 
 MatchScriptEvent ReadEvent(const std::vector<std::string_view>& f, int32_t line) {
   MatchScriptEvent e;
   e.line = line;
-  e.frame = ReadInt(f[0], line, "frame", 1, kMatchScriptMaxFrame);
+  e.frame = ReadScriptInt(f[0], line, "frame", 1, kMatchScriptMaxFrame);
   if (f.size() < 2) throw MatchScriptError(line, "a frame without an action");
   if (f[1] == "slot") {
     ExpectFieldCount(f, 4, line, "FRAME slot SLOT ID");
     e.kind = MatchScriptEvent::Kind::Slot;
-    e.slot = ReadInt(f[2], line, "slot", 0, MatchCardDeck::kSlotCount - 1);
-    e.id = ReadInt(f[3], line, "card id", 1, INT32_MAX);
+    e.slot = ReadScriptInt(f[2], line, "slot", 0, MatchCardDeck::kSlotCount - 1);
+    e.id = ReadScriptInt(f[3], line, "card id", 1, INT32_MAX);
     return e;
   }
   if (f[1] == "card") {
     ExpectFieldCount(f, 5, line, "FRAME card ID X Y");
     e.kind = MatchScriptEvent::Kind::Card;
-    e.id = ReadInt(f[2], line, "card id", 1, INT32_MAX);
+    e.id = ReadScriptInt(f[2], line, "card id", 1, INT32_MAX);
   } else if (f[1] == "skill") {
     ExpectFieldCount(f, 5, line, "FRAME skill TYPE X Y");
     e.kind = MatchScriptEvent::Kind::Skill;
-    e.id = ReadInt(f[2], line, "skill type", 0, MatchCard_Hero::kSkillCount - 1);
+    e.id = ReadScriptInt(f[2], line, "skill type", 0, MatchCard_Hero::kSkillCount - 1);
   } else if (f[1] == "upgrade") {
     ExpectFieldCount(f, 2, line, "FRAME upgrade");
     e.kind = MatchScriptEvent::Kind::Upgrade;
@@ -95,8 +96,8 @@ MatchScriptEvent ReadEvent(const std::vector<std::string_view>& f, int32_t line)
                            "unknown action \"" + std::string(f[1]) + "\" (slot, card, skill, upgrade or surrender)");
   }
   // The grid check comes with the map; here only the form.
-  e.x = ReadInt(f[3], line, "cell x", INT32_MIN, INT32_MAX);
-  e.y = ReadInt(f[4], line, "cell y", INT32_MIN, INT32_MAX);
+  e.x = ReadScriptInt(f[3], line, "cell x", INT32_MIN, INT32_MAX);
+  e.y = ReadScriptInt(f[4], line, "cell y", INT32_MIN, INT32_MAX);
   return e;
 }
 
@@ -116,11 +117,11 @@ void ValidateDeck(const MatchScriptDeck& deck, const char* side) {
 
 }  // namespace
 
-MatchScript ParseMatchScript(std::string_view text) {
+void ForEachScriptLine(std::string_view text, const char* what,
+                       const std::function<void(const std::vector<std::string_view>&, int32_t)>& read) {
   if (text.size() > kMatchScriptMaxBytes) {
-    throw MatchScriptError(0, "the script is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
+    throw MatchScriptError(0, std::string(what) + " is larger than " + std::to_string(kMatchScriptMaxBytes) + " bytes");
   }
-  MatchScript script;
   int32_t line_no = 0;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -133,19 +134,39 @@ MatchScript ParseMatchScript(std::string_view text) {
       throw MatchScriptError(line_no, "longer than " + std::to_string(kMatchScriptMaxLineBytes) + " bytes");
     }
     if (line.find('\0') != std::string_view::npos) throw MatchScriptError(line_no, "a zero byte");
-    std::vector<std::string_view> fields = SplitFields(line);
-    if (fields.empty()) continue;
+    const std::vector<std::string_view> fields = SplitScriptFields(line);
+    if (!fields.empty()) read(fields, line_no);
+  }
+}
+
+void CheckFrameOrder(int32_t frame, int32_t previous, int32_t line) {
+  if (frame < previous) {
+    throw MatchScriptError(line, "frame " + std::to_string(frame) + " comes before the frame of the line above (" +
+                                     std::to_string(previous) + ")");
+  }
+}
+
+std::string ReadScriptFile(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw MatchScriptError(0, "cannot read " + std::string(what) + " \"" + path + "\"");
+  std::string text;
+  text.resize(kMatchScriptMaxBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+MatchScript ParseMatchScript(std::string_view text) {
+  MatchScript script;
+  ForEachScriptLine(text, "the script", [&](const std::vector<std::string_view>& fields, int32_t line_no) {
     if (fields[0] == "deck") {
       ReadDeck(fields, line_no, script);
-      continue;
+      return;
     }
     MatchScriptEvent e = ReadEvent(fields, line_no);
-    if (!script.events.empty() && e.frame < script.events.back().frame) {
-      throw MatchScriptError(line_no, "frame " + std::to_string(e.frame) + " comes before the frame of the line above (" +
-                                          std::to_string(script.events.back().frame) + ")");
-    }
+    if (!script.events.empty()) CheckFrameOrder(e.frame, script.events.back().frame, line_no);
     script.events.push_back(e);
-  }
+  });
   if (script.player.line == 0) throw MatchScriptError(0, "the script gives no \"deck player\" line");
   if (script.computer.line == 0) throw MatchScriptError(0, "the script gives no \"deck computer\" line");
   return script;
@@ -174,12 +195,4 @@ void ValidateMatchScript(const MatchScript& script, int32_t grid_x, int32_t grid
   }
 }
 
-MatchScript LoadMatchScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw MatchScriptError(0, "cannot read the script \"" + path + "\"");
-  std::string text;
-  text.resize(kMatchScriptMaxBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return ParseMatchScript(text);
-}
+MatchScript LoadMatchScript(const std::string& path) { return ParseMatchScript(ReadScriptFile(path, "the script")); }

@@ -16,6 +16,7 @@
 // (MatchScriptError); nothing of a refused file is used.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +59,24 @@ inline constexpr size_t kMatchScriptMaxBytes = 1 << 20;
 inline constexpr size_t kMatchScriptMaxLineBytes = 512;
 inline constexpr int32_t kMatchScriptMaxFrame = 1000000;
 inline constexpr size_t kMatchScriptMaxDeckCards = 16;
+
+// The fields of one line of such a file (or of the modes' own script files),
+// with a "#" comment cut off.
+std::vector<std::string_view> SplitScriptFields(std::string_view line);
+// The field as a whole number within min..max, else a MatchScriptError
+// naming `what` and the line.
+int32_t ReadScriptInt(std::string_view field, int32_t line, const char* what, int32_t min, int32_t max);
+
+// Calls `read` with the fields and number of every line that has fields,
+// after the checks every such file shares (its size, each line's length, no
+// zero byte); `what` names the file in the size error.
+void ForEachScriptLine(std::string_view text, const char* what,
+                       const std::function<void(const std::vector<std::string_view>&, int32_t)>& read);
+// A MatchScriptError of `line` when `frame` comes before `previous`.
+void CheckFrameOrder(int32_t frame, int32_t previous, int32_t line);
+// The file's text, at most one byte more than kMatchScriptMaxBytes (so
+// that the parse refuses it); a missing file is a MatchScriptError of line 0.
+std::string ReadScriptFile(const std::string& path, const char* what);
 
 // Reads the text's form: fields, numbers, frame order, both decks present.
 MatchScript ParseMatchScript(std::string_view text);

@@ -20,28 +20,10 @@ bool MatchBrain_AI::CanSpawn(int32_t type, int32_t x, int32_t y, bool air_unit) 
   if (_domination == nullptr) return false;
   MatchManager* m = MatchManager::instance();
   bool camp_by_sight = m != nullptr && m->config_camp_domination_mode() == 1;
-  int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  _input->Footprint(type, x0, x1, y0, y1);
-  int32_t mine_field = -1;
-  for (int32_t px = x + x0; px <= x + x1; ++px) {
-    for (int32_t py = y + y0; py <= y + y1; ++py) {
-      if (!_domination->IsInside(px, py)) return false;
-      bool revealed = type == Const::DominationType_Camp && camp_by_sight
-                          ? m->match_fog().IsRevealed(kComputerTeam, px, py)
-                          : _input->CellRevealedForBuilding(kComputerTeam, px, py);
-      if (!revealed) return false;
-      if (type == 0) {
-        if (!_input->CellAcceptsUnit(px, py, air_unit)) return false;
-        continue;
-      }
-      // A wall's two outer columns weigh less.
-      int32_t weight = type == Const::DominationType_Wall && (px - x == 2 || px - x == -2) ? 1 : 2;
-      if (!_input->CellAcceptsBuilding(px, py, _team_type, type, weight, mine_field)) return false;
-      // Every cell of a mine lies in the first cell's mine field.
-      if (type == Const::DominationType_Mine && mine_field == -1) mine_field = _input->CellMineField(px, py);
-    }
-  }
-  return true;
+  return _input->FootprintAccepts(*_domination, _team_type, type, x, y, air_unit, [&](int32_t px, int32_t py) {
+    return type == Const::DominationType_Camp && camp_by_sight ? m->match_fog().IsRevealed(kComputerTeam, px, py)
+                                                               : _input->CellRevealedForBuilding(kComputerTeam, px, py);
+  });
 }
 
 bool MatchBrain_AI::SnapToSafeDomination(int32_t type, bool air_unit, IntVector2& cell, RVO::Vector2& field_pos) {

@@ -34,9 +34,12 @@ void MatchCardBuild_Slot::TryStartBuild() {
   // Waits at the head of the queue until the deck has room.
   if (!deck->CanAddPoluation(p)) return;
   deck->set_population(deck->population() + p);
-  _cur_build_card = item;
-  const int32_t n = FrameTime::TimeToFrame(static_cast<float>(row->training_time));
-  _remain_frame = _training_frame = IntFloat(n);
+  StartBuilding(item, FrameTime::TimeToFrame(static_cast<float>(row->training_time)));
+}
+
+void MatchCardBuild_Slot::StartBuilding(MatchCard* card, int32_t frames) {
+  _cur_build_card = card;
+  _remain_frame = _training_frame = IntFloat(frames);
   ++_revision;
 }
 

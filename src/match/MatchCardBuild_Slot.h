@@ -49,6 +49,11 @@ class MatchCardBuild_Slot {
   IntFloat remain_frame() const { return _remain_frame; }
   IntFloat training_frame() const { return _training_frame; }
 
+ protected:
+  // For slots with rules of their own (the battle-test match's).
+  MatchCardBuilder* owner_builder() const { return _owner; }
+  void StartBuilding(MatchCard* card, int32_t frames);
+
  private:
   int32_t _index;
   int32_t _revision = 0;

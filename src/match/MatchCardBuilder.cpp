@@ -7,7 +7,9 @@ void MatchCardBuilder::Init(MatchBrain* owner, MatchCardDeck* card_deck) {
   _owner = owner;
   _card_deck = card_deck;
   _build_slots.clear();
-  for (int32_t i = 0; i < kSlotCount; ++i) _build_slots.push_back(std::make_unique<MatchCardBuild_Slot>(this, i));
+  for (int32_t i = 0; i < kSlotCount; ++i) {
+    _build_slots.push_back(_slot_maker != nullptr ? _slot_maker(this, i) : std::make_unique<MatchCardBuild_Slot>(this, i));
+  }
   _barracks_count = 0;
   ++_revision;
 }

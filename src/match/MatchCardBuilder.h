@@ -22,6 +22,12 @@ class MatchCardBuilder {
 
   virtual ~MatchCardBuilder() = default;
 
+  // Makes the slots of a builder whose slots follow rules of their own
+  // (the battle-test match's); null for the ordinary slots.
+  using SlotMaker = std::unique_ptr<MatchCardBuild_Slot> (*)(MatchCardBuilder* builder, int32_t index);
+  void set_slot_maker(SlotMaker maker) { _slot_maker = maker; }
+  SlotMaker slot_maker() const { return _slot_maker; }
+
   // Three fresh slots.
   virtual void Init(MatchBrain* owner, MatchCardDeck* card_deck);
   void doStep();
@@ -57,4 +63,5 @@ class MatchCardBuilder {
   MatchCardDeck* _card_deck = nullptr;
   int32_t _barracks_count = 0;
   MatchBrain* _owner = nullptr;
+  SlotMaker _slot_maker = nullptr;
 };

@@ -31,7 +31,8 @@ bool Is3v3MapStyle() {
   return m != nullptr && m->is_3v3_map_style();
 }
 
-// The computer opponent of the match, when there is one.
+// The computer opponent of the match, when there is one (a mode's scripted
+// opponent reports itself as the computer without being one).
 const MatchBrain_AI* AiOpponent() {
   MatchManager* m = MatchManager::instance();
   return m != nullptr ? dynamic_cast<const MatchBrain_AI*>(m->opponent()) : nullptr;
@@ -78,6 +79,8 @@ void MatchCardDeck::SetDeckSlots(const std::vector<BattleCardItem>& deck_list, s
   ++_revision;
   ++_deck_revision;
 }
+
+void MatchCardDeck::set_hero(std::unique_ptr<MatchCard_Hero> hero) { _hero = std::move(hero); }
 
 // Replays of challenge matches: the opponent's deck is complete at once.
 void MatchCardDeck::SetDeckChallengeMode(const std::vector<BattleCardItem>& deck_list) {

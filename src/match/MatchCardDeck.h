@@ -91,6 +91,8 @@ class MatchCardDeck {
   void set_population_max(IntFloat v) { _population_max = v; }
   // SetDeck with that many card slots (the modes' decks hold more).
   void SetDeckSlots(const std::vector<BattleCardItem>& deck_list, size_t slot_count);
+  // For decks whose hero card is of a class of their own (the tutorial's).
+  void set_hero(std::unique_ptr<MatchCard_Hero> hero);
 
  private:
   void CountCamp(int32_t camp_ref_id, int32_t delta);

@@ -373,7 +373,7 @@ void MatchManager::ReadTeamMatchConfig() {
 // ---- the lockstep loop ----
 
 void MatchManager::FixedStepTick() {
-  if (!_start_game || _match_remain_frame < 0 || !_is_online) {
+  if (!_start_game || clockRanOut() || !_is_online) {
     setSyncWait(false);
     return;
   }

@@ -278,6 +278,8 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // A team match's boost, sudden-death and team values (from ReadMatchConfig).
   void ReadTeamMatchConfig();
   virtual void doStep();
+  // The match clock stands below 0: the simulation stops stepping.
+  virtual bool clockRanOut() const { return _match_remain_frame < 0; }
   // Every member's town hall, before the game starts (MatchManager_Spawn.cpp).
   virtual void SpawnTownHalls();
   // The neutral owner and its buildings, on maps that have neutral rows

@@ -34,6 +34,8 @@ struct PerformQuestEvent {
   int32_t value = 0;
   IntVector2 cell;
   const BaseActor* actor = nullptr;
+  // The tutorial battle of a match-end event; -1 for every other match.
+  int32_t tutorial_step = -1;
 };
 
 class MatchProgression {

@@ -25,6 +25,7 @@
 #include "match/DominationCell.h"
 #include "match/DominationData.h"
 #include "match/MatchBrain.h"
+#include "match/modes/ModeStateDigest.h"
 #include "match/MatchCard.h"
 #include "match/MatchCardBuilder.h"
 #include "match/MatchCardDeck.h"
@@ -185,6 +186,7 @@ void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bo
   }
   VisitDeck(v, brain.card_deck(), with_inputs);
   VisitBuilder(v, brain.card_builder_view());
+  VisitModeState(v, brain);
 }
 
 // An actor another one points at, as (team, id); a missing one as -1.

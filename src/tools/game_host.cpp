@@ -26,6 +26,7 @@
 #include "app/OnlineHostMatch.h"
 #include "app/PrintableText.h"
 #include "app/ReplayStateHash.h"
+#include "app/TutorialStart.h"
 #include "engine/Log.h"
 #include "match/MatchBrain.h"
 #include "match/MatchLogRecorder.h"
@@ -230,7 +231,9 @@ int PlayMatch(const HostOptions& host) {
     PrintError(fmt::format("game_host: no data folder at \"{}\"", host.data_folder.string()));
     return kHostExitBadData;
   }
-  const std::string script_path = host.ScriptPath().string();
+  const bool tutorial = host.mode == "tutorial";
+  const std::string script_path =
+      (tutorial && host.script_file.empty() ? TutorialScriptPath(host.data_folder, host.step) : host.ScriptPath()).string();
   MatchScript script;
   if (!LoadScript(script_path, script)) return kHostExitBadScript;
   HeadlessMatchOptions options;
@@ -239,9 +242,20 @@ int PlayMatch(const HostOptions& host) {
   options.seed = host.seed;
   options.max_frames = host.max_frames;
   options.ai_graphs = host.ai_graphs;
-  options.mode = host.mode;
-  options.stage = host.stage;
-  if (!host.mode.empty()) options.match_type = ModeMatchKinds::Find(host.mode)->match_type;
+  if (!tutorial) {
+    options.mode = host.mode;
+    options.stage = host.stage;
+    if (!host.mode.empty()) options.match_type = ModeMatchKinds::Find(host.mode)->match_type;
+  }
+  if (tutorial) {
+    const std::string director = TutorialDirectorPath(host.data_folder, host.step).string();
+    try {
+      options.mode_hooks = TutorialModeHooks(host.step, LoadTutorialDirector(director));
+    } catch (const MatchScriptError& e) {
+      PrintError(fmt::format("game_host: {}: {}", director, e.what()));
+      return kHostExitBadScript;
+    }
+  }
 
   LogCounts logs;
   RouteLogs(logs);

@@ -12,6 +12,22 @@ std::optional<HostOptions> Parse(std::vector<const char*> args, std::string& err
   return ParseHostOptions(static_cast<int>(args.size()), args.data(), "/data", error);
 }
 
+TEST(HostOptionsTest, ReadsTheTutorialModeAndItsStep) {
+  std::string error;
+  auto o = Parse({"--mode", "tutorial", "--step=3"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->mode, "tutorial");
+  EXPECT_EQ(o->step, 3);
+  EXPECT_EQ(Parse({}, error)->mode, "");
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--mode", "tutor"}, {"--step", "5"}, {"--step=-1"}}) {
+    EXPECT_FALSE(Parse(bad, error));
+    EXPECT_NE(error.find("bad value"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(Parse({"--mode", "tutorial", "--save-log", "/tmp/t.log", "--check-replay"}, error));
+  EXPECT_NE(error.find("not replayed"), std::string::npos) << error;
+  EXPECT_FALSE(Parse({"--replay", "/tmp/t.log", "--mode", "tutorial"}, error));
+}
+
 TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   std::string error;
   auto o = Parse({"--seed", "42", "--map=3", "--max-frames", "900", "--script=/tmp/s.txt", "--data", "/d"}, error);

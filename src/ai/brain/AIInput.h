@@ -8,6 +8,8 @@
 #include "foundation/FloatVector.h"
 #include "foundation/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
+#include "match/DominationData.h"
+#include "refdata/Const.h"
 
 struct BattleCardItem;
 class MatchBrain;
@@ -45,7 +47,35 @@ class AIInput {
   virtual void Footprint(int32_t type, int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const;
   // The field position of such a card anchored at the cell.
   virtual RVO::Vector2 MakeCellPosSnap(int32_t type, IntVector2 cell) const;
+  // Every cell such a card of `team` anchored at (x, y) covers is inside
+  // the grid, passes `revealed` and accepts it: a unit (type 0) as a
+  // character, a building as buildable (a wall's two outer columns weigh
+  // less; every cell of a mine lies in the first cell's mine field).
+  template <class Revealed>
+  bool FootprintAccepts(const DominationData& grid, int32_t team, int32_t type, int32_t x, int32_t y, bool air_unit,
+                        Revealed&& revealed) const;
 
  protected:
   MatchBrain* brain_;
 };
+
+template <class Revealed>
+bool AIInput::FootprintAccepts(const DominationData& grid, int32_t team, int32_t type, int32_t x, int32_t y,
+                               bool air_unit, Revealed&& revealed) const {
+  int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  Footprint(type, x0, x1, y0, y1);
+  int32_t mine_field = -1;
+  for (int32_t px = x + x0; px <= x + x1; ++px) {
+    for (int32_t py = y + y0; py <= y + y1; ++py) {
+      if (!grid.IsInside(px, py) || !revealed(px, py)) return false;
+      if (type == 0) {
+        if (!CellAcceptsUnit(px, py, air_unit)) return false;
+        continue;
+      }
+      const int32_t weight = type == Const::DominationType_Wall && (px - x == 2 || px - x == -2) ? 1 : 2;
+      if (!CellAcceptsBuilding(px, py, team, type, weight, mine_field)) return false;
+      if (type == Const::DominationType_Mine && mine_field == -1) mine_field = CellMineField(px, py);
+    }
+  }
+  return true;
+}
