@@ -52,9 +52,9 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
   HeadlessMatchOptions options;
   options.data_folder = DataFolder();
   options.max_frames = 30;
-  options.mode = TutorialModeHooks(step, {});
+  options.mode_hooks = TutorialModeHooks(step, {});
   const std::vector<MatchStartMember> members = MembersOf(data + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
-  HeadlessModeHooks hooks = options.mode;
+  HeadlessModeHooks hooks = options.mode_hooks;
   options.mode_hooks.rewrite_start = [members, hooks](TcpMapPacket& start) {
     // The packet takes a key once: the host's members give way to these.
     TcpMapPacket built(start.msg_id);
