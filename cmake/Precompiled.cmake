@@ -46,6 +46,17 @@ function(game_pch_holder name)
   target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS} ${ARG_HEADERS})
 endfunction()
 
+# The test programs' own units compile unoptimised in the sanitizer builds:
+# their bodies are straight-line checks that run once, while optimising them
+# costs about half their compile time. The code under test (the libraries)
+# keeps the build type's optimisation. Their precompiled header must match.
+option(GAME_TEST_UNOPTIMISED "Compile the test programs' own units unoptimised in the sanitizer builds" ON)
+function(game_test_unit_options target)
+  if(GAME_TEST_UNOPTIMISED)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Asan,Tsan>:-O0>)
+  endif()
+endfunction()
+
 function(game_use_pch target holder)
   if(GAME_PCH)
     target_precompile_headers(${target} REUSE_FROM ${holder})
@@ -65,5 +76,6 @@ if(GAME_PCH)
     pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     game_pch_holder(game_pch_test DEPS ${pch_deps} GTest::gtest GTest::gmock PkgConfig::HTTPLIB
                     HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+    game_test_unit_options(game_pch_test)
   endif()
 endif()
