@@ -50,7 +50,10 @@ function(game_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(GAME_SHARED_LIBS)
-      target_link_options(${name} PRIVATE -Wl,--no-undefined)
+      # A library calls its own functions directly, as a static link would:
+      # a program's copies of inline and template functions (unoptimised in
+      # the test programs) never stand in for the library's own.
+      target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic-functions)
     endif()
     game_use_pch(${name} game_pch_library)
   else()

@@ -26,6 +26,7 @@
 #include "app/OnlineHostMatch.h"
 #include "app/PrintableText.h"
 #include "app/ReplayStateHash.h"
+#include "match/MatchStateDigest.h"
 #include "app/TutorialStart.h"
 #include "engine/Log.h"
 #include "match/MatchBrain.h"

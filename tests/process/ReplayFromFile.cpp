@@ -34,6 +34,7 @@
 #include "app/HeadlessReplay.h"
 #include "app/HostOptions.h"
 #include "app/ReplayStateHash.h"
+#include "match/MatchStateDigest.h"
 #include "engine/Log.h"
 #include "foundation/MsgPackWriter.h"
 #include "match/MatchBrain.h"
