@@ -91,12 +91,17 @@ TEST_F(DelayedCallTest, CancelledByNameAndEndedWithTheirComponent) {
   EXPECT_EQ(engine.delayedCalls().pendingCount(), 0);
 }
 
-TEST_F(DelayedCallTest, ANameWithoutAHandlerIsLoggedWhenDue) {
+TEST_F(DelayedCallTest, ANameWithoutAHandlerIsLoggedAndANewRunDropsEveryCall) {
   engine::LogCapture log;
   caller->Invoke("NoSuchCall", 0.0f);
   Run(1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "NoSuchCall"));
   EXPECT_EQ(engine.delayedCalls().pendingCount(), 0);
+
+  caller->Invoke("Ping", 0.0f);
+  engine.RestartRun();
+  Run(2);
+  EXPECT_EQ(journal, (Journal{}));
 }
 
 }  // namespace
