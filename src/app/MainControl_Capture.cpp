@@ -1,8 +1,8 @@
 // The root's watch of the game services' video capture: twice a second it
 // asks for the capture state, shows the recording indicators while a
 // recording runs and ends a few seconds after the overlay is gone. One
-// watch runs at a time, and no watch outlives its time limit: a watch that
-// never saw the overlay would otherwise poll for the rest of the run.
+// watch runs at a time, and a watch that never sees the overlay ends at its
+// time limit: it would otherwise poll for the rest of the run.
 
 #include "app/CaptureViews.h"
 #include "app/MainControl.h"
@@ -87,8 +87,11 @@ engine::Routine MainControl::CaptureWatchRoutine(std::shared_ptr<CaptureWatch> w
           if (state && views.show_record_btn) views.show_record_btn(!state->overlay_visible);
         });
     co_await engine::WaitForSeconds(kPollSeconds);
-    if (watch->is_recoding && Now() - watch->started > limit) {
-      engine::LogWarning("capture watch ended at its time limit");
+    // Only a watch that has never seen a recording or the overlay runs into
+    // the limit: one that has ends five seconds after the overlay is gone,
+    // and a recording longer than the limit keeps its indicators.
+    if (watch->is_recoding && watch->brake_time == 0.0f && Now() - watch->started > limit) {
+      engine::LogWarning("capture watch ended at its time limit without seeing the overlay");
       watch->is_recoding = false;
     }
   }

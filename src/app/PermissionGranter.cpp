@@ -75,7 +75,11 @@ void PermissionGranter::gotoInstallDetails() {
 
 void PermissionGranter::permissionRequestCallbackInternal(const std::string& message) {
   bool granted = message == PERMISSION_GRANTED || message == RESULT_TRUE;
-  if (_callback) _callback(granted);
+  if (!_callback) return;
+  // Run from a copy: a flow that asks the next question from the answer
+  // (check, then request) replaces the stored callback while it runs.
+  std::function<void(bool)> callback = _callback;
+  callback(granted);
 }
 
 void PermissionGranter::Reset() {

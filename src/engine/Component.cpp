@@ -9,6 +9,7 @@ Component::~Component() {
   if (game_object_ == nullptr) return;
   Engine& owner = game_object_->engine();
   owner.routines().StopAll(*this);
+  owner.delayedCalls().CancelAll(*this);
   owner.Unregister(*this);
 }
 
@@ -40,5 +41,11 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
 
 void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+
+void Component::Invoke(std::string_view name, float seconds) { engine().delayedCalls().Add(*this, name, seconds); }
+
+void Component::CancelInvoke(std::string_view name) { engine().delayedCalls().Cancel(*this, name); }
+
+bool Component::IsInvoking(std::string_view name) const { return engine().delayedCalls().IsPending(*this, name); }
 
 }  // namespace engine

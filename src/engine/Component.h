@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -57,6 +58,13 @@ class Component : public Object {
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
+
+  // Delayed calls by name (DelayedCalls.h): the handler this class
+  // registered under `name` runs after `seconds` of game time, enabled or
+  // not; cancelled by the name, and with the component.
+  void Invoke(std::string_view name, float seconds);
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
 
   template <typename T>
   T* GetComponent() const;

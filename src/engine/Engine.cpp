@@ -48,6 +48,7 @@ Engine::Engine(EngineOptions options)
       clock_(options.clock != nullptr ? options.clock : own_clock_.get()),
       time_(*clock_),
       routines_(time_),
+      delayed_calls_(time_),
       paths_(options.persistent_root, options.cache_root),
       previous_current_(current_engine) {
   RouteFoundationLog();
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   // Shutdown runs no callbacks: routines first, then the scene.
   routines_.Clear();
+  delayed_calls_.Clear();
   roots_.clear();
   if (current_engine == this) current_engine = previous_current_;
 }
@@ -85,6 +87,7 @@ void Engine::Tick(double real_delta) {
   if (AsyncJobManager* jobs = AsyncJobManager::instance()) jobs->Update();
   ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
   routines_.RunFramePhase();
+  delayed_calls_.RunDue();
   RunPendingStarts();
   ForEachRunning([](Component& c) { Guarded(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
   // The interface's layout settles once per frame, after every change of

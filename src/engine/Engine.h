@@ -8,7 +8,8 @@
 //      every whole fixed interval in it runs one step (`FixedUpdate`), so the
 //      time scale scales the number of steps too;
 //   3. `Update`;
-//   4. routines waiting for a frame, seconds or a condition;
+//   4. routines waiting for a frame, seconds or a condition, then the delayed
+//      calls that are due (DelayedCalls.h);
 //   5. `LateUpdate`;
 //   6. routines waiting for the end of the frame;
 //   7. deferred destruction.
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/DelayedCalls.h"
 #include "engine/DeviceStore.h"
 #include "engine/Object.h"
 #include "engine/Paths.h"
@@ -66,6 +68,7 @@ class Engine {
   const Time& time() const { return time_; }
   const Clock& clock() const { return *clock_; }
   RoutineRunner& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayed_calls_; }
   const Paths& paths() const { return paths_; }
   DeviceStore& deviceStore() { return device_store_; }
   // Template scene objects by name (assets/TemplateCatalogue.h).
@@ -105,7 +108,7 @@ class Engine {
   void DestroyQueuedNow() { ProcessDestroyQueue(); }
   // Begins a new run on the scene as it stands: times and counts from zero
   // as in a new engine (Time::Restart), no input steps, no pending touches,
-  // and no routines (dropped without resuming). Instance ids go on counting,
+  // no routines (dropped without resuming) and no delayed calls. Instance ids go on counting,
   // so that an id never names two objects.
   void RestartRun();
 
@@ -136,6 +139,7 @@ class Engine {
   Clock* clock_;
   Time time_;
   RoutineRunner routines_;
+  DelayedCalls delayed_calls_;
   Paths paths_;
   DeviceStore device_store_;
   TemplateCatalogue templates_{*this};

@@ -4,6 +4,7 @@ namespace engine {
 
 void Engine::RestartRun() {
   routines_.Clear();
+  delayed_calls_.Clear();
   input_steps_.clear();
   input_ = Input();
   time_.Restart();

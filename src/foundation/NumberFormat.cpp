@@ -347,4 +347,63 @@ std::string Format(float v, std::string_view format) { return FormatReal(v, form
 
 std::string Format(double v, std::string_view format) { return FormatReal(v, format); }
 
+void AppendFixed(std::string& out, float v, int decimals) {
+  if (!std::isfinite(v)) {
+    out += FormatReal(v, "F");
+    return;
+  }
+  if (decimals < 0) decimals = 0;
+  // The shortest digits as ToDecimal takes them, in a buffer of our own.
+  char buf[48];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const size_t e = text.find('e');
+  char digits[24];
+  int count = 0;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits[count++] = c;
+  }
+  std::string_view exponent = text.substr(e + 1);
+  const bool exponent_negative = !exponent.empty() && exponent.front() == '-';
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+  int magnitude = 0;
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
+  int point = (exponent_negative ? -magnitude : magnitude) + 1;
+  while (count > 0 && digits[count - 1] == '0') --count;
+  // Rounded half away from zero at the digit after the last one kept.
+  const int keep = point + decimals;
+  if (keep < count) {
+    const bool up = keep >= 0 && digits[keep] >= '5';
+    count = keep > 0 ? keep : 0;
+    if (up) {
+      int i = count - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        for (int k = count; k > 0; --k) digits[k] = digits[k - 1];
+        digits[0] = '1';
+        ++count;
+        ++point;
+      }
+    }
+    while (count > 0 && digits[count - 1] == '0') --count;
+  }
+  if (count == 0) point = 0;
+  if (negative && count > 0) out += '-';
+  if (point <= 0) {
+    out += '0';
+  } else {
+    for (int k = 0; k < point; ++k) out += k < count ? digits[k] : '0';
+  }
+  if (decimals == 0) return;
+  out += '.';
+  for (int i = 0; i < decimals; ++i) {
+    const int at = point + i;
+    out += at < 0 || at >= count ? '0' : digits[at];
+  }
+}
+
 }  // namespace NumberFormat

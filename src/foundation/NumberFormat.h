@@ -18,6 +18,10 @@ std::string Format(float v, std::string_view format);
 // The same at double precision: whole numbers stay exact up to 2^53.
 std::string Format(double v, std::string_view format);
 
+// Appends what Format(v, "F<decimals>") gives, without building a string of
+// its own: a text written every frame stops allocating once warm.
+void AppendFixed(std::string& out, float v, int decimals);
+
 // The default text of a float: shortest round-trip digits, "E+XX" notation
 // only for very large or small magnitudes ("3", "-4", "1.2345", "1E+20").
 std::string General(float v);

@@ -1,14 +1,17 @@
 // The targeting-consent popup drawn offscreen once open, with the sample
-// string table's texts: its question and both answers are lit inside their
-// own rectangles. The picture is kept in the temporary folder.
+// string table's texts: its question, wrapped into lines, and both answers
+// are lit inside their own rectangles. The picture is kept in the temporary
+// folder.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/MainControl.h"
+#include "engine/draw/DrawContext.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "refdata/StringManager.h"
@@ -36,17 +39,40 @@ class ConsentPopupDrawingTest : public uitest::PopupTest {
     engine::MainControl::Install(nullptr);
     PopupTest::TearDown();
   }
-  int LitIn(const engine::Screenshot& shot, const engine::GameObject& o) const {
+  // The white pixels inside an object's rectangle: how many, how many rows
+  // they span from the first lit row to the last, and the rightmost lit
+  // column as counted from the rectangle's right edge.
+  struct Lit {
+    int pixels = 0;
+    int height = 0;
+    int right_margin = 1 << 20;
+  };
+  Lit LitIn(const engine::Screenshot& shot, const engine::GameObject& o) const {
     const auto c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
     const float h = static_cast<float>(engine.screen().height);
     const auto px = [](float v) { return static_cast<int>(std::lround(v * kScale)); };
-    int lit = 0;
+    const int x0 = std::max(px(c[0].x), 0), x1 = std::min(px(c[2].x), shot.surface()->w);
+    Lit lit;
+    int first_row = -1, last_row = -1;
     for (int y = std::max(px(h - c[2].y), 0); y < std::min(px(h - c[0].y), shot.surface()->h); ++y) {
-      for (int x = std::max(px(c[0].x), 0); x < std::min(px(c[2].x), shot.surface()->w); ++x) {
-        lit += shot.RgbAt(x, y) == kWhite;
+      for (int x = x0; x < x1; ++x) {
+        if (shot.RgbAt(x, y) != kWhite) continue;
+        ++lit.pixels;
+        if (first_row < 0) first_row = y;
+        last_row = y;
+        lit.right_margin = std::min(lit.right_margin, x1 - 1 - x);
       }
     }
+    lit.height = first_row < 0 ? 0 : last_row - first_row + 1;
     return lit;
+  }
+  // The output pixels one line of a text takes: one line's ink fits in it,
+  // two lines' ink does not.
+  static int LinePixels(const engine::Text& text) {
+    std::string error;
+    auto face = engine::LoadFont(DEFAULT_FONT_FILE, error);
+    EXPECT_NE(face, nullptr) << error;
+    return face ? face->LineHeight(static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * kScale))) : 0;
   }
 
   MainControl* root = nullptr;
@@ -67,9 +93,18 @@ TEST_F(ConsentPopupDrawingTest, TheOpenPopupShowsItsQuestionAndBothAnswers) {
   EXPECT_EQ(popup->text_desc->text(), StringManager::FindUIString("AGREEMENT_GDPR_TARGETING_AD_DESC_BY_VIEWAD"));
   EXPECT_EQ(popup->text_confirm_yes->text(), "Yes, please");
   EXPECT_EQ(popup->text_confirm_no->text(), "No, thanks");
-  EXPECT_GT(LitIn(*shot, *popup->text_desc->gameObject()), 0) << "the question";
-  EXPECT_GT(LitIn(*shot, *popup->text_confirm_yes->gameObject()), 0) << "yes";
-  EXPECT_GT(LitIn(*shot, *popup->text_confirm_no->gameObject()), 0) << "no";
+  // The question wraps into lines inside its box rather than running on
+  // past its right edge; the answers fit on one line each.
+  const Lit question = LitIn(*shot, *popup->text_desc->gameObject());
+  EXPECT_GT(question.pixels, 0);
+  EXPECT_GT(question.height, LinePixels(*popup->text_desc)) << "more than one line";
+  EXPECT_GT(question.right_margin, 0);
+  for (const QText* answer : {popup->text_confirm_yes, popup->text_confirm_no}) {
+    const Lit lit = LitIn(*shot, *answer->gameObject());
+    EXPECT_GT(lit.pixels, 0) << answer->text();
+    EXPECT_LE(lit.height, LinePixels(*answer)) << answer->text();
+    EXPECT_GT(lit.right_margin, 0) << answer->text();
+  }
 }
 
 }  // namespace

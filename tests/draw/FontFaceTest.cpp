@@ -43,6 +43,25 @@ TEST(FontFaceTest, GlyphsFollowByAdvanceAndLinesByLineHeight) {
   EXPECT_EQ(glyphs[0].x, 10 + (1000 - width) / 2);
 }
 
+TEST(FontFaceTest, AWrappedTextAlignsEachLineByItsWords) {
+  auto font = Font();
+  const int w = font->Metrics(20, 'W').advance;
+  const int space = font->Metrics(20, ' ').advance;
+  // Room for "WW W" but not "WW WW": the second word goes down whole.
+  const engine::Rect rect{0, 0, static_cast<float>(3 * w + space), 500};
+  std::vector<engine::PlacedGlyph> glyphs;
+  engine::LayoutText(*font, "WW WW", 20, engine::TextAnchor::UpperRight, rect, glyphs, true);
+  ASSERT_EQ(glyphs.size(), 4u);  // the space a line wrapped at is not drawn
+  const int right = 3 * w + space;
+  EXPECT_EQ(glyphs[0].x, right - 2 * w);
+  EXPECT_EQ(glyphs[2].x, right - 2 * w);
+  EXPECT_EQ(glyphs[0].y - glyphs[2].y, font->LineHeight(20));
+  // Unwrapped it stays one line, cut where drawn.
+  engine::LayoutText(*font, "WW WW", 20, engine::TextAnchor::UpperLeft, rect, glyphs);
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_EQ(glyphs[4].y, glyphs[0].y);
+}
+
 TEST(FontFaceTest, AMissingGlyphKeepsABoxAndAnAdvance) {
   auto font = Font();
   const engine::GlyphMetrics& m = font->Metrics(20, 0x10FFFD);

@@ -149,13 +149,21 @@ TEST_F(UiDrawingTest, TextIsLitOnlyInItsRectangleWhereItsAlignmentPutsIt) {
     EXPECT_EQ(side(top, bottom), c.vertical) << top << " " << bottom;
   }
 
-  // A line longer than its rectangle is cut at the rectangle's edge.
+  // A line longer than its rectangle: left to overflow, it is cut at the
+  // rectangle's edge; wrapping (the default), it breaks into lines inside.
   text->set_text("A line of text much too long for the rectangle it is in");
   text->set_alignment(engine::TextAnchor::UpperLeft);
+  text->set_horizontalOverflow(engine::HorizontalWrapMode::Overflow);
   shot->Capture(engine);
-  const Box lit = LitBox(*shot);
-  EXPECT_EQ(lit.x1, box.x1);
-  EXPECT_TRUE(box.Contains(lit.x0, lit.y0) && box.Contains(lit.x1 - 1, lit.y1 - 1));
+  const Box cut = LitBox(*shot);
+  EXPECT_EQ(cut.x1, box.x1);
+  EXPECT_TRUE(box.Contains(cut.x0, cut.y0) && box.Contains(cut.x1 - 1, cut.y1 - 1));
+  text->set_horizontalOverflow(engine::HorizontalWrapMode::Wrap);
+  shot->Capture(engine);
+  const Box wrapped = LitBox(*shot);
+  EXPECT_LT(wrapped.x1, box.x1);
+  EXPECT_GT(wrapped.y1 - wrapped.y0, (cut.y1 - cut.y0) * 3 / 2) << "more than one line";
+  EXPECT_TRUE(box.Contains(wrapped.x0, wrapped.y0) && box.Contains(wrapped.x1 - 1, wrapped.y1 - 1));
 }
 
 TEST_F(UiDrawingTest, AGroupsAlphaFadesEverythingBelowIt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Each format against zero (both signs), a half, a negative half, a value
@@ -61,3 +63,16 @@ TEST(NumberFormatTest, ValueRoundingToZeroInItsSectionUsesTheFirstSection) {
 }
 
 }  // namespace
+
+// The allocation-free fixed writer gives what "F<n>" gives, carries and
+// signs included, appended to what the buffer already holds.
+TEST(NumberFormatTest, AppendFixedWritesWhatTheFixedFormatWrites) {
+  for (const float v : {0.0f, -0.0f, 0.5f, -0.004f, -0.005f, 0.005f, 0.995f, 9.995f, 99.999f, -1.5f, 12.5f,
+                        1.125f, 1234.5678f, 16777216.0f, 1e10f, 3e-7f, -0.0001f, 1e30f}) {
+    for (int decimals : {0, 1, 2, 4}) {
+      std::string out = "x";
+      NumberFormat::AppendFixed(out, v, decimals);
+      EXPECT_EQ(out, "x" + NumberFormat::Format(v, "F" + std::to_string(decimals))) << v << " F" << decimals;
+    }
+  }
+}

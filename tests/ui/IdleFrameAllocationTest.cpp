@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/effects/ParticleColorChange.h"
 #include "ui/framework/effects/Shake.h"
+#include "ui/framework/widgets/count/IntFloatCounter.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
@@ -124,7 +125,8 @@ TEST_F(PopupTest, MovingWidgetsAllocateNothing) {
 }
 
 // The result screen at its busiest: a panel opening, a marquee, counters
-// running, fifty icons in flight, the camera shaking and an aura fading in.
+// running (whole numbers, ranks and a fixed-point count), fifty icons in
+// flight, the camera shaking and an aura fading in.
 TEST_F(PopupTest, BusyEffectFramesAllocateNothing) {
   const auto [flow, panel] = AddMovingWidgets(engine, ui_root);
   std::vector<NumberCount*> counts;
@@ -140,6 +142,15 @@ TEST_F(PopupTest, BusyEffectFramesAllocateNothing) {
   counts[0]->StartCount(0, int64_t{1500}, "{0}", "N0", [] {});
   counts[1]->StartCount(0, int64_t{16777217}, "Gold {0}", "N0", [] {});
   counts[2]->StartRankCount(1, 1234, 30, "{0}", "N0", [] {});
+  // Texts longer than a string holds without the heap.
+  engine::GameObject* mana = engine.CreateGameObject("Mana", ui_root);
+  auto* mana_count = mana->AddComponent<IntFloatCounter>();
+  mana_count->Layer1 = engine.CreateGameObject("Whole", mana)->AddComponent<engine::Text>();
+  mana_count->Layer2 = engine.CreateGameObject("Decimals", mana)->AddComponent<engine::Text>();
+  mana_count->preFix = "Mana per second x";
+  mana_count->postFix = "<size=19>%</size>";
+  mana_count->countDuration = 100;
+  mana_count->StartCount(IntFloat(1234.5), [] {});
 
   engine::GameObject* icon = engine.CreateGameObject("Gold", ui_root);
   icon->AddComponent<engine::RectTransform>()->SetSize({80, 80});
@@ -178,6 +189,8 @@ TEST_F(PopupTest, BusyEffectFramesAllocateNothing) {
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
   EXPECT_NE(counts[1]->GetComponent<engine::Text>()->text(), "");
+  EXPECT_TRUE(mana_count->enabled());
+  EXPECT_NE(mana_count->value().value, 0);
   EXPECT_EQ(shake->shake_state(), Shake::Shake_State::Start);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -311,7 +312,7 @@ void FrameDrawer::DrawInterface() {
     SDL_Rect clip = rect;
     if (!MaskClip(object, clip)) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-      DrawTextIn(text->text(), text->fontSize(), text->alignment(), rect, clip, color);
+      DrawTextIn(*text, rect, clip, color);
     } else {
       SDL_RenderSetClipRect(renderer_, &clip);
       DrawImage(*graphic, rect, color);
@@ -360,14 +361,19 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
   SDL_RenderFillRect(renderer_, &shown);
 }
 
-void FrameDrawer::DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
-                             const SDL_Rect& clip, Color color) {
-  if (text.empty() || rect.w <= 0 || rect.h <= 0) return;
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale_)));
+void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
+  const std::string& shown = text.text();
+  if (shown.empty() || rect.w <= 0 || rect.h <= 0) return;
+  std::optional<float> wrap_width;
+  if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+    if (const auto* own = text.GetComponent<RectTransform>()) wrap_width = own->rect().width;
+  }
+  BreakLines(*font_, shown, text.fontSize(), wrap_width, text_lines_);
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale_)));
   // Laid out with y up, in output pixels.
   const Rect area{static_cast<float>(rect.x), static_cast<float>(pixel_height_ - rect.y - rect.h),
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
-  LayoutText(*font_, text, pixel_size, alignment, area, glyph_layout_);
+  LayoutLines(*font_, shown, text_lines_, pixel_size, text.alignment(), area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &clip);
   DrawGlyphs(pixel_size, ToSdl(color));
   SDL_RenderSetClipRect(renderer_, nullptr);

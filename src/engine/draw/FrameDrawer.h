@@ -41,6 +41,7 @@ class Graphic;
 class GlyphTextures;
 class PlaceholderArt;
 class Renderer;
+class Text;
 class WillRenderObject;
 
 class FrameDrawer final : public PaintTarget {
@@ -96,8 +97,10 @@ class FrameDrawer final : public PaintTarget {
   // The output rectangle the rect masks above an object leave visible;
   // false when they hide it whole.
   bool MaskClip(const GameObject& object, SDL_Rect& clip) const;
-  void DrawTextIn(std::string_view text, int font_size, TextAnchor alignment, const SDL_Rect& rect,
-                  const SDL_Rect& clip, Color color);
+  // A text in its rectangle; a wrapping text breaks its lines where its
+  // layout would, at its own font size and rectangle width, whatever the
+  // output scale.
+  void DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawGlyphs(int pixel_size, SDL_Color color);
   void Frame(const SDL_Rect& rect, Color color);
 
@@ -129,6 +132,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<OverlayPainter*> painters_;
   std::vector<Graphic*> graphics_;
   std::vector<PlacedGlyph> glyph_layout_;
+  std::vector<TextLine> text_lines_;
   std::vector<TargetPixels> targets_;
   MaterialPropertyBlock block_;
 };

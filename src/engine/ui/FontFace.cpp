@@ -165,15 +165,11 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
 
 namespace {
 
-// The width of the line starting at `i` (up to '\n' or the end).
-int LineWidth(FontFace& face, std::string_view text, size_t i, int pixel_size) {
+// The width of the bytes [begin, end).
+int LineWidth(FontFace& face, std::string_view text, const TextLine& line, int pixel_size) {
   int width = 0;
-  while (i < text.size() && text[i] != '\n') width += face.Metrics(pixel_size, NextCodePoint(text, i)).advance;
+  for (size_t i = line.begin; i < line.end;) width += face.Metrics(pixel_size, NextCodePoint(text, i)).advance;
   return width;
-}
-
-int LineCount(std::string_view text) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 int LineStart(const Rect& rect, int width, TextAnchor alignment) {
@@ -205,24 +201,35 @@ int BlockTop(const Rect& rect, int block_height, TextAnchor alignment) {
 
 }  // namespace
 
+void BreakLines(FontFace& face, std::string_view utf8, int pixel_size, std::optional<float> wrap_width,
+                std::vector<TextLine>& out) {
+  pixel_size = ClampSize(pixel_size);
+  BreakLines(utf8, wrap_width, [&](char32_t code) { return face.Metrics(pixel_size, code).advance; }, out);
+}
+
 void LayoutText(FontFace& face, std::string_view utf8, int pixel_size, TextAnchor alignment, const Rect& rect,
-                std::vector<PlacedGlyph>& out) {
+                std::vector<PlacedGlyph>& out, bool wrap) {
+  // Kept from call to call: laying out allocates nothing once warm.
+  static std::vector<TextLine> lines;
+  BreakLines(face, utf8, pixel_size, wrap ? std::optional<float>(rect.width) : std::nullopt, lines);
+  LayoutLines(face, utf8, lines, pixel_size, alignment, rect, out);
+}
+
+void LayoutLines(FontFace& face, std::string_view utf8, const std::vector<TextLine>& lines, int pixel_size,
+                 TextAnchor alignment, const Rect& rect, std::vector<PlacedGlyph>& out) {
   out.clear();
   pixel_size = ClampSize(pixel_size);
   const int line_height = face.LineHeight(pixel_size);
-  const int top = BlockTop(rect, line_height * LineCount(utf8), alignment);
+  const int top = BlockTop(rect, line_height * static_cast<int>(lines.size()), alignment);
   int baseline = top - face.Ascent(pixel_size);
-  size_t i = 0;
-  while (true) {
-    int x = LineStart(rect, LineWidth(face, utf8, i, pixel_size), alignment);
-    while (i < utf8.size() && utf8[i] != '\n') {
+  for (const TextLine& line : lines) {
+    int x = LineStart(rect, LineWidth(face, utf8, line, pixel_size), alignment);
+    for (size_t i = line.begin; i < line.end;) {
       const char32_t code = NextCodePoint(utf8, i);
       const GlyphMetrics& m = face.Metrics(pixel_size, code);
       out.push_back({code, x, baseline, m});
       x += m.advance;
     }
-    if (i >= utf8.size()) break;
-    ++i;  // the line break
     baseline -= line_height;
   }
 }

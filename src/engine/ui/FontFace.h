@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLines.h"
 
 namespace engine {
 
@@ -83,12 +85,19 @@ struct PlacedGlyph {
 };
 
 // Lays the UTF-8 text out in `rect` at `pixel_size`, lines broken at '\n'
-// and aligned as `alignment` says; `out` is cleared first and keeps its
+// (and, with `wrap`, where a word would run past the rectangle's width) and
+// aligned as `alignment` says; `out` is cleared first and keeps its
 // capacity. Bytes that are not UTF-8 read as U+FFFD.
 void LayoutText(FontFace& face, std::string_view utf8, int pixel_size, TextAnchor alignment, const Rect& rect,
-                std::vector<PlacedGlyph>& out);
+                std::vector<PlacedGlyph>& out, bool wrap = false);
 
-// The next code point of `text` from `i`, which moves past it.
-char32_t NextCodePoint(std::string_view text, size_t& i);
+// The lines of the text at `pixel_size`, wrapped at `wrap_width` when given.
+void BreakLines(FontFace& face, std::string_view utf8, int pixel_size, std::optional<float> wrap_width,
+                std::vector<TextLine>& out);
+
+// The same layout with the lines already broken (at another size, say, so
+// that a drawing at any scale breaks where the layout measured).
+void LayoutLines(FontFace& face, std::string_view utf8, const std::vector<TextLine>& lines, int pixel_size,
+                 TextAnchor alignment, const Rect& rect, std::vector<PlacedGlyph>& out);
 
 }  // namespace engine

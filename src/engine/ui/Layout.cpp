@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/ui/FontFace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLines.h"
 
 namespace engine {
 
@@ -42,30 +44,37 @@ float TextPreferredSize(const Text& text, int axis) {
   const std::string& s = text.text();
   if (s.empty()) return 0.0f;
   const int px = text.fontSize();
-  if (FontFace* face = MeasuringFace().get()) {
-    // Laid out from the top-left of a box far larger than any text.
-    static std::vector<PlacedGlyph> glyphs;
-    const Rect box{0, -100000.0f, 100000.0f, 100000.0f};
-    LayoutText(*face, s, px, TextAnchor::UpperLeft, box, glyphs);
-    if (axis == 0) {
-      int right = 0;
-      for (const PlacedGlyph& g : glyphs) right = std::max(right, g.x + g.metrics.advance);
-      return static_cast<float>(right);
-    }
-    int lines = 1;
-    for (char c : s) lines += c == '\n' ? 1 : 0;
-    return static_cast<float>(lines * face->LineHeight(px));
+  // The width is the text's on one line, whatever its wrap; the height is
+  // that of its lines as they wrap at the rectangle's present width.
+  std::optional<float> wrap_width;
+  if (axis == 1 && text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+    if (const auto* rect = text.GetComponent<RectTransform>()) wrap_width = rect->rect().width;
   }
-  int widest = 0, run = 0, lines = 1;
-  for (size_t i = 0; i < s.size();) {
-    if (NextCodePoint(s, i) == U'\n') {
-      ++lines;
-      run = 0;
-      continue;
+  static std::vector<TextLine> lines;
+  FontFace* face = MeasuringFace().get();
+  if (face == nullptr) {
+    // Without a face: half the font size per code point wide, one font
+    // size per line high.
+    const float advance = static_cast<float>(px) / 2.0f;
+    BreakLines(s, wrap_width, [advance](char32_t) { return advance; }, lines);
+    if (axis == 1) return static_cast<float>(lines.size()) * static_cast<float>(px);
+    size_t widest = 0;
+    for (const TextLine& line : lines) {
+      size_t count = 0;
+      for (size_t i = line.begin; i < line.end; ++count) NextCodePoint(s, i);
+      widest = std::max(widest, count);
     }
-    widest = std::max(widest, ++run);
+    return static_cast<float>(widest) * advance;
   }
-  return axis == 0 ? static_cast<float>(widest * px) / 2.0f : static_cast<float>(lines * px);
+  BreakLines(*face, s, px, wrap_width, lines);
+  if (axis == 1) return static_cast<float>(static_cast<int>(lines.size()) * face->LineHeight(px));
+  // Laid out from the top-left of a box far larger than any text.
+  static std::vector<PlacedGlyph> glyphs;
+  const Rect box{0, -100000.0f, 100000.0f, 100000.0f};
+  LayoutLines(*face, s, lines, px, TextAnchor::UpperLeft, box, glyphs);
+  int right = 0;
+  for (const PlacedGlyph& g : glyphs) right = std::max(right, g.x + g.metrics.advance);
+  return static_cast<float>(right);
 }
 
 float GetMinSize(const RectTransform& rect, int axis) {

@@ -40,7 +40,9 @@ float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 // A text's natural size: the box its laid-out glyphs take at its font size,
 // measured with the installed face; without one, half the font size per
-// code point wide and one font size per line high.
+// code point wide and one font size per line high. The width is that of its
+// longest line unwrapped; the height counts the lines as a wrapping text
+// breaks them at its rectangle's present width.
 float TextPreferredSize(const Text& text, int axis);
 void SetMeasuringFace(std::shared_ptr<FontFace> face);
 // Sets the rectangle's size along the axis, the other axis kept.

@@ -1,9 +1,12 @@
 #pragma once
 // An interface text: the string it shows, its font (none keeps the
 // default), its size in screen pixels (of the canvas it is on) and where in
-// its rectangle it sits; from Graphic, its colour. Lines break only at '\n';
-// a line wider than the rectangle is cut at its edge where drawn. How glyphs
-// are placed is `LayoutText` (FontFace.h), the same for layout and drawing.
+// its rectangle it sits; from Graphic, its colour. Lines break at '\n' and,
+// with the horizontal wrap mode `Wrap` (the default), before a word that
+// would run past the rectangle's width (TextLines.h); with `Overflow` a line
+// stays whole however wide, and is cut at the rectangle's edge where drawn.
+// How glyphs are placed is `LayoutText` (FontFace.h), the same for layout
+// and drawing.
 
 #include <memory>
 #include <string>
@@ -38,8 +41,8 @@ class Text : public Graphic {
   void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
 
   // How a text wider or taller than its rectangle is laid out, and whether
-  // it shrinks to fit it (down from `resizeTextMaxSize`). Kept as settings:
-  // layout reads them where it sizes boxes around texts.
+  // it shrinks to fit it (down from `resizeTextMaxSize`). The horizontal
+  // mode wraps lines in layout and drawing; the others are kept as settings.
   HorizontalWrapMode horizontalOverflow() const { return horizontal_overflow_; }
   void set_horizontalOverflow(HorizontalWrapMode mode) { horizontal_overflow_ = mode; }
   VerticalWrapMode verticalOverflow() const { return vertical_overflow_; }

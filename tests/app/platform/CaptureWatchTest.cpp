@@ -75,7 +75,7 @@ TEST_F(CaptureWatchTest, AnErrorEndsTheWatchAndAStatelessOneLeavesTheButton) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "---- Error: NotAuthorized"));
 }
 
-TEST_F(CaptureWatchTest, OneWatchAtATimeAndNoneOutlivesItsLimit) {
+TEST_F(CaptureWatchTest, OneWatchAtATimeAndOneThatNeverSeesTheOverlayEndsAtItsLimit) {
   PlatformSettings::current().capture_watch_limit_seconds = 3.0f;
   // The overlay is never seen: without the limit this would poll for ever.
   root_->CheckGoogleVideoCaptureState();
@@ -87,6 +87,13 @@ TEST_F(CaptureWatchTest, OneWatchAtATimeAndNoneOutlivesItsLimit) {
   int asked = VideoCapture::questions();
   Run(2.0);
   EXPECT_EQ(VideoCapture::questions(), asked);
+
+  // A recording that runs past the limit keeps its watch and indicators.
+  for (int i = 0; i < 20; ++i) VideoCapture::script().push_back(Answer(true, true));
+  root_->CheckGoogleVideoCaptureState();
+  Run(6.0);
+  EXPECT_TRUE(root_->capture_watch_running());
+  EXPECT_EQ(indicators_, (std::map<int, bool>{{0, true}, {1, true}, {2, true}}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/platform/PlatformFixture.h"
 
@@ -56,6 +58,25 @@ TEST_F(PermissionGranterTest, ASecondRequestTakesTheAnswerOfTheFirst) {
   Drain();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+// The usual flow asks the next question from an answer: a check refused
+// leads to the request, whose answer reaches the request's callback.
+TEST_F(PermissionGranterTest, AnAnswerMayAskTheNextQuestion) {
+  AndroidBridge::SetAutoAnswer(false);
+  std::vector<std::string> heard;
+  const std::string permission = "android.permission.CAMERA, asked by a long-lived flow";
+  PermissionGranter::checkPermission(permission, [&heard, permission](bool granted) {
+    if (!granted) {
+      PermissionGranter::requestPermission(permission, [&heard](bool ok) { heard.push_back(ok ? "granted" : "no"); });
+    }
+    heard.push_back("checked " + permission);
+  });
+  AndroidBridge::Answer("PERMISSION_DENIED");
+  Drain();
+  AndroidBridge::Answer("PERMISSION_GRANTED");
+  Drain();
+  EXPECT_EQ(heard, (std::vector<std::string>{"checked " + permission, "granted"}));
 }
 
 TEST_F(PermissionGranterTest, HostDefaultsGrantEverything) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/platform/PlatformUi.h"
 #include "refdata/RefUIString.h"
 #include "ui/framework/PlatformUiInstall.h"
@@ -93,6 +96,23 @@ TEST_F(ConsentPopupsTest, AnswersHideFirstSoTheyMayOpenTheWarning) {
   warn->OnBtnOk();
   Frames();
   EXPECT_FALSE(warn->gameObject()->activeSelf());
+}
+
+// An answer may ask the same question again (the next video); the answer
+// that asked goes on safely with what it holds.
+TEST_F(ConsentPopupsTest, AnAnswerMayAskTheQuestionAgain) {
+  std::vector<std::string> heard;
+  const std::string label = "the first answer, long enough to live on the heap";
+  ask->Show(UIPopupGDPR_TargetAD::Type::ViewAd, nullptr, [this, &heard, label] {
+    ask->Show(UIPopupGDPR_TargetAD::Type::ViewAd, nullptr, [&heard] { heard.push_back("second"); });
+    heard.push_back(label);
+  });
+  Frames();
+  ask->OnBtnNo();
+  Frames();
+  EXPECT_TRUE(ask->gameObject()->activeSelf());
+  ask->OnBtnNo();
+  EXPECT_EQ(heard, (std::vector<std::string>{label, "second"}));
 }
 
 TEST_F(ConsentPopupsTest, WarningTexts) {

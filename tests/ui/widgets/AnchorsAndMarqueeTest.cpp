@@ -96,10 +96,19 @@ TEST_F(AnchorTest, BesideTheTargetAfterTheDelayAndFollowingIt) {
   anchor->target_align = TargetAnchor::TargetAlign::Right;
   anchor->offset = {10, 0};
   o->SetActive(true);
+  EXPECT_TRUE(anchor->IsInvoking(TargetAnchor::kApplyPositionCall));
+  Seconds(0.06f);
+  ExpectAt(*rect, {-300, -300});
+  // Disabled before it is due, the placement is called off; enabled again,
+  // it waits its whole delay anew.
+  anchor->set_enabled(false);
+  EXPECT_FALSE(anchor->IsInvoking(TargetAnchor::kApplyPositionCall));
+  anchor->set_enabled(true);
   Seconds(0.06f);
   ExpectAt(*rect, {-300, -300});
   Seconds(0.06f);
   ExpectAt(*rect, {110, 0});
+  EXPECT_FALSE(anchor->IsInvoking(TargetAnchor::kApplyPositionCall));
 
   target->SetAnchoredPosition({100, 50});
   Seconds(0.02f);

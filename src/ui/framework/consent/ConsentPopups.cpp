@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/Log.h"
 #include "refdata/AnimationIds.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
@@ -21,6 +23,14 @@ void SetText(QText* text, const char* id) {
 void Open(UIBase& popup, UIBlurredBackground* background) {
   if (background != nullptr) background->SnapScreen();
   popup.UIBase::Show();
+}
+
+// Runs a copy: an action that asks this popup again replaces the stored
+// one while it runs.
+void RunAction(const std::function<void()>& action) {
+  if (!action) return;
+  std::function<void()> run = action;
+  run();
 }
 
 }  // namespace
@@ -47,20 +57,20 @@ void UIPopupGDPR_TargetAD::OnBtnYes() {
   TouchSound();
   engine::Log(" OnBtnYes : ---- Show Video Contents ---- ");
   Hide();
-  if (_confirm_yes) _confirm_yes();
+  RunAction(_confirm_yes);
 }
 
 void UIPopupGDPR_TargetAD::OnBtnNo() {
   TouchSound();
   engine::Log(" OnBtnNo : ---- No, Thanks ---- ");
   Hide();
-  if (_confirm_no) _confirm_no();
+  RunAction(_confirm_no);
 }
 
 void UIPopupGDPR_TargetAD::OnClickClose() {
   TouchSound();
   Hide();
-  if (_type == Type::ViewAd && _confirm_no) _confirm_no();
+  if (_type == Type::ViewAd) RunAction(_confirm_no);
 }
 
 void UIPopupGDPR_TargetAD::Hide() { UIBase::Hide(); }

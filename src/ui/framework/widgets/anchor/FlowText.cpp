@@ -28,6 +28,11 @@ float FlowText::PauseEnd() const {
 void FlowText::CheckText() {
   engine::RectTransform* own = OwnRect();
   if (own == nullptr) return;
+  // A marquee shows one line however long: wrapped at its rectangle's
+  // width, a text would break into lines its window cuts off.
+  for (engine::Text* t : {target_text, second_text}) {
+    if (t != nullptr) t->set_horizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  }
   // Taken once. A flag rather than (0, 0) as "not yet": a text that starts
   // at (0, 0) would otherwise take its scrolled position as its home.
   if (!init_pos_taken_) {

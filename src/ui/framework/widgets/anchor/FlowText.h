@@ -4,7 +4,8 @@
 // copy of the text follows the first one gap behind, and the two swap the
 // lead each cycle, so the loop shows no empty stretch. Screens that change
 // the text call `CheckText` (a change of the text's width is also noticed
-// on the next frame). Times are game time.
+// on the next frame). Times are game time. Its texts do not wrap: a marquee
+// is one line.
 //
 // It sits on the object of `target_text`: its own rectangle is the text's.
 

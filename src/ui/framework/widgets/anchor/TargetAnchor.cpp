@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/anchor/TargetAnchor.h"
 
 #include "engine/GameObject.h"
+#include "engine/Messages.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/widgets/anchor/FlowText.h"
@@ -21,18 +22,22 @@ void CopyLayout(const engine::RectTransform& from, engine::RectTransform& to) {
 
 }  // namespace
 
+void TargetAnchor::RegisterMessages() {
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<TargetAnchor>(kApplyPositionCall, &TargetAnchor::ApplyPosition);
+    return true;
+  }();
+  (void)registered;
+}
+
 void TargetAnchor::OnEnable() {
   if (tr_target == nullptr) return;
-  StopCoroutine(apply_later_);
-  apply_later_ = StartCoroutine(ApplyPositionLater());
+  RegisterMessages();
+  CancelInvoke(kApplyPositionCall);
+  Invoke(kApplyPositionCall, kApplyDelay);
 }
 
-void TargetAnchor::OnDisable() { StopCoroutine(apply_later_); }
-
-engine::Routine TargetAnchor::ApplyPositionLater() {
-  co_await engine::WaitForSeconds(kApplyDelay);
-  ApplyPosition();
-}
+void TargetAnchor::OnDisable() { CancelInvoke(kApplyPositionCall); }
 
 void TargetAnchor::FixedUpdate() {
   if (tr_target == nullptr) return;

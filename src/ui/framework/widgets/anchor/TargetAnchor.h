@@ -5,7 +5,6 @@
 // sits beside what is visible rather than beside the scrolling text.
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
 #include "foundation/FloatVector.h"
 
 namespace engine {
@@ -15,8 +14,10 @@ class RectTransform;
 class TargetAnchor : public engine::Component {
  public:
   enum class TargetAlign { Left = 0, Right = 1 };
-  // Layout settles in the frames after an enable; the first placement waits.
+  // Layout settles in the frames after an enable; the first placement waits,
+  // as a delayed call by this name.
   static constexpr float kApplyDelay = 0.1f;
+  static constexpr const char* kApplyPositionCall = "ApplyPosition";
 
   engine::RectTransform* tr_target = nullptr;
   TargetAlign target_align = TargetAlign::Left;
@@ -30,12 +31,11 @@ class TargetAnchor : public engine::Component {
   void ApplyPosition();
 
  private:
-  engine::Routine ApplyPositionLater();
+  static void RegisterMessages();
   // The marquee window when the target is a text scrolling inside one.
   static engine::RectTransform* VisibleTarget(engine::RectTransform& target);
 
   engine::RectTransform* _rt = nullptr;
   engine::RectTransform* _init_target_rt = nullptr;
   Vector2f _update_pos{};
-  engine::RoutineHandle apply_later_;
 };

@@ -13,10 +13,18 @@ void IntFloatCounter::set_value(IntFloat v) {
   cur = v;
   // Two decimals with '.' whatever the device language, rounded as the
   // game's other numbers are (half away from zero on the shortest digits).
-  const std::string text = NumberFormat::Format(static_cast<float>(v), "F2");
-  const size_t dot = text.find('.');
-  if (Layer1 != nullptr) Layer1->set_text(preFix + text.substr(0, dot));
-  if (Layer2 != nullptr) Layer2->set_text("." + text.substr(dot + 1) + postFix);
+  // Written into kept buffers: a count redraws both texts every frame.
+  _digits.clear();
+  NumberFormat::AppendFixed(_digits, static_cast<float>(v), 2);
+  const size_t dot = _digits.find('.');
+  if (Layer1 != nullptr) {
+    _shown.assign(preFix).append(_digits, 0, dot);
+    Layer1->assign_text(_shown);
+  }
+  if (Layer2 != nullptr) {
+    _shown.assign(".").append(_digits, dot + 1).append(postFix);
+    Layer2->assign_text(_shown);
+  }
 }
 
 void IntFloatCounter::StartCount(IntFloat target, std::function<void()> callback) {

@@ -38,4 +38,6 @@ class IntFloatCounter : public engine::Component {
   IntFloat cur;
   std::function<void()> countingCallback;
   float accDelta = 0.0f;
+  std::string _digits;
+  std::string _shown;
 };
