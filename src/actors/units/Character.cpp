@@ -33,6 +33,12 @@ namespace {
 
 int Frame() { return FrameTime::frame; }
 
+// A point of the field as the board shows it (turned for the second player).
+Vector2f ShownPoint(RVO::Vector2 p) {
+  const Vector2f v = static_cast<Vector2f>(p);
+  return Pathfind::NavMesh2D_Agent::_mirror ? -v : v;
+}
+
 bool Revealed(int team, RVO::Vector2 pos) {
   MatchManager* m = MatchManager::instance();
   return m != nullptr && m->match_fog().IsRevealed(team, pos);
@@ -107,12 +113,6 @@ Effect_GatherDirection* Character::KeptArrow(engine::Ref<Effect_GatherDirection>
   arrow = Effect_GatherDirection::CloneFor(tmpl, this);
   slot = arrow;
   return arrow;
-}
-
-// A point of the field as the board shows it (turned for the second player).
-static Vector2f ShownPoint(RVO::Vector2 p) {
-  const Vector2f v = static_cast<Vector2f>(p);
-  return Pathfind::NavMesh2D_Agent::_mirror ? -v : v;
 }
 
 // --- Spawn, deploy, despawn ---
