@@ -320,7 +320,9 @@ TEST_F(SpellTest, SpellSoundsAreHeardOnTheBoardWhenDue) {
   Cast<Spell_ArrowRain>("Actor/spell_bladewind", SpellRow(400, IntFloat(0.25)), nullptr, P(0, 0));
   ASSERT_EQ(heard.Count("sfx_hit_spell_bladewind"), 1);
   for (const auto& p : heard.plays) {
-    if (p.first == "sfx_hit_spell_bladewind") EXPECT_FLOAT_EQ(p.second, 0.25f);
+    if (p.first == "sfx_hit_spell_bladewind") {
+      EXPECT_FLOAT_EQ(p.second, 0.25f) << "due with the strike";
+    }
   }
 
   UseSpell<Spell_DarkFog>("Spell_DarkFog");
