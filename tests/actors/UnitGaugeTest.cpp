@@ -250,6 +250,25 @@ TEST_F(UnitGaugeTest, GatherArrowTurnsDrainsAndGoesBackWithTheOrder) {
   EXPECT_EQ(u->return_effect.get(), nullptr);
 }
 
+// The pool may take an arrow back while its unit still holds it (a purge);
+// the clone may then serve another unit, and the first unit's order ending
+// must not take it from that one.
+TEST_F(UnitGaugeTest, AnArrowThePoolTookBackIsNoLongerItsOldUnits) {
+  Unit* u = Ready(P(-40, 0), 0, 1);
+  Unit* v = Ready(P(40, 0), 0, 2);
+  u->StartCommand_Gather(P(-40, 100), 5);
+  Effect_GatherDirection* arrow = u->gather_effect.get();
+  ASSERT_NE(arrow, nullptr);
+  arrow->Return();
+  EXPECT_EQ(arrow->owner(), nullptr);
+  v->StartCommand_Gather(P(40, 100), 50);
+  ASSERT_EQ(v->gather_effect.get(), arrow) << "the pool hands the same clone out again";
+  Step(6);
+  EXPECT_NE(u->cur_command()->type, Const::CommandType::Gather);
+  EXPECT_EQ(arrow->owner(), v);
+  EXPECT_EQ(Under<Effect_GatherDirection>(v).size(), 1u);
+}
+
 TEST_F(UnitGaugeTest, AnUnseenEnemysArrowIsHidden) {
   Unit* own = Ready(P(-40, 0), 0, 1);
   Unit* enemy = Ready(P(40, 0), 1, 2);
