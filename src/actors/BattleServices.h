@@ -53,10 +53,13 @@ class BattleServices {
   virtual void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) { (void)source, (void)viewport; }
 
   // --- Battle screen (may be absent: all templates none) ---
+  // The gauges and markers over units: the deploy delay, the gather and
+  // return arrows, and the flag at the local player's gather point.
   virtual ActorData* effect_unit_delay() { return nullptr; }
   virtual ActorData* effect_gather_unit() { return nullptr; }
   virtual ActorData* effect_return_unit() { return nullptr; }
   virtual ActorData* effect_return_complete() { return nullptr; }
+  virtual ActorData* effect_gather_position() { return nullptr; }
   // The progress gauges over buildings: construction, a town hall's upgrade,
   // a sub town hall's occupation.
   virtual ActorData* effect_unit_delay_building() { return nullptr; }

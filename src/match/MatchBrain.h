@@ -199,6 +199,9 @@ class MatchBrain {
   virtual void UseHeroSkill_Return(int32_t remain_frame);
   virtual void UseHeroSkill_CancelReturn();
   virtual void UseHeroSkill_Gather(RVO::Vector2 pos, int32_t remain_frame);
+  // The local player's flag at its gather point, with its two sounds
+  // (presentation).
+  void SpawnGatherPositionEffect(RVO::Vector2 pos, int32_t remain_frame);
   virtual void OnReturnCompleted(BaseActor* actor);
   virtual BaseActor* getAttackMoveTargetTownHall() const;
   virtual RVO::Vector2 getAttackMoveDestination(const BaseActor& actor, RVO::Vector2 current_pos) const;

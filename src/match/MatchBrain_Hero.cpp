@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_3v3_Sub.h"
 #include "actors/units/CarrierShip.h"
 #include "actors/units/Character.h"
+#include "actors/spells/Effect_GatherFlag.h"
 #include "actors/units/Hero.h"
 #include "engine/Log.h"
 #include "field/Field.h"
@@ -24,6 +26,7 @@
 #include "match/MatchPlayerLog.h"
 #include "match/MatchPresentation.h"
 #include "match/SyncConst.h"
+#include "refdata/AnimationIds.h"
 #include "refdata/Const.h"
 #include "refdata/RefActor.h"
 #include "refdata/RefHeroSkill.h"
@@ -302,6 +305,18 @@ void MatchBrain::UseHeroSkill_Gather(RVO::Vector2 pos, int32_t remain_frame) {
     if (a == nullptr || a->is_building() || !a->can_gather()) continue;
     if (auto* c = dynamic_cast<Character*>(a)) c->StartCommand_Gather(pos, remain_frame);
   }
+  if (isPlayerBrain()) SpawnGatherPositionEffect(pos, remain_frame);
+}
+
+void MatchBrain::SpawnGatherPositionEffect(RVO::Vector2 pos, int32_t remain_frame) {
+  BattleServices& screen = BattleServices::instance();
+  const Vector2f shown = static_cast<Vector2f>(pos);
+  const MatchManager* match = MatchManager::instance();
+  const bool mirror = match != nullptr && match->mirror();
+  Effect_GatherFlag::SpawnAt(screen.effect_gather_position(), mirror ? -shown : shown,
+                             FrameTime::FrameToTime(remain_frame));
+  screen.PlayUISound(Const::UISound_Battle_Area_Move1, 1.0f);
+  screen.PlayUISound_Delayed(Const::UISound_Battle_Area_Move2, 0.3f);
 }
 
 void MatchBrain::OnReturnCompleted(BaseActor* actor) {

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "actors/BattleServices.h"
 #include "actors/UnitTypesFixture.h"
 #include "actors/spells/AuraFieldManager.h"
 #include "actors/spells/LingeringSpells.h"
 #include "actors/spells/SeerAndSummon.h"
 #include "actors/spells/SpellActor.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "match/MatchFog.h"
 #include "userdata/BattleCardItem.h"
 #include "refdata/RefActorBasePower.h"
@@ -292,6 +297,50 @@ TEST_F(SpellTest, DarkFogStrikesOnceThenCapsTheRangeOfRangedGroundEnemies) {
   EXPECT_FALSE(flier->buffs().HasBuff(Spell_DarkFog::buff_id, Const::BuffType_AttackRange));
   Step(20);
   EXPECT_EQ(ranged->hp(), IntFloat(950)) << "one strike only";
+}
+
+// A spell's sounds are the board's, not its own source's: the strike's is
+// due with the strike, in the step the spell leaves; the dark fog's loop
+// plays from its hit time every 0.9 s and stops when the spell has left.
+TEST_F(SpellTest, SpellSoundsAreHeardOnTheBoardWhenDue) {
+  struct Heard : BattleServices {
+    std::vector<std::pair<std::string, float>> plays;
+    Heard() { Install(this); }
+    ~Heard() override { Install(nullptr); }
+    void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f, float delay) override {
+      plays.emplace_back(clip->name(), delay);
+    }
+    int Count(const std::string& name) const {
+      int n = 0;
+      for (const auto& p : plays) n += p.first == name ? 1 : 0;
+      return n;
+    }
+  } heard;
+  UseSpell<Spell_ArrowRain>("Spell_ArrowRain");
+  Cast<Spell_ArrowRain>("Actor/spell_bladewind", SpellRow(400, IntFloat(0.25)), nullptr, P(0, 0));
+  ASSERT_EQ(heard.Count("sfx_hit_spell_bladewind"), 1);
+  for (const auto& p : heard.plays) {
+    if (p.first == "sfx_hit_spell_bladewind") {
+      EXPECT_FLOAT_EQ(p.second, 0.25f) << "due with the strike";
+    }
+  }
+
+  UseSpell<Spell_DarkFog>("Spell_DarkFog");
+  Cast<Spell_DarkFog>("Actor/spell_darkfog", SpellRow(404, IntFloat(0.3)), Power(1.0, 1.0, 2.0), P(0, 0), 0, 3);
+  auto step_and_show = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      engine.Tick(0.1);
+    }
+  };
+  step_and_show(2);
+  EXPECT_EQ(heard.Count("sfx_idle_spell_darkfog"), 0) << "not before its hit time";
+  step_and_show(23);
+  EXPECT_EQ(heard.Count("sfx_idle_spell_darkfog"), 3) << "at 0.3, 1.2 and 2.1 s";
+  ASSERT_GT(StepUntilGone(0, 3, 20), 0);
+  const int while_there = heard.Count("sfx_idle_spell_darkfog");
+  for (int i = 0; i < 30; ++i) engine.Tick(0.1);
+  EXPECT_EQ(heard.Count("sfx_idle_spell_darkfog"), while_there) << "stopped with the spell";
 }
 
 // An aura that ended serves the next lingering spell: none is made new in

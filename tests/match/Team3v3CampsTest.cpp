@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "actors/BattleServices.h"
 #include "actors/buildings/Camp_3v3.h"
+#include "actors/spells/Effect_UnitDelay_Building.h"
+#include "engine/assets/TemplateCatalogue.h"
 #include "match/MatchCardDeck.h"
 #include "match/TeamFieldFixture.h"
 #include "refdata/ConstKeys.h"
@@ -64,6 +67,33 @@ TEST_F(Team3v3CampsTest, TheNeutralCampIsTakenByPoolAndTakenBackByHitPoints) {
   EXPECT_EQ(Deck(brain(2)).neutrality_camp_count(), 0);
   for (int i = 0; i < 100 && camp->is_activating(); ++i) Step();
   EXPECT_EQ(Deck(brain(2)).neutrality_camp_count(), 1);
+}
+
+// A capture's cool-down gauge takes the place of the last capture's, so a
+// camp taken again before its gauge ended shows one gauge, not two.
+TEST_F(Team3v3CampsTest, ACampShowsOneCoolDownGaugeAtATime) {
+  struct Screen : BattleServices {
+    ActorData* gauge = nullptr;
+    ActorData* effect_unit_delay_building() override { return gauge; }
+    Screen() { Install(this); }
+    ~Screen() override { Install(nullptr); }
+  } screen;
+  ASSERT_TRUE(Start());
+  screen.gauge = engine_->templates().Create("Effect/test_camp_gauge")->AddComponent<ActorData>();
+  screen.gauge->set_actor_class("Effect_UnitDelay_Building");
+  auto* camp = dynamic_cast<Camp_3v3*>(Actors(kNeutral, kNeutralCamp).front());
+  ASSERT_NE(camp, nullptr);
+  camp->spawnOccupyGauge(50);
+  Effect_UnitDelay_Building* first = camp->gauge_effect();
+  ASSERT_NE(first, nullptr);
+  camp->spawnOccupyGauge(50);
+  Effect_UnitDelay_Building* second = camp->gauge_effect();
+  ASSERT_NE(second, nullptr);
+  std::vector<Effect_UnitDelay_Building*> running;
+  for (auto* g : field_->gameObject()->GetComponentsInChildren<Effect_UnitDelay_Building>()) {
+    if (g->owner() == camp && g->running()) running.push_back(g);
+  }
+  EXPECT_EQ(running, std::vector<Effect_UnitDelay_Building*>{second});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "actors/buildings/TownHall_3v3.h"
 #include "actors/buildings/TownHall_3v3_Sub.h"
+#include "actors/spells/Effect_ConstructBuilding.h"
 #include "match/MatchManager_Team3v3.h"
 #include "match/TeamFieldFixture.h"
 #include "refdata/ConstKeys.h"
@@ -91,6 +92,35 @@ TEST_F(Team3v3HallsTest, CaptureAtTheRatioCoolsDownAndCompletesInTheStepAfter) {
   const IntFloat before = sub->hp();
   Hit(*sub, Main(0), IntFloat(10));
   EXPECT_EQ(sub->hp(), before - IntFloat(10)) << "damage lands again";
+}
+
+// The construction site stands over a captured hall while it changes hands
+// and closes with the change (the sample hall links one).
+TEST_F(Team3v3HallsTest, ACapturedHallShowsItsSiteUntilTheChangeCompletes) {
+  ConfigValue cool("3v3.sub_townhall_occupy_cool_time", 2.0f);  // 20 frames
+  ASSERT_TRUE(Start());
+  TownHall_3v3_Sub* sub = Sub(0, kSubA);
+  ASSERT_NE(sub, nullptr);
+  auto site_of = [&]() -> Effect_ConstructBuilding* {
+    for (auto* s : field_->gameObject()->GetComponentsInChildren<Effect_ConstructBuilding>()) {
+      if (s->target() == sub) return s;
+    }
+    return nullptr;
+  };
+  ASSERT_EQ(site_of(), nullptr);
+  Hit(*sub, Main(1), sub->hp_max() + IntFloat(1));
+  Effect_ConstructBuilding* site = site_of();
+  ASSERT_NE(site, nullptr);
+  for (int step = 1; step < 20; ++step) {
+    Step();
+    engine_->Tick(0.1);
+    EXPECT_FALSE(site->ended()) << step;
+  }
+  for (int step = 20; step <= 22; ++step) {
+    Step();
+    engine_->Tick(0.1);
+  }
+  EXPECT_TRUE(site->ended()) << "closed with the change";
 }
 
 TEST_F(Team3v3HallsTest, MinionsDueAtACaptureAreSkippedAndTheScheduleMovesOn) {

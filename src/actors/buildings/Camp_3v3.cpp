@@ -5,6 +5,7 @@
 #include "actors/ActorData.h"
 #include "actors/buildings/TownHall_3v3_Rules.h"
 #include "actors/BattleServices.h"
+#include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
 #include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/GameObject.h"
@@ -159,7 +160,8 @@ void Camp_3v3::Start_Dead(BaseActor* attacker) {
   if (IsFogRevealed() && _actor_data != nullptr) {
     PlayLinkSound(kSoundCrashBuilding);
     if (ActorData* crash = _actor_data->FindLinkActorData(kLinkCrashEffect)) {
-      Effect_Single::Spawn(crash, VisualPosition(), nullptr);
+      // Under the fog view when the other side took it.
+      Effect_Single::Spawn(crash, VisualPosition(), Effect_Param::Pop(attacker, nullptr));
     }
   }
   RemoveArtifactEffect();
@@ -186,8 +188,17 @@ void Camp_3v3::Start_Dead(BaseActor* attacker) {
 }
 
 void Camp_3v3::spawnOccupyGauge(int occupy_frame) {
-  Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_building(), this,
-                                      occupy_frame + FrameTime::frame);
+  ClearGaugeEffect();
+  _gauge_effect = Effect_UnitDelay_Building::SpawnFor(BattleServices::instance().effect_unit_delay_building(), this,
+                                                      occupy_frame + FrameTime::frame);
+}
+
+// A gauge still measuring is replaced by the next capture's; one that ended
+// plays its close and goes back by itself.
+void Camp_3v3::ClearGaugeEffect() {
+  Effect_UnitDelay_Building* gauge = _gauge_effect.get();
+  _gauge_effect = {};
+  if (gauge != nullptr && gauge->owner() == this && gauge->running()) gauge->Return();
 }
 
 void Camp_3v3::changeTeamType(int target_team_type) {

@@ -13,6 +13,9 @@
 #include <array>
 
 #include "actors/buildings/Camp.h"
+#include "engine/Object.h"
+
+class Effect_UnitDelay_Building;
 
 namespace engine {
 class SpriteRenderer;
@@ -31,8 +34,11 @@ class Camp_3v3 : public Camp {
 
   // --- Overrides ---
   bool is_dead() const override;
-  // The cool-down after a capture shows a building gauge.
+  // The cool-down after a capture shows a building gauge, in place of the
+  // last capture's.
   void spawnOccupyGauge(int occupy_frame) override;
+  void ClearGaugeEffect() override;
+  Effect_UnitDelay_Building* gauge_effect() const { return _gauge_effect.get(); }
   IntFloat domination_range() const override;
   IntFloat unit_spawn_range() const override;
   void Init() override;
@@ -60,6 +66,7 @@ class Camp_3v3 : public Camp {
   engine::GameObject* _effect_change_blue = nullptr;
   engine::GameObject* _effect_change_red = nullptr;
   engine::SpriteRenderer* _sr_flag_mid = nullptr;
+  engine::Ref<Effect_UnitDelay_Building> _gauge_effect;
   bool _change_links_found = false;
   // The new colour waits until the local player sees the camp (presentation,
   // so asking whether it is seen may clear it).

@@ -4,6 +4,7 @@
 
 #include "actors/ActorData.h"
 #include "actors/buildings/TownHall_3v3_Rules.h"
+#include "actors/spells/Effect_ConstructBuilding.h"
 #include "actors/spells/Effect_Single.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,6 +29,7 @@ constexpr int32_t kSoundCrashBuilding = engine::NameHash("crash_building_sound")
 constexpr int32_t kSoundGetSubTownHall = engine::NameHash("get_sub_townhall");
 constexpr int32_t kSoundLostSubTownHall = engine::NameHash("lost_sub_townhall");
 constexpr int32_t kLinkCrashEffect = engine::NameHash("crash_effect");
+constexpr int32_t kLinkConstructEffect = engine::NameHash("construct_effect");
 
 constexpr const char* kOccupyEffects[2] = {"occupy_effect_blue", "occupy_effect_red"};
 constexpr const char* kStateObjects[3] = {"state_flag", "state_complete", "state_shadow"};
@@ -200,6 +202,10 @@ void TownHall_3v3_Sub::Start_Dead(BaseActor* attacker) {
   // Presentation.
   if (crash_effect != nullptr) Effect_Single::Spawn(crash_effect, VisualPosition(), nullptr);
   PlayLinkSound(kSoundCrashBuilding);
+  // The site stands over the hall while it changes hands.
+  if (ActorData* site = _actor_data != nullptr ? _actor_data->FindLinkActorData(kLinkConstructEffect) : nullptr) {
+    if (Effect_ConstructBuilding* effect = Effect_ConstructBuilding::Spawn(site, this)) ApplyFog(effect->transform());
+  }
   // The simulation.
   const TownHall3v3Rules rules = TownHall3v3Rules::ForMatch();
   const IntFloat r = rules.occupy_hp_ratio;

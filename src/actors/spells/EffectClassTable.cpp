@@ -7,11 +7,14 @@
 #include "actors/spells/Effect_BuildingSubtract.h"
 #include "actors/spells/Effect_ConstructBuilding.h"
 #include "actors/spells/Effect_DisarmParts.h"
+#include "actors/spells/Effect_GatherDirection.h"
+#include "actors/spells/Effect_GatherFlag.h"
 #include "actors/spells/Effect_Relics.h"
 #include "actors/spells/Effect_Single.h"
 #include "actors/spells/Effect_Smash.h"
 #include "actors/spells/Effect_Spell.h"
 #include "actors/spells/Effect_TownHallBurning.h"
+#include "actors/spells/Effect_UnitDelay.h"
 #include "actors/spells/Effect_UnitDelay_Building.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -41,8 +44,8 @@ Entry Of(std::string_view name) {
           std::is_base_of_v<Effect_Single, T>};
 }
 
-const std::array<Entry, 10>& Table() {
-  static const std::array<Entry, 10> table{
+const std::array<Entry, 13>& Table() {
+  static const std::array<Entry, 13> table{
       Of<Effect_Single>("Effect_Single"),
       Of<Effect_Smash>("Effect_Smash"),
       Of<Effect_Buff>("Effect_Buff"),
@@ -51,6 +54,9 @@ const std::array<Entry, 10>& Table() {
       Of<Effect_DisarmParts>("Effect_DisarmParts"),
       Of<Effect_ConstructBuilding>("Effect_ConstructBuilding"),
       Of<Effect_TownHallBurning>("Effect_TownHallBurning"),
+      Of<Effect_GatherDirection>("Effect_GatherDirection"),
+      Of<Effect_GatherFlag>("Effect_GatherFlag"),
+      Of<Effect_UnitDelay>("Effect_UnitDelay"),
       Of<Effect_UnitDelay_Building>("Effect_UnitDelay_Building"),
       Of<Effect_Relics>("Effect_Relics")};
   return table;

@@ -1,8 +1,10 @@
 #include "actors/spells/GaugeParts.h"
 
 #include "actors/ActorData.h"
+#include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "refdata/Const.h"
@@ -42,6 +44,20 @@ float AmountOf(const engine::SpriteRenderer& renderer) {
 float FrameDeltaTime() {
   engine::Engine* e = engine::Engine::Current();
   return e != nullptr ? e->time().deltaTime() : 0.0f;
+}
+
+void PlaceUnderUnit(engine::Transform& gauge, const BaseActor& unit) {
+  const Vector2f base = unit.base_position_local();
+  gauge.SetLocalPosition({base.x, base.y, 0.0f});
+  constexpr float kReferenceRadius = 7.89f;
+  constexpr float kReferenceScale = 43.0f;
+  const ActorData* data = unit.actor_data();
+  const float unit_scale = unit.transform().localScale().x;
+  float s = 1.0f;
+  if (data != nullptr && unit_scale != 0.0f) {
+    s = (data->base_radius / kReferenceRadius) / (unit_scale / kReferenceScale);
+  }
+  gauge.SetLocalScale({s, s, s});
 }
 
 }  // namespace gauge_parts

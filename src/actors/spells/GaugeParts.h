@@ -1,15 +1,18 @@
 #pragma once
 // Small pieces the gauges and side-coloured looks over actors share: sprites
 // named by a template's links, the fill written through one shared property
-// block, and the engine frame's delta time.
+// block, the engine frame's delta time, and the place of a gauge under a
+// unit.
 
 #include <string>
 #include <string_view>
 
 class ActorData;
+class BaseActor;
 
 namespace engine {
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 
 namespace gauge_parts {
@@ -24,5 +27,11 @@ void SetAmount(engine::SpriteRenderer& renderer, float amount);
 float AmountOf(const engine::SpriteRenderer& renderer);
 // Seconds of the engine frame being updated; 0 outside a tick.
 float FrameDeltaTime();
+
+// A gauge under a unit: at the unit's base point in the unit's own space,
+// scaled so that it looks the same size under every unit (a base radius of
+// 7.89 drawn at scale 43 gives scale 1). Without a size to go by it keeps
+// scale 1.
+void PlaceUnderUnit(engine::Transform& gauge, const BaseActor& unit);
 
 }  // namespace gauge_parts

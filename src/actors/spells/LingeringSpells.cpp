@@ -5,6 +5,8 @@
 #include "actors/BuffEffect.h"
 #include "actors/RangeHitData.h"
 #include "actors/spells/AuraFieldManager.h"
+#include "engine/NameHash.h"
+#include "engine/scene/MainControl.h"
 #include "engine/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
@@ -18,6 +20,15 @@ namespace {
 int Now() { return FrameTime::frame; }
 
 float Seconds(IntFloat v) { return static_cast<float>(v); }
+
+constexpr int32_t kSoundIdle = engine::NameHash("idle");
+
+void RunIdleSound(const engine::MainControl::Action& a) {
+  auto* spell = dynamic_cast<Spell_DarkFog*>(a.object.get());
+  if (spell == nullptr || spell->idle_sound_run() != static_cast<uint64_t>(a.i)) return;
+  spell->PlayIdleSound();
+  spell->ScheduleIdleSound(Spell_DarkFog::kIdleSoundInterval);
+}
 
 }  // namespace
 
@@ -151,6 +162,23 @@ void Spell_DarkFog::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector
                   Seconds(_ref_data->hit_time + Param(3)));
   AuraFieldManager::CreateAuraField(this, AuraType::Normal, n, _ref_data->hit_effect_range,
                                     MatchManager::getOpponentTeamType(_team_type));
+  ++_idle_sound_run;
+  ScheduleIdleSound(Seconds(_ref_data->hit_time));
+}
+
+void Spell_DarkFog::Despawn() {
+  LingeringSpell::Despawn();
+  ++_idle_sound_run;
+}
+
+void Spell_DarkFog::PlayIdleSound() { SpellLooks::PlaySound(*this, kSoundIdle, 0.0f); }
+
+void Spell_DarkFog::ScheduleIdleSound(float delay) {
+  engine::MainControl::Action a;
+  a.run = &RunIdleSound;
+  a.object = this;
+  a.i = static_cast<int64_t>(_idle_sound_run);
+  engine::MainControl::instance().After(delay > 0.0f ? delay : 0.0f, false, a);
 }
 
 void Spell_DarkFog::doStep() {

@@ -64,7 +64,22 @@ class Spell_Berserk : public LingeringSpell {
 class Spell_DarkFog : public LingeringSpell {
  public:
   static constexpr int32_t buff_id = BaseActor::darkfog_buff_id;
+  static constexpr float kIdleSoundInterval = 0.9f;
   void Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) override;
+  void Despawn() override;
   void doStep() override;
   void ApplyAuraEffect(AuraField* aura, std::vector<BaseActor*>& list) override;
+
+  // Presentation, in engine time: the "idle" sound at the spell from the
+  // hit time on, every 0.9 s until the spell leaves. Each loop names the
+  // run it belongs to; a later run or the spell's leaving voids it.
+  uint64_t idle_sound_run() const { return _idle_sound_run; }
+  void PlayIdleSound();
+  void ScheduleIdleSound(float delay);
+
+ protected:
+  void OnLeave() override { ++_idle_sound_run; }
+
+ private:
+  uint64_t _idle_sound_run = 0;
 };

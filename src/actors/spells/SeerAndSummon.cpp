@@ -59,6 +59,7 @@ void Spell_Seer::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 c
   if (match != nullptr && _id != 0) {
     match->match_fog().createInstanceReveal(_team_type, _id, 1, Position(), sight, d, false, _team_type);
   }
+  SpellLooks::PlaySound(*this, Const::ActorSound_Deploy, 0.0f);
   _match_fog_revision = match != nullptr ? match->match_fog().revision : 0;
   _spell_end_time = FrameTime::FutureFrameRound(d);
 }
@@ -140,8 +141,9 @@ void Spell_Summon::Init() {
 
 void Spell_Summon::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
   BaseActor::Spawn(field_nav_mesh, pos, cell_position);
-  _looks.SpawnHit(*this, _ref_data != nullptr ? static_cast<float>(_ref_data->hit_effect_range) : 0.0f,
-                  _ref_data != nullptr ? static_cast<float>(_ref_data->hit_time) : 0.0f, 0.0f);
+  const float hit_time = _ref_data != nullptr ? static_cast<float>(_ref_data->hit_time) : 0.0f;
+  _looks.SpawnHit(*this, _ref_data != nullptr ? static_cast<float>(_ref_data->hit_effect_range) : 0.0f, hit_time, 0.0f);
+  SpellLooks::PlaySound(*this, Const::ActorSound_Hit, hit_time);
   // A preview (id 0) exists on one client only and summons nothing.
   if (_id != 0) _Spawn_Object();
   if (Field* field = Field::instance()) field->RemoveActor(this);

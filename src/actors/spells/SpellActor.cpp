@@ -45,9 +45,11 @@ void SpellActor::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 c
   // The caster's side sees what the spell does: for its work and two
   // seconds more, whatever stands between.
   MatchManager* match = MatchManager::instance();
-  if (match == nullptr || _id == 0 || _ref_data == nullptr) return;
-  match->match_fog().createInstanceReveal(_team_type, _id, 1, Position(), _ref_data->sight_range,
-                                          static_cast<float>(_attack_duration) + 2.0f, false, _team_type);
+  if (match != nullptr && _id != 0 && _ref_data != nullptr) {
+    match->match_fog().createInstanceReveal(_team_type, _id, 1, Position(), _ref_data->sight_range,
+                                            static_cast<float>(_attack_duration) + 2.0f, false, _team_type);
+  }
+  PlayAudio(Const::ActorSound_Deploy, 1.0f);
 }
 
 void SpellActor::RangeHitTargets() {
@@ -101,6 +103,8 @@ void Spell_RangeHit::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVecto
   if (_ref_data != nullptr) {
     const float hit_time = static_cast<float>(_ref_data->hit_time);
     _looks.SpawnHit(*this, static_cast<float>(_ref_data->hit_effect_range), hit_time, hit_time);
+    // Due with the strike, when the spell itself is gone.
+    SpellLooks::PlaySound(*this, Const::ActorSound_Hit, hit_time);
   }
 }
 
@@ -110,7 +114,6 @@ void Spell_RangeHit::doStep() {
   --_hit_remain_frame;
   if (_hit_remain_frame != 0) return;
   RangeHitTargets();
-  PlayAudio(Const::ActorSound_Hit, 1.0f);
   CompleteHit();
 }
 

@@ -1,7 +1,9 @@
 #include "actors/spells/SpellLooks.h"
 
 #include "actors/ActorData.h"
+#include "actors/ActorSounds.h"
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Spell.h"
 #include "engine/GameObject.h"
@@ -52,4 +54,12 @@ void SpellLooks::SpawnOn(BaseActor& actor, ActorData* effect, float scale) {
   if (spawned == nullptr || scale == 1.0f) return;
   const Vector3f s = spawned->transform().localScale();
   spawned->transform().SetLocalScale({s.x * scale, s.y * scale, s.z * scale});
+}
+
+void SpellLooks::PlaySound(const BaseActor& spell, int32_t sound, float delay) {
+  const ActorData* data = spell.actor_data();
+  if (data == nullptr) return;
+  if (std::shared_ptr<engine::AudioClip> clip = PickSharedClip(*data, sound)) {
+    BattleServices::instance().PlayEffectSound_Delayed(clip, spell.VisualPosition(), delay > 0.0f ? delay : 0.0f);
+  }
 }

@@ -2,10 +2,11 @@
 // What a spell shows and nothing else: the hit effect of its side (blue for
 // the local player's team, red for any other, the red one under the fog
 // view), the buff effect a spell hangs on the actors it touches, and the
-// range ring of its placement preview. Nothing here is read by the
-// simulation.
+// range ring of its placement preview, and its sounds. Nothing here is read
+// by the simulation.
 
 #include <array>
+#include <cstdint>
 
 class ActorData;
 class BaseActor;
@@ -26,6 +27,10 @@ class SpellLooks {
   void ShowPreview(bool shown) const;
   // `effect` at the actor's origin as its child, scaled by `scale`.
   static void SpawnOn(BaseActor& actor, ActorData* effect, float scale);
+  // The spell's sound `sound` at its shown position after `delay` seconds,
+  // as an effect sound of the board: a spell often leaves the battlefield
+  // before its sound is due, and its own source goes with it.
+  static void PlaySound(const BaseActor& spell, int32_t sound, float delay);
 
  private:
   std::array<ActorData*, 2> _hit{};

@@ -140,6 +140,12 @@ void BlessOfForest::HealAround() {
     actor->Heal(Param(1));
     if (_owner_brain != nullptr) _owner_brain->AddStatistics_HealAmount(Param(1), this, actor);
     SpawnScaled(bless, *actor, *this);
+    // Presentation: the other side's card shows in the local player's view
+    // of its deck once one of its blessed buildings is seen.
+    if (_inform_when_revealed && !isMyTeam() && actor->IsFogRevealed()) {
+      _inform_when_revealed = false;
+      if (MatchManager* match = MatchManager::instance()) match->OnActorRevealed(this);
+    }
   }
 }
 

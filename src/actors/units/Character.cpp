@@ -6,8 +6,10 @@
 #include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/spells/Effect_GatherDirection.h"
 #include "actors/spells/Effect_Param.h"
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/Effect_UnitDelay.h"
 #include "actors/units/AttackEffectLook.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,6 +32,12 @@
 namespace {
 
 int Frame() { return FrameTime::frame; }
+
+// A point of the field as the board shows it (turned for the second player).
+Vector2f ShownPoint(RVO::Vector2 p) {
+  const Vector2f v = static_cast<Vector2f>(p);
+  return Pathfind::NavMesh2D_Agent::_mirror ? -v : v;
+}
 
 bool Revealed(int team, RVO::Vector2 pos) {
   MatchManager* m = MatchManager::instance();
@@ -92,9 +100,19 @@ void Character::LeaveCrowd() {
   if (nav_mesh != nullptr && nav_mesh->Owner() != nullptr) nav_mesh->Owner()->UnregisterAgent(this);
 }
 
-void Character::ReturnEffect(Effect_Single*& effect) {
-  if (effect != nullptr) GameObjectCache::Delete(engine::Ref<engine::Transform>(&effect->transform()));
-  effect = nullptr;
+template <class T>
+void Character::ReturnEffect(engine::Ref<T>& effect) {
+  T* held = effect.get();
+  effect = {};
+  if (held != nullptr && held->owner() == this) held->Return();
+}
+
+Effect_GatherDirection* Character::KeptArrow(engine::Ref<Effect_GatherDirection>& slot, ActorData* tmpl) {
+  Effect_GatherDirection* arrow = slot.get();
+  if (arrow != nullptr && arrow->owner() == this) return arrow;
+  arrow = Effect_GatherDirection::CloneFor(tmpl, this);
+  slot = arrow;
+  return arrow;
 }
 
 // --- Spawn, deploy, despawn ---
@@ -109,10 +127,10 @@ void Character::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
   current_return_townhall = nullptr;
   gather_remain_frame = 0;
   return_remain_frame = 0;
+  ReturnEffect(deploy_gauge);
   if (!is_in_castle() && _ref_data != nullptr && _ref_data->deploy_time != 0.0f) {
-    if (ActorData* gauge = BattleServices::instance().effect_unit_delay()) {
-      Effect_Single::Spawn(gauge, Vector2f{0.0f, 0.0f}, &transform(), nullptr);
-    }
+    deploy_gauge = Effect_UnitDelay::SpawnFor(BattleServices::instance().effect_unit_delay(), this,
+                                              FrameTime::TimeToFrameRound(_ref_data->deploy_time));
   }
 }
 
@@ -139,6 +157,9 @@ void Character::Despawn() {
   BaseActor::Despawn();
   ReturnEffect(gather_effect);
   ReturnEffect(return_effect);
+  // A unit gone before its deploy ended takes its gauge down with it:
+  // the gauge would otherwise wait, stopped, under the pooled unit.
+  ReturnEffect(deploy_gauge);
 }
 
 RVO::Vector2 Character::BuildPreferredVelocity() {
@@ -458,10 +479,8 @@ void Character::StartCommand_Gather(RVO::Vector2 target_position, int remain_fra
   gather_stress_frame = FrameTime::TimeToFrameRound(2.0f);
   gather_stress_radius = _grid_size.x * IntFloat(3);
   gather_remain_frame = remain_frame;
-  if (gather_effect == nullptr) {
-    if (ActorData* arrow = BattleServices::instance().effect_gather_unit()) {
-      gather_effect = Effect_Single::Spawn(arrow, Vector2f{0.0f, 0.0f}, &transform(), nullptr);
-    }
+  if (Effect_GatherDirection* arrow = KeptArrow(gather_effect, BattleServices::instance().effect_gather_unit())) {
+    arrow->Setup(this, ShownPoint(target_position), remain_frame);
   }
 }
 
@@ -524,10 +543,9 @@ void Character::StartCommand_Return(int remain_frame) {
   ReleaseTarget("release target (StartReturn)");
   attack_target_stress = 0;
   _attack_target = nullptr;
-  if (return_effect == nullptr) {
-    if (ActorData* arrow = BattleServices::instance().effect_return_unit()) {
-      return_effect = Effect_Single::Spawn(arrow, Vector2f{0.0f, 0.0f}, &transform(), nullptr);
-    }
+  if (Effect_GatherDirection* arrow = KeptArrow(return_effect, BattleServices::instance().effect_return_unit())) {
+    const BaseActor* hall = _owner_brain != nullptr ? _owner_brain->town_hall_actor() : nullptr;
+    arrow->Setup(this, hall != nullptr ? hall->VisualPosition() : VisualPosition(), remain_frame);
   }
   ReturnEffect(gather_effect);
 }

@@ -10,9 +10,11 @@
 // navigation agent and crowd avoidance move the position.
 
 #include "actors/BaseActor.h"
+#include "engine/Object.h"
 
 class TownHall;
-class Effect_Single;
+class Effect_GatherDirection;
+class Effect_UnitDelay;
 
 class Character : public BaseActor {
  public:
@@ -20,7 +22,10 @@ class Character : public BaseActor {
   Character(const Character& other);
 
   float deploy_effect_height = 0.0f;
-  Effect_Single* gather_effect = nullptr;
+  // The arrows and the deploy gauge under the unit (presentation). Held by
+  // reference: the pool may take a clone back, and then the unit's hold
+  // on it is void (the clone forgets its owner).
+  engine::Ref<Effect_GatherDirection> gather_effect;
   int gather_stress_frame = 0;
   IntFloat gather_stress_radius;
   int gather_remain_frame = 0;
@@ -31,7 +36,8 @@ class Character : public BaseActor {
   int castle_slot_index = 0;
   RVO::Vector2 castle_slot_position;
   int return_remain_frame = 0;
-  Effect_Single* return_effect = nullptr;
+  engine::Ref<Effect_GatherDirection> return_effect;
+  engine::Ref<Effect_UnitDelay> deploy_gauge;
   TownHall* current_return_townhall = nullptr;
   bool attack_effect_rotate = true;
 
@@ -113,5 +119,11 @@ class Character : public BaseActor {
   void ReleaseTarget(const char* why);
   // Leaves the crowd simulator once; a second call (death, then despawn) does nothing.
   void LeaveCrowd();
-  void ReturnEffect(Effect_Single*& effect);
+  // Gives an arrow or gauge back to its pool while it is still this unit's,
+  // and lets go of it.
+  template <class T>
+  void ReturnEffect(engine::Ref<T>& effect);
+  // The arrow kept in `slot`, cloned from `tmpl` when the unit has none (or
+  // the pool took it back); none without a template.
+  Effect_GatherDirection* KeptArrow(engine::Ref<Effect_GatherDirection>& slot, ActorData* tmpl);
 };
