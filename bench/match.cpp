@@ -25,12 +25,14 @@
 // All matches play on one kept engine (app/KeptEngine.h): the warm-up match
 // fills its pools (actors, shots, effects and what their first lives set
 // up), and each measured match meets them as the one before left them.
-// Targets: the match within 100 ms on one core, no allocation per warm frame.
+// Targets: the match within 100 ms on one core, no allocation per warm frame
+// (a repeated match, and matches of changing seeds the engine has met).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -172,11 +174,45 @@ void BM_WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The measured matches above repeat the warm-up's inputs. Here every counted
+// The measured matches above repeat the warm-up's inputs. Here the inputs
+// change from one counted match to the next: the kept engine has played each
+// seed once (its pools met each match's peaks), then each counted match has
+// another seed than the match before it, so storage a match keeps for the
+// next one must hold whatever the next one needs, not what the same match
+// needed before ("matches" counted, "allocs_per_warm_frame" over the same
+// frames as above: after minute 1, no mesh rebuild; target 0).
+void BM_WarmFramesOfChangingMatches(benchmark::State& state) {
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  constexpr uint32_t kSeeds[] = {4, 5, 6, 7, 8, 9};
+  // Each seed after a match of another: the reverse order of the warm-up,
+  // whose last match (seed 9) does not come first.
+  constexpr uint32_t kCountedOrder[] = {8, 7, 6, 5, 4, 9};
+  MatchTimes sum;
+  for (auto _ : state) {
+    KeptEngine kept(PROJECT_DATA_DIR);
+    for (uint32_t seed : kSeeds) PlayMatch(kept, script, false, seed);
+    for (uint32_t seed : kCountedOrder) {
+      MatchTimes t = PlayMatch(kept, script, true, seed);
+      sum.warm_allocations += t.warm_allocations;
+      sum.warm_frames += t.warm_frames;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["matches"] = static_cast<double>(std::size(kCountedOrder));
+  state.counters["warm_frames"] = static_cast<double>(sum.warm_frames) / n;
+  state.counters["allocs_per_warm_frame"] = PerFrame(sum.warm_allocations, sum.warm_frames);
+  engine::SetLogHandler({});
+}
+BENCHMARK(BM_WarmFramesOfChangingMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every counted
 // match is new to the kept engine: it is warmed by matches of other seeds,
 // then each counted seed is played once ("matches"), so what a match reaching
 // other peaks allocates shows in "allocs_per_warm_frame" (same frames as
-// above: after minute 1, no mesh rebuild).
+// above: after minute 1, no mesh rebuild). A peak above every earlier match's
+// makes new clones, which allocate as a cold pool does: this figure is not 0
+// and tells how far the warm-up's peaks fall short of the new matches'.
 void BM_WarmFramesOfNewMatches(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");

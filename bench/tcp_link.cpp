@@ -3,9 +3,11 @@
 // - the receive parse loop over 10,000 mixed frames in 4 KB receives, against
 //   ParseMessage of the same payloads at known offsets (target: at most
 //   1.2 times the baseline);
-// - framing batches of 10 heartbeats and SyncReqs, against msgpack-cxx
-//   packing the same bodies (target: at most 1.5 times), with the heap
-//   allocations per sent message once warm counted (target: 0).
+// - framing batches of 10 heartbeats and SyncReqs, taken by their base as
+//   the socket takes them, against msgpack-cxx writing the same frames
+//   (heads and bodies, checked byte for byte before timing; target: at most
+//   1.5 times), with the heap allocations per sent message once warm
+//   counted (target: 0).
 
 #include <benchmark/benchmark.h>
 
@@ -117,23 +119,104 @@ SyncReq MakeSyncReq() {
   return req;
 }
 
+const SyncReq& TheSyncReq() {
+  static const SyncReq req = MakeSyncReq();
+  return req;
+}
+
+// The batch as the socket's write list holds it: messages by their base.
+const std::vector<const TcpMessage*>& TheBatch() {
+  static const HeartBeatReq beat;
+  static const std::vector<const TcpMessage*> batch = [] {
+    std::vector<const TcpMessage*> b;
+    for (int i = 0; i < 5; ++i) {
+      b.push_back(&beat);
+      b.push_back(&TheSyncReq());
+    }
+    return b;
+  }();
+  return batch;
+}
+
+void FrameOurs(TcpFrameWriter& writer) {
+  writer.clear();
+  for (const TcpMessage* m : TheBatch()) writer.Append(*m);
+}
+
+// The reference: the same frames with msgpack-cxx. Each frame's head goes
+// in first with a one-byte length, the body is packed after it, and the
+// length is set once the body's size is known (moving the body up one for
+// a two-byte length), as a writer packing in place would.
+void PutFrameLength(msgpack::sbuffer& out, size_t head_at) {
+  const size_t length = out.size() - head_at - 1;
+  char* head = out.data() + head_at;
+  if (length <= 127) {
+    head[0] = static_cast<char>(length);
+    return;
+  }
+  out.write("", 1);
+  head = out.data() + head_at;
+  std::memmove(head + 2, head + 1, length);
+  head[0] = static_cast<char>((length >> 8) | 0x80);
+  head[1] = static_cast<char>(length & 0xFF);
+}
+
+void FrameWithMsgpack(msgpack::sbuffer& out, msgpack::packer<msgpack::sbuffer>& p) {
+  const SyncReq& req = TheSyncReq();
+  out.clear();
+  for (int i = 0; i < 5; ++i) {
+    // The heartbeat: length 1, id 4, no body.
+    const char beat[2] = {1, static_cast<char>(HeartBeatReq::id)};
+    out.write(beat, 2);
+    // The SyncReq: its events as the mask selects their values.
+    const size_t head_at = out.size();
+    const char head[2] = {0, static_cast<char>(SyncReq::id)};
+    out.write(head, 2);
+    p.pack(req.member_id);
+    p.pack_array(static_cast<uint32_t>(req.event_list.size()));
+    for (const PlayEvent& e : req.event_list) {
+      p.pack(e.type * 16 + (e.data_mask & 15));
+      if (e.data_mask & EventMask_IntParam) p.pack(e.param_i);
+      if (e.data_mask & EventMask_FloatParam) p.pack(e.param_f);
+      if (e.data_mask & EventMask_PositionParam) {
+        p.pack(e.param_v.x);
+        p.pack(e.param_v.y);
+      }
+      if (e.data_mask & EventMask_Position2Param) {
+        p.pack(e.param_v2.x);
+        p.pack(e.param_v2.y);
+      }
+    }
+    PutFrameLength(out, head_at);
+  }
+}
+
+// Both write the same bytes, or neither figure means anything.
+bool SameFrames() {
+  TcpFrameWriter writer;
+  FrameOurs(writer);
+  msgpack::sbuffer out;
+  msgpack::packer<msgpack::sbuffer> p(out);
+  FrameWithMsgpack(out, p);
+  const auto ours = writer.bytes();
+  return ours.size() == out.size() && std::memcmp(ours.data(), out.data(), out.size()) == 0;
+}
+
 void BM_FrameBatches(benchmark::State& state) {
   Ready();
-  static const SyncReq req = MakeSyncReq();
-  static const HeartBeatReq beat;
+  if (!SameFrames()) {
+    state.SkipWithError("the reference writes other bytes");
+    return;
+  }
   TcpFrameWriter writer;
-  auto batch = [&] {
-    writer.clear();
-    for (int i = 0; i < 5; ++i) {
-      writer.Append(beat);
-      writer.Append(req);
-    }
-    benchmark::DoNotOptimize(writer.bytes().data());
-  };
-  batch();  // warm
+  FrameOurs(writer);  // warm
   g_allocations = 0;
   g_counting = true;
-  for (auto _ : state) batch();
+  for (auto _ : state) {
+    FrameOurs(writer);
+    benchmark::DoNotOptimize(writer.bytes().data());
+    benchmark::ClobberMemory();
+  }
   g_counting = false;
   state.counters["allocs_per_message"] =
       static_cast<double>(g_allocations.load()) / static_cast<double>(state.iterations() * 10);
@@ -142,23 +225,13 @@ void BM_FrameBatches(benchmark::State& state) {
 BENCHMARK(BM_FrameBatches);
 
 void BM_FrameBatches_Baseline_MsgpackPack(benchmark::State& state) {
-  static const SyncReq req = MakeSyncReq();
   msgpack::sbuffer out;
   msgpack::packer<msgpack::sbuffer> p(out);
+  FrameWithMsgpack(out, p);  // warm
   for (auto _ : state) {
-    out.clear();
-    for (int i = 0; i < 5; ++i) {
-      // The heartbeat has no body; the SyncReq's as its packer writes it.
-      p.pack(req.member_id);
-      p.pack_array(static_cast<uint32_t>(req.event_list.size()));
-      for (const PlayEvent& e : req.event_list) {
-        p.pack(e.type * 16 + e.data_mask);
-        p.pack(e.param_i);
-        p.pack(e.param_v.x);
-        p.pack(e.param_v.y);
-      }
-    }
+    FrameWithMsgpack(out, p);
     benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 10);
 }

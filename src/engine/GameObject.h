@@ -57,6 +57,9 @@ class GameObject : public Object {
   // Parenting to itself or to its own descendant is refused with an error.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
+  // Room for `count` children, so that many can be put under this object
+  // without its child list growing (as a pooled clone's reparenting would).
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   GameObject* GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

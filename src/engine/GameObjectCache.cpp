@@ -48,6 +48,11 @@ GameObjectCache& GameObjectCache::instance() {
 
 bool GameObjectCache::IsValid() { return Existing() != nullptr; }
 
+size_t GameObjectCache::CloneCount() {
+  const GameObjectCache* self = Existing();
+  return self != nullptr ? self->_cache_map_for_instances.size() : 0;
+}
+
 void GameObjectCache::Install(GameObjectCache* cache) { _instance = engine::Ref<GameObjectCache>(cache); }
 
 void GameObjectCache::OnDestroy() {

@@ -73,6 +73,10 @@ class GameObjectCache : public engine::Component {
   static void purgeCache(Cache& cache, const PurgeHandler& purge_handler = {});
   static void purgeCacheByType(int type, const PurgeHandler& purge_handler = {});
 
+  // How many clones the installed cache has made (0 without one): as many
+  // as can be out of their pools at once.
+  static size_t CloneCount();
+
   // Lookups without side effects, for checks.
   const Cache* FindCache(int source_instance_id) const;
   const std::vector<std::shared_ptr<Cache>>* FindGroup(int type) const;

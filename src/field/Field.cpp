@@ -113,6 +113,7 @@ void Field::purgeField() {
   }
   for (auto& map : _team_actors_map) map.clear();
   _removed_actor_list.clear();
+  if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);
   _change_team_type_list.clear();
   potential_actor_list.Reset();
   if (domination != nullptr) domination->Reset();
@@ -132,6 +133,12 @@ void Field::purgeField() {
     engine::GameObject* above = effect->gameObject()->parent();
     if (above == nullptr || above->GetComponentInParent<Effect_Single>() == nullptr) effect->Return();
   }
+  // Actors, shots and effects stand under the field while out of their
+  // pools, so every clone the pools made may be its child at once: room for
+  // them all (a crowd's worth at least), made between matches, so that a
+  // match's peak does not grow the child list in its frames.
+  const size_t children = static_cast<size_t>(gameObject()->childCount()) + GameObjectCache::CloneCount();
+  gameObject()->ReserveChildren(std::max(kActorRoom, children));
 }
 
 Pathfind::NavMesh2D_Simulator::FieldCorners Field::FieldCorners() const {

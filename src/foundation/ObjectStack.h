@@ -11,6 +11,11 @@ class ObjectStack {
   int Count() const { return count; }
   int Capacity() const { return capacity_; }
 
+  // Room for `n` objects, so that pushing that many never grows the stack.
+  void Reserve(int n) {
+    if (capacity_ < n) Grow(n);
+  }
+
   void Push(T o) {
     if (count == capacity_) Grow();
     array[count++] = std::move(o);
@@ -39,9 +44,10 @@ class ObjectStack {
   }
 
  private:
-  // 4 at first, then twice the capacity; never shrinks.
-  void Grow() {
+  // 4 at first, then twice the capacity (at least `at_least`); never shrinks.
+  void Grow(int at_least = 0) {
     int capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+    if (capacity < at_least) capacity = at_least;
     auto grown = std::make_unique<T[]>(static_cast<size_t>(capacity));
     for (int i = 0; i < count; ++i) grown[i] = std::move(array[i]);
     array = std::move(grown);

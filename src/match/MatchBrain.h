@@ -104,6 +104,10 @@ class MatchBrain {
   // where those return none; `report` is then left as it was.
   bool fillReq_SinglePlay(int32_t target_frame, bool force_flush, SyncFrameMember& report);
   bool fillSyncFrameMember(int32_t begin_frame, int32_t end_frame, SyncFrameMember& report);
+  // The record this member's offline reports are written into. It stays
+  // with the pooled brain from match to match, so its frames and their
+  // event lists keep their storage; the match lends it to each report.
+  SyncFrameMember& report_record() { return _report_record; }
   // ---- end of reports into kept records ----
   void reserveSync(const SyncFrameMember& member);
   void ProcessReservedSync(int32_t target_frame);
@@ -358,6 +362,7 @@ class MatchBrain {
   int32_t _single_play_last_send_frame = 0;
   // Report frames no longer in a report, kept with their storage.
   std::vector<SyncFrame> _spare_report_frames;
+  SyncFrameMember _report_record;
   // ---- reserved frames on kept nodes (MatchBrain_ReservedNodes.cpp) ----
   // The frame filed under `frame`. A frame not filed yet takes a spare node
   // of an earlier match (one whose event list holds `event_count` events

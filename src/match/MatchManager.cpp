@@ -61,7 +61,6 @@ bool IsPlayableStart(const std::vector<MatchStartMember>& members, int32_t local
 
 MatchManager::MatchManager()
     : _domination(std::make_unique<DominationData>()), _match_fog(std::make_unique<MatchFog>()) {
-  _spare_sync_members.reserve(6);
   _sync_members.reserve(6);
   _summery_members.reserve(6);
   // Deck cards look their actor rows up in the challenge tables during a
@@ -447,27 +446,28 @@ void MatchManager::NotifyFogViews() {
 
 void MatchManager::FlushOfflineSyncReq() {
   if (!_offline_mode) return;
-  // The member records of the last report are written over in place; those
-  // not needed this time wait in the spare list with their storage.
-  size_t used = 0;
+  // Each brain writes its report into its own record, which keeps its
+  // storage with the pooled brain from match to match; the records are lent
+  // to the message and given back once it is sent.
+  _sync_members.clear();
   for (MatchBrain* brain : _brains) {
     if (brain == _player && _wait_sync_remain_frame >= 1) continue;
-    if (used == _sync_members.size()) {
-      if (_spare_sync_members.empty()) {
-        _sync_members.emplace_back();
-      } else {
-        _sync_members.push_back(std::move(_spare_sync_members.back()));
-        _spare_sync_members.pop_back();
-      }
-    }
-    if (brain->fillReq_SinglePlay(_reserved_frame, false, _sync_members[used])) ++used;
+    SyncFrameMember& record = brain->report_record();
+    if (brain->fillReq_SinglePlay(_reserved_frame, false, record)) _sync_members.push_back(std::move(record));
   }
-  wire::KeepAsSpare(_sync_members, _spare_sync_members, used);
-  if (used == 0) return;
+  if (_sync_members.empty()) return;
   SyncReq_SinglePlay req;
   req.setup(_reserved_frame, std::move(_sync_members));
   MatchServerLink::current().SyncReqSinglePlay(req);
   _sync_members = std::move(req.members);
+  // Back in brain order, each to the brain whose member it reports.
+  size_t next = 0;
+  for (MatchBrain* brain : _brains) {
+    if (next < _sync_members.size() && _sync_members[next].member_id == brain->member_id()) {
+      brain->report_record() = std::move(_sync_members[next++]);
+    }
+  }
+  _sync_members.clear();
 }
 
 void MatchManager::FlushSummeryData() {

@@ -403,8 +403,8 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   double RealTime() const;
   static void AbortAfterEndWaitDrop();
 
-  // Reused so that a step without input allocates nothing.
+  // An offline report's members, the brains' records lent to it; room for
+  // them all is made with the manager.
   std::vector<SyncFrameMember> _sync_members;
-  std::vector<SyncFrameMember> _spare_sync_members;
   std::vector<SummeryData_Member> _summery_members;
 };

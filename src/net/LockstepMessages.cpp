@@ -1,8 +1,8 @@
 #include "net/LockstepMessages.h"
 
 #include "foundation/MsgPackUtil.h"
+#include "net/TcpFrameWriter.h"
 #include "net/WireRead.h"
-#include "net/WireRaw.h"
 #include "net/WireWrite.h"
 
 namespace {
@@ -21,17 +21,9 @@ void SyncReq::Pack(MsgPackWriter& w) const {
   for (const PlayEvent& e : event_list) wire::WritePlayEvent(w, e);
 }
 
-uint8_t* SyncReq::WriteRawBody(uint8_t* out, size_t room) const {
-  const size_t most = wire::raw::kMaxInt + wire::raw::kMaxArrayHeader + event_list.size() * wire::raw::kMaxPlayEvent;
-  if (most > room) return nullptr;
-  // Locals, not members, across the byte stores (see wire::raw::Event).
-  const PlayEvent* e = event_list.data();
-  const PlayEvent* const last = e + event_list.size();
-  out = wire::raw::Int(out, member_id);
-  out = wire::raw::ArrayHeader(out, static_cast<uint32_t>(last - e));
-  for (; e != last; ++e) out = wire::raw::Event(out, *e);
-  return out;
-}
+bool SyncReq::AppendFrame(TcpFrameWriter& w) const { return w.AppendDirect(*this); }
+
+bool HeartBeatReq::AppendFrame(TcpFrameWriter& w) const { return w.AppendDirect(*this); }
 
 void SyncAck::Unpack(MsgPackReader& r) {
   frame = wire::ReadInt(r);

@@ -12,10 +12,11 @@
 #include "net/SyncFrame.h"
 #include "net/TcpMessage.h"
 #include "net/TcpMessageID.h"
+#include "net/WireRaw.h"
 #include "net/WireRead.h"
 
 // 9: the local member's queued events, online. Write-only.
-class SyncReq : public TcpMessage {
+class SyncReq final : public TcpMessage {
  public:
   static constexpr int32_t id = TcpMessageID::SyncReq;
   int32_t member_id = 0;
@@ -24,11 +25,25 @@ class SyncReq : public TcpMessage {
   int32_t getID() const override { return id; }
   const char* ClassName() const override { return "SyncReq"; }
   void Pack(MsgPackWriter& w) const override;
-  uint8_t* WriteRawBody(uint8_t* out, size_t room) const override;
   using TcpMessage::Unpack;
   void Reset() override {
     member_id = 0;
     event_list.clear();
+  }
+
+  // The body straight into a frame (TcpFrameWriter.h), the bytes Pack writes.
+  bool AppendFrame(TcpFrameWriter& w) const override;
+  size_t MostRawBodyBytes() const {
+    return wire::raw::kMaxInt + wire::raw::kMaxArrayHeader + event_list.size() * wire::raw::kMaxPlayEvent;
+  }
+  uint8_t* WriteRawBody(uint8_t* out) const {
+    // Locals, not members, across the byte stores (see wire::raw::Event).
+    const PlayEvent* e = event_list.data();
+    const PlayEvent* const last = e + event_list.size();
+    out = wire::raw::Int(out, member_id);
+    out = wire::raw::ArrayHeader(out, static_cast<uint32_t>(last - e));
+    for (; e != last; ++e) out = wire::raw::Event(out, *e);
+    return out;
   }
 };
 
@@ -115,17 +130,17 @@ class PingAck : public TcpMessage {
 };
 
 // 4 and 5: empty bodies.
-class HeartBeatReq : public TcpMessage {
+class HeartBeatReq final : public TcpMessage {
  public:
   static constexpr int32_t id = TcpMessageID::HeartBeatReq;
   int32_t getID() const override { return id; }
   const char* ClassName() const override { return "HeartBeatReq"; }
   void Pack(MsgPackWriter& w) const override { (void)w; }
-  uint8_t* WriteRawBody(uint8_t* out, size_t room) const override {
-    (void)room;
-    return out;
-  }
   using TcpMessage::Unpack;
+
+  bool AppendFrame(TcpFrameWriter& w) const override;
+  static constexpr size_t MostRawBodyBytes() { return 0; }
+  uint8_t* WriteRawBody(uint8_t* out) const { return out; }
 };
 
 class HeartBeatAck : public TcpMessage {

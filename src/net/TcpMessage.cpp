@@ -1,6 +1,7 @@
 #include "net/TcpMessage.h"
 
 #include "engine/Log.h"
+#include "net/TcpFrameWriter.h"
 
 void TcpMessage::Pack(MsgPackWriter& w) const {
   (void)w;
@@ -11,3 +12,5 @@ void TcpMessage::Unpack(MsgPackReader& r) {
   (void)r;
   engine::LogError("UnsupportedMethod:Unpack - {}", ClassName());
 }
+
+bool TcpMessage::AppendFrame(TcpFrameWriter& w) const { return w.AppendPacked(*this); }

@@ -10,6 +10,8 @@
 
 #include "foundation/CustomSerializer.h"
 
+class TcpFrameWriter;
+
 class TcpMessage : public CustomSerializer {
  public:
   ~TcpMessage() override = default;
@@ -22,15 +24,10 @@ class TcpMessage : public CustomSerializer {
   // name and writes or reads nothing.
   void Pack(MsgPackWriter& w) const override;
   void Unpack(MsgPackReader& r) override;
-  // The messages sent every step also write their body straight into the
-  // frame, the same bytes as Pack: the end of what they wrote, or null
-  // (nothing written) when they have no such form or their body might not
-  // fit in `room` bytes; the frame writer then packs the body.
-  virtual uint8_t* WriteRawBody(uint8_t* out, size_t room) const {
-    (void)out;
-    (void)room;
-    return nullptr;
-  }
+  // Appends this message's frame to a batch: by default its body packed by
+  // the general writer. The records sent every step override it to write
+  // their bodies straight into the frame, the same bytes as Pack.
+  virtual bool AppendFrame(TcpFrameWriter& w) const;
   // A message with an owner is kept by whoever built it, not pooled after
   // sending or dispatch.
   virtual bool HasOwner() const { return false; }

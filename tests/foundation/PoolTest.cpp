@@ -239,4 +239,19 @@ TEST(ObjectStackTest, LastInFirstOutAndNoneWhenEmpty) {
   EXPECT_EQ(s.Count(), 1);
 }
 
+// A pool reserves room for every object it made, so returning them all at
+// once never grows its free stack.
+TEST(ObjectStackTest, ReservedRoomTakesThatManyPushesWithoutGrowing) {
+  ObjectStack<Node*> s;
+  Node n[9];
+  s.Reserve(9);
+  const int room = s.Capacity();
+  EXPECT_GE(room, 9);
+  for (Node& node : n) s.Push(&node);
+  EXPECT_EQ(s.Capacity(), room);
+  s.Reserve(3);  // never shrinks
+  EXPECT_EQ(s.Capacity(), room);
+  EXPECT_EQ(s.Pop(), &n[8]);
+}
+
 }  // namespace

@@ -55,6 +55,13 @@ Bytes Written(const TcpMessage& m) {
   return Bytes(w.bytes().begin(), w.bytes().end());
 }
 
+// The same record appended as itself, without the virtual call.
+Bytes WrittenAsItself(const SyncReq& m) {
+  TcpFrameWriter w;
+  EXPECT_TRUE(w.Append(m));
+  return Bytes(w.bytes().begin(), w.bytes().end());
+}
+
 TEST(TcpFrameWriterTest, SyncReqsFramedDirectlyEqualTheirPackedFrames) {
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
@@ -76,8 +83,8 @@ TEST(TcpFrameWriterTest, SyncReqsFramedDirectlyEqualTheirPackedFrames) {
   cases.push_back(Req(4, std::vector<PlayEvent>(15, Event(1, 4, 0, 0, {5, 6}, {}))));
   cases.push_back(Req(4, std::vector<PlayEvent>(16, Event(1, 4, 0, 0, {5, 6}, {}))));
   // Frame lengths of 127 and 128 (the length in one byte, then in two), a
-  // body of 250 bytes, and more events than the direct form takes (those
-  // are packed).
+  // body of 250 bytes, one of about 12,600, and more events than a frame
+  // might hold (those are packed).
   const PlayEvent cell = Event(1, 4, 0, 0, {5, 6}, {});       // 3 bytes
   const PlayEvent cell_and_int = Event(1, 5, 1, 0, {5, 6}, {});  // 4 bytes
   std::vector<PlayEvent> length_127(38, cell);
@@ -86,11 +93,13 @@ TEST(TcpFrameWriterTest, SyncReqsFramedDirectlyEqualTheirPackedFrames) {
   cases.push_back(Req(5, std::vector<PlayEvent>(41, cell)));
   cases.push_back(Req(5, std::vector<PlayEvent>(12, all)));
   cases.push_back(Req(5, std::vector<PlayEvent>(600, all)));
+  cases.push_back(Req(5, std::vector<PlayEvent>(900, cell)));
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(Written(cases[i]), PackedFrame(cases[i])) << "case " << i;
+    EXPECT_EQ(WrittenAsItself(cases[i]), PackedFrame(cases[i])) << "case " << i;
   }
-  EXPECT_EQ(PackedFrame(cases[cases.size() - 4])[0], 127);
-  EXPECT_EQ(PackedFrame(cases[cases.size() - 3])[0], 0x80);
+  EXPECT_EQ(PackedFrame(cases[cases.size() - 5])[0], 127);
+  EXPECT_EQ(PackedFrame(cases[cases.size() - 4])[0], 0x80);
 }
 
 TEST(TcpFrameWriterTest, ABatchMixesDirectAndPackedBodiesInOrder) {

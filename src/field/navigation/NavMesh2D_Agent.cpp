@@ -95,6 +95,11 @@ void NavMesh2D_Agent::Despawn() {
   // owner: once that simulator is gone the mesh is gone too, and reading it
   // would touch freed memory.
   if (registered_simulator_ != nullptr) registered_simulator_->UnregisterAgent(this);
+  // Off the field for good: its path's nodes go back to the pool now, not
+  // at the first search of its next life, so that pooled actors hold none
+  // and a search never meets a pool drained by idle clones.
+  _current_path_start = _current_path_end = nullptr;
+  nav_mesh_pathfinder->Reset();
 }
 
 void NavMesh2D_Agent::SetDestination(Vector2 pos) {

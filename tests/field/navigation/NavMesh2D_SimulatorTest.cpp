@@ -91,6 +91,24 @@ TEST_F(NavMesh2D_SimulatorTest, AGroundAgentWalksRoundAWallAndStopsWhileAFlyerCr
   EXPECT_TRUE(flyer.Position().y > IntFloat(140));
 }
 
+// A pooled actor off the field holds no path: the nodes of its last search
+// go back when it leaves, so idle clones never drain the pool a search
+// later needs.
+TEST_F(NavMesh2D_SimulatorTest, ADespawnedAgentGivesItsPathsNodesBackToThePool) {
+  sim.AddNaVMeshObstacles(WallAcross());
+  Step();
+  Walker walker(11);
+  walker.Spawn(&sim.nav_mesh(), P(100, -150));
+  walker.SetDestination(P(100, 150));
+  const size_t path_nodes = PathOf(walker).size();
+  ASSERT_GE(path_nodes, 3u) << "no path round the wall";
+  const size_t free_while_walking = NavMesh2D_PathNode::FreeCount();
+  walker.Despawn();
+  EXPECT_GE(NavMesh2D_PathNode::FreeCount(), free_while_walking + path_nodes);
+  EXPECT_EQ(walker.current_path_start(), nullptr);
+  EXPECT_TRUE(walker.isStopped());
+}
+
 TEST_F(NavMesh2D_SimulatorTest, ABuildingEntersTheMeshAtTheNavigationStepOfItsFrame) {
   Step();  // the bare field's obstacles are set up
   const int revision = sim.nav_mesh_revision();
