@@ -4,8 +4,11 @@
 // rules, and other clients never see a member's pending requests) and
 // without the screens' change counters ("revision" fields),
 // which pooled objects carry over from their last match. Nor does it hold
-// whether the match is over: a replay ends at its log's final frame alone,
-// while the live run marks its end in that frame's step.
+// whether the match is over, or who gave it up: a replay ends at its log's
+// final frame alone, while the live run marks its end in that frame's step.
+// A 1v1 log keeps a surrender as its end, not as an event of the frame; the
+// replay applies it from the end record, which a log saved before the
+// result lacks.
 
 #include <cstdint>
 #include <string_view>
@@ -23,7 +26,7 @@ inline uint64_t ReplayStateHash(const MatchManager& m) {
   for (const MatchStateField& f : MatchStateFields(m, false)) {
     std::string_view path = f.path;
     if (path.size() >= 8 && path.substr(path.size() - 8) == "revision") continue;
-    if (path == "is_match_over") continue;
+    if (path == "is_match_over" || path == "surrender_member_id") continue;
     // The member's own surrender request, set on its client when sent and
     // never on the others': the input side, as the applied surrender is not.
     if (path.size() >= 14 && path.substr(path.size() - 14) == "send_surrender") continue;
