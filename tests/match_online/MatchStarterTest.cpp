@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match_online/OnlineFixture.h"
@@ -123,6 +124,21 @@ TEST_F(MatchStarterTest, TheLoginPathFromRequestToStart) {
   EXPECT_FALSE(starter_->cancelable());
   ASSERT_TRUE(starter_->match_start().has_value());
   EXPECT_EQ(relay_.count(0, TcpMessageID::LoginReq), 1);
+  // The link now carries the match: a malformed starter message with no
+  // attempt running is only logged, it neither cuts the link nor reports.
+  engine::LogCapture logs;
+  for (int id : {TcpMessageID::LoginAck, TcpMessageID::EnterRoomAck, TcpMessageID::MatchCancelled}) {
+    Send(0, TcpMapPacket(id));
+  }
+  ASSERT_TRUE(RunUntil([&] {
+    int n = 0;
+    for (const std::string& t : logs.texts(engine::LogLevel::kError)) n += t.find("missing or of the wrong kind") != std::string::npos;
+    return n == 3;
+  }));
+  Settle(5);
+  EXPECT_TRUE(TcpClient::instance()->is_connected());
+  EXPECT_FALSE(relay_.ended(0));
+  EXPECT_EQ(log_.results, std::vector<int32_t>{1});
 }
 
 // A match id in the reply: no login, the room entered after 0.5 s.
