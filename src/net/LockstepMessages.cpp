@@ -3,6 +3,7 @@
 #include "foundation/MsgPackUtil.h"
 #include "net/WireRead.h"
 #include "net/WireRaw.h"
+#include "net/WireRawRead.h"
 #include "net/WireWrite.h"
 
 namespace {
@@ -31,6 +32,13 @@ uint8_t* SyncReq::WriteRawBody(uint8_t* out, size_t room) const {
   out = wire::raw::ArrayHeader(out, static_cast<uint32_t>(last - e));
   for (; e != last; ++e) out = wire::raw::Event(out, *e);
   return out;
+}
+
+bool SyncAck::ReadRawBody(const uint8_t* data, size_t size) {
+  wire::ByteCursor c(data, size);
+  uint32_t n = 0;
+  if (!c.Int(frame) || !c.Array(n)) return false;
+  return wire::ReadRawReusing(members, spare_members_.items, n, [&c](SyncFrameMember& m) { return m.ReadRaw(c); });
 }
 
 void SyncAck::Unpack(MsgPackReader& r) {
