@@ -15,7 +15,7 @@ uint64_t ReplayStateHash(const MatchManager& m) {
   for (const MatchStateField& f : MatchStateFields(m, false)) {
     std::string_view path = f.path;
     if (path.size() >= 8 && path.substr(path.size() - 8) == "revision") continue;
-    if (path == "is_match_over") continue;
+    if (path == "is_match_over" || path == "surrender_member_id") continue;
     // The member's own surrender request, set on its client when sent and
     // never on the others': the input side, as the applied surrender is not.
     if (path.size() >= 14 && path.substr(path.size() - 14) == "send_surrender") continue;

@@ -3,6 +3,7 @@
 #include "foundation/MsgPackUtil.h"
 #include "net/TcpFrameWriter.h"
 #include "net/WireRead.h"
+#include "net/WireRawRead.h"
 #include "net/WireWrite.h"
 
 namespace {
@@ -24,6 +25,13 @@ void SyncReq::Pack(MsgPackWriter& w) const {
 bool SyncReq::AppendFrame(TcpFrameWriter& w) const { return w.AppendDirect(*this); }
 
 bool HeartBeatReq::AppendFrame(TcpFrameWriter& w) const { return w.AppendDirect(*this); }
+
+bool SyncAck::ReadRawBody(const uint8_t* data, size_t size) {
+  wire::ByteCursor c(data, size);
+  uint32_t n = 0;
+  if (!c.Int(frame) || !c.Array(n)) return false;
+  return wire::ReadRawReusing(members, spare_members_.items, n, [&c](SyncFrameMember& m) { return m.ReadRaw(c); });
+}
 
 void SyncAck::Unpack(MsgPackReader& r) {
   frame = wire::ReadInt(r);

@@ -63,6 +63,8 @@ class SyncAck : public TcpMessage {
   const char* ClassName() const override { return "SyncAck"; }
   using TcpMessage::Pack;
   void Unpack(MsgPackReader& r) override;
+  // frame, member count, members, straight from the bytes.
+  bool ReadRawBody(const uint8_t* data, size_t size) override;
   void Reset() override {
     frame = 0;
     wire::KeepAsSpare(members, spare_members_.items);

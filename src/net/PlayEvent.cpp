@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/MsgPackUtil.h"
+#include "net/WireRawRead.h"
 #include "net/WireRead.h"
 #include "net/WireWrite.h"
 
@@ -24,6 +25,24 @@ void PlayEvent::Unpack(MsgPackReader& r) {
     param_v2.x = wire::ReadInt(r);
     param_v2.y = wire::ReadInt(r);
   }
+}
+
+bool PlayEvent::ReadRaw(wire::ByteCursor& c) {
+  int32_t head = 0;
+  if (!c.Int(head)) return false;
+  type = head >> 4;
+  data_mask = head & 15;
+  if ((data_mask & EventMask_IntParam) && !c.Int(param_i)) return false;
+  if ((data_mask & EventMask_FloatParam) && !c.Float(param_f)) return false;
+  if (data_mask & EventMask_PositionParam) {
+    param_v = IntVector2(0, 0);
+    if (!c.Int(param_v.x) || !c.Int(param_v.y)) return false;
+  }
+  if (data_mask & EventMask_Position2Param) {
+    param_v2 = IntVector2(0, 0);
+    if (!c.Int(param_v2.x) || !c.Int(param_v2.y)) return false;
+  }
+  return true;
 }
 
 void PlayEvent::PackWithFrame(MsgPackWriter& w) const {

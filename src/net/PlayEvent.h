@@ -11,6 +11,9 @@
 
 class MsgPackWriter;
 class MsgPackReader;
+namespace wire {
+class ByteCursor;
+}
 
 struct PlayEvent {
   int32_t type = 0;
@@ -27,6 +30,9 @@ struct PlayEvent {
   // Reads exactly the values the head's mask selects; the other parameters
   // keep their values, except positions, which read as (0, 0) first.
   void Unpack(MsgPackReader& r);
+  // The same straight from the bytes; false at a form Unpack would not
+  // take without the token reader (see wire::ByteCursor).
+  bool ReadRaw(wire::ByteCursor& c);
   // `frame` as an int before the same form (match logs).
   void PackWithFrame(MsgPackWriter& w) const;
   void UnpackWithFrame(MsgPackReader& r);

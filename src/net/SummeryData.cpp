@@ -54,3 +54,22 @@ void SummeryData::Pack(MsgPackWriter& w) const {
   w.WriteInt(static_cast<int64_t>(members.size()));
   for (const SummeryData_Member& m : members) m.Pack(w);
 }
+
+void SummeryData::Assign(const SummeryData& from) {
+  member_id = from.member_id;
+  frame = from.frame;
+  std::vector<SummeryData_Member>& spare = spare_members_.items;
+  size_t used = 0;
+  for (; used < from.members.size(); ++used) {
+    if (used == members.size()) {
+      if (spare.empty()) {
+        members.emplace_back();
+      } else {
+        members.push_back(std::move(spare.back()));
+        spare.pop_back();
+      }
+    }
+    members[used] = from.members[used];
+  }
+  wire::KeepAsSpare(members, spare, used);
+}

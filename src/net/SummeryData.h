@@ -1,7 +1,8 @@
 #pragma once
 // The periodic statistics report (message 17): for each member the summary
 // parts that changed since the last report, selected by a mask. The match
-// loop builds a new one per report and keeps it, so it is not pooled.
+// loop builds one per report and keeps it; what goes out is a pooled copy,
+// owned by the socket until encoded on the network thread.
 
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "net/IntMapCodec.h"
 #include "net/TcpMessage.h"
 #include "net/TcpMessageID.h"
+#include "net/WireRead.h"
 
 struct SummeryData_Member {
   SummeryData_Member() = default;
@@ -49,10 +51,16 @@ class SummeryData : public TcpMessage {
   // member_id, frame, a plain count, the members.
   void Pack(MsgPackWriter& w) const override;
   using TcpMessage::Unpack;
-  bool HasOwner() const override { return true; }
+  // Copies the report into this one, reusing the member records (and the
+  // storage of their maps) of earlier copies: a warm pooled copy allocates
+  // nothing.
+  void Assign(const SummeryData& from);
   void Reset() override {
     member_id = 0;
     frame = 0;
-    members.clear();
+    wire::KeepAsSpare(members, spare_members_.items);
   }
+
+ private:
+  wire::SpareRecords<SummeryData_Member> spare_members_;
 };

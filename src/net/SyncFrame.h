@@ -14,6 +14,10 @@
 #include "net/PlayEvent.h"
 #include "net/WireRead.h"
 
+namespace wire {
+class ByteCursor;
+}
+
 struct SyncFrame {
   int32_t frame = 0;
   std::vector<PlayEvent> event_list;
@@ -21,6 +25,8 @@ struct SyncFrame {
   // frame, array header n, n events (without their frames).
   void Pack(MsgPackWriter& w) const;
   void Unpack(MsgPackReader& r);
+  // The same straight from the bytes (see wire::ByteCursor).
+  bool ReadRaw(wire::ByteCursor& c);
 
   friend bool operator==(const SyncFrame&, const SyncFrame&) = default;
 };
@@ -49,6 +55,8 @@ class SyncFrameMember : public CustomSerializer {
   // member_id, array header n, n frames.
   void Pack(MsgPackWriter& w) const override;
   void Unpack(MsgPackReader& r) override;
+  // The same straight from the bytes, reusing the frames as Unpack does.
+  bool ReadRaw(wire::ByteCursor& c);
 
   friend bool operator==(const SyncFrameMember& a, const SyncFrameMember& b) {
     return a.member_id == b.member_id && a.frame_list == b.frame_list;

@@ -28,6 +28,15 @@ class TcpMessage : public CustomSerializer {
   // the general writer. The records sent every step override it to write
   // their bodies straight into the frame, the same bytes as Pack.
   virtual bool AppendFrame(TcpFrameWriter& w) const;
+  // The message received every step also reads its body straight from the
+  // frame, in the forms the server writes: false when it has no such form
+  // or the body holds another, or is cut short (the factory then reads it
+  // with the token reader, whose value or refusal stands).
+  virtual bool ReadRawBody(const uint8_t* data, size_t size) {
+    (void)data;
+    (void)size;
+    return false;
+  }
   // A message with an owner is kept by whoever built it, not pooled after
   // sending or dispatch.
   virtual bool HasOwner() const { return false; }

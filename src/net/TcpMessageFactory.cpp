@@ -1,5 +1,7 @@
 #include "net/TcpMessageFactory.h"
 
+#include <array>
+#include <atomic>
 #include <exception>
 
 #include "engine/Log.h"
@@ -22,6 +24,28 @@ std::mutex& TcpMessageFactory::lock() {
 std::map<int32_t, TcpMessageFactory::Pool>& TcpMessageFactory::cache_map() {
   static std::map<int32_t, Pool> map;
   return map;
+}
+
+namespace {
+
+// The pools of the ids below this, found without the registry's lock: a
+// message is popped and pushed for every frame received, on the network
+// thread, and every grant on the main thread. An entry is published once,
+// after its pool is in the registry, whose entries never move or go.
+constexpr int32_t kDirectIds = 256;
+std::array<std::atomic<const void*>, kDirectIds> g_direct_pools{};
+
+}  // namespace
+
+const TcpMessageFactory::Pool* TcpMessageFactory::FindPool(int32_t id) {
+  if (id >= 0 && id < kDirectIds) {
+    if (const void* p = g_direct_pools[static_cast<size_t>(id)].load(std::memory_order_acquire)) {
+      return static_cast<const Pool*>(p);
+    }
+  }
+  std::lock_guard<std::mutex> hold(lock());
+  auto it = cache_map().find(id);
+  return it == cache_map().end() ? nullptr : &it->second;
 }
 
 void TcpMessageFactory::RegisterNetRecordTypes() {
@@ -52,9 +76,9 @@ void TcpMessageFactory::Init() {
 
 void TcpMessageFactory::Add(int32_t id, Pool pool) {
   std::lock_guard<std::mutex> hold(lock());
-  if (!cache_map().emplace(id, std::move(pool)).second) {
-    throw std::logic_error("TcpMessageFactory: id is already registered : " + std::to_string(id));
-  }
+  auto [it, added] = cache_map().emplace(id, std::move(pool));
+  if (!added) throw std::logic_error("TcpMessageFactory: id is already registered : " + std::to_string(id));
+  if (id >= 0 && id < kDirectIds) g_direct_pools[static_cast<size_t>(id)].store(&it->second, std::memory_order_release);
 }
 
 bool TcpMessageFactory::IsRegistered(int32_t id) {
@@ -63,26 +87,22 @@ bool TcpMessageFactory::IsRegistered(int32_t id) {
 }
 
 TcpMessage* TcpMessageFactory::Pop(int32_t id) {
-  TcpMessage* m = nullptr;
-  {
-    std::lock_guard<std::mutex> hold(lock());
-    auto it = cache_map().find(id);
-    if (it == cache_map().end()) return nullptr;
-    m = it->second.pop(*it->second.cache);
-  }
+  // Each pool locks its own free stack.
+  const Pool* pool = FindPool(id);
+  if (pool == nullptr) return nullptr;
+  TcpMessage* m = pool->pop(*pool->cache);
   m->setID(id);
   return m;
 }
 
 void TcpMessageFactory::Push(TcpMessage* message) {
   if (message == nullptr) return;
-  std::lock_guard<std::mutex> hold(lock());
-  auto it = cache_map().find(message->getID());
-  if (it == cache_map().end() || message->packet_size() > kMaxPooledBodyBytes) {
+  const Pool* pool = FindPool(message->getID());
+  if (pool == nullptr || message->packet_size() > kMaxPooledBodyBytes) {
     delete message;
     return;
   }
-  it->second.push(*it->second.cache, message);
+  pool->push(*pool->cache, message);
 }
 
 int64_t TcpMessageFactory::PooledBodyBytes(int32_t id) {
@@ -103,13 +123,18 @@ TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int
   if (id_bytes == 0) id = 0;
   TcpMessage* m = Pop(id);
   if (m == nullptr) return nullptr;
+  const size_t body_offset = static_cast<size_t>(offset + id_bytes);
+  const size_t body_size = static_cast<size_t>(length - id_bytes);
+  m->setID(id);
+  m->setPacketSize(length - id_bytes);
   try {
+    // The grant of every step reads straight from its bytes; any other
+    // form goes to the token reader, which reads it again from the start.
+    if (m->ReadRawBody(buffer.data() + body_offset, body_size)) return m;
     // One reader per receiving thread, reset for each frame: a new one
     // would allocate its token window every time.
     thread_local MsgPackReader reader;
-    reader.Reset(buffer.subspan(static_cast<size_t>(offset + id_bytes), static_cast<size_t>(length - id_bytes)));
-    m->setID(id);
-    m->setPacketSize(length - id_bytes);
+    reader.Reset(buffer.subspan(body_offset, body_size));
     m->Unpack(reader);
     return m;
   } catch (const std::exception& e) {

@@ -64,6 +64,8 @@ class TcpMessageFactory {
 
   static void RegisterNetRecordTypes();
   static void Add(int32_t id, Pool pool);
+  // The id's pool, or null when none is registered.
+  static const Pool* FindPool(int32_t id);
   static std::mutex& lock();
   static std::map<int32_t, Pool>& cache_map();
 };

@@ -100,4 +100,27 @@ void ReadReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOn
   KeepAsSpare(list, spare, used);
 }
 
+// ReadReusing for reads that report failure instead of throwing: false at
+// the first record that fails, with the records read so far kept.
+template <class T, class ReadOne>
+bool ReadRawReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOne&& read_one) {
+  size_t used = 0;
+  for (; used < n; ++used) {
+    if (used == list.size()) {
+      if (spare.empty()) {
+        list.emplace_back();
+      } else {
+        list.push_back(std::move(spare.back()));
+        spare.pop_back();
+      }
+    }
+    if (!read_one(list[used])) {
+      KeepAsSpare(list, spare, used + 1);
+      return false;
+    }
+  }
+  KeepAsSpare(list, spare, used);
+  return true;
+}
+
 }  // namespace wire

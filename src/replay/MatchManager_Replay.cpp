@@ -22,6 +22,7 @@
 #include "match/modes/ModeDecks.h"
 #include "match/modes/ModeTownHalls.h"
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
+#include "net/MatchResultMember.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/ConstKeys.h"
 #include "refdata/GameConstMatch.h"
@@ -388,8 +389,39 @@ void MatchManager_Replay::FixedStepTick() {
   if (!_start_game || _wait_ready || _is_pause || _replay_data == nullptr) return;
   ++_frame;
   ProcessReplayEvent(_frame);
+  if (_frame == _replay_data->elapsed_frame) ApplyLoggedSurrender();
   doStep();
   if (_frame == _replay_data->elapsed_frame) FinishReplay();
+}
+
+// A 1v1 log keeps no surrender event: the surrender ended the match in the
+// frame it was applied, the log's final one, and the end record says so.
+// The member who gave up is the one member it names as the loser. A team
+// log keeps the event itself, applied above by the dispatcher; an end
+// record naming no single loser (or unreadable) leaves the state alone.
+void MatchManager_Replay::ApplyLoggedSurrender() {
+  if (_surrender_member_id >= 0 || !_replay_data->first_result) return;
+  const TcpMapPacket& end = *_replay_data->first_result;
+  if (!end.contains("end_reason") || !end.contains("result_members")) return;
+  std::vector<MatchResultMember> results;
+  try {
+    if (end.get<int32_t>("end_reason") != GameConst::MatchEndReason::Surrender) return;
+    results = end.get<std::vector<MatchResultMember>>("result_members");
+  } catch (const std::exception& e) {
+    engine::LogWarning("replay : unreadable end record : {}", e.what());
+    return;
+  }
+  const MatchBrain* loser = nullptr;
+  int32_t losers = 0;
+  for (const MatchResultMember& r : results) {
+    if (r.result != GameConst::MatchResultType::lose) continue;
+    for (const MatchBrain* brain : _brains) {
+      if (brain->client_id() != r.client_id) continue;
+      loser = brain;
+      ++losers;
+    }
+  }
+  if (losers == 1) _surrender_member_id = loser->member_id();
 }
 
 void MatchManager_Replay::ProcessReplayEvent(int32_t target_frame) {

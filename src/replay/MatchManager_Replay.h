@@ -125,6 +125,8 @@ class MatchManager_Replay : public MatchManager {
   MatchBrain* ChallengePlayer() const;
   int32_t ViewerMember() const;
   std::vector<MatchStartMember> StartMembers() const;
+  // The surrender a 1v1 log's end record holds, applied in its final frame.
+  void ApplyLoggedSurrender();
   void FinishReplay();
 
   static inline MatchManager_Replay* _instance_replay = nullptr;

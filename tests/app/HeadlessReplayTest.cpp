@@ -19,6 +19,10 @@
 #include "match/MatchLogRecorder.h"
 #include "match/MatchManager.h"
 #include "match/MatchStateDigest.h"
+#include "net/MatchResultMember.h"
+#include "net/TcpMapPacket.h"
+#include "net/TcpMessageID.h"
+#include "refdata/GameConstMatch.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "support/ReplayStateHash.h"
@@ -43,7 +47,7 @@ struct LiveRun {
 
 // A live match of `frames` frames with every frame's hash; the log's final
 // frame is where the run stopped when the match did not end before.
-LiveRun PlayLive(int32_t frames, int32_t difficulty) {
+LiveRun PlayLive(int32_t frames, int32_t difficulty, const MatchScript& script = Script()) {
   MatchLogRecorder* recorder = MatchLogRecorder::Install();
   HeadlessMatchOptions o;
   o.data_folder = PROJECT_DATA_DIR;
@@ -52,7 +56,7 @@ LiveRun PlayLive(int32_t frames, int32_t difficulty) {
   o.bot_difficulty = difficulty;
   LiveRun run;
   {
-    HeadlessMatch m(o, Script());
+    HeadlessMatch m(o, script);
     run.start_hash = testing_support::ReplayStateHash(m.match());
     m.Run([&run](const HeadlessMatch& h) { run.hashes.push_back(testing_support::ReplayStateHash(h.match())); });
     run.log = recorder->match_log_shared();
@@ -114,6 +118,45 @@ TEST_F(HeadlessReplayTest, EveryFrameEqualsTheLiveMatchFromMemoryAndFromTheFileA
     HeadlessReplay r(ReplayOptions(member == 0 ? 1001 : 0, member), read);
     EXPECT_EQ(r.replay().player()->member_id(), member);
     EXPECT_EQ(FirstDifference(r, live), -1);
+  }
+}
+
+// A 1v1 log keeps no surrender event, only its end: the replay state
+// equals the live one at every frame, the last one too, as either member;
+// who gave up comes from the end record, once the log holds one.
+TEST_F(HeadlessReplayTest, ASurrenderedMatchReplaysEqualToItsFinalFrame) {
+  MatchScript script = Script();
+  std::erase_if(script.events, [](const MatchScriptEvent& e) { return e.frame >= 150; });
+  script.events.push_back(ParseMatchScript("deck player 1008 100\ndeck computer 1009 100\n150 surrender\n").events[0]);
+  LiveRun live = PlayLive(900, 1, script);
+  ASSERT_EQ(live.log->elapsed_frame, static_cast<int32_t>(live.hashes.size()));
+  ASSERT_LT(live.log->elapsed_frame, 160) << "the surrender did not end the match";
+  for (int32_t member : {0, 1}) {
+    SCOPED_TRACE(member);
+    HeadlessReplay r(ReplayOptions(member == 0 ? 1001 : 0, member), live.log);
+    EXPECT_EQ(FirstDifference(r, live), -1);
+    EXPECT_EQ(r.replay().surrender_member_id(), -1);  // saved before the result came
+  }
+  const struct {
+    const char* name;
+    std::vector<MatchResultMember> results;
+    int32_t end_reason;
+    int32_t surrendered;
+  } records[] = {
+      {"the player lost by surrender", {{1001, 0}, {0, 1}}, GameConst::MatchEndReason::Surrender, 0},
+      {"a draw names no loser", {{1001, -1}, {0, -1}}, GameConst::MatchEndReason::Surrender, -1},
+      {"a fallen hall is no surrender", {{1001, 0}, {0, 1}}, GameConst::MatchEndReason::TownHallDestroyed, -1},
+  };
+  for (const auto& c : records) {
+    SCOPED_TRACE(c.name);
+    TcpMapPacket end(TcpMessageID::MatchEndFirstAck);
+    end.put("result", 1);
+    end.put("result_members", c.results);
+    end.put("end_reason", c.end_reason);
+    live.log->first_result = end;
+    HeadlessReplay r(ReplayOptions(), live.log);
+    EXPECT_EQ(FirstDifference(r, live), -1);
+    EXPECT_EQ(r.replay().surrender_member_id(), c.surrendered);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match_online/OnlineFixture.h"
@@ -123,6 +124,21 @@ TEST_F(MatchStarterTest, TheLoginPathFromRequestToStart) {
   EXPECT_FALSE(starter_->cancelable());
   ASSERT_TRUE(starter_->match_start().has_value());
   EXPECT_EQ(relay_.count(0, TcpMessageID::LoginReq), 1);
+  // The link now carries the match: a malformed starter message with no
+  // attempt running is only logged, it neither cuts the link nor reports.
+  engine::LogCapture logs;
+  for (int id : {TcpMessageID::LoginAck, TcpMessageID::EnterRoomAck, TcpMessageID::MatchCancelled}) {
+    Send(0, TcpMapPacket(id));
+  }
+  ASSERT_TRUE(RunUntil([&] {
+    int n = 0;
+    for (const std::string& t : logs.texts(engine::LogLevel::kError)) n += t.find("missing or of the wrong kind") != std::string::npos;
+    return n == 3;
+  }));
+  Settle(5);
+  EXPECT_TRUE(TcpClient::instance()->is_connected());
+  EXPECT_FALSE(relay_.ended(0));
+  EXPECT_EQ(log_.results, std::vector<int32_t>{1});
 }
 
 // A match id in the reply: no login, the room entered after 0.5 s.
@@ -413,6 +429,64 @@ TEST_F(MatchStarterTest, FriendshipAndGuildRoomStarts) {
       EXPECT_EQ(starter_->server_port(), relay_.port());
       EXPECT_EQ(starter_->match_code(), "ROOM7");
     }
+  }
+}
+
+// A private room's create or join ends the attempt once the room is known,
+// without a connection; the waiting screen then enters the stored server.
+// Refusals end with their code (30 to 32), a reply missing a key with 101.
+TEST_F(MatchStarterTest, PrivateRoomsEndOnTheirReplyAndAreEnteredLater) {
+  auto room_reply = [this](int32_t result, const char* without) {
+    auto r = MsgPackMessage::createFail(result, std::nullopt);
+    r->put("match_id", int64_t{43});
+    r->put("server_id", 5);
+    r->put("server_addr", std::string("127.0.0.1"));
+    r->put("server_port", relay_.port());
+    r->put("match_code", std::string("PRV9"));
+    r->put("match_type", 7);
+    r->put("map_id", 13);
+    if (without != nullptr) r->remove(NetUtil::MakeHashCode(without));
+    return r;
+  };
+  const struct {
+    bool create;
+    int32_t result;
+    const char* without;
+    int32_t ends_with;
+  } cases[] = {
+      {true, 1, nullptr, 1},  {false, 1, nullptr, 1},  {true, 30, nullptr, 30}, {false, 31, nullptr, 31},
+      {false, 32, nullptr, 32}, {true, 1, "match_code", 101}, {false, 1, "map_id", 101},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.create ? "create " : "join ") + std::to_string(c.result) +
+                 (c.without != nullptr ? std::string(" without ") + c.without : std::string()));
+    log_ = {};
+    auto reply = room_reply(c.result, c.without);
+    reply_ = [reply] { return reply; };
+    const int connections = relay_.connections();
+    if (c.create) {
+      starter_->Start_PrivateMatch_CreateRoom(6, 13, 1001, &log_);
+      EXPECT_EQ(requests_.back()->getLong("map_id"), 13);
+    } else {
+      starter_->Start_PrivateMatch_JoinRoom("PRV9", 1001, &log_);
+      EXPECT_TRUE(requests_.back()->contains("match_code"));
+    }
+    EXPECT_EQ(log_.results, std::vector<int32_t>{c.ends_with});
+    EXPECT_FALSE(starter_->is_active());
+    Settle(3);
+    EXPECT_EQ(relay_.connections(), connections) << "a room reply connects nowhere";
+    if (c.ends_with != 1) continue;
+    EXPECT_EQ(starter_->match_id(), 43);
+    EXPECT_EQ(starter_->match_code(), "PRV9");
+    EXPECT_EQ(starter_->match_type(), c.create ? 6 : 7);
+    EXPECT_EQ(starter_->map_id(), 13);
+    // The waiting screen enters the stored room.
+    starter_->Start_PrivateMatch_EnterRoom(&log_);
+    ASSERT_TRUE(RunUntil([&] { return starter_->step() == MatchStarter::Step_TryEnterRoom; }));
+    Pass(0.55);
+    ASSERT_TRUE(UntilReceived(TcpMessageID::EnterRoomReq, 1, connections));
+    EXPECT_EQ(relay_.count(connections, TcpMessageID::LoginReq), 0);
+    client_->Disconnect();
   }
 }
 

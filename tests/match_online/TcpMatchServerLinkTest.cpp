@@ -4,6 +4,7 @@
 // to resume from the server's frame.
 
 #include <gtest/gtest.h>
+#include <msgpack.hpp>
 
 #include "match/MatchFixture.h"
 #include "match/online/TcpMatchServerLink.h"
@@ -58,6 +59,23 @@ TEST_F(TcpMatchServerLinkTest, GrantsReachTheSessionAndInputsReachTheServer) {
   ASSERT_TRUE(UntilReserved(3));
   ASSERT_TRUE(RunUntil([&] { return s.frame() == 3; }));
   EXPECT_EQ(relay_.count(0, TcpMessageID::MatchReadyReq), 1);
+  // The session's reports go out as pooled copies, each of its frame: the
+  // network thread encodes them after the session has moved on.
+  for (int i = 3; i < 30; ++i) relay_.Tick();
+  ASSERT_TRUE(RunUntil([&] { return relay_.count(0, TcpMessageID::SummeryData) >= 2; }));
+  std::vector<int32_t> report_frames;
+  for (const auto& f : relay_.received(0)) {
+    if (f.id != TcpMessageID::SummeryData) continue;
+    msgpack::object_handle member, frame;
+    size_t offset = 0;
+    msgpack::unpack(member, reinterpret_cast<const char*>(f.body.data()), f.body.size(), offset);
+    msgpack::unpack(frame, reinterpret_cast<const char*>(f.body.data()), f.body.size(), offset);
+    EXPECT_EQ(member.get().as<int32_t>(), 0);
+    report_frames.push_back(frame.get().as<int32_t>());
+  }
+  ASSERT_GE(report_frames.size(), 2u);
+  EXPECT_EQ(report_frames[0], 10);
+  EXPECT_EQ(report_frames[1], 20);
   s.AbandonMatch();  // the player's surrender goes out as an input
   ASSERT_TRUE(RunUntil([&] { return relay_.count(0, TcpMessageID::SyncReq) >= 1; }));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "net/TcpMapPacket.h"
 #include "net/TcpMapPacketUtil.h"
 #include "net/TcpMessageFactory.h"
+#include "net/TcpMessageID.h"
 
 namespace {
 
@@ -253,6 +255,110 @@ TEST(MatchWireRecords, SyncAckAndStatusRead) {
   MsgPackReader rs(status);
   s.Unpack(rs);
   EXPECT_EQ(s.member_status_list, (std::vector<MatchMemberStatus>{{1, 80, true}}));
+}
+
+// The factory reads a grant straight from its bytes; it must give what the
+// token reader gives, value or refusal, for every form a writer may use:
+// each integer form of at most 32 bits (a uint 32 wraps to its low bits),
+// float 32, the three array headers, every event mask, and the forms that
+// are refused (64-bit and float 64 forms, nil, text, a body cut short).
+TEST(MatchWireRecords, TheParsedGrantEqualsTheTokenReadersInEveryForm) {
+  InitFactory();
+  engine::LogCapture quiet;
+  using Buffer = msgpack::sbuffer;
+  using Form = std::function<void(Buffer&)>;
+  using ArrayForm = std::function<void(Buffer&, uint32_t)>;
+  auto raw = [](Buffer& b, std::initializer_list<int> bytes) {
+    for (int v : bytes) {
+      const char c = static_cast<char>(v);
+      b.write(&c, 1);
+    }
+  };
+  auto grant = [](const Form& int_form, const ArrayForm& array, const Form& float_form) {
+    Buffer b;
+    msgpack::packer<Buffer> p(b);
+    int_form(b);  // the frame
+    array(b, 2);
+    for (int32_t member : {0, 1}) {
+      p.pack(member);
+      array(b, 1);
+      p.pack(12);
+      array(b, 2);
+      p.pack(5 * 16 + 15);  // every mask bit
+      int_form(b);
+      float_form(b);
+      for (int v : {-3, 40000, 7, -200}) p.pack(v);
+      p.pack(6 * 16 + 1);
+      int_form(b);
+    }
+    return Bytes(b.data(), b.data() + b.size());
+  };
+  auto with = [](auto fn) { return [fn](Buffer& b) { msgpack::packer<Buffer> p(b); fn(p); }; };
+  using Packer = msgpack::packer<Buffer>;
+  const std::pair<const char*, Form> ints[] = {
+      {"fixnum", with([](Packer& p) { p.pack(9); })},
+      {"negative fixnum", with([](Packer& p) { p.pack(-5); })},
+      {"int 8", with([](Packer& p) { p.pack_fix_int8(-100); })},
+      {"int 8 positive", with([](Packer& p) { p.pack_fix_int8(100); })},
+      {"uint 8", with([](Packer& p) { p.pack_fix_uint8(200); })},
+      {"int 16", with([](Packer& p) { p.pack_fix_int16(-30000); })},
+      {"uint 16", with([](Packer& p) { p.pack_fix_uint16(60000); })},
+      {"int 32", with([](Packer& p) { p.pack_fix_int32(-2000000000); })},
+      {"uint 32 wraps", with([](Packer& p) { p.pack_fix_uint32(4000000000u); })},
+      {"int 64 refused", with([](Packer& p) { p.pack_fix_int64(5); })},
+      {"uint 64 refused", with([](Packer& p) { p.pack_fix_uint64(5); })},
+      {"nil refused", with([](Packer& p) { p.pack_nil(); })},
+      {"text refused", with([](Packer& p) { p.pack(std::string("5")); })},
+  };
+  const std::pair<const char*, ArrayForm> arrays[] = {
+      {"fixarray", [](Buffer& b, uint32_t n) { msgpack::packer<Buffer>(b).pack_array(n); }},
+      {"array 16", [raw](Buffer& b, uint32_t n) { raw(b, {0xdc, 0, static_cast<int>(n)}); }},
+      {"array 32", [raw](Buffer& b, uint32_t n) { raw(b, {0xdd, 0, 0, 0, static_cast<int>(n)}); }},
+      {"map refused", [](Buffer& b, uint32_t n) { msgpack::packer<Buffer>(b).pack_map(n); }},
+  };
+  const std::pair<const char*, Form> floats[] = {
+      {"float 32", with([](Packer& p) { p.pack_float(2.5f); })},
+      {"float 64 refused", with([](Packer& p) { p.pack_double(2.5); })},
+      {"int refused", with([](Packer& p) { p.pack(2); })},
+  };
+  auto token_read = [](const Bytes& body) -> std::optional<SyncAck> {
+    SyncAck ack;
+    try {
+      MsgPackReader r(body);
+      ack.Unpack(r);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    return ack;
+  };
+  auto same = [&](const Bytes& body, const std::string& name) {
+    SCOPED_TRACE(name);
+    const std::optional<SyncAck> expected = token_read(body);
+    const Bytes frame = Frame(TcpMessageID::SyncAck, body);
+    TcpMessage* m = TcpMessageFactory::ParseMessage(frame, 0, static_cast<int>(frame.size()));
+    ASSERT_EQ(m != nullptr, expected.has_value());
+    if (m == nullptr) return;
+    const auto& got = static_cast<const SyncAck&>(*m);
+    EXPECT_EQ(got.frame, expected->frame);
+    EXPECT_EQ(got.members, expected->members);
+    TcpMessageFactory::Push(m);
+  };
+  int accepted = 0;
+  for (const auto& [int_name, int_form] : ints) {
+    for (const auto& [array_name, array_form] : arrays) {
+      for (const auto& [float_name, float_form] : floats) {
+        const Bytes body = grant(int_form, array_form, float_form);
+        const std::string name = std::string(int_name) + ", " + array_name + ", " + float_name;
+        same(body, name);
+        accepted += token_read(body).has_value();
+        // Cut short anywhere: the same refusal, or the same prefix read.
+        for (size_t cut : {size_t{0}, size_t{1}, body.size() / 2, body.size() - 1}) {
+          same(Bytes(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(cut)), name + ", cut at " + std::to_string(cut));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(accepted, 9 * 3);  // the 32-bit forms, the three headers, float 32
 }
 
 TEST(MatchWireRecords, OneWayRecordsLogTheOtherWay) {

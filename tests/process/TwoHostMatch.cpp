@@ -481,9 +481,10 @@ TEST_F(TwoHostMatch, TwoHostsPlayOneMatchThroughDropsSilenceAndDelays) {
       std::vector<uint64_t> replayed;
       replay.Run([&replayed](const HeadlessReplay& r) { replayed.push_back(ReplayStateHash(r.replay())); });
       ASSERT_EQ(replayed.size(), ra.hashes.size());
-      // Open: the surrender's frame, the last, replays to another state than
-      // the live run's; every frame before it must agree.
-      for (size_t i = 0; i + 1 < replayed.size(); ++i) ASSERT_EQ(replayed[i], ra.hashes[i]) << "frame " << i + 1;
+      // The last frame too: the surrender the log keeps only in its end
+      // record is applied there, as live.
+      for (size_t i = 0; i < replayed.size(); ++i) ASSERT_EQ(replayed[i], ra.hashes[i]) << "frame " << i + 1;
+      EXPECT_EQ(replay.replay().surrender_member_id(), 1);
     }
   }
 }

@@ -124,6 +124,9 @@ void MatchStarter::EndStartMatch(int32_t result) {
 
 void MatchStarter::EndMissingKey(std::string_view what, const std::string& key) {
   engine::LogError("{} : \"{}\" missing or of the wrong kind", what, key);
+  // No attempt to end: the link may carry a running match, which a stray
+  // message must not cut.
+  if (!is_active_) return;
   Client().Disconnect();
   EndStartMatch(Error::MATCH_JOIN_FAIL);
 }
@@ -568,12 +571,8 @@ void MatchStarter::OnMatchStart_TeamMatch(const TcpMessage& m) {
 void MatchStarter::OnMatchCancelled(const TcpMessage& m) {
   PacketFields f(static_cast<const TcpMapPacket&>(m));
   const int32_t reason = f.Int("end_reason");
-  if (!f.ok()) {
-    // During an attempt it ends it; in a match the session sees it too.
-    if (is_active_) return EndMissingKey("match cancelled", f.bad_key());
-    engine::LogError("match cancelled : \"{}\" missing or of the wrong kind", f.bad_key());
-    return;
-  }
+  // During an attempt it ends it; in a match the session sees it too.
+  if (!f.ok()) return EndMissingKey("match cancelled", f.bad_key());
   // Other reasons are the running match's (the session handles them).
   if (reason == 8) {
     Client().Disconnect();

@@ -99,7 +99,8 @@ class MatchStarter : public engine::Component {
   void ChangeStep(int32_t step);
   void SetCancelable(bool v);
   void EndStartMatch(int32_t result);
-  // A reply or message without a key read: the attempt ends with 101.
+  // A reply or message without a key read: the attempt ends with 101 (with
+  // no attempt running it is only logged).
   void EndMissingKey(std::string_view what, const std::string& key);
   // The code version this attempt's login and request send.
   int32_t SentCodeVersion() const;

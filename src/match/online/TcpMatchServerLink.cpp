@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "match/MatchManager.h"
 #include "match/online/MatchReconnecter.h"
+#include "net/SummeryData.h"
 #include "net/TcpMessageFactory.h"
 #include "net/TcpMessageID.h"
 #include "net/client/HttpClient.h"
@@ -85,12 +86,11 @@ void TcpMatchServerLink::SyncReqSinglePlay(const SyncReq_SinglePlay& req) {
 }
 
 void TcpMatchServerLink::SummeryDataReq(const SummeryData& req) {
-  SummeryData& out = summaries_[next_summary_];
-  next_summary_ = (next_summary_ + 1) % summaries_.size();
-  out.member_id = req.member_id;
-  out.frame = req.frame;
-  out.members = req.members;
-  client_.SummeryDataReq(&out);
+  // A pooled copy: the network thread encodes it later, and neither the
+  // session's next report nor this link's end may touch it before.
+  auto* out = static_cast<SummeryData*>(TcpMessageFactory::Pop(TcpMessageID::SummeryData));
+  out->Assign(req);
+  client_.SummeryDataReq(out);
 }
 
 TcpMapPacket* TcpMatchServerLink::CopyPacket(int32_t id, const TcpMapPacket& packet) {

@@ -5,7 +5,6 @@
 // 18, 22, 23), as does the link's loss. Reconnection runs through the
 // reconnecter. Main thread only.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -50,9 +49,4 @@ class TcpMatchServerLink : public MatchServerLink {
   int32_t client_code_version_ = kClientCodeVersion;
   std::vector<std::pair<int32_t, TcpClient::ListenerId>> listeners_;
   TcpClient::ListenerId disconnect_listener_ = 0;
-  // The summary record is kept by its sender (it is never pooled): a few
-  // are used in turn, so that the one being written is never the one a
-  // batch not yet encoded still points at (one goes out every 10 steps).
-  std::array<SummeryData, 4> summaries_;
-  size_t next_summary_ = 0;
 };
