@@ -135,7 +135,7 @@ void PrintScriptedInputs(std::FILE* out, const HeadlessMatch& hm) {
 void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript& script) {
   // A mode chooses its own map and rewrites both decks at the start: the
   // header shows what the match holds, not what the script asked.
-  const bool mode = static_cast<bool>(hm.options().mode_hooks.rewrite_start);
+  const bool mode = !hm.options().mode.empty() || static_cast<bool>(hm.options().mode_hooks.rewrite_start);
   const RefMatchMap* map = mode ? hm.match().ref_map() : RefDataManager::GetRefData<RefMatchMap>(hm.options().map_id);
   const int32_t map_id = mode && map != nullptr ? map->id : hm.options().map_id;
   fmt::print(out, "map: {} {}\n", map_id, map != nullptr ? map->map_data : std::string("?"));
