@@ -42,7 +42,12 @@ class ObjectCache : public ObjectCacheBase {
     {
       std::lock_guard<std::mutex> hold(lock_);
       o = cache_list.Pop();
-      if (o == nullptr) o = new T();
+      if (o == nullptr) {
+        o = new T();
+        // Room for every object made, at the moment one is made anyway:
+        // giving objects back, at any later moment, never allocates.
+        cache_list.Reserve(++made_);
+      }
     }
     if (actionPop) actionPop(o);
     return o;
@@ -93,6 +98,7 @@ class ObjectCache : public ObjectCacheBase {
  private:
   std::mutex lock_;
   ObjectStack<T*> cache_list;
+  int made_ = 0;
   Action actionPop;
   Action actionPush;
 };

@@ -32,6 +32,14 @@ class ObjectStack {
     return false;
   }
 
+  // Room for `n` objects: pushing up to that many allocates nothing.
+  void Reserve(int n) {
+    if (n <= capacity_) return;
+    int capacity = capacity_ == 0 ? 4 : capacity_;
+    while (capacity < n) capacity *= 2;
+    Resize(capacity);
+  }
+
   // Every object on the stack, bottom first.
   template <class F>
   void ForEach(F&& f) const {
@@ -40,8 +48,8 @@ class ObjectStack {
 
  private:
   // 4 at first, then twice the capacity; never shrinks.
-  void Grow() {
-    int capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+  void Grow() { Resize(capacity_ == 0 ? 4 : capacity_ * 2); }
+  void Resize(int capacity) {
     auto grown = std::make_unique<T[]>(static_cast<size_t>(capacity));
     for (int i = 0; i < count; ++i) grown[i] = std::move(array[i]);
     array = std::move(grown);

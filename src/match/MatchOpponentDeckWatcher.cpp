@@ -17,6 +17,7 @@ void MatchOpponentDeckWatcher::Init(const MatchCardDeck* deck) {
   _opponent_deck = deck;
   _revealed.assign(deck != nullptr ? deck->cards().size() : 0, false);
   _revealed_ref_ids.clear();
+  _revealed_ref_ids.reserve(_revealed.size());
 }
 
 void MatchOpponentDeckWatcher::ActorRevealed(int32_t ref_id) {
@@ -25,7 +26,7 @@ void MatchOpponentDeckWatcher::ActorRevealed(int32_t ref_id) {
   for (size_t i = 0; i < cards.size() && i < _revealed.size(); ++i) {
     if (RealRefId(cards[i].get()) != ref_id) continue;
     _revealed[i] = true;
-    _revealed_ref_ids.insert(ref_id);
+    _revealed_ref_ids.push_back(ref_id);
     ++_revision;
     break;
   }

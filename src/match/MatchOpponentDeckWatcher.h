@@ -4,8 +4,8 @@
 // view and differs from client to client: nothing in the simulation reads
 // it.
 
+#include <algorithm>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 class MatchCardDeck;
@@ -16,7 +16,9 @@ class MatchOpponentDeckWatcher {
   void Init(const MatchCardDeck* deck);
   void Reset() {}
 
-  bool IsRevealed(int32_t ref_id) const { return _revealed_ref_ids.count(ref_id) != 0; }
+  bool IsRevealed(int32_t ref_id) const {
+    return std::find(_revealed_ref_ids.begin(), _revealed_ref_ids.end(), ref_id) != _revealed_ref_ids.end();
+  }
   // Marks the first slot holding that card, once per id; the hero's card
   // marks the hero each time (and raises the revision each time).
   void ActorRevealed(int32_t ref_id);
@@ -30,5 +32,7 @@ class MatchOpponentDeckWatcher {
   const MatchCardDeck* _opponent_deck = nullptr;
   std::vector<bool> _revealed;
   bool _revealed_hero = false;
-  std::set<int32_t> _revealed_ref_ids;
+  // At most one id per slot, room made at Init: a reveal mid-match
+  // allocates nothing.
+  std::vector<int32_t> _revealed_ref_ids;
 };
