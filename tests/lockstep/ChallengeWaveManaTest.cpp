@@ -18,7 +18,6 @@
 #include "LockstepFixture.h"
 #include "field/Field.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_AI.h"
-#include "match/modes/challenge/MatchManager_Chellenge.h"
 #include "refdata/ConstCodes.h"
 #include "refdata/RefChallengeActor.h"
 #include "refdata/RefChallengeActorBasePower.h"
