@@ -10,8 +10,9 @@
 //
 // BM_ModeWarmFrames: single and challenge matches on a kept engine that one
 // match of the mode warmed; "allocs_per_warm_frame" counts heap allocations
-// in the frames after the first minute that rebuild no navigation mesh
-// (target 0).
+// in the frames after the first minute that rebuild no navigation mesh and
+// do not end the match (its end request and results are built once, in its
+// last frame) (target 0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -123,7 +124,7 @@ WarmCount Play(KeptEngine& kept, const char* mode, const MatchScript& script, in
     const long before = g_allocations.load(std::memory_order_relaxed);
     match.Step();
     const long made = g_allocations.load(std::memory_order_relaxed) - before;
-    if (late && MeshRevision() == revision) {
+    if (late && MeshRevision() == revision && !match.finished()) {
       ++w.frames;
       w.allocations += made;
     }

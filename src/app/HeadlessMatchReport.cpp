@@ -24,10 +24,14 @@
 
 namespace {
 
-std::string ActorName(int32_t id) {
-  const RefActor* row = RefDataManager::GetRefData<RefActor>(id);
+std::string NameOf(int32_t id, const RefActor* row) {
   return row != nullptr && !row->name.empty() ? fmt::format("{} {}", id, row->name) : std::to_string(id);
 }
+
+std::string ActorName(int32_t id) { return NameOf(id, RefDataManager::GetRefData<RefActor>(id)); }
+
+// A card as the match reads it: a challenge match's from the challenge rows.
+std::string CardName(const BattleCardItem& card) { return NameOf(card.ref_id, card.ref_data()); }
 
 std::string DeckText(const MatchScriptDeck& deck) {
   std::string text = fmt::format("hero {}; cards", ActorName(deck.hero));
@@ -38,8 +42,8 @@ std::string DeckText(const MatchScriptDeck& deck) {
 // A brain's deck as the match holds it: the hero first.
 std::string DeckText(const std::vector<BattleCardItem>& deck) {
   if (deck.empty()) return "empty";
-  std::string text = fmt::format("hero {}; cards", ActorName(deck.front().ref_id));
-  for (size_t i = 1; i < deck.size(); ++i) fmt::format_to(std::back_inserter(text), " {}", ActorName(deck[i].ref_id));
+  std::string text = fmt::format("hero {}; cards", CardName(deck.front()));
+  for (size_t i = 1; i < deck.size(); ++i) fmt::format_to(std::back_inserter(text), " {}", CardName(deck[i]));
   return text;
 }
 
@@ -135,7 +139,7 @@ void PrintScriptedInputs(std::FILE* out, const HeadlessMatch& hm) {
 void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript& script) {
   // A mode chooses its own map and rewrites both decks at the start: the
   // header shows what the match holds, not what the script asked.
-  const bool mode = static_cast<bool>(hm.options().mode_hooks.rewrite_start);
+  const bool mode = !hm.options().mode.empty() || static_cast<bool>(hm.options().mode_hooks.rewrite_start);
   const RefMatchMap* map = mode ? hm.match().ref_map() : RefDataManager::GetRefData<RefMatchMap>(hm.options().map_id);
   const int32_t map_id = mode && map != nullptr ? map->id : hm.options().map_id;
   fmt::print(out, "map: {} {}\n", map_id, map != nullptr ? map->map_data : std::string("?"));

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "field/DominationMinePosition.h"
 #include "field/DominationRenderer.h"
+#include "field/Field.h"
 #include "match/MatchCard.h"
 #include "match/MatchManager.h"
 #include "refdata/ConstCodes.h"
@@ -42,6 +43,17 @@ void FieldDomination::OnMatchFogUpdated() {
 
 void FieldDomination::DoReset() {
   UpdateMinePositions();
+  // Mines placed before the grid was taken (a scripted opening at the game
+  // start) take their slots now.
+  if (const Field* field = Field::instance()) {
+    for (int team = 0; team < 2; ++team) {
+      for (BaseActor* actor : field->GetActorList(team)) {
+        auto* mine = dynamic_cast<Mine*>(actor);
+        if (mine == nullptr) continue;
+        if (DominationMinePosition* slot = FindSlot(*mine)) slot->OnOccupied(mine);
+      }
+    }
+  }
   ResetRenderers();
   _cur_render_type = -1;
   ShowArea(Const::DominationRenderType_Construct);
@@ -129,12 +141,13 @@ DominationMinePosition* FieldDomination::FindSlot(const Mine& mine) const {
 }
 
 void FieldDomination::OnOccupied(Mine* mine) {
-  if (mine == nullptr) return;
+  // Before the reset there are no slots yet: the reset marks the mine.
+  if (mine == nullptr || _reset_pending) return;
   if (DominationMinePosition* slot = FindSlot(*mine)) slot->OnOccupied(mine);
 }
 
 void FieldDomination::OnUnoccupied(Mine* mine) {
-  if (mine == nullptr) return;
+  if (mine == nullptr || _reset_pending) return;
   if (DominationMinePosition* slot = FindSlot(*mine)) slot->OnUnoccupied();
 }
 

@@ -9,6 +9,8 @@
 
 #include "TutorialFixture.h"
 #include "engine/Engine.h"
+#include "field/DominationMinePosition.h"
+#include "field/FieldDomination.h"
 #include "match/MatchCardDeck.h"
 #include "match/MatchCard_Hero.h"
 #include "match/MatchHeroSkill.h"
@@ -122,6 +124,69 @@ TEST(TutorialBattleTest, StepThreeWithAWeakHeroAttacksWithVikingsThenArchers) {
   EXPECT_EQ(b.ai().next_spawn_frame(), 39 + cycle * 10);
 }
 
+// Step 4 plays step 2's waves from its first release: ten goblins.
+TEST(TutorialBattleTest, StepFourSendsItsFirstWaveAtTheFirstRelease) {
+  TutorialBattle b(4, 200, {Release(20)});
+  EXPECT_EQ(b.ai().building_index(), 0);
+  b.PlayTo(25);
+  EXPECT_EQ(b.CountOnField(1, Const::ActorID_Goblin), 0);
+  b.PlayTo(60);
+  EXPECT_EQ(b.CountOnField(1, Const::ActorID_Goblin), 10);
+  EXPECT_EQ(b.ai().building_index(), 1);
+}
+
+// Step 2's opening mines stand on the map's mine fields and hold their
+// slots once the territory view has taken the grid.
+TEST(TutorialBattleTest, TheOpeningMinesTakeTheirSlots) {
+  TutorialBattle b(2, 10);
+  b.PlayTo(4);
+  const FieldDomination* view = FieldDomination::instance();
+  ASSERT_NE(view, nullptr);
+  std::vector<IntVector2> taken;
+  for (const DominationMinePosition* slot : view->mine_list()) {
+    if (slot->is_occupied()) taken.push_back(slot->cell_pos());
+  }
+  EXPECT_EQ(taken.size(), 3u);
+  EXPECT_FALSE(b.quiet.Contains(engine::LogLevel::kError, "can't find mine position"));
+}
+
+// Steps 3 and 4 run out of time into a sudden death that lasts until a
+// hall falls: it burns no hall, nor heals one past its maximum.
+TEST(TutorialBattleTest, TheEndlessSuddenDeathLeavesTheHallsAsTheyAre) {
+  engine::LogCapture quiet;
+  MatchScript idle = TutorialScript(3);
+  idle.events.clear();
+  HeadlessMatch match(TutorialOptions(3, 2700), idle);
+  const auto halls = [&] {
+    return std::vector<IntFloat>{match.player().town_hall_actor()->hp(), match.computer().town_hall_actor()->hp()};
+  };
+  while (!match.match().sudden_death_mode() && !match.finished()) match.Step();
+  ASSERT_TRUE(match.match().sudden_death_mode()) << "at frame " << match.frame();
+  const std::vector<IntFloat> at_start = halls();
+  while (match.frame() < 2600 && !match.finished()) match.Step();
+  EXPECT_EQ(halls(), at_start);
+  EXPECT_LE(match.computer().town_hall_actor()->hp(), match.computer().town_hall_actor()->hp_max());
+  EXPECT_FALSE(match.finished());
+}
+
+// Every battle of the sample data, its player's script against its
+// director's pacing, is the player's to win.
+TEST(TutorialBattleTest, EachSampleBattleIsWonByThePlayer) {
+  for (int32_t step = 0; step < MatchManager_Tutorial::kStepCount; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    engine::LogCapture quiet;
+    HeadlessMatch match(
+        TutorialOptions(step, 3600, LoadTutorialDirector(TutorialDirectorPath(PROJECT_DATA_DIR, step).string())),
+        TutorialScript(step));
+    while (!match.finished()) match.Step();
+    const HeadlessMatchResult r = ResultOf(match);
+    EXPECT_TRUE(r.ended) << "stopped at " << match.frame();
+    EXPECT_EQ(r.winner_team, 0) << r.reason;
+    // A play may wait for room or mana, but names no card out of the hand.
+    for (const auto& [why, count] : match.input_refusals()) EXPECT_NE(why, "card not in a slot") << count;
+  }
+}
+
 // The opponent's hall is halved once in step 0; the player's opening camp
 // keeps at least half its health.
 TEST(TutorialBattleTest, TheOpeningHalvesTheHallAndKeepsTheCampUpAtHalf) {
@@ -140,8 +205,8 @@ TEST(TutorialBattleTest, TheOpeningHalvesTheHallAndKeepsTheCampUpAtHalf) {
 
 // Two cure-list goblins below half: cured in two frames, list order first.
 TEST(TutorialBattleTest, TheCureListCuresOneActorAFrame) {
-  TutorialBattle b(0, 200);
-  b.PlayTo(145);  // the script's goblins of frames 40 and 140 stand
+  TutorialBattle b(0, 300);
+  b.PlayTo(245);  // the script's goblins of frames 110 and 230 stand
   b.player().AddCureActorList(Const::ActorID_Goblin);
   ASSERT_GE(b.player().list_cure_actor().size(), 2u);
   const std::vector<int32_t> list = b.player().list_cure_actor();
@@ -150,11 +215,11 @@ TEST(TutorialBattleTest, TheCureListCuresOneActorAFrame) {
     BaseActor* a = Field::instance()->FindActor(0, id);
     a->decreaseHp(a->hp_max() * IntFloat(0.7f), hall);
   }
-  b.PlayTo(146);
+  b.PlayTo(246);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 1);
   EXPECT_EQ(b.player().list_cure_actor().front(), list[1]);
   EXPECT_EQ(Field::instance()->FindActor(0, list[0])->GetBuffCounts(Const::BuffType_Tutorial_Unit_Add_Hp), 1);
-  b.PlayTo(147);
+  b.PlayTo(247);
   EXPECT_EQ(b.player().list_cure_actor().size(), list.size() - 2);
 }
 

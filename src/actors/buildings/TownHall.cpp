@@ -156,14 +156,19 @@ void TownHall::StartSuddenDeathMode() {
     }
   }
   const int frames = MatchManager::instance() != nullptr ? MatchManager::instance()->config_sudden_death_time() : 0;
-  _sudden_death_mode_damage = tier3_hp / IntFloat(FrameTime::FrameToTime(frames));
+  // The tier-3 health burns over the sudden death's length. One without a
+  // length (a tutorial's, which lasts until a hall falls) burns nothing: a
+  // length below 0 would make the burn a heal past the hall's maximum.
+  _sudden_death_mode_damage = frames > 0 ? tier3_hp / IntFloat(FrameTime::FrameToTime(frames)) : IntFloat::zero;
 }
 
 void TownHall::ApplySuddenDeathModeDamage() {
   const int before = _remain_sudden_death_mode_damage_frame;
   _remain_sudden_death_mode_damage_frame -= 1;
   if (before != 1) return;
-  AddDamage(this, _sudden_death_mode_damage, Const::DamageType_SuddenDeath, false);
+  if (_sudden_death_mode_damage > IntFloat::zero) {
+    AddDamage(this, _sudden_death_mode_damage, Const::DamageType_SuddenDeath, false);
+  }
   _remain_sudden_death_mode_damage_frame = 10;
 }
 

@@ -107,6 +107,11 @@ void MatchBrain_Tutorial_AI::StartSpawnBuilding() {
     case 2:
       InitBuilding_QuestStep2();
       break;
+    case 4:
+      // Step 4 plays step 2's waves without its opening buildings: they
+      // start at the first release, as there.
+      building_index_ = 0;
+      break;
     default:
       break;
   }
