@@ -43,7 +43,7 @@ void PickFrom(const Field::ActorList& list, RVO::Vector2 center, IntFloat radius
               PickActorDataList& actor_list) {
   for (BaseActor* actor : list) {
     // The tests are pure, so their order changes nothing; the cheap one first.
-    const RVO::Vector2 offset = actor->target_pos - center;
+    const RVO::Vector2 offset = actor->Position() - center;
     if (TargetPick::CertainlyOutside(offset, bound)) continue;
     if (!PassesFilter(*actor, include_air_unit, include_ground_unit)) continue;
     int64_t square = 0;

@@ -79,7 +79,7 @@ TEST_F(TargetPickTest, CertainlyOutsideNeverTurnsAwayAnActorInsideTheCircle) {
             Vector2(IntFloat::makeNew(-(edge_x * 7 / 10 + k)), IntFloat::makeNew(edge_y * 7 / 10 + k)),
         };
         for (const Vector2& d : offsets) {
-          probe->target_pos = d;
+          probe->SetSimPosition(d);
           IntFloat dist;
           const bool inside = probe->InCircle(Vector2(), r, dist);
           const bool outside = TargetPick::CertainlyOutside(d, bound);
@@ -110,7 +110,7 @@ TEST_F(TargetPickTest, TheLargestSquareInsideLiesOnTheCirclesEdge) {
       // their square is at most this one.
       const auto edge = static_cast<int64_t>(std::sqrt(static_cast<double>(square) * 1e4));
       for (int64_t y = std::max<int64_t>(0, edge - 300); y <= edge + 300; ++y) {
-        probe->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(y));
+        probe->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(y)));
         IntFloat dist;
         ASSERT_EQ(probe->InCircle(Vector2(), r, dist), y * y / 10000 <= square) << radius << " at " << y;
       }
@@ -128,7 +128,7 @@ TEST_F(TargetPickTest, FarOffsetsWhoseSquaresWrapInsideInCircleAreLeftToIt) {
   for (int64_t x : {int64_t(31'000'000), int64_t(300'000'000), int64_t(2'900'000'000)}) {
     for (int64_t y : {int64_t(0), int64_t(2'000'000'000)}) {
       const Vector2 d(IntFloat::makeNew(x), IntFloat::makeNew(y));
-      probe->target_pos = d;
+      probe->SetSimPosition(d);
       IntFloat dist;
       if (probe->InCircle(Vector2(), IntFloat(5), dist)) {
         EXPECT_FALSE(TargetPick::CertainlyOutside(d, bound)) << x << "," << y;
@@ -148,7 +148,7 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
     const double x = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
     const double y = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
     Unit* u = team == 2 ? SpawnNeutral(UnitRow(941), P(x, y), 10 + i) : SpawnUnit(UnitRow(941), P(x, y), team, 10 + i);
-    u->target_pos = P(x, y);
+    u->SetSimPosition(P(x, y));
     if (i % 4 == 1) u->SetAir(true);
     units.push_back(u);
   }
@@ -184,8 +184,8 @@ TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
     const Vector2 center = P(0, 0);
     Unit* a = SpawnUnit(UnitRow(943), P(0, 0), 1, 50 + order * 10);
     Unit* b = SpawnUnit(UnitRow(943), P(0, 0), 1, 51 + order * 10);
-    a->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300003 : 300000));
-    b->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300000 : 300003));
+    a->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300003 : 300000)));
+    b->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300000 : 300003)));
     IntFloat da, db;
     ASSERT_TRUE(a->InCircle(center, IntFloat(5), da));
     ASSERT_TRUE(b->InCircle(center, IntFloat(5), db));
