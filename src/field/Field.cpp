@@ -104,6 +104,7 @@ void Field::purgeField() {
   for (BaseActor* actor : everyone) RemoveActorNow(actor);
   _actors.clear();
   for (auto& list : _team_actors) list.clear();
+  ++_team_revision;
   // Room for a crowd's worth, made between matches, so that spawning the
   // largest armies of a match does not grow the lists in its frames.
   constexpr size_t kActorRoom = 512;
@@ -221,6 +222,7 @@ BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector
   }
   const int index = TeamIndex(actor->team_type());
   _team_actors[index].push_back(actor);
+  ++_team_revision;
   if (id != 0) {
     auto& map = _team_actors_map[index];
     auto it = map.find(id);
@@ -248,6 +250,7 @@ bool Field::IsOnField(const BaseActor* actor) const {
 }
 
 void Field::RemoveFromTeam(BaseActor* actor, int index) {
+  ++_team_revision;
   // The list of the actor's team index holds it; should a team change have
   // moved an actor that kept its team type, another list does: no list may
   // keep a released actor.
@@ -336,6 +339,7 @@ void Field::ApplyTeamChange(const ChangeTeamType& change) {
     return;
   }
   const int id = actor->id();
+  ++_team_revision;
   EraseFirst(_team_actors[source], actor);
   if (id != 0) {
     auto& source_map = _team_actors_map[source];
@@ -361,6 +365,11 @@ void Field::ApplyTeamChange(const ChangeTeamType& change) {
     writer.write(RecordFrame(), RecordMember(*actor), change.team_type);
     writer.writeLine();
   }
+}
+
+TeamGrid::Candidates Field::TeamCandidates(int team_index, RVO::Vector2 center, IntFloat radius) const {
+  const std::array<const ActorList*, 3> lists{&_team_actors[0], &_team_actors[1], &_team_actors[2]};
+  return _team_grid.Find(lists, _team_revision, team_index, center, radius);
 }
 
 BaseActor* Field::FindActor(int team_type, int id) const {

@@ -176,6 +176,56 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
   }
 }
 
+// The search's pick against the field's for one circle: the same entries,
+// distances and order; true when `wanted` is among them.
+bool ExpectSamePick(Field& field, Vector2 center, double radius, const BaseActor* wanted = nullptr) {
+  PickActorDataList expected;
+  PickActorDataList got;
+  field.PickEnemyActors(center, IntFloat(radius), 0, false, true, true, expected);
+  TargetPick::PickEnemyActors(field, center, IntFloat(radius), 0, true, true, got);
+  EXPECT_EQ(got.actor_list.size(), expected.actor_list.size()) << "radius " << radius;
+  ExpectSameKept(got, expected);
+  got.ResolveDistances();
+  bool found = false;
+  for (size_t i = 0; i < got.actor_list.size() && i < expected.actor_list.size(); ++i) {
+    EXPECT_EQ(got.actor_list[i]->actor, expected.actor_list[i]->actor);
+    EXPECT_EQ(got.actor_list[i]->distance, expected.actor_list[i]->distance);
+    found = found || got.actor_list[i]->actor == wanted;
+  }
+  return found;
+}
+
+TEST_F(TargetPickTest, PicksFollowMovesRemovalsAndActorsFarOffTheField) {
+  // The buckets of the team lists are kept between searches: each change
+  // below (a move, a removal, a spawn) must show in the next search, and an
+  // actor beyond the bucketed area is still found.
+  SetGrid({14.496, 12.4666});
+  std::vector<Unit*> units;
+  uint64_t seed = 11;
+  for (int i = 0; i < 120; ++i) {
+    const double x = static_cast<double>(Next(seed) % 6000) / 10.0 - 300.0;
+    const double y = static_cast<double>(Next(seed) % 6000) / 10.0 - 300.0;
+    units.push_back(SpawnUnit(UnitRow(941), P(x, y), 1, 100 + i));
+  }
+  const Vector2 center = P(0, 0);
+  Unit* mover = units[3];
+  mover->SetSimPosition(P(250, 250));
+  EXPECT_FALSE(ExpectSamePick(*field, center, 5, mover));
+  mover->SetSimPosition(P(1, 1));
+  EXPECT_TRUE(ExpectSamePick(*field, center, 5, mover)) << "a move between two searches";
+  field->RemoveActorNow(mover);
+  EXPECT_FALSE(ExpectSamePick(*field, center, 5, mover)) << "a removal between two searches";
+  Unit* newcomer = SpawnUnit(UnitRow(941), P(-2, 3), 1, 300);
+  EXPECT_TRUE(ExpectSamePick(*field, center, 5, newcomer)) << "a spawn between two searches";
+  // Beyond a thousand field units: never bucketed, always a candidate.
+  Unit* far = SpawnUnit(UnitRow(941), P(1100, 0), 1, 301);
+  EXPECT_TRUE(ExpectSamePick(*field, P(900, 0), 20, far));
+  EXPECT_FALSE(ExpectSamePick(*field, P(900, 0), 10, far));
+  for (double radius : {0.0, 0.5, 5.0, 12.25, 60.0}) {
+    for (const Vector2& c : {P(0, 0), P(-299, 299), P(310, -5), P(0, -1000)}) ExpectSamePick(*field, c, radius);
+  }
+}
+
 TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
   // Offsets a few raw units apart share a distance (a ten-thousandth of a
   // cell) but not a summed square: whichever comes first in the list stays
