@@ -162,6 +162,7 @@ bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int i
   _actor_data = data;
   _level = card != nullptr ? card->level() : 1;
   _ref_data = ref;
+  _base_power_lookup.Clear();
 
   _animator = data->animator;
   if (_animator != nullptr && _animator->gameObject()->activeInHierarchy()) {
@@ -332,10 +333,10 @@ void BaseActor::RecalcStats() {
     if (_match_card->card().ref_id == kRandomSpellCard) {
       const RefActor* real = _match_card->ref_real_card();
       const int rarity = real != nullptr ? real->rarity : ref->rarity;
-      _ref_base_power = RefActorBasePower::GetCustom(*ref, tier, rarity, _match_card->level(), challenge);
+      _ref_base_power = _base_power_lookup.GetCustom(*ref, tier, rarity, _match_card->level(), challenge);
       _match_card->SetExternalActorBasePower(_ref_base_power);
     } else {
-      _ref_base_power = RefActorBasePower::Get(*ref, tier, _match_card->level(), challenge);
+      _ref_base_power = _base_power_lookup.Get(*ref, tier, _match_card->level(), challenge);
     }
     if (_owner_brain != nullptr) {
       _hp_max = _match_card->CalcHp() * (IntFloat::one + _owner_brain->hp_bonus()) +
