@@ -22,6 +22,7 @@
 #include "field/navigation/NavMesh2D_BuildParam.h"
 #include "field/navigation/NavMesh2D_SimulatorParam.h"
 #include "match/MatchBrain.h"
+#include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/Const.h"
 
@@ -109,6 +110,7 @@ void Field::purgeField() {
   // largest armies of a match does not grow the lists in its frames.
   constexpr size_t kActorRoom = 512;
   if (_actors.capacity() < kActorRoom) _actors.reserve(kActorRoom);
+  if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);
   for (auto& list : _team_actors) {
     if (list.capacity() < kActorRoom / 2) list.reserve(kActorRoom / 2);
   }
@@ -223,6 +225,8 @@ BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector
   const int index = TeamIndex(actor->team_type());
   _team_actors[index].push_back(actor);
   ++_team_revision;
+  // Each actor may hold a timed reveal (its hits reveal it): room for one more.
+  if (_match_fog != nullptr) _match_fog->ReserveRevealRoom(_actors.size() + MatchFog::kUsualReveals);
   if (id != 0) {
     auto& map = _team_actors_map[index];
     auto it = map.find(id);
