@@ -26,6 +26,8 @@ constexpr int64_t kMaxBuckets = 64;
 // Slack (raw units) for the truncations of InCircle's squares, root and
 // aspect division, with ample room.
 constexpr int64_t kSlack = 256;
+// Below this many actors on the field every search walks its lists.
+constexpr size_t kMinActors = 64;
 
 bool Near(RVO::Vector2 p) {
   return p.x.value > -kNear && p.x.value < kNear && p.y.value > -kNear && p.y.value < kNear;
@@ -115,6 +117,9 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
 // is below (|x| + 1) * aspect / 1e4. The box below adds further slack.
 TeamGrid::Candidates TeamGrid::Find(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision,
                                     int team_index, RVO::Vector2 center, IntFloat radius) {
+  // Short lists are walked: a walk over them costs less than the buckets,
+  // which are made anew each frame.
+  if (lists[0]->size() + lists[1]->size() + lists[2]->size() < kMinActors) return {};
   const Key key{lists_revision, Pathfind::NavMesh2D_Agent::position_revision(), BaseActor::_grid_size.x.value,
                 BaseActor::_grid_size.y.value, Pathfind::NavMesh2D_Agent::_axis_aspect.value};
   bool fresh = built_ && key == key_;
