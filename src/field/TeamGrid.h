@@ -9,7 +9,8 @@
 // picks, their distances and their order are those of a walk over the whole
 // list. Where the bound cannot be proven for the inputs (a degenerate cell
 // size, a centre or radius far beyond any field, a circle covering the
-// whole grid) the answer is "walk the whole list".
+// whole grid), and on a field of a few dozen actors, where a walk is
+// cheaper than the buckets, the answer is "walk the whole list".
 //
 // The buckets are rebuilt on the first search after any change of a team
 // list (the field's team revision), of any agent's position
