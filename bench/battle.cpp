@@ -25,7 +25,7 @@
 //                   and clipping libraries allocate inside the rebuild)
 //   r320_160        us_320 over us_160 (target <= 2.1)
 //   r640_160        us_640 over us_160 (target <= 4.3)
-// BM_BattleOfSize plays one size alone (160 or 320 a side), for a profiler.
+// BM_BattleOfSize plays one size alone (160, 320 or 640 a side), for a profiler.
 
 #include <benchmark/benchmark.h>
 
@@ -168,6 +168,6 @@ void BM_BattleOfSize(benchmark::State& state) {
   state.counters["us_actor"] = Ratio(us, t.actors / frames);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_BattleOfSize)->Arg(160)->Arg(320)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BattleOfSize)->Arg(160)->Arg(320)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

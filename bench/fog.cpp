@@ -68,7 +68,7 @@ constexpr int kRebuilds = 200;
 // An actor that only stands and sees: its box comes from the fog it is in.
 class Seer : public BaseActor {
  public:
-  Seer(const MatchFog* fog, Vector2 pos, int sight) : fog_(fog), sight_(sight) { target_pos = pos; }
+  Seer(const MatchFog* fog, Vector2 pos, int sight) : fog_(fog), sight_(sight) { SetSimPosition(pos); }
   void UpdateFogRevealData(MatchFog_Reveal& data) const override {
     data.bound = fog_->makeBound(Position(), IntFloat(sight_));
     data.check_obstacle_visible = true;

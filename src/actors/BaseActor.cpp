@@ -162,6 +162,7 @@ bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int i
   _actor_data = data;
   _level = card != nullptr ? card->level() : 1;
   _ref_data = ref;
+  _base_power_lookup.Clear();
 
   _animator = data->animator;
   if (_animator != nullptr && _animator->gameObject()->activeInHierarchy()) {
@@ -307,7 +308,7 @@ void BaseActor::Reveal_at_Despawn() {
   MatchManager* match = MatchManager::instance();
   if (match == nullptr) return;
   const IntFloat sight = _ref_data != nullptr ? _ref_data->sight_range : IntFloat::zero;
-  match->match_fog().createInstanceReveal(_team_type, _id, 0, target_pos, sight, 2.0f, true, _team_type);
+  match->match_fog().createInstanceReveal(_team_type, _id, 0, Position(), sight, 2.0f, true, _team_type);
 }
 
 void BaseActor::prepareDestroy() {
@@ -332,10 +333,10 @@ void BaseActor::RecalcStats() {
     if (_match_card->card().ref_id == kRandomSpellCard) {
       const RefActor* real = _match_card->ref_real_card();
       const int rarity = real != nullptr ? real->rarity : ref->rarity;
-      _ref_base_power = RefActorBasePower::GetCustom(*ref, tier, rarity, _match_card->level(), challenge);
+      _ref_base_power = _base_power_lookup.GetCustom(*ref, tier, rarity, _match_card->level(), challenge);
       _match_card->SetExternalActorBasePower(_ref_base_power);
     } else {
-      _ref_base_power = RefActorBasePower::Get(*ref, tier, _match_card->level(), challenge);
+      _ref_base_power = _base_power_lookup.Get(*ref, tier, _match_card->level(), challenge);
     }
     if (_owner_brain != nullptr) {
       _hp_max = _match_card->CalcHp() * (IntFloat::one + _owner_brain->hp_bonus()) +
@@ -629,13 +630,13 @@ IntFloat BaseActor::CellDistance(RVO::Vector2 d) {
 }
 
 bool BaseActor::InCircle(RVO::Vector2 center, IntFloat circle_radius, IntFloat& dist) const {
-  RVO::Vector2 d = target_pos - center;
+  RVO::Vector2 d = Position() - center;
   dist = LengthOfSeparateSquares(d.x / _axis_aspect, d.y) / _grid_size.y;
   return circle_radius >= dist;
 }
 
 bool BaseActor::OverlapCircle(RVO::Vector2 center, IntFloat circle_radius, IntFloat& dist) const {
-  dist = CellDistance(target_pos - center);
+  dist = CellDistance(Position() - center);
   return dist <= circle_radius + radius / _grid_size.y;
 }
 
@@ -644,7 +645,7 @@ bool BaseActor::OverlapBox(RVO::Vector2 center, IntFloat angle, RVO::Vector2 ext
   const IntFloat c(SimMath::Cos(a));
   const IntFloat s(SimMath::Sin(a));
   const IntFloat k = IntFloat::one / (c * c + s * s);
-  const RVO::Vector2 p = target_pos;
+  const RVO::Vector2 p = Position();
   // Each product truncated on its own, summed in this order.
   const IntFloat u = (((p.x * c - p.y * s) + center.y * s) - center.x * c) * k;
   const IntFloat v = (((p.x * s + p.y * c) - center.x * s) - center.y * c) * k;
@@ -659,11 +660,11 @@ bool BaseActor::OverlapBox(RVO::Vector2 center, IntFloat angle, RVO::Vector2 ext
 }
 
 bool BaseActor::ContainsPt(RVO::Vector2 pt, IntFloat check_radius) const {
-  RVO::Vector2 d = target_pos - pt;
+  RVO::Vector2 d = Position() - pt;
   return RVO::Vector2(d.x / _axis_aspect, d.y).magnitude() <= check_radius;
 }
 
-IntFloat BaseActor::SqrDistanceTo(const BaseActor& actor) const { return CellDistance(actor.target_pos - target_pos); }
+IntFloat BaseActor::SqrDistanceTo(const BaseActor& actor) const { return CellDistance(actor.Position() - Position()); }
 
 bool BaseActor::CheckCollsionLine(RVO::Vector2 start, RVO::Vector2 end) const {
   if (nav_mesh == nullptr || nav_mesh_raycaster == nullptr) return false;
@@ -689,10 +690,10 @@ void BaseActor::prepareClosestOutlineCheckList() {
 }
 
 RVO::Vector2 BaseActor::GetClosestOutline(RVO::Vector2 source, IntFloat circle_radius, bool steppable_only) const {
-  const RVO::Vector2 d = source - target_pos;
+  const RVO::Vector2 d = source - Position();
   const IntFloat len = LengthOfSeparateSquares(d.x, d.y);
-  if (len == IntFloat::zero) return target_pos;
-  const RVO::Vector2 q(target_pos.x + circle_radius * (d.x / len), target_pos.y + circle_radius * (d.y / len));
+  if (len == IntFloat::zero) return Position();
+  const RVO::Vector2 q(Position().x + circle_radius * (d.x / len), Position().y + circle_radius * (d.y / len));
   if (steppable_only) return GetClosestOutline_Steppable(q.x.value, q.y.value);
   return q;
 }
@@ -708,15 +709,15 @@ RVO::Vector2 Rotated(RVO::Vector2 p, RVO::Vector2 d, int i) {
 
 RVO::Vector2 BaseActor::GetClosestOutline_Steppable(int64_t closest_x, int64_t closest_y) const {
   const RVO::Vector2 q(IntFloat::makeNew(closest_x), IntFloat::makeNew(closest_y));
-  if (nav_mesh == nullptr) return target_pos;
+  if (nav_mesh == nullptr) return Position();
   if (nav_mesh->PickTriangle(q) != nullptr) return q;
   prepareClosestOutlineCheckList();
-  const RVO::Vector2 d = q - target_pos;
+  const RVO::Vector2 d = q - Position();
   for (int i = 0; i < 7; ++i) {
-    const RVO::Vector2 candidate = Rotated(target_pos, d, i);
+    const RVO::Vector2 candidate = Rotated(Position(), d, i);
     if (nav_mesh->PickTriangle(candidate) != nullptr) return candidate;
   }
-  return target_pos;
+  return Position();
 }
 
 RVO::Vector2 BaseActor::GetClosestOutline_With_Raycast(RVO::Vector2 source, IntFloat circle_radius) const {
@@ -729,12 +730,12 @@ RVO::Vector2 BaseActor::GetClosestOutline_Steppable_With_Raycast(RVO::Vector2 so
   const RVO::Vector2 q(IntFloat::makeNew(closest_x), IntFloat::makeNew(closest_y));
   if (CheckCollsionLine(source, q)) return q;
   prepareClosestOutlineCheckList();
-  const RVO::Vector2 d = q - target_pos;
+  const RVO::Vector2 d = q - Position();
   for (int i = 0; i < 7; ++i) {
-    const RVO::Vector2 candidate = Rotated(target_pos, d, i);
+    const RVO::Vector2 candidate = Rotated(Position(), d, i);
     if (CheckCollsionLine(source, candidate)) return candidate;
   }
-  return target_pos;
+  return Position();
 }
 
 Vector2f BaseActor::GetClosestOutlineHit(RVO::Vector2 source) const {
@@ -746,27 +747,27 @@ Vector2f BaseActor::GetClosestOutlineHit(RVO::Vector2 source) const {
 
 int BaseActor::CheckAttackableDistance(BaseActor& target) {
   const bool steppable = !is_building() && !_is_air_unit;
-  const RVO::Vector2 q = target.GetClosestOutline(target_pos, steppable);
+  const RVO::Vector2 q = target.GetClosestOutline(Position(), steppable);
   _attack_pos = q;
   if (attack_distance() == IntFloat::zero) {
-    const IntFloat len = (q - target_pos).magnitude();
+    const IntFloat len = (q - Position()).magnitude();
     const IntFloat reach = radius + IntFloat::makeNew(_grid_size.x.value / 2);
     return len <= reach ? 0 : -1;
   }
   const IntFloat own_radius = _ref_data != nullptr ? _ref_data->radius : IntFloat::zero;
-  const IntFloat dd = CellDistance(q - target_pos) - own_radius;
+  const IntFloat dd = CellDistance(q - Position()) - own_radius;
   if (dd > attack_distance()) return -1;
   if (none_attack_range() > IntFloat::zero && dd <= none_attack_range()) return 1;
   return 0;
 }
 
-void BaseActor::SetLookDir(RVO::Vector2 look_pos) { _look_dir = RVO::RVOMath::normalize(look_pos - target_pos); }
+void BaseActor::SetLookDir(RVO::Vector2 look_pos) { _look_dir = RVO::RVOMath::normalize(look_pos - Position()); }
 
 BaseActor* BaseActor::FindNearestActor(const std::vector<BaseActor*>& list) const {
   BaseActor* nearest = nullptr;
   IntFloat best;
   for (BaseActor* actor : list) {
-    const RVO::Vector2 d = actor->target_pos - target_pos;
+    const RVO::Vector2 d = actor->Position() - Position();
     const IntFloat sq = d.x * d.x + d.y * d.y;
     if (nearest == nullptr || sq < best) {
       nearest = actor;

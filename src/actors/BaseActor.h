@@ -30,6 +30,7 @@
 #include "foundation/rvo/Vector2.h"
 #include "match/MatchFog_Reveal.h"
 #include "refdata/ConstCodes.h"
+#include "refdata/RefActorBasePower.h"
 
 class ActorData;
 class DelayedDamage;
@@ -513,6 +514,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   int _level = 1;
   const RefActor* _ref_data = nullptr;
   const RefActorBasePower* _ref_base_power = nullptr;
+  // Keeps that row while what chose it stays the same (RecalcStats runs often).
+  BasePowerLookup _base_power_lookup;
   Command* _cur_command = nullptr;
   int _revision = 0;
   int _team_type = 0;

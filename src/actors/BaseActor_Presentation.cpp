@@ -212,7 +212,7 @@ void BaseActor::SetPreviewState_CannotSpawn() {
 }
 
 void BaseActor::UpdatePreviewPosition(RVO::Vector2 pos, IntVector2 cell_pos) {
-  target_pos = pos;
+  SetSimPosition(pos);
   _cell_position = cell_pos;
 }
 

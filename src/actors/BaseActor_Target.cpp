@@ -82,7 +82,7 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
   if (AiType(*this) == Const::AIType_CastleFirst) {
     SetTargetOpponentTownhall(result);
   } else if (Field* field = Field::instance()) {
-    TargetPick::PickEnemyActors(*field, target_pos, range, _team_type, _can_attack_air_unit,
+    TargetPick::PickEnemyActors(*field, Position(), range, _team_type, _can_attack_air_unit,
                                 _can_attack_ground_unit, list_pickenemyactors);
     if (!list_pickenemyactors.actor_list.empty()) {
       BaseActor* candidate = ChooseAttackableActor(list_pickenemyactors);
@@ -111,7 +111,7 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
   }
   if (last == nullptr) return result;
   IntFloat dist;
-  if (!last->InCircle(target_pos, sight_range(), dist) || !canChooseAttackableActor(last)) {
+  if (!last->InCircle(Position(), sight_range(), dist) || !canChooseAttackableActor(last)) {
     ForgetLastAttacker();
     return result;
   }
@@ -195,14 +195,14 @@ bool BaseActor::canChooseAttackableActor(BaseActor* target) {
   if (target->is_invisible()) return false;
   if (!_is_air_unit) {
     MatchFog* fog = Fog();
-    const bool visible = fog != nullptr && fog->checkVisible_For_PickUnit(_team_type, target_pos, target->Position());
+    const bool visible = fog != nullptr && fog->checkVisible_For_PickUnit(_team_type, Position(), target->Position());
     if (!visible) {
       const bool melee = _ref_data == nullptr || _ref_data->attack_range == IntFloat::zero;
       if (melee) {
         if (dynamic_cast<TownHall*>(target) == nullptr) return false;
       } else {
         IntFloat dist;
-        if (!Revealed(_team_type, target->Position()) || !target->InCircle(target_pos, sight_range(), dist)) {
+        if (!Revealed(_team_type, target->Position()) || !target->InCircle(Position(), sight_range(), dist)) {
           return false;
         }
       }
@@ -219,7 +219,7 @@ void BaseActor::SetTargetOpponentTownhall(BaseActor*& target) {
   if (enemy == nullptr || own == nullptr) return;
   const IntFloat d = enemy->Position().y - own->Position().y;
   // Single precision on the raw values, in this order, on every client.
-  const float y = static_cast<float>(target_pos.y.value);
+  const float y = static_cast<float>(Position().y.value);
   const float fd = static_cast<float>(d.value);
   if (d > IntFloat::zero) {
     const float base = static_cast<float>(own->Position().y.value);
@@ -249,7 +249,7 @@ void BaseActor::RevealForAttack(float duration) {
   if (fog == nullptr) return;
   fog_revealed_cache_time = 0.0f;
   // The fog's radius counts cells: two cells around the attacker.
-  fog->createInstanceReveal(_team_type, _id, 0, target_pos, IntFloat(2), duration, false, -1);
+  fog->createInstanceReveal(_team_type, _id, 0, Position(), IntFloat(2), duration, false, -1);
 }
 
 void BaseActor::LookOpponentTownHall() {

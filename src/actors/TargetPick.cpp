@@ -1,6 +1,7 @@
 #include "actors/TargetPick.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "actors/BaseActor.h"
@@ -38,21 +39,44 @@ bool SummedSquare(RVO::Vector2 offset, int64_t& square) {
   return true;
 }
 
-void PickFrom(const Field::ActorList& list, RVO::Vector2 center, IntFloat radius, const TargetPick::Bound& bound,
-              bool by_square, int64_t inside_square, bool include_air_unit, bool include_ground_unit,
-              PickActorDataList& actor_list) {
-  for (BaseActor* actor : list) {
-    // The tests are pure, so their order changes nothing; the cheap one first.
-    const RVO::Vector2 offset = actor->target_pos - center;
-    if (TargetPick::CertainlyOutside(offset, bound)) continue;
-    if (!PassesFilter(*actor, include_air_unit, include_ground_unit)) continue;
-    int64_t square = 0;
-    if (by_square && SummedSquare(offset, square)) {
-      if (square <= inside_square) actor_list.Add(PickActorData::CreatePending(actor, square));
-      continue;
+struct Search {
+  RVO::Vector2 center;
+  IntFloat radius;
+  TargetPick::Bound bound;
+  bool by_square = false;
+  int64_t inside_square = -1;
+  bool include_air_unit = false;
+  bool include_ground_unit = false;
+};
+
+void PickOne(BaseActor* actor, const Search& s, PickActorDataList& actor_list) {
+  // The tests are pure, so their order changes nothing; the cheap one first.
+  const RVO::Vector2 offset = actor->Position() - s.center;
+  if (TargetPick::CertainlyOutside(offset, s.bound)) return;
+  if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
+  int64_t square = 0;
+  if (s.by_square && SummedSquare(offset, square)) {
+    if (square <= s.inside_square) actor_list.Add(PickActorData::CreatePending(actor, square));
+    return;
+  }
+  IntFloat dist;
+  if (actor->InCircle(s.center, s.radius, dist)) actor_list.Add(PickActorData::Create(actor, dist));
+}
+
+// One team list in list order: only the grid's candidates where it gives
+// them (every actor the circle holds is among them), else the whole list.
+void PickFrom(const Field& field, int team_index, const Search& s, PickActorDataList& actor_list) {
+  const Field::ActorList& list = field.GetActorList(team_index);
+  const TeamGrid::Candidates candidates = field.TeamCandidates(team_index, s.center, s.radius);
+  if (candidates.words == nullptr) {
+    for (BaseActor* actor : list) PickOne(actor, s, actor_list);
+    return;
+  }
+  const std::vector<uint64_t>& words = *candidates.words;
+  for (size_t w = 0; w < words.size(); ++w) {
+    for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+      PickOne(list[w * 64 + static_cast<size_t>(std::countr_zero(bits))], s, actor_list);
     }
-    IntFloat dist;
-    if (actor->InCircle(center, radius, dist)) actor_list.Add(PickActorData::Create(actor, dist));
   }
 }
 
@@ -156,11 +180,13 @@ bool TargetPick::InsideSquare(IntFloat circle_radius, int64_t& square) {
 
 void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                                  bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list) {
-  const Bound bound = MakeBound(radius);
-  int64_t inside_square = -1;
-  const bool by_square = InsideSquare(radius, inside_square);
-  PickFrom(field.GetOpponentActorList(team_type), center, radius, bound, by_square, inside_square, include_air_unit,
-           include_ground_unit, actor_list);
-  PickFrom(field.GetActorList(2), center, radius, bound, by_square, inside_square, include_air_unit,
-           include_ground_unit, actor_list);
+  Search s;
+  s.center = center;
+  s.radius = radius;
+  s.bound = MakeBound(radius);
+  s.by_square = InsideSquare(radius, s.inside_square);
+  s.include_air_unit = include_air_unit;
+  s.include_ground_unit = include_ground_unit;
+  PickFrom(field, Field::getOpponentTeamType(team_type), s, actor_list);
+  PickFrom(field, 2, s, actor_list);
 }

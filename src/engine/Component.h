@@ -14,9 +14,11 @@
 // this base copies only the enabled flag, so a clone has its own identity,
 // life cycle and routines. Pointers a component holds are copied as they are.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -69,6 +71,14 @@ class Component : public Object {
   template <typename T>
   T* GetComponent() const;
 
+  // The frame callbacks a component class may override, as bits: the
+  // engine keeps a list per callback of the components whose class has it.
+  enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
+  // The callbacks of class T: those it (or a base below Component) declares.
+  // One declared out of reach (protected or private) counts as declared.
+  template <typename T>
+  static constexpr uint8_t CallbacksOf();
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -77,6 +87,9 @@ class Component : public Object {
   GameObject* game_object_ = nullptr;
   CloneFn clone_ = nullptr;
   size_t registry_index_ = 0;
+  // Its places in the engine's per-callback lists (FixedUpdate, Update, LateUpdate).
+  size_t callback_index_[3] = {0, 0, 0};
+  uint8_t callbacks_ = kAllCallbacks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -84,5 +97,28 @@ class Component : public Object {
   bool enable_called_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroy_queued_ = false;
 };
+
+namespace component_detail {
+// The class that declares the callback T::Name finds; Component itself when
+// T declares none. Where the name is out of reach the probe fails and the
+// callback counts as declared.
+#define ENGINE_CALLBACK_PROBE(Name)                                                           \
+  template <typename T, typename = void>                                                       \
+  struct Declares##Name : std::true_type {};                                                   \
+  template <typename T>                                                                        \
+  struct Declares##Name<T, std::void_t<decltype(&T::Name)>>                                    \
+      : std::bool_constant<!std::is_same_v<decltype(&T::Name), void (Component::*)()>> {};
+ENGINE_CALLBACK_PROBE(FixedUpdate)
+ENGINE_CALLBACK_PROBE(Update)
+ENGINE_CALLBACK_PROBE(LateUpdate)
+#undef ENGINE_CALLBACK_PROBE
+}  // namespace component_detail
+
+template <typename T>
+constexpr uint8_t Component::CallbacksOf() {
+  return static_cast<uint8_t>((component_detail::DeclaresFixedUpdate<T>::value ? kFixedUpdate : 0) |
+                              (component_detail::DeclaresUpdate<T>::value ? kUpdate : 0) |
+                              (component_detail::DeclaresLateUpdate<T>::value ? kLateUpdate : 0));
+}
 
 }  // namespace engine

@@ -85,11 +85,11 @@ void Engine::Tick(double real_delta) {
   // Finished jobs of the worker threads complete on the main thread here, so
   // their callbacks see the frame like any other per-frame update.
   if (AsyncJobManager* jobs = AsyncJobManager::instance()) jobs->Update();
-  ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
+  ForEachRunning(kUpdateList, [](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
   routines_.RunFramePhase();
   delayed_calls_.RunDue();
   RunPendingStarts();
-  ForEachRunning([](Component& c) { Guarded(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+  ForEachRunning(kLateList, [](Component& c) { Guarded(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
   // The interface's layout settles once per frame, after every change of
   // the frame and before it is drawn.
   LayoutRebuilder::Rebuild();
@@ -102,19 +102,21 @@ void Engine::RunFixedSteps() {
   while (time_.HasFixedStep()) {
     time_.BeginFixedStep();
     RunPendingStarts();
-    ForEachRunning([](Component& c) { Guarded(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    ForEachRunning(kFixedList, [](Component& c) { Guarded(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
     time_.EndFixedStep();
     ++fixed_step_count_;
   }
 }
 
 template <typename Call>
-void Engine::ForEachRunning(Call&& call) {
-  // Components added during the pass wait for the next one (they have not
-  // started yet anyway).
-  size_t count = components_.size();
+void Engine::ForEachRunning(int callback, Call&& call) {
+  // Only the components whose class has the callback, in the order they
+  // were added. Components added during the pass wait for the next one
+  // (they have not started yet anyway).
+  const std::vector<Component*>& list = callback_lists_[static_cast<size_t>(callback)];
+  size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = list[i];
     if (component == nullptr || !component->started_ || !component->enable_called_ ||
         component->destroy_queued_) {
       continue;
@@ -202,6 +204,11 @@ void Engine::Register(Component& component) {
   component.set_instance_id(NextInstanceId());
   component.registry_index_ = components_.size();
   components_.push_back(&component);
+  for (size_t k = 0; k < callback_lists_.size(); ++k) {
+    if ((component.callbacks_ & (1u << k)) == 0) continue;
+    component.callback_index_[k] = callback_lists_[k].size();
+    callback_lists_[k].push_back(&component);
+  }
 }
 
 void Engine::Unregister(Component& component) {
@@ -209,6 +216,11 @@ void Engine::Unregister(Component& component) {
       components_[component.registry_index_] == &component) {
     components_[component.registry_index_] = nullptr;
     ++destroyed_components_;
+    for (size_t k = 0; k < callback_lists_.size(); ++k) {
+      std::vector<Component*>& list = callback_lists_[k];
+      const size_t at = component.callback_index_[k];
+      if ((component.callbacks_ & (1u << k)) != 0 && at < list.size() && list[at] == &component) list[at] = nullptr;
+    }
   }
 }
 
@@ -216,6 +228,11 @@ void Engine::CompactRegistry() {
   if (destroyed_components_ == 0) return;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->registry_index_ = i;
+  for (size_t k = 0; k < callback_lists_.size(); ++k) {
+    std::vector<Component*>& list = callback_lists_[k];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->callback_index_[k] = i;
+  }
   destroyed_components_ = 0;
 }
 
@@ -243,6 +260,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original) {
     }
     std::unique_ptr<Component> clone = component->clone_(*component);
     clone->clone_ = component->clone_;
+    clone->callbacks_ = component->callbacks_;
     clone->game_object_ = copy.get();
     Register(*clone);
     copy->components_.push_back(std::move(clone));

@@ -19,6 +19,7 @@
 // One engine is current at a time (the last one made), so that code can make
 // scene objects without being handed the engine.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -128,8 +129,10 @@ class Engine {
   std::unique_ptr<GameObject> CloneTree(const GameObject& original);
   void RunPendingStarts();
   void RunFixedSteps();
+  // Indices of callback_lists_, in the order of Component::Callback's bits.
+  static constexpr int kFixedList = 0, kUpdateList = 1, kLateList = 2;
   template <typename Call>
-  void ForEachRunning(Call&& call);
+  void ForEachRunning(int callback, Call&& call);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -147,6 +150,8 @@ class Engine {
   Screen screen_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
+  // Per frame callback, the components whose class has it, in creation order; null once destroyed.
+  std::array<std::vector<Component*>, 3> callback_lists_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<Ref<GameObject>> destroy_objects_;
   std::vector<Ref<Component>> destroy_components_;

@@ -130,6 +130,7 @@ T* GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
   if constexpr (std::is_copy_constructible_v<T>) raw->clone_ = &CloneAs<T>;
+  raw->callbacks_ = Component::CallbacksOf<T>();
   AttachComponent(std::move(component));
   return raw;
 }

@@ -22,6 +22,7 @@
 #include "field/navigation/NavMesh2D_BuildParam.h"
 #include "field/navigation/NavMesh2D_SimulatorParam.h"
 #include "match/MatchBrain.h"
+#include "match/MatchFog.h"
 #include "match/MatchManager.h"
 #include "refdata/Const.h"
 
@@ -104,10 +105,12 @@ void Field::purgeField() {
   for (BaseActor* actor : everyone) RemoveActorNow(actor);
   _actors.clear();
   for (auto& list : _team_actors) list.clear();
+  ++_team_revision;
   // Room for a crowd's worth, made between matches, so that spawning the
   // largest armies of a match does not grow the lists in its frames.
   constexpr size_t kActorRoom = 512;
   if (_actors.capacity() < kActorRoom) _actors.reserve(kActorRoom);
+  if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);
   for (auto& list : _team_actors) {
     if (list.capacity() < kActorRoom / 2) list.reserve(kActorRoom / 2);
   }
@@ -228,6 +231,9 @@ BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector
   }
   const int index = TeamIndex(actor->team_type());
   _team_actors[index].push_back(actor);
+  ++_team_revision;
+  // Each actor may hold a timed reveal (its hits reveal it): room for one more.
+  if (_match_fog != nullptr) _match_fog->ReserveRevealRoom(_actors.size() + MatchFog::kUsualReveals);
   if (id != 0) {
     auto& map = _team_actors_map[index];
     auto it = map.find(id);
@@ -255,6 +261,7 @@ bool Field::IsOnField(const BaseActor* actor) const {
 }
 
 void Field::RemoveFromTeam(BaseActor* actor, int index) {
+  ++_team_revision;
   // The list of the actor's team index holds it; should a team change have
   // moved an actor that kept its team type, another list does: no list may
   // keep a released actor.
@@ -343,6 +350,7 @@ void Field::ApplyTeamChange(const ChangeTeamType& change) {
     return;
   }
   const int id = actor->id();
+  ++_team_revision;
   EraseFirst(_team_actors[source], actor);
   if (id != 0) {
     auto& source_map = _team_actors_map[source];
@@ -368,6 +376,11 @@ void Field::ApplyTeamChange(const ChangeTeamType& change) {
     writer.write(RecordFrame(), RecordMember(*actor), change.team_type);
     writer.writeLine();
   }
+}
+
+TeamGrid::Candidates Field::TeamCandidates(int team_index, RVO::Vector2 center, IntFloat radius) const {
+  const std::array<const ActorList*, 3> lists{&_team_actors[0], &_team_actors[1], &_team_actors[2]};
+  return _team_grid.Find(lists, _team_revision, team_index, center, radius);
 }
 
 BaseActor* Field::FindActor(int team_type, int id) const {

@@ -25,6 +25,7 @@
 #include "engine/Component.h"
 #include "field/ActorIdMap.h"
 #include "field/FieldData.h"
+#include "field/TeamGrid.h"
 #include "field/navigation/NavMesh2D_Obstacle.h"
 #include "field/navigation/NavMesh2D_Simulator.h"
 #include "foundation/FloatVector.h"
@@ -137,6 +138,11 @@ class Field : public engine::Component {
 
   const ActorList& actors() const { return _actors; }
   int actor_revision() const { return _actor_revision; }
+  // Grows with every change of a team list (an actor joins, leaves or changes team).
+  uint64_t team_revision() const { return _team_revision; }
+  // The candidates of team index `team_index`'s list for a circle search
+  // (field/TeamGrid.h); none means the whole list.
+  TeamGrid::Candidates TeamCandidates(int team_index, RVO::Vector2 center, IntFloat radius) const;
   int simulated_frame() const { return _simulated_frame; }
   Vector2f position() const { return _field_position; }
   Vector2f size() const { return _field_size; }
@@ -212,6 +218,9 @@ class Field : public engine::Component {
   engine::RectTransform* _rt = nullptr;
   ActorList _actors;
   int _actor_revision = 0;
+  uint64_t _team_revision = 0;
+  // Buckets of the team lists; a cache that the searches refresh.
+  mutable TeamGrid _team_grid;
   std::vector<QueuedRemoval> _removed_actor_list;
   std::vector<ChangeTeamType> _change_team_type_list;
   std::array<ActorList, 3> _team_actors;

@@ -43,7 +43,7 @@ int32_t MatchCard::current_tier() const {
 const RefActorBasePower* MatchCard::ref_base_power() const {
   const RefActor* row = ref_card();
   if (row == nullptr) return nullptr;
-  return RefActorBasePower::Get(*row, current_tier(), level(), MatchManager::isChallengeMode());
+  return _base_power.Get(*row, current_tier(), level(), MatchManager::isChallengeMode());
 }
 
 std::string MatchCard::name() const {

@@ -9,6 +9,7 @@
 
 #include "foundation/IntFloat.h"
 #include "match/BattleCardItem.h"
+#include "refdata/RefActorBasePower.h"
 
 class MatchCardDeck;
 class RefActor;
@@ -104,4 +105,6 @@ class MatchCard {
   int32_t _replace_card_id = 0;
   int32_t _deck_possession_count = 0;
   IntFloat _extra_add_hp;
+  // The base-power row, kept between the stat recalculations of the card's actors.
+  mutable BasePowerLookup _base_power;
 };

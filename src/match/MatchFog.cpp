@@ -29,20 +29,28 @@ bool IsTeamMatch() {
 
 MatchFog::~MatchFog() { ReleaseInstanceReveals(); }
 
-// Map nodes and reveals for as many reveals as usually live at once, made
-// at the start so that the match's first peak of reveals does not allocate
-// in its frames. The nodes are made in the map and taken out again at once,
-// under keys no reveal uses, so the map's content is untouched.
-void MatchFog::PrepareRevealRoom() {
-  constexpr size_t kReveals = 128;
-  if (_spare_reveal_nodes.capacity() < kReveals) _spare_reveal_nodes.reserve(kReveals);
-  for (int32_t key = std::numeric_limits<int32_t>::min(); _spare_reveal_nodes.size() < kReveals; ++key) {
+// Map nodes and reveals for `reveals` reveals alive at once, made ahead so
+// that a peak of reveals (every fighter of a battle revealed by its hits)
+// does not allocate in the frames of the fight. The nodes are made in the
+// map and taken out again at once, under keys no reveal uses, so the map's
+// content is untouched.
+void MatchFog::ReserveRevealRoom(size_t reveals) {
+  const size_t held = instance_reveal_map.size() + _spare_reveal_nodes.size();
+  if (held >= reveals) return;
+  // Grown a step ahead, so that the actors spawned one by one in a match's
+  // frames do not each add a node there.
+  const size_t spares = _spare_reveal_nodes.size() + (reveals - held) + kUsualReveals;
+  if (_spare_reveal_nodes.capacity() < spares) _spare_reveal_nodes.reserve(spares);
+  for (int32_t key = std::numeric_limits<int32_t>::min(); _spare_reveal_nodes.size() < spares; ++key) {
     auto [it, made] = instance_reveal_map.emplace(key, nullptr);
     if (made) _spare_reveal_nodes.push_back(instance_reveal_map.extract(it));
   }
-  std::array<MatchFog_InstanceReveal*, kReveals> reveals{};
-  for (auto& r : reveals) r = instance_reveal_cache.Pop();
-  for (auto* r : reveals) instance_reveal_cache.Push(r);
+  // The pool of reveals holds as many free ones as there are spare nodes.
+  size_t free = 0;
+  instance_reveal_cache.ForEachFree([&free](MatchFog_InstanceReveal*) { ++free; });
+  std::vector<MatchFog_InstanceReveal*> made;
+  while (free + made.size() < _spare_reveal_nodes.size()) made.push_back(instance_reveal_cache.Pop());
+  for (MatchFog_InstanceReveal* r : made) instance_reveal_cache.Push(r);
 }
 
 void MatchFog::ReleaseInstanceReveals() {
@@ -53,7 +61,7 @@ void MatchFog::ReleaseInstanceReveals() {
 }
 
 void MatchFog::Init(const DominationData& domination, int32_t player_team) {
-  PrepareRevealRoom();
+  ReserveRevealRoom(kUsualReveals);
   ref_map = domination.ref_map();
   grid_pos = domination.field_begin();
   grid_size = domination.size();

@@ -85,6 +85,10 @@ class MatchFog {
   // creator team x 10; ignored before Init.
   virtual void createInstanceReveal(int32_t creator_team, int32_t creator_id, int32_t index, RVO::Vector2 position,
                                     IntFloat radius, float duration, bool check_obstacle_visible, int32_t team_filter);
+  // Room for `reveals` timed reveals alive at once (the battlefield asks for
+  // one per actor on it, plus the usual room): reaching it allocates nothing.
+  void ReserveRevealRoom(size_t reveals);
+  static constexpr size_t kUsualReveals = 128;
 
  protected:
   // The actors whose sight a team has, in the battlefield's order; none
@@ -96,7 +100,6 @@ class MatchFog {
  private:
   bool Mask(const std::vector<uint8_t>& mask, int32_t x, int32_t y) const;
   void ReleaseInstanceReveals();
-  void PrepareRevealRoom();
 
   int32_t _player_team = 0;
   bool _is_init = false;

@@ -333,7 +333,7 @@ void VisitActor(MatchStateVisitor& v, const BaseActor& a, int64_t index) {
   v.Field("ref_id", a.ref_id());
   v.Field("team_type", a.team_type());
   v.Field("level", a.level());
-  VisitPoint(v, "pos.x", "pos.y", a.target_pos);
+  VisitPoint(v, "pos.x", "pos.y", a.Position());
   VisitPoint(v, "destination.x", "destination.y", a.destination_pos);
   v.Field("cell.x", a.CellPosition().x);
   v.Field("cell.y", a.CellPosition().y);

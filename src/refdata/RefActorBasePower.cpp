@@ -45,3 +45,30 @@ void RefActorBasePower::GetTiered(const RefActor& actor, int32_t level,
                                   std::array<const RefActorBasePower*, 3>& powers) {
   for (int32_t tier = 1; tier <= 3; ++tier) powers[static_cast<size_t>(tier - 1)] = Get(actor, tier, level, false);
 }
+
+void BasePowerLookup::Keep(const RefActorBasePower* row, const RefActor& actor, int32_t tier, int32_t rarity,
+                           int32_t level, bool challenge_mode, bool custom) {
+  row_ = row;
+  actor_ = &actor;
+  tier_ = tier;
+  rarity_ = rarity;
+  level_ = level;
+  challenge_ = challenge_mode;
+  custom_ = custom;
+}
+
+const RefActorBasePower* BasePowerLookup::Get(const RefActor& actor, int32_t tier, int32_t level,
+                                              bool challenge_mode) {
+  if (Holds(actor, tier, 0, level, challenge_mode, false)) return row_;
+  const RefActorBasePower* row = RefActorBasePower::Get(actor, tier, level, challenge_mode);
+  Keep(row, actor, tier, 0, level, challenge_mode, false);
+  return row;
+}
+
+const RefActorBasePower* BasePowerLookup::GetCustom(const RefActor& actor, int32_t tier, int32_t rarity,
+                                                    int32_t level, bool challenge_mode) {
+  if (Holds(actor, tier, rarity, level, challenge_mode, true)) return row_;
+  const RefActorBasePower* row = RefActorBasePower::GetCustom(actor, tier, rarity, level, challenge_mode);
+  Keep(row, actor, tier, rarity, level, challenge_mode, true);
+  return row;
+}

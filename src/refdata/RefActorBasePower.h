@@ -58,3 +58,33 @@ class RefActorBasePower : public RefDataItem, public RefActorBasePowerColumns {
   // challenge table, whose keys are built alike.
   static int32_t MakeLookupKey(const RefActor& actor, int32_t tier, int32_t rarity, int32_t level);
 };
+
+// A base-power row kept with what chose it, for an owner that asks for it on
+// every stat recalculation: the tables are searched again only when the
+// actor row, tier, rarity, level or mode changed. A row not found is not
+// kept, so every such ask looks (and logs) again.
+class BasePowerLookup {
+ public:
+  const RefActorBasePower* Get(const RefActor& actor, int32_t tier, int32_t level, bool challenge_mode);
+  const RefActorBasePower* GetCustom(const RefActor& actor, int32_t tier, int32_t rarity, int32_t level,
+                                     bool challenge_mode);
+  // Forgets the kept row (an owner handed out again).
+  void Clear() { row_ = nullptr; }
+
+ private:
+  bool Holds(const RefActor& actor, int32_t tier, int32_t rarity, int32_t level, bool challenge_mode,
+             bool custom) const {
+    return row_ != nullptr && actor_ == &actor && tier_ == tier && rarity_ == rarity && level_ == level &&
+           challenge_ == challenge_mode && custom_ == custom;
+  }
+  void Keep(const RefActorBasePower* row, const RefActor& actor, int32_t tier, int32_t rarity, int32_t level,
+            bool challenge_mode, bool custom);
+
+  const RefActorBasePower* row_ = nullptr;
+  const RefActor* actor_ = nullptr;
+  int32_t tier_ = 0;
+  int32_t rarity_ = 0;
+  int32_t level_ = 0;
+  bool challenge_ = false;
+  bool custom_ = false;
+};

@@ -90,7 +90,7 @@ TEST_F(AuraTest, DetachedAuraKeepsItsCentreAndResetRestartsIds) {
   Owner* owner = SpawnOwner(P(0, 0), 1);
   AuraField* aura = AuraFieldManager::CreateAuraField(owner, AuraType::Normal, 10, IntFloat(3), 0);
   aura->set_attached_to_owner(false);
-  owner->target_pos = P(50, 0);
+  owner->SetSimPosition(P(50, 0));
   Step();
   EXPECT_EQ(aura->position(), P(0, 0));
   EXPECT_TRUE(owner->ratios.empty()) << "the owner stands outside the circle it left";

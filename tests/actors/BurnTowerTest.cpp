@@ -126,7 +126,7 @@ TEST_F(BurnTowerTest, BeamStopsWhenTheTargetLeavesReachAndTheFactorIsKept) {
   EXPECT_TRUE(tower->beam()->activeSelf());
   const IntFloat factor = tower->amplified_attack_power();
   ASSERT_GT(factor, IntFloat::one);
-  target->target_pos = Cells(7.5);
+  target->SetSimPosition(Cells(7.5));
   Step();
   EXPECT_EQ(tower->attack_target(), target);
   EXPECT_FALSE(tower->show_burn_line());

@@ -23,7 +23,7 @@ TEST_F(CombatTest, AnAreaStrikeReachesAtMostRangeHitMaxActors) {
     std::vector<Unit*> crowd;
     for (int i = 0; i < 4; ++i) {
       crowd.push_back(SpawnUnit(UnitRow(995), P(-3.0 + 2.0 * i, 0), 1, base + 1 + i));
-      crowd.back()->target_pos = P(-3.0 + 2.0 * i, 0);
+      crowd.back()->SetSimPosition(P(-3.0 + 2.0 * i, 0));
     }
     striker->SetTarget(crowd[1]);
     striker->Start_AttackAnimation();

@@ -79,7 +79,7 @@ TEST_F(TargetPickTest, CertainlyOutsideNeverTurnsAwayAnActorInsideTheCircle) {
             Vector2(IntFloat::makeNew(-(edge_x * 7 / 10 + k)), IntFloat::makeNew(edge_y * 7 / 10 + k)),
         };
         for (const Vector2& d : offsets) {
-          probe->target_pos = d;
+          probe->SetSimPosition(d);
           IntFloat dist;
           const bool inside = probe->InCircle(Vector2(), r, dist);
           const bool outside = TargetPick::CertainlyOutside(d, bound);
@@ -110,7 +110,7 @@ TEST_F(TargetPickTest, TheLargestSquareInsideLiesOnTheCirclesEdge) {
       // their square is at most this one.
       const auto edge = static_cast<int64_t>(std::sqrt(static_cast<double>(square) * 1e4));
       for (int64_t y = std::max<int64_t>(0, edge - 300); y <= edge + 300; ++y) {
-        probe->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(y));
+        probe->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(y)));
         IntFloat dist;
         ASSERT_EQ(probe->InCircle(Vector2(), r, dist), y * y / 10000 <= square) << radius << " at " << y;
       }
@@ -128,7 +128,7 @@ TEST_F(TargetPickTest, FarOffsetsWhoseSquaresWrapInsideInCircleAreLeftToIt) {
   for (int64_t x : {int64_t(31'000'000), int64_t(300'000'000), int64_t(2'900'000'000)}) {
     for (int64_t y : {int64_t(0), int64_t(2'000'000'000)}) {
       const Vector2 d(IntFloat::makeNew(x), IntFloat::makeNew(y));
-      probe->target_pos = d;
+      probe->SetSimPosition(d);
       IntFloat dist;
       if (probe->InCircle(Vector2(), IntFloat(5), dist)) {
         EXPECT_FALSE(TargetPick::CertainlyOutside(d, bound)) << x << "," << y;
@@ -148,7 +148,7 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
     const double x = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
     const double y = static_cast<double>(Next(seed) % 4000) / 10.0 - 200.0;
     Unit* u = team == 2 ? SpawnNeutral(UnitRow(941), P(x, y), 10 + i) : SpawnUnit(UnitRow(941), P(x, y), team, 10 + i);
-    u->target_pos = P(x, y);
+    u->SetSimPosition(P(x, y));
     if (i % 4 == 1) u->SetAir(true);
     units.push_back(u);
   }
@@ -176,6 +176,56 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
   }
 }
 
+// The search's pick against the field's for one circle: the same entries,
+// distances and order; true when `wanted` is among them.
+bool ExpectSamePick(Field& field, Vector2 center, double radius, const BaseActor* wanted = nullptr) {
+  PickActorDataList expected;
+  PickActorDataList got;
+  field.PickEnemyActors(center, IntFloat(radius), 0, false, true, true, expected);
+  TargetPick::PickEnemyActors(field, center, IntFloat(radius), 0, true, true, got);
+  EXPECT_EQ(got.actor_list.size(), expected.actor_list.size()) << "radius " << radius;
+  ExpectSameKept(got, expected);
+  got.ResolveDistances();
+  bool found = false;
+  for (size_t i = 0; i < got.actor_list.size() && i < expected.actor_list.size(); ++i) {
+    EXPECT_EQ(got.actor_list[i]->actor, expected.actor_list[i]->actor);
+    EXPECT_EQ(got.actor_list[i]->distance, expected.actor_list[i]->distance);
+    found = found || got.actor_list[i]->actor == wanted;
+  }
+  return found;
+}
+
+TEST_F(TargetPickTest, PicksFollowMovesRemovalsAndActorsFarOffTheField) {
+  // The buckets of the team lists are kept between searches: each change
+  // below (a move, a removal, a spawn) must show in the next search, and an
+  // actor beyond the bucketed area is still found.
+  SetGrid({14.496, 12.4666});
+  std::vector<Unit*> units;
+  uint64_t seed = 11;
+  for (int i = 0; i < 120; ++i) {
+    const double x = static_cast<double>(Next(seed) % 6000) / 10.0 - 300.0;
+    const double y = static_cast<double>(Next(seed) % 6000) / 10.0 - 300.0;
+    units.push_back(SpawnUnit(UnitRow(941), P(x, y), 1, 100 + i));
+  }
+  const Vector2 center = P(0, 0);
+  Unit* mover = units[3];
+  mover->SetSimPosition(P(250, 250));
+  EXPECT_FALSE(ExpectSamePick(*field, center, 5, mover));
+  mover->SetSimPosition(P(1, 1));
+  EXPECT_TRUE(ExpectSamePick(*field, center, 5, mover)) << "a move between two searches";
+  field->RemoveActorNow(mover);
+  EXPECT_FALSE(ExpectSamePick(*field, center, 5, mover)) << "a removal between two searches";
+  Unit* newcomer = SpawnUnit(UnitRow(941), P(-2, 3), 1, 300);
+  EXPECT_TRUE(ExpectSamePick(*field, center, 5, newcomer)) << "a spawn between two searches";
+  // Beyond a thousand field units: never bucketed, always a candidate.
+  Unit* far = SpawnUnit(UnitRow(941), P(1100, 0), 1, 301);
+  EXPECT_TRUE(ExpectSamePick(*field, P(900, 0), 20, far));
+  EXPECT_FALSE(ExpectSamePick(*field, P(900, 0), 10, far));
+  for (double radius : {0.0, 0.5, 5.0, 12.25, 60.0}) {
+    for (const Vector2& c : {P(0, 0), P(-299, 299), P(310, -5), P(0, -1000)}) ExpectSamePick(*field, c, radius);
+  }
+}
+
 TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
   // Offsets a few raw units apart share a distance (a ten-thousandth of a
   // cell) but not a summed square: whichever comes first in the list stays
@@ -184,8 +234,8 @@ TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
     const Vector2 center = P(0, 0);
     Unit* a = SpawnUnit(UnitRow(943), P(0, 0), 1, 50 + order * 10);
     Unit* b = SpawnUnit(UnitRow(943), P(0, 0), 1, 51 + order * 10);
-    a->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300003 : 300000));
-    b->target_pos = Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300000 : 300003));
+    a->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300003 : 300000)));
+    b->SetSimPosition(Vector2(IntFloat::zero, IntFloat::makeNew(order == 0 ? 300000 : 300003)));
     IntFloat da, db;
     ASSERT_TRUE(a->InCircle(center, IntFloat(5), da));
     ASSERT_TRUE(b->InCircle(center, IntFloat(5), db));

@@ -84,8 +84,8 @@ TEST_F(CombatTest, TargetChoiceStunProvocationAndCastleFirstLine) {
   Hall* own_hall = SpawnHall(P(0, 0), 0, 100);
   Hall* enemy_hall = SpawnHall(P(0, 20), 1, 101);
   // Exactly at 0 and 20, wherever the mesh let them stand.
-  own_hall->target_pos = P(0, 0);
-  enemy_hall->target_pos = P(0, 20);
+  own_hall->SetSimPosition(P(0, 0));
+  enemy_hall->SetSimPosition(P(0, 20));
   RefActor* castle_first = UnitRow(920);
   castle_first->ai_type = Const::AIType_CastleFirst;
   Unit* low = SpawnUnit(castle_first, P(10, 11.9), 0, 1);
@@ -93,13 +93,13 @@ TEST_F(CombatTest, TargetChoiceStunProvocationAndCastleFirstLine) {
   low->SetTargetOpponentTownhall(t);
   EXPECT_EQ(t, nullptr);
   // The line is taken in single precision: 0.6f x 20 lies a hair above 12.
-  low->target_pos = P(10, 12.001);
+  low->SetSimPosition(P(10, 12.001));
   low->SetTargetOpponentTownhall(t);
   EXPECT_EQ(t, enemy_hall);
   Unit* high = SpawnUnit(castle_first, P(10, 12.1), 1, 2);
   high->SetTargetOpponentTownhall(t);
   EXPECT_EQ(t, nullptr);
-  high->target_pos = P(10, 12);
+  high->SetSimPosition(P(10, 12));
   high->SetTargetOpponentTownhall(t);
   EXPECT_NE(t, nullptr);
 

@@ -105,7 +105,7 @@ TEST_F(InfernoTest, TheBeamGoesTheStepAfterTheTargetLeavesReach) {
   EXPECT_EQ(sound->clip()->name(), "sfx_inferno_burn");
   EXPECT_TRUE(sound->loop());
   EXPECT_TRUE(sound->isPlaying());
-  target->target_pos = P(0, 200);
+  target->SetSimPosition(P(0, 200));
   Step();
   EXPECT_FALSE(inferno->show_burn_line());
   inferno->Update();

@@ -27,7 +27,7 @@ class ShapeTest : public ActorTest {
   }
   TestUnit* At(Vector2 pos, int id, RefActor* row = nullptr, int team = 0) {
     TestUnit* u = Spawn("Actor/goblin", Card(100), row != nullptr ? row : Row(900), pos, team, id);
-    u->target_pos = pos;
+    u->SetSimPosition(pos);
     return u;
   }
   RVO::Vector2 saved_grid;
@@ -119,7 +119,7 @@ TEST_F(ShapeTest, RangedAndMeleeReachAreMeasuredToTheTargetsOutline) {
   TestUnit* archer = At(P(0, 0), 2, ranged, 1);
   archer->SetAir(true);  // aims at the outline itself, not at standable ground
   for (const Case& c : cases) {
-    archer->target_pos = P(1.0 + c.to_outline, 0);
+    archer->SetSimPosition(P(1.0 + c.to_outline, 0));
     EXPECT_EQ(archer->CheckAttackableDistance(*target), c.expected) << c.to_outline;
     EXPECT_EQ(archer->attack_pos(), P(1, 0));
   }
@@ -127,9 +127,9 @@ TEST_F(ShapeTest, RangedAndMeleeReachAreMeasuredToTheTargetsOutline) {
   TestUnit* melee = At(P(0, 0), 3, Row(903), 1);
   melee->SetAir(true);
   melee->radius = IntFloat(0.25);
-  melee->target_pos = P(1.75, 0);
+  melee->SetSimPosition(P(1.75, 0));
   EXPECT_EQ(melee->CheckAttackableDistance(*target), 0);
-  melee->target_pos = P(1.7502, 0);
+  melee->SetSimPosition(P(1.7502, 0));
   EXPECT_EQ(melee->CheckAttackableDistance(*target), -1);
   // From the centre itself the outline point is the centre.
   EXPECT_EQ(target->GetClosestOutline(target->Position(), false), target->Position());
@@ -157,7 +157,7 @@ TEST_F(ShapeTest, TheOutlineSearchTriesTheSevenTurnsInOrderThenTheCentre) {
     EXPECT_EQ(BaseActor::closest_outline_check_list[i * 4 + 3], IntFloat(table[i][0])) << i;
   }
   auto* unit = engine.CreateGameObject("blocked")->AddComponent<BlockedUnit>();
-  unit->target_pos = P(10, 10);
+  unit->SetSimPosition(P(10, 10));
   unit->radius = IntFloat(2);
   const RVO::Vector2 found = unit->GetClosestOutline_With_Raycast(P(20, 10), IntFloat(2));
   EXPECT_EQ(found, P(10, 10));  // nothing walkable: the centre

@@ -70,7 +70,7 @@ TEST_F(TowerTest, TargetInsideTheMinimumRangeIsGivenUpAtOnce) {
   TestUnit* unit = SpawnUnit(UnitRow(600), Cells(7.5), 1, 10);
   Step();
   EXPECT_EQ(tower->last_guard_step(), 13);  // picked, but too far
-  unit->target_pos = Cells(1.5);
+  unit->SetSimPosition(Cells(1.5));
   Step();
   EXPECT_EQ(tower->last_guard_step(), 205);  // too close: searched again at once, nothing else
 }

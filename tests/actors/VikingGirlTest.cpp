@@ -74,7 +74,7 @@ TEST_F(VikingGirlTest, TheSecondPierceStartsFromWhereSheStandsThen) {
   girl->Start_Attack(target);
   Step(5);
   EXPECT_EQ(beside->predicted_damage() + (IntFloat(1000) - beside->hp()), IntFloat::zero);
-  girl->target_pos = P(40, -2);  // moved just before the second pierce's step
+  girl->SetSimPosition(P(40, -2));  // moved just before the second pierce's step
   Step();
   EXPECT_GT(beside->predicted_damage() + (IntFloat(1000) - beside->hp()), IntFloat::zero)
       << "the band now runs from her new place to the same end";

@@ -60,6 +60,57 @@ TEST_F(EngineTest, StartRunsOnceBeforeTheFirstUpdateOfEachComponent) {
   EXPECT_EQ(Only("s:Start").size(), 1u);
 }
 
+// Components whose classes have only some of the frame callbacks.
+class Noter : public engine::Component {
+ public:
+  Noter(Journal* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  void Note(const char* what) { journal_->push_back(label_ + ":" + what); }
+
+ private:
+  Journal* journal_;
+  std::string label_;
+};
+struct UpdateOnly : Noter {
+  using Noter::Noter;
+  void Update() override { Note("Update"); }
+};
+struct LateOnlyHidden : Noter {
+  using Noter::Noter;
+
+ protected:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+struct UpdateAndFixed : UpdateOnly {
+  using UpdateOnly::UpdateOnly;
+  void FixedUpdate() override { Note("FixedUpdate"); }
+};
+
+TEST_F(EngineTest, EachCallbackRunsOverTheComponentsThatHaveItInTheOrderAdded) {
+  using engine::Component;
+  static_assert(Component::CallbacksOf<Noter>() == 0);
+  static_assert(Component::CallbacksOf<UpdateOnly>() == Component::kUpdate);
+  static_assert(Component::CallbacksOf<UpdateAndFixed>() == (Component::kUpdate | Component::kFixedUpdate));
+  // Out of reach, so it counts as there.
+  static_assert((Component::CallbacksOf<LateOnlyHidden>() & Component::kLateUpdate) != 0);
+  engine::GameObject* object = Make("o");
+  object->AddComponent<UpdateOnly>(&journal, "u1");
+  object->AddComponent<Noter>(&journal, "none");
+  object->AddComponent<LateOnlyHidden>(&journal, "l");
+  auto* both = object->AddComponent<UpdateAndFixed>(&journal, "uf");
+  object->AddComponent<UpdateOnly>(&journal, "u2");
+  engine::GameObject* copy = engine.Instantiate(*object);
+  engine.Tick(0.02);
+  EXPECT_EQ(journal, (Journal{"uf:FixedUpdate", "uf:FixedUpdate", "u1:Update", "uf:Update", "u2:Update",
+                              "u1:Update", "uf:Update", "u2:Update", "l:LateUpdate", "l:LateUpdate"}));
+  // A destroyed one leaves every list it was on; the others keep their order.
+  engine.Destroy(both);
+  engine.Destroy(copy);
+  engine.Tick(0.0);
+  journal.clear();
+  engine.Tick(0.02);
+  EXPECT_EQ(journal, (Journal{"u1:Update", "u2:Update", "l:LateUpdate"}));
+}
+
 struct StepCase {
   float time_scale;
   double frame_delta;

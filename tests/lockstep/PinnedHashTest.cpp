@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "LockstepFixture.h"
+#include "match/MatchBrain.h"
+#include "match/MatchCard.h"
 #include "match/UserMatchPlayerData.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
@@ -47,6 +49,34 @@ TEST(PinnedHashTest, ThePlayerDataViewLeavesThePinnedHash) {
   UserDataManager::DestroyInstance();
   ASSERT_FALSE(run.hashes.empty());
   EXPECT_EQ(run.hashes.back(), kPinnedFinalHash);
+}
+
+// Two armies of goblins, 160 a side, given at frame 30 in blocks
+// facing each other across the middle, meet and fight to frame 180: every
+// goblin searches its targets among a crowd of enemies each frame, and the
+// crowd packs densely, so this pins the searches and the avoidance at scale.
+constexpr uint64_t kPinnedBattleHash = 0x607da3981ac9edb0ull;
+
+void GiveArmy(MatchBrain& brain, int count, int team) {
+  MatchCard& card = brain.MakeExtraCard(100, 1);
+  const double side = team == 0 ? -1.0 : 1.0;
+  for (int i = 0; i < count; ++i) {
+    const int c = i % 32, r = i / 32;
+    brain.SpawnCard(card, RVO::Vector2(IntFloat(-150.0 + 300.0 * c / 31), IntFloat(side * (25.0 + 8.0 * r))));
+  }
+}
+
+TEST(PinnedHashTest, ABattleOfArmiesEndsOnItsPinnedHash) {
+  bool given = false;
+  RecordedRun run = PlayRecorded(Options(7, 180), false, [&given](HeadlessMatch& match) {
+    if (given || match.frame() < 30) return;
+    given = true;
+    GiveArmy(match.player(), 160, 0);
+    GiveArmy(match.computer(), 160, 1);
+  });
+  ASSERT_EQ(run.hashes.size(), 180u);
+  EXPECT_EQ(run.hashes.back(), kPinnedBattleHash)
+      << fmt::format("the pinned battle now ends on 0x{:016x}ull", run.hashes.back());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ bool Hero_Rora::LandingPoint(RVO::Vector2& target) const {
 }
 
 void Hero_Rora::JumpTo(RVO::Vector2 target) {
-  target_pos = target;
+  SetSimPosition(target);
   if (rvo_agent != nullptr) rvo_agent->position_ = target;
   _current_path_start = _current_path_end = nullptr;
   _path_expired_frame = 0;

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <bit>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -38,7 +40,13 @@ bool Animator::IsTriggerSet(int32_t id) const {
   return set != nullptr && *set;
 }
 
+// A parameter set again to the very value it holds changes nothing and is
+// not journalled: actors set their direction and speed every frame, mostly
+// unchanged, and each entry is a write to the journal's own memory, for
+// every animator of a battle.
 void Animator::SetFloat(int32_t id, float value) {
+  const float* held = floats_.find(id);
+  if (held != nullptr && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value)) return;
   floats_[id] = value;
   Journal(calls_, {CallKind::SetFloat, id, value, {}});
 }

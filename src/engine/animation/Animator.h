@@ -1,8 +1,9 @@
 #pragma once
 // An animator held headless: the controller's clips (name, length and
 // events), the float parameters and triggers set by name id, the playback
-// speed, and a journal of every call in order, for tests and tools to read
-// back what the game asked of its animations. Nothing is drawn, but a state
+// speed, and a journal of every call in order (a float set again to the
+// value it holds excepted), for tests and tools to read back what the game
+// asked of its animations. Nothing is drawn, but a state
 // that names one of the clips plays: `Play` starts it from its beginning,
 // its time advances with the scaled frame time times the speed, and each of
 // its events is sent by handler name (with its int) to this object once its

@@ -72,7 +72,7 @@ void NavMesh2D_Agent::Spawn(NavMesh2D* mesh, Vector2 pos) {
 
   nav_mesh = mesh;
   tr = gameObject() != nullptr ? &transform() : nullptr;
-  target_pos = pos;
+  SetSimPosition(pos);
   const Vector3f scale = tr != nullptr ? tr->localScale() : Vector3f{1, 1, 1};
   visual_cur_scale = visual_or_scale = visual_target_scale = scale;
   destination_pos = pos;
@@ -112,9 +112,9 @@ void NavMesh2D_Agent::SetDestination(Vector2 pos) {
 void NavMesh2D_Agent::SearchPathToDestination() {
   if (nav_mesh == nullptr) return;
   if (_is_air_unit) {
-    nav_mesh_pathfinder->SearchForAirUnit(*nav_mesh, target_pos, destination_pos);
+    nav_mesh_pathfinder->SearchForAirUnit(*nav_mesh, target_pos_, destination_pos);
   } else {
-    nav_mesh_pathfinder->Search(*nav_mesh, target_pos, destination_pos, _wall_mask);
+    nav_mesh_pathfinder->Search(*nav_mesh, target_pos_, destination_pos, _wall_mask);
   }
   OnPathFindComplete(nav_mesh_pathfinder->PathStart(), nav_mesh_pathfinder->PathEnd());
   // The one draw of a search; without a generator the path expires at once.
@@ -130,7 +130,7 @@ void NavMesh2D_Agent::OnPathFindComplete(NavMesh2D_PathNode* path_start, NavMesh
   }
   // No path: walk straight at the destination.
   NavMesh2D_PathNodeList& pool_list = nav_mesh_pathfinder->AllocatedList();
-  _current_path_start = NavMesh2D_PathNode::create(target_pos, nullptr, pool_list);
+  _current_path_start = NavMesh2D_PathNode::create(target_pos_, nullptr, pool_list);
   _current_path_end = NavMesh2D_PathNode::create(destination_pos, nullptr, pool_list);
 }
 
@@ -140,7 +140,7 @@ Vector2 NavMesh2D_Agent::BuildPreferredVelocity() {
     build_preferred_velocity_step = 5;
     return Vector2::zero;
   }
-  Vector2 d = _current_path_end->position - target_pos;
+  Vector2 d = _current_path_end->position - target_pos_;
   build_preferred_velocity_step = 1;
   if (RVOMath::abs(d) <= move_speed * FrameTime::interval_ifloat) {
     _current_path_end = _current_path_end->child;
@@ -150,7 +150,7 @@ Vector2 NavMesh2D_Agent::BuildPreferredVelocity() {
       return Vector2::zero;
     }
     build_preferred_velocity_step += 100;
-    d = _current_path_end->position - target_pos;
+    d = _current_path_end->position - target_pos_;
   } else {
     build_preferred_velocity_step += 300;
   }
@@ -160,11 +160,11 @@ Vector2 NavMesh2D_Agent::BuildPreferredVelocity() {
 
 void NavMesh2D_Agent::Stop() {
   _current_path_start = _current_path_end = nullptr;
-  destination_pos = target_pos;
+  destination_pos = target_pos_;
 }
 
 bool NavMesh2D_Agent::isStopped() const {
-  return destination_pos == target_pos || _current_path_end == nullptr || _current_path_start == nullptr;
+  return destination_pos == target_pos_ || _current_path_end == nullptr || _current_path_start == nullptr;
 }
 
 std::unique_ptr<NavMesh2D_Obstacle> NavMesh2D_Agent::CreateObstacle() { return nullptr; }
@@ -185,7 +185,7 @@ void NavMesh2D_Agent::RegisterToRVO(RVO::Simulator& simulator) {
     return;
   }
   if (_is_none_rvo) return;
-  rvo_agent = simulator.addAgent(target_pos);
+  rvo_agent = simulator.addAgent(target_pos_);
   if (rvo_agent == nullptr) return;  // the crowd has no defaults yet
   rvo_agent->layer_mask = _wall_mask;
   rvo_agent->mass_ = agent_mass;
@@ -220,12 +220,12 @@ void NavMesh2D_Agent::RVO_PostProcess() {
   if (_is_obstacle) return;
   if (_is_none_rvo) {
     const IntFloat dt = FrameTime::interval_ifloat;
-    target_pos = {target_pos.x + _none_rvo_preferred_velocity.x * dt,
-                  target_pos.y + _none_rvo_preferred_velocity.y * dt};
+    SetSimPosition({target_pos_.x + _none_rvo_preferred_velocity.x * dt,
+                    target_pos_.y + _none_rvo_preferred_velocity.y * dt});
   } else if (rvo_agent != nullptr) {
-    target_pos = rvo_agent->position_;
+    SetSimPosition(rvo_agent->position_);
   }
-  visual_target_pos = displayPosition(target_pos);
+  visual_target_pos = displayPosition(target_pos_);
 }
 
 void NavMesh2D_Agent::UpdateTransform() {

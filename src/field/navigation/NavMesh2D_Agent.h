@@ -11,6 +11,8 @@
 // RVO_Preprocess / RVO_PostProcess around each crowd step; actor code gives
 // destinations, stops the agent and reads its position during its own step.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -92,7 +94,15 @@ class NavMesh2D_Agent : public engine::Component {
 
   // --- Read-only properties ---
   Vector2f VisualPosition() const { return visual_cur_pos; }
-  RVO::Vector2 Position() const { return target_pos; }
+  RVO::Vector2 Position() const { return target_pos_; }
+  // Every change of the simulation position goes through here: searches
+  // that bucket agents by position (the field's team grid) follow the count.
+  void SetSimPosition(RVO::Vector2 pos) {
+    target_pos_ = pos;
+    position_revision_.fetch_add(1, std::memory_order_relaxed);
+  }
+  // Grows whenever any agent's simulation position changes (never repeats).
+  static uint64_t position_revision() { return position_revision_.load(std::memory_order_relaxed); }
   RVO::Vector2 DestinationPosition() const { return destination_pos; }
   NavMesh2D* NavMesh() const { return nav_mesh; }
   RVO::Agent* RVOAgent() const { return rvo_agent; }
@@ -113,7 +123,6 @@ class NavMesh2D_Agent : public engine::Component {
   IntFloat _move_speed_at_stop = IntFloat(2);
   NavMesh2D* nav_mesh = nullptr;
   engine::Transform* tr = nullptr;  // none when the agent is not on a scene object
-  RVO::Vector2 target_pos;
   Vector3f visual_or_scale;
   Vector3f visual_cur_scale;
   Vector2f visual_cur_pos;
@@ -146,6 +155,9 @@ class NavMesh2D_Agent : public engine::Component {
   std::string className() const;
 
   NavMesh2D_Simulator* registered_simulator_ = nullptr;
+  // The simulation position (fixed point); written only by SetSimPosition.
+  RVO::Vector2 target_pos_;
+  static inline std::atomic<uint64_t> position_revision_{0};
 };
 
 }  // namespace Pathfind

@@ -1,0 +1,78 @@
+#pragma once
+// The field's team lists bucketed by position, so that a circle search
+// visits only the actors that can lie inside it, still in list order.
+//
+// A search asks for the candidates of one team list around a centre: the
+// answer is a set of list indices (a bit per index, read in ascending order),
+// a superset of every actor whose centre BaseActor::InCircle places inside
+// the circle. The caller runs its own exact tests on each candidate, so the
+// picks, their distances and their order are those of a walk over the whole
+// list. Where the bound cannot be proven for the inputs (a degenerate cell
+// size, a centre or radius far beyond any field, a circle covering the
+// whole grid), and on a field of a few dozen actors, where a walk is
+// cheaper than the buckets, the answer is "walk the whole list".
+//
+// The buckets are rebuilt on the first search after any change of a team
+// list (the field's team revision), of any agent's position
+// (NavMesh2D_Agent::position_revision) or of the cell geometry; within a
+// frame's actor step nothing moves, so they are built once per frame.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/IntFloat.h"
+#include "foundation/rvo/Vector2.h"
+
+class BaseActor;
+
+class TeamGrid {
+ public:
+  using ActorList = std::vector<BaseActor*>;
+
+  // Candidate indices of one list: bit i of word i / 64 for list index i.
+  struct Candidates {
+    const std::vector<uint64_t>* words = nullptr;  // none: walk the whole list
+  };
+
+  // The candidates of `list` (the field's list of team index `team_index`,
+  // whose contents are named by `lists_revision`) for a circle of `radius`
+  // cells around `center`.
+  Candidates Find(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision, int team_index,
+                  RVO::Vector2 center, IntFloat radius);
+
+  // Buckets built since the grid was made (for tests and profiles).
+  long builds() const { return builds_; }
+
+ private:
+  struct Key {
+    uint64_t lists = 0;
+    uint64_t positions = 0;
+    int64_t cell_x = 0;
+    int64_t cell_y = 0;
+    int64_t aspect = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Team {
+    std::vector<int32_t> starts;   // per bucket, its first entry; one more at the end
+    std::vector<int32_t> entries;  // list indices, bucket by bucket, ascending within a bucket
+    std::vector<int32_t> far;      // indices of actors beyond the bucketed area: always candidates
+    size_t size = 0;               // the list's length when built
+  };
+
+  void Build(const std::array<const ActorList*, 3>& lists, const Key& key);
+  int64_t Column(int64_t x) const;
+  int64_t Row(int64_t y) const;
+
+  bool built_ = false;
+  Key key_;
+  // False when the cell geometry gives no provable bound: every search walks its list.
+  bool usable_ = false;
+  int64_t origin_x_ = 0, origin_y_ = 0;
+  int64_t bucket_w_ = 1, bucket_h_ = 1;
+  int64_t columns_ = 0, rows_ = 0;
+  std::array<Team, 3> teams_;
+  std::vector<int32_t> count_scratch_;
+  std::vector<uint64_t> words_;
+  long builds_ = 0;
+};
