@@ -19,6 +19,7 @@ class BaseActor;
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Transform;
 }  // namespace engine
 
 class BattleServices {
@@ -65,6 +66,12 @@ class BattleServices {
   virtual ActorData* effect_unit_delay_building() { return nullptr; }
   virtual ActorData* effect_unit_delay_townhall() { return nullptr; }
   virtual ActorData* effect_unit_delay_townhall_sub() { return nullptr; }
+  // The local player's card hand slot holding the card of this reference
+  // id (an upgrade card marks it for the rest of the match), none without one.
+  virtual engine::Transform* card_hand_slot(int card_ref_id) {
+    (void)card_ref_id;
+    return nullptr;
+  }
   // A floating debug text at the actor (battle-debug option).
   virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }
 

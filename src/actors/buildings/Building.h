@@ -93,6 +93,7 @@ class Building : public BaseActor {
   void SetCompleteActivateFrame();
   void SetSingleMode();
   void SetExtraEffect(engine::Transform* effect) { _extra_effect = effect; }
+  engine::Transform* extra_effect() const { return _extra_effect; }
   void ClearExtraEffect();
   // Finishes the activation at once (pre-placed buildings).
   void CompleteBuild();
