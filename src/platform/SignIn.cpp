@@ -24,7 +24,7 @@ bool SignIn::facebookSignedIn() { return TheState().facebook; }
 bool SignIn::primaryActive() { return TheState().primary; }
 
 void SignIn::SignOutPrimary(std::function<void()> done) {
-  TheState().calls.push_back("signout primary");
+  TheState().calls.emplace_back("signout primary");
   PlatformEvents::Post([done = std::move(done)] {
     TheState().primary = false;
     if (done) done();
@@ -32,7 +32,7 @@ void SignIn::SignOutPrimary(std::function<void()> done) {
 }
 
 void SignIn::SignOutFacebook(std::function<void()> done) {
-  TheState().calls.push_back("signout facebook");
+  TheState().calls.emplace_back("signout facebook");
   PlatformEvents::Post([done = std::move(done)] {
     TheState().facebook = false;
     if (done) done();

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -45,11 +46,17 @@ struct Box {
 class UiDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art = std::filesystem::temp_directory_path() / "ui_drawing_art";
+    // One folder per process: the tests of this fixture run side by side.
+    art = std::filesystem::temp_directory_path() / ("ui_drawing_art_" + std::to_string(::getpid()));
     std::filesystem::remove_all(art);
     std::filesystem::create_directories(art);
     canvas = engine.CreateGameObject("canvas");
     canvas->AddComponent<engine::Canvas>();
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(art, ignored);
   }
 
   std::unique_ptr<engine::Screenshot> Shot() {
@@ -228,7 +235,8 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   bad->set_sprite("bad");
   // The same picture by a path: not a name of the folder, so a box.
   auto* by_path = Widget<engine::Image>("by path", 100, 500, 300, 700);
-  by_path->set_sprite("../ui_drawing_art/pic");
+  const std::string path_name = "../" + art.filename().string() + "/pic";
+  by_path->set_sprite(path_name);
   // A picture larger than any sprite's (a few bytes can claim gigabytes of
   // pixels) is refused before it is decoded.
   WritePng("wide", {10, 200, 30, 255}, 4097, 1);
@@ -243,7 +251,7 @@ TEST_F(UiDrawingTest, APngReplacesTheBoxAndABadFileIsWarnedOnceAndDrawnAsTheBox)
   EXPECT_EQ(shot->RgbAt((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("bad")));
   const Box q = PixelsOf(100, 500, 300, 700);
   EXPECT_EQ(shot->RgbAt((q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2),
-            Rgb(engine::PlaceholderArt::ColorOf("../ui_drawing_art/pic")));
+            Rgb(engine::PlaceholderArt::ColorOf(path_name)));
   const Box w = PixelsOf(500, 500, 700, 700);
   EXPECT_EQ(shot->RgbAt((w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2), Rgb(engine::PlaceholderArt::ColorOf("wide")));
   const std::vector<std::string> warnings = log.texts(engine::LogLevel::kWarning);
