@@ -1,5 +1,8 @@
 #include "app/LocalPushAttendance.h"
 
+#include <string>
+#include <string_view>
+
 #include "refdata/RefAttendance.h"
 #include "refdata/RefRows.h"
 #include "refdata/StringManager.h"
@@ -49,11 +52,15 @@ bool CheckMarkComBackAttendance(const AttendanceManager& records, int32_t attend
 }
 
 std::string GroupDigits(int64_t value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(value);
-  if (negative) digits.erase(0, 1);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return negative ? "-" + digits : digits;
+  const std::string text = std::to_string(value);
+  const std::string_view digits = std::string_view(text).substr(value < 0 ? 1 : 0);
+  std::string grouped;
+  if (value < 0) grouped.push_back('-');
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
 }
 
 }  // namespace LocalPushAttendance

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+#include <fmt/format.h>
 
 #include "app/GameData.h"
 #include "app/HeadlessMatch.h"
@@ -69,7 +70,7 @@ struct OnlineHostMatch::Screens : MatchPresentation {
   OnlineHostMatch* owner = nullptr;
   void ShowAbortPopup(std::string_view, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()>) override {
-    owner->abort_text_ = std::string(text) + (arg ? " " + std::to_string(*arg) : "");
+    owner->abort_text_ = arg ? fmt::format("{} {}", text, *arg) : std::string(text);
   }
   void ShowNetworkError(int32_t status) override { engine::Log("host: network state {}", status); }
 };

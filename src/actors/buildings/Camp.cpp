@@ -1,6 +1,7 @@
 #include "actors/buildings/Camp.h"
 
 #include <string>
+#include <fmt/format.h>
 
 #include "actors/ActorData.h"
 #include "actors/BattleServices.h"
@@ -117,7 +118,7 @@ void Camp::RefreshFlagMat() {
 }
 
 void Camp::UpdateInfoText() {
-  if (_info_text != nullptr) _info_text->set_text("+" + std::to_string(PopulationPerCamp()));
+  if (_info_text != nullptr) _info_text->set_text(fmt::format("+{}", PopulationPerCamp()));
 }
 
 // The label's panel is the parent of the label's parent.
@@ -151,7 +152,7 @@ void Camp::Start_Dead(BaseActor* attacker) {
   if (mine) {
     if (_info_subtract_source != nullptr) {
       if (auto* label = Effect_Single::Spawn<Effect_BuildingSubtract>(_info_subtract_source, VisualPosition(), nullptr)) {
-        label->SetText("-" + std::to_string(PopulationPerCamp()));
+        label->SetText(fmt::format("-{}", PopulationPerCamp()));
       }
     }
   } else if (IsNormalMatch()) {

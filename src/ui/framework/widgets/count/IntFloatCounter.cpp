@@ -1,6 +1,8 @@
 #include "ui/framework/widgets/count/IntFloatCounter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -16,13 +18,17 @@ void IntFloatCounter::set_value(IntFloat v) {
   // Written into kept buffers: a count redraws both texts every frame.
   _digits.clear();
   NumberFormat::AppendFixed(_digits, static_cast<float>(v), 2);
-  const size_t dot = _digits.find('.');
+  const std::string_view digits = _digits;
+  const size_t dot = std::min(digits.find('.'), digits.size());
   if (Layer1 != nullptr) {
-    _shown.assign(preFix).append(_digits, 0, dot);
+    _shown.assign(preFix).append(digits.substr(0, dot));
     Layer1->assign_text(_shown);
   }
   if (Layer2 != nullptr) {
-    _shown.assign(".").append(_digits, dot + 1).append(postFix);
+    const std::string_view decimals = dot < digits.size() ? digits.substr(dot + 1) : std::string_view{};
+    _shown.clear();
+    _shown.push_back('.');
+    _shown.append(decimals).append(postFix);
     Layer2->assign_text(_shown);
   }
 }
