@@ -10,7 +10,6 @@
 #include "engine/NameHash.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
 
 namespace {
@@ -36,42 +35,25 @@ Effect_UnitDelay* Effect_UnitDelay::SpawnFor(ActorData* tmpl, BaseActor* owner, 
   return gauge;
 }
 
-void Effect_UnitDelay::FindLinks() {
-  if (_links_found || _actor_data == nullptr) return;
-  _links_found = true;
-  if (auto* g = _actor_data->FindLink<engine::GameObject>("gauge")) _gauge = g->GetComponent<engine::SpriteRenderer>();
-  _pivot = _actor_data->FindLink<engine::GameObject>("pivot");
-  _animator = _actor_data->animator != nullptr ? _actor_data->animator
-                                                : gameObject()->GetComponentInChildren<engine::Animator>(true);
-  _sprite_blue = gauge_parts::SpriteOfLink(*_actor_data, "gauge_blue");
-  _sprite_red = gauge_parts::SpriteOfLink(*_actor_data, "gauge_red");
-}
-
 void Effect_UnitDelay::Setup(BaseActor* owner, int frames) {
   BeginUse();
   _owner = owner;
-  FindLinks();
+  _links.Find(_actor_data, *gameObject());
   _duration = _remain_time = FrameTime::FrameToTime(frames);
   _ended = false;
   gauge_parts::PlaceUnderUnit(transform(), *owner);
-  if (_pivot != nullptr) _pivot->SetActive(owner->IsFogRevealed());
-  if (_animator != nullptr) _animator->Rebind();
-  if (_gauge != nullptr) {
-    const std::string& sprite = owner->isMyTeam() ? _sprite_blue : _sprite_red;
-    if (!sprite.empty()) _gauge->set_sprite(sprite);
-  }
-  SetFill(1.0f);
-}
-
-void Effect_UnitDelay::SetFill(float amount) {
-  if (_gauge != nullptr) gauge_parts::SetAmount(*_gauge, amount);
+  if (_links.pivot != nullptr) _links.pivot->SetActive(owner->IsFogRevealed());
+  if (_links.animator != nullptr) _links.animator->Rebind();
+  _links.ShowSide(owner->isMyTeam());
+  _links.SetFill(1.0f);
 }
 
 void Effect_UnitDelay::Update() {
   BaseActor* owner = _owner.get();
-  if (owner != nullptr && _pivot != nullptr) {
+  engine::GameObject* pivot = _links.pivot;
+  if (owner != nullptr && pivot != nullptr) {
     const bool revealed = owner->IsFogRevealed();
-    if (_pivot->activeSelf() != revealed) _pivot->SetActive(revealed);
+    if (pivot->activeSelf() != revealed) pivot->SetActive(revealed);
   }
   if (_remain_time > 0.0f) _remain_time -= gauge_parts::FrameDeltaTime();
   // A gauge with no time at all ends in its first frame too: waiting for a
@@ -79,23 +61,14 @@ void Effect_UnitDelay::Update() {
   if (!_ended && _remain_time <= 0.0f) {
     _remain_time = 0.0f;
     _ended = true;
-    if (_animator != nullptr) _animator->SetTrigger(id_end);
+    if (_links.animator != nullptr) _links.animator->SetTrigger(id_end);
     ReturnAfter(kEndDelay);
   }
   const float done = _duration > 0.0f ? 1.0f - _remain_time / _duration : 1.0f;
-  SetFill(std::clamp(gauge_min + gauge_length * done, 0.1f, 1.0f));
+  _links.SetFill(std::clamp(gauge_min + gauge_length * done, 0.1f, 1.0f));
 }
 
 void Effect_UnitDelay::OnDeleteByGameObjectCache() {
   _owner = nullptr;
   _ended = true;
 }
-
-float Effect_UnitDelay::shown_fill() const { return _gauge != nullptr ? gauge_parts::AmountOf(*_gauge) : 0.0f; }
-
-const std::string& Effect_UnitDelay::gauge_sprite() const {
-  static const std::string none;
-  return _gauge != nullptr ? _gauge->sprite() : none;
-}
-
-bool Effect_UnitDelay::pivot_shown() const { return _pivot != nullptr && _pivot->activeSelf(); }

@@ -11,13 +11,8 @@
 #include <string>
 
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/GaugeParts.h"
 #include "engine/Object.h"
-
-namespace engine {
-class Animator;
-class GameObject;
-class SpriteRenderer;
-}  // namespace engine
 
 class Effect_UnitDelay : public Effect_Single {
  public:
@@ -45,23 +40,16 @@ class Effect_UnitDelay : public Effect_Single {
   float remain_time() const { return _remain_time; }
   bool ended() const { return _ended; }
   // The fill last written to the gauge's renderer.
-  float shown_fill() const;
-  const std::string& gauge_sprite() const;
-  bool pivot_shown() const;
+  float shown_fill() const { return _links.ShownFill(); }
+  const std::string& gauge_sprite() const { return _links.GaugeSprite(); }
+  bool pivot_shown() const { return _links.PivotShown(); }
 
  private:
-  void FindLinks();
-  void SetFill(float amount);
 
   engine::Ref<BaseActor> _owner;
   float _duration = 0.0f;
   float _remain_time = 0.0f;
   bool _ended = false;
 
-  bool _links_found = false;
-  engine::SpriteRenderer* _gauge = nullptr;
-  engine::GameObject* _pivot = nullptr;
-  engine::Animator* _animator = nullptr;
-  std::string _sprite_blue;
-  std::string _sprite_red;
+  gauge_parts::GaugeLinks _links;
 };

@@ -10,7 +10,6 @@
 #include "engine/NameHash.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
 
 namespace {
@@ -39,33 +38,22 @@ Effect_UnitDelay_Building* Effect_UnitDelay_Building::SpawnFor(ActorData* tmpl, 
   return gauge;
 }
 
-void Effect_UnitDelay_Building::FindLinks() {
-  if (_links_found || _actor_data == nullptr) return;
-  _links_found = true;
-  if (auto* g = _actor_data->FindLink<engine::GameObject>("gauge")) _gauge = g->GetComponent<engine::SpriteRenderer>();
-  _pivot = _actor_data->FindLink<engine::GameObject>("pivot");
-  _animator = _actor_data->animator != nullptr ? _actor_data->animator
-                                                : gameObject()->GetComponentInChildren<engine::Animator>(true);
-  _sprite_blue = gauge_parts::SpriteOfLink(*_actor_data, "gauge_blue");
-  _sprite_red = gauge_parts::SpriteOfLink(*_actor_data, "gauge_red");
-}
-
 void Effect_UnitDelay_Building::Setup(Building* owner, int end_frame) {
   BeginUse();
   _owner = owner;
-  FindLinks();
+  _links.Find(_actor_data, *gameObject());
   const Vector2f shown = owner->VisualPosition();
   transform().SetLocalPosition({shown.x, shown.y, 0.0f});
-  if (_pivot != nullptr) _pivot->SetActive(owner->IsFogRevealed());
-  if (_animator != nullptr) _animator->Rebind();
+  if (_links.pivot != nullptr) _links.pivot->SetActive(owner->IsFogRevealed());
+  if (_links.animator != nullptr) _links.animator->Rebind();
   _team_type = owner->team_type();
-  ChooseSprite();
+  _links.ShowSide(owner->isMyTeam());
   const int now = FrameTime::frame;
   // An end at or before now still runs one frame, so that the gauge ends.
   _duration_frame = std::max(1, end_frame - now);
   _start_frame = _last_frame = now;
   _cur_gauge = _target_gauge = 0.0f;
-  SetFill(0.0f);
+  _links.SetFill(0.0f);
 }
 
 void Effect_UnitDelay_Building::SetRemainTime(float seconds) {
@@ -81,31 +69,21 @@ void Effect_UnitDelay_Building::UpdateEndTime(int end_frame) {
 }
 
 void Effect_UnitDelay_Building::ReplaceGaugeSprige(const std::string& sprite) {
-  if (_gauge != nullptr) _gauge->set_sprite(sprite);
-}
-
-void Effect_UnitDelay_Building::ChooseSprite() {
-  Building* owner = _owner.get();
-  if (_gauge == nullptr || owner == nullptr) return;
-  const std::string& sprite = owner->isMyTeam() ? _sprite_blue : _sprite_red;
-  if (!sprite.empty()) _gauge->set_sprite(sprite);
-}
-
-void Effect_UnitDelay_Building::SetFill(float amount) {
-  if (_gauge != nullptr) gauge_parts::SetAmount(*_gauge, amount);
+  if (_links.gauge != nullptr) _links.gauge->set_sprite(sprite);
 }
 
 void Effect_UnitDelay_Building::Update() {
   Building* owner = _owner.get();
-  if (owner != nullptr && !owner->isMyTeam() && _pivot != nullptr && _pivot->activeSelf() != owner->IsFogRevealed()) {
-    _pivot->SetActive(!_pivot->activeSelf());
+  engine::GameObject* pivot = _links.pivot;
+  if (owner != nullptr && !owner->isMyTeam() && pivot != nullptr && pivot->activeSelf() != owner->IsFogRevealed()) {
+    pivot->SetActive(!pivot->activeSelf());
   }
   if (_duration_frame != 0 && FrameTime::frame != _last_frame) Measure(FrameTime::frame);
   if (_cur_gauge != _target_gauge) {
     const float step = kEaseSpeed * gauge_parts::FrameDeltaTime();
     _cur_gauge = _cur_gauge < _target_gauge ? std::min(_target_gauge, _cur_gauge + step)
                                             : std::max(_target_gauge, _cur_gauge - step);
-    SetFill(_cur_gauge);
+    _links.SetFill(_cur_gauge);
   }
 }
 
@@ -114,7 +92,7 @@ void Effect_UnitDelay_Building::Measure(int frame) {
   Building* owner = _owner.get();
   if (owner != nullptr && owner->team_type() != _team_type) {
     _team_type = owner->team_type();
-    ChooseSprite();
+    _links.ShowSide(owner->isMyTeam());
   }
   const float p = static_cast<float>(frame - _start_frame) / static_cast<float>(_duration_frame);
   // A sub town hall's capture runs on to its end frame although the hall
@@ -126,7 +104,7 @@ void Effect_UnitDelay_Building::Measure(int frame) {
 
 void Effect_UnitDelay_Building::End(Building* owner) {
   _duration_frame = 0;
-  if (_animator != nullptr) _animator->SetTrigger(id_end);
+  if (_links.animator != nullptr) _links.animator->SetTrigger(id_end);
   ReturnAfter(kEndDelay);
   if (owner != nullptr) owner->ClearGaugeEffect();
 }
@@ -135,14 +113,3 @@ void Effect_UnitDelay_Building::OnDeleteByGameObjectCache() {
   _owner = nullptr;
   _duration_frame = 0;
 }
-
-float Effect_UnitDelay_Building::shown_fill() const {
-  return _gauge != nullptr ? gauge_parts::AmountOf(*_gauge) : 0.0f;
-}
-
-const std::string& Effect_UnitDelay_Building::gauge_sprite() const {
-  static const std::string none;
-  return _gauge != nullptr ? _gauge->sprite() : none;
-}
-
-bool Effect_UnitDelay_Building::pivot_shown() const { return _pivot != nullptr && _pivot->activeSelf(); }

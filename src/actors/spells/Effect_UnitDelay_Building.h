@@ -12,15 +12,10 @@
 #include <string>
 
 #include "actors/spells/Effect_Single.h"
+#include "actors/spells/GaugeParts.h"
 #include "engine/Object.h"
 
 class Building;
-
-namespace engine {
-class Animator;
-class GameObject;
-class SpriteRenderer;
-}  // namespace engine
 
 class Effect_UnitDelay_Building : public Effect_Single {
  public:
@@ -57,14 +52,11 @@ class Effect_UnitDelay_Building : public Effect_Single {
   float cur_gauge() const { return _cur_gauge; }
   float target_gauge() const { return _target_gauge; }
   // The fill last written to the gauge's renderer.
-  float shown_fill() const;
-  const std::string& gauge_sprite() const;
-  bool pivot_shown() const;
+  float shown_fill() const { return _links.ShownFill(); }
+  const std::string& gauge_sprite() const { return _links.GaugeSprite(); }
+  bool pivot_shown() const { return _links.PivotShown(); }
 
  private:
-  void FindLinks();
-  void ChooseSprite();
-  void SetFill(float amount);
   void End(Building* owner);
   void Measure(int frame);
 
@@ -76,10 +68,5 @@ class Effect_UnitDelay_Building : public Effect_Single {
   float _target_gauge = 0.0f;
   int _team_type = 0;
 
-  bool _links_found = false;
-  engine::SpriteRenderer* _gauge = nullptr;
-  engine::GameObject* _pivot = nullptr;
-  engine::Animator* _animator = nullptr;
-  std::string _sprite_blue;
-  std::string _sprite_red;
+  gauge_parts::GaugeLinks _links;
 };

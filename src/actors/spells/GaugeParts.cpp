@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "refdata/Const.h"
@@ -59,5 +60,34 @@ void PlaceUnderUnit(engine::Transform& gauge, const BaseActor& unit) {
   }
   gauge.SetLocalScale({s, s, s});
 }
+
+void GaugeLinks::Find(const ActorData* data, engine::GameObject& clone) {
+  if (found || data == nullptr) return;
+  found = true;
+  if (auto* g = data->FindLink<engine::GameObject>("gauge")) gauge = g->GetComponent<engine::SpriteRenderer>();
+  pivot = data->FindLink<engine::GameObject>("pivot");
+  animator = data->animator != nullptr ? data->animator : clone.GetComponentInChildren<engine::Animator>(true);
+  sprite_blue = SpriteOfLink(*data, "gauge_blue");
+  sprite_red = SpriteOfLink(*data, "gauge_red");
+}
+
+void GaugeLinks::ShowSide(bool my_team) {
+  if (gauge == nullptr) return;
+  const std::string& sprite = my_team ? sprite_blue : sprite_red;
+  if (!sprite.empty()) gauge->set_sprite(sprite);
+}
+
+void GaugeLinks::SetFill(float amount) {
+  if (gauge != nullptr) SetAmount(*gauge, amount);
+}
+
+float GaugeLinks::ShownFill() const { return gauge != nullptr ? AmountOf(*gauge) : 0.0f; }
+
+const std::string& GaugeLinks::GaugeSprite() const {
+  static const std::string none;
+  return gauge != nullptr ? gauge->sprite() : none;
+}
+
+bool GaugeLinks::PivotShown() const { return pivot != nullptr && pivot->activeSelf(); }
 
 }  // namespace gauge_parts

@@ -11,6 +11,8 @@ class ActorData;
 class BaseActor;
 
 namespace engine {
+class Animator;
+class GameObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -33,5 +35,27 @@ float FrameDeltaTime();
 // 7.89 drawn at scale 43 gives scale 1). Without a size to go by it keeps
 // scale 1.
 void PlaceUnderUnit(engine::Transform& gauge, const BaseActor& unit);
+
+// The parts of a gauge clone its template links to: the bar's renderer, the
+// pivot the fog hides, the animator that plays the close, and the two side
+// sprites. Looked up once per clone.
+struct GaugeLinks {
+  bool found = false;
+  engine::SpriteRenderer* gauge = nullptr;
+  engine::GameObject* pivot = nullptr;
+  engine::Animator* animator = nullptr;
+  std::string sprite_blue;
+  std::string sprite_red;
+
+  // No-op once found or without template data.
+  void Find(const ActorData* data, engine::GameObject& clone);
+  // The side's sprite onto the bar, where the template names one.
+  void ShowSide(bool my_team);
+  void SetFill(float amount);
+
+  float ShownFill() const;
+  const std::string& GaugeSprite() const;
+  bool PivotShown() const;
+};
 
 }  // namespace gauge_parts
