@@ -131,8 +131,15 @@ TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int
     return nullptr;
   }
   int id = 0;
-  int id_bytes = NetUtil::ReadCompactU16(buffer, offset, length, id);
-  if (id_bytes == 0) id = 0;
+  int id_bytes = 0;
+  if (length > 0 && (buffer[static_cast<size_t>(offset)] & 0x80) == 0) {
+    // Every id of the lockstep fits the one-byte form: read here, not by a call.
+    id = buffer[static_cast<size_t>(offset)];
+    id_bytes = 1;
+  } else {
+    id_bytes = NetUtil::ReadCompactU16(buffer, offset, length, id);
+    if (id_bytes == 0) id = 0;
+  }
   TcpMessage* m = Pop(id);
   if (m == nullptr) return nullptr;
   const size_t body_offset = static_cast<size_t>(offset + id_bytes);
