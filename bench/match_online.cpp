@@ -3,7 +3,9 @@
 // stepped with the same grants handed over already decoded, timed in
 // alternating blocks in one run. Both go through the real link over the
 // match-server client (not connected, so what it sends goes back to the
-// pools), and the player sends an input every fifth step. Targets: at most
+// pools), and the player sends an input every fifth step. The two ways take
+// turns going first; both are timed in the thread's CPU time, which the
+// waits of a loaded machine leave out. Targets: at most
 // 1.1 times the decoded grants ("online_to_decoded"), and a warm online
 // step allocates nothing ("allocs_per_online_step", counted over 1,000
 // steps).
@@ -19,6 +21,7 @@
 #include <msgpack.hpp>
 
 #include "CountingAllocator.h"
+#include "ThreadCpuClock.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -164,10 +167,14 @@ void BM_OnlineStep(benchmark::State& state) {
     OnlineMatch warm;
     for (int i = 0; i < kSteps + 20; ++i) warm.StepParsed(GrantFrame(warm.next_frame()));
   }
+  int64_t block_pairs = 0;
   for (auto _ : state) {
     // Each block runs a fresh match from the same start, so both time the
-    // same frames of the same match.
-    for (bool parsed : {true, false}) {
+    // same frames of the same match. The first block of a pair runs after
+    // the last pair's matches went and meets colder caches: which way goes
+    // first alternates, so that neither always pays for it.
+    const bool parsed_first = block_pairs++ % 2 == 0;
+    for (bool parsed : {parsed_first, !parsed_first}) {
       OnlineMatch match;
       for (int i = 0; i < 20; ++i) match.StepDecoded(SyncAck(match.next_frame(), {}));
       std::vector<std::vector<uint8_t>> frames;
@@ -179,7 +186,7 @@ void BM_OnlineStep(benchmark::State& state) {
       }
       const long a0 = g_allocations.load();
       g_counting = parsed;
-      const auto t0 = std::chrono::steady_clock::now();
+      const auto t0 = ThreadCpuClock::now();
       for (int i = 0; i < kSteps; ++i) {
         if (parsed) {
           match.StepParsed(frames[static_cast<size_t>(i)]);
@@ -187,7 +194,7 @@ void BM_OnlineStep(benchmark::State& state) {
           match.StepDecoded(grants[static_cast<size_t>(i)]);
         }
       }
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - t0).count();
       g_counting = false;
       (parsed ? t_online : t_decoded) += seconds;
       if (parsed) online_allocs += g_allocations.load() - a0;
@@ -202,4 +209,4 @@ void BM_OnlineStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -1,7 +1,6 @@
 #include "net/SyncFrame.h"
 
 #include "foundation/MsgPackUtil.h"
-#include "net/WireRawRead.h"
 #include "net/WireRead.h"
 
 void SyncFrame::Pack(MsgPackWriter& w) const {
@@ -28,21 +27,4 @@ void SyncFrameMember::Unpack(MsgPackReader& r) {
   member_id = wire::ReadInt(r);
   uint32_t n = wire::ReadArrayHeader(r);
   wire::ReadReusing(frame_list, spare_frames_.items, n, [&r](SyncFrame& f) { f.Unpack(r); });
-}
-
-bool SyncFrame::ReadRaw(wire::ByteCursor& c) {
-  uint32_t n = 0;
-  if (!c.Int(frame) || !c.Array(n)) return false;
-  event_list.clear();
-  // Grows as events arrive, as Unpack does.
-  for (uint32_t i = 0; i < n; ++i) {
-    if (!event_list.emplace_back().ReadRaw(c)) return false;
-  }
-  return true;
-}
-
-bool SyncFrameMember::ReadRaw(wire::ByteCursor& c) {
-  uint32_t n = 0;
-  if (!c.Int(member_id) || !c.Array(n)) return false;
-  return wire::ReadRawReusing(frame_list, spare_frames_.items, n, [&c](SyncFrame& f) { return f.ReadRaw(c); });
 }

@@ -12,11 +12,8 @@
 #include "foundation/CustomSerializer.h"
 #include "foundation/MsgPackTraits.h"
 #include "net/PlayEvent.h"
+#include "net/WireRawRead.h"
 #include "net/WireRead.h"
-
-namespace wire {
-class ByteCursor;
-}
 
 struct SyncFrame {
   int32_t frame = 0;
@@ -25,7 +22,8 @@ struct SyncFrame {
   // frame, array header n, n events (without their frames).
   void Pack(MsgPackWriter& w) const;
   void Unpack(MsgPackReader& r);
-  // The same straight from the bytes (see wire::ByteCursor).
+  // The same straight from the bytes (see wire::ByteCursor); inline below,
+  // as the grant of every step reads through it.
   bool ReadRaw(wire::ByteCursor& c);
 
   friend bool operator==(const SyncFrame&, const SyncFrame&) = default;
@@ -70,3 +68,20 @@ struct MsgPackTraits<std::vector<SyncFrame>> {
   static void Pack(MsgPackWriter&, const std::vector<SyncFrame>&) {}
   static void Unpack(MsgPackReader&, std::vector<SyncFrame>&) {}
 };
+
+inline bool SyncFrame::ReadRaw(wire::ByteCursor& c) {
+  uint32_t n = 0;
+  if (!c.Int(frame) || !c.Array(n)) return false;
+  event_list.clear();
+  // Grows as events arrive, as Unpack does.
+  for (uint32_t i = 0; i < n; ++i) {
+    if (!event_list.emplace_back().ReadRaw(c)) return false;
+  }
+  return true;
+}
+
+inline bool SyncFrameMember::ReadRaw(wire::ByteCursor& c) {
+  uint32_t n = 0;
+  if (!c.Int(member_id) || !c.Array(n)) return false;
+  return wire::ReadRawReusing(frame_list, spare_frames_.items, n, [&c](SyncFrame& f) { return f.ReadRaw(c); });
+}

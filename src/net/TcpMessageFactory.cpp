@@ -74,9 +74,9 @@ void TcpMessageFactory::Init() {
   }
 }
 
-void TcpMessageFactory::Add(int32_t id, Pool pool) {
+void TcpMessageFactory::Add(int32_t id, PoolParts parts) {
   std::lock_guard<std::mutex> hold(lock());
-  auto [it, added] = cache_map().emplace(id, std::move(pool));
+  auto [it, added] = cache_map().try_emplace(id, std::move(parts));
   if (!added) throw std::logic_error("TcpMessageFactory: id is already registered : " + std::to_string(id));
   if (id >= 0 && id < kDirectIds) g_direct_pools[static_cast<size_t>(id)].store(&it->second, std::memory_order_release);
 }
@@ -87,10 +87,16 @@ bool TcpMessageFactory::IsRegistered(int32_t id) {
 }
 
 TcpMessage* TcpMessageFactory::Pop(int32_t id) {
-  // Each pool locks its own free stack.
+  // The message held outside the pool first; else the pool, which locks
+  // its own free stack.
   const Pool* pool = FindPool(id);
   if (pool == nullptr) return nullptr;
-  TcpMessage* m = pool->pop(*pool->cache);
+  TcpMessage* m = pool->last.exchange(nullptr, std::memory_order_acquire);
+  if (m != nullptr) {
+    pool->reset(m);
+  } else {
+    m = pool->pop(*pool->cache);
+  }
   m->setID(id);
   return m;
 }
@@ -102,13 +108,19 @@ void TcpMessageFactory::Push(TcpMessage* message) {
     delete message;
     return;
   }
+  TcpMessage* none = nullptr;
+  if (pool->last.compare_exchange_strong(none, message, std::memory_order_release, std::memory_order_relaxed)) return;
   pool->push(*pool->cache, message);
 }
 
 int64_t TcpMessageFactory::PooledBodyBytes(int32_t id) {
   std::lock_guard<std::mutex> hold(lock());
   auto it = cache_map().find(id);
-  return it == cache_map().end() ? 0 : it->second.free_body_bytes(*it->second.cache);
+  if (it == cache_map().end()) return 0;
+  // The message held outside the pool counts too (no other thread may take
+  // or return messages of the id meanwhile).
+  const TcpMessage* last = it->second.last.load(std::memory_order_acquire);
+  return it->second.free_body_bytes(*it->second.cache) + (last != nullptr ? last->packet_size() : 0);
 }
 
 TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int offset, int length) {
@@ -119,13 +131,19 @@ TcpMessage* TcpMessageFactory::ParseMessage(std::span<const uint8_t> buffer, int
     return nullptr;
   }
   int id = 0;
-  int id_bytes = NetUtil::ReadCompactU16(buffer, offset, length, id);
-  if (id_bytes == 0) id = 0;
+  int id_bytes = 0;
+  if (length > 0 && (buffer[static_cast<size_t>(offset)] & 0x80) == 0) {
+    // Every id of the lockstep fits the one-byte form: read here, not by a call.
+    id = buffer[static_cast<size_t>(offset)];
+    id_bytes = 1;
+  } else {
+    id_bytes = NetUtil::ReadCompactU16(buffer, offset, length, id);
+    if (id_bytes == 0) id = 0;
+  }
   TcpMessage* m = Pop(id);
   if (m == nullptr) return nullptr;
   const size_t body_offset = static_cast<size_t>(offset + id_bytes);
   const size_t body_size = static_cast<size_t>(length - id_bytes);
-  m->setID(id);
   m->setPacketSize(length - id_bytes);
   try {
     // The grant of every step reads straight from its bytes; any other

@@ -6,6 +6,7 @@
 // A received message stays valid only until the next message of its id is
 // popped, which resets it: a handler that must keep one keeps a copy.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,15 +56,27 @@ class TcpMessageFactory {
   static inline void (*record_types)() = nullptr;
 
  private:
-  struct Pool {
+  // The typed pool behind an id, and what works on its objects.
+  struct PoolParts {
     std::unique_ptr<ObjectCacheBase> cache;
     TcpMessage* (*pop)(ObjectCacheBase&);
     void (*push)(ObjectCacheBase&, TcpMessage*);
     int64_t (*free_body_bytes)(ObjectCacheBase&);
+    void (*reset)(TcpMessage*);
+  };
+  struct Pool : PoolParts {
+    // The message returned last, held outside the locked pool: a message
+    // popped and pushed once per frame (the grant of every step) goes back
+    // and forth here by one exchange each way. Deleted with the pool.
+    mutable std::atomic<TcpMessage*> last{nullptr};
+    explicit Pool(PoolParts parts) : PoolParts(std::move(parts)) {}
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool() { delete last.load(); }
   };
 
   static void RegisterNetRecordTypes();
-  static void Add(int32_t id, Pool pool);
+  static void Add(int32_t id, PoolParts parts);
   // The id's pool, or null when none is registered.
   static const Pool* FindPool(int32_t id);
   static std::mutex& lock();
@@ -74,9 +87,15 @@ template <class T>
 void TcpMessageFactory::Register(int32_t id) {
   RegisterNetRecordTypes();
   if (record_types != nullptr) record_types();
-  Pool pool;
-  pool.cache = std::make_unique<ObjectCache<T>>([](T* o) { o->Reset(); });
-  pool.pop = [](ObjectCacheBase& c) -> TcpMessage* { return static_cast<ObjectCache<T>&>(c).Pop(); };
+  PoolParts pool;
+  // Reset when handed out, by the pool's own type: the pool holds only T.
+  pool.cache = std::make_unique<ObjectCache<T>>();
+  pool.reset = [](TcpMessage* m) { static_cast<T*>(m)->T::Reset(); };
+  pool.pop = [](ObjectCacheBase& c) -> TcpMessage* {
+    T* o = static_cast<ObjectCache<T>&>(c).Pop();
+    o->T::Reset();
+    return o;
+  };
   pool.push = [](ObjectCacheBase& c, TcpMessage* m) { static_cast<ObjectCache<T>&>(c).Push(static_cast<T*>(m)); };
   pool.free_body_bytes = [](ObjectCacheBase& c) {
     int64_t bytes = 0;

@@ -26,15 +26,12 @@ class ByteCursor {
       ++p_;
       return true;
     }
-    switch (h) {
-      case 0xcc: return Big(1, out, false);
-      case 0xcd: return Big(2, out, false);
-      case 0xce: return Big(4, out, false);
-      case 0xd0: return Big(1, out, true);
-      case 0xd1: return Big(2, out, true);
-      case 0xd2: return Big(4, out, true);
-      default: return false;
-    }
+    // 0xcc-0xce: uint 8, 16, 32; 0xd0-0xd2: int 8, 16, 32. Worked out
+    // rather than switched on: the table jump a switch becomes cost more,
+    // on the grant of every step, than these two tests.
+    const unsigned form = static_cast<unsigned>(h) - 0xccu;
+    if (form > 6 || form == 3) return false;
+    return Big(1 << (form & 3u), out, form >= 4);
   }
 
   // A float 32.

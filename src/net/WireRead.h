@@ -69,9 +69,15 @@ struct SpareRecords {
 // Spare records kept at most: one odd large message holds no memory for good.
 inline constexpr size_t kMaxSpareRecords = 64;
 
-// Moves the records of `list` from `keep` on to `spare`.
+// Moves the records of `list` from `keep` on to `spare`. A whole list into
+// no spares trades the two vectors instead: a message reset every step then
+// moves none of its records.
 template <class T>
 void KeepAsSpare(std::vector<T>& list, std::vector<T>& spare, size_t keep = 0) {
+  if (keep == 0 && spare.empty() && list.size() <= kMaxSpareRecords) {
+    list.swap(spare);
+    return;
+  }
   while (list.size() > keep) {
     if (spare.size() < kMaxSpareRecords) spare.push_back(std::move(list.back()));
     list.pop_back();
@@ -101,9 +107,12 @@ void ReadReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOn
 }
 
 // ReadReusing for reads that report failure instead of throwing: false at
-// the first record that fails, with the records read so far kept.
+// the first record that fails, with the records read so far kept. An empty
+// list takes the spares back whole (the grant of every step comes in with
+// its records swapped out by its reset).
 template <class T, class ReadOne>
 bool ReadRawReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOne&& read_one) {
+  if (list.empty() && n != 0) list.swap(spare);
   size_t used = 0;
   for (; used < n; ++used) {
     if (used == list.size()) {
@@ -119,7 +128,7 @@ bool ReadRawReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, Rea
       return false;
     }
   }
-  KeepAsSpare(list, spare, used);
+  if (list.size() > used) KeepAsSpare(list, spare, used);
   return true;
 }
 

@@ -58,6 +58,7 @@ class TeamMatchStarterTest : public OnlineFixture {
     room_ = &TeamMatchStarter::instance();
   }
   ~TeamMatchStarterTest() override {
+    MatchStarter::set_waiting_room_open(false);
     TeamRoomScreens::Install(nullptr);
     engine_.Destroy(room_->gameObject());
     engine_.Destroy(starter_->gameObject());
