@@ -5,6 +5,7 @@
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
 #include "field/navigation/rvo/Simulator.h"
+#include "field/navigation/rvo/WideCompare.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {
@@ -17,6 +18,8 @@ using intfloat_detail::WrapAdd;
 using intfloat_detail::WrapDiv;
 using intfloat_detail::WrapMul;
 using intfloat_detail::WrapSub;
+using wide_compare::QuotientAbove;
+using wide_compare::QuotientBelow;
 
 // Obstacle legs are built from truncated products and then divided with the
 // vector quotient, unlike the single-division legs of agents.
@@ -46,7 +49,7 @@ void Agent::Reset() {
   agentNeighbors_.Clear();
   obstacleNeighbors_.Clear();
   orcaLines_.clear();
-  agent_orcaLines_.clear();
+  numObstLines_ = 0;
   position_ = Vector2::zero;
   prefVelocity_ = Vector2::zero;
   velocity_ = Vector2::zero;
@@ -75,7 +78,6 @@ void Agent::ReserveFor(size_t obstacle_edges) {
   if (obstacleNeighbors_.Capacity() < obstacle_edges) obstacleNeighbors_.Reserve(room(obstacle_edges));
   const size_t lines = obstacle_edges + agents;
   if (orcaLines_.capacity() < lines) orcaLines_.reserve(room(lines));
-  if (agent_orcaLines_.capacity() < agents) agent_orcaLines_.reserve(agents);
   if (projLines.capacity() < lines) projLines.reserve(room(lines));
 }
 
@@ -99,11 +101,11 @@ void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
 
 void Agent::computeNewVelocity() {
   orcaLines_.clear();
-  agent_orcaLines_.clear();
 
   IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
   for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
-  int numObstLines = static_cast<int>(orcaLines_.size());
+  const int numObstLines = static_cast<int>(orcaLines_.size());
+  numObstLines_ = numObstLines;
 
   IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
   IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
@@ -277,9 +279,7 @@ void Agent::addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTim
     u = (combinedRadius * invTimeStep - wLength) * unitW;
   }
 
-  const Line line{other, direction, velocity_ + IntFloat::half * u};
-  orcaLines_.push_back(line);
-  agent_orcaLines_.push_back(line);
+  orcaLines_.push_back(Line{other, direction, velocity_ + IntFloat::half * u});
 }
 
 void Agent::update() {
@@ -312,11 +312,15 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, int lineNo, IntFloat 
       if (numerator < IntFloat::zero) return false;
       continue;
     }
-    const IntFloat t = numerator / denominator;
+    // The quotient narrows the interval only when it lands inside it; the
+    // bound test needs no division, so most lines cost none.
+    const int64_t scaled = WrapMul(numerator.value, IntFloat::precision);
     if (denominator >= IntFloat::zero) {
-      tRight = RVOMath::min(tRight, t);
+      if (!QuotientBelow(scaled, denominator.value, tRight.value)) continue;
+      tRight = IntFloat::makeNew(WrapDiv(scaled, denominator.value));
     } else {
-      tLeft = RVOMath::max(tLeft, t);
+      if (!QuotientAbove(scaled, denominator.value, tLeft.value)) continue;
+      tLeft = IntFloat::makeNew(WrapDiv(scaled, denominator.value));
     }
     if (tLeft > tRight) return false;
   }

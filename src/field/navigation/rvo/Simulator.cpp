@@ -149,7 +149,12 @@ IntFloat Simulator::doStep() {
     agents_[i]->computeNewVelocity();
   }
   // Every agent has chosen from the same old positions before any moves.
-  for (Agent* agent : agents_) agent->update();
+  // Agent::update with this simulator's step (every agent here is owned by
+  // it), so the move touches no more of an agent than its motion.
+  for (Agent* agent : agents_) {
+    agent->velocity_ = agent->newVelocity_;
+    agent->position_ += agent->velocity_ * timeStep_;
+  }
 
   globalTime_ = globalTime_ + timeStep_;
   return globalTime_;
