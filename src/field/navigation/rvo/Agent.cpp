@@ -39,6 +39,45 @@ Line CutoffLine(Vector2 cutoff, IntFloat rInv, Vector2 direction) {
   return Line{nullptr, direction, cutoff + rInv * Vector2(-direction.y, direction.x)};
 }
 
+// Bounds under which an agent line may be mirrored (MirrorLine), raw.
+constexpr int64_t kMirrorValueLimit = int64_t{1} << 22;
+constexpr int64_t kMirrorInverseLimit = int64_t{1} << 20;
+
+// The line of `self` against `other` read back from other's own line against
+// self, when other built one in this step with the same horizon.
+//
+// Every operation of addAgentLine is odd in (relativePosition,
+// relativeVelocity): sums and differences wrap exactly, products of one
+// negated factor negate, products of two cancel, square roots and lengths
+// see the same squares, and a truncating quotient negates with its
+// numerator, unless that numerator is the most negative 64-bit value, whose
+// negation is itself. Swapping the two agents negates both, so every branch
+// is taken alike and u and the direction come out negated; then
+// point = velocity_ + half * u is velocity_ - (other's point - other's
+// velocity). Relative coordinates and the combined radius below 2^22 and
+// inverses below 2^20 (raw; 419 and 104 units) keep every numerator that
+// must negate below 2^45, far from that value.
+bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTree::PublishedLines& published,
+                uint32_t serial, IntFloat invTimeHorizon) {
+  if (published.serial != serial || published.count == 0 || published.invTimeHorizon != invTimeHorizon) {
+    return false;
+  }
+  auto small = [](IntFloat v) { return v.value > -kMirrorValueLimit && v.value < kMirrorValueLimit; };
+  const Vector2 relativePosition = in.position - self.position_;
+  const Vector2 relativeVelocity = self.velocity_ - in.velocity;
+  if (!small(relativePosition.x) || !small(relativePosition.y) || !small(relativeVelocity.x) ||
+      !small(relativeVelocity.y) || !small(self.radius_ + in.radius)) {
+    return false;
+  }
+  for (int k = 0; k < published.count; ++k) {
+    const Line& line = published.lines[k];
+    if (line.agent != &self) continue;
+    self.orcaLines_.push_back(Line{other, -line.direction, self.velocity_ - (line.point - in.velocity)});
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Agent::Reset() {
@@ -109,15 +148,39 @@ void Agent::computeNewVelocity() {
 
   IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
   IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  const KdTree& tree = *owner_->kdTree_;
+  KdTree& tree = *owner_->kdTree_;
+  // Lines may be mirrored between this agent and a neighbour only when both
+  // built them from the tree's copies of their values (true within a step)
+  // and the inverses are small enough for the bounds in MirrorLine.
+  const int self = tree_slot_;
+  const bool inTree = self >= 0 && self < tree.agent_count && tree.agents_[static_cast<size_t>(self)] == this;
+  bool mirror = false;
+  if (inTree) {
+    const AgentLineInput& me = tree.lineInputs_[static_cast<size_t>(self)];
+    mirror = me.position == position_ && me.velocity == velocity_ && me.radius == radius_ && me.mass == mass_ &&
+             RVOMath::fabs(invTimeHorizon).value < kMirrorInverseLimit &&
+             RVOMath::fabs(invTimeStep).value < kMirrorInverseLimit;
+  }
   for (const Neighbor& node : agentNeighbors_) {
     if (node.slot >= 0) {
-      addAgentLine(node.agent, tree.lineInputs_[static_cast<size_t>(node.slot)], invTimeHorizon, invTimeStep);
+      const auto slot = static_cast<size_t>(node.slot);
+      const AgentLineInput& in = tree.lineInputs_[slot];
+      // Equal masses: the neighbour, if it came first, built its line against this agent.
+      if (mirror && in.mass == mass_ && MirrorLine(*this, node.agent, in, tree.published_[slot], tree.build_serial_,
+                                                   invTimeHorizon)) {
+        continue;
+      }
+      addAgentLine(node.agent, in, invTimeHorizon, invTimeStep);
     } else {
       const Agent& other = *node.agent;
       addAgentLine(node.agent, AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_},
                    invTimeHorizon, invTimeStep);
     }
+  }
+  if (inTree) {
+    const int agentLines = static_cast<int>(orcaLines_.size()) - numObstLines;
+    tree.published_[static_cast<size_t>(self)] = KdTree::PublishedLines{
+        orcaLines_.data() + numObstLines, mirror ? agentLines : 0, tree.build_serial_, invTimeHorizon};
   }
 
   int lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);

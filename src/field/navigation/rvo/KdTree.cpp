@@ -31,6 +31,7 @@ KdTree::KdTree(Simulator* owner)
       positions_(200),
       collides_(200, 0),
       lineInputs_(200),
+      published_(200),
       agentTree_(400),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
@@ -65,10 +66,18 @@ void KdTree::buildAgentTree() {
     positions_.resize(agents_.size());
     collides_.resize(agents_.size());
     lineInputs_.resize(agents_.size());
+    published_.resize(agents_.size());
     build_.resize(agents_.size());
   }
-  for (size_t i = 0; i < n; ++i) build_[i] = BuildEntry{list[i]->position_, static_cast<int>(i)};
+  // Both passes over the agent objects fetch ahead: a large crowd's objects
+  // are not in the cache at the start of a step.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+    build_[i] = BuildEntry{list[i]->position_, static_cast<int>(i)};
+  }
   agent_count = static_cast<int>(n);
+  ++build_serial_;
   narrow_ = false;
   if (n == 0) return;
   buildAgentTreeRecursive(0, agent_count, 0);
@@ -77,6 +86,11 @@ void KdTree::buildAgentTree() {
             Within(root.minY_, kNarrowLimit) && Within(root.maxY_, kNarrowLimit);
   // Everything the queries and the agent lines read, in tree order.
   for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) {
+      const Agent* ahead = list[static_cast<size_t>(build_[k + kAhead].index)];
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(&ahead->tree_slot_, 1);
+    }
     Agent* agent = list[static_cast<size_t>(build_[k].index)];
     const Vector2 p = build_[k].position;
     agents_[k] = agent;
@@ -243,13 +257,13 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
 }
 
 template <bool Narrow>
-IntFloat KdTree::boxDistSq(const AgentTreeNode& box, Vector2 p) {
+inline IntFloat KdTree::boxDistSq(const AgentTreeNode& box, Vector2 p) {
   if constexpr (Narrow) {
     // A box's min does not exceed its max, so of the two sides of an axis
     // at most one has the point beyond it: the other adds the square of 0.
     // No difference wraps here, so the larger of the two is the one to square.
-    const int64_t bx = std::max({box.minX_.value - p.x.value, p.x.value - box.maxX_.value, int64_t{0}});
-    const int64_t by = std::max({box.minY_.value - p.y.value, p.y.value - box.maxY_.value, int64_t{0}});
+    const int64_t bx = std::max(std::max(box.minX_.value - p.x.value, p.x.value - box.maxX_.value), int64_t{0});
+    const int64_t by = std::max(std::max(box.minY_.value - p.y.value, p.y.value - box.maxY_.value), int64_t{0});
     return IntFloat::makeNew(NarrowSquare(bx) + NarrowSquare(by));
   } else {
     // A side the point is not beyond adds 0 (the square of 0). Clamping

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/navigation/rvo/AgentLineInput.h"
+#include "field/navigation/rvo/Line.h"
 #include "foundation/IntFloat.h"
 #include "foundation/ObjectCache.h"
 #include "foundation/PooledObject.h"
@@ -82,6 +83,21 @@ class KdTree {
   // And what a neighbour's avoidance line reads of each agent, copied once
   // the build has put the agents in tree order (Neighbor::slot indexes it).
   std::vector<AgentLineInput> lineInputs_;
+  // The agent lines each agent has built in this step, by tree slot: when
+  // two agents of equal mass see each other, the second one's line against
+  // the first is the first one's line mirrored, exactly (the arithmetic of a
+  // line is odd in the relative position and velocity), so it is read back
+  // instead of computed again. A record counts only when its serial is the
+  // current build's.
+  struct PublishedLines {
+    const Line* lines = nullptr;
+    int count = 0;
+    uint32_t serial = 0;
+    IntFloat invTimeHorizon;
+  };
+  std::vector<PublishedLines> published_;
+  // Counts the builds, so the records of earlier steps never count.
+  uint32_t build_serial_ = 0;
   int agent_count = 0;
   // Every position of the last build lies within +-kNarrowLimit (raw): then
   // no coordinate difference of the walk wraps and every square of one fits
