@@ -169,6 +169,9 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
         const IntFloat distSq = IntFloat::makeNew(
             static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
         queue.Add(Neighbor::Create(distSq, agents_[k], i));
+        // The agent's line against this neighbour reads these next.
+        __builtin_prefetch(&lineInputs_[k]);
+        __builtin_prefetch(&published_[k]);
         // Once full, later candidates must beat the farthest one kept.
         if (queue.Count() == maxNeighbors) {
           range = queue.Back().dist;
