@@ -5,6 +5,7 @@
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
 #include "field/navigation/rvo/Simulator.h"
+#include "field/navigation/rvo/WideCompare.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {
@@ -17,6 +18,8 @@ using intfloat_detail::WrapAdd;
 using intfloat_detail::WrapDiv;
 using intfloat_detail::WrapMul;
 using intfloat_detail::WrapSub;
+using wide_compare::QuotientAbove;
+using wide_compare::QuotientBelow;
 
 // Obstacle legs are built from truncated products and then divided with the
 // vector quotient, unlike the single-division legs of agents.
@@ -36,6 +39,45 @@ Line CutoffLine(Vector2 cutoff, IntFloat rInv, Vector2 direction) {
   return Line{nullptr, direction, cutoff + rInv * Vector2(-direction.y, direction.x)};
 }
 
+// Bounds under which an agent line may be mirrored (MirrorLine), raw.
+constexpr int64_t kMirrorValueLimit = int64_t{1} << 22;
+constexpr int64_t kMirrorInverseLimit = int64_t{1} << 20;
+
+// The line of `self` against `other` read back from other's own line against
+// self, when other built one in this step with the same horizon.
+//
+// Every operation of addAgentLine is odd in (relativePosition,
+// relativeVelocity): sums and differences wrap exactly, products of one
+// negated factor negate, products of two cancel, square roots and lengths
+// see the same squares, and a truncating quotient negates with its
+// numerator, unless that numerator is the most negative 64-bit value, whose
+// negation is itself. Swapping the two agents negates both, so every branch
+// is taken alike and u and the direction come out negated; then
+// point = velocity_ + half * u is velocity_ - (other's point - other's
+// velocity). Relative coordinates and the combined radius below 2^22 and
+// inverses below 2^20 (raw; 419 and 104 units) keep every numerator that
+// must negate below 2^45, far from that value.
+bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTree::PublishedLines& published,
+                uint32_t serial, IntFloat invTimeHorizon) {
+  if (published.serial != serial || published.count == 0 || published.invTimeHorizon != invTimeHorizon) {
+    return false;
+  }
+  auto small = [](IntFloat v) { return v.value > -kMirrorValueLimit && v.value < kMirrorValueLimit; };
+  const Vector2 relativePosition = in.position - self.position_;
+  const Vector2 relativeVelocity = self.velocity_ - in.velocity;
+  if (!small(relativePosition.x) || !small(relativePosition.y) || !small(relativeVelocity.x) ||
+      !small(relativeVelocity.y) || !small(self.radius_ + in.radius)) {
+    return false;
+  }
+  for (int k = 0; k < published.count; ++k) {
+    const Line& line = published.lines[k];
+    if (line.agent != &self) continue;
+    self.orcaLines_.push_back(Line{other, -line.direction, self.velocity_ - (line.point - in.velocity)});
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Agent::Reset() {
@@ -46,7 +88,7 @@ void Agent::Reset() {
   agentNeighbors_.Clear();
   obstacleNeighbors_.Clear();
   orcaLines_.clear();
-  agent_orcaLines_.clear();
+  numObstLines_ = 0;
   position_ = Vector2::zero;
   prefVelocity_ = Vector2::zero;
   velocity_ = Vector2::zero;
@@ -75,7 +117,6 @@ void Agent::ReserveFor(size_t obstacle_edges) {
   if (obstacleNeighbors_.Capacity() < obstacle_edges) obstacleNeighbors_.Reserve(room(obstacle_edges));
   const size_t lines = obstacle_edges + agents;
   if (orcaLines_.capacity() < lines) orcaLines_.reserve(room(lines));
-  if (agent_orcaLines_.capacity() < agents) agent_orcaLines_.reserve(agents);
   if (projLines.capacity() < lines) projLines.reserve(room(lines));
 }
 
@@ -99,23 +140,47 @@ void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
 
 void Agent::computeNewVelocity() {
   orcaLines_.clear();
-  agent_orcaLines_.clear();
 
   IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
   for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
-  int numObstLines = static_cast<int>(orcaLines_.size());
+  const int numObstLines = static_cast<int>(orcaLines_.size());
+  numObstLines_ = numObstLines;
 
   IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
   IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  const KdTree& tree = *owner_->kdTree_;
+  KdTree& tree = *owner_->kdTree_;
+  // Lines may be mirrored between this agent and a neighbour only when both
+  // built them from the tree's copies of their values (true within a step)
+  // and the inverses are small enough for the bounds in MirrorLine.
+  const int self = tree_slot_;
+  const bool inTree = self >= 0 && self < tree.agent_count && tree.agents_[static_cast<size_t>(self)] == this;
+  bool mirror = false;
+  if (inTree) {
+    const AgentLineInput& me = tree.lineInputs_[static_cast<size_t>(self)];
+    mirror = me.position == position_ && me.velocity == velocity_ && me.radius == radius_ && me.mass == mass_ &&
+             RVOMath::fabs(invTimeHorizon).value < kMirrorInverseLimit &&
+             RVOMath::fabs(invTimeStep).value < kMirrorInverseLimit;
+  }
   for (const Neighbor& node : agentNeighbors_) {
     if (node.slot >= 0) {
-      addAgentLine(node.agent, tree.lineInputs_[static_cast<size_t>(node.slot)], invTimeHorizon, invTimeStep);
+      const auto slot = static_cast<size_t>(node.slot);
+      const AgentLineInput& in = tree.lineInputs_[slot];
+      // Equal masses: the neighbour, if it came first, built its line against this agent.
+      if (mirror && in.mass == mass_ && MirrorLine(*this, node.agent, in, tree.published_[slot], tree.build_serial_,
+                                                   invTimeHorizon)) {
+        continue;
+      }
+      addAgentLine(node.agent, in, invTimeHorizon, invTimeStep);
     } else {
       const Agent& other = *node.agent;
       addAgentLine(node.agent, AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_},
                    invTimeHorizon, invTimeStep);
     }
+  }
+  if (inTree) {
+    const int agentLines = static_cast<int>(orcaLines_.size()) - numObstLines;
+    tree.published_[static_cast<size_t>(self)] = KdTree::PublishedLines{
+        orcaLines_.data() + numObstLines, mirror ? agentLines : 0, tree.build_serial_, invTimeHorizon};
   }
 
   int lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);
@@ -277,9 +342,7 @@ void Agent::addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTim
     u = (combinedRadius * invTimeStep - wLength) * unitW;
   }
 
-  const Line line{other, direction, velocity_ + IntFloat::half * u};
-  orcaLines_.push_back(line);
-  agent_orcaLines_.push_back(line);
+  orcaLines_.push_back(Line{other, direction, velocity_ + IntFloat::half * u});
 }
 
 void Agent::update() {
@@ -312,11 +375,15 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, int lineNo, IntFloat 
       if (numerator < IntFloat::zero) return false;
       continue;
     }
-    const IntFloat t = numerator / denominator;
+    // The quotient narrows the interval only when it lands inside it; the
+    // bound test needs no division, so most lines cost none.
+    const int64_t scaled = WrapMul(numerator.value, IntFloat::precision);
     if (denominator >= IntFloat::zero) {
-      tRight = RVOMath::min(tRight, t);
+      if (!QuotientBelow(scaled, denominator.value, tRight.value)) continue;
+      tRight = IntFloat::makeNew(WrapDiv(scaled, denominator.value));
     } else {
-      tLeft = RVOMath::max(tLeft, t);
+      if (!QuotientAbove(scaled, denominator.value, tLeft.value)) continue;
+      tLeft = IntFloat::makeNew(WrapDiv(scaled, denominator.value));
     }
     if (tLeft > tRight) return false;
   }

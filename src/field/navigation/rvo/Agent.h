@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "field/navigation/rvo/AgentLineInput.h"
@@ -27,30 +28,33 @@ class Simulator;
 
 class Agent {
  public:
+  // What the step reads and writes of every agent, packed at the front so
+  // that the tree build, the velocity choice and the move each touch one or
+  // two cache lines of an agent instead of five (a crowd of thousands does
+  // not stay in the cache between those passes).
+  alignas(64) Vector2 position_;
+  Vector2 velocity_;
+  Vector2 newVelocity_;
+  IntFloat radius_;
+  int mass_ = 1;
+  bool disable_agent_collision = false;
+  Vector2 prefVelocity_;
+  IntFloat maxSpeed_;
+  IntFloat neighborDist_;
+  IntFloat radius_for_obstacle_;
+  IntFloat timeHorizon_;
+  IntFloat timeHorizonObst_;
+  int maxNeighbors_ = 0;
+  // Where the last build of the owner's search tree put this agent.
+  int tree_slot_ = -1;
+  Simulator* owner_ = nullptr;
+  int layer_mask = 3;
+  int agent_id = 0;
+
   NeighborQueue agentNeighbors_;
   NeighborQueue obstacleNeighbors_;
   // Obstacle lines first, then agent lines.
   std::vector<Line> orcaLines_;
-  // The agent lines of this step again, for inspection.
-  std::vector<Line> agent_orcaLines_;
-  Vector2 position_;
-  Vector2 prefVelocity_;
-  Vector2 velocity_;
-  int maxNeighbors_ = 0;
-  IntFloat maxSpeed_;
-  IntFloat neighborDist_;
-  IntFloat radius_;
-  IntFloat radius_for_obstacle_;
-  IntFloat timeHorizon_;
-  IntFloat timeHorizonObst_;
-  int layer_mask = 3;
-  int agent_id = 0;
-  int mass_ = 1;
-  bool disable_agent_collision = false;
-  // Where the last build of the owner's search tree put this agent.
-  int tree_slot_ = -1;
-  Vector2 newVelocity_;
-  Simulator* owner_ = nullptr;
 
   Agent() = default;
   Agent(const Agent&) = delete;
@@ -63,6 +67,12 @@ class Agent {
   // obstacle edges (each is a neighbour and a line at most) and the agent's
   // neighbour bound, so no step grows them. Kept through Reset.
   void ReserveFor(size_t obstacle_edges);
+
+  // The agent lines of the last velocity choice: the tail of orcaLines_
+  // after the obstacle lines (a view, not a copy).
+  std::span<const Line> agentLines() const {
+    return std::span<const Line>(orcaLines_).subspan(static_cast<size_t>(numObstLines_));
+  }
 
   void computeNeighbors();
   void insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq);
@@ -92,6 +102,9 @@ class Agent {
   static std::vector<Line> projLines;
 
  private:
+  // How many of orcaLines_ are obstacle lines.
+  int numObstLines_ = 0;
+
   void addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonObst);
   void addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep);
 };

@@ -6,6 +6,7 @@
 #include "field/navigation/rvo/Agent.h"
 #include "field/navigation/rvo/Obstacle.h"
 #include "field/navigation/rvo/Simulator.h"
+#include "field/navigation/rvo/WideCompare.h"
 #include "foundation/ObjectFactory.h"
 #include "foundation/rvo/RVOMath.h"
 
@@ -30,13 +31,29 @@ KdTree::KdTree(Simulator* owner)
       positions_(200),
       collides_(200, 0),
       lineInputs_(200),
+      published_(200),
       agentTree_(400),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
-      _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()) {}
+      _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()),
+      build_(200) {}
 
 KdTree::~KdTree() { clearObstacles(); }
+
+namespace {
+
+using wide_compare::RawBound;
+
+bool Within(IntFloat v, int64_t limit) { return v.value > -limit && v.value < limit; }
+
+// A coordinate difference of the narrow walk: |v| < 2^31, so its square is
+// below 2^62 and the truncating division may be the unsigned one.
+int64_t NarrowSquare(int64_t v) {
+  return static_cast<int64_t>(static_cast<uint64_t>(v * v) / static_cast<uint64_t>(IntFloat::precision));
+}
+
+}  // namespace
 
 void KdTree::buildAgentTree() {
   const std::vector<Agent*>& list = owner_->agents_;
@@ -49,18 +66,38 @@ void KdTree::buildAgentTree() {
     positions_.resize(agents_.size());
     collides_.resize(agents_.size());
     lineInputs_.resize(agents_.size());
+    published_.resize(agents_.size());
+    build_.resize(agents_.size());
   }
+  // Both passes over the agent objects fetch ahead: a large crowd's objects
+  // are not in the cache at the start of a step.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < n; ++i) {
-    agents_[i] = list[i];
-    positions_[i] = list[i]->position_;
-    collides_[i] = list[i]->disable_agent_collision ? 0 : 1;
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+    build_[i] = BuildEntry{list[i]->position_, static_cast<int>(i)};
   }
   agent_count = static_cast<int>(n);
-  if (n > 0) buildAgentTreeRecursive(0, agent_count, 0);
-  for (size_t i = 0; i < n; ++i) {
-    Agent* agent = agents_[i];
-    agent->tree_slot_ = static_cast<int>(i);
-    lineInputs_[i] = AgentLineInput{positions_[i], agent->velocity_, agent->radius_, agent->mass_};
+  ++build_serial_;
+  narrow_ = false;
+  if (n == 0) return;
+  buildAgentTreeRecursive(0, agent_count, 0);
+  const AgentTreeNode& root = agentTree_[0];
+  narrow_ = Within(root.minX_, kNarrowLimit) && Within(root.maxX_, kNarrowLimit) &&
+            Within(root.minY_, kNarrowLimit) && Within(root.maxY_, kNarrowLimit);
+  // Everything the queries and the agent lines read, in tree order.
+  for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) {
+      const Agent* ahead = list[static_cast<size_t>(build_[k + kAhead].index)];
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(&ahead->tree_slot_, 1);
+    }
+    Agent* agent = list[static_cast<size_t>(build_[k].index)];
+    const Vector2 p = build_[k].position;
+    agents_[k] = agent;
+    positions_[k] = p;
+    collides_[k] = agent->disable_agent_collision ? 0 : 1;
+    agent->tree_slot_ = static_cast<int>(k);
+    lineInputs_[k] = AgentLineInput{p, agent->velocity_, agent->radius_, agent->mass_};
   }
 }
 
@@ -68,11 +105,12 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
   box.begin_ = begin;
   box.end_ = end;
-  const Vector2 first = positions_[static_cast<size_t>(begin)];
+  BuildEntry* entries = build_.data();
+  const Vector2 first = entries[begin].position;
   box.minX_ = box.maxX_ = first.x;
   box.minY_ = box.maxY_ = first.y;
   for (int i = begin + 1; i < end; ++i) {
-    const Vector2 p = positions_[static_cast<size_t>(i)];
+    const Vector2 p = entries[i].position;
     box.maxX_ = RVOMath::max(box.maxX_, p.x);
     box.minX_ = RVOMath::min(box.minX_, p.x);
     box.maxY_ = RVOMath::max(box.maxY_, p.y);
@@ -84,10 +122,7 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   const bool isVertical = box.maxX_ - box.minX_ > box.maxY_ - box.minY_;
   const IntFloat splitValue =
       isVertical ? IntFloat::half * (box.maxX_ + box.minX_) : IntFloat::half * (box.maxY_ + box.minY_);
-  auto coordinate = [&](int i) {
-    const Vector2 p = positions_[static_cast<size_t>(i)];
-    return isVertical ? p.x : p.y;
-  };
+  auto coordinate = [&](int i) { return isVertical ? entries[i].position.x : entries[i].position.y; };
 
   int left = begin;
   int right = end;
@@ -95,10 +130,7 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
     while (left < right && coordinate(left) < splitValue) ++left;
     while (right > left && coordinate(right - 1) >= splitValue) --right;
     if (left < right) {
-      const auto a = static_cast<size_t>(left), b = static_cast<size_t>(right - 1);
-      std::swap(agents_[a], agents_[b]);
-      std::swap(positions_[a], positions_[b]);
-      std::swap(collides_[a], collides_[b]);
+      std::swap(entries[left], entries[right - 1]);
       ++left;
       --right;
     }
@@ -117,19 +149,45 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
 // Offers each agent of the leaf to the asking agent's neighbour queue, on the
 // packed positions and flags: every agent but itself and those outside
 // avoidance, if nearer than the range.
+template <bool Narrow>
 void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
   NeighborQueue& queue = q.agent->agentNeighbors_;
   const int maxNeighbors = q.agent->maxNeighbors_;
   // In a register for the scan: the queue's stores could otherwise alias it.
   IntFloat range = rangeSq;
-  for (int i = leaf.begin_; i < leaf.end_; ++i) {
-    if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
-    const auto k = static_cast<size_t>(i);
-    const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
-    if (distSq < range) {
-      queue.Add(Neighbor::Create(distSq, agents_[k], i));
-      // Once full, later candidates must beat the farthest one kept.
-      if (queue.Count() == maxNeighbors) range = queue.Back().dist;
+  if constexpr (Narrow) {
+    // The summed squares are compared before their division, which only a
+    // newcomer needs: trunc(s / 10000) < range exactly when s < bound.
+    int64_t bound = RawBound(range.value);
+    for (int i = leaf.begin_; i < leaf.end_; ++i) {
+      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
+      const auto k = static_cast<size_t>(i);
+      const int64_t dx = positions_[k].x.value - q.position.x.value;
+      const int64_t dy = positions_[k].y.value - q.position.y.value;
+      const int64_t s = dx * dx + dy * dy;
+      if (s < bound) {
+        const IntFloat distSq = IntFloat::makeNew(
+            static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
+        queue.Add(Neighbor::Create(distSq, agents_[k], i));
+        // The agent's line against this neighbour reads these next.
+        __builtin_prefetch(&lineInputs_[k]);
+        __builtin_prefetch(&published_[k]);
+        // Once full, later candidates must beat the farthest one kept.
+        if (queue.Count() == maxNeighbors) {
+          range = queue.Back().dist;
+          bound = RawBound(range.value);
+        }
+      }
+    }
+  } else {
+    for (int i = leaf.begin_; i < leaf.end_; ++i) {
+      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
+      const auto k = static_cast<size_t>(i);
+      const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
+      if (distSq < range) {
+        queue.Add(Neighbor::Create(distSq, agents_[k], i));
+        if (queue.Count() == maxNeighbors) range = queue.Back().dist;
+      }
     }
   }
   rangeSq = range;
@@ -143,13 +201,19 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   // agent asking another crowd's tree, or added since, has none).
   const int slot = agent->tree_slot_;
   const bool inTree = slot >= 0 && slot < agent_count && agents_[static_cast<size_t>(slot)] == agent;
-  queryAgentTree(Query{agent, inTree ? slot : -1, agent->position_}, rangeSq);
+  const Query q{agent, inTree ? slot : -1, agent->position_};
+  if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
+    queryAgentTree<true>(q, rangeSq);
+  } else {
+    queryAgentTree<false>(q, rangeSq);
+  }
 }
 
 // The walk of queryAgentTreeRecursive as a loop. Each far child waits on a
 // stack with its box distance; it is popped exactly when the recursion would
 // return to it, once the near subtree is done, and checked against the range
 // as it stands then. So the same leaves are scanned in the same order.
+template <bool Narrow>
 void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   // Raw distance, so the stack below starts uninitialised instead of being
   // zeroed on every query.
@@ -166,10 +230,10 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   for (;;) {
     const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
     if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
-      queryAgentLeaf(q, rangeSq, box);
+      queryAgentLeaf<Narrow>(q, rangeSq, box);
     } else {
-      const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], q.position);
-      const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], q.position);
+      const IntFloat distSqLeft = boxDistSq<Narrow>(agentTree_[static_cast<size_t>(box.left_)], q.position);
+      const IntFloat distSqRight = boxDistSq<Narrow>(agentTree_[static_cast<size_t>(box.right_)], q.position);
       // Nearer child first; on a tie the right child.
       const bool leftFirst = distSqLeft < distSqRight;
       const int nearNode = leftFirst ? box.left_ : box.right_;
@@ -181,7 +245,7 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
           node = nearNode;
           continue;
         }
-        queryAgentTreeRecursive(q, rangeSq, nearNode);
+        queryAgentTreeRecursive<Narrow>(q, rangeSq, nearNode);
         if (far.distSq < rangeSq.value) {
           node = far.node;
           continue;
@@ -195,35 +259,46 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   }
 }
 
-IntFloat KdTree::boxDistSq(const AgentTreeNode& box, Vector2 p) {
-  // A side the point is not beyond adds 0 (the square of 0). Clamping before
-  // squaring gives the same sum as a branch per side, without the branch,
-  // which the walk could not predict.
-  auto d = [](IntFloat v) {
-    const int64_t beyond = v.value < 0 ? 0 : v.value;
-    return IntFloat::makeNew(intfloat_detail::WrapMul(beyond, beyond) / IntFloat::precision);
-  };
-  return d(box.minX_ - p.x) + d(p.x - box.maxX_) + d(box.minY_ - p.y) + d(p.y - box.maxY_);
+template <bool Narrow>
+inline IntFloat KdTree::boxDistSq(const AgentTreeNode& box, Vector2 p) {
+  if constexpr (Narrow) {
+    // A box's min does not exceed its max, so of the two sides of an axis
+    // at most one has the point beyond it: the other adds the square of 0.
+    // No difference wraps here, so the larger of the two is the one to square.
+    const int64_t bx = std::max(std::max(box.minX_.value - p.x.value, p.x.value - box.maxX_.value), int64_t{0});
+    const int64_t by = std::max(std::max(box.minY_.value - p.y.value, p.y.value - box.maxY_.value), int64_t{0});
+    return IntFloat::makeNew(NarrowSquare(bx) + NarrowSquare(by));
+  } else {
+    // A side the point is not beyond adds 0 (the square of 0). Clamping
+    // before squaring gives the same sum as a branch per side, without the
+    // branch, which the walk could not predict.
+    auto d = [](IntFloat v) {
+      const int64_t beyond = v.value < 0 ? 0 : v.value;
+      return IntFloat::makeNew(intfloat_detail::WrapMul(beyond, beyond) / IntFloat::precision);
+    };
+    return d(box.minX_ - p.x) + d(p.x - box.maxX_) + d(box.minY_ - p.y) + d(p.y - box.maxY_);
+  }
 }
 
+template <bool Narrow>
 void KdTree::queryAgentTreeRecursive(const Query& q, IntFloat& rangeSq, int node) const {
   const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
   if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {
-    queryAgentLeaf(q, rangeSq, box);
+    queryAgentLeaf<Narrow>(q, rangeSq, box);
     return;
   }
-  const IntFloat distSqLeft = boxDistSq(agentTree_[static_cast<size_t>(box.left_)], q.position);
-  const IntFloat distSqRight = boxDistSq(agentTree_[static_cast<size_t>(box.right_)], q.position);
+  const IntFloat distSqLeft = boxDistSq<Narrow>(agentTree_[static_cast<size_t>(box.left_)], q.position);
+  const IntFloat distSqRight = boxDistSq<Narrow>(agentTree_[static_cast<size_t>(box.right_)], q.position);
   // Nearer child first; on a tie the right child. rangeSq may shrink in between.
   if (distSqLeft < distSqRight) {
     if (distSqLeft < rangeSq) {
-      queryAgentTreeRecursive(q, rangeSq, box.left_);
-      if (distSqRight < rangeSq) queryAgentTreeRecursive(q, rangeSq, box.right_);
+      queryAgentTreeRecursive<Narrow>(q, rangeSq, box.left_);
+      if (distSqRight < rangeSq) queryAgentTreeRecursive<Narrow>(q, rangeSq, box.right_);
     }
   } else {
     if (distSqRight < rangeSq) {
-      queryAgentTreeRecursive(q, rangeSq, box.right_);
-      if (distSqLeft < rangeSq) queryAgentTreeRecursive(q, rangeSq, box.left_);
+      queryAgentTreeRecursive<Narrow>(q, rangeSq, box.right_);
+      if (distSqLeft < rangeSq) queryAgentTreeRecursive<Narrow>(q, rangeSq, box.left_);
     }
   }
 }
@@ -343,8 +418,14 @@ void KdTree::queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const Ob
   const IntFloat s = RVOMath::leftOf(o1->point_, o2->point_, agent->position_);
   queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->left_ : node->right_);
 
-  const IntFloat distSqLine = RVOMath::sqr(s) / RVOMath::absSq(o2->point_ - o1->point_);
-  if (distSqLine < rangeSq) {
+  // distSqLine = sqr(s) / absSq(edge) < rangeSq, decided without the
+  // division for an edge of positive squared length.
+  const IntFloat lengthSq = RVOMath::absSq(o2->point_ - o1->point_);
+  const bool near = lengthSq.value > 0
+                        ? wide_compare::QuotientBelow(intfloat_detail::WrapMul(RVOMath::sqr(s).value, IntFloat::precision),
+                                                      lengthSq.value, rangeSq.value)
+                        : RVOMath::sqr(s) / lengthSq < rangeSq;
+  if (near) {
     // Only an edge that faces the agent (agent on its right) is a neighbour.
     if (s < IntFloat::zero) agent->insertObstacleNeighbor(o1, rangeSq);
     queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->right_ : node->left_);

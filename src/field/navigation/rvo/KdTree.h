@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/navigation/rvo/AgentLineInput.h"
+#include "field/navigation/rvo/Line.h"
 #include "foundation/IntFloat.h"
 #include "foundation/ObjectCache.h"
 #include "foundation/PooledObject.h"
@@ -82,7 +83,26 @@ class KdTree {
   // And what a neighbour's avoidance line reads of each agent, copied once
   // the build has put the agents in tree order (Neighbor::slot indexes it).
   std::vector<AgentLineInput> lineInputs_;
+  // The agent lines each agent has built in this step, by tree slot: when
+  // two agents of equal mass see each other, the second one's line against
+  // the first is the first one's line mirrored, exactly (the arithmetic of a
+  // line is odd in the relative position and velocity), so it is read back
+  // instead of computed again. A record counts only when its serial is the
+  // current build's.
+  struct PublishedLines {
+    const Line* lines = nullptr;
+    int count = 0;
+    uint32_t serial = 0;
+    IntFloat invTimeHorizon;
+  };
+  std::vector<PublishedLines> published_;
+  // Counts the builds, so the records of earlier steps never count.
+  uint32_t build_serial_ = 0;
   int agent_count = 0;
+  // Every position of the last build lies within +-kNarrowLimit (raw): then
+  // no coordinate difference of the walk wraps and every square of one fits
+  // in 63 bits, which lets the walk take its shorter exact forms.
+  bool narrow_ = false;
   std::vector<AgentTreeNode> agentTree_;
   ObstacleTreeNode* obstacleTree_ = nullptr;
   Simulator* owner_;
@@ -98,7 +118,16 @@ class KdTree {
   int _build_obstacle_split_count = 0;
 
  private:
+  static constexpr int64_t kNarrowLimit = int64_t{1} << 30;
+
   void buildAgentTreeRecursive(int begin, int end, int node);
+  // The build's record of one agent: its position and its index in the
+  // owner's list, permuted together (one swap instead of one per array).
+  struct BuildEntry {
+    Vector2 position;
+    int index;
+  };
+  std::vector<BuildEntry> build_;
   // What every step of one agent's walk reads: the agent, its slot in the
   // packed arrays (-1 when it is not in the tree), its position.
   struct Query {
@@ -106,9 +135,13 @@ class KdTree {
     int self;
     Vector2 position;
   };
+  template <bool Narrow>
   void queryAgentTree(const Query& q, IntFloat& rangeSq) const;
+  template <bool Narrow>
   void queryAgentTreeRecursive(const Query& q, IntFloat& rangeSq, int node) const;
+  template <bool Narrow>
   void queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
+  template <bool Narrow>
   static IntFloat boxDistSq(const AgentTreeNode& box, Vector2 p);
   BuildObstacleTreeBuffer* takeBuffer(int capacity);
   ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);

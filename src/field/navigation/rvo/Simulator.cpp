@@ -1,6 +1,7 @@
 #include "field/navigation/rvo/Simulator.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/rvo/RVOMath.h"
 
@@ -18,6 +19,33 @@ Agent* Simulator::TakeAgent() { return agent_cache().Pop(); }
 void Simulator::ReturnAgent(Agent* agent) { agent_cache().Push(agent); }
 
 namespace {
+
+constexpr size_t kCacheLine = 64;
+// How many agents ahead a plain pass over the list fetches.
+constexpr size_t kPrefetchAhead = 8;
+
+// Every line of the agent object that a step reads (it is 64-byte aligned).
+void PrefetchObject(const Agent* agent) {
+  const char* p = reinterpret_cast<const char*>(agent);
+  for (size_t offset = 0; offset < sizeof(Agent); offset += kCacheLine) __builtin_prefetch(p + offset, 1);
+}
+
+// The first `bytes` of a list's storage, about to be rewritten.
+void PrefetchBytes(const void* data, size_t bytes) {
+  const char* p = static_cast<const char*>(data);
+  for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(p + offset, 1);
+}
+
+// The neighbour and line lists of the agent as large as the last step left
+// them (the next step mostly fills about as much again).
+void PrefetchLists(const Agent* agent) {
+  PrefetchBytes(std::to_address(agent->agentNeighbors_.begin()),
+                static_cast<size_t>(agent->agentNeighbors_.Count()) * sizeof(Neighbor));
+  PrefetchBytes(std::to_address(agent->obstacleNeighbors_.begin()),
+                static_cast<size_t>(agent->obstacleNeighbors_.Count()) * sizeof(Neighbor));
+  PrefetchBytes(agent->orcaLines_.data(), agent->orcaLines_.size() * sizeof(Line));
+}
+
 // Agents a battlefield holds at once, with room to spare: made with the
 // simulator, so a crowd reaching a new peak mid-match does not grow the lists.
 constexpr size_t kAgentRoom = 256;
@@ -129,6 +157,9 @@ void Simulator::processObstacles() {
   // its lists then, having sat out the rebuilds since its last crowd. Room
   // only; a taken agent is set up anew.
   agent_cache().ForEachFree([this](Agent* agent) { agent->ReserveFor(obstacles_.size()); });
+  // The room may have moved line lists that the last build's records of
+  // published lines point into: none of them may be read from here on.
+  ++kdTree_->build_serial_;
 }
 
 IntFloat Simulator::doStep() {
@@ -145,11 +176,24 @@ IntFloat Simulator::doStep() {
 
   kdTree_->buildAgentTree();
   for (size_t i = 0; i < agents_.size(); ++i) {
+    // A crowd of thousands leaves the cache between steps, and an agent's
+    // object and lists lie apart on the heap where no hardware prefetcher
+    // finds them: fetch the agent after next and the lists of the next one
+    // (whose object the last turn fetched) while this one computes.
+    if (i + 2 < agents_.size()) PrefetchObject(agents_[i + 2]);
+    if (i + 1 < agents_.size()) PrefetchLists(agents_[i + 1]);
     agents_[i]->computeNeighbors();
     agents_[i]->computeNewVelocity();
   }
   // Every agent has chosen from the same old positions before any moves.
-  for (Agent* agent : agents_) agent->update();
+  // Agent::update with this simulator's step (every agent here is owned by
+  // it), so the move touches no more of an agent than its motion.
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    if (i + kPrefetchAhead < agents_.size()) __builtin_prefetch(agents_[i + kPrefetchAhead], 1);
+    Agent* agent = agents_[i];
+    agent->velocity_ = agent->newVelocity_;
+    agent->position_ += agent->velocity_ * timeStep_;
+  }
 
   globalTime_ = globalTime_ + timeStep_;
   return globalTime_;

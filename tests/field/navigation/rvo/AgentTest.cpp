@@ -46,7 +46,7 @@ TEST_P(RvoHeadOnPair, MassAndCollisionFlagsDecideWhoGivesWay) {
 
   ASSERT_EQ(a->orcaLines_.size(), c.lines_a);
   ASSERT_EQ(b->orcaLines_.size(), c.lines_b);
-  EXPECT_EQ(a->agent_orcaLines_.size(), c.lines_a);
+  EXPECT_EQ(a->agentLines().size(), c.lines_a);
   // An agent without a constraint keeps its preferred velocity.
   if (c.lines_a == 0) {
     EXPECT_EQ(a->newVelocity_, a->prefVelocity_);

@@ -233,6 +233,66 @@ TEST(RvoSimulatorTest, TheCircleRunKeepsItsRecordedBits) {
   EXPECT_EQ(hash, 18140797092573840511ull) << run.Positions()[0].ToString();
 }
 
+// Two crowds crossing round a box, a wall and a concave corner, with mixed
+// masses and radii, collision flags switching, removals and arrivals, and a
+// third group far out (beyond 2^30 raw, where the neighbour walk takes its
+// general forms): every shortcut of the step must give these bits.
+TEST(RvoSimulatorTest, AMixedCrowdKeepsItsRecordedBits) {
+  Simulator sim;
+  sim.setTimeStep(F(0.1));
+  sim.setAgentDefaults(F(6), 10, F(5), F(2), F(1), F(0.8), F(3), Vector2::zero);
+  sim.addObstacle({V(-3, -3), V(3, -3), V(3, 3), V(-3, 3)}, 3);
+  sim.addObstacle({V(8, -6), V(8, 6)}, 1);
+  sim.addObstacle({V(-12, 4), V(-8, 4), V(-8, 6), V(-10, 6), V(-10, 9), V(-12, 9)}, 3);
+  sim.processObstacles();
+  std::vector<Agent*> agents;
+  std::vector<Vector2> goals;
+  auto spawn = [&](Vector2 p, Vector2 goal) {
+    const int k = static_cast<int>(agents.size());
+    Agent* a = sim.addAgent(p);
+    a->agent_id = k + 1;
+    a->mass_ = k % 5 == 0 ? 2 : 1;
+    a->radius_ = k % 3 == 0 ? F(1.4) : F(0.9);
+    agents.push_back(a);
+    goals.push_back(goal);
+  };
+  for (int k = 0; k < 150; ++k) {
+    const double y = (k % 15) * 1.7 - 12;
+    const double x = (k / 15) * 1.9;
+    spawn(V(-30 - x, y), V(30, -y));
+    spawn(V(30 + x, y + 0.5), V(-30, -y));
+  }
+  for (int k = 0; k < 40; ++k) spawn(V(150000 + (k % 8) * 2.1, (k / 8) * 2.3), V(150000 - 20, 5));
+
+  uint64_t hash = 14695981039346656037ull;
+  auto add = [&](Vector2 v) {
+    for (int64_t raw : {v.x.value, v.y.value}) hash = (hash ^ static_cast<uint64_t>(raw)) * 1099511628211ull;
+  };
+  for (int step = 0; step < 240; ++step) {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      Agent* a = agents[i];
+      if (a == nullptr) continue;
+      const Vector2 toGoal = goals[i] - a->position_;
+      a->prefVelocity_ = RVOMath::absSq(toGoal) > F(4) ? RVOMath::new_length(toGoal, F(2)) : toGoal;
+      if (i % 17 == 4) a->disable_agent_collision = (step / 30) % 2 == 1;
+    }
+    if (step % 20 == 10) {
+      const size_t i = static_cast<size_t>(step) % agents.size();
+      if (agents[i] != nullptr) {
+        sim.removeAgent(agents[i]);
+        agents[i] = nullptr;
+      }
+      spawn(V(-30, (step % 7) - 3.0), V(30, 0));
+    }
+    sim.doStep();
+    for (const Agent* a : sim.agents_) {
+      add(a->position_);
+      add(a->velocity_);
+    }
+  }
+  EXPECT_EQ(hash, 0xea645e35852fe49full);
+}
+
 TEST(RvoSimulatorTest, AWarmStepAllocatesNothing) {
   CircleRun run(120, 40.0, 1.5);
   run.sim.addObstacle({V(-3, -3), V(3, -3), V(3, 3), V(-3, 3)}, 3);
