@@ -5,34 +5,25 @@
 #include "foundation/LogSink.h"
 #include "foundation/rvo/RVOMath.h"
 
+using intfloat_detail::WrapAdd;
+using intfloat_detail::WrapDiv;
+using intfloat_detail::WrapMul;
+using intfloat_detail::WrapSub;
 using RVO::Vector2;
 
 namespace Pathfind {
 
 int NavMesh2D_PathFinder::pathfind_revision = 0;
-std::vector<NavMesh2D_PathNode*> NavMesh2D_PathFinder::del_list;
-
 const NavMesh2D_PathFinder* NavMesh2D_PathFinder::lists_owner = nullptr;
 
-NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedOpenList() {
-  static NavMesh2D_PathNodeDictionary list(true);
-  return list;
+NavMesh2D_PathFinder::Scratch& NavMesh2D_PathFinder::scratch() {
+  static Scratch s;
+  return s;
 }
 
-NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedClosedList() {
-  static NavMesh2D_PathNodeDictionary list;
-  return list;
-}
+int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? scratch().open.Count() : 0; }
 
-const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::OpenList() const {
-  static const NavMesh2D_PathNodeDictionary none;
-  return lists_owner == this ? open_list : none;
-}
-
-const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::ClosedList() const {
-  static const NavMesh2D_PathNodeDictionary none;
-  return lists_owner == this ? closed_list : none;
-}
+int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? scratch().closed_count : 0; }
 
 size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
   // The start node and up to two per start edge; then per step either one
@@ -42,31 +33,44 @@ size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
 }
 
 void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
+  Scratch& s = scratch();
   if (lists_owner != this) {
-    open_list.Clear();
-    closed_list.Clear();
+    s.open.Clear();
+    s.nodes.clear();
+    s.crossings.clear();
+    s.closed_count = 0;
     lists_owner = this;
   }
   const size_t bound = NodeBound(mesh);
-  open_list.Reserve(bound, mesh.edges.size());
-  closed_list.Reserve(bound, mesh.edges.size());
-  if (del_list.capacity() < bound) del_list.reserve(bound);
-  NavMesh2D_PathNode::ReservePool(bound);
+  if (s.nodes.capacity() < bound) {
+    s.nodes.reserve(bound);
+    s.crossings.reserve(bound);
+    s.pruned.reserve(bound);
+  }
+  s.open.Reserve(bound);
+  if (s.chain.capacity() < static_cast<size_t>(max_step) + 2) s.chain.reserve(static_cast<size_t>(max_step) + 2);
+  // A result holds the start, at most one node per step and the end; an
+  // agent without a path makes two.
+  NavMesh2D_PathNode::ReservePool(static_cast<size_t>(max_step) + 4);
 }
 
 NavMesh2D_PathFinder::~NavMesh2D_PathFinder() { Reset(); }
 
 void NavMesh2D_PathFinder::Reset() {
   if (lists_owner == this) {
-    open_list.Clear();
-    closed_list.Clear();
+    Scratch& s = scratch();
+    s.open.Clear();
+    s.nodes.clear();
+    s.crossings.clear();
+    s.closed_count = 0;
     lists_owner = nullptr;
   }
   NavMesh2D_PathNode::PushList(allocated_list);
   path_start = nullptr;
   path_end = nullptr;
   pathfind_cache = nullptr;
-  pruned_against = nullptr;
+  has_end = false;
+  end_unpruned = false;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2& start,
@@ -132,53 +136,218 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   if (pathfind_cache != nullptr) {
     for (NavMesh2D_Triangle* t : *pathfind_cache) t->revision_for_pathfind_cache = pathfind_revision;
   }
+  graph = &mesh.SearchGraph();
+  if (!graph->IsBuilt()) graph->Build(mesh);
+  stamp = graph->NextStamp();
+  // A node on an edge of the target triangle is on an edge that lists it.
+  for (int k = 0; k < 3; ++k) target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
   path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
   path_start->triangle = src_triangle;
-  for (NavMesh2D_Edge* edge : src_triangle->edges) {
-    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
-    NavMesh2D_PathNode::AdvanceNode(edge, start_pos, end_pos, wall_mask, allocated_list, main, extra);
-    openStartNode(main);
-    if (extra != nullptr) openStartNode(extra);
-  }
-  step = 0;
-  state = open_list.Count() > 0 ? SearchState::Searching : SearchState::Fail;
-}
-
-IntFloat NavMesh2D_PathFinder::distanceToEnd(const NavMesh2D_PathNode* node) const {
-  NavMesh2D_Point* p = node->point;
-  if (p == nullptr) return node->GetDistance(end_pos);
-  if (p->search_stamp != pathfind_revision) {
-    p->distance_to_end = node->GetDistance(end_pos);
-    p->search_stamp = pathfind_revision;
-  }
-  return p->distance_to_end;
-}
-
-// Two nodes on mesh points are on one triangle (a node's edge and the edges
-// beside it), so the points are the ends of one mesh edge, whose length is
-// kept; the distance is symmetric, as both squares are.
-IntFloat NavMesh2D_PathFinder::stepDistance(const NavMesh2D_PathNode* from, const NavMesh2D_PathNode* to) {
-  if (from->point != nullptr && to->point != nullptr) {
-    if (from->point == to->point) return IntFloat::zero;
-    for (NavMesh2D_Edge* e : from->point->edges) {
-      if (e->points[0] == to->point || e->points[1] == to->point) return e->Length();
+  const int64_t sx = start_pos.x.value, sy = start_pos.y.value;
+  const int64_t gx = end_pos.x.value, gy = end_pos.y.value;
+  for (NavMesh2D_Edge* e : src_triangle->edges) {
+    const NavMesh2D_SearchGraph::Link ge = linkTo(*e);
+    if (sx == ge.ax && sy == ge.ay) {
+      openNode(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+    } else if (sx == ge.bx && sy == ge.by) {
+      openNode(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+    } else {
+      int64_t ix = 0, iy = 0;
+      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, gx, gy, ix, iy)) {
+        openNode(ge, ix, iy, -1, SearchDistance(ix, iy, sx, sy));
+      } else {
+        openNode(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+        openNode(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+      }
     }
   }
-  return from->GetDistance(to->position);
+  step = 0;
+  state = scratch().open.Count() > 0 ? SearchState::Searching : SearchState::Fail;
 }
 
-void NavMesh2D_PathFinder::openStartNode(NavMesh2D_PathNode* node) {
-  node->path_length = node->GetDistance(start_pos);
-  node->distance_to_end = distanceToEnd(node);
-  node->cost = node->path_length + node->distance_to_end;
-  node->parent = path_start;
-  open_list.Add(node);
+NavMesh2D_SearchGraph::Link NavMesh2D_PathFinder::linkTo(const NavMesh2D_Edge& e) {
+  NavMesh2D_SearchGraph::Link link{};
+  link.ax = e.points[0]->position.x.value;
+  link.ay = e.points[0]->position.y.value;
+  link.bx = e.points[1]->position.x.value;
+  link.by = e.points[1]->position.y.value;
+  link.edge = e.index;
+  link.pa = e.points[0]->index;
+  link.pb = e.points[1]->index;
+  link.wall_mask = e.wall_mask;
+  link.border = e.triangles.size() == 1 ? 1 : 0;
+  return link;
+}
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+// Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
+// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
+// sides are exact; the one quotient WrapDiv wraps (the most negative value
+// by -1) is far outside the range either way.
+bool unitQuotient(int64_t n, int64_t d) {
+  Wide num = n, den = d;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  return num > -den && num < (IntFloat::precision + 1) * den;
+}
+
+}  // namespace
+
+// The segment (x1, y1) -> (x2, y2) against the edge: true when both the
+// lines and the segments meet, with the crossing point. The edge's own
+// crossing test on raw values; only a crossing pays a division.
+bool NavMesh2D_PathFinder::crossing(const NavMesh2D_SearchGraph::Link& e, int64_t x1, int64_t y1, int64_t x2,
+                                    int64_t y2, int64_t& ix, int64_t& iy) {
+  const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
+  const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
+  const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
+  if (den == 0) return false;
+  const int64_t n1 = WrapAdd(WrapMul(WrapSub(e.ax, x1), dyCD), WrapMul(WrapSub(y1, e.ay), dxCD));
+  if (!unitQuotient(n1, den)) return false;
+  const int64_t n2 = WrapAdd(WrapMul(WrapSub(x1, e.ax), dyAB), WrapMul(WrapSub(e.ay, y1), dxAB));
+  if (!unitQuotient(n2, WrapSub(0, den))) return false;
+  const int64_t t1 = WrapDiv(n1, den);
+  ix = WrapAdd(e.ax, WrapMul(t1, dxAB) / IntFloat::precision);
+  iy = WrapAdd(e.ay, WrapMul(t1, dyAB) / IntFloat::precision);
+  return true;
+}
+
+int32_t* NavMesh2D_PathFinder::keyHolder(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y,
+                                         int32_t& point) {
+  // Node equality is by edge and position, so a crossing point that falls on
+  // an end of the edge is that end.
+  int end = -1;
+  if (x == e.ax && y == e.ay) {
+    end = 0;
+  } else if (x == e.bx && y == e.by) {
+    end = 1;
+  }
+  if (end >= 0) {
+    point = end == 0 ? e.pa : e.pb;
+    NavMesh2D_SearchGraph::Stamped& s =
+        graph->end_nodes[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    if (s.stamp != stamp) s = {stamp, -1};
+    return &s.value;
+  }
+  point = -1;
+  Scratch& sc = scratch();
+  NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(e.edge)];
+  if (head.stamp != stamp) head = {stamp, -1};
+  for (int32_t k = head.value; k >= 0; k = sc.crossings[static_cast<size_t>(k)].next) {
+    CrossingKey& key = sc.crossings[static_cast<size_t>(k)];
+    if (key.x == x && key.y == y) return &key.node;
+  }
+  sc.crossings.push_back(CrossingKey{x, y, -1, head.value});
+  head.value = static_cast<int32_t>(sc.crossings.size() - 1);
+  return &sc.crossings.back().node;
+}
+
+int64_t NavMesh2D_PathFinder::distanceToEnd(int32_t point, int64_t x, int64_t y) {
+  if (point < 0) return SearchDistance(x, y, end_pos.x.value, end_pos.y.value);
+  NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
+  if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_pos.x.value, end_pos.y.value)};
+  return d.to_end;
+}
+
+// A start node: added as the open list adds, an equal open node being
+// replaced in its own slot.
+void NavMesh2D_PathFinder::openNode(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y,
+                                    int32_t point, int64_t g) {
+  Scratch& s = scratch();
+  int32_t* holder = keyHolder(e, x, y, point);
+  const int64_t h = distanceToEnd(point, x, y);
+  const auto index = static_cast<int32_t>(s.nodes.size());
+  s.nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, kOut});
+  Node& n = s.nodes.back();
+  if (*holder >= 0 && s.nodes[static_cast<size_t>(*holder)].state >= 0) {
+    Node& old = s.nodes[static_cast<size_t>(*holder)];
+    n.state = old.state;
+    old.state = kOut;
+    s.open.Replace(n.state, index, WrapAdd(g, h));
+  } else {
+    n.state = s.open.Add(index, WrapAdd(g, h));
+  }
+  *holder = index;
+}
+
+void NavMesh2D_PathFinder::tryAdvance(int32_t parent, const NavMesh2D_SearchGraph::Link& e, int64_t x,
+                                      int64_t y, int32_t point, int64_t g) {
+  Scratch& s = scratch();
+  const int64_t h = distanceToEnd(point, x, y);
+  const int64_t f = WrapAdd(g, h);
+  if (has_end && f > end_length) return;
+  int32_t* holder = keyHolder(e, x, y, point);
+  int32_t slot = -1;
+  if (*holder >= 0) {
+    Node& old = s.nodes[static_cast<size_t>(*holder)];
+    if (old.state != kOut) {
+      if (WrapAdd(old.g, old.h) <= f) return;
+      if (old.state == kClosed) {
+        --s.closed_count;  // the point is opened again
+      } else {
+        slot = old.state;
+      }
+      old.state = kOut;
+    }
+  }
+  const auto index = static_cast<int32_t>(s.nodes.size());
+  if (slot >= 0) {
+    s.open.Replace(slot, index, f);
+  } else {
+    slot = s.open.Add(index, f);
+  }
+  s.nodes.push_back(Node{x, y, g, h, e.edge, parent, point, slot});
+  *holder = index;
+}
+
+void NavMesh2D_PathFinder::expand(int32_t node_index) {
+  Scratch& s = scratch();
+  const Node node = s.nodes[static_cast<size_t>(node_index)];
+  const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
+  // On a mesh point the node is one end of its edge, and the distances to
+  // the ends of the edges beside are in the links.
+  const int from_end = node.point < 0 ? -1 : (node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
+  const int64_t gx = end_pos.x.value, gy = end_pos.y.value;
+  for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
+    const NavMesh2D_SearchGraph::Link& e = graph->links[static_cast<size_t>(l)];
+    if (node.x == e.ax && node.y == e.ay) {
+      tryAdvance(node_index, e, e.ax, e.ay, e.pa, node.g);
+      continue;
+    }
+    if (node.x == e.bx && node.y == e.by) {
+      tryAdvance(node_index, e, e.bx, e.by, e.pb, node.g);
+      continue;
+    }
+    if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
+      int64_t ix = 0, iy = 0;
+      if (crossing(e, node.x, node.y, gx, gy, ix, iy)) {
+        tryAdvance(node_index, e, ix, iy, -1, WrapAdd(node.g, SearchDistance(node.x, node.y, ix, iy)));
+        continue;
+      }
+    }
+    int64_t da = 0, db = 0;
+    if (from_end >= 0) {
+      da = e.dist[from_end][0];
+      db = e.dist[from_end][1];
+    } else {
+      da = SearchDistance(node.x, node.y, e.ax, e.ay);
+      db = SearchDistance(node.x, node.y, e.bx, e.by);
+    }
+    tryAdvance(node_index, e, e.ax, e.ay, e.pa, WrapAdd(node.g, da));
+    tryAdvance(node_index, e, e.bx, e.by, e.pb, WrapAdd(node.g, db));
+  }
 }
 
 void NavMesh2D_PathFinder::SearchStep_Internal() {
   if (state == SearchState::Success || state == SearchState::Fail) return;
-  if (open_list.Count() == 0) {
-    state = path_end != nullptr ? SearchState::Success : SearchState::Fail;
+  Scratch& s = scratch();
+  if (s.open.Count() == 0) {
+    state = has_end ? SearchState::Success : SearchState::Fail;
     return;
   }
   if (++step > max_step) {
@@ -186,82 +355,104 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
     state = SearchState::Fail;
     return;
   }
-  NavMesh2D_PathNode* node = PopOpenList();
-  if (node->edge->Contains(target_triangle)) {
-    // distance_to_end is this node's distance to end_pos, set when it opened.
-    IntFloat total = node->path_length + node->distance_to_end;
-    if (path_end != nullptr && !(total < path_end->path_length)) return;
-    path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
-    path_end->parent = node;
-    path_end->path_length = total;
-    path_end->distance_to_end = IntFloat::zero;
-    path_end->cost = total;
+  const int32_t taken = popOpenList();
+  Node& node = s.nodes[static_cast<size_t>(taken)];
+  if (node.edge == target_edges[0] || node.edge == target_edges[1] || node.edge == target_edges[2]) {
+    // On the target triangle: an end node, not expanded and not closed.
+    const int64_t total = WrapAdd(node.g, node.h);
+    if (has_end && !(total < end_length)) return;
+    has_end = true;
+    end_length = total;
+    end_parent = taken;
+    end_unpruned = true;
     return;
   }
-  for (NavMesh2D_Edge* e : node->edge->edges) {
-    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
-    NavMesh2D_PathNode::AdvanceNode(e, node->position, end_pos, wall_mask, allocated_list, main, extra);
-    TryAdvanceNode(node, main);
-    if (extra != nullptr) TryAdvanceNode(node, extra);
-  }
-  closed_list.Add(node);
+  expand(taken);
+  s.nodes[static_cast<size_t>(taken)].state = kClosed;
+  ++s.closed_count;
 }
 
 // Takes the open node of lowest cost (the lowest slot among equals) and drops
 // the open nodes costlier than the best end node found, in slot order, before
 // the taken one: the order in which slots are vacated decides which slots
 // later nodes take.
-NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
-  del_list.clear();
-  if (path_end != nullptr && pruned_against != path_end) {
-    const IntFloat limit = path_end->cost;
-    open_list.ForEachWithCost([&](NavMesh2D_PathNode* n, IntFloat cost) {
-      if (cost > limit) del_list.push_back(n);
+int32_t NavMesh2D_PathFinder::popOpenList() {
+  Scratch& s = scratch();
+  const int best_slot = s.open.Lowest();
+  const int32_t best = s.open.NodeAt(best_slot);
+  if (has_end && end_unpruned) {
+    end_unpruned = false;
+    s.pruned.clear();
+    const int64_t limit = end_length;
+    s.open.ForEach([&](int slot, int, int64_t cost) {
+      if (cost > limit) s.pruned.push_back(slot);
     });
-    pruned_against = path_end;
+    for (int32_t slot : s.pruned) {
+      s.nodes[static_cast<size_t>(s.open.NodeAt(slot))].state = kOut;
+      s.open.Remove(slot);
+    }
   }
-  NavMesh2D_PathNode* best = open_list.Lowest();
-  for (NavMesh2D_PathNode* n : del_list) open_list.Remove(*n);
-  open_list.Remove(*best);
+  Node& n = s.nodes[static_cast<size_t>(best)];
+  if (n.state >= 0) s.open.Remove(best_slot);  // unless pruned above
+  n.state = kOut;
   return best;
 }
 
-void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_PathNode* new_node) {
-  IntFloat g = node->path_length + stepDistance(node, new_node);
-  IntFloat h = distanceToEnd(new_node);
-  IntFloat f = g + h;
-  if (path_end != nullptr && f > path_end->cost) return;
-  if (NavMesh2D_PathNode* open = FindOpenList(*new_node)) {
-    if (open->cost <= f) return;
-    open_list.Remove(*open);
-  }
-  if (NavMesh2D_PathNode* closed = FindClosedList(*new_node)) {
-    if (closed->cost <= f) return;
-    closed_list.Remove(*closed);
-  }
-  new_node->parent = node;
-  new_node->path_length = g;
-  new_node->distance_to_end = h;
-  new_node->cost = f;
-  open_list.AddAbsent(new_node);  // an equal open node was dropped or kept above
+NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
+  const Node& n = scratch().nodes[static_cast<size_t>(node_index)];
+  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y)),
+                                                     nav_mesh->edges[static_cast<size_t>(n.edge)], allocated_list);
+  r->path_length = IntFloat::makeNew(n.g);
+  r->distance_to_end = IntFloat::makeNew(n.h);
+  r->cost = IntFloat::makeNew(WrapAdd(n.g, n.h));
+  return r;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
-  if (state != SearchState::Success) return nullptr;
-  path_end->triangle = target_triangle;
-  NavMesh2D_PathNode* c = path_end;
-  for (;;) {
-    NavMesh2D_PathNode* p = c->parent;
-    while (p != nullptr && p != path_start &&
-           RVO::RVOMath::abs(p->position - c->position) < point_threshold) {
-      c->parent = p->parent;
-      p = c->parent;
+  if (state == SearchState::Success && !has_end) return path_start;  // start and end in one triangle
+  if (!has_end || (state != SearchState::Success && state != SearchState::Fail)) return nullptr;
+  Scratch& s = scratch();
+  path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
+  path_end->path_length = IntFloat::makeNew(end_length);
+  path_end->distance_to_end = IntFloat::zero;
+  path_end->cost = IntFloat::makeNew(end_length);
+  if (state != SearchState::Success) {
+    // Stopped by the step cap: the end node keeps its chain back to the
+    // start, with no child links.
+    NavMesh2D_PathNode* c = path_end;
+    for (int32_t p = end_parent; p != kStart; p = s.nodes[static_cast<size_t>(p)].parent) {
+      c->parent = makeResultNode(p);
+      c = c->parent;
     }
-    if (p == nullptr) return nullptr;  // a chain that misses the start: no path
-    p->child = c;
-    if (p == path_start) return p;
-    c = p;
+    c->parent = path_start;
+    return nullptr;
   }
+  path_end->triangle = target_triangle;
+  // From the end back to the start, dropping every point within the
+  // threshold of the point after it (never the start).
+  s.chain.clear();
+  Vector2 c = end_pos;
+  int32_t p = end_parent;
+  while (p != kStart) {
+    Vector2 pos(IntFloat::makeNew(s.nodes[static_cast<size_t>(p)].x), IntFloat::makeNew(s.nodes[static_cast<size_t>(p)].y));
+    if (RVO::RVOMath::abs(pos - c) < point_threshold) {
+      p = s.nodes[static_cast<size_t>(p)].parent;
+      continue;
+    }
+    s.chain.push_back(p);
+    c = pos;
+    p = s.nodes[static_cast<size_t>(p)].parent;
+  }
+  NavMesh2D_PathNode* after = path_end;
+  for (int32_t k : s.chain) {
+    NavMesh2D_PathNode* r = makeResultNode(k);
+    after->parent = r;
+    r->child = after;
+    after = r;
+  }
+  after->parent = path_start;
+  path_start->child = after;
+  return path_start;
 }
 
 }  // namespace Pathfind
