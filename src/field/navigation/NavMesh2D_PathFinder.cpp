@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "field/navigation/NavMesh2D_PathOpenList.h"
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "foundation/LogSink.h"
 #include "foundation/rvo/RVOMath.h"
 
@@ -13,17 +15,324 @@ using RVO::Vector2;
 
 namespace Pathfind {
 
+namespace {
+
+using Link = NavMesh2D_SearchGraph::Link;
+
+__extension__ typedef __int128 Wide;
+
+// Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
+// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
+// sides are exact; the one quotient WrapDiv wraps (the most negative value
+// by -1) is far outside the range either way.
+bool unitQuotient(int64_t n, int64_t d) {
+  Wide num = n, den = d;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  return num > -den && num < (IntFloat::precision + 1) * den;
+}
+
+// The segment (x1, y1) -> (x2, y2) against the edge: true when both the
+// lines and the segments meet, with the crossing point. The edge's own
+// crossing test on raw values; only a crossing pays a division.
+[[gnu::always_inline]] inline bool crossing(const Link& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
+  const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
+  const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
+  const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
+  if (den == 0) return false;
+  const int64_t n1 = WrapAdd(WrapMul(WrapSub(e.ax, x1), dyCD), WrapMul(WrapSub(y1, e.ay), dxCD));
+  if (!unitQuotient(n1, den)) return false;
+  const int64_t n2 = WrapAdd(WrapMul(WrapSub(x1, e.ax), dyAB), WrapMul(WrapSub(e.ay, y1), dxAB));
+  if (!unitQuotient(n2, WrapSub(0, den))) return false;
+  const int64_t t1 = WrapDiv(n1, den);
+  ix = WrapAdd(e.ax, WrapMul(t1, dxAB) / IntFloat::precision);
+  iy = WrapAdd(e.ay, WrapMul(t1, dyAB) / IntFloat::precision);
+  return true;
+}
+
+Link linkTo(const NavMesh2D_Edge& e) {
+  Link link{};
+  link.ax = e.points[0]->position.x.value;
+  link.ay = e.points[0]->position.y.value;
+  link.bx = e.points[1]->position.x.value;
+  link.by = e.points[1]->position.y.value;
+  link.edge = e.index;
+  link.pa = e.points[0]->index;
+  link.pb = e.points[1]->index;
+  link.wall_mask = e.wall_mask;
+  link.border = e.triangles.size() == 1 ? 1 : 0;
+  return link;
+}
+
+}  // namespace
+
+// One search's nodes, open list and keys. Node equality is by edge and
+// position; the nodes of one key follow each other (a cheaper one replaces
+// the last), so a key holds its current node and that node's cost.
+struct NavMesh2D_PathFinder::SearchCore {
+  // A point on an edge with its lengths (raw values). `point` is the mesh
+  // point it sits on (an end of its edge), else -1; `state` is its open slot
+  // while open; `key` says where its key is kept (an end entry, or crossing
+  // point k as -1 - k).
+  struct Node {
+    int64_t x, y;
+    int64_t g;  // path length from the start
+    int64_t h;  // straight distance to the end
+    int32_t edge;
+    int32_t parent;  // node index, or kStart
+    int32_t point;
+    int32_t state;
+    int32_t key;
+  };
+  static constexpr int32_t kStart = -1;
+  static constexpr int32_t kClosed = -1;
+  static constexpr int32_t kOut = -2;  // neither open nor closed
+  // A crossing point that a node of this search has held, chained per edge.
+  struct CrossingKey {
+    int64_t x, y;
+    int64_t cost;
+    int32_t node;
+    int32_t next;
+  };
+  struct KeyRef {
+    int32_t* node;
+    int64_t* cost;
+    int32_t id;
+  };
+
+  std::vector<Node> nodes;
+  std::vector<CrossingKey> crossings;
+  NavMesh2D_PathOpenList open;
+  int closed_count = 0;
+  std::vector<int32_t> pruned;  // slots of one pruning, in slot order
+  std::vector<int32_t> chain;   // a result's node indices, end first
+
+  NavMesh2D_SearchGraph* graph = nullptr;
+  uint32_t stamp = 0;
+  int64_t end_x = 0, end_y = 0;
+  int wall_mask = 0;
+  int32_t target_edges[3] = {-1, -1, -1};
+  // The best end node so far: its length and the node before it.
+  bool has_end = false;
+  int64_t end_length = 0;
+  int32_t end_parent = kStart;
+  // Nodes costlier than the best end node are never added, so the open list
+  // needs pruning only when a shorter end node has arrived since the last.
+  bool end_unpruned = false;
+
+  void clear() {
+    open.Clear();
+    nodes.clear();
+    crossings.clear();
+    closed_count = 0;
+    has_end = false;
+    end_unpruned = false;
+  }
+
+  [[gnu::always_inline]] KeyRef keyOf(const Link& e, int64_t x, int64_t y, int32_t& point) {
+    // A crossing point that falls on an end of the edge is that end.
+    int end = -1;
+    if (x == e.ax && y == e.ay) {
+      end = 0;
+    } else if (x == e.bx && y == e.by) {
+      end = 1;
+    }
+    if (end >= 0) {
+      point = end == 0 ? e.pa : e.pb;
+      const size_t id = 2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end);
+      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[id];
+      if (k.stamp != stamp) k = {stamp, -1, 0};
+      return {&k.node, &k.cost, static_cast<int32_t>(id)};
+    }
+    point = -1;
+    NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(e.edge)];
+    if (head.stamp != stamp) head = {stamp, -1};
+    for (int32_t k = head.value; k >= 0; k = crossings[static_cast<size_t>(k)].next) {
+      CrossingKey& key = crossings[static_cast<size_t>(k)];
+      if (key.x == x && key.y == y) return {&key.node, &key.cost, -1 - k};
+    }
+    const auto k = static_cast<int32_t>(crossings.size());
+    crossings.push_back(CrossingKey{x, y, 0, -1, head.value});
+    head.value = k;
+    return {&crossings.back().node, &crossings.back().cost, -1 - k};
+  }
+
+  // The key no longer holds a node (its node was dropped from the open list
+  // or taken as an end node).
+  void release(const Node& n) {
+    if (n.key >= 0) {
+      graph->end_nodes[static_cast<size_t>(n.key)].node = -1;
+    } else {
+      crossings[static_cast<size_t>(-1 - n.key)].node = -1;
+    }
+  }
+
+  [[gnu::always_inline]] int64_t distanceToEnd(int32_t point, int64_t x, int64_t y) {
+    if (point < 0) return SearchDistance(x, y, end_x, end_y);
+    NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
+    if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
+    return d.to_end;
+  }
+
+  // A start node: added as the open list adds, an equal open node being
+  // replaced in its own slot.
+  void openStart(const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
+    KeyRef key = keyOf(e, x, y, point);
+    const int64_t h = distanceToEnd(point, x, y);
+    const int64_t f = WrapAdd(g, h);
+    const auto index = static_cast<int32_t>(nodes.size());
+    int32_t slot = 0;
+    if (*key.node >= 0) {
+      Node& old = nodes[static_cast<size_t>(*key.node)];
+      slot = old.state;
+      old.state = kOut;
+      open.Replace(slot, index, f);
+    } else {
+      slot = open.Add(index, f);
+    }
+    nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, slot, key.id});
+    *key.node = index;
+    *key.cost = f;
+  }
+
+  // The candidate (edge, position) reached from `parent` at length g. What
+  // it drops (costlier than the best end node, or no cheaper than the node of
+  // its key, open or closed) has no effect.
+  [[gnu::always_inline]] void tryAdvance(int32_t parent, const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
+    const int64_t h = distanceToEnd(point, x, y);
+    const int64_t f = WrapAdd(g, h);
+    if (has_end && f > end_length) return;
+    KeyRef key = keyOf(e, x, y, point);
+    int32_t slot = -1;
+    if (*key.node >= 0) {
+      if (*key.cost <= f) return;
+      Node& old = nodes[static_cast<size_t>(*key.node)];
+      if (old.state == kClosed) {
+        --closed_count;  // the point is opened again
+      } else {
+        slot = old.state;
+      }
+      old.state = kOut;
+    }
+    const auto index = static_cast<int32_t>(nodes.size());
+    if (slot >= 0) {
+      open.Replace(slot, index, f);
+    } else {
+      slot = open.Add(index, f);
+    }
+    nodes.push_back(Node{x, y, g, h, e.edge, parent, point, slot, key.id});
+    *key.node = index;
+    *key.cost = f;
+  }
+
+  void expand(int32_t node_index) {
+    const Node node = nodes[static_cast<size_t>(node_index)];
+    const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
+    // On a mesh point the node is one end of its edge, and the distances to
+    // the ends of the edges beside are in the links.
+    const int from_end = node.point < 0 ? -1 : (node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
+    for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
+      const Link& e = graph->links[static_cast<size_t>(l)];
+      if (node.x == e.ax && node.y == e.ay) {
+        tryAdvance(node_index, e, e.ax, e.ay, e.pa, node.g);
+        continue;
+      }
+      if (node.x == e.bx && node.y == e.by) {
+        tryAdvance(node_index, e, e.bx, e.by, e.pb, node.g);
+        continue;
+      }
+      if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
+        int64_t ix = 0, iy = 0;
+        if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
+          tryAdvance(node_index, e, ix, iy, -1, WrapAdd(node.g, SearchDistance(node.x, node.y, ix, iy)));
+          continue;
+        }
+      }
+      int64_t da = 0, db = 0;
+      if (from_end >= 0) {
+        da = e.dist[from_end][0];
+        db = e.dist[from_end][1];
+      } else {
+        da = SearchDistance(node.x, node.y, e.ax, e.ay);
+        db = SearchDistance(node.x, node.y, e.bx, e.by);
+      }
+      tryAdvance(node_index, e, e.ax, e.ay, e.pa, WrapAdd(node.g, da));
+      tryAdvance(node_index, e, e.bx, e.by, e.pb, WrapAdd(node.g, db));
+    }
+  }
+
+  // Takes the open node of lowest cost (the lowest slot among equals) and
+  // drops the open nodes costlier than the best end node found, in slot
+  // order, before the taken one: the order in which slots are vacated decides
+  // which slots later nodes take.
+  int32_t pop() {
+    const int best_slot = open.Lowest();
+    const int32_t best = open.NodeAt(best_slot);
+    if (has_end && end_unpruned) {
+      end_unpruned = false;
+      pruned.clear();
+      const int64_t limit = end_length;
+      open.ForEach([&](int slot, int, int64_t cost) {
+        if (cost > limit) pruned.push_back(slot);
+      });
+      for (int32_t slot : pruned) {
+        Node& n = nodes[static_cast<size_t>(open.NodeAt(slot))];
+        n.state = kOut;
+        release(n);
+        open.Remove(slot);
+      }
+    }
+    Node& n = nodes[static_cast<size_t>(best)];
+    if (n.state >= 0) open.Remove(best_slot);  // unless pruned above
+    n.state = kOut;
+    return best;
+  }
+
+  // One take from the open list.
+  void step() {
+    const int32_t taken = pop();
+    Node& node = nodes[static_cast<size_t>(taken)];
+    if (node.edge == target_edges[0] || node.edge == target_edges[1] || node.edge == target_edges[2]) {
+      // On the target triangle: an end node, not expanded and not closed.
+      release(node);
+      const int64_t total = WrapAdd(node.g, node.h);
+      if (has_end && !(total < end_length)) return;
+      has_end = true;
+      end_length = total;
+      end_parent = taken;
+      end_unpruned = true;
+      return;
+    }
+    expand(taken);
+    Node& closed = nodes[static_cast<size_t>(taken)];
+    closed.state = kClosed;
+    ++closed_count;
+    // A node pruned and taken in the same step is closed all the same.
+    if (closed.key >= 0) {
+      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[static_cast<size_t>(closed.key)];
+      k.node = taken;
+      k.cost = WrapAdd(closed.g, closed.h);
+    } else {
+      CrossingKey& k = crossings[static_cast<size_t>(-1 - closed.key)];
+      k.node = taken;
+      k.cost = WrapAdd(closed.g, closed.h);
+    }
+  }
+};
+
 int NavMesh2D_PathFinder::pathfind_revision = 0;
 const NavMesh2D_PathFinder* NavMesh2D_PathFinder::lists_owner = nullptr;
 
-NavMesh2D_PathFinder::Scratch& NavMesh2D_PathFinder::scratch() {
-  static Scratch s;
-  return s;
+NavMesh2D_PathFinder::SearchCore& NavMesh2D_PathFinder::core() {
+  static SearchCore c;
+  return c;
 }
 
-int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? scratch().open.Count() : 0; }
+int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? core().open.Count() : 0; }
 
-int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? scratch().closed_count : 0; }
+int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? core().closed_count : 0; }
 
 size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
   // The start node and up to two per start edge; then per step either one
@@ -33,22 +342,19 @@ size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
 }
 
 void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
-  Scratch& s = scratch();
+  SearchCore& c = core();
   if (lists_owner != this) {
-    s.open.Clear();
-    s.nodes.clear();
-    s.crossings.clear();
-    s.closed_count = 0;
+    c.clear();
     lists_owner = this;
   }
   const size_t bound = NodeBound(mesh);
-  if (s.nodes.capacity() < bound) {
-    s.nodes.reserve(bound);
-    s.crossings.reserve(bound);
-    s.pruned.reserve(bound);
+  if (c.nodes.capacity() < bound) {
+    c.nodes.reserve(bound);
+    c.crossings.reserve(bound);
+    c.pruned.reserve(bound);
   }
-  s.open.Reserve(bound);
-  if (s.chain.capacity() < static_cast<size_t>(max_step) + 2) s.chain.reserve(static_cast<size_t>(max_step) + 2);
+  c.open.Reserve(bound);
+  if (c.chain.capacity() < static_cast<size_t>(max_step) + 2) c.chain.reserve(static_cast<size_t>(max_step) + 2);
   // A result holds the start, at most one node per step and the end; an
   // agent without a path makes two.
   NavMesh2D_PathNode::ReservePool(static_cast<size_t>(max_step) + 4);
@@ -58,19 +364,13 @@ NavMesh2D_PathFinder::~NavMesh2D_PathFinder() { Reset(); }
 
 void NavMesh2D_PathFinder::Reset() {
   if (lists_owner == this) {
-    Scratch& s = scratch();
-    s.open.Clear();
-    s.nodes.clear();
-    s.crossings.clear();
-    s.closed_count = 0;
+    core().clear();
     lists_owner = nullptr;
   }
   NavMesh2D_PathNode::PushList(allocated_list);
   path_start = nullptr;
   path_end = nullptr;
   pathfind_cache = nullptr;
-  has_end = false;
-  end_unpruned = false;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2& start,
@@ -136,218 +436,43 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   if (pathfind_cache != nullptr) {
     for (NavMesh2D_Triangle* t : *pathfind_cache) t->revision_for_pathfind_cache = pathfind_revision;
   }
-  graph = &mesh.SearchGraph();
-  if (!graph->IsBuilt()) graph->Build(mesh);
-  stamp = graph->NextStamp();
+  SearchCore& c = core();
+  c.graph = &mesh.SearchGraph();
+  if (!c.graph->IsBuilt()) c.graph->Build(mesh);
+  c.stamp = c.graph->NextStamp();
+  c.end_x = end_pos.x.value;
+  c.end_y = end_pos.y.value;
+  c.wall_mask = wall_mask;
   // A node on an edge of the target triangle is on an edge that lists it.
-  for (int k = 0; k < 3; ++k) target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
+  for (int k = 0; k < 3; ++k) c.target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
   path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
   path_start->triangle = src_triangle;
   const int64_t sx = start_pos.x.value, sy = start_pos.y.value;
-  const int64_t gx = end_pos.x.value, gy = end_pos.y.value;
   for (NavMesh2D_Edge* e : src_triangle->edges) {
-    const NavMesh2D_SearchGraph::Link ge = linkTo(*e);
+    const Link ge = linkTo(*e);
     if (sx == ge.ax && sy == ge.ay) {
-      openNode(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+      c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
     } else if (sx == ge.bx && sy == ge.by) {
-      openNode(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+      c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
     } else {
       int64_t ix = 0, iy = 0;
-      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, gx, gy, ix, iy)) {
-        openNode(ge, ix, iy, -1, SearchDistance(ix, iy, sx, sy));
+      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, c.end_x, c.end_y, ix, iy)) {
+        c.openStart(ge, ix, iy, -1, SearchDistance(ix, iy, sx, sy));
       } else {
-        openNode(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
-        openNode(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+        c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+        c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
       }
     }
   }
   step = 0;
-  state = scratch().open.Count() > 0 ? SearchState::Searching : SearchState::Fail;
-}
-
-NavMesh2D_SearchGraph::Link NavMesh2D_PathFinder::linkTo(const NavMesh2D_Edge& e) {
-  NavMesh2D_SearchGraph::Link link{};
-  link.ax = e.points[0]->position.x.value;
-  link.ay = e.points[0]->position.y.value;
-  link.bx = e.points[1]->position.x.value;
-  link.by = e.points[1]->position.y.value;
-  link.edge = e.index;
-  link.pa = e.points[0]->index;
-  link.pb = e.points[1]->index;
-  link.wall_mask = e.wall_mask;
-  link.border = e.triangles.size() == 1 ? 1 : 0;
-  return link;
-}
-
-namespace {
-
-__extension__ typedef __int128 Wide;
-
-// Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
-// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
-// sides are exact; the one quotient WrapDiv wraps (the most negative value
-// by -1) is far outside the range either way.
-bool unitQuotient(int64_t n, int64_t d) {
-  Wide num = n, den = d;
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  return num > -den && num < (IntFloat::precision + 1) * den;
-}
-
-}  // namespace
-
-// The segment (x1, y1) -> (x2, y2) against the edge: true when both the
-// lines and the segments meet, with the crossing point. The edge's own
-// crossing test on raw values; only a crossing pays a division.
-bool NavMesh2D_PathFinder::crossing(const NavMesh2D_SearchGraph::Link& e, int64_t x1, int64_t y1, int64_t x2,
-                                    int64_t y2, int64_t& ix, int64_t& iy) {
-  const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
-  const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
-  const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
-  if (den == 0) return false;
-  const int64_t n1 = WrapAdd(WrapMul(WrapSub(e.ax, x1), dyCD), WrapMul(WrapSub(y1, e.ay), dxCD));
-  if (!unitQuotient(n1, den)) return false;
-  const int64_t n2 = WrapAdd(WrapMul(WrapSub(x1, e.ax), dyAB), WrapMul(WrapSub(e.ay, y1), dxAB));
-  if (!unitQuotient(n2, WrapSub(0, den))) return false;
-  const int64_t t1 = WrapDiv(n1, den);
-  ix = WrapAdd(e.ax, WrapMul(t1, dxAB) / IntFloat::precision);
-  iy = WrapAdd(e.ay, WrapMul(t1, dyAB) / IntFloat::precision);
-  return true;
-}
-
-int32_t* NavMesh2D_PathFinder::keyHolder(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y,
-                                         int32_t& point) {
-  // Node equality is by edge and position, so a crossing point that falls on
-  // an end of the edge is that end.
-  int end = -1;
-  if (x == e.ax && y == e.ay) {
-    end = 0;
-  } else if (x == e.bx && y == e.by) {
-    end = 1;
-  }
-  if (end >= 0) {
-    point = end == 0 ? e.pa : e.pb;
-    NavMesh2D_SearchGraph::Stamped& s =
-        graph->end_nodes[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
-    if (s.stamp != stamp) s = {stamp, -1};
-    return &s.value;
-  }
-  point = -1;
-  Scratch& sc = scratch();
-  NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(e.edge)];
-  if (head.stamp != stamp) head = {stamp, -1};
-  for (int32_t k = head.value; k >= 0; k = sc.crossings[static_cast<size_t>(k)].next) {
-    CrossingKey& key = sc.crossings[static_cast<size_t>(k)];
-    if (key.x == x && key.y == y) return &key.node;
-  }
-  sc.crossings.push_back(CrossingKey{x, y, -1, head.value});
-  head.value = static_cast<int32_t>(sc.crossings.size() - 1);
-  return &sc.crossings.back().node;
-}
-
-int64_t NavMesh2D_PathFinder::distanceToEnd(int32_t point, int64_t x, int64_t y) {
-  if (point < 0) return SearchDistance(x, y, end_pos.x.value, end_pos.y.value);
-  NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
-  if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_pos.x.value, end_pos.y.value)};
-  return d.to_end;
-}
-
-// A start node: added as the open list adds, an equal open node being
-// replaced in its own slot.
-void NavMesh2D_PathFinder::openNode(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y,
-                                    int32_t point, int64_t g) {
-  Scratch& s = scratch();
-  int32_t* holder = keyHolder(e, x, y, point);
-  const int64_t h = distanceToEnd(point, x, y);
-  const auto index = static_cast<int32_t>(s.nodes.size());
-  s.nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, kOut});
-  Node& n = s.nodes.back();
-  if (*holder >= 0 && s.nodes[static_cast<size_t>(*holder)].state >= 0) {
-    Node& old = s.nodes[static_cast<size_t>(*holder)];
-    n.state = old.state;
-    old.state = kOut;
-    s.open.Replace(n.state, index, WrapAdd(g, h));
-  } else {
-    n.state = s.open.Add(index, WrapAdd(g, h));
-  }
-  *holder = index;
-}
-
-void NavMesh2D_PathFinder::tryAdvance(int32_t parent, const NavMesh2D_SearchGraph::Link& e, int64_t x,
-                                      int64_t y, int32_t point, int64_t g) {
-  Scratch& s = scratch();
-  const int64_t h = distanceToEnd(point, x, y);
-  const int64_t f = WrapAdd(g, h);
-  if (has_end && f > end_length) return;
-  int32_t* holder = keyHolder(e, x, y, point);
-  int32_t slot = -1;
-  if (*holder >= 0) {
-    Node& old = s.nodes[static_cast<size_t>(*holder)];
-    if (old.state != kOut) {
-      if (WrapAdd(old.g, old.h) <= f) return;
-      if (old.state == kClosed) {
-        --s.closed_count;  // the point is opened again
-      } else {
-        slot = old.state;
-      }
-      old.state = kOut;
-    }
-  }
-  const auto index = static_cast<int32_t>(s.nodes.size());
-  if (slot >= 0) {
-    s.open.Replace(slot, index, f);
-  } else {
-    slot = s.open.Add(index, f);
-  }
-  s.nodes.push_back(Node{x, y, g, h, e.edge, parent, point, slot});
-  *holder = index;
-}
-
-void NavMesh2D_PathFinder::expand(int32_t node_index) {
-  Scratch& s = scratch();
-  const Node node = s.nodes[static_cast<size_t>(node_index)];
-  const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
-  // On a mesh point the node is one end of its edge, and the distances to
-  // the ends of the edges beside are in the links.
-  const int from_end = node.point < 0 ? -1 : (node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
-  const int64_t gx = end_pos.x.value, gy = end_pos.y.value;
-  for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
-    const NavMesh2D_SearchGraph::Link& e = graph->links[static_cast<size_t>(l)];
-    if (node.x == e.ax && node.y == e.ay) {
-      tryAdvance(node_index, e, e.ax, e.ay, e.pa, node.g);
-      continue;
-    }
-    if (node.x == e.bx && node.y == e.by) {
-      tryAdvance(node_index, e, e.bx, e.by, e.pb, node.g);
-      continue;
-    }
-    if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
-      int64_t ix = 0, iy = 0;
-      if (crossing(e, node.x, node.y, gx, gy, ix, iy)) {
-        tryAdvance(node_index, e, ix, iy, -1, WrapAdd(node.g, SearchDistance(node.x, node.y, ix, iy)));
-        continue;
-      }
-    }
-    int64_t da = 0, db = 0;
-    if (from_end >= 0) {
-      da = e.dist[from_end][0];
-      db = e.dist[from_end][1];
-    } else {
-      da = SearchDistance(node.x, node.y, e.ax, e.ay);
-      db = SearchDistance(node.x, node.y, e.bx, e.by);
-    }
-    tryAdvance(node_index, e, e.ax, e.ay, e.pa, WrapAdd(node.g, da));
-    tryAdvance(node_index, e, e.bx, e.by, e.pb, WrapAdd(node.g, db));
-  }
+  state = c.open.Count() > 0 ? SearchState::Searching : SearchState::Fail;
 }
 
 void NavMesh2D_PathFinder::SearchStep_Internal() {
   if (state == SearchState::Success || state == SearchState::Fail) return;
-  Scratch& s = scratch();
-  if (s.open.Count() == 0) {
-    state = has_end ? SearchState::Success : SearchState::Fail;
+  SearchCore& c = core();
+  if (c.open.Count() == 0) {
+    state = c.has_end ? SearchState::Success : SearchState::Fail;
     return;
   }
   if (++step > max_step) {
@@ -355,51 +480,11 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
     state = SearchState::Fail;
     return;
   }
-  const int32_t taken = popOpenList();
-  Node& node = s.nodes[static_cast<size_t>(taken)];
-  if (node.edge == target_edges[0] || node.edge == target_edges[1] || node.edge == target_edges[2]) {
-    // On the target triangle: an end node, not expanded and not closed.
-    const int64_t total = WrapAdd(node.g, node.h);
-    if (has_end && !(total < end_length)) return;
-    has_end = true;
-    end_length = total;
-    end_parent = taken;
-    end_unpruned = true;
-    return;
-  }
-  expand(taken);
-  s.nodes[static_cast<size_t>(taken)].state = kClosed;
-  ++s.closed_count;
-}
-
-// Takes the open node of lowest cost (the lowest slot among equals) and drops
-// the open nodes costlier than the best end node found, in slot order, before
-// the taken one: the order in which slots are vacated decides which slots
-// later nodes take.
-int32_t NavMesh2D_PathFinder::popOpenList() {
-  Scratch& s = scratch();
-  const int best_slot = s.open.Lowest();
-  const int32_t best = s.open.NodeAt(best_slot);
-  if (has_end && end_unpruned) {
-    end_unpruned = false;
-    s.pruned.clear();
-    const int64_t limit = end_length;
-    s.open.ForEach([&](int slot, int, int64_t cost) {
-      if (cost > limit) s.pruned.push_back(slot);
-    });
-    for (int32_t slot : s.pruned) {
-      s.nodes[static_cast<size_t>(s.open.NodeAt(slot))].state = kOut;
-      s.open.Remove(slot);
-    }
-  }
-  Node& n = s.nodes[static_cast<size_t>(best)];
-  if (n.state >= 0) s.open.Remove(best_slot);  // unless pruned above
-  n.state = kOut;
-  return best;
+  c.step();
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
-  const Node& n = scratch().nodes[static_cast<size_t>(node_index)];
+  const SearchCore::Node& n = core().nodes[static_cast<size_t>(node_index)];
   NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y)),
                                                      nav_mesh->edges[static_cast<size_t>(n.edge)], allocated_list);
   r->path_length = IntFloat::makeNew(n.g);
@@ -409,42 +494,40 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
-  if (state == SearchState::Success && !has_end) return path_start;  // start and end in one triangle
-  if (!has_end || (state != SearchState::Success && state != SearchState::Fail)) return nullptr;
-  Scratch& s = scratch();
+  SearchCore& c = core();
+  if (state == SearchState::Success && path_end != nullptr) return path_start;  // start and end in one triangle
+  if (lists_owner != this || !c.has_end || (state != SearchState::Success && state != SearchState::Fail)) {
+    return nullptr;
+  }
   path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
-  path_end->path_length = IntFloat::makeNew(end_length);
+  path_end->path_length = IntFloat::makeNew(c.end_length);
   path_end->distance_to_end = IntFloat::zero;
-  path_end->cost = IntFloat::makeNew(end_length);
+  path_end->cost = IntFloat::makeNew(c.end_length);
   if (state != SearchState::Success) {
     // Stopped by the step cap: the end node keeps its chain back to the
     // start, with no child links.
-    NavMesh2D_PathNode* c = path_end;
-    for (int32_t p = end_parent; p != kStart; p = s.nodes[static_cast<size_t>(p)].parent) {
-      c->parent = makeResultNode(p);
-      c = c->parent;
+    NavMesh2D_PathNode* n = path_end;
+    for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
+      n->parent = makeResultNode(p);
+      n = n->parent;
     }
-    c->parent = path_start;
+    n->parent = path_start;
     return nullptr;
   }
   path_end->triangle = target_triangle;
   // From the end back to the start, dropping every point within the
   // threshold of the point after it (never the start).
-  s.chain.clear();
-  Vector2 c = end_pos;
-  int32_t p = end_parent;
-  while (p != kStart) {
-    Vector2 pos(IntFloat::makeNew(s.nodes[static_cast<size_t>(p)].x), IntFloat::makeNew(s.nodes[static_cast<size_t>(p)].y));
-    if (RVO::RVOMath::abs(pos - c) < point_threshold) {
-      p = s.nodes[static_cast<size_t>(p)].parent;
-      continue;
-    }
-    s.chain.push_back(p);
-    c = pos;
-    p = s.nodes[static_cast<size_t>(p)].parent;
+  c.chain.clear();
+  Vector2 after_pos = end_pos;
+  for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
+    const SearchCore::Node& n = c.nodes[static_cast<size_t>(p)];
+    const Vector2 pos(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y));
+    if (RVO::RVOMath::abs(pos - after_pos) < point_threshold) continue;
+    c.chain.push_back(p);
+    after_pos = pos;
   }
   NavMesh2D_PathNode* after = path_end;
-  for (int32_t k : s.chain) {
+  for (int32_t k : c.chain) {
     NavMesh2D_PathNode* r = makeResultNode(k);
     after->parent = r;
     r->child = after;

@@ -14,8 +14,6 @@
 
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_PathNode.h"
-#include "field/navigation/NavMesh2D_PathOpenList.h"
-#include "field/navigation/NavMesh2D_SearchGraph.h"
 
 namespace Pathfind {
 
@@ -67,77 +65,23 @@ class NavMesh2D_PathFinder {
   static int pathfind_revision;
 
  private:
-  // A node of the search: a point on an edge with its lengths (raw values).
-  // `point` is the mesh point it sits on (an end of its edge), else -1.
-  // `state` is the node's open slot while it is open.
-  struct Node {
-    int64_t x, y;
-    int64_t g;  // path length from the start
-    int64_t h;  // straight distance to the end
-    int32_t edge;
-    int32_t parent;  // node index, or kStart
-    int32_t point;
-    int32_t state;
-  };
-  static constexpr int32_t kStart = -1;
-  static constexpr int32_t kClosed = -1;
-  static constexpr int32_t kOut = -2;  // neither open nor closed
-  // A crossing point that a node of this search has held, chained per edge.
-  struct CrossingKey {
-    int64_t x, y;
-    int32_t node;
-    int32_t next;
-  };
-  // The search's scratch, shared by all finders because searches never
-  // overlap (a match has a finder per actor); `lists_owner` is the finder
-  // whose search it holds.
-  struct Scratch {
-    std::vector<Node> nodes;
-    std::vector<CrossingKey> crossings;
-    NavMesh2D_PathOpenList open;
-    int closed_count = 0;
-    std::vector<int32_t> pruned;  // slots of one pruning, in slot order
-    std::vector<int32_t> chain;   // a result's node indices, end first
-  };
-  static Scratch& scratch();
+  // The search proper and its scratch, shared by all finders because
+  // searches never overlap (a match has a finder per actor); `lists_owner`
+  // is the finder whose search it holds.
+  struct SearchCore;
+  static SearchCore& core();
   static const NavMesh2D_PathFinder* lists_owner;
   void takeLists(const NavMesh2D& mesh);
-
   bool placeOnMesh(RVO::Vector2& pos, NavMesh2D_Triangle*& tri, const char* message);
-  static NavMesh2D_SearchGraph::Link linkTo(const NavMesh2D_Edge& e);
-  static bool crossing(const NavMesh2D_SearchGraph::Link& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                       int64_t& ix, int64_t& iy);
-  // Where the search keeps the node of the key (edge, position): the end's
-  // entry or the crossing point's, made on first use. Sets `point` to the
-  // end's point, or -1 for a crossing point.
-  int32_t* keyHolder(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y, int32_t& point);
-  int64_t distanceToEnd(int32_t point, int64_t x, int64_t y);
-  // A start node at length g.
-  void openNode(const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y, int32_t point, int64_t g);
-  // The candidate (edge, position) reached from `parent` at length g.
-  void tryAdvance(int32_t parent, const NavMesh2D_SearchGraph::Link& e, int64_t x, int64_t y, int32_t point,
-                  int64_t g);
-  void expand(int32_t node_index);
-  int32_t popOpenList();
   NavMesh2D_PathNode* makeResultNode(int32_t node_index);
 
   NavMesh2D* nav_mesh = nullptr;
-  NavMesh2D_SearchGraph* graph = nullptr;
-  uint32_t stamp = 0;
   RVO::Vector2 start_pos, end_pos;
   NavMesh2D_PathNodeList allocated_list;
   NavMesh2D_Triangle* src_triangle = nullptr;
   NavMesh2D_Triangle* target_triangle = nullptr;
-  int32_t target_edges[3] = {-1, -1, -1};
   NavMesh2D_PathNode* path_start = nullptr;
   NavMesh2D_PathNode* path_end = nullptr;
-  // The best end node while searching: its length and the node before it.
-  bool has_end = false;
-  int64_t end_length = 0;
-  int32_t end_parent = kStart;
-  // Nodes costlier than the best end node are never added, so the open list
-  // needs pruning only when a shorter end node has arrived since the last.
-  bool end_unpruned = false;
   int wall_mask = 0;
   SearchState state = SearchState::Init;
   int step = 0;

@@ -45,7 +45,7 @@ void NavMesh2D_SearchGraph::Build(const NavMesh2D& mesh) {
   if (point_to_end.size() < point_count) point_to_end.resize(point_count, PointDistance{0, 0});
   if (crossing_heads.size() < edges.size()) {
     crossing_heads.resize(edges.size(), Stamped{0, -1});
-    end_nodes.resize(2 * edges.size(), Stamped{0, -1});
+    end_nodes.resize(2 * edges.size(), EndKey{0, -1, 0});
   }
   built_ = true;
 }
@@ -54,7 +54,7 @@ uint32_t NavMesh2D_SearchGraph::NextStamp() {
   if (++stamp_ == 0) {
     // Wrapped: forget every old stamp so none can pass for a new one.
     std::fill(point_to_end.begin(), point_to_end.end(), PointDistance{0, 0});
-    std::fill(end_nodes.begin(), end_nodes.end(), Stamped{0, -1});
+    std::fill(end_nodes.begin(), end_nodes.end(), EndKey{0, -1, 0});
     std::fill(crossing_heads.begin(), crossing_heads.end(), Stamped{0, -1});
     stamp_ = 1;
   }

@@ -48,10 +48,17 @@ class NavMesh2D_SearchGraph {
     int32_t wall_mask;
     int32_t border;  // 1 when the edge has a single triangle: a wall for every mover
   };
-  // A per-edge or per-end entry that counts only for the search stamped in it.
+  // A per-edge entry that counts only for the search stamped in it.
   struct Stamped {
     uint32_t stamp;
     int32_t value;
+  };
+  // Per edge end, for the search stamped in it: the node that holds the end
+  // (-1 for none) and its cost.
+  struct EndKey {
+    uint32_t stamp;
+    int32_t node;
+    int64_t cost;
   };
 
   // Reads the mesh as it is now. Main thread only.
@@ -71,8 +78,8 @@ class NavMesh2D_SearchGraph {
     int64_t to_end;
   };
   std::vector<PointDistance> point_to_end;
-  // Per edge end (2 per edge): the search node that holds that end.
-  std::vector<Stamped> end_nodes;
+  // 2 per edge, in the order of the edge's points.
+  std::vector<EndKey> end_nodes;
   // Per edge: the first of the search's crossing points on the edge.
   std::vector<Stamped> crossing_heads;
 
