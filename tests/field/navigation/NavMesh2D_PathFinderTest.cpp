@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/navigation/NavMesh2D_PathFinder.h"
+#include "field/navigation/NavMesh2D_PathOpenList.h"
 #include "field/navigation/NavMeshFixture.h"
 #include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/LogSink.h"
