@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "foundation/rvo/RVOMath.h"
 
 using intfloat_detail::WrapSub;
@@ -19,12 +20,17 @@ bool gridCoordinate(int64_t pos, int64_t origin, int64_t cell_size, int64_t& out
 
 }  // namespace
 
+NavMesh2D::NavMesh2D() : search_graph_(std::make_unique<Pathfind::NavMesh2D_SearchGraph>()) {}
+
+NavMesh2D::~NavMesh2D() = default;
+
 void NavMesh2D::Reset() {
   points.clear();
   edges.clear();
   triangles.clear();
   pathfind_cache.clear();
   max_edge_links = 0;
+  search_graph_->Invalidate();
   point_pool_.ReleaseAll();
   edge_pool_.ReleaseAll();
   triangle_pool_.ReleaseAll();

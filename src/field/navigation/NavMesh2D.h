@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "field/navigation/NavMesh2D_Bound.h"
@@ -19,6 +20,7 @@
 #include "foundation/rvo/Vector2.h"
 
 namespace Pathfind {
+class NavMesh2D_SearchGraph;
 class NavMesh2D_Simulator;
 }
 
@@ -33,6 +35,11 @@ class NavMesh2D {
   static constexpr Vector4f section_colors[5] = {
       {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
   };
+
+  NavMesh2D();
+  ~NavMesh2D();
+  NavMesh2D(const NavMesh2D&) = delete;
+  NavMesh2D& operator=(const NavMesh2D&) = delete;
 
   int GridCount_X() const { return grid_count_x; }
   int GridCount_Y() const { return grid_count_y; }
@@ -97,6 +104,9 @@ class NavMesh2D {
   int search_revision = 0;
   Pathfind::NavMesh2D_Simulator* owner = nullptr;
   std::map<uint64_t, TriangleList> pathfind_cache;
+  // The edges as the path search reads them; the builder fills it with the
+  // mesh, and Reset marks it stale.
+  Pathfind::NavMesh2D_SearchGraph& SearchGraph() { return *search_graph_; }
 
  private:
   struct SearchFrame {
@@ -111,4 +121,5 @@ class NavMesh2D {
   NavMesh2D_ElementPool<NavMesh2D_Edge> edge_pool_;
   NavMesh2D_ElementPool<NavMesh2D_Triangle> triangle_pool_;
   std::vector<SearchFrame> search_stack_;
+  std::unique_ptr<Pathfind::NavMesh2D_SearchGraph> search_graph_;
 };

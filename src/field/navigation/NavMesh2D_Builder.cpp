@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "foundation/LogSink.h"
 
 using RVO::Vector2;
@@ -79,6 +80,7 @@ void NavMesh2D_Builder::Build(const ClipperLib::PolyTree& solution,
   for (size_t i = 0; i < pass_count_; ++i) SetupPolygons(passes_[i]);
   BuildEdgeConnections();
   BuildGrid();
+  nav_mesh.SearchGraph().Build(nav_mesh);
   context_.nav_mesh = nullptr;
 }
 

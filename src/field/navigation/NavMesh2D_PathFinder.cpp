@@ -2,37 +2,337 @@
 
 #include <algorithm>
 
+#include "field/navigation/NavMesh2D_PathOpenList.h"
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "foundation/LogSink.h"
 #include "foundation/rvo/RVOMath.h"
 
+using intfloat_detail::WrapAdd;
+using intfloat_detail::WrapDiv;
+using intfloat_detail::WrapMul;
+using intfloat_detail::WrapSub;
 using RVO::Vector2;
 
 namespace Pathfind {
 
-int NavMesh2D_PathFinder::pathfind_revision = 0;
-std::vector<NavMesh2D_PathNode*> NavMesh2D_PathFinder::del_list;
+namespace {
 
+using Link = NavMesh2D_SearchGraph::Link;
+
+__extension__ typedef __int128 Wide;
+
+// Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
+// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
+// sides are exact; the one quotient WrapDiv wraps (the most negative value
+// by -1) is far outside the range either way.
+bool unitQuotient(int64_t n, int64_t d) {
+  Wide num = n, den = d;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  return num > -den && num < (IntFloat::precision + 1) * den;
+}
+
+// The segment (x1, y1) -> (x2, y2) against the edge: true when both the
+// lines and the segments meet, with the crossing point. The edge's own
+// crossing test on raw values; only a crossing pays a division.
+[[gnu::always_inline]] inline bool crossing(const Link& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
+  const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
+  const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
+  const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
+  if (den == 0) return false;
+  const int64_t n1 = WrapAdd(WrapMul(WrapSub(e.ax, x1), dyCD), WrapMul(WrapSub(y1, e.ay), dxCD));
+  if (!unitQuotient(n1, den)) return false;
+  const int64_t n2 = WrapAdd(WrapMul(WrapSub(x1, e.ax), dyAB), WrapMul(WrapSub(e.ay, y1), dxAB));
+  if (!unitQuotient(n2, WrapSub(0, den))) return false;
+  const int64_t t1 = WrapDiv(n1, den);
+  ix = WrapAdd(e.ax, WrapMul(t1, dxAB) / IntFloat::precision);
+  iy = WrapAdd(e.ay, WrapMul(t1, dyAB) / IntFloat::precision);
+  return true;
+}
+
+Link linkTo(const NavMesh2D_Edge& e) {
+  Link link{};
+  link.ax = e.points[0]->position.x.value;
+  link.ay = e.points[0]->position.y.value;
+  link.bx = e.points[1]->position.x.value;
+  link.by = e.points[1]->position.y.value;
+  link.edge = e.index;
+  link.pa = e.points[0]->index;
+  link.pb = e.points[1]->index;
+  link.wall_mask = e.wall_mask;
+  link.border = e.triangles.size() == 1 ? 1 : 0;
+  return link;
+}
+
+}  // namespace
+
+// One search's nodes, open list and keys. Node equality is by edge and
+// position; the nodes of one key follow each other (a cheaper one replaces
+// the last), so a key holds its current node and that node's cost.
+struct NavMesh2D_PathFinder::SearchCore {
+  // A point on an edge with its lengths (raw values). `point` is the mesh
+  // point it sits on (an end of its edge), else -1; `state` is its open slot
+  // while open; `key` says where its key is kept (an end entry, or crossing
+  // point k as -1 - k).
+  struct Node {
+    int64_t x, y;
+    int64_t g;  // path length from the start
+    int64_t h;  // straight distance to the end
+    int32_t edge;
+    int32_t parent;  // node index, or kStart
+    int32_t point;
+    int32_t state;
+    int32_t key;
+  };
+  static constexpr int32_t kStart = -1;
+  static constexpr int32_t kClosed = -1;
+  static constexpr int32_t kOut = -2;  // neither open nor closed
+  // A crossing point that a node of this search has held, chained per edge.
+  struct CrossingKey {
+    int64_t x, y;
+    int64_t cost;
+    int32_t node;
+    int32_t next;
+  };
+  struct KeyRef {
+    int32_t* node;
+    int64_t* cost;
+    int32_t id;
+  };
+
+  std::vector<Node> nodes;
+  std::vector<CrossingKey> crossings;
+  NavMesh2D_PathOpenList open;
+  int closed_count = 0;
+  std::vector<int32_t> pruned;  // slots of one pruning, in slot order
+  std::vector<int32_t> chain;   // a result's node indices, end first
+
+  NavMesh2D_SearchGraph* graph = nullptr;
+  uint32_t stamp = 0;
+  int64_t end_x = 0, end_y = 0;
+  int wall_mask = 0;
+  int32_t target_edges[3] = {-1, -1, -1};
+  // The best end node so far: its length and the node before it.
+  bool has_end = false;
+  int64_t end_length = 0;
+  int32_t end_parent = kStart;
+  // Nodes costlier than the best end node are never added, so the open list
+  // needs pruning only when a shorter end node has arrived since the last.
+  bool end_unpruned = false;
+
+  void clear() {
+    open.Clear();
+    nodes.clear();
+    crossings.clear();
+    closed_count = 0;
+    has_end = false;
+    end_unpruned = false;
+  }
+
+  [[gnu::always_inline]] KeyRef keyOf(const Link& e, int64_t x, int64_t y, int32_t& point) {
+    // A crossing point that falls on an end of the edge is that end.
+    int end = -1;
+    if (x == e.ax && y == e.ay) {
+      end = 0;
+    } else if (x == e.bx && y == e.by) {
+      end = 1;
+    }
+    if (end >= 0) {
+      point = end == 0 ? e.pa : e.pb;
+      const size_t id = 2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end);
+      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[id];
+      if (k.stamp != stamp) k = {stamp, -1, 0};
+      return {&k.node, &k.cost, static_cast<int32_t>(id)};
+    }
+    point = -1;
+    NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(e.edge)];
+    if (head.stamp != stamp) head = {stamp, -1};
+    for (int32_t k = head.value; k >= 0; k = crossings[static_cast<size_t>(k)].next) {
+      CrossingKey& key = crossings[static_cast<size_t>(k)];
+      if (key.x == x && key.y == y) return {&key.node, &key.cost, -1 - k};
+    }
+    const auto k = static_cast<int32_t>(crossings.size());
+    crossings.push_back(CrossingKey{x, y, 0, -1, head.value});
+    head.value = k;
+    return {&crossings.back().node, &crossings.back().cost, -1 - k};
+  }
+
+  // The key no longer holds a node (its node was dropped from the open list
+  // or taken as an end node).
+  void release(const Node& n) {
+    if (n.key >= 0) {
+      graph->end_nodes[static_cast<size_t>(n.key)].node = -1;
+    } else {
+      crossings[static_cast<size_t>(-1 - n.key)].node = -1;
+    }
+  }
+
+  [[gnu::always_inline]] int64_t distanceToEnd(int32_t point, int64_t x, int64_t y) {
+    if (point < 0) return SearchDistance(x, y, end_x, end_y);
+    NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
+    if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
+    return d.to_end;
+  }
+
+  // A start node: added as the open list adds, an equal open node being
+  // replaced in its own slot.
+  void openStart(const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
+    KeyRef key = keyOf(e, x, y, point);
+    const int64_t h = distanceToEnd(point, x, y);
+    const int64_t f = WrapAdd(g, h);
+    const auto index = static_cast<int32_t>(nodes.size());
+    int32_t slot = 0;
+    if (*key.node >= 0) {
+      Node& old = nodes[static_cast<size_t>(*key.node)];
+      slot = old.state;
+      old.state = kOut;
+      open.Replace(slot, index, f);
+    } else {
+      slot = open.Add(index, f);
+    }
+    nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, slot, key.id});
+    *key.node = index;
+    *key.cost = f;
+  }
+
+  // The candidate (edge, position) reached from `parent` at length g. What
+  // it drops (costlier than the best end node, or no cheaper than the node of
+  // its key, open or closed) has no effect.
+  [[gnu::always_inline]] void tryAdvance(int32_t parent, const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
+    const int64_t h = distanceToEnd(point, x, y);
+    const int64_t f = WrapAdd(g, h);
+    if (has_end && f > end_length) return;
+    KeyRef key = keyOf(e, x, y, point);
+    int32_t slot = -1;
+    if (*key.node >= 0) {
+      if (*key.cost <= f) return;
+      Node& old = nodes[static_cast<size_t>(*key.node)];
+      if (old.state == kClosed) {
+        --closed_count;  // the point is opened again
+      } else {
+        slot = old.state;
+      }
+      old.state = kOut;
+    }
+    const auto index = static_cast<int32_t>(nodes.size());
+    if (slot >= 0) {
+      open.Replace(slot, index, f);
+    } else {
+      slot = open.Add(index, f);
+    }
+    nodes.push_back(Node{x, y, g, h, e.edge, parent, point, slot, key.id});
+    *key.node = index;
+    *key.cost = f;
+  }
+
+  void expand(int32_t node_index) {
+    const Node node = nodes[static_cast<size_t>(node_index)];
+    const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
+    // On a mesh point the node is one end of its edge, and the distances to
+    // the ends of the edges beside are in the links.
+    const int from_end = node.point < 0 ? -1 : (node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
+    for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
+      const Link& e = graph->links[static_cast<size_t>(l)];
+      if (node.x == e.ax && node.y == e.ay) {
+        tryAdvance(node_index, e, e.ax, e.ay, e.pa, node.g);
+        continue;
+      }
+      if (node.x == e.bx && node.y == e.by) {
+        tryAdvance(node_index, e, e.bx, e.by, e.pb, node.g);
+        continue;
+      }
+      if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
+        int64_t ix = 0, iy = 0;
+        if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
+          tryAdvance(node_index, e, ix, iy, -1, WrapAdd(node.g, SearchDistance(node.x, node.y, ix, iy)));
+          continue;
+        }
+      }
+      int64_t da = 0, db = 0;
+      if (from_end >= 0) {
+        da = e.dist[from_end][0];
+        db = e.dist[from_end][1];
+      } else {
+        da = SearchDistance(node.x, node.y, e.ax, e.ay);
+        db = SearchDistance(node.x, node.y, e.bx, e.by);
+      }
+      tryAdvance(node_index, e, e.ax, e.ay, e.pa, WrapAdd(node.g, da));
+      tryAdvance(node_index, e, e.bx, e.by, e.pb, WrapAdd(node.g, db));
+    }
+  }
+
+  // Takes the open node of lowest cost (the lowest slot among equals) and
+  // drops the open nodes costlier than the best end node found, in slot
+  // order, before the taken one: the order in which slots are vacated decides
+  // which slots later nodes take.
+  int32_t pop() {
+    const int best_slot = open.Lowest();
+    const int32_t best = open.NodeAt(best_slot);
+    if (has_end && end_unpruned) {
+      end_unpruned = false;
+      pruned.clear();
+      const int64_t limit = end_length;
+      open.ForEach([&](int slot, int, int64_t cost) {
+        if (cost > limit) pruned.push_back(slot);
+      });
+      for (int32_t slot : pruned) {
+        Node& n = nodes[static_cast<size_t>(open.NodeAt(slot))];
+        n.state = kOut;
+        release(n);
+        open.Remove(slot);
+      }
+    }
+    Node& n = nodes[static_cast<size_t>(best)];
+    if (n.state >= 0) open.Remove(best_slot);  // unless pruned above
+    n.state = kOut;
+    return best;
+  }
+
+  // One take from the open list.
+  void step() {
+    const int32_t taken = pop();
+    Node& node = nodes[static_cast<size_t>(taken)];
+    if (node.edge == target_edges[0] || node.edge == target_edges[1] || node.edge == target_edges[2]) {
+      // On the target triangle: an end node, not expanded and not closed.
+      release(node);
+      const int64_t total = WrapAdd(node.g, node.h);
+      if (has_end && !(total < end_length)) return;
+      has_end = true;
+      end_length = total;
+      end_parent = taken;
+      end_unpruned = true;
+      return;
+    }
+    expand(taken);
+    Node& closed = nodes[static_cast<size_t>(taken)];
+    closed.state = kClosed;
+    ++closed_count;
+    // A node pruned and taken in the same step is closed all the same.
+    if (closed.key >= 0) {
+      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[static_cast<size_t>(closed.key)];
+      k.node = taken;
+      k.cost = WrapAdd(closed.g, closed.h);
+    } else {
+      CrossingKey& k = crossings[static_cast<size_t>(-1 - closed.key)];
+      k.node = taken;
+      k.cost = WrapAdd(closed.g, closed.h);
+    }
+  }
+};
+
+int NavMesh2D_PathFinder::pathfind_revision = 0;
 const NavMesh2D_PathFinder* NavMesh2D_PathFinder::lists_owner = nullptr;
 
-NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedOpenList() {
-  static NavMesh2D_PathNodeDictionary list(true);
-  return list;
+NavMesh2D_PathFinder::SearchCore& NavMesh2D_PathFinder::core() {
+  static SearchCore c;
+  return c;
 }
 
-NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::sharedClosedList() {
-  static NavMesh2D_PathNodeDictionary list;
-  return list;
-}
+int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? core().open.Count() : 0; }
 
-const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::OpenList() const {
-  static const NavMesh2D_PathNodeDictionary none;
-  return lists_owner == this ? open_list : none;
-}
-
-const NavMesh2D_PathNodeDictionary& NavMesh2D_PathFinder::ClosedList() const {
-  static const NavMesh2D_PathNodeDictionary none;
-  return lists_owner == this ? closed_list : none;
-}
+int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? core().closed_count : 0; }
 
 size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
   // The start node and up to two per start edge; then per step either one
@@ -42,31 +342,35 @@ size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
 }
 
 void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
+  SearchCore& c = core();
   if (lists_owner != this) {
-    open_list.Clear();
-    closed_list.Clear();
+    c.clear();
     lists_owner = this;
   }
   const size_t bound = NodeBound(mesh);
-  open_list.Reserve(bound, mesh.edges.size());
-  closed_list.Reserve(bound, mesh.edges.size());
-  if (del_list.capacity() < bound) del_list.reserve(bound);
-  NavMesh2D_PathNode::ReservePool(bound);
+  if (c.nodes.capacity() < bound) {
+    c.nodes.reserve(bound);
+    c.crossings.reserve(bound);
+    c.pruned.reserve(bound);
+  }
+  c.open.Reserve(bound);
+  if (c.chain.capacity() < static_cast<size_t>(max_step) + 2) c.chain.reserve(static_cast<size_t>(max_step) + 2);
+  // A result holds the start, at most one node per step and the end; an
+  // agent without a path makes two.
+  NavMesh2D_PathNode::ReservePool(static_cast<size_t>(max_step) + 4);
 }
 
 NavMesh2D_PathFinder::~NavMesh2D_PathFinder() { Reset(); }
 
 void NavMesh2D_PathFinder::Reset() {
   if (lists_owner == this) {
-    open_list.Clear();
-    closed_list.Clear();
+    core().clear();
     lists_owner = nullptr;
   }
   NavMesh2D_PathNode::PushList(allocated_list);
   path_start = nullptr;
   path_end = nullptr;
   pathfind_cache = nullptr;
-  pruned_against = nullptr;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2& start,
@@ -132,53 +436,43 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   if (pathfind_cache != nullptr) {
     for (NavMesh2D_Triangle* t : *pathfind_cache) t->revision_for_pathfind_cache = pathfind_revision;
   }
+  SearchCore& c = core();
+  c.graph = &mesh.SearchGraph();
+  if (!c.graph->IsBuilt()) c.graph->Build(mesh);
+  c.stamp = c.graph->NextStamp();
+  c.end_x = end_pos.x.value;
+  c.end_y = end_pos.y.value;
+  c.wall_mask = wall_mask;
+  // A node on an edge of the target triangle is on an edge that lists it.
+  for (int k = 0; k < 3; ++k) c.target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
   path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
   path_start->triangle = src_triangle;
-  for (NavMesh2D_Edge* edge : src_triangle->edges) {
-    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
-    NavMesh2D_PathNode::AdvanceNode(edge, start_pos, end_pos, wall_mask, allocated_list, main, extra);
-    openStartNode(main);
-    if (extra != nullptr) openStartNode(extra);
-  }
-  step = 0;
-  state = open_list.Count() > 0 ? SearchState::Searching : SearchState::Fail;
-}
-
-IntFloat NavMesh2D_PathFinder::distanceToEnd(const NavMesh2D_PathNode* node) const {
-  NavMesh2D_Point* p = node->point;
-  if (p == nullptr) return node->GetDistance(end_pos);
-  if (p->search_stamp != pathfind_revision) {
-    p->distance_to_end = node->GetDistance(end_pos);
-    p->search_stamp = pathfind_revision;
-  }
-  return p->distance_to_end;
-}
-
-// Two nodes on mesh points are on one triangle (a node's edge and the edges
-// beside it), so the points are the ends of one mesh edge, whose length is
-// kept; the distance is symmetric, as both squares are.
-IntFloat NavMesh2D_PathFinder::stepDistance(const NavMesh2D_PathNode* from, const NavMesh2D_PathNode* to) {
-  if (from->point != nullptr && to->point != nullptr) {
-    if (from->point == to->point) return IntFloat::zero;
-    for (NavMesh2D_Edge* e : from->point->edges) {
-      if (e->points[0] == to->point || e->points[1] == to->point) return e->Length();
+  const int64_t sx = start_pos.x.value, sy = start_pos.y.value;
+  for (NavMesh2D_Edge* e : src_triangle->edges) {
+    const Link ge = linkTo(*e);
+    if (sx == ge.ax && sy == ge.ay) {
+      c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+    } else if (sx == ge.bx && sy == ge.by) {
+      c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+    } else {
+      int64_t ix = 0, iy = 0;
+      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, c.end_x, c.end_y, ix, iy)) {
+        c.openStart(ge, ix, iy, -1, SearchDistance(ix, iy, sx, sy));
+      } else {
+        c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+        c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+      }
     }
   }
-  return from->GetDistance(to->position);
-}
-
-void NavMesh2D_PathFinder::openStartNode(NavMesh2D_PathNode* node) {
-  node->path_length = node->GetDistance(start_pos);
-  node->distance_to_end = distanceToEnd(node);
-  node->cost = node->path_length + node->distance_to_end;
-  node->parent = path_start;
-  open_list.Add(node);
+  step = 0;
+  state = c.open.Count() > 0 ? SearchState::Searching : SearchState::Fail;
 }
 
 void NavMesh2D_PathFinder::SearchStep_Internal() {
   if (state == SearchState::Success || state == SearchState::Fail) return;
-  if (open_list.Count() == 0) {
-    state = path_end != nullptr ? SearchState::Success : SearchState::Fail;
+  SearchCore& c = core();
+  if (c.open.Count() == 0) {
+    state = c.has_end ? SearchState::Success : SearchState::Fail;
     return;
   }
   if (++step > max_step) {
@@ -186,82 +480,62 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
     state = SearchState::Fail;
     return;
   }
-  NavMesh2D_PathNode* node = PopOpenList();
-  if (node->edge->Contains(target_triangle)) {
-    // distance_to_end is this node's distance to end_pos, set when it opened.
-    IntFloat total = node->path_length + node->distance_to_end;
-    if (path_end != nullptr && !(total < path_end->path_length)) return;
-    path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
-    path_end->parent = node;
-    path_end->path_length = total;
-    path_end->distance_to_end = IntFloat::zero;
-    path_end->cost = total;
-    return;
-  }
-  for (NavMesh2D_Edge* e : node->edge->edges) {
-    NavMesh2D_PathNode *main = nullptr, *extra = nullptr;
-    NavMesh2D_PathNode::AdvanceNode(e, node->position, end_pos, wall_mask, allocated_list, main, extra);
-    TryAdvanceNode(node, main);
-    if (extra != nullptr) TryAdvanceNode(node, extra);
-  }
-  closed_list.Add(node);
+  c.step();
 }
 
-// Takes the open node of lowest cost (the lowest slot among equals) and drops
-// the open nodes costlier than the best end node found, in slot order, before
-// the taken one: the order in which slots are vacated decides which slots
-// later nodes take.
-NavMesh2D_PathNode* NavMesh2D_PathFinder::PopOpenList() {
-  del_list.clear();
-  if (path_end != nullptr && pruned_against != path_end) {
-    const IntFloat limit = path_end->cost;
-    open_list.ForEachWithCost([&](NavMesh2D_PathNode* n, IntFloat cost) {
-      if (cost > limit) del_list.push_back(n);
-    });
-    pruned_against = path_end;
-  }
-  NavMesh2D_PathNode* best = open_list.Lowest();
-  for (NavMesh2D_PathNode* n : del_list) open_list.Remove(*n);
-  open_list.Remove(*best);
-  return best;
-}
-
-void NavMesh2D_PathFinder::TryAdvanceNode(NavMesh2D_PathNode* node, NavMesh2D_PathNode* new_node) {
-  IntFloat g = node->path_length + stepDistance(node, new_node);
-  IntFloat h = distanceToEnd(new_node);
-  IntFloat f = g + h;
-  if (path_end != nullptr && f > path_end->cost) return;
-  if (NavMesh2D_PathNode* open = FindOpenList(*new_node)) {
-    if (open->cost <= f) return;
-    open_list.Remove(*open);
-  }
-  if (NavMesh2D_PathNode* closed = FindClosedList(*new_node)) {
-    if (closed->cost <= f) return;
-    closed_list.Remove(*closed);
-  }
-  new_node->parent = node;
-  new_node->path_length = g;
-  new_node->distance_to_end = h;
-  new_node->cost = f;
-  open_list.AddAbsent(new_node);  // an equal open node was dropped or kept above
+NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
+  const SearchCore::Node& n = core().nodes[static_cast<size_t>(node_index)];
+  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y)),
+                                                     nav_mesh->edges[static_cast<size_t>(n.edge)], allocated_list);
+  r->path_length = IntFloat::makeNew(n.g);
+  r->distance_to_end = IntFloat::makeNew(n.h);
+  r->cost = IntFloat::makeNew(WrapAdd(n.g, n.h));
+  return r;
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
-  if (state != SearchState::Success) return nullptr;
-  path_end->triangle = target_triangle;
-  NavMesh2D_PathNode* c = path_end;
-  for (;;) {
-    NavMesh2D_PathNode* p = c->parent;
-    while (p != nullptr && p != path_start &&
-           RVO::RVOMath::abs(p->position - c->position) < point_threshold) {
-      c->parent = p->parent;
-      p = c->parent;
-    }
-    if (p == nullptr) return nullptr;  // a chain that misses the start: no path
-    p->child = c;
-    if (p == path_start) return p;
-    c = p;
+  SearchCore& c = core();
+  if (state == SearchState::Success && path_end != nullptr) return path_start;  // start and end in one triangle
+  if (lists_owner != this || !c.has_end || (state != SearchState::Success && state != SearchState::Fail)) {
+    return nullptr;
   }
+  path_end = NavMesh2D_PathNode::create(end_pos, nullptr, allocated_list);
+  path_end->path_length = IntFloat::makeNew(c.end_length);
+  path_end->distance_to_end = IntFloat::zero;
+  path_end->cost = IntFloat::makeNew(c.end_length);
+  if (state != SearchState::Success) {
+    // Stopped by the step cap: the end node keeps its chain back to the
+    // start, with no child links.
+    NavMesh2D_PathNode* n = path_end;
+    for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
+      n->parent = makeResultNode(p);
+      n = n->parent;
+    }
+    n->parent = path_start;
+    return nullptr;
+  }
+  path_end->triangle = target_triangle;
+  // From the end back to the start, dropping every point within the
+  // threshold of the point after it (never the start).
+  c.chain.clear();
+  Vector2 after_pos = end_pos;
+  for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
+    const SearchCore::Node& n = c.nodes[static_cast<size_t>(p)];
+    const Vector2 pos(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y));
+    if (RVO::RVOMath::abs(pos - after_pos) < point_threshold) continue;
+    c.chain.push_back(p);
+    after_pos = pos;
+  }
+  NavMesh2D_PathNode* after = path_end;
+  for (int32_t k : c.chain) {
+    NavMesh2D_PathNode* r = makeResultNode(k);
+    after->parent = r;
+    r->child = after;
+    after = r;
+  }
+  after->parent = path_start;
+  path_start->child = after;
+  return path_start;
 }
 
 }  // namespace Pathfind

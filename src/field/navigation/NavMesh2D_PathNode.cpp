@@ -96,7 +96,6 @@ void NavMesh2D_PathNode::AdvanceNode(NavMesh2D_Edge* target_edge, const RVO::Vec
   extra = nullptr;
   if (from == a || from == b) {
     main = create(from, target_edge, allocate_list);
-    main->point = target_edge->points[from == a ? 0 : 1];
     return;
   }
   if (!target_edge->IsWall(wall_mask)) {
@@ -109,9 +108,7 @@ void NavMesh2D_PathNode::AdvanceNode(NavMesh2D_Edge* target_edge, const RVO::Vec
     }
   }
   main = create(a, target_edge, allocate_list);
-  main->point = target_edge->points[0];
   extra = create(b, target_edge, allocate_list);
-  extra->point = target_edge->points[1];
 }
 
 IntFloat NavMesh2D_PathNode::GetDistance(const RVO::Vector2& pos) const {

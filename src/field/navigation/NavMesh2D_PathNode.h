@@ -23,9 +23,6 @@ class NavMesh2D_PathNode {
   IntFloat cost;             // f = g + h
   NavMesh2D_PathNode* parent = nullptr;
   NavMesh2D_PathNode* child = nullptr;  // set when a result is linked
-  // The mesh point the node sits on, when it sits on one (edge ends), so
-  // that distances from and to it can be shared; else null.
-  NavMesh2D_Point* point = nullptr;
   // The next node of the finder's allocation list, or of the pool's free list.
   NavMesh2D_PathNode* list_next = nullptr;
 

@@ -19,14 +19,7 @@ class NavMesh2D_Point {
   void reset() {
     edges.clear();
     triangles.clear();
-    search_stamp = 0;
   }
-
-  // Scratch of the path search: the distance from here to the end of the
-  // search stamped `search_stamp`, so that every node at this point shares
-  // one square root.
-  int search_stamp = 0;
-  IntFloat distance_to_end;
 
   operator RVO::Vector2() const { return position; }
 };

@@ -199,48 +199,108 @@ std::vector<Vector2> chain(const NavMesh2D_PathNode* n) {
   return out;
 }
 
-TEST(NavMesh2D_PathFinder, MatchesAPlainSlotOrderSearch) {
-  // Pillars of a few sizes on a jittered grid, and a team wall.
-  NavMeshFixture f(300, 240, 20, 1, 2);
-  uint32_t seed = 2024;
-  auto next = [&](int n) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
-  };
-  for (int x = 20; x < 280; x += 30) {
-    for (int y = 20; y < 220; y += 30) {
-      int px = x + next(8), py = y + next(8);
-      f.Add(px, py, px + 4 + next(10), py + 4 + next(10));
-    }
-  }
-  f.Add(140, 0, 150, 120, 0, true);
-  NavMesh2D& mesh = f.Build();
+struct Pair {
+  Vector2 start, end;
+  int mask;
+};
+
+struct Outcome {
+  int successes = 0, capped = 0;
+};
+
+// Runs every pair through the finder and the plain search and compares
+// state, steps and path bits.
+Outcome expectSameAsPlain(NavMesh2D& mesh, const std::vector<Pair>& pairs) {
   QuietLog quiet;
   NavMesh2D_PathFinder finder;
-  int successes = 0, capped = 0;
-  for (int i = 0; i < 150; ++i) {
-    Vector2 s = V(next(3000) / 10.0, next(2400) / 10.0);
-    Vector2 e = V(next(3000) / 10.0, next(2400) / 10.0);
-    int mask = next(3);
+  Outcome out;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const Pair& q = pairs[i];
     PlainSearch plain;
-    plain.run(mesh, s, e, mask);
-    finder.Search(mesh, s, e, mask);
-    ASSERT_EQ(finder.State(), plain.state) << "search " << i;
+    plain.run(mesh, q.start, q.end, q.mask);
+    finder.Search(mesh, q.start, q.end, q.mask);
+    EXPECT_EQ(finder.State(), plain.state) << "search " << i;
+    if (finder.State() != plain.state) continue;
     // A search that opens no node leaves the last search's count.
     if (plain.searched) {
       EXPECT_EQ(finder.Step(), plain.step) << "search " << i;
     }
     if (plain.state != State::Success) {
-      capped += plain.step > NavMesh2D_PathFinder::max_step;
+      out.capped += plain.step > NavMesh2D_PathFinder::max_step;
       continue;
     }
-    ++successes;
+    ++out.successes;
     EXPECT_EQ(chain(finder.PathStart()), chain(plain.start)) << "search " << i;
     EXPECT_EQ(finder.PathEnd()->path_length, plain.end->path_length) << "search " << i;
   }
+  return out;
+}
+
+struct Lcg {
+  uint32_t seed;
+  int next(int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  }
+};
+
+// Pillars of a few sizes on a jittered grid, and a team wall.
+void addPillars(NavMeshFixture& f, Lcg& rng) {
+  for (int x = 20; x < 280; x += 30) {
+    for (int y = 20; y < 220; y += 30) {
+      int px = x + rng.next(8), py = y + rng.next(8);
+      f.Add(px, py, px + 4 + rng.next(10), py + 4 + rng.next(10));
+    }
+  }
+  f.Add(140, 0, 150, 120, 0, true);
+}
+
+TEST(NavMesh2D_PathFinder, MatchesAPlainSlotOrderSearch) {
+  NavMeshFixture f(300, 240, 20, 1, 2);
+  Lcg rng{2024};
+  addPillars(f, rng);
+  NavMesh2D& mesh = f.Build();
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 150; ++i) {
+    Vector2 s = V(rng.next(3000) / 10.0, rng.next(2400) / 10.0);
+    Vector2 e = V(rng.next(3000) / 10.0, rng.next(2400) / 10.0);
+    pairs.push_back({s, e, rng.next(3)});
+  }
+  Outcome out = expectSameAsPlain(mesh, pairs);
   // The field must exercise both outcomes for the comparison to mean much.
-  EXPECT_GT(successes, 50);
-  EXPECT_GT(capped, 0);
+  EXPECT_GT(out.successes, 50);
+  EXPECT_GT(out.capped, 0);
+}
+
+// Ends on mesh points and on edge centres: searches that start on an edge's
+// end, and straight lines through mesh points, whose crossing points fall
+// on edge ends. And the same again after the mesh is rebuilt in place with
+// more obstacles, so a search reading the last build's edges would differ.
+TEST(NavMesh2D_PathFinder, MatchesThePlainSearchFromMeshPointsAndAfterARebuild) {
+  NavMeshFixture f(300, 240, 20, 1, 2);
+  Lcg rng{77};
+  addPillars(f, rng);
+  for (int round = 0; round < 2; ++round) {
+    NavMesh2D& mesh = f.Build();
+    std::vector<Pair> pairs;
+    auto pointOnMesh = [&](int kind) {
+      if (kind == 0) return mesh.points[static_cast<size_t>(rng.next(static_cast<int>(mesh.points.size())))]->position;
+      if (kind == 1) return mesh.edges[static_cast<size_t>(rng.next(static_cast<int>(mesh.edges.size())))]->Center();
+      return V(rng.next(300), rng.next(240));  // whole units: often on a line through mesh points
+    };
+    for (int i = 0; i < 150; ++i) pairs.push_back({pointOnMesh(i % 3), pointOnMesh((i / 3) % 3), rng.next(3)});
+    // A point and itself moved along an edge's line: the line crosses the
+    // edges at their ends.
+    for (int i = 0; i < 30; ++i) {
+      const NavMesh2D_Edge* e = mesh.edges[static_cast<size_t>(rng.next(static_cast<int>(mesh.edges.size())))];
+      const Vector2 a = e->points[0]->position, b = e->points[1]->position;
+      pairs.push_back({a - (b - a) * IntFloat(0.5), b + (b - a) * IntFloat(2), 0});
+    }
+    Outcome out = expectSameAsPlain(mesh, pairs);
+    EXPECT_GT(out.successes, 100) << "round " << round;
+    f.Add(60, 60, 240, 70);  // a long bar across the middle for the second round
+    f.Add(200, 150, 210, 240);
+  }
 }
 
 }  // namespace

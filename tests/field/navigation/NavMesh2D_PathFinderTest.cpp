@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/navigation/NavMesh2D_PathFinder.h"
+#include "field/navigation/NavMesh2D_PathOpenList.h"
 #include "field/navigation/NavMeshFixture.h"
 #include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/LogSink.h"
@@ -13,7 +14,7 @@
 using Pathfind::NavMesh2D_PathFinder;
 using Pathfind::NavMesh2D_PathNode;
 using Pathfind::NavMesh2D_PathNodeList;
-using Pathfind::NavMesh2D_PathNodeDictionary;
+using Pathfind::NavMesh2D_PathOpenList;
 using RVO::Vector2;
 using State = NavMesh2D_PathFinder::SearchState;
 
@@ -55,85 +56,67 @@ void expectSoundPath(NavMesh2D& mesh, const NavMesh2D_PathFinder& finder, Vector
   }
 }
 
-TEST(NavMesh2D_PathNodeDictionary, AdditionsTakeTheMostRecentlyVacatedSlot) {
-  NavMesh2D_Point p, q;
-  p.position = V(0, 0), q.position = V(10, 0);
-  NavMesh2D_Edge e0, e1;
-  e0.index = 0, e1.index = 1;
-  e0.points = e1.points = {&p, &q};
-  NavMesh2D_PathNodeList nodes;
-  auto make = [&](NavMesh2D_Edge* e, double x) { return NavMesh2D_PathNode::create(V(x, 0), e, nodes); };
-  NavMesh2D_PathNode *a = make(&e0, 1), *b = make(&e0, 2), *c = make(&e1, 1), *d = make(&e1, 2),
-                     *e = make(&e0, 3), *f = make(&e1, 3);
-  NavMesh2D_PathNodeDictionary dict;
+TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
+  NavMesh2D_PathOpenList list;
   auto order = [&] {
-    std::vector<NavMesh2D_PathNode*> out;
-    dict.ForEach([&](NavMesh2D_PathNode* n) { out.push_back(n); });
+    std::vector<int> out;
+    list.ForEach([&](int, int node, int64_t) { out.push_back(node); });
     return out;
   };
-  dict.Add(a), dict.Add(b), dict.Add(c);
-  EXPECT_TRUE(dict.Remove(*b));
-  dict.Add(d);
-  EXPECT_EQ(order(), (std::vector{a, d, c}));
-  dict.Remove(*a), dict.Remove(*c);
-  dict.Add(e), dict.Add(f);
-  EXPECT_EQ(order(), (std::vector{f, d, e}));
-  // Lookups go by edge and position, not by object.
-  NavMesh2D_PathNode* twin = make(&e1, 2);
-  EXPECT_EQ(dict.Find(*twin), d);
-  EXPECT_EQ(dict.Find(*make(&e0, 2)), nullptr);
-  EXPECT_FALSE(dict.Remove(*b));
-  EXPECT_EQ(dict.Count(), 3);
-  dict.Clear();
-  EXPECT_EQ(dict.Count(), 0);
-  EXPECT_EQ(dict.Find(*d), nullptr);
-  dict.Add(c), dict.Add(a);
-  EXPECT_EQ(order(), (std::vector{c, a}));
-  NavMesh2D_PathNode::PushList(nodes);
+  const int a = list.Add(10, 5), b = list.Add(11, 5), c = list.Add(12, 5);
+  EXPECT_EQ((std::vector{a, b, c}), (std::vector{0, 1, 2}));
+  list.Remove(b);
+  EXPECT_EQ(list.Add(13, 5), b);
+  EXPECT_EQ(order(), (std::vector{10, 13, 12}));
+  list.Remove(a), list.Remove(c);
+  list.Add(14, 5), list.Add(15, 5);
+  EXPECT_EQ(order(), (std::vector{15, 13, 14}));
+  // A replacement keeps its slot.
+  list.Replace(b, 16, 1);
+  EXPECT_EQ(order(), (std::vector{15, 16, 14}));
+  EXPECT_EQ(list.Lowest(), b);
+  EXPECT_EQ(list.Count(), 3);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Lowest(), -1);
+  list.Add(17, 5), list.Add(18, 5);
+  EXPECT_EQ(order(), (std::vector{17, 18}));
 }
 
-// The open list's lowest node must be the one a walk in slot order keeps when
-// only a strictly lower cost replaces the best: the lowest slot among equal
-// costs, slots being reused most recent first.
-TEST(NavMesh2D_PathNodeDictionary, LowestIsTheFirstOfTheCheapestInSlotOrder) {
-  std::vector<NavMesh2D_Point> points(2);
-  points[1].position = V(100, 0);
-  std::vector<NavMesh2D_Edge> edges(8);
-  for (int i = 0; i < 8; ++i) {
-    edges[i].index = i;
-    edges[i].points = {&points[0], &points[1]};
-  }
-  NavMesh2D_PathNodeList nodes;
-  NavMesh2D_PathNodeDictionary dict(true);
-  std::vector<NavMesh2D_PathNode*> present;
+// The lowest slot must be the one a walk in slot order keeps when only a
+// strictly lower cost replaces the best: the lowest slot among equal costs,
+// slots being reused most recent first, replacements moving either way.
+TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
+  NavMesh2D_PathOpenList list;
+  std::vector<int> present;  // occupied slots
   uint32_t seed = 12345;
   auto next = [&](int n) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
   };
-  for (int round = 0; round < 3000; ++round) {
-    int op = next(10);
+  int node = 0;
+  for (int round = 0; round < 5000; ++round) {
+    const int op = next(12);
     if (op < 6 || present.empty()) {
-      NavMesh2D_PathNode* n = NavMesh2D_PathNode::create(V(next(50), 0), &edges[next(8)], nodes);
-      n->cost = IntFloat(next(6));  // few distinct costs: many ties
-      if (dict.Find(*n) != nullptr) continue;
-      dict.Add(n);
-      present.push_back(n);
+      present.push_back(list.Add(node++, next(6)));  // few distinct costs: many ties
     } else if (op < 9) {
-      size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
-      EXPECT_TRUE(dict.Remove(*present[k]));
+      const size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
+      list.Remove(present[k]);
       present.erase(present.begin() + static_cast<long>(k));
+    } else if (op < 11) {
+      list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, next(6));
     } else {
-      dict.Clear();
+      list.Clear();
       present.clear();
     }
-    NavMesh2D_PathNode* expected = nullptr;
-    dict.ForEach([&](NavMesh2D_PathNode* n) {
-      if (expected == nullptr || n->cost < expected->cost) expected = n;
+    int expected = -1;
+    int64_t best = 0;
+    list.ForEach([&](int slot, int, int64_t cost) {
+      if (expected < 0 || cost < best) expected = slot, best = cost;
     });
-    ASSERT_EQ(dict.Lowest(), expected) << "round " << round;
+    ASSERT_EQ(list.Lowest(), expected) << "round " << round;
+    ASSERT_EQ(list.Count(), static_cast<int>(present.size()));
   }
-  NavMesh2D_PathNode::PushList(nodes);
 }
 
 TEST(NavMesh2D_PathFinder, SameTriangleGivesTwoNodesWithoutSearching) {
@@ -187,7 +170,7 @@ TEST(NavMesh2D_PathFinder, PathGoesAroundAnObstacle) {
   for (Vector2 p : pathOf(finder)) top = RVO::RVOMath::max(top, p.y);
   EXPECT_GE(top, IntFloat(42));
   EXPECT_GT(finder.PathEnd()->path_length, IntFloat(60));
-  EXPECT_GT(finder.ClosedList().Count(), 0);
+  EXPECT_GT(finder.ClosedCount(), 0);
 }
 
 TEST(NavMesh2D_PathFinder, TeamWallsStopOnlyMoversOfThatTeam) {
@@ -292,10 +275,10 @@ TEST(NavMesh2D_PathFinder, FinderOutlivesItsMesh) {
   NavMesh2D_PathFinder finder;
   finder.Search(field->Build(), V(20, 20), V(80, 20), 0);
   ASSERT_EQ(finder.State(), State::Success);
-  ASSERT_GT(finder.OpenList().Count() + finder.ClosedList().Count(), 0);
+  ASSERT_GT(finder.OpenCount() + finder.ClosedCount(), 0);
   field.reset();
   finder.Reset();
-  EXPECT_EQ(finder.ClosedList().Count(), 0);
+  EXPECT_EQ(finder.ClosedCount(), 0);
   NavMeshFixture other(40, 30, 10);
   finder.Search(other.Build(), V(5, 20), V(30, 5), 0);
   EXPECT_EQ(finder.State(), State::Success);

@@ -1,0 +1,91 @@
+#pragma once
+// The mesh's edges as the path search reads them: end positions, point and
+// triangle counts, wall bits and the edges beside each edge, in flat arrays,
+// with the search distance between the ends of an edge and the ends of every
+// edge beside it (two edges of one triangle: every such pair of ends is one
+// point or the two ends of a third edge of that triangle, so the distances are
+// known once the mesh is). The search's per-point and per-edge stamps live
+// here as well, so that a rebuild sizes them in the rebuild frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/IntFloat.h"
+#include "foundation/rvo/Vector2.h"
+
+class NavMesh2D;
+
+namespace Pathfind {
+
+// The search's distance between two raw positions: each square truncated on
+// its own (the fixed-point product), summed, and the one double square root,
+// as the node's GetDistance computes it.
+inline int64_t SearchDistance(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+  using intfloat_detail::WrapAdd;
+  using intfloat_detail::WrapMul;
+  using intfloat_detail::WrapSub;
+  const int64_t dx = WrapSub(ax, bx), dy = WrapSub(ay, by);
+  return RVO::vector2_detail::SqrtRaw(
+      WrapAdd(WrapMul(dx, dx) / IntFloat::precision, WrapMul(dy, dy) / IntFloat::precision));
+}
+
+class NavMesh2D_SearchGraph {
+ public:
+  struct Edge {
+    int64_t ax, ay, bx, by;  // raw positions of points[0] and points[1]
+    int32_t link_begin, link_end;  // range of `links`: the edges beside, in the mesh's order
+  };
+  // An edge beside another, with what the search reads of it, so that one
+  // expansion reads its links in a row rather than each edge's record.
+  struct Link {
+    int64_t ax, ay, bx, by;  // raw positions of the edge's points[0] and points[1]
+    // dist[k][j]: from end k of the linking edge to end j of this one, the
+    // search's distance (the fixed-point length with its one square root).
+    int64_t dist[2][2];
+    int32_t edge;
+    int32_t pa, pb;     // point indices of the ends
+    int32_t wall_mask;
+    int32_t border;  // 1 when the edge has a single triangle: a wall for every mover
+  };
+  // A per-edge entry that counts only for the search stamped in it.
+  struct Stamped {
+    uint32_t stamp;
+    int32_t value;
+  };
+  // Per edge end, for the search stamped in it: the node that holds the end
+  // (-1 for none) and its cost.
+  struct EndKey {
+    uint32_t stamp;
+    int32_t node;
+    int64_t cost;
+  };
+
+  // Reads the mesh as it is now. Main thread only.
+  void Build(const NavMesh2D& mesh);
+  // The mesh is being refilled: Build again before searching.
+  void Invalidate() { built_ = false; }
+  bool IsBuilt() const { return built_; }
+
+  // A stamp no entry of the arrays below holds yet.
+  uint32_t NextStamp();
+
+  std::vector<Edge> edges;
+  std::vector<Link> links;
+  // Per point: the distance to the end of the search stamped there.
+  struct PointDistance {
+    uint32_t stamp;
+    int64_t to_end;
+  };
+  std::vector<PointDistance> point_to_end;
+  // 2 per edge, in the order of the edge's points.
+  std::vector<EndKey> end_nodes;
+  // Per edge: the first of the search's crossing points on the edge.
+  std::vector<Stamped> crossing_heads;
+
+ private:
+  bool built_ = false;
+  uint32_t stamp_ = 0;
+};
+
+}  // namespace Pathfind
