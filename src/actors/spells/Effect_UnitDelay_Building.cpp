@@ -10,6 +10,7 @@
 #include "engine/NameHash.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
 
 namespace {
