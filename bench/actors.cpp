@@ -105,10 +105,7 @@ class World {
   // The actors' part of the battlefield step, in the field's order. The
   // units stand still, so the crowd and navigation step (measured by the
   // navigation benchmarks) is left out of the timing.
-  void Step() {
-    const auto& actors = field_->actors();
-    for (size_t i = 0; i < actors.size(); ++i) actors[i]->doStep();
-  }
+  void Step() { field_->StepActors(); }
   size_t count() const { return field_->actors().size(); }
 
  private:

@@ -373,6 +373,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // ties keep the order in which the candidates were picked.
   static void SortAttackableActors(BaseActor& chooser, std::vector<PickActorData*>& list);
   static int CompareAttackableActor(const BaseActor& chooser, const PickActorData& a, const PickActorData& b);
+  // The choosable entry that comes last in the list's order, or none.
+  BaseActor* LastChoosable(const std::vector<PickActorData*>& list);
 
   // Presentation (never read by the simulation).
   static constexpr float snap_x_threshold = 0.38268343f;

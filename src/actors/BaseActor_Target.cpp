@@ -1,5 +1,9 @@
 // Target choice: whom an actor attacks now, whom it may attack at all, and
 // the reveal of an attacker in the fog.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "actors/BaseActor.h"
 #include "actors/TargetPick.h"
 #include "actors/buildings/TownHall.h"
@@ -150,11 +154,53 @@ int BaseActor::CompareAttackableActor(const BaseActor& chooser, const PickActorD
   return 0;
 }
 
-// An insertion sort: stable (equal entries keep the pick order, the same on
-// every client whatever the library) and in place, so it allocates nothing.
-// Pick lists are short (the enemies in sight).
+namespace {
+
+// One candidate's place in the order: its category (0 before 1), its
+// distance and, for ties, its place in the pick order.
+struct RankedPick {
+  int rank = 0;
+  int64_t distance = 0;
+  size_t index = 0;
+  PickActorData* pick = nullptr;
+  bool operator<(const RankedPick& o) const {
+    if (rank != o.rank) return rank < o.rank;
+    if (distance != o.distance) return distance < o.distance;
+    return index < o.index;
+  }
+};
+
+// Shorter lists are sorted in place by insertion.
+constexpr size_t kRankedSortMin = 8;
+
+}  // namespace
+
+// Equal entries keep the pick order, the same on every client whatever the
+// library. Where the ranking is a category then the distance (every chooser
+// but a building-first one, whose ranking leaves some pairs to the distance
+// alone and so need not be transitive), the entries are ranked once and
+// sorted by (category, distance, pick order): a total order, so the result is
+// the stable one, in n log n rather than the insertion sort's n^2 (a dense
+// battle puts dozens of enemies in sight). Otherwise, and for short lists,
+// an insertion sort with the comparer. Neither allocates once warm.
 void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorData*>& list) {
   for (PickActorData* p : list) p->ResolveDistance();  // the ranking reads every distance
+  const int ai = AiType(chooser);
+  if (list.size() >= kRankedSortMin && ai != Const::AIType_BuildingFirst) {
+    static std::vector<RankedPick> ranked;
+    ranked.clear();
+    ranked.reserve(std::max<size_t>(list.size(), 256));
+    for (size_t i = 0; i < list.size(); ++i) {
+      const BaseActor& x = *list[i]->actor;
+      int rank = 0;
+      if (ai == Const::AIType_WallFirst) rank = x.ref_id() == kRefIdWall ? 0 : 1;
+      if (ai == Const::AIType_Normal) rank = x.attack_power() > IntFloat::zero ? 0 : 1;
+      ranked.push_back({rank, list[i]->distance.value, i, list[i]});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    for (size_t i = 0; i < ranked.size(); ++i) list[i] = ranked[i].pick;
+    return;
+  }
   for (size_t i = 1; i < list.size(); ++i) {
     PickActorData* moving = list[i];
     size_t j = i;
@@ -164,6 +210,24 @@ void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorDa
     }
     list[j] = moving;
   }
+}
+
+// Without a minimum range the test only reads (the fog, the mesh, the
+// target), so the walk may start from the end and stop at the first
+// choosable entry; with one, the range check keeps the attack point of each
+// target it measures, so every entry is tested in order, as the rule walks.
+BaseActor* BaseActor::LastChoosable(const std::vector<PickActorData*>& list) {
+  if (none_attack_range() == IntFloat::zero) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      if (canChooseAttackableActor((*it)->actor)) return (*it)->actor;
+    }
+    return nullptr;
+  }
+  BaseActor* chosen = nullptr;
+  for (PickActorData* p : list) {
+    if (canChooseAttackableActor(p->actor)) chosen = p->actor;
+  }
+  return chosen;
 }
 
 BaseActor* BaseActor::ChooseAttackableActor(PickActorDataList& actor_list) {
@@ -182,11 +246,7 @@ BaseActor* BaseActor::ChooseAttackableActor(PickActorDataList& actor_list) {
   if (guess != nullptr && canChooseAttackableActor(guess->actor)) return guess->actor;
   SortAttackableActors(*this, actor_list.actor_list);
   // The last choosable entry in sorted order (peers and replays rely on it).
-  BaseActor* chosen = nullptr;
-  for (PickActorData* p : actor_list.actor_list) {
-    if (canChooseAttackableActor(p->actor)) chosen = p->actor;
-  }
-  return chosen;
+  return LastChoosable(actor_list.actor_list);
 }
 
 bool BaseActor::canChooseAttackableActor(BaseActor* target) {

@@ -18,18 +18,14 @@ void BuffEffect::Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_
   _param2 = param2;
   _look_dir = RVO::Vector2();
   _list_buff_info.clear();
+  _list_buff_info.Bind(owner != nullptr ? &owner->clock() : nullptr);
   _list_buff_info.emplace_back(attacker_id, duration);
   _key = MakeKey(id, type);
   StartBuffEffect();
 }
 
 bool BuffEffect::doStep() {
-  // An entry at 1 or less before the step is gone after it.
-  size_t kept = 0;
-  for (size_t i = 0; i < _list_buff_info.size(); ++i) {
-    if (!_list_buff_info[i].doStep()) _list_buff_info[kept++] = _list_buff_info[i];
-  }
-  _list_buff_info.truncate(kept);
+  _list_buff_info.DropEnded();
   if (!_list_buff_info.empty()) return false;
   EndBuffEffect();
   return true;
@@ -38,13 +34,7 @@ bool BuffEffect::doStep() {
 void BuffEffect::ResetDuration(int duration, int attacker_id, IntFloat p1, IntFloat p2) {
   _param1 = p1;
   _param2 = p2;
-  for (BuffeffectInfo& info : _list_buff_info) {
-    if (info.Equal(attacker_id)) {
-      info.ResetFrame(duration);
-      return;
-    }
-  }
-  _list_buff_info.emplace_back(attacker_id, duration);
+  if (!_list_buff_info.Restart(attacker_id, duration)) _list_buff_info.emplace_back(attacker_id, duration);
 }
 
 void BuffEffect::EndBuffEffect() {

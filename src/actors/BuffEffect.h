@@ -3,6 +3,7 @@
 // timer per attacker that applied it: it lasts until the last timer runs
 // out. Effects are pooled per class; the manager that made one gives it back.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,20 @@ namespace engine {
 class Transform;
 }
 
-// One attacker's timer on an effect.
+// The count of a buff manager's steps, and the first step at which one of
+// its timers may run out. A timer keeps the step at which it ends rather than
+// a count of frames lowered at every step: a manager whose timers are all
+// still running then steps without touching its effects.
+struct BuffClock {
+  int64_t steps = 0;
+  int64_t next_end = INT64_MAX;
+  void Note(int64_t end) {
+    if (end < next_end) next_end = end;
+  }
+};
+
+// One attacker's timer on an effect, as it reads now: its attacker and the
+// frames it still runs.
 class BuffeffectInfo {
  public:
   BuffeffectInfo() = default;
@@ -36,51 +50,110 @@ class BuffeffectInfo {
   int remain_frame_ = 0;
 };
 
-// The timers of one effect. Most effects carry one to a few, so they live
-// inside the effect (no separate block to fetch on every step); more spill
-// into a vector that the pooled effect keeps for its next lives.
+// The timers of one effect, each the attacker and the manager step at which
+// it ends (a timer set to d frames at step s ends at step s + d: the d-th
+// step after it was set removes it, one of 1 or less the next). Read, a timer
+// gives its remaining frames against the manager's clock. Most effects carry
+// one to a few, so they live inside the effect; more spill into a vector
+// that the pooled effect keeps for its next lives.
 class BuffInfoList {
  public:
+  struct Timer {
+    int64_t end = 0;
+    int attacker_id = 0;
+  };
+
+  class const_iterator {
+   public:
+    using value_type = BuffeffectInfo;
+    using difference_type = std::ptrdiff_t;
+    const_iterator() = default;
+    const_iterator(const Timer* at, int64_t now) : at_(at), now_(now) {}
+    BuffeffectInfo operator*() const { return Read(*at_, now_); }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+
+   private:
+    const Timer* at_ = nullptr;
+    int64_t now_ = 0;
+  };
+
+  // Timers read against this clock (none: a clock standing at step 0).
+  void Bind(BuffClock* clock) { _clock = clock; }
+
   size_t size() const { return _spilled ? _more.size() : _count; }
   bool empty() const { return size() == 0; }
-  BuffeffectInfo* begin() { return _spilled ? _more.data() : _inline; }
-  BuffeffectInfo* end() { return begin() + size(); }
-  const BuffeffectInfo* begin() const { return _spilled ? _more.data() : _inline; }
-  const BuffeffectInfo* end() const { return begin() + size(); }
-  BuffeffectInfo& operator[](size_t i) { return begin()[i]; }
-  const BuffeffectInfo& operator[](size_t i) const { return begin()[i]; }
-  const BuffeffectInfo& front() const { return begin()[0]; }
+  const_iterator begin() const { return {Timers(), Now()}; }
+  const_iterator end() const { return {Timers() + size(), Now()}; }
+  BuffeffectInfo operator[](size_t i) const { return Read(Timers()[i], Now()); }
+  BuffeffectInfo front() const { return (*this)[0]; }
+
   void clear() {
     _count = 0;
     _more.clear();
     _spilled = false;
   }
-  void emplace_back(int attacker_id, int remain_frame) {
+  // A new timer of `frames` frames from now.
+  void emplace_back(int attacker_id, int frames) {
+    const Timer timer{Now() + frames, attacker_id};
     if (!_spilled && _count == kInline) {
       _more.assign(_inline, _inline + kInline);
       _spilled = true;
     }
     if (_spilled) {
-      _more.emplace_back(attacker_id, remain_frame);
+      _more.push_back(timer);
     } else {
-      _inline[_count++] = BuffeffectInfo(attacker_id, remain_frame);
+      _inline[_count++] = timer;
     }
+    if (_clock != nullptr) _clock->Note(timer.end);
   }
-  // Keeps the first n timers.
-  void truncate(size_t n) {
+  // Restarts the timer of `attacker_id` at `frames` frames from now; false
+  // when the attacker has none.
+  bool Restart(int attacker_id, int frames) {
+    for (Timer* t = MutableTimers(), *e = t + size(); t != e; ++t) {
+      if (t->attacker_id != attacker_id) continue;
+      t->end = Now() + frames;
+      if (_clock != nullptr) _clock->Note(t->end);
+      return true;
+    }
+    return false;
+  }
+  // Drops the timers that have run out by now, keeping the order of the
+  // rest; the earliest end of those left goes to the clock.
+  void DropEnded() {
+    const int64_t now = Now();
+    Timer* timers = MutableTimers();
+    const size_t n = size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (timers[i].end <= now) continue;
+      timers[kept++] = timers[i];
+      if (_clock != nullptr) _clock->Note(timers[i].end);
+    }
     if (_spilled) {
-      _more.resize(n);
+      _more.resize(kept);
     } else {
-      _count = static_cast<uint32_t>(n);
+      _count = static_cast<uint32_t>(kept);
     }
   }
 
  private:
   static constexpr uint32_t kInline = 3;
+  static BuffeffectInfo Read(const Timer& t, int64_t now) {
+    return BuffeffectInfo(t.attacker_id, static_cast<int>(t.end - now));
+  }
+  int64_t Now() const { return _clock != nullptr ? _clock->steps : 0; }
+  const Timer* Timers() const { return _spilled ? _more.data() : _inline; }
+  Timer* MutableTimers() { return _spilled ? _more.data() : _inline; }
+
+  BuffClock* _clock = nullptr;
   uint32_t _count = 0;
   bool _spilled = false;
-  BuffeffectInfo _inline[kInline];
-  std::vector<BuffeffectInfo> _more;
+  Timer _inline[kInline];
+  std::vector<Timer> _more;
 };
 
 // Aligned to a cache line, with what every step reads (the class, type,
@@ -104,7 +177,8 @@ class alignas(64) BuffEffect {
 
   virtual void Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,
                      int type, int duration, IntFloat param1, IntFloat param2);
-  // Ages every timer; true when none is left (the effect has ended).
+  // Drops the timers that have run out by the manager's current step; true
+  // when none is left (the effect has ended).
   virtual bool doStep();
   virtual void EndNow() { EndBuffEffect(); }
   virtual void ResetDuration(int duration, int attacker_id, IntFloat p1, IntFloat p2);

@@ -38,6 +38,7 @@ void BuffManager::Reset(BaseActor* owner) {
   ReleaseRetired();
   _owner = owner;
   _effect_map.Clear();
+  _clock.next_end = INT64_MAX;
   _effect_provocation = nullptr;
   _dirty_params = true;
   _buff_params.fill(IntFloat::zero);
@@ -45,7 +46,12 @@ void BuffManager::Reset(BaseActor* owner) {
 
 bool BuffManager::doStep() {
   ReleaseRetired();
-  if (!_effect_map.empty()) {
+  ++_clock.steps;
+  // Until the first timer's end step nothing runs out: the effects are not
+  // touched at all.
+  if (!_effect_map.empty() && _clock.steps >= _clock.next_end) {
+    // The walk notes the ends of the timers that stay.
+    _clock.next_end = INT64_MAX;
     // The retired list was just emptied: what ends now is retired straight
     // away (one list fewer to touch per step), then leaves the map.
     _effect_map.ForEach([this](int64_t, BuffEffect* e) {

@@ -44,6 +44,8 @@ class BuffManager {
   void Reset(BaseActor* owner);
   // Ages the effects; true when the sums were recomputed.
   bool doStep();
+  // The steps this manager has taken; its effects' timers end at one of them.
+  BuffClock& clock() { return _clock; }
   void RecalcBuffParams();
   void SetDirtyParams() { _dirty_params = true; }
 
@@ -79,6 +81,7 @@ class BuffManager {
   std::array<int, Const::BuffType_Count> _buff_counts{};
   BuffEffect* _effect_provocation = nullptr;
   std::vector<BuffEffect*> _retired;
+  BuffClock _clock;
 };
 
 template <class T>

@@ -49,9 +49,10 @@ struct Search {
   bool include_ground_unit = false;
 };
 
-void PickOne(BaseActor* actor, const Search& s, PickActorDataList& actor_list) {
+// `position` is the actor's own.
+void PickOne(BaseActor* actor, RVO::Vector2 position, const Search& s, PickActorDataList& actor_list) {
   // The tests are pure, so their order changes nothing; the cheap one first.
-  const RVO::Vector2 offset = actor->Position() - s.center;
+  const RVO::Vector2 offset = position - s.center;
   if (TargetPick::CertainlyOutside(offset, s.bound)) return;
   if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
   int64_t square = 0;
@@ -69,13 +70,16 @@ void PickFrom(const Field& field, int team_index, const Search& s, PickActorData
   const Field::ActorList& list = field.GetActorList(team_index);
   const TeamGrid::Candidates candidates = field.TeamCandidates(team_index, s.center, s.radius);
   if (candidates.words == nullptr) {
-    for (BaseActor* actor : list) PickOne(actor, s, actor_list);
+    for (BaseActor* actor : list) PickOne(actor, actor->Position(), s, actor_list);
     return;
   }
+  // The grid's copy of the positions: a candidate of the buckets far outside
+  // the circle is dropped without a read of the actor itself.
   const std::vector<uint64_t>& words = *candidates.words;
   for (size_t w = 0; w < words.size(); ++w) {
     for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-      PickOne(list[w * 64 + static_cast<size_t>(std::countr_zero(bits))], s, actor_list);
+      const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+      PickOne(list[i], candidates.positions[i], s, actor_list);
     }
   }
 }

@@ -306,12 +306,16 @@ void Field::doStep(int simulated_frame) {
   _simulated_frame = simulated_frame;
   ProjectileManager::instance().doStep();
   AuraFieldManager::instance().doStep();
-  // By index, re-reading the count: actors spawned now step this frame.
-  for (size_t i = 0; i < _actors.size(); ++i) _actors[i]->doStep();
+  StepActors();
   ApplyRemovals();
   ApplyTeamChanges();
   _nav_mesh_simulator->doStep();
   if (domination != nullptr) domination->doStep();
+}
+
+void Field::StepActors() {
+  // By index, re-reading the count: actors spawned now step this frame.
+  for (size_t i = 0; i < _actors.size(); ++i) _actors[i]->doStep();
 }
 
 void Field::OnMatchFogUpdated() {

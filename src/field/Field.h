@@ -98,6 +98,9 @@ class Field : public engine::Component {
   void Show();
   void Hide();
   void doStep(int simulated_frame);
+  // The actors' part of a frame: every actor's step in list order (an actor
+  // spawned meanwhile steps in the same frame, after those before it).
+  void StepActors();
   // The match fog was rebuilt (and, the first time, the match's grid is set
   // up): the views may take the grid and start their builds. Views only.
   void OnMatchFogUpdated();

@@ -90,14 +90,17 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
     // indices come out ascending.
     count_scratch_.assign(buckets + 1, 0);
     team.entries.resize(list.size());
-    for (const BaseActor* actor : list) {
-      const RVO::Vector2 p = actor->Position();
+    team.positions.reserve(list.capacity());
+    team.positions.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      const RVO::Vector2 p = list[i]->Position();
+      team.positions[i] = p;
       if (Near(p)) ++count_scratch_[static_cast<size_t>(Row(p.y.value) * columns_ + Column(p.x.value)) + 1];
     }
     for (size_t b = 0; b < buckets; ++b) count_scratch_[b + 1] += count_scratch_[b];
     team.starts.assign(count_scratch_.begin(), count_scratch_.end());
     for (size_t i = 0; i < list.size(); ++i) {
-      const RVO::Vector2 p = list[i]->Position();
+      const RVO::Vector2 p = team.positions[i];
       if (!Near(p)) {
         team.far.push_back(static_cast<int32_t>(i));
         continue;
@@ -149,5 +152,5 @@ TeamGrid::Candidates TeamGrid::Find(const std::array<const ActorList*, 3>& lists
     }
   }
   for (int32_t i : team.far) words_[static_cast<uint32_t>(i) >> 6] |= uint64_t{1} << (static_cast<uint32_t>(i) & 63);
-  return {&words_};
+  return {&words_, team.positions.data()};
 }

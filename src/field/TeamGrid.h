@@ -30,9 +30,13 @@ class TeamGrid {
  public:
   using ActorList = std::vector<BaseActor*>;
 
-  // Candidate indices of one list: bit i of word i / 64 for list index i.
+  // Candidate indices of one list: bit i of word i / 64 for list index i,
+  // and every listed actor's position by list index, as it stood when the
+  // buckets were built (it has not changed since: a move rebuilds them), so
+  // a search can drop far candidates without reading the actors.
   struct Candidates {
     const std::vector<uint64_t>* words = nullptr;  // none: walk the whole list
+    const RVO::Vector2* positions = nullptr;
   };
 
   // The candidates of `list` (the field's list of team index `team_index`,
@@ -57,6 +61,7 @@ class TeamGrid {
     std::vector<int32_t> starts;   // per bucket, its first entry; one more at the end
     std::vector<int32_t> entries;  // list indices, bucket by bucket, ascending within a bucket
     std::vector<int32_t> far;      // indices of actors beyond the bucketed area: always candidates
+    std::vector<RVO::Vector2> positions;  // by list index
     size_t size = 0;               // the list's length when built
   };
 

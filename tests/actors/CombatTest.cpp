@@ -148,6 +148,43 @@ TEST_F(CombatTest, RankingKeepsPickOrderOnTiesAndPutsAttackersFirst) {
   EXPECT_EQ(list[2], &pb);
 }
 
+// Long lists (a dense battle) are ranked by key: for every chooser kind the
+// order must be the one the comparer's stable insertion sort gives, ties
+// and categories included.
+TEST_F(CombatTest, LongCandidateListsSortAsTheComparerRanksThem) {
+  // Every fourth enemy a wall (the wall's id), every third harmless.
+  std::vector<Unit*> enemies;
+  for (int i = 0; i < 12; ++i) {
+    const RefActor* row = UnitRow(i % 4 == 3 ? 4 : 940 + i);
+    const IntFloat attack = i % 3 == 0 ? IntFloat::zero : IntFloat(5);
+    enemies.push_back(SpawnUnit(row, P(10 * i, 20), 1, 10 + i, IntFloat(100), attack));
+  }
+  for (int ai : {Const::AIType_Normal, Const::AIType_WallFirst, Const::AIType_NoCounterAttack,
+                 Const::AIType_BuildingFirst}) {
+    RefActor* row = UnitRow(960 + ai);
+    row->ai_type = ai;
+    Unit* chooser = SpawnUnit(row, P(0, 0), 0, 100 + ai);
+    for (size_t n : {size_t{3}, size_t{8}, size_t{41}}) {
+      std::vector<PickActorData> picks;
+      for (size_t k = 0; k < n; ++k) {
+        // Few distinct distances, so that ties are many.
+        picks.push_back({enemies[(k * 7) % enemies.size()], IntFloat(static_cast<int>((k * 5) % 4))});
+      }
+      std::vector<PickActorData*> sorted, expected;
+      for (PickActorData& p : picks) sorted.push_back(&p);
+      expected = sorted;
+      for (size_t i = 1; i < expected.size(); ++i) {
+        for (size_t j = i; j > 0 && BaseActor::CompareAttackableActor(*chooser, *expected[j], *expected[j - 1]) < 0;
+             --j) {
+          std::swap(expected[j], expected[j - 1]);
+        }
+      }
+      BaseActor::SortAttackableActors(*chooser, sorted);
+      EXPECT_EQ(sorted, expected) << "ai type " << ai << ", " << n << " entries";
+    }
+  }
+}
+
 TEST_F(CombatTest, AttackMoveStartsTwoFramesAfterSpawnAndStepsBySight) {
   SpawnHall(P(0, -250), 0, 100);
   Hall* enemy = SpawnHall(P(0, 250), 1, 101);

@@ -79,11 +79,7 @@ BaseActor* DragonRider::ChooseAttackableActor(PickActorDataList& actor_list) {
       return actor_list.min_actor->actor;
     }
     SortAttackableActors(*this, actor_list.actor_list);
-    BaseActor* chosen = nullptr;
-    for (PickActorData* p : actor_list.actor_list) {
-      if (canChooseAttackableActor(p->actor)) chosen = p->actor;
-    }
-    return chosen;
+    return LastChoosable(actor_list.actor_list);
   }
   BaseActor* air = actor_list.min_air_unit->actor;
   if (fog != nullptr && fog->IsRevealed(_team_type, air->Position())) return air;

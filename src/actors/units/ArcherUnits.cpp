@@ -53,11 +53,7 @@ BaseActor* Sniper::ChooseAttackableActor(PickActorDataList& actor_list) {
     return actor_list.min_building->actor;
   }
   SortAttackableActors(*this, actor_list.actor_list);
-  BaseActor* chosen = nullptr;
-  for (PickActorData* p : actor_list.actor_list) {
-    if (canChooseAttackableActor(p->actor)) chosen = p->actor;
-  }
-  return chosen;
+  return LastChoosable(actor_list.actor_list);
 }
 
 // --- Goblin tank ---
