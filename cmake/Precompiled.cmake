@@ -57,6 +57,16 @@ function(game_test_unit_options target)
   endif()
 endfunction()
 
+# Test files compile in batches of a few per unit: a test unit spends most of
+# its time on the headers and templates its neighbours share, so a batch pays
+# for them once. -DGAME_TEST_UNITY=OFF compiles each file alone.
+option(GAME_TEST_UNITY "Compile the test programs' files in batches" ON)
+function(game_test_unity target)
+  if(GAME_TEST_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  endif()
+endfunction()
+
 function(game_use_pch target holder)
   if(GAME_PCH)
     target_precompile_headers(${target} REUSE_FROM ${holder})
