@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "FuzzSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -52,12 +53,8 @@ struct Client {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Client* client = new Client();
-  std::shared_ptr<MsgPackMessage> reply;
-  try {
-    reply = MsgPackMessage::Read(std::span<const uint8_t>(data, size));
-  } catch (const std::runtime_error&) {
-    return 0;  // malformed: rejected
-  }
+  std::shared_ptr<MsgPackMessage> reply = fuzz_setup::ReadReply(data, size);
+  if (!reply) return 0;  // malformed: rejected
   try {
     HttpClient& http = HttpClient::instance();
     http.ConfirmPopup();

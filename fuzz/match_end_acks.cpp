@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,15 +27,6 @@
 #include "userdata/MatchEndSecondAckMember.h"
 
 namespace {
-
-void LoadSampleOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  loaded = true;
-}
 
 MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t hero) {
   MatchStartMember m;
@@ -154,7 +146,7 @@ void Play(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 2048) return 0;
-  LoadSampleOnce();
+  fuzz_setup::LoadSampleData();
   Play(data, size);
   return 0;
 }

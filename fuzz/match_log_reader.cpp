@@ -9,13 +9,12 @@
 #include <exception>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Log.h"
 #include "match/MatchLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Refused inputs log; a long run keeps none of it.
-  static bool silent = (engine::SetLogHandler([](LogLevel, std::string_view) {}), true);
-  (void)silent;
+  fuzz_setup::SilenceLog();
   MsgPackReader reader(reinterpret_cast<const char*>(data), size);
   MatchLog log;
   try {

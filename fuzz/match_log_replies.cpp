@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "FuzzSetup.h"
 #include "engine/Log.h"
 #include "match/MatchLogRecorder.h"
 #include "net/MsgPackMessage.h"
@@ -38,12 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  std::shared_ptr<MsgPackMessage> reply;
-  try {
-    reply = MsgPackMessage::Read(std::span<const uint8_t>(data, size));
-  } catch (const std::runtime_error&) {
-    return 0;  // malformed: rejected
-  }
+  std::shared_ptr<MsgPackMessage> reply = fuzz_setup::ReadReply(data, size);
+  if (!reply) return 0;  // malformed: rejected
   try {
     UserMatchLogCache cache;
     cache.Save(UserMatchLogManager::ReadLogList(*reply));

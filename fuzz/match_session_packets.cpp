@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -57,17 +58,6 @@ MatchStartMember Member(int32_t member_id, int32_t client_id) {
   m.user_data.team_type = member_id;
   m.array_deck = {{1000 + member_id * 9, 1, 0}, {100, 1, 0}, {101, 1, 0}, {102, 1, 0}, {400, 1, 0}};
   return m;
-}
-
-void LoadSampleOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  MatchRecordTypes::Register();
-  TcpMessageFactory::Init();
-  loaded = true;
 }
 
 void Ready(MatchManager& m, int32_t result) {
@@ -150,7 +140,8 @@ void Play(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > 4096) return 0;
-  LoadSampleOnce();
+  fuzz_setup::LoadSampleData();
+  fuzz_setup::RegisterMessages();
   Play(data, size);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -75,14 +76,7 @@ void Enter(int state, Quiet& quiet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool silent = (engine::SetLogHandler([](LogLevel, std::string_view) {}), true);
-  (void)silent;
-  static bool ready = [] {
-    MatchRecordTypes::Register();
-    TcpMessageFactory::Init();
-    return true;
-  }();
-  (void)ready;
+  fuzz_setup::RegisterMessages();
   if (size == 0) return 0;
   engine::Engine& e = Engine();
   TcpClient* client = TcpClient::InitSingleton();

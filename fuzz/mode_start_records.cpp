@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,15 +28,6 @@
 #include "refdata/RefDataPacker.h"
 
 namespace {
-
-void LoadSampleOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  loaded = true;
-}
 
 class Bytes {
  public:
@@ -76,7 +68,7 @@ class FuzzScreens : public ModeScreens {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  LoadSampleOnce();
+  fuzz_setup::LoadSampleData();
   Bytes in(data, size);
   const ModeMatchKind* kind = ModeMatchKinds::Find(in.U8() % 2 == 0 ? "single" : "challenge");
   FuzzScreens screens;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/MatchLogRecorder.h"
@@ -18,19 +19,10 @@
 
 namespace {
 
-void LoadSampleOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  loaded = true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  LoadSampleOnce();
+  fuzz_setup::LoadSampleData();
   std::shared_ptr<MatchLog> log;
   try {
     log = MatchLogRecorder::ReadLog(std::vector<uint8_t>(data, data + size));

@@ -9,20 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Log.h"
 #include "net/TcpBuffer.h"
 #include "net/TcpMessageFactory.h"
 #include "userdata/MatchRecordTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool silent = (engine::SetLogHandler([](LogLevel, std::string_view) {}), true);
-  (void)silent;
-  static bool ready = [] {
-    MatchRecordTypes::Register();
-    TcpMessageFactory::Init();
-    return true;
-  }();
-  (void)ready;
+  fuzz_setup::RegisterMessages();
   if (size == 0) return 0;
   const size_t step = 1 + data[0] % 61;
   ++data;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzSetup.h"
 #include "engine/Log.h"
 #include "foundation/MsgPackWriter.h"
 #include "net/NetUtil.h"
@@ -14,15 +15,7 @@
 #include "userdata/MatchRecordTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Refused inputs log; a long run keeps none of it.
-  static bool silent = (engine::SetLogHandler([](LogLevel, std::string_view) {}), true);
-  (void)silent;
-  static bool ready = [] {
-    MatchRecordTypes::Register();
-    TcpMessageFactory::Init();
-    return true;
-  }();
-  (void)ready;
+  fuzz_setup::RegisterMessages();
   static const int ids[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,
                             17,  18,  19,  20,  21,  22,  23,  24,  25,  100, 101, 102, 110, 111, 112, 114,
                             120, 121, 122, 130, 131, 132, 140, 141, 142, 153, 160, 161, 162, 170, 171};
