@@ -11,12 +11,15 @@
 // members with that frame's logged inputs (most frames none). The local
 // player also sends its own inputs the step before their grant, through the
 // real link over the match-server client (not connected, so what it sends
-// goes back to the pools). Each block plays a fresh match from its start to
-// its end, on one kept engine (app/KeptEngine.h) whose pools the recording
-// and a warm-up match filled; the two ways take turns going first, and both
-// are timed in the thread's CPU time, which the waits of a loaded machine
-// leave out. At the end of every block the replay state hash of the two ways
-// must be equal, else the benchmark stops.
+// goes back to the pools). Before anything is timed, the online match must
+// apply every card play the offline one applied. Each block plays a fresh
+// match from its start to its end, on one kept engine (app/KeptEngine.h)
+// whose pools the recording and a warm-up match filled; the two ways take
+// turns going first, and both are timed in the thread's CPU time, which the
+// waits of a loaded machine leave out. At the end of every block the replay
+// state hash of the two ways must be equal, else the benchmark stops.
+// Reported beside: actors on the field, inputs per grant, card plays and
+// units of the online match.
 //
 // Targets: at most 1.1 times the decoded grants ("online_to_decoded"), and
 // a warm online step allocates nothing ("allocs_per_online_step", over the
@@ -82,6 +85,7 @@ struct SampleGrants {
   std::vector<SyncAck> decoded;                   // [frame]
   int64_t input_count = 0;
   int32_t busiest_grant = 0;
+  int32_t plays_applied = 0;  // card plays the offline match applied
 };
 
 // A grant of `frame` as the server writes it: id, then frame, member count,
@@ -121,6 +125,7 @@ SampleGrants RecordSample(KeptEngine& kept) {
     HeadlessMatch match(kept, options, g.script);
     match.Run([](const HeadlessMatch&) {});
     g.last_frame = match.frame();
+    g.plays_applied = match.player().field_record().plays_applied + match.computer().field_record().plays_applied;
     log = recorder->match_log_shared();
   }
   MatchLogRecorder::Uninstall();
@@ -339,6 +344,13 @@ void BM_OnlineStep(benchmark::State& state) {
   const SampleGrants g = RecordSample(kept);
   // The online match's own peaks fill the pools before anything is counted.
   const FieldLoad load = MeasureField(kept, g);
+  // The logged inputs make the same match online: every card play the
+  // offline match applied, and none refused.
+  if (load.plays_applied != g.plays_applied || load.plays_refused != 0) {
+    std::fprintf(stderr, "match_online: online the match applied %d card plays and refused %d; offline it applied %d\n",
+                 load.plays_applied, load.plays_refused, g.plays_applied);
+    std::abort();
+  }
   PlayBlock(kept, g, false);
 
   Block online, decoded;
@@ -389,4 +401,4 @@ void BM_OnlineStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(10);
