@@ -387,6 +387,8 @@ void BM_OnlineStep(benchmark::State& state) {
   state.counters["allocs_per_online_step"] = PerStep(online.steady_allocations, online.steady_steps);
   state.counters["allocs_per_decoded_step"] = PerStep(decoded.steady_allocations, decoded.steady_steps);
   state.counters["rebuild_steps"] = static_cast<double>(online.steps - online.steady_steps) / n;
+  state.counters["allocs_per_online_rebuild_step"] =
+      PerStep(online.allocations - online.steady_allocations, online.steps - online.steady_steps);
   state.counters["grant_allocs_per_step"] = PerStep(online.allocations - decoded.allocations, online.steps);
   state.counters["actors_mean"] = load.mean_actors;
   state.counters["actors_peak"] = static_cast<double>(load.peak_actors);
