@@ -372,7 +372,13 @@ class MatchBrain {
   // Empties the reserved frames; their nodes become spares, each keeping
   // its event list's storage but none of its events.
   void ClearReservedFrames();
-  std::vector<std::map<int32_t, SyncFrame>::node_type> _spare_reserved_nodes;
+  using ReservedNode = std::map<int32_t, SyncFrame>::node_type;
+  // Spares apart by whether their event list has storage: a frame without
+  // events takes a bare one first, so the storage stays for the frames with
+  // events (a brain pooled into the other member's place meets them on
+  // other frames than its nodes did).
+  std::vector<ReservedNode> _spare_reserved_nodes;
+  std::vector<ReservedNode> _spare_reserved_nodes_with_room;
   // ---- end of reserved frames on kept nodes ----
   // ---- spawning state ----
   // A drop ship sent by this brain: its card and target, honoured once.

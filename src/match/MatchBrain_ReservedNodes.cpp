@@ -10,24 +10,41 @@
 #include <iterator>
 #include <utility>
 
+namespace {
+
+// Moves to the back of `spares` the one whose event list holds
+// `event_count` events with the least room to spare (the one nearest the
+// back among equals): taking the least that fits leaves the larger lists
+// for the frames with more events, so a match whose frames fit the spares
+// in some order never grows one.
+void BringBestFitToBack(std::vector<std::map<int32_t, SyncFrame>::node_type>& spares, size_t event_count) {
+  size_t best = spares.size();
+  for (size_t i = spares.size(); i-- > 0;) {
+    const size_t room = spares[i].mapped().event_list.capacity();
+    if (room < event_count) continue;
+    if (best == spares.size() || room < spares[best].mapped().event_list.capacity()) best = i;
+    if (room == event_count) break;
+  }
+  if (best != spares.size()) std::swap(spares[best], spares.back());
+}
+
+}  // namespace
+
 SyncFrame& MatchBrain::ReservedFrameAt(int32_t frame, size_t event_count) {
   auto found = _reserved_sync_frames.find(frame);
   if (found != _reserved_sync_frames.end()) return found->second;
-  if (_spare_reserved_nodes.empty()) {
+  // A frame without events takes a bare node while there is one; a frame
+  // with events a node with room, while there is one.
+  const bool bare = event_count == 0 ? !_spare_reserved_nodes.empty() : _spare_reserved_nodes_with_room.empty();
+  std::vector<ReservedNode>& spares = bare ? _spare_reserved_nodes : _spare_reserved_nodes_with_room;
+  if (spares.empty()) {
     SyncFrame& f = _reserved_sync_frames[frame];
     f.frame = frame;
     return f;
   }
-  // Spares are taken from the back; the first one (from the back) that
-  // holds the events without growing is moved there first.
-  for (size_t i = _spare_reserved_nodes.size(); i-- > 0;) {
-    if (_spare_reserved_nodes[i].mapped().event_list.capacity() >= event_count) {
-      std::swap(_spare_reserved_nodes[i], _spare_reserved_nodes.back());
-      break;
-    }
-  }
-  auto node = std::move(_spare_reserved_nodes.back());
-  _spare_reserved_nodes.pop_back();
+  if (event_count > 0) BringBestFitToBack(spares, event_count);
+  ReservedNode node = std::move(spares.back());
+  spares.pop_back();
   node.key() = frame;
   node.mapped().frame = frame;
   node.mapped().event_list.clear();
@@ -37,10 +54,10 @@ SyncFrame& MatchBrain::ReservedFrameAt(int32_t frame, size_t event_count) {
 // Last frame first, so the next match takes the spares back in frame
 // order: a repeat of the same match gets each frame's node back.
 void MatchBrain::ClearReservedFrames() {
-  _spare_reserved_nodes.reserve(_spare_reserved_nodes.size() + _reserved_sync_frames.size());
   while (!_reserved_sync_frames.empty()) {
-    auto node = _reserved_sync_frames.extract(std::prev(_reserved_sync_frames.end()));
+    ReservedNode node = _reserved_sync_frames.extract(std::prev(_reserved_sync_frames.end()));
     node.mapped().event_list.clear();
-    _spare_reserved_nodes.push_back(std::move(node));
+    (node.mapped().event_list.capacity() > 0 ? _spare_reserved_nodes_with_room : _spare_reserved_nodes)
+        .push_back(std::move(node));
   }
 }

@@ -84,6 +84,21 @@ void KeepAsSpare(std::vector<T>& list, std::vector<T>& spare, size_t keep = 0) {
   }
 }
 
+// The record at `used` to read into: the list's own where it has one; else
+// the list grows by a kept spare (with its storage) or, with none, a new one.
+template <class T>
+T& SlotToRead(std::vector<T>& list, std::vector<T>& spare, size_t used) {
+  if (used == list.size()) {
+    if (spare.empty()) {
+      list.emplace_back();
+    } else {
+      list.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
+  }
+  return list[used];
+}
+
 // Reads `n` records into `list` with `read_one`, reusing the records already
 // there and those kept in `spare`, with the storage they hold: a message read
 // again and again allocates nothing once warm. The list grows only as its
@@ -92,17 +107,7 @@ void KeepAsSpare(std::vector<T>& list, std::vector<T>& spare, size_t keep = 0) {
 template <class T, class ReadOne>
 void ReadReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, ReadOne&& read_one) {
   size_t used = 0;
-  for (; used < n; ++used) {
-    if (used == list.size()) {
-      if (spare.empty()) {
-        list.emplace_back();
-      } else {
-        list.push_back(std::move(spare.back()));
-        spare.pop_back();
-      }
-    }
-    read_one(list[used]);
-  }
+  for (; used < n; ++used) read_one(SlotToRead(list, spare, used));
   KeepAsSpare(list, spare, used);
 }
 
@@ -115,15 +120,7 @@ bool ReadRawReusing(std::vector<T>& list, std::vector<T>& spare, uint32_t n, Rea
   if (list.empty() && n != 0) list.swap(spare);
   size_t used = 0;
   for (; used < n; ++used) {
-    if (used == list.size()) {
-      if (spare.empty()) {
-        list.emplace_back();
-      } else {
-        list.push_back(std::move(spare.back()));
-        spare.pop_back();
-      }
-    }
-    if (!read_one(list[used])) {
+    if (!read_one(SlotToRead(list, spare, used))) {
       KeepAsSpare(list, spare, used + 1);
       return false;
     }

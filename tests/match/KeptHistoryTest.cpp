@@ -117,6 +117,46 @@ TEST(KeptHistoryTest, APooledBrainFilesTheSameFramesAsAFreshOneAndReusesItsNodes
   }
 }
 
+// Online every frame comes granted, most of them without events. A brain
+// pooled into the other member's place meets its events on other frames
+// than its nodes held them: the frames without events must not use up the
+// nodes with event storage before the frames with events come.
+void GrantEveryFrame(MatchBrain& brain, int32_t frames, const MatchInput& input) {
+  size_t next = 0;
+  for (int32_t frame = 1; frame <= frames; ++frame) {
+    SyncFrame granted{frame, {}};
+    if (next < input.size() && input[next].frame == frame) {
+      for (int32_t k = 0; k < input[next].events; ++k) granted.event_list.push_back(Event(frame, k));
+      ++next;
+    }
+    brain.reserveSync({brain.member_id(), {granted}});
+  }
+}
+
+TEST(KeptHistoryTest, EveryFrameGrantedTakesBackTheEventStorageForTheFramesWithEvents) {
+  const MatchInput early = {{1, 1}, {2, 2}, {4, 1}, {5, 1}};
+  const MatchInput late = {{36, 1}, {37, 1}, {39, 2}, {40, 1}};
+  const struct {
+    const char* name;
+    MatchInput first, second;
+  } cases[] = {{"late after early", early, late}, {"early after late", late, early}};
+  for (const auto& c : cases) {
+    MatchBrain kept;
+    kept.Reset(0);
+    GrantEveryFrame(kept, 40, c.first);
+    const Storage before(kept);
+    kept.Reset(0);
+    GrantEveryFrame(kept, 40, c.second);
+    MatchBrain fresh;
+    fresh.Reset(0);
+    GrantEveryFrame(fresh, 40, c.second);
+    EXPECT_EQ(kept.reserved_sync_frames(), fresh.reserved_sync_frames()) << c.name;
+    const Storage now(kept);
+    EXPECT_TRUE(AllIn(now.nodes, before.nodes)) << c.name;
+    EXPECT_TRUE(AllIn(now.buffers, before.buffers)) << c.name;
+  }
+}
+
 // The reports a match of `input` sends: one per tenth frame, holding the
 // frames since the last one, from both members (the second with one event
 // less per frame, so members differ in size).
