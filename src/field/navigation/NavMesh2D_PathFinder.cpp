@@ -80,17 +80,16 @@ Link linkTo(const NavMesh2D_Edge& e) {
 // max_step + 1 lengths from the start. A candidate that loses is dropped
 // before its distance to the end is computed.
 struct NavMesh2D_PathFinder::SearchCore {
-  // A point on an edge with its lengths (raw values). `point` is the mesh
-  // point it sits on (an end of its edge), else -1; `state` is its open slot
-  // while open; `key` says where its key is kept (an end entry, or crossing
-  // point k as -1 - k).
+  // A point on an edge with its lengths (raw values). `state` is its open
+  // slot while open; `key` says where its key is kept: end k of edge e as
+  // 2e + k when the node is on that end (a mesh point), else crossing point
+  // c as -1 - c.
   struct Node {
     int64_t x, y;
     int64_t g;  // path length from the start
     int64_t h;  // straight distance to the end
     int32_t edge;
     int32_t parent;  // node index, or kStart
-    int32_t point;
     int32_t state;
     int32_t key;
   };
@@ -207,7 +206,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, slot, key});
+    nodes.push_back(Node{x, y, g, h, e.edge, kStart, slot, key});
     held = index;
     keyLength(key) = g;
   }
@@ -215,7 +214,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   // Opens the candidate in place of `held`, the node of its key (-1 for
   // none), which it beats.
   [[gnu::always_inline]] void open_(int32_t parent, int32_t& held, int64_t& held_g, int32_t key, int32_t edge,
-                                    int64_t x, int64_t y, int32_t point, int64_t g, int64_t h) {
+                                    int64_t x, int64_t y, int64_t g, int64_t h) {
     const int64_t f = WrapAdd(g, h);
     int32_t slot = -1;
     if (held >= 0) {
@@ -233,7 +232,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, edge, parent, point, slot, key});
+    nodes.push_back(Node{x, y, g, h, edge, parent, slot, key});
     held = index;
     held_g = g;
   }
@@ -245,10 +244,9 @@ struct NavMesh2D_PathFinder::SearchCore {
     NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
     if (k.node >= 0 && k.g <= g) return;
     const int64_t x = end == 0 ? e.ax : e.bx, y = end == 0 ? e.ay : e.by;
-    const int32_t point = end == 0 ? e.pa : e.pb;
-    const int64_t h = pointToEnd(point, x, y);
+    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb, x, y);
     if (has_end && WrapAdd(g, h) > end_length) return;
-    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, point, g, h);
+    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, g, h);
   }
 
   // The same, reached at length base + SqrtRaw(square): a candidate sure to
@@ -280,7 +278,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && WrapAdd(g, h) > end_length) return;
     if (key == kNoKey) key = newCrossing(e.edge, x, y);
     CrossingKey& k = crossings[static_cast<size_t>(-1 - key)];
-    open_(parent, k.node, k.g, key, e.edge, x, y, -1, g, h);
+    open_(parent, k.node, k.g, key, e.edge, x, y, g, h);
   }
 
   // From a node on a mesh point, end k of its edge.
@@ -345,10 +343,10 @@ struct NavMesh2D_PathFinder::SearchCore {
   void expand(int32_t node_index) {
     const Node node = nodes[static_cast<size_t>(node_index)];
     const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
-    if (node.point < 0) {
+    if (node.key < 0) {
       expandFromCrossing(node_index, node, from_edge);
     } else {
-      expandFromPoint(node_index, node, from_edge, node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
+      expandFromPoint(node_index, node, from_edge, node.key & 1);
     }
   }
 
