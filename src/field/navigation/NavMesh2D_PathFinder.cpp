@@ -414,6 +414,8 @@ int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? core(
 
 int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? core().closed_count : 0; }
 
+bool NavMesh2D_PathFinder::HasEndNode() const { return lists_owner == this && core().has_end; }
+
 size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
   // The start node and up to two per start edge; then per step either one
   // end node or up to two per edge beside the taken node's edge.
