@@ -109,7 +109,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   std::vector<CrossingKey> crossings;
   NavMesh2D_PathOpenList open;
   int closed_count = 0;
-  std::vector<int32_t> pruned;  // slots of one pruning, in slot order
+  std::vector<int32_t> pruned;  // nodes of one pruning, in slot order
   std::vector<int32_t> chain;   // a result's node indices, end first
 
   NavMesh2D_SearchGraph* graph = nullptr;
@@ -249,16 +249,16 @@ struct NavMesh2D_PathFinder::SearchCore {
     open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, g, h);
   }
 
-  // The same, reached at length base + SqrtRaw(square): a candidate sure to
+  // The same, reached at length base + SearchRoot(square): a candidate sure to
   // lose to the node of its key is dropped before the root is taken.
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t base, int64_t square) {
     const NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
     if (k.node >= 0 && SurelyAtLeast(square, k.g - base)) return;
-    advanceToEnd(parent, e, end, WrapAdd(base, RVO::vector2_detail::SqrtRaw(square)));
+    advanceToEnd(parent, e, end, WrapAdd(base, SearchRoot(square)));
   }
 
   // The candidate where the line to the end crosses edge e, at length base +
-  // `length`, which is SqrtRaw(square) (-1 when not yet known).
+  // `length`, which is SearchRoot(square) (-1 when not yet known).
   [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, int64_t x, int64_t y, int64_t base,
                                                 int64_t square, int64_t length) {
     // A crossing point that falls on an end of the edge is that end.
@@ -272,7 +272,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     const CrossingKey* held = key == kNoKey ? nullptr : &crossings[static_cast<size_t>(-1 - key)];
     if (held != nullptr && held->node < 0) held = nullptr;
     if (held != nullptr && length < 0 && SurelyAtLeast(square, held->g - base)) return;
-    const int64_t g = WrapAdd(base, length >= 0 ? length : RVO::vector2_detail::SqrtRaw(square));
+    const int64_t g = WrapAdd(base, length >= 0 ? length : SearchRoot(square));
     if (held != nullptr && held->g <= g) return;
     const int64_t h = SearchDistance(x, y, end_x, end_y);
     if (has_end && WrapAdd(g, h) > end_length) return;
@@ -360,15 +360,11 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && end_unpruned) {
       end_unpruned = false;
       pruned.clear();
-      const int64_t limit = end_length;
-      open.ForEach([&](int slot, int, int64_t cost) {
-        if (cost > limit) pruned.push_back(slot);
-      });
-      for (int32_t slot : pruned) {
-        Node& n = nodes[static_cast<size_t>(open.NodeAt(slot))];
+      open.RemoveCostlier(end_length, pruned);
+      for (int32_t index : pruned) {
+        Node& n = nodes[static_cast<size_t>(index)];
         n.state = kOut;
         release(n);
-        open.Remove(slot);
       }
     }
     Node& n = nodes[static_cast<size_t>(best)];

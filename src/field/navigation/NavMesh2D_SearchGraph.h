@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "foundation/SimMath.h"
 #include "foundation/rvo/Vector2.h"
 
 class NavMesh2D;
@@ -28,11 +29,18 @@ inline int64_t SearchSquare(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
   const int64_t dx = WrapSub(ax, bx), dy = WrapSub(ay, by);
   return WrapAdd(WrapMul(dx, dx) / IntFloat::precision, WrapMul(dy, dy) / IntFloat::precision);
 }
+// SqrtRaw without its guards: below 0 the root is NaN, which truncates to 0;
+// from 0 up it is finite and at most about 3e11, inside int64's range.
+inline int64_t SearchRoot(int64_t square) {
+  if (square < 0) return 0;
+  return static_cast<int64_t>(SimMath::Sqrt(static_cast<double>(square) * IntFloat::inv_precision_f) *
+                              IntFloat::precision_f);
+}
 inline int64_t SearchDistance(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
-  return RVO::vector2_detail::SqrtRaw(SearchSquare(ax, ay, bx, by));
+  return SearchRoot(SearchSquare(ax, ay, bx, by));
 }
 
-// True only when SqrtRaw(square) >= bound for certain, decided without the
+// True only when SearchRoot(square) >= bound for certain, decided without the
 // root: then 100 * sqrt(square) >= bound + 1, and the root's few roundings
 // (well under one raw unit below 2^50) cannot bring it below bound. False
 // says nothing. A negative square has a root of 0.

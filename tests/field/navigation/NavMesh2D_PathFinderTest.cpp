@@ -81,6 +81,23 @@ TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
   EXPECT_EQ(list.Lowest(), -1);
   list.Add(17, 5), list.Add(18, 5);
   EXPECT_EQ(order(), (std::vector{17, 18}));
+  // Removing the costlier ones at once vacates their slots in slot order, as
+  // removing them one by one in that order does; entries at the limit stay,
+  // and the rest still come out cheapest first.
+  list.Clear();
+  for (const int cost : {1, 5, 2, 6, 7, 3, 4}) list.Add(30 + cost, cost);
+  std::vector<int32_t> removed;
+  list.RemoveCostlier(5, removed);
+  EXPECT_EQ(removed, (std::vector<int32_t>{36, 37}));
+  EXPECT_EQ(list.Add(40, 9), 4);
+  EXPECT_EQ(list.Add(41, 9), 3);
+  std::vector<int> taken;
+  while (list.Count() > 0) {
+    const int slot = list.Lowest();
+    taken.push_back(list.NodeAt(slot));
+    list.Remove(slot);
+  }
+  EXPECT_EQ(taken, (std::vector{31, 32, 33, 34, 35, 41, 40}));
 }
 
 // The lowest slot must be the one a walk in slot order keeps when only a
@@ -105,6 +122,15 @@ TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
       present.erase(present.begin() + static_cast<long>(k));
     } else if (op < 11) {
       list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, next(6));
+    } else if (next(2) == 0) {
+      std::vector<int32_t> removed;
+      const int64_t limit = next(6);
+      list.RemoveCostlier(limit, removed);
+      present.clear();
+      list.ForEach([&](int slot, int, int64_t cost) {
+        ASSERT_LE(cost, limit);
+        present.push_back(slot);
+      });
     } else {
       list.Clear();
       present.clear();
