@@ -113,6 +113,15 @@ struct NavMesh2D_PathFinder::SearchCore {
   std::vector<int32_t> chain;   // a result's node indices, end first
 
   NavMesh2D_SearchGraph* graph = nullptr;
+  // The graph's arrays, which only a rebuild moves and no search spans one
+  // (Search runs to its end): held here so that a look-up is one load from
+  // the core, not two.
+  const NavMesh2D_SearchGraph::Edge* edges = nullptr;
+  const Link* links = nullptr;
+  NavMesh2D_SearchGraph::EndKey* end_keys = nullptr;
+  NavMesh2D_SearchGraph::Stamped* crossing_heads = nullptr;
+  NavMesh2D_SearchGraph::PointDistance* point_to_end = nullptr;
+  NavMesh2D_SearchGraph::CrossingMemo* crossing_memos = nullptr;
   uint32_t stamp = 0;
   int64_t end_x = 0, end_y = 0;
   int wall_mask = 0;
@@ -135,7 +144,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   }
 
   NavMesh2D_SearchGraph::EndKey& endKey(int32_t edge, int end) {
-    NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[2 * static_cast<size_t>(edge) + static_cast<size_t>(end)];
+    NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(edge) + static_cast<size_t>(end)];
     if (k.stamp != stamp) k = {stamp, -1, 0};
     return k;
   }
@@ -143,7 +152,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   // The key of a crossing point that is on neither end of its edge; -1 - k
   // for crossing point k, or kNoKey when the point has none yet.
   int32_t findCrossing(int32_t edge, int64_t x, int64_t y) {
-    NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(edge)];
+    NavMesh2D_SearchGraph::Stamped& head = crossing_heads[static_cast<size_t>(edge)];
     if (head.stamp != stamp) head = {stamp, -1};
     for (int32_t k = head.value; k >= 0; k = crossings[static_cast<size_t>(k)].next) {
       const CrossingKey& key = crossings[static_cast<size_t>(k)];
@@ -152,7 +161,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     return kNoKey;
   }
   int32_t newCrossing(int32_t edge, int64_t x, int64_t y) {
-    NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(edge)];
+    NavMesh2D_SearchGraph::Stamped& head = crossing_heads[static_cast<size_t>(edge)];
     const auto k = static_cast<int32_t>(crossings.size());
     crossings.push_back(CrossingKey{x, y, 0, -1, head.value});
     head.value = k;
@@ -160,10 +169,10 @@ struct NavMesh2D_PathFinder::SearchCore {
   }
 
   int32_t& keyNode(int32_t key) {
-    return key >= 0 ? graph->end_nodes[static_cast<size_t>(key)].node : crossings[static_cast<size_t>(-1 - key)].node;
+    return key >= 0 ? end_keys[static_cast<size_t>(key)].node : crossings[static_cast<size_t>(-1 - key)].node;
   }
   int64_t& keyLength(int32_t key) {
-    return key >= 0 ? graph->end_nodes[static_cast<size_t>(key)].g : crossings[static_cast<size_t>(-1 - key)].g;
+    return key >= 0 ? end_keys[static_cast<size_t>(key)].g : crossings[static_cast<size_t>(-1 - key)].g;
   }
 
   // The key no longer holds a node (its node was dropped from the open list
@@ -171,7 +180,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   void release(const Node& n) { keyNode(n.key) = -1; }
 
   [[gnu::always_inline]] int64_t pointToEnd(int32_t point, int64_t x, int64_t y) {
-    NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
+    NavMesh2D_SearchGraph::PointDistance& d = point_to_end[static_cast<size_t>(point)];
     if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
     return d.to_end;
   }
@@ -284,7 +293,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   // From a node on a mesh point, end k of its edge.
   void expandFromPoint(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge, int k) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
-      const Link& e = graph->links[static_cast<size_t>(l)];
+      const Link& e = links[static_cast<size_t>(l)];
       const int where = e.from[k];
       if (where < NavMesh2D_SearchGraph::kOpposite) {
         advanceToEnd(node_index, e, where, node.g);
@@ -293,7 +302,7 @@ struct NavMesh2D_PathFinder::SearchCore {
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         if (where < NavMesh2D_SearchGraph::kElsewhere) {
           NavMesh2D_SearchGraph::CrossingMemo& m =
-              graph->crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
+              crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
           if (m.stamp != stamp) {
             m.stamp = stamp;
             m.crosses = crossing(e, node.x, node.y, end_x, end_y, m.x, m.y) ? 1 : 0;
@@ -319,7 +328,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   // From a node inside its edge.
   void expandFromCrossing(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
-      const Link& e = graph->links[static_cast<size_t>(l)];
+      const Link& e = links[static_cast<size_t>(l)];
       if (node.x == e.ax && node.y == e.ay) {
         advanceToEnd(node_index, e, 0, node.g);
         continue;
@@ -342,7 +351,7 @@ struct NavMesh2D_PathFinder::SearchCore {
 
   void expand(int32_t node_index) {
     const Node node = nodes[static_cast<size_t>(node_index)];
-    const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
+    const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
     if (node.key < 0) {
       expandFromCrossing(node_index, node, from_edge);
     } else {
@@ -518,6 +527,12 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   c.graph = &mesh.SearchGraph();
   if (!c.graph->IsBuilt()) c.graph->Build(mesh);
   c.stamp = c.graph->NextStamp();
+  c.edges = c.graph->edges.data();
+  c.links = c.graph->links.data();
+  c.end_keys = c.graph->end_nodes.data();
+  c.crossing_heads = c.graph->crossing_heads.data();
+  c.point_to_end = c.graph->point_to_end.data();
+  c.crossing_memos = c.graph->crossing_memos.data();
   c.end_x = end_pos.x.value;
   c.end_y = end_pos.y.value;
   c.wall_mask = wall_mask;

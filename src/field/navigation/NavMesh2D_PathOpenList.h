@@ -32,7 +32,7 @@ class NavMesh2D_PathOpenList {
   }
 
   // Puts `node` with `cost` into a slot and returns the slot.
-  int Add(int node, int64_t cost) {
+  [[gnu::always_inline]] int Add(int node, int64_t cost) {
     int32_t slot = 0;
     if (!vacated_.empty()) {
       slot = vacated_.back();
@@ -50,7 +50,7 @@ class NavMesh2D_PathOpenList {
   // Puts another node with its cost into an occupied slot: what removing the
   // slot's node and adding this one does, as the addition takes the slot the
   // removal has just vacated.
-  void Replace(int slot, int node, int64_t cost) {
+  [[gnu::always_inline]] void Replace(int slot, int node, int64_t cost) {
     Slot& s = slots_[static_cast<size_t>(slot)];
     s.node = node;
     const uint32_t i = s.place;
