@@ -26,13 +26,12 @@ __extension__ typedef __int128 Wide;
 // (raw [0, precision]), without dividing. d is not 0. In 128 bits both
 // sides are exact; the one quotient WrapDiv wraps (the most negative value
 // by -1) is far outside the range either way.
+// Both signs are flipped by mask rather than by a branch, whose way the
+// edge's direction decides.
 bool unitQuotient(int64_t n, int64_t d) {
-  Wide num = n, den = d;
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  return num > -den && num < (IntFloat::precision + 1) * den;
+  const Wide flip = d >> 63;  // all ones when d < 0
+  const Wide num = (Wide{n} ^ flip) - flip, den = (Wide{d} ^ flip) - flip;
+  return (num > -den) & (num < (IntFloat::precision + 1) * den);
 }
 
 // The segment (x1, y1) -> (x2, y2) against the edge: true when both the
