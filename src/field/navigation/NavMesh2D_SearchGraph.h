@@ -41,9 +41,9 @@ inline int64_t SearchDistance(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
 }
 
 // True only when SearchRoot(square) >= bound for certain, decided without the
-// root: then 100 * sqrt(square) >= bound + 1, and the root's few roundings
-// (well under one raw unit below 2^50) cannot bring it below bound. False
-// says nothing. A negative square has a root of 0.
+// root: then sqrt(square * precision) >= bound + 1, and the root's few
+// roundings (well under one raw unit below 2^50) cannot bring it below bound.
+// False says nothing. A negative square has a root of 0.
 inline bool SurelyAtLeast(int64_t square, int64_t bound) {
   __extension__ typedef __int128 Wide;
   if (bound <= 0) return true;

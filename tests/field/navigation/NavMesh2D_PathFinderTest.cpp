@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "field/navigation/NavMesh2D_PathFinder.h"
 #include "field/navigation/NavMesh2D_PathOpenList.h"
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "field/navigation/NavMeshFixture.h"
 #include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/LogSink.h"
@@ -53,6 +55,31 @@ void expectSoundPath(NavMesh2D& mesh, const NavMesh2D_PathFinder& finder, Vector
     Vector2 safe;
     ASSERT_TRUE(mesh.FindClosestSafePosition(mid, tri, safe));
     EXPECT_LE(RVO::RVOMath::abs(safe - mid), IntFloat(0.01)) << "leg " << i << " leaves the mesh";
+  }
+}
+
+// The search's root must be the fixed-point one bit for bit, and the
+// root-free comparison may say "at least" only when the root says so: around
+// perfect squares, where the root's truncation flips, and at the range ends.
+TEST(NavMesh2D_SearchGraph, RootAndRootFreeBoundAgreeWithTheFixedPointRoot) {
+  std::vector<int64_t> squares = {0, 1, 2, 3, 4, 99, 100, 101, -1, INT64_MIN, INT64_MAX, INT64_MAX - 1};
+  for (int64_t r : {1LL, 7LL, 99LL, 100LL, 12345LL, 3037000LL, 123456789LL, 3037000499LL}) {
+    // (r / 100)^2 raw is where the root reaches r.
+    const int64_t at = r * r / IntFloat::precision;
+    for (int64_t d = -2; d <= 2; ++d) squares.push_back(at + d);
+  }
+  for (const int64_t q : squares) {
+    const int64_t root = RVO::vector2_detail::SqrtRaw(q);
+    EXPECT_EQ(Pathfind::SearchRoot(q), root) << q;
+    for (int64_t d = -2; d <= 2; ++d) {
+      if (Pathfind::SurelyAtLeast(q, root + d)) {
+        EXPECT_GE(root, root + d) << q << " " << d;
+      }
+    }
+    EXPECT_TRUE(Pathfind::SurelyAtLeast(q, 0)) << q;
+    if (q > 100 && root < (int64_t{1} << 24)) {
+      EXPECT_TRUE(Pathfind::SurelyAtLeast(q, root - 1)) << q;
+    }
   }
 }
 
