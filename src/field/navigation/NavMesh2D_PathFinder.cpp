@@ -104,7 +104,10 @@ struct NavMesh2D_PathFinder::SearchCore {
     int32_t next;
   };
 
+  // Sized to the node bound before a search; the first node_count are this
+  // search's.
   std::vector<Node> nodes;
+  int32_t node_count = 0;
   std::vector<CrossingKey> crossings;
   NavMesh2D_PathOpenList open;
   int closed_count = 0;
@@ -135,7 +138,7 @@ struct NavMesh2D_PathFinder::SearchCore {
 
   void clear() {
     open.Clear();
-    nodes.clear();
+    node_count = 0;
     crossings.clear();
     closed_count = 0;
     has_end = false;
@@ -203,7 +206,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     }
     const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point, x, y);
     const int64_t f = WrapAdd(g, h);
-    const auto index = static_cast<int32_t>(nodes.size());
+    const int32_t index = node_count;
     int32_t& held = keyNode(key);
     int32_t slot = 0;
     if (held >= 0) {
@@ -214,7 +217,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, e.edge, kStart, slot, key});
+    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, e.edge, kStart, slot, key};
     held = index;
     keyLength(key) = g;
   }
@@ -234,13 +237,13 @@ struct NavMesh2D_PathFinder::SearchCore {
       }
       old.state = kOut;
     }
-    const auto index = static_cast<int32_t>(nodes.size());
+    const int32_t index = node_count;
     if (slot >= 0) {
       open.Replace(slot, index, f);
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, edge, parent, slot, key});
+    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, edge, parent, slot, key};
     held = index;
     held_g = g;
   }
@@ -434,8 +437,8 @@ void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
     lists_owner = this;
   }
   const size_t bound = NodeBound(mesh);
-  if (c.nodes.capacity() < bound) {
-    c.nodes.reserve(bound);
+  if (c.nodes.size() < bound) {
+    c.nodes.resize(bound);
     c.crossings.reserve(bound);
     c.pruned.reserve(bound);
   }
