@@ -223,6 +223,23 @@ Clock::duration runQueries(Field& field, const std::vector<Query>& qs,
   return Clock::now() - t0;
 }
 
+// The same queries with each search stopped when it takes its first node on
+// the target triangle, as Detour stops at the goal; `steps` gets the nodes
+// taken. What is left of the gap to Detour without the rule that goes on for
+// a shorter path (the rule's two nodes per edge end stay).
+Clock::duration runToFirstEnd(Field& field, const std::vector<Query>& qs, Pathfind::NavMesh2D_PathFinder& finder,
+                              int& steps) {
+  auto t0 = Clock::now();
+  for (const Query& q : qs) {
+    finder.PrepareSearch(field.mesh, q.start, q.end, 0);
+    while (finder.State() == Pathfind::NavMesh2D_PathFinder::SearchState::Searching && !finder.HasEndNode()) {
+      finder.SearchStep_Internal();
+    }
+    steps += finder.Step();
+  }
+  return Clock::now() - t0;
+}
+
 // BM_PathQueries: 100 reachable cross-field pairs on the 1v1 field and 100
 // on one with four times the obstacles; `dense_field_ratio` is the second
 // time over the first (at most 4), beside the share of tried pairs that
@@ -327,6 +344,8 @@ class DetourField {
   bool ok() const { return ok_; }
   // Nodes the last findPath took from its pool: one per polygon reached.
   int last_nodes() const { return last_nodes_; }
+  // Of those, the ones findPath expanded.
+  int last_closed() const { return last_closed_; }
 
   // Number of straight-path corners, 0 when no path was found.
   int Find(const Query& q) {
@@ -340,7 +359,12 @@ class DetourField {
     if (start_ref == 0 || end_ref == 0) return 0;
     int count = 0;
     query_->findPath(start_ref, end_ref, start_near, end_near, &filter_, path_, &count, kMaxPath);
-    last_nodes_ = query_->getNodePool()->getNodeCount();
+    const dtNodePool* pool = query_->getNodePool();
+    last_nodes_ = pool->getNodeCount();
+    last_closed_ = 0;
+    for (int i = 1; i <= last_nodes_; ++i) {
+      last_closed_ += (pool->getNodeAtIdx(static_cast<unsigned>(i))->flags & DT_NODE_CLOSED) != 0;
+    }
     if (count == 0) return 0;
     int corners = 0;
     query_->findStraightPath(start_near, end_near, path_, count, straight_, nullptr, nullptr, &corners,
@@ -352,6 +376,7 @@ class DetourField {
   static constexpr int kMaxPath = 512;
   bool ok_ = false;
   int last_nodes_ = 0;
+  int last_closed_ = 0;
   dtNavMesh* nav_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   dtQueryFilter filter_;
@@ -369,7 +394,11 @@ class DetourField {
 // per pair set (the searches are deterministic): `nodes_ours_uniform`,
 // `nodes_detour_uniform` per query (our steps; Detour's pool nodes), and
 // `per_node_vs_detour_uniform`, the time per node over Detour's (target at
-// most 1.0); `per_node_vs_detour` on the cross-field pairs.
+// most 1.0); `per_node_vs_detour` on the cross-field pairs;
+// `nodes_detour_closed_uniform`, the pool nodes Detour expanded. The `first_end`
+// counters are for our uniform searches stopped at their first goal node
+// (see runToFirstEnd): nodes per query, time over Detour's per query and per
+// node.
 void BM_PathVsDetour(benchmark::State& state) {
   Field base(20);
   base.build();
@@ -382,17 +411,20 @@ void BM_PathVsDetour(benchmark::State& state) {
   const std::vector<Query> sets[2] = {reachablePairs(base.mesh, crossFieldPair, 99, 100, cross_share),
                                       reachablePairs(base.mesh, uniformPair, 5, 100, uniform_share)};
   Pathfind::NavMesh2D_PathFinder finder;
-  double our_nodes[2] = {}, detour_nodes[2] = {};
+  double our_nodes[2] = {}, detour_nodes[2] = {}, detour_closed = 0;
   for (int k = 0; k < 2; ++k) {
     for (const Query& q : sets[k]) {
       finder.Search(base.mesh, q.start, q.end, 0);
       our_nodes[k] += finder.Step();
       detour.Find(q);
       detour_nodes[k] += detour.last_nodes();
+      if (k == 1) detour_closed += detour.last_closed();
     }
   }
-  Clock::duration ours[2]{}, theirs[2]{};
-  int found = 0, detour_found = 0;
+  int first_end_nodes = 0;
+  runToFirstEnd(base, sets[1], finder, first_end_nodes);
+  Clock::duration ours[2]{}, theirs[2]{}, first_end{};
+  int found = 0, detour_found = 0, first_end_steps = 0;
   for (auto _ : state) {
     for (int k = 0; k < 2; ++k) {
       ours[k] += runQueries(base, sets[k], finder, found);
@@ -400,6 +432,7 @@ void BM_PathVsDetour(benchmark::State& state) {
       for (const Query& q : sets[k]) detour_found += detour.Find(q) > 0;
       theirs[k] += Clock::now() - t0;
     }
+    first_end += runToFirstEnd(base, sets[1], finder, first_end_steps);
   }
   auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
   const double n = static_cast<double>(state.iterations());
@@ -411,11 +444,16 @@ void BM_PathVsDetour(benchmark::State& state) {
   const double queries = static_cast<double>(sets[1].size());
   state.counters["nodes_ours_uniform"] = our_nodes[1] / queries;
   state.counters["nodes_detour_uniform"] = detour_nodes[1] / queries;
+  state.counters["nodes_detour_closed_uniform"] = detour_closed / queries;
   auto per_node = [&](int k) {
     return (seconds(ours[k]) / our_nodes[k]) / (seconds(theirs[k]) / detour_nodes[k]);
   };
   state.counters["per_node_vs_detour"] = per_node(0);
   state.counters["per_node_vs_detour_uniform"] = per_node(1);
+  state.counters["nodes_ours_first_end_uniform"] = first_end_nodes / queries;
+  state.counters["vs_detour_first_end_uniform"] = seconds(first_end) / seconds(theirs[1]);
+  state.counters["per_node_vs_detour_first_end_uniform"] =
+      (seconds(first_end) / first_end_nodes) / (seconds(theirs[1]) / detour_nodes[1]);
 }
 BENCHMARK(BM_PathVsDetour)->Unit(benchmark::kMillisecond);
 

@@ -25,17 +25,6 @@ class NavMesh2D_Edge {
   void reset() {
     triangles.clear();
     edges.clear();
-    has_length_ = false;
-  }
-
-  // Distance between the two points, the path search's distance (computed
-  // once per build, on first use).
-  IntFloat Length() {
-    if (!has_length_) {
-      length_ = RVO::RVOMath::sqrt(RVO::RVOMath::absSq(points[0]->position - points[1]->position));
-      has_length_ = true;
-    }
-    return length_;
   }
 
   // Squared distance from pos to the segment and the segment's nearest point.
@@ -66,9 +55,6 @@ class NavMesh2D_Edge {
   RVO::Vector2 Center() const;
 
  private:
-  IntFloat length_;
-  bool has_length_ = false;
-
   static void crossing(const RVO::Vector2& A, const RVO::Vector2& B, const RVO::Vector2& C,
                        const RVO::Vector2& D, bool& lines_intersect, bool& segments_intersect,
                        RVO::Vector2& intersection);

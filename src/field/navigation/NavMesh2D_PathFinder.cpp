@@ -1,6 +1,7 @@
 #include "field/navigation/NavMesh2D_PathFinder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "field/navigation/NavMesh2D_PathOpenList.h"
 #include "field/navigation/NavMesh2D_SearchGraph.h"
@@ -25,13 +26,12 @@ __extension__ typedef __int128 Wide;
 // (raw [0, precision]), without dividing. d is not 0. In 128 bits both
 // sides are exact; the one quotient WrapDiv wraps (the most negative value
 // by -1) is far outside the range either way.
+// Both signs are flipped by mask rather than by a branch, whose way the
+// edge's direction decides.
 bool unitQuotient(int64_t n, int64_t d) {
-  Wide num = n, den = d;
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  return num > -den && num < (IntFloat::precision + 1) * den;
+  const Wide flip = d >> 63;  // all ones when d < 0
+  const Wide num = (Wide{n} ^ flip) - flip, den = (Wide{d} ^ flip) - flip;
+  return (num > -den) & (num < (IntFloat::precision + 1) * den);
 }
 
 // The segment (x1, y1) -> (x2, y2) against the edge: true when both the
@@ -70,46 +70,60 @@ Link linkTo(const NavMesh2D_Edge& e) {
 
 // One search's nodes, open list and keys. Node equality is by edge and
 // position; the nodes of one key follow each other (a cheaper one replaces
-// the last), so a key holds its current node and that node's cost.
+// the last), so a key holds its current node and that node's path length.
+//
+// Every node of one key has the same distance to the end (the same position),
+// so a candidate is no cheaper than the node of its key exactly when its path
+// length is no shorter: nothing wraps, since a length is at most about 3e11
+// raw (the square root of the largest raw square) and a node is at most
+// max_step + 1 lengths from the start. A candidate that loses is dropped
+// before its distance to the end is computed.
 struct NavMesh2D_PathFinder::SearchCore {
-  // A point on an edge with its lengths (raw values). `point` is the mesh
-  // point it sits on (an end of its edge), else -1; `state` is its open slot
-  // while open; `key` says where its key is kept (an end entry, or crossing
-  // point k as -1 - k).
+  // A point on an edge with its lengths (raw values). `state` is its open
+  // slot while open; `key` says where its key is kept: end k of edge e as
+  // 2e + k when the node is on that end (a mesh point), else crossing point
+  // c as -1 - c.
   struct Node {
     int64_t x, y;
     int64_t g;  // path length from the start
     int64_t h;  // straight distance to the end
     int32_t edge;
     int32_t parent;  // node index, or kStart
-    int32_t point;
     int32_t state;
     int32_t key;
   };
   static constexpr int32_t kStart = -1;
   static constexpr int32_t kClosed = -1;
   static constexpr int32_t kOut = -2;  // neither open nor closed
+  static constexpr int32_t kNoKey = INT32_MIN;
   // A crossing point that a node of this search has held, chained per edge.
   struct CrossingKey {
     int64_t x, y;
-    int64_t cost;
+    int64_t g;
     int32_t node;
     int32_t next;
   };
-  struct KeyRef {
-    int32_t* node;
-    int64_t* cost;
-    int32_t id;
-  };
 
+  // Sized to the node bound before a search; the first node_count are this
+  // search's.
   std::vector<Node> nodes;
+  int32_t node_count = 0;
   std::vector<CrossingKey> crossings;
   NavMesh2D_PathOpenList open;
   int closed_count = 0;
-  std::vector<int32_t> pruned;  // slots of one pruning, in slot order
+  std::vector<int32_t> pruned;  // nodes of one pruning, in slot order
   std::vector<int32_t> chain;   // a result's node indices, end first
 
   NavMesh2D_SearchGraph* graph = nullptr;
+  // The graph's arrays, which only a rebuild moves and no search spans one
+  // (Search runs to its end): held here so that a look-up is one load from
+  // the core, not two.
+  const NavMesh2D_SearchGraph::Edge* edges = nullptr;
+  const Link* links = nullptr;
+  NavMesh2D_SearchGraph::EndKey* end_keys = nullptr;
+  NavMesh2D_SearchGraph::Stamped* crossing_heads = nullptr;
+  NavMesh2D_SearchGraph::PointDistance* point_to_end = nullptr;
+  NavMesh2D_SearchGraph::CrossingMemo* crossing_memos = nullptr;
   uint32_t stamp = 0;
   int64_t end_x = 0, end_y = 0;
   int wall_mask = 0;
@@ -124,91 +138,98 @@ struct NavMesh2D_PathFinder::SearchCore {
 
   void clear() {
     open.Clear();
-    nodes.clear();
+    node_count = 0;
     crossings.clear();
     closed_count = 0;
     has_end = false;
     end_unpruned = false;
   }
 
-  [[gnu::always_inline]] KeyRef keyOf(const Link& e, int64_t x, int64_t y, int32_t& point) {
-    // A crossing point that falls on an end of the edge is that end.
-    int end = -1;
-    if (x == e.ax && y == e.ay) {
-      end = 0;
-    } else if (x == e.bx && y == e.by) {
-      end = 1;
-    }
-    if (end >= 0) {
-      point = end == 0 ? e.pa : e.pb;
-      const size_t id = 2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end);
-      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[id];
-      if (k.stamp != stamp) k = {stamp, -1, 0};
-      return {&k.node, &k.cost, static_cast<int32_t>(id)};
-    }
-    point = -1;
-    NavMesh2D_SearchGraph::Stamped& head = graph->crossing_heads[static_cast<size_t>(e.edge)];
+  NavMesh2D_SearchGraph::EndKey& endKey(int32_t edge, int end) {
+    NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(edge) + static_cast<size_t>(end)];
+    if (k.stamp != stamp) k = {stamp, -1, 0};
+    return k;
+  }
+
+  // The key of a crossing point that is on neither end of its edge; -1 - k
+  // for crossing point k, or kNoKey when the point has none yet.
+  int32_t findCrossing(int32_t edge, int64_t x, int64_t y) {
+    NavMesh2D_SearchGraph::Stamped& head = crossing_heads[static_cast<size_t>(edge)];
     if (head.stamp != stamp) head = {stamp, -1};
     for (int32_t k = head.value; k >= 0; k = crossings[static_cast<size_t>(k)].next) {
-      CrossingKey& key = crossings[static_cast<size_t>(k)];
-      if (key.x == x && key.y == y) return {&key.node, &key.cost, -1 - k};
+      const CrossingKey& key = crossings[static_cast<size_t>(k)];
+      if (key.x == x && key.y == y) return -1 - k;
     }
+    return kNoKey;
+  }
+  int32_t newCrossing(int32_t edge, int64_t x, int64_t y) {
+    NavMesh2D_SearchGraph::Stamped& head = crossing_heads[static_cast<size_t>(edge)];
     const auto k = static_cast<int32_t>(crossings.size());
     crossings.push_back(CrossingKey{x, y, 0, -1, head.value});
     head.value = k;
-    return {&crossings.back().node, &crossings.back().cost, -1 - k};
+    return -1 - k;
+  }
+
+  int32_t& keyNode(int32_t key) {
+    return key >= 0 ? end_keys[static_cast<size_t>(key)].node : crossings[static_cast<size_t>(-1 - key)].node;
+  }
+  int64_t& keyLength(int32_t key) {
+    return key >= 0 ? end_keys[static_cast<size_t>(key)].g : crossings[static_cast<size_t>(-1 - key)].g;
   }
 
   // The key no longer holds a node (its node was dropped from the open list
   // or taken as an end node).
-  void release(const Node& n) {
-    if (n.key >= 0) {
-      graph->end_nodes[static_cast<size_t>(n.key)].node = -1;
-    } else {
-      crossings[static_cast<size_t>(-1 - n.key)].node = -1;
-    }
-  }
+  void release(const Node& n) { keyNode(n.key) = -1; }
 
-  [[gnu::always_inline]] int64_t distanceToEnd(int32_t point, int64_t x, int64_t y) {
-    if (point < 0) return SearchDistance(x, y, end_x, end_y);
-    NavMesh2D_SearchGraph::PointDistance& d = graph->point_to_end[static_cast<size_t>(point)];
+  [[gnu::always_inline]] int64_t pointToEnd(int32_t point, int64_t x, int64_t y) {
+    NavMesh2D_SearchGraph::PointDistance& d = point_to_end[static_cast<size_t>(point)];
     if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
     return d.to_end;
   }
 
   // A start node: added as the open list adds, an equal open node being
   // replaced in its own slot.
-  void openStart(const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
-    KeyRef key = keyOf(e, x, y, point);
-    const int64_t h = distanceToEnd(point, x, y);
+  void openStart(const Link& e, int64_t x, int64_t y, int64_t g) {
+    // A crossing point that falls on an end of the edge is that end.
+    int32_t key = 0, point = -1;
+    if (x == e.ax && y == e.ay) {
+      point = e.pa;
+      key = 2 * e.edge;
+      endKey(e.edge, 0);
+    } else if (x == e.bx && y == e.by) {
+      point = e.pb;
+      key = 2 * e.edge + 1;
+      endKey(e.edge, 1);
+    } else {
+      key = findCrossing(e.edge, x, y);
+      if (key == kNoKey) key = newCrossing(e.edge, x, y);
+    }
+    const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point, x, y);
     const int64_t f = WrapAdd(g, h);
-    const auto index = static_cast<int32_t>(nodes.size());
+    const int32_t index = node_count;
+    int32_t& held = keyNode(key);
     int32_t slot = 0;
-    if (*key.node >= 0) {
-      Node& old = nodes[static_cast<size_t>(*key.node)];
+    if (held >= 0) {
+      Node& old = nodes[static_cast<size_t>(held)];
       slot = old.state;
       old.state = kOut;
       open.Replace(slot, index, f);
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, e.edge, kStart, point, slot, key.id});
-    *key.node = index;
-    *key.cost = f;
+    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, e.edge, kStart, slot, key};
+    held = index;
+    keyLength(key) = g;
   }
 
-  // The candidate (edge, position) reached from `parent` at length g. What
-  // it drops (costlier than the best end node, or no cheaper than the node of
-  // its key, open or closed) has no effect.
-  [[gnu::always_inline]] void tryAdvance(int32_t parent, const Link& e, int64_t x, int64_t y, int32_t point, int64_t g) {
-    const int64_t h = distanceToEnd(point, x, y);
+  // Opens the candidate in place of `held`, the node of its key (-1 for
+  // none), which it beats.
+  [[gnu::always_inline]] void open_(int32_t parent, int32_t& held, int64_t& held_g, int32_t key, int32_t edge,
+                                    int64_t x, int64_t y, int64_t g, int64_t h) {
     const int64_t f = WrapAdd(g, h);
-    if (has_end && f > end_length) return;
-    KeyRef key = keyOf(e, x, y, point);
     int32_t slot = -1;
-    if (*key.node >= 0) {
-      if (*key.cost <= f) return;
-      Node& old = nodes[static_cast<size_t>(*key.node)];
+    if (held >= 0) {
+      Node& old = nodes[static_cast<size_t>(held)];
       if (old.state == kClosed) {
         --closed_count;  // the point is opened again
       } else {
@@ -216,50 +237,127 @@ struct NavMesh2D_PathFinder::SearchCore {
       }
       old.state = kOut;
     }
-    const auto index = static_cast<int32_t>(nodes.size());
+    const int32_t index = node_count;
     if (slot >= 0) {
       open.Replace(slot, index, f);
     } else {
       slot = open.Add(index, f);
     }
-    nodes.push_back(Node{x, y, g, h, e.edge, parent, point, slot, key.id});
-    *key.node = index;
-    *key.cost = f;
+    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, edge, parent, slot, key};
+    held = index;
+    held_g = g;
   }
 
-  void expand(int32_t node_index) {
-    const Node node = nodes[static_cast<size_t>(node_index)];
-    const NavMesh2D_SearchGraph::Edge& from_edge = graph->edges[static_cast<size_t>(node.edge)];
-    // On a mesh point the node is one end of its edge, and the distances to
-    // the ends of the edges beside are in the links.
-    const int from_end = node.point < 0 ? -1 : (node.x == from_edge.ax && node.y == from_edge.ay ? 0 : 1);
+  // The candidate at end `end` of edge e, reached from `parent` at length g.
+  // What it drops (no shorter than the node of its key, open or closed, or
+  // costlier than the best end node) has no effect.
+  [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t g) {
+    NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
+    if (k.node >= 0 && k.g <= g) return;
+    const int64_t x = end == 0 ? e.ax : e.bx, y = end == 0 ? e.ay : e.by;
+    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb, x, y);
+    if (has_end && WrapAdd(g, h) > end_length) return;
+    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, g, h);
+  }
+
+  // The same, reached at length base + SearchRoot(square): a candidate sure to
+  // lose to the node of its key is dropped before the root is taken.
+  [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t base, int64_t square) {
+    const NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
+    if (k.node >= 0 && SurelyAtLeast(square, k.g - base)) return;
+    advanceToEnd(parent, e, end, WrapAdd(base, SearchRoot(square)));
+  }
+
+  // The candidate where the line to the end crosses edge e, at length base +
+  // `length`, which is SearchRoot(square) (-1 when not yet known).
+  [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, int64_t x, int64_t y, int64_t base,
+                                                int64_t square, int64_t length) {
+    // A crossing point that falls on an end of the edge is that end.
+    for (int end = 0; end < 2; ++end) {
+      if (x == (end == 0 ? e.ax : e.bx) && y == (end == 0 ? e.ay : e.by)) {
+        if (length >= 0) return advanceToEnd(parent, e, end, WrapAdd(base, length));
+        return advanceToEnd(parent, e, end, base, square);
+      }
+    }
+    int32_t key = findCrossing(e.edge, x, y);
+    const CrossingKey* held = key == kNoKey ? nullptr : &crossings[static_cast<size_t>(-1 - key)];
+    if (held != nullptr && held->node < 0) held = nullptr;
+    if (held != nullptr && length < 0 && SurelyAtLeast(square, held->g - base)) return;
+    const int64_t g = WrapAdd(base, length >= 0 ? length : SearchRoot(square));
+    if (held != nullptr && held->g <= g) return;
+    const int64_t h = SearchDistance(x, y, end_x, end_y);
+    if (has_end && WrapAdd(g, h) > end_length) return;
+    if (key == kNoKey) key = newCrossing(e.edge, x, y);
+    CrossingKey& k = crossings[static_cast<size_t>(-1 - key)];
+    open_(parent, k.node, k.g, key, e.edge, x, y, g, h);
+  }
+
+  // From a node on a mesh point, end k of its edge.
+  void expandFromPoint(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge, int k) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
-      const Link& e = graph->links[static_cast<size_t>(l)];
+      const Link& e = links[static_cast<size_t>(l)];
+      const int where = e.from[k];
+      if (where < NavMesh2D_SearchGraph::kOpposite) {
+        advanceToEnd(node_index, e, where, node.g);
+        continue;
+      }
+      if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
+        if (where < NavMesh2D_SearchGraph::kElsewhere) {
+          NavMesh2D_SearchGraph::CrossingMemo& m =
+              crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
+          if (m.stamp != stamp) {
+            m.stamp = stamp;
+            m.crosses = crossing(e, node.x, node.y, end_x, end_y, m.x, m.y) ? 1 : 0;
+            if (m.crosses != 0) m.length = SearchDistance(node.x, node.y, m.x, m.y);
+          }
+          if (m.crosses != 0) {
+            advanceToCrossing(node_index, e, m.x, m.y, node.g, 0, m.length);
+            continue;
+          }
+        } else {
+          int64_t ix = 0, iy = 0;
+          if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
+            advanceToCrossing(node_index, e, ix, iy, node.g, SearchSquare(node.x, node.y, ix, iy), -1);
+            continue;
+          }
+        }
+      }
+      advanceToEnd(node_index, e, 0, WrapAdd(node.g, e.dist[k][0]));
+      advanceToEnd(node_index, e, 1, WrapAdd(node.g, e.dist[k][1]));
+    }
+  }
+
+  // From a node inside its edge.
+  void expandFromCrossing(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge) {
+    for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
+      const Link& e = links[static_cast<size_t>(l)];
       if (node.x == e.ax && node.y == e.ay) {
-        tryAdvance(node_index, e, e.ax, e.ay, e.pa, node.g);
+        advanceToEnd(node_index, e, 0, node.g);
         continue;
       }
       if (node.x == e.bx && node.y == e.by) {
-        tryAdvance(node_index, e, e.bx, e.by, e.pb, node.g);
+        advanceToEnd(node_index, e, 1, node.g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         int64_t ix = 0, iy = 0;
         if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
-          tryAdvance(node_index, e, ix, iy, -1, WrapAdd(node.g, SearchDistance(node.x, node.y, ix, iy)));
+          advanceToCrossing(node_index, e, ix, iy, node.g, SearchSquare(node.x, node.y, ix, iy), -1);
           continue;
         }
       }
-      int64_t da = 0, db = 0;
-      if (from_end >= 0) {
-        da = e.dist[from_end][0];
-        db = e.dist[from_end][1];
-      } else {
-        da = SearchDistance(node.x, node.y, e.ax, e.ay);
-        db = SearchDistance(node.x, node.y, e.bx, e.by);
-      }
-      tryAdvance(node_index, e, e.ax, e.ay, e.pa, WrapAdd(node.g, da));
-      tryAdvance(node_index, e, e.bx, e.by, e.pb, WrapAdd(node.g, db));
+      advanceToEnd(node_index, e, 0, node.g, SearchSquare(node.x, node.y, e.ax, e.ay));
+      advanceToEnd(node_index, e, 1, node.g, SearchSquare(node.x, node.y, e.bx, e.by));
+    }
+  }
+
+  void expand(int32_t node_index) {
+    const Node node = nodes[static_cast<size_t>(node_index)];
+    const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
+    if (node.key < 0) {
+      expandFromCrossing(node_index, node, from_edge);
+    } else {
+      expandFromPoint(node_index, node, from_edge, node.key & 1);
     }
   }
 
@@ -273,15 +371,11 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && end_unpruned) {
       end_unpruned = false;
       pruned.clear();
-      const int64_t limit = end_length;
-      open.ForEach([&](int slot, int, int64_t cost) {
-        if (cost > limit) pruned.push_back(slot);
-      });
-      for (int32_t slot : pruned) {
-        Node& n = nodes[static_cast<size_t>(open.NodeAt(slot))];
+      open.RemoveCostlier(end_length, pruned);
+      for (int32_t index : pruned) {
+        Node& n = nodes[static_cast<size_t>(index)];
         n.state = kOut;
         release(n);
-        open.Remove(slot);
       }
     }
     Node& n = nodes[static_cast<size_t>(best)];
@@ -310,15 +404,8 @@ struct NavMesh2D_PathFinder::SearchCore {
     closed.state = kClosed;
     ++closed_count;
     // A node pruned and taken in the same step is closed all the same.
-    if (closed.key >= 0) {
-      NavMesh2D_SearchGraph::EndKey& k = graph->end_nodes[static_cast<size_t>(closed.key)];
-      k.node = taken;
-      k.cost = WrapAdd(closed.g, closed.h);
-    } else {
-      CrossingKey& k = crossings[static_cast<size_t>(-1 - closed.key)];
-      k.node = taken;
-      k.cost = WrapAdd(closed.g, closed.h);
-    }
+    keyNode(closed.key) = taken;
+    keyLength(closed.key) = closed.g;
   }
 };
 
@@ -334,6 +421,8 @@ int NavMesh2D_PathFinder::OpenCount() const { return lists_owner == this ? core(
 
 int NavMesh2D_PathFinder::ClosedCount() const { return lists_owner == this ? core().closed_count : 0; }
 
+bool NavMesh2D_PathFinder::HasEndNode() const { return lists_owner == this && core().has_end; }
+
 size_t NavMesh2D_PathFinder::NodeBound(const NavMesh2D& mesh) {
   // The start node and up to two per start edge; then per step either one
   // end node or up to two per edge beside the taken node's edge.
@@ -348,8 +437,8 @@ void NavMesh2D_PathFinder::takeLists(const NavMesh2D& mesh) {
     lists_owner = this;
   }
   const size_t bound = NodeBound(mesh);
-  if (c.nodes.capacity() < bound) {
-    c.nodes.reserve(bound);
+  if (c.nodes.size() < bound) {
+    c.nodes.resize(bound);
     c.crossings.reserve(bound);
     c.pruned.reserve(bound);
   }
@@ -440,6 +529,12 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   c.graph = &mesh.SearchGraph();
   if (!c.graph->IsBuilt()) c.graph->Build(mesh);
   c.stamp = c.graph->NextStamp();
+  c.edges = c.graph->edges.data();
+  c.links = c.graph->links.data();
+  c.end_keys = c.graph->end_nodes.data();
+  c.crossing_heads = c.graph->crossing_heads.data();
+  c.point_to_end = c.graph->point_to_end.data();
+  c.crossing_memos = c.graph->crossing_memos.data();
   c.end_x = end_pos.x.value;
   c.end_y = end_pos.y.value;
   c.wall_mask = wall_mask;
@@ -451,16 +546,16 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   for (NavMesh2D_Edge* e : src_triangle->edges) {
     const Link ge = linkTo(*e);
     if (sx == ge.ax && sy == ge.ay) {
-      c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
+      c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
     } else if (sx == ge.bx && sy == ge.by) {
-      c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+      c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
     } else {
       int64_t ix = 0, iy = 0;
       if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, c.end_x, c.end_y, ix, iy)) {
-        c.openStart(ge, ix, iy, -1, SearchDistance(ix, iy, sx, sy));
+        c.openStart(ge, ix, iy, SearchDistance(ix, iy, sx, sy));
       } else {
-        c.openStart(ge, ge.ax, ge.ay, ge.pa, SearchDistance(ge.ax, ge.ay, sx, sy));
-        c.openStart(ge, ge.bx, ge.by, ge.pb, SearchDistance(ge.bx, ge.by, sx, sy));
+        c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
+        c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
       }
     }
   }

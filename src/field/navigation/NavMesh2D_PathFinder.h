@@ -52,6 +52,9 @@ class NavMesh2D_PathFinder {
   // finder has searched since (the lists are shared, see below).
   int OpenCount() const;
   int ClosedCount() const;
+  // Whether this finder's last search has taken a node on the target
+  // triangle (the search goes on after it for a shorter one).
+  bool HasEndNode() const;
   const NavMesh2D_PathNodeList& AllocatedList() const { return allocated_list; }
   // Where an agent puts the nodes of a path it makes itself, so that they go
   // back to the pool with this finder's own at its next search.

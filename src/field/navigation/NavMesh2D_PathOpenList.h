@@ -32,7 +32,7 @@ class NavMesh2D_PathOpenList {
   }
 
   // Puts `node` with `cost` into a slot and returns the slot.
-  int Add(int node, int64_t cost) {
+  [[gnu::always_inline]] int Add(int node, int64_t cost) {
     int32_t slot = 0;
     if (!vacated_.empty()) {
       slot = vacated_.back();
@@ -50,7 +50,7 @@ class NavMesh2D_PathOpenList {
   // Puts another node with its cost into an occupied slot: what removing the
   // slot's node and adding this one does, as the addition takes the slot the
   // removal has just vacated.
-  void Replace(int slot, int node, int64_t cost) {
+  [[gnu::always_inline]] void Replace(int slot, int node, int64_t cost) {
     Slot& s = slots_[static_cast<size_t>(slot)];
     s.node = node;
     const uint32_t i = s.place;
@@ -74,6 +74,27 @@ class NavMesh2D_PathOpenList {
     slots_[slotOf(last)].place = i;
     siftUp(i);
     siftDown(slots_[slotOf(last)].place);
+  }
+  // Removes every entry costlier than `limit`, vacating their slots in slot
+  // order (as removing them one by one in that order does), and appends their
+  // nodes to `removed` in that order. The rest are heaped again in one pass:
+  // a pruning after a short path is found drops most of the list.
+  void RemoveCostlier(int64_t limit, std::vector<int32_t>& removed) {
+    const Key bound = keyOf(limit, -1);  // above every key of cost limit
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      Slot& s = slots_[i];
+      if (s.node < 0 || !(bound < heap_[s.place])) continue;
+      removed.push_back(s.node);
+      s.node = -1;
+      vacated_.push_back(static_cast<int32_t>(i));
+    }
+    size_t kept = 0;
+    for (const Key k : heap_) {
+      if (!(bound < k)) heap_[kept++] = k;
+    }
+    heap_.resize(kept);
+    for (size_t i = 0; i < kept; ++i) slots_[slotOf(heap_[i])].place = static_cast<uint32_t>(i);
+    for (size_t i = kept / 2; i-- > 0;) siftDown(static_cast<uint32_t>(i));
   }
   bool Occupied(int slot) const { return slots_[static_cast<size_t>(slot)].node >= 0; }
   int NodeAt(int slot) const { return slots_[static_cast<size_t>(slot)].node; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/navigation/NavMesh2D.h"
+#include "field/navigation/NavMesh2D_Triangle.h"
 
 namespace Pathfind {
 
@@ -35,6 +36,22 @@ void NavMesh2D_SearchGraph::Build(const NavMesh2D& mesh) {
       for (int k = 0; k < 2; ++k) {
         link.dist[k][0] = SearchDistance(ends[k][0], ends[k][1], link.ax, link.ay);
         link.dist[k][1] = SearchDistance(ends[k][0], ends[k][1], link.bx, link.by);
+        // Ends are told apart by position, as search nodes are.
+        if (ends[k][0] == link.ax && ends[k][1] == link.ay) {
+          link.from[k] = 0;
+        } else if (ends[k][0] == link.bx && ends[k][1] == link.by) {
+          link.from[k] = 1;
+        } else {
+          link.from[k] = kElsewhere;
+          const NavMesh2D_Point* p = e->points[static_cast<size_t>(k)];
+          for (size_t side = 0; side < other->triangles.size() && side < 2; ++side) {
+            const auto& tp = other->triangles[side]->points;
+            if (std::find(tp.begin(), tp.end(), p) != tp.end()) {
+              link.from[k] = static_cast<int8_t>(kOpposite + static_cast<int>(side));
+              break;
+            }
+          }
+        }
       }
       links.push_back(link);
     }
@@ -46,6 +63,7 @@ void NavMesh2D_SearchGraph::Build(const NavMesh2D& mesh) {
   if (crossing_heads.size() < edges.size()) {
     crossing_heads.resize(edges.size(), Stamped{0, -1});
     end_nodes.resize(2 * edges.size(), EndKey{0, -1, 0});
+    crossing_memos.resize(2 * edges.size(), CrossingMemo{0, 0, 0, 0, 0});
   }
   built_ = true;
 }
@@ -56,6 +74,7 @@ uint32_t NavMesh2D_SearchGraph::NextStamp() {
     std::fill(point_to_end.begin(), point_to_end.end(), PointDistance{0, 0});
     std::fill(end_nodes.begin(), end_nodes.end(), EndKey{0, -1, 0});
     std::fill(crossing_heads.begin(), crossing_heads.end(), Stamped{0, -1});
+    std::fill(crossing_memos.begin(), crossing_memos.end(), CrossingMemo{0, 0, 0, 0, 0});
     stamp_ = 1;
   }
   return stamp_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/IntFloat.h"
+#include "foundation/SimMath.h"
 #include "foundation/rvo/Vector2.h"
 
 class NavMesh2D;
@@ -20,14 +21,35 @@ namespace Pathfind {
 
 // The search's distance between two raw positions: each square truncated on
 // its own (the fixed-point product), summed, and the one double square root,
-// as the node's GetDistance computes it.
-inline int64_t SearchDistance(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+// as the node's GetDistance computes it. SearchSquare is the sum under the root.
+inline int64_t SearchSquare(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
   using intfloat_detail::WrapAdd;
   using intfloat_detail::WrapMul;
   using intfloat_detail::WrapSub;
   const int64_t dx = WrapSub(ax, bx), dy = WrapSub(ay, by);
-  return RVO::vector2_detail::SqrtRaw(
-      WrapAdd(WrapMul(dx, dx) / IntFloat::precision, WrapMul(dy, dy) / IntFloat::precision));
+  return WrapAdd(WrapMul(dx, dx) / IntFloat::precision, WrapMul(dy, dy) / IntFloat::precision);
+}
+// SqrtRaw without its guards: below 0 the root is NaN, which truncates to 0;
+// from 0 up it is finite and at most about 3e11, inside int64's range.
+inline int64_t SearchRoot(int64_t square) {
+  if (square < 0) return 0;
+  return static_cast<int64_t>(SimMath::Sqrt(static_cast<double>(square) * IntFloat::inv_precision_f) *
+                              IntFloat::precision_f);
+}
+inline int64_t SearchDistance(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+  return SearchRoot(SearchSquare(ax, ay, bx, by));
+}
+
+// True only when SearchRoot(square) >= bound for certain, decided without the
+// root: then sqrt(square * precision) >= bound + 1, and the root's few
+// roundings (well under one raw unit below 2^50) cannot bring it below bound.
+// False says nothing. A negative square has a root of 0.
+inline bool SurelyAtLeast(int64_t square, int64_t bound) {
+  __extension__ typedef __int128 Wide;
+  if (bound <= 0) return true;
+  if (square < 0 || bound >= (int64_t{1} << 50)) return false;
+  const Wide b = static_cast<Wide>(bound) + 1;
+  return static_cast<Wide>(square) * IntFloat::precision >= b * b;
 }
 
 class NavMesh2D_SearchGraph {
@@ -46,7 +68,24 @@ class NavMesh2D_SearchGraph {
     int32_t edge;
     int32_t pa, pb;     // point indices of the ends
     int32_t wall_mask;
-    int32_t border;  // 1 when the edge has a single triangle: a wall for every mover
+    int8_t border;  // 1 when the edge has a single triangle: a wall for every mover
+    // from[k]: where end k of the linking edge lies for this edge: 0 or 1 on
+    // that end of this edge (the same position), else kOpposite plus the
+    // side (the index in the edge's triangles) of the triangle whose third
+    // point it is, or kElsewhere when no triangle of this edge holds it.
+    int8_t from[2];
+  };
+  static constexpr int8_t kOpposite = 2;
+  static constexpr int8_t kElsewhere = 4;
+  // The line from a mesh point to the search's end against an edge opposite
+  // the point in one of the edge's triangles, for the search stamped in it:
+  // every node on that point (one per edge that has it as an end) meets the
+  // same edge, so the test and the distance to the crossing are made once.
+  struct CrossingMemo {
+    uint32_t stamp;
+    int32_t crosses;  // 1 when the segment meets the edge
+    int64_t x, y;     // the crossing point
+    int64_t length;   // the search's distance from the mesh point to it
   };
   // A per-edge entry that counts only for the search stamped in it.
   struct Stamped {
@@ -54,11 +93,11 @@ class NavMesh2D_SearchGraph {
     int32_t value;
   };
   // Per edge end, for the search stamped in it: the node that holds the end
-  // (-1 for none) and its cost.
+  // (-1 for none) and its path length.
   struct EndKey {
     uint32_t stamp;
     int32_t node;
-    int64_t cost;
+    int64_t g;
   };
 
   // Reads the mesh as it is now. Main thread only.
@@ -82,6 +121,8 @@ class NavMesh2D_SearchGraph {
   std::vector<EndKey> end_nodes;
   // Per edge: the first of the search's crossing points on the edge.
   std::vector<Stamped> crossing_heads;
+  // 2 per edge, by the side of the triangle whose third point the line starts at.
+  std::vector<CrossingMemo> crossing_memos;
 
  private:
   bool built_ = false;

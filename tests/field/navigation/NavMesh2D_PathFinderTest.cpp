@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "field/navigation/NavMesh2D_PathFinder.h"
 #include "field/navigation/NavMesh2D_PathOpenList.h"
+#include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "field/navigation/NavMeshFixture.h"
 #include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/LogSink.h"
@@ -56,6 +58,31 @@ void expectSoundPath(NavMesh2D& mesh, const NavMesh2D_PathFinder& finder, Vector
   }
 }
 
+// The search's root must be the fixed-point one bit for bit, and the
+// root-free comparison may say "at least" only when the root says so: around
+// perfect squares, where the root's truncation flips, and at the range ends.
+TEST(NavMesh2D_SearchGraph, RootAndRootFreeBoundAgreeWithTheFixedPointRoot) {
+  std::vector<int64_t> squares = {0, 1, 2, 3, 4, 99, 100, 101, -1, INT64_MIN, INT64_MAX, INT64_MAX - 1};
+  for (int64_t r : {1LL, 7LL, 99LL, 100LL, 12345LL, 3037000LL, 123456789LL, 3037000499LL}) {
+    // (r / 100)^2 raw is where the root reaches r.
+    const int64_t at = r * r / IntFloat::precision;
+    for (int64_t d = -2; d <= 2; ++d) squares.push_back(at + d);
+  }
+  for (const int64_t q : squares) {
+    const int64_t root = RVO::vector2_detail::SqrtRaw(q);
+    EXPECT_EQ(Pathfind::SearchRoot(q), root) << q;
+    for (int64_t d = -2; d <= 2; ++d) {
+      if (Pathfind::SurelyAtLeast(q, root + d)) {
+        EXPECT_GE(root, root + d) << q << " " << d;
+      }
+    }
+    EXPECT_TRUE(Pathfind::SurelyAtLeast(q, 0)) << q;
+    if (q > 100 && root < (int64_t{1} << 24)) {
+      EXPECT_TRUE(Pathfind::SurelyAtLeast(q, root - 1)) << q;
+    }
+  }
+}
+
 TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
   NavMesh2D_PathOpenList list;
   auto order = [&] {
@@ -81,6 +108,23 @@ TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
   EXPECT_EQ(list.Lowest(), -1);
   list.Add(17, 5), list.Add(18, 5);
   EXPECT_EQ(order(), (std::vector{17, 18}));
+  // Removing the costlier ones at once vacates their slots in slot order, as
+  // removing them one by one in that order does; entries at the limit stay,
+  // and the rest still come out cheapest first.
+  list.Clear();
+  for (const int cost : {1, 5, 2, 6, 7, 3, 4}) list.Add(30 + cost, cost);
+  std::vector<int32_t> removed;
+  list.RemoveCostlier(5, removed);
+  EXPECT_EQ(removed, (std::vector<int32_t>{36, 37}));
+  EXPECT_EQ(list.Add(40, 9), 4);
+  EXPECT_EQ(list.Add(41, 9), 3);
+  std::vector<int> taken;
+  while (list.Count() > 0) {
+    const int slot = list.Lowest();
+    taken.push_back(list.NodeAt(slot));
+    list.Remove(slot);
+  }
+  EXPECT_EQ(taken, (std::vector{31, 32, 33, 34, 35, 41, 40}));
 }
 
 // The lowest slot must be the one a walk in slot order keeps when only a
@@ -105,6 +149,15 @@ TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
       present.erase(present.begin() + static_cast<long>(k));
     } else if (op < 11) {
       list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, next(6));
+    } else if (next(2) == 0) {
+      std::vector<int32_t> removed;
+      const int64_t limit = next(6);
+      list.RemoveCostlier(limit, removed);
+      present.clear();
+      list.ForEach([&](int slot, int, int64_t cost) {
+        ASSERT_LE(cost, limit);
+        present.push_back(slot);
+      });
     } else {
       list.Clear();
       present.clear();
