@@ -121,6 +121,15 @@ class BuffInfoList {
     }
     return false;
   }
+  // The step at which the earliest timer ends; `none` for no timer.
+  int64_t FirstEnd(int64_t none) const {
+    const Timer* t = Timers();
+    const size_t n = size();
+    if (n == 0) return none;
+    int64_t first = t[0].end;
+    for (size_t i = 1; i < n; ++i) first = t[i].end < first ? t[i].end : first;
+    return first;
+  }
   // Drops the timers that have run out by now, keeping the order of the
   // rest; the earliest end of those left goes to the clock.
   void DropEnded() {
