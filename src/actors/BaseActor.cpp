@@ -388,7 +388,7 @@ void BaseActor::ProcessBuffEffect() {
     RecalcStats();
     UpdateBuffEffect();
   }
-  const IntFloat heal = _buff_manager.buff_param(Const::BuffType_Heal);
+  const IntFloat heal = _buff_manager.heal_param();
   if (heal != IntFloat::zero) Heal(heal);
 }
 

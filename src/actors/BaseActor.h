@@ -93,10 +93,11 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   static constexpr int32_t darkfog_buff_id = engine::NameHash("spell.darkfog.buff_id");
 
   // ---- What the step reads, first and together ----
-  // An actor's own step reads these every frame and its stats
-  // recalculation those of the second group, so each group shares a few
-  // cache lines; the buff manager that follows holds its effects' slots in
-  // place. A battlefield of many actors then keeps its working set small.
+  // An actor's own step reads the first group and the head of its buff
+  // manager every frame, and its stats recalculation the group after the
+  // manager, so each group shares a few cache lines; the manager holds its
+  // effects' slots in place. A battlefield of many actors then keeps its
+  // working set small.
  protected:
   Command* _cur_command = nullptr;
   MatchBrain* _owner_brain = nullptr;
@@ -122,6 +123,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   int deploy_end_frame = 0;
 
  protected:
+  BuffManager _buff_manager;
   const RefActor* _ref_data = nullptr;
   MatchCard* _match_card = nullptr;
   const RefActorBasePower* _ref_base_power = nullptr;
@@ -136,11 +138,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   BuffEffect* _buff_provocation = nullptr;
   engine::Animator* _animator = nullptr;
   HitDelayTimes _hit_delay_times;
-  BuffManager _buff_manager;
   // ---- end of the step's fields ----
 
  public:
-
   BaseActor();
   BaseActor(const BaseActor& other);
   ~BaseActor() override;

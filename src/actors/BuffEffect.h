@@ -93,7 +93,7 @@ class BuffInfoList {
 
   void clear() {
     _count = 0;
-    _more.clear();
+    if (_spilled) _more.clear();
     _spilled = false;
   }
   // A new timer of `frames` frames from now.
@@ -165,9 +165,10 @@ class BuffInfoList {
   std::vector<Timer> _more;
 };
 
-// Aligned to a cache line, with what every step reads (the class, type,
-// first parameter and timers) at its start: an actor's step then touches
-// one line per effect.
+// Aligned to a cache line. What a refresh, an expiry and the return to the
+// pool read fill the first line (the class, type, key, parameters, owner
+// and pool) and the timers the second; a timer list that spilled, the
+// manager and the direction, read rarely, come after.
 class alignas(64) BuffEffect {
  public:
   BuffEffect() = default;
@@ -222,17 +223,17 @@ class alignas(64) BuffEffect {
   int _type = 0;
   int _id = 0;
   IntFloat _param1;
-  BuffInfoList _list_buff_info;
-  int _attacker_team_type = 0;
-  IntFloat _param2;
   int64_t _key = 0;
   BaseActor* _owner_actor = nullptr;
-  BuffManager* _owner = nullptr;
-  RVO::Vector2 _look_dir;
 
  private:
   // Gives the effect back to the pool of its own class.
   void (*release_)(BuffEffect*) = nullptr;
-  // Name of the class, for the message of a mismatched refresh.
-  const char* class_name_ = "BuffEffect";
+
+ protected:
+  int _attacker_team_type = 0;
+  IntFloat _param2;
+  BuffInfoList _list_buff_info;
+  BuffManager* _owner = nullptr;
+  RVO::Vector2 _look_dir;
 };

@@ -51,6 +51,7 @@ void BuffManager::Reset(BaseActor* owner) {
   _effect_provocation = nullptr;
   _dirty_params = true;
   _buff_params.fill(IntFloat::zero);
+  _heal_param = IntFloat::zero;
 }
 
 bool BuffManager::doStep() {
@@ -101,6 +102,7 @@ void BuffManager::RecalcBuffParams() {
     ++_buff_counts[t];
     if (type == Const::BuffType_Provocation) _effect_provocation = s.effect;
   }
+  _heal_param = _buff_params[Const::BuffType_Heal];
 }
 
 void BuffManager::getEffectMapAttacker(int type, int attaker_ref_id, std::vector<BaseActor*>& list) const {

@@ -55,6 +55,7 @@ class BuffManager {
   int GetBuffCounts(int type) const { return InRange(type) ? _buff_counts[static_cast<size_t>(type)] : 0; }
   IntFloat buff_param(int type) const { return InRange(type) ? _buff_params[static_cast<size_t>(type)] : IntFloat::zero; }
   const std::array<IntFloat, Const::BuffType_Count>& buff_params() const { return _buff_params; }
+  IntFloat heal_param() const { return _heal_param; }
   BuffEffect* effect_provocation() const { return _effect_provocation; }
   const EffectMap& effect_map() const { return _effect_map; }
   BaseActor* owner() const { return _owner; }
@@ -95,17 +96,21 @@ class BuffManager {
 
   static constexpr int kRetiredInline = 8;
 
-  // What every step reads comes first.
+  // What every step reads comes first: the clock, the flags, the heal sum
+  // and the table's counts share a cache line, its slots follow. The sums a
+  // recomputation writes come last, next to the actor's stats.
   BuffClock _clock;
-  BaseActor* _owner = nullptr;
-  BuffEffect* _effect_provocation = nullptr;
   bool _dirty_params = false;
   int _retired_count = 0;
-  std::array<IntFloat, Const::BuffType_Count> _buff_params{};
-  std::array<int, Const::BuffType_Count> _buff_counts{};
+  // A copy of the heal sum, which every step reads.
+  IntFloat _heal_param;
+  BaseActor* _owner = nullptr;
   EffectMap _effect_map;
   BuffEffect* _retired[kRetiredInline] = {};
   std::vector<BuffEffect*> _retired_more;
+  std::array<IntFloat, Const::BuffType_Count> _buff_params{};
+  std::array<int, Const::BuffType_Count> _buff_counts{};
+  BuffEffect* _effect_provocation = nullptr;
 };
 
 template <class T>
@@ -118,7 +123,10 @@ T* BuffManager::Add(int attacker_team_type, int attacker_id, int id, int type, i
     BuffEffect* found = _effect_map.slot(at).effect;
     // Only the very class refreshes (the exact type, so the cast is sound).
     if (typeid(*found) != typeid(T)) {
-      engine::LogError("reset buff : type different {0} <> {1}", found->class_name_, ActorData::PlainName(typeid(T)));
+      // Pools make effects of their exact class, so the found effect's
+      // dynamic type names the class it was added as.
+      engine::LogError("reset buff : type different {0} <> {1}", ActorData::PlainName(typeid(*found)),
+                       ActorData::PlainName(typeid(T)));
       return nullptr;
     }
     T* same = static_cast<T*>(found);
@@ -128,7 +136,6 @@ T* BuffManager::Add(int attacker_team_type, int attacker_id, int id, int type, i
   }
   T* effect = Pool<T>().Pop();
   effect->release_ = [](BuffEffect* e) { Pool<T>().Push(static_cast<T*>(e)); };
-  effect->class_name_ = ActorData::PlainName(typeid(T));
   effect->Setup(this, _owner, attacker_team_type, attacker_id, id, type, duration, param1, param2);
   // The effect's start may have buffed the carrier under the same key: the
   // first entry stays, as a dictionary's add would keep it.
