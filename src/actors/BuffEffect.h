@@ -188,7 +188,9 @@ class alignas(64) BuffEffect {
   virtual void Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,
                      int type, int duration, IntFloat param1, IntFloat param2);
   // Drops the timers that have run out by the manager's current step; true
-  // when none is left (the effect has ended).
+  // when none is left (the effect has ended). The manager calls it only at
+  // a step where one of the timers has run out (or none is left), so an
+  // override must not count on being called every step.
   virtual bool doStep();
   virtual void EndNow() { EndBuffEffect(); }
   virtual void ResetDuration(int duration, int attacker_id, IntFloat p1, IntFloat p2);
