@@ -14,7 +14,7 @@
 // 240 field (alternating, so drift hits both alike), timed by the thread's
 // CPU clock (on a loaded machine wall time mostly measures the wait for a
 // core). Counters:
-//   ratio            time per frame with 240 over that with 60 (target <= 4.5)
+//   ratio            time per frame with 240 over that with 60 (target <= 4.0)
 //   us_60, us_240    microseconds per frame
 //   warm_frames      frames run before timing, until five chunks in a row
 //                    allocate nothing

@@ -73,14 +73,11 @@ void TraceRelease(const BaseActor& actor, const char* text) {
 
 PickActorDataList BaseActor::list_pickenemyactors;
 
-BaseActor::BaseActor() { _hit_delay_times.reserve(2); }
+BaseActor::BaseActor() = default;
 
 // A clone is a new actor: only its settings come along, never the state of a
 // life (commands, buffs) of the actor it was copied from.
-BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) {
-  _hit_delay_times.reserve(2);
-  _hp_max = other._hp_max;
-}
+BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) { _hp_max = other._hp_max; }
 
 BaseActor::~BaseActor() {
   Command::Release(_cur_command);
@@ -391,7 +388,7 @@ void BaseActor::ProcessBuffEffect() {
     RecalcStats();
     UpdateBuffEffect();
   }
-  const IntFloat heal = _buff_manager.buff_param(Const::BuffType_Heal);
+  const IntFloat heal = _buff_manager.heal_param();
   if (heal != IntFloat::zero) Heal(heal);
 }
 

@@ -21,6 +21,7 @@
 
 #include "actors/BuffManager.h"
 #include "actors/Command.h"
+#include "actors/HitDelayTimes.h"
 #include "actors/PickActorDataList.h"
 #include "engine/NameHash.h"
 #include "field/navigation/NavMesh2D_Agent.h"
@@ -91,6 +92,55 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // The buff id of the dark-fog spell (its range cap is read here).
   static constexpr int32_t darkfog_buff_id = engine::NameHash("spell.darkfog.buff_id");
 
+  // ---- What the step reads, first and together ----
+  // An actor's own step reads the first group and the head of its buff
+  // manager every frame, and its stats recalculation the group after the
+  // manager, so each group shares a few cache lines; the manager holds its
+  // effects' slots in place. A battlefield of many actors then keeps its
+  // working set small.
+ protected:
+  Command* _cur_command = nullptr;
+  MatchBrain* _owner_brain = nullptr;
+  int _revision = 0;
+  int _team_type = 0;
+  int _id = 0;
+  bool _inform_when_revealed = false;
+  bool _is_stunned = false;
+  bool _is_invisible = false;
+  IntFloat _hp;
+  IntFloat _predicted_damage;
+  std::vector<DelayedDamage*> _reserved_damage_list;
+  engine::GameObject* _team_marker = nullptr;
+  engine::GameObject* _shadow = nullptr;
+
+ public:
+  // Simulation fields the commands and states of subclasses drive (more below).
+  StateHandle cur_state_handle;
+  CommandHandle cur_command_handle;
+  BaseActor* last_attacked_actor = nullptr;
+  int last_attacked_actor_team_type = -1;
+  int last_attacked_actor_id = -1;
+  int deploy_end_frame = 0;
+
+ protected:
+  BuffManager _buff_manager;
+  const RefActor* _ref_data = nullptr;
+  MatchCard* _match_card = nullptr;
+  const RefActorBasePower* _ref_base_power = nullptr;
+  // Keeps that row while what chose it stays the same (RecalcStats runs often).
+  BasePowerLookup _base_power_lookup;
+  IntFloat _hp_max;
+  IntFloat _attack_power;
+  IntFloat _attack_speed = IntFloat::one;
+  IntFloat _attack_duration;
+  IntFloat _attack_cool_time;
+  IntFloat _replaced_attack_range;
+  BuffEffect* _buff_provocation = nullptr;
+  engine::Animator* _animator = nullptr;
+  HitDelayTimes _hit_delay_times;
+  // ---- end of the step's fields ----
+
+ public:
   BaseActor();
   BaseActor(const BaseActor& other);
   ~BaseActor() override;
@@ -287,7 +337,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   IntFloat attack_speed() const { return _attack_speed; }
   IntFloat attack_duration() const { return _attack_duration; }
   IntFloat attack_cool_time() const { return _attack_cool_time; }
-  const std::vector<IntFloat>& hit_delay_times() const { return _hit_delay_times; }
+  const HitDelayTimes& hit_delay_times() const { return _hit_delay_times; }
   IntFloat predicted_damage() const { return _predicted_damage; }
   BaseActor* attack_target() const { return _attack_target; }
   RVO::Vector2 attack_pos() const { return _attack_pos; }
@@ -446,7 +496,6 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void SetupRelics(BaseActor* source) { (void)source; }
 
  protected:
-  std::vector<DelayedDamage*> _reserved_damage_list;
   Vector2f _animator_direction{0.0f, 0.0f};
   std::vector<engine::SpriteRenderer*> _sprite_renderers;
   bool _sprite_renderers_found = false;
@@ -484,13 +533,8 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   // ==== end of fog reveal block ====
 
   // --- Simulation fields the commands and states of subclasses drive ---
-  StateHandle cur_state_handle;
   int state_end_frame = 0;
-  CommandHandle cur_command_handle;
   int command_end_frame = 0;
-  BaseActor* last_attacked_actor = nullptr;
-  int last_attacked_actor_team_type = -1;
-  int last_attacked_actor_id = -1;
   int attack_target_stress = 0;
   int attack_target_stress_max = 6;
   int next_attackable_frame = 0;
@@ -498,7 +542,6 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   BaseActor* help_requester_attacker = nullptr;
   int help_reserved_time_out_frame = 0;
   int next_ask_for_help_frame = 0;
-  int deploy_end_frame = 0;
 
  protected:
   // The reference row the actor runs on: the card's current row. Test and
@@ -510,27 +553,12 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   void SetCommand(Command* command, CommandHandle handle);
   void StartState(int state, int frames, StateHandle handle);
 
-  engine::Animator* _animator = nullptr;
   engine::AudioSource* _audio_source = nullptr;
   ActorData* _actor_data = nullptr;
   int _level = 1;
-  const RefActor* _ref_data = nullptr;
-  const RefActorBasePower* _ref_base_power = nullptr;
-  // Keeps that row while what chose it stays the same (RecalcStats runs often).
-  BasePowerLookup _base_power_lookup;
-  Command* _cur_command = nullptr;
-  int _revision = 0;
-  int _team_type = 0;
-  int _id = 0;
   int _actor_state = Const::ActorState_Normal;
-  MatchBrain* _owner_brain = nullptr;
-  IntFloat _hp;
-  IntFloat _hp_max;
   IntFloat _shield;
   IntFloat _shield_max;
-  IntFloat _attack_power;
-  IntFloat _attack_speed = IntFloat::one;
-  IntFloat _replaced_attack_range;
   int64_t _last_calc_sort_order_position = 0;
   int _sort_order = 1;
   BaseActor* _attack_target = nullptr;
@@ -539,23 +567,11 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   bool _can_attack_ground_unit = false;
   RVO::Vector2 _look_dir = RVO::Vector2(0, 1);
   bool _no_population = false;
-  IntFloat _predicted_damage;
-  bool _inform_when_revealed = false;
-  BuffManager _buff_manager;
-  std::vector<IntFloat> _hit_delay_times;
-  IntFloat _attack_duration;
-  IntFloat _attack_cool_time;
-  MatchCard* _match_card = nullptr;
   engine::Transform* _muzzle = nullptr;
   IntVector2 _cell_position;
-  engine::GameObject* _team_marker = nullptr;
   ActorData* _dead_effect = nullptr;
   ActorData* _hit_effect = nullptr;
-  bool _is_stunned = false;
-  bool _is_invisible = false;
-  engine::GameObject* _shadow = nullptr;
   float _shadow_offset = 0.0f;
-  BuffEffect* _buff_provocation = nullptr;
 
  private:
   void FindPresentationParts();

@@ -93,7 +93,7 @@ class BuffInfoList {
 
   void clear() {
     _count = 0;
-    _more.clear();
+    if (_spilled) _more.clear();
     _spilled = false;
   }
   // A new timer of `frames` frames from now.
@@ -120,6 +120,15 @@ class BuffInfoList {
       return true;
     }
     return false;
+  }
+  // The step at which the earliest timer ends; `none` for no timer.
+  int64_t FirstEnd(int64_t none) const {
+    const Timer* t = Timers();
+    const size_t n = size();
+    if (n == 0) return none;
+    int64_t first = t[0].end;
+    for (size_t i = 1; i < n; ++i) first = t[i].end < first ? t[i].end : first;
+    return first;
   }
   // Drops the timers that have run out by now, keeping the order of the
   // rest; the earliest end of those left goes to the clock.
@@ -156,9 +165,10 @@ class BuffInfoList {
   std::vector<Timer> _more;
 };
 
-// Aligned to a cache line, with what every step reads (the class, type,
-// first parameter and timers) at its start: an actor's step then touches
-// one line per effect.
+// Aligned to a cache line. What a refresh, an expiry and the return to the
+// pool read fill the first line (the class, type, key, parameters, owner
+// and pool) and the timers the second; a timer list that spilled, the
+// manager and the direction, read rarely, come after.
 class alignas(64) BuffEffect {
  public:
   BuffEffect() = default;
@@ -178,7 +188,9 @@ class alignas(64) BuffEffect {
   virtual void Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,
                      int type, int duration, IntFloat param1, IntFloat param2);
   // Drops the timers that have run out by the manager's current step; true
-  // when none is left (the effect has ended).
+  // when none is left (the effect has ended). The manager calls it only at
+  // a step where one of the timers has run out (or none is left), so an
+  // override must not count on being called every step.
   virtual bool doStep();
   virtual void EndNow() { EndBuffEffect(); }
   virtual void ResetDuration(int duration, int attacker_id, IntFloat p1, IntFloat p2);
@@ -213,17 +225,17 @@ class alignas(64) BuffEffect {
   int _type = 0;
   int _id = 0;
   IntFloat _param1;
-  BuffInfoList _list_buff_info;
-  int _attacker_team_type = 0;
-  IntFloat _param2;
   int64_t _key = 0;
   BaseActor* _owner_actor = nullptr;
-  BuffManager* _owner = nullptr;
-  RVO::Vector2 _look_dir;
 
  private:
   // Gives the effect back to the pool of its own class.
   void (*release_)(BuffEffect*) = nullptr;
-  // Name of the class, for the message of a mismatched refresh.
-  const char* class_name_ = "BuffEffect";
+
+ protected:
+  int _attacker_team_type = 0;
+  IntFloat _param2;
+  BuffInfoList _list_buff_info;
+  BuffManager* _owner = nullptr;
+  RVO::Vector2 _look_dir;
 };

@@ -16,9 +16,9 @@ BuffEffect* BuffManager::Find(int id, int type) const {
 
 void BuffManager::Remove(int id, int type) {
   const int64_t key = BuffEffect::MakeKey(id, type);
-  BuffEffect** found = _effect_map.Find(key);
-  if (found == nullptr) return;
-  BuffEffect* effect = *found;
+  const int at = _effect_map.IndexOf(key);
+  if (at < 0) return;
+  BuffEffect* effect = _effect_map.slot(at).effect;
   _effect_map.Remove(key);
   effect->EndNow();
   Retire(effect);
@@ -26,8 +26,17 @@ void BuffManager::Remove(int id, int type) {
 }
 
 void BuffManager::ReleaseRetired() {
-  for (BuffEffect* e : _retired) e->release_(e);
-  _retired.clear();
+  if (_retired_count == 0) return;
+  ForEachRetired([](BuffEffect* e) { e->release_(e); });
+  _retired_count = 0;
+  _retired_more.clear();
+}
+
+void BuffManager::Refresh(int slot) {
+  BuffSlotTable::Slot& s = _effect_map.slot(slot);
+  s.param1 = s.effect->_param1;
+  s.first_end = s.effect->_list_buff_info.FirstEnd(BuffSlotTable::kNoTimer);
+  if (s.first_end != BuffSlotTable::kNoTimer) _clock.Note(s.first_end);
 }
 
 void BuffManager::Reset(BaseActor* owner) {
@@ -42,6 +51,7 @@ void BuffManager::Reset(BaseActor* owner) {
   _effect_provocation = nullptr;
   _dirty_params = true;
   _buff_params.fill(IntFloat::zero);
+  _heal_param = IntFloat::zero;
 }
 
 bool BuffManager::doStep() {
@@ -52,13 +62,26 @@ bool BuffManager::doStep() {
   if (!_effect_map.empty() && _clock.steps >= _clock.next_end) {
     // The walk notes the ends of the timers that stay.
     _clock.next_end = INT64_MAX;
-    // The retired list was just emptied: what ends now is retired straight
-    // away (one list fewer to touch per step), then leaves the map.
-    _effect_map.ForEach([this](int64_t, BuffEffect* e) {
-      if (e->doStep()) Retire(e);
-    });
-    for (BuffEffect* e : _retired) _effect_map.Remove(e->key());
-    if (!_retired.empty()) _dirty_params = true;
+    const int64_t now = _clock.steps;
+    // Only effects with a timer that has run out are aged: for the others
+    // aging drops nothing, so their slot's earliest end stands. The retired
+    // list was just emptied: what ends now is retired straight away, then
+    // leaves the table.
+    for (int i = 0, n = _effect_map.used_slots(); i < n; ++i) {
+      const BuffSlotTable::Slot& s = _effect_map.slot(i);
+      if (s.effect == nullptr) continue;
+      if (s.first_end > now) {
+        _clock.Note(s.first_end);
+      } else if (s.effect->doStep()) {
+        Retire(s.effect);
+      } else {
+        Refresh(i);
+      }
+    }
+    if (HasRetired()) {
+      ForEachRetired([this](BuffEffect* e) { _effect_map.Remove(e->key()); });
+      _dirty_params = true;
+    }
   }
   if (!_dirty_params) return false;
   _dirty_params = false;
@@ -70,19 +93,22 @@ void BuffManager::RecalcBuffParams() {
   _buff_params.fill(IntFloat::zero);
   _buff_counts.fill(0);
   _effect_provocation = nullptr;
-  _effect_map.ForEach([this](int64_t, BuffEffect* e) {
-    if (!InRange(e->type())) return;
-    const size_t t = static_cast<size_t>(e->type());
-    _buff_params[t] += e->param1();
+  for (int i = 0, n = _effect_map.used_slots(); i < n; ++i) {
+    const BuffSlotTable::Slot& s = _effect_map.slot(i);
+    const int type = BuffSlotTable::TypeOf(s.key);
+    if (s.effect == nullptr || !InRange(type)) continue;
+    const size_t t = static_cast<size_t>(type);
+    _buff_params[t] += s.param1;
     ++_buff_counts[t];
-    if (e->type() == Const::BuffType_Provocation) _effect_provocation = e;
-  });
+    if (type == Const::BuffType_Provocation) _effect_provocation = s.effect;
+  }
+  _heal_param = _buff_params[Const::BuffType_Heal];
 }
 
 void BuffManager::getEffectMapAttacker(int type, int attaker_ref_id, std::vector<BaseActor*>& list) const {
   auto* attackers = ListCache<BaseActor*>::Pop();
-  _effect_map.ForEach([&](int64_t, BuffEffect* e) {
-    if (e->type() != type) return;
+  _effect_map.ForEach([&](int64_t key, BuffEffect* e) {
+    if (BuffSlotTable::TypeOf(key) != type) return;
     attackers->clear();
     e->list_attacker(*attackers);
     if (attackers->empty()) return;

@@ -1,8 +1,13 @@
 #pragma once
-// An actor's buffs: effects by (id, type) in a dictionary whose order every
+// An actor's buffs: effects by (id, type) in a slot table whose order every
 // client shares, aged once per frame at the start of the actor's step, with
 // the sum of the first parameters and the count of effects per buff type,
 // recomputed only when an effect was added, removed or ended.
+//
+// The manager lives inside its actor and holds everything its step reads:
+// the slot table with each effect's type, first parameter and earliest
+// timer end, and room for the effects that end in one step. A step whose
+// effects all run on touches no effect; a recomputation reads only the slots.
 
 #include <array>
 #include <cstdint>
@@ -12,8 +17,8 @@
 
 #include "actors/ActorData.h"
 #include "actors/BuffEffect.h"
+#include "actors/BuffSlotTable.h"
 #include "engine/Log.h"
-#include "foundation/Dictionary.h"
 #include "foundation/IntFloat.h"
 #include "foundation/ObjectFactory.h"
 #include "refdata/ConstCodes.h"
@@ -22,11 +27,9 @@ class BaseActor;
 
 class BuffManager {
  public:
-  using EffectMap = Dictionary<int64_t, BuffEffect*>;
+  using EffectMap = BuffSlotTable;
 
-  // Room for the few effects an actor usually carries, so that buffing in
-  // play takes no heap.
-  BuffManager() : _effect_map(8) { _retired.reserve(8); }
+  BuffManager() = default;
   ~BuffManager();
   BuffManager(const BuffManager&) = delete;
   BuffManager& operator=(const BuffManager&) = delete;
@@ -52,6 +55,7 @@ class BuffManager {
   int GetBuffCounts(int type) const { return InRange(type) ? _buff_counts[static_cast<size_t>(type)] : 0; }
   IntFloat buff_param(int type) const { return InRange(type) ? _buff_params[static_cast<size_t>(type)] : IntFloat::zero; }
   const std::array<IntFloat, Const::BuffType_Count>& buff_params() const { return _buff_params; }
+  IntFloat heal_param() const { return _heal_param; }
   BuffEffect* effect_provocation() const { return _effect_provocation; }
   const EffectMap& effect_map() const { return _effect_map; }
   BaseActor* owner() const { return _owner; }
@@ -69,19 +73,44 @@ class BuffManager {
     return *pool;
   }
   static bool InRange(int type) { return type >= 0 && type < Const::BuffType_Count; }
-  // Ended effects wait here until the carrier's next step, so that nothing
-  // still holding one (the provocation the carrier read) sees it reused.
-  void Retire(BuffEffect* effect) { _retired.push_back(effect); }
+  // Ended effects wait until the carrier's next step, so that nothing still
+  // holding one (the provocation the carrier read) sees it reused. The
+  // first few wait in place, the rest in a vector kept for later steps.
+  void Retire(BuffEffect* effect) {
+    if (_retired_count < kRetiredInline) {
+      _retired[_retired_count++] = effect;
+    } else {
+      _retired_more.push_back(effect);
+    }
+  }
+  bool HasRetired() const { return _retired_count != 0; }
+  template <class F>
+  void ForEachRetired(F&& f) const {
+    for (int i = 0; i < _retired_count; ++i) f(_retired[i]);
+    for (BuffEffect* e : _retired_more) f(e);
+  }
   void ReleaseRetired();
+  // Copies the effect's first parameter and earliest timer end into its
+  // slot, and tells the clock of that end.
+  void Refresh(int slot);
 
-  EffectMap _effect_map;
-  BaseActor* _owner = nullptr;
+  static constexpr int kRetiredInline = 8;
+
+  // What every step reads comes first: the clock, the flags, the heal sum
+  // and the table's counts share a cache line, its slots follow. The sums a
+  // recomputation writes come last, next to the actor's stats.
+  BuffClock _clock;
   bool _dirty_params = false;
+  int _retired_count = 0;
+  // A copy of the heal sum, which every step reads.
+  IntFloat _heal_param;
+  BaseActor* _owner = nullptr;
+  EffectMap _effect_map;
+  BuffEffect* _retired[kRetiredInline] = {};
+  std::vector<BuffEffect*> _retired_more;
   std::array<IntFloat, Const::BuffType_Count> _buff_params{};
   std::array<int, Const::BuffType_Count> _buff_counts{};
   BuffEffect* _effect_provocation = nullptr;
-  std::vector<BuffEffect*> _retired;
-  BuffClock _clock;
 };
 
 template <class T>
@@ -89,21 +118,28 @@ T* BuffManager::Add(int attacker_team_type, int attacker_id, int id, int type, i
                     IntFloat param2) {
   static_assert(std::is_base_of_v<BuffEffect, T>, "a buff derives from BuffEffect");
   const int64_t key = BuffEffect::MakeKey(id, type);
-  if (BuffEffect** found = _effect_map.Find(key)) {
+  const int at = _effect_map.IndexOf(key);
+  if (at >= 0) {
+    BuffEffect* found = _effect_map.slot(at).effect;
     // Only the very class refreshes (the exact type, so the cast is sound).
-    if (typeid(**found) != typeid(T)) {
-      engine::LogError("reset buff : type different {0} <> {1}", (*found)->class_name_, ActorData::PlainName(typeid(T)));
+    if (typeid(*found) != typeid(T)) {
+      // Pools make effects of their exact class, so the found effect's
+      // dynamic type names the class it was added as.
+      engine::LogError("reset buff : type different {0} <> {1}", ActorData::PlainName(typeid(*found)),
+                       ActorData::PlainName(typeid(T)));
       return nullptr;
     }
-    T* same = static_cast<T*>(*found);
+    T* same = static_cast<T*>(found);
     same->ResetDuration(duration, attacker_id, param1, param2);
+    Refresh(at);
     return same;
   }
   T* effect = Pool<T>().Pop();
   effect->release_ = [](BuffEffect* e) { Pool<T>().Push(static_cast<T*>(e)); };
-  effect->class_name_ = ActorData::PlainName(typeid(T));
   effect->Setup(this, _owner, attacker_team_type, attacker_id, id, type, duration, param1, param2);
-  _effect_map.TryAdd(key, effect);
+  // The effect's start may have buffed the carrier under the same key: the
+  // first entry stays, as a dictionary's add would keep it.
+  if (_effect_map.IndexOf(key) < 0) Refresh(_effect_map.Add(key, effect));
   _dirty_params = true;
   return effect;
 }

@@ -110,6 +110,53 @@ TEST_F(BuffTest, TheProvocationIsTheLastInMapOrderAndANewEntryTakesTheLastFreedS
   EXPECT_EQ(u->GetBuffCounts(Const::BuffType_Provocation), 2);
 }
 
+TEST_F(BuffTest, MoreEffectsThanTheManagerHoldsInPlaceKeepTheirSlotsAndFreedSlotsAreReusedLastFirst) {
+  // Twelve provocations (more than the slots kept in place), then slots
+  // freed on either side of the move and filled again.
+  TestUnit* u = Unit();
+  for (int id = 1; id <= 12; ++id) Provoke(u, id);
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 12);
+  EXPECT_EQ(u->GetBuffCounts(Const::BuffType_Provocation), 12);
+  u->RemoveBuffEffect(12, Const::BuffType_Provocation);
+  u->RemoveBuffEffect(3, Const::BuffType_Provocation);
+  u->RemoveBuffEffect(10, Const::BuffType_Provocation);
+  Provoke(u, 20);  // into the slot of 10
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 11);
+  Provoke(u, 21);  // into the slot of 3
+  Provoke(u, 22);  // into the slot of 12, last again
+  Step();
+  EXPECT_EQ(u->buff_provocation()->id(), 22);
+  EXPECT_EQ(u->GetBuffCounts(Const::BuffType_Provocation), 12);
+  for (int id : {1, 2, 4, 9, 11, 20, 21, 22}) EXPECT_TRUE(u->buff_manager().HasBuff(id, Const::BuffType_Provocation)) << id;
+  for (int id : {3, 10, 12}) EXPECT_FALSE(u->buff_manager().HasBuff(id, Const::BuffType_Provocation)) << id;
+}
+
+TEST_F(BuffTest, ATimerRestartedLaterOrSoonerMovesItsEffectsEnd) {
+  // Three effects; the first one's timer is restarted longer, the third's
+  // shorter, after the manager noted their first ends.
+  TestUnit* u = Unit();
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_MoveSpeed, 2, IntFloat(0.5), IntFloat::zero);
+  u->AddBuffEffect(1, 5, 2, Const::BuffType_AttackSpeed, 4, IntFloat(0.5), IntFloat::zero);
+  u->AddBuffEffect(1, 5, 3, Const::BuffType_Mass, 9, IntFloat(1), IntFloat::zero);
+  Step();
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_MoveSpeed, 6, IntFloat(0.5), IntFloat::zero);
+  u->AddBuffEffect(1, 5, 3, Const::BuffType_Mass, 2, IntFloat(2), IntFloat::zero);
+  struct Expect {
+    int steps;
+    bool first, second, third;
+  };
+  for (Expect e : {Expect{1, true, true, true}, Expect{1, true, true, false}, Expect{1, true, false, false},
+                   Expect{2, true, false, false}, Expect{1, false, false, false}}) {
+    Step(e.steps);
+    EXPECT_EQ(u->buff_manager().HasBuff(1, Const::BuffType_MoveSpeed), e.first) << FrameTime::frame;
+    EXPECT_EQ(u->buff_manager().HasBuff(2, Const::BuffType_AttackSpeed), e.second) << FrameTime::frame;
+    EXPECT_EQ(u->buff_manager().HasBuff(3, Const::BuffType_Mass), e.third) << FrameTime::frame;
+  }
+  EXPECT_EQ(u->GetBuffParam(Const::BuffType_MoveSpeed), IntFloat::one);
+}
+
 TEST_F(BuffTest, KeysJoinIdsOfEitherSignAndAnotherClassUnderAKeyIsRefused) {
   EXPECT_EQ(BuffEffect::MakeKey(INT_MIN, 3), static_cast<int64_t>((uint64_t{1} << 63) + 3));
   EXPECT_EQ(BuffEffect::MakeKey(INT_MAX, 3), (int64_t{INT_MAX} << 32) + 3);

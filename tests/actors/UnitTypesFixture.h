@@ -28,7 +28,7 @@ class Rowed : public T {
   const RefActor* row = nullptr;
   void SetHp(IntFloat hp) { this->_hp = hp; }
   void SetTarget(BaseActor* t) { this->_attack_target = t; }
-  std::vector<IntFloat>& delays() { return this->_hit_delay_times; }
+  HitDelayTimes& delays() { return this->_hit_delay_times; }
   BuffManager& buffs() { return this->_buff_manager; }
 
  protected:

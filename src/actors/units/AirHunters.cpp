@@ -43,7 +43,7 @@ void WarnWithoutSecondHitTime(const BaseActor& actor) {
   if (actor.hit_delay_times().size() < 2) engine::LogWarning("one hit time for two hits : {0}", actor.ref_id());
 }
 
-IntFloat HitTime(const std::vector<IntFloat>& times, size_t i) {
+IntFloat HitTime(const HitDelayTimes& times, size_t i) {
   if (times.empty()) return IntFloat::zero;
   return times[std::min(i, times.size() - 1)];
 }

@@ -121,6 +121,8 @@ class NavMesh2D_Agent : public engine::Component {
   IntFloat radius = IntFloat(5);
   int agent_mass = 1;
   IntFloat _move_speed_at_stop = IntFloat(2);
+  // Next to the speeds and mass that a stats recalculation writes with it.
+  RVO::Agent* rvo_agent = nullptr;
   NavMesh2D* nav_mesh = nullptr;
   engine::Transform* tr = nullptr;  // none when the agent is not on a scene object
   Vector3f visual_or_scale;
@@ -133,7 +135,6 @@ class NavMesh2D_Agent : public engine::Component {
   NavMesh2D_PathNode* _current_path_start = nullptr;
   NavMesh2D_PathNode* _current_path_end = nullptr;
   RVO::Vector2 destination_pos;
-  RVO::Agent* rvo_agent = nullptr;
   std::unique_ptr<NavMesh2D_Raycaster> nav_mesh_raycaster;
   std::unique_ptr<NavMesh2D_PathFinder> nav_mesh_pathfinder;
   bool _is_obstacle = false;
