@@ -141,14 +141,16 @@ void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
 void Agent::computeNewVelocity() {
   orcaLines_.clear();
 
-  IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
-  for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+  KdTree& tree = *owner_->kdTree_;
+  if (!obstacleNeighbors_.Empty()) {
+    const IntFloat invTimeHorizonObst = tree.invTimeHorizonObst_.Of(timeHorizonObst_);
+    for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+  }
   const int numObstLines = static_cast<int>(orcaLines_.size());
   numObstLines_ = numObstLines;
 
-  IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
-  IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  KdTree& tree = *owner_->kdTree_;
+  const IntFloat invTimeHorizon = tree.invTimeHorizon_.Of(timeHorizon_);
+  const IntFloat invTimeStep = tree.invTimeStep_.Of(owner_->getTimeStep());
   // Lines may be mirrored between this agent and a neighbour only when both
   // built them from the tree's copies of their values (true within a step)
   // and the inverses are small enough for the bounds in MirrorLine.

@@ -37,7 +37,8 @@ KdTree::KdTree(Simulator* owner)
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
       _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()),
-      build_(200) {}
+      build_(200),
+      slot_of_(200) {}
 
 KdTree::~KdTree() { clearObstacles(); }
 
@@ -68,6 +69,7 @@ void KdTree::buildAgentTree() {
     lineInputs_.resize(agents_.size());
     published_.resize(agents_.size());
     build_.resize(agents_.size());
+    slot_of_.resize(agents_.size());
   }
   // Both passes over the agent objects fetch ahead: a large crowd's objects
   // are not in the cache at the start of a step.
@@ -84,20 +86,28 @@ void KdTree::buildAgentTree() {
   const AgentTreeNode& root = agentTree_[0];
   narrow_ = Within(root.minX_, kNarrowLimit) && Within(root.maxX_, kNarrowLimit) &&
             Within(root.minY_, kNarrowLimit) && Within(root.maxY_, kNarrowLimit);
-  // Everything the queries and the agent lines read, in tree order.
-  for (size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) {
-      const Agent* ahead = list[static_cast<size_t>(build_[k + kAhead].index)];
-      __builtin_prefetch(ahead, 1);
-      __builtin_prefetch(&ahead->tree_slot_, 1);
+  // Everything the queries and the agent lines read, in tree order, filled
+  // walking the agents in the owner's order: the objects are fetched in the
+  // order the first pass fetched them, not in the tree's scattered one.
+  for (size_t k = 0; k < n; ++k) slot_of_[static_cast<size_t>(build_[k].index)] = static_cast<int>(k);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      __builtin_prefetch(list[i + kAhead], 1);
+      __builtin_prefetch(&list[i + kAhead]->tree_slot_, 1);
     }
-    Agent* agent = list[static_cast<size_t>(build_[k].index)];
-    const Vector2 p = build_[k].position;
+    Agent* agent = list[i];
+    const auto k = static_cast<size_t>(slot_of_[i]);
     agents_[k] = agent;
-    positions_[k] = p;
+    positions_[k] = agent->position_;
     collides_[k] = agent->disable_agent_collision ? 0 : 1;
     agent->tree_slot_ = static_cast<int>(k);
-    lineInputs_[k] = AgentLineInput{p, agent->velocity_, agent->radius_, agent->mass_};
+    // Field by field: a record built whole on the stack is copied out in
+    // pieces that straddle its fields, which the store buffer cannot forward.
+    AgentLineInput& in = lineInputs_[k];
+    in.position = agent->position_;
+    in.velocity = agent->velocity_;
+    in.radius = agent->radius_;
+    in.mass = agent->mass_;
   }
 }
 
@@ -151,7 +161,6 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
 // avoidance, if nearer than the range.
 template <bool Narrow>
 void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
-  NeighborQueue& queue = q.agent->agentNeighbors_;
   const int maxNeighbors = q.agent->maxNeighbors_;
   // In a register for the scan: the queue's stores could otherwise alias it.
   IntFloat range = rangeSq;
@@ -159,27 +168,46 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
     // The summed squares are compared before their division, which only a
     // newcomer needs: trunc(s / 10000) < range exactly when s < bound.
     int64_t bound = RawBound(range.value);
+    // First every agent of the leaf is measured and those within the range
+    // as it stands are listed, without a branch: whether an agent is near
+    // is what the search cannot predict. Then the listed ones are offered in
+    // leaf order, each checked again against the range, which the queue may
+    // have narrowed meanwhile; the range only shrinks, so these are exactly
+    // the agents a scan offering as it goes would offer.
+    int near[MAX_LEAF_SIZE];
+    int64_t sums[MAX_LEAF_SIZE];
+    int count = 0;
+    const Vector2* positions = positions_.data();
+    const char* collides = collides_.data();
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);
-      const int64_t dx = positions_[k].x.value - q.position.x.value;
-      const int64_t dy = positions_[k].y.value - q.position.y.value;
+      const int64_t dx = positions[k].x.value - q.position.x.value;
+      const int64_t dy = positions[k].y.value - q.position.y.value;
       const int64_t s = dx * dx + dy * dy;
-      if (s < bound) {
-        const IntFloat distSq = IntFloat::makeNew(
-            static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
-        queue.Add(Neighbor::Create(distSq, agents_[k], i));
-        // The agent's line against this neighbour reads these next.
-        __builtin_prefetch(&lineInputs_[k]);
-        __builtin_prefetch(&published_[k]);
-        // Once full, later candidates must beat the farthest one kept.
-        if (queue.Count() == maxNeighbors) {
-          range = queue.Back().dist;
-          bound = RawBound(range.value);
-        }
+      near[count] = i;
+      sums[count] = s;
+      count += static_cast<int>((s < bound) & (i != q.self) & (collides[k] != 0));
+    }
+    NeighborQueue& queue = q.agent->agentNeighbors_;
+    for (int j = 0; j < count; ++j) {
+      const int64_t s = sums[j];
+      if (s >= bound) continue;
+      const int i = near[j];
+      const auto k = static_cast<size_t>(i);
+      const IntFloat distSq =
+          IntFloat::makeNew(static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
+      queue.Add(Neighbor::Create(distSq, agents_[k], i));
+      // The agent's line against this neighbour reads these next.
+      __builtin_prefetch(&lineInputs_[k]);
+      __builtin_prefetch(&published_[k]);
+      // Once full, later candidates must beat the farthest one kept.
+      if (queue.Count() == maxNeighbors) {
+        range = queue.Back().dist;
+        bound = RawBound(range.value);
       }
     }
   } else {
+    NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
       if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);

@@ -96,6 +96,23 @@ class KdTree {
     IntFloat invTimeHorizon;
   };
   std::vector<PublishedLines> published_;
+  // One over a value, kept for the last value asked: the agents of a crowd
+  // mostly share their horizons and all share the time step, so most of
+  // them skip the divisions. A pure function of the value, so exact.
+  struct Inverse {
+    IntFloat of = IntFloat::one;
+    IntFloat value = IntFloat::one;
+    IntFloat Of(IntFloat x) {
+      if (x != of) {
+        value = IntFloat::one / x;
+        of = x;
+      }
+      return value;
+    }
+  };
+  Inverse invTimeHorizonObst_;
+  Inverse invTimeHorizon_;
+  Inverse invTimeStep_;
   // Counts the builds, so the records of earlier steps never count.
   uint32_t build_serial_ = 0;
   int agent_count = 0;
@@ -128,6 +145,8 @@ class KdTree {
     int index;
   };
   std::vector<BuildEntry> build_;
+  // The tree slot of each agent of the owner's list, by list index.
+  std::vector<int> slot_of_;
   // What every step of one agent's walk reads: the agent, its slot in the
   // packed arrays (-1 when it is not in the tree), its position.
   struct Query {
