@@ -78,6 +78,51 @@ bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTre
   return false;
 }
 
+// The avoidance line of `self` against one neighbour, appended to its lines
+// (Agent::addAgentLine).
+void AddAgentLine(Agent& self, Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep) {
+  // A lighter agent does not make a heavier one give way.
+  if (in.mass < self.mass_) return;
+
+  const Vector2 relativePosition = in.position - self.position_;
+  const Vector2 relativeVelocity = self.velocity_ - in.velocity;
+  const IntFloat distSq = RVOMath::absSq(relativePosition);
+  const IntFloat combinedRadius = self.radius_ + in.radius;
+  const IntFloat combinedRadiusSq = RVOMath::sqr(combinedRadius);
+
+  Vector2 direction;
+  Vector2 u;
+  if (distSq > combinedRadiusSq) {
+    const Vector2 w = relativeVelocity - invTimeHorizon * relativePosition;
+    const IntFloat wLengthSq = RVOMath::absSq(w);
+    const IntFloat dot1 = w * relativePosition;
+    if (dot1 < IntFloat::zero && RVOMath::sqr(dot1) > combinedRadiusSq * wLengthSq) {
+      // Project on the cut-off circle.
+      const IntFloat wLength = RVOMath::sqrt(wLengthSq);
+      const Vector2 unitW = w / wLength;
+      direction = Vector2(unitW.y, -unitW.x);
+      u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+    } else {
+      // Project on a leg.
+      const IntFloat leg = RVOMath::sqrt(distSq - combinedRadiusSq);
+      direction = RVOMath::det(relativePosition, w) > IntFloat::zero
+                      ? Agent::projectOnLegLeft(relativePosition, leg.value, combinedRadius.value, distSq.value)
+                      : Agent::projectOnLegRight(relativePosition, leg.value, combinedRadius.value, distSq.value);
+      const IntFloat dot2 = relativeVelocity * direction;
+      u = dot2 * direction - relativeVelocity;
+    }
+  } else {
+    // Already overlapping: resolve within one time step.
+    const Vector2 w = relativeVelocity - invTimeStep * relativePosition;
+    const IntFloat wLength = RVOMath::abs(w);
+    const Vector2 unitW = w / wLength;
+    direction = Vector2(unitW.y, -unitW.x);
+    u = (combinedRadius * invTimeStep - wLength) * unitW;
+  }
+
+  self.orcaLines_.push_back(Line{other, direction, self.velocity_ + IntFloat::half * u});
+}
+
 }  // namespace
 
 void Agent::Reset() {
@@ -141,14 +186,16 @@ void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
 void Agent::computeNewVelocity() {
   orcaLines_.clear();
 
-  IntFloat invTimeHorizonObst = IntFloat::one / timeHorizonObst_;
-  for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+  KdTree& tree = *owner_->kdTree_;
+  if (!obstacleNeighbors_.Empty()) {
+    const IntFloat invTimeHorizonObst = tree.invTimeHorizonObst_.Of(timeHorizonObst_);
+    for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+  }
   const int numObstLines = static_cast<int>(orcaLines_.size());
   numObstLines_ = numObstLines;
 
-  IntFloat invTimeHorizon = IntFloat::one / timeHorizon_;
-  IntFloat invTimeStep = IntFloat::one / owner_->getTimeStep();
-  KdTree& tree = *owner_->kdTree_;
+  const IntFloat invTimeHorizon = tree.invTimeHorizon_.Of(timeHorizon_);
+  const IntFloat invTimeStep = tree.invTimeStep_.Of(owner_->getTimeStep());
   // Lines may be mirrored between this agent and a neighbour only when both
   // built them from the tree's copies of their values (true within a step)
   // and the inverses are small enough for the bounds in MirrorLine.
@@ -162,20 +209,24 @@ void Agent::computeNewVelocity() {
              RVOMath::fabs(invTimeStep).value < kMirrorInverseLimit;
   }
   for (const Neighbor& node : agentNeighbors_) {
+    const AgentLineInput* in;
+    AgentLineInput apart;
     if (node.slot >= 0) {
       const auto slot = static_cast<size_t>(node.slot);
-      const AgentLineInput& in = tree.lineInputs_[slot];
+      in = &tree.lineInputs_[slot];
       // Equal masses: the neighbour, if it came first, built its line against this agent.
-      if (mirror && in.mass == mass_ && MirrorLine(*this, node.agent, in, tree.published_[slot], tree.build_serial_,
-                                                   invTimeHorizon)) {
+      if (mirror && in->mass == mass_ &&
+          MirrorLine(*this, node.agent, *in, tree.published_[slot], tree.build_serial_, invTimeHorizon)) {
         continue;
       }
-      addAgentLine(node.agent, in, invTimeHorizon, invTimeStep);
     } else {
       const Agent& other = *node.agent;
-      addAgentLine(node.agent, AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_},
-                   invTimeHorizon, invTimeStep);
+      apart = AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_};
+      in = &apart;
     }
+    // One call site, so the line's arithmetic is inlined here: a call per
+    // line would save and restore most registers around little work.
+    AddAgentLine(*this, node.agent, *in, invTimeHorizon, invTimeStep);
   }
   if (inTree) {
     const int agentLines = static_cast<int>(orcaLines_.size()) - numObstLines;
@@ -303,46 +354,7 @@ void Agent::addObstacleLine(const Obstacle* obstacle1, IntFloat invTimeHorizonOb
 }
 
 void Agent::addAgentLine(Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep) {
-  // A lighter agent does not make a heavier one give way.
-  if (in.mass < mass_) return;
-
-  const Vector2 relativePosition = in.position - position_;
-  const Vector2 relativeVelocity = velocity_ - in.velocity;
-  const IntFloat distSq = RVOMath::absSq(relativePosition);
-  const IntFloat combinedRadius = radius_ + in.radius;
-  const IntFloat combinedRadiusSq = RVOMath::sqr(combinedRadius);
-
-  Vector2 direction;
-  Vector2 u;
-  if (distSq > combinedRadiusSq) {
-    const Vector2 w = relativeVelocity - invTimeHorizon * relativePosition;
-    const IntFloat wLengthSq = RVOMath::absSq(w);
-    const IntFloat dot1 = w * relativePosition;
-    if (dot1 < IntFloat::zero && RVOMath::sqr(dot1) > combinedRadiusSq * wLengthSq) {
-      // Project on the cut-off circle.
-      const IntFloat wLength = RVOMath::sqrt(wLengthSq);
-      const Vector2 unitW = w / wLength;
-      direction = Vector2(unitW.y, -unitW.x);
-      u = (combinedRadius * invTimeHorizon - wLength) * unitW;
-    } else {
-      // Project on a leg.
-      const IntFloat leg = RVOMath::sqrt(distSq - combinedRadiusSq);
-      direction = RVOMath::det(relativePosition, w) > IntFloat::zero
-                      ? projectOnLegLeft(relativePosition, leg.value, combinedRadius.value, distSq.value)
-                      : projectOnLegRight(relativePosition, leg.value, combinedRadius.value, distSq.value);
-      const IntFloat dot2 = relativeVelocity * direction;
-      u = dot2 * direction - relativeVelocity;
-    }
-  } else {
-    // Already overlapping: resolve within one time step.
-    const Vector2 w = relativeVelocity - invTimeStep * relativePosition;
-    const IntFloat wLength = RVOMath::abs(w);
-    const Vector2 unitW = w / wLength;
-    direction = Vector2(unitW.y, -unitW.x);
-    u = (combinedRadius * invTimeStep - wLength) * unitW;
-  }
-
-  orcaLines_.push_back(Line{other, direction, velocity_ + IntFloat::half * u});
+  AddAgentLine(*this, other, in, invTimeHorizon, invTimeStep);
 }
 
 void Agent::update() {

@@ -1,6 +1,7 @@
 #include "field/navigation/rvo/KdTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "field/navigation/rvo/Agent.h"
@@ -37,7 +38,8 @@ KdTree::KdTree(Simulator* owner)
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
       _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()),
-      build_(200) {}
+      build_(200),
+      slot_of_(200) {}
 
 KdTree::~KdTree() { clearObstacles(); }
 
@@ -68,6 +70,7 @@ void KdTree::buildAgentTree() {
     lineInputs_.resize(agents_.size());
     published_.resize(agents_.size());
     build_.resize(agents_.size());
+    slot_of_.resize(agents_.size());
   }
   // Both passes over the agent objects fetch ahead: a large crowd's objects
   // are not in the cache at the start of a step.
@@ -84,20 +87,28 @@ void KdTree::buildAgentTree() {
   const AgentTreeNode& root = agentTree_[0];
   narrow_ = Within(root.minX_, kNarrowLimit) && Within(root.maxX_, kNarrowLimit) &&
             Within(root.minY_, kNarrowLimit) && Within(root.maxY_, kNarrowLimit);
-  // Everything the queries and the agent lines read, in tree order.
-  for (size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) {
-      const Agent* ahead = list[static_cast<size_t>(build_[k + kAhead].index)];
-      __builtin_prefetch(ahead, 1);
-      __builtin_prefetch(&ahead->tree_slot_, 1);
+  // Everything the queries and the agent lines read, in tree order, filled
+  // walking the agents in the owner's order: the objects are fetched in the
+  // order the first pass fetched them, not in the tree's scattered one.
+  for (size_t k = 0; k < n; ++k) slot_of_[static_cast<size_t>(build_[k].index)] = static_cast<int>(k);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      __builtin_prefetch(list[i + kAhead], 1);
+      __builtin_prefetch(&list[i + kAhead]->tree_slot_, 1);
     }
-    Agent* agent = list[static_cast<size_t>(build_[k].index)];
-    const Vector2 p = build_[k].position;
+    Agent* agent = list[i];
+    const auto k = static_cast<size_t>(slot_of_[i]);
     agents_[k] = agent;
-    positions_[k] = p;
+    positions_[k] = agent->position_;
     collides_[k] = agent->disable_agent_collision ? 0 : 1;
     agent->tree_slot_ = static_cast<int>(k);
-    lineInputs_[k] = AgentLineInput{p, agent->velocity_, agent->radius_, agent->mass_};
+    // Field by field: a record built whole on the stack is copied out in
+    // pieces that straddle its fields, which the store buffer cannot forward.
+    AgentLineInput& in = lineInputs_[k];
+    in.position = agent->position_;
+    in.velocity = agent->velocity_;
+    in.radius = agent->radius_;
+    in.mass = agent->mass_;
   }
 }
 
@@ -106,22 +117,29 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   box.begin_ = begin;
   box.end_ = end;
   BuildEntry* entries = build_.data();
+  // In locals: stores to the box could alias the entries, and would be
+  // written and read back on every agent.
   const Vector2 first = entries[begin].position;
-  box.minX_ = box.maxX_ = first.x;
-  box.minY_ = box.maxY_ = first.y;
+  IntFloat minX = first.x;
+  IntFloat maxX = first.x;
+  IntFloat minY = first.y;
+  IntFloat maxY = first.y;
   for (int i = begin + 1; i < end; ++i) {
     const Vector2 p = entries[i].position;
-    box.maxX_ = RVOMath::max(box.maxX_, p.x);
-    box.minX_ = RVOMath::min(box.minX_, p.x);
-    box.maxY_ = RVOMath::max(box.maxY_, p.y);
-    box.minY_ = RVOMath::min(box.minY_, p.y);
+    maxX = RVOMath::max(maxX, p.x);
+    minX = RVOMath::min(minX, p.x);
+    maxY = RVOMath::max(maxY, p.y);
+    minY = RVOMath::min(minY, p.y);
   }
+  box.minX_ = minX;
+  box.maxX_ = maxX;
+  box.minY_ = minY;
+  box.maxY_ = maxY;
   if (end - begin <= MAX_LEAF_SIZE) return;
 
   // A square box splits along y.
-  const bool isVertical = box.maxX_ - box.minX_ > box.maxY_ - box.minY_;
-  const IntFloat splitValue =
-      isVertical ? IntFloat::half * (box.maxX_ + box.minX_) : IntFloat::half * (box.maxY_ + box.minY_);
+  const bool isVertical = maxX - minX > maxY - minY;
+  const IntFloat splitValue = isVertical ? IntFloat::half * (maxX + minX) : IntFloat::half * (maxY + minY);
   auto coordinate = [&](int i) { return isVertical ? entries[i].position.x : entries[i].position.y; };
 
   int left = begin;
@@ -151,7 +169,6 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
 // avoidance, if nearer than the range.
 template <bool Narrow>
 void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const {
-  NeighborQueue& queue = q.agent->agentNeighbors_;
   const int maxNeighbors = q.agent->maxNeighbors_;
   // In a register for the scan: the queue's stores could otherwise alias it.
   IntFloat range = rangeSq;
@@ -159,27 +176,46 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
     // The summed squares are compared before their division, which only a
     // newcomer needs: trunc(s / 10000) < range exactly when s < bound.
     int64_t bound = RawBound(range.value);
+    // First every agent of the leaf is measured and those within the range
+    // as it stands are listed, without a branch: whether an agent is near
+    // is what the search cannot predict. Then the listed ones are offered in
+    // leaf order, each checked again against the range, which the queue may
+    // have narrowed meanwhile; the range only shrinks, so these are exactly
+    // the agents a scan offering as it goes would offer.
+    int near[MAX_LEAF_SIZE];
+    int64_t sums[MAX_LEAF_SIZE];
+    int count = 0;
+    const Vector2* positions = positions_.data();
+    const char* collides = collides_.data();
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);
-      const int64_t dx = positions_[k].x.value - q.position.x.value;
-      const int64_t dy = positions_[k].y.value - q.position.y.value;
+      const int64_t dx = positions[k].x.value - q.position.x.value;
+      const int64_t dy = positions[k].y.value - q.position.y.value;
       const int64_t s = dx * dx + dy * dy;
-      if (s < bound) {
-        const IntFloat distSq = IntFloat::makeNew(
-            static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
-        queue.Add(Neighbor::Create(distSq, agents_[k], i));
-        // The agent's line against this neighbour reads these next.
-        __builtin_prefetch(&lineInputs_[k]);
-        __builtin_prefetch(&published_[k]);
-        // Once full, later candidates must beat the farthest one kept.
-        if (queue.Count() == maxNeighbors) {
-          range = queue.Back().dist;
-          bound = RawBound(range.value);
-        }
+      near[count] = i;
+      sums[count] = s;
+      count += static_cast<int>((s < bound) & (i != q.self) & (collides[k] != 0));
+    }
+    NeighborQueue& queue = q.agent->agentNeighbors_;
+    for (int j = 0; j < count; ++j) {
+      const int64_t s = sums[j];
+      if (s >= bound) continue;
+      const int i = near[j];
+      const auto k = static_cast<size_t>(i);
+      const IntFloat distSq =
+          IntFloat::makeNew(static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
+      queue.Add(Neighbor::Create(distSq, agents_[k], i));
+      // The agent's line against this neighbour reads these next.
+      __builtin_prefetch(&lineInputs_[k]);
+      __builtin_prefetch(&published_[k]);
+      // Once full, later candidates must beat the farthest one kept.
+      if (queue.Count() == maxNeighbors) {
+        range = queue.Back().dist;
+        bound = RawBound(range.value);
       }
     }
   } else {
+    NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
       if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);
@@ -379,6 +415,21 @@ ObstacleTreeNode* KdTree::buildObstacleTreeRecursive(BuildObstacleTreeBuffer* bu
   node->obstacle_ = splitter;
   node->left_ = buildObstacleTreeRecursive(leftBuffer);
   node->right_ = buildObstacleTreeRecursive(rightBuffer);
+  // Every edge under the node is final once its subtrees are built: later
+  // splits only cut edges of other subtrees.
+  node->minX_ = std::min(i1.x.value, i2.x.value);
+  node->maxX_ = std::max(i1.x.value, i2.x.value);
+  node->minY_ = std::min(i1.y.value, i2.y.value);
+  node->maxY_ = std::max(i1.y.value, i2.y.value);
+  for (const ObstacleTreeNode* child : {node->left_, node->right_}) {
+    if (child == nullptr) continue;
+    node->minX_ = std::min(node->minX_, child->minX_);
+    node->maxX_ = std::max(node->maxX_, child->maxX_);
+    node->minY_ = std::min(node->minY_, child->minY_);
+    node->maxY_ = std::max(node->maxY_, child->maxY_);
+  }
+  auto within = [](int64_t v) { return v > -kNarrowLimit && v < kNarrowLimit; };
+  node->narrow_ = within(node->minX_) && within(node->maxX_) && within(node->minY_) && within(node->maxY_);
   return node;
 }
 
@@ -407,16 +458,61 @@ Obstacle* KdTree::splitEdge(Obstacle* edge, Obstacle* splitter) {
   return piece;
 }
 
-void KdTree::computeObstacleNeighbors(Agent* agent, IntFloat rangeSq) const {
-  queryObstacleTreeRecursive(agent, rangeSq, obstacleTree_);
+namespace {
+
+// A squared raw distance from an agent beyond which no edge can become its
+// neighbour for this range, or -1 when no such bound is known (a range too
+// wide for the products below). Holds for an agent within +-2^30 raw.
+//
+// With the agent and an edge within +-2^30 raw nothing wraps, and the
+// squared distance the neighbour test computes (distSqPointLineSegment) is
+// the sum of the truncated squares of a vector from the agent to a point
+// of the edge, moved by at most one raw unit per coordinate where the
+// projection was truncated. So for an edge at raw distance D it is at least
+// (D - 2)^2 / 10000 - 2 in raw units, which is not below the range once
+// (D - 2)^2 >= 10000 * (range + 2): true when D^2 >= the bound below. Any
+// edge so far away fails the test, so a subtree whose box is so far adds none.
+int64_t ObstacleCullSq(IntFloat rangeSq) {
+  constexpr int64_t kRangeLimit = int64_t{1} << 40;
+  if (rangeSq.value < 0 || rangeSq.value >= kRangeLimit) return -1;
+  const int64_t t = IntFloat::precision * (rangeSq.value + 2);
+  // The integer square root of t, the double's estimate corrected exactly.
+  auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(t)));
+  while (root > 0 && root * root > t) --root;
+  while ((root + 1) * (root + 1) <= t) ++root;
+  const int64_t d = root + 3;
+  return d * d;
 }
 
-void KdTree::queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node) const {
+// Whether the node's box lies at a squared raw distance of farSq or more.
+// Both the box and the agent lie within +-2^30 raw, so every side distance
+// is below 2^31 and the sum of their squares below 2^63.
+bool BoxBeyond(const ObstacleTreeNode& node, Vector2 p, int64_t farSq) {
+  const int64_t bx = std::max(std::max(node.minX_ - p.x.value, p.x.value - node.maxX_), int64_t{0});
+  const int64_t by = std::max(std::max(node.minY_ - p.y.value, p.y.value - node.maxY_), int64_t{0});
+  return bx * bx + by * by >= farSq;
+}
+
+}  // namespace
+
+void KdTree::computeObstacleNeighbors(Agent* agent, IntFloat rangeSq) const {
+  if (obstacleTree_ == nullptr) return;
+  if (rangeSq.value != cull_range_) {
+    cull_range_ = rangeSq.value;
+    cull_sq_ = ObstacleCullSq(rangeSq);
+  }
+  const bool narrow = Within(agent->position_.x, kNarrowLimit) && Within(agent->position_.y, kNarrowLimit);
+  queryObstacleTreeRecursive(agent, rangeSq, narrow ? cull_sq_ : -1, obstacleTree_);
+}
+
+void KdTree::queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, int64_t farSq,
+                                        const ObstacleTreeNode* node) const {
   if (node == nullptr) return;
+  if (farSq >= 0 && node->narrow_ && BoxBeyond(*node, agent->position_, farSq)) return;
   Obstacle* o1 = node->obstacle_;
   const Obstacle* o2 = o1->next_;
   const IntFloat s = RVOMath::leftOf(o1->point_, o2->point_, agent->position_);
-  queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->left_ : node->right_);
+  queryObstacleTreeRecursive(agent, rangeSq, farSq, s >= IntFloat::zero ? node->left_ : node->right_);
 
   // distSqLine = sqr(s) / absSq(edge) < rangeSq, decided without the
   // division for an edge of positive squared length.
@@ -428,7 +524,7 @@ void KdTree::queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const Ob
   if (near) {
     // Only an edge that faces the agent (agent on its right) is a neighbour.
     if (s < IntFloat::zero) agent->insertObstacleNeighbor(o1, rangeSq);
-    queryObstacleTreeRecursive(agent, rangeSq, s >= IntFloat::zero ? node->right_ : node->left_);
+    queryObstacleTreeRecursive(agent, rangeSq, farSq, s >= IntFloat::zero ? node->right_ : node->left_);
   }
 }
 

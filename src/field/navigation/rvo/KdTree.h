@@ -38,6 +38,13 @@ class ObstacleTreeNode {
   Obstacle* obstacle_ = nullptr;  // the splitting edge
   ObstacleTreeNode* left_ = nullptr;
   ObstacleTreeNode* right_ = nullptr;
+  // The box round every edge under the node, its own included, as the
+  // build left them; `narrow_` when it lies within +-2^30 raw.
+  int64_t minX_ = 0;
+  int64_t minY_ = 0;
+  int64_t maxX_ = 0;
+  int64_t maxY_ = 0;
+  bool narrow_ = false;
 };
 
 // The edges of one node of the obstacle build, with the raw coordinate sums
@@ -96,6 +103,23 @@ class KdTree {
     IntFloat invTimeHorizon;
   };
   std::vector<PublishedLines> published_;
+  // One over a value, kept for the last value asked: the agents of a crowd
+  // mostly share their horizons and all share the time step, so most of
+  // them skip the divisions. A pure function of the value, so exact.
+  struct Inverse {
+    IntFloat of = IntFloat::one;
+    IntFloat value = IntFloat::one;
+    IntFloat Of(IntFloat x) {
+      if (x != of) {
+        value = IntFloat::one / x;
+        of = x;
+      }
+      return value;
+    }
+  };
+  Inverse invTimeHorizonObst_;
+  Inverse invTimeHorizon_;
+  Inverse invTimeStep_;
   // Counts the builds, so the records of earlier steps never count.
   uint32_t build_serial_ = 0;
   int agent_count = 0;
@@ -128,6 +152,8 @@ class KdTree {
     int index;
   };
   std::vector<BuildEntry> build_;
+  // The tree slot of each agent of the owner's list, by list index.
+  std::vector<int> slot_of_;
   // What every step of one agent's walk reads: the agent, its slot in the
   // packed arrays (-1 when it is not in the tree), its position.
   struct Query {
@@ -146,7 +172,13 @@ class KdTree {
   BuildObstacleTreeBuffer* takeBuffer(int capacity);
   ObstacleTreeNode* buildObstacleTreeRecursive(BuildObstacleTreeBuffer* buffer);
   Obstacle* splitEdge(Obstacle* edge, Obstacle* splitter);
-  void queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node) const;
+  // The last range asked of computeObstacleNeighbors and its ObstacleCullSq
+  // bound without the agent test: agents mostly share one range.
+  mutable int64_t cull_range_ = -1;
+  mutable int64_t cull_sq_ = -1;
+  // farSq: a squared raw distance from the agent beyond which no edge can
+  // be a neighbour (ObstacleCullSq), or -1 when none is known.
+  void queryObstacleTreeRecursive(Agent* agent, IntFloat rangeSq, int64_t farSq, const ObstacleTreeNode* node) const;
 };
 
 }  // namespace RVO

@@ -46,23 +46,24 @@ class NeighborQueue {
   }
 
   void Add(const Neighbor& item) {
-    // The records are ascending, so the newcomer's place (after every record
-    // it does not order before) is the number of records not above it.
-    // Counted over all of them, without the early exit whose branch the
-    // neighbour search cannot predict.
-    const size_t size = items_.size();
-    const Neighbor* records = items_.data();
-    size_t p = 0;
-    for (size_t i = 0; i < size; ++i) p += records[i].dist <= item.dist ? 1 : 0;
-    const bool full = Count() >= max_count_;
-    if (p == items_.size()) {
-      if (!full) items_.push_back(item);
+    // A full queue takes only a newcomer nearer than its last record, which
+    // it pushes out; otherwise the newcomer goes at the end. Either way it
+    // then moves down past every record farther than itself, so it lands
+    // after every record it does not order before.
+    size_t i = items_.size();
+    if (Count() < max_count_) {
+      items_.push_back(item);
+    } else if (i == 0 || !(item.dist < items_[i - 1].dist)) {
       return;
+    } else {
+      --i;
     }
-    if (!full) items_.push_back(items_.back());
-    // Shift the farther records up by one; a full queue loses its last.
-    for (size_t i = items_.size() - 1; i > p; --i) items_[i] = items_[i - 1];
-    items_[p] = item;
+    Neighbor* records = items_.data();
+    while (i > 0 && item.dist < records[i - 1].dist) {
+      records[i] = records[i - 1];
+      --i;
+    }
+    records[i] = item;
   }
 
   void Clear() { items_.clear(); }

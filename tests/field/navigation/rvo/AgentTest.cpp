@@ -275,5 +275,52 @@ TEST(RvoAgentTest, CheckConstraintAndLegsUseTheirOwnTruncation) {
   EXPECT_EQ(Agent::projectOnLegLeft(V(0.0003, 0.0003), 3, 3, 1), V(0, 0.0018));
 }
 
+// Two agents with their own horizons closing on each other beside a wall:
+// the lines and velocity each chooses are its own, whichever agent went
+// before it in the list (an inverse kept from the other's horizon would
+// show here).
+TEST(RvoAgentTest, HorizonsOfOtherAgentsDoNotReachAnAgentsLines) {
+  struct Chosen {
+    std::vector<Line> lines;
+    Vector2 velocity;
+  };
+  auto run = [](bool slowFirst) {
+    Simulator sim;
+    rvo_test::SetDefaults(sim);
+    sim.addObstacle({V(-10, 2), V(10, 2)}, 3);
+    sim.processObstacles();
+    auto addSlow = [&] {
+      Agent* a = Add(sim, V(-3, 0), V(0.15, 0.05));
+      a->timeHorizon_ = F(4);
+      a->timeHorizonObst_ = F(3);
+      return a;
+    };
+    auto addFast = [&] {
+      Agent* a = Add(sim, V(3, 0.5), V(-0.15, 0.02));
+      a->timeHorizon_ = F(7);
+      a->timeHorizonObst_ = F(6);
+      return a;
+    };
+    Agent* slow = slowFirst ? addSlow() : nullptr;
+    Agent* fast = addFast();
+    if (!slowFirst) slow = addSlow();
+    Plan(sim);
+    return std::vector<Chosen>{{slow->orcaLines_, slow->newVelocity_}, {fast->orcaLines_, fast->newVelocity_}};
+  };
+  const std::vector<Chosen> a = run(true);
+  const std::vector<Chosen> b = run(false);
+  for (size_t k = 0; k < 2; ++k) {
+    ASSERT_EQ(a[k].lines.size(), 2u);  // the wall and the other agent
+    ASSERT_EQ(b[k].lines.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(a[k].lines[i].point, b[k].lines[i].point);
+      EXPECT_EQ(a[k].lines[i].direction, b[k].lines[i].direction);
+    }
+    EXPECT_EQ(a[k].velocity, b[k].velocity);
+  }
+  // And the horizons matter, or the comparison above would be empty.
+  EXPECT_NE(a[0].lines[1].point, -a[1].lines[1].point);
+}
+
 }  // namespace
 }  // namespace RVO

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "field/navigation/rvo/CrowdTestUtil.h"
 #include "field/navigation/rvo/Simulator.h"
+#include "foundation/rvo/RVOMath.h"
 
 namespace RVO {
 namespace {
@@ -217,6 +219,78 @@ INSTANTIATE_TEST_SUITE_P(Positions, RvoObstacleQuery,
                                            FacingCase{"OffTheCornerTiesInReportOrder", V(-1, -2), {1, 4}},
                                            FacingCase{"OutOfRange", V(5, -30), {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The obstacle walk as it is without the box test: every node visited on
+// the agent's side, the far side and the node's edge when its line is near.
+void WalkAllObstacleNodes(Agent* agent, IntFloat rangeSq, const ObstacleTreeNode* node, std::vector<int>& ids) {
+  if (node == nullptr) return;
+  const Obstacle* o1 = node->obstacle_;
+  const Obstacle* o2 = o1->next_;
+  const IntFloat s = RVOMath::leftOf(o1->point_, o2->point_, agent->position_);
+  WalkAllObstacleNodes(agent, rangeSq, s >= IntFloat::zero ? node->left_ : node->right_, ids);
+  if (RVOMath::sqr(s) / RVOMath::absSq(o2->point_ - o1->point_) < rangeSq) {
+    if (s < IntFloat::zero &&
+        RVOMath::distSqPointLineSegment(o1->point_, o2->point_, agent->position_) < rangeSq) {
+      ids.push_back(o1->id_);
+    }
+    WalkAllObstacleNodes(agent, rangeSq, s >= IntFloat::zero ? node->right_ : node->left_, ids);
+  }
+}
+
+// Agents swept in steps of one raw unit and more across the edge of the
+// obstacle range (21 units: horizon 10 at speed 2, radius 1) off edges,
+// corners and a slanted wall: the subtrees the query skips by their boxes
+// never held a neighbour, whatever the truncations near the edge of range.
+TEST(RvoKdTreeTest, SkippingFarBoxesKeepsEveryObstacleNeighbour) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  sim.addObstacle({V(0, 0), V(10, 0), V(10, 10), V(0, 10)}, 3);
+  sim.addObstacle({V(60, -20), V(90, 7.3)}, 3);
+  sim.addObstacle({V(-50, 40), V(-45, 41), V(-47, 47)}, 3);
+  sim.processObstacles();
+  const IntFloat rangeSq = RVOMath::sqr(IntFloat(21));
+  struct Ray {
+    Vector2 from;
+    Vector2 step;  // a few raw units
+    int first;     // steps out to where the sweep starts, inside the range
+    int last;      // and ends, outside it
+  };
+  const std::vector<Ray> rays{
+      {V(5, 0), V(0, -0.0001), 205000, 215000},           // off the bottom edge
+      {V(10, 5), V(0.0001, 0), 205000, 215000},           // off the right edge
+      {V(10, 10), V(0.0001, 0.0001), 145000, 152000},     // off a corner
+      {V(0, 0), V(-0.0003, -0.0001), 64000, 69000},       // off a corner, askew
+      {V(75, -6.35), V(0.0001, -0.0001), 144000, 153000}, // off the slanted wall
+      {V(-47, 47), V(-0.0001, 0.0002), 91000, 97000}};    // off the triangle
+  int near = 0;
+  int checked = 0;
+  for (const Ray& ray : rays) {
+    int nearOnRay = 0;
+    int stepsOnRay = 0;
+    for (int step = ray.first; step <= ray.last; step += 3) {
+      Agent* a = Add(sim, ray.from + IntFloat(step) * ray.step);
+      a->computeNeighbors();
+      std::vector<int> ids;
+      for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
+      std::vector<int> expected;
+      WalkAllObstacleNodes(a, rangeSq, sim.kdTree_->obstacleTree_, expected);
+      std::sort(ids.begin(), ids.end());
+      std::sort(expected.begin(), expected.end());
+      ASSERT_EQ(ids, expected) << "at " << a->position_.ToString();
+      nearOnRay += ids.empty() ? 0 : 1;
+      ++stepsOnRay;
+      sim.removeAgent(a);
+      sim.doStep();
+    }
+    EXPECT_GT(nearOnRay, 0);
+    EXPECT_LT(nearOnRay, stepsOnRay);
+    near += nearOnRay;
+    checked += stepsOnRay;
+  }
+  // Both sides of the edge of range were met on every ray.
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, checked);
+}
 
 }  // namespace
 }  // namespace RVO
