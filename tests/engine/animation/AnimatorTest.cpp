@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::Animator;
@@ -61,6 +64,24 @@ TEST(AnimatorTest, TheCallJournalStaysBoundedAndKeepsTheLatestCalls) {
   const Animator::Call& before = animator.calls()[animator.calls().size() - 2];
   EXPECT_EQ(before.kind, Animator::CallKind::SetFloat);
   EXPECT_EQ(before.value, 10000.0f);
+}
+
+// A Play in the journal names the state it asked for, however often the
+// few names of a controller come back.
+TEST(AnimatorTest, PlayCallsReadBackTheirStates) {
+  Animator animator;
+  for (const char* state : {"walk", "attack", "walk", "a state name too long to sit inline", "attack"}) {
+    animator.Play(state);
+    animator.SetFloat(2, static_cast<float>(animator.calls().size()));
+  }
+  std::vector<std::string> played;
+  for (const Animator::Call& call : animator.calls()) {
+    if (call.kind == Animator::CallKind::Play) played.push_back(animator.played_state(call));
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"walk", "attack", "walk", "a state name too long to sit inline",
+                                              "attack"}));
+  EXPECT_EQ(animator.current_state(), "attack");
+  EXPECT_EQ(animator.played_state(animator.calls().back()), "");  // not a Play
 }
 
 }  // namespace
