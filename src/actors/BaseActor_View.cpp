@@ -117,8 +117,12 @@ void BaseActor::RVO_PostProcess() {
 int BaseActor::CalcSortOrder() {
   if (nav_mesh == nullptr) return 1;
   if (_hp <= IntFloat::zero && needLowerSortOrderOnDead()) return 0;
-  const float base_y = _actor_data != nullptr ? _actor_data->base_position.y : 0.0f;
-  const float shown = VisualPosition().y + base_y;
+  if (!_sort_base_known || _sort_base_of != _actor_data) {
+    _sort_base_known = true;
+    _sort_base_of = _actor_data;
+    _sort_base_y = _actor_data != nullptr ? _actor_data->base_position.y : 0.0f;
+  }
+  const float shown = VisualPosition().y + _sort_base_y;
   const auto y = static_cast<int64_t>(static_cast<double>(shown) * 10000.0);
   if (y == _last_calc_sort_order_position) return _sort_order;
   _last_calc_sort_order_position = y;

@@ -121,16 +121,18 @@ void Engine::ForEachRunning(int callback, Call&& call) {
   }
 }
 
-bool Engine::Runs(const Component& component) {
+bool Engine::Runs(const Component& component, size_t list) {
+  if (list == static_cast<size_t>(kUpdateList) && component.update_idle_) return false;
   return component.started_ && component.enable_called_ && !component.destroy_queued_;
 }
 
 void Engine::RefreshRunning(const Component& component) {
-  const uint8_t runs = Runs(component) ? 1 : 0;
   for (size_t k = 0; k < callback_lists_.size(); ++k) {
     if ((component.callbacks_ & (1u << k)) == 0) continue;
     const size_t at = component.callback_index_[k];
-    if (at < callback_lists_[k].size() && callback_lists_[k][at] == &component) callback_running_[k][at] = runs;
+    if (at < callback_lists_[k].size() && callback_lists_[k][at] == &component) {
+      callback_running_[k][at] = Runs(component, k) ? 1 : 0;
+    }
   }
 }
 
@@ -220,7 +222,7 @@ void Engine::Register(Component& component) {
     if ((component.callbacks_ & (1u << k)) == 0) continue;
     component.callback_index_[k] = callback_lists_[k].size();
     callback_lists_[k].push_back(&component);
-    callback_running_[k].push_back(Runs(component) ? 1 : 0);
+    callback_running_[k].push_back(Runs(component, k) ? 1 : 0);
   }
 }
 
@@ -251,7 +253,7 @@ void Engine::CompactRegistry() {
     running.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
       list[i]->callback_index_[k] = i;
-      running[i] = Runs(*list[i]) ? 1 : 0;
+      running[i] = Runs(*list[i], k) ? 1 : 0;
     }
   }
   destroyed_components_ = 0;

@@ -137,7 +137,7 @@ class Engine {
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void CompactRegistry();
-  static bool Runs(const Component& component);
+  static bool Runs(const Component& component, size_t list);
   // Brings the component's bytes in callback_running_ up to its flags.
   void RefreshRunning(const Component& component);
 
@@ -156,7 +156,7 @@ class Engine {
   // Per frame callback, the components whose class has it, in creation order; null once destroyed.
   std::array<std::vector<Component*>, 3> callback_lists_;
   // Beside each list, one byte a place: the component there has started, is
-  // enabled and not queued for destruction. A frame's pass reads these dense
+  // enabled and not queued for destruction (and, for Update, is not idle). A frame's pass reads these dense
   // bytes and touches only the components it calls, where reading each
   // component's own flags missed the cache once per pooled clone.
   std::array<std::vector<uint8_t>, 3> callback_running_;

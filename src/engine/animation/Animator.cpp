@@ -79,6 +79,7 @@ void Animator::Rebind() {
   state_time_ = 0.0f;
   next_event_ = 0;
   ++play_serial_;
+  SetUpdateIdle(true);
   Journal(calls_, {CallKind::Rebind, 0, 0.0f});
 }
 
@@ -88,6 +89,7 @@ void Animator::Play(std::string state) {
   state_time_ = 0.0f;
   next_event_ = 0;
   ++play_serial_;
+  SetUpdateIdle(Holding());
   Journal(calls_, {CallKind::Play, NameIndex(played_states_, state_), 0.0f});
   // Events at the very start are reached by starting.
   FireEvents();
@@ -110,11 +112,18 @@ void Animator::OnEnable() {
   if (!default_state_.empty()) Play(default_state_);
 }
 
+bool Animator::Holding() const { return clip_ == nullptr || state_time_ >= clip_->length; }
+
 void Animator::Update() {
-  if (clip_ == nullptr || state_time_ >= clip_->length) return;
+  if (Holding()) {
+    SetUpdateIdle(true);
+    return;
+  }
   state_time_ += engine().time().deltaTime() * speed_;
   if (state_time_ > clip_->length) state_time_ = clip_->length;
   FireEvents();
+  // A handler may have played again.
+  SetUpdateIdle(Holding());
 }
 
 void Animator::FireEvents() {

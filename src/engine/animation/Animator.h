@@ -70,12 +70,17 @@ class Animator : public Component {
   const std::string& played_state(const Call& call) const;
 
  private:
+  // What a frame's float sets touch, together: the floats and the journal.
+  AnimatorParameterTable<float> floats_;
+  std::vector<Call> calls_;
   bool has_controller_ = false;
   std::vector<AnimationClip> clips_;
   float speed_ = 1.0f;
-  AnimatorParameterTable<float> floats_;
   AnimatorParameterTable<bool> triggers_;
   const AnimationClip* FindClip(const std::string& name) const;
+  // No clip plays, or it has reached its end: Update has nothing to do (the
+  // engine then skips it) until the next Play.
+  bool Holding() const;
   // Sends the events of the playing clip from `next_event_` up to the
   // current time; stops early when a handler ends or replaces the play.
   void FireEvents();
@@ -86,7 +91,6 @@ class Animator : public Component {
   float state_time_ = 0.0f;
   size_t next_event_ = 0;
   unsigned play_serial_ = 0;
-  std::vector<Call> calls_;
   // Each state name played once, in order of first play; an animator plays
   // the few names of its controller over and over.
   std::vector<std::string> played_states_;

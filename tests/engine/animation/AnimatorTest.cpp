@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 namespace {
 
 using engine::Animator;
@@ -82,6 +86,35 @@ TEST(AnimatorTest, PlayCallsReadBackTheirStates) {
                                               "attack"}));
   EXPECT_EQ(animator.current_state(), "attack");
   EXPECT_EQ(animator.played_state(animator.calls().back()), "");  // not a Play
+}
+
+// A clip that has played out holds, and the frame's pass leaves its
+// animator alone; a Play starts it again from its beginning, a Rebind stops it.
+TEST(AnimatorTest, AClipPlaysAgainAfterItHeldAtItsEnd) {
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  engine::Engine engine(options);
+  auto* animator = engine.CreateGameObject("a")->AddComponent<Animator>();
+  animator->set_clips({{"walk", 0.25f, {}}, {"still", 0.0f, {}}});
+  animator->Play("walk");
+  for (int i = 0; i < 5; ++i) engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.25f);
+
+  animator->Play("walk");
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.1f);
+  animator->Play("still");
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+  animator->Play("walk");
+  animator->Rebind();
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+  animator->Play("walk");
+  engine.Tick(0.1);
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.2f);
 }
 
 }  // namespace
