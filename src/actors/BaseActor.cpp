@@ -149,6 +149,7 @@ void BaseActor::FindPresentationParts() {
 
 bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int id, ActorData* source_data) {
   _actor_data = data;
+  _sort_base_known = false;
   const RefActor* ref = data != nullptr ? CardRefData(card) : nullptr;
   if (ref == nullptr) {
     engine::LogError("actor set-up needs a card with a reference row : {}",
@@ -187,6 +188,7 @@ bool BaseActor::SetupData(ActorData* data, MatchCard* card, int team_type, int i
     transform().SetLocalScale({s.x * scale, s.y * scale, s.z * scale});
     data->status_position = {source_data->status_position.x * scale, source_data->status_position.y * scale};
     data->base_position = {source_data->base_position.x * scale, source_data->base_position.y * scale};
+    _sort_base_known = false;
   }
   _owner_brain = card != nullptr && card->owner() != nullptr ? card->owner()->owner() : nullptr;
   SetupTeamColor();

@@ -560,6 +560,12 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   IntFloat _shield;
   IntFloat _shield_max;
   int64_t _last_calc_sort_order_position = 0;
+  // The base offset's y of `_sort_base_of`, kept here: the drawing order is
+  // worked out every frame, and reading the actor data each time missed the
+  // cache once per actor. Set-up forgets it.
+  const ActorData* _sort_base_of = nullptr;
+  float _sort_base_y = 0.0f;
+  bool _sort_base_known = false;
   int _sort_order = 1;
   BaseActor* _attack_target = nullptr;
   RVO::Vector2 _attack_pos;

@@ -36,6 +36,31 @@ bool LayerIdOf(std::string_view name, int32_t& id) {
   return false;
 }
 
+// The two layers whose renderers keep their own drawing order, looked up by
+// name once per list of layers rather than at every change of order.
+struct KeptOrderLayers {
+  uint32_t revision = 0;
+  bool looked_up = false;
+  bool has_effect = false, has_shadow_effect = false;
+  int32_t effect = 0, shadow_effect = 0;
+
+  bool Keeps(int32_t layer) const {
+    return (has_effect && layer == effect) || (has_shadow_effect && layer == shadow_effect);
+  }
+};
+
+const KeptOrderLayers& TheKeptOrderLayers() {
+  static KeptOrderLayers kept;
+  const uint32_t revision = engine::RenderIds::SortingLayersRevision();
+  if (!kept.looked_up || kept.revision != revision) {
+    kept.looked_up = true;
+    kept.revision = revision;
+    kept.has_effect = LayerIdOf("Effect", kept.effect);
+    kept.has_shadow_effect = LayerIdOf("Shadow_Effect", kept.shadow_effect);
+  }
+  return kept;
+}
+
 float Snap(float v, float threshold) {
   if (v < -threshold) return -kSnap;
   if (v > threshold) return kSnap;
@@ -92,8 +117,12 @@ void BaseActor::RVO_PostProcess() {
 int BaseActor::CalcSortOrder() {
   if (nav_mesh == nullptr) return 1;
   if (_hp <= IntFloat::zero && needLowerSortOrderOnDead()) return 0;
-  const float base_y = _actor_data != nullptr ? _actor_data->base_position.y : 0.0f;
-  const float shown = VisualPosition().y + base_y;
+  if (!_sort_base_known || _sort_base_of != _actor_data) {
+    _sort_base_known = true;
+    _sort_base_of = _actor_data;
+    _sort_base_y = _actor_data != nullptr ? _actor_data->base_position.y : 0.0f;
+  }
+  const float shown = VisualPosition().y + _sort_base_y;
   const auto y = static_cast<int64_t>(static_cast<double>(shown) * 10000.0);
   if (y == _last_calc_sort_order_position) return _sort_order;
   _last_calc_sort_order_position = y;
@@ -108,13 +137,9 @@ void BaseActor::UpdateSortOrder() {
   _sort_order = order;
   FindSpriteRenderers();
   // By layer id: a name copy per renderer would allocate every update.
-  int32_t effect = 0, shadow_effect = 0;
-  const bool has_effect = LayerIdOf("Effect", effect);
-  const bool has_shadow_effect = LayerIdOf("Shadow_Effect", shadow_effect);
+  const KeptOrderLayers& kept = TheKeptOrderLayers();
   for (engine::SpriteRenderer* sr : _sprite_renderers) {
-    const int32_t layer = sr->sortingLayerID();
-    if ((has_effect && layer == effect) || (has_shadow_effect && layer == shadow_effect)) continue;
-    sr->set_sortingOrder(order);
+    if (!kept.Keeps(sr->sortingLayerID())) sr->set_sortingOrder(order);
   }
 }
 

@@ -34,6 +34,12 @@ void Component::set_enabled(bool enabled) {
   }
 }
 
+void Component::SetUpdateIdle(bool idle) {
+  if (update_idle_ == idle) return;
+  update_idle_ = idle;
+  if (game_object_ != nullptr) engine().RefreshRunning(*this);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
   return engine().routines().Start(*this, std::move(routine));
 }

@@ -71,6 +71,15 @@ class Component : public Object {
   template <typename T>
   T* GetComponent() const;
 
+ protected:
+  // A component with nothing to do in its Update until something wakes it
+  // says so: the frame's pass then skips it without touching it, which for
+  // a battle's many idle components saves a cache miss each. Its Update
+  // must do nothing while idle.
+  void SetUpdateIdle(bool idle);
+
+ public:
+
   // The frame callbacks a component class may override, as bits: the
   // engine keeps a list per callback of the components whose class has it.
   enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
@@ -96,6 +105,7 @@ class Component : public Object {
   bool start_queued_ = false;
   bool enable_called_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroy_queued_ = false;
+  bool update_idle_ = false;
 };
 
 namespace component_detail {

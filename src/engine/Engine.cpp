@@ -114,14 +114,25 @@ void Engine::ForEachRunning(int callback, Call&& call) {
   // were added. Components added during the pass wait for the next one
   // (they have not started yet anyway).
   const std::vector<Component*>& list = callback_lists_[static_cast<size_t>(callback)];
+  const std::vector<uint8_t>& running = callback_running_[static_cast<size_t>(callback)];
   size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = list[i];
-    if (component == nullptr || !component->started_ || !component->enable_called_ ||
-        component->destroy_queued_) {
-      continue;
+    if (running[i] != 0) call(*list[i]);
+  }
+}
+
+bool Engine::Runs(const Component& component, size_t list) {
+  if (list == static_cast<size_t>(kUpdateList) && component.update_idle_) return false;
+  return component.started_ && component.enable_called_ && !component.destroy_queued_;
+}
+
+void Engine::RefreshRunning(const Component& component) {
+  for (size_t k = 0; k < callback_lists_.size(); ++k) {
+    if ((component.callbacks_ & (1u << k)) == 0) continue;
+    const size_t at = component.callback_index_[k];
+    if (at < callback_lists_[k].size() && callback_lists_[k][at] == &component) {
+      callback_running_[k][at] = Runs(component, k) ? 1 : 0;
     }
-    call(*component);
   }
 }
 
@@ -137,6 +148,7 @@ void Engine::RunPendingStarts() {
       // One disabled before its start is queued again when enabled again.
       if (component->started_ || !component->enable_called_ || component->destroy_queued_) continue;
       component->started_ = true;
+      RefreshRunning(*component);
       Guarded(*component, "Start", [component] { component->Start(); });
     }
   }
@@ -155,6 +167,7 @@ void Engine::AwakeAndEnable(Component& component) {
   }
   if (component.enabled_ && !component.enable_called_ && component.game_object_->activeInHierarchy()) {
     component.enable_called_ = true;
+    RefreshRunning(component);
     Guarded(component, "OnEnable", [&component] { component.OnEnable(); });
     QueueStart(component);
   }
@@ -163,6 +176,7 @@ void Engine::AwakeAndEnable(Component& component) {
 void Engine::Disable(Component& component) {
   if (!component.enable_called_) return;
   component.enable_called_ = false;
+  RefreshRunning(component);
   Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
@@ -208,6 +222,7 @@ void Engine::Register(Component& component) {
     if ((component.callbacks_ & (1u << k)) == 0) continue;
     component.callback_index_[k] = callback_lists_[k].size();
     callback_lists_[k].push_back(&component);
+    callback_running_[k].push_back(Runs(component, k) ? 1 : 0);
   }
 }
 
@@ -219,7 +234,10 @@ void Engine::Unregister(Component& component) {
     for (size_t k = 0; k < callback_lists_.size(); ++k) {
       std::vector<Component*>& list = callback_lists_[k];
       const size_t at = component.callback_index_[k];
-      if ((component.callbacks_ & (1u << k)) != 0 && at < list.size() && list[at] == &component) list[at] = nullptr;
+      if ((component.callbacks_ & (1u << k)) != 0 && at < list.size() && list[at] == &component) {
+        list[at] = nullptr;
+        callback_running_[k][at] = 0;
+      }
     }
   }
 }
@@ -231,7 +249,12 @@ void Engine::CompactRegistry() {
   for (size_t k = 0; k < callback_lists_.size(); ++k) {
     std::vector<Component*>& list = callback_lists_[k];
     std::erase(list, nullptr);
-    for (size_t i = 0; i < list.size(); ++i) list[i]->callback_index_[k] = i;
+    std::vector<uint8_t>& running = callback_running_[k];
+    running.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i]->callback_index_[k] = i;
+      running[i] = Runs(*list[i], k) ? 1 : 0;
+    }
   }
   destroyed_components_ = 0;
 }
@@ -295,6 +318,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
   if (component == nullptr || component->destroy_queued_) return;
   component->destroy_queued_ = true;
+  RefreshRunning(*component);
   destroy_components_.emplace_back(component);
 }
 

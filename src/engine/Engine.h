@@ -137,6 +137,9 @@ class Engine {
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void CompactRegistry();
+  static bool Runs(const Component& component, size_t list);
+  // Brings the component's bytes in callback_running_ up to its flags.
+  void RefreshRunning(const Component& component);
 
   std::unique_ptr<Clock> own_clock_;
   Clock* clock_;
@@ -152,6 +155,11 @@ class Engine {
   std::vector<Component*> components_;  // creation order; null once destroyed
   // Per frame callback, the components whose class has it, in creation order; null once destroyed.
   std::array<std::vector<Component*>, 3> callback_lists_;
+  // Beside each list, one byte a place: the component there has started, is
+  // enabled and not queued for destruction (and, for Update, is not idle). A frame's pass reads these dense
+  // bytes and touches only the components it calls, where reading each
+  // component's own flags missed the cache once per pooled clone.
+  std::array<std::vector<uint8_t>, 3> callback_running_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<Ref<GameObject>> destroy_objects_;
   std::vector<Ref<Component>> destroy_components_;

@@ -19,13 +19,23 @@ std::vector<SortingLayer>& Layers() {
   return layers;
 }
 
+uint32_t layers_revision = 0;
+
 }  // namespace
 
 const std::vector<SortingLayer>& RenderIds::SortingLayers() { return Layers(); }
 
-void RenderIds::SetSortingLayers(std::vector<SortingLayer> layers) { Layers() = std::move(layers); }
+void RenderIds::SetSortingLayers(std::vector<SortingLayer> layers) {
+  Layers() = std::move(layers);
+  ++layers_revision;
+}
 
-void RenderIds::ResetSortingLayers() { Layers() = ProjectLayers(); }
+void RenderIds::ResetSortingLayers() {
+  Layers() = ProjectLayers();
+  ++layers_revision;
+}
+
+uint32_t RenderIds::SortingLayersRevision() { return layers_revision; }
 
 std::shared_ptr<Material> RenderIds::CreateMaterial(std::string_view shader_name) {
   return std::make_shared<Material>(std::string(shader_name));

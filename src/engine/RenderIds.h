@@ -34,6 +34,9 @@ class RenderIds {
   static const std::vector<SortingLayer>& SortingLayers();
   static void SetSortingLayers(std::vector<SortingLayer> layers);
   static void ResetSortingLayers();
+  // Changes whenever the list is replaced, so a caller may keep ids it
+  // looked up by name until then.
+  static uint32_t SortingLayersRevision();
 
   static std::shared_ptr<Material> CreateMaterial(std::string_view shader_name);
 };

@@ -111,6 +111,50 @@ TEST_F(EngineTest, EachCallbackRunsOverTheComponentsThatHaveItInTheOrderAdded) {
   EXPECT_EQ(journal, (Journal{"u1:Update", "u2:Update", "l:LateUpdate"}));
 }
 
+// What an Update does to later components shows in the same pass: one
+// switched off or queued for destruction is skipped, one that has started
+// and is switched on again runs. After the destroyed one leaves the lists,
+// each component keeps its own running state.
+TEST_F(EngineTest, ChangesMadeDuringAPassAndDestructionsKeepEachComponentsOwnState) {
+  struct Switcher : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+    void Update() override {
+      UpdateOnly::Update();
+      if (off != nullptr) off->SetActive(!off->activeSelf());
+      if (doomed != nullptr) gameObject()->engine().Destroy(doomed);
+      doomed = nullptr;
+    }
+    engine::GameObject* off = nullptr;
+    engine::Component* doomed = nullptr;
+  };
+  auto* first = Make("a")->AddComponent<Switcher>(&journal, "a");
+  engine::GameObject* b = Make("b");
+  b->AddComponent<UpdateOnly>(&journal, "b");
+  auto* c = Make("c")->AddComponent<UpdateOnly>(&journal, "c");
+  engine::GameObject* d = Make("d");
+  d->AddComponent<UpdateOnly>(&journal, "d");
+  engine.Tick(0.01);
+  journal.clear();
+
+  first->off = b;
+  first->doomed = c;
+  engine.Tick(0.01);  // b switched off and c destroyed before their turn
+  EXPECT_EQ(journal, (Journal{"a:Update", "d:Update"}));
+  journal.clear();
+  engine.Tick(0.01);  // b back on: started before, so it runs in this pass
+  EXPECT_EQ(journal, (Journal{"a:Update", "b:Update", "d:Update"}));
+  journal.clear();
+  first->off = nullptr;
+  d->SetActive(false);
+  engine.Tick(0.01);
+  EXPECT_EQ(journal, (Journal{"a:Update", "b:Update"}));
+  journal.clear();
+  d->SetActive(true);
+  b->SetActive(false);
+  engine.Tick(0.01);
+  EXPECT_EQ(journal, (Journal{"a:Update", "d:Update"}));
+}
+
 struct StepCase {
   float time_scale;
   double frame_delta;

@@ -16,23 +16,35 @@ constexpr size_t kJournalCap = 256;
 void Journal(std::vector<Animator::Call>& calls, Animator::Call call) {
   if (calls.capacity() < kJournalCap) calls.reserve(kJournalCap);
   if (calls.size() == kJournalCap) calls.erase(calls.begin(), calls.begin() + kJournalCap / 2);
-  calls.push_back(std::move(call));
+  calls.push_back(call);
+}
+
+// Room for the names a controller plays, taken with the first play.
+constexpr size_t kPlayedStatesRoom = 8;
+
+int32_t NameIndex(std::vector<std::string>& names, const std::string& name) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int32_t>(i);
+  }
+  if (names.capacity() < kPlayedStatesRoom) names.reserve(kPlayedStatesRoom);
+  names.push_back(name);
+  return static_cast<int32_t>(names.size() - 1);
 }
 }  // namespace
 
 void Animator::set_speed(float speed) {
   speed_ = speed;
-  Journal(calls_, {CallKind::SetSpeed, 0, speed, {}});
+  Journal(calls_, {CallKind::SetSpeed, 0, speed});
 }
 
 void Animator::SetTrigger(int32_t id) {
   triggers_[id] = true;
-  Journal(calls_, {CallKind::SetTrigger, id, 0.0f, {}});
+  Journal(calls_, {CallKind::SetTrigger, id, 0.0f});
 }
 
 void Animator::ResetTrigger(int32_t id) {
   triggers_[id] = false;
-  Journal(calls_, {CallKind::ResetTrigger, id, 0.0f, {}});
+  Journal(calls_, {CallKind::ResetTrigger, id, 0.0f});
 }
 
 bool Animator::IsTriggerSet(int32_t id) const {
@@ -48,7 +60,7 @@ void Animator::SetFloat(int32_t id, float value) {
   const float* held = floats_.find(id);
   if (held != nullptr && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value)) return;
   floats_[id] = value;
-  Journal(calls_, {CallKind::SetFloat, id, value, {}});
+  Journal(calls_, {CallKind::SetFloat, id, value});
 }
 
 float Animator::GetFloat(int32_t id) const {
@@ -67,18 +79,26 @@ void Animator::Rebind() {
   state_time_ = 0.0f;
   next_event_ = 0;
   ++play_serial_;
-  Journal(calls_, {CallKind::Rebind, 0, 0.0f, {}});
+  SetUpdateIdle(true);
+  Journal(calls_, {CallKind::Rebind, 0, 0.0f});
 }
 
 void Animator::Play(std::string state) {
-  state_ = state;
+  state_ = std::move(state);
   clip_ = FindClip(state_);
   state_time_ = 0.0f;
   next_event_ = 0;
   ++play_serial_;
-  Journal(calls_, {CallKind::Play, 0, 0.0f, std::move(state)});
+  SetUpdateIdle(Holding());
+  Journal(calls_, {CallKind::Play, NameIndex(played_states_, state_), 0.0f});
   // Events at the very start are reached by starting.
   FireEvents();
+}
+
+const std::string& Animator::played_state(const Call& call) const {
+  static const std::string none;
+  if (call.kind != CallKind::Play || call.id < 0 || static_cast<size_t>(call.id) >= played_states_.size()) return none;
+  return played_states_[static_cast<size_t>(call.id)];
 }
 
 const AnimationClip* Animator::FindClip(const std::string& name) const {
@@ -92,11 +112,18 @@ void Animator::OnEnable() {
   if (!default_state_.empty()) Play(default_state_);
 }
 
+bool Animator::Holding() const { return clip_ == nullptr || state_time_ >= clip_->length; }
+
 void Animator::Update() {
-  if (clip_ == nullptr || state_time_ >= clip_->length) return;
+  if (Holding()) {
+    SetUpdateIdle(true);
+    return;
+  }
   state_time_ += engine().time().deltaTime() * speed_;
   if (state_time_ > clip_->length) state_time_ = clip_->length;
   FireEvents();
+  // A handler may have played again.
+  SetUpdateIdle(Holding());
 }
 
 void Animator::FireEvents() {

@@ -22,12 +22,14 @@ namespace engine {
 
 class Animator : public Component {
  public:
-  enum class CallKind { SetTrigger, ResetTrigger, SetFloat, SetSpeed, Rebind, Play };
+  enum class CallKind : uint8_t { SetTrigger, ResetTrigger, SetFloat, SetSpeed, Rebind, Play };
+  // Twelve bytes and no string: every animator of a battle writes its
+  // journal, and a wide entry would spread those writes over many cache
+  // lines. A Play keeps its state's name in `played_states()`.
   struct Call {
     CallKind kind = CallKind::SetTrigger;
-    int32_t id = 0;       // parameter id (SetTrigger, ResetTrigger, SetFloat)
+    int32_t id = 0;       // parameter id (SetTrigger, ResetTrigger, SetFloat); Play: see played_state
     float value = 0.0f;   // SetFloat, SetSpeed
-    std::string state;    // Play
   };
 
   // The controller's clips; an animator without controller has none and
@@ -64,14 +66,21 @@ class Animator : public Component {
 
   const std::vector<Call>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
+  // The state a Play call of the journal asked for.
+  const std::string& played_state(const Call& call) const;
 
  private:
+  // What a frame's float sets touch, together: the floats and the journal.
+  AnimatorParameterTable<float> floats_;
+  std::vector<Call> calls_;
   bool has_controller_ = false;
   std::vector<AnimationClip> clips_;
   float speed_ = 1.0f;
-  AnimatorParameterTable<float> floats_;
   AnimatorParameterTable<bool> triggers_;
   const AnimationClip* FindClip(const std::string& name) const;
+  // No clip plays, or it has reached its end: Update has nothing to do (the
+  // engine then skips it) until the next Play.
+  bool Holding() const;
   // Sends the events of the playing clip from `next_event_` up to the
   // current time; stops early when a handler ends or replaces the play.
   void FireEvents();
@@ -82,7 +91,9 @@ class Animator : public Component {
   float state_time_ = 0.0f;
   size_t next_event_ = 0;
   unsigned play_serial_ = 0;
-  std::vector<Call> calls_;
+  // Each state name played once, in order of first play; an animator plays
+  // the few names of its controller over and over.
+  std::vector<std::string> played_states_;
 };
 
 }  // namespace engine

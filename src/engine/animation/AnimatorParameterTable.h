@@ -18,8 +18,9 @@ class AnimatorParameterTable {
 
   const V* find(int32_t id) const {
     for (size_t i = 0; i < count_; ++i) {
-      if (ids_[i] == id) return &values_[i];
+      if (entries_[i].id == id) return &entries_[i].value;
     }
+    if (spilled_.empty()) return nullptr;
     auto it = spilled_.find(id);
     return it != spilled_.end() ? &it->second : nullptr;
   }
@@ -28,22 +29,26 @@ class AnimatorParameterTable {
   V& operator[](int32_t id) {
     if (const V* found = find(id)) return const_cast<V&>(*found);
     if (count_ == kInPlace) return spilled_[id];
-    ids_[count_] = id;
-    values_[count_] = V{};
-    return values_[count_++];
+    entries_[count_] = {id, V{}};
+    return entries_[count_++].value;
   }
 
   // Every parameter keeps its entry with `value`: it is set again by name in
   // the next life of a pooled actor.
   void ResetAll(V value) {
-    for (size_t i = 0; i < count_; ++i) values_[i] = value;
+    for (size_t i = 0; i < count_; ++i) entries_[i].value = value;
     for (auto& [id, v] : spilled_) v = value;
   }
 
  private:
-  std::array<int32_t, kInPlace> ids_{};
-  std::array<V, kInPlace> values_{};
+  // Each id beside its value and the count first, so the few parameters an
+  // actor sets every frame share one cache line with the count.
+  struct Entry {
+    int32_t id = 0;
+    V value{};
+  };
   size_t count_ = 0;
+  std::array<Entry, kInPlace> entries_{};
   std::map<int32_t, V> spilled_;
 };
 

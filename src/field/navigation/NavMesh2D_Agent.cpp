@@ -123,6 +123,7 @@ void NavMesh2D_Agent::SearchPathToDestination() {
 }
 
 void NavMesh2D_Agent::OnPathFindComplete(NavMesh2D_PathNode* path_start, NavMesh2D_PathNode* path_end) {
+  _path_end_of = nullptr;
   if (path_start != nullptr && path_end != nullptr) {
     _current_path_start = path_start;
     _current_path_end = path_start->child;
@@ -140,7 +141,7 @@ Vector2 NavMesh2D_Agent::BuildPreferredVelocity() {
     build_preferred_velocity_step = 5;
     return Vector2::zero;
   }
-  Vector2 d = _current_path_end->position - target_pos_;
+  Vector2 d = PathEndPosition() - target_pos_;
   build_preferred_velocity_step = 1;
   if (RVOMath::abs(d) <= move_speed * FrameTime::interval_ifloat) {
     _current_path_end = _current_path_end->child;
@@ -150,12 +151,20 @@ Vector2 NavMesh2D_Agent::BuildPreferredVelocity() {
       return Vector2::zero;
     }
     build_preferred_velocity_step += 100;
-    d = _current_path_end->position - target_pos_;
+    d = PathEndPosition() - target_pos_;
   } else {
     build_preferred_velocity_step += 300;
   }
   const Vector2 n = RVOMath::normalize(d);
   return {n.x * (move_speed * _axis_aspect), n.y * move_speed};
+}
+
+const Vector2& NavMesh2D_Agent::PathEndPosition() {
+  if (_current_path_end != _path_end_of) {
+    _path_end_of = _current_path_end;
+    _path_end_position = _current_path_end->position;
+  }
+  return _path_end_position;
 }
 
 void NavMesh2D_Agent::Stop() {

@@ -82,6 +82,8 @@ class NavMesh2D_Agent : public engine::Component {
   virtual void RVO_PostProcess();
   // Velocity along the current path in field units per second.
   virtual RVO::Vector2 BuildPreferredVelocity();
+  // The current path end's position (the end must be set).
+  const RVO::Vector2& PathEndPosition();
 
   // None for an agent that is not an obstacle; else its outline, made by
   // CreateObstacle on the first request and held from then on (still none
@@ -134,6 +136,11 @@ class NavMesh2D_Agent : public engine::Component {
   float visual_pos_update_max_speed = 10000.0f;
   NavMesh2D_PathNode* _current_path_start = nullptr;
   NavMesh2D_PathNode* _current_path_end = nullptr;
+  // The position of the node `_path_end_of`, kept here: reading it from the
+  // node every step is a cache miss per agent in a big battle. A new search
+  // forgets it, since its nodes may reuse the old addresses.
+  NavMesh2D_PathNode* _path_end_of = nullptr;
+  RVO::Vector2 _path_end_position;
   RVO::Vector2 destination_pos;
   std::unique_ptr<NavMesh2D_Raycaster> nav_mesh_raycaster;
   std::unique_ptr<NavMesh2D_PathFinder> nav_mesh_pathfinder;

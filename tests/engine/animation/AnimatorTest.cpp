@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 namespace {
 
 using engine::Animator;
@@ -61,6 +68,53 @@ TEST(AnimatorTest, TheCallJournalStaysBoundedAndKeepsTheLatestCalls) {
   const Animator::Call& before = animator.calls()[animator.calls().size() - 2];
   EXPECT_EQ(before.kind, Animator::CallKind::SetFloat);
   EXPECT_EQ(before.value, 10000.0f);
+}
+
+// A Play in the journal names the state it asked for, however often the
+// few names of a controller come back.
+TEST(AnimatorTest, PlayCallsReadBackTheirStates) {
+  Animator animator;
+  for (const char* state : {"walk", "attack", "walk", "a state name too long to sit inline", "attack"}) {
+    animator.Play(state);
+    animator.SetFloat(2, static_cast<float>(animator.calls().size()));
+  }
+  std::vector<std::string> played;
+  for (const Animator::Call& call : animator.calls()) {
+    if (call.kind == Animator::CallKind::Play) played.push_back(animator.played_state(call));
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"walk", "attack", "walk", "a state name too long to sit inline",
+                                              "attack"}));
+  EXPECT_EQ(animator.current_state(), "attack");
+  EXPECT_EQ(animator.played_state(animator.calls().back()), "");  // not a Play
+}
+
+// A clip that has played out holds, and the frame's pass leaves its
+// animator alone; a Play starts it again from its beginning, a Rebind stops it.
+TEST(AnimatorTest, AClipPlaysAgainAfterItHeldAtItsEnd) {
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  engine::Engine engine(options);
+  auto* animator = engine.CreateGameObject("a")->AddComponent<Animator>();
+  animator->set_clips({{"walk", 0.25f, {}}, {"still", 0.0f, {}}});
+  animator->Play("walk");
+  for (int i = 0; i < 5; ++i) engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.25f);
+
+  animator->Play("walk");
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.1f);
+  animator->Play("still");
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+  animator->Play("walk");
+  animator->Rebind();
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+  animator->Play("walk");
+  engine.Tick(0.1);
+  engine.Tick(0.1);
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.2f);
 }
 
 }  // namespace
