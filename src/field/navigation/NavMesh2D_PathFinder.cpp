@@ -379,7 +379,7 @@ struct NavMesh2D_PathFinder::SearchCore {
       }
     }
     Node& n = nodes[static_cast<size_t>(best)];
-    if (n.state >= 0) open.Remove(best_slot);  // unless pruned above
+    if (n.state >= 0) open.RemoveLowest();  // unless pruned above; still the lowest if not
     n.state = kOut;
     return best;
   }
