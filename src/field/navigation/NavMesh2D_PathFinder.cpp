@@ -327,27 +327,29 @@ struct NavMesh2D_PathFinder::SearchCore {
     }
   }
 
-  // From a node inside its edge.
-  void expandFromCrossing(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge) {
+  // From a node inside its edge, given by value: the expansion stores into
+  // the node array, which would make a node read by reference be read again.
+  void expandFromCrossing(int32_t node_index, const int64_t x, const int64_t y, const int64_t g,
+                          const NavMesh2D_SearchGraph::Edge& from_edge) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
       const Link& e = links[static_cast<size_t>(l)];
-      if (node.x == e.ax && node.y == e.ay) {
-        advanceToEnd(node_index, e, 0, node.g);
+      if (x == e.ax && y == e.ay) {
+        advanceToEnd(node_index, e, 0, g);
         continue;
       }
-      if (node.x == e.bx && node.y == e.by) {
-        advanceToEnd(node_index, e, 1, node.g);
+      if (x == e.bx && y == e.by) {
+        advanceToEnd(node_index, e, 1, g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         int64_t ix = 0, iy = 0;
-        if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
-          advanceToCrossing(node_index, e, ix, iy, node.g, SearchSquare(node.x, node.y, ix, iy), -1);
+        if (crossing(e, x, y, end_x, end_y, ix, iy)) {
+          advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
           continue;
         }
       }
-      advanceToEnd(node_index, e, 0, node.g, SearchSquare(node.x, node.y, e.ax, e.ay));
-      advanceToEnd(node_index, e, 1, node.g, SearchSquare(node.x, node.y, e.bx, e.by));
+      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, e.ax, e.ay));
+      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, e.bx, e.by));
     }
   }
 
@@ -355,7 +357,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     const Node node = nodes[static_cast<size_t>(node_index)];
     const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
     if (node.key < 0) {
-      expandFromCrossing(node_index, node, from_edge);
+      expandFromCrossing(node_index, node.x, node.y, node.g, from_edge);
     } else {
       expandFromPoint(node_index, node, from_edge, node.key & 1);
     }
