@@ -293,12 +293,13 @@ struct NavMesh2D_PathFinder::SearchCore {
   }
 
   // From a node on a mesh point, end k of its edge.
-  void expandFromPoint(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge, int k) {
+  void expandFromPoint(int32_t node_index, const int64_t x, const int64_t y, const int64_t g,
+                       const NavMesh2D_SearchGraph::Edge& from_edge, int k) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
       const Link& e = links[static_cast<size_t>(l)];
       const int where = e.from[k];
       if (where < NavMesh2D_SearchGraph::kOpposite) {
-        advanceToEnd(node_index, e, where, node.g);
+        advanceToEnd(node_index, e, where, g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
@@ -307,57 +308,63 @@ struct NavMesh2D_PathFinder::SearchCore {
               crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
           if (m.stamp != stamp) {
             m.stamp = stamp;
-            m.crosses = crossing(e, node.x, node.y, end_x, end_y, m.x, m.y) ? 1 : 0;
-            if (m.crosses != 0) m.length = SearchDistance(node.x, node.y, m.x, m.y);
+            m.crosses = crossing(e, x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
+            if (m.crosses != 0) m.length = SearchDistance(x, y, m.x, m.y);
           }
           if (m.crosses != 0) {
-            advanceToCrossing(node_index, e, m.x, m.y, node.g, 0, m.length);
+            advanceToCrossing(node_index, e, m.x, m.y, g, 0, m.length);
             continue;
           }
         } else {
           int64_t ix = 0, iy = 0;
-          if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
-            advanceToCrossing(node_index, e, ix, iy, node.g, SearchSquare(node.x, node.y, ix, iy), -1);
+          if (crossing(e, x, y, end_x, end_y, ix, iy)) {
+            advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
             continue;
           }
         }
       }
-      advanceToEnd(node_index, e, 0, WrapAdd(node.g, e.dist[k][0]));
-      advanceToEnd(node_index, e, 1, WrapAdd(node.g, e.dist[k][1]));
+      advanceToEnd(node_index, e, 0, WrapAdd(g, e.dist[k][0]));
+      advanceToEnd(node_index, e, 1, WrapAdd(g, e.dist[k][1]));
     }
   }
 
-  // From a node inside its edge.
-  void expandFromCrossing(int32_t node_index, const Node& node, const NavMesh2D_SearchGraph::Edge& from_edge) {
+  // From a node inside its edge, given by value: the expansion stores into
+  // the node array, which would make a node read by reference be read again.
+  void expandFromCrossing(int32_t node_index, const int64_t x, const int64_t y, const int64_t g,
+                          const NavMesh2D_SearchGraph::Edge& from_edge) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
       const Link& e = links[static_cast<size_t>(l)];
-      if (node.x == e.ax && node.y == e.ay) {
-        advanceToEnd(node_index, e, 0, node.g);
+      if (x == e.ax && y == e.ay) {
+        advanceToEnd(node_index, e, 0, g);
         continue;
       }
-      if (node.x == e.bx && node.y == e.by) {
-        advanceToEnd(node_index, e, 1, node.g);
+      if (x == e.bx && y == e.by) {
+        advanceToEnd(node_index, e, 1, g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         int64_t ix = 0, iy = 0;
-        if (crossing(e, node.x, node.y, end_x, end_y, ix, iy)) {
-          advanceToCrossing(node_index, e, ix, iy, node.g, SearchSquare(node.x, node.y, ix, iy), -1);
+        if (crossing(e, x, y, end_x, end_y, ix, iy)) {
+          advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
           continue;
         }
       }
-      advanceToEnd(node_index, e, 0, node.g, SearchSquare(node.x, node.y, e.ax, e.ay));
-      advanceToEnd(node_index, e, 1, node.g, SearchSquare(node.x, node.y, e.bx, e.by));
+      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, e.ax, e.ay));
+      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, e.bx, e.by));
     }
   }
 
   void expand(int32_t node_index) {
-    const Node node = nodes[static_cast<size_t>(node_index)];
+    // Field by field: the take has just stored the node's state, and a wider
+    // read across that store would wait for it to reach the cache.
+    const Node& node = nodes[static_cast<size_t>(node_index)];
+    const int64_t x = node.x, y = node.y, g = node.g;
+    const int32_t key = node.key;
     const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
-    if (node.key < 0) {
-      expandFromCrossing(node_index, node, from_edge);
+    if (key < 0) {
+      expandFromCrossing(node_index, x, y, g, from_edge);
     } else {
-      expandFromPoint(node_index, node, from_edge, node.key & 1);
+      expandFromPoint(node_index, x, y, g, from_edge, key & 1);
     }
   }
 
@@ -379,7 +386,7 @@ struct NavMesh2D_PathFinder::SearchCore {
       }
     }
     Node& n = nodes[static_cast<size_t>(best)];
-    if (n.state >= 0) open.Remove(best_slot);  // unless pruned above
+    if (n.state >= 0) open.RemoveLowest();  // unless pruned above; still the lowest if not
     n.state = kOut;
     return best;
   }

@@ -75,6 +75,17 @@ class NavMesh2D_PathOpenList {
     siftUp(i);
     siftDown(slots_[slotOf(last)].place);
   }
+  // Remove(Lowest()), without the general removal's sift up: the last key
+  // goes down from the top. The list is not empty.
+  void RemoveLowest() {
+    const auto slot = static_cast<int32_t>(slotOf(heap_.front()));
+    slots_[static_cast<size_t>(slot)].node = -1;
+    vacated_.push_back(slot);
+    const Key last = heap_.back();
+    heap_.pop_back();
+    if (heap_.empty()) return;
+    siftDown(0, last);
+  }
   // Removes every entry costlier than `limit`, vacating their slots in slot
   // order (as removing them one by one in that order does), and appends their
   // nodes to `removed` in that order. The rest are heaped again in one pass:
@@ -139,9 +150,10 @@ class NavMesh2D_PathOpenList {
     heap_[i] = e;
     slots_[slotOf(e)].place = i;
   }
-  void siftDown(uint32_t i) {
+  void siftDown(uint32_t i) { siftDown(i, heap_[i]); }
+  // Places e at i or below, as if it were at i.
+  void siftDown(uint32_t i, const Key e) {
     const auto n = static_cast<uint32_t>(heap_.size());
-    const Key e = heap_[i];
     for (;;) {
       uint32_t best = 2 * i + 1;
       if (best >= n) break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -143,10 +144,16 @@ TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
     const int op = next(12);
     if (op < 6 || present.empty()) {
       present.push_back(list.Add(node++, next(6)));  // few distinct costs: many ties
-    } else if (op < 9) {
+    } else if (op < 8) {
       const size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
       list.Remove(present[k]);
       present.erase(present.begin() + static_cast<long>(k));
+    } else if (op < 9) {
+      // A take: the lowest goes, the heap stays whole for what follows.
+      const int lowest = list.Lowest();
+      list.RemoveLowest();
+      ASSERT_FALSE(list.Occupied(lowest));
+      present.erase(std::find(present.begin(), present.end(), lowest));
     } else if (op < 11) {
       list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, next(6));
     } else if (next(2) == 0) {
