@@ -54,9 +54,16 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
             key.aspect >= kMinCell && key.aspect <= kMaxCell;
   int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
   bool any = false;
-  for (const ActorList* list : lists) {
-    for (const BaseActor* actor : *list) {
-      const RVO::Vector2 p = actor->Position();
+  // Each actor is read once: its position is copied here, and the buckets
+  // below are sorted from the copies.
+  for (size_t t = 0; t < lists.size(); ++t) {
+    const ActorList& list = *lists[t];
+    std::vector<RVO::Vector2>& positions = teams_[t].positions;
+    positions.reserve(list.capacity());
+    positions.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      const RVO::Vector2 p = list[i]->Position();
+      positions[i] = p;
       if (!Near(p)) continue;
       if (!any) {
         min_x = max_x = p.x.value;
@@ -90,23 +97,29 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
     // indices come out ascending.
     count_scratch_.assign(buckets + 1, 0);
     team.entries.resize(list.size());
-    team.positions.reserve(list.capacity());
-    team.positions.resize(list.size());
+    // Each position's bucket is worked out once (two divisions) and kept
+    // for the placing pass; -1 marks an actor beyond the bucketed area.
+    bucket_scratch_.reserve(list.capacity());
+    bucket_scratch_.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-      const RVO::Vector2 p = list[i]->Position();
-      team.positions[i] = p;
-      if (Near(p)) ++count_scratch_[static_cast<size_t>(Row(p.y.value) * columns_ + Column(p.x.value)) + 1];
+      const RVO::Vector2 p = team.positions[i];
+      if (!Near(p)) {
+        bucket_scratch_[i] = -1;
+        continue;
+      }
+      const auto b = static_cast<int32_t>(Row(p.y.value) * columns_ + Column(p.x.value));
+      bucket_scratch_[i] = b;
+      ++count_scratch_[static_cast<size_t>(b) + 1];
     }
     for (size_t b = 0; b < buckets; ++b) count_scratch_[b + 1] += count_scratch_[b];
     team.starts.assign(count_scratch_.begin(), count_scratch_.end());
     for (size_t i = 0; i < list.size(); ++i) {
-      const RVO::Vector2 p = team.positions[i];
-      if (!Near(p)) {
+      const int32_t b = bucket_scratch_[i];
+      if (b < 0) {
         team.far.push_back(static_cast<int32_t>(i));
         continue;
       }
-      const size_t b = static_cast<size_t>(Row(p.y.value) * columns_ + Column(p.x.value));
-      team.entries[static_cast<size_t>(count_scratch_[b]++)] = static_cast<int32_t>(i);
+      team.entries[static_cast<size_t>(count_scratch_[static_cast<size_t>(b)]++)] = static_cast<int32_t>(i);
     }
   }
 }

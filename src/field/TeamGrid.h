@@ -78,6 +78,7 @@ class TeamGrid {
   int64_t columns_ = 0, rows_ = 0;
   std::array<Team, 3> teams_;
   std::vector<int32_t> count_scratch_;
+  std::vector<int32_t> bucket_scratch_;  // by list index, the bucket of the team being built
   std::vector<uint64_t> words_;
   long builds_ = 0;
 };

@@ -62,6 +62,14 @@ NavMesh2D_PathNode* NavMesh2D_PathNode::create(const RVO::Vector2& position, Nav
   NavMesh2D_PathNode* node = nodes.free;
   nodes.free = node->list_next;
   --nodes.free_count;
+  // Free nodes come back a finder's list at a time and go out from the
+  // most recent, so over a match the list runs through scattered memory;
+  // a result's nodes are made in a burst, so the next node's lines are
+  // fetched now, while this one is filled, not when its link is read.
+  if (nodes.free != nullptr) {
+    __builtin_prefetch(nodes.free, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(nodes.free) + sizeof(NavMesh2D_PathNode) - 1, 1);
+  }
   // Every field is written here, lengths included, so no value of an earlier
   // search can leak into this one.
   *node = NavMesh2D_PathNode();
