@@ -199,8 +199,8 @@ void Agent::computeNewVelocity() {
   // Lines may be mirrored between this agent and a neighbour only when both
   // built them from the tree's copies of their values (true within a step)
   // and the inverses are small enough for the bounds in MirrorLine.
-  const int self = tree_slot_;
-  const bool inTree = self >= 0 && self < tree.agent_count && tree.agents_[static_cast<size_t>(self)] == this;
+  const int self = tree.listIndexOf(this);
+  const bool inTree = self >= 0;
   bool mirror = false;
   if (inTree) {
     const AgentLineInput& me = tree.lineInputs_[static_cast<size_t>(self)];

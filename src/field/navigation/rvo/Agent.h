@@ -45,7 +45,8 @@ class Agent {
   IntFloat timeHorizon_;
   IntFloat timeHorizonObst_;
   int maxNeighbors_ = 0;
-  // Where the last build of the owner's search tree put this agent.
+  // This agent's index in the owner's list at the last build of its search
+  // tree, if it was there (a hint: KdTree::listIndexOf checks it).
   int tree_slot_ = -1;
   Simulator* owner_ = nullptr;
   int layer_mask = 3;

@@ -29,6 +29,7 @@ void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
 
 KdTree::KdTree(Simulator* owner)
     : agents_(200, nullptr),
+      listAgents_(200, nullptr),
       positions_(200),
       collides_(200, 0),
       lineInputs_(200),
@@ -65,6 +66,7 @@ void KdTree::buildAgentTree() {
     agentTree_.assign(4 * (2 * n), AgentTreeNode{});
   }
   if (positions_.size() < agents_.size()) {
+    listAgents_.resize(agents_.size());
     positions_.resize(agents_.size());
     collides_.resize(agents_.size());
     lineInputs_.resize(agents_.size());
@@ -72,12 +74,24 @@ void KdTree::buildAgentTree() {
     build_.resize(agents_.size());
     slot_of_.resize(agents_.size());
   }
-  // Both passes over the agent objects fetch ahead: a large crowd's objects
-  // are not in the cache at the start of a step.
+  // The only pass over the agent objects, in the owner's order, which is
+  // the order they lie in: everything the step reads of an agent is copied
+  // here (a large crowd's objects are not in the cache at the start of a
+  // step, so it fetches ahead). The line inputs stay in this order; the
+  // walk's packed arrays are filled below from the build's records alone.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
-    build_[i] = BuildEntry{list[i]->position_, static_cast<int>(i)};
+    Agent* agent = list[i];
+    listAgents_[i] = agent;
+    build_[i] = BuildEntry{agent->position_, static_cast<int>(i), agent->disable_agent_collision ? 0 : 1};
+    // Field by field: a record built whole on the stack is copied out in
+    // pieces that straddle its fields, which the store buffer cannot forward.
+    AgentLineInput& in = lineInputs_[i];
+    in.position = agent->position_;
+    in.velocity = agent->velocity_;
+    in.radius = agent->radius_;
+    in.mass = agent->mass_;
   }
   agent_count = static_cast<int>(n);
   ++build_serial_;
@@ -87,29 +101,29 @@ void KdTree::buildAgentTree() {
   const AgentTreeNode& root = agentTree_[0];
   narrow_ = Within(root.minX_, kNarrowLimit) && Within(root.maxX_, kNarrowLimit) &&
             Within(root.minY_, kNarrowLimit) && Within(root.maxY_, kNarrowLimit);
-  // Everything the queries and the agent lines read, in tree order, filled
-  // walking the agents in the owner's order: the objects are fetched in the
-  // order the first pass fetched them, not in the tree's scattered one.
-  for (size_t k = 0; k < n; ++k) slot_of_[static_cast<size_t>(build_[k].index)] = static_cast<int>(k);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) {
-      __builtin_prefetch(list[i + kAhead], 1);
-      __builtin_prefetch(&list[i + kAhead]->tree_slot_, 1);
-    }
-    Agent* agent = list[i];
-    const auto k = static_cast<size_t>(slot_of_[i]);
-    agents_[k] = agent;
-    positions_[k] = agent->position_;
-    collides_[k] = agent->disable_agent_collision ? 0 : 1;
-    agent->tree_slot_ = static_cast<int>(k);
-    // Field by field: a record built whole on the stack is copied out in
-    // pieces that straddle its fields, which the store buffer cannot forward.
-    AgentLineInput& in = lineInputs_[k];
-    in.position = agent->position_;
-    in.velocity = agent->velocity_;
-    in.radius = agent->radius_;
-    in.mass = agent->mass_;
+  // The walk's arrays in tree order, from the records the build permuted.
+  for (size_t k = 0; k < n; ++k) {
+    const BuildEntry& e = build_[k];
+    const auto index = static_cast<size_t>(e.index);
+    agents_[k] = listAgents_[index];
+    positions_[k] = e.position;
+    collides_[k] = static_cast<char>(e.collides);
+    slot_of_[index] = static_cast<int>(k);
   }
+}
+
+int KdTree::listIndexOf(Agent* agent) const {
+  // The agent keeps the index where it was last found (the step sets it
+  // before each agent's turn), so this mostly costs one comparison.
+  const int hint = agent->tree_slot_;
+  if (hint >= 0 && hint < agent_count && listAgents_[static_cast<size_t>(hint)] == agent) return hint;
+  for (int i = 0; i < agent_count; ++i) {
+    if (listAgents_[static_cast<size_t>(i)] == agent) {
+      agent->tree_slot_ = i;
+      return i;
+    }
+  }
+  return -1;
 }
 
 void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
@@ -204,10 +218,11 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
       const auto k = static_cast<size_t>(i);
       const IntFloat distSq =
           IntFloat::makeNew(static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
-      queue.Add(Neighbor::Create(distSq, agents_[k], i));
+      const int index = build_[k].index;
+      queue.Add(Neighbor::Create(distSq, agents_[k], index));
       // The agent's line against this neighbour reads these next.
-      __builtin_prefetch(&lineInputs_[k]);
-      __builtin_prefetch(&published_[k]);
+      __builtin_prefetch(&lineInputs_[static_cast<size_t>(index)]);
+      __builtin_prefetch(&published_[static_cast<size_t>(index)]);
       // Once full, later candidates must beat the farthest one kept.
       if (queue.Count() == maxNeighbors) {
         range = queue.Back().dist;
@@ -221,7 +236,7 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
       const auto k = static_cast<size_t>(i);
       const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
       if (distSq < range) {
-        queue.Add(Neighbor::Create(distSq, agents_[k], i));
+        queue.Add(Neighbor::Create(distSq, agents_[k], build_[k].index));
         if (queue.Count() == maxNeighbors) range = queue.Back().dist;
       }
     }
@@ -233,11 +248,10 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   // An agent outside avoidance takes no agent neighbours: no leaf would
   // report one, so the walk is skipped altogether.
   if (agent_count == 0 || agent->disable_agent_collision) return;
-  // The slot is the agent's own only if the last build put it there (an
+  // Itself is skipped by its tree slot, if the last build took it in (an
   // agent asking another crowd's tree, or added since, has none).
-  const int slot = agent->tree_slot_;
-  const bool inTree = slot >= 0 && slot < agent_count && agents_[static_cast<size_t>(slot)] == agent;
-  const Query q{agent, inTree ? slot : -1, agent->position_};
+  const int index = listIndexOf(agent);
+  const Query q{agent, index >= 0 ? slot_of_[static_cast<size_t>(index)] : -1, agent->position_};
   if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
     queryAgentTree<true>(q, rangeSq);
   } else {

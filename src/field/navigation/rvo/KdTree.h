@@ -71,6 +71,9 @@ class KdTree {
 
   void buildAgentTree();
   void computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const;
+  // The agent's index in listAgents_, or -1 when the last build did not
+  // take it in.
+  int listIndexOf(Agent* agent) const;
 
   // A pooled edge with the next serial number; the caller sets every other field.
   Obstacle* createObstacle();
@@ -79,18 +82,20 @@ class KdTree {
   void buildObstacleTree();
   void computeObstacleNeighbors(Agent* agent, IntFloat rangeSq) const;
 
-  // Agents in the owner's order, permuted in place by each build.
+  // Agents in tree order: the owner's order permuted by each build.
   std::vector<Agent*> agents_;
+  // The owner's agents as the last build found them, in its order.
+  std::vector<Agent*> listAgents_;
   // Beside agents_, in the same order: each agent's position and whether it
   // takes part in avoidance, as they were at the build. The walk reads these
   // from two packed arrays instead of from every agent object (positions
   // and flags do not change between a step's build and its queries).
   std::vector<Vector2> positions_;
   std::vector<char> collides_;
-  // And what a neighbour's avoidance line reads of each agent, copied once
-  // the build has put the agents in tree order (Neighbor::slot indexes it).
+  // What a neighbour's avoidance line reads of each agent, in the owner's
+  // order, as the build copied it (Neighbor::slot indexes it).
   std::vector<AgentLineInput> lineInputs_;
-  // The agent lines each agent has built in this step, by tree slot: when
+  // The agent lines each agent has built in this step, by list index: when
   // two agents of equal mass see each other, the second one's line against
   // the first is the first one's line mirrored, exactly (the arithmetic of a
   // line is odd in the relative position and velocity), so it is read back
@@ -145,11 +150,13 @@ class KdTree {
   static constexpr int64_t kNarrowLimit = int64_t{1} << 30;
 
   void buildAgentTreeRecursive(int begin, int end, int node);
-  // The build's record of one agent: its position and its index in the
-  // owner's list, permuted together (one swap instead of one per array).
+  // The build's record of one agent: its position, its index in the
+  // owner's list and whether it takes part in avoidance, permuted together
+  // (one swap instead of one per array). After the build, in tree order.
   struct BuildEntry {
     Vector2 position;
     int index;
+    int collides;
   };
   std::vector<BuildEntry> build_;
   // The tree slot of each agent of the owner's list, by list index.

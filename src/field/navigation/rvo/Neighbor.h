@@ -15,7 +15,7 @@ struct Neighbor {
   IntFloat dist;
   Agent* agent = nullptr;
   Obstacle* obstacle = nullptr;
-  // The agent's place in the search tree's packed arrays of this step, where
+  // The agent's index in the owner's list at the search tree's build, where
   // its line inputs are copied (KdTree::lineInputs_); -1 when it was not
   // reported by the tree.
   int slot = -1;

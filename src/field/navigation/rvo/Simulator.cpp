@@ -182,8 +182,12 @@ IntFloat Simulator::doStep() {
     // (whose object the last turn fetched) while this one computes.
     if (i + 2 < agents_.size()) PrefetchObject(agents_[i + 2]);
     if (i + 1 < agents_.size()) PrefetchLists(agents_[i + 1]);
-    agents_[i]->computeNeighbors();
-    agents_[i]->computeNewVelocity();
+    // The tree was built from this list, so the agent's index is i; it is
+    // written only when it moved, which keeps the line clean otherwise.
+    Agent* agent = agents_[i];
+    if (agent->tree_slot_ != static_cast<int>(i)) agent->tree_slot_ = static_cast<int>(i);
+    agent->computeNeighbors();
+    agent->computeNewVelocity();
   }
   // Every agent has chosen from the same old positions before any moves.
   // Agent::update with this simulator's step (every agent here is owned by

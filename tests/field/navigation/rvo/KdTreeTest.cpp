@@ -137,6 +137,31 @@ TEST(RvoKdTreeTest, ArraysGrowPastTheirFirstSize) {
 // to (0, 5). The upward edge of the vertical wall starts nearest the centroid
 // and cuts both horizontal edges at the origin; further down the left side,
 // the leftward piece cuts the downward edge of the vertical wall there too.
+// Each agent remembers where the last step found it in the list; a list
+// reordered since then must neither make an agent its own neighbour nor
+// build its lines from another agent's values.
+TEST(RvoKdTreeTest, AgentsFindThemselvesInAListReorderedSinceTheLastStep) {
+  Simulator sim;
+  rvo_test::SetDefaults(sim);
+  for (int k = 0; k < 5; ++k) Add(sim, V(3 * k, 0.5 * k), V(k % 2 == 0 ? 1 : -1, 0));
+  sim.doStep();
+  std::reverse(sim.agents_.begin(), sim.agents_.end());
+  rvo_test::Plan(sim);
+
+  // The same states added afresh in the new order.
+  Simulator fresh;
+  rvo_test::SetDefaults(fresh);
+  for (Agent* a : sim.agents_) Add(fresh, a->position_, a->velocity_)->prefVelocity_ = a->prefVelocity_;
+  rvo_test::Plan(fresh);
+  for (size_t i = 0; i < sim.agents_.size(); ++i) {
+    const Agent* a = sim.agents_[i];
+    const std::vector<Agent*> found = rvo_test::NeighborAgents(a->agentNeighbors_);
+    EXPECT_EQ(found.size(), 4u) << i;
+    EXPECT_EQ(std::count(found.begin(), found.end(), a), 0) << i;
+    EXPECT_EQ(a->newVelocity_, fresh.agents_[i]->newVelocity_) << i;
+  }
+}
+
 TEST(RvoKdTreeTest, ObstacleBuildCutsEdgesThatCrossTheSplitter) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
