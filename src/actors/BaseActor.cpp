@@ -356,7 +356,12 @@ void BaseActor::RecalcStats() {
   _buff_provocation = _buff_manager.effect_provocation();
   if (rvo_agent != nullptr) {
     const IntFloat mass = GetBuffParam(Const::BuffType_Mass);
-    rvo_agent->mass_ = agent_mass + (mass > IntFloat::one ? static_cast<int>(mass) - 1 : 0);
+    const int agent_mass_now = agent_mass + (mass > IntFloat::one ? static_cast<int>(mass) - 1 : 0);
+    if (rvo_agent != _mass_written_agent || agent_mass_now != _mass_written) {
+      rvo_agent->mass_ = agent_mass_now;
+      _mass_written_agent = rvo_agent;
+      _mass_written = agent_mass_now;
+    }
   }
   _move_speed_at_stop = move_speed;
   if (!_hit_delay_times.empty()) _hit_delay_times[0] = ref->hit_time / attack_speed;
@@ -374,6 +379,13 @@ void BaseActor::RecalcStats() {
     }
   }
   ++_revision;
+}
+
+void BaseActor::RegisterToRVO(RVO::Simulator& simulator) {
+  Pathfind::NavMesh2D_Agent::RegisterToRVO(simulator);
+  // The registration sets the agent's own mass; the next recalculation
+  // writes the buffed one again.
+  _mass_written_agent = nullptr;
 }
 
 void BaseActor::OnTownHallUpgraded() {

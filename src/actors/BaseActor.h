@@ -138,6 +138,11 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   BuffEffect* _buff_provocation = nullptr;
   engine::Animator* _animator = nullptr;
   HitDelayTimes _hit_delay_times;
+  // The crowd agent and the mass this actor last gave it: a recalculation
+  // that leaves the mass as it was does not touch the agent. Any other
+  // writer of the agent's mass (its registration) clears the agent here.
+  RVO::Agent* _mass_written_agent = nullptr;
+  int _mass_written = 0;
   // ---- end of the step's fields ----
 
  public:
@@ -192,6 +197,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   using Pathfind::NavMesh2D_Agent::Spawn;
   // Leaves navigation and crowd; buffs end, hit points become 0.
   void Despawn() override;
+  void RegisterToRVO(RVO::Simulator& simulator) override;
   // Asks the fog to keep the spot seen for the actor's side; the timed
   // reveals join with the fog rules.
   virtual void Reveal_at_Despawn();

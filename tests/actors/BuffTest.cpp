@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "actors/ActorFixture.h"
+#include "field/navigation/NavMesh2D_Simulator.h"
+#include "field/navigation/rvo/Agent.h"
 
 namespace actors_test {
 namespace {
@@ -197,6 +199,28 @@ TEST_F(BuffTest, AHealSumHealsEveryFrameAndDeathEndsEveryBuff) {
   u->Start_Dead(nullptr);
   EXPECT_EQ(u->buff_manager().effect_map().Count(), 0);
   EXPECT_EQ(u->buff_provocation(), nullptr);
+}
+
+TEST_F(BuffTest, TheMassBuffReachesTheCrowdAgentAgainAfterItRegistersAnew) {
+  // A mass of 1 + 2: the agent weighs 1 + 2. Registering again sets the
+  // agent's own mass; the next recalculation, with the mass sum unchanged,
+  // must still write the buffed one. The agent goes back to the pool in
+  // the step between, and the pool hands the same one out again.
+  TestUnit* u = Unit();
+  ASSERT_NE(u->rvo_agent, nullptr);
+  u->AddBuffEffect(1, 5, 1, Const::BuffType_Mass, 100, IntFloat(2), IntFloat::zero);
+  Step();
+  EXPECT_EQ(u->rvo_agent->mass_, 3);
+  RVO::Simulator& crowd = field->nav_mesh_simulator().simulator;
+  RVO::Agent* const before = u->rvo_agent;
+  u->UnregisterFromRVO(crowd);
+  Step();
+  u->RegisterToRVO(crowd);
+  ASSERT_EQ(u->rvo_agent, before);
+  EXPECT_EQ(u->rvo_agent->mass_, 1);
+  u->AddBuffEffect(1, 5, 2, Const::BuffType_MoveSpeed, 100, IntFloat(0.5), IntFloat::zero);
+  Step();
+  EXPECT_EQ(u->rvo_agent->mass_, 3);
 }
 
 }  // namespace
