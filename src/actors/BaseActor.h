@@ -35,6 +35,7 @@
 
 class ActorData;
 class DelayedDamage;
+class Field;
 class MatchBrain;
 class MatchCard;
 class NavMesh2D;
@@ -411,6 +412,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual bool CanAttack(BaseActor* target_actor);
   virtual BaseActor* FindAttackableActor(IntFloat range);
   virtual BaseActor* ChooseAttackableActor(PickActorDataList& actor_list);
+  // True where ChooseAttackableActor is this class's own: it takes the
+  // nearest pick when that can be chosen, whatever the other picks are.
+  virtual bool ChoosesNearestFirst() const { return true; }
   virtual bool canChooseAttackableActor(BaseActor* target_actor);
   virtual void SetTargetOpponentTownhall(BaseActor*& target_actor);
   virtual void AskForHelp(BaseActor* attacker);
@@ -431,6 +435,10 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   static int CompareAttackableActor(const BaseActor& chooser, const PickActorData& a, const PickActorData& b);
   // The choosable entry that comes last in the list's order, or none.
   BaseActor* LastChoosable(const std::vector<PickActorData*>& list);
+  // The target search's pick and choice (see ChoosesNearestFirst).
+  BaseActor* PickAttackableActor(Field& field, IntFloat range);
+  // ChooseAttackableActor once its nearest pick has been found unchoosable.
+  BaseActor* ChooseAttackableActorPastNearest(PickActorDataList& actor_list);
 
   // Presentation (never read by the simulation).
   static constexpr float snap_x_threshold = 0.38268343f;

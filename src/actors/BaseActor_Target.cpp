@@ -86,12 +86,8 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
   if (AiType(*this) == Const::AIType_CastleFirst) {
     SetTargetOpponentTownhall(result);
   } else if (Field* field = Field::instance()) {
-    TargetPick::PickEnemyActors(*field, Position(), range, _team_type, _can_attack_air_unit,
-                                _can_attack_ground_unit, list_pickenemyactors);
-    if (!list_pickenemyactors.actor_list.empty()) {
-      BaseActor* candidate = ChooseAttackableActor(list_pickenemyactors);
-      if (candidate != nullptr && CanAttack(candidate)) result = candidate;
-    }
+    BaseActor* candidate = PickAttackableActor(*field, range);
+    if (candidate != nullptr && CanAttack(candidate)) result = candidate;
   }
 
   BaseActor* last = last_attacked_actor;
@@ -124,6 +120,28 @@ BaseActor* BaseActor::FindAttackableActor(IntFloat range) {
   if (SqrDistanceTo(*last) < SqrDistanceTo(*result)) return last;
   ForgetLastAttacker();
   return result;
+}
+
+// Where the choice starts from the nearest pick, that pick is found alone,
+// and only when it cannot be chosen are all the others listed; the choice
+// then goes on as it would have past its first test, so every test is made
+// in the same order on the same actors as with the whole list from the start.
+BaseActor* BaseActor::PickAttackableActor(Field& field, IntFloat range) {
+  if (ChoosesNearestFirst() && AiType(*this) != Const::AIType_BuildingFirst) {
+    const TargetPick::Nearest nearest = TargetPick::NearestEnemy(field, Position(), range, _team_type,
+                                                                 _can_attack_air_unit, _can_attack_ground_unit);
+    if (nearest.answered) {
+      if (nearest.actor == nullptr) return nullptr;
+      if (canChooseAttackableActor(nearest.actor)) return nearest.actor;
+      TargetPick::PickEnemyActors(field, Position(), range, _team_type, _can_attack_air_unit,
+                                  _can_attack_ground_unit, list_pickenemyactors);
+      return ChooseAttackableActorPastNearest(list_pickenemyactors);
+    }
+  }
+  TargetPick::PickEnemyActors(field, Position(), range, _team_type, _can_attack_air_unit, _can_attack_ground_unit,
+                              list_pickenemyactors);
+  if (list_pickenemyactors.actor_list.empty()) return nullptr;
+  return ChooseAttackableActor(list_pickenemyactors);
 }
 
 int BaseActor::CompareAttackableActor(const BaseActor& chooser, const PickActorData& a, const PickActorData& b) {
@@ -232,19 +250,22 @@ BaseActor* BaseActor::LastChoosable(const std::vector<PickActorData*>& list) {
 
 BaseActor* BaseActor::ChooseAttackableActor(PickActorDataList& actor_list) {
   if (actor_list.actor_list.empty()) return nullptr;
+  const bool building_rule = is_building() && none_attack_range() > IntFloat::zero;
+  PickActorData* guess =
+      !building_rule && AiType(*this) == Const::AIType_BuildingFirst ? actor_list.min_building : actor_list.min_actor;
+  if (guess != nullptr && canChooseAttackableActor(guess->actor)) return guess->actor;
+  return ChooseAttackableActorPastNearest(actor_list);
+}
+
+BaseActor* BaseActor::ChooseAttackableActorPastNearest(PickActorDataList& actor_list) {
+  if (actor_list.actor_list.empty()) return nullptr;
+  SortAttackableActors(*this, actor_list.actor_list);
   if (is_building() && none_attack_range() > IntFloat::zero) {
-    if (actor_list.min_actor != nullptr && canChooseAttackableActor(actor_list.min_actor->actor)) {
-      return actor_list.min_actor->actor;
-    }
-    SortAttackableActors(*this, actor_list.actor_list);
     for (PickActorData* p : actor_list.actor_list) {
       if (canChooseAttackableActor(p->actor)) return p->actor;
     }
     return nullptr;
   }
-  PickActorData* guess = AiType(*this) == Const::AIType_BuildingFirst ? actor_list.min_building : actor_list.min_actor;
-  if (guess != nullptr && canChooseAttackableActor(guess->actor)) return guess->actor;
-  SortAttackableActors(*this, actor_list.actor_list);
   // The last choosable entry in sorted order (peers and replays rely on it).
   return LastChoosable(actor_list.actor_list);
 }

@@ -1,7 +1,9 @@
 #include "actors/TargetPick.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cmath>
 
 #include "actors/BaseActor.h"
@@ -84,6 +86,152 @@ void PickFrom(const Field& field, int team_index, const Search& s, PickActorData
   }
 }
 
+// The nearest pick so far: an actor's place in the pick order (the
+// opponents' list before the neutrals', then the list index), its summed
+// square and its distance. `limit` is the largest square whose distance is
+// at most the best's (inside_square while there is none): an actor with a
+// larger square can be neither nearer nor as near.
+struct Best {
+  BaseActor* actor = nullptr;
+  int list = 0;
+  size_t index = 0;
+  int64_t square = 0;
+  IntFloat distance;
+  int64_t limit = -1;
+  bool Before(int other_list, size_t other_index) const {
+    return list != other_list ? list < other_list : index < other_index;
+  }
+};
+
+bool LargestSquareWithin(IntFloat circle_radius, int64_t& square);
+
+// Offers one actor, with its summed square, to the nearest search: PickOne's
+// tests, then the order of the pick list's nearest (the first of the least
+// distance).
+void OfferSquare(BaseActor* actor, RVO::Vector2 offset, int64_t square, int list, size_t index, const Search& s,
+                 Best& best) {
+  if (square > best.limit) return;
+  if (best.actor != nullptr) {
+    const bool earlier = !best.Before(list, index);
+    if (square == best.square) {
+      if (!earlier) return;
+    } else if (square > best.square) {
+      if (!earlier || TargetPick::DistanceOfSquare(square) != best.distance) return;
+    } else if (!earlier && TargetPick::DistanceOfSquare(square) == best.distance) {
+      return;
+    }
+  }
+  if (TargetPick::CertainlyOutside(offset, s.bound)) return;
+  if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
+  const IntFloat distance = TargetPick::DistanceOfSquare(square);
+  int64_t limit = s.inside_square;
+  if (best.actor == nullptr || distance != best.distance) {
+    if (!LargestSquareWithin(distance, limit) || limit > s.inside_square) limit = s.inside_square;
+  } else {
+    limit = best.limit;
+  }
+  best = {actor, list, index, square, distance, limit};
+}
+
+// The x part of a summed square for an x offset of `dx` raw units (0 <= dx
+// < 3e9 / 1e4 * aspect): |dx| * 1e4 / aspect truncated, as InCircle
+// divides, found from a double estimate and corrected a step at a time.
+int64_t XPart(int64_t dx, int64_t aspect, double inv_aspect) {
+  const int64_t n = dx * IntFloat::precision;  // below 2^53: exact in a double
+  auto q = static_cast<int64_t>(static_cast<double>(n) * inv_aspect);
+  while (q > 0 && q * aspect > n) --q;
+  while ((q + 1) * aspect <= n) ++q;
+  return q * q / IntFloat::precision;
+}
+
+int64_t YPart(int64_t dy) { return dy * dy / IntFloat::precision; }
+
+// How far a coordinate lies outside [low, low + size).
+int64_t Gap(int64_t v, int64_t low, int64_t size) {
+  if (v < low) return low - v;
+  if (v >= low + size) return v - (low + size - 1);
+  return 0;
+}
+
+constexpr int64_t kMostBucketsAcross = 64;
+
+// One team list's part of the nearest search. A summed square is the sum
+// of an x part and a y part, each non-decreasing in its offset's size, so
+// the parts of the least offsets from the centre to a bucket's column and
+// row bound every square in it from below. The buckets at ring k or beyond
+// lie in a column or a row at least k from the centre's, which bounds them
+// all. Within the grid every offset is far below where the parts could
+// overflow (TeamGrid::Area).
+bool NearestFrom(const Field& field, int team_index, int list, const Search& s, Best& best) {
+  const Field::ActorList& actors = field.GetActorList(team_index);
+  if (actors.empty()) return true;
+  const TeamGrid::Area a = field.TeamArea(team_index, s.center, s.radius);
+  const int64_t aspect = Pathfind::NavMesh2D_Agent::_axis_aspect.value;
+  if (!a.usable || a.c1 - a.c0 >= kMostBucketsAcross || a.r1 - a.r0 >= kMostBucketsAcross || aspect <= 0) {
+    for (size_t i = 0; i < actors.size(); ++i) {
+      const RVO::Vector2 offset = actors[i]->Position() - s.center;
+      int64_t square = 0;
+      if (!SummedSquare(offset, square)) return false;
+      OfferSquare(actors[i], offset, square, list, i, s, best);
+    }
+    return true;
+  }
+  for (size_t f = 0; f < a.far_count; ++f) {
+    const auto i = static_cast<size_t>(a.far[f]);
+    const RVO::Vector2 offset = a.positions[i] - s.center;
+    int64_t square = 0;
+    if (!SummedSquare(offset, square)) return false;
+    OfferSquare(actors[i], offset, square, list, i, s, best);
+  }
+  const double inv_aspect = 1.0 / static_cast<double>(aspect);
+  const int64_t x = s.center.x.value, y = s.center.y.value;
+  // Only the box's columns and rows are filled and read.
+  std::array<int64_t, kMostBucketsAcross> x_parts;
+  std::array<int64_t, kMostBucketsAcross> y_parts;
+  for (int64_t c = a.c0; c <= a.c1; ++c) {
+    x_parts[static_cast<size_t>(c - a.c0)] = XPart(Gap(x, a.origin_x + c * a.bucket_w, a.bucket_w), aspect, inv_aspect);
+  }
+  for (int64_t r = a.r0; r <= a.r1; ++r) {
+    y_parts[static_cast<size_t>(r - a.r0)] = YPart(Gap(y, a.origin_y + r * a.bucket_h, a.bucket_h));
+  }
+  const auto x_part = [&](int64_t c) { return x_parts[static_cast<size_t>(c - a.c0)]; };
+  const auto y_part = [&](int64_t r) { return y_parts[static_cast<size_t>(r - a.r0)]; };
+  const auto bucket = [&](int64_t column, int64_t row) {
+    if (x_part(column) + y_part(row) > best.limit) return;
+    const auto b = static_cast<size_t>(row * a.columns + column);
+    for (int32_t e = a.starts[b]; e < a.starts[b + 1]; ++e) {
+      const auto i = static_cast<size_t>(a.entries[static_cast<size_t>(e)]);
+      const RVO::Vector2 p = a.positions[i];
+      const int64_t dy = p.y.value - y;
+      const int64_t y_square = YPart(dy);
+      if (y_square > best.limit) continue;
+      const int64_t dx = p.x.value - x;
+      const int64_t square = XPart(dx < 0 ? -dx : dx, aspect, inv_aspect) + y_square;
+      if (square > best.limit) continue;
+      OfferSquare(actors[i], p - s.center, square, list, i, s, best);
+    }
+  };
+  const int64_t cc = a.center_column, cr = a.center_row;
+  for (int64_t k = 0;; ++k) {
+    if (k > 0) {
+      int64_t least = INT64_MAX;
+      if (cc + k <= a.c1) least = std::min(least, x_part(cc + k));
+      if (cc - k >= a.c0) least = std::min(least, x_part(cc - k));
+      if (cr + k <= a.r1) least = std::min(least, y_part(cr + k));
+      if (cr - k >= a.r0) least = std::min(least, y_part(cr - k));
+      if (least == INT64_MAX || least > best.limit) return true;
+    }
+    for (int64_t row = std::max(a.r0, cr - k); row <= std::min(a.r1, cr + k); ++row) {
+      if (row == cr - k || row == cr + k) {
+        for (int64_t column = std::max(a.c0, cc - k); column <= std::min(a.c1, cc + k); ++column) bucket(column, row);
+        continue;
+      }
+      if (cc - k >= a.c0) bucket(cc - k, row);
+      if (cc + k <= a.c1) bucket(cc + k, row);
+    }
+  }
+}
+
 // The largest square inside a radius, worked out once per radius and cell
 // height and kept per thread (searches of one kind of unit share a radius).
 struct InsideSquareEntry {
@@ -94,6 +242,25 @@ struct InsideSquareEntry {
 };
 thread_local std::array<InsideSquareEntry, 4> inside_square_cache;
 thread_local size_t inside_square_next = 0;
+
+// A length L is inside when L * 1e4 < (r + 1) * g, and the root of a
+// square S reaches L + 1 from S >= (L + 1)^2 / 1e4 on; lengths this short
+// keep their squares far below where the root or the sums lose exactness.
+bool LargestSquareWithin(IntFloat circle_radius, int64_t& square) {
+  const int64_t g = BaseActor::_grid_size.y.value;
+  const int64_t r = circle_radius.value;
+  square = -1;
+  constexpr int64_t kMaxRadiusLength = 1'000'000'000;
+  if (g <= 0 || r < 0 || r >= kMaxComponent || g >= kMaxComponent) return false;
+  const int64_t length = ((r + 1) * g - 1) / IntFloat::precision;
+  if (length >= kMaxRadiusLength) return false;
+  int64_t s = ((length + 1) * (length + 1) - 1) / IntFloat::precision;
+  int steps = 0;
+  while (s >= 0 && TargetPick::DistanceOfSquare(s) > circle_radius && steps < 64) --s, ++steps;
+  while (TargetPick::DistanceOfSquare(s + 1) <= circle_radius && steps < 64) ++s, ++steps;
+  square = s;
+  return steps < 64;
+}
 
 }  // namespace
 
@@ -161,21 +328,7 @@ bool TargetPick::InsideSquare(IntFloat circle_radius, int64_t& square) {
   InsideSquareEntry entry;
   entry.radius = r;
   entry.cell = g;
-  // A length L is inside when L * 1e4 < (r + 1) * g, and the root of a
-  // square S reaches L + 1 from S >= (L + 1)^2 / 1e4 on; lengths this short
-  // keep their squares far below where the root or the sums lose exactness.
-  constexpr int64_t kMaxRadiusLength = 1'000'000'000;
-  if (g > 0 && r >= 0 && r < kMaxComponent && g < kMaxComponent) {
-    const int64_t length = ((r + 1) * g - 1) / IntFloat::precision;
-    if (length < kMaxRadiusLength) {
-      int64_t s = ((length + 1) * (length + 1) - 1) / IntFloat::precision;
-      int steps = 0;
-      while (s >= 0 && DistanceOfSquare(s) > circle_radius && steps < 64) --s, ++steps;
-      while (DistanceOfSquare(s + 1) <= circle_radius && steps < 64) ++s, ++steps;
-      entry.valid = steps < 64;
-      entry.square = s;
-    }
-  }
+  entry.valid = LargestSquareWithin(circle_radius, entry.square);
   inside_square_cache[inside_square_next] = entry;
   inside_square_next = (inside_square_next + 1) % inside_square_cache.size();
   square = entry.square;
@@ -193,4 +346,21 @@ void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFlo
   s.include_ground_unit = include_ground_unit;
   PickFrom(field, Field::getOpponentTeamType(team_type), s, actor_list);
   PickFrom(field, 2, s, actor_list);
+}
+
+TargetPick::Nearest TargetPick::NearestEnemy(const Field& field, RVO::Vector2 center, IntFloat radius,
+                                             int team_type, bool include_air_unit, bool include_ground_unit) {
+  Search s;
+  s.center = center;
+  s.radius = radius;
+  s.bound = MakeBound(radius);
+  s.by_square = InsideSquare(radius, s.inside_square);
+  s.include_air_unit = include_air_unit;
+  s.include_ground_unit = include_ground_unit;
+  if (!s.by_square) return {};
+  Best best;
+  best.limit = s.inside_square;
+  if (!NearestFrom(field, Field::getOpponentTeamType(team_type), 0, s, best)) return {};
+  if (!NearestFrom(field, 2, 1, s, best)) return {};
+  return {true, best.actor};
 }

@@ -15,6 +15,7 @@
 #include "foundation/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
+class BaseActor;
 class Field;
 class PickActorDataList;
 
@@ -45,4 +46,18 @@ class TargetPick {
   // then the neutral list, filtered for air and ground units.
   static void PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                               bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list);
+
+  // The actor that PickEnemyActors with the same arguments keeps as its
+  // nearest (min_actor: the first of the least distance in pick order),
+  // found without listing the others: the grid's buckets are visited in
+  // rings around the centre until no farther bucket can hold a nearer or
+  // an equally near earlier actor. `answered` is false where this way
+  // cannot be taken (PickEnemyActors then decides); an answer with no
+  // actor means the pick is empty.
+  struct Nearest {
+    bool answered = false;
+    BaseActor* actor = nullptr;
+  };
+  static Nearest NearestEnemy(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                              bool include_air_unit, bool include_ground_unit);
 };

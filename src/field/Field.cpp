@@ -387,6 +387,11 @@ TeamGrid::Candidates Field::TeamCandidates(int team_index, RVO::Vector2 center, 
   return _team_grid.Find(lists, _team_revision, team_index, center, radius);
 }
 
+TeamGrid::Area Field::TeamArea(int team_index, RVO::Vector2 center, IntFloat radius) const {
+  const std::array<const ActorList*, 3> lists{&_team_actors[0], &_team_actors[1], &_team_actors[2]};
+  return _team_grid.FindArea(lists, _team_revision, team_index, center, radius);
+}
+
 BaseActor* Field::FindActor(int team_type, int id) const {
   const auto& map = _team_actors_map[TeamIndex(team_type)];
   auto it = map.find(id);

@@ -146,6 +146,8 @@ class Field : public engine::Component {
   // The candidates of team index `team_index`'s list for a circle search
   // (field/TeamGrid.h); none means the whole list.
   TeamGrid::Candidates TeamCandidates(int team_index, RVO::Vector2 center, IntFloat radius) const;
+  // The same circle's buckets (unusable: the whole list).
+  TeamGrid::Area TeamArea(int team_index, RVO::Vector2 center, IntFloat radius) const;
   int simulated_frame() const { return _simulated_frame; }
   Vector2f position() const { return _field_position; }
   Vector2f size() const { return _field_size; }

@@ -85,6 +85,9 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
   // frame) reuse it.
   constexpr auto kMostBuckets = static_cast<size_t>(kMaxBuckets * kMaxBuckets) + 1;
   count_scratch_.reserve(kMostBuckets);
+  // A candidate bitmap for every list, made with the buckets: a first
+  // search past the nearest may come long after them.
+  for (const ActorList* list : lists) words_.reserve(std::max<size_t>((list->capacity() + 63) / 64, 64));
   for (size_t t = 0; t < lists.size(); ++t) {
     const ActorList& list = *lists[t];
     Team& team = teams_[t];
@@ -131,8 +134,8 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
 // on, and the root and its truncation lose two more). The x offset is the
 // field offset divided by the aspect with truncation, so the field offset
 // is below (|x| + 1) * aspect / 1e4. The box below adds further slack.
-TeamGrid::Candidates TeamGrid::Find(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision,
-                                    int team_index, RVO::Vector2 center, IntFloat radius) {
+TeamGrid::Area TeamGrid::FindArea(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision,
+                                  int team_index, RVO::Vector2 center, IntFloat radius) {
   // Short lists are walked: a walk over them costs less than the buckets,
   // which are made anew each frame.
   if (lists[0]->size() + lists[1]->size() + lists[2]->size() < kMinActors) return {};
@@ -149,21 +152,42 @@ TeamGrid::Candidates TeamGrid::Find(const std::array<const ActorList*, 3>& lists
                               IntFloat::precision_f;
   const int64_t half_x = half_x_exact < 4.0 * kNear ? static_cast<int64_t>(std::ceil(half_x_exact)) + kSlack
                                                      : 4 * kNear;
-  const int64_t c0 = Column(center.x.value - half_x), c1 = Column(center.x.value + half_x);
-  const int64_t r0 = Row(center.y.value - half_y), r1 = Row(center.y.value + half_y);
-  if (c0 == 0 && r0 == 0 && c1 == columns_ - 1 && r1 == rows_ - 1) return {};
+  Area area;
+  area.c0 = Column(center.x.value - half_x), area.c1 = Column(center.x.value + half_x);
+  area.r0 = Row(center.y.value - half_y), area.r1 = Row(center.y.value + half_y);
+  if (area.c0 == 0 && area.r0 == 0 && area.c1 == columns_ - 1 && area.r1 == rows_ - 1) return {};
   const Team& team = teams_[static_cast<size_t>(team_index)];
-  const size_t words = (team.size + 63) / 64;
-  if (words_.capacity() < words) words_.reserve(std::max<size_t>(words, 64));
-  words_.assign(words, 0);
-  for (int64_t row = r0; row <= r1; ++row) {
-    const auto begin = static_cast<size_t>(row * columns_ + c0);
-    const auto end = static_cast<size_t>(row * columns_ + c1 + 1);
-    for (int32_t e = team.starts[begin]; e < team.starts[end]; ++e) {
-      const auto i = static_cast<uint32_t>(team.entries[static_cast<size_t>(e)]);
+  area.usable = true;
+  area.starts = team.starts.data();
+  area.entries = team.entries.data();
+  area.positions = team.positions.data();
+  area.far = team.far.data();
+  area.far_count = team.far.size();
+  area.center_column = Column(center.x.value);
+  area.center_row = Row(center.y.value);
+  area.columns = columns_;
+  area.origin_x = origin_x_, area.origin_y = origin_y_;
+  area.bucket_w = bucket_w_, area.bucket_h = bucket_h_;
+  return area;
+}
+
+TeamGrid::Candidates TeamGrid::Find(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision,
+                                    int team_index, RVO::Vector2 center, IntFloat radius) {
+  const Area area = FindArea(lists, lists_revision, team_index, center, radius);
+  if (!area.usable) return {};
+  const size_t size = teams_[static_cast<size_t>(team_index)].size;
+  words_.assign((size + 63) / 64, 0);
+  for (int64_t row = area.r0; row <= area.r1; ++row) {
+    const auto begin = static_cast<size_t>(row * columns_ + area.c0);
+    const auto end = static_cast<size_t>(row * columns_ + area.c1 + 1);
+    for (int32_t e = area.starts[begin]; e < area.starts[end]; ++e) {
+      const auto i = static_cast<uint32_t>(area.entries[static_cast<size_t>(e)]);
       words_[i >> 6] |= uint64_t{1} << (i & 63);
     }
   }
-  for (int32_t i : team.far) words_[static_cast<uint32_t>(i) >> 6] |= uint64_t{1} << (static_cast<uint32_t>(i) & 63);
-  return {&words_, team.positions.data()};
+  for (size_t f = 0; f < area.far_count; ++f) {
+    const auto i = static_cast<uint32_t>(area.far[f]);
+    words_[i >> 6] |= uint64_t{1} << (i & 63);
+  }
+  return {&words_, area.positions};
 }

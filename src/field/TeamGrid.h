@@ -39,11 +39,34 @@ class TeamGrid {
     const RVO::Vector2* positions = nullptr;
   };
 
+  // The buckets of one list that may hold an actor of a circle, for a
+  // search that visits them itself (in rings of growing distance, say).
+  // Bucket (column, row) holds the list indices entries[starts[b]] up to
+  // entries[starts[b + 1]], ascending, b = row * columns + column; its
+  // actors' x lie in [origin_x + column * bucket_w, origin_x + (column + 1)
+  // * bucket_w), their y likewise. The far indices are candidates of every
+  // search. The centre's bucket lies within the bucket range.
+  struct Area {
+    bool usable = false;  // false: walk the whole list
+    const int32_t* starts = nullptr;
+    const int32_t* entries = nullptr;
+    const RVO::Vector2* positions = nullptr;  // by list index, as in Candidates
+    const int32_t* far = nullptr;
+    size_t far_count = 0;
+    int64_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;  // the bucket range, inclusive
+    int64_t center_column = 0, center_row = 0;
+    int64_t columns = 0;
+    int64_t origin_x = 0, origin_y = 0, bucket_w = 1, bucket_h = 1;
+  };
+
   // The candidates of `list` (the field's list of team index `team_index`,
   // whose contents are named by `lists_revision`) for a circle of `radius`
   // cells around `center`.
   Candidates Find(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision, int team_index,
                   RVO::Vector2 center, IntFloat radius);
+  // The same circle's buckets.
+  Area FindArea(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision, int team_index,
+                RVO::Vector2 center, IntFloat radius);
 
   // Buckets built since the grid was made (for tests and profiles).
   long builds() const { return builds_; }

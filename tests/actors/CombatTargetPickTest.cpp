@@ -176,8 +176,20 @@ TEST_F(TargetPickTest, PickGivesTheFieldsEntriesDistancesAndOrder) {
   }
 }
 
+// The nearest search against the nearest of the field's whole pick.
+void ExpectSameNearest(Field& field, Vector2 center, double radius, bool air, bool ground) {
+  PickActorDataList expected;
+  field.PickEnemyActors(center, IntFloat(radius), 0, false, air, ground, expected);
+  const TargetPick::Nearest nearest = TargetPick::NearestEnemy(field, center, IntFloat(radius), 0, air, ground);
+  ASSERT_TRUE(nearest.answered);
+  EXPECT_EQ(nearest.actor, expected.min_actor != nullptr ? expected.min_actor->actor : nullptr)
+      << "radius " << radius << " centre " << center.x.value << "," << center.y.value << " air " << air
+      << " ground " << ground;
+}
+
 // The search's pick against the field's for one circle: the same entries,
-// distances and order; true when `wanted` is among them.
+// distances and order, and the same nearest alone; true when `wanted` is
+// among them.
 bool ExpectSamePick(Field& field, Vector2 center, double radius, const BaseActor* wanted = nullptr) {
   PickActorDataList expected;
   PickActorDataList got;
@@ -185,6 +197,7 @@ bool ExpectSamePick(Field& field, Vector2 center, double radius, const BaseActor
   TargetPick::PickEnemyActors(field, center, IntFloat(radius), 0, true, true, got);
   EXPECT_EQ(got.actor_list.size(), expected.actor_list.size()) << "radius " << radius;
   ExpectSameKept(got, expected);
+  ExpectSameNearest(field, center, radius, true, true);
   got.ResolveDistances();
   bool found = false;
   for (size_t i = 0; i < got.actor_list.size() && i < expected.actor_list.size(); ++i) {
@@ -226,6 +239,73 @@ TEST_F(TargetPickTest, PicksFollowMovesRemovalsAndActorsFarOffTheField) {
   }
 }
 
+TEST_F(TargetPickTest, NearestAloneIsTheWholePicksNearestAmongTies) {
+  // Units on a lattice, spawned in a shuffled order, with mirrored twins on
+  // the neutral side: many enemies share a distance from a centre on the
+  // lattice, in buckets the nearest search visits out of list order. The
+  // first of them in pick order (opponents before neutrals) must win, as
+  // must the one nearest by distance where squares differ but distances do
+  // not, and air or dead units left out by the filter must not.
+  SetGrid({14.496, 12.4666});
+  std::vector<std::pair<int, int>> spots;
+  for (int gx = -6; gx <= 6; ++gx) {
+    for (int gy = -6; gy <= 6; ++gy) spots.emplace_back(gx, gy);
+  }
+  uint64_t seed = 5;
+  for (size_t i = spots.size(); i > 1; --i) std::swap(spots[i - 1], spots[Next(seed) % i]);
+  std::vector<Unit*> units;
+  int id = 400;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const Vector2 p = P(spots[i].first * 21.75, spots[i].second * 18.0);
+    Unit* u = i % 5 == 0 ? SpawnNeutral(UnitRow(945), p, id) : SpawnUnit(UnitRow(945), p, 1, id);
+    ++id;
+    u->SetSimPosition(p);
+    if (i % 7 == 3) u->SetAir(true);
+    if (i % 11 == 4) u->SetHp(IntFloat::zero);
+    units.push_back(u);
+  }
+  // Twins a few raw units off: the same distance from a lattice centre,
+  // another square.
+  for (size_t i = 0; i < 12; ++i) {
+    const Vector2 p = units[i]->Position() + Vector2(IntFloat::zero, IntFloat::makeNew(3));
+    Unit* twin = i % 2 == 0 ? SpawnNeutral(UnitRow(945), p, id) : SpawnUnit(UnitRow(945), p, 1, id);
+    ++id;
+    twin->SetSimPosition(p);
+  }
+  // Pairs off the lattice at one distance from a centre between them, the
+  // first in list order with the larger square, each way up: the second,
+  // in another bucket, may be met first.
+  for (int way : {1, -1}) {
+    const Vector2 c = P(way * 200.0, -400.0);
+    Unit* first = SpawnUnit(UnitRow(945), c, 1, id++);
+    Unit* second = SpawnUnit(UnitRow(945), c, 1, id++);
+    first->SetSimPosition(c + Vector2(IntFloat::zero, IntFloat::makeNew(way * 300003)));
+    second->SetSimPosition(c - Vector2(IntFloat::zero, IntFloat::makeNew(way * 300000)));
+    PickActorDataList expected;
+    field->PickEnemyActors(c, IntFloat(5), 0, false, true, true, expected);
+    ASSERT_NE(expected.min_actor, nullptr);
+    ASSERT_EQ(expected.min_actor->actor, first);
+    ExpectSameNearest(*field, c, 5, true, true);
+  }
+  // Lattice points and the midpoints between four of them (four enemies
+  // at one distance, in one bucket or across a bucket's edge), and centres
+  // off the lattice's side.
+  std::vector<Vector2> centers = {P(180, 180), P(-360, 15), P(0, -400)};
+  for (int gx = -6; gx < 6; ++gx) {
+    for (int gy = -6; gy < 6; ++gy) {
+      centers.push_back(P(gx * 21.75, gy * 18.0));
+      centers.push_back(P(gx * 21.75 + 10.875, gy * 18.0 + 9.0));
+    }
+  }
+  for (const Vector2& c : centers) {
+    for (double radius : {0.0, 1.0, 3.0, 8.5, 30.0}) {
+      for (const auto& [air, ground] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        ExpectSameNearest(*field, c, radius, air, ground);
+      }
+    }
+  }
+}
+
 TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
   // Offsets a few raw units apart share a distance (a ten-thousandth of a
   // cell) but not a summed square: whichever comes first in the list stays
@@ -247,6 +327,7 @@ TEST_F(TargetPickTest, EqualDistancesFromUnequalSquaresKeepTheFirstEntry) {
     ASSERT_EQ(got.actor_list.size(), 2u);
     EXPECT_EQ(got.min_actor->actor, a);
     ExpectSameKept(got, expected);
+    ExpectSameNearest(*field, center, 5, true, true);
     field->RemoveActorNow(a);
     field->RemoveActorNow(b);
   }

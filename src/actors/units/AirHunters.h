@@ -22,6 +22,7 @@ class DragonRider : public Archer {
   // The nearest air unit when it is revealed for its team; a hidden one
   // gives way to the first revealed candidate in the shared order.
   BaseActor* ChooseAttackableActor(PickActorDataList& actor_list) override;
+  bool ChoosesNearestFirst() const override { return false; }
   // A clear line of sight and a path; nothing else is asked.
   bool canChooseAttackableActor(BaseActor* target) override;
   void Start_AttackAnimation() override;
@@ -40,6 +41,7 @@ class GoblinFlight : public AirArcher {
   int CheckAttackableDistance(BaseActor& target) override;
   // The first candidate in picking order that is in reach.
   BaseActor* ChooseAttackableActor(PickActorDataList& actor_list) override;
+  bool ChoosesNearestFirst() const override { return false; }
 
   const std::array<IntFloat, 2>& hit_delay_times_air() const { return _hit_delay_times_air; }
 

@@ -52,6 +52,7 @@ class Sniper : public Archer {
   // The farthest character, else the nearest building, else the farthest
   // acceptable candidate in the shared order.
   BaseActor* ChooseAttackableActor(PickActorDataList& actor_list) override;
+  bool ChoosesNearestFirst() const override { return false; }
 };
 
 class GoblinTank : public Archer {
