@@ -48,13 +48,13 @@ NavMesh2D_Agent::NavMesh2D_Agent(const NavMesh2D_Agent& other)
       radius(other.radius),
       agent_mass(other.agent_mass),
       _move_speed_at_stop(other._move_speed_at_stop),
+      _is_obstacle(other._is_obstacle),
+      _is_air_unit(other._is_air_unit),
+      _is_none_rvo(other._is_none_rvo),
       visual_pos_update_speed(other.visual_pos_update_speed),
       visual_pos_update_max_speed(other.visual_pos_update_max_speed),
       nav_mesh_raycaster(std::make_unique<NavMesh2D_Raycaster>()),
       nav_mesh_pathfinder(std::make_unique<NavMesh2D_PathFinder>()),
-      _is_obstacle(other._is_obstacle),
-      _is_air_unit(other._is_air_unit),
-      _is_none_rvo(other._is_none_rvo),
       _wall_mask(other._wall_mask),
       _random(other._random != nullptr ? std::make_unique<PrivateRandom>(*other._random) : nullptr) {}
 

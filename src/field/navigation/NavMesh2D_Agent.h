@@ -119,40 +119,49 @@ class NavMesh2D_Agent : public engine::Component {
   NavMesh2D_Simulator* RegisteredSimulator() const { return registered_simulator_; }
 
   // --- Fields (actor classes set the settings directly) ---
+  // What the simulator's step reads and writes for every agent comes first
+  // and together (two cache lines in place of five), led by the speeds and
+  // mass that a stats recalculation writes with the crowd agent's pointer;
+  // then what the display interpolation reads every frame.
   IntFloat move_speed = IntFloat(5);
   IntFloat radius = IntFloat(5);
   int agent_mass = 1;
   IntFloat _move_speed_at_stop = IntFloat(2);
-  // Next to the speeds and mass that a stats recalculation writes with it.
   RVO::Agent* rvo_agent = nullptr;
-  NavMesh2D* nav_mesh = nullptr;
-  engine::Transform* tr = nullptr;  // none when the agent is not on a scene object
-  Vector3f visual_or_scale;
-  Vector3f visual_cur_scale;
-  Vector2f visual_cur_pos;
-  Vector2f visual_target_pos;
-  Vector3f visual_target_scale;
-  float visual_pos_update_speed = 1.0f;
-  float visual_pos_update_max_speed = 10000.0f;
-  NavMesh2D_PathNode* _current_path_start = nullptr;
+  bool _is_obstacle = false;
+  bool _is_air_unit = false;
+  bool _is_none_rvo = false;
+  int build_preferred_velocity_step = 0;
   NavMesh2D_PathNode* _current_path_end = nullptr;
   // The position of the node `_path_end_of`, kept here: reading it from the
   // node every step is a cache miss per agent in a big battle. A new search
   // forgets it, since its nodes may reuse the old addresses.
   NavMesh2D_PathNode* _path_end_of = nullptr;
   RVO::Vector2 _path_end_position;
+
+ private:
+  // The simulation position (fixed point); written only by SetSimPosition.
+  RVO::Vector2 target_pos_;
+
+ public:
+  NavMesh2D_PathNode* _current_path_start = nullptr;
   RVO::Vector2 destination_pos;
+  Vector2f visual_target_pos;
+  Vector2f visual_cur_pos;
+  Vector3f visual_cur_scale;
+  Vector3f visual_target_scale;
+  float visual_pos_update_speed = 1.0f;
+  float visual_pos_update_max_speed = 10000.0f;
+  engine::Transform* tr = nullptr;  // none when the agent is not on a scene object
+  Vector3f visual_or_scale;
+  NavMesh2D* nav_mesh = nullptr;
   std::unique_ptr<NavMesh2D_Raycaster> nav_mesh_raycaster;
   std::unique_ptr<NavMesh2D_PathFinder> nav_mesh_pathfinder;
-  bool _is_obstacle = false;
-  bool _is_air_unit = false;
-  bool _is_none_rvo = false;
   std::unique_ptr<NavMesh2D_Obstacle> _nav_mesh_obstacle;
   RVO::Vector2 _none_rvo_preferred_velocity;
   int _wall_mask = 3;
   int _path_expired_frame = 0;
   std::unique_ptr<PrivateRandom> _random;
-  int build_preferred_velocity_step = 0;
 
  private:
   friend class NavMesh2D_Simulator;
@@ -163,8 +172,6 @@ class NavMesh2D_Agent : public engine::Component {
   std::string className() const;
 
   NavMesh2D_Simulator* registered_simulator_ = nullptr;
-  // The simulation position (fixed point); written only by SetSimPosition.
-  RVO::Vector2 target_pos_;
   static inline std::atomic<uint64_t> position_revision_{0};
 };
 
