@@ -439,6 +439,7 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
   BaseActor* PickAttackableActor(Field& field, IntFloat range);
   // ChooseAttackableActor once its nearest pick has been found unchoosable.
   BaseActor* ChooseAttackableActorPastNearest(PickActorDataList& actor_list);
+  BaseActor* LastChoosableOfPick(Field& field, IntFloat range, BaseActor* refused);
 
   // Presentation (never read by the simulation).
   static constexpr float snap_x_threshold = 0.38268343f;

@@ -133,6 +133,7 @@ BaseActor* BaseActor::PickAttackableActor(Field& field, IntFloat range) {
     if (nearest.answered) {
       if (nearest.actor == nullptr) return nullptr;
       if (canChooseAttackableActor(nearest.actor)) return nearest.actor;
+      if (none_attack_range() == IntFloat::zero) return LastChoosableOfPick(field, range, nearest.actor);
       TargetPick::PickEnemyActors(field, Position(), range, _team_type, _can_attack_air_unit,
                                   _can_attack_ground_unit, list_pickenemyactors);
       return ChooseAttackableActorPastNearest(list_pickenemyactors);
@@ -191,7 +192,52 @@ struct RankedPick {
 // Shorter lists are sorted in place by insertion.
 constexpr size_t kRankedSortMin = 8;
 
+// The category of a candidate in a chooser's order (0 before 1); every
+// candidate is of one category where the order is the distance alone. Not
+// for building-first choosers, whose order is not of this form.
+int RankOf(int ai, const BaseActor& x) {
+  if (ai == Const::AIType_WallFirst) return x.ref_id() == kRefIdWall ? 0 : 1;
+  if (ai == Const::AIType_Normal) return x.attack_power() > IntFloat::zero ? 0 : 1;
+  return 0;
+}
+
+// A candidate of LastChoosableOfPick.
+struct RankedActor {
+  int rank = 0;
+  int64_t distance = 0;
+  size_t index = 0;
+  BaseActor* actor = nullptr;
+  bool operator<(const RankedActor& o) const {
+    if (rank != o.rank) return rank < o.rank;
+    if (distance != o.distance) return distance < o.distance;
+    return index < o.index;
+  }
+};
+
 }  // namespace
+
+// The choice past an unchoosable nearest pick without a minimum range: the
+// last choosable entry of the whole pick sorted by the chooser's order
+// (SortAttackableActors, a total order by category, distance and pick
+// order for every chooser that comes here), found from plain entries. The
+// test only reads, so it is skipped for the nearest, already refused.
+BaseActor* BaseActor::LastChoosableOfPick(Field& field, IntFloat range, BaseActor* refused) {
+  static std::vector<TargetPick::Plain> picks;
+  static std::vector<RankedActor> ranked;
+  picks.clear();
+  ranked.clear();
+  picks.reserve(256);
+  TargetPick::PickEnemyDistances(field, Position(), range, _team_type, _can_attack_air_unit, _can_attack_ground_unit,
+                                 picks);
+  ranked.reserve(std::max<size_t>(picks.size(), 256));
+  const int ai = AiType(*this);
+  for (size_t i = 0; i < picks.size(); ++i) ranked.push_back({RankOf(ai, *picks[i].actor), picks[i].distance.value, i, picks[i].actor});
+  std::sort(ranked.begin(), ranked.end());
+  for (auto it = ranked.rbegin(); it != ranked.rend(); ++it) {
+    if (it->actor != refused && canChooseAttackableActor(it->actor)) return it->actor;
+  }
+  return nullptr;
+}
 
 // Equal entries keep the pick order, the same on every client whatever the
 // library. Where the ranking is a category then the distance (every chooser
@@ -208,13 +254,7 @@ void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorDa
     static std::vector<RankedPick> ranked;
     ranked.clear();
     ranked.reserve(std::max<size_t>(list.size(), 256));
-    for (size_t i = 0; i < list.size(); ++i) {
-      const BaseActor& x = *list[i]->actor;
-      int rank = 0;
-      if (ai == Const::AIType_WallFirst) rank = x.ref_id() == kRefIdWall ? 0 : 1;
-      if (ai == Const::AIType_Normal) rank = x.attack_power() > IntFloat::zero ? 0 : 1;
-      ranked.push_back({rank, list[i]->distance.value, i, list[i]});
-    }
+    for (size_t i = 0; i < list.size(); ++i) ranked.push_back({RankOf(ai, *list[i]->actor), list[i]->distance.value, i, list[i]});
     std::sort(ranked.begin(), ranked.end());
     for (size_t i = 0; i < ranked.size(); ++i) list[i] = ranked[i].pick;
     return;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "actors/BaseActor.h"
 #include "actors/PickActorData.h"
@@ -51,28 +52,44 @@ struct Search {
   bool include_ground_unit = false;
 };
 
+// Where the picks go: the pick list, its entries' distances left to be
+// worked out from their squares where that is how they were measured.
+struct ListSink {
+  PickActorDataList& list;
+  void BySquare(BaseActor* actor, int64_t square) { list.Add(PickActorData::CreatePending(actor, square)); }
+  void ByDistance(BaseActor* actor, IntFloat distance) { list.Add(PickActorData::Create(actor, distance)); }
+};
+// Or the plain entries, each with its distance.
+struct PlainSink {
+  std::vector<TargetPick::Plain>& picks;
+  void BySquare(BaseActor* actor, int64_t square) { picks.push_back({actor, TargetPick::DistanceOfSquare(square)}); }
+  void ByDistance(BaseActor* actor, IntFloat distance) { picks.push_back({actor, distance}); }
+};
+
 // `position` is the actor's own.
-void PickOne(BaseActor* actor, RVO::Vector2 position, const Search& s, PickActorDataList& actor_list) {
+template <class Sink>
+void PickOne(BaseActor* actor, RVO::Vector2 position, const Search& s, Sink& sink) {
   // The tests are pure, so their order changes nothing; the cheap one first.
   const RVO::Vector2 offset = position - s.center;
   if (TargetPick::CertainlyOutside(offset, s.bound)) return;
   if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
   int64_t square = 0;
   if (s.by_square && SummedSquare(offset, square)) {
-    if (square <= s.inside_square) actor_list.Add(PickActorData::CreatePending(actor, square));
+    if (square <= s.inside_square) sink.BySquare(actor, square);
     return;
   }
   IntFloat dist;
-  if (actor->InCircle(s.center, s.radius, dist)) actor_list.Add(PickActorData::Create(actor, dist));
+  if (actor->InCircle(s.center, s.radius, dist)) sink.ByDistance(actor, dist);
 }
 
 // One team list in list order: only the grid's candidates where it gives
 // them (every actor the circle holds is among them), else the whole list.
-void PickFrom(const Field& field, int team_index, const Search& s, PickActorDataList& actor_list) {
+template <class Sink>
+void PickFrom(const Field& field, int team_index, const Search& s, Sink& sink) {
   const Field::ActorList& list = field.GetActorList(team_index);
   const TeamGrid::Candidates candidates = field.TeamCandidates(team_index, s.center, s.radius);
   if (candidates.words == nullptr) {
-    for (BaseActor* actor : list) PickOne(actor, actor->Position(), s, actor_list);
+    for (BaseActor* actor : list) PickOne(actor, actor->Position(), s, sink);
     return;
   }
   // The grid's copy of the positions: a candidate of the buckets far outside
@@ -81,7 +98,7 @@ void PickFrom(const Field& field, int team_index, const Search& s, PickActorData
   for (size_t w = 0; w < words.size(); ++w) {
     for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(bits));
-      PickOne(list[i], candidates.positions[i], s, actor_list);
+      PickOne(list[i], candidates.positions[i], s, sink);
     }
   }
 }
@@ -183,6 +200,7 @@ bool NearestFrom(const Field& field, int team_index, int list, const Search& s, 
     if (!SummedSquare(offset, square)) return false;
     OfferSquare(actors[i], offset, square, list, i, s, best);
   }
+  if (a.count == 0) return true;
   const double inv_aspect = 1.0 / static_cast<double>(aspect);
   const int64_t x = s.center.x.value, y = s.center.y.value;
   // Only the box's columns and rows are filled and read.
@@ -344,8 +362,23 @@ void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFlo
   s.by_square = InsideSquare(radius, s.inside_square);
   s.include_air_unit = include_air_unit;
   s.include_ground_unit = include_ground_unit;
-  PickFrom(field, Field::getOpponentTeamType(team_type), s, actor_list);
-  PickFrom(field, 2, s, actor_list);
+  ListSink sink{actor_list};
+  PickFrom(field, Field::getOpponentTeamType(team_type), s, sink);
+  PickFrom(field, 2, s, sink);
+}
+
+void TargetPick::PickEnemyDistances(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                                    bool include_air_unit, bool include_ground_unit, std::vector<Plain>& picks) {
+  Search s;
+  s.center = center;
+  s.radius = radius;
+  s.bound = MakeBound(radius);
+  s.by_square = InsideSquare(radius, s.inside_square);
+  s.include_air_unit = include_air_unit;
+  s.include_ground_unit = include_ground_unit;
+  PlainSink sink{picks};
+  PickFrom(field, Field::getOpponentTeamType(team_type), s, sink);
+  PickFrom(field, 2, s, sink);
 }
 
 TargetPick::Nearest TargetPick::NearestEnemy(const Field& field, RVO::Vector2 center, IntFloat radius,

@@ -11,6 +11,7 @@
 // farthest entry could change, or when the entries are ranked.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
@@ -46,6 +47,15 @@ class TargetPick {
   // then the neutral list, filtered for air and ground units.
   static void PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                               bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list);
+
+  // The same picks in the same order, each with its distance, appended to
+  // `picks`: for a caller that ranks them all and needs nothing else.
+  struct Plain {
+    BaseActor* actor = nullptr;
+    IntFloat distance;
+  };
+  static void PickEnemyDistances(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                                 bool include_air_unit, bool include_ground_unit, std::vector<Plain>& picks);
 
   // The actor that PickEnemyActors with the same arguments keeps as its
   // nearest (min_actor: the first of the least distance in pick order),

@@ -33,18 +33,24 @@ bool Near(RVO::Vector2 p) {
   return p.x.value > -kNear && p.x.value < kNear && p.y.value > -kNear && p.y.value < kNear;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
+// floor(a / b) for b > 0 and |a| far below 2^53: a double estimate,
+// corrected a step at a time, in place of a division.
+int64_t FloorDiv(int64_t a, int64_t b, double inv_b) {
+  auto q = static_cast<int64_t>(static_cast<double>(a) * inv_b);
+  while (q * b > a) --q;
+  while ((q + 1) * b <= a) ++q;
+  return q;
 }
 
 }  // namespace
 
 int64_t TeamGrid::Column(int64_t x) const {
-  return std::clamp<int64_t>(FloorDiv(x - origin_x_, bucket_w_), 0, columns_ - 1);
+  return std::clamp<int64_t>(FloorDiv(x - origin_x_, bucket_w_, inv_bucket_w_), 0, columns_ - 1);
 }
 
-int64_t TeamGrid::Row(int64_t y) const { return std::clamp<int64_t>(FloorDiv(y - origin_y_, bucket_h_), 0, rows_ - 1); }
+int64_t TeamGrid::Row(int64_t y) const {
+  return std::clamp<int64_t>(FloorDiv(y - origin_y_, bucket_h_, inv_bucket_h_), 0, rows_ - 1);
+}
 
 void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& key) {
   built_ = true;
@@ -79,6 +85,8 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
   bucket_h_ = std::max<int64_t>(1, std::max(kBucketCells * key.cell_y, (max_y - min_y) / (kMaxBuckets - 1) + 1));
   columns_ = (max_x - min_x) / bucket_w_ + 1;
   rows_ = (max_y - min_y) / bucket_h_ + 1;
+  inv_bucket_w_ = 1.0 / static_cast<double>(bucket_w_);
+  inv_bucket_h_ = 1.0 / static_cast<double>(bucket_h_);
   const size_t buckets = static_cast<size_t>(columns_ * rows_);
   // Room for the largest grid and for every list as long as it may grow
   // without reallocating, made on the first build: later builds (every
@@ -113,6 +121,17 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
       const auto b = static_cast<int32_t>(Row(p.y.value) * columns_ + Column(p.x.value));
       bucket_scratch_[i] = b;
       ++count_scratch_[static_cast<size_t>(b) + 1];
+    }
+    // Entries of the buckets up to each column and row, for counts over a box.
+    const auto stride = static_cast<size_t>(columns_ + 1);
+    team.table.reserve(static_cast<size_t>((kMaxBuckets + 1) * (kMaxBuckets + 1)));
+    team.table.assign(stride * static_cast<size_t>(rows_ + 1), 0);
+    for (size_t r = 0; r < static_cast<size_t>(rows_); ++r) {
+      int32_t row_sum = 0;
+      for (size_t c = 0; c < static_cast<size_t>(columns_); ++c) {
+        row_sum += count_scratch_[r * static_cast<size_t>(columns_) + c + 1];
+        team.table[(r + 1) * stride + c + 1] = team.table[r * stride + c + 1] + row_sum;
+      }
     }
     for (size_t b = 0; b < buckets; ++b) count_scratch_[b + 1] += count_scratch_[b];
     team.starts.assign(count_scratch_.begin(), count_scratch_.end());
@@ -166,6 +185,9 @@ TeamGrid::Area TeamGrid::FindArea(const std::array<const ActorList*, 3>& lists, 
   area.center_column = Column(center.x.value);
   area.center_row = Row(center.y.value);
   area.columns = columns_;
+  const auto stride = columns_ + 1;
+  const auto at = [&](int64_t r, int64_t c) { return team.table[static_cast<size_t>(r * stride + c)]; };
+  area.count = at(area.r1 + 1, area.c1 + 1) - at(area.r0, area.c1 + 1) - at(area.r1 + 1, area.c0) + at(area.r0, area.c0);
   area.origin_x = origin_x_, area.origin_y = origin_y_;
   area.bucket_w = bucket_w_, area.bucket_h = bucket_h_;
   return area;

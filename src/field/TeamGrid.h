@@ -56,6 +56,7 @@ class TeamGrid {
     int64_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;  // the bucket range, inclusive
     int64_t center_column = 0, center_row = 0;
     int64_t columns = 0;
+    int32_t count = 0;  // entries of the buckets in the range, the far ones not counted
     int64_t origin_x = 0, origin_y = 0, bucket_w = 1, bucket_h = 1;
   };
 
@@ -84,6 +85,7 @@ class TeamGrid {
     std::vector<int32_t> starts;   // per bucket, its first entry; one more at the end
     std::vector<int32_t> entries;  // list indices, bucket by bucket, ascending within a bucket
     std::vector<int32_t> far;      // indices of actors beyond the bucketed area: always candidates
+    std::vector<int32_t> table;    // entries up to each (row, column), one row and column more
     std::vector<RVO::Vector2> positions;  // by list index
     size_t size = 0;               // the list's length when built
   };
@@ -98,6 +100,7 @@ class TeamGrid {
   bool usable_ = false;
   int64_t origin_x_ = 0, origin_y_ = 0;
   int64_t bucket_w_ = 1, bucket_h_ = 1;
+  double inv_bucket_w_ = 1.0, inv_bucket_h_ = 1.0;
   int64_t columns_ = 0, rows_ = 0;
   std::array<Team, 3> teams_;
   std::vector<int32_t> count_scratch_;

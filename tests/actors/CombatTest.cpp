@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/CombatFixture.h"
+#include "actors/PickActorDataList.h"
+#include "actors/TargetPick.h"
 #include "actors/DelayedDamage.h"
 #include "actors/TeamColorData.h"
 #include "match/MatchFog.h"
@@ -133,6 +135,51 @@ TEST_F(CombatTest, AnUnreachableNearestEnemyGivesWayToTheLastReachableInRank) {
   ASSERT_FALSE(field->canFindPath(chooser, cut_off));
   ASSERT_TRUE(field->canFindPath(chooser, nearer));
   EXPECT_EQ(chooser->FindAttackableActor(chooser->sight_range()), farther);
+}
+
+// In a crowd (enough actors for the team grid) with enemies that cannot be
+// walked to nearest of all, the search's choice must be the one that the
+// whole pick and the chooser's own rule give, for each kind of ranking.
+TEST_F(CombatTest, AChoiceInACrowdIsTheWholePicksChoice) {
+  RefActor* r = Row(970, 1);
+  r->radius = IntFloat(1);
+  r->mass = 20000;
+  r->move_speed = IntFloat::zero;
+  pending_hall = r;
+  const Vector2 spots[] = {P(0, 0), P(40, 10), P(-30, -25), P(15, -40)};
+  int id = 200;
+  for (const Vector2& spot : spots) {
+    // Cut off (no cell to stand beside), right next to each chooser's spot.
+    ASSERT_NE(field->SpawnActor(Template("Actor/test_hall"), CardOf(1, IntFloat(1000)), spot + P(3, 0),
+                                IntVector2(-100, -100), 1, id++),
+              nullptr);
+  }
+  // Walls, harmless units and attackers, many at one distance from a spot.
+  uint64_t seed = 3;
+  const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  for (int i = 0; i < 80; ++i) {
+    const Vector2 p = i < 16 ? spots[i % 4] + P(i % 8 < 4 ? 12.0 : -12.0, 0)
+                             : P(static_cast<double>(next() % 1200) / 10.0 - 60.0,
+                                 static_cast<double>(next() % 1200) / 10.0 - 60.0);
+    const RefActor* row = UnitRow(i % 5 == 4 ? 4 : 971);
+    SpawnUnit(row, p, 1, id++, IntFloat(100), i % 3 == 0 ? IntFloat::zero : IntFloat(5));
+  }
+  for (int ai : {Const::AIType_Normal, Const::AIType_WallFirst, Const::AIType_NoCounterAttack}) {
+    RefActor* row = UnitRow(980 + ai);
+    row->ai_type = ai;
+    for (const Vector2& spot : spots) {
+      Unit* chooser = SpawnUnit(row, spot, 0, id++);
+      for (IntFloat range : {IntFloat(2), IntFloat(4), chooser->sight_range()}) {
+        PickActorDataList whole;
+        TargetPick::PickEnemyActors(*field, chooser->Position(), range, 0, true, true, whole);
+        BaseActor* expected = whole.actor_list.empty() ? nullptr : chooser->ChooseAttackableActor(whole);
+        if (expected != nullptr && !chooser->CanAttack(expected)) expected = nullptr;
+        EXPECT_EQ(chooser->FindAttackableActor(range), expected)
+            << "ai " << ai << " at " << spot.x.value << "," << spot.y.value << " range " << range.value;
+      }
+      field->RemoveActorNow(chooser);
+    }
+  }
 }
 
 TEST_F(CombatTest, RankingKeepsPickOrderOnTiesAndPutsAttackersFirst) {
