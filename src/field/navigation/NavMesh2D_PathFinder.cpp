@@ -1,6 +1,7 @@
 #include "field/navigation/NavMesh2D_PathFinder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "field/navigation/NavMesh2D_PathOpenList.h"
@@ -23,12 +24,21 @@ using Link = NavMesh2D_SearchGraph::Link;
 __extension__ typedef __int128 Wide;
 
 // Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
-// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
-// sides are exact; the one quotient WrapDiv wraps (the most negative value
-// by -1) is far outside the range either way.
-// Both signs are flipped by mask rather than by a branch, whose way the
-// edge's direction decides.
+// (raw [0, precision]), without dividing: the exact quotient is above -1 and
+// below precision + 1, that is n lies strictly between -d and
+// (precision + 1) * d, whichever of the two is lower. d is not 0. For the
+// denominators of a mesh both bounds fit 64 bits, and the two are put in
+// order by a select rather than by a branch, whose way the edge's direction
+// decides; a larger d is compared in 128 bits, where every side is exact (the
+// one quotient WrapDiv wraps, the most negative value by -1, is far outside
+// the range either way).
 bool unitQuotient(int64_t n, int64_t d) {
+  constexpr int64_t kNarrow = int64_t{1} << 48;  // (precision + 1) * d fits below this
+  if (d > -kNarrow && d < kNarrow) [[likely]] {
+    const int64_t a = -d, b = (IntFloat::precision + 1) * d;
+    const int64_t lo = a < b ? a : b, hi = a < b ? b : a;
+    return (n > lo) & (n < hi);
+  }
   const Wide flip = d >> 63;  // all ones when d < 0
   const Wide num = (Wide{n} ^ flip) - flip, den = (Wide{d} ^ flip) - flip;
   return (num > -den) & (num < (IntFloat::precision + 1) * den);
@@ -50,6 +60,24 @@ bool unitQuotient(int64_t n, int64_t d) {
   ix = WrapAdd(e.ax, WrapMul(t1, dxAB) / IntFloat::precision);
   iy = WrapAdd(e.ay, WrapMul(t1, dyAB) / IntFloat::precision);
   return true;
+}
+
+// Whether every cost of the search fits a narrow open-list key. Every node
+// lies in the box of the mesh's points and the search's two ends (a crossing
+// point lies between its edge's ends), so no distance the search takes is
+// longer than the box's diagonal (plus the root's rounding), and a cost is at
+// most max_step + 2 of them: the start node's length, one per step, and the
+// distance to the end.
+bool narrowCosts(const NavMesh2D_SearchGraph& graph, int64_t sx, int64_t sy, int64_t ex, int64_t ey,
+                 int max_step, size_t slots) {
+  if (slots >= NavMesh2D_PathOpenList::kNarrowSlotLimit) return false;
+  const int64_t lo_x = std::min({graph.min_x, sx, ex}), hi_x = std::max({graph.max_x, sx, ex});
+  const int64_t lo_y = std::min({graph.min_y, sy, ey}), hi_y = std::max({graph.max_y, sy, ey});
+  constexpr int64_t kSide = int64_t{1} << 31;  // no square of a difference wraps below this
+  if (lo_x <= -kSide || hi_x >= kSide || lo_y <= -kSide || hi_y >= kSide) return false;
+  const auto w = static_cast<double>(hi_x - lo_x), h = static_cast<double>(hi_y - lo_y);
+  const double longest = std::sqrt(w * w + h * h) + 2;
+  return (max_step + 2) * longest < static_cast<double>(NavMesh2D_PathOpenList::kNarrowCostLimit) / 2;
 }
 
 Link linkTo(const NavMesh2D_Edge& e) {
@@ -545,6 +573,8 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   c.end_x = end_pos.x.value;
   c.end_y = end_pos.y.value;
   c.wall_mask = wall_mask;
+  c.open.UseNarrowKeys(narrowCosts(*c.graph, start_pos.x.value, start_pos.y.value, c.end_x, c.end_y, max_step,
+                                   NodeBound(mesh)));
   // A node on an edge of the target triangle is on an edge that lists it.
   for (int k = 0; k < 3; ++k) c.target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
   path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);

@@ -1,6 +1,7 @@
 #include "field/navigation/NavMesh2D_SearchGraph.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
@@ -57,6 +58,14 @@ void NavMesh2D_SearchGraph::Build(const NavMesh2D& mesh) {
     }
     rec.link_end = static_cast<int32_t>(links.size());
     edges.push_back(rec);
+  }
+  min_x = min_y = INT64_MAX;
+  max_x = max_y = INT64_MIN;
+  for (const NavMesh2D_Point* p : mesh.points) {
+    min_x = std::min(min_x, p->position.x.value);
+    min_y = std::min(min_y, p->position.y.value);
+    max_x = std::max(max_x, p->position.x.value);
+    max_y = std::max(max_y, p->position.y.value);
   }
   const size_t point_count = mesh.points.size();
   if (point_to_end.size() < point_count) point_to_end.resize(point_count, PointDistance{0, 0});

@@ -111,6 +111,8 @@ class NavMesh2D_SearchGraph {
 
   std::vector<Edge> edges;
   std::vector<Link> links;
+  // The box of the mesh's points, raw (empty: min above max).
+  int64_t min_x = 0, min_y = 0, max_x = -1, max_y = -1;
   // Per point: the distance to the end of the search stamped there.
   struct PointDistance {
     uint32_t stamp;
