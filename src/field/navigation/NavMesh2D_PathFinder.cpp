@@ -108,11 +108,10 @@ Link linkTo(const NavMesh2D_Edge& e) {
 // before its distance to the end is computed.
 struct NavMesh2D_PathFinder::SearchCore {
   // A point on an edge with its lengths (raw values). `state` is its open
-  // slot while open; `key` says where its key is kept: end k of edge e as
-  // 2e + k when the node is on that end (a mesh point), else crossing point
-  // c as -1 - c.
+  // slot while open; `key` says where its key is kept, and so where the node
+  // is: end k of edge e as 2e + k when the node is on that end (a mesh
+  // point), else crossing point c as -1 - c. Two nodes to a cache line.
   struct Node {
-    int64_t x, y;
     int64_t g;  // path length from the start
     int64_t h;  // straight distance to the end
     int32_t edge;
@@ -124,7 +123,8 @@ struct NavMesh2D_PathFinder::SearchCore {
   static constexpr int32_t kClosed = -1;
   static constexpr int32_t kOut = -2;  // neither open nor closed
   static constexpr int32_t kNoKey = INT32_MIN;
-  // A crossing point that a node of this search has held, chained per edge.
+  // A crossing point that a node of this search has held, chained per edge;
+  // its nodes' position.
   struct CrossingKey {
     int64_t x, y;
     int64_t g;
@@ -205,6 +205,18 @@ struct NavMesh2D_PathFinder::SearchCore {
     return key >= 0 ? end_keys[static_cast<size_t>(key)].g : crossings[static_cast<size_t>(-1 - key)].g;
   }
 
+  // Where the node of `key` is.
+  void position(int32_t key, int64_t& x, int64_t& y) const {
+    if (key < 0) {
+      const CrossingKey& c = crossings[static_cast<size_t>(-1 - key)];
+      x = c.x, y = c.y;
+    } else {
+      const NavMesh2D_SearchGraph::Edge& e = edges[static_cast<size_t>(key >> 1)];
+      x = (key & 1) == 0 ? e.ax : e.bx;
+      y = (key & 1) == 0 ? e.ay : e.by;
+    }
+  }
+
   // The key no longer holds a node (its node was dropped from the open list
   // or taken as an end node).
   void release(const Node& n) { keyNode(n.key) = -1; }
@@ -245,7 +257,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, e.edge, kStart, slot, key};
+    nodes[static_cast<size_t>(node_count++)] = Node{g, h, e.edge, kStart, slot, key};
     held = index;
     keyLength(key) = g;
   }
@@ -253,7 +265,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   // Opens the candidate in place of `held`, the node of its key (-1 for
   // none), which it beats.
   [[gnu::always_inline]] void open_(int32_t parent, int32_t& held, int64_t& held_g, int32_t key, int32_t edge,
-                                    int64_t x, int64_t y, int64_t g, int64_t h) {
+                                    int64_t g, int64_t h) {
     const int64_t f = WrapAdd(g, h);
     int32_t slot = -1;
     if (held >= 0) {
@@ -271,7 +283,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, edge, parent, slot, key};
+    nodes[static_cast<size_t>(node_count++)] = Node{g, h, edge, parent, slot, key};
     held = index;
     held_g = g;
   }
@@ -285,7 +297,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     const int64_t x = end == 0 ? e.ax : e.bx, y = end == 0 ? e.ay : e.by;
     const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb, x, y);
     if (has_end && WrapAdd(g, h) > end_length) return;
-    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, g, h);
+    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, g, h);
   }
 
   // The same, reached at length base + SearchRoot(square): a candidate sure to
@@ -317,7 +329,7 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && WrapAdd(g, h) > end_length) return;
     if (key == kNoKey) key = newCrossing(e.edge, x, y);
     CrossingKey& k = crossings[static_cast<size_t>(-1 - key)];
-    open_(parent, k.node, k.g, key, e.edge, x, y, g, h);
+    open_(parent, k.node, k.g, key, e.edge, g, h);
   }
 
   // From a node on a mesh point, end k of its edge.
@@ -386,13 +398,16 @@ struct NavMesh2D_PathFinder::SearchCore {
     // Field by field: the take has just stored the node's state, and a wider
     // read across that store would wait for it to reach the cache.
     const Node& node = nodes[static_cast<size_t>(node_index)];
-    const int64_t x = node.x, y = node.y, g = node.g;
+    const int64_t g = node.g;
     const int32_t key = node.key;
     const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
     if (key < 0) {
-      expandFromCrossing(node_index, x, y, g, from_edge);
+      const CrossingKey& c = crossings[static_cast<size_t>(-1 - key)];
+      expandFromCrossing(node_index, c.x, c.y, g, from_edge);
+    } else if ((key & 1) == 0) {
+      expandFromPoint(node_index, from_edge.ax, from_edge.ay, g, from_edge, 0);
     } else {
-      expandFromPoint(node_index, x, y, g, from_edge, key & 1);
+      expandFromPoint(node_index, from_edge.bx, from_edge.by, g, from_edge, 1);
     }
   }
 
@@ -616,8 +631,11 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
-  const SearchCore::Node& n = core().nodes[static_cast<size_t>(node_index)];
-  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y)),
+  const SearchCore& c = core();
+  const SearchCore::Node& n = c.nodes[static_cast<size_t>(node_index)];
+  int64_t x = 0, y = 0;
+  c.position(n.key, x, y);
+  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(x), IntFloat::makeNew(y)),
                                                      nav_mesh->edges[static_cast<size_t>(n.edge)], allocated_list);
   r->path_length = IntFloat::makeNew(n.g);
   r->distance_to_end = IntFloat::makeNew(n.h);
@@ -652,8 +670,9 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
   c.chain.clear();
   Vector2 after_pos = end_pos;
   for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
-    const SearchCore::Node& n = c.nodes[static_cast<size_t>(p)];
-    const Vector2 pos(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y));
+    int64_t x = 0, y = 0;
+    c.position(c.nodes[static_cast<size_t>(p)].key, x, y);
+    const Vector2 pos(IntFloat::makeNew(x), IntFloat::makeNew(y));
     if (RVO::RVOMath::abs(pos - after_pos) < point_threshold) continue;
     c.chain.push_back(p);
     after_pos = pos;
