@@ -21,6 +21,11 @@ namespace {
 
 using Link = NavMesh2D_SearchGraph::Link;
 
+// A segment's raw end positions.
+struct Seg {
+  int64_t ax, ay, bx, by;
+};
+
 __extension__ typedef __int128 Wide;
 
 // Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
@@ -47,7 +52,7 @@ bool unitQuotient(int64_t n, int64_t d) {
 // The segment (x1, y1) -> (x2, y2) against the edge: true when both the
 // lines and the segments meet, with the crossing point. The edge's own
 // crossing test on raw values; only a crossing pays a division.
-[[gnu::always_inline]] inline bool crossing(const Link& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
+[[gnu::always_inline]] inline bool crossing(const Seg& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
   const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
   const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
   const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
@@ -82,10 +87,6 @@ bool narrowCosts(const NavMesh2D_SearchGraph& graph, int64_t sx, int64_t sy, int
 
 Link linkTo(const NavMesh2D_Edge& e) {
   Link link{};
-  link.ax = e.points[0]->position.x.value;
-  link.ay = e.points[0]->position.y.value;
-  link.bx = e.points[1]->position.x.value;
-  link.by = e.points[1]->position.y.value;
   link.edge = e.index;
   link.pa = e.points[0]->index;
   link.pb = e.points[1]->index;
@@ -150,7 +151,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   const Link* links = nullptr;
   NavMesh2D_SearchGraph::EndKey* end_keys = nullptr;
   NavMesh2D_SearchGraph::Stamped* crossing_heads = nullptr;
-  NavMesh2D_SearchGraph::PointDistance* point_to_end = nullptr;
+  NavMesh2D_SearchGraph::Point* points = nullptr;
   NavMesh2D_SearchGraph::CrossingMemo* crossing_memos = nullptr;
   uint32_t stamp = 0;
   int64_t end_x = 0, end_y = 0;
@@ -221,22 +222,32 @@ struct NavMesh2D_PathFinder::SearchCore {
   // or taken as an end node).
   void release(const Node& n) { keyNode(n.key) = -1; }
 
-  [[gnu::always_inline]] int64_t pointToEnd(int32_t point, int64_t x, int64_t y) {
-    NavMesh2D_SearchGraph::PointDistance& d = point_to_end[static_cast<size_t>(point)];
-    if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
+  [[gnu::always_inline]] int64_t pointToEnd(int32_t point) {
+    NavMesh2D_SearchGraph::Point& d = points[static_cast<size_t>(point)];
+    if (d.stamp != stamp) {
+      d.stamp = stamp;
+      d.to_end = SearchDistance(d.x, d.y, end_x, end_y);
+    }
     return d.to_end;
+  }
+
+  [[gnu::always_inline]] Seg segOf(const Link& e) const {
+    const NavMesh2D_SearchGraph::Point& a = points[static_cast<size_t>(e.pa)];
+    const NavMesh2D_SearchGraph::Point& b = points[static_cast<size_t>(e.pb)];
+    return Seg{a.x, a.y, b.x, b.y};
   }
 
   // A start node: added as the open list adds, an equal open node being
   // replaced in its own slot.
   void openStart(const Link& e, int64_t x, int64_t y, int64_t g) {
     // A crossing point that falls on an end of the edge is that end.
+    const Seg s = segOf(e);
     int32_t key = 0, point = -1;
-    if (x == e.ax && y == e.ay) {
+    if (x == s.ax && y == s.ay) {
       point = e.pa;
       key = 2 * e.edge;
       endKey(e.edge, 0);
-    } else if (x == e.bx && y == e.by) {
+    } else if (x == s.bx && y == s.by) {
       point = e.pb;
       key = 2 * e.edge + 1;
       endKey(e.edge, 1);
@@ -244,7 +255,7 @@ struct NavMesh2D_PathFinder::SearchCore {
       key = findCrossing(e.edge, x, y);
       if (key == kNoKey) key = newCrossing(e.edge, x, y);
     }
-    const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point, x, y);
+    const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point);
     const int64_t f = WrapAdd(g, h);
     const int32_t index = node_count;
     int32_t& held = keyNode(key);
@@ -294,8 +305,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t g) {
     NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
     if (k.node >= 0 && k.g <= g) return;
-    const int64_t x = end == 0 ? e.ax : e.bx, y = end == 0 ? e.ay : e.by;
-    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb, x, y);
+    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb);
     if (has_end && WrapAdd(g, h) > end_length) return;
     open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, g, h);
   }
@@ -310,11 +320,11 @@ struct NavMesh2D_PathFinder::SearchCore {
 
   // The candidate where the line to the end crosses edge e, at length base +
   // `length`, which is SearchRoot(square) (-1 when not yet known).
-  [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, int64_t x, int64_t y, int64_t base,
-                                                int64_t square, int64_t length) {
+  [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, const Seg& s, int64_t x, int64_t y,
+                                                int64_t base, int64_t square, int64_t length) {
     // A crossing point that falls on an end of the edge is that end.
     for (int end = 0; end < 2; ++end) {
-      if (x == (end == 0 ? e.ax : e.bx) && y == (end == 0 ? e.ay : e.by)) {
+      if (x == (end == 0 ? s.ax : s.bx) && y == (end == 0 ? s.ay : s.by)) {
         if (length >= 0) return advanceToEnd(parent, e, end, WrapAdd(base, length));
         return advanceToEnd(parent, e, end, base, square);
       }
@@ -348,17 +358,18 @@ struct NavMesh2D_PathFinder::SearchCore {
               crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
           if (m.stamp != stamp) {
             m.stamp = stamp;
-            m.crosses = crossing(e, x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
+            m.crosses = crossing(segOf(e), x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
             if (m.crosses != 0) m.length = SearchDistance(x, y, m.x, m.y);
           }
           if (m.crosses != 0) {
-            advanceToCrossing(node_index, e, m.x, m.y, g, 0, m.length);
+            advanceToCrossing(node_index, e, segOf(e), m.x, m.y, g, 0, m.length);
             continue;
           }
         } else {
+          const Seg es = segOf(e);
           int64_t ix = 0, iy = 0;
-          if (crossing(e, x, y, end_x, end_y, ix, iy)) {
-            advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
+          if (crossing(es, x, y, end_x, end_y, ix, iy)) {
+            advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
             continue;
           }
         }
@@ -374,23 +385,24 @@ struct NavMesh2D_PathFinder::SearchCore {
                           const NavMesh2D_SearchGraph::Edge& from_edge) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
       const Link& e = links[static_cast<size_t>(l)];
-      if (x == e.ax && y == e.ay) {
+      const Seg es = segOf(e);
+      if (x == es.ax && y == es.ay) {
         advanceToEnd(node_index, e, 0, g);
         continue;
       }
-      if (x == e.bx && y == e.by) {
+      if (x == es.bx && y == es.by) {
         advanceToEnd(node_index, e, 1, g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         int64_t ix = 0, iy = 0;
-        if (crossing(e, x, y, end_x, end_y, ix, iy)) {
-          advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
+        if (crossing(es, x, y, end_x, end_y, ix, iy)) {
+          advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
           continue;
         }
       }
-      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, e.ax, e.ay));
-      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, e.bx, e.by));
+      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, es.ax, es.ay));
+      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, es.bx, es.by));
     }
   }
 
@@ -583,7 +595,7 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   c.links = c.graph->links.data();
   c.end_keys = c.graph->end_nodes.data();
   c.crossing_heads = c.graph->crossing_heads.data();
-  c.point_to_end = c.graph->point_to_end.data();
+  c.points = c.graph->points.data();
   c.crossing_memos = c.graph->crossing_memos.data();
   c.end_x = end_pos.x.value;
   c.end_y = end_pos.y.value;
@@ -597,17 +609,18 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   const int64_t sx = start_pos.x.value, sy = start_pos.y.value;
   for (NavMesh2D_Edge* e : src_triangle->edges) {
     const Link ge = linkTo(*e);
-    if (sx == ge.ax && sy == ge.ay) {
-      c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
-    } else if (sx == ge.bx && sy == ge.by) {
-      c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
+    const Seg s = c.segOf(ge);
+    if (sx == s.ax && sy == s.ay) {
+      c.openStart(ge, s.ax, s.ay, SearchDistance(s.ax, s.ay, sx, sy));
+    } else if (sx == s.bx && sy == s.by) {
+      c.openStart(ge, s.bx, s.by, SearchDistance(s.bx, s.by, sx, sy));
     } else {
       int64_t ix = 0, iy = 0;
-      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, c.end_x, c.end_y, ix, iy)) {
+      if (!e->IsWall(wall_mask) && crossing(s, sx, sy, c.end_x, c.end_y, ix, iy)) {
         c.openStart(ge, ix, iy, SearchDistance(ix, iy, sx, sy));
       } else {
-        c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
-        c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
+        c.openStart(ge, s.ax, s.ay, SearchDistance(s.ax, s.ay, sx, sy));
+        c.openStart(ge, s.bx, s.by, SearchDistance(s.bx, s.by, sx, sy));
       }
     }
   }
