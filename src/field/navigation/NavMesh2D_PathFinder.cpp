@@ -274,9 +274,9 @@ struct NavMesh2D_PathFinder::SearchCore {
   }
 
   // Opens the candidate in place of `held`, the node of its key (-1 for
-  // none), which it beats.
-  [[gnu::always_inline]] void open_(int32_t parent, int32_t& held, int64_t& held_g, int32_t key, int32_t edge,
-                                    int64_t g, int64_t h) {
+  // none), which it beats, and returns its index for the key.
+  [[gnu::always_inline]] int32_t open_(int32_t parent, int32_t held, int32_t key, int32_t edge, int64_t g,
+                                       int64_t h) {
     const int64_t f = WrapAdd(g, h);
     int32_t slot = -1;
     if (held >= 0) {
@@ -295,26 +295,33 @@ struct NavMesh2D_PathFinder::SearchCore {
       slot = open.Add(index, f);
     }
     nodes[static_cast<size_t>(node_count++)] = Node{g, h, edge, parent, slot, key};
-    held = index;
-    held_g = g;
+    return index;
+  }
+
+  // The node that holds an edge end in this search, -1 for none. An entry of
+  // an older search counts as none; it is written over when a node takes it,
+  // not when it is read.
+  [[gnu::always_inline]] int32_t endHolder(const NavMesh2D_SearchGraph::EndKey& k) const {
+    return k.stamp == stamp ? k.node : -1;
   }
 
   // The candidate at end `end` of edge e, reached from `parent` at length g.
   // What it drops (no shorter than the node of its key, open or closed, or
   // costlier than the best end node) has no effect.
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t g) {
-    NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
-    if (k.node >= 0 && k.g <= g) return;
+    NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    const int32_t held = endHolder(k);
+    if (held >= 0 && k.g <= g) return;
     const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb);
     if (has_end && WrapAdd(g, h) > end_length) return;
-    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, g, h);
+    k = {stamp, open_(parent, held, 2 * e.edge + end, e.edge, g, h), g};
   }
 
   // The same, reached at length base + SearchRoot(square): a candidate sure to
   // lose to the node of its key is dropped before the root is taken.
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t base, int64_t square) {
-    const NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
-    if (k.node >= 0 && SurelyAtLeast(square, k.g - base)) return;
+    const NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    if (endHolder(k) >= 0 && SurelyAtLeast(square, k.g - base)) return;
     advanceToEnd(parent, e, end, WrapAdd(base, SearchRoot(square)));
   }
 
@@ -339,7 +346,8 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && WrapAdd(g, h) > end_length) return;
     if (key == kNoKey) key = newCrossing(e.edge, x, y);
     CrossingKey& k = crossings[static_cast<size_t>(-1 - key)];
-    open_(parent, k.node, k.g, key, e.edge, g, h);
+    k.node = open_(parent, k.node, key, e.edge, g, h);
+    k.g = g;
   }
 
   // From a node on a mesh point, end k of its edge.

@@ -155,9 +155,11 @@ class NavMesh2D_PathOpenList {
     static int64_t costOf(Type k) { return static_cast<int64_t>(k >> kSlotBits); }
   };
 
-  // A binary heap of keys; `slots` are the list's, whose places it keeps.
+  // A heap of keys, four children to a node: half the levels of a binary
+  // one. `slots` are the list's, whose places it keeps.
   template <class K>
   struct Heap {
+    static constexpr uint32_t kArity = 4;
     using Key = typename K::Type;
     std::vector<Key> keys;
 
@@ -206,13 +208,13 @@ class NavMesh2D_PathOpenList {
       }
       keys.resize(kept);
       for (size_t i = 0; i < kept; ++i) slots[K::slotOf(keys[i])].place = static_cast<uint32_t>(i);
-      for (size_t i = kept / 2; i-- > 0;) siftDown(static_cast<uint32_t>(i), keys[i], slots);
+      for (size_t i = (kept + kArity - 2) / kArity; i-- > 0;) siftDown(static_cast<uint32_t>(i), keys[i], slots);
     }
 
     void siftUp(uint32_t i, std::vector<Slot>& slots) {
       const Key e = keys[i];
       while (i > 0) {
-        const uint32_t parent = (i - 1) / 2;
+        const uint32_t parent = (i - 1) / kArity;
         if (!(e < keys[parent])) break;
         keys[i] = keys[parent];
         slots[K::slotOf(keys[i])].place = i;
@@ -228,16 +230,16 @@ class NavMesh2D_PathOpenList {
       const auto n = static_cast<uint32_t>(keys.size());
       const Key* k = keys.data();
       for (;;) {
-        const uint32_t left = 2 * i + 1;
-        if (left + 1 >= n) {
-          if (left + 1 == n && k[left] < e) {  // one child
-            keys[i] = k[left];
-            slots[K::slotOf(k[left])].place = i;
-            i = left;
-          }
-          break;
+        const uint32_t first = kArity * i + 1;
+        uint32_t best = first;
+        if (first + kArity <= n) {
+          const uint32_t a = first + static_cast<uint32_t>(k[first + 1] < k[first]);
+          const uint32_t b = first + 2 + static_cast<uint32_t>(k[first + 3] < k[first + 2]);
+          best = k[b] < k[a] ? b : a;
+        } else {
+          if (first >= n) break;
+          for (uint32_t c = first + 1; c < n; ++c) best = k[c] < k[best] ? c : best;
         }
-        const uint32_t best = left + static_cast<uint32_t>(k[left + 1] < k[left]);
         const Key b = k[best];
         if (!(b < e)) break;
         keys[i] = b;
