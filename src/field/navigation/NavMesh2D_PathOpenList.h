@@ -25,10 +25,10 @@ class NavMesh2D_PathOpenList {
   static constexpr int64_t kNarrowCostLimit = int64_t{1} << (64 - kSlotBits);
   static constexpr size_t kNarrowSlotLimit = size_t{1} << kSlotBits;
 
-  int Count() const { return static_cast<int>(narrow_ ? narrow_heap_.keys.size() : wide_heap_.keys.size()); }
+  int Count() const { return static_cast<int>(narrow_ ? narrow_heap_.count : wide_heap_.count); }
   void Clear() {
-    narrow_heap_.keys.clear();
-    wide_heap_.keys.clear();
+    narrow_heap_.clear();
+    wide_heap_.clear();
     slots_.clear();
     vacated_.clear();
   }
@@ -43,8 +43,12 @@ class NavMesh2D_PathOpenList {
       slots_.reserve(slots);
       vacated_.reserve(slots);
     }
-    if (narrow_heap_.keys.capacity() < slots) narrow_heap_.keys.reserve(slots);
-    if (wide_heap_.keys.capacity() < slots) wide_heap_.keys.reserve(slots);
+    if (narrow_heap_.keys.capacity() < slots + Heap<NarrowKey>::kArity) {
+      narrow_heap_.keys.reserve(slots + Heap<NarrowKey>::kArity);
+    }
+    if (wide_heap_.keys.capacity() < slots + Heap<WideKey>::kArity) {
+      wide_heap_.keys.reserve(slots + Heap<WideKey>::kArity);
+    }
   }
 
   // Puts `node` with `cost` into a slot and returns the slot.
@@ -142,6 +146,7 @@ class NavMesh2D_PathOpenList {
     static Type of(int64_t cost, int32_t slot) {
       return (static_cast<Type>(static_cast<uint64_t>(cost) ^ kSign) << 64) | static_cast<uint32_t>(slot);
     }
+    static constexpr Type kAbove = ~Type{0};  // above every key: a slot is below 2^32
     static size_t slotOf(Type k) { return static_cast<uint32_t>(k); }
     static int64_t costOf(Type k) { return static_cast<int64_t>(static_cast<uint64_t>(k >> 64) ^ kSign); }
   };
@@ -151,23 +156,35 @@ class NavMesh2D_PathOpenList {
     static Type of(int64_t cost, int32_t slot) {
       return (static_cast<uint64_t>(cost) << kSlotBits) | static_cast<uint32_t>(slot);
     }
+    // Above every key: with fewer than kNarrowSlotLimit slots, a slot is
+    // below kSlotMask.
+    static constexpr Type kAbove = ~Type{0};
     static size_t slotOf(Type k) { return static_cast<size_t>(k & kSlotMask); }
     static int64_t costOf(Type k) { return static_cast<int64_t>(k >> kSlotBits); }
   };
 
   // A heap of keys, four children to a node: half the levels of a binary
-  // one. `slots` are the list's, whose places it keeps.
+  // one. The `count` keys are followed by kArity keys above every key, so
+  // that every node with a child reads four, with no test for how many it
+  // has. `slots` are the list's, whose places it keeps.
   template <class K>
   struct Heap {
     static constexpr uint32_t kArity = 4;
     using Key = typename K::Type;
-    std::vector<Key> keys;
+    std::vector<Key> keys;  // count + kArity
+    uint32_t count = 0;
 
-    int lowest() const { return keys.empty() ? -1 : static_cast<int>(K::slotOf(keys.front())); }
+    Heap() { clear(); }
+    void clear() {
+      keys.assign(kArity, K::kAbove);
+      count = 0;
+    }
+    int lowest() const { return count == 0 ? -1 : static_cast<int>(K::slotOf(keys.front())); }
 
     [[gnu::always_inline]] void add(int64_t cost, int32_t slot, std::vector<Slot>& slots) {
-      const auto i = static_cast<uint32_t>(keys.size());
-      keys.push_back(K::of(cost, slot));
+      const uint32_t i = count++;
+      keys[i] = K::of(cost, slot);
+      keys.push_back(K::kAbove);
       siftUp(i, slots);
     }
     [[gnu::always_inline]] void replace(uint32_t i, int64_t cost, int32_t slot, std::vector<Slot>& slots) {
@@ -179,19 +196,24 @@ class NavMesh2D_PathOpenList {
         siftDown(i, keys[i], slots);
       }
     }
-    void remove(uint32_t i, std::vector<Slot>& slots) {
-      const Key last = keys.back();
+    // Takes the last key out, leaving the marks behind the rest.
+    Key popLast() {
+      const Key last = keys[--count];
+      keys[count] = K::kAbove;
       keys.pop_back();
-      if (i == keys.size()) return;  // it was the last entry
+      return last;
+    }
+    void remove(uint32_t i, std::vector<Slot>& slots) {
+      const Key last = popLast();
+      if (i == count) return;  // it was the last entry
       keys[i] = last;
       slots[K::slotOf(last)].place = i;
       siftUp(i, slots);
       siftDown(slots[K::slotOf(last)].place, last, slots);
     }
     void removeTop(std::vector<Slot>& slots) {
-      const Key last = keys.back();
-      keys.pop_back();
-      if (!keys.empty()) siftDown(0, last, slots);
+      const Key last = popLast();
+      if (count > 0) siftDown(0, last, slots);
     }
     void removeCostlier(int64_t limit, std::vector<Slot>& slots, std::vector<int32_t>& vacated,
                         std::vector<int32_t>& removed) {
@@ -202,13 +224,15 @@ class NavMesh2D_PathOpenList {
         s.node = -1;
         vacated.push_back(static_cast<int32_t>(i));
       }
-      size_t kept = 0;
-      for (const Key k : keys) {
-        if (!(K::costOf(k) > limit)) keys[kept++] = k;
+      uint32_t kept = 0;
+      for (uint32_t i = 0; i < count; ++i) {
+        if (!(K::costOf(keys[i]) > limit)) keys[kept++] = keys[i];
       }
-      keys.resize(kept);
-      for (size_t i = 0; i < kept; ++i) slots[K::slotOf(keys[i])].place = static_cast<uint32_t>(i);
-      for (size_t i = (kept + kArity - 2) / kArity; i-- > 0;) siftDown(static_cast<uint32_t>(i), keys[i], slots);
+      count = kept;
+      keys.resize(kept + kArity);
+      for (uint32_t i = kept; i < kept + kArity; ++i) keys[i] = K::kAbove;
+      for (uint32_t i = 0; i < kept; ++i) slots[K::slotOf(keys[i])].place = i;
+      for (uint32_t i = (kept + kArity - 2) / kArity; i-- > 0;) siftDown(i, keys[i], slots);
     }
 
     void siftUp(uint32_t i, std::vector<Slot>& slots) {
@@ -223,27 +247,22 @@ class NavMesh2D_PathOpenList {
       keys[i] = e;
       slots[K::slotOf(e)].place = i;
     }
-    // Places e at i or below, as if it were at i.
-    // Which child is lower is a coin toss for the processor's predictor, so
-    // it is picked by arithmetic, not by a branch.
+    // Places e at i or below, as if it were at i. Which child is lower is a
+    // coin toss for the processor's predictor, so it is picked by arithmetic,
+    // not by a branch.
     void siftDown(uint32_t i, const Key e, std::vector<Slot>& slots) {
-      const auto n = static_cast<uint32_t>(keys.size());
       const Key* k = keys.data();
       for (;;) {
         const uint32_t first = kArity * i + 1;
-        uint32_t best = first;
-        if (first + kArity <= n) {
-          const uint32_t a = first + static_cast<uint32_t>(k[first + 1] < k[first]);
-          const uint32_t b = first + 2 + static_cast<uint32_t>(k[first + 3] < k[first + 2]);
-          best = k[b] < k[a] ? b : a;
-        } else {
-          if (first >= n) break;
-          for (uint32_t c = first + 1; c < n; ++c) best = k[c] < k[best] ? c : best;
-        }
-        const Key b = k[best];
-        if (!(b < e)) break;
-        keys[i] = b;
-        slots[K::slotOf(b)].place = i;
+        if (first >= count) break;
+        const uint32_t a = first + static_cast<uint32_t>(k[first + 1] < k[first]);
+        const uint32_t b = first + 2 + static_cast<uint32_t>(k[first + 3] < k[first + 2]);
+        const uint32_t b_lower = 0u - static_cast<uint32_t>(k[b] < k[a]);  // all ones when b is lower
+        const uint32_t best = a ^ ((a ^ b) & b_lower);
+        const Key low = k[best];
+        if (!(low < e)) break;
+        keys[i] = low;
+        slots[K::slotOf(low)].place = i;
         i = best;
       }
       keys[i] = e;
