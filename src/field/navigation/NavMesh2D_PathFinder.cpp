@@ -1,6 +1,7 @@
 #include "field/navigation/NavMesh2D_PathFinder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "field/navigation/NavMesh2D_PathOpenList.h"
@@ -20,15 +21,29 @@ namespace {
 
 using Link = NavMesh2D_SearchGraph::Link;
 
+// A segment's raw end positions.
+struct Seg {
+  int64_t ax, ay, bx, by;
+};
+
 __extension__ typedef __int128 Wide;
 
 // Whether n / d, truncated toward zero as WrapDiv divides, lies in [0, 1]
-// (raw [0, precision]), without dividing. d is not 0. In 128 bits both
-// sides are exact; the one quotient WrapDiv wraps (the most negative value
-// by -1) is far outside the range either way.
-// Both signs are flipped by mask rather than by a branch, whose way the
-// edge's direction decides.
+// (raw [0, precision]), without dividing: the exact quotient is above -1 and
+// below precision + 1, that is n lies strictly between -d and
+// (precision + 1) * d, whichever of the two is lower. d is not 0. For the
+// denominators of a mesh both bounds fit 64 bits, and the two are put in
+// order by a select rather than by a branch, whose way the edge's direction
+// decides; a larger d is compared in 128 bits, where every side is exact (the
+// one quotient WrapDiv wraps, the most negative value by -1, is far outside
+// the range either way).
 bool unitQuotient(int64_t n, int64_t d) {
+  constexpr int64_t kNarrow = int64_t{1} << 48;  // (precision + 1) * d fits below this
+  if (d > -kNarrow && d < kNarrow) [[likely]] {
+    const int64_t a = -d, b = (IntFloat::precision + 1) * d;
+    const int64_t lo = a < b ? a : b, hi = a < b ? b : a;
+    return (n > lo) & (n < hi);
+  }
   const Wide flip = d >> 63;  // all ones when d < 0
   const Wide num = (Wide{n} ^ flip) - flip, den = (Wide{d} ^ flip) - flip;
   return (num > -den) & (num < (IntFloat::precision + 1) * den);
@@ -37,7 +52,7 @@ bool unitQuotient(int64_t n, int64_t d) {
 // The segment (x1, y1) -> (x2, y2) against the edge: true when both the
 // lines and the segments meet, with the crossing point. The edge's own
 // crossing test on raw values; only a crossing pays a division.
-[[gnu::always_inline]] inline bool crossing(const Link& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
+[[gnu::always_inline]] inline bool crossing(const Seg& e, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t& ix, int64_t& iy) {
   const int64_t dxAB = WrapSub(e.bx, e.ax), dyAB = WrapSub(e.by, e.ay);
   const int64_t dxCD = WrapSub(x2, x1), dyCD = WrapSub(y2, y1);
   const int64_t den = WrapSub(WrapMul(dyAB, dxCD), WrapMul(dxAB, dyCD)) / IntFloat::precision;
@@ -52,12 +67,26 @@ bool unitQuotient(int64_t n, int64_t d) {
   return true;
 }
 
+// Whether every cost of the search fits a narrow open-list key. Every node
+// lies in the box of the mesh's points and the search's two ends (a crossing
+// point lies between its edge's ends), so no distance the search takes is
+// longer than the box's diagonal (plus the root's rounding), and a cost is at
+// most max_step + 2 of them: the start node's length, one per step, and the
+// distance to the end.
+bool narrowCosts(const NavMesh2D_SearchGraph& graph, int64_t sx, int64_t sy, int64_t ex, int64_t ey,
+                 int max_step, size_t slots) {
+  if (slots >= NavMesh2D_PathOpenList::kNarrowSlotLimit) return false;
+  const int64_t lo_x = std::min({graph.min_x, sx, ex}), hi_x = std::max({graph.max_x, sx, ex});
+  const int64_t lo_y = std::min({graph.min_y, sy, ey}), hi_y = std::max({graph.max_y, sy, ey});
+  constexpr int64_t kSide = int64_t{1} << 31;  // no square of a difference wraps below this
+  if (lo_x <= -kSide || hi_x >= kSide || lo_y <= -kSide || hi_y >= kSide) return false;
+  const auto w = static_cast<double>(hi_x - lo_x), h = static_cast<double>(hi_y - lo_y);
+  const double longest = std::sqrt(w * w + h * h) + 2;
+  return (max_step + 2) * longest < static_cast<double>(NavMesh2D_PathOpenList::kNarrowCostLimit) / 2;
+}
+
 Link linkTo(const NavMesh2D_Edge& e) {
   Link link{};
-  link.ax = e.points[0]->position.x.value;
-  link.ay = e.points[0]->position.y.value;
-  link.bx = e.points[1]->position.x.value;
-  link.by = e.points[1]->position.y.value;
   link.edge = e.index;
   link.pa = e.points[0]->index;
   link.pb = e.points[1]->index;
@@ -80,11 +109,10 @@ Link linkTo(const NavMesh2D_Edge& e) {
 // before its distance to the end is computed.
 struct NavMesh2D_PathFinder::SearchCore {
   // A point on an edge with its lengths (raw values). `state` is its open
-  // slot while open; `key` says where its key is kept: end k of edge e as
-  // 2e + k when the node is on that end (a mesh point), else crossing point
-  // c as -1 - c.
+  // slot while open; `key` says where its key is kept, and so where the node
+  // is: end k of edge e as 2e + k when the node is on that end (a mesh
+  // point), else crossing point c as -1 - c. Two nodes to a cache line.
   struct Node {
-    int64_t x, y;
     int64_t g;  // path length from the start
     int64_t h;  // straight distance to the end
     int32_t edge;
@@ -96,7 +124,8 @@ struct NavMesh2D_PathFinder::SearchCore {
   static constexpr int32_t kClosed = -1;
   static constexpr int32_t kOut = -2;  // neither open nor closed
   static constexpr int32_t kNoKey = INT32_MIN;
-  // A crossing point that a node of this search has held, chained per edge.
+  // A crossing point that a node of this search has held, chained per edge;
+  // its nodes' position.
   struct CrossingKey {
     int64_t x, y;
     int64_t g;
@@ -122,7 +151,7 @@ struct NavMesh2D_PathFinder::SearchCore {
   const Link* links = nullptr;
   NavMesh2D_SearchGraph::EndKey* end_keys = nullptr;
   NavMesh2D_SearchGraph::Stamped* crossing_heads = nullptr;
-  NavMesh2D_SearchGraph::PointDistance* point_to_end = nullptr;
+  NavMesh2D_SearchGraph::Point* points = nullptr;
   NavMesh2D_SearchGraph::CrossingMemo* crossing_memos = nullptr;
   uint32_t stamp = 0;
   int64_t end_x = 0, end_y = 0;
@@ -177,26 +206,48 @@ struct NavMesh2D_PathFinder::SearchCore {
     return key >= 0 ? end_keys[static_cast<size_t>(key)].g : crossings[static_cast<size_t>(-1 - key)].g;
   }
 
+  // Where the node of `key` is.
+  void position(int32_t key, int64_t& x, int64_t& y) const {
+    if (key < 0) {
+      const CrossingKey& c = crossings[static_cast<size_t>(-1 - key)];
+      x = c.x, y = c.y;
+    } else {
+      const NavMesh2D_SearchGraph::Edge& e = edges[static_cast<size_t>(key >> 1)];
+      x = (key & 1) == 0 ? e.ax : e.bx;
+      y = (key & 1) == 0 ? e.ay : e.by;
+    }
+  }
+
   // The key no longer holds a node (its node was dropped from the open list
   // or taken as an end node).
   void release(const Node& n) { keyNode(n.key) = -1; }
 
-  [[gnu::always_inline]] int64_t pointToEnd(int32_t point, int64_t x, int64_t y) {
-    NavMesh2D_SearchGraph::PointDistance& d = point_to_end[static_cast<size_t>(point)];
-    if (d.stamp != stamp) d = {stamp, SearchDistance(x, y, end_x, end_y)};
+  [[gnu::always_inline]] int64_t pointToEnd(int32_t point) {
+    NavMesh2D_SearchGraph::Point& d = points[static_cast<size_t>(point)];
+    if (d.stamp != stamp) {
+      d.stamp = stamp;
+      d.to_end = SearchDistance(d.x, d.y, end_x, end_y);
+    }
     return d.to_end;
+  }
+
+  [[gnu::always_inline]] Seg segOf(const Link& e) const {
+    const NavMesh2D_SearchGraph::Point& a = points[static_cast<size_t>(e.pa)];
+    const NavMesh2D_SearchGraph::Point& b = points[static_cast<size_t>(e.pb)];
+    return Seg{a.x, a.y, b.x, b.y};
   }
 
   // A start node: added as the open list adds, an equal open node being
   // replaced in its own slot.
   void openStart(const Link& e, int64_t x, int64_t y, int64_t g) {
     // A crossing point that falls on an end of the edge is that end.
+    const Seg s = segOf(e);
     int32_t key = 0, point = -1;
-    if (x == e.ax && y == e.ay) {
+    if (x == s.ax && y == s.ay) {
       point = e.pa;
       key = 2 * e.edge;
       endKey(e.edge, 0);
-    } else if (x == e.bx && y == e.by) {
+    } else if (x == s.bx && y == s.by) {
       point = e.pb;
       key = 2 * e.edge + 1;
       endKey(e.edge, 1);
@@ -204,7 +255,7 @@ struct NavMesh2D_PathFinder::SearchCore {
       key = findCrossing(e.edge, x, y);
       if (key == kNoKey) key = newCrossing(e.edge, x, y);
     }
-    const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point, x, y);
+    const int64_t h = point < 0 ? SearchDistance(x, y, end_x, end_y) : pointToEnd(point);
     const int64_t f = WrapAdd(g, h);
     const int32_t index = node_count;
     int32_t& held = keyNode(key);
@@ -217,15 +268,15 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, e.edge, kStart, slot, key};
+    nodes[static_cast<size_t>(node_count++)] = Node{g, h, e.edge, kStart, slot, key};
     held = index;
     keyLength(key) = g;
   }
 
   // Opens the candidate in place of `held`, the node of its key (-1 for
-  // none), which it beats.
-  [[gnu::always_inline]] void open_(int32_t parent, int32_t& held, int64_t& held_g, int32_t key, int32_t edge,
-                                    int64_t x, int64_t y, int64_t g, int64_t h) {
+  // none), which it beats, and returns its index for the key.
+  [[gnu::always_inline]] int32_t open_(int32_t parent, int32_t held, int32_t key, int32_t edge, int64_t g,
+                                       int64_t h) {
     const int64_t f = WrapAdd(g, h);
     int32_t slot = -1;
     if (held >= 0) {
@@ -243,38 +294,44 @@ struct NavMesh2D_PathFinder::SearchCore {
     } else {
       slot = open.Add(index, f);
     }
-    nodes[static_cast<size_t>(node_count++)] = Node{x, y, g, h, edge, parent, slot, key};
-    held = index;
-    held_g = g;
+    nodes[static_cast<size_t>(node_count++)] = Node{g, h, edge, parent, slot, key};
+    return index;
+  }
+
+  // The node that holds an edge end in this search, -1 for none. An entry of
+  // an older search counts as none; it is written over when a node takes it,
+  // not when it is read.
+  [[gnu::always_inline]] int32_t endHolder(const NavMesh2D_SearchGraph::EndKey& k) const {
+    return k.stamp == stamp ? k.node : -1;
   }
 
   // The candidate at end `end` of edge e, reached from `parent` at length g.
   // What it drops (no shorter than the node of its key, open or closed, or
   // costlier than the best end node) has no effect.
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t g) {
-    NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
-    if (k.node >= 0 && k.g <= g) return;
-    const int64_t x = end == 0 ? e.ax : e.bx, y = end == 0 ? e.ay : e.by;
-    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb, x, y);
+    NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    const int32_t held = endHolder(k);
+    if (held >= 0 && k.g <= g) return;
+    const int64_t h = pointToEnd(end == 0 ? e.pa : e.pb);
     if (has_end && WrapAdd(g, h) > end_length) return;
-    open_(parent, k.node, k.g, 2 * e.edge + end, e.edge, x, y, g, h);
+    k = {stamp, open_(parent, held, 2 * e.edge + end, e.edge, g, h), g};
   }
 
   // The same, reached at length base + SearchRoot(square): a candidate sure to
   // lose to the node of its key is dropped before the root is taken.
   [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t base, int64_t square) {
-    const NavMesh2D_SearchGraph::EndKey& k = endKey(e.edge, end);
-    if (k.node >= 0 && SurelyAtLeast(square, k.g - base)) return;
+    const NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    if (endHolder(k) >= 0 && SurelyAtLeast(square, k.g - base)) return;
     advanceToEnd(parent, e, end, WrapAdd(base, SearchRoot(square)));
   }
 
   // The candidate where the line to the end crosses edge e, at length base +
   // `length`, which is SearchRoot(square) (-1 when not yet known).
-  [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, int64_t x, int64_t y, int64_t base,
-                                                int64_t square, int64_t length) {
+  [[gnu::always_inline]] void advanceToCrossing(int32_t parent, const Link& e, const Seg& s, int64_t x, int64_t y,
+                                                int64_t base, int64_t square, int64_t length) {
     // A crossing point that falls on an end of the edge is that end.
     for (int end = 0; end < 2; ++end) {
-      if (x == (end == 0 ? e.ax : e.bx) && y == (end == 0 ? e.ay : e.by)) {
+      if (x == (end == 0 ? s.ax : s.bx) && y == (end == 0 ? s.ay : s.by)) {
         if (length >= 0) return advanceToEnd(parent, e, end, WrapAdd(base, length));
         return advanceToEnd(parent, e, end, base, square);
       }
@@ -289,7 +346,8 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (has_end && WrapAdd(g, h) > end_length) return;
     if (key == kNoKey) key = newCrossing(e.edge, x, y);
     CrossingKey& k = crossings[static_cast<size_t>(-1 - key)];
-    open_(parent, k.node, k.g, key, e.edge, x, y, g, h);
+    k.node = open_(parent, k.node, key, e.edge, g, h);
+    k.g = g;
   }
 
   // From a node on a mesh point, end k of its edge.
@@ -308,17 +366,18 @@ struct NavMesh2D_PathFinder::SearchCore {
               crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
           if (m.stamp != stamp) {
             m.stamp = stamp;
-            m.crosses = crossing(e, x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
+            m.crosses = crossing(segOf(e), x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
             if (m.crosses != 0) m.length = SearchDistance(x, y, m.x, m.y);
           }
           if (m.crosses != 0) {
-            advanceToCrossing(node_index, e, m.x, m.y, g, 0, m.length);
+            advanceToCrossing(node_index, e, segOf(e), m.x, m.y, g, 0, m.length);
             continue;
           }
         } else {
+          const Seg es = segOf(e);
           int64_t ix = 0, iy = 0;
-          if (crossing(e, x, y, end_x, end_y, ix, iy)) {
-            advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
+          if (crossing(es, x, y, end_x, end_y, ix, iy)) {
+            advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
             continue;
           }
         }
@@ -334,23 +393,24 @@ struct NavMesh2D_PathFinder::SearchCore {
                           const NavMesh2D_SearchGraph::Edge& from_edge) {
     for (int32_t l = from_edge.link_begin; l < from_edge.link_end; ++l) {
       const Link& e = links[static_cast<size_t>(l)];
-      if (x == e.ax && y == e.ay) {
+      const Seg es = segOf(e);
+      if (x == es.ax && y == es.ay) {
         advanceToEnd(node_index, e, 0, g);
         continue;
       }
-      if (x == e.bx && y == e.by) {
+      if (x == es.bx && y == es.by) {
         advanceToEnd(node_index, e, 1, g);
         continue;
       }
       if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
         int64_t ix = 0, iy = 0;
-        if (crossing(e, x, y, end_x, end_y, ix, iy)) {
-          advanceToCrossing(node_index, e, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
+        if (crossing(es, x, y, end_x, end_y, ix, iy)) {
+          advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
           continue;
         }
       }
-      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, e.ax, e.ay));
-      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, e.bx, e.by));
+      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, es.ax, es.ay));
+      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, es.bx, es.by));
     }
   }
 
@@ -358,13 +418,16 @@ struct NavMesh2D_PathFinder::SearchCore {
     // Field by field: the take has just stored the node's state, and a wider
     // read across that store would wait for it to reach the cache.
     const Node& node = nodes[static_cast<size_t>(node_index)];
-    const int64_t x = node.x, y = node.y, g = node.g;
+    const int64_t g = node.g;
     const int32_t key = node.key;
     const NavMesh2D_SearchGraph::Edge& from_edge = edges[static_cast<size_t>(node.edge)];
     if (key < 0) {
-      expandFromCrossing(node_index, x, y, g, from_edge);
+      const CrossingKey& c = crossings[static_cast<size_t>(-1 - key)];
+      expandFromCrossing(node_index, c.x, c.y, g, from_edge);
+    } else if ((key & 1) == 0) {
+      expandFromPoint(node_index, from_edge.ax, from_edge.ay, g, from_edge, 0);
     } else {
-      expandFromPoint(node_index, x, y, g, from_edge, key & 1);
+      expandFromPoint(node_index, from_edge.bx, from_edge.by, g, from_edge, 1);
     }
   }
 
@@ -540,11 +603,13 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   c.links = c.graph->links.data();
   c.end_keys = c.graph->end_nodes.data();
   c.crossing_heads = c.graph->crossing_heads.data();
-  c.point_to_end = c.graph->point_to_end.data();
+  c.points = c.graph->points.data();
   c.crossing_memos = c.graph->crossing_memos.data();
   c.end_x = end_pos.x.value;
   c.end_y = end_pos.y.value;
   c.wall_mask = wall_mask;
+  c.open.UseNarrowKeys(narrowCosts(*c.graph, start_pos.x.value, start_pos.y.value, c.end_x, c.end_y, max_step,
+                                   NodeBound(mesh)));
   // A node on an edge of the target triangle is on an edge that lists it.
   for (int k = 0; k < 3; ++k) c.target_edges[k] = target_triangle->edges[static_cast<size_t>(k)]->index;
   path_start = NavMesh2D_PathNode::create(start_pos, nullptr, allocated_list);
@@ -552,17 +617,18 @@ void NavMesh2D_PathFinder::PrepareSearch(NavMesh2D& mesh, const Vector2& start, 
   const int64_t sx = start_pos.x.value, sy = start_pos.y.value;
   for (NavMesh2D_Edge* e : src_triangle->edges) {
     const Link ge = linkTo(*e);
-    if (sx == ge.ax && sy == ge.ay) {
-      c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
-    } else if (sx == ge.bx && sy == ge.by) {
-      c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
+    const Seg s = c.segOf(ge);
+    if (sx == s.ax && sy == s.ay) {
+      c.openStart(ge, s.ax, s.ay, SearchDistance(s.ax, s.ay, sx, sy));
+    } else if (sx == s.bx && sy == s.by) {
+      c.openStart(ge, s.bx, s.by, SearchDistance(s.bx, s.by, sx, sy));
     } else {
       int64_t ix = 0, iy = 0;
-      if (!e->IsWall(wall_mask) && crossing(ge, sx, sy, c.end_x, c.end_y, ix, iy)) {
+      if (!e->IsWall(wall_mask) && crossing(s, sx, sy, c.end_x, c.end_y, ix, iy)) {
         c.openStart(ge, ix, iy, SearchDistance(ix, iy, sx, sy));
       } else {
-        c.openStart(ge, ge.ax, ge.ay, SearchDistance(ge.ax, ge.ay, sx, sy));
-        c.openStart(ge, ge.bx, ge.by, SearchDistance(ge.bx, ge.by, sx, sy));
+        c.openStart(ge, s.ax, s.ay, SearchDistance(s.ax, s.ay, sx, sy));
+        c.openStart(ge, s.bx, s.by, SearchDistance(s.bx, s.by, sx, sy));
       }
     }
   }
@@ -586,8 +652,11 @@ void NavMesh2D_PathFinder::SearchStep_Internal() {
 }
 
 NavMesh2D_PathNode* NavMesh2D_PathFinder::makeResultNode(int32_t node_index) {
-  const SearchCore::Node& n = core().nodes[static_cast<size_t>(node_index)];
-  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y)),
+  const SearchCore& c = core();
+  const SearchCore::Node& n = c.nodes[static_cast<size_t>(node_index)];
+  int64_t x = 0, y = 0;
+  c.position(n.key, x, y);
+  NavMesh2D_PathNode* r = NavMesh2D_PathNode::create(Vector2(IntFloat::makeNew(x), IntFloat::makeNew(y)),
                                                      nav_mesh->edges[static_cast<size_t>(n.edge)], allocated_list);
   r->path_length = IntFloat::makeNew(n.g);
   r->distance_to_end = IntFloat::makeNew(n.h);
@@ -622,8 +691,9 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
   c.chain.clear();
   Vector2 after_pos = end_pos;
   for (int32_t p = c.end_parent; p != SearchCore::kStart; p = c.nodes[static_cast<size_t>(p)].parent) {
-    const SearchCore::Node& n = c.nodes[static_cast<size_t>(p)];
-    const Vector2 pos(IntFloat::makeNew(n.x), IntFloat::makeNew(n.y));
+    int64_t x = 0, y = 0;
+    c.position(c.nodes[static_cast<size_t>(p)].key, x, y);
+    const Vector2 pos(IntFloat::makeNew(x), IntFloat::makeNew(y));
     if (RVO::RVOMath::abs(pos - after_pos) < point_threshold) continue;
     c.chain.push_back(p);
     after_pos = pos;

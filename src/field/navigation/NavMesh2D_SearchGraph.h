@@ -59,14 +59,14 @@ class NavMesh2D_SearchGraph {
     int32_t link_begin, link_end;  // range of `links`: the edges beside, in the mesh's order
   };
   // An edge beside another, with what the search reads of it, so that one
-  // expansion reads its links in a row rather than each edge's record.
+  // expansion reads its links in a row rather than each edge's record. The
+  // ends' positions are in `points`, a small array that stays in the cache.
   struct Link {
-    int64_t ax, ay, bx, by;  // raw positions of the edge's points[0] and points[1]
     // dist[k][j]: from end k of the linking edge to end j of this one, the
     // search's distance (the fixed-point length with its one square root).
     int64_t dist[2][2];
     int32_t edge;
-    int32_t pa, pb;     // point indices of the ends
+    int32_t pa, pb;     // point indices of the ends, points[0] and points[1]
     int32_t wall_mask;
     int8_t border;  // 1 when the edge has a single triangle: a wall for every mover
     // from[k]: where end k of the linking edge lies for this edge: 0 or 1 on
@@ -111,12 +111,16 @@ class NavMesh2D_SearchGraph {
 
   std::vector<Edge> edges;
   std::vector<Link> links;
-  // Per point: the distance to the end of the search stamped there.
-  struct PointDistance {
-    uint32_t stamp;
+  // The box of the mesh's points, raw (empty: min above max).
+  int64_t min_x = 0, min_y = 0, max_x = -1, max_y = -1;
+  // Per mesh point: its raw position and, for the search stamped there, the
+  // distance to the search's end.
+  struct Point {
+    int64_t x, y;
     int64_t to_end;
+    uint32_t stamp;
   };
-  std::vector<PointDistance> point_to_end;
+  std::vector<Point> points;
   // 2 per edge, in the order of the edge's points.
   std::vector<EndKey> end_nodes;
   // Per edge: the first of the search's crossing points on the edge.

@@ -303,4 +303,24 @@ TEST(NavMesh2D_PathFinder, MatchesThePlainSearchFromMeshPointsAndAfterARebuild) 
   }
 }
 
+// Positions past 2^31 raw units, where the open list needs its wide keys and
+// the crossing test meets denominators too large for its 64-bit range
+// checks; a field of ordinary size never gets there.
+TEST(NavMesh2D_PathFinder, MatchesThePlainSearchOnAFieldOfHugeExtent) {
+  NavMeshFixture f(250000, 200000, 10000, 1000, 2000);
+  Lcg rng{31};
+  for (int i = 0; i < 14; ++i) {
+    const int x = 15000 + rng.next(200000), y = 15000 + rng.next(150000);
+    f.Add(x, y, x + 4000 + rng.next(25000), y + 4000 + rng.next(25000));
+  }
+  NavMesh2D& mesh = f.Build();
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 120; ++i) {
+    const Vector2 a = V(rng.next(250000), rng.next(200000));
+    pairs.push_back({a, V(rng.next(250000), rng.next(200000)), 0});
+  }
+  Outcome out = expectSameAsPlain(mesh, pairs);
+  EXPECT_GT(out.successes, 60);
+}
+
 }  // namespace

@@ -130,52 +130,60 @@ TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
 
 // The lowest slot must be the one a walk in slot order keeps when only a
 // strictly lower cost replaces the best: the lowest slot among equal costs,
-// slots being reused most recent first, replacements moving either way.
+// slots being reused most recent first, replacements moving either way. With
+// both key widths: wide keys with costs around 0, narrow ones with costs at
+// the top of their range.
 TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
-  NavMesh2D_PathOpenList list;
-  std::vector<int> present;  // occupied slots
-  uint32_t seed = 12345;
-  auto next = [&](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
-  };
-  int node = 0;
-  for (int round = 0; round < 5000; ++round) {
-    const int op = next(12);
-    if (op < 6 || present.empty()) {
-      present.push_back(list.Add(node++, next(6)));  // few distinct costs: many ties
-    } else if (op < 8) {
-      const size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
-      list.Remove(present[k]);
-      present.erase(present.begin() + static_cast<long>(k));
-    } else if (op < 9) {
-      // A take: the lowest goes, the heap stays whole for what follows.
-      const int lowest = list.Lowest();
-      list.RemoveLowest();
-      ASSERT_FALSE(list.Occupied(lowest));
-      present.erase(std::find(present.begin(), present.end(), lowest));
-    } else if (op < 11) {
-      list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, next(6));
-    } else if (next(2) == 0) {
-      std::vector<int32_t> removed;
-      const int64_t limit = next(6);
-      list.RemoveCostlier(limit, removed);
-      present.clear();
+  for (const bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow keys" : "wide keys");
+    NavMesh2D_PathOpenList list;
+    list.UseNarrowKeys(narrow);
+    const int64_t low = narrow ? NavMesh2D_PathOpenList::kNarrowCostLimit - 6 : -3;
+    std::vector<int> present;  // occupied slots
+    uint32_t seed = 12345;
+    auto next = [&](int n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    auto someCost = [&] { return low + next(6); };  // few distinct costs: many ties
+    int node = 0;
+    for (int round = 0; round < 5000; ++round) {
+      const int op = next(12);
+      if (op < 6 || present.empty()) {
+        present.push_back(list.Add(node++, someCost()));
+      } else if (op < 8) {
+        const size_t k = static_cast<size_t>(next(static_cast<int>(present.size())));
+        list.Remove(present[k]);
+        present.erase(present.begin() + static_cast<long>(k));
+      } else if (op < 9) {
+        // A take: the lowest goes, the heap stays whole for what follows.
+        const int lowest = list.Lowest();
+        list.RemoveLowest();
+        ASSERT_FALSE(list.Occupied(lowest));
+        present.erase(std::find(present.begin(), present.end(), lowest));
+      } else if (op < 11) {
+        list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, someCost());
+      } else if (next(2) == 0) {
+        std::vector<int32_t> removed;
+        const int64_t limit = low + next(7) - 1;
+        list.RemoveCostlier(limit, removed);
+        present.clear();
+        list.ForEach([&](int slot, int, int64_t cost) {
+          ASSERT_LE(cost, limit);
+          present.push_back(slot);
+        });
+      } else {
+        list.Clear();
+        present.clear();
+      }
+      int expected = -1;
+      int64_t best = 0;
       list.ForEach([&](int slot, int, int64_t cost) {
-        ASSERT_LE(cost, limit);
-        present.push_back(slot);
+        if (expected < 0 || cost < best) expected = slot, best = cost;
       });
-    } else {
-      list.Clear();
-      present.clear();
+      ASSERT_EQ(list.Lowest(), expected) << "round " << round;
+      ASSERT_EQ(list.Count(), static_cast<int>(present.size()));
     }
-    int expected = -1;
-    int64_t best = 0;
-    list.ForEach([&](int slot, int, int64_t cost) {
-      if (expected < 0 || cost < best) expected = slot, best = cost;
-    });
-    ASSERT_EQ(list.Lowest(), expected) << "round " << round;
-    ASSERT_EQ(list.Count(), static_cast<int>(present.size()));
   }
 }
 
