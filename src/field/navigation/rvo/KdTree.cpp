@@ -35,6 +35,8 @@ KdTree::KdTree(Simulator* owner)
       lineInputs_(200),
       published_(200),
       agentTree_(400),
+      links_(400),
+      leaf_of_(200),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
@@ -64,6 +66,8 @@ void KdTree::buildAgentTree() {
   if (agents_.size() < n) {
     agents_.assign(2 * n, nullptr);
     agentTree_.assign(4 * (2 * n), AgentTreeNode{});
+    links_.assign(agentTree_.size(), NodeLink{});
+    leaf_of_.assign(agents_.size(), 0);
   }
   if (positions_.size() < agents_.size()) {
     listAgents_.resize(agents_.size());
@@ -95,6 +99,7 @@ void KdTree::buildAgentTree() {
   }
   agent_count = static_cast<int>(n);
   ++build_serial_;
+  path_leaf_ = -1;
   narrow_ = false;
   if (n == 0) return;
   buildAgentTreeRecursive(0, agent_count, 0);
@@ -149,7 +154,10 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   box.maxX_ = maxX;
   box.minY_ = minY;
   box.maxY_ = maxY;
-  if (end - begin <= MAX_LEAF_SIZE) return;
+  if (end - begin <= MAX_LEAF_SIZE) {
+    for (int i = begin; i < end; ++i) leaf_of_[static_cast<size_t>(i)] = node;
+    return;
+  }
 
   // A square box splits along y.
   const bool isVertical = maxX - minX > maxY - minY;
@@ -174,6 +182,8 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   box.right_ = node + 2 * (left - begin);
   const int leftNode = box.left_;
   const int rightNode = box.right_;
+  links_[static_cast<size_t>(leftNode)] = NodeLink{node, rightNode, 1};
+  links_[static_cast<size_t>(rightNode)] = NodeLink{node, leftNode, 0};
   buildAgentTreeRecursive(begin, left, leftNode);
   buildAgentTreeRecursive(left, end, rightNode);
 }
@@ -253,9 +263,77 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   const int index = listIndexOf(agent);
   const Query q{agent, index >= 0 ? slot_of_[static_cast<size_t>(index)] : -1, agent->position_};
   if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
-    queryAgentTree<true>(q, rangeSq);
+    // An agent of the tree, where the build saw it, lies in its own leaf's
+    // box and in every box above it.
+    if (q.self >= 0 && positions_[static_cast<size_t>(q.self)] == q.position) {
+      queryAgentTreeFromLeaf(q, rangeSq);
+    } else {
+      queryAgentTree<true>(q, rangeSq, 0);
+    }
   } else {
-    queryAgentTree<false>(q, rangeSq);
+    queryAgentTree<false>(q, rangeSq, 0);
+  }
+}
+
+// The walk from the root for an agent inside its own leaf, in the same order
+// and with the same range tests, but with one box measured per level of the
+// agent's path instead of two: the path's own boxes hold the agent, so their
+// distance is 0. At each node of the path the own child then comes first,
+// except when it is the left child and the sibling's distance is 0 too (a
+// tie goes right). A sibling that comes first is walked on the way down;
+// the others wait, and the deepest is walked first once the own leaf is
+// done, as the recursion would return to them.
+//
+// Agents in list order mostly share their leaf with the one before, so the
+// path is kept for the next query, with each sibling's distance from the
+// leaf's box: no point of the leaf is nearer to it, so a sibling whose box
+// distance is at least the range is left out without measuring it again.
+void KdTree::queryAgentTreeFromLeaf(const Query& q, IntFloat& rangeSq) const {
+  const int leaf = leaf_of_[static_cast<size_t>(q.self)];
+  if (leaf != path_leaf_) {
+    path_leaf_ = -1;
+    const AgentTreeNode& own = agentTree_[static_cast<size_t>(leaf)];
+    int depth = 0;
+    for (int node = leaf; node != 0; node = links_[static_cast<size_t>(node)].parent) {
+      if (depth == kPathSize) {
+        queryAgentTree<true>(q, rangeSq, 0);
+        return;
+      }
+      const NodeLink& link = links_[static_cast<size_t>(node)];
+      const AgentTreeNode& sibling = agentTree_[static_cast<size_t>(link.sibling)];
+      const int64_t bx = std::max(std::max(sibling.minX_.value - own.maxX_.value, own.minX_.value - sibling.maxX_.value),
+                                  int64_t{0});
+      const int64_t by = std::max(std::max(sibling.minY_.value - own.maxY_.value, own.minY_.value - sibling.maxY_.value),
+                                  int64_t{0});
+      path_[depth++] = PathStep{link.sibling, link.isLeft, NarrowSquare(bx) + NarrowSquare(by)};
+    }
+    path_leaf_ = leaf;
+    path_depth_ = depth;
+  }
+  struct Later {
+    int node;
+    int64_t distSq;
+  };
+  Later later[kPathSize];
+  int waiting = 0;
+  for (int d = path_depth_ - 1; d >= 0; --d) {
+    const PathStep& step = path_[d];
+    // The nearer child of this node is entered only within the range; the
+    // own child's distance is 0, and so is the sibling's when it goes first.
+    if (rangeSq.value <= 0) return;
+    if (step.leafSq >= rangeSq.value) continue;
+    const int64_t siblingSq = boxDistSq<true>(agentTree_[static_cast<size_t>(step.sibling)], q.position).value;
+    if (step.isLeft != 0 && siblingSq == 0) {
+      queryAgentTree<true>(q, rangeSq, step.sibling);
+      if (rangeSq.value <= 0) return;
+    } else {
+      later[waiting++] = Later{step.sibling, siblingSq};
+    }
+  }
+  queryAgentLeaf<true>(q, rangeSq, agentTree_[static_cast<size_t>(leaf)]);
+  while (waiting > 0) {
+    const Later& next = later[--waiting];
+    if (next.distSq < rangeSq.value) queryAgentTree<true>(q, rangeSq, next.node);
   }
 }
 
@@ -264,7 +342,7 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
 // return to it, once the near subtree is done, and checked against the range
 // as it stands then. So the same leaves are scanned in the same order.
 template <bool Narrow>
-void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
+void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq, int start) const {
   // Raw distance, so the stack below starts uninitialised instead of being
   // zeroed on every query.
   struct Pending {
@@ -276,7 +354,7 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   constexpr int kStackSize = 64;
   Pending pending[kStackSize];
   int top = 0;
-  int node = 0;
+  int node = start;
   for (;;) {
     const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
     if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {

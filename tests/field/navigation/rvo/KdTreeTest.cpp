@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "field/navigation/rvo/CrowdTestUtil.h"
@@ -161,6 +163,60 @@ TEST(RvoKdTreeTest, AgentsFindThemselvesInAListReorderedSinceTheLastStep) {
     EXPECT_EQ(a->newVelocity_, fresh.agents_[i]->newVelocity_) << i;
   }
 }
+
+// An agent of the tree starts its walk at its own leaf, yet must find the
+// same neighbours in the same order as the walk from the root: those an
+// uncapped probe at its place reports, itself left out, up to its cap. The
+// crowds are full of equal distances (lattices, shared points), boxes that
+// nearly touch (so a sibling's truncated distance is 0 and it goes first)
+// and points shared by more agents than the cap (the range shrinks to 0).
+struct OwnLeafCrowd {
+  const char* name;
+  double spacing;
+  int agents;
+  int maxNeighbors;
+};
+
+void PrintTo(const OwnLeafCrowd& c, std::ostream* os) { *os << c.name; }
+
+class RvoOwnLeafWalk : public ::testing::TestWithParam<OwnLeafCrowd> {};
+
+TEST_P(RvoOwnLeafWalk, FindsWhatTheWalkFromTheRootFinds) {
+  const OwnLeafCrowd& c = GetParam();
+  Simulator sim;
+  rvo_test::SetDefaults(sim, c.maxNeighbors);
+  std::vector<Agent*> crowd;
+  for (int i = 0; i < c.agents; ++i) {
+    // 17 by 13 lattice points visited in a scrambled order, so points repeat.
+    Agent* a = Add(sim, V(c.spacing * ((i * 7) % 17), c.spacing * ((i * 5) % 13)));
+    a->disable_agent_collision = i % 9 == 4;
+    crowd.push_back(a);
+  }
+  for (int i = 0; i < 14; ++i) crowd.push_back(Add(sim, V(c.spacing * 8, c.spacing * 6)));
+  sim.kdTree_->buildAgentTree();
+  const IntFloat range = RVOMath::sqr(IntFloat(15));
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    Agent* a = crowd[i];
+    Probe probe(a->position_, 100000);
+    std::vector<Agent*> expected;
+    if (!a->disable_agent_collision) {
+      for (Agent* n : probe.Query(*sim.kdTree_, range)) {
+        if (n != a && static_cast<int>(expected.size()) < c.maxNeighbors) expected.push_back(n);
+      }
+    }
+    a->agentNeighbors_.Clear();
+    IntFloat rangeSq = range;
+    sim.kdTree_->computeAgentNeighbors(a, rangeSq);
+    EXPECT_EQ(rvo_test::NeighborAgents(a->agentNeighbors_), expected) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, RvoOwnLeafWalk,
+                         ::testing::Values(OwnLeafCrowd{"TouchingBoxes", 0.004, 300, 10},
+                                           OwnLeafCrowd{"UnitLattice", 1.0, 300, 10},
+                                           OwnLeafCrowd{"UnitLatticeCapThree", 1.0, 260, 3},
+                                           OwnLeafCrowd{"SparseCapOne", 2.5, 120, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RvoKdTreeTest, ObstacleBuildCutsEdgesThatCrossTheSplitter) {
   Simulator sim;
