@@ -182,7 +182,7 @@ void Agent::computeNeighbors() {
 
 void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
   IntFloat distSq = RVOMath::distSqPointLineSegment(obstacle->point_, obstacle->next_->point_, position_);
-  if (distSq < rangeSq) obstacleNeighbors_.Add(Neighbor::Create(distSq, obstacle));
+  if (distSq < rangeSq) obstacleNeighbors_.Add(ObstacleNeighbor::Create(distSq, obstacle));
 }
 
 void Agent::computeNewVelocity() {
@@ -191,7 +191,7 @@ void Agent::computeNewVelocity() {
   KdTree& tree = *owner_->kdTree_;
   if (!obstacleNeighbors_.Empty()) {
     const IntFloat invTimeHorizonObst = tree.invTimeHorizonObst_.Of(timeHorizonObst_);
-    for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+    for (const ObstacleNeighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
   }
   const int numObstLines = static_cast<int>(orcaLines_.size());
   numObstLines_ = numObstLines;

@@ -30,8 +30,6 @@ void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
 KdTree::KdTree(Simulator* owner)
     : agents_(200, nullptr),
       listAgents_(200, nullptr),
-      positions_(200),
-      collides_(200, 0),
       lineInputs_(200),
       published_(200),
       agentTree_(400),
@@ -69,10 +67,8 @@ void KdTree::buildAgentTree() {
     links_.assign(agentTree_.size(), NodeLink{});
     leaf_of_.assign(agents_.size(), 0);
   }
-  if (positions_.size() < agents_.size()) {
+  if (build_.size() < agents_.size()) {
     listAgents_.resize(agents_.size());
-    positions_.resize(agents_.size());
-    collides_.resize(agents_.size());
     lineInputs_.resize(agents_.size());
     published_.resize(agents_.size());
     build_.resize(agents_.size());
@@ -111,8 +107,6 @@ void KdTree::buildAgentTree() {
     const BuildEntry& e = build_[k];
     const auto index = static_cast<size_t>(e.index);
     agents_[k] = listAgents_[index];
-    positions_[k] = e.position;
-    collides_[k] = static_cast<char>(e.collides);
     slot_of_[index] = static_cast<int>(k);
   }
 }
@@ -209,16 +203,15 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
     int near[MAX_LEAF_SIZE];
     int64_t sums[MAX_LEAF_SIZE];
     int count = 0;
-    const Vector2* positions = positions_.data();
-    const char* collides = collides_.data();
+    const BuildEntry* entries = build_.data();
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      const auto k = static_cast<size_t>(i);
-      const int64_t dx = positions[k].x.value - q.position.x.value;
-      const int64_t dy = positions[k].y.value - q.position.y.value;
+      const BuildEntry& e = entries[static_cast<size_t>(i)];
+      const int64_t dx = e.position.x.value - q.position.x.value;
+      const int64_t dy = e.position.y.value - q.position.y.value;
       const int64_t s = dx * dx + dy * dy;
       near[count] = i;
       sums[count] = s;
-      count += static_cast<int>((s < bound) & (i != q.self) & (collides[k] != 0));
+      count += static_cast<int>((s < bound) & (i != q.self) & (e.collides != 0));
     }
     NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int j = 0; j < count; ++j) {
@@ -228,7 +221,7 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
       const auto k = static_cast<size_t>(i);
       const IntFloat distSq =
           IntFloat::makeNew(static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
-      const int index = build_[k].index;
+      const int index = entries[k].index;
       queue.Add(Neighbor::Create(distSq, agents_[k], index));
       // The agent's line against this neighbour reads these next.
       __builtin_prefetch(&lineInputs_[static_cast<size_t>(index)]);
@@ -242,9 +235,9 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
   } else {
     NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);
-      const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
+      if (i == q.self || build_[k].collides == 0) continue;
+      const IntFloat distSq = Vector2::sqrDistance(q.position, build_[k].position);
       if (distSq < range) {
         queue.Add(Neighbor::Create(distSq, agents_[k], build_[k].index));
         if (queue.Count() == maxNeighbors) range = queue.Back().dist;
@@ -265,7 +258,7 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
     // An agent of the tree, where the build saw it, lies in its own leaf's
     // box and in every box above it.
-    if (q.self >= 0 && positions_[static_cast<size_t>(q.self)] == q.position) {
+    if (q.self >= 0 && build_[static_cast<size_t>(q.self)].position == q.position) {
       queryAgentTreeFromLeaf(q, rangeSq);
     } else {
       queryAgentTree<true>(q, rangeSq, 0);

@@ -86,12 +86,6 @@ class KdTree {
   std::vector<Agent*> agents_;
   // The owner's agents as the last build found them, in its order.
   std::vector<Agent*> listAgents_;
-  // Beside agents_, in the same order: each agent's position and whether it
-  // takes part in avoidance, as they were at the build. The walk reads these
-  // from two packed arrays instead of from every agent object (positions
-  // and flags do not change between a step's build and its queries).
-  std::vector<Vector2> positions_;
-  std::vector<char> collides_;
   // What a neighbour's avoidance line reads of each agent, in the owner's
   // order, as the build copied it (Neighbor::slot indexes it).
   std::vector<AgentLineInput> lineInputs_;
@@ -162,7 +156,10 @@ class KdTree {
   void buildAgentTreeRecursive(int begin, int end, int node);
   // The build's record of one agent: its position, its index in the
   // owner's list and whether it takes part in avoidance, permuted together
-  // (one swap instead of one per array). After the build, in tree order.
+  // (one swap instead of one per array). After the build, in tree order,
+  // beside agents_: the walk reads positions and flags from these records
+  // instead of from every agent object (neither changes between a step's
+  // build and its queries).
   struct BuildEntry {
     Vector2 position;
     int index;

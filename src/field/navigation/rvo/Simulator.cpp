@@ -40,7 +40,7 @@ void PrefetchLists(const Agent* agent) {
   PrefetchBytes(std::to_address(agent->agentNeighbors_.begin()),
                 static_cast<size_t>(agent->agentNeighbors_.Count()) * sizeof(Neighbor));
   PrefetchBytes(std::to_address(agent->obstacleNeighbors_.begin()),
-                static_cast<size_t>(agent->obstacleNeighbors_.Count()) * sizeof(Neighbor));
+                static_cast<size_t>(agent->obstacleNeighbors_.Count()) * sizeof(ObstacleNeighbor));
   PrefetchBytes(agent->orcaLines_.data(), agent->orcaLines_.size() * sizeof(Line));
 }
 

@@ -290,7 +290,7 @@ TEST_P(RvoObstacleQuery, OnlyEdgesFacingTheAgentAreNeighbours) {
   Agent* a = Add(sim, c.position);
   a->computeNeighbors();
   std::vector<int> ids;
-  for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
+  for (const ObstacleNeighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
   EXPECT_EQ(ids, c.edge_ids);
 }
 
@@ -352,7 +352,7 @@ TEST(RvoKdTreeTest, SkippingFarBoxesKeepsEveryObstacleNeighbour) {
       Agent* a = Add(sim, ray.from + IntFloat(step) * ray.step);
       a->computeNeighbors();
       std::vector<int> ids;
-      for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
+      for (const ObstacleNeighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
       std::vector<int> expected;
       WalkAllObstacleNodes(a, rangeSq, sim.kdTree_->obstacleTree_, expected);
       std::sort(ids.begin(), ids.end());
