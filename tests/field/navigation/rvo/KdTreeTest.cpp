@@ -215,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Crowds, RvoOwnLeafWalk,
                          ::testing::Values(OwnLeafCrowd{"TouchingBoxes", 0.004, 300, 10},
                                            OwnLeafCrowd{"UnitLattice", 1.0, 300, 10},
                                            OwnLeafCrowd{"UnitLatticeCapThree", 1.0, 260, 3},
-                                           OwnLeafCrowd{"SparseCapOne", 2.5, 120, 1}),
+                                           OwnLeafCrowd{"SparseCapOne", 2.5, 120, 1},
+                                           // Every agent on one point: a path too deep to keep.
+                                           OwnLeafCrowd{"OnePoint", 0.0, 200, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RvoKdTreeTest, ObstacleBuildCutsEdgesThatCrossTheSplitter) {
