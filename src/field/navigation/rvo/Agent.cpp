@@ -79,8 +79,10 @@ bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTre
 }
 
 // The avoidance line of `self` against one neighbour, appended to its lines
-// (Agent::addAgentLine).
-void AddAgentLine(Agent& self, Agent* other, const AgentLineInput& in, IntFloat invTimeHorizon, IntFloat invTimeStep) {
+// (Agent::addAgentLine). Inlined into the neighbour loop: a call per line
+// would save and restore most registers around little work.
+[[gnu::always_inline]] inline void AddAgentLine(Agent& self, Agent* other, const AgentLineInput& in,
+                                                IntFloat invTimeHorizon, IntFloat invTimeStep) {
   // A lighter agent does not make a heavier one give way.
   if (in.mass < self.mass_) return;
 
@@ -180,7 +182,7 @@ void Agent::computeNeighbors() {
 
 void Agent::insertObstacleNeighbor(Obstacle* obstacle, IntFloat rangeSq) {
   IntFloat distSq = RVOMath::distSqPointLineSegment(obstacle->point_, obstacle->next_->point_, position_);
-  if (distSq < rangeSq) obstacleNeighbors_.Add(Neighbor::Create(distSq, obstacle));
+  if (distSq < rangeSq) obstacleNeighbors_.Add(ObstacleNeighbor::Create(distSq, obstacle));
 }
 
 void Agent::computeNewVelocity() {
@@ -189,7 +191,7 @@ void Agent::computeNewVelocity() {
   KdTree& tree = *owner_->kdTree_;
   if (!obstacleNeighbors_.Empty()) {
     const IntFloat invTimeHorizonObst = tree.invTimeHorizonObst_.Of(timeHorizonObst_);
-    for (const Neighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
+    for (const ObstacleNeighbor& node : obstacleNeighbors_) addObstacleLine(node.obstacle, invTimeHorizonObst);
   }
   const int numObstLines = static_cast<int>(orcaLines_.size());
   numObstLines_ = numObstLines;
@@ -208,9 +210,9 @@ void Agent::computeNewVelocity() {
              RVOMath::fabs(invTimeHorizon).value < kMirrorInverseLimit &&
              RVOMath::fabs(invTimeStep).value < kMirrorInverseLimit;
   }
+  AgentLineInput apart;
   for (const Neighbor& node : agentNeighbors_) {
     const AgentLineInput* in;
-    AgentLineInput apart;
     if (node.slot >= 0) {
       const auto slot = static_cast<size_t>(node.slot);
       in = &tree.lineInputs_[slot];
@@ -224,8 +226,6 @@ void Agent::computeNewVelocity() {
       apart = AgentLineInput{other.position_, other.velocity_, other.radius_, other.mass_};
       in = &apart;
     }
-    // One call site, so the line's arithmetic is inlined here: a call per
-    // line would save and restore most registers around little work.
     AddAgentLine(*this, node.agent, *in, invTimeHorizon, invTimeStep);
   }
   if (inTree) {

@@ -31,14 +31,17 @@ class Agent {
   // What the step reads and writes of every agent, packed at the front so
   // that the tree build, the velocity choice and the move each touch one or
   // two cache lines of an agent instead of five (a crowd of thousands does
-  // not stay in the cache between those passes).
+  // not stay in the cache between those passes). The first line holds what
+  // the build reads and what the owner sets and reads back around a step
+  // (the preferred velocity in, the position out), so those passes over the
+  // crowd touch one line of each agent.
   alignas(64) Vector2 position_;
   Vector2 velocity_;
-  Vector2 newVelocity_;
+  Vector2 prefVelocity_;
   IntFloat radius_;
   int mass_ = 1;
   bool disable_agent_collision = false;
-  Vector2 prefVelocity_;
+  Vector2 newVelocity_;
   IntFloat maxSpeed_;
   IntFloat neighborDist_;
   IntFloat radius_for_obstacle_;
@@ -53,7 +56,7 @@ class Agent {
   int agent_id = 0;
 
   NeighborQueue agentNeighbors_;
-  NeighborQueue obstacleNeighbors_;
+  ObstacleNeighborQueue obstacleNeighbors_;
   // Obstacle lines first, then agent lines.
   std::vector<Line> orcaLines_;
 

@@ -30,11 +30,11 @@ void BuildObstacleTreeBuffer::add(Obstacle* obstacle) {
 KdTree::KdTree(Simulator* owner)
     : agents_(200, nullptr),
       listAgents_(200, nullptr),
-      positions_(200),
-      collides_(200, 0),
       lineInputs_(200),
       published_(200),
       agentTree_(400),
+      links_(400),
+      leaf_of_(200),
       owner_(owner),
       _obstacle_tree_node_cache(ObjectFactory::GetCache<ObstacleTreeNode>()),
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
@@ -64,11 +64,11 @@ void KdTree::buildAgentTree() {
   if (agents_.size() < n) {
     agents_.assign(2 * n, nullptr);
     agentTree_.assign(4 * (2 * n), AgentTreeNode{});
+    links_.assign(agentTree_.size(), NodeLink{});
+    leaf_of_.assign(agents_.size(), 0);
   }
-  if (positions_.size() < agents_.size()) {
+  if (build_.size() < agents_.size()) {
     listAgents_.resize(agents_.size());
-    positions_.resize(agents_.size());
-    collides_.resize(agents_.size());
     lineInputs_.resize(agents_.size());
     published_.resize(agents_.size());
     build_.resize(agents_.size());
@@ -95,6 +95,7 @@ void KdTree::buildAgentTree() {
   }
   agent_count = static_cast<int>(n);
   ++build_serial_;
+  path_leaf_ = -1;
   narrow_ = false;
   if (n == 0) return;
   buildAgentTreeRecursive(0, agent_count, 0);
@@ -106,8 +107,6 @@ void KdTree::buildAgentTree() {
     const BuildEntry& e = build_[k];
     const auto index = static_cast<size_t>(e.index);
     agents_[k] = listAgents_[index];
-    positions_[k] = e.position;
-    collides_[k] = static_cast<char>(e.collides);
     slot_of_[index] = static_cast<int>(k);
   }
 }
@@ -149,7 +148,10 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   box.maxX_ = maxX;
   box.minY_ = minY;
   box.maxY_ = maxY;
-  if (end - begin <= MAX_LEAF_SIZE) return;
+  if (end - begin <= MAX_LEAF_SIZE) {
+    for (int i = begin; i < end; ++i) leaf_of_[static_cast<size_t>(i)] = node;
+    return;
+  }
 
   // A square box splits along y.
   const bool isVertical = maxX - minX > maxY - minY;
@@ -174,6 +176,8 @@ void KdTree::buildAgentTreeRecursive(int begin, int end, int node) {
   box.right_ = node + 2 * (left - begin);
   const int leftNode = box.left_;
   const int rightNode = box.right_;
+  links_[static_cast<size_t>(leftNode)] = NodeLink{node, rightNode, 1};
+  links_[static_cast<size_t>(rightNode)] = NodeLink{node, leftNode, 0};
   buildAgentTreeRecursive(begin, left, leftNode);
   buildAgentTreeRecursive(left, end, rightNode);
 }
@@ -199,16 +203,15 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
     int near[MAX_LEAF_SIZE];
     int64_t sums[MAX_LEAF_SIZE];
     int count = 0;
-    const Vector2* positions = positions_.data();
-    const char* collides = collides_.data();
+    const BuildEntry* entries = build_.data();
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      const auto k = static_cast<size_t>(i);
-      const int64_t dx = positions[k].x.value - q.position.x.value;
-      const int64_t dy = positions[k].y.value - q.position.y.value;
+      const BuildEntry& e = entries[static_cast<size_t>(i)];
+      const int64_t dx = e.position.x.value - q.position.x.value;
+      const int64_t dy = e.position.y.value - q.position.y.value;
       const int64_t s = dx * dx + dy * dy;
       near[count] = i;
       sums[count] = s;
-      count += static_cast<int>((s < bound) & (i != q.self) & (collides[k] != 0));
+      count += static_cast<int>((s < bound) & (i != q.self) & (e.collides != 0));
     }
     NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int j = 0; j < count; ++j) {
@@ -218,7 +221,7 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
       const auto k = static_cast<size_t>(i);
       const IntFloat distSq =
           IntFloat::makeNew(static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(IntFloat::precision)));
-      const int index = build_[k].index;
+      const int index = entries[k].index;
       queue.Add(Neighbor::Create(distSq, agents_[k], index));
       // The agent's line against this neighbour reads these next.
       __builtin_prefetch(&lineInputs_[static_cast<size_t>(index)]);
@@ -232,9 +235,9 @@ void KdTree::queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNo
   } else {
     NeighborQueue& queue = q.agent->agentNeighbors_;
     for (int i = leaf.begin_; i < leaf.end_; ++i) {
-      if (i == q.self || collides_[static_cast<size_t>(i)] == 0) continue;
       const auto k = static_cast<size_t>(i);
-      const IntFloat distSq = Vector2::sqrDistance(q.position, positions_[k]);
+      if (i == q.self || build_[k].collides == 0) continue;
+      const IntFloat distSq = Vector2::sqrDistance(q.position, build_[k].position);
       if (distSq < range) {
         queue.Add(Neighbor::Create(distSq, agents_[k], build_[k].index));
         if (queue.Count() == maxNeighbors) range = queue.Back().dist;
@@ -253,9 +256,77 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
   const int index = listIndexOf(agent);
   const Query q{agent, index >= 0 ? slot_of_[static_cast<size_t>(index)] : -1, agent->position_};
   if (narrow_ && Within(q.position.x, kNarrowLimit) && Within(q.position.y, kNarrowLimit)) {
-    queryAgentTree<true>(q, rangeSq);
+    // An agent of the tree, where the build saw it, lies in its own leaf's
+    // box and in every box above it.
+    if (q.self >= 0 && build_[static_cast<size_t>(q.self)].position == q.position) {
+      queryAgentTreeFromLeaf(q, rangeSq);
+    } else {
+      queryAgentTree<true>(q, rangeSq, 0);
+    }
   } else {
-    queryAgentTree<false>(q, rangeSq);
+    queryAgentTree<false>(q, rangeSq, 0);
+  }
+}
+
+// The walk from the root for an agent inside its own leaf, in the same order
+// and with the same range tests, but with one box measured per level of the
+// agent's path instead of two: the path's own boxes hold the agent, so their
+// distance is 0. At each node of the path the own child then comes first,
+// except when it is the left child and the sibling's distance is 0 too (a
+// tie goes right). A sibling that comes first is walked on the way down;
+// the others wait, and the deepest is walked first once the own leaf is
+// done, as the recursion would return to them.
+//
+// Agents in list order mostly share their leaf with the one before, so the
+// path is kept for the next query, with each sibling's distance from the
+// leaf's box: no point of the leaf is nearer to it, so a sibling whose box
+// distance is at least the range is left out without measuring it again.
+void KdTree::queryAgentTreeFromLeaf(const Query& q, IntFloat& rangeSq) const {
+  const int leaf = leaf_of_[static_cast<size_t>(q.self)];
+  if (leaf != path_leaf_) {
+    path_leaf_ = -1;
+    const AgentTreeNode& own = agentTree_[static_cast<size_t>(leaf)];
+    int depth = 0;
+    for (int node = leaf; node != 0; node = links_[static_cast<size_t>(node)].parent) {
+      if (depth == kPathSize) {
+        queryAgentTree<true>(q, rangeSq, 0);
+        return;
+      }
+      const NodeLink& link = links_[static_cast<size_t>(node)];
+      const AgentTreeNode& sibling = agentTree_[static_cast<size_t>(link.sibling)];
+      const int64_t bx = std::max(std::max(sibling.minX_.value - own.maxX_.value, own.minX_.value - sibling.maxX_.value),
+                                  int64_t{0});
+      const int64_t by = std::max(std::max(sibling.minY_.value - own.maxY_.value, own.minY_.value - sibling.maxY_.value),
+                                  int64_t{0});
+      path_[depth++] = PathStep{link.sibling, link.isLeft, NarrowSquare(bx) + NarrowSquare(by)};
+    }
+    path_leaf_ = leaf;
+    path_depth_ = depth;
+  }
+  struct Later {
+    int node;
+    int64_t distSq;
+  };
+  Later later[kPathSize];
+  int waiting = 0;
+  for (int d = path_depth_ - 1; d >= 0; --d) {
+    const PathStep& step = path_[d];
+    // The nearer child of this node is entered only within the range; the
+    // own child's distance is 0, and so is the sibling's when it goes first.
+    if (rangeSq.value <= 0) return;
+    if (step.leafSq >= rangeSq.value) continue;
+    const int64_t siblingSq = boxDistSq<true>(agentTree_[static_cast<size_t>(step.sibling)], q.position).value;
+    if (step.isLeft != 0 && siblingSq == 0) {
+      queryAgentTree<true>(q, rangeSq, step.sibling);
+      if (rangeSq.value <= 0) return;
+    } else {
+      later[waiting++] = Later{step.sibling, siblingSq};
+    }
+  }
+  queryAgentLeaf<true>(q, rangeSq, agentTree_[static_cast<size_t>(leaf)]);
+  while (waiting > 0) {
+    const Later& next = later[--waiting];
+    if (next.distSq < rangeSq.value) queryAgentTree<true>(q, rangeSq, next.node);
   }
 }
 
@@ -264,7 +335,7 @@ void KdTree::computeAgentNeighbors(Agent* agent, IntFloat& rangeSq) const {
 // return to it, once the near subtree is done, and checked against the range
 // as it stands then. So the same leaves are scanned in the same order.
 template <bool Narrow>
-void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
+void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq, int start) const {
   // Raw distance, so the stack below starts uninitialised instead of being
   // zeroed on every query.
   struct Pending {
@@ -276,7 +347,7 @@ void KdTree::queryAgentTree(const Query& q, IntFloat& rangeSq) const {
   constexpr int kStackSize = 64;
   Pending pending[kStackSize];
   int top = 0;
-  int node = 0;
+  int node = start;
   for (;;) {
     const AgentTreeNode& box = agentTree_[static_cast<size_t>(node)];
     if (box.end_ - box.begin_ <= MAX_LEAF_SIZE) {

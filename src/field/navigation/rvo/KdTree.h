@@ -86,12 +86,6 @@ class KdTree {
   std::vector<Agent*> agents_;
   // The owner's agents as the last build found them, in its order.
   std::vector<Agent*> listAgents_;
-  // Beside agents_, in the same order: each agent's position and whether it
-  // takes part in avoidance, as they were at the build. The walk reads these
-  // from two packed arrays instead of from every agent object (positions
-  // and flags do not change between a step's build and its queries).
-  std::vector<Vector2> positions_;
-  std::vector<char> collides_;
   // What a neighbour's avoidance line reads of each agent, in the owner's
   // order, as the build copied it (Neighbor::slot indexes it).
   std::vector<AgentLineInput> lineInputs_;
@@ -133,6 +127,16 @@ class KdTree {
   // in 63 bits, which lets the walk take its shorter exact forms.
   bool narrow_ = false;
   std::vector<AgentTreeNode> agentTree_;
+  // Beside agentTree_: each node's parent and sibling (the root has none)
+  // and whether it is its parent's left child.
+  struct NodeLink {
+    int parent = -1;
+    int sibling = -1;
+    int isLeft = 0;
+  };
+  std::vector<NodeLink> links_;
+  // The leaf that holds each slot of agents_.
+  std::vector<int> leaf_of_;
   ObstacleTreeNode* obstacleTree_ = nullptr;
   Simulator* owner_;
 
@@ -152,7 +156,10 @@ class KdTree {
   void buildAgentTreeRecursive(int begin, int end, int node);
   // The build's record of one agent: its position, its index in the
   // owner's list and whether it takes part in avoidance, permuted together
-  // (one swap instead of one per array). After the build, in tree order.
+  // (one swap instead of one per array). After the build, in tree order,
+  // beside agents_: the walk reads positions and flags from these records
+  // instead of from every agent object (neither changes between a step's
+  // build and its queries).
   struct BuildEntry {
     Vector2 position;
     int index;
@@ -169,9 +176,23 @@ class KdTree {
     Vector2 position;
   };
   template <bool Narrow>
-  void queryAgentTree(const Query& q, IntFloat& rangeSq) const;
+  void queryAgentTree(const Query& q, IntFloat& rangeSq, int start) const;
+  void queryAgentTreeFromLeaf(const Query& q, IntFloat& rangeSq) const;
   template <bool Narrow>
   void queryAgentTreeRecursive(const Query& q, IntFloat& rangeSq, int node) const;
+  // The path from the leaf path_leaf_ up to the root's child, bottom-up
+  // (queryAgentTreeFromLeaf); path_leaf_ is -1 when none is kept since the
+  // last build. Each step has the sibling, whether the own node is a left
+  // child, and the sibling's box distance from the leaf's box.
+  struct PathStep {
+    int sibling;
+    int isLeft;
+    int64_t leafSq;
+  };
+  static constexpr int kPathSize = 64;
+  mutable PathStep path_[kPathSize];
+  mutable int path_leaf_ = -1;
+  mutable int path_depth_ = 0;
   template <bool Narrow>
   void queryAgentLeaf(const Query& q, IntFloat& rangeSq, const AgentTreeNode& leaf) const;
   template <bool Narrow>

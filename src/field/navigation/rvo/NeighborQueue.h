@@ -23,15 +23,16 @@
 
 namespace RVO {
 
-class NeighborQueue {
+template <typename Record>
+class BasicNeighborQueue {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
   bool Empty() const { return items_.empty(); }
-  const Neighbor& operator[](int i) const { return items_[static_cast<size_t>(i)]; }
+  const Record& operator[](int i) const { return items_[static_cast<size_t>(i)]; }
   // The farthest record; the queue must not be empty.
-  const Neighbor& Back() const { return items_.back(); }
-  std::vector<Neighbor>::const_iterator begin() const { return items_.begin(); }
-  std::vector<Neighbor>::const_iterator end() const { return items_.end(); }
+  const Record& Back() const { return items_.back(); }
+  typename std::vector<Record>::const_iterator begin() const { return items_.begin(); }
+  typename std::vector<Record>::const_iterator end() const { return items_.end(); }
 
   // Set while the queue is empty; reserves room for the bound.
   void SetMaxCount(int max_count) {
@@ -45,7 +46,7 @@ class NeighborQueue {
     if (items_.capacity() < n) items_.reserve(n);
   }
 
-  void Add(const Neighbor& item) {
+  void Add(const Record& item) {
     // A full queue takes only a newcomer nearer than its last record, which
     // it pushes out; otherwise the newcomer goes at the end. Either way it
     // then moves down past every record farther than itself, so it lands
@@ -58,7 +59,7 @@ class NeighborQueue {
     } else {
       --i;
     }
-    Neighbor* records = items_.data();
+    Record* records = items_.data();
     while (i > 0 && item.dist < records[i - 1].dist) {
       records[i] = records[i - 1];
       --i;
@@ -73,7 +74,10 @@ class NeighborQueue {
   static constexpr int kReserveLimit = 1 << 16;
 
   int max_count_ = std::numeric_limits<int32_t>::max();
-  std::vector<Neighbor> items_;
+  std::vector<Record> items_;
 };
+
+using NeighborQueue = BasicNeighborQueue<Neighbor>;
+using ObstacleNeighborQueue = BasicNeighborQueue<ObstacleNeighbor>;
 
 }  // namespace RVO

@@ -21,8 +21,6 @@ void Simulator::ReturnAgent(Agent* agent) { agent_cache().Push(agent); }
 namespace {
 
 constexpr size_t kCacheLine = 64;
-// How many agents ahead a plain pass over the list fetches.
-constexpr size_t kPrefetchAhead = 8;
 
 // Every line of the agent object that a step reads (it is 64-byte aligned).
 void PrefetchObject(const Agent* agent) {
@@ -42,7 +40,7 @@ void PrefetchLists(const Agent* agent) {
   PrefetchBytes(std::to_address(agent->agentNeighbors_.begin()),
                 static_cast<size_t>(agent->agentNeighbors_.Count()) * sizeof(Neighbor));
   PrefetchBytes(std::to_address(agent->obstacleNeighbors_.begin()),
-                static_cast<size_t>(agent->obstacleNeighbors_.Count()) * sizeof(Neighbor));
+                static_cast<size_t>(agent->obstacleNeighbors_.Count()) * sizeof(ObstacleNeighbor));
   PrefetchBytes(agent->orcaLines_.data(), agent->orcaLines_.size() * sizeof(Line));
 }
 
@@ -188,13 +186,11 @@ IntFloat Simulator::doStep() {
     if (agent->tree_slot_ != static_cast<int>(i)) agent->tree_slot_ = static_cast<int>(i);
     agent->computeNeighbors();
     agent->computeNewVelocity();
-  }
-  // Every agent has chosen from the same old positions before any moves.
-  // Agent::update with this simulator's step (every agent here is owned by
-  // it), so the move touches no more of an agent than its motion.
-  for (size_t i = 0; i < agents_.size(); ++i) {
-    if (i + kPrefetchAhead < agents_.size()) __builtin_prefetch(agents_[i + kPrefetchAhead], 1);
-    Agent* agent = agents_[i];
+    // Every agent chooses from the old positions and velocities of all: the
+    // choice reads the others only through the tree's copies of them, made
+    // at the build, so each agent can move as soon as it has chosen, while
+    // its object is in the cache. Agent::update with this simulator's step
+    // (every agent here is owned by it).
     agent->velocity_ = agent->newVelocity_;
     agent->position_ += agent->velocity_ * timeStep_;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "field/navigation/rvo/CrowdTestUtil.h"
@@ -162,6 +164,62 @@ TEST(RvoKdTreeTest, AgentsFindThemselvesInAListReorderedSinceTheLastStep) {
   }
 }
 
+// An agent of the tree starts its walk at its own leaf, yet must find the
+// same neighbours in the same order as the walk from the root: those an
+// uncapped probe at its place reports, itself left out, up to its cap. The
+// crowds are full of equal distances (lattices, shared points), boxes that
+// nearly touch (so a sibling's truncated distance is 0 and it goes first)
+// and points shared by more agents than the cap (the range shrinks to 0).
+struct OwnLeafCrowd {
+  const char* name;
+  double spacing;
+  int agents;
+  int maxNeighbors;
+};
+
+void PrintTo(const OwnLeafCrowd& c, std::ostream* os) { *os << c.name; }
+
+class RvoOwnLeafWalk : public ::testing::TestWithParam<OwnLeafCrowd> {};
+
+TEST_P(RvoOwnLeafWalk, FindsWhatTheWalkFromTheRootFinds) {
+  const OwnLeafCrowd& c = GetParam();
+  Simulator sim;
+  rvo_test::SetDefaults(sim, c.maxNeighbors);
+  std::vector<Agent*> crowd;
+  for (int i = 0; i < c.agents; ++i) {
+    // 17 by 13 lattice points visited in a scrambled order, so points repeat.
+    Agent* a = Add(sim, V(c.spacing * ((i * 7) % 17), c.spacing * ((i * 5) % 13)));
+    a->disable_agent_collision = i % 9 == 4;
+    crowd.push_back(a);
+  }
+  for (int i = 0; i < 14; ++i) crowd.push_back(Add(sim, V(c.spacing * 8, c.spacing * 6)));
+  sim.kdTree_->buildAgentTree();
+  const IntFloat range = RVOMath::sqr(IntFloat(15));
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    Agent* a = crowd[i];
+    Probe probe(a->position_, 100000);
+    std::vector<Agent*> expected;
+    if (!a->disable_agent_collision) {
+      for (Agent* n : probe.Query(*sim.kdTree_, range)) {
+        if (n != a && static_cast<int>(expected.size()) < c.maxNeighbors) expected.push_back(n);
+      }
+    }
+    a->agentNeighbors_.Clear();
+    IntFloat rangeSq = range;
+    sim.kdTree_->computeAgentNeighbors(a, rangeSq);
+    EXPECT_EQ(rvo_test::NeighborAgents(a->agentNeighbors_), expected) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, RvoOwnLeafWalk,
+                         ::testing::Values(OwnLeafCrowd{"TouchingBoxes", 0.004, 300, 10},
+                                           OwnLeafCrowd{"UnitLattice", 1.0, 300, 10},
+                                           OwnLeafCrowd{"UnitLatticeCapThree", 1.0, 260, 3},
+                                           OwnLeafCrowd{"SparseCapOne", 2.5, 120, 1},
+                                           // Every agent on one point: a path too deep to keep.
+                                           OwnLeafCrowd{"OnePoint", 0.0, 200, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RvoKdTreeTest, ObstacleBuildCutsEdgesThatCrossTheSplitter) {
   Simulator sim;
   rvo_test::SetDefaults(sim);
@@ -234,7 +292,7 @@ TEST_P(RvoObstacleQuery, OnlyEdgesFacingTheAgentAreNeighbours) {
   Agent* a = Add(sim, c.position);
   a->computeNeighbors();
   std::vector<int> ids;
-  for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
+  for (const ObstacleNeighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
   EXPECT_EQ(ids, c.edge_ids);
 }
 
@@ -296,7 +354,7 @@ TEST(RvoKdTreeTest, SkippingFarBoxesKeepsEveryObstacleNeighbour) {
       Agent* a = Add(sim, ray.from + IntFloat(step) * ray.step);
       a->computeNeighbors();
       std::vector<int> ids;
-      for (const Neighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
+      for (const ObstacleNeighbor& n : a->obstacleNeighbors_) ids.push_back(n.obstacle->id_);
       std::vector<int> expected;
       WalkAllObstacleNodes(a, rangeSq, sim.kdTree_->obstacleTree_, expected);
       std::sort(ids.begin(), ids.end());
