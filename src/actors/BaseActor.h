@@ -51,6 +51,7 @@ struct AnimationEvent;
 class Texture;
 class GameObject;
 class SpriteRenderer;
+struct RendererOrder;
 class Transform;
 }  // namespace engine
 
@@ -513,6 +514,9 @@ class BaseActor : public Pathfind::NavMesh2D_Agent {
  protected:
   Vector2f _animator_direction{0.0f, 0.0f};
   std::vector<engine::SpriteRenderer*> _sprite_renderers;
+  // Their entries in the packed renderer order table, in the same order:
+  // re-sorting reads and writes these, not the renderers.
+  std::vector<engine::RendererOrder*> _sprite_orders;
   bool _sprite_renderers_found = false;
   void FindSpriteRenderers();
   // Per renderer: the sprite and mask last applied (a sprite is a name here).

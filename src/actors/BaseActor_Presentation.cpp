@@ -142,6 +142,8 @@ void BaseActor::FindSpriteRenderers() {
   if (_sprite_renderers_found || gameObject() == nullptr) return;
   _sprite_renderers_found = true;
   _sprite_renderers = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  _sprite_orders.clear();
+  for (engine::SpriteRenderer* sr : _sprite_renderers) _sprite_orders.push_back(&sr->orderEntry());
 }
 
 void BaseActor::setupTeamMask_n_Color() {

@@ -14,6 +14,7 @@
 #include "field/FieldInputModule.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/rvo/Agent.h"
+#include "foundation/ShownFloat.h"
 #include "match/MatchBrain.h"
 #include "match/MatchFog.h"
 #include "match/MatchManager.h"
@@ -67,7 +68,7 @@ float Snap(float v, float threshold) {
   return 0.0f;
 }
 
-Vector2f ToFloat(RVO::Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+Vector2f ToFloat(RVO::Vector2 v) { return ShownVector(v); }
 
 }  // namespace
 
@@ -138,8 +139,8 @@ void BaseActor::UpdateSortOrder() {
   FindSpriteRenderers();
   // By layer id: a name copy per renderer would allocate every update.
   const KeptOrderLayers& kept = TheKeptOrderLayers();
-  for (engine::SpriteRenderer* sr : _sprite_renderers) {
-    if (!kept.Keeps(sr->sortingLayerID())) sr->set_sortingOrder(order);
+  for (engine::RendererOrder* entry : _sprite_orders) {
+    if (!kept.Keeps(entry->layer_id)) entry->order = order;
   }
 }
 

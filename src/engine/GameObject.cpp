@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -79,8 +80,24 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   auto& siblings = Siblings();
-  auto found = std::find_if(siblings.begin(), siblings.end(),
-                            [this](const std::unique_ptr<GameObject>& o) { return o.get() == this; });
+  // From both ends at once: an object leaving the long list of roots was
+  // mostly put there lately (a pooled effect), one leaving a pool's holder
+  // mostly early, as pools hand out their oldest free clone.
+  size_t front = 0, back = siblings.size();
+  size_t at = back;
+  while (front < back) {
+    if (siblings[front].get() == this) {
+      at = front;
+      break;
+    }
+    --back;
+    if (siblings[back].get() == this) {
+      at = back;
+      break;
+    }
+    ++front;
+  }
+  auto found = siblings.begin() + static_cast<std::ptrdiff_t>(at);
   std::unique_ptr<GameObject> self = std::move(*found);
   siblings.erase(found);
   parent_ = nullptr;

@@ -164,7 +164,12 @@ void GameObjectCache::Delete(engine::Ref<engine::Transform> tr) {
   }
   object->SetParent(cache->root->gameObject(), false);
   auto& free = cache->free_list;
-  if (std::find(free.begin(), free.end(), tr) == free.end()) free.push_back(tr);
+  // By address first: comparing live targets would read every free clone's
+  // life token, a cache miss each.
+  const engine::Transform* target = tr.get();
+  if (std::none_of(free.begin(), free.end(), [target](const auto& f) { return f.Refers(target); })) {
+    free.push_back(tr);
+  }
 }
 
 engine::Routine GameObjectCache::DelayedDelete(engine::Ref<engine::Transform> tr, float delay_time) {

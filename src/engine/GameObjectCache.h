@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -106,8 +107,10 @@ class GameObjectCache : public engine::Component {
 
   std::map<int, std::shared_ptr<Cache>> _cache_map;
   // Every clone ever made, by instance id; entries are never removed, so a
-  // clone of a purged entry is recognised and destroyed on release.
-  std::map<int, std::shared_ptr<Cache>> _cache_map_for_instances;
+  // clone of a purged entry is recognised and destroyed on release. Only
+  // looked up, never walked: hashed, since a battle's thousands of clones
+  // made a tree walk of a dozen cache misses on every release.
+  std::unordered_map<int, std::shared_ptr<Cache>> _cache_map_for_instances;
   std::map<int, std::vector<std::shared_ptr<Cache>>> _cache_map_type;
 };
 

@@ -51,6 +51,9 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& other) const { return get() == other.get(); }
+  // Whether this refers to `target` and it is alive; the life token is read
+  // only when the address matches.
+  bool Refers(const T* target) const { return target_ == target && target != nullptr && get() != nullptr; }
 
  private:
   T* target_ = nullptr;

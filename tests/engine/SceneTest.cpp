@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "EngineTestSupport.h"
 #include "engine/Log.h"
 #include "engine/Messages.h"
@@ -314,6 +318,32 @@ TEST_F(EngineTest, ReparentingKeepsWorldOrLocalValues) {
   item->transform().SetParent(nullptr, false);
   EXPECT_EQ(item->transform().position(), item->transform().localPosition());
   EXPECT_NEAR(item->transform().position().x, 2.0f, 1e-5f);
+}
+
+// A child leaving from the front, the middle or the back leaves the others
+// in their order, under a parent and among the roots.
+TEST_F(EngineTest, LeavingAParentKeepsTheOthersInOrder) {
+  for (size_t leaving : {size_t{0}, size_t{2}, size_t{4}}) {
+    engine::GameObject* shelf = Make("shelf");
+    engine::GameObject* other = Make("other");
+    std::vector<engine::GameObject*> items;
+    for (int i = 0; i < 5; ++i) items.push_back(Make("item", shelf));
+    items[leaving]->SetParent(other);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(leaving));
+    ASSERT_EQ(shelf->childCount(), 4) << leaving;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shelf->GetChild(i), items[static_cast<size_t>(i)]) << leaving;
+
+    std::vector<engine::GameObject*> roots;
+    for (int i = 0; i < 5; ++i) roots.push_back(Make("root"));
+    roots[leaving]->SetParent(other);
+    roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(leaving));
+    roots[0]->SetParent(shelf);
+    roots[0]->SetParent(nullptr);  // back at the end of the roots
+    std::rotate(roots.begin(), roots.begin() + 1, roots.end());
+    std::vector<engine::GameObject*> tail;
+    for (int i = engine.rootCount() - 4; i < engine.rootCount(); ++i) tail.push_back(engine.GetRoot(i));
+    EXPECT_EQ(tail, roots) << leaving;
+  }
 }
 
 TEST_F(EngineTest, HierarchyKeepsSiblingOrderAndRefusesCycles) {

@@ -4,7 +4,7 @@ namespace engine {
 
 std::string Renderer::sortingLayerName() const {
   for (const SortingLayer& layer : RenderIds::SortingLayers()) {
-    if (layer.id == sorting_layer_id_) return layer.name;
+    if (layer.id == sortingLayerID()) return layer.name;
   }
   return {};
 }
@@ -12,11 +12,11 @@ std::string Renderer::sortingLayerName() const {
 void Renderer::set_sortingLayerName(std::string_view name) {
   for (const SortingLayer& layer : RenderIds::SortingLayers()) {
     if (layer.name == name) {
-      sorting_layer_id_ = layer.id;
+      set_sortingLayerID(layer.id);
       return;
     }
   }
-  sorting_layer_id_ = 0;
+  set_sortingLayerID(0);
 }
 
 }  // namespace engine

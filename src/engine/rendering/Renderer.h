@@ -3,7 +3,8 @@
 // decide which drawing covers which. The headless build draws nothing; the
 // values are kept for the code that sets and reads them (and for a renderer
 // placed under the same calls later). Layers are the project's list in
-// `RenderIds::SortingLayers` (RenderIds.h).
+// `RenderIds::SortingLayers` (RenderIds.h). The two values live in the
+// packed table of RendererOrderTable.h, which the battle re-sorts every frame.
 
 #include <cstdint>
 #include <memory>
@@ -14,21 +15,25 @@
 #include "engine/Component.h"
 #include "engine/RenderIds.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/RendererOrderTable.h"
 
 namespace engine {
 
 class Renderer : public Component {
  public:
-  int32_t sortingLayerID() const { return sorting_layer_id_; }
-  void set_sortingLayerID(int32_t id) { sorting_layer_id_ = id; }
+  int32_t sortingLayerID() const { return order_.get().layer_id; }
+  void set_sortingLayerID(int32_t id) { order_.get().layer_id = id; }
   // The name of the layer of that id; "" for an id that is not in the list.
   std::string sortingLayerName() const;
   // A name that is not in the list puts the renderer on the default layer
   // (id 0), as a drawing on an unknown layer is drawn with the default one.
   void set_sortingLayerName(std::string_view name);
 
-  int sortingOrder() const { return sorting_order_; }
-  void set_sortingOrder(int order) { sorting_order_ = order; }
+  int sortingOrder() const { return order_.get().order; }
+  void set_sortingOrder(int order) { order_.get().order = order; }
+  // The renderer's entry in the packed table, in place for its whole life:
+  // code that re-sorts many renderers keeps these rather than the renderers.
+  RendererOrder& orderEntry() const { return order_.get(); }
 
   // The renderer's own property overrides, copied out and in.
   void GetPropertyBlock(MaterialPropertyBlock& block) const { property_block_.CopyTo(block); }
@@ -42,8 +47,7 @@ class Renderer : public Component {
   void set_materialName(std::string name) { material_name_ = std::move(name); }
 
  private:
-  int32_t sorting_layer_id_ = 0;
-  int sorting_order_ = 0;
+  RendererOrderSlot order_;
   std::shared_ptr<Material> material_;
   std::string material_name_;
   MaterialPropertyBlock property_block_;

@@ -12,6 +12,7 @@
 #include "field/navigation/NavMesh2D_Simulator.h"
 #include "foundation/FrameTime.h"
 #include "foundation/LogSink.h"
+#include "foundation/ShownFloat.h"
 #include "foundation/SimMath.h"
 #include "foundation/rvo/RVOMath.h"
 
@@ -259,7 +260,7 @@ void NavMesh2D_Agent::UpdateTransformBy(float dt) {
 }
 
 Vector2f NavMesh2D_Agent::displayPosition(Vector2 pos) const {
-  const Vector2f v = static_cast<Vector2f>(pos);
+  const Vector2f v = ShownVector(pos);
   return _mirror ? -v : v;
 }
 

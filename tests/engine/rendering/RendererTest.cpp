@@ -68,5 +68,33 @@ TEST_F(RendererTest, AClonedObjectCarriesItsRenderersValues) {
   EXPECT_EQ(clone->GetComponentsInChildren<engine::Renderer>().size(), 3u);
 }
 
+// The layer and order live in a packed table: a clone's entry is its own,
+// an entry freed by a destroyed renderer comes back cleared, and the entry
+// handed to re-sorting code is the one the accessors read.
+TEST_F(RendererTest, EachRendererOwnsItsOrderEntry) {
+  engine::GameObject* unit = Make("unit");
+  auto* sprite = unit->AddComponent<engine::SpriteRenderer>();
+  sprite->set_sortingLayerID(7);
+  sprite->set_sortingOrder(40);
+  auto* clone = engine.Instantiate(*unit)->GetComponent<engine::SpriteRenderer>();
+  clone->set_sortingOrder(41);
+  EXPECT_EQ(sprite->sortingOrder(), 40);
+  EXPECT_EQ(clone->sortingLayerID(), 7);
+  EXPECT_EQ(clone->sortingOrder(), 41);
+
+  engine::RendererOrder& entry = sprite->orderEntry();
+  entry.order = 12;
+  EXPECT_EQ(sprite->sortingOrder(), 12);
+  EXPECT_NE(&clone->orderEntry(), &entry);
+
+  const size_t in_use = engine::RendererOrderTable::InUse();
+  engine::GameObject::Destroy(unit);
+  engine.Tick(0.0);
+  EXPECT_EQ(engine::RendererOrderTable::InUse(), in_use - 1);
+  auto* next = Make("next")->AddComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(next->sortingLayerID(), 0);
+  EXPECT_EQ(next->sortingOrder(), 0);
+}
+
 }  // namespace
 }  // namespace engine_test
