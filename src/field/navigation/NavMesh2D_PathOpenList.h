@@ -12,6 +12,7 @@
 // kNarrowCostLimit, when 64 bits hold it: half the heap's bytes and a single
 // comparison, for the searches of any mesh of ordinary size.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,12 +44,8 @@ class NavMesh2D_PathOpenList {
       slots_.reserve(slots);
       vacated_.reserve(slots);
     }
-    if (narrow_heap_.keys.capacity() < slots + Heap<NarrowKey>::kArity) {
-      narrow_heap_.keys.reserve(slots + Heap<NarrowKey>::kArity);
-    }
-    if (wide_heap_.keys.capacity() < slots + Heap<WideKey>::kArity) {
-      wide_heap_.keys.reserve(slots + Heap<WideKey>::kArity);
-    }
+    narrow_heap_.reserve(slots);
+    wide_heap_.reserve(slots);
   }
 
   // Puts `node` with `cost` into a slot and returns the slot.
@@ -164,27 +161,33 @@ class NavMesh2D_PathOpenList {
   };
 
   // A heap of keys, four children to a node: half the levels of a binary
-  // one. The `count` keys are followed by kArity keys above every key, so
-  // that every node with a child reads four, with no test for how many it
-  // has. `slots` are the list's, whose places it keeps.
+  // one. The `count` keys are followed by keys above every key, at least
+  // kArity of them, so that every node with a child reads four, with no test
+  // for how many it has; the array grows only when it has no room for
+  // another key, so adding and taking keys does no vector bookkeeping.
+  // `slots` are the list's, whose places it keeps.
   template <class K>
   struct Heap {
     static constexpr uint32_t kArity = 4;
     using Key = typename K::Type;
-    std::vector<Key> keys;  // count + kArity
+    std::vector<Key> keys;  // count keys, then kAbove to the end (at least kArity)
     uint32_t count = 0;
 
     Heap() { clear(); }
     void clear() {
-      keys.assign(kArity, K::kAbove);
+      if (keys.size() < kArity) keys.assign(kArity, K::kAbove);
+      std::fill(keys.begin(), keys.begin() + count, K::kAbove);
       count = 0;
+    }
+    void reserve(size_t n) {
+      if (keys.size() < n + kArity) keys.resize(n + kArity, K::kAbove);
     }
     int lowest() const { return count == 0 ? -1 : static_cast<int>(K::slotOf(keys.front())); }
 
     [[gnu::always_inline]] void add(int64_t cost, int32_t slot, std::vector<Slot>& slots) {
+      if (count + kArity >= keys.size()) [[unlikely]] keys.resize(2 * keys.size(), K::kAbove);
       const uint32_t i = count++;
       keys[i] = K::of(cost, slot);
-      keys.push_back(K::kAbove);
       siftUp(i, slots);
     }
     [[gnu::always_inline]] void replace(uint32_t i, int64_t cost, int32_t slot, std::vector<Slot>& slots) {
@@ -200,7 +203,6 @@ class NavMesh2D_PathOpenList {
     Key popLast() {
       const Key last = keys[--count];
       keys[count] = K::kAbove;
-      keys.pop_back();
       return last;
     }
     void remove(uint32_t i, std::vector<Slot>& slots) {
@@ -228,9 +230,8 @@ class NavMesh2D_PathOpenList {
       for (uint32_t i = 0; i < count; ++i) {
         if (!(K::costOf(keys[i]) > limit)) keys[kept++] = keys[i];
       }
+      for (uint32_t i = kept; i < count; ++i) keys[i] = K::kAbove;
       count = kept;
-      keys.resize(kept + kArity);
-      for (uint32_t i = kept; i < kept + kArity; ++i) keys[i] = K::kAbove;
       for (uint32_t i = 0; i < kept; ++i) slots[K::slotOf(keys[i])].place = i;
       for (uint32_t i = (kept + kArity - 2) / kArity; i-- > 0;) siftDown(i, keys[i], slots);
     }
