@@ -536,7 +536,22 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::Search(NavMesh2D& mesh, const Vector2&
                                                  const Vector2& end, int mask) {
   PrepareSearch(mesh, start, end, mask);
   if (state == SearchState::Success) return path_start;
-  while (state == SearchState::Searching) SearchStep_Internal();
+  if (state == SearchState::Searching) {
+    // SearchStep_Internal's steps, with the core looked up once.
+    SearchCore& c = core();
+    for (;;) {
+      if (c.open.Count() == 0) {
+        state = c.has_end ? SearchState::Success : SearchState::Fail;
+        break;
+      }
+      if (++step > max_step) {
+        LogSink::Error("too many step");
+        state = SearchState::Fail;
+        break;
+      }
+      c.step();
+    }
+  }
   return PostProcessSearch();
 }
 

@@ -12,6 +12,7 @@
 // kNarrowCostLimit, when 64 bits hold it: half the heap's bytes and a single
 // comparison, for the searches of any mesh of ordinary size.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,7 @@ class NavMesh2D_PathOpenList {
   static constexpr int64_t kNarrowCostLimit = int64_t{1} << (64 - kSlotBits);
   static constexpr size_t kNarrowSlotLimit = size_t{1} << kSlotBits;
 
-  int Count() const { return static_cast<int>(narrow_ ? narrow_heap_.count : wide_heap_.count); }
+  int Count() const { return static_cast<int>(narrow_ ? narrow_heap_.live() : wide_heap_.live()); }
   void Clear() {
     narrow_heap_.clear();
     wide_heap_.clear();
@@ -43,12 +44,8 @@ class NavMesh2D_PathOpenList {
       slots_.reserve(slots);
       vacated_.reserve(slots);
     }
-    if (narrow_heap_.keys.capacity() < slots + Heap<NarrowKey>::kArity) {
-      narrow_heap_.keys.reserve(slots + Heap<NarrowKey>::kArity);
-    }
-    if (wide_heap_.keys.capacity() < slots + Heap<WideKey>::kArity) {
-      wide_heap_.keys.reserve(slots + Heap<WideKey>::kArity);
-    }
+    narrow_heap_.reserve(slots);
+    wide_heap_.reserve(slots);
   }
 
   // Puts `node` with `cost` into a slot and returns the slot.
@@ -73,6 +70,7 @@ class NavMesh2D_PathOpenList {
   // slot's node and adding this one does, as the addition takes the slot the
   // removal has just vacated.
   [[gnu::always_inline]] void Replace(int slot, int node, int64_t cost) {
+    settle();
     Slot& s = slots_[static_cast<size_t>(slot)];
     s.node = node;
     if (narrow_) {
@@ -82,6 +80,7 @@ class NavMesh2D_PathOpenList {
     }
   }
   void Remove(int slot) {
+    settle();
     Slot& s = slots_[static_cast<size_t>(slot)];
     s.node = -1;
     vacated_.push_back(slot);
@@ -91,16 +90,19 @@ class NavMesh2D_PathOpenList {
       wide_heap_.remove(s.place, slots_);
     }
   }
-  // Remove(Lowest()), without the general removal's sift up: the last key
-  // goes down from the top. The list is not empty.
+  // Remove(Lowest()), without the general removal's sift up. The heap's top
+  // is left as a hole that the next addition fills, going down from the top
+  // itself: a take followed by an addition costs one pass down the heap, not
+  // a pass down for the last key and one up for the new. Any other use of the
+  // heap first moves the last key down into the hole. The list is not empty.
   void RemoveLowest() {
     const int32_t slot = Lowest();
     slots_[static_cast<size_t>(slot)].node = -1;
     vacated_.push_back(slot);
     if (narrow_) {
-      narrow_heap_.removeTop(slots_);
+      narrow_heap_.hole = true;
     } else {
-      wide_heap_.removeTop(slots_);
+      wide_heap_.hole = true;
     }
   }
   // Removes every entry costlier than `limit`, vacating their slots in slot
@@ -108,6 +110,7 @@ class NavMesh2D_PathOpenList {
   // nodes to `removed` in that order. The rest are heaped again in one pass:
   // a pruning after a short path is found drops most of the list.
   void RemoveCostlier(int64_t limit, std::vector<int32_t>& removed) {
+    settle();
     if (narrow_) {
       narrow_heap_.removeCostlier(limit, slots_, vacated_, removed);
     } else {
@@ -119,10 +122,13 @@ class NavMesh2D_PathOpenList {
 
   // Of the lowest cost, the lowest slot (what a walk in slot order keeps when
   // only a strictly lower cost replaces the best so far); -1 when empty.
-  int Lowest() const { return narrow_ ? narrow_heap_.lowest() : wide_heap_.lowest(); }
+  int Lowest() {
+    settle();
+    return narrow_ ? narrow_heap_.lowest() : wide_heap_.lowest();
+  }
 
-  // Visits (slot, node, cost) of the occupied slots in slot order. f must not
-  // change the list.
+  // Visits (slot, node, cost) of the occupied slots in slot order (a hole's
+  // slot is vacated). f must not change the list.
   template <class F>
   void ForEach(F&& f) const {
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -164,27 +170,46 @@ class NavMesh2D_PathOpenList {
   };
 
   // A heap of keys, four children to a node: half the levels of a binary
-  // one. The `count` keys are followed by kArity keys above every key, so
-  // that every node with a child reads four, with no test for how many it
-  // has. `slots` are the list's, whose places it keeps.
+  // one. The `count` keys are followed by keys above every key, at least
+  // kArity of them, so that every node with a child reads four, with no test
+  // for how many it has; the array grows only when it has no room for
+  // another key, so adding and taking keys does no vector bookkeeping.
+  // `slots` are the list's, whose places it keeps.
   template <class K>
   struct Heap {
     static constexpr uint32_t kArity = 4;
     using Key = typename K::Type;
-    std::vector<Key> keys;  // count + kArity
-    uint32_t count = 0;
+    std::vector<Key> keys;  // count keys, then kAbove to the end (at least kArity)
+    uint32_t count = 0;  // with the hole
+    bool hole = false;   // keys[0] is taken and not yet filled
 
     Heap() { clear(); }
     void clear() {
-      keys.assign(kArity, K::kAbove);
+      if (keys.size() < kArity) keys.assign(kArity, K::kAbove);
+      std::fill(keys.begin(), keys.begin() + count, K::kAbove);
       count = 0;
+      hole = false;
+    }
+    uint32_t live() const { return count - (hole ? 1u : 0u); }
+    void settle(std::vector<Slot>& slots) {
+      if (!hole) return;
+      hole = false;
+      removeTop(slots);
+    }
+    void reserve(size_t n) {
+      if (keys.size() < n + kArity) keys.resize(n + kArity, K::kAbove);
     }
     int lowest() const { return count == 0 ? -1 : static_cast<int>(K::slotOf(keys.front())); }
 
     [[gnu::always_inline]] void add(int64_t cost, int32_t slot, std::vector<Slot>& slots) {
+      if (hole) {
+        hole = false;
+        siftDown(0, K::of(cost, slot), slots);
+        return;
+      }
+      if (count + kArity >= keys.size()) [[unlikely]] keys.resize(2 * keys.size(), K::kAbove);
       const uint32_t i = count++;
       keys[i] = K::of(cost, slot);
-      keys.push_back(K::kAbove);
       siftUp(i, slots);
     }
     [[gnu::always_inline]] void replace(uint32_t i, int64_t cost, int32_t slot, std::vector<Slot>& slots) {
@@ -200,7 +225,6 @@ class NavMesh2D_PathOpenList {
     Key popLast() {
       const Key last = keys[--count];
       keys[count] = K::kAbove;
-      keys.pop_back();
       return last;
     }
     void remove(uint32_t i, std::vector<Slot>& slots) {
@@ -228,9 +252,8 @@ class NavMesh2D_PathOpenList {
       for (uint32_t i = 0; i < count; ++i) {
         if (!(K::costOf(keys[i]) > limit)) keys[kept++] = keys[i];
       }
+      for (uint32_t i = kept; i < count; ++i) keys[i] = K::kAbove;
       count = kept;
-      keys.resize(kept + kArity);
-      for (uint32_t i = kept; i < kept + kArity; ++i) keys[i] = K::kAbove;
       for (uint32_t i = 0; i < kept; ++i) slots[K::slotOf(keys[i])].place = i;
       for (uint32_t i = (kept + kArity - 2) / kArity; i-- > 0;) siftDown(i, keys[i], slots);
     }
@@ -269,6 +292,14 @@ class NavMesh2D_PathOpenList {
       slots[K::slotOf(e)].place = i;
     }
   };
+
+  void settle() {
+    if (narrow_) {
+      narrow_heap_.settle(slots_);
+    } else {
+      wide_heap_.settle(slots_);
+    }
+  }
 
   bool narrow_ = false;
   Heap<NarrowKey> narrow_heap_;

@@ -161,6 +161,10 @@ TEST(NavMesh2D_PathOpenList, LowestIsTheFirstOfTheCheapestInSlotOrder) {
         list.RemoveLowest();
         ASSERT_FALSE(list.Occupied(lowest));
         present.erase(std::find(present.begin(), present.end(), lowest));
+        // The next operation meets the heap just after the take, before
+        // anything asks for the lowest.
+        ASSERT_EQ(list.Count(), static_cast<int>(present.size()));
+        continue;
       } else if (op < 11) {
         list.Replace(present[static_cast<size_t>(next(static_cast<int>(present.size())))], node++, someCost());
       } else if (next(2) == 0) {
