@@ -35,7 +35,9 @@ class BuffManager {
  public:
   using EffectMap = BuffSlotTable;
 
-  BuffManager() = default;
+  // Room for as many ended effects again as wait in place: up to eight
+  // ending in one step take no heap, and the sums stay next to the stats.
+  BuffManager() { _retired_more.reserve(kRetiredInline); }
   ~BuffManager();
   BuffManager(const BuffManager&) = delete;
   BuffManager& operator=(const BuffManager&) = delete;
@@ -124,7 +126,7 @@ class BuffManager {
   // slot, and tells the clock of that end.
   void Refresh(int slot);
 
-  static constexpr int kRetiredInline = 8;
+  static constexpr int kRetiredInline = 4;
 
   // What every step reads comes first: the clock, the flags, the heal sum
   // and the table's counts share a cache line, its slots follow. The sums a
