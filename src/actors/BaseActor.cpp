@@ -398,6 +398,16 @@ void BaseActor::OnTownHallUpgraded() {
 }
 
 void BaseActor::ProcessBuffEffect() {
+  if (_buff_manager.ChangesNextStep()) {
+    // The stats recalculation follows: its lines are asked for together
+    // with the manager's.
+    _buff_manager.FetchForStep();
+    const char* stats = reinterpret_cast<const char*>(&_ref_data);
+    const char* stats_end = reinterpret_cast<const char*>(&_mass_written + 1);
+    for (const char* p = stats; p < stats_end; p += 64) __builtin_prefetch(p, 1);
+    __builtin_prefetch(stats_end - 1, 1);
+    __builtin_prefetch(&move_speed, 1);
+  }
   if (_buff_manager.doStep()) {
     RecalcStats();
     UpdateBuffEffect();
@@ -440,6 +450,14 @@ void BaseActor::DoStepAuraEffect(AuraField* aura) {
 // --- The step ---
 
 void BaseActor::doStep() {
+  // Every frame the step reads the fields from the command to the buff
+  // manager's first line; with many actors they have left the cache since
+  // the last frame. Asked for at once, their misses overlap instead of
+  // following one another.
+  const char* hot = reinterpret_cast<const char*>(&_cur_command);
+  const char* hot_end = reinterpret_cast<const char*>(&_buff_manager) + 48;
+  for (const char* p = hot; p < hot_end; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(hot_end - 1);
   ProcessBuffEffect();
   ProcessDelayedDamage();
   ProcessDelayedAbility();

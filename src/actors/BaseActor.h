@@ -55,7 +55,10 @@ struct RendererOrder;
 class Transform;
 }  // namespace engine
 
-class BaseActor : public Pathfind::NavMesh2D_Agent {
+// Aligned to a cache line, so the fields each frame's step reads (from the
+// command to the buff manager's first line) and those a stats
+// recalculation reads span as few lines as they can in every actor.
+class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
  public:
   // A callback bound to one actor and one of its operations, run once per
   // frame while it is the current command or state. A plain member pointer:

@@ -9,14 +9,13 @@
 
 void BuffEffect::Setup(BuffManager* owner, BaseActor* owner_actor, int attacker_team_type, int attacker_id, int id,
                        int type, int duration, IntFloat param1, IntFloat param2) {
-  _owner = owner;
   _owner_actor = owner_actor;
   _attacker_team_type = attacker_team_type;
   _id = id;
   _type = type;
   _param1 = param1;
   _param2 = param2;
-  _look_dir = RVO::Vector2();
+  _look_dir_set = false;
   _list_buff_info.clear();
   _list_buff_info.Bind(owner != nullptr ? &owner->clock() : nullptr);
   _list_buff_info.emplace_back(attacker_id, duration);
@@ -51,6 +50,7 @@ void BuffEffect::EndBuffEffect() {
 void BuffEffect::SetDir(RVO::Vector2 look_pos) {
   if (_owner_actor == nullptr) return;
   _look_dir = RVO::RVOMath::normalize(look_pos - _owner_actor->Position());
+  _look_dir_set = true;
 }
 
 BaseActor* BuffEffect::attacker() const {

@@ -121,6 +121,16 @@ class BuffInfoList {
     }
     return false;
   }
+  // True when there is a timer and every timer ends at the same step.
+  bool EndsTogether() const {
+    const Timer* t = Timers();
+    const size_t n = size();
+    if (n == 0) return false;
+    for (size_t i = 1; i < n; ++i) {
+      if (t[i].end != t[0].end) return false;
+    }
+    return true;
+  }
   // The step at which the earliest timer ends; `none` for no timer.
   int64_t FirstEnd(int64_t none) const {
     const Timer* t = Timers();
@@ -165,10 +175,11 @@ class BuffInfoList {
   std::vector<Timer> _more;
 };
 
-// Aligned to a cache line. What a refresh, an expiry and the return to the
-// pool read fill the first line (the class, type, key, parameters, owner
-// and pool) and the timers the second; a timer list that spilled, the
-// manager and the direction, read rarely, come after.
+// Aligned to a cache line. What a set-up, a refresh and an expiry read or
+// write fill the first line (the class, type, key, parameters, owner and
+// pool) and the timers the second; a timer list that spilled and the
+// direction, read rarely, come after. A set-up only marks the direction
+// unset, so it writes two lines.
 class alignas(64) BuffEffect {
  public:
   BuffEffect() = default;
@@ -213,7 +224,7 @@ class alignas(64) BuffEffect {
   int attacker_team_type() const { return _attacker_team_type; }
   BaseActor* owner_actor() const { return _owner_actor; }
   const BuffInfoList& list_buff_info() const { return _list_buff_info; }
-  RVO::Vector2 look_dir() const { return _look_dir; }
+  RVO::Vector2 look_dir() const { return _look_dir_set ? _look_dir : RVO::Vector2(); }
   // The first attacker still on the field, or none.
   BaseActor* attacker() const;
   // Appends every attacker still on the field to list.
@@ -234,8 +245,9 @@ class alignas(64) BuffEffect {
 
  protected:
   int _attacker_team_type = 0;
+  // Whether _look_dir holds this life's direction (none: zero).
+  bool _look_dir_set = false;
   IntFloat _param2;
   BuffInfoList _list_buff_info;
-  BuffManager* _owner = nullptr;
   RVO::Vector2 _look_dir;
 };

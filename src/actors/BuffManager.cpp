@@ -27,16 +27,37 @@ void BuffManager::Remove(int id, int type) {
 
 void BuffManager::ReleaseRetired() {
   if (_retired_count == 0) return;
-  ForEachRetired([](BuffEffect* e) { e->release_(e); });
+  ForEachRetired([](const Retired& r) {
+    // The pool hands the effect out next: its set-up will write these lines.
+    __builtin_prefetch(r.effect, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(r.effect) + 64, 1);
+    r.release(r.effect);
+  });
   _retired_count = 0;
   _retired_more.clear();
 }
 
 void BuffManager::Refresh(int slot) {
   BuffSlotTable::Slot& s = _effect_map.slot(slot);
-  s.param1 = s.effect->_param1;
-  s.first_end = s.effect->_list_buff_info.FirstEnd(BuffSlotTable::kNoTimer);
-  if (s.first_end != BuffSlotTable::kNoTimer) _clock.Note(s.first_end);
+  const BuffEffect& e = *s.effect;
+  s.param1 = e._param1;
+  const int64_t first = e._list_buff_info.FirstEnd(BuffSlotTable::kNoTimer);
+  if (first == BuffSlotTable::kNoTimer) {
+    s.set_no_timer();
+    return;
+  }
+  s.set_end(first, EndsPlain(e) && e._list_buff_info.EndsTogether());
+  _clock.Note(first);
+}
+
+void BuffManager::FetchForStep() const {
+  const char* slots = reinterpret_cast<const char*>(&_effect_map.slot(0));
+  const char* slots_end = slots + sizeof(BuffSlotTable::Slot) * static_cast<size_t>(_effect_map.used_slots());
+  for (const char* p = slots; p < slots_end; p += 64) __builtin_prefetch(p);
+  const char* sums = reinterpret_cast<const char*>(&_buff_params);
+  const char* sums_end = reinterpret_cast<const char*>(&_effect_provocation + 1);
+  for (const char* p = sums; p < sums_end; p += 64) __builtin_prefetch(p, 1);
+  __builtin_prefetch(sums_end - 1, 1);
 }
 
 void BuffManager::Reset(BaseActor* owner) {
@@ -64,22 +85,25 @@ bool BuffManager::doStep() {
     _clock.next_end = INT64_MAX;
     const int64_t now = _clock.steps;
     // Only effects with a timer that has run out are aged: for the others
-    // aging drops nothing, so their slot's earliest end stands. The retired
-    // list was just emptied: what ends now is retired straight away, then
-    // leaves the table.
+    // aging drops nothing, so their slot's earliest end stands. An effect
+    // that ends whole is retired unread: aging it would drop every timer
+    // and end it with nothing more to do. The retired list was just
+    // emptied: what ends now is retired straight away, then leaves the table.
     for (int i = 0, n = _effect_map.used_slots(); i < n; ++i) {
       const BuffSlotTable::Slot& s = _effect_map.slot(i);
       if (s.effect == nullptr) continue;
-      if (s.first_end > now) {
-        _clock.Note(s.first_end);
+      if (s.first_end() > now) {
+        _clock.Note(s.first_end());
+      } else if (s.ends_whole()) {
+        Retire(s.effect, s.key, &ReleaseTo<BuffEffect>);
       } else if (s.effect->doStep()) {
-        Retire(s.effect);
+        Retire(s.effect, s.key, s.effect->release_);
       } else {
         Refresh(i);
       }
     }
     if (HasRetired()) {
-      ForEachRetired([this](BuffEffect* e) { _effect_map.Remove(e->key()); });
+      ForEachRetired([this](const Retired& r) { _effect_map.Remove(r.key); });
       _dirty_params = true;
     }
   }

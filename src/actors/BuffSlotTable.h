@@ -12,6 +12,10 @@
 // changes. The manager refreshes the copies whenever it sets up, refreshes
 // or ages an effect, which are the only places those values change.
 //
+// A slot also tells whether its effect ends whole at that step: every timer
+// ends then, and ending asks nothing of the effect itself (see the manager).
+// Such an effect leaves the table without being read.
+//
 // The first kInline slots live in the table itself; a table that needs more
 // moves them all into a vector, which it keeps for the rest of its life.
 
@@ -34,7 +38,16 @@ class BuffSlotTable {
     int64_t key = 0;
     BuffEffect* effect = nullptr;  // none: the slot is free
     IntFloat param1;
-    int64_t first_end = kNoTimer;
+    // Twice the earliest end, plus one when the effect ends whole then;
+    // kNoTimer for no timer. Ends stay far below 2^62 (one step a frame).
+    int64_t end_mark = kNoTimer;
+
+    // The earliest end; below every step for no timer.
+    int64_t first_end() const { return end_mark >> 1; }
+    bool has_timer() const { return end_mark != kNoTimer; }
+    bool ends_whole() const { return (end_mark & 1) != 0; }
+    void set_end(int64_t end, bool whole) { end_mark = end * 2 + (whole ? 1 : 0); }
+    void set_no_timer() { end_mark = kNoTimer; }
   };
   static_assert(sizeof(Slot) == 32);
   // The buff type a key was made from (its low 32 bits).

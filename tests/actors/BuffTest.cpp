@@ -14,6 +14,16 @@ namespace {
 
 class OtherBuff : public BuffEffect {};
 
+// Counts its ends: an effect of its own class must end through its own end.
+class EndCountingBuff : public BuffEffect {
+ public:
+  void EndBuffEffect() override {
+    ++ends;
+    BuffEffect::EndBuffEffect();
+  }
+  static inline int ends = 0;
+};
+
 class BuffTest : public ActorTest {
  protected:
   TestUnit* Unit(int id = 1, RefActor* row = nullptr) {
@@ -188,6 +198,26 @@ TEST_F(BuffTest, AProvocationEndingOnABuildingFirstUnitDropsItsTarget) {
   other->AddBuffEffect(1, 5, 1, Const::BuffType_Provocation, 1, IntFloat::zero, IntFloat::zero);
   Step();
   EXPECT_EQ(other->attack_target(), u);
+}
+
+TEST_F(BuffTest, AnEffectOfItsOwnClassEndsThroughItsOwnEndAndAReusedEffectHasNoDirection) {
+  TestUnit* u = Unit();
+  EndCountingBuff::ends = 0;
+  u->AddBuffEffect<EndCountingBuff>(1, 5, 1, Const::BuffType_Mass, 2, IntFloat(1), IntFloat::zero);
+  u->AddBuffEffect<EndCountingBuff>(1, 6, 1, Const::BuffType_Mass, 2, IntFloat(1), IntFloat::zero);
+  Step();
+  EXPECT_EQ(EndCountingBuff::ends, 0);
+  Step();  // both timers end together
+  EXPECT_EQ(EndCountingBuff::ends, 1);
+  EXPECT_FALSE(u->buff_manager().HasBuff(1, Const::BuffType_Mass));
+  // A plain effect turned towards a point, ended and handed out again.
+  BuffEffect* e = u->AddBuffEffect(1, 5, 2, Const::BuffType_MoveSpeed, 1, IntFloat(0.5), IntFloat::zero);
+  e->SetDir(P(10, 0));
+  EXPECT_NE(e->look_dir(), Vector2());
+  Step(2);
+  BuffEffect* again = u->AddBuffEffect(1, 5, 3, Const::BuffType_MoveSpeed, 1, IntFloat(0.5), IntFloat::zero);
+  ASSERT_EQ(again, e);
+  EXPECT_EQ(again->look_dir(), Vector2());
 }
 
 TEST_F(BuffTest, AHealSumHealsEveryFrameAndDeathEndsEveryBuff) {
