@@ -83,10 +83,12 @@ TEST_F(MatchReconnecterTest, ASilentServerCostsTenSecondsPerAttempt) {
   Start(relay_.port());
   PastFirstWait();
   ASSERT_TRUE(UntilRequest(0));
-  Pass(9.9);
+  // The frames spent until the relay saw the request count too, so the
+  // first check stays half a second short of the 10 s mark.
+  Pass(9.5);
   EXPECT_TRUE(listener_.results.empty());
   EXPECT_EQ(relay_.connections(), 1);
-  Pass(0.2);
+  Pass(0.6);
   ASSERT_TRUE(UntilRequest(1));
   EXPECT_EQ(listener_.progress, (std::vector<int32_t>{1, 1, 2}));
   Pass(10.1);

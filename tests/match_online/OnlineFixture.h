@@ -59,11 +59,9 @@ class OnlineFixture : public testing_support::TcpLinkFixture {
     Table()[key] = row;
   }
 
-  // A frame after `seconds` of scaled and real time.
-  void Pass(double seconds) {
-    clock_.Advance(seconds);
-    engine_.Tick(seconds);
-  }
+  // A frame after `seconds` of scaled and real time (the frame itself moves
+  // the manual clock on).
+  void Pass(double seconds) { engine_.Tick(seconds); }
 
   int ConnectClient(int port) {
     std::optional<int> result;
