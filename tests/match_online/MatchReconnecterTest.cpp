@@ -87,6 +87,7 @@ TEST_F(MatchReconnecterTest, ASilentServerCostsTenSecondsPerAttempt) {
   // first check stays half a second short of the 10 s mark.
   Pass(9.5);
   EXPECT_TRUE(listener_.results.empty());
+  EXPECT_EQ(listener_.progress, (std::vector<int32_t>{1, 1}));
   EXPECT_EQ(relay_.connections(), 1);
   Pass(0.6);
   ASSERT_TRUE(UntilRequest(1));
