@@ -353,15 +353,21 @@ bool TargetPick::InsideSquare(IntFloat circle_radius, int64_t& square) {
   return entry.valid;
 }
 
-void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
-                                 bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list) {
+// One search's circle and filters, shared by the three ways of picking.
+static Search MakeSearch(RVO::Vector2 center, IntFloat radius, bool include_air_unit, bool include_ground_unit) {
   Search s;
   s.center = center;
   s.radius = radius;
-  s.bound = MakeBound(radius);
-  s.by_square = InsideSquare(radius, s.inside_square);
+  s.bound = TargetPick::MakeBound(radius);
+  s.by_square = TargetPick::InsideSquare(radius, s.inside_square);
   s.include_air_unit = include_air_unit;
   s.include_ground_unit = include_ground_unit;
+  return s;
+}
+
+void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
+                                 bool include_air_unit, bool include_ground_unit, PickActorDataList& actor_list) {
+  const Search s = MakeSearch(center, radius, include_air_unit, include_ground_unit);
   ListSink sink{actor_list};
   PickFrom(field, Field::getOpponentTeamType(team_type), s, sink);
   PickFrom(field, 2, s, sink);
@@ -369,13 +375,7 @@ void TargetPick::PickEnemyActors(const Field& field, RVO::Vector2 center, IntFlo
 
 void TargetPick::PickEnemyDistances(const Field& field, RVO::Vector2 center, IntFloat radius, int team_type,
                                     bool include_air_unit, bool include_ground_unit, std::vector<Plain>& picks) {
-  Search s;
-  s.center = center;
-  s.radius = radius;
-  s.bound = MakeBound(radius);
-  s.by_square = InsideSquare(radius, s.inside_square);
-  s.include_air_unit = include_air_unit;
-  s.include_ground_unit = include_ground_unit;
+  const Search s = MakeSearch(center, radius, include_air_unit, include_ground_unit);
   PlainSink sink{picks};
   PickFrom(field, Field::getOpponentTeamType(team_type), s, sink);
   PickFrom(field, 2, s, sink);
@@ -383,13 +383,7 @@ void TargetPick::PickEnemyDistances(const Field& field, RVO::Vector2 center, Int
 
 TargetPick::Nearest TargetPick::NearestEnemy(const Field& field, RVO::Vector2 center, IntFloat radius,
                                              int team_type, bool include_air_unit, bool include_ground_unit) {
-  Search s;
-  s.center = center;
-  s.radius = radius;
-  s.bound = MakeBound(radius);
-  s.by_square = InsideSquare(radius, s.inside_square);
-  s.include_air_unit = include_air_unit;
-  s.include_ground_unit = include_ground_unit;
+  const Search s = MakeSearch(center, radius, include_air_unit, include_ground_unit);
   if (!s.by_square) return {};
   Best best;
   best.limit = s.inside_square;
