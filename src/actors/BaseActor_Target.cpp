@@ -176,18 +176,22 @@ int BaseActor::CompareAttackableActor(const BaseActor& chooser, const PickActorD
 namespace {
 
 // One candidate's place in the order: its category (0 before 1), its
-// distance and, for ties, its place in the pick order.
-struct RankedPick {
+// distance and, for ties, its place in the pick order. `item` is the pick
+// entry or, for LastChoosableOfPick, the actor.
+template <class T>
+struct Ranked {
   int rank = 0;
   int64_t distance = 0;
   size_t index = 0;
-  PickActorData* pick = nullptr;
-  bool operator<(const RankedPick& o) const {
+  T* item = nullptr;
+  bool operator<(const Ranked& o) const {
     if (rank != o.rank) return rank < o.rank;
     if (distance != o.distance) return distance < o.distance;
     return index < o.index;
   }
 };
+using RankedPick = Ranked<PickActorData>;
+using RankedActor = Ranked<BaseActor>;
 
 // Shorter lists are sorted in place by insertion.
 constexpr size_t kRankedSortMin = 8;
@@ -200,19 +204,6 @@ int RankOf(int ai, const BaseActor& x) {
   if (ai == Const::AIType_Normal) return x.attack_power() > IntFloat::zero ? 0 : 1;
   return 0;
 }
-
-// A candidate of LastChoosableOfPick.
-struct RankedActor {
-  int rank = 0;
-  int64_t distance = 0;
-  size_t index = 0;
-  BaseActor* actor = nullptr;
-  bool operator<(const RankedActor& o) const {
-    if (rank != o.rank) return rank < o.rank;
-    if (distance != o.distance) return distance < o.distance;
-    return index < o.index;
-  }
-};
 
 }  // namespace
 
@@ -234,7 +225,7 @@ BaseActor* BaseActor::LastChoosableOfPick(Field& field, IntFloat range, BaseActo
   for (size_t i = 0; i < picks.size(); ++i) ranked.push_back({RankOf(ai, *picks[i].actor), picks[i].distance.value, i, picks[i].actor});
   std::sort(ranked.begin(), ranked.end());
   for (auto it = ranked.rbegin(); it != ranked.rend(); ++it) {
-    if (it->actor != refused && canChooseAttackableActor(it->actor)) return it->actor;
+    if (it->item != refused && canChooseAttackableActor(it->item)) return it->item;
   }
   return nullptr;
 }
@@ -256,7 +247,7 @@ void BaseActor::SortAttackableActors(BaseActor& chooser, std::vector<PickActorDa
     ranked.reserve(std::max<size_t>(list.size(), 256));
     for (size_t i = 0; i < list.size(); ++i) ranked.push_back({RankOf(ai, *list[i]->actor), list[i]->distance.value, i, list[i]});
     std::sort(ranked.begin(), ranked.end());
-    for (size_t i = 0; i < ranked.size(); ++i) list[i] = ranked[i].pick;
+    for (size_t i = 0; i < ranked.size(); ++i) list[i] = ranked[i].item;
     return;
   }
   for (size_t i = 1; i < list.size(); ++i) {
