@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -240,6 +242,16 @@ class MalformedMessagesTest : public OnlineFixture, public testing::WithParamInt
     HttpClient::SetHost(nullptr);
   }
 
+  // Waits on the relay's thread alone, without running frames that could
+  // move the client on.
+  static bool RelaySees(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
   bool Received(int request_id) {
     return RunUntil([&] { return relay_.count(0, request_id) >= 1; });
   }
@@ -374,9 +386,10 @@ TEST_P(MalformedMessagesTest, IsHandledAsItsRowSays) {
     case Outcome::kLinkDrops:
       ASSERT_NE(match, nullptr);
       ASSERT_TRUE(RunUntil([&] { return match->match_status() == NetConst::MatchStatus_PlayerDisconnected; }));
-      EXPECT_TRUE(relay_.ended(0));
       EXPECT_TRUE(reconnecter_->is_reconnecting());
       EXPECT_TRUE(popups_.texts.empty());
+      // The relay's own thread sees the close a moment after the client.
+      EXPECT_TRUE(RelaySees([&] { return relay_.ended(0); }));
       break;
     case Outcome::kMatchAborts:
       ASSERT_NE(match, nullptr);
