@@ -58,6 +58,9 @@ TEST_F(TcpMatchServerLinkTest, GrantsReachTheSessionAndInputsReachTheServer) {
   for (int i = 0; i < 3; ++i) relay_.Tick();
   ASSERT_TRUE(UntilReserved(3));
   ASSERT_TRUE(RunUntil([&] { return s.frame() == 3; }));
+  // The relay grants on its own ticks, so its thread may read the ready
+  // request a moment after the frames have run.
+  ASSERT_TRUE(RunUntil([&] { return relay_.count(0, TcpMessageID::MatchReadyReq) >= 1; }));
   EXPECT_EQ(relay_.count(0, TcpMessageID::MatchReadyReq), 1);
   // The session's reports go out as pooled copies, each of its frame: the
   // network thread encodes them after the session has moved on.
