@@ -7,7 +7,6 @@
 #include "field/navigation/NavMesh2D_PathOpenList.h"
 #include "field/navigation/NavMesh2D_SearchGraph.h"
 #include "foundation/LogSink.h"
-#include "foundation/rvo/RVOMath.h"
 
 using intfloat_detail::WrapAdd;
 using intfloat_detail::WrapDiv;
@@ -324,6 +323,14 @@ struct NavMesh2D_PathFinder::SearchCore {
     if (endHolder(k) >= 0 && SurelyAtLeast(square, k.g - base)) return;
     advanceToEnd(parent, e, end, WrapAdd(base, SearchRoot(square)));
   }
+  // The same from (x, y) to the end's position (px, py): a node of the key no
+  // longer than base wins before the square is taken.
+  [[gnu::always_inline]] void advanceToEnd(int32_t parent, const Link& e, int end, int64_t base, int64_t x, int64_t y,
+                                           int64_t px, int64_t py) {
+    const NavMesh2D_SearchGraph::EndKey& k = end_keys[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(end)];
+    if (endHolder(k) >= 0 && k.g <= base) return;
+    advanceToEnd(parent, e, end, base, SearchSquare(x, y, px, py));
+  }
 
   // The candidate where the line to the end crosses edge e, at length base +
   // `length`, which is SearchRoot(square) (-1 when not yet known).
@@ -360,26 +367,36 @@ struct NavMesh2D_PathFinder::SearchCore {
         advanceToEnd(node_index, e, where, g);
         continue;
       }
-      if (e.border == 0 && (wall_mask & e.wall_mask) == 0) {
-        if (where < NavMesh2D_SearchGraph::kElsewhere) {
-          NavMesh2D_SearchGraph::CrossingMemo& m =
-              crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
-          if (m.stamp != stamp) {
-            m.stamp = stamp;
-            m.crosses = crossing(segOf(e), x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
-            if (m.crosses != 0) m.length = SearchDistance(x, y, m.x, m.y);
-          }
-          if (m.crosses != 0) {
-            advanceToCrossing(node_index, e, segOf(e), m.x, m.y, g, 0, m.length);
-            continue;
-          }
-        } else {
-          const Seg es = segOf(e);
-          int64_t ix = 0, iy = 0;
-          if (crossing(es, x, y, end_x, end_y, ix, iy)) {
-            advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
-            continue;
-          }
+      const bool passable = e.border == 0 && (wall_mask & e.wall_mask) == 0;
+      if (where < NavMesh2D_SearchGraph::kElsewhere) {
+        NavMesh2D_SearchGraph::CrossingMemo& m =
+            crossing_memos[2 * static_cast<size_t>(e.edge) + static_cast<size_t>(where - NavMesh2D_SearchGraph::kOpposite)];
+        if (m.stamp != stamp) {
+          m.stamp = stamp;
+          m.crosses = passable && crossing(segOf(e), x, y, end_x, end_y, m.x, m.y) ? 1 : 0;
+          if (m.crosses != 0) m.length = SearchDistance(x, y, m.x, m.y);
+          m.visited = g;
+        } else if (g < m.visited) {
+          m.visited = g;
+        } else if (!onTarget(e.edge)) {
+          // Another node on this point has made the same candidates at no
+          // greater length: each of them is held at that length or less
+          // since, or (once its node was dropped by the pruning) costlier
+          // than the best end node, so each of these loses. Only a node
+          // taken as an end node frees its key without that; such nodes are
+          // on the target triangle, whose edges are always visited.
+          continue;
+        }
+        if (m.crosses != 0) {
+          advanceToCrossing(node_index, e, segOf(e), m.x, m.y, g, 0, m.length);
+          continue;
+        }
+      } else if (passable) {
+        const Seg es = segOf(e);
+        int64_t ix = 0, iy = 0;
+        if (crossing(es, x, y, end_x, end_y, ix, iy)) {
+          advanceToCrossing(node_index, e, es, ix, iy, g, SearchSquare(x, y, ix, iy), -1);
+          continue;
         }
       }
       advanceToEnd(node_index, e, 0, WrapAdd(g, e.dist[k][0]));
@@ -409,8 +426,8 @@ struct NavMesh2D_PathFinder::SearchCore {
           continue;
         }
       }
-      advanceToEnd(node_index, e, 0, g, SearchSquare(x, y, es.ax, es.ay));
-      advanceToEnd(node_index, e, 1, g, SearchSquare(x, y, es.bx, es.by));
+      advanceToEnd(node_index, e, 0, g, x, y, es.ax, es.ay);
+      advanceToEnd(node_index, e, 1, g, x, y, es.bx, es.by);
     }
   }
 
@@ -454,11 +471,15 @@ struct NavMesh2D_PathFinder::SearchCore {
     return best;
   }
 
+  bool onTarget(int32_t edge) const {
+    return edge == target_edges[0] || edge == target_edges[1] || edge == target_edges[2];
+  }
+
   // One take from the open list.
   void step() {
     const int32_t taken = pop();
     Node& node = nodes[static_cast<size_t>(taken)];
-    if (node.edge == target_edges[0] || node.edge == target_edges[1] || node.edge == target_edges[2]) {
+    if (onTarget(node.edge)) {
       // On the target triangle: an end node, not expanded and not closed.
       release(node);
       const int64_t total = WrapAdd(node.g, node.h);
@@ -709,7 +730,7 @@ NavMesh2D_PathNode* NavMesh2D_PathFinder::PostProcessSearch() {
     int64_t x = 0, y = 0;
     c.position(c.nodes[static_cast<size_t>(p)].key, x, y);
     const Vector2 pos(IntFloat::makeNew(x), IntFloat::makeNew(y));
-    if (RVO::RVOMath::abs(pos - after_pos) < point_threshold) continue;
+    if (ShorterThan(pos - after_pos, point_threshold)) continue;
     c.chain.push_back(p);
     after_pos = pos;
   }

@@ -73,7 +73,7 @@ void NavMesh2D_SearchGraph::Build(const NavMesh2D& mesh) {
   if (crossing_heads.size() < edges.size()) {
     crossing_heads.resize(edges.size(), Stamped{0, -1});
     end_nodes.resize(2 * edges.size(), EndKey{0, -1, 0});
-    crossing_memos.resize(2 * edges.size(), CrossingMemo{0, 0, 0, 0, 0});
+    crossing_memos.resize(2 * edges.size(), CrossingMemo{0, 0, 0, 0, 0, 0});
   }
   built_ = true;
 }
@@ -84,7 +84,7 @@ uint32_t NavMesh2D_SearchGraph::NextStamp() {
     for (Point& p : points) p.stamp = 0;
     std::fill(end_nodes.begin(), end_nodes.end(), EndKey{0, -1, 0});
     std::fill(crossing_heads.begin(), crossing_heads.end(), Stamped{0, -1});
-    std::fill(crossing_memos.begin(), crossing_memos.end(), CrossingMemo{0, 0, 0, 0, 0});
+    std::fill(crossing_memos.begin(), crossing_memos.end(), CrossingMemo{0, 0, 0, 0, 0, 0});
     stamp_ = 1;
   }
   return stamp_;

@@ -52,6 +52,26 @@ inline bool SurelyAtLeast(int64_t square, int64_t bound) {
   return static_cast<Wide>(square) * IntFloat::precision >= b * b;
 }
 
+// Whether d.magnitude() < limit, from the square alone unless it lies in the
+// band where the root's truncation decides. The magnitude truncates
+// sqrt(q * precision) for q = (x² + y²) / precision, each step correctly
+// rounded: the roundings move it by far less than one raw unit near limit,
+// so q * precision < (limit - 1)² puts it below limit and
+// q * precision >= (limit + 1)² at limit or above. A negative q has
+// magnitude 0. With limit 10 raw, a multiple of precision is never in the band.
+inline bool ShorterThan(const RVO::Vector2& d, IntFloat limit) {
+  __extension__ typedef __int128 Wide;
+  const int64_t l = limit.value;
+  if (l <= 0) return false;
+  using intfloat_detail::WrapAdd;
+  using intfloat_detail::WrapMul;
+  const int64_t q = WrapAdd(WrapMul(d.x.value, d.x.value), WrapMul(d.y.value, d.y.value)) / IntFloat::precision;
+  const Wide scaled = static_cast<Wide>(q) * IntFloat::precision;
+  if (scaled < static_cast<Wide>(l - 1) * (l - 1)) return true;
+  if (scaled >= static_cast<Wide>(l + 1) * (l + 1)) return false;
+  return d.magnitude() < limit;
+}
+
 class NavMesh2D_SearchGraph {
  public:
   struct Edge {
@@ -81,11 +101,14 @@ class NavMesh2D_SearchGraph {
   // the point in one of the edge's triangles, for the search stamped in it:
   // every node on that point (one per edge that has it as an end) meets the
   // same edge, so the test and the distance to the crossing are made once.
+  // `visited` is the shortest path length at which a node on the point has
+  // made its candidates on the edge in this search.
   struct CrossingMemo {
     uint32_t stamp;
     int32_t crosses;  // 1 when the segment meets the edge
     int64_t x, y;     // the crossing point
     int64_t length;   // the search's distance from the mesh point to it
+    int64_t visited;
   };
   // A per-edge entry that counts only for the search stamped in it.
   struct Stamped {

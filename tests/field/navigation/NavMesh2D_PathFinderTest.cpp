@@ -84,6 +84,30 @@ TEST(NavMesh2D_SearchGraph, RootAndRootFreeBoundAgreeWithTheFixedPointRoot) {
   }
 }
 
+// The result's "closer than the threshold" test decides from the square where
+// it can: it must say what comparing the magnitude says, at the threshold the
+// finder uses (where no square lies in the band the root decides) and at
+// limits whose band holds squares, on both sides of the limit, on the axes and
+// the diagonal, and for squares that wrap.
+TEST(NavMesh2D_SearchGraph, ShorterThanIsTheMagnitudeComparison) {
+  for (const int64_t limit : {int64_t{-5}, int64_t{0}, int64_t{1}, int64_t{10}, int64_t{101}, int64_t{12345},
+                              int64_t{3000007}}) {
+    std::vector<Vector2> vectors = {Vector2(), Vector2(IntFloat::makeNew(3037000500), IntFloat::zero),
+                                    Vector2(IntFloat::makeNew(INT64_MIN), IntFloat::makeNew(INT64_MAX))};
+    const auto diagonal = static_cast<int64_t>(static_cast<double>(limit) / 1.4142135623730951);
+    for (int64_t d = -3; d <= 3; ++d) {
+      vectors.emplace_back(IntFloat::makeNew(limit + d), IntFloat::zero);
+      vectors.emplace_back(IntFloat::zero, IntFloat::makeNew(-(limit + d)));
+      vectors.emplace_back(IntFloat::makeNew(diagonal + d), IntFloat::makeNew(diagonal));
+      vectors.emplace_back(IntFloat::makeNew(100 * limit + d), IntFloat::makeNew(d));
+    }
+    for (const Vector2& v : vectors) {
+      EXPECT_EQ(Pathfind::ShorterThan(v, IntFloat::makeNew(limit)), v.magnitude() < IntFloat::makeNew(limit))
+          << limit << " " << v.x.value << " " << v.y.value;
+    }
+  }
+}
+
 TEST(NavMesh2D_PathOpenList, AdditionsTakeTheMostRecentlyVacatedSlot) {
   NavMesh2D_PathOpenList list;
   auto order = [&] {
