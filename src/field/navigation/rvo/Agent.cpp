@@ -78,6 +78,24 @@ bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTre
   return false;
 }
 
+// w / length for a length that is a square root, never negative: the
+// quotient's guard against a divisor of -1 is not needed.
+Vector2 UnitOf(Vector2 w, IntFloat length) {
+  if (length.value <= 0) return w / length;
+  auto over = [&](IntFloat c) { return IntFloat::makeNew(WrapMul(c.value, IntFloat::precision) / length.value); };
+  return Vector2(over(w.x), over(w.y));
+}
+
+// IntFloat::half * v: 5000 v / 10000 truncated, which is v / 2 truncated
+// while 5000 v does not wrap (|v| below 2^49).
+Vector2 Half(Vector2 v) {
+  constexpr int64_t kLimit = int64_t{1} << 49;
+  auto half = [](IntFloat c) {
+    return c.value > -kLimit && c.value < kLimit ? IntFloat::makeNew(c.value / 2) : IntFloat::half * c;
+  };
+  return Vector2(half(v.x), half(v.y));
+}
+
 // The avoidance line of `self` against one neighbour, appended to its lines
 // (Agent::addAgentLine). Inlined into the neighbour loop: a call per line
 // would save and restore most registers around little work.
@@ -98,10 +116,12 @@ bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTre
     const Vector2 w = relativeVelocity - invTimeHorizon * relativePosition;
     const IntFloat wLengthSq = RVOMath::absSq(w);
     const IntFloat dot1 = w * relativePosition;
-    if (dot1 < IntFloat::zero && RVOMath::sqr(dot1) > combinedRadiusSq * wLengthSq) {
+    // sqr(dot1) > combinedRadiusSq * wLengthSq, on the two raw products.
+    if (dot1 < IntFloat::zero && wide_compare::TruncatedBelow(WrapMul(combinedRadiusSq.value, wLengthSq.value),
+                                                               WrapMul(dot1.value, dot1.value))) {
       // Project on the cut-off circle.
       const IntFloat wLength = RVOMath::sqrt(wLengthSq);
-      const Vector2 unitW = w / wLength;
+      const Vector2 unitW = UnitOf(w, wLength);
       direction = Vector2(unitW.y, -unitW.x);
       u = (combinedRadius * invTimeHorizon - wLength) * unitW;
     } else {
@@ -122,7 +142,7 @@ bool MirrorLine(Agent& self, Agent* other, const AgentLineInput& in, const KdTre
     u = (combinedRadius * invTimeStep - wLength) * unitW;
   }
 
-  self.orcaLines_.push_back(Line{other, direction, self.velocity_ + IntFloat::half * u});
+  self.orcaLines_.push_back(Line{other, direction, self.velocity_ + Half(u)});
 }
 
 }  // namespace
@@ -469,7 +489,10 @@ void Agent::linearProgram3(const std::vector<Line>& lines, int numObstLines, int
 }
 
 bool Agent::CheckConstraint(const Line& l, Vector2 v) {
-  return l.direction.y * (l.point.x - v.x) - l.direction.x * (l.point.y - v.y) < IntFloat::zero;
+  // The difference of the two truncated products does not wrap (each is at
+  // most 2^63 / 10000), so its sign is their order.
+  return wide_compare::TruncatedBelow(WrapMul(l.direction.y.value, WrapSub(l.point.x.value, v.x.value)),
+                                      WrapMul(l.direction.x.value, WrapSub(l.point.y.value, v.y.value)));
 }
 
 bool Agent::CheckAlreadyCovered(int64_t invTimeHorizonObst, int64_t check_radius, Vector2 relativePosition,

@@ -38,4 +38,16 @@ inline int64_t RawBound(int64_t r) {
   return r * kScale;
 }
 
+// Whether trunc(a / 10000) < trunc(b / 10000), mostly without dividing.
+// Truncation keeps order, so a >= b gives false. Each truncation round
+// holds fewer than 20000 values (round 0 holds -9999 to 9999, the others
+// 10000), so b - a >= 20000 (exact in 128 bits) puts them in different
+// rounds and gives true. Only closer values need the quotients.
+inline bool TruncatedBelow(int64_t a, int64_t b) {
+  constexpr int64_t kScale = 10000;
+  if (a >= b) return false;
+  if (static_cast<Wide>(b) - a >= 2 * kScale) return true;
+  return a / kScale < b / kScale;
+}
+
 }  // namespace RVO::wide_compare

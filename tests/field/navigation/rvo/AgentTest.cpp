@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "field/navigation/rvo/CrowdTestUtil.h"
@@ -273,6 +274,26 @@ TEST(RvoAgentTest, CheckConstraintAndLegsUseTheirOwnTruncation) {
   EXPECT_EQ(Agent::projectOnLegRight(rp, 40000, 30000, 250000), V(-0.8, 0.6));
   // One division per component keeps what two truncations would lose.
   EXPECT_EQ(Agent::projectOnLegLeft(V(0.0003, 0.0003), 3, 3, 1), V(0, 0.0018));
+}
+
+// The constraint test compares the two products before their truncation;
+// it must agree with the truncated form also where the products wrap.
+TEST(RvoAgentTest, CheckConstraintAgreesWithTheTruncatedProducts) {
+  auto raw = [](int64_t v) { return IntFloat::makeNew(v); };
+  const std::vector<int64_t> wide = {-3037000500, 3037000500, int64_t{1} << 40, -(int64_t{1} << 41),
+                                     INT64_MAX / 3, INT64_MIN + 1, 7, -10000};
+  const Vector2 v(raw(3), raw(-5));
+  for (int64_t dx : wide) {
+    for (int64_t dy : wide) {
+      for (int64_t px : wide) {
+        for (int64_t py : wide) {
+          const Line l{nullptr, Vector2(raw(dx), raw(dy)), Vector2(raw(px), raw(py))};
+          const bool truncated = l.direction.y * (l.point.x - v.x) - l.direction.x * (l.point.y - v.y) < IntFloat::zero;
+          EXPECT_EQ(Agent::CheckConstraint(l, v), truncated) << dx << " " << dy << " " << px << " " << py;
+        }
+      }
+    }
+  }
 }
 
 // Two agents with their own horizons closing on each other beside a wall:

@@ -42,5 +42,16 @@ TEST(RvoWideCompareTest, RawBoundSplitsSumsOfSquaresAtTheTruncatedRange) {
   }
 }
 
+// Pairs inside one truncation round (round 0 spans -9999 to 9999, the
+// others 10000 values), one value across a round's edge, and at the ends
+// of the range.
+TEST(RvoWideCompareTest, TruncatedBelowAgreesWithTheTruncatedQuotients) {
+  const std::vector<int64_t> values = {kMin,  kMin + 1, -20001, -20000, -19999, -10001, -10000, -9999, -1,   0,
+                                       1,     9999,     10000,  10001,  19999,  20000,  20001,  30000, kMax, kMax - 1};
+  for (int64_t a : values) {
+    for (int64_t b : values) EXPECT_EQ(TruncatedBelow(a, b), a / 10000 < b / 10000) << a << " vs " << b;
+  }
+}
+
 }  // namespace
 }  // namespace RVO::wide_compare
