@@ -223,14 +223,9 @@ BaseActor* BaseActor::LastChoosableOfPick(Field& field, IntFloat range, BaseActo
   ranked.reserve(std::max<size_t>(picks.size(), 256));
   const int ai = AiType(*this);
   for (size_t i = 0; i < picks.size(); ++i) ranked.push_back({RankOf(ai, *picks[i].actor), picks[i].distance.value, i, picks[i].actor});
-  // The entries are taken from the last in that order on, and the first
-  // choosable one ends the walk, most often at once: a heap gives them in
-  // the same order (the keys are distinct) without sorting the rest.
-  std::make_heap(ranked.begin(), ranked.end());
-  for (auto end = ranked.end(); end != ranked.begin(); --end) {
-    BaseActor* item = ranked.front().item;
-    if (item != refused && canChooseAttackableActor(item)) return item;
-    std::pop_heap(ranked.begin(), end);
+  std::sort(ranked.begin(), ranked.end());
+  for (auto it = ranked.rbegin(); it != ranked.rend(); ++it) {
+    if (it->item != refused && canChooseAttackableActor(it->item)) return it->item;
   }
   return nullptr;
 }

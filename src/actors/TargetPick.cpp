@@ -82,34 +82,6 @@ void PickOne(BaseActor* actor, RVO::Vector2 position, const Search& s, Sink& sin
   if (actor->InCircle(s.center, s.radius, dist)) sink.ByDistance(actor, dist);
 }
 
-int64_t XPart(int64_t dx, int64_t aspect, double inv_aspect);
-int64_t YPart(int64_t dy);
-
-// Offsets up to this size (raw, on each axis) take the short square below:
-// twice the grid's bucketed area, so every pair of bucketed positions.
-constexpr int64_t kShortOffset = 20'000'000;
-
-// PickOne for a grid candidate: where the offset is short and the search
-// goes by squares, the summed square is found without a division and
-// decides alone, before the actor is read; the far bound, a shortcut to
-// the same answer, is not needed then. Other offsets take PickOne.
-template <class Sink>
-void PickCandidate(BaseActor* actor, RVO::Vector2 position, const Search& s, int64_t aspect, double inv_aspect,
-                   Sink& sink) {
-  const RVO::Vector2 offset = position - s.center;
-  const int64_t dx = offset.x.value, dy = offset.y.value;
-  if (aspect == 0 || dx > kShortOffset || dx < -kShortOffset || dy > kShortOffset || dy < -kShortOffset) {
-    PickOne(actor, position, s, sink);
-    return;
-  }
-  const int64_t y_square = YPart(dy);
-  if (y_square > s.inside_square) return;
-  const int64_t square = XPart(dx < 0 ? -dx : dx, aspect, inv_aspect) + y_square;
-  if (square > s.inside_square) return;
-  if (!PassesFilter(*actor, s.include_air_unit, s.include_ground_unit)) return;
-  sink.BySquare(actor, square);
-}
-
 // One team list in list order: only the grid's candidates where it gives
 // them (every actor the circle holds is among them), else the whole list.
 template <class Sink>
@@ -120,19 +92,13 @@ void PickFrom(const Field& field, int team_index, const Search& s, Sink& sink) {
     for (BaseActor* actor : list) PickOne(actor, actor->Position(), s, sink);
     return;
   }
-  // The short square is InCircle's for the aspects the grid takes (from a
-  // hundredth on: an x offset in cell proportions stays far below where its
-  // square could wrap); 0 sends every candidate to PickOne.
-  const int64_t raw_aspect = Pathfind::NavMesh2D_Agent::_axis_aspect.value;
-  const int64_t aspect = s.by_square && raw_aspect >= IntFloat::precision / 100 ? raw_aspect : 0;
-  const double inv_aspect = aspect != 0 ? 1.0 / static_cast<double>(aspect) : 0.0;
-  // The grid's copy of the positions: a candidate of the buckets outside the
-  // circle is dropped without a read of the actor itself.
+  // The grid's copy of the positions: a candidate of the buckets far outside
+  // the circle is dropped without a read of the actor itself.
   const std::vector<uint64_t>& words = *candidates.words;
   for (size_t w = 0; w < words.size(); ++w) {
     for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(bits));
-      PickCandidate(list[i], candidates.positions[i], s, aspect, inv_aspect, sink);
+      PickOne(list[i], candidates.positions[i], s, sink);
     }
   }
 }

@@ -10,42 +10,20 @@
 namespace Pathfind {
 namespace {
 
-// Nodes live in blocks that are never freed. The free ones are kept as a
-// stack of runs, each a finder's list as it came back (linked through
-// `list_next`, from its head to its tail): handing a list back records its
-// two ends and touches no node, whose lines have long left the cache in a
-// big battle. Nodes go out from the most recent run first, head to tail, in
-// the order one list spliced in front of the others would give them. Main
-// thread only.
+// Nodes live in blocks that are never freed; the free ones form a list
+// through `list_next`. Main thread only.
 struct NodePool {
-  struct Run {
-    NavMesh2D_PathNode* head = nullptr;
-    NavMesh2D_PathNode* tail = nullptr;
-  };
   std::vector<std::unique_ptr<NavMesh2D_PathNode[]>> blocks;
-  std::vector<Run> runs;
+  NavMesh2D_PathNode* free = nullptr;
   size_t free_count = 0;
-
-  // Room for more runs than finders hold lists at once, so that handing
-  // lists back never allocates; past it a list is spliced onto the top run.
-  static constexpr size_t kRunRoom = 4096;
-  NodePool() { runs.reserve(kRunRoom); }
-
-  void add(NavMesh2D_PathNode* head, NavMesh2D_PathNode* tail) {
-    if (runs.size() < runs.capacity()) {
-      runs.push_back({head, tail});
-      return;
-    }
-    tail->list_next = runs.back().head;
-    runs.back().head = head;
-  }
 
   void grow(size_t count) {
     blocks.emplace_back(new NavMesh2D_PathNode[count]);
     NavMesh2D_PathNode* block = blocks.back().get();
-    // From the block's last node down to its first.
-    for (size_t i = 1; i < count; ++i) block[i].list_next = &block[i - 1];
-    add(&block[count - 1], &block[0]);
+    for (size_t i = 0; i < count; ++i) {
+      block[i].list_next = free;
+      free = &block[i];
+    }
     free_count += count;
   }
 };
@@ -80,25 +58,17 @@ NavMesh2D_PathNodeList::iterator& NavMesh2D_PathNodeList::iterator::operator++()
 NavMesh2D_PathNode* NavMesh2D_PathNode::create(const RVO::Vector2& position, NavMesh2D_Edge* edge,
                                                NavMesh2D_PathNodeList& allocate_list) {
   NodePool& nodes = pool();
-  if (nodes.runs.empty()) nodes.grow(kBlockSize);
-  NodePool::Run& run = nodes.runs.back();
-  NavMesh2D_PathNode* node = run.head;
-  NavMesh2D_PathNode* next = nullptr;
-  if (node == run.tail) {
-    nodes.runs.pop_back();
-    if (!nodes.runs.empty()) next = nodes.runs.back().head;
-  } else {
-    next = node->list_next;
-    run.head = next;
-  }
+  if (nodes.free == nullptr) nodes.grow(kBlockSize);
+  NavMesh2D_PathNode* node = nodes.free;
+  nodes.free = node->list_next;
   --nodes.free_count;
   // Free nodes come back a finder's list at a time and go out from the
-  // most recent, so over a match the lists run through scattered memory;
+  // most recent, so over a match the list runs through scattered memory;
   // a result's nodes are made in a burst, so the next node's lines are
   // fetched now, while this one is filled, not when its link is read.
-  if (next != nullptr) {
-    __builtin_prefetch(next, 1);
-    __builtin_prefetch(reinterpret_cast<const char*>(next) + sizeof(NavMesh2D_PathNode) - 1, 1);
+  if (nodes.free != nullptr) {
+    __builtin_prefetch(nodes.free, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(nodes.free) + sizeof(NavMesh2D_PathNode) - 1, 1);
   }
   // Every field is written here, lengths included, so no value of an earlier
   // search can leak into this one.
@@ -112,7 +82,8 @@ NavMesh2D_PathNode* NavMesh2D_PathNode::create(const RVO::Vector2& position, Nav
 void NavMesh2D_PathNode::PushList(NavMesh2D_PathNodeList& list) {
   if (list.empty()) return;
   NodePool& nodes = pool();
-  nodes.add(list.front(), list.back());
+  list.back()->list_next = nodes.free;
+  nodes.free = list.front();
   nodes.free_count += list.size();
   list.release();
 }

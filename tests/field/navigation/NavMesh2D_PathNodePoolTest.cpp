@@ -9,9 +9,9 @@
 using Pathfind::NavMesh2D_PathNode;
 using Pathfind::NavMesh2D_PathNodeList;
 
-// More lists come back than the pool keeps apart (the later ones are joined
-// onto the earlier): every node goes out again exactly once, the most
-// recently returned list first, each list from its first node on.
+// Thousands of finders' lists come back: every node goes out again exactly
+// once, the most recently returned list first, each list from its first
+// node on, and the free count follows.
 TEST(NavMesh2D_PathNodePool, ReturnedListsGoOutAgainNewestFirstEachNodeOnce) {
   constexpr int kLists = 5000;
   const RVO::Vector2 at;
