@@ -110,10 +110,15 @@ void MatchFog::Init(const DominationData& domination, int32_t player_team) {
   _is_init = true;
 }
 
+const MatchFog_Player* MatchFog::MasksOf(int32_t team) const {
+  if (team == player_data.team_type) return &player_data;
+  if (team == opponent_data.team_type) return &opponent_data;
+  return nullptr;
+}
+
 MatchFog_Player& MatchFog::getPlayerData(int32_t team) {
-  MatchManager* m = MatchManager::instance();
-  const bool mine = m != nullptr ? m->isMyTeam(team) : team == _player_team;
-  return mine ? player_data : opponent_data;
+  if (team == opponent_data.team_type) return opponent_data;
+  return player_data;
 }
 
 const MatchFog_Player& MatchFog::getPlayerData(int32_t team) const {
@@ -189,7 +194,8 @@ bool MatchFog::Mask(const std::vector<uint8_t>& mask, int32_t x, int32_t y) cons
 bool MatchFog::IsRevealed(int32_t team, int32_t x, int32_t y) const {
   if (!_is_init || !IsInBound(x, y)) return false;
   if (IsTeamMatch()) return true;
-  return Mask(getPlayerData(team).fog_data, x, y);
+  const MatchFog_Player* masks = MasksOf(team);
+  return masks == nullptr || Mask(masks->fog_data, x, y);
 }
 
 bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
@@ -198,7 +204,8 @@ bool MatchFog::IsRevealed(int32_t team, RVO::Vector2 field_pos) const {
 }
 
 bool MatchFog::IsRevealedForBuilding(int32_t team, int32_t x, int32_t y) const {
-  return Mask(getPlayerData(team).fog_data_for_building, x, y);
+  const MatchFog_Player* masks = MasksOf(team);
+  return masks != nullptr && Mask(masks->fog_data_for_building, x, y);
 }
 
 bool MatchFog::IsRevealedForBuilding(int32_t team, RVO::Vector2 field_pos) const {
@@ -207,7 +214,8 @@ bool MatchFog::IsRevealedForBuilding(int32_t team, RVO::Vector2 field_pos) const
 }
 
 bool MatchFog::IsRevealedForUnit(int32_t team, int32_t x, int32_t y) const {
-  return Mask(getPlayerData(team).fog_data_for_unit, x, y);
+  const MatchFog_Player* masks = MasksOf(team);
+  return masks != nullptr && Mask(masks->fog_data_for_unit, x, y);
 }
 
 bool MatchFog::IsRevealedForUnit(int32_t team, RVO::Vector2 field_pos) const {

@@ -63,6 +63,12 @@ class MatchFog {
   int32_t makeKey(RVO::Vector2 pos) const;
   int32_t makeKey(int32_t x, int32_t y) const;
   bool IsInBound(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < grid_count_x && y < grid_count_y; }
+  // A team's own masks, chosen by the team alone, so that every client of a
+  // match answers a team's questions alike whichever side it plays; null
+  // for a team with no masks of its own (the neutral camps).
+  const MatchFog_Player* MasksOf(int32_t team) const;
+  // The team's masks; the player's for a team without its own (the sight
+  // lines they answer are the same for every team).
   MatchFog_Player& getPlayerData(int32_t team);
   const MatchFog_Player& getPlayerData(int32_t team) const;
 
@@ -71,6 +77,8 @@ class MatchFog {
 
   // Each false before Init and outside the grid. In a team 3v3 match the
   // view answers true everywhere; the building and unit masks still apply.
+  // A team without masks of its own (a neutral camp) is hidden from nothing
+  // inside the grid and may place nothing.
   bool IsRevealed(int32_t team, int32_t x, int32_t y) const;
   bool IsRevealed(int32_t team, RVO::Vector2 field_pos) const;
   bool IsRevealedForBuilding(int32_t team, int32_t x, int32_t y) const;
