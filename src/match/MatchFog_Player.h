@@ -37,6 +37,16 @@ class MatchFog_Player {
   // unclipped box's centre lies in its ellipse; with check_obstacle_visible
   // only cells in sight of the centre cell.
   void Reveal(std::vector<uint8_t>& mask, IntVector4 box, bool check_obstacle_visible) const;
+  // The rebuild's Clear and Reveal. Beside each mask sits one bit per cell
+  // that is set while the cell is hidden (a column's rows in 64-bit words),
+  // so a reveal over cells already revealed, the usual case where armies
+  // stand together, reads a word per column instead of every cell. Reveals
+  // take the same cells in the same order as Reveal. The bits hold only
+  // while nothing else writes the masks: from ClearForRebuild to the
+  // rebuild's last reveal.
+  enum class Mask : uint8_t { kSight, kBuilding, kUnit };
+  void ClearForRebuild();
+  void RevealHidden(Mask which, IntVector4 box, bool check_obstacle_visible);
   // Line of sight between two cells against sight (or walking) obstacles,
   // memoised per map.
   bool checkVisible(int32_t bx, int32_t by, int32_t ex, int32_t ey) const;
@@ -52,6 +62,11 @@ class MatchFog_Player {
  private:
   bool Cached(SightLineMemo* memo, const std::vector<uint8_t>& obstacle, int32_t bx, int32_t by, int32_t ex,
               int32_t ey) const;
+  std::vector<uint8_t>& MaskOf(Mask which) {
+    return which == Mask::kSight ? fog_data : which == Mask::kBuilding ? fog_data_for_building : fog_data_for_unit;
+  }
+  std::vector<uint64_t> _hidden[3];  // by Mask
+  size_t _words_per_column = 0;
   size_t Index(int32_t x, int32_t y) const {
     return static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(grid_count_x);
   }

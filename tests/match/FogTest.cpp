@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -168,6 +169,50 @@ TEST_F(FogTest, ShapedRevealTakesTheCellsOfThePerCellTest) {
     }
   }
   EXPECT_EQ(shapes.Columns(FogRevealShapes::kMaxSpan + 1, 3), nullptr);
+}
+
+// The rebuild's reveals find hidden cells from bits kept beside the masks;
+// after every reveal of a long run of overlapping boxes (clipped, too large
+// for a shape, with and without the sight test, on all three masks) each
+// mask must equal the one the per-cell reveal makes. A grid of 130 rows
+// keeps a column in three words, the last one partly used.
+TEST_F(FogTest, RebuildRevealsMatchThePerCellRevealBoxAfterBox) {
+  for (const auto& [count_x, count_y] : {std::pair{25, 45}, std::pair{7, 130}}) {
+    map.obstacles = {Block(3, 12, 5, 12), Block(1, 70, 1, 80), Block(4, 100, 6, 100, 1, 0, false, true),
+                     Block(2, 30, 2, 30, 0, 1, true, true)};
+    d.Setup(count_x, count_y, P(count_x, count_y), &map);
+    fog.Init(d, 0);
+    MatchFog_Player& bits = fog.player_data;
+    MatchFog_Player& cells = fog.opponent_data;
+    bits.ClearForRebuild();
+    cells.Clear();
+    uint32_t seed = 12345;
+    const auto next = [&seed](int32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    using Mask = MatchFog_Player::Mask;
+    for (int round = 0; round < 400; ++round) {
+      const int32_t x = next(count_x + 8) - 4, y = next(count_y + 8) - 4;
+      const int32_t w = round % 50 == 0 ? 40 + next(30) : next(12), h = round % 50 == 0 ? 70 + next(70) : next(12);
+      const IntVector4 box{x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
+      const bool los = next(2) == 1;
+      const Mask which = static_cast<Mask>(next(3));
+      bits.RevealHidden(which, box, los);
+      auto& want = which == Mask::kSight ? cells.fog_data
+                   : which == Mask::kBuilding ? cells.fog_data_for_building : cells.fog_data_for_unit;
+      cells.Reveal(want, box, los);
+      ASSERT_EQ(bits.fog_data, cells.fog_data) << count_y << " rows, round " << round;
+      ASSERT_EQ(bits.fog_data_for_building, cells.fog_data_for_building) << count_y << " rows, round " << round;
+      ASSERT_EQ(bits.fog_data_for_unit, cells.fog_data_for_unit) << count_y << " rows, round " << round;
+    }
+    // A second rebuild starts hidden everywhere again.
+    bits.ClearForRebuild();
+    bits.RevealHidden(Mask::kSight, {2, 2, 4, 4}, false);
+    cells.Clear();
+    cells.Reveal(cells.fog_data, {2, 2, 4, 4}, false);
+    EXPECT_EQ(bits.fog_data, cells.fog_data);
+  }
 }
 
 TEST_F(FogTest, SightLinesAreMemoisedPerMapButNotForCellsOutsideTheGrid) {
