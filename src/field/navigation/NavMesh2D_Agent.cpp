@@ -239,7 +239,9 @@ void NavMesh2D_Agent::RVO_PostProcess() {
 }
 
 void NavMesh2D_Agent::UpdateTransform() {
-  const float dt = gameObject() != nullptr ? engine().time().deltaTime() : 0.0f;
+  // In the engine's frame pass its clock is this agent's own.
+  const engine::Engine* updating = engine::Engine::Updating();
+  const float dt = gameObject() == nullptr ? 0.0f : (updating != nullptr ? *updating : engine()).time().deltaTime();
   UpdateTransformBy(dt);
 }
 
