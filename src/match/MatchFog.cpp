@@ -99,6 +99,7 @@ void MatchFog::Init(const DominationData& domination, int32_t player_team) {
       incline_map[i] = c != nullptr && c->incline ? c : nullptr;
     }
   }
+  sight_blockers.Build(grid_count_x, grid_count_y, obstacles, layer_map);
   engine::Log("setup player fog team type : {0}", player_team);
   _player_team = player_team;
   player_data.Setup(*this, player_team);

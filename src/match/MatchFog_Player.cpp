@@ -8,6 +8,7 @@
 #include "match/DominationCell.h"
 #include "match/FogRevealShapes.h"
 #include "match/MatchFog.h"
+#include "match/SightBlockers.h"
 #include "refdata/RefMatchMap.h"
 
 namespace {
@@ -40,6 +41,7 @@ void MatchFog_Player::Setup(MatchFog& fog, int32_t team) {
   layer_map = &fog.layer_map;
   incline_map = &fog.incline_map;
   ref_map = fog.ref_map;
+  sight_blockers = &fog.sight_blockers;
 }
 
 void MatchFog_Player::Clear() {
@@ -105,6 +107,12 @@ void MatchFog_Player::RevealHidden(Mask which, IntVector4 box, bool check_obstac
   const int32_t x1 = std::min(box.z, grid_count_x - 1);
   const int32_t y1 = std::min(box.w, grid_count_y - 1);
   const FogRevealShapes::Column* columns = FogRevealShapes::Instance().Columns(width, height);
+  // A line from the centre that nothing can stop is clear without the memo
+  // (none when the centre is off the grid: then no line is clear).
+  const int32_t blockers =
+      check_obstacle_visible && sight_blockers != nullptr && IsInBound(ox, oy) && layer_map != nullptr
+          ? sight_blockers->TableOf((*layer_map)[Index(ox, oy)])
+          : -1;
   for (int32_t x = std::max(box.x, 0); x <= x1; ++x) {
     const int32_t i = x - box.x;
     int32_t y0 = std::max(box.y, 0), y_end = y1;
@@ -122,7 +130,10 @@ void MatchFog_Player::RevealHidden(Mask which, IntVector4 box, bool check_obstac
         cells &= cells - 1;
         const int32_t y = 64 * w + bit;
         if (columns == nullptr && !FogRevealShapes::InEllipse(width, height, i, y - box.y)) continue;
-        if (check_obstacle_visible && !checkVisible(ox, oy, x, y)) continue;
+        if (check_obstacle_visible && !(blockers >= 0 && sight_blockers->Clear(blockers, ox, oy, x, y)) &&
+            !checkVisible(ox, oy, x, y)) {
+          continue;
+        }
         mask[Index(x, y)] = MatchFog::NONE;
         column[w] &= ~(uint64_t{1} << bit);
       }

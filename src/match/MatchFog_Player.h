@@ -11,6 +11,7 @@
 class DominationCell;
 class MatchFog;
 class RefMatchMap;
+class SightBlockers;
 class SightLineMemo;
 
 class MatchFog_Player {
@@ -27,6 +28,7 @@ class MatchFog_Player {
   const std::vector<int32_t>* layer_map = nullptr;
   const std::vector<const DominationCell*>* incline_map = nullptr;
   const RefMatchMap* ref_map = nullptr;
+  const SightBlockers* sight_blockers = nullptr;
 
   // Takes the owner's grid and shared arrays; the masks grow to the cell
   // count and never shrink.

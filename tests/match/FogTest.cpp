@@ -171,15 +171,20 @@ TEST_F(FogTest, ShapedRevealTakesTheCellsOfThePerCellTest) {
   EXPECT_EQ(shapes.Columns(FogRevealShapes::kMaxSpan + 1, 3), nullptr);
 }
 
-// The rebuild's reveals find hidden cells from bits kept beside the masks;
-// after every reveal of a long run of overlapping boxes (clipped, too large
-// for a shape, with and without the sight test, on all three masks) each
-// mask must equal the one the per-cell reveal makes. A grid of 130 rows
-// keeps a column in three words, the last one partly used.
+// The rebuild's reveals find hidden cells from bits kept beside the masks
+// and pass sight lines that nothing can stop without walking them; after
+// every reveal of a long run of overlapping boxes (clipped, too large for a
+// shape, with and without the sight test, on all three masks, among walls
+// and raised floors) each mask must equal the one the per-cell reveal makes.
+// A grid of 130 rows keeps a column in three words, the last one partly used.
 TEST_F(FogTest, RebuildRevealsMatchThePerCellRevealBoxAfterBox) {
   for (const auto& [count_x, count_y] : {std::pair{25, 45}, std::pair{7, 130}}) {
-    map.obstacles = {Block(3, 12, 5, 12), Block(1, 70, 1, 80), Block(4, 100, 6, 100, 1, 0, false, true),
-                     Block(2, 30, 2, 30, 0, 1, true, true)};
+    // Walls, a raised see-through floor in each grid (with a slope onto it)
+    // and a raised floor on a layer of its own.
+    map.obstacles = {Block(3, 12, 5, 12),  Block(1, 70, 1, 80), Block(4, 100, 6, 100, 1, 0, false, true),
+                     Block(2, 30, 2, 30, 0, 1, true, true), Block(15, 20, 18, 23, 1, 0, false, true),
+                     Block(14, 21, 14, 21, 0, 1, true, true), Block(20, 5, 22, 7, 2, 0, false, true),
+                     Block(5, 40, 6, 44, 1, 0, false, true)};
     d.Setup(count_x, count_y, P(count_x, count_y), &map);
     fog.Init(d, 0);
     MatchFog_Player& bits = fog.player_data;
