@@ -30,6 +30,9 @@ void MatchFog_Player::Setup(MatchFog& fog, int32_t team) {
   Grow(fog_data, cells);
   Grow(fog_data_for_building, cells);
   Grow(fog_data_for_unit, cells);
+  for (std::vector<RevealedBox>& boxes : _revealed) {
+    if (boxes.size() < cells) boxes.resize(cells);
+  }
   _words_per_column = (static_cast<size_t>(std::max(grid_count_y, 0)) + 63) / 64;
   for (std::vector<uint64_t>& bits : _hidden) {
     if (bits.size() < static_cast<size_t>(std::max(grid_count_x, 0)) * _words_per_column) {
@@ -82,6 +85,10 @@ void MatchFog_Player::Reveal(std::vector<uint8_t>& mask, IntVector4 box, bool ch
 
 void MatchFog_Player::ClearForRebuild() {
   Clear();
+  if (++_rebuild == 0) {  // the numbers wrapped: forget every box
+    for (std::vector<RevealedBox>& boxes : _revealed) std::fill(boxes.begin(), boxes.end(), RevealedBox{});
+    _rebuild = 1;
+  }
   if (_words_per_column == 0) return;
   // Every row of every column hidden; the last word of a column only up to
   // the grid's last row.
@@ -104,6 +111,11 @@ void MatchFog_Player::RevealHidden(Mask which, IntVector4 box, bool check_obstac
   const int32_t height = box.w - box.y;
   const auto ox = static_cast<int32_t>((box.x + box.z) * 0.5);
   const auto oy = static_cast<int32_t>((box.y + box.w) * 0.5);
+  if (IsInBound(ox, oy)) {
+    RevealedBox& last = _revealed[static_cast<size_t>(which)][Index(ox, oy)];
+    if (last.rebuild == _rebuild && last.box == box && last.check_obstacle_visible == check_obstacle_visible) return;
+    last = {_rebuild, check_obstacle_visible, box};
+  }
   const int32_t x1 = std::min(box.z, grid_count_x - 1);
   const int32_t y1 = std::min(box.w, grid_count_y - 1);
   const FogRevealShapes::Column* columns = FogRevealShapes::Instance().Columns(width, height);

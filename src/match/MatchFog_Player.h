@@ -69,6 +69,16 @@ class MatchFog_Player {
   }
   std::vector<uint64_t> _hidden[3];  // by Mask
   size_t _words_per_column = 0;
+  // The last box a rebuild revealed around each centre cell, by Mask: a
+  // box revealed again (actors standing in one cell) takes nothing more, so
+  // it is skipped. Valid for the rebuild whose number it holds.
+  struct RevealedBox {
+    uint32_t rebuild = 0;
+    bool check_obstacle_visible = false;
+    IntVector4 box;
+  };
+  std::vector<RevealedBox> _revealed[3];
+  uint32_t _rebuild = 0;
   size_t Index(int32_t x, int32_t y) const {
     return static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(grid_count_x);
   }

@@ -197,12 +197,23 @@ TEST_F(FogTest, RebuildRevealsMatchThePerCellRevealBoxAfterBox) {
       return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
     };
     using Mask = MatchFog_Player::Mask;
+    IntVector4 box;
+    bool los = false;
+    Mask which = Mask::kSight;
     for (int round = 0; round < 400; ++round) {
-      const int32_t x = next(count_x + 8) - 4, y = next(count_y + 8) - 4;
-      const int32_t w = round % 50 == 0 ? 40 + next(30) : next(12), h = round % 50 == 0 ? 70 + next(70) : next(12);
-      const IntVector4 box{x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
-      const bool los = next(2) == 1;
-      const Mask which = static_cast<Mask>(next(3));
+      // Some rounds reveal the last box again: alike (nothing more to take),
+      // with the other sight test, or on another mask.
+      if (round % 7 == 3) {
+        los = !los;
+      } else if (round % 7 == 6) {
+        which = static_cast<Mask>((static_cast<int>(which) + 1) % 3);
+      } else if (round % 7 != 5) {
+        const int32_t x = next(count_x + 8) - 4, y = next(count_y + 8) - 4;
+        const int32_t w = round % 50 == 0 ? 40 + next(30) : next(12), h = round % 50 == 0 ? 70 + next(70) : next(12);
+        box = {x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
+        los = next(2) == 1;
+        which = static_cast<Mask>(next(3));
+      }
       bits.RevealHidden(which, box, los);
       auto& want = which == Mask::kSight ? cells.fog_data
                    : which == Mask::kBuilding ? cells.fog_data_for_building : cells.fog_data_for_unit;
@@ -211,12 +222,24 @@ TEST_F(FogTest, RebuildRevealsMatchThePerCellRevealBoxAfterBox) {
       ASSERT_EQ(bits.fog_data_for_building, cells.fog_data_for_building) << count_y << " rows, round " << round;
       ASSERT_EQ(bits.fog_data_for_unit, cells.fog_data_for_unit) << count_y << " rows, round " << round;
     }
-    // A second rebuild starts hidden everywhere again.
+    // A second rebuild starts hidden everywhere again, and a box the last
+    // rebuild revealed is revealed again.
     bits.ClearForRebuild();
-    bits.RevealHidden(Mask::kSight, {2, 2, 4, 4}, false);
+    bits.RevealHidden(which, box, los);
     cells.Clear();
-    cells.Reveal(cells.fog_data, {2, 2, 4, 4}, false);
+    cells.Reveal(which == Mask::kSight ? cells.fog_data
+                 : which == Mask::kBuilding ? cells.fog_data_for_building : cells.fog_data_for_unit,
+                 box, los);
+    // The box around the wall at row 12, with the sight test and then
+    // without: the second takes the cells behind the wall.
+    for (bool with_sight : {true, false}) {
+      bits.RevealHidden(Mask::kSight, {0, 7, 8, 15}, with_sight);
+      cells.Reveal(cells.fog_data, {0, 7, 8, 15}, with_sight);
+    }
+    EXPECT_FALSE(bits.fog_data[static_cast<size_t>(4 + 14 * count_x)] == MatchFog::ALL);
     EXPECT_EQ(bits.fog_data, cells.fog_data);
+    EXPECT_EQ(bits.fog_data_for_building, cells.fog_data_for_building);
+    EXPECT_EQ(bits.fog_data_for_unit, cells.fog_data_for_unit);
   }
 }
 
