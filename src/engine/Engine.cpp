@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 Engine* current_engine = nullptr;
-Engine* updating_engine = nullptr;
 
 // A failing callback is logged and the frame goes on with the next one.
 template <typename Call>
@@ -68,19 +67,12 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return current_engine; }
 
-Engine* Engine::Updating() { return updating_engine; }
-
 Engine& Engine::Instance() {
   if (current_engine == nullptr) throw std::logic_error("no engine is running");
   return *current_engine;
 }
 
 void Engine::Tick(double real_delta) {
-  // An Update may tick another engine (a test's): none is updating in its
-  // other phases, and the outer one is again once it returns. No engine is
-  // always a safe answer (the caller then asks its scene object).
-  Engine* const outer_updating = updating_engine;
-  updating_engine = nullptr;
   clock_->OnFrame(real_delta > 0.0 ? real_delta : 0.0);
   time_.BeginFrame(real_delta);
   for (size_t i = 0; i < input_steps_.size(); ++i) {
@@ -93,9 +85,7 @@ void Engine::Tick(double real_delta) {
   // Finished jobs of the worker threads complete on the main thread here, so
   // their callbacks see the frame like any other per-frame update.
   if (AsyncJobManager* jobs = AsyncJobManager::instance()) jobs->Update();
-  updating_engine = this;
   ForEachRunning(kUpdateList, [](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
-  updating_engine = nullptr;
   routines_.RunFramePhase();
   delayed_calls_.RunDue();
   RunPendingStarts();
@@ -106,7 +96,6 @@ void Engine::Tick(double real_delta) {
   routines_.RunEndOfFramePhase();
   ProcessDestroyQueue();
   routines_.DropFinished();
-  updating_engine = outer_updating;
 }
 
 void Engine::RunFixedSteps() {

@@ -62,11 +62,6 @@ class Engine {
   static Engine* Current();
   // The current engine; a std::logic_error when there is none.
   static Engine& Instance();
-  // The engine whose per-frame Update pass runs now, else nullptr. A
-  // component updated in that pass belongs to it, so the component can read
-  // the frame's clock here instead of through its scene object, which a
-  // battle's thousands of interpolating views would each miss in cache.
-  static Engine* Updating();
 
   void Tick(double real_delta);
 

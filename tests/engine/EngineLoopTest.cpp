@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/Log.h"
@@ -275,37 +274,6 @@ TEST(EngineCurrent, TheLastEngineMadeIsCurrentUntilItEnds) {
     EXPECT_EQ(engine::Engine::Current(), &outer);
   }
   EXPECT_EQ(engine::Engine::Current(), nullptr);
-}
-
-// Views read the frame clock from the engine in its Update pass; that must
-// be their own engine even when an Update ticks another one, and no engine
-// outside the pass.
-struct UpdatingSeer : engine::Component {
-  std::vector<const engine::Engine*>* seen = nullptr;
-  engine::Engine* to_tick = nullptr;
-  void FixedUpdate() override { seen->push_back(engine::Engine::Updating()); }
-  void Update() override {
-    seen->push_back(engine::Engine::Updating());
-    if (to_tick != nullptr) to_tick->Tick(0.02);
-    seen->push_back(engine::Engine::Updating());
-  }
-  void LateUpdate() override { seen->push_back(engine::Engine::Updating()); }
-};
-
-TEST(EngineUpdating, TheEngineInItsUpdatePassIsTheOneUpdatingEvenAcrossANestedTick) {
-  engine::Engine outer;
-  engine::Engine inner;
-  std::vector<const engine::Engine*> seen_outer, seen_inner;
-  auto* a = outer.CreateGameObject("a")->AddComponent<UpdatingSeer>();
-  a->seen = &seen_outer;
-  a->to_tick = &inner;
-  inner.CreateGameObject("b")->AddComponent<UpdatingSeer>()->seen = &seen_inner;
-  outer.Tick(0.02);
-  EXPECT_EQ(engine::Engine::Updating(), nullptr);
-  // Fixed step, Update before and after the nested tick, late update: the
-  // nested tick's fixed step and late update see no engine updating.
-  EXPECT_EQ(seen_outer, (std::vector<const engine::Engine*>{nullptr, &outer, &outer, nullptr}));
-  EXPECT_EQ(seen_inner, (std::vector<const engine::Engine*>{nullptr, &inner, &inner, nullptr}));
 }
 
 }  // namespace

@@ -119,9 +119,7 @@ void Animator::Update() {
     SetUpdateIdle(true);
     return;
   }
-  // In the engine's frame pass its clock is this animator's own.
-  const Engine* updating = Engine::Updating();
-  state_time_ += (updating != nullptr ? *updating : engine()).time().deltaTime() * speed_;
+  state_time_ += engine().time().deltaTime() * speed_;
   if (state_time_ > clip_->length) state_time_ = clip_->length;
   FireEvents();
   // A handler may have played again.

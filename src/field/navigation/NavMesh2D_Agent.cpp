@@ -239,9 +239,7 @@ void NavMesh2D_Agent::RVO_PostProcess() {
 }
 
 void NavMesh2D_Agent::UpdateTransform() {
-  // In the engine's frame pass its clock is this agent's own.
-  const engine::Engine* updating = engine::Engine::Updating();
-  const float dt = gameObject() == nullptr ? 0.0f : (updating != nullptr ? *updating : engine()).time().deltaTime();
+  const float dt = gameObject() != nullptr ? engine().time().deltaTime() : 0.0f;
   UpdateTransformBy(dt);
 }
 
