@@ -99,6 +99,7 @@ void MatchFog::Init(const DominationData& domination, int32_t player_team) {
       incline_map[i] = c != nullptr && c->incline ? c : nullptr;
     }
   }
+  sight_blockers.Build(grid_count_x, grid_count_y, obstacles, layer_map);
   engine::Log("setup player fog team type : {0}", player_team);
   _player_team = player_team;
   player_data.Setup(*this, player_team);
@@ -146,7 +147,7 @@ void MatchFog::buildFogData() {
 }
 
 void MatchFog::RebuildTeam(MatchFog_Player& data) {
-  data.Clear();
+  data.ClearForRebuild();
   if (const std::vector<BaseActor*>* actors = TeamActors(data.team_type)) {
     for (BaseActor* actor : *actors) {
       if (actor != nullptr) RevealActor(data, actor->fog_reveal_data());
@@ -154,15 +155,16 @@ void MatchFog::RebuildTeam(MatchFog_Player& data) {
   }
   for (const auto& [key, reveal] : instance_reveal_map) {
     if (reveal->team_type_filter == -1 || reveal->team_type_filter == data.team_type) {
-      data.Reveal(data.fog_data, reveal->bound, reveal->check_obstacle_visible);
+      data.RevealHidden(MatchFog_Player::Mask::kSight, reveal->bound, reveal->check_obstacle_visible);
     }
   }
 }
 
 void MatchFog::RevealActor(MatchFog_Player& data, const MatchFog_Reveal& reveal) {
-  if (!reveal.bound.isZero()) data.Reveal(data.fog_data, reveal.bound, reveal.check_obstacle_visible);
-  if (!reveal.bound_for_build.isZero()) data.Reveal(data.fog_data_for_building, reveal.bound_for_build, false);
-  if (!reveal.bound_for_unit.isZero()) data.Reveal(data.fog_data_for_unit, reveal.bound_for_unit, false);
+  using Mask = MatchFog_Player::Mask;
+  if (!reveal.bound.isZero()) data.RevealHidden(Mask::kSight, reveal.bound, reveal.check_obstacle_visible);
+  if (!reveal.bound_for_build.isZero()) data.RevealHidden(Mask::kBuilding, reveal.bound_for_build, false);
+  if (!reveal.bound_for_unit.isZero()) data.RevealHidden(Mask::kUnit, reveal.bound_for_unit, false);
 }
 
 IntVector2 MatchFog::makeGridPos(RVO::Vector2 pos) const {

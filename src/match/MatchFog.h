@@ -17,6 +17,7 @@
 #include "match/MatchFog_InstanceReveal.h"
 #include "match/MatchFog_Player.h"
 #include "match/MatchFog_Reveal.h"
+#include "match/SightBlockers.h"
 
 class BaseActor;
 class DominationCell;
@@ -43,6 +44,10 @@ class MatchFog {
   std::vector<int32_t> layer_map;
   std::vector<const DominationCell*> incline_map;
   const RefMatchMap* ref_map = nullptr;
+  // Where sight lines over `obstacles` and `layer_map` cannot be stopped;
+  // made by Init from the arrays it fills, which stay as they are until the
+  // next Init.
+  SightBlockers sight_blockers;
   MatchFog_Player player_data;
   MatchFog_Player opponent_data;
   // Ordered by key: the rebuild walks them in the same order everywhere.

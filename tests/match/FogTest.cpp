@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -168,6 +169,78 @@ TEST_F(FogTest, ShapedRevealTakesTheCellsOfThePerCellTest) {
     }
   }
   EXPECT_EQ(shapes.Columns(FogRevealShapes::kMaxSpan + 1, 3), nullptr);
+}
+
+// The rebuild's reveals find hidden cells from bits kept beside the masks
+// and pass sight lines that nothing can stop without walking them; after
+// every reveal of a long run of overlapping boxes (clipped, too large for a
+// shape, with and without the sight test, on all three masks, among walls
+// and raised floors) each mask must equal the one the per-cell reveal makes.
+// A grid of 130 rows keeps a column in three words, the last one partly used.
+TEST_F(FogTest, RebuildRevealsMatchThePerCellRevealBoxAfterBox) {
+  for (const auto& [count_x, count_y] : {std::pair{25, 45}, std::pair{7, 130}}) {
+    // Walls, a raised see-through floor in each grid (with a slope onto it)
+    // and a raised floor on a layer of its own.
+    map.obstacles = {Block(3, 12, 5, 12),  Block(1, 70, 1, 80), Block(4, 100, 6, 100, 1, 0, false, true),
+                     Block(2, 30, 2, 30, 0, 1, true, true), Block(15, 20, 18, 23, 1, 0, false, true),
+                     Block(14, 21, 14, 21, 0, 1, true, true), Block(20, 5, 22, 7, 2, 0, false, true),
+                     Block(5, 40, 6, 44, 1, 0, false, true)};
+    d.Setup(count_x, count_y, P(count_x, count_y), &map);
+    fog.Init(d, 0);
+    MatchFog_Player& bits = fog.player_data;
+    MatchFog_Player& cells = fog.opponent_data;
+    bits.ClearForRebuild();
+    cells.Clear();
+    uint32_t seed = 12345;
+    const auto next = [&seed](int32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    using Mask = MatchFog_Player::Mask;
+    IntVector4 box;
+    bool los = false;
+    Mask which = Mask::kSight;
+    for (int round = 0; round < 400; ++round) {
+      // Some rounds reveal the last box again: alike (nothing more to take),
+      // with the other sight test, or on another mask.
+      if (round % 7 == 3) {
+        los = !los;
+      } else if (round % 7 == 6) {
+        which = static_cast<Mask>((static_cast<int>(which) + 1) % 3);
+      } else if (round % 7 != 5) {
+        const int32_t x = next(count_x + 8) - 4, y = next(count_y + 8) - 4;
+        const int32_t w = round % 50 == 0 ? 40 + next(30) : next(12), h = round % 50 == 0 ? 70 + next(70) : next(12);
+        box = {x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
+        los = next(2) == 1;
+        which = static_cast<Mask>(next(3));
+      }
+      bits.RevealHidden(which, box, los);
+      auto& want = which == Mask::kSight ? cells.fog_data
+                   : which == Mask::kBuilding ? cells.fog_data_for_building : cells.fog_data_for_unit;
+      cells.Reveal(want, box, los);
+      ASSERT_EQ(bits.fog_data, cells.fog_data) << count_y << " rows, round " << round;
+      ASSERT_EQ(bits.fog_data_for_building, cells.fog_data_for_building) << count_y << " rows, round " << round;
+      ASSERT_EQ(bits.fog_data_for_unit, cells.fog_data_for_unit) << count_y << " rows, round " << round;
+    }
+    // A second rebuild starts hidden everywhere again, and a box the last
+    // rebuild revealed is revealed again.
+    bits.ClearForRebuild();
+    bits.RevealHidden(which, box, los);
+    cells.Clear();
+    cells.Reveal(which == Mask::kSight ? cells.fog_data
+                 : which == Mask::kBuilding ? cells.fog_data_for_building : cells.fog_data_for_unit,
+                 box, los);
+    // The box around the wall at row 12, with the sight test and then
+    // without: the second takes the cells behind the wall.
+    for (bool with_sight : {true, false}) {
+      bits.RevealHidden(Mask::kSight, {0, 7, 8, 15}, with_sight);
+      cells.Reveal(cells.fog_data, {0, 7, 8, 15}, with_sight);
+    }
+    EXPECT_FALSE(bits.fog_data[static_cast<size_t>(4 + 14 * count_x)] == MatchFog::ALL);
+    EXPECT_EQ(bits.fog_data, cells.fog_data);
+    EXPECT_EQ(bits.fog_data_for_building, cells.fog_data_for_building);
+    EXPECT_EQ(bits.fog_data_for_unit, cells.fog_data_for_unit);
+  }
 }
 
 TEST_F(FogTest, SightLinesAreMemoisedPerMapButNotForCellsOutsideTheGrid) {
