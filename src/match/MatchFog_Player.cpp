@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "match/DominationCell.h"
 #include "match/FogRevealShapes.h"
@@ -18,6 +19,18 @@ void Grow(std::vector<uint8_t>& v, size_t n) {
 }
 
 int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
+
+// The rows of a box's column `i` that its reveal covers: the box clipped to
+// the grid (up to row `y1`) and, for a shaped box, to the shape's column.
+std::pair<int32_t, int32_t> ColumnRows(IntVector4 box, const FogRevealShapes::Column* columns, int32_t i,
+                                       int32_t y1) {
+  int32_t y0 = std::max(box.y, 0), y_end = y1;
+  if (columns != nullptr) {
+    y0 = std::max(y0, box.y + columns[i].first);
+    y_end = std::min(y_end, box.y + columns[i].last);
+  }
+  return {y0, y_end};
+}
 
 }  // namespace
 
@@ -68,11 +81,7 @@ void MatchFog_Player::Reveal(std::vector<uint8_t>& mask, IntVector4 box, bool ch
   const FogRevealShapes::Column* columns = FogRevealShapes::Instance().Columns(width, height);
   for (int32_t x = std::max(box.x, 0); x <= x1; ++x) {
     const int32_t i = x - box.x;
-    int32_t y0 = std::max(box.y, 0), y_end = y1;
-    if (columns != nullptr) {
-      y0 = std::max(y0, box.y + columns[i].first);
-      y_end = std::min(y_end, box.y + columns[i].last);
-    }
+    const auto [y0, y_end] = ColumnRows(box, columns, i, y1);
     for (int32_t y = y0; y <= y_end; ++y) {
       const size_t c = Index(x, y);
       if (c >= mask.size() || mask[c] == MatchFog::NONE) continue;
@@ -127,11 +136,7 @@ void MatchFog_Player::RevealHidden(Mask which, IntVector4 box, bool check_obstac
           : -1;
   for (int32_t x = std::max(box.x, 0); x <= x1; ++x) {
     const int32_t i = x - box.x;
-    int32_t y0 = std::max(box.y, 0), y_end = y1;
-    if (columns != nullptr) {
-      y0 = std::max(y0, box.y + columns[i].first);
-      y_end = std::min(y_end, box.y + columns[i].last);
-    }
+    const auto [y0, y_end] = ColumnRows(box, columns, i, y1);
     uint64_t* column = hidden + static_cast<size_t>(x) * _words_per_column;
     for (int32_t w = y0 >> 6; y0 <= y_end && w <= y_end >> 6; ++w) {
       const int32_t lo = std::max(y0 - 64 * w, 0);
