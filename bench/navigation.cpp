@@ -344,7 +344,8 @@ class DetourField {
   bool ok() const { return ok_; }
   // Nodes the last findPath took from its pool: one per polygon reached.
   int last_nodes() const { return last_nodes_; }
-  // Of those, the ones findPath expanded.
+  // Of those, the ones findPath took from its open list: it closes a node as
+  // it takes it, the goal included.
   int last_closed() const { return last_closed_; }
 
   // Number of straight-path corners, 0 when no path was found.
@@ -390,12 +391,17 @@ class DetourField {
 // on pairs with both ends anywhere (target at most 2.0).
 // Per expanded node: our search goes on past the first goal node and keeps
 // two nodes per edge end, where Detour stops at the goal with one node per
-// polygon, so the searches expand different numbers of nodes. Counted once
-// per pair set (the searches are deterministic): `nodes_ours_uniform`,
-// `nodes_detour_uniform` per query (our steps; Detour's pool nodes), and
+// polygon, so the searches expand different numbers of nodes. A node counts
+// once it is taken from the open list, on both sides, the goal's take
+// included: our steps, and Detour's pool nodes left closed (Detour closes a
+// node as it takes it; a node opened and never taken stays open). Counted
+// once per pair set (the searches are deterministic): `nodes_ours_uniform`
+// and `nodes_detour_closed_uniform` per query, and
 // `per_node_vs_detour_uniform`, the time per node over Detour's (target at
-// most 1.0); `per_node_vs_detour` on the cross-field pairs;
-// `nodes_detour_closed_uniform`, the pool nodes Detour expanded. The `first_end`
+// most 1.0); `per_node_vs_detour` on the cross-field pairs. Beside them,
+// `nodes_detour_uniform`, every node Detour opened, taken or not, and
+// `per_opened_node_vs_detour_uniform`, Detour's time spread over those
+// instead. The `first_end`
 // counters are for our uniform searches stopped at their first goal node
 // (see runToFirstEnd): nodes per query, time over Detour's per query and per
 // node.
@@ -411,14 +417,14 @@ void BM_PathVsDetour(benchmark::State& state) {
   const std::vector<Query> sets[2] = {reachablePairs(base.mesh, crossFieldPair, 99, 100, cross_share),
                                       reachablePairs(base.mesh, uniformPair, 5, 100, uniform_share)};
   Pathfind::NavMesh2D_PathFinder finder;
-  double our_nodes[2] = {}, detour_nodes[2] = {}, detour_closed = 0;
+  double our_nodes[2] = {}, detour_nodes[2] = {}, detour_closed[2] = {};
   for (int k = 0; k < 2; ++k) {
     for (const Query& q : sets[k]) {
       finder.Search(base.mesh, q.start, q.end, 0);
       our_nodes[k] += finder.Step();
       detour.Find(q);
       detour_nodes[k] += detour.last_nodes();
-      if (k == 1) detour_closed += detour.last_closed();
+      detour_closed[k] += detour.last_closed();
     }
   }
   int first_end_nodes = 0;
@@ -444,16 +450,17 @@ void BM_PathVsDetour(benchmark::State& state) {
   const double queries = static_cast<double>(sets[1].size());
   state.counters["nodes_ours_uniform"] = our_nodes[1] / queries;
   state.counters["nodes_detour_uniform"] = detour_nodes[1] / queries;
-  state.counters["nodes_detour_closed_uniform"] = detour_closed / queries;
-  auto per_node = [&](int k) {
-    return (seconds(ours[k]) / our_nodes[k]) / (seconds(theirs[k]) / detour_nodes[k]);
+  state.counters["nodes_detour_closed_uniform"] = detour_closed[1] / queries;
+  auto per_node = [&](int k, const double* detour_count) {
+    return (seconds(ours[k]) / our_nodes[k]) / (seconds(theirs[k]) / detour_count[k]);
   };
-  state.counters["per_node_vs_detour"] = per_node(0);
-  state.counters["per_node_vs_detour_uniform"] = per_node(1);
+  state.counters["per_node_vs_detour"] = per_node(0, detour_closed);
+  state.counters["per_node_vs_detour_uniform"] = per_node(1, detour_closed);
+  state.counters["per_opened_node_vs_detour_uniform"] = per_node(1, detour_nodes);
   state.counters["nodes_ours_first_end_uniform"] = first_end_nodes / queries;
   state.counters["vs_detour_first_end_uniform"] = seconds(first_end) / seconds(theirs[1]);
   state.counters["per_node_vs_detour_first_end_uniform"] =
-      (seconds(first_end) / first_end_nodes) / (seconds(theirs[1]) / detour_nodes[1]);
+      (seconds(first_end) / first_end_nodes) / (seconds(theirs[1]) / detour_closed[1]);
 }
 BENCHMARK(BM_PathVsDetour)->Unit(benchmark::kMillisecond);
 
