@@ -458,6 +458,12 @@ void BaseActor::doStep() {
   const char* hot_end = reinterpret_cast<const char*>(&_buff_manager) + 48;
   for (const char* p = hot; p < hot_end; p += 64) __builtin_prefetch(p);
   __builtin_prefetch(hot_end - 1);
+  // So are, for the other side, the marker's and the shadow's objects that
+  // the fog shows or hides at the end.
+  if (!isMyTeam()) {
+    if (_team_marker != nullptr) _team_marker->PrefetchActiveState();
+    if (_shadow != nullptr) _shadow->PrefetchActiveState();
+  }
   ProcessBuffEffect();
   ProcessDelayedDamage();
   ProcessDelayedAbility();

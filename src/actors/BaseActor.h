@@ -453,6 +453,9 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void UpdateAnimatorState();
   // After the crowd pass: the agent's own post-processing, then the animator.
   void RVO_PostProcess() override;
+  // Stage 0 adds the actor's lines the animator, sort order and audio read;
+  // stages 1 and 2 the animator's.
+  void PrefetchPostProcess(int stage) const override;
   virtual int CalcSortOrder();
   virtual bool needLowerSortOrderOnDead() const { return true; }
   virtual void UpdateSortOrder();

@@ -115,6 +115,28 @@ void BaseActor::RVO_PostProcess() {
   UpdateAudioState();
 }
 
+void BaseActor::PrefetchPostProcess(int stage) const {
+  Pathfind::NavMesh2D_Agent::PrefetchPostProcess(stage);
+  if (stage == 0) {
+    __builtin_prefetch(&_hp);
+    __builtin_prefetch(&_animator);
+    __builtin_prefetch(&_animator_direction);
+    __builtin_prefetch(&_next_update_audio_state);
+    __builtin_prefetch(&_actor_data);
+    __builtin_prefetch(&_look_dir);
+    __builtin_prefetch(&_sort_order);
+    __builtin_prefetch(&_sprite_orders);
+    return;
+  }
+  if (_animator != nullptr) _animator->PrefetchSetFloat(stage - 1);
+  // A new sort order is written to the renderers' entries.
+  if (stage == 1 && !_sprite_orders.empty()) {
+    __builtin_prefetch(_sprite_orders.data());
+  } else if (stage == 2) {
+    for (size_t i = 0; i < _sprite_orders.size() && i < 4; ++i) __builtin_prefetch(_sprite_orders[i], 1);
+  }
+}
+
 int BaseActor::CalcSortOrder() {
   if (nav_mesh == nullptr) return 1;
   if (_hp <= IntFloat::zero && needLowerSortOrderOnDead()) return 0;

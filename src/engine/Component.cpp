@@ -17,6 +17,12 @@ Transform& Component::transform() const { return game_object_->transform(); }
 
 Engine& Component::engine() const { return game_object_->engine(); }
 
+void Component::PrefetchCallbackLines() const {
+  if (game_object_ == nullptr) return;
+  __builtin_prefetch(game_object_);
+  __builtin_prefetch(&game_object_->transform_, 1);
+}
+
 const std::string& Component::name() const { return game_object_->name(); }
 
 bool Component::isActiveAndEnabled() const {

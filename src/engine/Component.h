@@ -56,6 +56,12 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationQuit() {}
+  // Asks for the lines the frame callbacks read, changing nothing. A pass
+  // calls it a few components ahead of the one it runs, so that with many
+  // components far apart in memory their misses overlap instead of
+  // following one another. The base asks for the object's line with its
+  // transform; a class whose callbacks read more of itself adds its lines.
+  virtual void PrefetchCallbackLines() const;
 
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(RoutineHandle handle);

@@ -115,8 +115,14 @@ void Engine::ForEachRunning(int callback, Call&& call) {
   // (they have not started yet anyway).
   const std::vector<Component*>& list = callback_lists_[static_cast<size_t>(callback)];
   const std::vector<uint8_t>& running = callback_running_[static_cast<size_t>(callback)];
+  // Components lie far apart: each is asked for a few places ahead, its
+  // own first line first, then (that line in) the lines its callbacks read.
+  constexpr size_t kObjectAhead = 6;
+  constexpr size_t kLinesAhead = 3;
   size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
+    if (i + kObjectAhead < count && running[i + kObjectAhead] != 0) __builtin_prefetch(list[i + kObjectAhead]);
+    if (i + kLinesAhead < count && running[i + kLinesAhead] != 0) list[i + kLinesAhead]->PrefetchCallbackLines();
     if (running[i] != 0) call(*list[i]);
   }
 }

@@ -47,6 +47,8 @@ class GameObject : public Object {
   // Marked for destruction at the end of the frame (itself or an ancestor).
   bool isDestroying() const;
 
+  // Asks for the line SetActive reads, changing nothing.
+  void PrefetchActiveState() const { __builtin_prefetch(&active_self_); }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 

@@ -315,7 +315,14 @@ void Field::doStep(int simulated_frame) {
 
 void Field::StepActors() {
   // By index, re-reading the count: actors spawned now step this frame.
-  for (size_t i = 0; i < _actors.size(); ++i) _actors[i]->doStep();
+  // The first line of an actor a few ahead is asked for, so that the call
+  // through its class does not wait for it (a step asks for its other lines
+  // itself).
+  constexpr size_t kAhead = 2;
+  for (size_t i = 0; i < _actors.size(); ++i) {
+    if (i + kAhead < _actors.size()) __builtin_prefetch(_actors[i + kAhead]);
+    _actors[i]->doStep();
+  }
 }
 
 void Field::OnMatchFogUpdated() {

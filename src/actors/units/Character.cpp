@@ -134,6 +134,11 @@ void Character::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 ce
   }
 }
 
+void Character::PrefetchCallbackLines() const {
+  BaseActor::PrefetchCallbackLines();
+  __builtin_prefetch(&deploy_effect_height, 1);
+}
+
 void Character::UpdateTransform() {
   BaseActor::UpdateTransform();
   if (deploy_effect_height > 0.0f) {

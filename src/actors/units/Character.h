@@ -22,6 +22,8 @@ class Character : public BaseActor {
   Character(const Character& other);
 
   float deploy_effect_height = 0.0f;
+  // Adds the line of the deploy height that the display reads.
+  void PrefetchCallbackLines() const override;
   // The arrows and the deploy gauge under the unit (presentation). Held by
   // reference: the pool may take a clone back, and then the unit's hold
   // on it is void (the clone forgets its owner).

@@ -48,6 +48,19 @@ class Animator : public Component {
   void ResetTrigger(int32_t id);
   bool IsTriggerSet(int32_t id) const;
   void SetFloat(int32_t id, float value);
+  // Asks for what SetFloat reads and writes, changing nothing: stage 0 the
+  // parameters and the journal's bounds, stage 1 (once those are in) the
+  // journal's next entry.
+  void PrefetchSetFloat(int stage) const {
+    if (stage == 0) {
+      const char* from = reinterpret_cast<const char*>(&floats_);
+      const char* to = reinterpret_cast<const char*>(&calls_) + sizeof(calls_);
+      for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+      __builtin_prefetch(to - 1);
+    } else if (calls_.capacity() > calls_.size()) {
+      __builtin_prefetch(calls_.data() + calls_.size(), 1);
+    }
+  }
   // 0 for a parameter never set.
   float GetFloat(int32_t id) const;
   // Back to the controller's start: parameters and triggers cleared.

@@ -238,6 +238,16 @@ void NavMesh2D_Agent::RVO_PostProcess() {
   visual_target_pos = displayPosition(target_pos_);
 }
 
+void NavMesh2D_Agent::PrefetchPostProcess(int stage) const {
+  if (stage == 0) PrefetchCrowdAgent();
+}
+
+void NavMesh2D_Agent::PrefetchCallbackLines() const {
+  Component::PrefetchCallbackLines();
+  __builtin_prefetch(&visual_target_pos, 1);
+  __builtin_prefetch(&visual_or_scale);
+}
+
 void NavMesh2D_Agent::UpdateTransform() {
   const float dt = gameObject() != nullptr ? engine().time().deltaTime() : 0.0f;
   UpdateTransformBy(dt);

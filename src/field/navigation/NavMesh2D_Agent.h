@@ -59,6 +59,8 @@ class NavMesh2D_Agent : public engine::Component {
   // --- Engine callbacks ---
   void Start() override {}
   void Update() override { UpdateTransform(); }
+  // Adds the display interpolation's lines.
+  void PrefetchCallbackLines() const override;
   void OnDestroy() override {}
 
   // --- Operations (virtual where actor classes override them) ---
@@ -80,6 +82,25 @@ class NavMesh2D_Agent : public engine::Component {
   virtual void UnregisterFromRVO(RVO::Simulator& simulator);
   virtual void RVO_Preprocess();
   virtual void RVO_PostProcess();
+  // Asks ahead for what RVO_PostProcess will read (nothing is changed). The
+  // simulator calls it for agents a few places ahead in its pass, stage 0
+  // first and each later stage closer, so that a post-step's chain of
+  // misses (the agent, its crowd agent, what an actor's presentation reads)
+  // overlaps other agents' work; each stage follows the pointers the stage
+  // before brought in.
+  virtual void PrefetchPostProcess(int stage) const;
+  // Asks for the agent's own lines that a pre- and a post-step read.
+  void PrefetchStepLines() const {
+    const char* from = reinterpret_cast<const char*>(this);
+    const char* to = reinterpret_cast<const char*>(&nav_mesh) + sizeof(nav_mesh);
+    for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(to - 1);
+  }
+  // Asks for the crowd agent's first line, which a pre-step writes and a
+  // post-step reads.
+  void PrefetchCrowdAgent() const {
+    if (rvo_agent != nullptr) __builtin_prefetch(rvo_agent, 1);
+  }
   // Velocity along the current path in field units per second.
   virtual RVO::Vector2 BuildPreferredVelocity();
   // The current path end's position (the end must be set).

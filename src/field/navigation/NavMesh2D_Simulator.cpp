@@ -162,13 +162,24 @@ void NavMesh2D_Simulator::Preprocess() {
     SetupObstacles_For_Sky();
   }
   // By index with the count read each time: a hook may register agents.
+  // Agents lie far apart, and each pre-step reads the agent and then writes
+  // its crowd agent: both are asked for a few agents ahead, so that their
+  // misses overlap instead of following one another.
   for (size_t i = 0; i < _agents.size(); ++i) {
+    if (i + kOwnLinesAhead < _agents.size()) _agents[i + kOwnLinesAhead]->PrefetchStepLines();
+    if (i + kCrowdAgentAhead < _agents.size()) _agents[i + kCrowdAgentAhead]->PrefetchCrowdAgent();
     if (takesPartInSteps(*_agents[i])) _agents[i]->RVO_Preprocess();
   }
 }
 
 void NavMesh2D_Simulator::PostProcess() {
+  // As in the pre-step, with the longer chain of a post-step in stages.
   for (size_t i = 0; i < _agents.size(); ++i) {
+    const size_t count = _agents.size();
+    if (i + kOwnLinesAhead < count) _agents[i + kOwnLinesAhead]->PrefetchStepLines();
+    for (int stage = 0; stage < kPostStages; ++stage) {
+      if (i + kPostStageAhead[stage] < count) _agents[i + kPostStageAhead[stage]]->PrefetchPostProcess(stage);
+    }
     if (takesPartInSteps(*_agents[i])) _agents[i]->RVO_PostProcess();
   }
 }

@@ -80,6 +80,12 @@ class NavMesh2D_Simulator {
   void rebuildMesh();
   void letAgentsGo();
   static bool takesPartInSteps(const NavMesh2D_Agent& agent);
+  // How many agents ahead of the one stepped the passes ask for an agent's
+  // own lines, its crowd agent, and each stage of a post-step's chain.
+  static constexpr size_t kOwnLinesAhead = 6;
+  static constexpr size_t kCrowdAgentAhead = 3;
+  static constexpr int kPostStages = 3;
+  static constexpr size_t kPostStageAhead[kPostStages] = {4, 2, 1};
 
   bool has_field_ = false;
   FieldCorners _rt_field{};
