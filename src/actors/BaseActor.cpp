@@ -19,6 +19,7 @@
 #include "field/navigation/NavMesh2D_Raycaster.h"
 #include "field/navigation/NavMesh2D_Simulator.h"
 #include "foundation/FrameTime.h"
+#include "foundation/Prefetch.h"
 #include "foundation/PrivateRandom.h"
 #include "foundation/SimMath.h"
 #include "foundation/rvo/RVOMath.h"
@@ -402,10 +403,7 @@ void BaseActor::ProcessBuffEffect() {
     // The stats recalculation follows: its lines are asked for together
     // with the manager's.
     _buff_manager.FetchForStep();
-    const char* stats = reinterpret_cast<const char*>(&_ref_data);
-    const char* stats_end = reinterpret_cast<const char*>(&_mass_written + 1);
-    for (const char* p = stats; p < stats_end; p += 64) __builtin_prefetch(p, 1);
-    __builtin_prefetch(stats_end - 1, 1);
+    prefetch::Range<true>(&_ref_data, &_mass_written + 1);
     __builtin_prefetch(&move_speed, 1);
   }
   if (_buff_manager.doStep()) {
@@ -454,10 +452,7 @@ void BaseActor::doStep() {
   // manager's first line; with many actors they have left the cache since
   // the last frame. Asked for at once, their misses overlap instead of
   // following one another.
-  const char* hot = reinterpret_cast<const char*>(&_cur_command);
-  const char* hot_end = reinterpret_cast<const char*>(&_buff_manager) + 48;
-  for (const char* p = hot; p < hot_end; p += 64) __builtin_prefetch(p);
-  __builtin_prefetch(hot_end - 1);
+  prefetch::Range(&_cur_command, reinterpret_cast<const char*>(&_buff_manager) + 48);
   // So are, for the other side, the marker's and the shadow's objects that
   // the fog shows or hides at the end.
   if (!isMyTeam()) {

@@ -2,6 +2,7 @@
 
 #include "actors/BaseActor.h"
 #include "foundation/ListCache.h"
+#include "foundation/Prefetch.h"
 
 BuffManager::~BuffManager() {
   ReleaseRetired();
@@ -51,13 +52,9 @@ void BuffManager::Refresh(int slot) {
 }
 
 void BuffManager::FetchForStep() const {
-  const char* slots = reinterpret_cast<const char*>(&_effect_map.slot(0));
-  const char* slots_end = slots + sizeof(BuffSlotTable::Slot) * static_cast<size_t>(_effect_map.used_slots());
-  for (const char* p = slots; p < slots_end; p += 64) __builtin_prefetch(p);
-  const char* sums = reinterpret_cast<const char*>(&_buff_params);
-  const char* sums_end = reinterpret_cast<const char*>(&_effect_provocation + 1);
-  for (const char* p = sums; p < sums_end; p += 64) __builtin_prefetch(p, 1);
-  __builtin_prefetch(sums_end - 1, 1);
+  const BuffSlotTable::Slot* slots = &_effect_map.slot(0);
+  prefetch::Range(slots, slots + _effect_map.used_slots());
+  prefetch::Range<true>(&_buff_params, &_effect_provocation + 1);
 }
 
 void BuffManager::Reset(BaseActor* owner) {

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorParameterTable.h"
+#include "foundation/Prefetch.h"
 
 namespace engine {
 
@@ -53,10 +54,7 @@ class Animator : public Component {
   // journal's next entry.
   void PrefetchSetFloat(int stage) const {
     if (stage == 0) {
-      const char* from = reinterpret_cast<const char*>(&floats_);
-      const char* to = reinterpret_cast<const char*>(&calls_) + sizeof(calls_);
-      for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
-      __builtin_prefetch(to - 1);
+      prefetch::Range(&floats_, reinterpret_cast<const char*>(&calls_) + sizeof(calls_));
     } else if (calls_.capacity() > calls_.size()) {
       __builtin_prefetch(calls_.data() + calls_.size(), 1);
     }

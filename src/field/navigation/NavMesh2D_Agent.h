@@ -26,6 +26,7 @@
 #include "field/navigation/rvo/Simulator.h"
 #include "foundation/FloatVector.h"
 #include "foundation/IntFloat.h"
+#include "foundation/Prefetch.h"
 #include "foundation/PrivateRandom.h"
 #include "foundation/rvo/Vector2.h"
 
@@ -91,10 +92,7 @@ class NavMesh2D_Agent : public engine::Component {
   virtual void PrefetchPostProcess(int stage) const;
   // Asks for the agent's own lines that a pre- and a post-step read.
   void PrefetchStepLines() const {
-    const char* from = reinterpret_cast<const char*>(this);
-    const char* to = reinterpret_cast<const char*>(&nav_mesh) + sizeof(nav_mesh);
-    for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
-    __builtin_prefetch(to - 1);
+    prefetch::Range(this, reinterpret_cast<const char*>(&nav_mesh) + sizeof(nav_mesh));
   }
   // Asks for the crowd agent's first line, which a pre-step writes and a
   // post-step reads.
