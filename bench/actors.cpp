@@ -30,18 +30,18 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ObjectFactory.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

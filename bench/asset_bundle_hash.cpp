@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "app/bundles/AssetBundleHash.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace {
 

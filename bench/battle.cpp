@@ -2,7 +2,7 @@
 //
 // Each size is a headless match against the computer on map 1 (the sample
 // opening of data/scripts/opening.txt on the player's side, the computer
-// playing its build order), played on one kept engine (app/KeptEngine.h).
+// playing its build order), played on one kept engine (app/headless/KeptEngine.h).
 // At frame kSpawnFrame each side is given N goblins at once (N = 10, 40,
 // 80, 160, 320, 640), in blocks facing each other across the middle of the
 // field, so that they march, meet and fight. The frames kWarmFrames after
@@ -36,13 +36,13 @@
 
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
-#include "app/HeadlessMatch.h"
-#include "app/KeptEngine.h"
-#include "app/MatchScript.h"
-#include "engine/Log.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 
 #include "app/bundles/AssetBundleHash.h"
 #include "app/bundles/AssetBundleJobs.h"
-#include "engine/Log.h"
-#include "foundation/AsyncJobManager.h"
+#include "engine/log/Log.h"
+#include "foundation/jobs/AsyncJobManager.h"
 
 namespace {
 

@@ -26,15 +26,15 @@
 #include <new>
 #include <vector>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"

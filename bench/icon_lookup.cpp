@@ -13,9 +13,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/ResourcesCache.h"
+#include "engine/log/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/ResourcesCache.h"
 #include "ui/framework/widgets/icons/IconSpriteLookup.h"
 #include "ui/framework/widgets/icons/SpritePack.h"
 

@@ -14,8 +14,8 @@
 
 #include "CountingAllocator.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "userdata/LocalPref.h"
 
 namespace {

@@ -22,7 +22,7 @@
 // (tests/lockstep/ViewsTwinTest.cpp). Where the host shows them, their builds
 // run on a worker beside the frame, allocating inside the triangulation and
 // clipping libraries; bench/fog.cpp measures those builds.
-// All matches play on one kept engine (app/KeptEngine.h): the warm-up match
+// All matches play on one kept engine (app/headless/KeptEngine.h): the warm-up match
 // fills its pools (actors, shots, effects and what their first lives set
 // up), and each measured match meets them as the one before left them.
 // Targets: the match within 100 ms on one core, no allocation per warm frame
@@ -38,13 +38,13 @@
 
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
-#include "app/HeadlessMatch.h"
-#include "app/KeptEngine.h"
-#include "app/MatchScript.h"
-#include "engine/Component.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/scene/Component.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 
 namespace {

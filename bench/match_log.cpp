@@ -18,12 +18,12 @@
 
 #include <msgpack.hpp>
 
-#include "engine/Log.h"
-#include "foundation/MsgPackTraits.h"
-#include "match/MatchLog.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackTraits.h"
+#include "match/log/MatchLog.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "userdata/MatchRecordTypes.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "match/LocalMatchServer.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "match/MatchManager_Team3v3.h"
-#include "match/MatchMessages.h"
+#include "engine/log/Log.h"
+#include "match/server/LocalMatchServer.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "match/team/MatchManager_Team3v3.h"
+#include "match/server/MatchMessages.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

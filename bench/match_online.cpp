@@ -13,7 +13,7 @@
 // real link over the match-server client (not connected, so what it sends
 // goes back to the pools). Before anything is timed, the online match must
 // apply every card play the offline one applied. Each block plays a fresh
-// match from its start to its end, on one kept engine (app/KeptEngine.h)
+// match from its start to its end, on one kept engine (app/headless/KeptEngine.h)
 // whose pools the recording and a warm-up match filled; the two ways take
 // turns going first, and both are timed in the thread's CPU time, which the
 // waits of a loaded machine leave out. At the end of every block the replay
@@ -41,31 +41,31 @@
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
 
-#include "app/HeadlessMatch.h"
-#include "app/KeptEngine.h"
-#include "app/MatchScript.h"
-#include "app/ReplayStateHash.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "app/headless/ReplayStateHash.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "field/FieldData.h"
-#include "foundation/MsgPackWriter.h"
-#include "foundation/SharedRandom.h"
-#include "match/MatchBrain.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
-#include "match/MatchManager.h"
-#include "match/MatchServerLink.h"
-#include "match/MatchStartMember.h"
-#include "match/TcpMapPacket.h"
-#include "match/TimeScaleControl.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "foundation/random/SharedRandom.h"
+#include "match/brain/MatchBrain.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
+#include "match/session/MatchManager.h"
+#include "match/server/MatchServerLink.h"
+#include "userdata/match/MatchStartMember.h"
+#include "match/server/TcpMapPacket.h"
+#include "match/session/TimeScaleControl.h"
 #include "match/online/TcpMatchServerLink.h"
-#include "field/navigation/NavMesh2D_Simulator.h"
-#include "net/LockstepMessages.h"
+#include "field/navigation/crowd/NavMesh2D_Simulator.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/TcpClient.h"
 
 namespace {

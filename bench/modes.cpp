@@ -21,14 +21,14 @@
 
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
-#include "app/HeadlessMatch.h"
-#include "app/KeptEngine.h"
-#include "app/MatchScript.h"
-#include "engine/Log.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
-#include "match/DominationData.h"
+#include "match/territory/DominationData.h"
 #include "match/modes/ModeSpawnRules.h"
-#include "refdata/Const.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

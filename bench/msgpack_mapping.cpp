@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MsgPackUtil.h"
+#include "foundation/msgpack/MsgPackUtil.h"
 
 // ---- allocation counting ----------------------------------------------------
 

@@ -25,10 +25,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "net/UpdateInfo.h"
-#include "refdata/RefBlackListManager.h"
-#include "refdata/RefActor.h"
+#include "engine/log/Log.h"
+#include "net/tables/UpdateInfo.h"
+#include "refdata/strings/RefBlackListManager.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

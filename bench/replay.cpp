@@ -14,7 +14,7 @@
 // "rebuild_frames"; beside "live_allocs_per_frame", the live match's over
 // the same kind of frames: what the simulation itself allocates shows in
 // both.
-// Both play every match and replay on one kept engine (app/KeptEngine.h),
+// Both play every match and replay on one kept engine (app/headless/KeptEngine.h),
 // after a warm-up match (and, for BM_Replay, its replay): "once warm" means
 // pools an earlier match filled. BM_ReplayOfNewLogs counts the same over
 // replays of matches the kept engine never played.
@@ -26,14 +26,14 @@
 
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
-#include "app/GameData.h"
-#include "app/HeadlessMatch.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "engine/Log.h"
+#include "app/headless/GameData.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 
 namespace {
 

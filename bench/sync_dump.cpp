@@ -8,17 +8,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
 #include "actors/units/Character.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/SyncDebugger.h"
+#include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchManager.h"
-#include "refdata/RefActor.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
 
 #include "CountingAllocator.h"
 

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "engine/Log.h"
-#include "net/LockstepMessages.h"
+#include "engine/log/Log.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/NetUtil.h"
-#include "net/TcpBuffer.h"
-#include "net/TcpFrameWriter.h"
-#include "net/TcpMapPacket.h"
-#include "net/TcpMessageFactory.h"
+#include "net/tcp/TcpBuffer.h"
+#include "net/tcp/TcpFrameWriter.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "net/tcp/TcpMessageFactory.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/Text.h"
-#include "foundation/Util.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/Util.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/framework/popup/PopupSamples.h"

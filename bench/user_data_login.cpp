@@ -14,10 +14,10 @@
 #include <string>
 
 #include "CountingAllocator.h"
-#include "engine/Log.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "userdata/SyncData.h"
+#include "engine/log/Log.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "userdata/sync/SyncData.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "net/MsgPackMessage.h"
-#include "net/TcpMessageFactory.h"
+#include "engine/log/Log.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/tcp/TcpMessageFactory.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "userdata/MatchRecordTypes.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 namespace fuzz_setup {
 

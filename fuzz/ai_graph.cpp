@@ -13,7 +13,7 @@
 #include "ai/data/AIDataFileManager.h"
 #include "ai/graph/AINodeLogic.h"
 #include "ai/graph/JSONSerializer.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

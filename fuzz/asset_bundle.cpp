@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/bundles/AssetBundleSource.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/assets/AssetBundle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "refdata/RefBlackListManager.h"
+#include "refdata/strings/RefBlackListManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -17,14 +17,14 @@
 
 #include "FuzzSetup.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "match/LocalMatchServer.h"
-#include "match/MatchManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "match/server/LocalMatchServer.h"
+#include "match/session/MatchManager.h"
 #include "net/MatchResultMember.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "userdata/MatchEndSecondAckMember.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/HeadlessMatch.h"
-#include "app/MatchScript.h"
-#include "engine/Log.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
 
 namespace {
 

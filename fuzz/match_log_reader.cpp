@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FuzzSetup.h"
-#include "engine/Log.h"
-#include "match/MatchLog.h"
+#include "engine/log/Log.h"
+#include "match/log/MatchLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_setup::SilenceLog();

@@ -12,9 +12,9 @@
 #include <stdexcept>
 
 #include "FuzzSetup.h"
-#include "engine/Log.h"
-#include "match/MatchLogRecorder.h"
-#include "net/MsgPackMessage.h"
+#include "engine/log/Log.h"
+#include "match/log/MatchLogRecorder.h"
+#include "net/http/MsgPackMessage.h"
 #include "replay/UserMatchLogManager.h"
 #include "userdata/UserDataManager.h"
 

@@ -13,21 +13,21 @@
 #include <vector>
 
 #include "FuzzSetup.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "match/MatchManager.h"
-#include "match/MatchServerLink.h"
+#include "engine/log/Log.h"
+#include "match/session/MatchManager.h"
+#include "match/server/MatchServerLink.h"
 #include "match/online/TcpMatchServerLink.h"
 #include "net/NetUtil.h"
-#include "net/TcpMapPacket.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/TcpClient.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "userdata/MatchRecordTypes.h"
-#include "userdata/MatchStartMember.h"
+#include "userdata/match/MatchRecordTypes.h"
+#include "userdata/match/MatchStartMember.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "FuzzSetup.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "match/online/MatchReconnecter.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TeamMatchStarter.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/TcpClient.h"
-#include "userdata/MatchRecordTypes.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 namespace {
 

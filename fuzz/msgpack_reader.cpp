@@ -12,7 +12,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "foundation/MsgPackUtil.h"
+#include "foundation/msgpack/MsgPackUtil.h"
 #include "msgpack_reader_records.h"
 
 namespace {

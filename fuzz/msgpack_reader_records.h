@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MsgPackUtil.h"
+#include "foundation/msgpack/MsgPackUtil.h"
 
 namespace msgpack_fuzz {
 

@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "foundation/MsgPackReader.h"
-#include "foundation/MsgPackUtil.h"
-#include "userdata/MatchEndSecondAckMember.h"
-#include "userdata/SeasonProfiles.h"
-#include "userdata/SingleModeData.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "foundation/msgpack/MsgPackUtil.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
+#include "userdata/league/SeasonProfiles.h"
+#include "userdata/modes/SingleModeData.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataManager.h"
 

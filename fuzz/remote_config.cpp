@@ -11,7 +11,7 @@
 
 #include "app/config/AppConfig.h"
 #include "app/config/CDNConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "net/client/ServerStatus.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

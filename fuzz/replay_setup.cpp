@@ -11,8 +11,8 @@
 
 #include "FuzzSetup.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "match/MatchLogRecorder.h"
+#include "engine/log/Log.h"
+#include "match/log/MatchLogRecorder.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 #include "replay/MatchManager_Replay.h"

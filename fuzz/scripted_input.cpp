@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameData.h"
-#include "app/MatchScript.h"
-#include "engine/Log.h"
-#include "refdata/Const.h"
+#include "app/headless/GameData.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 bool LoadOnce() {

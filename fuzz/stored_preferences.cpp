@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "net/Base64.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "userdata/LocalPref.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/Log.h"
-#include "refdata/StringManager.h"
+#include "engine/log/Log.h"
+#include "refdata/strings/StringManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {

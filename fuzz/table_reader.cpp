@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "net/UpdateInfo.h"
-#include "userdata/BinaryData.h"
+#include "engine/log/Log.h"
+#include "net/tables/UpdateInfo.h"
+#include "userdata/sync/BinaryData.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "FuzzSetup.h"
-#include "engine/Log.h"
-#include "net/TcpBuffer.h"
-#include "net/TcpMessageFactory.h"
-#include "userdata/MatchRecordTypes.h"
+#include "engine/log/Log.h"
+#include "net/tcp/TcpBuffer.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_setup::RegisterMessages();

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "FuzzSetup.h"
-#include "engine/Log.h"
-#include "foundation/MsgPackWriter.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackWriter.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "userdata/MatchRecordTypes.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_setup::RegisterMessages();

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/MatchScript.h"
-#include "app/TutorialDirectorScript.h"
+#include "app/scripted/MatchScript.h"
+#include "app/scripted/TutorialDirectorScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

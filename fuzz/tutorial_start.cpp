@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/HeadlessMatch.h"
-#include "app/MatchScript.h"
-#include "app/TutorialStart.h"
-#include "engine/Log.h"
-#include "match/MatchStartMember.h"
-#include "match/TcpMapPacket.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/scripted/MatchScript.h"
+#include "app/scripted/TutorialStart.h"
+#include "engine/log/Log.h"
+#include "userdata/match/MatchStartMember.h"
+#include "match/server/TcpMapPacket.h"
 
 namespace {
 

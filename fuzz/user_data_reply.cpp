@@ -12,11 +12,11 @@
 #include <stdexcept>
 
 #include "FuzzSetup.h"
-#include "engine/Log.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "userdata/SyncData.h"
-#include "userdata/SyncHandler.h"
+#include "engine/log/Log.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "userdata/sync/SyncData.h"
+#include "userdata/sync/SyncHandler.h"
 #include "userdata/UserDataManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

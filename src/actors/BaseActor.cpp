@@ -4,34 +4,34 @@
 #include <limits>
 #include <memory>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "field/Field.h"
 #include "field/FieldInputModule.h"
-#include "field/SyncDebugger.h"
+#include "field/desync/SyncDebugger.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/NavMesh2D_PathNode.h"
-#include "field/navigation/NavMesh2D_Raycaster.h"
-#include "field/navigation/NavMesh2D_Simulator.h"
+#include "field/navigation/query/NavMesh2D_PathNode.h"
+#include "field/navigation/query/NavMesh2D_Raycaster.h"
+#include "field/navigation/crowd/NavMesh2D_Simulator.h"
 #include "foundation/FrameTime.h"
-#include "foundation/Prefetch.h"
-#include "foundation/PrivateRandom.h"
-#include "foundation/SimMath.h"
+#include "foundation/util/Prefetch.h"
+#include "foundation/random/PrivateRandom.h"
+#include "foundation/maths/SimMath.h"
 #include "foundation/rvo/RVOMath.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefActorBasePower.h"
-#include "refdata/RefMatchConfig.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "field/navigation/rvo/Agent.h"
 
 namespace {
@@ -620,7 +620,7 @@ void BaseActor::changeTeamType(int target_team_type) {
   engine::LogWarning("can't support change team type");
 }
 
-// IsFogRevealed lives with the rest of the presentation (BaseActor_View.cpp).
+// IsFogRevealed lives with the rest of the presentation (BaseActor.View.cpp).
 
 // --- Properties ---
 

@@ -19,19 +19,19 @@
 #include <type_traits>
 #include <vector>
 
-#include "actors/BuffManager.h"
+#include "actors/buffs/BuffManager.h"
 #include "actors/Command.h"
 #include "actors/HitDelayTimes.h"
-#include "actors/PickActorDataList.h"
+#include "actors/targeting/PickActorDataList.h"
 #include "engine/NameHash.h"
-#include "field/navigation/NavMesh2D_Agent.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
-#include "foundation/IntVector2.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/maths/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
-#include "match/MatchFog_Reveal.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActorBasePower.h"
+#include "match/fog/MatchFog_Reveal.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 class ActorData;
 class DelayedDamage;
@@ -193,7 +193,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual bool SetupData(ActorData* data, MatchCard* card, int team_type, int id, ActorData* source_data);
   // Resets the per-life state; subclasses call it first.
   virtual void Init();
-  // The marker's colour (BaseActor_View.cpp).
+  // The marker's colour (BaseActor.View.cpp).
   virtual void setupTeamMarkerColor();
   virtual void doStep();
   // Places the actor on `nav_mesh` (the mesh of the field that spawns it)
@@ -382,7 +382,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   int GetCurrentTier() const;
 
   // ==== Combat: damage, target choice and presentation ====
-  // (defined in BaseActor_Damage.cpp, BaseActor_Target.cpp, BaseActor_View.cpp)
+  // (defined in BaseActor.Damage.cpp, BaseActor.Target.cpp, BaseActor.View.cpp)
   // Damage: one hit through bonuses, buffs, shield and hit points; is_dead after.
   virtual bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion);
   // The victim's factor for the hit: 1 - ranged reduction (+ building bonus).
@@ -404,7 +404,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual bool HpForShowGauge() const;
   virtual bool ShieldForShowGauge() const;
   size_t reserved_damage_count() const { return _reserved_damage_list.size(); }
-  // 3v3 statistics of a hit (BaseActor_Statistics.cpp); nothing in other matches.
+  // 3v3 statistics of a hit (BaseActor.Statistics.cpp); nothing in other matches.
   static bool KeepsMatchStatistics();
   void AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs);
   virtual void SetStatistics_AttackBuff(IntFloat damage);
@@ -463,7 +463,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   mutable float fog_revealed_cache_time = 0.0f;
   mutable bool fog_revealed_cache = false;
 
-  // Sound (BaseActor_Presentation.cpp): the actor's own audio source, at
+  // Sound (BaseActor.Presentation.cpp): the actor's own audio source, at
   // the sound control's effect volume, only while the local player sees it.
   // Handlers of the "PlaySound", "PlaySoundRandom", "PlayAudio_Event" and
   // "OnProcessAnimation" messages that animation relays send to the actor's object.
@@ -497,7 +497,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void clearTeamMask_n_Color();
   const engine::Texture* LoadTeamMaskTexture(const std::string& sprite) const;
   // Disabling the component forgets the applied masks, so enabling it
-  // again applies them anew (BaseActor_View.cpp).
+  // again applies them anew (BaseActor.View.cpp).
   void OnDisable() override;
   // Where the HUD and effects attach: the shown position plus the
   // descriptor's status, timer and base offsets; the base offset in the
@@ -540,7 +540,7 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
  public:
   // ==== end of combat block ====
 
-  // ==== Fog reveal data (BaseActor_Fog.cpp) ====
+  // ==== Fog reveal data (BaseActor.Fog.cpp) ====
   // What the actor reveals for its team, brought up to date on each read:
   // the sight box around its cell (line of sight tested except for air
   // units). Buildings add their building box.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class ActorData;
 class BaseActor;

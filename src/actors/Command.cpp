@@ -1,7 +1,7 @@
 #include "actors/Command.h"
 
 #include "actors/BaseActor.h"
-#include "foundation/ObjectFactory.h"
+#include "foundation/pools/ObjectFactory.h"
 
 void Command::SetTargetActor(BaseActor* actor) {
   target_actor = actor;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/rvo/Vector2.h"
-#include "refdata/ConstCodes.h"
+#include "refdata/constants/ConstCodes.h"
 
 class BaseActor;
 

@@ -4,8 +4,8 @@
 // object, because actors are pooled: when the field no longer gives that
 // object for that team and id, the damage lands as from no attacker.
 
-#include "foundation/IntFloat.h"
-#include "foundation/ObjectCache.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/pools/ObjectCache.h"
 
 class BaseActor;
 

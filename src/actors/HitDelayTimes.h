@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 class HitDelayTimes {
  public:

@@ -2,7 +2,7 @@
 // One victim of an area hit: how far inside the area it stands (distance over
 // the area's radius) and the share of the damage it takes.
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 class BaseActor;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "foundation/FloatVector.h"
-#include "foundation/Util.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/util/Util.h"
 
 namespace AIConst {
 

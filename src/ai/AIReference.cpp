@@ -1,9 +1,9 @@
 #include "ai/AIReference.h"
 
 #include "actors/BaseActor.h"
-#include "match/MatchCard.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "match/cards/MatchCard.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 namespace AIReference {
 

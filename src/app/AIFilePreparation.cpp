@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ai/data/AIDataFileManager.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done) {
   const MatchStartMember* first = nullptr;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "userdata/MatchStartMember.h"
+#include "engine/scene/Routine.h"
+#include "userdata/match/MatchStartMember.h"
 
 // Calls `done` once, when the members are ready to start: at once without
 // a configuration, else after the preparation (whatever its answer). Run it

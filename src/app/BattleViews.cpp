@@ -4,14 +4,14 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "field/DominationRenderer.h"
 #include "field/Field.h"
 #include "field/FieldDomination.h"
 #include "field/FogRenderer.h"
 #include "field/FogSystem.h"
-#include "foundation/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJobManager.h"
 
 BattleViews::BattleViews(engine::Engine& engine, Field& field) : field_(&field) {
   if (AsyncJobManager::instance() == nullptr) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 void LocaleManager::InitSingleton() {
   _instance = std::make_unique<LocaleManager>();

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "app/MainControlHooks.h"
-#include "foundation/Util.h"
-#include "engine/Routine.h"
+#include "foundation/util/Util.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/MainControl.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 namespace engine {
 class Material;
@@ -86,7 +86,7 @@ class MainControl : public engine::MainControl {
   // The material that draws an image in grey (the shared one of Const).
   std::shared_ptr<engine::Material> grayscale_material;
 
-  // ---- the game-services capture watch (MainControl_Capture.cpp) ----
+  // ---- the game-services capture watch (MainControl.Capture.cpp) ----
   // The overlay-state listener the battle log registers with the video
   // client; it only logs.
   struct CaptureOverlayState {
@@ -98,7 +98,7 @@ class MainControl : public engine::MainControl {
   void Check_n_PlayBGM();
   bool capture_watch_running() const { return static_cast<bool>(_capture_watch); }
 
-  // ---- the local-notification schedule (MainControl_LocalPush.cpp) ----
+  // ---- the local-notification schedule (MainControl.LocalPush.cpp) ----
   // Rebuilt from the player data in memory on every pause and quit.
   void RefreshAllLocalPush();
   // Seconds from now to the quiet-window time of a UTC time.
@@ -137,7 +137,7 @@ class MainControl : public engine::MainControl {
   int _local_push_id_EventBuffCardPack_End = 1600;
   int _local_push_id_New_Comeback_Reward = 1700;
 
-  // ---- account binding (MainControl_BindAccount.cpp) ----
+  // ---- account binding (MainControl.BindAccount.cpp) ----
   // The other game account a refused binding names. The reply is outside
   // input: members of the wrong kind read as absent.
   struct OldUserData {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
 #include "app/bundles/AssetBundleManager.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
-#include "engine/ResourcesUnload.h"
-#include "foundation/ListCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
+#include "engine/assets/ResourcesUnload.h"
+#include "foundation/pools/ListCache.h"
 
 namespace {
 

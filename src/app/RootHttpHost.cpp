@@ -1,11 +1,11 @@
 #include "app/RootHttpHost.h"
 
-#include "app/FirebaseControl.h"
+#include "app/platform/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
 #include "app/config/AppConfig.h"
 #include "engine/app/DeviceState.h"
-#include "net/ServerConfig.h"
+#include "net/http/ServerConfig.h"
 #include "userdata/UserDataManager.h"
 
 void RootHttpHost::ShowSessionLost() {

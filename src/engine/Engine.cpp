@@ -4,11 +4,11 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Layout.h"
-#include "foundation/AsyncJobManager.h"
-#include "foundation/ListCache.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/pools/ListCache.h"
 
 namespace engine {
 namespace {

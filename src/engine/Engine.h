@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/DelayedCalls.h"
-#include "engine/DeviceStore.h"
-#include "engine/Object.h"
-#include "engine/Paths.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/storage/DeviceStore.h"
+#include "engine/scene/Object.h"
+#include "engine/storage/Paths.h"
+#include "engine/scene/Routine.h"
+#include "engine/time/Time.h"
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Screen.h"
@@ -104,7 +104,7 @@ class Engine {
   long long fixedStepCount() const { return fixed_step_count_; }
   int liveComponentCount() const;
 
-  // ---- one engine for successive matches (Engine_KeptRun.cpp) ----
+  // ---- one engine for successive matches (Engine.KeptRun.cpp) ----
   // Destroys at once what waits for the end of the frame.
   void DestroyQueuedNow() { ProcessDestroyQueue(); }
   // Begins a new run on the scene as it stands: times and counts from zero
@@ -173,7 +173,7 @@ class Engine {
 
 }  // namespace engine
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 template <typename T>
 std::vector<T*> engine::Engine::FindComponents(bool includeInactive) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's shared random source, under the engine's name. Input side,
-// and AI picks only; see foundation/SharedRandom.h.
+// and AI picks only; see foundation/random/SharedRandom.h.
 
-#include "foundation/SharedRandom.h"
+#include "foundation/random/SharedRandom.h"
 
 namespace engine {
 namespace Random = ::SharedRandom;

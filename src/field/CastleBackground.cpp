@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "field/FieldAssetSource.h"
 

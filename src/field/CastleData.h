@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 // One closed outline.
 struct FieldObstacleData {

@@ -1,6 +1,6 @@
 #pragma once
 // Marks a slot transform in the castle scene; it has no state of its own.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class CastlePosition : public engine::Component {};

@@ -1,14 +1,14 @@
 #include "field/DominationMinePosition.h"
 
 #include "actors/buildings/Mine.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
-#include "match/DominationCell.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/Const.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
+#include "match/territory/DominationCell.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

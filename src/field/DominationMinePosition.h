@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/Component.h"
-#include "foundation/IntVector2.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/IntVector2.h"
 
 class ActorData;
 class DominationData;

@@ -5,16 +5,16 @@
 
 #include "engine/ColorMath.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/RenderIds.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/scene/Routine.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "field/DominationRendererData.h"
 

@@ -5,15 +5,15 @@
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
 #include "field/ViewBuild.h"
-#include "field/navigation/NavMesh2D_Agent.h"
-#include "foundation/AsyncJobManager.h"
-#include "match/MatchBrain.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include <polyclipping/clipper.hpp>
 
-#include "foundation/AsyncJob.h"
-#include "foundation/FloatVector.h"
+#include "foundation/jobs/AsyncJob.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class Texture;

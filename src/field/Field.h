@@ -20,17 +20,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "actors/PickActorDataList.h"
+#include "actors/targeting/PickActorDataList.h"
 #include "actors/RangeHitData.h"
-#include "engine/Component.h"
-#include "field/ActorIdMap.h"
+#include "engine/scene/Component.h"
+#include "field/lookup/ActorIdMap.h"
 #include "field/FieldData.h"
-#include "field/TeamGrid.h"
-#include "field/navigation/NavMesh2D_Obstacle.h"
-#include "field/navigation/NavMesh2D_Simulator.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
-#include "foundation/IntVector2.h"
+#include "field/lookup/TeamGrid.h"
+#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/crowd/NavMesh2D_Simulator.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/maths/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
 
 class ActorData;
@@ -144,7 +144,7 @@ class Field : public engine::Component {
   // Grows with every change of a team list (an actor joins, leaves or changes team).
   uint64_t team_revision() const { return _team_revision; }
   // The candidates of team index `team_index`'s list for a circle search
-  // (field/TeamGrid.h); none means the whole list.
+  // (field/lookup/TeamGrid.h); none means the whole list.
   TeamGrid::Candidates TeamCandidates(int team_index, RVO::Vector2 center, IntFloat radius) const;
   // The same circle's buckets (unusable: the whole list).
   TeamGrid::Area TeamArea(int team_index, RVO::Vector2 center, IntFloat radius) const;

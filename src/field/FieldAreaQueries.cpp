@@ -6,17 +6,17 @@
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
-#include "match/DominationCell.h"
+#include "match/territory/DominationCell.h"
 #include "field/Field.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
-#include "foundation/ListCache.h"
+#include "foundation/pools/ListCache.h"
 #include "foundation/rvo/RVOMath.h"
-#include "match/DominationData.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefRangeHit.h"
+#include "match/territory/DominationData.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefRangeHit.h"
 
 PickActorDataList Field::potential_actor_list;
 

@@ -1,10 +1,10 @@
 #include "field/FieldBackground.h"
 
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
 #include "field/FieldAssetSource.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefMatchMap.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace {
 // Scene-object pool kind of backgrounds.

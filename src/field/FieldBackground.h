@@ -3,9 +3,9 @@
 // template, reloaded only when the map changes. A missing row or template is
 // logged and the previous map stays.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 
 class FieldBackground : public engine::Component {
  public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class ActorData;
 

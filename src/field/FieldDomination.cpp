@@ -2,15 +2,15 @@
 
 #include "actors/buildings/Mine.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/DominationMinePosition.h"
 #include "field/DominationRenderer.h"
 #include "field/Field.h"
-#include "match/MatchCard.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefMatchMap.h"
+#include "match/cards/MatchCard.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace {
 

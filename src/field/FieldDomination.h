@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class DominationMinePosition;
 class DominationRenderer;

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/ScreenToRect.h"
-#include "field/navigation/NavMesh2D_Agent.h"
-#include "foundation/SimMath.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
+#include "foundation/maths/SimMath.h"
 
 namespace {
 

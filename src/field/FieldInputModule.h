@@ -16,11 +16,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRaycaster.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 #include "foundation/rvo/Vector4.h"
 

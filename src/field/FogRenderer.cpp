@@ -1,7 +1,7 @@
 #include "field/FogRenderer.h"
 
 #include "engine/rendering/Texture2D.h"
-#include "match/MatchManager.h"
+#include "match/session/MatchManager.h"
 
 const engine::Texture* FogRenderer::mainTexture() const { return engine::Texture2D::white(); }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/graphics/MaskableGraphic.h"
 
 class FogRenderer : public engine::MaskableGraphic {
  public:

@@ -6,15 +6,15 @@
 #include <exception>
 
 #include "actors/BaseActor.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "field/ViewBuild.h"
-#include "foundation/AsyncJobManager.h"
-#include "foundation/Util.h"
-#include "match/DominationCell.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefMatchMap.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/util/Util.h"
+#include "match/territory/DominationCell.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 
 #include "engine/Color.h"
 #include "engine/Color32.h"
-#include "engine/ui/UIVertex.h"
+#include "engine/ui/graphics/UIVertex.h"
 #include "field/FogVertexKeyMap.h"
-#include "field/navigation/Triangulator.h"
-#include "foundation/AsyncJob.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntVector2.h"
-#include "foundation/IntVector4.h"
+#include "field/navigation/build/Triangulator.h"
+#include "foundation/jobs/AsyncJob.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntVector2.h"
+#include "foundation/maths/IntVector4.h"
 
 class DominationCell;
 class MatchFog;
@@ -135,7 +135,7 @@ class FogRendererData : public AsyncJob {
   const DominationCell* getIncline(int x, int y) const;
   void buildPixelData();
 
-  // The fog mesh (FogRendererData_Mesh.cpp).
+  // The fog mesh (FogRendererData.Mesh.cpp).
   void buildFogMesh(std::vector<engine::UIVertex>& verts, std::vector<int>& indices);
   void PolygonFromFogData();
   void AppendFogPolygon(int begin_x, int begin_y, int end_x, int end_y);

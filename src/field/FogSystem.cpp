@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
 #include "field/FogRenderer.h"
-#include "match/DominationData.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
+#include "match/territory/DominationData.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
 
 namespace {
 

@@ -22,15 +22,15 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/RenderIds.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/scene/Transform.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture2D.h"
-#include "engine/ui/UIVertex.h"
+#include "engine/ui/graphics/UIVertex.h"
 #include "field/FogRendererData.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class FogRenderer;
 class MatchFog;

@@ -3,8 +3,8 @@
 // after the fog and other view builds already queued there; without a job
 // service (tools, tests) the build and its completion run at once.
 
-#include "foundation/AsyncJob.h"
-#include "foundation/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJob.h"
+#include "foundation/jobs/AsyncJobManager.h"
 
 // True when the build was posted (its completion comes in a later frame).
 inline bool PostViewBuild(AsyncJob& job) {

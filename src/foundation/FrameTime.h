@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 struct FrameTime {
   // All zero until a match or replay starts; the match then sets frame 0,

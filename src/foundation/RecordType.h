@@ -24,8 +24,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/IntFloat.h"
-#include "foundation/Util.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/util/Util.h"
 
 // What a field holds; readers convert a cell or a token by this.
 enum class FieldKind : uint8_t {

@@ -1,7 +1,7 @@
 #include "net/BattleAIConfig.h"
 
 #include "engine/Engine.h"
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 namespace {
 

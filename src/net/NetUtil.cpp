@@ -1,6 +1,6 @@
 #include "net/NetUtil.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 int NetUtil::ReadCompactU16(std::span<const uint8_t> buffer, int offset, int size, int& value) {
   if (size < 1 || offset < 0 || static_cast<size_t>(offset) >= buffer.size()) return 0;

@@ -11,7 +11,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 class NetUtil {
  public:

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "platform/PlatformEvents.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 namespace platform {
 

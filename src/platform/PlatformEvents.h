@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace platform {
 

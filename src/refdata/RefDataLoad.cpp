@@ -3,9 +3,9 @@
 #include <atomic>
 #include <fstream>
 
-#include "foundation/AsyncJobManager.h"
-#include "foundation/AsyncJob_Bare.h"
-#include "net/AsyncHttpCall_Native.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJob_Bare.h"
+#include "net/http/AsyncHttpCall_Native.h"
 #include "refdata/RefDataManager.h"
 
 namespace {

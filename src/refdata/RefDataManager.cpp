@@ -4,9 +4,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
-#include "net/UpdateInfo.h"
-#include "refdata/RefBlackListManager.h"
+#include "engine/storage/AtomicFile.h"
+#include "net/tables/UpdateInfo.h"
+#include "refdata/strings/RefBlackListManager.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataRegistry.h"
 #include "refdata/RefDataSettings.h"

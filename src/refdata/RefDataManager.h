@@ -16,8 +16,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Routine.h"
 #include "refdata/RefDataItem.h"
 
 class RefDataManager {

@@ -1,6 +1,6 @@
 #include "replay/MatchBrain_Replay.h"
 
-#include "refdata/ConstCodes.h"
+#include "refdata/constants/ConstCodes.h"
 
 void MatchBrain_Replay::SetPlayer(int32_t member_id, int32_t client_id, const BattleUserData& user_data,
                                   const std::vector<BattleCardItem>& deck_list, const BattleGuildData& guild_data) {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "match/MatchBrain_Team3v3.h"
-#include "match/MatchLog_Player.h"
+#include "match/team/MatchBrain_Team3v3.h"
+#include "match/log/MatchLog_Player.h"
 #include "replay/ChallengeReplayWaves.h"
 
 // In a team match log it applies the team member's rules (it is one); in

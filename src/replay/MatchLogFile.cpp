@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/AtomicFile.h"
-#include "foundation/MsgPackWriter.h"
-#include "match/MatchLogRecorder.h"
+#include "engine/storage/AtomicFile.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "match/log/MatchLogRecorder.h"
 
 bool MatchLogFile::Save(const std::filesystem::path& path, const MatchLog& log, std::string& error) {
   msgpack::sbuffer out(2048);

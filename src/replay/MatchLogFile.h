@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "match/MatchLog.h"
+#include "match/log/MatchLog.h"
 
 class MatchLogFile {
  public:

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "match/MatchLogService.h"
-#include "match/MatchLog_RecordMember.h"
+#include "match/log/MatchLogService.h"
+#include "match/log/MatchLog_RecordMember.h"
 
 class MatchLogService_Replay : public MatchLogService {
  public:

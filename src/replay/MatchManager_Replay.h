@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchLog.h"
-#include "match/MatchManager.h"
+#include "match/log/MatchLog.h"
+#include "match/session/MatchManager.h"
 #include "replay/MatchLogService_Replay.h"
-#include "userdata/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 
 class MatchManager_Replay : public MatchManager {
  public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "match/MatchServerLink.h"
+#include "match/server/MatchServerLink.h"
 
 class MatchServerLink_Replay : public MatchServerLink {
  public:

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Util.h"
-#include "userdata/UserMatchLog4.h"
-#include "userdata/UserMatchLogReplay.h"
+#include "foundation/util/Util.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 
 class UserMatchLogCache {
  public:

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <exception>
 
-#include "engine/Log.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "net/ServerConfig.h"
-#include "net/UpdateInfo.h"
+#include "engine/log/Log.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "net/http/ServerConfig.h"
+#include "net/tables/UpdateInfo.h"
 #include "net/client/HttpClient.h"
-#include "userdata/SyncData.h"
-#include "userdata/SyncHandler.h"
+#include "userdata/sync/SyncData.h"
+#include "userdata/sync/SyncHandler.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

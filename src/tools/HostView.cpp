@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/HeadlessMatch.h"
+#include "app/headless/HeadlessMatch.h"
 #include "app/view/BattleView.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/WatchLoop.h"
 #include "engine/draw/WatchWindow.h"

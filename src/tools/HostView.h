@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HostOptions.h"
+#include "app/headless/HostOptions.h"
 
 namespace engine {
 class Engine;

@@ -1,14 +1,14 @@
 #include "userdata/ClientRecordTypes.h"
 
-#include "foundation/MsgPackUtil.h"
-#include "userdata/BinaryData.h"
+#include "foundation/msgpack/MsgPackUtil.h"
+#include "userdata/sync/BinaryData.h"
 #include "userdata/ErrorCodeParam.h"
-#include "userdata/ReplaySearchConditions.h"
-#include "userdata/SeasonSequence.h"
-#include "userdata/UserMatchLog4.h"
-#include "userdata/UserMatchLogReplay.h"
-#include "userdata/UserMatchLogWins.h"
-#include "userdata/UserSystem.h"
+#include "userdata/battlelog/ReplaySearchConditions.h"
+#include "userdata/league/SeasonSequence.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
+#include "userdata/battlelog/UserMatchLogWins.h"
+#include "userdata/account/UserSystem.h"
 
 void ClientRecordTypes::Register() {
   BinaryData::RegisterTypes();

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/Log.h"
-#include "refdata/StringManager.h"
+#include "engine/log/Log.h"
+#include "refdata/strings/StringManager.h"
 
 void ErrorCodeParam::SetupErrorString() {
   if (array_param.size() != array_param_type.size()) {

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "engine/DeviceStore.h"
+#include "engine/storage/DeviceStore.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "net/Base64.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 
 LocalPref* LocalPref::instance_ = nullptr;
 LocalPref::AccountHook LocalPref::account_hook_ = nullptr;

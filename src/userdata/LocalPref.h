@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "foundation/Util.h"
+#include "engine/scene/Component.h"
+#include "foundation/util/Util.h"
 
 class MsgPackMessage;
 namespace engine {

@@ -1,6 +1,6 @@
 #include "userdata/RefreshInterval.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 void RefreshInterval::RegisterTypes() {
   MsgPackReflectionCache::Register<RefreshInterval>();

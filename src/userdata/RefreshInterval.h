@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/MsgPackUtil.h"
+#include "foundation/msgpack/MsgPackUtil.h"
 
 class RefreshInterval {
  public:

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "userdata/HonorSystem.h"
-#include "userdata/LeagueData.h"
-#include "userdata/SharedRecord.h"
+#include "userdata/honor/HonorSystem.h"
+#include "userdata/league/LeagueData.h"
+#include "userdata/sync/SharedRecord.h"
 
 struct RewardMysticEssenceInfo : TableRow<RewardMysticEssenceInfo> {
   int32_t rarity = 0;

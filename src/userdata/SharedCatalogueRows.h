@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "userdata/SharedRecord.h"
-#include "userdata/UserDataBase.h"
+#include "userdata/sync/SharedRecord.h"
+#include "userdata/sync/UserDataBase.h"
 
 struct ClientSkin : SharedDataBase, TableRow<ClientSkin> {
   int32_t skin_id = 0;

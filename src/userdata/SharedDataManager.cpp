@@ -1,6 +1,6 @@
 #include "userdata/SharedDataManager.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 void SharedDataManager::Reset() {
   dic_client_skin.clear();

@@ -1,7 +1,7 @@
 #include "userdata/UserDataBehaviour.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "userdata/UserDataManager.h"
 
 UserDataBehaviour* UserDataBehaviour::AttachToScene(engine::Engine& engine) {

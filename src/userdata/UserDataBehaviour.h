@@ -2,7 +2,7 @@
 // The scene object "UserDataManager": its per-frame callback runs the
 // player data's push check on the game clock.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Engine;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Log.h"
-#include "foundation/MsgPackUtil.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackUtil.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 #include "userdata/ClientRecordTypes.h"
-#include "net/ServerConfig.h"
-#include "refdata/GameConstConfig.h"
-#include "refdata/RefCommonConfig.h"
-#include "userdata/MatchRecordTypes.h"
+#include "net/http/ServerConfig.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "userdata/match/MatchRecordTypes.h"
 #include "userdata/PlayerProgression.h"
-#include "userdata/RankingRecords.h"
+#include "userdata/league/RankingRecords.h"
 #include "userdata/RewardRecords.h"
-#include "userdata/SyncData.h"
-#include "userdata/SyncHandler.h"
+#include "userdata/sync/SyncData.h"
+#include "userdata/sync/SyncHandler.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
-#include "actors/ActorTemplateLoader.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
+#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "refdata/RefActor.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

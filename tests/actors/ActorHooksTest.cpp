@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "actors/ActorFixture.h"
-#include "match/MatchFog.h"
-#include "match/MatchFog_InstanceReveal.h"
-#include "match/MatchManager.h"
+#include "match/fog/MatchFog.h"
+#include "match/fog/MatchFog_InstanceReveal.h"
+#include "match/session/MatchManager.h"
 
 namespace actors_test {
 namespace {

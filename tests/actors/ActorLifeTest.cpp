@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "actors/ActorFixture.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/animation/Animator.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActorBasePower.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace actors_test {
 namespace {

@@ -18,10 +18,10 @@
 #include "actors/buildings/Wall.h"
 #include "actors/projectiles/ProjectileManager.h"
 #include "actors/spells/AuraFieldManager.h"
-#include "engine/GameObjectCache.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefMatchConfig.h"
+#include "engine/scene/GameObjectCache.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace buildings_test {
 

@@ -8,7 +8,7 @@
 #include "actors/ActorFixture.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/units/Character.h"
-#include "match/MatchManager.h"
+#include "match/session/MatchManager.h"
 
 namespace combat_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "actors/CombatFixture.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
 
 namespace combat_test {

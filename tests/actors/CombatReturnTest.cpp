@@ -4,7 +4,7 @@
 
 #include "actors/BattleServices.h"
 #include "actors/CombatFixture.h"
-#include "actors/spells/Effect_Single.h"
+#include "actors/effects/Effect_Single.h"
 
 namespace combat_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/CombatFixture.h"
-#include "match/MatchStatistics.h"
+#include "match/stats/MatchStatistics.h"
 
 namespace combat_test {
 namespace {

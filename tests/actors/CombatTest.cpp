@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "actors/CombatFixture.h"
-#include "actors/PickActorDataList.h"
-#include "actors/TargetPick.h"
+#include "actors/targeting/PickActorDataList.h"
+#include "actors/targeting/TargetPick.h"
 #include "actors/DelayedDamage.h"
-#include "actors/TeamColorData.h"
-#include "match/MatchFog.h"
+#include "actors/presentation/TeamColorData.h"
+#include "match/fog/MatchFog.h"
 #include "engine/rendering/Texture.h"
 
 namespace combat_test {

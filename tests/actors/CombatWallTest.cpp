@@ -5,7 +5,7 @@
 
 #include "actors/CombatFixture.h"
 #include "actors/buildings/Wall.h"
-#include "match/DominationData.h"
+#include "match/territory/DominationData.h"
 
 namespace combat_test {
 namespace {

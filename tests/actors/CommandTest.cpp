@@ -6,8 +6,8 @@
 
 #include "actors/ActorFixture.h"
 #include "engine/animation/Animator.h"
-#include "field/SyncDebugger.h"
-#include "refdata/AnimationIds.h"
+#include "field/desync/SyncDebugger.h"
+#include "refdata/constants/AnimationIds.h"
 
 namespace actors_test {
 namespace {

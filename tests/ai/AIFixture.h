@@ -20,10 +20,10 @@
 #include "field/FieldData.h"
 #include "field/FieldFixture.h"
 #include "foundation/FrameTime.h"
-#include "foundation/SharedRandom.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
+#include "foundation/random/SharedRandom.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
 #include "match/MatchFixture.h"
 
 namespace ai_test {

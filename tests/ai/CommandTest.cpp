@@ -8,8 +8,8 @@
 #include "ai/commands/AICommand_Spawn_Unit_Multi.h"
 #include "ai/commands/AICommand_Upgrade_TownHall.h"
 #include "ai/commands/AICommand_Use_Emoticon.h"
-#include "foundation/ListCache.h"
-#include "match/DominationData.h"
+#include "foundation/pools/ListCache.h"
+#include "match/territory/DominationData.h"
 
 namespace ai_test {
 namespace {

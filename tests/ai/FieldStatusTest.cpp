@@ -4,7 +4,7 @@
 
 #include "ai/AIFixture.h"
 #include "ai/AIReference.h"
-#include "match/MatchCard_Hero.h"
+#include "match/cards/MatchCard_Hero.h"
 
 namespace ai_test {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "ai/AIFixture.h"
 #include "ai/analysis/AIFieldStatus.h"
-#include "match/MatchCard_Hero.h"
-#include "refdata/RefActor.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefHero.h"
+#include "refdata/actors/RefHero.h"
 
 namespace ai_test {
 

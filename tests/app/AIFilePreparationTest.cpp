@@ -5,7 +5,7 @@
 
 #include "ai/data/AIDataFileManager.h"
 #include "app/AIFilePreparation.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "support/EngineJobsFixture.h"
 
 namespace {

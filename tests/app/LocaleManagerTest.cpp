@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/LocaleManager.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "platform/DeviceLocale.h"
 
 namespace {

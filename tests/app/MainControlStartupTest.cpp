@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FirebaseControl.h"
+#include "app/platform/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
 #include "app/ResourceCleaner.h"
@@ -17,18 +17,18 @@
 #include "app/platform/TapjoyManager.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
-#include "foundation/AsyncJobManager.h"
-#include "net/MsgPackMessage.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net/client/HttpClient.h"
 #include "platform/Offerwall.h"
 #include "platform/PlatformEvents.h"
 #include "platform/SignIn.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "userdata/LocalPref.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorData.h"
-#include "actors/TeamColorData.h"
+#include "actors/templates/ActorData.h"
+#include "actors/presentation/TeamColorData.h"
 #include "app/bundles/AssetBundleManager.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
-#include "engine/ResourcesUnload.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
+#include "engine/assets/ResourcesUnload.h"
 
 namespace {
 

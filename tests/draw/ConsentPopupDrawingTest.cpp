@@ -14,7 +14,7 @@
 #include "engine/draw/DrawContext.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/ui/RectTransform.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/consent/ConsentSamples.h"
 #include "ui/framework/consent/UIPopupGDPR_TargetAD.h"

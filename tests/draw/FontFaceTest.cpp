@@ -3,7 +3,7 @@
 // box of its own, and text that is not UTF-8 reads as replacement
 // characters without running past its end.
 
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessMatch.h"
-#include "app/HeadlessReplay.h"
-#include "app/HostOptions.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/HostOptions.h"
 #include "app/view/BattleView.h"
 #include "engine/draw/Screenshot.h"
 #include "field/Field.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 
 namespace draw_test {
 

@@ -15,17 +15,17 @@
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "app/view/BattlefieldOverlay.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/FrameDrawer.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/Const.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

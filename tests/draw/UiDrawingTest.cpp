@@ -14,18 +14,18 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/RendererEventTrigger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/rendering/RendererEventTrigger.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/Screenshot.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "foundation/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJobManager.h"
 
 namespace {
 

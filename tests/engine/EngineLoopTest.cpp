@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "EngineTestSupport.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/NameHash.h"
-#include "engine/RenderIds.h"
+#include "engine/rendering/RenderIds.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "field/FieldFixture.h"
 #include "actors/buildings/Building.h"
-#include "match/MatchManager.h"
-#include "refdata/RefChallengeRangeHit.h"
+#include "match/session/MatchManager.h"
+#include "refdata/challenge/RefChallengeRangeHit.h"
 #include "refdata/RefTablesFixture.h"
 
 namespace field_test {

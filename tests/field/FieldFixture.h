@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorClassTable.h"
-#include "actors/ActorData.h"
+#include "actors/templates/ActorClassTable.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Camp.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 
 namespace field_test {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "field/FieldFixture.h"
-#include "field/SyncDebugger.h"
-#include "field/navigation/NavMesh2D_Agent.h"
+#include "field/desync/SyncDebugger.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
 
 namespace field_test {
 namespace {

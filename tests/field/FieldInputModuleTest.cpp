@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
-#include "field/navigation/NavMesh2D_Agent.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "actors/buildings/Building.h"
 #include "field/FieldFixture.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/NavMesh2D_PathNode.h"
+#include "field/navigation/query/NavMesh2D_PathNode.h"
 
 namespace field_test {
 namespace {

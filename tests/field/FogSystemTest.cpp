@@ -7,14 +7,14 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "field/FogRenderer.h"
 #include "field/FogSystem.h"
 #include "field/FogViewFixture.h"
-#include "match/DominationData.h"
+#include "match/territory/DominationData.h"
 #include "support/BlockingJob.h"
 #include "support/EngineJobsFixture.h"
 

@@ -9,12 +9,12 @@
 #include <deque>
 #include <vector>
 
-#include "engine/ui/UIVertex.h"
+#include "engine/ui/graphics/UIVertex.h"
 #include "field/FogRendererData.h"
-#include "match/DominationCell.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefMatchMap.h"
+#include "match/territory/DominationCell.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace fog_test {
 

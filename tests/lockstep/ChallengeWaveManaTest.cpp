@@ -18,9 +18,9 @@
 #include "LockstepFixture.h"
 #include "field/Field.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_AI.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefChallengeActor.h"
-#include "refdata/RefChallengeActorBasePower.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/challenge/RefChallengeActor.h"
+#include "refdata/challenge/RefChallengeActorBasePower.h"
 
 namespace lockstep_test {
 namespace {

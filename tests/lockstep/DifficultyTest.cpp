@@ -10,12 +10,12 @@
 
 #include "LockstepFixture.h"
 #include "actors/BaseActor.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "app/ReplayStateHash.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "app/headless/ReplayStateHash.h"
 #include "field/Field.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {

@@ -12,23 +12,23 @@
 #include <vector>
 
 #include "LockstepFixture.h"
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
 #include "actors/buildings/Mine.h"
-#include "actors/spells/Effect_GatherDirection.h"
-#include "actors/spells/Effect_GatherFlag.h"
-#include "actors/spells/Effect_UnitDelay.h"
-#include "actors/spells/Effect_UnitDelay_Building.h"
+#include "actors/effects/gauges/Effect_GatherDirection.h"
+#include "actors/effects/gauges/Effect_GatherFlag.h"
+#include "actors/effects/gauges/Effect_UnitDelay.h"
+#include "actors/effects/gauges/Effect_UnitDelay_Building.h"
 #include "actors/spells/UpgradeTypeActor.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "field/Field.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefHeroSkill.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace lockstep_test {
 namespace {

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "LockstepFixture.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "app/ReplayStateHash.h"
-#include "match/MatchBrain.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "app/headless/ReplayStateHash.h"
+#include "match/brain/MatchBrain.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 

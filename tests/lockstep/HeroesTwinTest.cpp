@@ -14,12 +14,12 @@
 #include <string>
 
 #include "LockstepFixture.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
-#include "net/SyncConst.h"
-#include "refdata/ConstCodes.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
+#include "net/wire/SyncConst.h"
+#include "refdata/constants/ConstCodes.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {

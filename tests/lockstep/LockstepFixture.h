@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessMatch.h"
-#include "app/HeadlessMatchResult.h"
-#include "app/KeptEngine.h"
-#include "app/MatchScript.h"
-#include "engine/Log.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessMatchResult.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
 #include "support/StateHashReport.h"
 
 namespace lockstep_test {

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "LockstepFixture.h"
-#include "app/HeadlessReplay.h"
-#include "app/ReplayStateHash.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/ReplayStateHash.h"
 #include "field/Field.h"
-#include "match/MatchCard.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
-#include "match/MatchStateDigest.h"
+#include "match/cards/MatchCard.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
+#include "match/session/MatchStateDigest.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_AI.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
 #include "match/modes/single/MatchBrain_SingleMode_AI.h"
 #include "match/modes/single/MatchManager_Single.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "LockstepFixture.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/UserMatchPlayerData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/services/UserMatchPlayerData.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
 

@@ -7,9 +7,9 @@
 
 #include "LockstepFixture.h"
 #include "actors/BaseActor.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
 
 namespace lockstep_test {
 namespace {

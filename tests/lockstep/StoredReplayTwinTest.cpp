@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "LockstepFixture.h"
-#include "app/HeadlessReplay.h"
-#include "app/ReplayStateHash.h"
-#include "match/MatchStateDigest.h"
-#include "foundation/MsgPackWriter.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/ReplayStateHash.h"
+#include "match/session/MatchStateDigest.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 #include "net/Base64.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "replay/MatchManager_Replay.h"
 #include "replay/UserMatchLogManager.h"
 

@@ -11,13 +11,13 @@
 #include "engine/Engine.h"
 #include "field/DominationMinePosition.h"
 #include "field/FieldDomination.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchHeroSkill.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
 #include "match/modes/tutorial/TutorialDirector.h"
-#include "match/TcpMapPacket.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefMatchConfig.h"
+#include "match/server/TcpMapPacket.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace lockstep_test {
 namespace {

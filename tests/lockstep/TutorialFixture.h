@@ -9,9 +9,9 @@
 #include "LockstepFixture.h"
 #include "actors/BaseActor.h"
 #include "field/Field.h"
-#include "app/TutorialDirectorScript.h"
-#include "app/TutorialStart.h"
-#include "match/modes/tutorial/MatchBrain_Tutorial_AI.h"
+#include "app/scripted/TutorialDirectorScript.h"
+#include "app/scripted/TutorialStart.h"
+#include "ai/brain/MatchBrain_Tutorial_AI.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 

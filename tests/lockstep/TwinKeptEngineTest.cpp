@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "LockstepFixture.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {

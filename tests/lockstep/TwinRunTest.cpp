@@ -10,12 +10,12 @@
 #include "actors/BaseActor.h"
 #include "engine/animation/AnimationEvent.h"
 #include "field/Field.h"
-#include "match/DominationCell.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "match/SyncConst.h"
+#include "match/territory/DominationCell.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "net/wire/SyncConst.h"
 
 namespace lockstep_test {
 namespace {

@@ -10,15 +10,15 @@
 
 #include "LockstepFixture.h"
 #include "actors/BaseActor.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardBuilder.h"
-#include "match/MatchCardDeck.h"
-#include "match/PlayEvent.h"
-#include "match/modes/unittest/MatchBrain_UnitTest.h"
-#include "match/modes/unittest/MatchManager_UnitTest.h"
-#include "net/SyncConst.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefUnitTest_Match.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardBuilder.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/brain/PlayEvent.h"
+#include "match/modes/battle_test/MatchBrain_UnitTest.h"
+#include "match/modes/battle_test/MatchManager_UnitTest.h"
+#include "net/wire/SyncConst.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/match/RefUnitTest_Match.h"
 
 namespace lockstep_test {
 namespace {

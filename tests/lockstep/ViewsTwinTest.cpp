@@ -8,16 +8,16 @@
 
 #include "LockstepFixture.h"
 #include "app/BattleViews.h"
-#include "app/HeadlessReplay.h"
-#include "app/KeptEngine.h"
-#include "app/ReplayStateHash.h"
+#include "app/headless/HeadlessReplay.h"
+#include "app/headless/KeptEngine.h"
+#include "app/headless/ReplayStateHash.h"
 #include "field/FieldDomination.h"
 #include "field/FogRenderer.h"
 #include "field/FogSystem.h"
-#include "match/MatchFog.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
-#include "match/MatchManager.h"
+#include "match/fog/MatchFog.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
+#include "match/session/MatchManager.h"
 #include "replay/MatchManager_Replay.h"
 
 namespace lockstep_test {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "match/LocalMatchServer.h"
-#include "match/MatchBrain.h"
-#include "match/MatchLogService.h"
-#include "match/MatchManager.h"
-#include "match/MatchStateDigest.h"
-#include "match/TimeScaleControl.h"
+#include "engine/log/Log.h"
+#include "match/server/LocalMatchServer.h"
+#include "match/brain/MatchBrain.h"
+#include "match/log/MatchLogService.h"
+#include "match/session/MatchManager.h"
+#include "match/session/MatchStateDigest.h"
+#include "match/session/TimeScaleControl.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

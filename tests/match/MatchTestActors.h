@@ -6,7 +6,7 @@
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 
 namespace match_test {
 

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "MatchFixture.h"
-#include "refdata/Const.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefHero.h"
-#include "refdata/RefHeroSkill.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefMatchMap.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefHero.h"
+#include "refdata/actors/RefHeroSkill.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/match/RefMatchMap.h"
 #include "refdata/RefRows.h"
 
 namespace match_test {

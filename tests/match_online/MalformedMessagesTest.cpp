@@ -15,21 +15,21 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "match/MatchFixture.h"
-#include "match/MatchPresentation.h"
+#include "match/services/MatchPresentation.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TcpMatchServerLink.h"
 #include "match/online/TeamMatchStarter.h"
 #include "match/online/TeamRoomScreens.h"
 #include "match_online/OnlineFixture.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "net/TcpMessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
 #include "net_client/ClientFixture.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "userdata/LocalPref.h"
 
 namespace online_test {

@@ -11,9 +11,9 @@
 
 #include "match_online/OnlineFixture.h"
 #include "net/NetworkReachability.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
-#include "refdata/ConstKeys.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
+#include "refdata/constants/ConstKeys.h"
 
 namespace online_test {
 

@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match_online/OnlineFixture.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net_client/ClientFixture.h"
 #include "userdata/LocalPref.h"
-#include "userdata/MatchStartMember.h"
+#include "userdata/match/MatchStartMember.h"
 
 namespace online_test {
 namespace {

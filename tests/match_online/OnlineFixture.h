@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchReconnectListener.h"
+#include "match/server/MatchReconnectListener.h"
 #include "match/online/MatchReconnecter.h"
-#include "net/TcpMapPacket.h"
+#include "net/tcp/TcpMapPacket.h"
 #include "net/client/TcpClient.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "support/TcpLinkFixture.h"
 
 namespace online_test {

@@ -8,9 +8,9 @@
 
 #include "match/MatchFixture.h"
 #include "match/online/TcpMatchServerLink.h"
-#include "net/TcpMessageID.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "match_online/OnlineFixture.h"
 
 namespace online_test {

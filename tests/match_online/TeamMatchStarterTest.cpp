@@ -9,8 +9,8 @@
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TeamMatchStarter.h"
 #include "match_online/OnlineFixture.h"
-#include "net/TcpMessageID.h"
-#include "userdata/MatchStartMember.h"
+#include "net/tcp/TcpMessageID.h"
+#include "userdata/match/MatchStartMember.h"
 
 namespace online_test {
 namespace {

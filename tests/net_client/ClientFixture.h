@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "net/AsyncHttpCall.h"
-#include "net/ServerConfig.h"
+#include "engine/log/Log.h"
+#include "net/http/AsyncHttpCall.h"
+#include "net/http/ServerConfig.h"
 #include "net/client/HttpClient.h"
 #include "net/client/ServerStatus.h"
 #include "support/EngineJobsFixture.h"

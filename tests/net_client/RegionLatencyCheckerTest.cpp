@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "foundation/Util.h"
+#include "engine/log/Log.h"
+#include "foundation/util/Util.h"
 #include "net/BattleAIConfig.h"
 #include "net/NetUtil.h"
 #include "net/NetworkReachability.h"
-#include "net/ServerConfig.h"
-#include "net/TcpMapPacket.h"
+#include "net/http/ServerConfig.h"
+#include "net/tcp/TcpMapPacket.h"
 #include "net/client/RegionLatencyChecker.h"
 #include "net/client/TcpClient.h"
 #include "support/LoopbackHttpServer.h"

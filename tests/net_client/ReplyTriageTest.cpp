@@ -3,7 +3,7 @@
 // three calls bypass it.
 #include <gtest/gtest.h>
 
-#include "net/NetConst.h"
+#include "net/constants/NetConst.h"
 #include "net_client/ClientFixture.h"
 #include "userdata/ErrorCodeParam.h"
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net_client/ClientFixture.h"
 #include "net_client/WireText.h"
-#include "engine/DeviceInfo.h"
-#include "refdata/ConstKeys.h"
+#include "engine/app/DeviceInfo.h"
+#include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
-#include "userdata/DirtyRecords.h"
+#include "userdata/sync/DirtyRecords.h"
 
 namespace {
 

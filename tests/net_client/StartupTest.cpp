@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/HostResolver.h"
-#include "net/HttpSettings.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "engine/web/HostResolver.h"
+#include "net/http/HttpSettings.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net_client/ClientFixture.h"
 #include "net_client/WireText.h"
 #include "support/LoopbackHttpsServer.h"
-#include "userdata/UserSystem.h"
+#include "userdata/account/UserSystem.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "net/LockstepMessages.h"
+#include "engine/log/Log.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/NetUtil.h"
-#include "net/TcpMapPacket.h"
+#include "net/tcp/TcpMapPacket.h"
 #include "net/client/TcpClient.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "support/TcpLinkFixture.h"
 
 namespace {

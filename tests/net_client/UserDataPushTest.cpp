@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net_client/ClientFixture.h"
 #include "net_client/WireText.h"
 #include "refdata/RefTablesFixture.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/MsgPackReader.h"
-#include "net/MsgPackMessage.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/NetUtil.h"
 
 namespace net_client_test {

@@ -5,12 +5,12 @@
 
 #include <fstream>
 
-#include "engine/Log.h"
-#include "net/HttpSettings.h"
+#include "engine/log/Log.h"
+#include "net/http/HttpSettings.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "support/EngineJobsFixture.h"
 #include "support/RawLoopbackServer.h"
 

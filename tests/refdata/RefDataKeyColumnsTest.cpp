@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefBot.h"
-#include "refdata/RefBotBuildOrder.h"
+#include "engine/log/Log.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/bots/RefBot.h"
+#include "refdata/bots/RefBotBuildOrder.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 #include "refdata/RefDataRegistry.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 

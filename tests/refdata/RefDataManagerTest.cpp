@@ -6,15 +6,15 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/Log.h"
-#include "refdata/RefBot.h"
-#include "refdata/RefBotBuildOrder.h"
-#include "refdata/RefCountryName.h"
+#include "engine/log/Log.h"
+#include "refdata/bots/RefBot.h"
+#include "refdata/bots/RefBotBuildOrder.h"
+#include "refdata/strings/RefCountryName.h"
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 #include "refdata/RefDataSettings.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "support/EngineJobsFixture.h"
 #include "support/LoopbackHttpServer.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
 

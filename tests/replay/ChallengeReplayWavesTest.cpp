@@ -10,7 +10,7 @@
 #include <map>
 
 #include "foundation/FrameTime.h"
-#include "refdata/RefChallengeMode.h"
+#include "refdata/challenge/RefChallengeMode.h"
 
 namespace {
 

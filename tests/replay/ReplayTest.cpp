@@ -7,12 +7,12 @@
 
 #include "ReplayFixture.h"
 #include "actors/buildings/TownHall.h"
-#include "foundation/MsgPackWriter.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchPlayerData.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/services/MatchPlayerData.h"
 #include "net/NetUtil.h"
-#include "net/TcpMessageFactory.h"
-#include "refdata/GameConstMatch.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "refdata/constants/GameConstMatch.h"
 
 namespace replay_test {
 namespace {

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "foundation/MsgPackWriter.h"
-#include "match/MatchLog.h"
-#include "match/MatchLogRecorder.h"
-#include "userdata/UserMatchLog4.h"
-#include "userdata/UserMatchLogReplay.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "match/log/MatchLog.h"
+#include "match/log/MatchLogRecorder.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 #include "net/ClientCodeVersion.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefDataPacker.h"
-#include "userdata/UserMatchLog3.h"
+#include "userdata/battlelog/UserMatchLog3.h"
 
 namespace {
 

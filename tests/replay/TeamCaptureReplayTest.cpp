@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "match/MatchLogRecorder.h"
-#include "match/TeamFieldFixture.h"
-#include "refdata/RefActorBasePower.h"
+#include "match/log/MatchLogRecorder.h"
+#include "match/team/TeamFieldFixture.h"
+#include "refdata/actors/RefActorBasePower.h"
 #include "refdata/RefRows.h"
 #include "replay/TeamReplayRun.h"
 #include "support/ReplayStateHash.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/TeamMatchFixture.h"
+#include "match/team/TeamMatchFixture.h"
 #include "replay/MatchManager_Replay.h"
 #include "support/ReplayStateHash.h"
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <set>
 
-#include "foundation/MsgPackWriter.h"
-#include "match/MatchLogRecorder.h"
-#include "match/TeamMatchFixture.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "match/log/MatchLogRecorder.h"
+#include "match/team/TeamMatchFixture.h"
 #include "replay/MatchManager_Replay.h"
 #include "replay/TeamReplayRun.h"
 #include "support/ReplayStateHash.h"

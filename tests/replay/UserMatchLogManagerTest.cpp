@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "match/MatchLogRecorder.h"
+#include "match/log/MatchLogRecorder.h"
 #include "net/Base64.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net_client/ClientFixture.h"
 #include "replay/UserMatchLogManager.h"
 

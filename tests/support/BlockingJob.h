@@ -5,7 +5,7 @@
 
 #include <future>
 
-#include "foundation/AsyncJob.h"
+#include "foundation/jobs/AsyncJob.h"
 
 namespace testing_support {
 

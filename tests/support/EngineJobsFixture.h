@@ -10,10 +10,10 @@
 #include <memory>
 #include <thread>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "foundation/AsyncJobManager.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/jobs/AsyncJobManager.h"
 
 namespace testing_support {
 

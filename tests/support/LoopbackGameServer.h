@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace testing_support {

@@ -38,8 +38,8 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/MsgPackWriter.h"
-#include "net/TcpMessage.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "net/tcp/TcpMessage.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tests compare replays by the host's replay state hash.
 
-#include "app/ReplayStateHash.h"
+#include "app/headless/ReplayStateHash.h"
 
 namespace testing_support {
 using ::ReplayStateHash;

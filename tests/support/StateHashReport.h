@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchManager.h"
-#include "match/MatchStateDigest.h"
+#include "match/session/MatchManager.h"
+#include "match/session/MatchStateDigest.h"
 
 namespace lockstep_test {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "net/TcpMessage.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
-#include "net/TcpNetwork.h"
-#include "net/TcpSocket.h"
+#include "net/tcp/TcpMessage.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
+#include "net/tcp/TcpNetwork.h"
+#include "net/tcp/TcpSocket.h"
 #include "support/EngineJobsFixture.h"
 #include "support/LoopbackMatchRelay.h"
 

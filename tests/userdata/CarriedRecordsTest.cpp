@@ -6,19 +6,19 @@
 
 #include <msgpack.hpp>
 
-#include "engine/Log.h"
-#include "foundation/MsgPackReader.h"
-#include "foundation/MsgPackWriter.h"
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "foundation/msgpack/MsgPackWriter.h"
 #include "refdata/RefTablesFixture.h"
-#include "userdata/CardItem.h"
-#include "userdata/ClientSyncData.h"
-#include "userdata/ItemRecords.h"
-#include "userdata/LeagueData.h"
-#include "userdata/MatchEndSecondAckMember.h"
+#include "userdata/cards/CardItem.h"
+#include "userdata/sync/ClientSyncData.h"
+#include "userdata/cards/ItemRecords.h"
+#include "userdata/league/LeagueData.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/PlayerProgression.h"
-#include "userdata/RankingRecords.h"
+#include "userdata/league/RankingRecords.h"
 #include "userdata/RewardRecords.h"
-#include "userdata/UserGameData.h"
+#include "userdata/account/UserGameData.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "foundation/Util.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "foundation/util/Util.h"
 #include "net/Base64.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "userdata/LocalPref.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "userdata/RefreshInterval.h"
-#include "userdata/SyncData.h"
+#include "userdata/sync/SyncData.h"
 
 namespace logintest {
 

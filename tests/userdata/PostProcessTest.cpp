@@ -7,14 +7,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "foundation/SharedRandom.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefQuest.h"
-#include "refdata/RefQuestGroup.h"
+#include "engine/log/Log.h"
+#include "foundation/random/SharedRandom.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/quests/RefQuest.h"
+#include "refdata/quests/RefQuestGroup.h"
 #include "refdata/RefTablesFixture.h"
 #include "userdata/LoginReplyFixture.h"
-#include "userdata/MatchEndSecondAckMember.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/PlayerProgression.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "foundation/MsgPackValue.h"
-#include "userdata/SyncData.h"
+#include "foundation/msgpack/MsgPackValue.h"
+#include "userdata/sync/SyncData.h"
 
 namespace synctest {
 

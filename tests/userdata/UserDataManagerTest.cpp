@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "refdata/GameConstConfig.h"
+#include "engine/log/Log.h"
+#include "refdata/constants/GameConstConfig.h"
 #include "refdata/RefTablesFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/SyncTestTree.h"

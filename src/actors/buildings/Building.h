@@ -15,7 +15,7 @@
 
 #include "actors/BaseActor.h"
 #include "foundation/rvo/Vector2.h"
-#include "match/MatchFog_Reveal.h"
+#include "match/fog/MatchFog_Reveal.h"
 
 class DominationCell;
 

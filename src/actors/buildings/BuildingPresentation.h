@@ -9,8 +9,8 @@
 // nothing here is read back. The screens install their own; the default,
 // as in a headless match, shows nothing.
 
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
 
 class Mine;
 class TownHall;

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
-#include "actors/ActorSounds.h"
-#include "actors/spells/GaugeParts.h"
+#include "actors/templates/ActorData.h"
+#include "actors/presentation/ActorSounds.h"
+#include "actors/effects/gauges/GaugeParts.h"
 #include "actors/units/UnitParams.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/NameHash.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "foundation/FrameTime.h"
-#include "refdata/Const.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

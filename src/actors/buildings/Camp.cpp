@@ -3,21 +3,21 @@
 #include <string>
 #include <fmt/format.h>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
-#include "actors/spells/Effect_BuildingSubtract.h"
-#include "actors/spells/Effect_Spell.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "actors/effects/Effect_BuildingSubtract.h"
+#include "actors/effects/Effect_Spell.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Renderer.h"
-#include "engine/ui/MaterialLibrary.h"
-#include "engine/ui/Text.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefMatchConfig.h"
+#include "engine/rendering/MaterialLibrary.h"
+#include "engine/ui/text/Text.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 

@@ -2,24 +2,24 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/buildings/TownHall_3v3_Rules.h"
 #include "actors/BattleServices.h"
-#include "actors/spells/Effect_Param.h"
-#include "actors/spells/Effect_Single.h"
-#include "actors/spells/Effect_UnitDelay_Building.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "actors/effects/Effect_Param.h"
+#include "actors/effects/Effect_Single.h"
+#include "actors/effects/gauges/Effect_UnitDelay_Building.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "match/DominationData.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActorBasePower.h"
+#include "match/territory/DominationData.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace {
 

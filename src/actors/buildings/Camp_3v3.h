@@ -13,7 +13,7 @@
 #include <array>
 
 #include "actors/buildings/Camp.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 class Effect_UnitDelay_Building;
 

@@ -1,18 +1,18 @@
 #include "actors/buildings/DefenseTower.h"
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/ProjectileManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/Transform.h"
-#include "field/SyncDebugger.h"
+#include "engine/scene/Transform.h"
+#include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "actors/buildings/MagicBuilding.h"
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
-#include "actors/spells/Effect_Spell.h"
+#include "actors/effects/Effect_Spell.h"
 #include "actors/units/UnitParams.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Renderer.h"
-#include "engine/ui/MaterialLibrary.h"
-#include "field/navigation/NavMesh2D_Obstacle.h"
+#include "engine/rendering/MaterialLibrary.h"
+#include "field/navigation/build/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchManager.h"
-#include "refdata/Const.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "actors/buildings/BuildingPresentation.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "field/FieldDomination.h"
 #include "foundation/FrameTime.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefMatchConfig.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 constexpr int kRefillSourceMine = 1;

@@ -1,18 +1,18 @@
 #include "actors/buildings/TowerofDoom.h"
 
-#include "actors/ActorData.h"
-#include "actors/ActorSounds.h"
-#include "actors/spells/Effect_Single.h"
+#include "actors/templates/ActorData.h"
+#include "actors/presentation/ActorSounds.h"
+#include "actors/effects/Effect_Single.h"
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/ProjectileManager.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefActor.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

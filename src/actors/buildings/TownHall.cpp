@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/buildings/BuildingPresentation.h"
-#include "actors/spells/Effect_UnitDelay_Building.h"
-#include "engine/Log.h"
+#include "actors/effects/gauges/Effect_UnitDelay_Building.h"
+#include "engine/log/Log.h"
 #include "engine/rendering/Camera.h"
 #include "field/Field.h"
-#include "field/SyncDebugger.h"
+#include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefActorBasePower.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace {
 

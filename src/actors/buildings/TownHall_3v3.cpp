@@ -1,16 +1,16 @@
 #include "actors/buildings/TownHall_3v3.h"
 
 #include "actors/buildings/TownHall_3v3_Sub.h"
-#include "engine/Log.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchManager.h"
-#include "match/MatchManager_Team3v3.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchCastlePos.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefMatchMap.h"
+#include "engine/log/Log.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/session/MatchManager.h"
+#include "match/team/MatchManager_Team3v3.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchCastlePos.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace {
 

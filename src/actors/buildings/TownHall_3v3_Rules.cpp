@@ -1,12 +1,12 @@
 #include "actors/buildings/TownHall_3v3_Rules.h"
 
-#include "foundation/ListCache.h"
-#include "match/MatchBrain.h"
-#include "match/MatchManager.h"
-#include "refdata/GameConstMatch.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "foundation/pools/ListCache.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/GameConstMatch.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "refdata/RefNumbers.h"
 
 namespace {

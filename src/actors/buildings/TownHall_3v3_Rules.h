@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 class MatchBrain;
 

@@ -2,23 +2,23 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/buildings/TownHall_3v3_Rules.h"
-#include "actors/spells/Effect_ConstructBuilding.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "actors/effects/Effect_ConstructBuilding.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "field/Field.h"
 #include "field/navigation/NavMesh2D.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchManager.h"
-#include "match/MatchManager_Team3v3.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/session/MatchManager.h"
+#include "match/team/MatchManager_Team3v3.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 // completion effect. Presentation only; the upgrade itself is the Upgrade
 // command's.
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
 #include "actors/buildings/BuildingPresentation.h"
 #include "actors/buildings/TownHall.h"
-#include "actors/spells/Effect_ConstructBuilding.h"
-#include "actors/spells/Effect_Single.h"
-#include "actors/spells/Effect_TownHallBurning.h"
-#include "actors/spells/Effect_UnitDelay_Building.h"
-#include "engine/Log.h"
+#include "actors/effects/Effect_ConstructBuilding.h"
+#include "actors/effects/Effect_Single.h"
+#include "actors/effects/Effect_TownHallBurning.h"
+#include "actors/effects/gauges/Effect_UnitDelay_Building.h"
+#include "engine/log/Log.h"
 #include "engine/NameHash.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchManager.h"
-#include "match/MatchPresentation.h"
-#include "refdata/AnimationIds.h"
+#include "match/session/MatchManager.h"
+#include "match/services/MatchPresentation.h"
+#include "refdata/constants/AnimationIds.h"
 
 namespace {
 

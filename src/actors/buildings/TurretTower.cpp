@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "foundation/FrameTime.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 constexpr int32_t kLinkTurret = engine::NameHash("turret");

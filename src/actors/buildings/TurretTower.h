@@ -5,7 +5,7 @@
 // fired at for one attack duration of engine time.
 
 #include "actors/buildings/DefenseTower.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class TurretTower : public DefenseTower {
  public:

@@ -1,10 +1,10 @@
 #include "actors/buildings/Wall.h"
 
-#include "actors/ActorData.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "match/DominationData.h"
-#include "match/MatchManager.h"
+#include "actors/templates/ActorData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "match/territory/DominationData.h"
+#include "match/session/MatchManager.h"
 
 namespace {
 constexpr int32_t kLinkLeft = engine::NameHash("l_connect");

@@ -1,14 +1,14 @@
 #include "actors/heroes/Hero_Archer.h"
 
-#include "actors/ActorData.h"
-#include "actors/BuffEffect.h"
+#include "actors/templates/ActorData.h"
+#include "actors/buffs/BuffEffect.h"
 #include "actors/projectiles/ProjectileContext.h"
-#include "actors/units/ArcherShot.h"
+#include "actors/units/archers/ArcherShot.h"
 #include "engine/animation/Animator.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchHeroSkill.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefHeroSkill.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/projectiles/DelayedProjectileData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/ProjectileManager.h"
-#include "actors/spells/Effect_Single.h"
-#include "actors/spells/Effect_Spell.h"
+#include "actors/effects/Effect_Single.h"
+#include "actors/effects/Effect_Spell.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "foundation/PrivateRandom.h"
-#include "match/MatchFog.h"
-#include "match/MatchHeroSkill.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefHeroSkill.h"
+#include "foundation/pools/ListCache.h"
+#include "foundation/random/PrivateRandom.h"
+#include "match/fog/MatchFog.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

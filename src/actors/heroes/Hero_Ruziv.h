@@ -10,8 +10,8 @@
 
 #include "actors/buildings/DefenseTower.h"
 #include "actors/heroes/Hero_Archer.h"
-#include "foundation/IntVector2.h"
-#include "match/MatchCard.h"
+#include "foundation/maths/IntVector2.h"
+#include "match/cards/MatchCard.h"
 
 class Hero_Ruziv : public Hero_Archer {
  public:

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/RangeHitData.h"
 #include "actors/spells/AuraFieldManager.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchHeroSkill.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefHeroSkill.h"
+#include "foundation/pools/ListCache.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

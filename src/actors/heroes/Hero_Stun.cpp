@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "actors/ActorData.h"
-#include "actors/BuffEffect.h"
+#include "actors/templates/ActorData.h"
+#include "actors/buffs/BuffEffect.h"
 #include "actors/RangeHitData.h"
-#include "actors/spells/Effect_Single.h"
-#include "actors/spells/Effect_Spell.h"
+#include "actors/effects/Effect_Single.h"
+#include "actors/effects/Effect_Spell.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "match/MatchFog.h"
-#include "match/MatchHeroSkill.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefHeroSkill.h"
+#include "foundation/pools/ListCache.h"
+#include "match/fog/MatchFog.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

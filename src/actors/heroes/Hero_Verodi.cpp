@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/RangeHitData.h"
-#include "actors/spells/Effect_Param.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "actors/effects/Effect_Param.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchHeroSkill_AttackCount.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefHeroSkill.h"
+#include "foundation/pools/ListCache.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/cards/MatchHeroSkill_AttackCount.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "actors/heroes/Hero_Vezivoz.h"
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/spells/AuraFieldManager.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // he raises a shield of a share of his maximum hit points, which lasts its
 // own time.
 
-#include "actors/BuffEffect.h"
+#include "actors/buffs/BuffEffect.h"
 #include "actors/units/Hero.h"
 #include "engine/NameHash.h"
 

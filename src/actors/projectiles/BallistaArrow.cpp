@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/projectiles/ProjectileContext.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "foundation/rvo/RVOMath.h"
 

@@ -2,7 +2,7 @@
 // A reserved shot: the projectile template, the frames left before its
 // launch and its context, which the reservation owns until the launch.
 
-#include "foundation/ObjectCache.h"
+#include "foundation/pools/ObjectCache.h"
 
 class ActorData;
 class Projectile;

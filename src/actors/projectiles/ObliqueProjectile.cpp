@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/rendering/ParticleSystem.h"
-#include "field/navigation/NavMesh2D_Agent.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "foundation/FrameTime.h"
-#include "foundation/SimMath.h"
+#include "foundation/maths/SimMath.h"
 
 namespace {
 

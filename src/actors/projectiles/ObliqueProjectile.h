@@ -5,7 +5,7 @@
 // little short of its end point and hits the end point itself one step later.
 
 #include "actors/projectiles/Projectile.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class ParticleSystem;

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/NameHash.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 #include "foundation/rvo/Vector2.h"
 
 class ActorData;

@@ -2,7 +2,7 @@
 
 #include "actors/BaseActor.h"
 #include "field/Field.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 
 ObjectCache<ProjectileContext>& ProjectileContext::cache() {
   static ObjectCache<ProjectileContext> c([](ProjectileContext* ctx) { ctx->hit_callback = nullptr; });

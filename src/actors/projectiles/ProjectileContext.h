@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "foundation/IntFloat.h"
-#include "foundation/ObjectCache.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/pools/ObjectCache.h"
 #include "foundation/rvo/Vector2.h"
 
 class BaseActor;

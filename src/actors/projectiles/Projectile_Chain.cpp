@@ -1,16 +1,16 @@
 #include "actors/projectiles/Projectile_Chain.h"
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
 #include "actors/projectiles/ProjectileManager.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "field/FieldInputModule.h"
-#include "field/navigation/NavMesh2D_Agent.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/Const.h"
-#include "refdata/RefActor.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/Const.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "actors/projectiles/Projectile.h"
 #include "actors/projectiles/ProjectileContext.h"
-#include "foundation/IntFloat.h"
-#include "foundation/ObjectCache.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/pools/ObjectCache.h"
 
 class BaseActor;
 

@@ -1,11 +1,11 @@
 #include "actors/projectiles/Projectile_Meteo.h"
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/ProjectileManager.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "field/navigation/NavMesh2D_Agent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "foundation/FrameTime.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "actors/spells/AuraFieldManager.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
+#include "foundation/pools/ListCache.h"
 
 BaseActor* AuraField::owner() {
   if (_owner_cache_frame != FrameTime::frame) {

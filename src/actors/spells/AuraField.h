@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 class BaseActor;

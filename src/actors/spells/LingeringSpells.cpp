@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "actors/BuffEffect.h"
+#include "actors/buffs/BuffEffect.h"
 #include "actors/RangeHitData.h"
 #include "actors/spells/AuraFieldManager.h"
 #include "engine/NameHash.h"
 #include "engine/scene/MainControl.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "match/MatchBrain.h"
-#include "match/MatchManager.h"
-#include "refdata/RefActor.h"
+#include "foundation/pools/ListCache.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "actors/BuffEffect.h"
+#include "actors/buffs/BuffEffect.h"
 #include "actors/RangeHitData.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ListCache.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefActorBasePower.h"
+#include "foundation/pools/ListCache.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "actors/spells/SpellLooks.h"
 
-#include "actors/ActorData.h"
-#include "actors/ActorSounds.h"
+#include "actors/templates/ActorData.h"
+#include "actors/presentation/ActorSounds.h"
 #include "actors/BaseActor.h"
 #include "actors/BattleServices.h"
-#include "actors/spells/Effect_Param.h"
-#include "actors/spells/Effect_Spell.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "actors/effects/Effect_Param.h"
+#include "actors/effects/Effect_Spell.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 void SpellLooks::Resolve(BaseActor& spell, float range) {
   ActorData* data = spell.actor_data();

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "actors/BaseActor.h"
-#include "engine/Object.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Object.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class Transform;

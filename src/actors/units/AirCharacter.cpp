@@ -1,9 +1,9 @@
 #include "actors/units/AirCharacter.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "refdata/ConstCodes.h"
+#include "refdata/constants/ConstCodes.h"
 
 void AirCharacter::Init() {
   Character::Init();

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "actors/BaseActor.h"
-#include "actors/spells/Effect_Param.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/Transform.h"
+#include "actors/effects/Effect_Param.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/Transform.h"
 
 namespace attack_effect_look {
 namespace {

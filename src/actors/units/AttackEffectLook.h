@@ -5,7 +5,7 @@
 // the delayed spawn itself as a small value, so nothing is held that may be
 // gone (or serve another actor) when the effect appears.
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class ActorData;
 class BaseActor;

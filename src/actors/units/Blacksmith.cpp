@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/buildings/Building.h"
 #include "actors/buildings/TownHall.h"
-#include "actors/spells/Effect_Param.h"
-#include "actors/spells/Effect_Single.h"
+#include "actors/effects/Effect_Param.h"
+#include "actors/effects/Effect_Single.h"
 #include "engine/animation/Animator.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/PresentationRandom.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActor.h"
+#include "foundation/random/PresentationRandom.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // navigation agent and crowd avoidance move the position.
 
 #include "actors/BaseActor.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 class TownHall;
 class Effect_GatherDirection;

@@ -4,18 +4,18 @@
 #include <cctype>
 #include <string>
 
-#include "actors/ActorData.h"
+#include "actors/templates/ActorData.h"
 #include "actors/BattleServices.h"
-#include "actors/spells/Effect_Single.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "actors/effects/Effect_Single.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/animation/Animator.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchHeroSkill.h"
-#include "match/MatchManager.h"
-#include "match/MatchPresentation.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefActorBasePower.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "match/services/MatchPresentation.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // are the hero classes' own.
 
 #include "actors/units/Character.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class MatchCard_Hero;
 class MatchHeroSkill;

@@ -3,8 +3,8 @@
 // that give param1 ... param5 their own meaning.
 
 #include "actors/BaseActor.h"
-#include "foundation/IntFloat.h"
-#include "refdata/RefActorBasePower.h"
+#include "foundation/maths/IntFloat.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace unit_params {
 

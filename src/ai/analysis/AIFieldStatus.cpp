@@ -8,13 +8,13 @@
 #include "actors/buildings/Mine.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefMatchMap.h"
-#include "refdata/RefMatchMine.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/match/RefMatchMap.h"
+#include "refdata/match/RefMatchMine.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "ai/analysis/AIFieldStatus_Cell.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntVector2.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntVector2.h"
 
 class BaseActor;
 class Camp;

@@ -2,12 +2,12 @@
 
 #include "actors/BaseActor.h"
 #include "ai/AIReference.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 void AIFieldStatus_Cell::Init(AIFieldStatus* owner, int32_t x, int32_t y, RVO::Vector2 pos) {
   _owner = owner;

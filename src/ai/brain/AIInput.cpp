@@ -1,11 +1,11 @@
 #include "ai/brain/AIInput.h"
 
 #include "actors/buildings/TownHall.h"
-#include "match/DominationCell.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
+#include "match/territory/DominationCell.h"
+#include "match/territory/DominationData.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
 
 namespace {
 const DominationData* Territory() {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "foundation/FloatVector.h"
-#include "foundation/IntVector2.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
-#include "match/DominationData.h"
-#include "refdata/Const.h"
+#include "match/territory/DominationData.h"
+#include "refdata/constants/Const.h"
 
 struct BattleCardItem;
 class MatchBrain;

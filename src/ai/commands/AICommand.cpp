@@ -1,11 +1,11 @@
 #include "ai/commands/AICommand.h"
 
-#include "foundation/ListCache.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchManager.h"
+#include "foundation/pools/ListCache.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/session/MatchManager.h"
 
 AICommand::~AICommand() { ReleaseParam(); }
 

@@ -3,14 +3,14 @@
 #include "ai/brain/AIInput.h"
 #include "ai/commands/AICommand_Build_Camp.h"
 #include "ai/commands/AICommand_Build_Mine.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "refdata/Const.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "match/territory/DominationData.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 void AICommand_Build_Mine::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);

@@ -4,12 +4,12 @@
 #include "ai/commands/AICommand_CancelReturn.h"
 #include "ai/commands/AICommand_Hero_ActiveSkill.h"
 #include "ai/commands/AICommand_Return.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchHeroSkill.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefHeroSkill.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefHeroSkill.h"
 
 namespace {
 MatchHeroSkill* HeroSkill(MatchCardDeck* deck, int32_t type) {

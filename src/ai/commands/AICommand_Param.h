@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "foundation/IntVector2.h"
-#include "foundation/ObjectFactory.h"
+#include "foundation/maths/IntVector2.h"
+#include "foundation/pools/ObjectFactory.h"
 
 struct AICommand_Param {
   int32_t i_value = 0;

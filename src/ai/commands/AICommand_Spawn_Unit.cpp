@@ -1,12 +1,12 @@
 #include "ai/commands/AICommand_Spawn_Unit.h"
 
 #include "ai/brain/AIInput.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Hero.h"
-#include "refdata/RefActor.h"
+#include "match/territory/DominationData.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "refdata/actors/RefActor.h"
 
 void AICommand_Spawn_Unit::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);

@@ -1,12 +1,12 @@
 #include "ai/commands/AICommand_Spawn_Unit_Multi.h"
 
 #include "ai/brain/AIInput.h"
-#include "foundation/Util.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "refdata/RefActor.h"
+#include "foundation/util/Util.h"
+#include "match/territory/DominationData.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "refdata/actors/RefActor.h"
 
 void AICommand_Spawn_Unit_Multi::SetParamList(ParamList* param_list) {
   AICommand::SetParamList(param_list);

@@ -1,13 +1,13 @@
 #include "ai/commands/AICommand_Unlock_Unit.h"
 
 #include "ai/brain/AIInput.h"
-#include "engine/Log.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefMatchConfig.h"
+#include "engine/log/Log.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/match/RefMatchConfig.h"
 
 void AICommand_Unlock_Unit::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);

@@ -1,9 +1,9 @@
 #include "ai/commands/AICommand_Upgrade_TownHall.h"
 
 #include "ai/brain/AIInput.h"
-#include "match/MatchBrain_AI.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 void AICommand_Upgrade_TownHall::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);

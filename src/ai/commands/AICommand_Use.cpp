@@ -3,12 +3,12 @@
 #include "ai/brain/AIInput.h"
 #include "ai/commands/AICommand_Use_Emoticon.h"
 #include "ai/commands/AICommand_Use_Spell.h"
-#include "foundation/SharedRandom.h"
-#include "match/DominationData.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Spell.h"
-#include "refdata/RefActor.h"
+#include "foundation/random/SharedRandom.h"
+#include "match/territory/DominationData.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Spell.h"
+#include "refdata/actors/RefActor.h"
 
 MatchCard_Spell* AICommand_Use_Spell::SpellOfParam() const {
   if (_param == nullptr || _card_deck == nullptr) return nullptr;

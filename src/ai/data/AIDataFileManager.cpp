@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "ai/graph/JSONSerializer.h"
-#include "engine/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "foundation/AsyncJobManager.h"
-#include "foundation/Util.h"
-#include "net/AsyncHttpCall_Native.h"
+#include "engine/log/Log.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/util/Util.h"
+#include "net/http/AsyncHttpCall_Native.h"
 
 namespace {
 

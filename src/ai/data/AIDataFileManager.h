@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "net/BattleAIConfig.h"
 
 class AIDataFileManager {

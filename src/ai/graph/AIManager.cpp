@@ -10,13 +10,13 @@
 #include "ai/graph/JSONSerializer.h"
 #include "ai/tactics/AITactic.h"
 #include "ai/tactics/AITactic_Delay.h"
-#include "engine/Log.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefAiCardPick.h"
+#include "engine/log/Log.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/bots/RefAiCardPick.h"
 
 AIManager::AIManager() = default;
 AIManager::~AIManager() = default;

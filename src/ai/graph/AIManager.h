@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_AI.h"
 
 class AINodeLogic;
 class AITactic;

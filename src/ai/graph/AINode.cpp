@@ -4,8 +4,8 @@
 
 #include "ai/graph/AIGraphNumber.h"
 #include "ai/graph/StorageData.h"
-#include "engine/Log.h"
-#include "foundation/NumberFormat.h"
+#include "engine/log/Log.h"
+#include "foundation/util/NumberFormat.h"
 
 void AIConnectionPoint::Init(AINode* node, int32_t point_id, AIConnectionPointType point_type) {
   _node_owner = node;

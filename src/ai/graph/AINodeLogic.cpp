@@ -12,10 +12,10 @@
 #include "ai/graph/AIManager.h"
 #include "ai/graph/JSONSerializer.h"
 #include "ai/graph/StorageData.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
-#include "foundation/SharedRandom.h"
-#include "match/MatchBrain_AI.h"
+#include "foundation/random/SharedRandom.h"
+#include "ai/brain/MatchBrain_AI.h"
 
 namespace {
 

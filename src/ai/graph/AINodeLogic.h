@@ -109,9 +109,9 @@ class AINodeLogic {
   // ask for any number of seconds.
   int32_t FramesFromNow(int32_t frames) const;
   AIManager* manager() const;
-  // Process node effects (AINodeLogic_Process.cpp).
+  // Process node effects (AINodeLogic.Process.cpp).
   void RunProcess(AINodeInfo& info);
-  // Condition node (AINodeLogic_Condition.cpp).
+  // Condition node (AINodeLogic.Condition.cpp).
   bool EvaluateCondition(const AINode& node) const;
   float Operand(int32_t kind, const std::string& input, int32_t state_value) const;
   float NodeResultOf(const std::string& input) const;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "match/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_AI.h"
 
 class AITactic;
 

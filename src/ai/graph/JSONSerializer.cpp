@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/log/Log.h"
 
 namespace JSONSerializer {
 namespace {

@@ -3,13 +3,13 @@
 #include "ai/AIConst.h"
 #include "ai/commands/AICommand.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchBrain_AI.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefBotBuildOrder.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/bots/RefBotBuildOrder.h"
 
 void AITactic::Init(MatchBrain_AI* owner) {
   _owner = owner;

@@ -1,7 +1,7 @@
 #include "ai/tactics/AITactic_Delay.h"
 
 #include "ai/graph/AINodeLogic.h"
-#include "match/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_AI.h"
 
 bool AITactic_Delay::AnalyzeCustom() {
   if (_logic_owner == nullptr) return false;

@@ -2,7 +2,7 @@
 
 #include "ai/AIConst.h"
 #include "ai/commands/AICommand.h"
-#include "match/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_AI.h"
 
 bool AITactic_UseEmoticon::AnalyzeCustom() {
   _desirity = AIConst::Desirity_High;

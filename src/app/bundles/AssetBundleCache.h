@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/bundles/AssetBundleSource.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Routine.h"
 #include "engine/assets/AssetBundle.h"
 #include <map>
 

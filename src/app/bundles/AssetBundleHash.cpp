@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace {
 constexpr uint32_t Pow31(int n) {

@@ -7,10 +7,10 @@
 
 #include "app/bundles/AssetBundleHash.h"
 #include "app/bundles/CustomEventReporter.h"
-#include "engine/Log.h"
-#include "engine/WebRequest.h"
-#include "foundation/AsyncJobManager.h"
-#include "net/HttpSettings.h"
+#include "engine/log/Log.h"
+#include "engine/web/WebRequest.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "net/http/HttpSettings.h"
 
 namespace {
 

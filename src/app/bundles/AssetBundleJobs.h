@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AsyncJob.h"
+#include "foundation/jobs/AsyncJob.h"
 
 // Bounds of every bundle request: a CDN that stops answering fails the
 // attempt instead of holding start-up.

@@ -10,8 +10,8 @@
 #include "app/bundles/AssetBundlePaths.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "app/config/CDNConfig.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/assets/Resources.h"
 #include "engine/app/DeviceState.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/bundles/AssetBundleCache.h"
 #include "app/bundles/AssetBundleSource.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "engine/assets/AssetBundle.h"
 
 class AssetBundleManager {

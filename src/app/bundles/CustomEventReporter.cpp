@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
-#include "foundation/Utf16.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "foundation/util/Utf16.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 
 namespace {
 

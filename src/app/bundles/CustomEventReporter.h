@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HttpFailureReport.h"
+#include "net/http/HttpFailureReport.h"
 #include "platform/Analytics.h"
 
 class MsgPackMessage;

@@ -5,12 +5,12 @@
 
 #include "app/LocaleManager.h"
 #include "app/config/CDNConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/Application.h"
-#include "foundation/AsyncJobManager.h"
-#include "net/AsyncHttpCall_Native.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "net/http/AsyncHttpCall_Native.h"
 #include "net/client/ServerStatus.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 
 namespace {
 

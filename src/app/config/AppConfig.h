@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/JsonObject.h"
-#include "foundation/Util.h"
-#include "net/ServerConfig.h"
+#include "foundation/json/JsonObject.h"
+#include "foundation/util/Util.h"
+#include "net/http/ServerConfig.h"
 
 class AsyncHttpCall_Native;
 struct ServerStatus;

@@ -4,11 +4,11 @@
 
 #include "app/LocaleManager.h"
 #include "app/config/AppConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
-#include "foundation/JsonObject.h"
+#include "foundation/json/JsonObject.h"
 #include "net/BattleAIConfig.h"
-#include "refdata/ConstServices.h"
+#include "refdata/constants/ConstServices.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "app/platform/Cafe_PlugManager.h"
 
 #include "app/platform/PlatformSettings.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/app/Application.h"
 #include "net/client/HttpClient.h"
 #include "platform/AndroidBridge.h"
 #include "platform/CommunitySdk.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/UserGameData.h"
+#include "userdata/account/UserGameData.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/platform/StoreReceipt.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "platform/Store.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "platform/Offerwall.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include "app/view/BattlefieldOverlay.h"
 #include "app/view/FieldCamera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "refdata/Const.h"
+#include "engine/scene/GameObject.h"
+#include "refdata/constants/Const.h"
 
 bool BattleView::Attach(engine::Engine& engine, const Field& field) {
   if (FieldCamera::Create(engine, field) == nullptr) return false;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "actors/BaseActor.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "field/Field.h"
-#include "match/MatchBrain.h"
-#include "match/MatchFog.h"
-#include "match/MatchManager.h"
-#include "refdata/Const.h"
+#include "match/brain/MatchBrain.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 

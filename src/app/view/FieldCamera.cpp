@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"

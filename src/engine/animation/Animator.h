@@ -14,10 +14,10 @@
 #include <vector>
 #include <utility>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorParameterTable.h"
-#include "foundation/Prefetch.h"
+#include "foundation/util/Prefetch.h"
 
 namespace engine {
 

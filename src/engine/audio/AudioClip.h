@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

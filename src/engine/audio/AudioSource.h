@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

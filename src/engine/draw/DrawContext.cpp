@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 namespace engine {
 

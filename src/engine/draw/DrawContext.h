@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/RenderIds.h"
+#include "engine/rendering/RenderIds.h"
 #include "engine/draw/FrameDrawer.h"
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"

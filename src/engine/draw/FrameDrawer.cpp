@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RenderIds.h"
+#include "engine/scene/GameObject.h"
+#include "engine/rendering/RenderIds.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"
@@ -18,13 +18,13 @@
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/MaskableGraphic.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/MaskableGraphic.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "engine/ui/text/Text.h"
 
 namespace engine {
 namespace {

@@ -30,7 +30,7 @@
 #include "engine/Color.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/OverlayPainter.h"
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 namespace engine {
 

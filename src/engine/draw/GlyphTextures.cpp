@@ -1,7 +1,7 @@
 #include "engine/draw/GlyphTextures.h"
 
 #include "engine/draw/DrawColor.h"
-#include "engine/ui/FontFace.h"
+#include "engine/ui/text/FontFace.h"
 
 namespace engine {
 

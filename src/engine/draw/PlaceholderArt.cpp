@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/NameHash.h"
 
 namespace engine {

@@ -19,7 +19,7 @@
 
 #include "engine/Color.h"
 #include "engine/rendering/PlaceholderSizes.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

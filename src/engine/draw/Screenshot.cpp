@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/Engine.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <type_traits>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine {
 

@@ -20,8 +20,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/UIRaycaster.h"
 

@@ -32,7 +32,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // pointer up through its parents, that has an enabled one of that kind (all
 // of that object's handlers of the kind).
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One finger on the screen in the current frame.
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

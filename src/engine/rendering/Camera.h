@@ -22,8 +22,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

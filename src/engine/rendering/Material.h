@@ -14,7 +14,7 @@
 
 #include "engine/NameHash.h"
 #include "engine/rendering/Shader.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

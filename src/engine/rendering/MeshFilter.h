@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/rendering/Mesh.h"
 
 namespace engine {

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

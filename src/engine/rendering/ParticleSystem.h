@@ -5,7 +5,7 @@
 // effects that retime, turn, tint or fade their particles can be checked.
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/rendering/Gradient.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

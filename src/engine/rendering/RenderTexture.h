@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/rendering/Texture.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/RenderIds.h"
+#include "engine/scene/Component.h"
+#include "engine/rendering/RenderIds.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/RendererOrderTable.h"
 

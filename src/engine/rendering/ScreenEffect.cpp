@@ -1,6 +1,6 @@
 #include "engine/rendering/ScreenEffect.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"

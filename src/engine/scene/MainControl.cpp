@@ -1,7 +1,7 @@
 #include "engine/scene/MainControl.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

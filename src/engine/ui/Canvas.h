@@ -5,7 +5,7 @@
 // canvas at all, is seen through the main camera, as world objects are.
 // Touches find rectangles the way they are drawn (UIRaycaster, ScreenToRect).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

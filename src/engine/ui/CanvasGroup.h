@@ -5,7 +5,7 @@
 // (`blocksRaycasts`). Groups nest: an active, enabled group further up
 // counts too, unless a group says to ignore the ones above it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/ui/FontFace.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/FontFace.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextLines.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextLines.h"
 
 namespace engine {
 

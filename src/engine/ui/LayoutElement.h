@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // active, this component is enabled and `raycastTarget` is on. The widgets
 // that take touches (images, texts, buttons) derive from it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

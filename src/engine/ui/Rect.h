@@ -1,7 +1,7 @@
 #pragma once
 // An axis-aligned rectangle of floats: its lower-left corner and its size.
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

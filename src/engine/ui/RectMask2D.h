@@ -3,7 +3,7 @@
 // children outside the rectangle of its object are not shown. Marquee texts
 // and anchors read it to learn the visible width of a text.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

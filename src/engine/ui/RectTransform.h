@@ -21,9 +21,9 @@
 #include <array>
 #include <optional>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ScreenToRect.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
 

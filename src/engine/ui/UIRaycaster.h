@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

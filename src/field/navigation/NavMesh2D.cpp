@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "field/navigation/NavMesh2D_SearchGraph.h"
+#include "field/navigation/query/NavMesh2D_SearchGraph.h"
 #include "foundation/rvo/RVOMath.h"
 
 using intfloat_detail::WrapSub;

@@ -12,11 +12,11 @@
 
 #include "field/navigation/NavMesh2D_Bound.h"
 #include "field/navigation/NavMesh2D_Edge.h"
-#include "field/navigation/NavMesh2D_ElementPool.h"
+#include "field/navigation/build/NavMesh2D_ElementPool.h"
 #include "field/navigation/NavMesh2D_Point.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace Pathfind {

@@ -4,7 +4,7 @@
 
 #include "field/navigation/NavMesh2D_Point.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
-#include "foundation/SimMath.h"
+#include "foundation/maths/SimMath.h"
 
 using intfloat_detail::TruncToInt64;
 using intfloat_detail::WrapAdd;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "field/navigation/NavMesh2D_Point.h"
 #include "foundation/rvo/RVOMath.h"
 #include "foundation/rvo/Vector2.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 class NavMesh2D_Edge;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 class NavMesh2D_Point;

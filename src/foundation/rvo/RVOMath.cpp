@@ -1,6 +1,6 @@
 #include "foundation/rvo/RVOMath.h"
 
-#include "foundation/SharedRandom.h"
+#include "foundation/random/SharedRandom.h"
 
 namespace RVO {
 

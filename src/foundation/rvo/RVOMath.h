@@ -4,8 +4,8 @@
 // except where noted: the square roots, `pow` and `Atan2` step through double
 // and round back to four decimals, and `RandomRange` is not lockstep-safe.
 
-#include "foundation/IntFloat.h"
-#include "foundation/SimMath.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/maths/SimMath.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {

@@ -1,6 +1,6 @@
 #include "foundation/rvo/Vector2.h"
 
-#include "foundation/NumberFormat.h"
+#include "foundation/util/NumberFormat.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {

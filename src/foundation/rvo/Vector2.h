@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "foundation/FloatVector.h"
-#include "foundation/IntFloat.h"
-#include "foundation/SimMath.h"
+#include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/maths/SimMath.h"
 
 namespace RVO {
 

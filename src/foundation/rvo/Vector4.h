@@ -1,7 +1,7 @@
 #pragma once
 // Four fixed-point values: a bound (min x, min y, max x, max y) and the like.
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 namespace RVO {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Log.h"
-#include "foundation/FloatVector.h"
-#include "match/TcpMapPacket.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefActorLevelConfig.h"
-#include "refdata/RefMatchConfig.h"
+#include "engine/log/Log.h"
+#include "foundation/maths/FloatVector.h"
+#include "match/server/TcpMapPacket.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorLevelConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace ModeDecks {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/BattleCardItem.h"
-#include "match/MatchStartMember.h"
+#include "userdata/match/BattleCardItem.h"
+#include "userdata/match/MatchStartMember.h"
 
 class TcpMapPacket;
 

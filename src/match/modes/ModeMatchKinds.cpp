@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "match/TcpMapPacket.h"
+#include "match/server/TcpMapPacket.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
 #include "match/modes/single/MatchManager_Single.h"
-#include "refdata/ConstCodes.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace {
 

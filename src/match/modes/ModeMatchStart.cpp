@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "match/MatchManager.h"
-#include "match/TcpMapPacket.h"
+#include "match/session/MatchManager.h"
+#include "match/server/TcpMapPacket.h"
 #include "match/modes/ModeMatchKinds.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "match/modes/ModeOpponentBrain.h"
 
-#include "engine/Log.h"
-#include "match/DominationData.h"
-#include "match/MatchCard.h"
-#include "match/MatchCardDeck.h"
-#include "match/MatchManager.h"
-#include "match/SafeSpawnSearch.h"
+#include "engine/log/Log.h"
+#include "match/territory/DominationData.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "match/territory/SafeSpawnSearch.h"
 #include "match/modes/ModeSpawnRules.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 
 void ModeOpponentBrain::Reset(int32_t team_type) {
   MatchBrain::Reset(team_type);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "match/MatchBrain.h"
+#include "match/brain/MatchBrain.h"
 
 class DominationData;
 

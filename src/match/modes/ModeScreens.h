@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "match/BattleCardItem.h"
+#include "userdata/match/BattleCardItem.h"
 
 class ModeScreens {
  public:

@@ -1,9 +1,9 @@
 #include "match/modes/ModeSpawnRules.h"
 
-#include "match/DominationCell.h"
-#include "match/DominationData.h"
-#include "match/SafeSpawnSearch.h"
-#include "refdata/Const.h"
+#include "match/territory/DominationCell.h"
+#include "match/territory/DominationData.h"
+#include "match/territory/SafeSpawnSearch.h"
+#include "refdata/constants/Const.h"
 
 namespace ModeSpawnRules {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "foundation/IntVector2.h"
+#include "foundation/maths/IntVector2.h"
 #include "foundation/rvo/Vector2.h"
 
 class DominationData;

@@ -1,10 +1,10 @@
 #include "match/modes/ModeStateDigest.h"
 
-#include "match/MatchStateDigest.h"
-#include "match/modes/tutorial/MatchBrain_Tutorial_AI.h"
+#include "match/session/MatchStateDigest.h"
+#include "ai/brain/MatchBrain_Tutorial_AI.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
-#include "match/modes/unittest/MatchBrain_UnitTest.h"
-#include "refdata/RefUnitTest_Match.h"
+#include "match/modes/battle_test/MatchBrain_UnitTest.h"
+#include "refdata/match/RefUnitTest_Match.h"
 
 namespace {
 

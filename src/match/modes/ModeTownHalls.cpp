@@ -1,12 +1,12 @@
 #include "match/modes/ModeTownHalls.h"
 
 #include "actors/buildings/TownHall.h"
-#include "foundation/FloatVector.h"
-#include "match/MatchBrain.h"
-#include "match/MatchCard_Hero.h"
-#include "refdata/Const.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "foundation/maths/FloatVector.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace ModeTownHalls {
 

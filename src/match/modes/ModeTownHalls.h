@@ -6,7 +6,7 @@
 // for this match (the shared row stays as read); the player's hero card at
 // full health. A replay of such a match places them alike.
 
-#include "foundation/IntVector2.h"
+#include "foundation/maths/IntVector2.h"
 
 class MatchBrain;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 class MatchReconnectListener;
 class TcpMessage;

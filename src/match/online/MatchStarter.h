@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "foundation/Util.h"
-#include "net/TcpMapPacket.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "foundation/util/Util.h"
+#include "net/tcp/TcpMapPacket.h"
 
 class MatchStarterListener;
 class MsgPackMessage;

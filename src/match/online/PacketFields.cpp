@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "foundation/MsgPackValue.h"
-#include "net/MsgPackMessage.h"
+#include "foundation/msgpack/MsgPackValue.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/NetUtil.h"
-#include "net/TcpMapPacket.h"
+#include "net/tcp/TcpMapPacket.h"
 
 PacketFields::PacketFields(const TcpMapPacket& packet)
     : find_([&packet](std::string_view key) -> const MsgPackValue* {

@@ -1,13 +1,13 @@
 #include "match/online/TcpMatchServerLink.h"
 
-#include "engine/Log.h"
-#include "match/MatchManager.h"
+#include "engine/log/Log.h"
+#include "match/session/MatchManager.h"
 #include "match/online/MatchReconnecter.h"
-#include "net/SummeryData.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
+#include "net/wire/SummeryData.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
-#include "userdata/MatchRecordTypes.h"
+#include "userdata/match/MatchRecordTypes.h"
 
 namespace {
 

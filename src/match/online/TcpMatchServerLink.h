@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/MatchServerLink.h"
+#include "match/server/MatchServerLink.h"
 #include "net/client/TcpClient.h"
 
 class TcpMatchServerLink : public MatchServerLink {

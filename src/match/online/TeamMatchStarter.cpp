@@ -3,18 +3,18 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "match/MatchManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "match/session/MatchManager.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/PacketFields.h"
-#include "net/NetConst.h"
-#include "net/TcpMapPacket.h"
-#include "net/TcpMessageID.h"
+#include "net/constants/NetConst.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
 #include "refdata/RefDataManager.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/UserGameData.h"
+#include "userdata/account/UserGameData.h"
 
 namespace {
 

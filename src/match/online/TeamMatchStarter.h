@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "match/online/TeamRoomScreens.h"
 #include "net/client/TcpClient.h"
 

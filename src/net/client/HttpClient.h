@@ -25,12 +25,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "foundation/Util.h"
-#include "net/MsgPackMessage.h"
+#include "engine/scene/Component.h"
+#include "foundation/util/Util.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/client/HttpClientHost.h"
-#include "userdata/ReplaySearchConditions.h"
-#include "userdata/SeasonSequence.h"
+#include "userdata/battlelog/ReplaySearchConditions.h"
+#include "userdata/league/SeasonSequence.h"
 
 struct UserGameData;
 struct UserQuest;

@@ -2,11 +2,11 @@
 // logs, replays, profiles and rankings, the challenge and single-player
 // modes and the client logs. Keys go in the order the server reads them,
 // which is not always the order of the arguments.
-#include "engine/Log.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "engine/log/Log.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net/client/HttpClient.h"
-#include "userdata/DirtyRecords.h"
+#include "userdata/sync/DirtyRecords.h"
 
 void HttpClient::ChangeHero(UserGameData& game_data) {
   // The record outlives the call: it is the player data's own.

@@ -2,7 +2,7 @@
 // card support, shared replays and guild match rooms), friends, mail and
 // notices. Chat requests start with the chat position pair: the newest
 // chat slot and event time the client holds.
-#include "net/MessageID.h"
+#include "net/http/MessageID.h"
 #include "net/client/HttpClient.h"
 
 void HttpClient::Guild_Create_CheckName(const std::string& name, Callback callback) {

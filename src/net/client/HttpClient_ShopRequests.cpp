@@ -1,11 +1,11 @@
 // Requests of the shop and store purchases, packs and packages, cards,
 // skills, skins and emoticons, quests, honor missions, trophies, league
 // steps, attendance and event boards.
-#include "engine/Log.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
+#include "engine/log/Log.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
 #include "net/client/HttpClient.h"
-#include "userdata/DirtyRecords.h"
+#include "userdata/sync/DirtyRecords.h"
 
 void HttpClient::Quest_Update(UserQuest& user_quest) {
   Call(Request(MessageID::Quest_Update, "slot_id", user_quest.slot_id, "progress", user_quest.progress),

@@ -3,20 +3,20 @@
 // agreement update.
 #include <algorithm>
 
-#include "engine/DeviceInfo.h"
-#include "engine/HostResolver.h"
-#include "engine/Log.h"
-#include "foundation/AsyncJobManager.h"
-#include "foundation/AsyncJob_Bare.h"
-#include "net/MessageID.h"
-#include "net/NetConst.h"
-#include "net/ProtocolDate.h"
-#include "net/ServerConfig.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/web/HostResolver.h"
+#include "engine/log/Log.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJob_Bare.h"
+#include "net/http/MessageID.h"
+#include "net/constants/NetConst.h"
+#include "net/http/ProtocolDate.h"
+#include "net/http/ServerConfig.h"
 #include "net/client/GameServerUrl.h"
 #include "net/client/HttpClient.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "userdata/LocalPref.h"
-#include "userdata/UserSystem.h"
+#include "userdata/account/UserSystem.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "net/client/HttpUserDataServer.h"
 
-#include "net/MessageID.h"
+#include "net/http/MessageID.h"
 #include "net/client/HttpClient.h"
 #include "userdata/UserDataManager.h"
 

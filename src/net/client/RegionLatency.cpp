@@ -1,7 +1,7 @@
 #include "net/client/RegionLatency.h"
 
-#include "engine/Log.h"
-#include "net/LockstepMessages.h"
+#include "engine/log/Log.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/NetUtil.h"
 #include "userdata/LocalPref.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 #include "net/MatchRegionLatency.h"
 
 class PingAck;

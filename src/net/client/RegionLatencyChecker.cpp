@@ -8,18 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "foundation/AsyncJobManager.h"
-#include "foundation/ListCache.h"
-#include "net/AsyncHttpCall_Native.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "foundation/pools/ListCache.h"
+#include "net/http/AsyncHttpCall_Native.h"
 #include "net/BattleAIConfig.h"
-#include "net/LockstepMessages.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/NetworkReachability.h"
-#include "net/ServerConfig.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
-#include "net/TcpSocket.h"
+#include "net/http/ServerConfig.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
+#include "net/tcp/TcpSocket.h"
 
 namespace {
 

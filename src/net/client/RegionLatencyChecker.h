@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "net/MatchRegionLatency.h"
 #include "net/client/RegionLatency.h"
 

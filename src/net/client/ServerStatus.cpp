@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "engine/Log.h"
-#include "foundation/JsonValue.h"
-#include "net/MsgPackMessage.h"
+#include "engine/log/Log.h"
+#include "foundation/json/JsonValue.h"
+#include "net/http/MsgPackMessage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 class MsgPackMessage;
 

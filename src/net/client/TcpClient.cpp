@@ -3,16 +3,16 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "foundation/ListCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "foundation/pools/ListCache.h"
 #include "net/NetworkReachability.h"
-#include "net/TcpMessageFactory.h"
-#include "net/TcpMessageID.h"
-#include "net/TcpSocket.h"
+#include "net/tcp/TcpMessageFactory.h"
+#include "net/tcp/TcpMessageID.h"
+#include "net/tcp/TcpSocket.h"
 #include "net/client/RegionLatencyChecker.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 TcpClient* TcpClient::InitSingleton() {
   if (_instance != nullptr) return _instance;

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "net/LockstepMessages.h"
+#include "engine/scene/Component.h"
+#include "net/wire/LockstepMessages.h"
 #include "net/MatchRegionLatency.h"
-#include "net/SummeryData.h"
-#include "net/TcpMapPacket.h"
+#include "net/wire/SummeryData.h"
+#include "net/tcp/TcpMapPacket.h"
 
 class TcpSocket;
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "refdata/SystemUIStringFile.h"
+#include "refdata/strings/SystemUIStringFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 
 namespace ReplyText {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/UIBase.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/ShowAnimation.h"

@@ -3,7 +3,7 @@
 // panel's show or popup animation, making room for another screen (the
 // turn-on stack) and the sounds animation clips play by event.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/audio/AudioClip.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"

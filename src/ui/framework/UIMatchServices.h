@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "actors/BattleServices.h"
-#include "match/MatchPresentation.h"
+#include "match/services/MatchPresentation.h"
 
 // The sound part of the battle services; the battle screen extends it.
 class UIBattleServices : public BattleServices {

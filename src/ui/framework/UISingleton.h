@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/UIBase.h"
 
 class UISingletonBase : public UIBase {

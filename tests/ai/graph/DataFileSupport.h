@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "ai/data/AIDataFileManager.h"
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 #include "net/BattleAIConfig.h"
-#include "net/HttpSettings.h"
+#include "net/http/HttpSettings.h"
 #include "support/LoopbackHttpsServer.h"
 
 namespace graph_test {

@@ -5,7 +5,7 @@
 #include "ai/data/AIDataFileManager.h"
 #include "ai/graph/DataFileSupport.h"
 #include "ai/graph/JSONSerializer.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "support/EngineJobsFixture.h"
 
 namespace graph_test {

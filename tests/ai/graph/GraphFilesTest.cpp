@@ -7,7 +7,7 @@
 #include "ai/graph/AINode.h"
 #include "ai/graph/GraphBuilder.h"
 #include "ai/graph/JSONSerializer.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace graph_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "ai/graph/AINodeLogic.h"
 #include "ai/graph/GraphBuilder.h"
 #include "ai/tactics/AITactic_Delay.h"
-#include "ai/tactics/AITactic_UseSpell.h"
-#include "match/MatchCard_Spell.h"
-#include "engine/Log.h"
+#include "ai/tactics/spells/AITactic_UseSpell.h"
+#include "match/cards/MatchCard_Spell.h"
+#include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
 
 namespace ai_test {

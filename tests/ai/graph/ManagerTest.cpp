@@ -13,8 +13,8 @@
 #include "ai/graph/AINodeLogic.h"
 #include "ai/graph/DataFileSupport.h"
 #include "ai/graph/GraphBuilder.h"
-#include "engine/Log.h"
-#include "refdata/RefAiCardPick.h"
+#include "engine/log/Log.h"
+#include "refdata/bots/RefAiCardPick.h"
 
 namespace ai_test {
 namespace {

@@ -3,7 +3,7 @@
 // download alike, and the configured one is accepted.
 
 #include "app/bundles/BundleTestSupport.h"
-#include "net/HttpSettings.h"
+#include "net/http/HttpSettings.h"
 #include "support/LoopbackHttpsServer.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "app/bundles/AssetBundlePaths.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "app/config/CDNConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
 #include "engine/assets/AssetBundle.h"
 #include "platform/Analytics.h"

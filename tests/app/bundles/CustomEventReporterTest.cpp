@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/bundles/CustomEventReporter.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 
 namespace {
 

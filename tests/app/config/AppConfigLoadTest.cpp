@@ -12,7 +12,7 @@
 
 #include "app/config/AppConfig.h"
 #include "app/config/CDNConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/DeviceState.h"
 #include "net/client/ServerStatus.h"
 #include "support/EngineJobsFixture.h"

@@ -5,13 +5,13 @@
 #include "app/MainControl.h"
 #include "app/config/AppConfig.h"
 #include "app/platform/PlatformFixture.h"
-#include "engine/Log.h"
-#include "foundation/JsonObject.h"
-#include "net/MessageID.h"
-#include "net/ServerConfig.h"
-#include "refdata/ConstKeys.h"
+#include "engine/log/Log.h"
+#include "foundation/json/JsonObject.h"
+#include "net/http/MessageID.h"
+#include "net/http/ServerConfig.h"
+#include "refdata/constants/ConstKeys.h"
 #include "support/LoopbackHttpServer.h"
-#include "userdata/UserGameData.h"
+#include "userdata/account/UserGameData.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "app/config/AppConfig.h"
 #include "app/platform/TapjoyManager.h"
 #include "app/platform/PlatformFixture.h"
-#include "net/MessageID.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefClientConfig.h"
+#include "net/http/MessageID.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/config/RefClientConfig.h"
 
 namespace {
 

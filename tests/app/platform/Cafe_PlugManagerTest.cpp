@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "net/MessageID.h"
+#include "engine/log/Log.h"
+#include "net/http/MessageID.h"
 #include "app/platform/PlatformFixture.h"
-#include "userdata/UserGameData.h"
+#include "userdata/account/UserGameData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/CaptureViews.h"
 #include "app/MainControl.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "app/platform/PlatformFixture.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "app/FirebaseControl.h"
+#include "app/platform/FirebaseControl.h"
 
 #include <gtest/gtest.h>
 
 #include "app/RootHttpHost.h"
 #include "app/config/AppConfig.h"
-#include "engine/Log.h"
-#include "foundation/JsonObject.h"
+#include "engine/log/Log.h"
+#include "foundation/json/JsonObject.h"
 
 #include <thread>
-#include "net/MessageID.h"
+#include "net/http/MessageID.h"
 #include "app/platform/PlatformFixture.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 
 namespace {
 

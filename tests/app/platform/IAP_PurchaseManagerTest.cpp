@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "app/platform/PlatformFixture.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefPurchaseInfo.h"
+#include "refdata/shop/RefPurchaseInfo.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "app/LobbyState.h"
-#include "app/LocalPushSources.h"
+#include "app/platform/LocalPushSources.h"
 #include "app/MainControl.h"
 #include "app/platform/PlatformFixture.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "platform/DeviceTimeZone.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefAttendance.h"
-#include "refdata/RefCommonConfig.h"
-#include "refdata/RefString.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/events/RefAttendance.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/strings/RefString.h"
 #include "userdata/SyncTestTree.h"
-#include "net/MsgPackMessage.h"
+#include "net/http/MsgPackMessage.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/PermissionGranter.h"
+#include "app/platform/PermissionGranter.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/FirebaseControl.h"
+#include "app/platform/FirebaseControl.h"
 #include "app/LobbyState.h"
 #include "app/MainControl.h"
 #include "app/RootHttpHost.h"
@@ -17,9 +17,9 @@
 #include "app/platform/IAP_PurchaseManager.h"
 #include "app/platform/PlatformFixture.h"
 #include "app/platform/TapjoyManager.h"
-#include "engine/Log.h"
-#include "net/MessageID.h"
-#include "refdata/RefPurchaseInfo.h"
+#include "engine/log/Log.h"
+#include "net/http/MessageID.h"
+#include "refdata/shop/RefPurchaseInfo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/PlatformSettings.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace {
 

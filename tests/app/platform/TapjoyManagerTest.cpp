@@ -4,9 +4,9 @@
 
 #include "app/platform/AdManager.h"
 #include "app/platform/PlatformFixture.h"
-#include "net/MessageID.h"
-#include "refdata/ConstKeys.h"
-#include "userdata/LeagueData.h"
+#include "net/http/MessageID.h"
+#include "refdata/constants/ConstKeys.h"
+#include "userdata/league/LeagueData.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Messages.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/animation/Animator.h"
 
 namespace {

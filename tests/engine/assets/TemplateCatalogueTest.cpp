@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../EngineTestSupport.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../EngineTestSupport.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"

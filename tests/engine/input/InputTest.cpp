@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../EngineTestSupport.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine_test {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "engine/ColorMath.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RenderIds.h"
+#include "engine/scene/GameObject.h"
+#include "engine/rendering/RenderIds.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture2D.h"
-#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "../MatchFixture.h"
-#include "foundation/ObjectFactory.h"
-#include "foundation/SharedRandom.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "foundation/random/SharedRandom.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_AI.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
 

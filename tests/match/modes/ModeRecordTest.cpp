@@ -13,7 +13,7 @@
 #include "match/modes/ModeScreens.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
 #include "match/modes/single/MatchManager_Single.h"
-#include "refdata/ConstCodes.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace match_test {
 namespace {

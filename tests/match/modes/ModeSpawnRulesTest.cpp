@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/FrameTime.h"
-#include "match/DominationCell.h"
-#include "match/DominationData.h"
+#include "match/territory/DominationCell.h"
+#include "match/territory/DominationData.h"
 #include "match/modes/ModeSpawnRules.h"
 #include "match/modes/single/SingleModeWaveTimes.h"
-#include "refdata/Const.h"
-#include "refdata/RefMatchMap.h"
+#include "refdata/constants/Const.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace match_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/anim/TurnOnManager.h"

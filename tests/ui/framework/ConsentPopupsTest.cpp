@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/platform/PlatformUi.h"
-#include "refdata/RefUIString.h"
+#include "refdata/strings/RefUIString.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/consent/UIPopupBrenlow_Register.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/app/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "refdata/RefTablesFixture.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/framework/popup/PopupSamples.h"

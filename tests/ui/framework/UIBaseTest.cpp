@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/anim/PopupAnimation.h"

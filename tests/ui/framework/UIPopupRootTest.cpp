@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopup_Button.h"
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/UIMatchServices.h"
 

@@ -1,12 +1,12 @@
 // Banners wait for the unlock time and the upgrade screen and stagger the
 // hero-story ones; floating labels are one per text until a match starts.
 
-#include "refdata/RefHonorStoryMission.h"
+#include "refdata/honor/RefHonorStoryMission.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/banner/UITargetState.h"
 #include "ui/prompts/PromptFixture.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace uitest {
 namespace {

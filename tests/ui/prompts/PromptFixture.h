@@ -12,7 +12,7 @@
 
 #include "engine/NameHash.h"
 #include "engine/audio/AudioSource.h"
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/notice/NoticeSamples.h"
 #include "ui/framework/notice/UIInform.h"

@@ -3,9 +3,9 @@
 
 #include "app/config/AppConfig.h"
 #include "engine/app/Application.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "foundation/JsonObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/json/JsonObject.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/prompts/PromptFixture.h"
 

@@ -1,15 +1,15 @@
 // The replace-quest popup: both buttons count down once a second while
 // unavailable, and a refused or impossible replacement keeps the popup.
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "refdata/RefQuest.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "refdata/quests/RefQuest.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "ui/prompts/PromptFixture.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace uitest {
 namespace {

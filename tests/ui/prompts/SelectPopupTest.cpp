@@ -1,14 +1,14 @@
 // The country list: which rows each feature offers, one selection at a
 // time, the player's own country and a refused change with a waiting time.
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/framework/popup/UIPopup_Button.h"
-#include "engine/ui/LoopScrollRect.h"
-#include "engine/ui/Text.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
-#include "refdata/RefCountryName.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
+#include "refdata/strings/RefCountryName.h"
 #include "ui/framework/select/SelectPopupSamples.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/select/UISelectPopup_Item.h"

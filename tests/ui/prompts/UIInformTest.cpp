@@ -3,10 +3,10 @@
 // match start.
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 #include "ui/framework/widgets/layout/QContentSizeFitter.h"
 #include "ui/prompts/PromptFixture.h"
 #include "userdata/ClientRecordTypes.h"

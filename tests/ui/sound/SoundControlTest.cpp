@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/NameHash.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/rendering/Camera.h"

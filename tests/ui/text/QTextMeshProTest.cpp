@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/MainControl.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

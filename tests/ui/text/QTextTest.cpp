@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/MainControl.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/text/QBigText.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/anchor/FlowText.h"
 #include "ui/framework/widgets/anchor/InScreenRectTrAnchor.h"
 #include "ui/framework/widgets/anchor/TargetAnchor.h"

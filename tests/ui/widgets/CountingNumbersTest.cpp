@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
-#include "engine/ui/Text.h"
+#include "engine/time/Time.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/count/IntFloatCounter.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/widgets/EngineFrameFixture.h"

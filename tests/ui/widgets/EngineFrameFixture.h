@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace uitest {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/GameObjectCache.h"
-#include "engine/Messages.h"
-#include "engine/ui/Image.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Messages.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/fly/MoveIcon.h"

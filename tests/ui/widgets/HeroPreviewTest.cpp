@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefSkin.h"
+#include "refdata/skins/RefSkin.h"
 #include "ui/framework/preview/PreviewSamples.h"
 #include "ui/framework/preview/RenderTextureCamera.h"
 #include "ui/framework/preview/RenderTextureCamera_Opponent.h"

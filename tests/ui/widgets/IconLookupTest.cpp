@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/ResourcesCache.h"
-#include "refdata/RefActor.h"
-#include "refdata/StringManager.h"
+#include "engine/log/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/ResourcesCache.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/icons/IconSpriteLookup.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/framework/widgets/icons/SpritePack.h"

@@ -1,10 +1,10 @@
 // Text input that refuses emoji, the text-input popup, the on-screen
 // keyboard and the touch dispatcher.
 
-#include "engine/Messages.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/input/ScreenKeyboardManager.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/framework/widgets/input/UITouchManager.h"

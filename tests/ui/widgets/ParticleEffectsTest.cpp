@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/tween/Tween.h"

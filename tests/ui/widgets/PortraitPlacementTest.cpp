@@ -2,7 +2,7 @@
 // the shop's folded reward types.
 
 #include "engine/Engine.h"
-#include "refdata/GameConstShop.h"
+#include "refdata/constants/GameConstShop.h"
 #include "ui/framework/widgets/portrait/ActorPortraitManager.h"
 #include "ui/framework/widgets/portrait/PortraitSamples.h"
 #include "ui/widgets/EngineFrameFixture.h"

@@ -2,7 +2,7 @@
 // outlines on low-memory devices and the content size fitter.
 
 #include "engine/app/DeviceState.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RaycastTarget.h"
 #include "ui/framework/PopupTestFixture.h"

@@ -15,8 +15,8 @@
 #include <mutex>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/rendering/ImageDecode.h"
 #include "support/EngineJobsFixture.h"
 #include "support/LoopbackHttpServer.h"

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "engine/Log.h"
-#include "net/HttpSettings.h"
+#include "engine/log/Log.h"
+#include "net/http/HttpSettings.h"
 #include "support/EngineJobsFixture.h"
 #include "support/LoopbackHttpsServer.h"
 #include "ui/framework/widgets/QWebImageCache.h"

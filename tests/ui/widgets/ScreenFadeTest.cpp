@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/effects/UIScreenFade.h"

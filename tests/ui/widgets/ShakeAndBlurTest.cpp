@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/PerlinNoise.h"
-#include "engine/RenderIds.h"
-#include "engine/Time.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"

@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/text/QTextMeshPro.h"
-#include "ui/framework/widgets/small/LobbyScreenHooks.h"
-#include "ui/framework/widgets/small/TutorialEffectHide.h"
-#include "ui/framework/widgets/small/UIArcodianEffect.h"
-#include "ui/framework/widgets/small/UICompleteText.h"
-#include "ui/framework/widgets/small/UITooltipText.h"
-#include "ui/framework/widgets/small/UITutorialHandler.h"
+#include "ui/framework/widgets/LobbyScreenHooks.h"
+#include "ui/framework/widgets/tutorial/TutorialEffectHide.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
+#include "ui/framework/widgets/panels/UICompleteText.h"
+#include "ui/framework/widgets/panels/UITooltipText.h"
+#include "ui/framework/widgets/tutorial/UITutorialHandler.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Transform.h"
-#include "engine/ui/Text.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefCastleLevel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Text.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/account/RefCastleLevel.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/RefTablesFixture.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
-#include "userdata/CardItem.h"
+#include "userdata/cards/CardItem.h"
 
 namespace {
 

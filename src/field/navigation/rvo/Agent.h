@@ -18,7 +18,7 @@
 #include "field/navigation/rvo/AgentLineInput.h"
 #include "field/navigation/rvo/Line.h"
 #include "field/navigation/rvo/NeighborQueue.h"
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {

@@ -5,7 +5,7 @@
 // agent object (which sits anywhere on the heap). Nothing of them changes
 // between the build and the last agent's new velocity of a step.
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {

@@ -8,7 +8,7 @@
 #include "field/navigation/rvo/Obstacle.h"
 #include "field/navigation/rvo/Simulator.h"
 #include "field/navigation/rvo/WideCompare.h"
-#include "foundation/ObjectFactory.h"
+#include "foundation/pools/ObjectFactory.h"
 #include "foundation/rvo/RVOMath.h"
 
 namespace RVO {

@@ -10,9 +10,9 @@
 
 #include "field/navigation/rvo/AgentLineInput.h"
 #include "field/navigation/rvo/Line.h"
-#include "foundation/IntFloat.h"
-#include "foundation/ObjectCache.h"
-#include "foundation/PooledObject.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/pools/ObjectCache.h"
+#include "foundation/pools/PooledObject.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {

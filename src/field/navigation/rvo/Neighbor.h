@@ -6,7 +6,7 @@
 // record holds only what its kind needs: the queues are sorted by moving
 // records, and every agent's records are read once more to build its lines.
 
-#include "foundation/IntFloat.h"
+#include "foundation/maths/IntFloat.h"
 
 namespace RVO {
 

@@ -11,8 +11,8 @@
 #include "field/navigation/rvo/Agent.h"
 #include "field/navigation/rvo/KdTree.h"
 #include "field/navigation/rvo/Obstacle.h"
-#include "foundation/IntFloat.h"
-#include "foundation/ObjectCache.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/pools/ObjectCache.h"
 #include "foundation/rvo/Vector2.h"
 
 namespace RVO {

@@ -3,13 +3,13 @@
 // camp and mine in front.
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "match/TcpMapPacket.h"
+#include "engine/log/Log.h"
+#include "match/server/TcpMapPacket.h"
 #include "match/modes/ModeDecks.h"
 #include "match/modes/ModeScreens.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 namespace {
 

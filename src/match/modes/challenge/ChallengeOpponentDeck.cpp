@@ -1,13 +1,13 @@
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
 
-#include "engine/Log.h"
-#include "foundation/FloatVector.h"
+#include "engine/log/Log.h"
+#include "foundation/maths/FloatVector.h"
 #include "match/modes/ModeDecks.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefChallengeActor.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/challenge/RefChallengeActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace ChallengeOpponentDeck {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "match/BattleCardItem.h"
+#include "userdata/match/BattleCardItem.h"
 
 namespace ChallengeOpponentDeck {
 

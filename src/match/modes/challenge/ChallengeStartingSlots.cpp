@@ -1,10 +1,10 @@
 #include "match/modes/challenge/ChallengeStartingSlots.h"
 
-#include "engine/Log.h"
-#include "match/MatchBrain.h"
-#include "net/SyncConst.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
+#include "engine/log/Log.h"
+#include "match/brain/MatchBrain.h"
+#include "net/wire/SyncConst.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
 
 namespace ChallengeStartingSlots {
 

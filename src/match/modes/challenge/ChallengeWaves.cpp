@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 #include "foundation/FrameTime.h"
-#include "refdata/RefChallengeMode.h"
+#include "refdata/challenge/RefChallengeMode.h"
 #include "refdata/RefDataManager.h"
 
 namespace {

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "foundation/FrameTime.h"
-#include "foundation/SharedRandom.h"
-#include "foundation/Util.h"
-#include "match/DominationData.h"
-#include "match/MatchPlayerLog.h"
+#include "foundation/random/SharedRandom.h"
+#include "foundation/util/Util.h"
+#include "match/territory/DominationData.h"
+#include "match/log/MatchPlayerLog.h"
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
 #include "match/modes/challenge/ChallengeStartingSlots.h"
 #include "match/modes/challenge/MatchCardDeck_ChellengeMode.h"
 #include "match/modes/challenge/MatchManager_Chellenge.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefChallengeMode.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/challenge/RefChallengeMode.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "actors/BaseActor.h"
 #include "foundation/FrameTime.h"
-#include "match/MatchCard.h"
+#include "match/cards/MatchCard.h"
 #include "match/modes/ModeScreens.h"
 #include "match/modes/challenge/ChallengeStartingSlots.h"
 #include "match/modes/challenge/MatchCardDeck_ChellengeMode.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/GameConstConfig.h"
-#include "refdata/RefChallengeMode.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/challenge/RefChallengeMode.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/maths/FloatVector.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ObjectFactory.h"
-#include "match/MatchStateDigest.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "match/session/MatchStateDigest.h"
 #include "match/modes/ModeDecks.h"
 #include "match/modes/ModeScreens.h"
 #include "match/modes/ModeTownHalls.h"
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_AI.h"
 #include "match/modes/challenge/MatchBrain_Chellenge_Player.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 MatchManager_Chellenge* MatchManager_Chellenge::InitSingleton_Chellenge() {
   if (MatchManager* m = MatchManager::instance()) m->DestroySingleton();

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/BattleCardItem.h"
-#include "match/MatchManager.h"
+#include "userdata/match/BattleCardItem.h"
+#include "match/session/MatchManager.h"
 
 class MatchManager_Chellenge : public MatchManager {
  public:

@@ -2,14 +2,14 @@
 
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "foundation/Util.h"
-#include "match/DominationData.h"
-#include "match/MatchPlayerLog.h"
+#include "foundation/util/Util.h"
+#include "match/territory/DominationData.h"
+#include "match/log/MatchPlayerLog.h"
 #include "match/modes/single/MatchCardDeck_SingleMode.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/modes/single/SingleModeWaveTimes.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefSingleModeWave.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/singlemode/RefSingleModeWave.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "match/modes/single/MatchBrain_SingleMode_Player.h"
 
 #include "foundation/FrameTime.h"
-#include "match/MatchPlayerLog.h"
+#include "match/log/MatchPlayerLog.h"
 #include "match/modes/ModeScreens.h"
 #include "match/modes/single/MatchCardDeck_SingleMode.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/modes/single/SingleModeWaveTimes.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/GameConstConfig.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefSingleModeConfig.h"
-#include "refdata/RefSingleModeScript.h"
-#include "refdata/RefSingleModeStageInfo.h"
-#include "refdata/RefSingleModeWave.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/singlemode/RefSingleModeConfig.h"
+#include "refdata/singlemode/RefSingleModeScript.h"
+#include "refdata/singlemode/RefSingleModeStageInfo.h"
+#include "refdata/singlemode/RefSingleModeWave.h"
 
 namespace {
 

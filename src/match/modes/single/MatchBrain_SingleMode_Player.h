@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/MatchBrain.h"
+#include "match/brain/MatchBrain.h"
 
 class RefSingleModeScript;
 class RefSingleModeWave;

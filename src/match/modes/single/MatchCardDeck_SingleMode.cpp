@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 void MatchCardDeck_SingleMode::SetDeck(const std::vector<BattleCardItem>& deck_list) {
   SetDeckSlots(deck_list, kModeSlotCount);

@@ -3,7 +3,7 @@
 // a challenge match): 100 card slots, so every starting card has its own,
 // and a population that never limits.
 
-#include "match/MatchCardDeck.h"
+#include "match/cards/MatchCardDeck.h"
 
 class MatchCardDeck_SingleMode : public MatchCardDeck {
  public:

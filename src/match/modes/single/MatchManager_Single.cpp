@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/maths/FloatVector.h"
 #include "foundation/FrameTime.h"
-#include "foundation/ObjectFactory.h"
-#include "match/MatchStateDigest.h"
-#include "match/SingleModeStage.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "match/session/MatchStateDigest.h"
+#include "match/modes/single/SingleModeStage.h"
 #include "match/modes/ModeTownHalls.h"
 #include "match/modes/single/MatchBrain_SingleMode_AI.h"
 #include "match/modes/single/MatchBrain_SingleMode_Player.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefMatchMap.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/match/RefMatchMap.h"
 
 MatchManager_Single* MatchManager_Single::InitSingleton_SingleMode() {
   if (MatchManager* m = MatchManager::instance()) m->DestroySingleton();

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/MatchManager.h"
+#include "match/session/MatchManager.h"
 #include "match/modes/ModeScreens.h"
 
 class RefSingleModeStageInfo;

@@ -2,18 +2,18 @@
 // stage level's wave cards, the player's the stage's deck.
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "foundation/FloatVector.h"
-#include "match/SingleModeStage.h"
-#include "match/TcpMapPacket.h"
+#include "engine/log/Log.h"
+#include "foundation/maths/FloatVector.h"
+#include "match/modes/single/SingleModeStage.h"
+#include "match/server/TcpMapPacket.h"
 #include "match/modes/ModeDecks.h"
 #include "match/modes/single/MatchManager_Single.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/ConstKeys.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefSingleModeStageInfo.h"
-#include "refdata/RefSingleModeWave.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/singlemode/RefSingleModeStageInfo.h"
+#include "refdata/singlemode/RefSingleModeWave.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "actors/units/Character.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
-#include "match/DominationData.h"
-#include "match/MatchCard.h"
-#include "match/MatchCard_Hero.h"
-#include "match/MatchHeroSkill.h"
+#include "match/territory/DominationData.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
 #include "match/modes/tutorial/MatchCardDeck_Tutorial.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 #include "match/modes/tutorial/TutorialDirector.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/NameHash.h"
-#include "engine/Routine.h"
-#include "match/MatchBrain.h"
+#include "engine/scene/Routine.h"
+#include "match/brain/MatchBrain.h"
 
 class MatchBrain_Tutorial_Player : public MatchBrain {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match/modes/tutorial/MatchCard_Hero_Tutorial.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/match/RefMatchConfig.h"
 
 void MatchCardDeck_Tutorial::SetDeck(const std::vector<BattleCardItem>& deck_list) {
   MatchCardDeck::SetDeck(deck_list);

@@ -2,7 +2,7 @@
 // The tutorial player's deck: its hero card is the tutorial's, and its
 // population limit counts camps only (no tier bonus, no neutral camps).
 
-#include "match/MatchCardDeck.h"
+#include "match/cards/MatchCardDeck.h"
 
 class MatchCardDeck_Tutorial : public MatchCardDeck {
  public:

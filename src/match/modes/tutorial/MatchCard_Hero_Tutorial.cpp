@@ -1,9 +1,9 @@
 #include "match/modes/tutorial/MatchCard_Hero_Tutorial.h"
 
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
-#include "refdata/ConstCodes.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefMatchConfig.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 // Reference type of a hero row.

@@ -3,7 +3,7 @@
 // health in the first two battles, and full health after every town-hall
 // upgrade (the ordinary card keeps its share of health instead).
 
-#include "match/MatchCard_Hero.h"
+#include "match/cards/MatchCard_Hero.h"
 
 class MatchCard_Hero_Tutorial : public MatchCard_Hero {
  public:

@@ -1,17 +1,17 @@
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "foundation/ObjectFactory.h"
-#include "match/MatchLogService.h"
-#include "match/MatchProgression.h"
-#include "match/modes/tutorial/MatchBrain_Tutorial_AI.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "match/log/MatchLogService.h"
+#include "match/services/MatchProgression.h"
+#include "ai/brain/MatchBrain_Tutorial_AI.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
 #include "match/modes/tutorial/TutorialDirector.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefMatchConfig.h"
-#include "refdata/RefMatchMap.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/match/RefMatchMap.h"
 
 MatchManager_Tutorial::~MatchManager_Tutorial() {
   if (_tutorial_instance == this) _tutorial_instance = nullptr;

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "match/MatchManager.h"
+#include "engine/scene/Routine.h"
+#include "match/session/MatchManager.h"
 
 class MatchBrain_Tutorial_AI;
 class MatchBrain_Tutorial_Player;

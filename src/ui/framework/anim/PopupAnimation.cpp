@@ -1,7 +1,7 @@
 #include "ui/framework/anim/PopupAnimation.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/framework/popup/PartLink.h"

@@ -8,9 +8,9 @@
 // The close can be locked (a fresh pooled copy is deactivated without its
 // close running); the next open clears the lock.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Easing.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 #include "ui/framework/UIEvent.h"
 
 namespace engine {

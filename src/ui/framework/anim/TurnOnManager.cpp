@@ -1,6 +1,6 @@
 #include "ui/framework/anim/TurnOnManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 

@@ -1,9 +1,9 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 
 using engine::RenderTextures;
 

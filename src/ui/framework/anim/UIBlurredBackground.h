@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/rendering/RenderTexture.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // While the screen lock is up it ignores the press (and the press goes no
 // further down).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "ui/framework/UIEvent.h"
 
 class BackButtonHandler : public engine::Component {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/app/Application.h"
 #include "engine/Engine.h"
 #include "engine/input/KeyCode.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/framework/banner/UINotiBanner.h"
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Routine.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 

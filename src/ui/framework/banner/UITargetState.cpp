@@ -1,7 +1,7 @@
 #include "ui/framework/banner/UITargetState.h"
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/RectTransform.h"
 
 void UITargetState::Show(const std::string& title, const std::string& text, uint8_t state, Vector2f position,

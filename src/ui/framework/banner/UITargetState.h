@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "foundation/maths/FloatVector.h"
 
 class UITargetState : public engine::Component {
  public:

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "engine/Log.h"
-#include "refdata/AnimationIds.h"
+#include "engine/log/Log.h"
+#include "refdata/constants/AnimationIds.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/consent/UIPopupBrenlow_Register.h"
 #include "ui/framework/consent/UIPopupGDPR_TargetAD.h"

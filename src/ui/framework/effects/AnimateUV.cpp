@@ -1,7 +1,7 @@
 #include "ui/framework/effects/AnimateUV.h"
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Material.h"
 
 void AnimateUV::Update() {

@@ -1,8 +1,8 @@
 #include "ui/framework/effects/AutoDeactivator.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 void AutoDeactivator::OnEnable() {
   duration = active_duration;

@@ -2,7 +2,7 @@
 // Switches its object off a set time of game time after it was switched
 // on, with operations to start that time again or to extend it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class AutoDeactivator : public engine::Component {
  public:

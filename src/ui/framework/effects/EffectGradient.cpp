@@ -1,6 +1,6 @@
 #include "ui/framework/effects/EffectGradient.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/ParticleSystem.h"
 
 void EffectGradient::Start() {

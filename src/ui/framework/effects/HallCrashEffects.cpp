@@ -1,6 +1,6 @@
 #include "ui/framework/effects/HallCrashEffects.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "ui/framework/effects/RadialBlur.h"
 #include "ui/framework/effects/Shake.h"

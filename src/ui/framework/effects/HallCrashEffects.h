@@ -6,7 +6,7 @@
 // shake, that part shows nothing.
 
 #include "actors/buildings/BuildingPresentation.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 class Shake;
 

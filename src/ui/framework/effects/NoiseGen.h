@@ -3,7 +3,7 @@
 // noise octaves, each octave weaker (`persistance`) and of another speed
 // (`lacunarity`). Presentation only.
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 class NoiseGen {
  public:

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/scene/Transform.h"
 
 void Object_Move_Loop::Start() { startPosition = transform().position(); }
 

@@ -4,8 +4,8 @@
 // object stood when it started. With several axes enabled each overwrites
 // the position in the order X, Y, Z, so the last one decides.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 class Object_Move_Loop : public engine::Component {
  public:

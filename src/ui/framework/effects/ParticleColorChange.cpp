@@ -1,6 +1,6 @@
 #include "ui/framework/effects/ParticleColorChange.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 

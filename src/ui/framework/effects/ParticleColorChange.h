@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ParticleSystem;

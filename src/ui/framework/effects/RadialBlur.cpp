@@ -1,9 +1,9 @@
 #include "ui/framework/effects/RadialBlur.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RenderIds.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Shader.h"

@@ -1,8 +1,8 @@
 #include "ui/framework/effects/Shake.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/ScreenEffect.h"
 #include "ui/framework/effects/NoiseGen.h"

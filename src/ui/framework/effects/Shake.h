@@ -5,8 +5,8 @@
 // decay follows the frame rate; after a timed shake the amplitude is 2 for
 // every later one.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 class Shake : public engine::Component {
  public:

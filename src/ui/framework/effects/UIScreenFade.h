@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/tween/Easing.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
 namespace engine {

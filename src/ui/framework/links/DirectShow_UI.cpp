@@ -1,6 +1,6 @@
 #include "ui/framework/links/DirectShow_UI.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/notice/UIInform_Item.h"
 #include "ui/framework/widgets/layout/QContentSizeFitter.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "refdata/AnimationIds.h"
+#include "engine/ui/text/Text.h"
+#include "refdata/constants/AnimationIds.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/back/BackButtonHandler.h"

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "refdata/AnimationIds.h"
-#include "refdata/StringManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"

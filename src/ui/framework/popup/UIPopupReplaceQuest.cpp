@@ -4,22 +4,22 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/rendering/Material.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "net/MsgPackMessage.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/client/HttpClient.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/Const.h"
-#include "refdata/RefQuest.h"
-#include "refdata/StringManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/Const.h"
+#include "refdata/quests/RefQuest.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"

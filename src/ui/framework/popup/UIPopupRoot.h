@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Routine.h"
+#include "foundation/maths/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
 struct EventTreasureClientData;

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefHonorStoryMission.h"
+#include "refdata/honor/RefHonorStoryMission.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/banner/UITargetState.h"

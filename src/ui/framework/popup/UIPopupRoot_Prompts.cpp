@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/Log.h"
-#include "net/MsgPackMessage.h"
+#include "engine/log/Log.h"
+#include "net/http/MsgPackMessage.h"
 #include "net/client/HttpClient.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/GameConstShop.h"
-#include "refdata/StringManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/GameConstShop.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"

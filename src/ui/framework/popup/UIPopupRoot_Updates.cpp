@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "app/config/AppConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/app/Application.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/RefClientConfig.h"
-#include "refdata/StringManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/config/RefClientConfig.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/popup/PartLink.h"
 
 void UIPopup_Button::Awake() {

@@ -1,7 +1,7 @@
 #include "ui/framework/preview/RenderTextureCamera.h"
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "ui/framework/preview/UIRenderTexture_Hero_Item.h"
 
 RenderTextureCamera* RenderTextureCamera::instance = nullptr;

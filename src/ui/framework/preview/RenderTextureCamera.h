@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/preview/RenderTransform.h"
 
 class UIRenderTexture_Hero_Item;

@@ -1,7 +1,7 @@
 #include "ui/framework/preview/RenderTextureCamera_Opponent.h"
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 #include "ui/framework/preview/RenderTextureCamera.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 struct RenderTransform {
   std::string type_name;

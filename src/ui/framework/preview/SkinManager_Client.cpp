@@ -1,8 +1,8 @@
 #include "ui/framework/preview/SkinManager_Client.h"
 
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefSkin.h"
+#include "refdata/skins/RefSkin.h"
 #include "userdata/UserDataManager.h"
 
 std::optional<SkinInfo> SkinManager_Client::GetBasicSkinInfo(int32_t ref_id) {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/preview/RenderTransform.h"
 
 class UIHero_Skin_Item : public engine::Component {

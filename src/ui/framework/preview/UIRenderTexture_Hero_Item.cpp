@@ -1,12 +1,12 @@
 #include "ui/framework/preview/UIRenderTexture_Hero_Item.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateCatalogue.h"
-#include "refdata/RefActor.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "ui/framework/preview/UIHero_Skin_Item.h"
 

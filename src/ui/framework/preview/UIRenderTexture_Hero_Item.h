@@ -15,8 +15,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/preview/RenderTransform.h"
 #include "ui/framework/preview/SkinManager_Client.h"
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LoopScrollRect.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "engine/ui/RaycastTarget.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/select/UISelectPopup_Item.h"

@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ui/LoopScrollRect.h"
-#include "engine/ui/Text.h"
-#include "foundation/Util.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/Util.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 #include "net/client/HttpClient.h"
-#include "refdata/ConstKeys.h"
-#include "refdata/RefCountryName.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/strings/RefCountryName.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -23,7 +23,7 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup_Item.h"
-#include "userdata/SyncData.h"
+#include "userdata/sync/SyncData.h"
 #include "userdata/UserDataManager.h"
 
 namespace {

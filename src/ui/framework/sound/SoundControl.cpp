@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/log/Log.h"
 #include "engine/NameHash.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/rendering/Camera.h"

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "foundation/FloatVector.h"
-#include "refdata/StringManager.h"
+#include "foundation/maths/FloatVector.h"
+#include "refdata/strings/StringManager.h"
 
 class VoiceClipContainer;
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/audio/AudioClip.h"
-#include "refdata/StringManager.h"
+#include "refdata/strings/StringManager.h"
 
 class VoiceClipContainer : public engine::Component {
  public:

@@ -1,8 +1,8 @@
 #include "ui/framework/text/QBigText.h"
 
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/text/Text.h"
 
 void QBigText::set_text(std::string_view text) {
   if (_item_source == nullptr) return;

@@ -2,7 +2,7 @@
 // A text outline that switches itself off on low-memory devices (1024 MB or
 // less), unless it must stay.
 
-#include "engine/ui/Outline.h"
+#include "engine/ui/text/Outline.h"
 
 class QOutline : public engine::Outline {
  public:

@@ -3,9 +3,9 @@
 
 #include "app/MainControl.h"
 #include "engine/Engine.h"
-#include "foundation/Utf16.h"
-#include "foundation/Util.h"
-#include "refdata/StringManager.h"
+#include "foundation/util/Utf16.h"
+#include "foundation/util/Util.h"
+#include "refdata/strings/StringManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 class QText : public engine::Text {
  public:

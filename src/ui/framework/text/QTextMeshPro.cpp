@@ -4,7 +4,7 @@
 
 #include "app/MainControl.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/text/QText.h"
 
 int QTextMeshPro::FontAssetIndex(int32_t language, bool avengers_font_for_english) {

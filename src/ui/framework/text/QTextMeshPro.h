@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/ui/RichText.h"
-#include "refdata/StringManager.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/text/RichText.h"
+#include "refdata/strings/StringManager.h"
 
 class QTextMeshPro : public engine::RichText {
  public:

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/QWebImage.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 void QWebImage::Setup(const std::optional<std::string>& url) {
   SetupEmpty();

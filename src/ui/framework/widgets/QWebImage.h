@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 
 class QWebImage : public engine::RawImage {

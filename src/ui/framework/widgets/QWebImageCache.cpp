@@ -4,9 +4,9 @@
 #include <span>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/rendering/ImageDecode.h"
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 #include "ui/framework/widgets/QWebImageLoader.h"
 
 void QWebImageCache::InitSingleton(const std::string& temporary_cache_path) {

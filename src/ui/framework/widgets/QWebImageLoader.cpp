@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-#include "foundation/AsyncJobManager.h"
-#include "net/HttpSettings.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/log/Log.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "net/http/HttpSettings.h"
 
 WebImageSettings& WebImageSettings::current() {
   static WebImageSettings settings;

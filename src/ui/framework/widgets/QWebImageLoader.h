@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebRequest.h"
-#include "foundation/AsyncJob.h"
+#include "engine/web/WebRequest.h"
+#include "foundation/jobs/AsyncJob.h"
 
 // Bounds of a picture download.
 struct WebImageSettings {

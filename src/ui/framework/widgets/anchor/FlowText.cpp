@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 engine::RectTransform* FlowText::OwnRect() const { return GetComponent<engine::RectTransform>(); }
 

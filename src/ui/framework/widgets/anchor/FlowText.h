@@ -9,8 +9,8 @@
 //
 // It sits on the object of `target_text`: its own rectangle is the text's.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class RectTransform;

@@ -4,8 +4,8 @@
 // The right and the top edge win when an element is wider or taller than the
 // padded screen, so its start stays readable from the same side every time.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class RectTransform;

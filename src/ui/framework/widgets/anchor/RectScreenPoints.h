@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class RectTransform;

@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/anchor/TargetAnchor.h"
 
-#include "engine/GameObject.h"
-#include "engine/Messages.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/widgets/anchor/FlowText.h"

@@ -4,8 +4,8 @@
 // text wider than its window is followed through the window, so the element
 // sits beside what is visible rather than beside the scrolling text.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class RectTransform;

@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/widgets/layout/CorrectAspectRatio.h"

@@ -4,8 +4,8 @@
 // overshoot when the pointer lifts over it. Its resting scale follows the
 // popup animation or the aspect corrector it shares an object with.
 
-#include "engine/ui/Button.h"
-#include "foundation/FloatVector.h"
+#include "engine/ui/widgets/Button.h"
+#include "foundation/maths/FloatVector.h"
 
 class QButton : public engine::Button {
  public:

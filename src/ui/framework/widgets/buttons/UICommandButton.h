@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/input/PointerEvents.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 class UICommandButton : public engine::Button,
                         public engine::IPointerDownHandler,

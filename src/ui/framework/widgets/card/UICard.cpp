@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/card/UICard.h"
 
-#include "userdata/CardItem.h"
+#include "userdata/cards/CardItem.h"
 
 void UICard::Setup(std::shared_ptr<CardItem> card, bool bForLeagueInfo) {
   card_ = std::move(card);

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/ui/Text.h"
-#include "foundation/NumberFormat.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/NumberFormat.h"
 
 void IntFloatCounter::set_value(IntFloat v) {
   cur = v;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "foundation/IntFloat.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/IntFloat.h"
 
 namespace engine {
 class Text;

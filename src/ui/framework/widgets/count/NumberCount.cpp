@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
-#include "foundation/NumberFormat.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/NumberFormat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/fly/UIMoveIconRoot.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/framework/widgets/fly/MoveIcon.h"
 
 namespace RTS::UI {

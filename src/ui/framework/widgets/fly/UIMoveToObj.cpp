@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GameObjectCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/NameHash.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Screen.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

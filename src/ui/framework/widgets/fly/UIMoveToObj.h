@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class GameObject;

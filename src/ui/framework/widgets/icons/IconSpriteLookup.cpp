@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/ResourcesCache.h"
+#include "engine/log/Log.h"
+#include "engine/assets/ResourcesCache.h"
 #include "ui/framework/widgets/icons/SpritePack.h"
 
 namespace {

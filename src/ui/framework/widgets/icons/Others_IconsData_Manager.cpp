@@ -1,10 +1,10 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
-#include "foundation/Util.h"
-#include "refdata/RefActor.h"
+#include "foundation/util/Util.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/StringManager.h"
-#include "userdata/CardItem.h"
+#include "refdata/strings/StringManager.h"
+#include "userdata/cards/CardItem.h"
 
 namespace {
 

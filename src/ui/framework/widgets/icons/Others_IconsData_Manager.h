@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "refdata/IconData.h"
 
 struct CardItem;

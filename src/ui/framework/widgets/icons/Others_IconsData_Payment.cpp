@@ -1,13 +1,13 @@
 // The payment and reward icons of `Others_IconsData_Manager`.
 
-#include "engine/Log.h"
-#include "refdata/GameConstShop.h"
-#include "refdata/RefActor.h"
-#include "refdata/RefCardPack.h"
+#include "engine/log/Log.h"
+#include "refdata/constants/GameConstShop.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/shop/RefCardPack.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefEventCoin.h"
-#include "refdata/RefHonorPlayerIcon.h"
-#include "refdata/RefVIPPackagePiece.h"
+#include "refdata/events/RefEventCoin.h"
+#include "refdata/honor/RefHonorPlayerIcon.h"
+#include "refdata/shop/RefVIPPackagePiece.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 using Sprite = Others_IconsData_Manager::Sprite;

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/assets/Resources.h"
 
 namespace SpritePacks {
 

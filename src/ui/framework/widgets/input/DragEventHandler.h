@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/input/PointerEvents.h"
 
 class DragEventHandler : public engine::Component, public engine::IEndDragHandler {

@@ -1,8 +1,8 @@
 #include "ui/framework/widgets/input/GuildMessageCheck.h"
 
-#include "foundation/Utf16.h"
-#include "refdata/RefBlackListManager.h"
-#include "refdata/StringManager.h"
+#include "foundation/util/Utf16.h"
+#include "refdata/strings/RefBlackListManager.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
 
 namespace GuildMessageCheck {

@@ -1,9 +1,9 @@
 #include "ui/framework/widgets/input/ScreenKeyboardManager.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Utf16.h"
+#include "foundation/util/Utf16.h"
 
 ScreenKeyboardManager& ScreenKeyboardManager::instance() {
   if (_instance == nullptr) {

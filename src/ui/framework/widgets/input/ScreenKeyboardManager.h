@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ui/TouchScreenKeyboard.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/widgets/TouchScreenKeyboard.h"
 
 namespace engine {
 class RectTransform;

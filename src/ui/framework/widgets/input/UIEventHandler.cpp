@@ -1,8 +1,8 @@
 #include "ui/framework/widgets/input/UIEventHandler.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Messages.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Messages.h"
 
 void UIEventHandler::RegisterMessages() {
   static const bool registered = [] {

@@ -2,7 +2,7 @@
 // Relays the animation events of an animated object to another object, as
 // "OnAnimationProcess" with the event's index.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "ui/framework/widgets/input/UIInputChat.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/input/GuildMessageCheck.h"
 #include "ui/framework/widgets/input/InputFieldValidator.h"
 

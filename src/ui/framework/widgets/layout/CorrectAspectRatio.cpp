@@ -1,8 +1,8 @@
 #include "ui/framework/widgets/layout/CorrectAspectRatio.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/framework/widgets/layout/NarrowScreen.h"
 
 engine::Transform& CorrectAspectRatio::Target() const {

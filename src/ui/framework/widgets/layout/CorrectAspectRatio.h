@@ -4,8 +4,8 @@
 // times `correct_aspect_ratio` on a narrow screen, and the unscaled scale
 // otherwise. A change of screen size while enabled changes nothing.
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class Transform;

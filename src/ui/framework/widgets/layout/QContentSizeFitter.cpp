@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/layout/QContentSizeFitter.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace RTS::UI {

@@ -4,7 +4,7 @@
 // layout rebuild pass calls its two steps; a change of a setting marks the
 // rectangle for that pass only when the value really changed.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

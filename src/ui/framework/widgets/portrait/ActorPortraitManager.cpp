@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/portrait/ActorPortraitManager.h"
 
-#include "refdata/GameConstShop.h"
+#include "refdata/constants/GameConstShop.h"
 
 ActorPortraitManager* ActorPortraitManager::instance = nullptr;
 

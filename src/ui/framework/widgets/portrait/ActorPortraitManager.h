@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 class ActorPortraitManager : public engine::Component {
  public:

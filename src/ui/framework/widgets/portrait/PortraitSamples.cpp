@@ -1,7 +1,7 @@
 #include "ui/framework/widgets/portrait/PortraitSamples.h"
 
-#include "engine/GameObject.h"
-#include "refdata/GameConstShop.h"
+#include "engine/scene/GameObject.h"
+#include "refdata/constants/GameConstShop.h"
 #include "ui/framework/widgets/portrait/ActorPortraitManager.h"
 
 namespace PortraitSamples {

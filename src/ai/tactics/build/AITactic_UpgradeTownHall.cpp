@@ -1,0 +1,57 @@
+#include "ai/tactics/build/AITactic_UpgradeTownHall.h"
+
+#include "actors/buildings/TownHall.h"
+#include "ai/AIConst.h"
+#include "ai/analysis/AIFieldStatus.h"
+#include "foundation/FrameTime.h"
+#include "foundation/util/Util.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "match/session/MatchManager.h"
+#include "refdata/match/RefMatchConfig.h"
+
+void AITactic_UpgradeTownHall::Init(MatchBrain_AI* owner) {
+  AITactic::Init(owner);
+  _upgrade_cost_tier2 = AIConst::ToInt(RefMatchConfig::GetValue(Util::MakeHashCode("match.upgrade.tier2.cost")));
+  _upgrade_cost_tier3 = AIConst::ToInt(RefMatchConfig::GetValue(Util::MakeHashCode("match.upgrade.tier3.cost")));
+}
+
+void AITactic_UpgradeTownHall::Analyze() {
+  Reset();
+  if (_custom_mode) return;
+  MatchManager* m = MatchManager::instance();
+  if (m != nullptr && m->is_3v3_map_style()) return;
+  if (_upgrade_cost_tier2 == 0 && _upgrade_cost_tier3 == 0) return;
+  if (tier() >= 3 || !_owner->Check_UpgradeTownHall_UnlockCondition()) return;
+  if (now() < _cool_down_frame) return;
+  auto* hall = dynamic_cast<TownHall*>(_owner->town_hall_actor());
+  if (hall != nullptr && hall->is_upgrading()) {
+    // The remaining whole seconds, rounded up, wait as that many frames.
+    _cool_down_frame = now() + (hall->upgrade_remain_frame() + 9) / 10;
+    return;
+  }
+  int32_t cost = tier() == 1 ? _upgrade_cost_tier2 : _upgrade_cost_tier3;
+  int32_t margin = tier() == 1 ? 30 : 50;
+  int32_t m_int = int_mana();
+  if (m_int < cost) return;
+  _desirity = m_int > cost + margin ? AIConst::Desirity_High : AIConst::Desirity_Low;
+}
+
+bool AITactic_UpgradeTownHall::AnalyzeCustom() {
+  bool ready = (tier() == 1 && mana() >= static_cast<float>(_upgrade_cost_tier2)) ||
+               (tier() == 2 && mana() >= static_cast<float>(_upgrade_cost_tier3));
+  if (ready) {
+    _desirity = AIConst::Desirity_High;
+  } else if (_ai_field_status->enemy_target_our_building()) {
+    return false;
+  } else {
+    _desirity = AIConst::Desirity_None;
+  }
+  _custom_mode = true;
+  return true;
+}
+
+AICommand* AITactic_UpgradeTownHall::MakeCommand() {
+  AICommand* command = _owner->command(AIConst::CommandType_Upgrade_TownHall);
+  _cool_down_frame = FrameTime::FutureFrameRound(1.5f);
+  return command;
+}

@@ -1,0 +1,91 @@
+#include "ai/tactics/fight/AISquad.h"
+
+#include <algorithm>
+#include <array>
+
+#include "actors/BaseActor.h"
+#include "ai/analysis/AIFieldStatus.h"
+#include "ai/commands/AICommand_Param.h"
+#include "foundation/pools/ListCache.h"
+#include "match/territory/DominationData.h"
+#include "ai/brain/MatchBrain_AI.h"
+
+namespace AISquad {
+
+bool IsSpell(const MatchCard& card) {
+  const RefActor* row = card.ref_card();
+  return row != nullptr && row->type == ActorType::Spell;
+}
+
+bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max) {
+  if (card == nullptr || card->ref_card() == nullptr) return false;
+  if (card->unlock_remain_frame() >= 1) return false;
+  const RefActor& row = *card->ref_card();
+  return row.tier <= tier && row.single_training_cost() <= mana_max;
+}
+
+float Durability(const MatchCard& card) {
+  const RefActor* row = card.ref_card();
+  IntFloat cool = row != nullptr ? row->attack_cool_time : IntFloat::zero;
+  float per_second = static_cast<float>(card.CalcAttackPower() / cool);
+  return static_cast<float>(card.CalcHp()) / per_second;
+}
+
+void MakeRoom() {
+  constexpr size_t kSquads = 3;
+  ParamList entries;
+  entries.reserve(kSquads * kSquadRoom);
+  for (size_t i = 0; i < kSquads * kSquadRoom; ++i) entries.push_back(ObjectFactory::Pop<AICommand_Param>());
+  for (AICommand_Param* p : entries) AICommand_Param::Release(p);
+  std::array<ParamList*, kSquads> lists{};
+  for (ParamList*& l : lists) {
+    l = ListCache<AICommand_Param*>::Pop();
+    l->reserve(kSquadRoom);
+  }
+  for (ParamList* l : lists) ListCache<AICommand_Param*>::Push(l);
+}
+
+int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,
+                   int32_t total) {
+  int32_t cost = card.ref_card()->single_training_cost();
+  if (cost == 0) return 0;
+  int32_t n = std::min(per_card, mana / cost);
+  int64_t count = static_cast<int64_t>(list.size());
+  if (count + n > total) n = static_cast<int32_t>(total - count);
+  if (n <= 0) return 0;
+  for (int32_t i = 0; i < n; ++i) list.push_back(AICommand_Param::Create(card.index(), pos.x, pos.y));
+  return n * cost;
+}
+
+int32_t RangeOffsetY(const RefActor& row, IntFloat factor) {
+  if (row.attack_range <= IntFloat::zero) return 0;
+  return static_cast<int>(row.attack_range * factor * BaseActor::_grid_size.y);
+}
+
+IntVector2 ToFieldUnits(RVO::Vector2 pos) { return IntVector2(static_cast<int>(pos.x), static_cast<int>(pos.y)); }
+
+IntVector2 MeanPosition(const std::vector<BaseActor*>& actors) {
+  RVO::Vector2 sum;
+  for (const BaseActor* actor : actors) sum = sum + actor->Position();
+  IntFloat count(static_cast<int>(actors.size()));
+  return ToFieldUnits(RVO::Vector2(sum.x / count, sum.y / count));
+}
+
+SpawnRow FindSpawnRow(MatchBrain_AI& owner, AIFieldStatus& status, const AIFieldStatus_Cell& cell,
+                      RVO::Vector2& field_pos) {
+  DominationData* domination = owner.domination();
+  if (domination == nullptr) return SpawnRow::None;
+  IntVector2 territory = domination->MakeCellPos(field_pos);
+  if (owner.SnapToSafeDomination(0, false, territory, field_pos)) return SpawnRow::AtPosition;
+  int32_t last_row = status.cell_count_y() - 1;
+  for (int32_t row = cell.index_y() + 1; row <= last_row; ++row) {
+    AIFieldStatus_Cell* behind = status.GetCell(cell.index_x(), row);
+    if (behind == nullptr) continue;
+    field_pos.y = behind->pos().y;
+    territory = domination->MakeCellPos(field_pos);
+    if (owner.SnapToSafeDomination(0, false, territory, field_pos)) return SpawnRow::Behind;
+  }
+  return SpawnRow::None;
+}
+
+}  // namespace AISquad

@@ -1,0 +1,118 @@
+#pragma once
+// What the squad-building tactics (defense, offense, early rush) share: the
+// card pickers' common filter and choice rules, the spawn entries of one
+// card, the pick loop, and the search for a spawnable position in a column
+// of the field analysis.
+
+#include <cstdint>
+#include <vector>
+
+#include "ai/commands/AICommand_Param.h"
+#include "foundation/maths/IntFloat.h"
+#include "foundation/maths/IntVector2.h"
+#include "foundation/rvo/Vector2.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "refdata/actors/RefActor.h"
+
+class AIFieldStatus;
+class AIFieldStatus_Cell;
+class BaseActor;
+class MatchBrain_AI;
+
+namespace AISquad {
+
+using ParamList = std::vector<AICommand_Param*>;
+
+// A card that may join a squad: in its slot, unlocked, of a tier up to
+// `tier` and costing at most `mana_max` a unit.
+bool IsAffordable(const MatchCard* card, int32_t tier, int32_t mana_max);
+bool IsSpell(const MatchCard& card);
+
+// Of the deck's affordable cards that `accept` takes, the highest tier; at
+// equal tier the lowest slot.
+template <class Accept>
+MatchCard* PickHighestTier(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
+  if (deck == nullptr) return nullptr;
+  MatchCard* best = nullptr;
+  for (const auto& slot : deck->cards()) {
+    MatchCard* card = slot.get();
+    if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
+    if (best == nullptr || card->ref_card()->tier > best->ref_card()->tier) best = card;
+  }
+  return best;
+}
+
+// Of the deck's affordable cards that `accept` takes, the cheapest unit; at
+// equal cost the lowest slot.
+template <class Accept>
+MatchCard* PickCheapest(const MatchCardDeck* deck, int32_t tier, int32_t mana_max, Accept accept) {
+  if (deck == nullptr) return nullptr;
+  MatchCard* best = nullptr;
+  for (const auto& slot : deck->cards()) {
+    MatchCard* card = slot.get();
+    if (!IsAffordable(card, tier, mana_max) || !accept(*card)) continue;
+    if (best == nullptr || card->ref_card()->single_training_cost() < best->ref_card()->single_training_cost()) {
+      best = card;
+    }
+  }
+  return best;
+}
+
+// How many of its own attack cycles a card lives: hit points over attack
+// power per second of cool time. A card without attack power lives forever
+// (the fixed-point division by zero gives 0, the float one infinity).
+float Durability(const MatchCard& card);
+
+// Entries one squad may hold: more than the budgets of any tier buy of the
+// cheapest card, with the hero.
+inline constexpr size_t kSquadRoom = 64;
+
+// Fills the shared pools of squad entries and lists so that building and
+// running squads of up to kSquadRoom entries in both command slots, with a
+// third being built, takes nothing new from the heap. For a match's start.
+// Pooled entries hold nothing a squad reads before writing it.
+void MakeRoom();
+
+// Appends up to `per_card` entries of the card at `pos`, as many as `mana`
+// buys and the squad's `total` still allows; returns the mana they cost.
+int32_t AddEntries(ParamList& list, const MatchCard& card, int32_t mana, IntVector2 pos, int32_t per_card,
+                   int32_t total);
+
+// Repeats `pick(mana_max)` and `build(card, mana_max)` (mana used) until no
+// card is left, the budget is overdrawn or the squad is full. A pick that
+// adds nothing (a card costing 0, a per-card limit of 0) ends the loop: it
+// would be picked again and again. Returns the mana used.
+template <class Pick, class Build>
+int32_t PickLoop(const ParamList& list, int32_t mana_max, int32_t total_limit, Pick pick, Build build) {
+  int32_t total = 0;
+  while (true) {
+    MatchCard* card = pick(mana_max);
+    if (card == nullptr) break;
+    int32_t used = build(*card, mana_max);
+    if (used <= 0) break;
+    mana_max -= used;
+    total += used;
+    if (mana_max < 0) break;
+    if (static_cast<int64_t>(list.size()) >= total_limit) break;
+  }
+  return total;
+}
+
+// A ranged card stands further towards the computer's side: attack range
+// times `factor` cells of the actors' grid, in whole field units.
+int32_t RangeOffsetY(const RefActor& row, IntFloat factor);
+
+IntVector2 ToFieldUnits(RVO::Vector2 pos);
+// The mean position of the actors, in whole field units; (0, 0) for none.
+IntVector2 MeanPosition(const std::vector<BaseActor*>& actors);
+
+// Where a ground squad aimed at `cell` can stand. First `field_pos` itself
+// (its territory cell, or a safe cell near it); else, keeping its x, the
+// centre row of each analysis cell behind `cell` towards the computer's
+// side. `field_pos` then holds the snapped position.
+enum class SpawnRow { None, AtPosition, Behind };
+SpawnRow FindSpawnRow(MatchBrain_AI& owner, AIFieldStatus& status, const AIFieldStatus_Cell& cell,
+                      RVO::Vector2& field_pos);
+
+}  // namespace AISquad

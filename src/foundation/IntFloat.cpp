@@ -1,7 +1,0 @@
-#include "foundation/IntFloat.h"
-
-#include "foundation/NumberFormat.h"
-
-std::string IntFloat::ToString(std::string_view format) const {
-  return NumberFormat::Format(static_cast<float>(*this), format);
-}

@@ -1,0 +1,57 @@
+#pragma once
+// One worker of the job service: runs its queued jobs in queue order on its
+// own thread and keeps the finished ones until the main thread collects them
+// with `CompleteJobs`.
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "foundation/jobs/AsyncJob.h"
+
+class AsyncJobThread {
+ public:
+  // Constructs a worker whose thread is already running.
+  static std::unique_ptr<AsyncJobThread> Create();
+
+  AsyncJobThread() = default;
+  AsyncJobThread(const AsyncJobThread&) = delete;
+  AsyncJobThread& operator=(const AsyncJobThread&) = delete;
+  // Stops the worker and waits for its thread, which first finishes the
+  // batch it is running.
+  ~AsyncJobThread();
+
+  // Clears the stop request and starts the thread. Called once.
+  void Init();
+  // Any thread. Queues the job behind the ones already queued.
+  void DoAsyncJob(AsyncJob* job);
+  // Main thread: runs `OnComplete` of every finished job, in finishing order.
+  void CompleteJobs();
+  // Asks the worker to end after its current batch; jobs still queued are
+  // never run. Does not wait.
+  void Stop();
+  // Waits until the thread has ended (after `Stop`).
+  void Join();
+
+ private:
+  void ThreadWork();
+  void RunBatch();
+
+  // `job_list` and `stop_thread` share one lock, and the worker decides to
+  // sleep under it, so a job or stop that arrives between its emptiness
+  // check and its wait is never missed.
+  std::mutex job_mutex_;
+  std::condition_variable mre;
+  std::vector<AsyncJob*> job_list;
+  bool stop_thread = false;
+
+  std::vector<AsyncJob*> process_job_list;  // worker thread only
+
+  std::mutex complete_mutex_;
+  std::vector<AsyncJob*> complete_list;
+  std::vector<AsyncJob*> process_complete_list;  // main thread only
+
+  std::thread thread_;
+};

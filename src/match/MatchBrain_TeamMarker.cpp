@@ -1,6 +1,0 @@
-#include "match/MatchBrain.h"
-#include "refdata/GameConstMatch.h"
-
-engine::Color MatchBrain::getTeamMarkerColor() const {
-  return isMyTeam() ? GameConst::Team3v3::TeamColor::blue : GameConst::Team3v3::TeamColor::red;
-}

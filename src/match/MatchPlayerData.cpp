@@ -1,9 +1,0 @@
-#include "match/MatchPlayerData.h"
-
-#include "foundation/Util.h"
-#include "userdata/LocalPref.h"
-
-bool MatchPlayerData::getBoolPrivate(std::string_view key, bool default_value) const {
-  if (!LocalPref::has_instance()) return default_value;
-  return LocalPref::getBoolPrivate(Util::MakeHashCode(key), default_value);
-}

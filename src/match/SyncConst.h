@@ -1,4 +1,0 @@
-#pragma once
-// The kinds of input event, shared with the match-server records.
-
-#include "net/SyncConst.h"

@@ -1,6 +1,0 @@
-#pragma once
-// A key-value match-server message (the start record, the ready message
-// and its answer, the end answers), with the member records it carries.
-
-#include "match/MatchStartMember.h"
-#include "net/TcpMapPacket.h"

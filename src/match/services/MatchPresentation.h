@@ -1,0 +1,89 @@
+#pragma once
+// What the match shows: the battle screen, the sync-wait overlay, notices
+// and the floating mana gain. Presentation never feeds back into the
+// simulation; the screens install their own, the default shows nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "foundation/maths/FloatVector.h"
+
+class BaseActor;
+class MatchBrain;
+class RefActor;
+
+class MatchPresentation {
+ public:
+  virtual ~MatchPresentation() = default;
+
+  static MatchPresentation& current() { return installed_ != nullptr ? *installed_ : default_presentation(); }
+  static void Install(MatchPresentation* p) { installed_ = p; }
+
+  // Every screen prepares for the battle; the battle screen is shown.
+  virtual void PrepareBattle() {}
+  virtual void ShowWaitSync(bool visible) { (void)visible; }
+  virtual void ShowNotice(std::string_view text) { (void)text; }
+  // The local player's town hall shows a mana gain.
+  virtual void ShowManaGain(const MatchBrain& brain, float amount) { (void)brain, (void)amount; }
+  // A unit of the local player took mana from a mine: a floating gain at
+  // `at` (the struck mine's outline) on the battle board.
+  virtual void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
+    (void)unit, (void)at, (void)amount;
+  }
+  // The local player's hero is alive again.
+  virtual void PlayHeroRespawn(const MatchBrain& brain) { (void)brain; }
+  // ---- match end ----
+  // An in-screen notice: type 0 information, 1 warning; icon -1 for none.
+  // Title and text are UI string codes (an empty text: none).
+  virtual void Noti(int32_t type, int32_t icon, std::string_view title, std::string_view text) {
+    (void)type, (void)icon, (void)title, (void)text;
+  }
+  // A UI sound by its id.
+  virtual void PlayUISound(int32_t sound_id) { (void)sound_id; }
+  virtual void ShowSuddenDeath() {}
+  // The card hand redraws after a tier change of the player's team.
+  virtual void RefreshCardHandTier() {}
+  // The match ended in an error: the disconnection popup with the title and
+  // the text (UI string codes, the text formatted with `arg` when given).
+  // `confirm` runs when the player confirms it.
+  virtual void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
+                              std::function<void()> confirm) {
+    (void)title, (void)text, (void)arg, (void)confirm;
+  }
+  // After the player confirmed the abort popup: back to the lobby once the
+  // popup has closed, or, while the tutorial has steps left (its step set
+  // back to 3 already), the screens' way into a new tutorial match, which
+  // asks the match starter for it.
+  virtual void GoBackCastleAfterAbort() {}
+  virtual void StartTutorialRematch() {}
+  // A card entered a deck: the application warms its actor's assets.
+  virtual void PrecacheActor(const RefActor* ref_actor) { (void)ref_actor; }
+  // ---- end of match end ----
+  // ---- team matches ----
+  // A member's emotion, or unit emoticon, in the area of the player's team
+  // (`is_mine`: the local player's own) or of the other team.
+  virtual void ShowTeamEmotion(const MatchBrain& brain, int32_t emotion_id, bool player_team, bool is_mine) {
+    (void)brain, (void)emotion_id, (void)player_team, (void)is_mine;
+  }
+  virtual void ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t icon_id, bool player_team, bool is_mine) {
+    (void)brain, (void)icon_id, (void)player_team, (void)is_mine;
+  }
+  // ---- end of team matches ----
+  // ---- connection watch ----
+  // The network-error screen shows the session's connection state; a
+  // running reconnection redraws it with its attempt number.
+  virtual void ShowNetworkError(int32_t match_status) { (void)match_status; }
+  virtual void RefreshNetworkError(int32_t try_count) { (void)try_count; }
+  // The camera's radial blur is hidden before the abort popup.
+  virtual void HideRadialBlur() {}
+  // ---- end of connection watch ----
+
+ private:
+  static MatchPresentation& default_presentation() {
+    static MatchPresentation p;
+    return p;
+  }
+  static inline MatchPresentation* installed_ = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "match/services/UserMatchPlayerData.h"
+
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackValue.h"
+#include "match/services/MatchResultScreens.h"
+#include "net/tables/UpdateInfo.h"
+#include "userdata/sync/ClientSyncData.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+UserDataManager* Store() { return UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr; }
+
+}  // namespace
+
+void UserMatchPlayerData::Install() {
+  static UserMatchPlayerData data;
+  MatchPlayerData::Install(&data);
+}
+
+int32_t UserMatchPlayerData::cur_league_group_id() const {
+  UserDataManager* store = Store();
+  return store != nullptr && store->league() ? store->league()->cur_ref_league_group_id() : 0;
+}
+
+float UserMatchPlayerData::match_reward_RemainChargeTimeRatio() const {
+  UserDataManager* store = Store();
+  if (store == nullptr || !store->match_reward_manager().match_reward()) return 0.0f;
+  return store->match_reward_manager().match_reward()->RemainChargeTimeRatio();
+}
+
+int64_t UserMatchPlayerData::unpack_key() const {
+  UserDataManager* store = Store();
+  return store != nullptr && store->game_data() ? store->game_data()->unpack_key : 0;
+}
+
+int32_t UserMatchPlayerData::total_season_max_point() const {
+  UserDataManager* store = Store();
+  return store != nullptr && store->league() ? store->league()->total_season_max_point : 0;
+}
+
+void UserMatchPlayerData::SyncData(const ::SyncData& sync_data) {
+  last_synced_ = &sync_data;
+  if (UserDataManager* store = Store()) store->SyncData(&sync_data);
+}
+
+void UserMatchPlayerData::IncrementGameDataRevision() {
+  UserDataManager* store = Store();
+  if (store != nullptr && store->game_data()) store->game_data()->UpdateRevision();
+}
+
+void UserMatchPlayerData::UpdateLeagueID() {
+  // The last step of a match end: the tree it applied is no longer the
+  // current one (a later answer may reuse its address).
+  last_synced_ = nullptr;
+  UserDataManager* store = Store();
+  if (store != nullptr && store->league()) store->league()->UpdateLeagueID();
+}
+
+void UserMatchPlayerData::BuffManager_Update(const MsgPackValue& card_pack_buff_data) {
+  UserDataManager* store = Store();
+  const std::string* text = card_pack_buff_data.Get<std::string>();
+  if (store == nullptr || text == nullptr) return;
+  try {
+    store->buff_manager().Update(ClientSyncData::GetSyncDataMulti<ClientBuffCardPack>(*text));
+  } catch (const TableFormatError& e) {
+    engine::LogError("client_buff_card_pack not read : {0}", e.what());
+  }
+}
+
+void UserMatchPlayerData::ClearChallengeScoreInfo(int32_t highest_score) {
+  if (UserDataManager* store = Store()) store->challenge_mode_data_manager().match_end_score_info.Clear(highest_score);
+}
+
+void UserMatchPlayerData::ApplyMatchEndAckMember(const MatchEndSecondAckMember& member) {
+  UserDataManager* store = Store();
+  if (store == nullptr) return;
+  const bool applied = member.sync_data && &*member.sync_data == last_synced_;
+  last_synced_ = nullptr;
+  MatchEndResults results = store->ApplyMatchEndAckMember(member, !applied);
+  MatchResultScreens& screens = MatchResultScreens::current();
+  for (int32_t team : {0, 1}) {
+    auto t = static_cast<size_t>(team);
+    if (results.mvp_type[t] || results.mvp_member_id[t]) screens.SetMvp(team, results.mvp_type[t], results.mvp_member_id[t]);
+  }
+  if (results.rematch_code || results.rematch_end_time_tick || results.rematch_remain_time_tick) {
+    screens.SetRematch(results.rematch_code, results.rematch_end_time_tick, results.rematch_remain_time_tick);
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the field saw one member's side do in a match, kept for reports (the
+// host's summary, tests): card plays applied and refused with the reason,
+// units and buildings that came onto the field and those lost, hits dealt.
+// The rules never read it, so it is no part of the state hash; every
+// client keeps it alike all the same, since it is fed by the rules alone.
+
+#include <array>
+#include <cstdint>
+
+#include "foundation/maths/IntFloat.h"
+
+struct MatchFieldRecord {
+  // Why a card play was refused where it was applied.
+  enum class Refusal : int32_t {
+    kPopulation,
+    kMana,
+    kBarracksLimit,
+    kBuildersBusy,
+    kPlace,
+    kOutsideField,
+    kNoCard,
+    kHeroAlive,
+    kCoolDown,
+    kNoActor,
+    kCount
+  };
+  static constexpr size_t kRefusalCount = static_cast<size_t>(Refusal::kCount);
+
+  int32_t plays_applied = 0;
+  std::array<int32_t, kRefusalCount> plays_refused{};
+  int32_t units_spawned = 0;
+  int32_t buildings_spawned = 0;
+  int32_t units_lost = 0;
+  int32_t buildings_lost = 0;
+  int32_t hits_dealt = 0;
+  IntFloat damage_dealt;
+  // The frames of the side's first unit on the field and of its first hit
+  // on an actor of another member's side (neutrals not counted); -1 for never.
+  int32_t first_unit_frame = -1;
+  int32_t first_hit_frame = -1;
+  // The frames the side's hall reached tier 2 and 3; -1 for never.
+  int32_t tier2_frame = -1;
+  int32_t tier3_frame = -1;
+
+  void Reset() { *this = MatchFieldRecord{}; }
+  void Refuse(Refusal why) { ++plays_refused[static_cast<size_t>(why)]; }
+  int32_t plays_refused_total() const;
+  // A few words a player reads: "not enough mana", "no actor for the card".
+  static const char* RefusalText(Refusal why);
+  // The reason of a spawn play's refusal code for a card of that actor type.
+  static Refusal RefusalOfSpawn(int32_t actor_type, int32_t code);
+};

@@ -1,0 +1,143 @@
+#include "match/team/MatchBrain_Team3v3.h"
+
+#include <array>
+
+#include "engine/log/Log.h"
+#include "match/cards/MatchCard.h"
+#include "match/team/MatchCardDeck_Team3v3.h"
+#include "match/session/MatchManager.h"
+#include "match/services/MatchPlayerData.h"
+#include "match/services/MatchPresentation.h"
+#include "net/wire/SyncConst.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+
+namespace {
+
+constexpr int32_t kUnitEmoticonCounted = 10;
+
+MatchManager* Session() { return MatchManager::instance(); }
+
+bool EmotionsBlocked() { return MatchPlayerData::current().getBoolPrivate("block_emotion", false); }
+
+}  // namespace
+
+std::unique_ptr<MatchCardDeck> MatchBrain_Team3v3::createCardDeck() {
+  return std::make_unique<MatchCardDeck_Team3v3>();
+}
+
+void MatchBrain_Team3v3::StartGame() {
+  MatchBrain::StartGame();
+  _mana = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Team3v3::mana_startup);
+  _refill_mana_interval = _remain_refill_mana =
+      RefMatchConfig::GetFrameValueRound(Const::MatchConfig_Team3v3::refill_time);
+  RefreshLastOpTime();
+}
+
+int32_t MatchBrain_Team3v3::canAddDeck(int32_t card_index, int32_t slot_index) const {
+  const int32_t code = MatchBrain::canAddDeck(card_index, slot_index);
+  if (code != 0) return code;
+  const MatchManager* m = Session();
+  if (m == nullptr) return 0;
+  const int32_t ref_id = _deck_list[static_cast<size_t>(card_index)].ref_id;
+  for (MatchBrain* other : m->brains()) {
+    if (other == nullptr || other->team_type() != _team_type || other->card_deck() == nullptr) continue;
+    if (other->card_deck()->FindRealCard(ref_id) != nullptr) {
+      engine::Log("Member[{0}] card already added in other brain : ref_id[{1}] other member_id[{2}]", _member_id,
+                  ref_id, other->member_id());
+      return 100;
+    }
+  }
+  return 0;
+}
+
+BaseActor* MatchBrain_Team3v3::getTownHallToSpawnBuilder() const {
+  if (_user_data.role_type == 0) return _town_hall_actor;
+  const MatchManager* m = Session();
+  return m != nullptr ? m->getTeamMainTownHall(_team_type) : nullptr;
+}
+
+BaseActor* MatchBrain_Team3v3::getAttackMoveTargetTownHall() const {
+  const MatchManager* m = Session();
+  return m != nullptr ? m->getTeamMainTownHall(opponent_team_type()) : nullptr;
+}
+
+BaseActor* MatchBrain_Team3v3::getReturnTargetTownHall(const BaseActor& actor) const {
+  return getReturnTargetTownHall_3v3Rule(actor);
+}
+
+IntFloat MatchBrain_Team3v3::GetRefillAmount(int32_t type, int32_t boost_level) const {
+  if (type != 0) return IntFloat::zero;
+  if (boost_level < 0 || boost_level > 2) return RefMatchConfig::GetValueIntFloat(0);
+  namespace T = Const::MatchConfig_Team3v3;
+  return RefMatchConfig::GetValueIntFloat(std::array<int32_t, 3>{
+      T::refill_amount, T::refill_amount_boost1, T::refill_amount_boost2}[static_cast<size_t>(boost_level)]);
+}
+
+// ---- emotions ----
+
+void MatchBrain_Team3v3::TrySendEmotion(int32_t e_type, int32_t emotion_sub_id) {
+  MatchManager* m = Session();
+  if (m == nullptr || !m->is_match_started()) {
+    SpawnEmotionTeamMatch(emotion_sub_id);
+    return;
+  }
+  if (isWaitSync()) {
+    engine::Log("[Emotion] wait sync : {0}", m->wait_sync_remain_frame());
+    return;
+  }
+  Add_PlayEvent(SyncConst::Event_Emotion, {(_member_id + 1) * 1000 + e_type * 100 + emotion_sub_id});
+}
+
+void MatchBrain_Team3v3::ProcessSync_Event_Emotion(const PlayEvent& e) {
+  const int32_t c = e.param_i % 1000;
+  if (c >= 100 && c <= 199) {
+    // The number's member part is not trusted: the emotion is this
+    // member's, the one the event is filed under.
+    if (e.param_i / 1000 - 1 != _member_id) {
+      engine::LogWarning("Member[{0}] emotion names member {1}", _member_id, e.param_i / 1000 - 1);
+    }
+    SpawnEmotionTeamMatch(c % 100);
+    MatchPlayerData::current().AddInfo_Emotion(_team_type, c % 100);
+  } else if (c >= 200 && c <= 299) {
+    SpawnUnitEmoticon(c % 100);
+    MatchPlayerData::current().AddInfo_Emotion(_team_type, kUnitEmoticonCounted);
+  }
+  MatchLog_RecordPlayEvent(e);
+}
+
+void MatchBrain_Team3v3::SpawnEmotionTeamMatch(int32_t emotion_id) {
+  if (isMyTeam()) {
+    MatchPresentation::current().ShowTeamEmotion(*this, emotion_id, true, isPlayerBrain());
+  } else if (!EmotionsBlocked()) {
+    MatchPresentation::current().ShowTeamEmotion(*this, emotion_id, false, false);
+  }
+}
+
+void MatchBrain_Team3v3::SpawnUnitEmoticon(int32_t icon_id) {
+  if (isMyTeam()) {
+    MatchPresentation::current().ShowTeamUnitEmoticon(*this, icon_id, true, isPlayerBrain());
+  } else if (!EmotionsBlocked()) {
+    MatchPresentation::current().ShowTeamUnitEmoticon(*this, icon_id, false, false);
+  }
+}
+
+// ---- the neutral owner ----
+
+void MatchBrain_Team3v3::ResetForNoTeam() {
+  Reset(kNoTeam);
+  _member_id = kNoTeamMemberId;
+  _user_data = BattleUserData{};
+  _user_data.member_id = kNoTeamMemberId;
+  _user_data.team_type = kNoTeam;
+  if (_card_deck == nullptr) _card_deck = createCardDeck();
+  _card_deck->Init(this);
+  _card_builder.Init(this, _card_deck.get());
+}
+
+void MatchBrain_Team3v3::SpawnNeutralCard(int32_t ref_id, int32_t level, RVO::Vector2 position) {
+  MatchCard& card = MakeExtraCard(ref_id, level);
+  _card_deck->Init(this);
+  if (!CanMakeActor(card)) return;
+  SpawnCard(card, position);
+}

@@ -1,9 +1,0 @@
-#include "net/HttpFailureReport.h"
-
-namespace {
-HttpFailureReport silent;
-HttpFailureReport* installed = nullptr;
-}  // namespace
-
-HttpFailureReport& HttpFailureReport::current() { return installed != nullptr ? *installed : silent; }
-void HttpFailureReport::Install(HttpFailureReport* report) { installed = report; }

@@ -1,5 +1,0 @@
-// The key hashes are compile-time constants; this file only keeps the class
-// in its own translation unit so that a change of a key name shows here.
-#include "net/NetConst.h"
-
-static_assert(NetConst::Message_Result == NetUtil::MakeHashCode("result"));

@@ -1,9 +1,0 @@
-#include "net/WireRead.h"
-
-namespace wire {
-
-void ThrowWrongValue(const MsgPackToken& t, const char* expected) {
-  throw MsgPackFormatError(std::string("expected ") + expected + " but found " + t.FormatName());
-}
-
-}  // namespace wire

@@ -1,0 +1,93 @@
+#include "app/headless/HeadlessMatch.h"
+
+#include <gtest/gtest.h>
+
+#include "app/headless/HeadlessMatchResult.h"
+#include "engine/log/Log.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+
+namespace {
+
+HeadlessMatchOptions Options(int32_t max_frames) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = 3;
+  o.max_frames = max_frames;
+  return o;
+}
+
+const MatchScript& Script() {
+  static const MatchScript s = LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt");
+  return s;
+}
+
+TEST(HeadlessMatchTest, PlaysFramesWithTheComputerOnTeamOneAndGivesScriptedInputs) {
+  engine::LogCapture quiet;
+  HeadlessMatch m(Options(200), Script());
+  EXPECT_EQ(m.player().team_type(), 0);
+  EXPECT_EQ(m.computer().team_type(), 1);
+  EXPECT_TRUE(m.computer().is_ai());
+  EXPECT_TRUE(m.match().offline_mode());
+  m.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(m.frame(), 200);
+  EXPECT_TRUE(m.finished());
+  // The opening's inputs before frame 200 have all been given or refused
+  // (those of frame 200 would go with the next step).
+  int32_t due = 0;
+  for (const MatchScriptEvent& e : Script().events) due += e.frame < 200;
+  EXPECT_EQ(m.inputs_given() + m.inputs_refused(), due);
+  EXPECT_GT(m.inputs_given(), 0);
+  HeadlessMatchResult r = ResultOf(m);
+  EXPECT_EQ(r.final_frame, 200);
+}
+
+// Whatever stops the frames (here a pause nothing lifts), the run ends
+// within its tick limit and says it stalled, instead of spinning.
+TEST(HeadlessMatchTest, ARunWhoseFramesStopEndsAtItsTickLimit) {
+  engine::LogCapture quiet;
+  {
+    HeadlessMatch m(Options(300), Script());
+    m.Run([&m](const HeadlessMatch&) {
+      if (m.frame() == 50) m.match().SetPauseGame(true);
+    });
+    EXPECT_EQ(m.frame(), 50);
+    EXPECT_TRUE(m.finished());
+    EXPECT_TRUE(m.stalled());
+  }
+  HeadlessMatch whole(Options(60), Script());
+  whole.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(whole.frame(), 60);
+  EXPECT_FALSE(whole.stalled());
+}
+
+TEST(HeadlessMatchTest, BadSetUpIsOneClearError) {
+  engine::LogCapture quiet;
+  HeadlessMatchOptions unknown_map = Options(10);
+  unknown_map.map_id = 77;
+  EXPECT_THROW(
+      {
+        try {
+          HeadlessMatch m(unknown_map, Script());
+        } catch (const HeadlessMatchError& e) {
+          EXPECT_STREQ(e.what(), "unknown map id 77");
+          throw;
+        }
+      },
+      HeadlessMatchError);
+  HeadlessMatchOptions team_map = Options(10);
+  team_map.map_id = 300;
+  EXPECT_THROW(HeadlessMatch(team_map, Script()), HeadlessMatchError);
+  HeadlessMatchOptions no_data = Options(10);
+  no_data.data_folder = "/nonexistent";
+  EXPECT_THROW(HeadlessMatch(no_data, Script()), HeadlessMatchError);
+  MatchScript bad = Script();
+  bad.computer.hero = 4242;
+  EXPECT_THROW(HeadlessMatch(Options(10), bad), MatchScriptError);
+  // Nothing is left running after a refused set-up: a match starts again.
+  HeadlessMatch again(Options(5), Script());
+  again.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(again.frame(), 5);
+}
+
+}  // namespace

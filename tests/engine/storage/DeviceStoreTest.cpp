@@ -1,0 +1,170 @@
+// The device key-value store, its file, and the folders it lives in.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/storage/DeviceStore.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DeviceStore;
+
+class DeviceStoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("device_store_test_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    file = folder / "store.json";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void WriteRaw(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+  fs::path folder;
+  fs::path file;
+};
+
+TEST_F(DeviceStoreFile, KeepsEachKindAcrossASave) {
+  {
+    DeviceStore store(file);
+    store.SetInt("level", -42);
+    store.SetFloat("volume", 0.1f);
+    store.SetFloat("odd", std::numeric_limits<float>::infinity());
+    store.SetString("name", "héros \"1\"");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    ASSERT_TRUE(store.Save());
+  }
+  DeviceStore store(file);
+  EXPECT_EQ(store.GetInt("level"), -42);
+  EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+  EXPECT_TRUE(std::isinf(store.GetFloat("odd")));
+  EXPECT_EQ(store.GetString("name"), "héros \"1\"");
+  EXPECT_FALSE(store.HasKey("gone"));
+  EXPECT_FALSE(fs::exists(folder / "store.json.tmp"));
+}
+
+TEST_F(DeviceStoreFile, AKeyReadAsAnotherKindGivesTheDefault) {
+  DeviceStore store(file);
+  store.SetString("text", "5");
+  store.SetInt("number", 5);
+  EXPECT_EQ(store.GetInt("text", 9), 9);
+  EXPECT_EQ(store.GetFloat("number", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("number", "none"), "none");
+  EXPECT_EQ(store.GetInt("missing", 3), 3);
+}
+
+TEST_F(DeviceStoreFile, ACorruptFileIsReportedAndIgnored) {
+  const std::string cases[] = {
+      "{\"level\": {\"int\": 4",            // cut short
+      "[1, 2, 3]",                          // not a key map
+      std::string("\x00\xff\x10garbage", 10),  // not text at all
+  };
+  for (const std::string& bytes : cases) {
+    WriteRaw(bytes);
+    engine::LogCapture log;
+    DeviceStore store(file);
+    EXPECT_FALSE(store.HasKey("level"));
+    EXPECT_EQ(log.texts(LogLevel::kError).size(), 1u) << bytes;
+    store.SetInt("level", 2);
+    EXPECT_TRUE(store.Save());  // the next save replaces the bad file
+    EXPECT_EQ(DeviceStore(file).GetInt("level"), 2);
+  }
+}
+
+TEST_F(DeviceStoreFile, SkipsOnlyTheEntriesItCannotRead) {
+  WriteRaw(R"({"a": {"int": 1}, "b": {"colour": 2}, "c": {"int": 99999999999}, "d": {"string": "x"},
+              "e": {"int": 18446744073709551615}, "f": {"float": 1e39}, "g": {"float": "inf"}})");
+  engine::LogCapture log;
+  DeviceStore store(file);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+  EXPECT_EQ(store.GetString("d"), "x");
+  EXPECT_FALSE(store.HasKey("e"));  // would wrap to -1
+  EXPECT_FALSE(store.HasKey("f"));  // beyond a float
+  EXPECT_TRUE(std::isinf(store.GetFloat("g")));
+  EXPECT_EQ(log.texts(LogLevel::kWarning).size(), 4u);
+}
+
+TEST_F(DeviceStoreFile, AFailedSaveKeepsTheOldFileAndTheChanges) {
+  DeviceStore blocked(folder / "missing_folder" / "store.json");
+  blocked.SetInt("a", 1);
+  engine::LogCapture log;
+  EXPECT_FALSE(blocked.Save());
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "not saved"));
+  fs::create_directories(folder / "missing_folder");
+  EXPECT_TRUE(blocked.Save());  // still dirty, so it writes now
+  EXPECT_EQ(DeviceStore(folder / "missing_folder" / "store.json").GetInt("a"), 1);
+}
+
+TEST_F(DeviceStoreFile, AtomicWriteReplacesTheWholeFile) {
+  WriteRaw("old content that is longer than the new one");
+  std::string error;
+  ASSERT_TRUE(engine::WriteFileAtomically(file, "new", &error)) << error;
+  std::ifstream in(file);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "new");
+}
+
+TEST_F(DeviceStoreFile, TheEngineRootsItsFoldersAndStoreWhereTheHostSays) {
+  engine::EngineOptions options;
+  options.persistent_root = folder / "persistent";
+  options.cache_root = folder / "cache";
+  {
+    engine::Engine engine(options);
+    EXPECT_EQ(engine.paths().persistentDataPath(), folder / "persistent");
+    EXPECT_EQ(engine.paths().temporaryCachePath(), folder / "cache");
+    EXPECT_TRUE(fs::is_directory(folder / "cache"));
+    engine.deviceStore().SetInt("runs", 1);
+    engine.ApplicationQuit();  // quitting saves the store
+  }
+  engine::Engine engine(options);
+  EXPECT_EQ(engine.deviceStore().GetInt("runs"), 1);
+}
+
+TEST(EngineLog, CapturesEngineAndFoundationLinesWithTheirLevels) {
+  engine::LogCapture log;
+  engine::Log("plain {0} {1}", 1, "two");
+  engine::LogWarning("careful {}", 3);
+  engine::LogError("broken");
+  ::LogSink::Warning("from below");
+
+  auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].text, "plain 1 two");
+  EXPECT_EQ(lines[0].level, LogLevel::kInfo);
+  EXPECT_EQ(lines[1].level, LogLevel::kWarning);
+  EXPECT_EQ(lines[2].level, LogLevel::kError);
+  EXPECT_EQ(lines[3].text, "from below");
+  EXPECT_EQ(lines[3].level, LogLevel::kWarning);
+}
+
+}  // namespace
+
+TEST(DeviceInfo, IdentifierIsMadeOnceAndKeptInTheStore) {
+  engine::DeviceStore store;
+  std::string id = engine::DeviceInfo::UniqueIdentifier(store);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(engine::DeviceInfo::UniqueIdentifier(store), id);
+  EXPECT_EQ(store.GetString(engine::DeviceInfo::kUniqueIdKey), id);
+  engine::DeviceStore other;
+  EXPECT_NE(engine::DeviceInfo::UniqueIdentifier(other), id);
+  EXPECT_FALSE(engine::DeviceInfo::Model().empty());
+  EXPECT_FALSE(engine::DeviceInfo::OperatingSystem().empty());
+}
