@@ -1,7 +1,9 @@
-#include "ui/framework/ReplyText.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 
+#include <chrono>
 #include <utility>
+
+#include "app/platform/AdManager.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -12,16 +14,68 @@
 #include "engine/ui/text/Text.h"
 #include "net/http/MsgPackMessage.h"
 #include "net/client/HttpClient.h"
-#include "refdata/constants/AnimationIds.h"
-#include "refdata/constants/Const.h"
-#include "refdata/quests/RefQuest.h"
-#include "refdata/strings/StringManager.h"
+#include "refdata/AnimationIds.h"
+#include "refdata/Const.h"
+#include "refdata/RefQuest.h"
+#include "refdata/StringManager.h"
+#include "ui/framework/ReplyText.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "userdata/quests/UserQuest.h"
+#include "userdata/AdEmailData.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserQuest.h"
 
 namespace {
+
+// The ad row of quest replacement.
+constexpr int32_t kAdQuestRenew = 4;
+
+// What the popup reads of the player data: the quest renew record, the ad
+// row and the quest choice.
+UserDataManager* Data() { return UserDataManager::is_instance_created() ? &UserDataManager::instance() : nullptr; }
+
+int64_t Seconds(Util::Ticks ticks) { return std::chrono::duration_cast<std::chrono::seconds>(ticks).count(); }
+
+int32_t FreeCount() {
+  UserDataManager* data = Data();
+  return data != nullptr && data->quest_renew() != nullptr ? data->quest_renew()->free_count : 0;
+}
+
+int64_t NextRefillSeconds() {
+  UserDataManager* data = Data();
+  return data != nullptr && data->quest_renew() != nullptr ? Seconds(data->quest_renew()->next_refill_remain_time()) : 0;
+}
+
+std::optional<int64_t> AdCoolDownSeconds() {
+  UserDataManager* data = Data();
+  std::shared_ptr<UserAd> ad = data != nullptr ? data->GetAd(kAdQuestRenew) : nullptr;
+  if (ad == nullptr) return std::nullopt;
+  return Seconds(ad->remain_time());
+}
+
+void ChooseNextQuest(UserQuest& quest) {
+  if (UserDataManager* data = Data()) data->ChooseNextQuest(quest);
+}
+
+// A successful reply's sync always reaches the player data: the new quest
+// is stored only there.
+void ApplyRenewReply(const std::shared_ptr<MsgPackMessage>& reply) {
+  if (UserDataManager* data = Data()) data->PostProcess_Quest_RenewNow(*reply);
+}
+
+void ShowVideo(std::function<void()> cancel) {
+  if (const auto& hook = UIPopupReplaceQuest::hooks().show_video) {
+    hook(UIPopupReplaceQuest::kRewardQuestReplace, std::move(cancel));
+    return;
+  }
+  // No video service: the video is unavailable, as a cancel.
+  if (AdManager* ads = AdManager::instance()) {
+    ads->ShowContentForVideoReward(AdManager::VideoRewardType::QuestReplace, std::move(cancel));
+  } else {
+    cancel();
+  }
+}
 
 const std::string& GreyMaterial() {
   static const std::string fallback = "RTS/Grayscale";
@@ -80,8 +134,7 @@ void UIPopupReplaceQuest::Setup(std::shared_ptr<UserQuest> user_quest) {
     text_desc->set_text(
         StringManager::Format(StringManager::FindUIString("QUEST_REPLACE_DETAIL"), {StringManager::GetQuestName(ref_id)}));
   }
-  const auto& free = hooks().free_count;
-  if (free && free() != 0) {
+  if (FreeCount() != 0) {
     SetButtonState(btn_replace_free, true);
     _next_update_time = 0.0f;
   } else {
@@ -99,21 +152,18 @@ void UIPopupReplaceQuest::Update() {
 }
 
 void UIPopupReplaceQuest::RefreshState() {
-  const auto& free = hooks().free_count;
-  if (free && free() != 0) {
+  if (FreeCount() != 0) {
     if (text_btn_free != nullptr) text_btn_free->set_text(StringManager::FindUIString("QUEST_REPLACE_INSTANT"));
     SetButtonState(btn_replace_free, true);
     _next_update_time = 0.0f;
     return;
   }
-  const auto& remain = hooks().next_refill_remain_seconds;
-  if (text_btn_free != nullptr) text_btn_free->set_text(Span(remain ? remain() : 0));
+  if (text_btn_free != nullptr) text_btn_free->set_text(Span(NextRefillSeconds()));
   _next_update_time = Now() + 1.0f;
 }
 
 void UIPopupReplaceQuest::RefreshADInfo() {
-  const auto& remain = hooks().ad_remain_seconds;
-  const std::optional<int64_t> cool_down = remain ? remain() : std::nullopt;
+  const std::optional<int64_t> cool_down = AdCoolDownSeconds();
   if (cool_down && *cool_down > 0) {
     SetButtonState(btn_replace_ad, false);
     if (text_btn_ad != nullptr) text_btn_ad->set_text(Span(*cool_down));
@@ -145,19 +195,14 @@ void UIPopupReplaceQuest::OnBtnReplaceQuestAd() {
   auto cancel = [ad] {
     if (auto* button = dynamic_cast<engine::Button*>(ad.get())) button->set_interactable(true);
   };
-  // No video service: the video is unavailable, as a cancel.
-  if (const auto& video = hooks().show_video) {
-    video(kRewardQuestReplace, cancel);
-  } else {
-    cancel();
-  }
+  ShowVideo(std::move(cancel));
 }
 
 void UIPopupReplaceQuest::SendRenewMsg() { Replace(kPayAd); }
 
 void UIPopupReplaceQuest::Replace(int32_t pay_type) {
   if (_user_quest == nullptr) return;
-  if (const auto& choose = hooks().choose_next_quest) choose(*_user_quest);
+  ChooseNextQuest(*_user_quest);
   _next_ref_quest = _user_quest->next_ref_quest();
   _next_seq = _user_quest->next_renew_seq();
   // No next quest: the button that started it stays off until the next Setup.
@@ -168,7 +213,7 @@ void UIPopupReplaceQuest::Replace(int32_t pay_type) {
             [this, alive, started, pay_type](std::shared_ptr<MsgPackMessage> reply) {
               if (alive.get() == nullptr) return;
               if (ReplyText::Succeeded(reply)) {
-                if (const auto& post = hooks().post_process) post(reply);
+                ApplyRenewReply(reply);
                 _next_ref_quest = nullptr;
                 Hide();
                 if (const auto& detail = hooks().hide_quest_detail) detail();

@@ -29,20 +29,14 @@ class UIPopupReplaceQuest : public UIBase {
   static constexpr int32_t kPayAd = 1;
   static constexpr int32_t kRewardQuestReplace = 3;
 
-  // Services of the player data, the video adapter and the server client
-  // that this popup reaches; each has a default where one exists.
+  // What stands between the popup and the services it reaches, each with
+  // its default: the game-server client, the video adapter and the quest
+  // detail screen (not built yet: nothing). The player data is read and
+  // written directly.
   struct Hooks {
-    // Free replacements left and the seconds to the next refill.
-    std::function<int32_t()> free_count;
-    std::function<int64_t()> next_refill_remain_seconds;
-    // The remaining cool-down of the quest-renew video, none without a record.
-    std::function<std::optional<int64_t>()> ad_remain_seconds;
-    // Chooses the next quest of the slot into the quest's next_ref_quest.
-    std::function<void(UserQuest&)> choose_next_quest;
     std::function<void(int32_t slot_id, int32_t ref_id, int32_t seq, int32_t pay_type,
                        std::function<void(std::shared_ptr<MsgPackMessage>)>)>
-        quest_renew_now;  // default: the game-server client
-    std::function<void(std::shared_ptr<MsgPackMessage>)> post_process;
+        quest_renew_now;
     std::function<void(int32_t reward_kind, std::function<void()> cancel)> show_video;
     std::function<void()> hide_quest_detail;
   };
