@@ -69,16 +69,15 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
     // Banners and labels.
     std::function<bool()> upgrade_complete_active;   // the upgrade-complete screen is open
     std::function<bool()> recording_match_all;       // the HUD's recording option key_index_match_all
-    std::function<void(UserHonorPlayerIconMission*)> clear_honor_banner_flag;  // its show_banner
 
     // Prompts.
     std::function<void(int tab)> bottom_menu_tab;      // the main menu's bottom tab
     std::function<void(float position)> cash_shop_scroll;  // normalised vertical scroll of the shop
+    // The partial-buy price calculator; without it no partial buy is offered.
     std::function<int32_t(int64_t gold)> ruby_price_of_gold;
     // Whether the player can pay the rubies; on no it has offered the ruby
     // shortage prompt with `shortage` as its other action.
     std::function<bool(int32_t ruby_price, std::function<void()> shortage)> can_pay_ruby;
-    std::function<void(std::shared_ptr<MsgPackMessage>)> post_process_shop_buy;
     std::function<void()> open_winner_card_pack;     // the battle page's player panel
     // A match-reward slot's reward (false: no slot) and the unpack keys;
     // unset, the player data is read.

@@ -14,6 +14,7 @@
 #include "ui/framework/banner/UITargetState.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/layout/CorrectAspectRatio.h"
+#include "userdata/HonorSystem.h"
 
 namespace {
 constexpr int kAnimationOff = -1;
@@ -70,7 +71,7 @@ void UIPopupRoot::SpawnNotiBanner(UserAttendanceSlot* slot, float delay) {
 
 void UIPopupRoot::SpawnNotiBanner(UserHonorPlayerIconMission* mission, float delay) {
   if (mission == nullptr) return;
-  if (const auto& clear = hooks().clear_honor_banner_flag) clear(mission);
+  mission->show_banner = false;
   StartCoroutine(DelayedBanner(delay, kAnimationOn, [mission](UINotiBanner& b) { b.ShowHonorIcon(mission); }));
 }
 

@@ -84,7 +84,13 @@ UIPopup* UIPopupRoot::SpawnPopupPartialBuy(int32_t payment_type, int32_t amount,
   const std::string title = gold ? StringManager::FindUIString("POPUP_COMMON_TITLE") : std::string();
   const std::string text = gold ? StringManager::FindUIString("SHOP_LACK_GOLD_BUY_RUBY") : std::string();
   const auto& calc = hooks().ruby_price_of_gold;
-  const int32_t price = calc ? calc(static_cast<int64_t>(amount)) : 0;
+  // Without the price calculator a shortage would read as free and be
+  // bought as such: nothing opens until the calculator is there.
+  if (!calc) {
+    engine::LogWarning("SpawnPopupPartialBuy: no ruby price for {0} gold; nothing offered", amount);
+    return nullptr;
+  }
+  const int32_t price = calc(static_cast<int64_t>(amount));
   std::string icon;
   if (Others_IconsData_Manager* icons = Others_IconsData_Manager::instance()) {
     if (auto sprite = icons->GetPaymentIcon(price_type, false)) icon = sprite->name;
@@ -112,7 +118,8 @@ void UIPopupRoot::BuyPartialItem(int32_t product_type, int32_t shop_item_id, int
   if (client == nullptr) return;
   client->ShopBuyCount(product_type, shop_item_id, product_count, [](std::shared_ptr<MsgPackMessage> reply) {
     if (ReplyText::Succeeded(reply)) {
-      if (const auto& post = hooks().post_process_shop_buy) post(reply);
+      // The bought gold and item are in the reply's sync only.
+      if (UserDataManager::is_instance_created()) UserDataManager::instance().PostProcess_Shop_Buy(*reply);
       return;
     }
     engine::LogError("ShopBuyCount faile, code : {0}, msg : {1}", ReplyText::ErrorCode(reply),
