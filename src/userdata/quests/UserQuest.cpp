@@ -4,8 +4,9 @@
 
 #include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/quests/RefQuest.h"
-#include "refdata/quests/RefQuestGroup.h"
+#include "refdata/RefQuest.h"
+#include "refdata/RefQuestGroup.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 
 const RefQuest* UserQuest::ref_data() const {
@@ -51,7 +52,7 @@ int32_t UserQuest::view_reward_amount() const {
   if (reward_type != 0) return reward_amount;
   const RefQuest* row = ref_data();
   if (row == nullptr) return 0;
-  float rate = research_reward_rate != nullptr ? research_reward_rate() : 1.0f;
+  const float rate = PlayerProgression::current().ResearchValueRate(kResearchQuestReward);
   return static_cast<int32_t>(static_cast<float>(row->reward_value) * rate);
 }
 

@@ -95,9 +95,8 @@ struct UserQuest : SyncRecord<UserQuest, MultiRowDataBase> {
   void AddProgress(int32_t delta);
   void SetProgress(int32_t value);
 
-  // What the research bonus multiplies quest rewards by; 1 until the
-  // research data installs its own.
-  static inline float (*research_reward_rate)() = nullptr;
+  // The research whose value rate multiplies the reference rewards.
+  static constexpr int32_t kResearchQuestReward = 7;
 
  private:
   Util::DateTime renew_time_{};

@@ -5,7 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "refdata/RefTablesFixture.h"
-#include "userdata/quests/QuestManager.h"
+#include "userdata/PlayerProgression.h"
+#include "userdata/QuestManager.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 
@@ -86,9 +87,12 @@ TEST_F(QuestData, StatesScreensRead) {
   Slot(3).UpdateRenewTime();
   EXPECT_TRUE(Slot(3).can_renew());
 
-  UserQuest::research_reward_rate = [] { return 1.25f; };
+  struct Research : PlayerProgression {
+    float ResearchValueRate(int32_t research_id) const override { return research_id == 7 ? 1.25f : 1.0f; }
+  } research;
+  PlayerProgression::Install(&research);
   EXPECT_EQ(Slot(1).view_reward_amount(), 12);
-  UserQuest::research_reward_rate = nullptr;
+  PlayerProgression::Install(nullptr);
 }
 
 TEST_F(QuestData, ServerRowOverwritesProgressAndClearsMarks) {
