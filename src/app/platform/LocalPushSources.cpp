@@ -1,14 +1,16 @@
 #include "app/platform/LocalPushSources.h"
 
 #include "app/LobbyState.h"
-#include "app/platform/LocalPushAttendance.h"
+#include "app/LocalPushAttendance.h"
+#include "app/LocalPushBuffTimes.h"
 
 #include "refdata/events/RefAttendance.h"
 #include "refdata/RefRows.h"
-#include "refdata/strings/StringManager.h"
-#include "userdata/league/LeagueData.h"
-#include "userdata/shop/PremiumShopData.h"
-#include "userdata/honor/TrophyData.h"
+#include "refdata/StringManager.h"
+#include "userdata/BuffSkinSkillData.h"
+#include "userdata/LeagueData.h"
+#include "userdata/PremiumShopData.h"
+#include "userdata/TrophyData.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
@@ -79,7 +81,12 @@ LocalPushSources LocalPushSources::FromPlayerData() {
     UserDataManager* data = Data();
     return data ? data->match_schedule_manager().GetMatchScheduleRemainTime() : std::vector<Util::Ticks>{};
   };
-  sources.buff_push_times = [](int32_t, int32_t) { return std::vector<int64_t>{}; };
+  sources.buff_push_times = [](int32_t kind, int32_t edge) {
+    UserDataManager* data = Data();
+    if (data == nullptr) return std::vector<int64_t>{};
+    return LocalPushBuffTimes::GetLocalPushTimeList(data->buff_manager(), g_login_time.value_or(Util::UtcNow()),
+                                                    Util::UtcNow(), kind, edge);
+  };
   sources.remain_next_season = [] {
     UserDataManager* data = Data();
     return data ? data->RemainNextSeasonTime(UserDataManager::kLeague) : Util::Ticks{0};

@@ -1,8 +1,9 @@
 #pragma once
 // What the local-notification schedule reads of the player data and of the
-// screens that own it. `FromPlayerData` serves what the player data holds;
-// the event buff lists and the milestones belong to feature managers not
-// built yet and give nothing, so those reminders are simply not scheduled.
+// screens that own it. `FromPlayerData` serves what the player data holds,
+// the buff events' schedules of the login included; the milestones belong
+// to a feature manager not built yet and give nothing, so the season-end
+// reminder always reads as nothing to claim.
 
 #include <cstdint>
 #include <functional>
