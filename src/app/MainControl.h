@@ -60,6 +60,9 @@ class MainControl : public engine::MainControl {
   bool popup_session_invalid() const { return _popup_session_invalid; }
   bool popup_maintenance_break() const { return _popup_maintenance_break; }
 
+  // The boot's hooks; an empty table without a boot.
+  const MainControlHooks& hooks() const;
+
   void InitUIs();
   void MoveToStartup();
   void ProcessClientSessionInvalid();
@@ -179,7 +182,6 @@ class MainControl : public engine::MainControl {
     if (step) step(*this);
   }
   void SpawnOnce(bool& flag, const char* text);
-  const MainControlHooks& hooks() const;
 
   // The hooks' versions when the application installed them, else the
   // platform's notifications, this schedule and the store adapter.

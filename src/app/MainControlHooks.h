@@ -4,10 +4,12 @@
 // later: one table of hooks, each empty one doing nothing. The interface
 // layer fills its entries when it installs itself.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class MainControl;
+class MsgPackMessage;
 
 struct MainControlHooks {
   using Step = std::function<void(MainControl&)>;
@@ -69,4 +71,10 @@ struct MainControlHooks {
   std::function<bool()> is_progress_purchase;
   std::function<void()> clear_local_notifications;
   std::function<void()> refresh_all_local_push;
+
+  // ---- the game-server client's reply triage ----
+  // The server's own text of a refused request (result 200), as a notice.
+  std::function<void(const MsgPackMessage& reply)> show_error_notice;
+  // The update prompt of a refused protocol date (results 1000-1099).
+  std::function<void(int32_t code)> show_update_popup;
 };

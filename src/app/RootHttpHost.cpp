@@ -16,6 +16,16 @@ void RootHttpHost::ShowMaintenance() {
   if (MainControl* root = MainControl::instance()) root->ProcessMaintenanceBreak();
 }
 
+void RootHttpHost::ShowUpdatePopup(int32_t code) {
+  MainControl* root = MainControl::instance();
+  if (root != nullptr && root->hooks().show_update_popup) root->hooks().show_update_popup(code);
+}
+
+void RootHttpHost::ShowErrorNotice(const MsgPackMessage& reply) {
+  MainControl* root = MainControl::instance();
+  if (root != nullptr && root->hooks().show_error_notice) root->hooks().show_error_notice(reply);
+}
+
 bool RootHttpHost::ReloadServerStatus(std::function<void(bool loaded)> done) {
   AppConfig::LoadServerStatus(ServerConfig::current().server_id, std::move(done));
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The root's side of the game-server client: its session-lost and
-// maintenance popups, the server-status reload from the CDN, and the
+// maintenance popups, the server's error texts and update prompts (through
+// the root's hooks), the server-status reload from the CDN, and the
 // country code and version the login carries, the player's name for
 // invitations.
 
@@ -10,6 +11,8 @@ class RootHttpHost : public HttpClientHost {
  public:
   void ShowSessionLost() override;
   void ShowMaintenance() override;
+  void ShowUpdatePopup(int32_t code) override;
+  void ShowErrorNotice(const MsgPackMessage& reply) override;
   bool ReloadServerStatus(std::function<void(bool loaded)> done) override;
   std::string country_code() const override;
   std::string client_version() const override;
