@@ -53,6 +53,10 @@ void InstallPlatformUi() {
     }
     popup->Show(static_cast<UIPopupGDPR_TargetAD::Type>(type), std::move(yes), std::move(no));
   };
+  // A watched quest-replacement video lets the replace-quest popup send.
+  ui.send_quest_replace = [] {
+    if (UIPopupRoot* root = UIPopupRoot::instance()) root->SendQuestReplace();
+  };
   ui.show_consent_warn = [](int type) {
     if (UIPopupGDPR_Warn* popup = UIPopupGDPR_Warn::instance()) popup->Show(static_cast<UIPopupGDPR_Warn::Type>(type));
   };
