@@ -1,5 +1,6 @@
 // The root's start-up across frames, its return to start-up, its popups and
-// its life-cycle reactions, with recording hooks in place of the screens.
+// its life-cycle reactions, on the assembled services with each step
+// recorded.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "app/platform/FirebaseControl.h"
 #include "app/LocaleManager.h"
 #include "app/MainControl.h"
+#include "app/assembly/ClientAssembly.h"
 #include "app/ResourceCleaner.h"
 #include "app/platform/AdManager.h"
 #include "app/platform/Cafe_PlugManager.h"
@@ -46,14 +48,12 @@ class MainControlStartupTest : public ::testing::Test {
     return options;
   }
 
+  // The root as the program assembles it, each step recorded on its way
+  // to the real service; the logo, the popups and the store are the test's.
   void SetUp() override {
     engine::DeviceState::Reset();
-    auto boot = std::make_shared<MainControl::Boot>();
-    boot->package_data_path = (root_ / "package").string();
-    MainControlHooks& h = boot->hooks;
-    auto record = [this](const char* name) {
-      return [this, name](MainControl&) { calls_.push_back(std::string(name) + "@" + std::to_string(frame_)); };
-    };
+    ClientAssembly& assembly = ClientAssembly::Install(engine_, (root_ / "package").string());
+    MainControlHooks& h = assembly.hooks();
     for (auto [step, name] : std::initializer_list<std::pair<MainControlHooks::Step*, const char*>>{
              {&h.startup_singletons, "startup_singletons"}, {&h.init_user_data, "user_data"},
              {&h.init_sound, "sound"}, {&h.init_tcp_client, "tcp"}, {&h.init_match_starter, "starter"},
@@ -63,7 +63,10 @@ class MainControlStartupTest : public ::testing::Test {
              {&h.init_region_latency_checker, "latency"},
              {&h.init_uis, "uis"}, {&h.show_logo, "logo"}, {&h.launch, "launch"},
              {&h.hide_screen_lock, "hide_lock"}, {&h.hide_main, "hide_main"}}) {
-      *step = record(name);
+      *step = [this, name, real = std::move(*step)](MainControl& root) {
+        calls_.push_back(std::string(name) + "@" + std::to_string(frame_));
+        if (real) real(root);
+      };
     }
     h.logo_active = [this] { return logo_frames_ > 0 && logo_frames_-- > 0; };
     h.spawn_ok_popup = [this](const std::string&, const std::string& text, std::function<void()> confirm) {
@@ -71,7 +74,6 @@ class MainControlStartupTest : public ::testing::Test {
       confirms_.push_back(std::move(confirm));
     };
     h.is_progress_purchase = [this] { return purchasing_; };
-    MainControl::boot = boot;
     HttpClient::SetTransport([this](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
                                     HttpClient::Callback on_reply) {
       sent_.push_back(static_cast<int32_t>(request->getLong(NetConst::Message_ID)));
@@ -81,12 +83,8 @@ class MainControlStartupTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    MainControl::boot.reset();
     HttpClient::SetTransport(nullptr);
-    HttpClient::SetHost(nullptr);
-    AssetBundleManager::DestroySingleton();
-    LocaleManager::DestroySingleton();
-    AsyncJobManager::DestroySingleton();
+    ClientAssembly::Uninstall();
   }
 
   MainControl* Create() {

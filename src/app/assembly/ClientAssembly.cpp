@@ -1,0 +1,52 @@
+#include "app/assembly/ClientAssembly.h"
+
+#include "ai/data/AIDataFileManager.h"
+#include "app/LocaleManager.h"
+#include "app/assembly/RootHooks.h"
+#include "app/assembly/ServiceTables.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "foundation/AsyncJobManager.h"
+#include "net/client/HttpClient.h"
+#include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/QWebImageCache.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+std::unique_ptr<ClientAssembly>& Installed() {
+  static std::unique_ptr<ClientAssembly> assembly;
+  return assembly;
+}
+
+}  // namespace
+
+ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::string& package_data_path) {
+  Uninstall();
+  auto assembly = std::make_unique<ClientAssembly>();
+  assembly->scene_ = ClientScene::Build(engine);
+  assembly->boot_ = std::make_shared<MainControl::Boot>();
+  assembly->boot_->package_data_path = package_data_path;
+  assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
+  ServiceTables::Install(package_data_path);
+  MainControl::boot = assembly->boot_;
+  Installed() = std::move(assembly);
+  return *Installed();
+}
+
+ClientAssembly* ClientAssembly::current() { return Installed().get(); }
+
+// The scene's objects and the components the root made go with the engine;
+// what lives outside it is dropped here.
+void ClientAssembly::Uninstall() {
+  MainControl::boot.reset();
+  ServiceTables::Reset();
+  HttpClient::SetHost(nullptr);
+  UISingletonFactory::Clear();
+  QWebImageCache::DestroySingleton();
+  AssetBundleManager::DestroySingleton();
+  LocaleManager::DestroySingleton();
+  AIDataFileManager::DestroySingleton();
+  AsyncJobManager::DestroySingleton();
+  UserDataManager::DestroyInstance();
+  Installed().reset();
+}

@@ -1,0 +1,23 @@
+#include "app/assembly/ClientProgression.h"
+
+#include "refdata/RefRows.h"
+#include "refdata/RefSkillLevel.h"
+#include "ui/framework/preview/SkinManager_Client.h"
+#include "userdata/BuffSkinSkillData.h"
+#include "userdata/UserDataManager.h"
+
+std::optional<std::string> ClientProgression::CurrentSkinIcon(int32_t actor_ref_id) const {
+  std::optional<SkinInfo> skin = SkinManager_Client::GetCurrentSkinInfo(actor_ref_id);
+  if (!skin || skin->icon.empty()) return std::nullopt;
+  return skin->icon;
+}
+
+float ClientProgression::ResearchValueRate(int32_t research_id) const {
+  if (!UserDataManager::is_instance_created()) return 1.0f;
+  for (const auto& [slot, skill] : UserDataManager::instance().skill_manager().dic_skill()) {
+    if (skill == nullptr || skill->ref_id != research_id || skill->level <= 0) continue;
+    const RefSkillLevel* row = RefRows::Probe<RefSkillLevel>(RefSkillLevel::makeKey(research_id, skill->level));
+    return row != nullptr ? 1.0f + row->value : 1.0f;
+  }
+  return 1.0f;
+}

@@ -1,0 +1,89 @@
+#include "app/assembly/ClientScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/framework/consent/ConsentSamples.h"
+#include "ui/framework/notice/NoticeSamples.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/popup/ReplaceQuestSamples.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/select/SelectPopupSamples.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+
+namespace {
+
+SoundControl::Clip Clip(const std::string& name, float length) { return std::make_shared<engine::AudioClip>(name, length); }
+
+SoundControl* BuildSound(engine::Engine& engine) {
+  engine::GameObject* o = engine.CreateGameObject("SoundControl");
+  auto* sound = o->AddComponent<SoundControl>();
+  sound->bgm_source = engine.CreateGameObject("BGM", o)->AddComponent<engine::AudioSource>();
+  sound->effect_source = engine.CreateGameObject("Effect", o)->AddComponent<engine::AudioSource>();
+  sound->effect_source_loop = engine.CreateGameObject("EffectLoop", o)->AddComponent<engine::AudioSource>();
+  sound->ui_sounds = {Clip("effect_default_touch_01", 0.05f), Clip("effect_alert", 0.1f),
+                      Clip("effect_default_pay_01", 0.3f)};
+  sound->bgm_ui = Clip("bgm_lobby", 90.0f);
+  sound->bgm_battle = Clip("bgm_battle", 120.0f);
+  sound->bgm_sudden_death = Clip("bgm_sudden_death", 60.0f);
+  return sound;
+}
+
+Others_IconsData_Manager::SpriteList Names(std::initializer_list<const char*> names) {
+  Others_IconsData_Manager::SpriteList list;
+  for (const char* name : names) list.push_back(std::make_shared<IconSprite>(IconSprite{name}));
+  return list;
+}
+
+// Numbered sprites "<stem>_<i>" for the lists whose positions only the
+// screens give a meaning.
+Others_IconsData_Manager::SpriteList Numbered(const std::string& stem, int count) {
+  Others_IconsData_Manager::SpriteList list;
+  for (int i = 0; i < count; ++i) list.push_back(std::make_shared<IconSprite>(IconSprite{stem + "_" + std::to_string(i)}));
+  return list;
+}
+
+// The lists are set while the object is inactive, as in a scene: the
+// component's creation reads the castle-skin and social lists.
+Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
+  engine::GameObject* o = engine.CreateGameObject("Others_IconsData_Manager");
+  o->SetActive(false);
+  auto* icons = o->AddComponent<Others_IconsData_Manager>();
+  icons->sprite_payment = Names({"icon_shop_ruby_01", "icon_shop_gold_01", "icon_shop_key_01", "icon_shop_gold_04"});
+  icons->sprite_card_frame = Names({"frame_normal", "frame_rare", "frame_unique", "frame_legend", "frame_hero"});
+  icons->sprite_card_ribbon =
+      Names({"ribbon_normal", "ribbon_rare", "ribbon_unique", "ribbon_legend", "ribbon_hero", "ribbon_random"});
+  icons->sprite_actor_type = Names({"type_melee", "type_ranged", "type_air", "type_hero", "type_structure",
+                                    "type_spell", "type_random", "type_artifact"});
+  icons->sprite_stat_type = Numbered("icon_stat", 24);
+  icons->sprite_achievement_icon = Numbered("icon_achievement", 8);
+  icons->sprite_side_menu = Numbered("icon_side_menu", 4);
+  icons->sprite_hero_bg = Names({"hero_bg_0", "hero_bg_random", "hero_bg_challenge"});
+  icons->sprite_winpoint = Names({"icon_winpoint"});
+  icons->sprite_notice_icon = Numbered("icon_notice", 4);
+  icons->sprite_btn_frame = Numbered("button_frame", 12);
+  icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
+  o->SetActive(true);
+  return icons;
+}
+
+}  // namespace
+
+ClientScene ClientScene::Build(engine::Engine& engine) {
+  ClientScene scene;
+  scene.ui_root = PopupSamples::BuildUIRoot(engine.screen().width, engine.screen().height);
+  PopupSamples::BuildScreenLock(*scene.ui_root);
+  UIPopupRoot* popups = PopupSamples::BuildPopupRoot(*scene.ui_root);
+  popups->popup_replace_quest = ReplaceQuestSamples::BuildReplaceQuestPopup(*scene.ui_root);
+  NoticeSamples::BuildNoticeLayer(*scene.ui_root);
+  ConsentSamples::BuildTargetAdPopup(*scene.ui_root);
+  SelectPopupSamples::BuildSelectPopup(*scene.ui_root);
+  scene.sound_control = BuildSound(engine);
+  scene.icons = BuildIcons(engine);
+  return scene;
+}

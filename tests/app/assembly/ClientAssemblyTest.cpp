@@ -1,0 +1,238 @@
+// The root started as the program starts it: every service is there, the
+// game-server client's refusals reach the player as a notice or an update
+// prompt, a partial buy's reply reaches the player data, banners, skin
+// icons, quest rewards and the event reminders read the real services.
+
+#include <utility>
+
+#include "actors/BattleServices.h"
+#include "ai/data/AIDataFileManager.h"
+#include "app/CaptureViews.h"
+#include "app/FirebaseControl.h"
+#include "app/LobbyState.h"
+#include "app/LocaleManager.h"
+#include "app/ResourceCleaner.h"
+#include "app/assembly/AssemblyFixture.h"
+#include "app/assembly/ClientProgression.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "app/platform/AdManager.h"
+#include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/PlatformUi.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "foundation/AsyncJobManager.h"
+#include "match/MatchManager.h"
+#include "match/MatchPresentation.h"
+#include "match/online/MatchReconnecter.h"
+#include "match/online/MatchStarter.h"
+#include "net/MessageID.h"
+#include "net/client/RegionLatencyChecker.h"
+#include "net/client/TcpClient.h"
+#include "platform/LocalNotifications.h"
+#include "refdata/ConstKeys.h"
+#include "refdata/RefActor.h"
+#include "refdata/RefQuest.h"
+#include "ui/framework/UIMatchServices.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/back/BackButtonManager.h"
+#include "ui/framework/banner/UINotiBanner.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/QWebImageCache.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "userdata/BuffSkinSkillData.h"
+#include "userdata/CardItem.h"
+#include "userdata/HonorSystem.h"
+#include "userdata/LocalPref.h"
+#include "userdata/UserGameData.h"
+#include "userdata/UserQuest.h"
+
+namespace assembly_test {
+namespace {
+
+TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
+  StartRoot();
+  const PlatformUi& ui = PlatformUi::current();
+  const MainControlHooks& h = root->hooks();
+  const struct {
+    const char* service;
+    bool present;
+  } services[] = {
+      {"device preferences", LocalPref::has_instance()},
+      {"player data", UserDataManager::is_instance_created()},
+      {"sound", SoundControl::instance() != nullptr && SoundControl::instance()->bgm_source != nullptr},
+      {"match-server client", TcpClient::instance() != nullptr},
+      {"game-server client", HttpClient::instance_if_any() != nullptr},
+      {"job service", AsyncJobManager::instance() != nullptr},
+      {"match starter", MatchStarter::instance() != nullptr},
+      {"match reconnecter", MatchReconnecter::instance() != nullptr},
+      {"match manager", MatchManager::instance() != nullptr},
+      {"web image cache", QWebImageCache::instance() != nullptr},
+      {"back-button manager", BackButtonManager::instance() != nullptr},
+      {"AI data files", AIDataFileManager::instance() != nullptr && !AIDataFileManager::decode_key.empty()},
+      {"push", FirebaseControl::instance() != nullptr},
+      {"locale", LocaleManager::instance() != nullptr},
+      {"asset bundles", AssetBundleManager::instance() != nullptr},
+      {"region latency checker", RegionLatencyChecker::instance() != nullptr},
+      {"resource cleaner", ResourceCleaner::instance() != nullptr},
+      {"store and video adapters", IAP_PurchaseManager::instance() != nullptr && AdManager::instance() != nullptr},
+      {"screens registered", UISingletonBase::singletons_initialized && UIPopupRoot::instance() != nullptr &&
+                                 UIInform::instance() != nullptr && UIScreenLock::instance() != nullptr},
+      {"replace-quest popup", UIPopupRoot::instance() != nullptr && UIPopupRoot::instance()->popup_replace_quest},
+      {"icon look-up", IconData::GetSprite("icon_card_archer") != nullptr},
+      {"fixed icon lists", Others_IconsData_Manager::instance() != nullptr},
+      {"platform interface", ui.show_lock && ui.hide_lock && ui.ok_popup && ui.set_mute_bgm && ui.show_consent_popup &&
+                                 ui.send_quest_replace},
+      {"capture views' music", static_cast<bool>(CaptureViews::current().check_n_play_bgm)},
+      {"battle sounds", dynamic_cast<UIBattleServices*>(&BattleServices::instance()) != nullptr},
+      {"match presentation", dynamic_cast<UIMatchPresentation*>(&MatchPresentation::current()) != nullptr},
+      {"skins and research", dynamic_cast<ClientProgression*>(&PlayerProgression::current()) != nullptr},
+      {"server texts and update prompts", h.show_error_notice && h.show_update_popup},
+      {"root popups", h.spawn_ok_popup && h.hide_screen_lock && h.hide_radial_blur},
+  };
+  for (const auto& s : services) EXPECT_TRUE(s.present) << "missing: " << s.service;
+}
+
+// Code 200 carries a text key of the server's; 1000 to 1099 ask for a newer
+// client, every time; the codes beside that range ask for nothing.
+TEST_F(AssemblyTest, TheServersTextShowsAsANoticeAndProtocolDatesOpenTheUpdatePrompt) {
+  StartRoot();
+  UseUIStrings({{"ERROR_SERVER_SAYS_NO", "The server says no"}, {"REQUEST_UPDATE_SERVER_TITLE_1000", "Update"}});
+  auto refuse = [&](int32_t code, const char* text) {
+    server.SetReply(MessageID::Shop_Buy_Count, MsgPackMessage::createFail(code, std::string(text)));
+    bool answered = false;
+    HttpClient::instance().ShopBuyCount(1, 2, 3, [&](std::shared_ptr<MsgPackMessage>) { answered = true; });
+    EXPECT_TRUE(RunUntil([&] { return answered; }));
+    Frames(2);
+  };
+  refuse(NetConst::ErrorCode::OUTPUT_UI_STRING, "ERROR_SERVER_SAYS_NO");
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0]->text->text(), "The server says no");
+
+  const struct {
+    int32_t code;
+    bool prompt;
+  } cases[] = {{999, false}, {1000, true}, {1099, true}, {1100, false}, {1000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const size_t before = OpenPopups().size();
+    refuse(c.code, "");
+    EXPECT_EQ(OpenPopups().size(), before + (c.prompt ? 1 : 0));
+  }
+  EXPECT_EQ(OpenPopups().front()->text_title->text(), "Update");
+}
+
+TEST_F(AssemblyTest, APartialBuysReplyChangesTheGoldAndTheCard) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["gold"],"r":[["100"]]}},"/card":{"":{"c":["ref_id","count"],"r":[[2001,1]]}}})");
+  server.SetReply(MessageID::Shop_Buy_Count,
+                  SyncReply(1, R"({"/game":{"":{"c":["gold"],"r":[["40"]]}},)"
+                               R"("/card":{"":{"c":["ref_id","count"],"r":[[2001,6]]}}})"));
+  UIPopupRoot::instance()->BuyPartialItem(4, 2001, 5);
+  UserDataManager& data = UserDataManager::instance();
+  ASSERT_TRUE(RunUntil([&] { return data.game_data() != nullptr && data.game_data()->gold == 40; }));
+  ASSERT_NE(data.FindCard(2001), nullptr);
+  EXPECT_EQ(data.FindCard(2001)->count, 6);
+}
+
+// Without the price calculator a gold shortage would read as free: nothing
+// opens, and one line says why.
+TEST_F(AssemblyTest, APartialBuyWithoutThePriceCalculatorOpensNothing) {
+  StartRoot();
+  engine::LogCapture log;
+  bool confirmed = false;
+  EXPECT_EQ(UIPopupRoot::instance()->SpawnPopupPartialBuy(10, 500, [&] { confirmed = true; }, nullptr), nullptr);
+  Frames(30);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(log.texts(engine::LogLevel::kWarning).size(), 1u);
+}
+
+TEST_F(AssemblyTest, TheHonourBannerClearsItsFlagAndShowsOnce) {
+  StartRoot();
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  popups->banner_source->show_time = 30.0f;
+  auto mission = std::make_shared<UserHonorPlayerIconMission>();
+  ASSERT_TRUE(mission->show_banner);
+  popups->SpawnNotiBanner(mission.get(), 0.5f);
+  EXPECT_FALSE(mission->show_banner);  // at the request: the player data no longer asks for it
+  Frames(60);
+  int shown = 0;
+  for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
+    auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
+    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) ++shown;
+  }
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(AssemblyTest, AHeroCardShowsTheEquippedSkinsIcon) {
+  StartRoot();
+  reftest::LoadTables({{"RefActor", ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefActor.json")},
+                       {"RefSkin", ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefSkin.json")}});
+  Login(R"({"/card":{"":{"c":["ref_id","count"],"r":[[1000,1],[1002,1]]}}})");
+  UserDataManager& data = UserDataManager::instance();
+  auto icon = [&](int32_t hero) { return data.FindCard(hero)->icon_sprite(); };
+  ASSERT_NE(icon(1000), nullptr);
+  EXPECT_EQ(icon(1000)->name, "icon_hero_dereze");
+  // The winter skin equipped on the first hero; the other keeps its own.
+  data.SyncData(logintest::PackNode(nlohmann::ordered_json::parse(
+                    R"({"/user":{"/skin":{"/skin_slot":{"":{"c":["slot_id","skin_id","target_actor"],"r":[[1,2,1000]]}}}}})"))
+                    .get());
+  ASSERT_NE(icon(1000), nullptr);
+  EXPECT_EQ(icon(1000)->name, "icon_hero_dereze_winter");
+  EXPECT_EQ(data.FindCard(1000)->icon_sprite_original()->name, "icon_hero_dereze");
+  EXPECT_EQ(icon(1002)->name, "icon_hero_zoro");
+}
+
+TEST_F(AssemblyTest, QuestRewardsGrowWithTheQuestRewardResearch) {
+  StartRoot();
+  reftest::LoadTables({{"RefQuestGroup", R"({"c":["id"],"r":[[1]]})"},
+                       {"RefQuest", R"({"c":["id","group_id","goal","reward_value"],"r":[[101,1,5,10]]})"},
+                       {"RefSkillLevel", R"({"c":["id","level","value"],"r":[[7,1,0.1],[7,2,0.25]]})"}});
+  Login(R"({"/quest":{"":{"c":["slot_id","ref_id","state"],"r":[[1,101,0]]}}})");
+  ASSERT_EQ(UserDataManager::instance().quest_list().size(), 1u);
+  auto reward = [] { return UserDataManager::instance().quest_list().front()->view_reward_amount(); };
+  EXPECT_EQ(reward(), 10);  // unresearched
+  UserDataManager::instance().SyncData(
+      logintest::PackNode(nlohmann::ordered_json::parse(
+                              R"({"/user":{"/skill":{"":{"c":["slot_id","ref_id","level"],"r":[[1,7,2]]}}}})"))
+          .get());
+  EXPECT_EQ(reward(), 12);  // 10 x 1.25
+}
+
+// The server-wide key and card-pack events of the login are reminded when
+// the application goes to the background, once the lobby has started.
+TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
+  StartRoot();
+  platform::LocalNotifications::Reset();
+  LocalPref::setInt(Const::PrefID_Alarm, 1);
+  Login("{}");
+  UserData::BuffManager& buffs = UserDataManager::instance().buff_manager();
+  auto key = std::make_shared<ClientBuffUnpackKey>();
+  key->id = 1;
+  key->schedule_begin_time_ticks = {-60000, 7200000};
+  key->schedule_end_time_ticks = {60000, 9000000};
+  auto pack = std::make_shared<ClientBuffCardPack>();
+  pack->id = 2;
+  pack->schedule_begin_time_ticks = {3600000};
+  pack->schedule_end_time_ticks = {86400000};
+  buffs.Update(std::vector<std::shared_ptr<ClientBuffUnpackKey>>{key});
+  buffs.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{pack});
+
+  root->OnApplicationPause(true);  // the lobby has not started: nothing
+  EXPECT_TRUE(platform::LocalNotifications::fake().pending.empty());
+  LobbyState::is_finish_startup = true;
+  root->OnApplicationPause(true);
+  LobbyState::is_finish_startup = false;
+  const auto& pending = platform::LocalNotifications::fake().pending;
+  ASSERT_EQ(pending.count(1400), 1u);
+  EXPECT_EQ(pending.count(1401), 0u);  // the window already begun is not reminded
+  EXPECT_NEAR(pending.at(1400).delay_ms, 7200000, 2000);
+  ASSERT_EQ(pending.count(1500), 1u);
+  EXPECT_NEAR(pending.at(1500).delay_ms, 3600000, 2000);
+  ASSERT_EQ(pending.count(1600), 1u);  // the end, less the configured lead
+  EXPECT_LT(pending.at(1600).delay_ms, 86400000 + 2000);
+  platform::LocalNotifications::Reset();
+}
+
+}  // namespace
+}  // namespace assembly_test
