@@ -14,6 +14,8 @@
 #include "ui/framework/widgets/icons/IconSpriteLookup.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/framework/widgets/icons/SpritePack.h"
+#include "userdata/EventData.h"
+#include "userdata/UserDataManager.h"
 
 namespace ServiceTables {
 
@@ -52,10 +54,20 @@ bool SkinInfo(int32_t skin_id, Others_IconsData_Manager::Hooks::Skin& skin) {
   return true;
 }
 
+// The ticket icon of a treasure event the player data holds.
+bool EventTicketIcon(int32_t event_id, std::string& icon) {
+  if (!UserDataManager::is_instance_created()) return false;
+  std::shared_ptr<EventTreasureClientData> data = UserDataManager::instance().event_manager().GetClientData(event_id);
+  if (data == nullptr) return false;
+  icon = data->ticket_icon;
+  return true;
+}
+
 void InstallIcons(const std::string& package_data_path) {
   SpritePacks::AddBuiltInFile(package_data_path + "/icons/sprite_packs.json");
   IconSpriteLookup::Install();
   Others_IconsData_Manager::hooks().skin_info = &SkinInfo;
+  Others_IconsData_Manager::hooks().event_ticket_icon = &EventTicketIcon;
 }
 
 }  // namespace

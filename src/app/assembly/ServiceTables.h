@@ -4,8 +4,8 @@
 // lock, music, consent, the quest replacement after its video), the capture
 // watch's music, the match's sounds, battle preparation and disconnection
 // popup, the player data's skin icons and research rate, and the icon
-// look-up with its sprite packs and skins. `Reset` puts every one back to
-// its do-nothing default.
+// look-up with its sprite packs, skins and event tickets. `Reset` puts
+// every one back to its do-nothing default.
 
 #include <string>
 

@@ -80,6 +80,8 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"replace-quest popup", UIPopupRoot::instance() != nullptr && UIPopupRoot::instance()->popup_replace_quest},
       {"icon look-up", IconData::GetSprite("icon_card_archer") != nullptr},
       {"fixed icon lists", Others_IconsData_Manager::instance() != nullptr},
+      {"skin and event-ticket reward icons",
+       Others_IconsData_Manager::hooks().skin_info && Others_IconsData_Manager::hooks().event_ticket_icon},
       {"platform interface", ui.show_lock && ui.hide_lock && ui.ok_popup && ui.set_mute_bgm && ui.show_consent_popup &&
                                  ui.send_quest_replace},
       {"capture views' music", static_cast<bool>(CaptureViews::current().check_n_play_bgm)},
