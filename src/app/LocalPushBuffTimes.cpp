@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "userdata/BuffSkinSkillData.h"
+#include "userdata/account/BuffSkinSkillData.h"
 
 namespace LocalPushBuffTimes {
 

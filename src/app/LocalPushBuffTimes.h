@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Util.h"
+#include "foundation/util/Util.h"
 
 namespace UserData {
 class BuffManager;

@@ -13,14 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/draw/Screenshot.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/popup/ReplaceQuestSamples.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "ui/prompts/PromptFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace {
 

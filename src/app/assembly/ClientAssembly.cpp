@@ -5,7 +5,7 @@
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/bundles/AssetBundleManager.h"
-#include "foundation/AsyncJobManager.h"
+#include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"

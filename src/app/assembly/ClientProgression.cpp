@@ -1,9 +1,9 @@
 #include "app/assembly/ClientProgression.h"
 
 #include "refdata/RefRows.h"
-#include "refdata/RefSkillLevel.h"
+#include "refdata/research/RefSkillLevel.h"
 #include "ui/framework/preview/SkinManager_Client.h"
-#include "userdata/BuffSkinSkillData.h"
+#include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/UserDataManager.h"
 
 std::optional<std::string> ClientProgression::CurrentSkinIcon(int32_t actor_ref_id) const {

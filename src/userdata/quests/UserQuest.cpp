@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
-#include "refdata/RefQuest.h"
-#include "refdata/RefQuestGroup.h"
+#include "refdata/quests/RefQuest.h"
+#include "refdata/quests/RefQuestGroup.h"
 #include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 

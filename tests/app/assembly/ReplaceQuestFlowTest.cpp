@@ -4,12 +4,12 @@
 
 #include "app/assembly/AssemblyFixture.h"
 #include "app/platform/AdManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "net/MessageID.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MessageID.h"
 #include "platform/VideoAds.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace assembly_test {
 namespace {

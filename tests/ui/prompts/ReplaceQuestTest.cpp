@@ -5,16 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "net/MsgPackMessage.h"
-#include "net/NetConst.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
+#include "net/constants/NetConst.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 #include "ui/prompts/PromptFixture.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace uitest {
 namespace {

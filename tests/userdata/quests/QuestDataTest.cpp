@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "refdata/RefTablesFixture.h"
 #include "userdata/PlayerProgression.h"
-#include "userdata/QuestManager.h"
+#include "userdata/quests/QuestManager.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 

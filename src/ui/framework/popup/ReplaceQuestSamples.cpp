@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/UIPopupReplaceQuest.h"
 

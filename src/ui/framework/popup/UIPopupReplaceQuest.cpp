@@ -14,17 +14,17 @@
 #include "engine/ui/text/Text.h"
 #include "net/http/MsgPackMessage.h"
 #include "net/client/HttpClient.h"
-#include "refdata/AnimationIds.h"
-#include "refdata/Const.h"
-#include "refdata/RefQuest.h"
-#include "refdata/StringManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/Const.h"
+#include "refdata/quests/RefQuest.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "userdata/AdEmailData.h"
+#include "userdata/account/AdEmailData.h"
 #include "userdata/UserDataManager.h"
-#include "userdata/UserQuest.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace {
 

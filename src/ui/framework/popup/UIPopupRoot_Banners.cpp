@@ -14,7 +14,7 @@
 #include "ui/framework/banner/UITargetState.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/layout/CorrectAspectRatio.h"
-#include "userdata/HonorSystem.h"
+#include "userdata/honor/HonorSystem.h"
 
 namespace {
 constexpr int kAnimationOff = -1;
