@@ -127,7 +127,7 @@ TEST_F(UserDataManagerTest, LoginBuildsTheRecordsAndLogsWhatItCannotPlace) {
   EXPECT_EQ(m.quest_list().size(), 3u);
   EXPECT_GT(m.quest_manager().quest_renew()->next_refill_remain_time(), std::chrono::hours(24 * 365 * 1000));
   ASSERT_EQ(m.notify_map().size(), 1u);
-  EXPECT_EQ(m.notify_map().at(1)->data->data, (std::vector<uint8_t>{'h', 'i'}));
+  EXPECT_EQ(m.notify_map().at(1)->data, R"({"type":"guild"})");
   EXPECT_EQ(m.shared_data_manager().dic_client_skin.size(), 2u);
   EXPECT_EQ(m.shared_data_manager().dic_client_match_schedule.at(12)->array_next_schedule_remain_time_tick,
             (std::vector<int64_t>{1000, 2000}));
@@ -218,7 +218,7 @@ TEST_F(UserDataManagerTest, MalformedPartsAreLoggedAndTheRestApplies) {
   auto user = Add(*root, "user", Node());
   user->map_data.emplace("/game", MsgPackValue(5));  // not a node
   Add(*user, "tutorial", Node("{not json"));
-  Add(*user, "notify", Node(R"({"c":["slot_id","data"],"r":[[2,"***"]]})"));
+  Add(*user, "notify", Node(R"({"c":["slot_id","data"],"r":[[2,"{}"],7]})"));
   Add(*user, "quest", Node(R"({"c":["slot_id","renew_remain_tick"],"r":[[2,"9223372036854775807"]]})"));
   Add(*user, "flag", Node(R"({"c":["brenlow_acacount_link_reward"],"r":[[false]]})"));
 

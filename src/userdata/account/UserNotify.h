@@ -1,19 +1,19 @@
 #pragma once
-// One notification row of "/user/notify".
+// One notification row of "/user/notify"; `data` is the notification as
+// JSON text.
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 
 #include "foundation/util/Util.h"
-#include "userdata/sync/BinaryData.h"
 #include "userdata/sync/UserDataBase.h"
 
 struct UserNotify : SyncRecord<UserNotify, MultiRowDataBase> {
   int32_t slot_id = 0;
   Util::DateTime event_time{};
   int32_t protocol_date = 0;
-  std::shared_ptr<BinaryData> data;
+  std::string data;
   bool notified = false;
 
   static constexpr std::string_view msgpack_name = "UserNotify";
