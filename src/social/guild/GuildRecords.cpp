@@ -1,0 +1,7 @@
+#include "social/guild/GuildRecords.h"
+
+#include "refdata/guild/RefGuildImage.h"
+
+int32_t Guild::back_key() const { return RefGuildImage::GetKey_Guild_Back(background); }
+
+int32_t Guild::icon_key() const { return RefGuildImage::GetKey_Guild_Symbol(icon); }
