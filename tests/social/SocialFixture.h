@@ -19,6 +19,7 @@
 #include "foundation/util/Util.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
+#include "net/http/ProtocolDate.h"
 #include "net/http/ServerConfig.h"
 #include "net_client/ClientFixture.h"
 #include "refdata/RefTablesFixture.h"
@@ -80,6 +81,7 @@ class SocialFixture : public testing_support::EngineJobsFixture {
     quiet_ = std::make_unique<engine::LogCapture>();
     HeldTime() = Util::DateTimeFromUnixTimestamp(kStartMs);
     previous_clock_ = Util::SetUtcClock(&HeldNow);
+    ProtocolDate::Init();
     LocalPref::InitSingleton(*engine_.CreateGameObject("LocalPref"));
     LocalPref::SetAccountHook([] { return LocalPrefAccount{true, "http://guild.test", 42}; });
     UserDataManager::DestroyInstance();
@@ -125,6 +127,10 @@ class SocialServerFixture : public SocialFixture {
     HttpClient::instance().prepareServerUrl(nullptr);
   }
   ~SocialServerFixture() override {
+    // Every request answered and its answer delivered: a call still out
+    // when the job service stops would never go back to its pool.
+    RunUntil([&] { return game_.answered() == static_cast<int>(game_.requests().size()); });
+    Settle(10);
     HttpClient::SetHost(nullptr);
     ServerConfig::current() = ServerConfig{};
   }

@@ -26,7 +26,8 @@ struct Research : PlayerProgression {
 json ProfileBranch(int32_t guild_id) {
   json guild;
   guild[""] = Table({"guild_id", "name"}, json::array({{guild_id, "Far Away"}}));
-  guild["/member"][""] = Table({"slot_id", "user_id", "grade"}, json::array({{1, 500, 1}}));
+  guild["/member"][""] =
+      Table({"slot_id", "user_id", "grade", "firebase_token"}, json::array({{1, 500, 1, "push-secret"}}));
   return json{{"/guild", guild}};
 }
 
@@ -80,6 +81,7 @@ class GuildClientTest : public SocialServerFixture {
 };
 
 TEST_F(GuildClientTest, AsksForOneGuildShareOneFetchAndHearInCallOrder) {
+  engine::LogCapture log;
   game_.SetReply(MessageID::Guild_Info_Profile, Reply(ProfileBranch(300)));
   game_.SetReply(MessageID::Guild_Info_Statistics, Reply(StatisticsBranch()));
   Ask(300, "first");
@@ -95,6 +97,8 @@ TEST_F(GuildClientTest, AsksForOneGuildShareOneFetchAndHearInCallOrder) {
   EXPECT_EQ(answers_[0].data->join_guild()->name, "Far Away");
   EXPECT_EQ(answers_[0].data->GetCurrentSequenceStatic(1)->statistics_point, 64);
   EXPECT_FALSE(Client().IsFetching(300));
+  EXPECT_EQ(answers_[0].data->GetGuildMember(500)->firebase_token, "push-secret");
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("push-secret"), std::string::npos) << line.text;
 
   // Within the lifetime (60 whole seconds): answered before the call
   // returns, nothing sent.
