@@ -22,9 +22,9 @@ void SocialData::Install() {
   Profile::RegisterTypes();
 
   UserDataManager& store = UserDataManager::instance();
-  store.RegisterGuildRoot([](const std::string& path, const SyncData& node) { guild_data_manager().Update(path, node); });
-  store.RegisterUserKey("/guild",
-                        [](const std::string& path, const SyncData& node) { guild_data_manager().Update(path, node); });
+  auto apply = [](const std::string& path, const SyncData& node) { guild_data_manager().Update(path, node); };
+  store.RegisterGuildRoot(apply);
+  store.RegisterUserKey("/guild", apply);
   store.RegisterReset(UserDataManager::ResetPlace::GuildData, [] { OnLoginReset(); });
   store.RegisterLoginStep(UserDataManager::LoginStep::AfterSync, [](const MsgPackMessage&) {
     GuildDataManager_Client& client = GuildDataManager_Client::instance();

@@ -38,7 +38,7 @@ std::shared_ptr<GuildStatistics> GuildDataManager::GetCurrentSequenceStatic(int3
 }
 
 int32_t GuildDataManager::Response_Count(int32_t user_id, int32_t request_sequence) const {
-  auto row = FirstOf(&dic_user_guild_cardsupport_response_, [&](const UserGuildCardSupportResponse& r) {
+  auto row = FirstOf(&dic_user_guild_cardsupport_response, [&](const UserGuildCardSupportResponse& r) {
     return r.request_user_id == user_id && r.request_sequence == request_sequence;
   });
   return row ? row->response_card_amount : 0;
@@ -61,8 +61,8 @@ bool GuildDataManager::CheckBlackList(int32_t user_id) const {
 }
 
 bool GuildDataManager::CheckUserGuildMemberRequest(int32_t guild_id) const {
-  return FirstOf(own_requests_.get(), [&](const UserGuildMemberRequest& r) { return r.guild_id == guild_id; }) !=
-         nullptr;
+  return FirstOf(dic_user_guild_member_request.get(),
+                 [&](const UserGuildMemberRequest& r) { return r.guild_id == guild_id; }) != nullptr;
 }
 
 bool GuildDataManager::CheckMemeberRequest(int32_t user_id, int32_t type) const {

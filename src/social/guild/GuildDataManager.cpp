@@ -8,20 +8,20 @@
 #include "userdata/sync/SyncData.h"
 #include "userdata/sync/SyncHandler.h"
 
-GuildDataManager::GuildDataManager() : user_guild_cardsupport_(std::make_shared<UserGuildCardSupport>()) {}
+GuildDataManager::GuildDataManager() : user_guild_cardsupport(std::make_shared<UserGuildCardSupport>()) {}
 
 // ---- life cycle ----
 
 void GuildDataManager::Reset() {
-  user_guild_ = std::make_shared<UserGuild>();
-  own_requests_ = std::make_unique<Table<UserGuildMemberRequest>>();
+  user_guild = std::make_shared<UserGuild>();
+  dic_user_guild_member_request = std::make_unique<Table<UserGuildMemberRequest>>();
   side_.reset();
 }
 
 void GuildDataManager::ResetGuildData() { side_.reset(); }
 
 void GuildDataManager::LeaveGuild() {
-  if (user_guild_) user_guild_->UnregisterGuild();
+  if (user_guild) user_guild->UnregisterGuild();
   side_.reset();
 }
 
@@ -56,15 +56,17 @@ bool GuildDataManager::Apply(const std::string& path, const nlohmann::json& tabl
 
 bool GuildDataManager::ApplyUserSide(const std::string& path, const nlohmann::json& table) {
   if (path == "/user/guild") {
-    SyncDataUser_SingleRowFromTable(user_guild_, table);
+    SyncDataUser_SingleRowFromTable(user_guild, table);
   } else if (path == "/user/guild/member/request") {
-    if (!own_requests_) own_requests_ = std::make_unique<Table<UserGuildMemberRequest>>();
-    MultiRowDataBase::UpdateDictionary(*own_requests_, table);
+    if (!dic_user_guild_member_request) {
+      dic_user_guild_member_request = std::make_unique<Table<UserGuildMemberRequest>>();
+    }
+    MultiRowDataBase::UpdateDictionary(*dic_user_guild_member_request, table);
   } else if (path == "/user/guild/cardsupport") {
-    SyncDataUser_SingleRowFromTable(user_guild_cardsupport_, table);
-    user_guild_cardsupport_->UpdateRemainTime();
+    SyncDataUser_SingleRowFromTable(user_guild_cardsupport, table);
+    user_guild_cardsupport->UpdateRemainTime();
   } else if (path == "/user/guild/cardsupport/response") {
-    MultiRowDataBase::UpdateDictionary(dic_user_guild_cardsupport_response_, table);
+    MultiRowDataBase::UpdateDictionary(dic_user_guild_cardsupport_response, table);
   } else {
     return false;
   }
@@ -82,27 +84,27 @@ bool GuildDataManager::ApplyGuildSide(const std::string& path, const nlohmann::j
   if (path == "/guild") {
     s.guild->Update(table);
   } else if (path == "/guild/desc") {
-    s.desc->Update(table);
+    s.guild_desc->Update(table);
   } else if (path == "/guild/setting") {
-    s.setting->Update(table);
+    s.guild_setting->Update(table);
   } else if (path == "/guild/member") {
-    MultiRowDataBase::UpdateDictionary(s.member, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_member, table);
   } else if (path == "/guild/member/request") {
-    MultiRowDataBase::UpdateDictionary(s.member_request, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_member_request, table);
   } else if (path == "/guild/member/invite") {
-    MultiRowDataBase::UpdateDictionary(s.member_invite, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_member_invite, table);
   } else if (path == "/guild/member/statistics") {
-    MultiRowDataBase::UpdateDictionary(s.member_statistics, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_member_statistics, table);
   } else if (path == "/guild/statistics") {
-    MultiRowDataBase::UpdateDictionary(s.statistics, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_statistics, table);
   } else if (path == "/guild/blacklist") {
-    MultiRowDataBase::UpdateDictionary(s.blacklist, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_blacklist, table);
   } else if (path == "/guild/cardsupport/request") {
-    MultiRowDataBase::UpdateDictionary(s.cardsupport, table);
+    MultiRowDataBase::UpdateDictionary(s.dic_cardsupport, table);
   } else if (path == "/guild/chat") {
-    Append(s.chat, s.chat_index, table);
+    Append(s.list_chat, s.chat_index, table);
   } else {
-    Append(s.banner, s.banner_index, table);
+    Append(s.list_banner, s.banner_index, table);
   }
   return true;
 }
@@ -135,8 +137,8 @@ void GuildDataManager::Prepend(Rows<T>& rows, RowIndex<T>& index, const Rows<T>&
 void GuildDataManager::PrependRows(const GuildDataManager& older) {
   if (!older.side_) return;
   if (!side_) initData();
-  Prepend(side_->chat, side_->chat_index, older.side_->chat);
-  Prepend(side_->banner, side_->banner_index, older.side_->banner);
+  Prepend(side_->list_chat, side_->chat_index, older.side_->list_chat);
+  Prepend(side_->list_banner, side_->banner_index, older.side_->list_banner);
 }
 
 void GuildDataManager::SortBannerRows() {
@@ -144,13 +146,13 @@ void GuildDataManager::SortBannerRows() {
   auto earlier = [](const std::shared_ptr<GuildBanner>& a, const std::shared_ptr<GuildBanner>& b) {
     return a->event_time < b->event_time;
   };
-  Rows<GuildBanner>& rows = side_->banner;
+  Rows<GuildBanner>& rows = side_->list_banner;
   if (!std::is_sorted(rows.begin(), rows.end(), earlier)) std::stable_sort(rows.begin(), rows.end(), earlier);
 }
 
 bool GuildDataManager::RemoveCardSupportRequestOf(int32_t user_id) {
   if (!side_) return false;
-  Table<GuildCardSupportRequest>& requests = side_->cardsupport;
+  Table<GuildCardSupportRequest>& requests = side_->dic_cardsupport;
   auto it = std::find_if(requests.begin(), requests.end(), [&](const auto& e) { return e.second->user_id == user_id; });
   if (it == requests.end()) return false;
   requests.erase(it);

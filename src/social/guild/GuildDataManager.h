@@ -54,30 +54,34 @@ class GuildDataManager {
   void PrependRows(const GuildDataManager& older);
 
   // ---- accessors (null or nothing while absent) ----
-  const std::shared_ptr<UserGuild>& User_Guild() const { return user_guild_; }
-  const std::shared_ptr<UserGuildCardSupport>& User_Guild_CardSupport() const { return user_guild_cardsupport_; }
+  const std::shared_ptr<UserGuild>& User_Guild() const { return user_guild; }
+  const std::shared_ptr<UserGuildCardSupport>& User_Guild_CardSupport() const { return user_guild_cardsupport; }
   const Table<UserGuildCardSupportResponse>& User_Guild_CardSupport_Response() const {
-    return dic_user_guild_cardsupport_response_;
+    return dic_user_guild_cardsupport_response;
   }
-  const Table<UserGuildMemberRequest>* User_Guild_Member_Request() const { return own_requests_.get(); }
+  const Table<UserGuildMemberRequest>* User_Guild_Member_Request() const { return dic_user_guild_member_request.get(); }
   const Table<GuildCardSupportRequest>* Guild_CardSupport_Request() const {
-    return side_ ? &side_->cardsupport : nullptr;
+    return side_ ? &side_->dic_cardsupport : nullptr;
   }
   std::shared_ptr<Guild> join_guild() const { return side_ ? side_->guild : nullptr; }
-  std::shared_ptr<GuildDesc> join_guild_desc() const { return side_ ? side_->desc : nullptr; }
-  std::shared_ptr<GuildSetting> join_guild_setting() const { return side_ ? side_->setting : nullptr; }
-  const Rows<GuildChat>* list_chatitem() const { return side_ ? &side_->chat : nullptr; }
-  const Rows<GuildBanner>* list_banneritem() const { return side_ ? &side_->banner : nullptr; }
-  const Table<GuildMember>* GetGuildMember() const { return side_ ? &side_->member : nullptr; }
-  const Table<GuildMemberRequest>* GetGuildMemberRequest() const { return side_ ? &side_->member_request : nullptr; }
-  const Table<GuildMemberInvite>* GetGuildMemberInvite() const { return side_ ? &side_->member_invite : nullptr; }
-  const Table<GuildMemberStatistics>* GetGuildMemberStatistics() const {
-    return side_ ? &side_->member_statistics : nullptr;
+  std::shared_ptr<GuildDesc> join_guild_desc() const { return side_ ? side_->guild_desc : nullptr; }
+  std::shared_ptr<GuildSetting> join_guild_setting() const { return side_ ? side_->guild_setting : nullptr; }
+  const Rows<GuildChat>* list_chatitem() const { return side_ ? &side_->list_chat : nullptr; }
+  const Rows<GuildBanner>* list_banneritem() const { return side_ ? &side_->list_banner : nullptr; }
+  const Table<GuildMember>* GetGuildMember() const { return side_ ? &side_->dic_member : nullptr; }
+  const Table<GuildMemberRequest>* GetGuildMemberRequest() const {
+    return side_ ? &side_->dic_member_request : nullptr;
   }
-  const Table<GuildStatistics>* GetGuildStatics() const { return side_ ? &side_->statistics : nullptr; }
-  const Table<GuildBlacklist>* GetGuildBlacklist() const { return side_ ? &side_->blacklist : nullptr; }
+  const Table<GuildMemberInvite>* GetGuildMemberInvite() const { return side_ ? &side_->dic_member_invite : nullptr; }
+  const Table<GuildMemberStatistics>* GetGuildMemberStatistics() const {
+    return side_ ? &side_->dic_member_statistics : nullptr;
+  }
+  const Table<GuildStatistics>* GetGuildStatics() const { return side_ ? &side_->dic_statistics : nullptr; }
+  const Table<GuildBlacklist>* GetGuildBlacklist() const { return side_ ? &side_->dic_blacklist : nullptr; }
   int32_t revision() const { return revision_; }
-  int32_t request_count() const { return own_requests_ ? static_cast<int32_t>(own_requests_->size()) : 0; }
+  int32_t request_count() const {
+    return dic_user_guild_member_request ? static_cast<int32_t>(dic_user_guild_member_request->size()) : 0;
+  }
   Util::DateTime make_time() const { return make_time_; }
   void set_make_time(Util::DateTime time) { make_time_ = time; }
   bool is_too_old() const;
@@ -118,17 +122,18 @@ class GuildDataManager {
 
   struct GuildSide {
     std::shared_ptr<Guild> guild = std::make_shared<Guild>();
-    std::shared_ptr<GuildDesc> desc = std::make_shared<GuildDesc>();
-    std::shared_ptr<GuildSetting> setting = std::make_shared<GuildSetting>();
-    Table<GuildBlacklist> blacklist;
-    Table<GuildMember> member;
-    Table<GuildMemberRequest> member_request;
-    Table<GuildMemberInvite> member_invite;
-    Table<GuildMemberStatistics> member_statistics;
-    Table<GuildStatistics> statistics;
-    Table<GuildCardSupportRequest> cardsupport;
-    Rows<GuildChat> chat;
-    Rows<GuildBanner> banner;
+    std::shared_ptr<GuildDesc> guild_desc = std::make_shared<GuildDesc>();
+    std::shared_ptr<GuildSetting> guild_setting = std::make_shared<GuildSetting>();
+    Table<GuildBlacklist> dic_blacklist;
+    Table<GuildMember> dic_member;
+    Table<GuildMemberRequest> dic_member_request;
+    Table<GuildMemberInvite> dic_member_invite;
+    Table<GuildMemberStatistics> dic_member_statistics;
+    Table<GuildStatistics> dic_statistics;
+    Table<GuildCardSupportRequest> dic_cardsupport;
+    Rows<GuildChat> list_chat;
+    Rows<GuildBanner> list_banner;
+    // The held chat and banner rows by slot id and event time.
     RowIndex<GuildChat> chat_index;
     RowIndex<GuildBanner> banner_index;
   };
@@ -145,10 +150,10 @@ class GuildDataManager {
   static Util::DateTime MinTime(const Rows<T>* rows);
 
   // User side.
-  std::shared_ptr<UserGuild> user_guild_;
-  std::shared_ptr<UserGuildCardSupport> user_guild_cardsupport_;
-  std::unique_ptr<Table<UserGuildMemberRequest>> own_requests_;
-  Table<UserGuildCardSupportResponse> dic_user_guild_cardsupport_response_;
+  std::shared_ptr<UserGuild> user_guild;
+  std::shared_ptr<UserGuildCardSupport> user_guild_cardsupport;
+  std::unique_ptr<Table<UserGuildMemberRequest>> dic_user_guild_member_request;
+  Table<UserGuildCardSupportResponse> dic_user_guild_cardsupport_response;
   // Guild side; null while absent.
   std::unique_ptr<GuildSide> side_;
 

@@ -16,7 +16,8 @@ namespace {
 using json = nlohmann::json;
 
 [[noreturn]] void Wrong(const FieldInfo& field, const json& value) {
-  throw JsonFieldError(fmt::format("json member \"{}\" : {} where another kind belongs", field.name, value.type_name()));
+  throw JsonFieldError(
+      fmt::format("json member \"{}\" : {} where another kind belongs", field.name, value.type_name()));
 }
 
 // An integer member within [lo, hi]; a number with a fraction is cut toward

@@ -17,7 +17,7 @@ ProfileManager& ProfileManager::instance() {
 }
 
 void ProfileManager::getProfile(int32_t user_id, ProfileCallback callback) {
-  if (auto it = profile_map_.find(user_id); it != profile_map_.end()) {
+  if (auto it = profile_map.find(user_id); it != profile_map.end()) {
     const Entry& entry = it->second;
     const bool fresh = entry.profile ? !entry.profile->is_too_old() : Util::UtcNow() - entry.made <= Profile::kLifetime;
     if (fresh) {
@@ -47,7 +47,7 @@ void ProfileManager::Fetch(int32_t user_id, ProfileCallback callback) {
     }
     const Util::DateTime now = Util::UtcNow();
     if (profile) profile->make_time = now;
-    self->profile_map_[user_id] = Entry{profile, now};
+    self->profile_map[user_id] = Entry{profile, now};
     if (callback) callback(profile);
   });
 }

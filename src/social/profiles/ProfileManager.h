@@ -28,11 +28,11 @@ class ProfileManager {
 
   void getProfile(int32_t user_id, ProfileCallback callback);
   void RefreshMyProfile();
-  void DeleteProfile(int32_t user_id) { profile_map_.erase(user_id); }
-  void RemoveProfile() { profile_map_.clear(); }
+  void DeleteProfile(int32_t user_id) { profile_map.erase(user_id); }
+  void RemoveProfile() { profile_map.clear(); }
 
   // The held entry: none when absent; a null profile for a failed fetch.
-  bool Contains(int32_t user_id) const { return profile_map_.contains(user_id); }
+  bool Contains(int32_t user_id) const { return profile_map.contains(user_id); }
 
   // The reply's "profile" table with exactly one row; null otherwise
   // (logged), also for a table that cannot be read.
@@ -46,5 +46,5 @@ class ProfileManager {
   void Fetch(int32_t user_id, ProfileCallback callback);
 
   static inline std::unique_ptr<ProfileManager> instance_;
-  tsl::ordered_map<int32_t, Entry> profile_map_;
+  tsl::ordered_map<int32_t, Entry> profile_map;
 };

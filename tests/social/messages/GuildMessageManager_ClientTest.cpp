@@ -138,7 +138,8 @@ TEST_F(GuildMessagesTest, ThePassCases) {
       {"a waiting room 61 minutes old is not added, one of 59 is",
        [] {
          const std::string room = BannerData(5, json{{"id", "1"}, {"match_type", 12}, {"client_code_version", 30},
-                                                    {"status", 1}, {"refdata_revision", RefDataManager::current_revision()}});
+                                                    {"status", 1},
+                                                    {"refdata_revision", RefDataManager::current_revision()}});
          Banners(json::array({BannerRow(1, T(61), 1, 6, 1, 5, room), BannerRow(2, T(59), 2, 6, 1, 5, room)}));
          Pass();
          EXPECT_FALSE(At(T(61)));

@@ -36,7 +36,8 @@ class GuildParseTest : public GuildRowsFixture {
     return Messages().GetMessage(row);
   }
   static bool IsError(const std::shared_ptr<GuildMessage>& message) {
-    return message && message->chat_type == -1 && message->ack_user.user_id == -1 && message->ack_user.user_name.empty();
+    return message && message->chat_type == -1 && message->ack_user.user_id == -1 &&
+           message->ack_user.user_name.empty();
   }
 };
 
@@ -149,7 +150,8 @@ TEST_F(GuildParseTest, GuildShipBannersFollowTheirStatus) {
 }
 
 TEST_F(GuildParseTest, SharedReplaysReadTheirMatchIdAsText) {
-  auto shared = FromBanner(5, BannerData(5, json{{"cp", 1500}, {"ranking", 3}, {"replay", Replay("4294967297")}}, "gg"));
+  auto shared =
+      FromBanner(5, BannerData(5, json{{"cp", 1500}, {"ranking", 3}, {"replay", Replay("4294967297")}}, "gg"));
   auto replay = std::dynamic_pointer_cast<GuildMessageReplay>(shared);
   ASSERT_TRUE(replay && replay->user_match_log);
   EXPECT_EQ(replay->user_match_log->match_id, (int64_t{1} << 32) + 1);

@@ -25,8 +25,8 @@ inline std::string ChatLine(int32_t user, const std::string& msg) {
 inline std::string Notice(const std::string& type, int32_t user, std::optional<int32_t> other = std::nullopt) {
   json lv2{{"type", type}};
   if (other) lv2["common_user_info"] = User(*other);
-  return json{{"type", "notify"}, {"data_lv1", {{"type", "member"}, {"common_user_info", User(user)}, {"data_lv2", lv2}}}}
-      .dump();
+  json lv1{{"type", "member"}, {"common_user_info", User(user)}, {"data_lv2", lv2}};
+  return json{{"type", "notify"}, {"data_lv1", lv1}}.dump();
 }
 
 inline std::string JoinNotice(int32_t user) {

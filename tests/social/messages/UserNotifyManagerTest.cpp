@@ -73,8 +73,9 @@ TEST_F(UserNotifyTest, OnlyAnExactAcceptAccepts) {
 
 TEST_F(UserNotifyTest, RowsThatCannotBeReadAreLoggedAndSkipped) {
   engine::LogCapture log;
-  Rows({"{not json", Guild(json{{"type", "cardsupport_response"}, {"response_user_id", "5"}}), json{{"type", "guild"}}.dump(),
-        json{{"type", "mail"}}.dump(), Guild(json{{"type", "gift"}}), Guild("text"), Donation(7, 1001)});
+  Rows({"{not json", Guild(json{{"type", "cardsupport_response"}, {"response_user_id", "5"}}),
+        json{{"type", "guild"}}.dump(), json{{"type", "mail"}}.dump(), Guild(json{{"type", "gift"}}), Guild("text"),
+        Donation(7, 1001)});
   const auto messages = Check();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(As<UserNotifyMessageResponse>(messages[0]).response_user_id, 7);
