@@ -36,6 +36,7 @@ void SocialData::Install() {
 
 void SocialData::OnLoginReset() {
   guild_data_manager().Reset();
+  GuildDataManager_Client::instance().OnLogin();
   // Another account must not see the last one's guild chat or profiles.
   GuildMessageManager_Client::instance().OnLogin();
   ProfileManager::instance().RemoveProfile();

@@ -94,10 +94,12 @@ void GuildDataManager_Client::RefreshMyGuildData(bool must_update) {
   FiterUpdatePath(paths);
   if (paths.empty()) return;
   call_my_guild_info_ = true;
-  HttpClient::instance().Guild_Info_Base(paths, [self = this](std::shared_ptr<MsgPackMessage> reply) {
-    // The service may have gone (tests, shutdown) before the answer.
-    if (instance_.get() == self) self->OnBaseReply(reply);
-  });
+  auto on_reply = [self = this, login = login_count_](std::shared_ptr<MsgPackMessage> reply) {
+    // The service may have gone (tests, shutdown), or a login come, before
+    // the answer.
+    if (Current(self, login)) self->OnBaseReply(reply);
+  };
+  HttpClient::instance().Guild_Info_Base(paths, std::move(on_reply));
 }
 
 void GuildDataManager_Client::OnBaseReply(const std::shared_ptr<MsgPackMessage>& reply) {
@@ -116,7 +118,7 @@ void GuildDataManager_Client::OnBaseReply(const std::shared_ptr<MsgPackMessage>&
     return;
   }
   StatisticsStep(my_guild_id_, mine, [self = this](const std::shared_ptr<GuildDataManager>&) {
-    if (instance_.get() != self || !self->call_back_update_) return;
+    if (!self->call_back_update_) return;
     CompleteGuildUpdate callback = std::move(self->call_back_update_);
     self->call_back_update_ = nullptr;
     callback();
@@ -135,6 +137,18 @@ void GuildDataManager_Client::UpdateMyGuildInfo() {
   }
   RefreshAuthority();
   RefreshSupportLeague();
+}
+
+void GuildDataManager_Client::OnLogin() {
+  ++login_count_;
+  call_my_guild_info_ = false;
+  _list_call_guild_id.clear();
+  _dic_guild_data_callback.clear();
+  call_back_update_ = nullptr;
+  my_guild_id_ = 0;
+  my_info_.reset();
+  _dic_authority.clear();
+  ref_support_league_.reset();
 }
 
 void GuildDataManager_Client::Quit_Guild() {
@@ -167,8 +181,9 @@ void GuildDataManager_Client::GetGuildData(int32_t guild_id, GuildDataCallback c
   }
   _list_call_guild_id.push_back(guild_id);
   HttpClient::instance().Guild_Info_Profile(
-      guild_id, [self = this, guild_id, callback = std::move(callback)](std::shared_ptr<MsgPackMessage> reply) {
-        if (instance_.get() != self) return;
+      guild_id, [self = this, login = login_count_, guild_id,
+                 callback = std::move(callback)](std::shared_ptr<MsgPackMessage> reply) {
+        if (!Current(self, login)) return;
         if (Failed(reply)) {
           engine::LogError("Guild_Profile failed : {0}", Code(reply));
           self->CompleteFetch(guild_id, nullptr, callback);
@@ -202,9 +217,9 @@ void GuildDataManager_Client::RefreshGuildInfo(int32_t guild_id, GuildDataCallba
 void GuildDataManager_Client::StatisticsStep(int32_t guild_id, std::shared_ptr<GuildDataManager> target,
                                              GuildDataCallback done) {
   HttpClient::instance().Guild_Info_Statistics(
-      guild_id, [self = this, guild_id, target = std::move(target),
+      guild_id, [self = this, login = login_count_, guild_id, target = std::move(target),
                  done = std::move(done)](std::shared_ptr<MsgPackMessage> reply) {
-        if (instance_.get() == self) self->OnStatisticsReply(guild_id, target, done, reply);
+        if (Current(self, login)) self->OnStatisticsReply(guild_id, target, done, reply);
       });
 }
 

@@ -13,7 +13,11 @@
 //
 // A successful 521 or 524 reply without a "/guild" branch completes the
 // fetch with none (logged), like a failure: its waiters are answered and the
-// guild leaves the fetches in flight. Main thread only.
+// guild leaves the fetches in flight. A login starts afresh: the standing of
+// the account before, its refresh and fetches in flight are forgotten, and
+// their answers, should they still come, change nothing (a reply the client
+// triage keeps from its caller, such as a lost session, would otherwise hold
+// the refresh off for the rest of the run). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +67,8 @@ class GuildDataManager_Client {
   void RemoveGuildData() { _dic_guild_data.clear(); }
   void RemoveMyGuildData() { RemoveGuildData(my_guild_id_); }
   void Quit_Guild();
+  // At login, before the login's sync data.
+  void OnLogin();
   void set_call_back_update(CompleteGuildUpdate callback) { call_back_update_ = std::move(callback); }
 
   // ---- the player's standing ----
@@ -95,7 +101,13 @@ class GuildDataManager_Client {
   // The rarity's value times research 9 for rarities 1 and 2, truncated.
   static int32_t Scaled(int32_t rarity, int32_t base);
 
+  // Whether an answer still belongs to the current login.
+  static bool Current(const GuildDataManager_Client* self, uint32_t login) {
+    return instance_.get() == self && self->login_count_ == login;
+  }
+
   static inline std::unique_ptr<GuildDataManager_Client> instance_;
+  uint32_t login_count_ = 0;
 
   bool call_my_guild_info_ = false;
   int32_t my_guild_id_ = 0;

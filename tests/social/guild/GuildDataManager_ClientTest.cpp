@@ -231,6 +231,34 @@ TEST_F(GuildClientTest, FailedRefreshRepliesKeepWhatTheyMust) {
   EXPECT_FALSE(Client().GetAuthority(1));
 }
 
+// A lost session never reaches the caller: the next login refreshes anew,
+// and what the account before held is gone.
+TEST_F(GuildClientTest, ARefreshNeverAnsweredDoesNotHoldOffTheNextLogin) {
+  JoinGuild77();
+  game_.SetReply(MessageID::Guild_Info_Base, Reply(json(), 6));
+  Client().InitValue();
+  Client().RefreshMyGuildData(false);
+  ASSERT_TRUE(RunUntil([&] { return host_.session_lost == 1; }));
+  Settle();
+  EXPECT_TRUE(Client().call_my_guild_info());
+
+  game_.SetReply(MessageID::Guild_Info_Base, Reply(json{{"/guild", Sample("guild_tree.json")}}));
+  game_.SetReply(MessageID::Guild_Info_Statistics, Reply(StatisticsBranch()));
+  HttpClient::instance().ConfirmPopup();
+  Login();
+  Sync(json{{"/user", {{"/guild", Sample("user_guild_tree.json")}}}});
+  Client().InitValue();
+  Client().RefreshMyGuildData(false);  // no longer held off
+  ASSERT_TRUE(RunUntil([&] { return Client().my_info() != nullptr; }));
+  EXPECT_EQ(Sent(MessageID::Guild_Info_Base), 2u);
+  EXPECT_TRUE(Client().GetAuthority(1));
+
+  // Another account: no standing from the one before.
+  Login(43);
+  EXPECT_FALSE(Client().my_info() || Client().GetAuthority(1) || Client().call_my_guild_info());
+  EXPECT_EQ(Client().my_guild_id(), 0);
+}
+
 TEST_F(GuildClientTest, DonationLimitsFollowTheRowAndResearchNine) {
   JoinGuild77();
   research_.rate = 1.5f;
