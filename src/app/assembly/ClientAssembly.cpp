@@ -7,6 +7,7 @@
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
+#include "social/SocialData.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "userdata/UserDataManager.h"
@@ -47,6 +48,7 @@ void ClientAssembly::Uninstall() {
   LocaleManager::DestroySingleton();
   AIDataFileManager::DestroySingleton();
   AsyncJobManager::DestroySingleton();
+  SocialData::Uninstall();
   UserDataManager::DestroyInstance();
   Installed().reset();
 }

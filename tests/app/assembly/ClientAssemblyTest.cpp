@@ -37,6 +37,7 @@
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/framework/banner/UINotiBanner.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "social/guild/GuildDataManager_Client.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "userdata/account/BuffSkinSkillData.h"
@@ -66,6 +67,7 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"match starter", MatchStarter::instance() != nullptr},
       {"match reconnecter", MatchReconnecter::instance() != nullptr},
       {"match manager", MatchManager::instance() != nullptr},
+      {"guild data", GuildDataManager_Client::has_instance()},
       {"web image cache", QWebImageCache::instance() != nullptr},
       {"back-button manager", BackButtonManager::instance() != nullptr},
       {"AI data files", AIDataFileManager::instance() != nullptr && !AIDataFileManager::decode_key.empty()},
