@@ -37,6 +37,7 @@
 #include "field/FieldData.h"
 #include "foundation/FrameTime.h"
 #include "match/server/LocalMatchServer.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/session/MatchManager.h"
 #include "match/session/TimeScaleControl.h"
@@ -180,6 +181,7 @@ void BM_GraphPass(benchmark::State& state) {
   loader.ai_data = {"opening", "economy", "defense", "offense"};
   loader.ai_config = {"config_bold", "config_calm"};
   AIDataLoader::Install(&loader);
+  InstallAIBrains();
 
   Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
   FieldData field_data;

@@ -43,6 +43,7 @@
 #include "field/FieldData.h"
 #include "foundation/FrameTime.h"
 #include "match/server/LocalMatchServer.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
 #include "match/session/MatchManager.h"
@@ -222,6 +223,7 @@ void BM_AIStep(benchmark::State& state) {
   MatchServerLink::Install(server);
   TimeScaleControl::reset();
   ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>(kWalkerClass)};
+  InstallAIBrains();
 
   Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
   FieldData field_data;

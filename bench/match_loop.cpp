@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/brain/AIBrainFactory.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "match/server/LocalMatchServer.h"
@@ -60,6 +61,7 @@ struct OfflineMatch {
     engine->time().setFixedDeltaTime(0.1f);
     server = engine->CreateGameObject("server")->AddComponent<LocalMatchServer>(1001);
     MatchServerLink::Install(server);
+    InstallAIBrains();
     MatchManager* m = MatchManager::InitSingleton();
     m->SetMatchType(4);
     m->SetTrainingOption(1, 1009, 1, 0);

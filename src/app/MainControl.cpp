@@ -1,5 +1,6 @@
 #include "app/MainControl.h"
 
+#include "ai/brain/AIBrainFactory.h"
 #include "ai/data/AIDataFileManager.h"
 #include "app/platform/FirebaseControl.h"
 #include "app/platform/LocalPushSources.h"
@@ -89,6 +90,8 @@ void MainControl::RunGroup0() {
   HttpFailureReport::Install(&FailureReport());
   Run(hooks().init_match_starter);
   Run(hooks().init_match_reconnecter);
+  // The match makes its computer players through the AI layer.
+  InstallAIBrains();
   MatchManager::InitSingleton();
   // The match reads the player's league, keys and season points from the
   // store and gives it the match end's sync data.

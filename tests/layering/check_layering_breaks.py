@@ -56,7 +56,7 @@ def cases(src):
          False, "layering: ok"),
         ("tools include everything",
          probe("tools", f'"{header_in(src, "ui")}"\n#include <SDL.h>\n#include "{field}"'), False, "layering: ok"),
-        ("the actors include the AI", probe("actors", f'"{header_in(src, "ai")}"'), None, f"actors/{PROBE}.cpp"),
+        ("the actors include the AI", probe("actors", f'"{header_in(src, "ai")}"'), True, f"actors/{PROBE}.cpp"),
     ]
 
 

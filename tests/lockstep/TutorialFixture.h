@@ -45,7 +45,7 @@ struct TutorialBattle {
       : match(TutorialOptions(step, max_frames, std::move(director)), TutorialScript(step)) {}
 
   MatchManager_Tutorial& session() const { return *MatchManager_Tutorial::tutorial_instance(); }
-  MatchBrain_Tutorial_AI& ai() const { return *session().tutorial_ai(); }
+  MatchBrain_Tutorial_AI& ai() const { return *MatchBrain_Tutorial_AI::Of(session()); }
   MatchBrain_Tutorial_Player& player() const { return *session().tutorial_player(); }
   // Steps until the match has played `frame`.
   void PlayTo(int32_t frame) {

@@ -273,6 +273,14 @@ void MatchBrain_AI::ProcessAINode() {
   if (_process_ai) _ai_manager->ProcessAINode();
 }
 
-float MatchBrain_AI::ai_hero_population(int32_t tier) const { return _ai_manager->config_hero_population(tier); }
-float MatchBrain_AI::ai_mana_capacity_ratio() const { return _ai_manager->config_mana_capacity_ratio(); }
-float MatchBrain_AI::ai_can_deploy_hero_hp_ratio() const { return _ai_manager->config_can_deploy_hero_hp_ratio(); }
+void MatchBrain_AI::StepGraphs() {
+  if (is_complete_data_load()) ProcessAINode();
+}
+
+std::optional<MatchBrain::AIPopulationFigures> MatchBrain_AI::ai_population_figures(int32_t tier) const {
+  AIPopulationFigures f;
+  f.hero_population = _ai_manager->config_hero_population(tier);
+  f.mana_capacity_ratio = _ai_manager->config_mana_capacity_ratio();
+  f.can_deploy_hero_hp_ratio = _ai_manager->config_can_deploy_hero_hp_ratio();
+  return f;
+}

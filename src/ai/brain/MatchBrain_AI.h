@@ -165,15 +165,14 @@ class MatchBrain_AI : public MatchBrain {
   int32_t bot_difficulty() const { return _ai_difficulty; }
 
   // The graphs' data are loaded (within StartGame, also when they fail);
-  // the match then steps them once per simulation frame.
+  // the match then steps them once per simulation frame (StepGraphs).
   virtual bool is_complete_data_load() const;
   virtual void ProcessAINode();
+  void StepGraphs() override;
 
   // Population the AI counts for a hero in the field at that tier, and the
   // other figures of its configuration the card deck asks for.
-  virtual float ai_hero_population(int32_t tier) const;
-  virtual float ai_mana_capacity_ratio() const;
-  virtual float ai_can_deploy_hero_hp_ratio() const;
+  std::optional<AIPopulationFigures> ai_population_figures(int32_t tier) const override;
 
  protected:
   template <class T>

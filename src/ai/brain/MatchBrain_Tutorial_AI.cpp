@@ -16,6 +16,7 @@
 #include "match/territory/SafeSpawnSearch.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 #include "match/modes/tutorial/TutorialDirector.h"
+#include "match/session/MatchStateDigest.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/Const.h"
 #include "refdata/actors/RefActor.h"
@@ -432,4 +433,20 @@ void MatchBrain_Tutorial_AI::UseHeroSkill_Return_TutorialAI() {
   const MatchHeroSkill* skill = h != nullptr ? h->skill(Const::HeroSkillType_Return) : nullptr;
   const RefHeroSkill* row = skill != nullptr ? skill->ref_skill() : nullptr;
   UseHeroSkill_Return(row != nullptr ? FrameTime::TimeToFrameRound(row->param1) : 0);
+}
+
+MatchBrain_Tutorial_AI* MatchBrain_Tutorial_AI::Of(const MatchManager_Tutorial& session) {
+  return dynamic_cast<MatchBrain_Tutorial_AI*>(session.opponent());
+}
+
+void MatchBrain_Tutorial_AI::VisitModeState(MatchStateVisitor& v) const {
+  v.BeginScope("tutorial_ai", 0);
+  v.Field("tutorial_step", tutorial_step_);
+  v.Field("next_spawn_frame", next_spawn_frame_);
+  v.Field("next_spawn_building", next_spawn_building_);
+  v.Field("building_index", building_index_);
+  v.Field("spawn_unit_index", spawn_unit_index_);
+  v.Field("sub_index", sub_index_);
+  v.Field("init_building", init_building_);
+  v.EndScope();
 }

@@ -16,6 +16,7 @@
 
 class AIInput;
 class DominationData;
+class MatchManager_Tutorial;
 
 class MatchBrain_Tutorial_AI : public MatchBrain {
  public:
@@ -46,7 +47,12 @@ class MatchBrain_Tutorial_AI : public MatchBrain {
   virtual bool CanSpawn(int32_t domination_type, int32_t x, int32_t y, bool is_air_unit);
 
   // The opening, once the town halls stand.
-  void StartSpawnBuilding();
+  bool has_scripted_opening() const override { return true; }
+  void StartSpawnBuilding() override;
+  void VisitModeState(MatchStateVisitor& v) const override;
+
+  // The opponent of the running tutorial, when it is this class.
+  static MatchBrain_Tutorial_AI* Of(const MatchManager_Tutorial& session);
 
   // ---- the director's hooks ----
   void ResetNextSpawnTime(float delay_time);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/brain/AIBrainFactory.h"
 #include "ai/graph/AIDataLoader.h"
 #include "app/BattleViews.h"
 #include "app/headless/GameData.h"
@@ -160,6 +161,7 @@ void HeadlessMatch::Start(const MatchScript& script) {
   std::string error;
   SharedRandom::Seed(options.seed);
   TimeScaleControl::reset();
+  InstallAIBrains();
   StartEngine();
   SyncDebugger::cleanUpGarbage();  // start-up: desync dumps left by earlier runs
   engine_->time().setFixedDeltaTime(static_cast<float>(kStepSeconds));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/brain/AIBrainFactory.h"
 #include "app/BattleViews.h"
 #include "app/headless/GameData.h"
 #include "app/headless/KeptEngine.h"
@@ -61,6 +62,8 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
     if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
 
     CheckTemplates(*log_);
+    // The computer member is rebuilt as the match built it.
+    InstallAIBrains();
     replay_ = MatchManager_Replay::InitSingleton_Replay();
     std::shared_ptr<UserMatchLog4> entry = MatchManager_Replay::MakeEntry(log_, options.viewer_user_id);
     entry->member_id = options.viewer_member;

@@ -6,6 +6,7 @@
 #include <vector>
 #include <fmt/format.h>
 
+#include "ai/brain/AIBrainFactory.h"
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/KeptEngine.h"
@@ -114,6 +115,7 @@ OnlineHostMatch::OnlineHostMatch(const OnlineHostOptions& options, const MatchSc
     pref_object_ = engine_->CreateGameObject("LocalPref");
     LocalPref::InitSingleton(*pref_object_);
     MatchPresentation::Install(screens_.get());
+    InstallAIBrains();
     HttpSettings::current().ca_file = options.ca_file;
     ServerConfig::current().server_url = options.game_server;
     if (!TcpMessageFactory::IsRegistered(TcpMessageID::HeartBeatReq)) TcpMessageFactory::Init();

@@ -48,7 +48,7 @@ TutorialDirectorLine ReadLine(const std::vector<std::string_view>& f, int32_t li
 }
 
 void Apply(const TutorialDirectorLine& d, MatchManager_Tutorial& session) {
-  MatchBrain_Tutorial_AI* ai = session.tutorial_ai();
+  MatchBrain_Tutorial_AI* ai = MatchBrain_Tutorial_AI::Of(session);
   MatchBrain_Tutorial_Player* player = session.tutorial_player();
   switch (d.kind) {
     case Kind::Release:

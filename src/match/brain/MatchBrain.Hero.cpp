@@ -22,6 +22,7 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "match/session/MatchManager.h"
+#include "match/session/Session.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/services/MatchPresentation.h"
@@ -32,8 +33,6 @@
 #include "refdata/actors/RefHeroSkill.h"
 
 namespace {
-
-MatchManager* Session() { return MatchManager::instance(); }
 
 Hero* AsHero(BaseActor* a) { return dynamic_cast<Hero*>(a); }
 

@@ -9,6 +9,7 @@
 #include "match/cards/MatchCard_Spell.h"
 #include "match/cards/MatchConfig.h"
 #include "match/session/MatchManager.h"
+#include "match/session/Session.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
@@ -16,8 +17,6 @@
 #include "refdata/actors/RefActor.h"
 
 namespace {
-
-MatchManager* Session() { return MatchManager::instance(); }
 
 int32_t MatchType() { return Session() != nullptr ? Session()->match_type() : 0; }
 

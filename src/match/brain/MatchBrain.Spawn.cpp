@@ -27,6 +27,7 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchCard_Spell.h"
 #include "match/session/MatchManager.h"
+#include "match/session/Session.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/services/MatchPresentation.h"
@@ -51,8 +52,6 @@ void KeepCarrierShip(std::vector<BaseActor*>& own, int32_t team, BaseActor* ship
     MatchManager_Team3v3::AddTeamCarrierShip(team, ship);
   }
 }
-
-MatchManager* Session() { return MatchManager::instance(); }
 
 int32_t ManaInt(IntFloat mana) { return static_cast<int>(mana); }
 

@@ -13,6 +13,7 @@
 #include "match/services/MatchQuestEvents.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
+#include "match/session/Session.h"
 #include "match/session/SyncDumpLines.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
@@ -20,8 +21,6 @@
 #include "refdata/match/RefMatchConfig.h"
 
 namespace {
-
-MatchManager* Session() { return MatchManager::instance(); }
 
 bool Is3v3MapStyle() { return Session() != nullptr && Session()->is_3v3_map_style(); }
 

@@ -45,6 +45,7 @@ class MatchCard;
 class MatchCard_Hero;
 class MatchPlayerLog;
 struct MatchMemberStatus;
+class MatchStateVisitor;
 class SyncReq;
 
 class MatchBrain {
@@ -84,6 +85,35 @@ class MatchBrain {
   // its unlock ends; nothing without a hall or an actor for the card.
   virtual void SpawnCardAtTownHall(MatchCard& card);
   virtual bool is_replay_player() const { return false; }
+
+  // ---- what the match asks of a computer player or a mode's brain ----
+  // A computer player's behaviour graphs: the match steps them once a
+  // simulation frame, before any member's step. Other brains have none.
+  virtual void StepGraphs() {}
+  // The figures a computer player's configuration sets for counting
+  // population ahead (MatchCardDeck::population_latent); none for a brain
+  // that is no computer player.
+  struct AIPopulationFigures {
+    // What its hero in the field counts for at the asked tier.
+    float hero_population = 0.0f;
+    // Population per point of mana in hand.
+    float mana_capacity_ratio = 0.0f;
+    // Above this health ratio a hero not in the field counts as deployable.
+    float can_deploy_hero_hp_ratio = 0.0f;
+  };
+  virtual std::optional<AIPopulationFigures> ai_population_figures(int32_t tier) const {
+    (void)tier;
+    return std::nullopt;
+  }
+  // The tutorial's scripted opening, started by its session once both town
+  // halls stand; a brain without one (false) places nothing.
+  virtual bool has_scripted_opening() const { return false; }
+  virtual void StartSpawnBuilding() {}
+  // The fields a mode's own rules state adds to the match state hash (what
+  // its script or table has reached, which decides what it does next); an
+  // ordinary member adds nothing.
+  virtual void VisitModeState(MatchStateVisitor& v) const { (void)v; }
+  // ---- end of the computer's and the modes' part ----
 
   // Input events.
   PlayEvent& Add_PlayEvent(int32_t type, std::initializer_list<PlayEventValue> values);

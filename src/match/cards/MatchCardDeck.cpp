@@ -1,11 +1,11 @@
 #include "match/cards/MatchCardDeck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
-#include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchCard_Spell.h"
@@ -31,11 +31,13 @@ bool Is3v3MapStyle() {
   return m != nullptr && m->is_3v3_map_style();
 }
 
-// The computer opponent of the match, when there is one (a mode's scripted
-// opponent reports itself as the computer without being one).
-const MatchBrain_AI* AiOpponent() {
+// The population figures of the match's computer opponent at that tier,
+// when there is one (a mode's scripted opponent reports itself as the
+// computer without having them).
+std::optional<MatchBrain::AIPopulationFigures> AiOpponentFigures(int32_t tier) {
   MatchManager* m = MatchManager::instance();
-  return m != nullptr ? dynamic_cast<const MatchBrain_AI*>(m->opponent()) : nullptr;
+  const MatchBrain* opponent = m != nullptr ? m->opponent() : nullptr;
+  return opponent != nullptr ? opponent->ai_population_figures(tier) : std::nullopt;
 }
 
 }  // namespace
@@ -308,19 +310,21 @@ void MatchCardDeck::doStep() {
 
 float MatchCardDeck::population_add_hero() const {
   float p = static_cast<float>(_population);
-  const MatchBrain_AI* ai = AiOpponent();
-  if (ai == nullptr || _owner == nullptr) return p;
-  if (_hero != nullptr && _hero->state() == Const::HeroState_InField) return ai->ai_hero_population(_owner->tier()) + p;
+  if (_owner == nullptr) return p;
+  const auto ai = AiOpponentFigures(_owner->tier());
+  if (!ai) return p;
+  if (_hero != nullptr && _hero->state() == Const::HeroState_InField) return ai->hero_population + p;
   return p;
 }
 
 float MatchCardDeck::population_latent() const {
   float p = static_cast<float>(_population);
-  const MatchBrain_AI* ai = AiOpponent();
-  if (ai == nullptr || _owner == nullptr) return p;
-  float base = p + _owner->mana() * ai->ai_mana_capacity_ratio();
-  float h = ai->ai_hero_population(_owner->tier());
+  if (_owner == nullptr) return p;
+  const auto ai = AiOpponentFigures(_owner->tier());
+  if (!ai) return p;
+  float base = p + _owner->mana() * ai->mana_capacity_ratio;
+  float h = ai->hero_population;
   if (_hero != nullptr && _hero->state() == Const::HeroState_InField) return base + h;
-  if (_hero != nullptr && _hero->hp_ratio() > ai->ai_can_deploy_hero_hp_ratio()) return base + h;
+  if (_hero != nullptr && _hero->hp_ratio() > ai->can_deploy_hero_hp_ratio) return base + h;
   return base;
 }

@@ -2,19 +2,13 @@
 
 #include "engine/log/Log.h"
 #include "match/session/MatchManager.h"
+#include "match/session/Session.h"
 #include "match/online/MatchReconnecter.h"
 #include "net/wire/SummeryData.h"
 #include "net/tcp/TcpMessageFactory.h"
 #include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
 #include "userdata/match/MatchRecordTypes.h"
-
-namespace {
-
-// The live session, when a match is running.
-MatchManager* Session() { return MatchManager::instance(); }
-
-}  // namespace
 
 TcpMatchServerLink::TcpMatchServerLink(TcpClient& client) : client_(client) {
   // The start record's members and the answers' member frames are records.

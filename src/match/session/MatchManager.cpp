@@ -11,8 +11,8 @@
 #include "field/FogSystem.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ObjectFactory.h"
+#include "match/brain/ComputerBrainFactory.h"
 #include "match/brain/MatchBrain.h"
-#include "ai/brain/MatchBrain_AI.h"
 #include "match/log/MatchLogService.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/services/MatchPlayerData.h"
@@ -279,6 +279,10 @@ bool MatchManager::SetPlayers(const TcpMapPacket& match_start_ack) {
   _brains.assign(members.size(), nullptr);
   for (const MatchStartMember& m : members) {
     MatchBrain* brain = CreatePlayerBrain(m);
+    if (brain == nullptr) {
+      DeleteBrains();
+      return false;
+    }
     brain->set_player_icon(m.player_icon);
     brain->user_data().user_grade = m.user_grade;
     _brains[static_cast<size_t>(m.user_data.member_id)] = brain;
@@ -296,11 +300,8 @@ bool MatchManager::SetPlayers(const TcpMapPacket& match_start_ack) {
 MatchBrain* MatchManager::CreatePlayerBrain(const MatchStartMember& m) {
   const BattleUserData& u = m.user_data;
   if (m.client_id == 0) {
-    MatchBrain_AI* ai = ObjectFactory::Pop<MatchBrain_AI>();
-    ai->Reset(u.team_type);
-    ai->SetPlayer(u.member_id, 0, u, m.array_deck, m.guild_data);
-    ai->SetupBot(m.bot_id, m.bot_difficulty, m.ai_config);
-    return ai;
+    const ComputerBrainFactory* computers = ComputerBrainFactory::ForMember(u.member_id);
+    return computers != nullptr ? computers->CreateBot(m) : nullptr;
   }
   MatchBrain* brain = ObjectFactory::Pop<MatchBrain>();
   brain->Reset(u.team_type);
@@ -312,7 +313,7 @@ void MatchManager::DeleteBrains() {
   for (MatchBrain* brain : _brains) {
     if (brain == nullptr) continue;
     brain->SetMatchLogger(nullptr);
-    // To the pool of its own class (a mode's opponent is no MatchBrain_AI).
+    // To the pool of its own class (a computer's or a mode's opponent too).
     ObjectFactory::Push(brain);
   }
   _brains.clear();
@@ -424,9 +425,7 @@ void MatchManager::doStep() {
   // The computer's graphs move once a simulation frame, reading the match as
   // the last frame left it: stepped per rendered frame, one machine's frame
   // rate would decide what the computer does.
-  if (auto* ai = dynamic_cast<MatchBrain_AI*>(_opponent); ai != nullptr && ai->is_complete_data_load()) {
-    ai->ProcessAINode();
-  }
+  if (_opponent != nullptr) _opponent->StepGraphs();
   for (MatchBrain* brain : _brains) brain->doStep();
   CheckEscapeUser();
   StepField(_frame);

@@ -269,6 +269,8 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // Member set-up. The start record must name member ids 0..n-1 once each
   // and a member of the local client.
   virtual bool SetPlayers(const TcpMapPacket& match_start_ack);
+  // A computer member's brain comes from the installed ComputerBrainFactory;
+  // null (the start refused) when there is none.
   virtual MatchBrain* CreatePlayerBrain(const MatchStartMember& member);
   virtual void DeleteBrains();
   virtual void makeBrainShortcut();

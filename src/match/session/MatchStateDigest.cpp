@@ -25,7 +25,6 @@
 #include "match/territory/DominationCell.h"
 #include "match/territory/DominationData.h"
 #include "match/brain/MatchBrain.h"
-#include "match/modes/ModeStateDigest.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardBuilder.h"
 #include "match/cards/MatchCardDeck.h"
@@ -186,7 +185,7 @@ void VisitBrain(MatchStateVisitor& v, const MatchBrain& brain, int32_t frame, bo
   }
   VisitDeck(v, brain.card_deck(), with_inputs);
   VisitBuilder(v, brain.card_builder_view());
-  VisitModeState(v, brain);
+  brain.VisitModeState(v);
 }
 
 // An actor another one points at, as (team, id); a missing one as -1.

@@ -6,6 +6,7 @@
 #include "match/cards/MatchCard.h"
 #include "match/team/MatchCardDeck_Team3v3.h"
 #include "match/session/MatchManager.h"
+#include "match/session/Session.h"
 #include "match/services/MatchPlayerData.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int32_t kUnitEmoticonCounted = 10;
-
-MatchManager* Session() { return MatchManager::instance(); }
 
 bool EmotionsBlocked() { return MatchPlayerData::current().getBoolPrivate("block_emotion", false); }
 

@@ -10,6 +10,7 @@
 #include "match/territory/DominationData.h"
 #include "match/cards/MatchCard.h"
 #include "match/session/MatchManager.h"
+#include "match/session/MatchStateDigest.h"
 #include "match/modes/battle_test/MatchCardBuild_Slot_UnitTest.h"
 #include "match/modes/battle_test/MatchCardDeck_UnitTest.h"
 #include "net/wire/SyncConst.h"
@@ -158,4 +159,13 @@ void MatchBrain_UnitTest::ApplyMatchEvent(const PlayEvent& e) {
   }
   ApplyRefMatch(*row);
   MatchLog_RecordPlayEvent(e);
+}
+
+void MatchBrain_UnitTest::VisitModeState(MatchStateVisitor& v) const {
+  v.BeginScope("unit_test", 0);
+  v.Field("cur_ref_match", cur_ref_match_ != nullptr ? cur_ref_match_->id : -1);
+  v.Field("next_ref_match", next_ref_match_ != nullptr ? next_ref_match_->id : -1);
+  v.Field("cur_match_remain_time", cur_match_remain_time_);
+  v.Field("goal_line_y", goal_line_.y.value);
+  v.EndScope();
 }

@@ -23,6 +23,7 @@ class MatchBrain_UnitTest : public MatchBrain {
   void StartGame() override;
   void doStep() override;
   void ProcessSync_Event(const PlayEvent& e) override;
+  void VisitModeState(MatchStateVisitor& v) const override;
 
   void ApplyRefMatch(const RefUnitTest_Match& ref_match);
 

@@ -5,6 +5,7 @@
 #include "foundation/FrameTime.h"
 #include "foundation/random/SharedRandom.h"
 #include "foundation/util/Util.h"
+#include "match/session/Session.h"
 #include "match/territory/DominationData.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/modes/challenge/ChallengeOpponentDeck.h"
@@ -22,8 +23,6 @@ namespace {
 const IntVector2 kWaveCell{12, 36};
 constexpr int32_t kCharacter = 2;
 constexpr int32_t kBossWave = 1;
-
-MatchManager_Chellenge* Session() { return MatchManager_Chellenge::chellenge_instance(); }
 
 }  // namespace
 
@@ -55,12 +54,12 @@ void MatchBrain_Chellenge_AI::StartGame() {
   _dic_prev_unit.reserve(_deck_list.size() + 1);
   _current_spawn_actor = _next_spawn_actor = _SelectSpawnUnit(1);
   ChallengeStartingSlots::UnlockCardNow_Array(*this);
-  if (MatchManager_Chellenge* s = Session()) s->set_wave_sequence(1);
+  if (MatchManager_Chellenge* s = Session<MatchManager_Chellenge>()) s->set_wave_sequence(1);
   _waves.Start();
 }
 
 const BattleCardItem* MatchBrain_Chellenge_AI::_SelectSpawnUnit(int32_t wave_sequence) {
-  const MatchManager_Chellenge* s = Session();
+  const MatchManager_Chellenge* s = Session<MatchManager_Chellenge>();
   _list_filtered.clear();
   for (const BattleCardItem& item : _deck_list) {
     const RefActor* row = item.ref_data();
@@ -97,7 +96,7 @@ void MatchBrain_Chellenge_AI::doStep() {
 }
 
 void MatchBrain_Chellenge_AI::SpawnWave(int32_t f) {
-  MatchManager_Chellenge* s = Session();
+  MatchManager_Chellenge* s = Session<MatchManager_Chellenge>();
   int32_t sequence = s != nullptr ? s->wave_sequence() - 1 : 0;
   const int32_t mana = _waves.Step(f, sequence);
   const RefChallengeModeWave* row = _waves.current_row();

@@ -18,7 +18,8 @@
 
 class MatchManager_Chellenge : public MatchManager {
  public:
-  static MatchManager_Chellenge* chellenge_instance() { return _chellenge_instance; }
+  // This mode's running session, null unless one runs (Session<M>()).
+  static MatchManager_Chellenge* mode_instance() { return _chellenge_instance; }
   static MatchManager_Chellenge* InitSingleton_Chellenge();
 
   void Init() override;

@@ -3,6 +3,7 @@
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "foundation/util/Util.h"
+#include "match/session/Session.h"
 #include "match/territory/DominationData.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/modes/single/MatchCardDeck_SingleMode.h"
@@ -18,8 +19,6 @@ const IntVector2 kTowerCells[2] = {{7, 41}, {17, 41}};
 const IntVector2 kWaveCell{12, 36};
 // Its hall and two towers: with no more left, its waves are beaten.
 constexpr size_t kActorsLeftToGiveUp = 3;
-
-MatchManager_Single* Session() { return MatchManager_Single::single_mode_instance(); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void MatchBrain_SingleMode_AI::StartGame() {
   _refill_mana_amount = IntFloat::zero;
   _end_game_frame = 0;
   UnlockCardNow_Array();
-  MatchManager_Single* s = Session();
+  MatchManager_Single* s = Session<MatchManager_Single>();
   _ref_wave_list.clear();
   if (s != nullptr) {
     s->set_wave_sequence(1);
@@ -72,7 +71,7 @@ void MatchBrain_SingleMode_AI::ResetNextSpawnTime(int32_t delay_time) {
 
 void MatchBrain_SingleMode_AI::doStep() {
   MatchBrain::doStep();
-  MatchManager_Single* s = Session();
+  MatchManager_Single* s = Session<MatchManager_Single>();
   if (s == nullptr) return;
   const int32_t f = frame();
   if (f == 1) InitBuildingPos();
@@ -97,7 +96,7 @@ void MatchBrain_SingleMode_AI::TestEnd(int32_t f) {
 }
 
 void MatchBrain_SingleMode_AI::SpawnWave(int32_t f) {
-  MatchManager_Single* s = Session();
+  MatchManager_Single* s = Session<MatchManager_Single>();
   const int32_t sequence = s->wave_sequence();
   if (sequence < 1 || sequence > TotalWave()) return;
   const RefSingleModeWave& r = *_ref_wave_list[static_cast<size_t>(sequence - 1)];

@@ -6,6 +6,7 @@
 #include "match/modes/single/MatchCardDeck_SingleMode.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/modes/single/SingleModeWaveTimes.h"
+#include "match/session/Session.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/constants/GameConstConfig.h"
@@ -16,8 +17,6 @@
 #include "refdata/singlemode/RefSingleModeWave.h"
 
 namespace {
-
-MatchManager_Single* Session() { return MatchManager_Single::single_mode_instance(); }
 
 // Tips are shown on the first level of league 1's stages only.
 constexpr int32_t kTipLeague = 1;
@@ -40,7 +39,7 @@ std::unique_ptr<MatchCardDeck> MatchBrain_SingleMode_Player::createCardDeck() {
 void MatchBrain_SingleMode_Player::StartGame() {
   MatchBrain::StartGame();
   DiscardWaitSpawnList(-1);
-  MatchManager_Single* s = Session();
+  MatchManager_Single* s = Session<MatchManager_Single>();
   const RefSingleModeStageInfo* stage = s != nullptr ? s->CurSingleModeStageInfo() : nullptr;
   _mana = IntFloat(stage != nullptr ? stage->start_mana : 0);
   _mana_max = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_ManaMax);
@@ -98,7 +97,7 @@ void MatchBrain_SingleMode_Player::ShowDueTip(int32_t f) {
   ++_next_script_index;
   if (static_cast<size_t>(_next_script_index) < _ref_script_list.size()) {
     _next_script = _ref_script_list[static_cast<size_t>(_next_script_index)];
-    MatchManager_Single* s = Session();
+    MatchManager_Single* s = Session<MatchManager_Single>();
     _next_script_frame =
         SingleModeWaveTimes::NextFrame(f, _next_script->time, s != nullptr ? s->match_single_mode_time() : 0);
   } else {
@@ -110,7 +109,7 @@ void MatchBrain_SingleMode_Player::ShowDueTip(int32_t f) {
 // The player steps before the opponent: at a wave's frame it gets the
 // gift of the row the opponent spawns in the same frame.
 void MatchBrain_SingleMode_Player::GiveDueMana(int32_t f) {
-  MatchManager_Single* s = Session();
+  MatchManager_Single* s = Session<MatchManager_Single>();
   if (s == nullptr || _next_wave_frame == 0 || f < _next_wave_frame) return;
   const int32_t sequence = s->wave_sequence();
   if (sequence >= 1 && static_cast<size_t>(sequence) <= _ref_wave_list.size()) {

@@ -21,7 +21,8 @@ class RefSingleModeWave;
 
 class MatchManager_Single : public MatchManager {
  public:
-  static MatchManager_Single* single_mode_instance() { return _single_mode_instance; }
+  // This mode's running session, null unless one runs (Session<M>()).
+  static MatchManager_Single* mode_instance() { return _single_mode_instance; }
   // Destroys any session and makes a single-mode one the current session.
   static MatchManager_Single* InitSingleton_SingleMode();
 

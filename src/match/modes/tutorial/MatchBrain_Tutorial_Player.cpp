@@ -14,6 +14,7 @@
 #include "match/modes/tutorial/MatchCardDeck_Tutorial.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 #include "match/modes/tutorial/TutorialDirector.h"
+#include "match/session/MatchStateDigest.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/match/RefMatchConfig.h"
 
@@ -310,4 +311,18 @@ BaseActor* MatchBrain_Tutorial_Player::SpawnGhostCard(MatchCard& card, RVO::Vect
   }
   InformWhenRevealed(actor);
   return actor;
+}
+
+void MatchBrain_Tutorial_Player::VisitModeState(MatchStateVisitor& v) const {
+  v.BeginScope("tutorial_player", 0);
+  v.Field("tutorial_step", tutorial_step());
+  v.Field("stage_index", stage_index());
+  v.Field("hero_heal", hero_heal());
+  v.Field("prev_hp_max", prev_hp_max());
+  v.Field("first_spawn", first_spawn());
+  v.Field("first_mine_spawn", first_mine_spawn());
+  v.Field("check_spawn_funnel", check_spawn_funnel());
+  for (int32_t id : list_already_spawn_building()) v.Field("opening_building", id);
+  for (int32_t id : list_cure_actor()) v.Field("cure_actor", id);
+  v.EndScope();
 }

@@ -38,7 +38,9 @@ class MatchBrain_Tutorial_Player : public MatchBrain {
   void Check_n_Upgrade_TownHall() override;
 
   // The opening, once the town halls stand.
-  void StartSpawnBuilding();
+  bool has_scripted_opening() const override { return true; }
+  void StartSpawnBuilding() override;
+  void VisitModeState(MatchStateVisitor& v) const override;
 
   // ---- the director's operations ----
   void StartCheckSpawnFunnel() { check_spawn_funnel_ = false; }

@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
 #include "foundation/pools/ObjectFactory.h"
+#include "match/brain/ComputerBrainFactory.h"
 #include "match/log/MatchLogService.h"
 #include "match/services/MatchProgression.h"
-#include "ai/brain/MatchBrain_Tutorial_AI.h"
 #include "match/modes/tutorial/MatchBrain_Tutorial_Player.h"
 #include "match/modes/tutorial/TutorialDirector.h"
 #include "refdata/RefDataManager.h"
@@ -67,10 +67,6 @@ void MatchManager_Tutorial::SetupTutorialMap() {
   _ref_map = RefDataManager::GetRefData<RefMatchMap>(key);
 }
 
-MatchBrain_Tutorial_AI* MatchManager_Tutorial::tutorial_ai() const {
-  return dynamic_cast<MatchBrain_Tutorial_AI*>(_opponent);
-}
-
 MatchBrain_Tutorial_Player* MatchManager_Tutorial::tutorial_player() const {
   return dynamic_cast<MatchBrain_Tutorial_Player*>(_player);
 }
@@ -79,7 +75,9 @@ MatchBrain* MatchManager_Tutorial::CreatePlayerBrain(const MatchStartMember& m) 
   const BattleUserData& u = m.user_data;
   MatchBrain* brain = nullptr;
   if (u.team_type != 0) {
-    brain = ObjectFactory::Pop<MatchBrain_Tutorial_AI>();
+    const ComputerBrainFactory* computers = ComputerBrainFactory::ForMember(u.member_id);
+    if (computers == nullptr) return nullptr;
+    brain = computers->PopTutorialOpponent();
   } else {
     brain = ObjectFactory::Pop<MatchBrain_Tutorial_Player>();
   }
@@ -114,13 +112,12 @@ bool MatchManager_Tutorial::clockRanOut() const {
 
 void MatchManager_Tutorial::SpawnTownHalls() {
   MatchManager::SpawnTownHalls();
-  MatchBrain_Tutorial_AI* ai = tutorial_ai();
-  MatchBrain_Tutorial_Player* player = tutorial_player();
-  if (ai == nullptr || player == nullptr) return;
+  if (_opponent == nullptr || _player == nullptr) return;
+  if (!_opponent->has_scripted_opening() || !_player->has_scripted_opening()) return;
   // The opening's placements make no sound and the town halls' tier labels
   // and the mine overlay are the HUD's: nothing of them is the simulation's.
-  ai->StartSpawnBuilding();
-  player->StartSpawnBuilding();
+  _opponent->StartSpawnBuilding();
+  _player->StartSpawnBuilding();
   TutorialDirector::current().SetTooltipOption(false);
 }
 

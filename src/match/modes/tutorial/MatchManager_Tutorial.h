@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial battle (match type 3): the scripted fight the tutorial
 // director puts a new player through, one of five by tutorial step. It
-// plays offline against MatchBrain_Tutorial_AI, with the player's rules in
+// plays offline against the AI layer's scripted opponent (made through
+// ComputerBrainFactory), with the player's rules in
 // MatchBrain_Tutorial_Player; the start record's decks are rewritten for
 // the step before the players are set up.
 //
@@ -17,7 +18,6 @@
 #include "engine/scene/Routine.h"
 #include "match/session/MatchManager.h"
 
-class MatchBrain_Tutorial_AI;
 class MatchBrain_Tutorial_Player;
 class TcpMapPacket;
 
@@ -48,8 +48,8 @@ class MatchManager_Tutorial : public MatchManager {
   void ClearMatch() override;
   void AddPerformQuest_MatchEndAck() override;
 
-  // The brains of the running match, when they are the tutorial's.
-  MatchBrain_Tutorial_AI* tutorial_ai() const;
+  // The player's brain of the running match, when it is the tutorial's
+  // (the opponent's: MatchBrain_Tutorial_AI::Of).
   MatchBrain_Tutorial_Player* tutorial_player() const;
 
   // Starts a brain's routine on this session; it is stopped at the latest

@@ -1,0 +1,30 @@
+#include "ai/brain/AIBrainFactory.h"
+
+#include "ai/brain/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_Tutorial_AI.h"
+#include "foundation/pools/ObjectFactory.h"
+#include "match/brain/ComputerBrainFactory.h"
+#include "userdata/match/MatchStartMember.h"
+
+namespace {
+
+class AIBrainFactory final : public ComputerBrainFactory {
+ public:
+  MatchBrain* CreateBot(const MatchStartMember& m) const override {
+    const BattleUserData& u = m.user_data;
+    MatchBrain_AI* ai = ObjectFactory::Pop<MatchBrain_AI>();
+    ai->Reset(u.team_type);
+    ai->SetPlayer(u.member_id, 0, u, m.array_deck, m.guild_data);
+    ai->SetupBot(m.bot_id, m.bot_difficulty, m.ai_config);
+    return ai;
+  }
+
+  MatchBrain* PopTutorialOpponent() const override { return ObjectFactory::Pop<MatchBrain_Tutorial_AI>(); }
+};
+
+}  // namespace
+
+void InstallAIBrains() {
+  static const AIBrainFactory factory;
+  ComputerBrainFactory::Install(&factory);
+}
