@@ -79,6 +79,12 @@ TEST_F(ScreenDriverTest, AFiftyRowListDraggedToItsEndShowsRowFifty) {
   EXPECT_LE(row[3], view[3] + 0.5f);
   EXPECT_LT(row[1], view[1] + 100) << "the last row is at the bottom";
   ui.Screenshot("widgets_list_end");
+  // Two notches of the wheel back up, then it settles on a row.
+  ui.Wheel("List", {0, 2});
+  EXPECT_LT(list->scrollOffset().y, list->maxOffset().y - 60);
+  ui.Step(50);
+  EXPECT_EQ(list->scrollOffset().y, 4100);
+  EXPECT_EQ(list->firstRow(), 41);
 }
 
 TEST_F(ScreenDriverTest, ADropdownPicksItsThirdEntry) {
