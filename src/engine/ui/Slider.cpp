@@ -115,8 +115,6 @@ void Slider::OnPointerDown(PointerEventData& data) {
   UpdateDrag(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& /*data*/) {}
-
 void Slider::OnDrag(PointerEventData& data) {
   if (MayDrag()) UpdateDrag(data.position);
 }

@@ -19,10 +19,7 @@ namespace engine {
 
 class RectTransform;
 
-class Slider : public Selectable,
-               public IPointerDownHandler,
-               public IInitializePotentialDragHandler,
-               public IDragHandler {
+class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -50,7 +47,6 @@ class Slider : public Selectable,
   void Awake() override;
   void OnEnable() override { UpdateVisuals(); }
   void OnPointerDown(PointerEventData& data) override;
-  void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
 
  private:
