@@ -2,9 +2,11 @@
 // A recycling vertical scroll list: a scroll view (ScrollRect.h) whose
 // content is `totalCount` rows `cell_spacing` apart, shown by a few cells
 // only (clones of one cell template, `visibleCells` of them at most) that
-// show consecutive rows from the first visible one: each is sent
-// "ScrollCellIndex" with its row index whenever the first visible row
-// changes. Cells past the last row are hidden. Dragging, gliding, springing
+// show consecutive rows from the first visible one. Each cell is sent
+// "ScrollCellIndex" with its row index when it takes a row: all of them on
+// a refill; as the list scrolls, only those whose rows scrolled out, which
+// take the rows scrolling in (row r is shown by cell r mod the cell count).
+// Cells past the last row are hidden. Dragging, gliding, springing
 // back and snapping are the scroll view's; the cells are stacked downwards
 // from the top of the content (the cells' parent, which stays in place)
 // and moved by the part of a row the list is scrolled past its first row.
@@ -51,7 +53,10 @@ class LoopScrollRect : public ScrollRect {
  private:
   GameObject* CellParent() const;
   void EnsureCells();
+  GameObject* CellOf(int row) const;
+  void AskCell(int row);
   void AskCells();
+  void MoveFirstRow(int row);
   void Stack();
   std::vector<GameObject*> cells_;
   std::vector<float> speeds_;
