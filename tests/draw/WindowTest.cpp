@@ -15,7 +15,7 @@
 #include "engine/draw/WatchLoop.h"
 #include "engine/draw/WatchWindow.h"
 #include "engine/input/Input.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/InputField.h"
 #include "support/ScreenDriver.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 

@@ -43,7 +43,7 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
-#include "engine/ui/LoopScrollRect.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace uitest {

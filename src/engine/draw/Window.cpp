@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/input/Input.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 // `childAlignment`.
 
 #include "engine/ui/LayoutGroup.h"
-#include "foundation/FloatVector.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

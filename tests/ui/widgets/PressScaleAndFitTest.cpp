@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RaycastTarget.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/text/QOutline.h"

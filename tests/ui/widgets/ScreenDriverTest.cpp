@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LoopScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace engine {
 

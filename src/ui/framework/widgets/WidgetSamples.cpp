@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Messages.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/LoopScrollRect.h"
-#include "engine/ui/OwnPart.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 namespace {
 

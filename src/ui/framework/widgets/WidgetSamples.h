@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
-#include "foundation/FloatVector.h"
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class Dropdown;

@@ -1,17 +1,17 @@
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/widgets/Dropdown.h"
 
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/OwnPart.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace engine {
 

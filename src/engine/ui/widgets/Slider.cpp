@@ -1,13 +1,13 @@
-#include "engine/ui/Slider.h"
+#include "engine/ui/widgets/Slider.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/OwnPart.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 

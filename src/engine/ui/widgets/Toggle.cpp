@@ -1,10 +1,10 @@
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/OwnPart.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/widgets/OwnPart.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 #include <algorithm>
 
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace engine {
 

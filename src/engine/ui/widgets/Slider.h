@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
-#include "engine/ui/Selectable.h"
-#include "foundation/FloatVector.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 

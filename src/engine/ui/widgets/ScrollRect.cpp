@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/OwnPart.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/input/PointerEvents.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 namespace engine {
 
