@@ -88,7 +88,7 @@ TEST_F(PromptDrawingTest, AWarningNoticeOverAnUpdatePromptReads) {
   Settle();
   inform->gameObject()->SetAsLastSibling();  // notices lie over every screen
   inform->Single(UIInform::Type_Warn, "Not enough rubies");
-  Frames(2);
+  Frames(20);  // past the notice's appearing
   auto shot = Shot("notice_over_prompt.png");
   ASSERT_NE(shot, nullptr);
   UIInform_Item* notice = inform->Find("Not enough rubies");

@@ -15,6 +15,9 @@
 #include "engine/draw/WatchLoop.h"
 #include "engine/draw/WatchWindow.h"
 #include "engine/input/Input.h"
+#include "engine/ui/widgets/InputField.h"
+#include "support/ScreenDriver.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
@@ -195,6 +198,44 @@ TEST_F(WindowTest, TheWatchControlsAndClosingTheWindow) {
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_TRUE(window->Pump(engine).quit);
+}
+
+// The keys of the watch controls are typing while a field has the focus:
+// typed into a focused field they all land in it and the window runs on;
+// once the field lets the focus go they control the window again.
+TEST_F(WindowTest, AFocusedFieldTakesEveryKeyAndTheWindowRunsOn) {
+  engine::Engine engine;
+  engine::GameObject* root = WidgetSamples::Rect("UI", nullptr, {540, 960}, {1080, 1920});
+  engine::InputField* field = WidgetSamples::BuildInputField(root, "Name", {0, 0}, {600, 100});
+  screen_test::ScreenDriver ui(engine);
+  auto window = Open(engine);
+  ASSERT_NE(window, nullptr);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ui.Tap("Name");
+  ASSERT_TRUE(field->isFocused());
+  const std::string typed = "a b.+-q";
+  for (char c : typed) {
+    const SDL_Keycode sym = c == ' ' ? SDLK_SPACE : static_cast<SDL_Keycode>(c);
+    Push(Key(SDL_KEYDOWN, sym));
+    Push(Typed(std::string(1, c).c_str()));
+    Push(Key(SDL_KEYUP, sym));
+  }
+  const engine::WindowControls c = window->Pump(engine);
+  ui.Step();
+  EXPECT_FALSE(c.quit);
+  EXPECT_FALSE(c.toggle_pause);
+  EXPECT_FALSE(c.step_once);
+  EXPECT_EQ(c.speed_change, 0);
+  EXPECT_EQ(field->text(), typed);
+  window->Show(engine);
+  ui.Tap(Vector2f{50, 50});
+  ASSERT_FALSE(field->isFocused());
+  Push(Key(SDL_KEYDOWN, SDLK_q));
+  Push(Typed("q"));
+  EXPECT_TRUE(window->Pump(engine).quit);
+  ui.Step();
+  EXPECT_EQ(field->text(), typed) << "a control key types nothing without the focus";
 }
 
 // A watched run of a counter on a manual clock: each idle pass moves the

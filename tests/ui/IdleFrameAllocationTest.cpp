@@ -43,6 +43,8 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace uitest {
 namespace {
@@ -229,6 +231,25 @@ TEST_F(PopupTest, AnIdleFrameWithEveryPlatformAdapterAllocatesNothing) {
   RTS::Android::PermissionGranter::Reset();
   PlatformUi::current() = PlatformUi{};
   PlatformSettings::current() = PlatformSettings{};
+}
+
+// The shared widgets at rest, and a long list gliding through its rows.
+TEST_F(PopupTest, SharedWidgetsAtRestAndAGlidingListAllocateNothing) {
+  WidgetSamples::BuildToggleGroup(ui_root, "Modes", {0, 600}, {"Solo", "Duo"});
+  WidgetSamples::BuildSlider(ui_root, "Volume", {0, 450}, 480);
+  WidgetSamples::BuildDropdown(ui_root, "Difficulty", {0, 300}, {"Easy", "Hard"});
+  WidgetSamples::BuildGrid(ui_root, "Grid", {0, -600}, {560, 300}, 8, {100, 100});
+  engine::LoopScrollRect* list = WidgetSamples::BuildList(ui_root, "List", {0, 0}, {600, 500}, 200, 100);
+  Frames(10);
+  list->set_velocity({0, 6000});
+  Frames(2);  // the rows' texts take their room
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_GT(list->firstRow(), 5) << "it glided through rows";
 }
 
 // Twenty notices playing, the touch dispatcher listening and the on-screen

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/animation/ClipSampler.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ void Animator::Play(std::string state) {
   ++play_serial_;
   SetUpdateIdle(Holding());
   Journal(calls_, {CallKind::Play, NameIndex(played_states_, state_), 0.0f});
+  Sample();
   // Events at the very start are reached by starting.
   FireEvents();
 }
@@ -121,9 +123,14 @@ void Animator::Update() {
   }
   state_time_ += engine().time().deltaTime() * speed_;
   if (state_time_ > clip_->length) state_time_ = clip_->length;
+  Sample();
   FireEvents();
   // A handler may have played again.
   SetUpdateIdle(Holding());
+}
+
+void Animator::Sample() {
+  if (clip_ != nullptr && !clip_->curves.empty() && gameObject() != nullptr) SampleClip(*clip_, state_time_, *gameObject());
 }
 
 void Animator::FireEvents() {

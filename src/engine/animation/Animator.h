@@ -3,10 +3,11 @@
 // events), the float parameters and triggers set by name id, the playback
 // speed, and a journal of every call in order (a float set again to the
 // value it holds excepted), for tests and tools to read back what the game
-// asked of its animations. Nothing is drawn, but a state
-// that names one of the clips plays: `Play` starts it from its beginning,
-// its time advances with the scaled frame time times the speed, and each of
-// its events is sent by handler name (with its int) to this object once its
+// asked of its animations. A state that names one of the clips plays:
+// `Play` starts it from its beginning, its time advances with the scaled
+// frame time times the speed, its curves set what they drive to their
+// values at that time (before the events of the frame), and each of its
+// events is sent by handler name (with its int) to this object once its
 // time is reached. A clip plays once and then holds at its end.
 
 #include <cstdint>
@@ -92,6 +93,8 @@ class Animator : public Component {
   // No clip plays, or it has reached its end: Update has nothing to do (the
   // engine then skips it) until the next Play.
   bool Holding() const;
+  // Sets what the playing clip's curves drive at the present time.
+  void Sample();
   // Sends the events of the playing clip from `next_event_` up to the
   // current time; stops early when a handler ends or replaces the play.
   void FireEvents();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/rendering/RenderIds.h"
 #include "engine/draw/FrameDrawer.h"
@@ -30,13 +31,18 @@ struct DrawOptions {
   // NAME.png pictures; none draws every sprite as a box.
   std::filesystem::path art_folder;
   std::filesystem::path font_file = DEFAULT_FONT_FILE;
+  // Faces asked, in order, for the glyphs the font lacks.
+  std::vector<std::filesystem::path> fallback_font_files{KOREAN_FONT_FILE};
   // The block property a sprite's team colour is read from (its frame).
   int32_t team_color_property = RenderIds::PropertyToID("_TeamColor");
 };
 
 // The font of that file, opened once per process (texts of every context
-// share it); nullptr with the reason when it cannot be read.
-std::shared_ptr<FontFace> LoadFont(const std::filesystem::path& file, std::string& error);
+// share it), with the fallback faces given (added once each; one that
+// cannot be read is logged and left out); nullptr with the reason when the
+// font itself cannot be read.
+std::shared_ptr<FontFace> LoadFont(const std::filesystem::path& file, std::string& error,
+                                   const std::vector<std::filesystem::path>& fallbacks = {KOREAN_FONT_FILE});
 
 class DrawContext {
  public:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,9 @@
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenEffect.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -85,7 +89,8 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextu
       glyphs_(&glyphs),
       font_(&font),
       scale_(scale),
-      team_color_property_(team_color_property) {}
+      team_color_property_(team_color_property),
+      filters_(renderer) {}
 
 FrameDrawer::~FrameDrawer() {
   for (TargetPixels& t : targets_) SDL_DestroyTexture(t.pixels);
@@ -101,6 +106,7 @@ void FrameDrawer::Draw(Engine& engine) {
   CollectWorld();
   DrawTargets();
   DrawWorld(nullptr);
+  ApplyCameraEffects();
   DrawPainters();
   DrawInterface();
   DropUnusedTargets();
@@ -313,12 +319,37 @@ void FrameDrawer::DrawInterface() {
     if (!MaskClip(object, clip)) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(*text, rect, clip, color);
-    } else {
+    } else if (!DrawBackdrop(*graphic, rect, clip, color)) {
       SDL_RenderSetClipRect(renderer_, &clip);
       DrawImage(*graphic, rect, color);
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
+}
+
+void FrameDrawer::ApplyCameraEffects() {
+  if (camera_ == nullptr) return;
+  const GameObject& o = *camera_->gameObject();
+  for (int i = 0; i < o.componentCount(); ++i) {
+    const auto* effect = dynamic_cast<const ScreenEffect*>(o.GetComponentAt(i));
+    if (effect == nullptr || !effect->isActiveAndEnabled()) continue;
+    const Material* m = effect->currentMaterial();
+    if (m == nullptr || m->shader_name() != FrameFilters::kRadialBlurProgram) continue;
+    static const int32_t strength = RenderIds::PropertyToID("_SampleStrength");
+    static const int32_t dist = RenderIds::PropertyToID("_SampleDist");
+    static const int32_t x = RenderIds::PropertyToID("_SamplePosX");
+    static const int32_t y = RenderIds::PropertyToID("_SamplePosY");
+    filters_.RadialBlur(m->GetFloat(x), m->GetFloat(y), m->GetFloat(strength), m->GetFloat(dist));
+  }
+}
+
+bool FrameDrawer::DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
+  const auto* raw = dynamic_cast<const RawImage*>(&graphic);
+  if (raw == nullptr || !raw->texture()) return false;
+  const auto* snapshot = dynamic_cast<const RenderTexture*>(raw->texture().get());
+  if (snapshot == nullptr || !snapshot->alive() || !snapshot->showsScreen()) return false;
+  filters_.BlurredCopy(rect, clip, Clamped(color));
+  return true;
 }
 
 bool FrameDrawer::MaskClip(const GameObject& object, SDL_Rect& clip) const {
@@ -375,14 +406,22 @@ void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_R
                   static_cast<float>(rect.w), static_cast<float>(rect.h)};
   LayoutLines(*font_, shown, text_lines_, pixel_size, text.alignment(), area, glyph_layout_);
   SDL_RenderSetClipRect(renderer_, &clip);
+  if (const auto* outline = text.GetComponent<Outline>(); outline != nullptr && outline->enabled()) {
+    Color around = Clamped(outline->effectColor);
+    around.a *= color.a;
+    const int d = std::max(1, static_cast<int>(std::lround(2.0f * scale_)));
+    for (const auto& [dx, dy] : {std::pair{-d, 0}, std::pair{d, 0}, std::pair{0, -d}, std::pair{0, d}}) {
+      DrawGlyphs(pixel_size, ToSdl(around), dx, dy);
+    }
+  }
   DrawGlyphs(pixel_size, ToSdl(color));
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameDrawer::DrawGlyphs(int pixel_size, SDL_Color color) {
+void FrameDrawer::DrawGlyphs(int pixel_size, SDL_Color color, int dx, int dy) {
   for (const PlacedGlyph& g : glyph_layout_) {
     const GlyphMetrics& m = g.metrics;
-    const SDL_Rect box{g.x + m.left, pixel_height_ - (g.y + m.top), m.width, m.height};
+    const SDL_Rect box{g.x + m.left + dx, pixel_height_ - (g.y + m.top) + dy, m.width, m.height};
     if (!m.present) {
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       SDL_RenderDrawRect(renderer_, &box);

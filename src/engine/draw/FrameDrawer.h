@@ -8,7 +8,12 @@
 //   3. the overlay painters, in scene order;
 //   4. the interface's images and texts in scene order (drawing order),
 //      each clipped by the rect masks above it; a raw image showing a
-//      camera's target texture shows what that camera saw.
+//      camera's target texture shows what that camera saw, and one showing
+//      a snapshot of the screen (a blurred backdrop) shows the frame drawn
+//      so far under it, blurred and tinted; a text with an outline is drawn
+//      over its outline.
+// The main camera's enabled radial blur (its effect's material on the
+// program of that name) blurs the world pass before the interface.
 // Before the frame, every camera with a target texture draws the renderers
 // below it into that texture (kept as pixels while a camera renders into
 // it); the screen's world pass leaves those renderers out.
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/draw/FrameFilters.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/OverlayPainter.h"
 #include "engine/ui/text/FontFace.h"
@@ -91,7 +97,10 @@ class FrameDrawer final : public PaintTarget {
   void DropUnusedTargets();
   void DrawWorld(const Camera* view);
   void DrawPainters();
+  void ApplyCameraEffects();
   void DrawInterface();
+  // True when the graphic is a backdrop of the screen, drawn blurred.
+  bool DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
   void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color);
   // The output rectangle the rect masks above an object leave visible;
@@ -101,7 +110,7 @@ class FrameDrawer final : public PaintTarget {
   // layout would, at its own font size and rectangle width, whatever the
   // output scale.
   void DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
-  void DrawGlyphs(int pixel_size, SDL_Color color);
+  void DrawGlyphs(int pixel_size, SDL_Color color, int dx = 0, int dy = 0);
   void Frame(const SDL_Rect& rect, Color color);
 
   // Screen pixels (y up) to output pixels (y down).
@@ -135,6 +144,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<TextLine> text_lines_;
   std::vector<TargetPixels> targets_;
   MaterialPropertyBlock block_;
+  FrameFilters filters_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/input/Input.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,12 @@ bool WatchControl(SDL_Keycode sym, WindowControls& c) {
     default:
       return false;
   }
+}
+
+// While a field of the engine has the focus every key is typing.
+bool FieldHasFocus(const Engine& engine) {
+  const InputField* field = InputField::focused();
+  return field != nullptr && &field->engine() == &engine && field->isActiveAndEnabled();
 }
 
 int EngineButton(Uint8 button) {
@@ -174,6 +181,10 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
       input.SetMousePresent(true);
       input.MoveMouse(from_window(event.motion.x, event.motion.y));
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      input.ScrollWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int button = EngineButton(event.button.button);
@@ -197,6 +208,11 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
       input.EndTouch(static_cast<int>(event.tfinger.fingerId));
       break;
     case SDL_KEYDOWN: {
+      if (FieldHasFocus(engine)) {
+        control_text_pending_ = false;
+        if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None) input.PressKey(key);
+        break;
+      }
       // The text a control key types (" ", ".", "q") is the control's too,
       // the repeats of a held one included; a repeat controls nothing more.
       if (event.key.repeat != 0) {
@@ -211,7 +227,7 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
     }
     case SDL_KEYUP: {
       WindowControls ignored;
-      if (WatchControl(event.key.keysym.sym, ignored)) break;
+      if (!FieldHasFocus(engine) && WatchControl(event.key.keysym.sym, ignored)) break;
       if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None) input.ReleaseKey(key);
       break;
     }

@@ -7,9 +7,11 @@
 // Events go to the engine's `Input` as a device would report them, in
 // screen pixels with y up: the mouse, fingers (SDL's mouse events made from
 // touches are dropped, the fingers themselves arrive), keys and typed
-// text. The watch controls are the window's own and do not reach `Input`:
-// Space pause, '.' one step, '+' / '-' speed, F12 a screenshot, Q or closing
-// the window ends the run.
+// text, the wheel. The watch controls are the window's own and do not reach
+// `Input`: Space pause, '.' one step, '+' / '-' speed, F12 a screenshot, Q or
+// closing the window ends the run. While an input field of the engine has
+// the focus every key types into it and the controls wait (closing the
+// window still ends the run).
 
 #include <SDL.h>
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Selectable.h"
 
 namespace engine {
@@ -143,16 +144,9 @@ void EventSystem::Update() {
   GameObject* over = Raycast(data_.position);
   MoveHover(over);
   if (pressed && !held_) Press(over);
-  if (held_ && !pressed) {
-    if (!data_.dragging && drag_target_) {
-      const Vector2f moved = data_.position - data_.pressPosition;
-      data_.dragging = moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold;
-    }
-    if (data_.dragging && (data_.delta.x != 0.0f || data_.delta.y != 0.0f)) {
-      Send<IDragHandler>(drag_target_.get(), [this](IDragHandler& h) { h.OnDrag(data_); });
-    }
-  }
+  if (held_ && !pressed) Drag();
   if (released && held_) Release(over);
+  if (input.mousePresent()) Wheel(input.mouseScrollDelta(), over);
   // A finger is over nothing once it is lifted.
   if (released && input.touchCount() > 0) MoveHover(nullptr);
 }
@@ -182,9 +176,35 @@ void EventSystem::Press(GameObject* over) {
   drag_target_ = FindHandler<IDragHandler>(over);
   press_target_ = down != nullptr ? down : click_target_.get();
   data_.pointerPress = press_target_.get();
+  // A press elsewhere takes the focus from the field that has it.
+  if (InputField* field = InputField::focused(); field != nullptr && &field->engine() == &engine()) {
+    if (over == nullptr || !over->IsChildOf(*field->gameObject())) field->DeactivateInputField();
+  }
+  Send<IInitializePotentialDragHandler>(
+      drag_target_.get(), [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
   pressed_selectable_ = FindSelectable(over);
   TellSelectables(pressed_selectable_.get(), [](Selectable& s) { s.OnPointerDown(); });
   Send<IPointerDownHandler>(down, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::Drag() {
+  if (!data_.dragging && drag_target_) {
+    const Vector2f moved = data_.position - data_.pressPosition;
+    data_.dragging = moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold;
+    if (data_.dragging) {
+      Send<IBeginDragHandler>(drag_target_.get(), [this](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+    }
+  }
+  if (data_.dragging && (data_.delta.x != 0.0f || data_.delta.y != 0.0f)) {
+    Send<IDragHandler>(drag_target_.get(), [this](IDragHandler& h) { h.OnDrag(data_); });
+  }
+}
+
+void EventSystem::Wheel(Vector2f delta, GameObject* over) {
+  if (delta.x == 0.0f && delta.y == 0.0f) return;
+  data_.scrollDelta = delta;
+  Send<IScrollHandler>(FindHandler<IScrollHandler>(over), [this](IScrollHandler& h) { h.OnScroll(data_); });
+  data_.scrollDelta = {};
 }
 
 void EventSystem::Release(GameObject* over) {

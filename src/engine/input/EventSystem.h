@@ -10,10 +10,13 @@
 // release to the object that took the down, a click when the release is
 // over the object that took the click at the press, and drag and end-drag
 // once the pointer moved 10 pixels from where it was pressed (a drag is no
-// click). Buttons take clicks as click handlers; an enabled button under a
+// click). The object that would be dragged hears of the press at once
+// (potential drag), then begin-drag once, as the drag starts. The mouse
+// wheel goes to the first scroll handler from the object under the pointer
+// up. Buttons take clicks as click handlers; an enabled button under a
 // group that takes no input swallows the click. Selectables (buttons) on the
 // objects entered, left and pressed are told too, so they show hover and
-// press.
+// press. A press anywhere but on the focused input field takes its focus.
 //
 // Keys are not kept here: they are the engine's `Input` state, the one place
 // the window and tests report them to.
@@ -47,6 +50,8 @@ class EventSystem : public Component {
   void MoveHover(GameObject* over);
   void Press(GameObject* over);
   void Release(GameObject* over);
+  void Drag();
+  void Wheel(Vector2f delta, GameObject* over);
 
   static inline EventSystem* current_ = nullptr;
   std::vector<RaycastResult> hits_;

@@ -107,6 +107,8 @@ void Input::StepMouse() {
     Apply(event.kind, buttons_[static_cast<size_t>(event.id)]);
   }
   mouse_events_.clear();
+  scroll_delta_ = wheel_;
+  wheel_ = {};
 }
 
 void Input::Apply(Kind kind, Button& button) {

@@ -15,6 +15,8 @@
 //
 // Mouse buttons 0 (left), 1 (right), 2 (middle): down this frame, held, up
 // this frame. A press and release within one frame report both down and up.
+// The wheel's turns reported since the last frame add up into the frame's
+// scroll delta (y up: turned away from the user; one unit a notch).
 //
 // Keys (KeyCode.h): down this frame, held, up this frame, as mouse buttons.
 // Typed text is the UTF-8 the keyboard produced since the last frame (what
@@ -49,6 +51,7 @@ class Input {
   void MoveMouse(Vector2f position);
   void PressMouseButton(int button);
   void ReleaseMouseButton(int button);
+  void ScrollWheel(Vector2f delta) { wheel_ = wheel_ + delta; }
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
   void TypeText(std::string_view utf8) { typed_.append(utf8); }
@@ -65,6 +68,7 @@ class Input {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButton(int button) const;
   bool GetMouseButtonUp(int button) const;
+  Vector2f mouseScrollDelta() const { return scroll_delta_; }
   bool GetKeyDown(KeyCode key) const;
   bool GetKey(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
@@ -102,6 +106,8 @@ class Input {
   bool mouse_present_ = false;
   Vector2f mouse_position_;
   std::array<Button, kMouseButtons> buttons_{};
+  Vector2f wheel_;
+  Vector2f scroll_delta_;
   std::vector<Event> key_events_;
   std::array<Button, kKeyCount> keys_{};
   std::string typed_;

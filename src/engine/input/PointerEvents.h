@@ -19,6 +19,8 @@ struct PointerEventData {
   GameObject* pointerEnter = nullptr;  // the object under the pointer
   GameObject* pointerPress = nullptr;  // the object that took the down
   bool dragging = false;
+  // The wheel's turn this frame (y up: away from the user), for scroll handlers.
+  Vector2f scrollDelta;
 };
 
 class IPointerDownHandler {
@@ -47,6 +49,19 @@ class IPointerExitHandler {
   virtual ~IPointerExitHandler() = default;
   virtual void OnPointerExit(PointerEventData& data) = 0;
 };
+// Told on the press, before any drag: the object that would be dragged
+// (a scroll view stops gliding under the finger).
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
+// Once, when the pointer has moved far enough from the press to drag.
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
@@ -56,6 +71,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// The mouse wheel over the object.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace engine

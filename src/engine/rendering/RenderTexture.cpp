@@ -30,10 +30,14 @@ void RenderTextures::BlitPass(const std::shared_ptr<RenderTexture>& source,
                               const std::shared_ptr<RenderTexture>& target, const Material* material, int pass,
                               Vector4f parameter) {
   (void)material;
+  if (target != nullptr) target->shows_screen_ = source != nullptr && source->shows_screen_;
   state().blits.push_back({source.get(), target.get(), material != nullptr ? pass : -1, parameter});
 }
 
 void RenderTextures::RenderCamera(const Camera* camera, const std::shared_ptr<RenderTexture>& target) {
+  // Without a camera the screen is all interface, and a snapshot of it is
+  // still a picture of the screen.
+  if (target != nullptr) target->shows_screen_ = true;
   if (camera == nullptr) return;
   const RenderTexture* previous = state().active;
   state().active = target.get();

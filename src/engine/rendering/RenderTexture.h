@@ -28,6 +28,10 @@ class RenderTexture : public Texture {
   bool temporary() const { return temporary_; }
   // False once released (a kept one) or handed back (a temporary one).
   bool alive() const { return alive_; }
+  // Holds a picture of the screen: a camera was rendered into it, or it was
+  // copied from one that holds one (a blurred snapshot). Drawing shows it
+  // as the frame under it, blurred.
+  bool showsScreen() const { return shows_screen_; }
 
  private:
   friend class RenderTextures;
@@ -36,6 +40,7 @@ class RenderTexture : public Texture {
   int depth_;
   bool temporary_;
   bool alive_ = true;
+  bool shows_screen_ = false;
 };
 
 class RenderTextures {

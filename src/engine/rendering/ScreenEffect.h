@@ -29,6 +29,8 @@ class ScreenEffect : public Component {
 
   // Null without a shader.
   Material* material();
+  // The material as it stands, none made (drawing reads the filter's inputs).
+  const Material* currentMaterial() const { return material_.get(); }
 
   virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
                              const std::shared_ptr<RenderTexture>& destination) = 0;

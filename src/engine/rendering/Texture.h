@@ -12,6 +12,10 @@ class Texture {
  public:
   Texture() = default;
   explicit Texture(std::string name) : name_(std::move(name)) {}
+  Texture(const Texture&) = default;
+  Texture& operator=(const Texture&) = default;
+  // Kinds of texture are told apart by drawing (a render texture's picture).
+  virtual ~Texture() = default;
   const std::string& name() const { return name_; }
 
   // The engine's shared all-black texture; lives for the whole run.

@@ -177,12 +177,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::SendMessage(std::string_view name, const std::any& argument) const {
   if (!activeInHierarchy()) return;
-  std::vector<Ref<Component>> receivers;
+  // Kept from call to call (a list's rows are told theirs as it scrolls);
+  // a handler that sends a message works past the end it found.
+  thread_local std::vector<Ref<Component>> receivers;
+  const size_t first = receivers.size();
   for (const auto& component : components_) receivers.emplace_back(component.get());
+  const size_t end = receivers.size();
   const MessageRegistry& registry = MessageRegistry::Instance();
-  for (Ref<Component>& ref : receivers) {
-    if (Component* component = ref.get()) registry.Deliver(*component, name, argument);
+  for (size_t i = first; i < end; ++i) {
+    if (Component* component = receivers[i].get()) registry.Deliver(*component, name, argument);
   }
+  receivers.resize(first);
 }
 
 }  // namespace engine

@@ -27,11 +27,30 @@ float Largest(const RectTransform& rect, Size&& size) {
   GameObject* o = rect.gameObject();
   if (o == nullptr) return 0.0f;
   if (auto* text = o->GetComponent<Text>(); text != nullptr && text->enabled()) largest = size(*text);
-  if (auto* element = o->GetComponent<ILayoutElement>()) {
-    auto* component = dynamic_cast<Component*>(element);
-    if (component == nullptr || component->enabled()) largest = std::max(largest, size(*element));
+  for (int i = 0; i < o->componentCount(); ++i) {
+    Component* c = o->GetComponentAt(i);
+    auto* element = dynamic_cast<ILayoutElement*>(c);
+    if (element != nullptr && c->enabled()) largest = std::max(largest, size(*element));
   }
   return largest;
+}
+
+// The enabled controllers of one kind on the object, appended.
+template <typename Kind>
+void Controllers(const GameObject& o, std::vector<ILayoutController*>& out) {
+  for (int i = 0; i < o.componentCount(); ++i) {
+    Component* c = o.GetComponentAt(i);
+    if (auto* k = dynamic_cast<Kind*>(c); k != nullptr && c->enabled()) out.push_back(k);
+  }
+}
+
+// Whether the object has an enabled layout group (it lays its children out).
+bool HasGroup(const GameObject& o) {
+  for (int i = 0; i < o.componentCount(); ++i) {
+    Component* c = o.GetComponentAt(i);
+    if (dynamic_cast<ILayoutGroup*>(c) != nullptr && c->enabled()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -111,23 +130,55 @@ std::vector<Ref<RectTransform>>& LayoutRebuilder::pending() {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  if (rebuilding_) return;
   ++mark_count_;
+  // From the top of the chain of groups above it.
+  RectTransform* root = &rect;
+  for (RectTransform* up = rect.parentRect(); up != nullptr && HasGroup(*up->gameObject()); up = up->parentRect()) {
+    root = up;
+  }
   auto& list = pending();
   for (const Ref<RectTransform>& r : list) {
-    if (r.get() == &rect) return;
+    if (r.get() == root) return;
   }
-  list.emplace_back(&rect);
+  list.emplace_back(root);
+}
+
+void LayoutRebuilder::Perform(RectTransform& rect, int axis) {
+  GameObject& o = *rect.gameObject();
+  // Kept from call to call, each call working past the end it found.
+  thread_local std::vector<ILayoutController*> controllers;
+  const size_t first = controllers.size();
+  Controllers<ILayoutSelfController>(o, controllers);
+  Controllers<ILayoutGroup>(o, controllers);
+  const size_t end = controllers.size();
+  for (size_t i = first; i < end; ++i) {
+    if (axis == 0) {
+      controllers[i]->SetLayoutHorizontal();
+    } else {
+      controllers[i]->SetLayoutVertical();
+    }
+  }
+  controllers.resize(first);
+  if (end == first) return;
+  for (int i = 0; i < o.childCount(); ++i) {
+    GameObject* child = o.GetChild(i);
+    if (!child->activeSelf()) continue;
+    if (auto* child_rect = child->GetComponent<RectTransform>()) Perform(*child_rect, axis);
+  }
 }
 
 void LayoutRebuilder::Rebuild() {
   auto& list = pending();
+  if (list.empty()) return;
+  rebuilding_ = true;
   for (size_t i = 0; i < list.size(); ++i) {
     RectTransform* rect = list[i].get();
     if (rect == nullptr || rect->gameObject() == nullptr) continue;
-    std::vector<ILayoutSelfController*> controllers = rect->gameObject()->GetComponents<ILayoutSelfController>();
-    for (ILayoutSelfController* c : controllers) c->SetLayoutHorizontal();
-    for (ILayoutSelfController* c : controllers) c->SetLayoutVertical();
+    Perform(*rect, 0);
+    Perform(*rect, 1);
   }
+  rebuilding_ = false;
   list.clear();
 }
 

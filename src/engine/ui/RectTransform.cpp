@@ -10,6 +10,15 @@ namespace {
 
 Vector2f Times(Vector2f a, Vector2f b) { return {a.x * b.x, a.y * b.y}; }
 
+void TellResized(const GameObject& o) {
+  for (int i = 0; i < o.componentCount(); ++i) {
+    Component* c = o.GetComponentAt(i);
+    if (auto* listener = dynamic_cast<IRectTransformDimensionsListener*>(c); listener != nullptr && c->enabled()) {
+      listener->OnRectTransformDimensionsChange();
+    }
+  }
+}
+
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -62,17 +71,27 @@ void RectTransform::Relayout(Change&& change) {
   // Lists kept from call to call: a rectangle resized every frame (an icon
   // in flight) allocates nothing once warm. Each call works past the end it
   // found, so a nested relayout leaves the outer one's entries alone.
+  struct Before {
+    RectTransform* rect;
+    Vector2f anchored;
+    Vector2f size;
+  };
   thread_local std::vector<RectTransform*> below;
-  thread_local std::vector<std::pair<RectTransform*, Vector2f>> placed;
+  thread_local std::vector<Before> placed;
   const size_t first_below = below.size(), first_placed = placed.size();
   gameObject()->GetComponentsInChildren(below, true);
   // Pre-order: each rectangle is placed after the one it is laid out in.
-  for (size_t i = first_below; i < below.size(); ++i) placed.emplace_back(below[i], below[i]->anchoredPosition());
+  for (size_t i = first_below; i < below.size(); ++i) {
+    placed.push_back({below[i], below[i]->anchoredPosition(), below[i]->size()});
+  }
   below.resize(first_below);
   change();
-  for (size_t i = first_placed; i < placed.size(); ++i) {
-    const auto [rect, anchored] = placed[i];
-    rect->PlaceAt(anchored);
+  const size_t end = placed.size();
+  for (size_t i = first_placed; i < end; ++i) placed[i].rect->PlaceAt(placed[i].anchored);
+  // Listeners may change rectangles again: by index, past this call's end.
+  for (size_t i = first_placed; i < end; ++i) {
+    const Before b = placed[i];
+    if (!(b.rect->size() == b.size) && b.rect->gameObject() != nullptr) TellResized(*b.rect->gameObject());
   }
   placed.resize(first_placed);
 }

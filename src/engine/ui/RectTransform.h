@@ -16,7 +16,11 @@
 // otherwise); with point anchors that is always.
 //
 // Changing this rectangle keeps the anchored positions of the rectangles
-// below it, as a layout does: their transforms move with it.
+// below it, as a layout does: their transforms move with it. Every
+// rectangle whose size the change altered (this one, and those below whose
+// anchors span it) tells the enabled dimension listeners on its object, in
+// pre-order, once the whole change is done: layout groups and size fitters
+// lay out again when their rectangle is resized.
 
 #include <array>
 #include <optional>
@@ -26,6 +30,12 @@
 #include "foundation/maths/FloatVector.h"
 
 namespace engine {
+
+class IRectTransformDimensionsListener {
+ public:
+  virtual ~IRectTransformDimensionsListener() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
 
 class RectTransform : public Component {
  public:

@@ -1,7 +1,9 @@
 #include "engine/ui/ScreenToRect.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,6 +19,11 @@ std::optional<Vector2f> ScreenPointToLocalPoint(const RectTransform& rect, Vecto
   // has to be taken into the rectangle's space.
   Vector3f local = rect.transform().InverseTransformPoint(world);
   return Vector2f{local.x, local.y};
+}
+
+std::optional<Vector2f> ScreenPointToLocalPoint(const RectTransform& rect, Vector2f screen) {
+  const Camera* camera = Canvas::CameraFor(*rect.gameObject(), Camera::main(rect.engine()));
+  return ScreenPointToLocalPoint(rect, screen, camera);
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2f screen, const Camera* camera) {

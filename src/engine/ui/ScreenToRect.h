@@ -18,6 +18,10 @@ class RectTransform;
 std::optional<Vector2f> ScreenPointToLocalPoint(const RectTransform& rect, Vector2f screen,
                                                 const Camera* camera);
 
+// The same through the camera the rectangle is drawn with (Canvas::CameraFor
+// with the engine's main camera).
+std::optional<Vector2f> ScreenPointToLocalPoint(const RectTransform& rect, Vector2f screen);
+
 // Whether the screen point falls inside the rectangle.
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2f screen, const Camera* camera);
 

@@ -8,10 +8,27 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 
 namespace engine {
+
+namespace {
+
+// Whether the rect masks above the object leave the point visible: what a
+// mask clips away is not there to touch (a row scrolled out of its list).
+bool Unmasked(const GameObject& object, Vector2f screen_pos, const Camera* main_camera) {
+  for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+    const RectMask2D* mask = o->GetComponent<RectMask2D>();
+    const RectTransform* window = mask != nullptr && mask->enabled() ? o->GetComponent<RectTransform>() : nullptr;
+    if (window == nullptr) continue;
+    if (!RectangleContainsScreenPoint(*window, screen_pos, Canvas::CameraFor(*o, main_camera))) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<RaycastResult>& results) {
   results.clear();
@@ -27,6 +44,7 @@ void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<Ra
     if (rect == nullptr) continue;
     const Camera* camera = Canvas::CameraFor(*target->gameObject(), main_camera);
     if (!RectangleContainsScreenPoint(*rect, screen_pos, camera)) continue;
+    if (!Unmasked(*target->gameObject(), screen_pos, main_camera)) continue;
     results.push_back({target->gameObject(), target, rect, depth});
   }
   std::reverse(results.begin(), results.end());

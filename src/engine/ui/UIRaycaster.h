@@ -1,7 +1,8 @@
 #pragma once
 // Which user-interface objects lie under a screen point, as the event
 // system sees them: every hit target (`RaycastTarget`) whose rectangle
-// contains the point, the front-most first. The interface is drawn in scene
+// contains the point where no rect mask above it clips the point away, the
+// front-most first. The interface is drawn in scene
 // order (roots in order, each object before its children, children in
 // sibling order), each drawing over the ones before it, so the front-most
 // is the last one drawn.

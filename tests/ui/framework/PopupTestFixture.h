@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/strings/StringManager.h"
+#include "support/ScreenDriver.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -72,12 +73,8 @@ class PopupTest : public ::testing::Test {
     const auto corners = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
-  void Tap(const engine::GameObject& o) {
-    engine.input().BeginTouch(1, Centre(o));
-    Frames(1);
-    engine.input().EndTouch(1);
-    Frames(1);
-  }
+  // The screen test driver's tap: down a frame, up a frame.
+  void Tap(const engine::GameObject& o) { screen_test::ScreenDriver(engine).Tap(o); }
   void Back() {
     engine.input().PressKey(engine::KeyCode::Escape);
     Frames(1);

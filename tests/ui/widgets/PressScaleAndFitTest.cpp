@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/text/Text.h"
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/text/QOutline.h"
@@ -190,6 +191,25 @@ TEST_F(WidgetTest, TheFitterMarksItsLayoutOnlyWhenASettingChanges) {
   fitter->set_horizontalMax(10);
   EXPECT_EQ(engine::LayoutRebuilder::markCount(), 3);
   engine::LayoutRebuilder::Rebuild();
+}
+
+// A wrapping text's height depends on its width: a fitter of the height
+// fits again when the width changes, in the next layout pass.
+TEST_F(WidgetTest, TheFitterFollowsAResizeOfItsRectangle) {
+  engine::GameObject* o = engine.CreateGameObject("Caption", ui_root);
+  auto* rect = o->AddComponent<engine::RectTransform>();
+  rect->SetSize({100, 10});
+  auto* text = o->AddComponent<engine::Text>();
+  text->set_fontSize(20);  // measured without a face: 10 wide a character, 20 a line
+  text->set_text("aaaa bbbb cccc dddd");
+  o->AddComponent<Fit>()->set_verticalFit(Fit::FitMode::PreferredSize);
+  Frames(1);
+  EXPECT_EQ(rect->size(), (Vector2f{100, 40})) << "two lines";
+  rect->SetSize({50, rect->size().y});
+  Frames(1);
+  EXPECT_EQ(rect->size(), (Vector2f{50, 80})) << "a word a line";
+  Frames(1);
+  EXPECT_EQ(rect->size(), (Vector2f{50, 80})) << "its own fitting asks for no further pass";
 }
 
 }  // namespace

@@ -81,11 +81,29 @@ GlyphMetrics FontFace::Missing(int pixel_size) {
   return m;
 }
 
+void FontFace::AddFallback(std::shared_ptr<FontFace> face) {
+  if (face == nullptr || face.get() == this) return;
+  fallbacks_.push_back(std::move(face));
+  // Glyphs measured as missing may now be drawn.
+  glyphs_.clear();
+}
+
+bool FontFace::HasOwnGlyph(char32_t code) const { return FT_Get_Char_Index(library_->face, code) != 0; }
+
+FontFace* FontFace::FallbackFor(char32_t code) const {
+  if (HasOwnGlyph(code)) return nullptr;
+  for (const std::shared_ptr<FontFace>& f : fallbacks_) {
+    if (f->HasOwnGlyph(code)) return f.get();
+  }
+  return nullptr;
+}
+
 const GlyphMetrics& FontFace::Metrics(int pixel_size, char32_t code) {
   pixel_size = ClampSize(pixel_size);
   const auto key = std::make_pair(pixel_size, code);
   auto found = glyphs_.find(key);
   if (found != glyphs_.end()) return found->second;
+  if (FontFace* fallback = FallbackFor(code)) return glyphs_.emplace(key, fallback->Metrics(pixel_size, code)).first->second;
   GlyphMetrics m;
   FT_Face face = library_->face;
   const FT_UInt index = FT_Get_Char_Index(face, code);
@@ -106,6 +124,7 @@ const GlyphMetrics& FontFace::Metrics(int pixel_size, char32_t code) {
 
 const std::vector<uint8_t>& FontFace::Coverage(int pixel_size, char32_t code) {
   pixel_size = ClampSize(pixel_size);
+  if (FontFace* fallback = FallbackFor(code)) return fallback->Coverage(pixel_size, code);
   coverage_.clear();
   const GlyphMetrics& m = Metrics(pixel_size, code);
   if (!m.present || m.width == 0 || m.height == 0) return coverage_;

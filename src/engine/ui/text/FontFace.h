@@ -4,9 +4,12 @@
 // it covers). Layout (`LayoutText`) and drawing take their numbers from the
 // same face, so a text is drawn where its layout says.
 //
-// A code point the face has no glyph for is a missing glyph: it keeps a box
-// of its own (drawn as an outlined box) and a half-size advance, so the
-// text around it stays where it would be.
+// A face may have fallbacks, asked in order, glyph by glyph, for a code
+// point it has no glyph for (a Latin face falls back on a Korean one): the
+// glyph's metrics and coverage are the fallback's, the line's ascent and
+// height stay this face's. A code point no face has is a missing glyph: it
+// keeps a box of its own (drawn as an outlined box) and a half-size
+// advance, so the text around it stays where it would be.
 //
 // Metrics are kept per size and code point once asked for; main thread only.
 
@@ -54,6 +57,13 @@ class FontFace {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // Asked after this face and the fallbacks added before it; a face is not
+  // its own fallback.
+  void AddFallback(std::shared_ptr<FontFace> face);
+  const std::vector<std::shared_ptr<FontFace>>& fallbacks() const { return fallbacks_; }
+  // Whether this face itself (no fallback) has a glyph for the code point.
+  bool HasOwnGlyph(char32_t code) const;
+
  private:
   struct Library;
   struct SizeMetrics {
@@ -65,6 +75,8 @@ class FontFace {
   bool UseSize(int pixel_size);
   const SizeMetrics& Sizes(int pixel_size);
   GlyphMetrics Missing(int pixel_size);
+  // The fallback that draws the code point, or nullptr (this face or none).
+  FontFace* FallbackFor(char32_t code) const;
 
   std::unique_ptr<Library> library_;
   std::filesystem::path file_;
@@ -72,6 +84,7 @@ class FontFace {
   std::map<int, SizeMetrics> sizes_;
   std::map<std::pair<int, char32_t>, GlyphMetrics> glyphs_;
   std::vector<uint8_t> coverage_;
+  std::vector<std::shared_ptr<FontFace>> fallbacks_;
 };
 
 // One glyph of a laid-out text: its code point, the pen's point on the

@@ -8,6 +8,7 @@
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "foundation/util/Utf16.h"
+#include "engine/ui/text/Text.h"
 
 namespace engine {
 
@@ -36,10 +37,42 @@ void InputField::set_placeholder(Graphic* placeholder) {
   ShowPlaceholder();
 }
 
+void InputField::set_textComponent(Text* text) {
+  text_component_ = text;
+  ShowPlaceholder();
+}
+
 void InputField::ShowPlaceholder() {
   if (placeholder_ != nullptr && placeholder_->gameObject() != nullptr) {
     placeholder_->gameObject()->SetActive(text_.empty());
   }
+  if (text_component_ != nullptr) text_component_->assign_text(text_);
+}
+
+void InputField::ActivateInputField() {
+  if (focused_field_ != nullptr && focused_field_ != this) focused_field_->DeactivateInputField();
+  focused_ = true;
+  focused_field_ = this;
+}
+
+void InputField::DeactivateInputField() {
+  focused_ = false;
+  if (focused_field_ == this) focused_field_ = nullptr;
+}
+
+// A copy of a focused field is not focused: the focus is one field's.
+void InputField::Awake() {
+  if (focused_field_ != this) focused_ = false;
+}
+
+void InputField::OnDisable() { DeactivateInputField(); }
+
+InputField::~InputField() {
+  if (focused_field_ == this) focused_field_ = nullptr;
+}
+
+void InputField::OnPointerClick(PointerEventData& /*data*/) {
+  if (isActiveAndEnabled()) ActivateInputField();
 }
 
 void InputField::Append(const std::string& typed) {
@@ -72,8 +105,11 @@ void InputField::Append(const std::string& typed) {
 
 void InputField::Update() {
   if (!focused_) return;
-  const std::string& typed = engine().input().inputString();
+  const Input& input = engine().input();
+  const std::string& typed = input.inputString();
   if (!typed.empty()) Append(typed);
+  // The key itself types nothing on a desktop keyboard.
+  if (input.GetKeyDown(KeyCode::Backspace) && typed.find('\b') == std::string::npos) Append("\b");
 }
 
 }  // namespace engine

@@ -62,15 +62,21 @@ void RadialBlur::Update() {
   }
 }
 
-void RadialBlur::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
-                               const std::shared_ptr<engine::RenderTexture>& destination) {
+void RadialBlur::SetInputs(const engine::Texture* image) {
   engine::Material* m = material();
   if (m == nullptr) return;
   using engine::RenderIds;
-  m->SetTexture(RenderIds::PropertyToID("_MainTex"), source.get());
+  if (image != nullptr) m->SetTexture(RenderIds::PropertyToID("_MainTex"), image);
   m->SetFloat(RenderIds::PropertyToID("_SampleDist"), SampleDist);
   m->SetFloat(RenderIds::PropertyToID("_SampleStrength"), _cur_strength);
   m->SetFloat(RenderIds::PropertyToID("_SamplePosX"), SamplePosX);
   m->SetFloat(RenderIds::PropertyToID("_SamplePosY"), SamplePosY);
+}
+
+void RadialBlur::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                               const std::shared_ptr<engine::RenderTexture>& destination) {
+  engine::Material* m = material();
+  if (m == nullptr) return;
+  SetInputs(source.get());
   engine::RenderTextures::BlitPass(source, destination, m, 0);
 }

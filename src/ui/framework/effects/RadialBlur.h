@@ -7,6 +7,10 @@
 
 #include "engine/rendering/ScreenEffect.h"
 
+namespace engine {
+class Texture;
+}
+
 class RadialBlur : public engine::ScreenEffect {
  public:
   static constexpr const char* kShaderName = "Image Effects/RadialBlurFilter";
@@ -27,11 +31,15 @@ class RadialBlur : public engine::ScreenEffect {
 
   void Start() override;
   void Update() override;
+  // The filter's inputs, set each frame as well as for each image handed
+  // over, so a drawing of the frame reads the strength of that frame.
+  void LateUpdate() override { SetInputs(nullptr); }
   void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
                      const std::shared_ptr<engine::RenderTexture>& destination) override;
 
  private:
   void FadeOut();
+  void SetInputs(const engine::Texture* image);
 
   float _hide_time = 0.0f;
   float _cur_strength = 0.0f;

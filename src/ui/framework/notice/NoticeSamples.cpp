@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/notice/UIInform.h"
@@ -56,8 +57,17 @@ UIInform_Item* Template(const std::string& name, engine::GameObject* layer, floa
   const float height = 90.0f + 50.0f * static_cast<float>(lines);
   engine::GameObject* o = Rect(name, layer, {0, y}, {640, height});
   o->SetActive(false);
+  // Appear (scaling up with an overshoot as it fades in), hold, fade out.
+  o->AddComponent<engine::CanvasGroup>();
   auto* animator = o->AddComponent<engine::Animator>();
-  animator->set_clips({{UIInform_Item::kCountingState, kCountingLength, {{kCountingLength, "OnEnd", 0}}}});
+  engine::AnimationClip clip{UIInform_Item::kCountingState, kCountingLength, {{kCountingLength, "OnEnd", 0}}, {}};
+  clip.curves.push_back({"", engine::ClipProperty::Scale, {{{0.0f, 0.5f}, {kAppearLength, 1.0f}}},
+                         engine::EaseType::easeOutBack});
+  clip.curves.push_back({"", engine::ClipProperty::Alpha,
+                         {{{0.0f, 0.0f}, {kAppearLength, 1.0f}, {kCountingLength - kAppearLength, 1.0f},
+                           {kCountingLength, 0.0f}}},
+                         engine::EaseType::linear});
+  animator->set_clips({std::move(clip)});
   animator->set_default_state(UIInform_Item::kCountingState);
   auto* item = o->AddComponent<UIInform_Item>();
   engine::GameObject* box = Rect("Box", o, {0, 0}, {640, height});

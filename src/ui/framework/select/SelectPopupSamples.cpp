@@ -66,9 +66,9 @@ UISelectPopup* BuildSelectPopup(engine::GameObject& ui_root) {
   popup->loop_scroll_rect = list->AddComponent<engine::LoopScrollRect>();
   engine::GameObject* content = Rect("Content", list, {0, 0}, {740, 1200});
   popup->content_root = &content->transform();
-  popup->loop_scroll_rect->content = content;
+  popup->loop_scroll_rect->content = content->GetComponent<engine::RectTransform>();
   popup->loop_scroll_rect->cell_template = Cell(list)->gameObject();
-  popup->loop_scroll_rect->visibleCells = 12;
+  popup->loop_scroll_rect->visibleCells = 15;  // the 1200-high list and a row cut at each end
   popup->loop_scroll_rect->cell_spacing = kCellHeight;
   return popup;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class RectTransform;
@@ -13,7 +14,9 @@ class RectTransform;
 
 namespace RTS::UI {
 
-class QContentSizeFitter : public engine::Component, public engine::ILayoutSelfController {
+class QContentSizeFitter : public engine::Component,
+                           public engine::ILayoutSelfController,
+                           public engine::IRectTransformDimensionsListener {
  public:
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
@@ -34,8 +37,9 @@ class QContentSizeFitter : public engine::Component, public engine::ILayoutSelfC
 
   void OnEnable() override;
   void OnDisable() override;
-  // A change of the rectangle's dimensions.
-  void OnRectTransformDimensionsChange() { SetDirty(); }
+  // A change of the rectangle's dimensions (its own fitting too: the pass
+  // drops marks it makes itself).
+  void OnRectTransformDimensionsChange() override { SetDirty(); }
 
   void SetLayoutHorizontal() override { HandleSelfFittingAlongAxis(0); }
   void SetLayoutVertical() override { HandleSelfFittingAlongAxis(1); }
