@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FuzzSetup.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
@@ -145,6 +146,7 @@ void Play(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InstallAIBrains();  // matches with a computer member make its brain
   if (size > 2048) return 0;
   fuzz_setup::LoadSampleData();
   Play(data, size);

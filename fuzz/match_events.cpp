@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/brain/AIBrainFactory.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/scripted/MatchScript.h"
 #include "engine/log/Log.h"
@@ -78,6 +79,7 @@ std::vector<uint64_t> Play(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InstallAIBrains();  // matches with a computer member make its brain
   if (size > 6 * 400) return 0;
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   if (Play(data, size) != Play(data, size)) std::abort();

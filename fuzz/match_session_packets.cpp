@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FuzzSetup.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -139,6 +140,7 @@ void Play(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InstallAIBrains();  // matches with a computer member make its brain
   if (size == 0 || size > 4096) return 0;
   fuzz_setup::LoadSampleData();
   fuzz_setup::RegisterMessages();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzSetup.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -76,6 +77,7 @@ void Enter(int state, Quiet& quiet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InstallAIBrains();  // matches with a computer member make its brain
   fuzz_setup::RegisterMessages();
   if (size == 0) return 0;
   engine::Engine& e = Engine();

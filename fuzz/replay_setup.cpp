@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzSetup.h"
+#include "ai/brain/AIBrainFactory.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "match/log/MatchLogRecorder.h"
@@ -22,6 +23,7 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InstallAIBrains();  // matches with a computer member make its brain
   fuzz_setup::LoadSampleData();
   std::shared_ptr<MatchLog> log;
   try {

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/draw/DrawContext.h"
 #include "engine/rendering/Camera.h"
@@ -189,6 +193,34 @@ TEST_F(TextScriptsAndFiltersTest, TheRadialBlurSmearsTheWorldAwayFromItsCentreAn
   for (int x = 170; x < 190; ++x) changed_centre += differs(still->RgbAt(x, 320), blurred->RgbAt(x, 320)) ? 1 : 0;
   EXPECT_GT(changed_edge, 20) << "far from the centre the stripes are smeared";
   EXPECT_LT(changed_centre, 5) << "at the centre the picture stays";
+}
+
+// Every letter the shipped system strings hold, in every language, has a
+// glyph in the face and its fallbacks: none would draw as a box.
+TEST_F(TextScriptsAndFiltersTest, EveryLetterOfTheSystemStringsHasAGlyph) {
+  std::ifstream in(std::string(PROJECT_DATA_DIR) + "/system_ui_string.json");
+  ASSERT_TRUE(in) << "no system strings";
+  const nlohmann::json strings = nlohmann::json::parse(in);
+  std::set<char32_t> letters;
+  for (const auto& row : strings.at("rows")) {
+    for (const auto& [key, cell] : row.items()) {
+      if (key == "code" || !cell.is_string()) continue;
+      const std::string text = cell.get<std::string>();
+      for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        i += extra + 1;
+        if (c > U' ') letters.insert(c);
+      }
+    }
+  }
+  ASSERT_GT(letters.size(), 20u);
+  std::string error;
+  auto face = engine::LoadFont(DEFAULT_FONT_FILE, error);
+  ASSERT_NE(face, nullptr) << error;
+  for (char32_t c : letters) EXPECT_TRUE(face->Metrics(40, c).present) << "no glyph for U+" << std::hex << uint32_t(c);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct DrawOptions {
   std::filesystem::path art_folder;
   std::filesystem::path font_file = DEFAULT_FONT_FILE;
   // Faces asked, in order, for the glyphs the font lacks.
-  std::vector<std::filesystem::path> fallback_font_files{KOREAN_FONT_FILE};
+  std::vector<std::filesystem::path> fallback_font_files{KOREAN_FONT_FILE, CJK_FONT_FILE};
   // The block property a sprite's team colour is read from (its frame).
   int32_t team_color_property = RenderIds::PropertyToID("_TeamColor");
 };
@@ -42,7 +42,7 @@ struct DrawOptions {
 // cannot be read is logged and left out); nullptr with the reason when the
 // font itself cannot be read.
 std::shared_ptr<FontFace> LoadFont(const std::filesystem::path& file, std::string& error,
-                                   const std::vector<std::filesystem::path>& fallbacks = {KOREAN_FONT_FILE});
+                                   const std::vector<std::filesystem::path>& fallbacks = {KOREAN_FONT_FILE, CJK_FONT_FILE});
 
 class DrawContext {
  public:
