@@ -81,6 +81,27 @@ TEST_F(MailTest, UnforcedQueriesAMinuteApartAndForcedOnesAtOnce) {
   EXPECT_EQ(Sent(MessageID::Mail_Query), 3u);
 }
 
+TEST_F(MailTest, AReplyWithoutMailOrWithOddCellsStillAnswers) {
+  ReplyMails(json::array({MailRow(7, 2, 0)}));
+  EXPECT_TRUE(Get(true));
+  game_.SetReply(MessageID::Mail_Query, Reply(json()));  // no sync data at all
+  EXPECT_TRUE(Get(true));
+  EXPECT_EQ(Mails().dic_mail().size(), 1u);
+  // Cells a short row lacks and cells of another kind read as 0; bad base64 fails the table alone.
+  engine::LogCapture log;
+  game_.SetReply(MessageID::Mail_Query,
+                 Reply(MailTree(json::array({{8}, {9, "x", "0", "lots"}}), {"slot_id", "type", "state", "reward_amount"})));
+  EXPECT_TRUE(Get(true));
+  ASSERT_TRUE(Mails().dic_mail().contains(9));
+  EXPECT_EQ(Mails().dic_mail().at(9)->type, 0);
+  EXPECT_EQ(Mails().dic_mail().at(8)->state, 0);
+  EXPECT_EQ(Mails().dic_mail().at(9)->reward_amount, 0);
+  game_.SetReply(MessageID::Mail_Query, Reply(MailTree(json::array({{10, "not base64!"}}), {"slot_id", "body"})));
+  EXPECT_TRUE(Get(true));
+  EXPECT_FALSE(Mails().dic_mail().contains(10));
+  EXPECT_FALSE(log.texts(engine::LogLevel::kError).empty());
+}
+
 TEST_F(MailTest, AFailedQueryAnswersFalseAndKeepsTheThrottle) {
   ReplyMails(json::array({MailRow(7, 2, 0)}));
   EXPECT_TRUE(Get(false));

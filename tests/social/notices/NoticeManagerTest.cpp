@@ -79,8 +79,13 @@ TEST_F(NoticeTest, AFailureOrAReplyWithoutNoticesChangesWhatItShould) {
   game_.SetReply(MessageID::Notice_Query, Reply(json(), 30));
   EXPECT_FALSE(Fetch());
   EXPECT_EQ(Notices().realtime_notice_list().size(), 1u);  // kept
-  // No "notices", or a "notices" that is no list: nothing, both lists emptied.
-  for (auto reply : {Reply(json()), RecordReply({{"notices", MsgPackValue(7)}})}) {
+  // No "notices", a "notices" that is no list, or one of other values:
+  // nothing, both lists emptied.
+  auto numbers = std::make_shared<MsgPackArray>();
+  numbers->kind = MsgPackValue(int32_t{0}).storage().index();
+  numbers->items = {MsgPackValue(1), MsgPackValue(2)};
+  for (auto reply : {Reply(json()), RecordReply({{"notices", MsgPackValue(7)}}),
+                     RecordReply({{"notices", MsgPackValue(numbers)}})}) {
     game_.SetReply(MessageID::Notice_Query, reply);
     EXPECT_TRUE(Fetch());
     EXPECT_TRUE(Notices().realtime_notice_list().empty());

@@ -144,6 +144,15 @@ TEST_F(SocialControlTest, TheLoginDialogAndItsCancel) {
   // A profile error keeps the name and picture it had.
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "unknown query"));
   EXPECT_EQ(Social().facebook_user_name(), "");
+
+  // So does a profile whose fields are of another kind.
+  SignIn::SetGraphPage("me?fields=picture,name", "", {{"name", "Me"}, {"picture", "https://pic.test/me"}});
+  LoginFacebook();
+  EXPECT_EQ(Social().facebook_user_name(), "Me");
+  SignIn::SetGraphPage("me?fields=picture,name", "", {{"name", 5}, {"picture", {{"data", 1}}}});
+  LoginFacebook();
+  EXPECT_EQ(Social().facebook_user_name(), "Me");
+  EXPECT_EQ(Social().facebook_picture_url(), "");
 }
 
 TEST_F(SocialControlTest, ThreePagesFillTheMapAndTheLoadEndsAfterTheLast) {
@@ -151,11 +160,15 @@ TEST_F(SocialControlTest, ThreePagesFillTheMapAndTheLoadEndsAfterTheLast) {
   SetFriendPages(7, 3);
   bool done = false;
   Social().LoadFacebookFriends([&] { done = true; });
-  for (size_t pages = 1; pages <= 3; ++pages) {
-    EXPECT_FALSE(Social().is_facebook_friends_loaded()) << pages;
-    ASSERT_TRUE(Frames([&] { return SignIn::calls().size() >= pages + 1 || done; }));
+  // Each drain of the platform's answers takes one page in.
+  for (size_t held : {3u, 6u}) {
+    platform::PlatformEvents::Drain();
+    EXPECT_EQ(Social().facebook_friends().size(), held);
+    EXPECT_FALSE(Social().is_facebook_friends_loaded());
+    EXPECT_FALSE(done);
   }
-  ASSERT_TRUE(Frames([&] { return done; }));
+  platform::PlatformEvents::Drain();
+  EXPECT_TRUE(done);
   EXPECT_TRUE(Social().is_facebook_friends_loaded());
   ASSERT_EQ(Social().facebook_friends().size(), 7u);
   EXPECT_EQ(Social().facebook_friends().begin()->second.name, "Friend 0");
