@@ -6,6 +6,7 @@
 #include "app/config/AppConfig.h"
 #include "engine/app/DeviceState.h"
 #include "net/http/ServerConfig.h"
+#include "social/signin/SocialControl.h"
 #include "userdata/UserDataManager.h"
 
 void RootHttpHost::ShowSessionLost() {
@@ -45,4 +46,14 @@ std::optional<std::string> RootHttpHost::push_token() const {
 
 std::string RootHttpHost::player_name() const {
   return UserDataManager::is_instance_created() ? UserDataManager::instance().player_name() : std::string();
+}
+
+SocialLogin RootHttpHost::social_login() const {
+  SocialLogin login;
+  login.pid_type = SocialControl::primary_user_type();
+  if (const SocialControl* social = SocialControl::instance()) {
+    login.pid = social->primary_user_id().value_or("");
+    login.fb_id = social->facebook_user_id();
+  }
+  return login;
 }

@@ -2,8 +2,8 @@
 // The root's side of the game-server client: its session-lost and
 // maintenance popups, the server's error texts and update prompts (through
 // the root's hooks), the server-status reload from the CDN, and the
-// country code and version the login carries, the player's name for
-// invitations.
+// country code, version and sign-in ids the login carries, the player's
+// name for invitations.
 
 #include "net/client/HttpClientHost.h"
 
@@ -18,6 +18,8 @@ class RootHttpHost : public HttpClientHost {
   std::string client_version() const override;
   // The push adapter's registration token, when it has one.
   std::optional<std::string> push_token() const override;
+  // The game-services and Facebook ids of the social sign-in.
+  SocialLogin social_login() const override;
   // The name of the player data's game row; empty before the login.
   std::string player_name() const override;
 };

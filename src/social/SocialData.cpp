@@ -1,10 +1,17 @@
 #include "social/SocialData.h"
 
+#include "engine/Engine.h"
+#include "social/friends/FriendDataManager.h"
 #include "social/guild/GuildDataManager.h"
 #include "social/guild/GuildDataManager_Client.h"
 #include "social/messages/GuildMessageManager_Client.h"
+#include "social/mail/UserMailManager.h"
 #include "social/messages/UserNotifyManager.h"
+#include "social/notices/NoticeManager.h"
+#include "social/notices/RealTimeNotice_Client.h"
 #include "social/profiles/ProfileManager.h"
+#include "social/replays/ChallengeBestMatchManager.h"
+#include "social/signin/SocialControl.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/sync/SyncData.h"
 
@@ -13,13 +20,22 @@ const std::shared_ptr<GuildDataManager>& SocialData::guild_data_manager_ptr() {
   return mine_;
 }
 
-void SocialData::Install() {
+void SocialData::Install(engine::GameObject* root) {
   guild_data_manager_ptr();
   GuildDataManager_Client::InitSingleton();
   GuildMessageManager_Client::InitSingleton();
   UserNotifyManager::InitSingleton();
   ProfileManager::InitSingleton();
+  UserMailManager::InitSingleton();
+  NoticeManager::InitSingleton();
+  FriendDataManager::InitSingleton();
+  ChallengeBestMatchManager::InitSingleton();
   Profile::RegisterTypes();
+  UserMail::RegisterTypes();
+  NoticeManager::RegisterTypes();
+  FriendDataManager::RegisterTypes();
+  ChallengeBestMatchManager::RegisterTypes();
+  if (root != nullptr && SocialControl::instance() == nullptr) SocialControl::InitSingleton(*root);
 
   UserDataManager& store = UserDataManager::instance();
   auto apply = [](const std::string& path, const SyncData& node) { guild_data_manager().Update(path, node); };
@@ -32,6 +48,13 @@ void SocialData::Install() {
     client.InitValue();
     client.RefreshMyGuildData(false);
   });
+  store.RegisterUserKey("/mail", [](const std::string& path, const SyncData& node) {
+    UserMailManager::instance().Update(path, node);
+  });
+  store.RegisterLoginStep(UserDataManager::LoginStep::InitServices, [](const MsgPackMessage&) {
+    if (engine::Engine::Current() != nullptr) RealTimeNotice_Client::instance().Init();
+    UserMailManager::instance().RefreshMailData();
+  });
 }
 
 void SocialData::OnLoginReset() {
@@ -40,6 +63,7 @@ void SocialData::OnLoginReset() {
   // Another account must not see the last one's guild chat or profiles.
   GuildMessageManager_Client::instance().OnLogin();
   ProfileManager::instance().RemoveProfile();
+  FriendDataManager::instance().Clear();
 }
 
 void SocialData::Uninstall() {
@@ -47,5 +71,9 @@ void SocialData::Uninstall() {
   GuildMessageManager_Client::DestroySingleton();
   UserNotifyManager::DestroySingleton();
   ProfileManager::DestroySingleton();
+  UserMailManager::DestroySingleton();
+  NoticeManager::DestroySingleton();
+  FriendDataManager::DestroySingleton();
+  ChallengeBestMatchManager::DestroySingleton();
   mine_.reset();
 }

@@ -25,6 +25,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "social/SocialData.h"
+#include "social/notices/RealTimeNotice_Client.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -69,7 +70,12 @@ void FillStartup(MainControlHooks& h, const ClientScene& scene, const std::strin
   h.init_tcp_client = [](MainControl&) { TcpClient::InitSingleton(); };
   h.init_match_starter = [](MainControl&) { MatchStarter::InitSingleton(); };
   h.init_match_reconnecter = [](MainControl&) { MatchReconnecter::InitSingleton(); };
-  h.init_social_control = [](MainControl&) { SocialData::Install(); };
+  h.init_social_control = [](MainControl& root) {
+    SocialData::Install(root.gameObject());
+    RealTimeNotice_Client::SetShowLine([](int32_t type, const std::string& text) {
+      if (UIInform* inform = UIInform::instance()) inform->Notice(type, text);
+    });
+  };
   h.init_web_image_cache = [](MainControl&) { QWebImageCache::InitSingleton(TemporaryCachePath()); };
   h.init_back_button_manager = [](MainControl& root) { BackButtonManager::InitSingleton(*root.gameObject()); };
   h.init_ai_data_file_manager = [package_data_path](MainControl&) { LoadAIDataSettings(package_data_path); };

@@ -1,8 +1,14 @@
 #pragma once
-// The filter of a stored-replay search; -1 in a field means any.
+// The filter of a stored-replay search; -1 in a field means any. A new
+// filter asks for any match from the first result on. The key table holds
+// the values each field may take, built from the reference data; a search
+// whose fields are not all in it is not sent.
 
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <string_view>
+#include <vector>
 
 struct ReplaySearchConditions {
   int32_t league_id = -1;
@@ -20,4 +26,22 @@ struct ReplaySearchConditions {
     f("match_result", &ReplaySearchConditions::match_result);
     f("search_begin_index", &ReplaySearchConditions::search_begin_index);
   }
+
+  // The values one field may take, in order, and their bounds.
+  struct ReplaySearchKeyInfo {
+    std::vector<int32_t> key_list;
+    int32_t key_min = std::numeric_limits<int32_t>::max();
+    int32_t key_max = 0;
+    void Add(int32_t key);
+  };
+  // By kind (GameConst::SearchableReplay::KeyByKeyMap: 1 league, 2 map, 3 hero, 4 result).
+  using KeyTable = std::map<int32_t, ReplaySearchKeyInfo>;
+
+  // Leagues in table order; the maps of the highest league id; heroes by
+  // their sort index; the results lose, win and draw.
+  static KeyTable getReplaySearchKeyDictionary();
+  // False without an entry of the kind; true for -1 or a listed value.
+  static bool checkInvalidCondition_inner(int32_t condition, const KeyTable& table, int32_t kind);
+  // True when every field passes: the conditions may be sent.
+  static bool checkInvalidCondition(const ReplaySearchConditions& conditions, const KeyTable& table);
 };

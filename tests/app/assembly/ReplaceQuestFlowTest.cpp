@@ -44,9 +44,13 @@ class ReplaceQuestFlowTest : public AssemblyTest {
     return nullptr;
   }
   static int32_t Slot1Quest() { return Slot1() != nullptr ? Slot1()->ref_id : 0; }
+  // The last replacement sent; the client's pollers send their own requests besides.
   int64_t PayTypeSent() const {
     const auto requests = server.requests();
-    return requests.empty() ? -1 : requests.back()->getLong("pay_type");
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+      if ((*it)->getLong(NetConst::Message_ID) == MessageID::Quest_RenewNow) return (*it)->getLong("pay_type");
+    }
+    return -1;
   }
 
   UIPopupReplaceQuest* popup = nullptr;
