@@ -31,22 +31,14 @@
 #include <vector>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "field/Field.h"
-#include "foundation/FrameTime.h"
 #include "foundation/pools/ObjectFactory.h"
 #include "match/brain/MatchBrain.h"
-#include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
-#include "ThreadCpuClock.h"
+#include "TwoWorlds.h"
 
 namespace {
 
@@ -58,9 +50,6 @@ constexpr int kMaxWarmChunks = 80;
 // Pools reach their peak late (a rare frame with many effects at once), so
 // warm-up ends only after this many chunks in a row allocate nothing.
 constexpr int kQuietChunks = 5;
-
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
 
 constexpr int kBuffTypes[] = {Const::BuffType_MoveSpeed, Const::BuffType_AttackSpeed, Const::BuffType_AttackPower,
                               Const::BuffType_Mass};
@@ -86,11 +75,7 @@ class BuffedUnit : public BaseActor {
 class World {
  public:
   World(engine::Engine& engine, ActorData* unit, MatchCard* card, int count) {
-    field_ = engine.CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
-    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    field_ = bench::MakeField(engine);
     // The same spacing on both fields (rows of 20, 40 apart): each unit has
     // as many neighbours in the crowd step, so the ratio shows the actors.
     const int columns = 20;
@@ -112,31 +97,17 @@ class World {
   Field* field_ = nullptr;
 };
 
-double TimeFrames(World& world) {
-  const auto begin = ThreadCpuClock::now();
-  for (int f = 0; f < kFrames; ++f) {
-    ++FrameTime::frame;
-    world.Step();
-  }
-  return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
-}
-
 class Brain : public MatchBrain {
  public:
   Brain() { _tier = 1; }
 };
 
 void BM_ActorStep(benchmark::State& state) {
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  FrameTime::frame = 0;
-  FrameTime::interval = 0.1f;
-  FrameTime::interval_ifloat = IntFloat(0.1f);
-  engine::ManualClock clock;
-  engine::EngineOptions options;
-  options.clock = &clock;
-  auto engine = std::make_unique<engine::Engine>(options);
+  bench::QuietLog();
+  bench::LoadSampleRefData();
+  bench::ResetFrameTime();
+  bench::BenchEngine engine;
+  engine.Start();
   ActorClassTable::Override units{ActorClassEntry::Of<BuffedUnit>("Character")};
 
   engine::GameObject* tmpl = engine->templates().Create("Actor/goblin");
@@ -156,37 +127,8 @@ void BM_ActorStep(benchmark::State& state) {
     for (int i = 0; i < 8 * 300; ++i) held.push_back(ObjectFactory::GetCache<BuffEffect>()->Pop());
     for (BuffEffect* e : held) ObjectFactory::GetCache<BuffEffect>()->Push(e);
   }
-  int warm_frames = 0;
-  int quiet = 0;
-  for (int chunk = 0; chunk < kMaxWarmChunks && quiet < kQuietChunks; ++chunk) {
-    const long before = g_allocations.load();
-    g_counting = true;
-    for (int f = 0; f < kWarmChunk; ++f) {
-      ++FrameTime::frame;
-      small.Step();
-      large.Step();
-    }
-    g_counting = false;
-    warm_frames += kWarmChunk;
-    quiet = g_allocations.load() == before ? quiet + 1 : 0;
-  }
-
-  double t_small = 0, t_large = 0;
-  long frames = 0;
-  const long allocations_before = g_allocations.load();
-  for (auto _ : state) {
-    g_counting = true;
-    t_small += TimeFrames(small);
-    t_large += TimeFrames(large);
-    g_counting = false;
-    frames += kFrames;
-  }
-  const long allocations = g_allocations.load() - allocations_before;
-  state.counters["us_60"] = t_small / frames * 1e6;
-  state.counters["us_240"] = t_large / frames * 1e6;
-  state.counters["ratio"] = t_large / t_small;
-  state.counters["warm_frames"] = warm_frames;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(2 * frames);
+  const int warm_frames = bench::WarmUntilQuiet(small, large, kWarmChunk, kMaxWarmChunks, kQuietChunks);
+  bench::TimeSmallAndLarge(state, small, large, kFrames, 60, 240, warm_frames);
   engine::SetLogHandler({});
 }
 

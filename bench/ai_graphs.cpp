@@ -22,28 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
 #include "ai/graph/AIDataLoader.h"
 #include "ai/graph/AIManager.h"
 #include "ai/graph/AINodeLogic.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "field/Field.h"
-#include "field/FieldData.h"
-#include "foundation/FrameTime.h"
-#include "match/server/LocalMatchServer.h"
 #include "ai/brain/AIBrainFactory.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/session/MatchManager.h"
-#include "match/session/TimeScaleControl.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 
 namespace {
 
@@ -57,38 +44,15 @@ constexpr const char* kSoldierClass = "GrimReaper";  // no card of these decks s
 
 std::atomic<long> g_log_lines{0};
 
-class SoldierData : public ActorData {
- public:
-  const RefActor* ref = nullptr;
-};
-
 // Stands where it was put; mended every frame so the field keeps its 200.
-class Soldier : public BaseActor {
- public:
-  Soldier() { _hp_max = IntFloat(100000); }
-  void Mend() { _hp = _hp_max; }
+using Soldier = bench::RowedActor<BaseActor, 100000>;
 
- protected:
-  const RefActor* CardRefData(const MatchCard*) const override {
-    auto* data = dynamic_cast<SoldierData*>(actor_data());
-    return data != nullptr ? data->ref : nullptr;
-  }
-};
-
-class GraphBenchMatch : public MatchManager {
+class GraphBenchMatch : public bench::TimedMatch<GraphBenchMatch> {
  public:
   MatchBrain_AI* ai = nullptr;
   std::vector<Soldier*> soldiers;
-  bool timing = false;
-  double t_field = 0, t_graphs = 0;
+  double t_graphs = 0;
   long quiet_passes = 0, quiet_allocations = 0, node_moves = 0;
-
-  static GraphBenchMatch* Install(engine::Engine& engine) {
-    auto* m = engine.CreateGameObject("MatchManager")->AddComponent<GraphBenchMatch>();
-    SetInstance(m);
-    m->Init();
-    return m;
-  }
 
   void doStep() override {
     if (ai->mana() < 40.0f) ai->AddMana(IntFloat(40), 0);
@@ -119,22 +83,13 @@ class GraphBenchMatch : public MatchManager {
     ai->ProcessAI();
     MatchManager::doStep();
   }
-  void StepField(int32_t f) override {
-    const auto a = Clock::now();
-    MatchManager::StepField(f);
-    if (timing) t_field += std::chrono::duration<double>(Clock::now() - a).count();
-  }
 };
 
 MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int32_t hero) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = team;
-  m.user_data.name = "member" + std::to_string(member_id);
-  for (int32_t id : {hero, 100, 101, 102, 104, 400, 401, 2, 10, 407}) m.array_deck.emplace_back(id, 1, 0);
+  std::vector<BattleCardItem> deck;
+  for (int32_t id : {hero, 100, 101, 102, 104, 400, 401, 2, 10, 407}) deck.emplace_back(id, 1, 0);
+  MatchStartMember m = bench::Member(member_id, client_id, team, std::move(deck));
   if (client_id == 0) {
-    m.bot_id = 1;
     for (const char* name : {"opening", "economy", "defense", "offense"}) m.ai_config.logic_list.push_back({name, 0, {}});
     for (const char* name : {"config_bold", "config_calm"}) m.ai_config.param_list.push_back({name, 0, {}});
     m.ai_config.start_config_file_index = 2;
@@ -143,16 +98,9 @@ MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int3
 }
 
 void PlaceSoldiers(engine::Engine& engine, Field& field, GraphBenchMatch& match, RefActor& row) {
-  row.id = 9002;
-  row.type = 2;
-  row.mass = 1;
-  row.radius = IntFloat(0.2);
+  bench::GroundRow(row, 9002);
   row.training_count = 1;
-  engine::GameObject* tmpl = engine.templates().Create("soldier");
-  auto* data = tmpl->AddComponent<SoldierData>();
-  data->_actor_class = kSoldierClass;
-  data->ref = &row;
-  tmpl->AddComponent<Soldier>();
+  ActorData* data = bench::MakeTemplate<Soldier>(engine, "soldier", kSoldierClass, row);
   for (int i = 0; i < kSoldiers; ++i) {
     const int team = i % 2, k = i / 2;
     const Vector2 at(IntFloat(-150.0 + 15.0 * (k % 20)), IntFloat((team == 0 ? -1.0 : 1.0) * (60.0 + 20.0 * (k / 20))));
@@ -164,17 +112,8 @@ void PlaceSoldiers(engine::Engine& engine, Field& field, GraphBenchMatch& match,
 
 void BM_GraphPass(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) { g_log_lines.fetch_add(1); });
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  engine::ManualClock clock;
-  engine::EngineOptions options;
-  options.clock = &clock;
-  auto engine = std::make_unique<engine::Engine>(options);
-  engine->time().setFixedDeltaTime(0.1f);
-  ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine->templates());
-  auto* server = engine->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
-  MatchServerLink::Install(server);
-  TimeScaleControl::reset();
+  bench::BenchEngine engine;
+  bench::StartMatchWorld(engine);
   ActorClassTable::Override soldiers{ActorClassEntry::Of<Soldier>(kSoldierClass)};
   AIDataLoader loader;
   loader.data_path = PROJECT_DATA_DIR;
@@ -183,21 +122,12 @@ void BM_GraphPass(benchmark::State& state) {
   AIDataLoader::Install(&loader);
   InstallAIBrains();
 
-  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
-  FieldData field_data;
-  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
-  field->Setup(field_data);
+  Field* field = bench::MakeField(*engine, false);
   GraphBenchMatch* match = GraphBenchMatch::Install(*engine);
-  match->SetMatchType(4);
-  match->SetTrainingOption(1, 1009, 1, 1);
-  match->PrepareMatch(1, 1, "127.0.0.1", 0);
-  TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)});
-  if (!match->StartGame(start)) {
+  if (!bench::StartTraining(*match, {Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)})) {
     state.SkipWithError("the match did not start");
     return;
   }
-  match->setMatchReady();
   match->ai = static_cast<MatchBrain_AI*>(match->opponent());
   if (match->ai->ai_manager().logic_list().empty()) {
     state.SkipWithError("the sample graphs did not load");
@@ -208,19 +138,7 @@ void BM_GraphPass(benchmark::State& state) {
   RefActor row;
   PlaceSoldiers(*engine, *field, *match, row);
 
-  auto play_to = [&](int frames) {
-    const int end = match->frame() + frames;
-    for (long ticks = 0; match->frame() < end && !match->is_match_over() && ticks < 20L * frames; ++ticks) {
-      engine->Tick(0.1);
-    }
-  };
-  play_to(kWarmFrames);
-  for (auto _ : state) {
-    match->timing = true;
-    play_to(kTimedFrames);
-    match->timing = false;
-  }
-  if (match->is_match_over()) state.SkipWithError("the match ended before the timed frames were played");
+  match->PlayTimed(state, *engine, kWarmFrames, kTimedFrames);
   const double frames = kTimedFrames;
   state.counters["us_field"] = match->t_field / frames * 1e6;
   state.counters["us_graphs"] = match->t_graphs / frames * 1e6;

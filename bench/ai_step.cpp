@@ -31,27 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "field/Field.h"
-#include "field/FieldData.h"
-#include "foundation/FrameTime.h"
-#include "match/server/LocalMatchServer.h"
 #include "ai/brain/AIBrainFactory.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/cards/MatchCard.h"
-#include "match/session/MatchManager.h"
-#include "match/session/TimeScaleControl.h"
 #include "net/wire/SyncConst.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 
 namespace {
 
@@ -67,30 +53,9 @@ constexpr const char* kWalkerClass = "GrimReaper";
 
 std::atomic<long> g_log_lines{0};
 
-class BenchActorData : public ActorData {
- public:
-  const RefActor* ref = nullptr;
-};
-
 // Walks to its goal and back, asking for the destination every step. Hard
 // to kill, and mended every frame, so the field keeps its 200.
-class Walker : public BaseActor {
- public:
-  Walker() { _hp_max = IntFloat(100000); }
-  void doStep() override {
-    if (isStopped()) toward_goal = !toward_goal;
-    SetDestination(toward_goal ? goal : home);
-  }
-  void Mend() { _hp = _hp_max; }
-  Vector2 home, goal;
-  bool toward_goal = false;
-
- protected:
-  const RefActor* CardRefData(const MatchCard*) const override {
-    auto* data = dynamic_cast<BenchActorData*>(actor_data());
-    return data != nullptr ? data->ref : nullptr;
-  }
-};
+using Walker = bench::Walker<BaseActor, 100000>;
 
 // What the computer asked for over the timed frames, by input kind.
 struct Inputs {
@@ -111,22 +76,13 @@ struct Inputs {
 // The match with its two timed steps. The computer's own thinking is off in
 // its brain: this loop runs it, at the start of the frame's step as the
 // brain would, and times it.
-class BenchMatch : public MatchManager {
+class BenchMatch : public bench::TimedMatch<BenchMatch> {
  public:
   MatchBrain_AI* ai = nullptr;
   std::vector<Walker*> walkers;
-  bool timing = false;
-  double t_field = 0, t_ai = 0;
+  double t_ai = 0;
   long quiet_steps = 0, logged_steps = 0, quiet_allocations = 0;
   Inputs inputs;
-
-  // The match singleton, as MatchManager::InitSingleton makes it.
-  static BenchMatch* Install(engine::Engine& engine) {
-    auto* m = engine.CreateGameObject("MatchManager")->AddComponent<BenchMatch>();
-    SetInstance(m);
-    m->Init();
-    return m;
-  }
 
   void doStep() override {
     Refill();
@@ -152,11 +108,6 @@ class BenchMatch : public MatchManager {
     }
     MatchManager::doStep();
   }
-  void StepField(int32_t f) override {
-    const auto a = Clock::now();
-    MatchManager::StepField(f);
-    if (timing) t_field += std::chrono::duration<double>(Clock::now() - a).count();
-  }
 
  private:
   // Outside the timed steps: mana to spend, the player's hall and the
@@ -168,32 +119,18 @@ class BenchMatch : public MatchManager {
   }
 };
 
-BattleCardItem Card(int32_t id) { return BattleCardItem(id, 1, 0); }
-
 MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int32_t hero) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = team;
-  m.user_data.name = "member" + std::to_string(member_id);
-  m.array_deck = {Card(hero), Card(100), Card(101), Card(102), Card(104), Card(400), Card(401), Card(2), Card(10)};
-  m.bot_id = client_id == 0 ? 1 : 0;
-  return m;
+  std::vector<BattleCardItem> deck;
+  for (int32_t id : {hero, 100, 101, 102, 104, 400, 401, 2, 10}) deck.emplace_back(id, 1, 0);
+  return bench::Member(member_id, client_id, team, std::move(deck));
 }
 
 void SpawnWalkers(engine::Engine& engine, Field& field, BenchMatch& match, RefActor& row) {
-  row.id = 9001;
-  row.type = 2;
-  row.mass = 1;
-  row.radius = IntFloat(0.2);
+  bench::GroundRow(row, 9001);
   row.move_speed = IntFloat(1);
   row.training_cost = 20;
   row.training_count = 1;
-  engine::GameObject* tmpl = engine.templates().Create("walker");
-  auto* data = tmpl->AddComponent<BenchActorData>();
-  data->_actor_class = kWalkerClass;
-  data->ref = &row;
-  tmpl->AddComponent<Walker>();
+  ActorData* data = bench::MakeTemplate<Walker>(engine, "walker", kWalkerClass, row);
   const int columns = 20;
   for (int i = 0; i < kWalkers; ++i) {
     const int team = i % 2, k = i / 2;
@@ -211,54 +148,24 @@ void SpawnWalkers(engine::Engine& engine, Field& field, BenchMatch& match, RefAc
 
 void BM_AIStep(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) { g_log_lines.fetch_add(1); });
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  engine::ManualClock clock;
-  engine::EngineOptions options;
-  options.clock = &clock;
-  auto engine = std::make_unique<engine::Engine>(options);
-  engine->time().setFixedDeltaTime(0.1f);
-  ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine->templates());
-  auto* server = engine->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
-  MatchServerLink::Install(server);
-  TimeScaleControl::reset();
+  bench::BenchEngine engine;
+  bench::StartMatchWorld(engine);
   ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>(kWalkerClass)};
   InstallAIBrains();
 
-  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
-  FieldData field_data;
-  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
-  field->Setup(field_data);
+  Field* field = bench::MakeField(*engine, false);
 
   BenchMatch* match = BenchMatch::Install(*engine);
-  match->SetMatchType(4);
-  match->SetTrainingOption(1, 1009, 1, 1);
-  match->PrepareMatch(1, 1, "127.0.0.1", 0);
-  TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)});
-  if (!match->StartGame(start)) {
+  if (!bench::StartTraining(*match, {Member(0, 1001, 0, 1000), Member(1, 0, 1, 1009)})) {
     state.SkipWithError("the match did not start");
     return;
   }
-  match->setMatchReady();
   match->ai = static_cast<MatchBrain_AI*>(match->opponent());
   match->ai->set_process_ai(false);
   RefActor row;
   SpawnWalkers(*engine, *field, *match, row);
 
-  auto play_to = [&](int frames) {
-    const int end = match->frame() + frames;
-    for (long ticks = 0; match->frame() < end && !match->is_match_over() && ticks < 20L * frames; ++ticks) {
-      engine->Tick(0.1);
-    }
-  };
-  play_to(kWarmFrames);
-  for (auto _ : state) {
-    match->timing = true;
-    play_to(kTimedFrames);
-    match->timing = false;
-  }
-  if (match->is_match_over()) state.SkipWithError("the match ended before the timed frames were played");
+  match->PlayTimed(state, *engine, kWarmFrames, kTimedFrames);
   const double frames = static_cast<double>(match->quiet_steps + match->logged_steps);
   state.counters["us_field"] = match->t_field / frames * 1e6;
   state.counters["us_ai"] = match->t_ai / frames * 1e6;

@@ -24,57 +24,32 @@
 #include <vector>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TurretTower.h"
 #include "actors/projectiles/ProjectileManager.h"
-#include "engine/time/Clock.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
-#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
-#include "field/Field.h"
-#include "foundation/FrameTime.h"
-#include "match/server/LocalMatchServer.h"
 #include "match/brain/MatchBrain.h"
-#include "match/cards/MatchCard.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/server/MatchServerLink.h"
-#include "userdata/match/MatchStartMember.h"
 #include "match/server/TcpMapPacket.h"
-#include "match/fog/MatchFog.h"
-#include "match/session/MatchManager.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 #include "refdata/match/RefMatchConfig.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 
 namespace {
 
 using RVO::Vector2;
+using bench::BenchCard;
+using bench::BenchMatch;
 
 constexpr int kPerTeam = 60;
 constexpr int kSteps = 600;
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
 
 RefActor g_unit_row, g_tower_row;
-
-class BenchCard : public MatchCard {
- public:
-  BenchCard(IntFloat hp, IntFloat attack) : MatchCard(nullptr, -1, 100, 1), hp_(hp), attack_(attack) {}
-  IntFloat CalcHp() const override { return hp_; }
-  IntFloat CalcAttackPower() const override { return attack_; }
-
- private:
-  IntFloat hp_, attack_;
-};
 
 // A unit that only stands and takes the shots.
 class Target : public BaseActor {
@@ -90,23 +65,9 @@ class Hall : public TownHall {
   const RefActor* CardRefData(const MatchCard*) const override { return &g_tower_row; }
 };
 
-class BenchMatch : public MatchManager {
- public:
-  BenchMatch() {
-    SetInstance(this);
-    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
-    match_fog().Init(domination(), 0);
-    match_fog().player_data.fog_data.assign(match_fog().player_data.fog_data.size(), 0);
-    match_fog().opponent_data.fog_data.assign(match_fog().opponent_data.fog_data.size(), 0);
-  }
-};
-
 void SetRows() {
   g_unit_row = RefActor();
-  g_unit_row.id = 951;
-  g_unit_row.type = 2;
-  g_unit_row.mass = 1;
-  g_unit_row.radius = IntFloat(0.2);
+  bench::GroundRow(g_unit_row, 951);
   g_unit_row.scale = IntFloat::one;
   g_tower_row = RefActor();
   g_tower_row.id = 952;
@@ -129,21 +90,8 @@ class Battle {
  public:
   // `density` towers and halls per ten towers and two halls.
   explicit Battle(int density) {
-    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-    FrameTime::frame = 0;
-    FrameTime::interval = 0.1f;
-    FrameTime::interval_ifloat = IntFloat(0.1f);
-    options_.clock = &clock_;
-    engine_ = std::make_unique<engine::Engine>(options_);
-    static bool loaded = false;
-    if (!loaded) {
-      RefDataManager::Clear();
-      RefDataManager::UnpackRefData(
-          PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-      loaded = true;
-    }
+    bench::StartBattleEngine(engine_);
     SetRows();
-    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
     ActorData* arrow = engine_->templates().Create("Actor/bench_arrow")->AddComponent<ActorData>();
     arrow->set_actor_class("Projectile");
     ActorData* tower_tmpl = engine_->templates().Create("Actor/bench_tower")->AddComponent<ActorData>();
@@ -151,11 +99,7 @@ class Battle {
     ActorData* hall_tmpl = engine_->templates().Create("Actor/bench_hall")->AddComponent<ActorData>();
     hall_tmpl->set_actor_class("TownHall");
     match_ = engine_->CreateGameObject("Match")->AddComponent<BenchMatch>();
-    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
-    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    field_ = bench::MakeField(*engine_);
     ActorData* unit_tmpl = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
     int id = 1;
     for (int team = 0; team < 2; ++team) {
@@ -202,9 +146,7 @@ class Battle {
                               id);
   }
 
-  engine::ManualClock clock_;
-  engine::EngineOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench::BenchEngine engine_;
   ActorClassTable::Override units_{ActorClassEntry::Of<Target>("Character")};
   ActorClassTable::Override towers_{ActorClassEntry::Of<Tower>("ArcherTower")};
   ActorClassTable::Override halls_{ActorClassEntry::Of<Hall>("TownHall")};
@@ -283,14 +225,6 @@ constexpr int kBurnTowerRow = 30;
 constexpr int kHealRow = 406;
 constexpr int kBerserkRow = 403;
 
-void LoadSampleRefData() {
-  static bool loaded = false;
-  if (loaded) return;
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  loaded = true;
-}
-
 MatchStartMember TeamMember(int member, int team, int role) {
   MatchStartMember m;
   m.client_id = 1001 + member;
@@ -308,17 +242,18 @@ MatchStartMember TeamMember(int member, int team, int role) {
 class TeamBattle {
  public:
   explicit TeamBattle(bool full) {
-    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-    options_.clock = &clock_;
-    engine_ = std::make_unique<engine::Engine>(options_);
-    LoadSampleRefData();
-    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
+    bench::QuietLog();
+    engine_.Start();
+    // Once for the team battles, apart from the battles above.
+    static bool loaded = false;
+    if (!loaded) {
+      bench::LoadSampleRefData();
+      loaded = true;
+    }
+    bench::LoadSampleTemplates(*engine_);
     server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
     MatchServerLink::Install(server_);
-    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
+    field_ = bench::MakeField(*engine_, false);
     match_ = MatchManager_Team3v3::InitSingleton_Team3v3();
     match_->SetMatchType(Const::MatchType_TeamMatch3v3);
     match_->SetTrainingOption(kTeamMap, 0, 0, 0);
@@ -382,9 +317,7 @@ class TeamBattle {
     field_->FlushRemovedActors();
   }
 
-  engine::ManualClock clock_;
-  engine::EngineOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench::BenchEngine engine_;
   LocalMatchServer* server_ = nullptr;
   Field* field_ = nullptr;
   MatchManager_Team3v3* match_ = nullptr;

@@ -40,28 +40,18 @@
 #include <vector>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/units/Character.h"
-#include "engine/time/Clock.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
-#include "field/Field.h"
-#include "foundation/FrameTime.h"
-#include "match/cards/MatchCard.h"
-#include "match/session/MatchManager.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
 
 namespace {
 
 using RVO::Vector2;
+using bench::BenchCard;
+using bench::BenchMatch;
 
 constexpr int kPerTeam = 60;
 constexpr int kSteps = 600;
@@ -69,17 +59,8 @@ constexpr int kSteps = 600;
 // reveals, the effect clones, the sound journals) reach their peak only once
 // the fronts have formed and every kind of attack has been seen.
 constexpr int kWarmSteps = 800;
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
 
 const RefActor* g_row = nullptr;
-
-class BenchCard : public MatchCard {
- public:
-  using MatchCard::MatchCard;
-  IntFloat CalcHp() const override { return IntFloat(100000); }
-  IntFloat CalcAttackPower() const override { return IntFloat(10); }
-};
 
 class Fighter : public Character {
  public:
@@ -122,17 +103,6 @@ class Fighter : public Character {
   const RefActor* CardRefData(const MatchCard*) const override { return g_row; }
 };
 
-class BenchMatch : public MatchManager {
- public:
-  BenchMatch() {
-    SetInstance(this);
-    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
-    match_fog().Init(domination(), 0);
-    match_fog().player_data.fog_data.assign(match_fog().player_data.fog_data.size(), 0);
-    match_fog().opponent_data.fog_data.assign(match_fog().opponent_data.fog_data.size(), 0);
-  }
-};
-
 // The sample's unit types the typed battle cycles through.
 constexpr int32_t kUnitTypes[] = {102, 109, 111, 112, 113, 103, 302, 312, 307, 104,
                                   311, 108, 309, 301, 303, 313};
@@ -171,39 +141,11 @@ class Battle {
   }
 
   explicit Battle(Army army = Army::kMelee) {
-    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-    FrameTime::frame = 0;
-    FrameTime::interval = 0.1f;
-    FrameTime::interval_ifloat = IntFloat(0.1f);
-    options_.clock = &clock_;
-    engine_ = std::make_unique<engine::Engine>(options_);
-    static bool loaded = false;
-    if (!loaded) {
-      RefDataManager::Clear();
-      RefDataManager::UnpackRefData(
-          PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-      loaded = true;
-    }
-    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
-    row_.id = 950;
-    row_.type = 2;
-    row_.mass = 1;
-    row_.radius = IntFloat(0.2);
-    row_.move_speed = IntFloat(1);
-    row_.scale = IntFloat::one;
-    row_.can_attack_ground_unit = true;
-    row_.sight_range = IntFloat(5);
-    row_.attack_duration = IntFloat(1);
-    row_.attack_cool_time = IntFloat(1);
-    row_.hit_time = IntFloat(0.5);
-    row_.ai_type = Const::AIType_Normal;
+    bench::StartBattleEngine(engine_);
+    bench::MeleeRow(row_, 950);
     g_row = &row_;
     match_ = engine_->CreateGameObject("Match")->AddComponent<BenchMatch>();
-    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
-    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    field_ = bench::MakeField(*engine_);
     ActorData* viking = engine_->templates().Find("Actor/viking")->GetComponent<ActorData>();
     // Two blocks of 6 x 10, the front rows three cells apart: within sight.
     for (int team = 0; team < 2; ++team) {
@@ -281,9 +223,7 @@ class Battle {
   }
 
  private:
-  engine::ManualClock clock_;
-  engine::EngineOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench::BenchEngine engine_;
   ActorClassTable::Override fighters_class_{ActorClassEntry::Of<Fighter>("Character")};
   RefActor row_;
   BenchMatch* match_ = nullptr;

@@ -27,21 +27,16 @@
 #include <vector>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "field/Field.h"
-#include "foundation/FrameTime.h"
-#include "refdata/actors/RefActor.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
-#include "ThreadCpuClock.h"
+#include "TwoWorlds.h"
 
 namespace {
 
 using RVO::Vector2;
+using Walker = bench::Walker<BaseActor>;
 
 constexpr int kFrames = 20;
 // Warm-up runs in chunks until a whole chunk allocates nothing (pools and
@@ -49,41 +44,10 @@ constexpr int kFrames = 20;
 constexpr int kWarmChunk = 100;
 constexpr int kMaxWarmChunks = 60;
 
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
-
-// The reference row a unit runs on, carried by its template.
-class BenchActorData : public ActorData {
- public:
-  const RefActor* ref = nullptr;
-};
-
-// Walks to its goal and back, asking for the destination every step.
-class Walker : public BaseActor {
- public:
-  Walker() { _hp_max = IntFloat(100); }
-  void doStep() override {
-    if (isStopped()) toward_goal = !toward_goal;
-    SetDestination(toward_goal ? goal : home);
-  }
-  Vector2 home, goal;
-  bool toward_goal = false;
-
- protected:
-  const RefActor* CardRefData(const MatchCard*) const override {
-    auto* data = dynamic_cast<BenchActorData*>(actor_data());
-    return data != nullptr ? data->ref : nullptr;
-  }
-};
-
 class World {
  public:
   World(engine::Engine& engine, ActorData* unit, int count) {
-    field_ = engine.CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
-    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    field_ = bench::MakeField(engine);
     // Two armies on lattices, team 0 in the lower half and team 1 in the
     // upper half, interleaved by column; each unit marches across to the
     // mirrored row of the other half and back, so the armies pass through
@@ -109,70 +73,23 @@ class World {
   int frame_ = 0;
 };
 
-double TimeFrames(World& world) {
-  const auto begin = ThreadCpuClock::now();
-  for (int f = 0; f < kFrames; ++f) {
-    ++FrameTime::frame;
-    world.Step();
-  }
-  return std::chrono::duration<double>(ThreadCpuClock::now() - begin).count();
-}
-
 void BM_FieldStep(benchmark::State& state) {
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  FrameTime::frame = 0;
-  FrameTime::interval = 0.1f;
-  FrameTime::interval_ifloat = IntFloat(0.1f);
-  engine::ManualClock clock;
-  engine::EngineOptions options;
-  options.clock = &clock;
-  auto engine = std::make_unique<engine::Engine>(options);
+  bench::QuietLog();
+  bench::ResetFrameTime();
+  bench::BenchEngine engine;
+  engine.Start();
   ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>("Character")};
 
   RefActor row;
-  row.id = 1;
-  row.type = 2;
-  row.mass = 1;
-  row.radius = IntFloat(0.2);
+  bench::GroundRow(row, 1);
   row.move_speed = IntFloat(1);
-  engine::GameObject* tmpl = engine->templates().Create("walker");
-  auto* data = tmpl->AddComponent<BenchActorData>();
-  data->_actor_class = "Character";
-  data->ref = &row;
-  tmpl->AddComponent<Walker>();
+  ActorData* data = bench::MakeTemplate<Walker>(*engine, "walker", "Character", row);
 
   World small(*engine, data, 200);
   World large(*engine, data, 800);
-  int warm_frames = 0;
-  for (int chunk = 0; chunk < kMaxWarmChunks; ++chunk) {
-    const long before = g_allocations.load();
-    g_counting = true;
-    for (int f = 0; f < kWarmChunk; ++f) {
-      ++FrameTime::frame;
-      small.Step();
-      large.Step();
-    }
-    g_counting = false;
-    warm_frames += kWarmChunk;
-    if (g_allocations.load() == before) break;
-  }
-
-  double t_small = 0, t_large = 0;
-  long frames = 0;
-  const long allocations_before = g_allocations.load();
-  for (auto _ : state) {
-    g_counting = true;
-    t_small += TimeFrames(small);
-    t_large += TimeFrames(large);
-    g_counting = false;
-    frames += kFrames;
-  }
-  const long allocations = g_allocations.load() - allocations_before;
-  state.counters["us_200"] = t_small / frames * 1e6;
-  state.counters["us_800"] = t_large / frames * 1e6;
-  state.counters["ratio"] = t_large / t_small;
-  state.counters["warm_frames"] = warm_frames;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(2 * frames);
+  // Until the first chunk that allocates nothing.
+  const int warm_frames = bench::WarmUntilQuiet(small, large, kWarmChunk, kMaxWarmChunks, 1);
+  bench::TimeSmallAndLarge(state, small, large, kFrames, 200, 800, warm_frames);
   engine::SetLogHandler({});
 }
 

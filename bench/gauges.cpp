@@ -42,8 +42,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "field/Field.h"
-#include "refdata/constants/ConstCodes.h"
-#include "refdata/actors/RefHeroSkill.h"
+#include "support/OrderTimes.h"
 
 namespace {
 
@@ -109,37 +108,7 @@ class ShownGauges : public BattleServices {
   ActorData* flag_ = nullptr;
 };
 
-// Orders that last a while, so that the arrows under units stay; the rows
-// get their own values back after.
-class OrderTimes {
- public:
-  // Sets the times on the rows as they are now (a match may load the tables
-  // anew); the first call remembers the rows' own values.
-  void Apply() { Set(0, Const::HeroSkillType_Gather, 0, IntFloat(5)); }
-  ~OrderTimes() {
-    for (const Kept& k : kept_) {
-      if (auto* row = Row(k.hero, k.type, k.tier)) row->param1 = k.seconds;
-    }
-  }
-
- private:
-  struct Kept {
-    int hero, type, tier;
-    IntFloat seconds;
-  };
-  static RefHeroSkill* Row(int hero, int type, int tier) {
-    return const_cast<RefHeroSkill*>(RefHeroSkill::GetData(hero, type, tier, false));
-  }
-  void Set(int hero, int type, int tier, IntFloat seconds) {
-    RefHeroSkill* row = Row(hero, type, tier);
-    if (row == nullptr) return;
-    bool known = false;
-    for (const Kept& k : kept_) known = known || (k.hero == hero && k.type == type && k.tier == tier);
-    if (!known) kept_.push_back({hero, type, tier, row->param1});
-    row->param1 = seconds;
-  }
-  std::vector<Kept> kept_;
-};
+using testing_support::OrderTimes;
 
 // The long match with a gather order of the player every 20 seconds, to a
 // point in front of its hall, so that arrows and flags come and go.

@@ -27,51 +27,31 @@
 #include <vector>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "actors/heroes/Hero_Aura.h"
 #include "actors/heroes/Hero_Siege.h"
 #include "actors/spells/AuraFieldManager.h"
 #include "actors/units/Character.h"
-#include "engine/time/Clock.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/animation/Animator.h"
-#include "field/Field.h"
-#include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
-#include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
-#include "match/session/MatchManager.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 #include "refdata/actors/RefHeroSkill.h"
 #include "userdata/match/BattleCardItem.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 #include "ThreadCpuClock.h"
 
 namespace {
 
 using RVO::Vector2;
+using bench::BenchCard;
 
 constexpr int kWarmSteps = 400;
 constexpr int kSteps = 300;
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
 
 const RefActor* g_row = nullptr;
-
-class BenchCard : public MatchCard {
- public:
-  using MatchCard::MatchCard;
-  IntFloat CalcHp() const override { return IntFloat(100000); }
-  IntFloat CalcAttackPower() const override { return IntFloat(10); }
-};
 
 // The crowd's melee units on the benchmark's own row.
 class Fighter : public Character {
@@ -90,17 +70,13 @@ class BenchBrain : public MatchBrain {
   }
 };
 
-class BenchMatch : public MatchManager {
+// The rules' state of the battle, with its two brains.
+class BenchMatch : public bench::BenchMatch {
  public:
   BenchMatch(MatchBrain* a, MatchBrain* b) {
     _brains = {a, b};
     _player = a;
     _opponent = b;
-    SetInstance(this);
-    domination().Setup(25, 45, Vector2(IntFloat(362.4), IntFloat(561)));
-    match_fog().Init(domination(), 0);
-    match_fog().player_data.fog_data.assign(match_fog().player_data.fog_data.size(), 0);
-    match_fog().opponent_data.fog_data.assign(match_fog().opponent_data.fog_data.size(), 0);
   }
   ~BenchMatch() override { _brains.clear(); }
 };
@@ -110,32 +86,16 @@ enum class HeroKind { kZozazo, kSiege };
 class Scene {
  public:
   Scene(HeroKind kind, bool use_skill) : kind_(kind), use_skill_(use_skill) {
-    engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-    FrameTime::frame = 0;
-    FrameTime::interval = 0.1f;
-    FrameTime::interval_ifloat = IntFloat(0.1f);
-    options_.clock = &clock_;
-    engine_ = std::make_unique<engine::Engine>(options_);
-    static bool loaded = false;
-    if (!loaded) {
-      RefDataManager::Clear();
-      RefDataManager::UnpackRefData(
-          PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-      loaded = true;
-    }
-    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine_->templates());
+    bench::StartBattleEngine(engine_);
     AuraFieldManager::instance().Reset();
-    SetUpRow();
+    bench::MeleeRow(row_, 950);
+    g_row = &row_;
     for (int team = 0; team < 2; ++team) {
       brains_[team].Set(team);
       decks_[team].Init(&brains_[team]);
     }
     match_ = engine_->CreateGameObject("Match")->AddComponent<BenchMatch>(&brains_[0], &brains_[1]);
-    field_ = engine_->CreateGameObject("Field")->AddComponent<Field>();
-    FieldData data;
-    data.Create(Field::kFieldWidth, Field::kFieldHeight);
-    field_->Setup(data);
-    field_->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+    field_ = bench::MakeField(*engine_);
     SpawnHero();
     SpawnCrowds();
   }
@@ -182,22 +142,6 @@ class Scene {
   static void ClearCalls(BaseActor* a) {
     if (a == nullptr) return;
     if (engine::Animator* anim = a->main_animator()) anim->ClearCalls();
-  }
-
-  void SetUpRow() {
-    row_.id = 950;
-    row_.type = 2;
-    row_.mass = 1;
-    row_.radius = IntFloat(0.2);
-    row_.move_speed = IntFloat(1);
-    row_.scale = IntFloat::one;
-    row_.can_attack_ground_unit = true;
-    row_.sight_range = IntFloat(5);
-    row_.attack_duration = IntFloat(1);
-    row_.attack_cool_time = IntFloat(1);
-    row_.hit_time = IntFloat(0.5);
-    row_.ai_type = Const::AIType_Normal;
-    g_row = &row_;
   }
 
   void SpawnHero() {
@@ -268,9 +212,7 @@ class Scene {
 
   HeroKind kind_;
   bool use_skill_;
-  engine::ManualClock clock_;
-  engine::EngineOptions options_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench::BenchEngine engine_;
   ActorClassTable::Override fighters_class_{ActorClassEntry::Of<Fighter>("Character")};
   RefActor row_;
   BenchBrain brains_[2];

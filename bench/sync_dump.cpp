@@ -9,52 +9,21 @@
 #include <memory>
 
 #include "actors/templates/ActorClassTable.h"
-#include "actors/templates/ActorData.h"
 #include "actors/units/Character.h"
-#include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "field/Field.h"
 #include "field/desync/SyncDebugger.h"
-#include "foundation/FrameTime.h"
-#include "match/session/MatchManager.h"
-#include "refdata/actors/RefActor.h"
 
+#include "BenchWorld.h"
 #include "CountingAllocator.h"
 
 namespace {
 
 using RVO::Vector2;
+// A unit of the dump's moving kind.
+using Walker = bench::Walker<Character>;
 
 constexpr int kUnits = 100;
 constexpr int kFrames = 20;
 constexpr int kWarmFrames = 600;
-
-const Vector2 kGridSize(IntFloat(14.496), IntFloat(12.4666));
-const Vector2 kFieldBegin(IntFloat(-181.2), IntFloat(-280.5));
-
-class BenchActorData : public ActorData {
- public:
-  const RefActor* ref = nullptr;
-};
-
-// Walks to its goal and back; a unit of the dump's moving kind.
-class Walker : public Character {
- public:
-  Walker() { _hp_max = IntFloat(100); }
-  void doStep() override {
-    if (isStopped()) toward_goal = !toward_goal;
-    SetDestination(toward_goal ? goal : home);
-  }
-  Vector2 home, goal;
-  bool toward_goal = false;
-
- protected:
-  const RefActor* CardRefData(const MatchCard*) const override {
-    auto* data = dynamic_cast<BenchActorData*>(actor_data());
-    return data != nullptr ? data->ref : nullptr;
-  }
-};
 
 // The session's frame dump on its own.
 class DumpSession : public MatchManager {
@@ -80,36 +49,22 @@ double TimeFrames(Frame& f) {
 }
 
 void BM_SyncDump(benchmark::State& state) {
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  FrameTime::frame = 0;
-  FrameTime::interval = 0.1f;
-  FrameTime::interval_ifloat = IntFloat(0.1f);
+  bench::QuietLog();
+  bench::ResetFrameTime();
   const auto cache = std::filesystem::temp_directory_path() / "bench_sync_dump";
   std::filesystem::create_directories(cache);
-  engine::ManualClock clock;
+  bench::BenchEngine engine;
   engine::EngineOptions options;
-  options.clock = &clock;
   options.cache_root = cache;
-  auto engine = std::make_unique<engine::Engine>(options);
+  engine.Start(options);
   ActorClassTable::Override walkers{ActorClassEntry::Of<Walker>("Character")};
 
   RefActor row;
-  row.id = 1;
-  row.type = 2;
-  row.mass = 1;
-  row.radius = IntFloat(0.2);
+  bench::GroundRow(row, 1);
   row.move_speed = IntFloat(1);
-  engine::GameObject* tmpl = engine->templates().Create("walker");
-  auto* data = tmpl->AddComponent<BenchActorData>();
-  data->_actor_class = "Character";
-  data->ref = &row;
-  tmpl->AddComponent<Walker>();
+  ActorData* data = bench::MakeTemplate<Walker>(*engine, "walker", "Character", row);
 
-  Field* field = engine->CreateGameObject("Field")->AddComponent<Field>();
-  FieldData field_data;
-  field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
-  field->Setup(field_data);
-  field->PrepareField(false, IntFloat(0.1f), kFieldBegin, kGridSize, IntVector2(25, 45), {}, {});
+  Field* field = bench::MakeField(*engine);
   for (int i = 0; i < kUnits; ++i) {
     const int team = i % 2;
     const Vector2 home(IntFloat(-160.0 + 3.2 * i), IntFloat(team == 0 ? -200.0 : 200.0));

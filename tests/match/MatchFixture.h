@@ -6,52 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/log/Log.h"
-#include "match/server/LocalMatchServer.h"
 #include "match/brain/MatchBrain.h"
 #include "match/log/MatchLogService.h"
 #include "match/session/MatchManager.h"
 #include "match/session/MatchStateDigest.h"
-#include "match/session/TimeScaleControl.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
+#include "support/SampleMatchFixture.h"
 
 namespace match_test {
 
-inline void LoadSampleData() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::LogCapture quiet;
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  loaded = true;
-}
-
-inline std::vector<BattleCardItem> SampleDeck(int32_t hero) {
-  return {{hero, 1, 0}, {100, 1, 0}, {101, 1, 0}, {102, 1, 0}, {104, 1, 0},
-          {400, 1, 0},  {401, 1, 0}, {2, 1, 0},   {10, 1, 0},  {407, 1, 0}};
-}
-
-inline MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int32_t hero) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = team;
-  m.user_data.name = "member" + std::to_string(member_id);
-  m.array_deck = SampleDeck(hero);
-  m.bot_id = client_id == 0 ? 1 : 0;
-  return m;
-}
-
-inline TcpMapPacket StartRecord(std::vector<MatchStartMember> members) {
-  TcpMapPacket p(8);
-  p.put("array_member", std::move(members));
-  return p;
-}
+using testing_support::LoadSampleData;
+using testing_support::Member;
+using testing_support::SampleDeck;
+using testing_support::StartRecord;
 
 // A log part that records what the rules tell it.
 class RecordingLog : public MatchPlayerLog {
@@ -94,24 +62,8 @@ class RecordingLogService : public MatchLogService {
   std::vector<RecordingLog*> by_member;
 };
 
-class MatchFixture : public ::testing::Test {
+class MatchFixture : public testing_support::SampleMatchFixture {
  public:
-  void SetUp() override {
-    LoadSampleData();
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->time().setFixedDeltaTime(0.1f);
-    server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
-    MatchServerLink::Install(server_);
-    MatchLogService::Install(&logs_);
-    TimeScaleControl::reset();
-  }
-  void TearDown() override {
-    if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
-    MatchLogService::Install(nullptr);
-    MatchServerLink::Install(nullptr);
-    engine_.reset();
-  }
-
   // Starts a match and makes it ready; no frame has run yet.
   MatchManager& Start(bool offline = true, int32_t match_type = 4) {
     MatchManager* m = MatchManager::InitSingleton();
@@ -122,14 +74,13 @@ class MatchFixture : public ::testing::Test {
     EXPECT_TRUE(m->StartGame(StartRecord(members)));
     return *m;
   }
-  // One rendered frame holding one fixed step.
-  void Tick() { engine_->Tick(0.1); }
-
   MatchManager& m() { return *MatchManager::instance(); }
 
-  std::unique_ptr<engine::Engine> engine_;
-  LocalMatchServer* server_ = nullptr;
   RecordingLogService logs_;
+
+ protected:
+  void InstallLog() override { MatchLogService::Install(&logs_); }
+  void RemoveLog() override { MatchLogService::Install(nullptr); }
 };
 
 }  // namespace match_test

@@ -12,47 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/log/Log.h"
-#include "match/server/LocalMatchServer.h"
 #include "match/brain/MatchBrain.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/session/MatchManager.h"
-#include "support/ReplayStateHash.h"
-#include "net/wire/SyncConst.h"
 #include "match/session/TimeScaleControl.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
+#include "net/wire/SyncConst.h"
 #include "replay/MatchManager_Replay.h"
+#include "support/ReplayStateHash.h"
+#include "support/SampleMatchFixture.h"
 
 namespace replay_test {
 
-inline void LoadSampleData() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::LogCapture quiet;
-  RefDataManager::Clear();
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")));
-  loaded = true;
-}
-
-inline std::vector<BattleCardItem> SampleDeck(int32_t hero) {
-  return {{hero, 1, 0}, {100, 1, 0}, {101, 1, 0}, {102, 1, 0}, {104, 1, 0},
-          {400, 1, 0},  {401, 1, 0}, {2, 1, 0},   {10, 1, 0},  {407, 1, 0}};
-}
-
-inline MatchStartMember Member(int32_t member_id, int32_t client_id, int32_t team, int32_t hero,
-                               int32_t difficulty) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = team;
-  m.user_data.name = "member" + std::to_string(member_id);
-  m.array_deck = SampleDeck(hero);
-  m.bot_id = client_id == 0 ? 1 : 0;
-  m.bot_difficulty = client_id == 0 ? difficulty : 0;
-  return m;
-}
+using testing_support::LoadSampleData;
+using testing_support::Member;
+using testing_support::SampleDeck;
+using testing_support::StartRecord;
 
 inline uint64_t RulesHash(const MatchManager& m) { return testing_support::ReplayStateHash(m); }
 
@@ -62,27 +36,8 @@ struct ScriptedInput {
   std::function<void(MatchBrain& player)> give;
 };
 
-class ReplayFixture : public ::testing::Test {
+class ReplayFixture : public testing_support::SampleMatchFixture {
  public:
-  void SetUp() override {
-    LoadSampleData();
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->time().setFixedDeltaTime(0.1f);
-    server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(1001);
-    MatchServerLink::Install(server_);
-    recorder_ = MatchLogRecorder::Install();
-    TimeScaleControl::reset();
-  }
-  void TearDown() override {
-    if (MatchManager::instance() != nullptr) MatchManager::instance()->DestroySingleton();
-    MatchLogRecorder::Uninstall();
-    MatchServerLink::Install(nullptr);
-    TimeScaleControl::reset();
-    engine_.reset();
-  }
-
-  void Tick() { engine_->Tick(0.1); }
-
   // Plays `frames` frames live with the script and returns the rules hash
   // after each frame (index = frame - 1); the log's final frame is set as
   // the end of the match sets it.
@@ -92,10 +47,7 @@ class ReplayFixture : public ::testing::Test {
     m->SetMatchType(4);
     m->SetTrainingOption(1, 1009, 1, difficulty);
     m->PrepareMatch(match_id, 3, "127.0.0.1", 0);
-    TcpMapPacket start(8);
-    start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001, 0, 1000, 0),
-                                                            Member(1, 0, 1, 1009, difficulty)});
-    EXPECT_TRUE(m->StartGame(start));
+    EXPECT_TRUE(m->StartGame(StartRecord({Member(0, 1001, 0, 1000, 0), Member(1, 0, 1, 1009, difficulty)})));
     m->setMatchReady();
     std::vector<uint64_t> hashes;
     size_t next = 0;
@@ -151,10 +103,16 @@ class ReplayFixture : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<engine::Engine> engine_;
-  LocalMatchServer* server_ = nullptr;
   MatchLogRecorder* recorder_ = nullptr;
   std::shared_ptr<MatchLog> live_log_;
+
+ protected:
+  void InstallLog() override { recorder_ = MatchLogRecorder::Install(); }
+  // The time scale goes back to normal with it.
+  void RemoveLog() override {
+    MatchLogRecorder::Uninstall();
+    TimeScaleControl::reset();
+  }
 };
 
 }  // namespace replay_test

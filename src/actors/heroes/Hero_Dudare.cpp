@@ -34,7 +34,7 @@ ActorData* Link(ActorData* data, std::string_view name) {
 }  // namespace
 
 void Hero_Dudare::Init() {
-  Hero_Archer::Init();
+  SkillWalkHero::Init();
   if (active_skill_hit_effect == nullptr) active_skill_hit_effect = Link(_actor_data, "active_skill_hit_effect");
   if (active_skill_range_effect_blue == nullptr) {
     active_skill_range_effect_blue = Link(_actor_data, "active_skill_range_effect_blue");
@@ -42,8 +42,6 @@ void Hero_Dudare::Init() {
   if (active_skill_range_effect_red == nullptr) {
     active_skill_range_effect_red = Link(_actor_data, "active_skill_range_effect_red");
   }
-  _moving_for_use_active_skill = false;
-  active_skill_step = 0;
 }
 
 IntFloat Hero_Dudare::getActiveSkillRange() const {
@@ -56,47 +54,17 @@ void Hero_Dudare::UseActiveSkill(RVO::Vector2 position) {
   StartCommand_Meteo(position);
 }
 
-void Hero_Dudare::CancelMovingForUseActiveSkill() {
-  if (_moving_for_use_active_skill) StartCommand_AttackMove();
-  _moving_for_use_active_skill = false;
-}
-
 void Hero_Dudare::StartCommand_Meteo(RVO::Vector2 position) {
-  const RefHeroSkill* row = active_skill_row();
-  if (row == nullptr || !BeginSkillCommand(position, CommandHandle::Bind(this, &Hero_Dudare::UpdateCommand_Meteo))) {
-    return;
+  if (BeginSkillWalk(position, &RefHeroSkill::param9, CommandHandle::Bind(this, &Hero_Dudare::UpdateCommand_Meteo))) {
+    ++_revision;
   }
-  active_skill_range = row->param9 * _grid_size.x;
-  active_skill_step = 0;
-  _moving_for_use_active_skill = true;
-  ++_revision;
 }
 
-void Hero_Dudare::UpdateCommand_Meteo() {
-  const int code = StepCommand();
-  if (_cur_command != nullptr) _cur_command->process_step = code;
-  if (_id != 0) RecordSyncDebugInfo(Const::CommandType::Skill, code);
-}
+void Hero_Dudare::UpdateCommand_Meteo() { RecordSkillStep(StepCommand()); }
 
 int Hero_Dudare::StepCommand() {
-  if (active_skill_step == 0) {
-    if (ReachToDestination(active_skill_range)) {
-      _moving_for_use_active_skill = false;
-      Spawn_Meteo();
-      active_skill_step = 1;
-      return 1;
-    }
-    if (PathExpired()) {
-      if (_cur_command != nullptr) SetDestination(_cur_command->target_position);
-      return 3;
-    }
-    return 4;
-  }
-  if (FrameTime::frame >= next_attackable_frame) {
-    StartCommand_AttackMove();
-    return 5;
-  }
-  return 6;
+  if (active_skill_step == 0) return WalkToCast(active_skill_range, 3, [this] { Spawn_Meteo(); });
+  return FightOnWhenReady();
 }
 
 void Hero_Dudare::Spawn_Meteo() {

@@ -7,28 +7,22 @@
 #include <vector>
 
 #include "actors/heroes/Hero_Archer.h"
+#include "actors/heroes/SkillWalkHero.h"
 
 class ProjectileContext;
 
-class Hero_Dudare : public Hero_Archer {
+class Hero_Dudare : public SkillWalkHero<Hero_Archer> {
  public:
   Hero_Dudare() = default;
-  Hero_Dudare(const Hero_Dudare& other) : Hero_Archer(other) {}
+  Hero_Dudare(const Hero_Dudare& other) : SkillWalkHero(other) {}
 
-  bool can_return() const override { return !in_skill_command() && Hero_Archer::can_return(); }
-  bool is_need_moving_for_use_active_skill() const override { return true; }
-  bool is_moving_for_use_active_skill() const override { return _moving_for_use_active_skill; }
   IntFloat getActiveSkillRange() const override;
   void Init() override;
   void UseActiveSkill(RVO::Vector2 position) override;
-  void CancelMovingForUseActiveSkill() override;
 
   void StartCommand_Meteo(RVO::Vector2 position);
   void UpdateCommand_Meteo();
   void Spawn_Meteo();
-
-  int active_skill_step = 0;
-  IntFloat active_skill_range;
 
  private:
   void PlayCastSoundAt(RVO::Vector2 target) const;
@@ -36,7 +30,6 @@ class Hero_Dudare : public Hero_Archer {
   // Play statistics only: the reference ids a meteor at `point` would hit now.
   void CountTargets(const ProjectileContext& ctx, RVO::Vector2 point);
 
-  bool _moving_for_use_active_skill = false;
   ActorData* active_skill_hit_effect = nullptr;
   ActorData* active_skill_range_effect_blue = nullptr;
   ActorData* active_skill_range_effect_red = nullptr;

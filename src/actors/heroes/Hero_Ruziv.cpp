@@ -30,9 +30,7 @@ constexpr float kAfterBuildSeconds = 0.75f;
 Hero_Ruziv::~Hero_Ruziv() = default;
 
 void Hero_Ruziv::Init() {
-  Hero_Archer::Init();
-  _moving_for_use_active_skill = false;
-  active_skill_step = 0;
+  SkillWalkHero::Init();
   _ref_tower = nullptr;
   if (_active_skill_start_effect == nullptr && _actor_data != nullptr) {
     _active_skill_start_effect = _actor_data->FindLinkActorData("active_skill_start_effect");
@@ -55,49 +53,20 @@ void Hero_Ruziv::UseActiveSkill(RVO::Vector2 position) {
   StartCommand_Install(position);
 }
 
-void Hero_Ruziv::CancelMovingForUseActiveSkill() {
-  if (_moving_for_use_active_skill) StartCommand_AttackMove();
-  _moving_for_use_active_skill = false;
-}
-
 void Hero_Ruziv::StartCommand_Install(RVO::Vector2 position) {
-  const RefHeroSkill* row = active_skill_row();
-  if (row == nullptr || !BeginSkillCommand(position, CommandHandle::Bind(this, &Hero_Ruziv::UpdateCommand_Install))) {
+  if (!BeginSkillWalk(position, &RefHeroSkill::param1, CommandHandle::Bind(this, &Hero_Ruziv::UpdateCommand_Install))) {
     return;
   }
-  active_skill_range = row->param1 * _grid_size.x;
-  active_skill_step = 0;
-  _moving_for_use_active_skill = true;
   if (isPlayerBrain()) setupInstallPreview(position);
   ++_revision;
 }
 
-void Hero_Ruziv::UpdateCommand_Install() {
-  const int code = StepCommand();
-  if (_cur_command != nullptr) _cur_command->process_step = code;
-  if (_id != 0) RecordSyncDebugInfo(Const::CommandType::Skill, code);
-}
+void Hero_Ruziv::UpdateCommand_Install() { RecordSkillStep(StepCommand()); }
 
 int Hero_Ruziv::StepCommand() {
-  if (active_skill_step == 0) {
-    // Within the build distance of the cell, her own radius not added.
-    if (ReachToDestination(active_skill_range - radius)) {
-      _moving_for_use_active_skill = false;
-      Spawn_Tower();
-      active_skill_step = 1;
-      return 1;
-    }
-    if (PathExpired()) {
-      if (_cur_command != nullptr) SetDestination(_cur_command->target_position);
-      return 3;
-    }
-    return 4;
-  }
-  if (FrameTime::frame >= next_attackable_frame) {
-    StartCommand_AttackMove();
-    return 5;
-  }
-  return 6;
+  // Within the build distance of the cell, her own radius not added.
+  if (active_skill_step == 0) return WalkToCast(active_skill_range - radius, 3, [this] { Spawn_Tower(); });
+  return FightOnWhenReady();
 }
 
 bool Hero_Ruziv::checkDominationTower(RVO::Vector2 position, IntVector2& cell) const {

@@ -10,25 +10,22 @@
 
 #include "actors/buildings/DefenseTower.h"
 #include "actors/heroes/Hero_Archer.h"
+#include "actors/heroes/SkillWalkHero.h"
 #include "foundation/maths/IntVector2.h"
 #include "match/cards/MatchCard.h"
 
-class Hero_Ruziv : public Hero_Archer {
+class Hero_Ruziv : public SkillWalkHero<Hero_Archer> {
  public:
   Hero_Ruziv() = default;
-  Hero_Ruziv(const Hero_Ruziv& other) : Hero_Archer(other) {}
+  Hero_Ruziv(const Hero_Ruziv& other) : SkillWalkHero(other) {}
   ~Hero_Ruziv() override;
 
-  bool can_return() const override { return !in_skill_command() && Hero_Archer::can_return(); }
-  bool is_need_moving_for_use_active_skill() const override { return true; }
-  bool is_moving_for_use_active_skill() const override { return _moving_for_use_active_skill; }
   bool has_skill_target_preview_actor() const override { return true; }
   const RefActor* getActiveSkillPreviewActor() const override { return _ref_tower; }
   IntFloat getActiveSkillRange() const override;
   void Init() override;
   void OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) override;
   void UseActiveSkill(RVO::Vector2 position) override;
-  void CancelMovingForUseActiveSkill() override;
   void Start_Dead(BaseActor* attacker) override;
   void StartCommand_Return(int remain_frame) override;
 
@@ -41,14 +38,11 @@ class Hero_Ruziv : public Hero_Archer {
   void resetInstallPreview();
 
   BaseActor* install_preview_actor() const { return _install_preview_actor; }
-  int active_skill_step = 0;
-  IntFloat active_skill_range;
 
  private:
   int StepCommand();
 
   const RefActor* _ref_tower = nullptr;
-  bool _moving_for_use_active_skill = false;
   ActorData* _active_skill_start_effect = nullptr;
   // Local presentation only: the preview and the card it shows.
   BaseActor* _install_preview_actor = nullptr;

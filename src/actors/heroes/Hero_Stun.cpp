@@ -30,14 +30,12 @@ constexpr int kEffectLead = 3;
 }  // namespace
 
 void Hero_Stun::Init() {
-  Hero::Init();
+  SkillWalkHero::Init();
   if (_active_skill_projectile[0] == nullptr) _active_skill_projectile[0] = Link(_actor_data, "active_skill_projectile_blue");
   if (_active_skill_projectile[1] == nullptr) _active_skill_projectile[1] = Link(_actor_data, "active_skill_projectile_red");
   if (_buff_effect_source_blue == nullptr) _buff_effect_source_blue = Link(_actor_data, "buff_effect_blue");
   if (_buff_effect_source_red == nullptr) _buff_effect_source_red = Link(_actor_data, "buff_effect_red");
   if (_active_skill_start == nullptr) _active_skill_start = Link(_actor_data, "active_skill_start");
-  _moving_for_use_active_skill = false;
-  active_skill_step = 0;
   stun_shoot_remain_frame = 0;
   _use_skill_targets.clear();
 }
@@ -52,41 +50,17 @@ void Hero_Stun::UseActiveSkill(RVO::Vector2 position) {
   StartCommand_Stun(position);
 }
 
-void Hero_Stun::CancelMovingForUseActiveSkill() {
-  Hero::CancelMovingForUseActiveSkill();
-  _moving_for_use_active_skill = false;
-}
-
 void Hero_Stun::StartCommand_Stun(RVO::Vector2 position) {
-  const RefHeroSkill* row = active_skill_row();
-  if (row == nullptr || !BeginSkillCommand(position, CommandHandle::Bind(this, &Hero_Stun::UpdateCommand_Stun))) return;
-  active_skill_range = row->param1 * _grid_size.x;
-  active_skill_step = 0;
-  _moving_for_use_active_skill = true;
-  ++_revision;
+  if (BeginSkillWalk(position, &RefHeroSkill::param1, CommandHandle::Bind(this, &Hero_Stun::UpdateCommand_Stun))) {
+    ++_revision;
+  }
 }
 
-void Hero_Stun::UpdateCommand_Stun() {
-  const int code = StepCommand();
-  if (_cur_command != nullptr) _cur_command->process_step = code;
-  if (_id != 0) RecordSyncDebugInfo(Const::CommandType::Skill, code);
-}
+void Hero_Stun::UpdateCommand_Stun() { RecordSkillStep(StepCommand()); }
 
 int Hero_Stun::StepCommand() {
+  if (active_skill_step == 0) return WalkToCast(active_skill_range, 2, [this] { Shoot_Stun(); });
   const RVO::Vector2 target = _cur_command != nullptr ? _cur_command->target_position : Position();
-  if (active_skill_step == 0) {
-    if (ReachToDestination(active_skill_range)) {
-      _moving_for_use_active_skill = false;
-      active_skill_step = 1;
-      Shoot_Stun();
-      return 1;
-    }
-    if (PathExpired()) {
-      SetDestination(target);
-      return 2;
-    }
-    return 4;
-  }
   if (active_skill_step != 1) return 8;
   if (stun_shoot_remain_frame >= 1) {
     const int before = stun_shoot_remain_frame--;

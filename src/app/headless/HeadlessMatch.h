@@ -62,6 +62,20 @@ class HeadlessDataError : public HeadlessMatchError {
 // whose frames stop advancing ends there instead of spinning.
 inline int64_t HeadlessTickLimit(int32_t frame_limit) { return 8 * static_cast<int64_t>(frame_limit) + 100; }
 
+// Steps a headless match or replay until it is finished, calling
+// `each_frame(run)` after every step that played a new frame.
+template <class Run, class F>
+void StepUntilFinished(Run& run, F& each_frame) {
+  int32_t last = run.frame();
+  while (!run.finished()) {
+    run.Step();
+    if (run.frame() != last) {
+      last = run.frame();
+      each_frame(run);
+    }
+  }
+}
+
 // A mode's own start and pacing (the tutorial's, say): its session with
 // map and preparation, its rewrite of the start record (false refuses the
 // record), and what it does before each engine step. Empty: a training
@@ -128,14 +142,7 @@ class HeadlessMatch {
   // Steps until finished; `each_frame` (may be empty) after every new frame.
   template <class F>
   void Run(F&& each_frame) {
-    int32_t last = frame();
-    while (!finished()) {
-      Step();
-      if (frame() != last) {
-        last = frame();
-        each_frame(*this);
-      }
-    }
+    StepUntilFinished(*this, each_frame);
   }
 
   int32_t frame() const;

@@ -57,16 +57,10 @@ class HeadlessReplay {
   bool stalled() const;
   // The limit, not the log, ended the replay.
   bool stopped_at_limit() const;
+  // Steps until finished; `each_frame` after every new frame.
   template <class F>
   void Run(F&& each_frame) {
-    int32_t last = frame();
-    while (!finished()) {
-      Step();
-      if (frame() != last) {
-        last = frame();
-        each_frame(*this);
-      }
-    }
+    StepUntilFinished(*this, each_frame);
   }
 
   int32_t frame() const;

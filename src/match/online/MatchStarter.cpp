@@ -107,6 +107,18 @@ void MatchStarter::Begin(MatchStarterListener* listener, bool take_revision) {
   ++attempt_;
 }
 
+void MatchStarter::BeginRequest(MatchStarterListener* listener) {
+  Begin(listener, true);
+  ChangeStep(Step_RequestMatch);
+  SetCancelable(false);
+}
+
+std::function<void(std::shared_ptr<MsgPackMessage>)> MatchStarter::ReplyOf(ReplyHandler on) {
+  return [this, on, attempt = attempt_](std::shared_ptr<MsgPackMessage> reply) {
+    if (attempt == attempt_ && reply) (this->*on)(*reply);
+  };
+}
+
 void MatchStarter::ChangeStep(int32_t step) {
   step_ = step;
   if (listener_ != nullptr) listener_->OnChangeStep(step);
@@ -149,15 +161,10 @@ void MatchStarter::StartMatch(int32_t match_type, int32_t map_id, int32_t hero, 
   bot_hero_ = bot_hero;
   bot_id_ = bot_id;
   bot_difficulty_ = bot_difficulty;
-  Begin(listener, true);
   estimate_time_ = -1;
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
+  BeginRequest(listener);
   HttpClient::instance().RequestMatch(match_type, std::move(extra_params), SentCodeVersion(),
-                                      [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-                                        if (attempt == attempt_ && reply) OnMatchRequestAck(*reply);
-                                      });
+                                      ReplyOf(&MatchStarter::OnMatchRequestAck));
 }
 
 void MatchStarter::Start_FriendshipConfirm(int64_t match_id, int32_t hero, int32_t map_id,
@@ -169,9 +176,7 @@ void MatchStarter::Start_FriendshipConfirm(int64_t match_id, int32_t hero, int32
   map_id_ = map_id;
   server_addr_ = server_addr;
   server_port_ = server_port;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
+  BeginRequest(listener);
   ChangeStep(Step_ConnectToServer);
   engine::Log("confirm friendship match : server_addr:{0} server_port:{1} match_id:{2}", server_addr_, server_port_,
               match_id_);
@@ -190,15 +195,11 @@ void MatchStarter::Start_FriendshipRequest(int32_t friend_user_id, const std::st
   match_type_ = kFriendship;
   map_id_ = map_id;
   hero_ = hero;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
-  HttpClient::instance().Friend_InviteFriendshipMatch(
-      map_id, friend_user_id, friend_push_token, hero, request_msg, noti_title, noti_message, noti_sound, noti_icon,
-      noti_data, client_code_version_, [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-        if (attempt == attempt_ && reply) OnFriendshipInviteAck(*reply);
-      });
+  BeginRequest(listener);
+  HttpClient::instance().Friend_InviteFriendshipMatch(map_id, friend_user_id, friend_push_token, hero, request_msg,
+                                                      noti_title, noti_message, noti_sound, noti_icon, noti_data,
+                                                      client_code_version_,
+                                                      ReplyOf(&MatchStarter::OnFriendshipInviteAck));
 }
 
 void MatchStarter::Start_GuildShipRequest(int32_t latest_slot_id, Util::DateTime latest_event_time,
@@ -207,28 +208,18 @@ void MatchStarter::Start_GuildShipRequest(int32_t latest_slot_id, Util::DateTime
   match_type_ = match_type;
   map_id_ = map_id;
   hero_ = hero;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
+  BeginRequest(listener);
   HttpClient::instance().GuildshipMatch_CreateRoom(latest_slot_id, latest_event_time, message, match_type, map_id,
                                                    hero, client_code_version_,
-                                                   [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-                                                     if (attempt == attempt_ && reply) OnGuildShipCreateAck(*reply);
-                                                   });
+                                                   ReplyOf(&MatchStarter::OnGuildShipCreateAck));
 }
 
 void MatchStarter::Start_GuildShip_Join(const std::string& match_code, int32_t hero, MatchStarterListener* listener) {
   match_code_ = match_code;
   hero_ = hero;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
+  BeginRequest(listener);
   HttpClient::instance().GuildshipMatch_JoinRoom(match_code, client_code_version_,
-                                                 [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-                                                   if (attempt == attempt_ && reply) OnGuildShipJoinAck(*reply);
-                                                 });
+                                                 ReplyOf(&MatchStarter::OnGuildShipJoinAck));
 }
 
 void MatchStarter::Start_PrivateMatch_CreateRoom(int32_t match_type, int32_t map_id, int32_t hero,
@@ -236,28 +227,17 @@ void MatchStarter::Start_PrivateMatch_CreateRoom(int32_t match_type, int32_t map
   match_type_ = match_type;
   map_id_ = map_id;
   hero_ = hero;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
+  BeginRequest(listener);
   HttpClient::instance().PrivateMatch_CreateRoom(match_type, map_id, client_code_version_,
-                                                 [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-                                                   if (attempt == attempt_ && reply) OnCreateRoomAck(*reply);
-                                                 });
+                                                 ReplyOf(&MatchStarter::OnCreateRoomAck));
 }
 
 void MatchStarter::Start_PrivateMatch_JoinRoom(const std::string& match_code, int32_t hero,
                                                MatchStarterListener* listener) {
   match_code_ = match_code;
   hero_ = hero;
-  Begin(listener, true);
-  ChangeStep(Step_RequestMatch);
-  SetCancelable(false);
-  const int32_t attempt = attempt_;
-  HttpClient::instance().PrivateMatch_JoinRoom(match_code, client_code_version_,
-                                               [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
-                                                 if (attempt == attempt_ && reply) OnJoinRoomAck(*reply);
-                                               });
+  BeginRequest(listener);
+  HttpClient::instance().PrivateMatch_JoinRoom(match_code, client_code_version_, ReplyOf(&MatchStarter::OnJoinRoomAck));
 }
 
 void MatchStarter::Start_PrivateMatch_EnterRoom(MatchStarterListener* listener) {

@@ -7,6 +7,7 @@
 // only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ class MatchStarter : public engine::Component {
 
  private:
   void Begin(MatchStarterListener* listener, bool take_revision);
+  // Begins an attempt that first asks the game server: the request step,
+  // not cancelable.
+  void BeginRequest(MatchStarterListener* listener);
   void ChangeStep(int32_t step);
   void SetCancelable(bool v);
   void EndStartMatch(int32_t result);
@@ -106,6 +110,10 @@ class MatchStarter : public engine::Component {
   int32_t SentCodeVersion() const;
 
   // Game-server replies.
+  using ReplyHandler = void (MatchStarter::*)(const MsgPackMessage&);
+  // `on` as the callback of this attempt's request: a reply that comes
+  // after the attempt has ended, or no reply, is dropped.
+  std::function<void(std::shared_ptr<MsgPackMessage>)> ReplyOf(ReplyHandler on);
   bool AcceptReply(const MsgPackMessage& reply, std::string_view fail_line, bool with_message);
   void OnMatchRequestAck(const MsgPackMessage& reply);
   void OnCreateRoomAck(const MsgPackMessage& reply);

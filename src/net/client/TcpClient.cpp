@@ -247,6 +247,22 @@ void TcpClient::HeartBeatReq() { SendMsg(TcpMessageFactory::Pop(TcpMessageID::He
 
 TcpMapPacket* TcpClient::PopPacket(int32_t id) { return static_cast<TcpMapPacket*>(TcpMessageFactory::Pop(id)); }
 
+TcpMapPacket* TcpClient::PopRoomPacket(int32_t id, int64_t room_id) {
+  TcpMapPacket* p = PopPacket(id);
+  p->put("session_id", session_id);
+  p->put("user_id", client_id);
+  p->put("room_id", room_id);
+  return p;
+}
+
+TcpMapPacket* TcpClient::PopJoinPacket(int32_t id, int32_t client_code_version, int32_t refdata_revision) {
+  TcpMapPacket* p = PopPacket(id);
+  p->put("session_id", session_id);
+  p->put("refdata_revision", refdata_revision);
+  p->put("client_code_version", client_code_version);
+  return p;
+}
+
 std::vector<MatchRegionLatency> TcpClient::latencies() const {
   RegionLatencyChecker* checker = RegionLatencyChecker::instance();
   return checker != nullptr ? checker->grabLatencies(_latency_type) : std::vector<MatchRegionLatency>{};
@@ -277,10 +293,7 @@ void TcpClient::EnterRoomReq(int64_t match_id, int32_t hero, int32_t map_id, int
 }
 
 void TcpClient::WaitingRoomEnter(int64_t room_id, int32_t client_code_version, int32_t refdata_revision) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomEnterReq);
-  p->put("session_id", session_id);
-  p->put("refdata_revision", refdata_revision);
-  p->put("client_code_version", client_code_version);
+  TcpMapPacket* p = PopJoinPacket(TcpMessageID::WaitingRoomEnterReq, client_code_version, refdata_revision);
   p->put("user_id", client_id);
   p->put("room_id", room_id);
   if (auto list = latencies(); !list.empty()) p->put("latencies", list);
@@ -288,46 +301,29 @@ void TcpClient::WaitingRoomEnter(int64_t room_id, int32_t client_code_version, i
 }
 
 void TcpClient::WaitingRoomLeave(int64_t room_id) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomLeaveReq);
-  p->put("session_id", session_id);
-  p->put("user_id", client_id);
-  p->put("room_id", room_id);
-  SendMsg(p);
+  SendMsg(PopRoomPacket(TcpMessageID::WaitingRoomLeaveReq, room_id));
 }
 
 void TcpClient::WaitingRoomChangeHero(int64_t room_id, int32_t hero_ref_id) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomChangeHeroReq);
-  p->put("session_id", session_id);
-  p->put("user_id", client_id);
-  p->put("room_id", room_id);
+  TcpMapPacket* p = PopRoomPacket(TcpMessageID::WaitingRoomChangeHeroReq, room_id);
   p->put("hero_id", hero_ref_id);
   SendMsg(p);
 }
 
 void TcpClient::WaitingRoomChangeStatus(int64_t room_id, int32_t status) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomChangeStatusReq);
-  p->put("session_id", session_id);
-  p->put("user_id", client_id);
-  p->put("room_id", room_id);
+  TcpMapPacket* p = PopRoomPacket(TcpMessageID::WaitingRoomChangeStatusReq, room_id);
   p->put("status_id", status);
   SendMsg(p);
 }
 
 void TcpClient::WaitingRoomStartMatch(int64_t room_id) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomStartMatchReq);
-  p->put("session_id", session_id);
-  p->put("user_id", client_id);
-  p->put("room_id", room_id);
-  SendMsg(p);
+  SendMsg(PopRoomPacket(TcpMessageID::WaitingRoomStartMatchReq, room_id));
 }
 
 void TcpClient::WaitingRoomRematch(int32_t match_type, const std::string& rematch_code,
                                    int64_t rematch_end_time_tick, int32_t client_code_version,
                                    int32_t refdata_revision) {
-  TcpMapPacket* p = PopPacket(TcpMessageID::WaitingRoomRematchReq);
-  p->put("session_id", session_id);
-  p->put("refdata_revision", refdata_revision);
-  p->put("client_code_version", client_code_version);
+  TcpMapPacket* p = PopJoinPacket(TcpMessageID::WaitingRoomRematchReq, client_code_version, refdata_revision);
   p->put("match_type", match_type);
   p->put("user_id", client_id);
   p->put("rematch_code", rematch_code);

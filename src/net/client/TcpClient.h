@@ -119,6 +119,11 @@ class TcpClient : public engine::Component {
   double Now() const;
   std::vector<MatchRegionLatency> latencies() const;
   TcpMapPacket* PopPacket(int32_t id);
+  // A waiting-room request: the session, the user and the room first.
+  TcpMapPacket* PopRoomPacket(int32_t id, int64_t room_id);
+  // A request that joins the waiting rooms: the session, the data revision
+  // and the code version first.
+  TcpMapPacket* PopJoinPacket(int32_t id, int32_t client_code_version, int32_t refdata_revision);
 
   static inline TcpClient* _instance = nullptr;
 

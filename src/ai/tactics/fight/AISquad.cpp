@@ -88,4 +88,20 @@ SpawnRow FindSpawnRow(MatchBrain_AI& owner, AIFieldStatus& status, const AIField
   return SpawnRow::None;
 }
 
+bool FindBestSpawnPosition(MatchBrain_AI& owner, AIFieldStatus& status, const AIFieldStatus_Cell& cell,
+                           IntVector2& pos) {
+  RVO::Vector2 f(IntFloat(pos.x), IntFloat(pos.y));
+  switch (FindSpawnRow(owner, status, cell, f)) {
+    case SpawnRow::None:
+      return false;
+    case SpawnRow::AtPosition:
+      // The spawn command snaps again from the same point.
+      return true;
+    case SpawnRow::Behind:
+      pos = ToFieldUnits(f);
+      return true;
+  }
+  return false;
+}
+
 }  // namespace AISquad

@@ -114,5 +114,11 @@ IntVector2 MeanPosition(const std::vector<BaseActor*>& actors);
 enum class SpawnRow { None, AtPosition, Behind };
 SpawnRow FindSpawnRow(MatchBrain_AI& owner, AIFieldStatus& status, const AIFieldStatus_Cell& cell,
                       RVO::Vector2& field_pos);
+// The spawn point of a squad or hero aimed at `cell`: keeps `pos` (whole
+// field units) when the territory allows a ground unit at or near it, else
+// moves it back row by row towards the computer's side. False when no row
+// can take it.
+bool FindBestSpawnPosition(MatchBrain_AI& owner, AIFieldStatus& status, const AIFieldStatus_Cell& cell,
+                           IntVector2& pos);
 
 }  // namespace AISquad

@@ -28,21 +28,6 @@ AIFieldStatus_Cell* AITactic_Attack::SelectTargetCell() {
   return _ai_field_status->GetCell(Util::BoolRandom(0.5f) ? 0 : 2, 0);
 }
 
-bool AITactic_Attack::FindBestSpawnPosition(const AIFieldStatus_Cell& cell, IntVector2& pos) {
-  RVO::Vector2 f(IntFloat(pos.x), IntFloat(pos.y));
-  switch (AISquad::FindSpawnRow(*_owner, *_ai_field_status, cell, f)) {
-    case AISquad::SpawnRow::None:
-      return false;
-    case AISquad::SpawnRow::AtPosition:
-      // The spawn command snaps again from the same point.
-      return true;
-    case AISquad::SpawnRow::Behind:
-      pos = AISquad::ToFieldUnits(f);
-      return true;
-  }
-  return false;
-}
-
 int32_t AITactic_Attack::Pick_n_BuildSpawn(ParamList& list, int32_t tier, int32_t mana_max,
                                            CardPickerFunction picker) {
   return AISquad::PickLoop(
@@ -123,7 +108,7 @@ AICommand* AITactic_Attack::MakeAttackCommand(bool side_offset, bool always_hero
   if (side_offset) pos.x += DrawOffsetX(*cell);
   // Half of the attacks start further towards the human's side.
   if (Util::BoolRandom(0.5f)) pos.y -= 120;
-  if (!FindBestSpawnPosition(*cell, pos)) {
+  if (!AISquad::FindBestSpawnPosition(*_owner, *_ai_field_status, *cell, pos)) {
     engine::Log("find best spawn position fail");
     return nullptr;
   }

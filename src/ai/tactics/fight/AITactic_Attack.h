@@ -46,9 +46,6 @@ class AITactic_Attack : public AITactic {
   virtual MatchCard* PickAny(int32_t tier, int32_t mana_max);
 
  protected:
-  // Keeps `pos` when the territory allows a ground unit at or near it, else
-  // moves it back row by row towards the computer's side.
-  virtual bool FindBestSpawnPosition(const AIFieldStatus_Cell& cell, IntVector2& pos);
   virtual void BuildOffenseSquard(ParamList& list) = 0;
   virtual int32_t Pick_n_BuildSpawn(ParamList& list, int32_t tier, int32_t mana_max, CardPickerFunction picker);
   virtual void BuildSpawnHero(ParamList& list);

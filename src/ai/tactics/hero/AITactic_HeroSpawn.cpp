@@ -49,7 +49,7 @@ void AITactic_HeroSpawn::BuildSpawnHero(ParamList& list) {
         return;
       }
       pos = AISquad::ToFieldUnits(cell->pos());
-      if (!FindBestSpawnPosition(*cell, pos)) {
+      if (!AISquad::FindBestSpawnPosition(*_owner, *_ai_field_status, *cell, pos)) {
         engine::Log("find best spawn position fail");
         return;
       }
@@ -77,18 +77,4 @@ AIFieldStatus_Cell* AITactic_HeroSpawn::SelectTargetCell() {
     }
   }
   return best;
-}
-
-bool AITactic_HeroSpawn::FindBestSpawnPosition(const AIFieldStatus_Cell& cell, IntVector2& pos) {
-  RVO::Vector2 f(IntFloat(pos.x), IntFloat(pos.y));
-  switch (AISquad::FindSpawnRow(*_owner, *_ai_field_status, cell, f)) {
-    case AISquad::SpawnRow::None:
-      return false;
-    case AISquad::SpawnRow::AtPosition:
-      return true;
-    case AISquad::SpawnRow::Behind:
-      pos = AISquad::ToFieldUnits(f);
-      return true;
-  }
-  return false;
 }

@@ -24,5 +24,4 @@ class AITactic_HeroSpawn : public AITactic {
 
  protected:
   virtual void BuildSpawnHero(ParamList& list);
-  virtual bool FindBestSpawnPosition(const AIFieldStatus_Cell& cell, IntVector2& pos);
 };

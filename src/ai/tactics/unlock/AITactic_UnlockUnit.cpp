@@ -34,39 +34,6 @@ int32_t AITactic_UnlockUnit::UnlockCount(const MatchBrain* brain) {
   return deck != nullptr ? deck->unlocked_count() + deck->unlocking_count() : 0;
 }
 
-bool AITactic_UnlockUnit::InDeck(int32_t ref_id) const {
-  MatchCardDeck* deck = _owner->card_deck();
-  return deck != nullptr && deck->FindCard(ref_id) != nullptr;
-}
-
-void AITactic_UnlockUnit::Reset() {
-  AITactic::Reset();
-  _unlock_target_unit = nullptr;
-}
-
-bool AITactic_UnlockUnit::AnalyzeCustom() {
-  _custom_mode = true;
-  if (_unlock_target_unit == nullptr) {
-    if (now() < _cool_down_frame) return true;
-    if (!ChooseUnlockUnit_CurrentTier()) {
-      _cool_down_frame = FrameTime::FutureFrameRound(1.0f);
-      return false;
-    }
-  }
-  _desirity = AIConst::Desirity_High;
-  return true;
-}
-
-AICommand* AITactic_UnlockUnit::MakeCommand() {
-  if (_unlock_target_unit == nullptr) return nullptr;
-  AICommand* command = _owner->command(AIConst::CommandType_Unlock_Unit);
-  if (command == nullptr) return nullptr;
-  command->SetParam(AICommand_Param::Create(_unlock_target_unit->id));
-  HandOnBuildOrder(*command);
-  _cool_down_frame = FrameTime::FutureFrameRound(1.0f);
-  return command;
-}
-
 void AITactic_UnlockUnit::SetUnlockUnit(int32_t ref_id, int32_t actor_type) {
   _unlock_target_unit = nullptr;
   int32_t own_tier = tier();

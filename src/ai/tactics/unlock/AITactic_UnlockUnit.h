@@ -9,20 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "ai/tactics/AITactic.h"
+#include "ai/tactics/unlock/AITactic_Unlock.h"
 #include "match/cards/MatchCard.h"
 
-class RefActor;
 struct BattleCardItem;
 
-class AITactic_UnlockUnit : public AITactic {
+class AITactic_UnlockUnit : public AITactic_Unlock {
  public:
   void Analyze() override;
-  bool AnalyzeCustom() override;
-  void Reset() override;
-  AICommand* MakeCommand() override;
-
-  const RefActor* unlock_target_unit() const { return _unlock_target_unit; }
 
   // A graph names a card (ref_id; 0 for a random one of exactly the
   // computer's tier) of a kind (2 unit, 4 spell, 0 any).
@@ -34,11 +28,11 @@ class AITactic_UnlockUnit : public AITactic {
   static bool IsExcluded(int32_t ref_id);
 
  protected:
+  // Graph mode: a unit of exactly the computer's tier.
+  bool ChooseForGraph() override { return ChooseUnlockUnit_CurrentTier(); }
   // Cards unlocked or being unlocked.
   static int32_t UnlockCount(const MatchBrain* brain);
-  bool InDeck(int32_t ref_id) const;
 
-  const RefActor* _unlock_target_unit = nullptr;
   // The choice's stand-in cards, one per candidate (pooled card storage).
   std::vector<std::unique_ptr<MatchCard>> _candidates;
 };

@@ -81,39 +81,6 @@ void AITactic_UnlockUnit_ForLogic::Init(MatchBrain_AI* owner) {
   _unlock_target_unit = nullptr;
 }
 
-void AITactic_UnlockUnit_ForLogic::Reset() {
-  AITactic::Reset();
-  _unlock_target_unit = nullptr;
-}
-
-bool AITactic_UnlockUnit_ForLogic::AnalyzeCustom() {
-  _custom_mode = true;
-  if (_unlock_target_unit == nullptr) {
-    if (now() < _cool_down_frame) return true;
-    if (!ChooseUnlockUnit()) {
-      _cool_down_frame = FrameTime::FutureFrameRound(1.0f);
-      return false;
-    }
-  }
-  _desirity = AIConst::Desirity_High;
-  return true;
-}
-
-AICommand* AITactic_UnlockUnit_ForLogic::MakeCommand() {
-  if (_unlock_target_unit == nullptr) return nullptr;
-  AICommand* command = _owner->command(AIConst::CommandType_Unlock_Unit);
-  if (command == nullptr) return nullptr;
-  command->SetParam(AICommand_Param::Create(_unlock_target_unit->id));
-  HandOnBuildOrder(*command);
-  _cool_down_frame = FrameTime::FutureFrameRound(1.0f);
-  return command;
-}
-
-bool AITactic_UnlockUnit_ForLogic::InDeck(int32_t ref_id) const {
-  MatchCardDeck* deck = _owner->card_deck();
-  return deck != nullptr && deck->FindCard(ref_id) != nullptr;
-}
-
 void AITactic_UnlockUnit_ForLogic::ScoreDeck(const MatchBrain& brain, int32_t tier, bool attack_only) {
   for (ActionScore& s : _list_action_score) s.action_score = 0.0f;
   const auto& cards = brain.card_deck()->cards();

@@ -10,13 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/tactics/AITactic.h"
+#include "ai/tactics/unlock/AITactic_Unlock.h"
 
 class MatchCard;
-class RefActor;
 class RefAiCardPick;
 
-class AITactic_UnlockUnit_ForLogic : public AITactic {
+class AITactic_UnlockUnit_ForLogic : public AITactic_Unlock {
  public:
   enum class ActionType : int32_t { Ground_Weenie = 0, Ground_NotWeenie, Air_Weenie, Air_NotWeenie };
   struct ActionScore {
@@ -31,17 +30,14 @@ class AITactic_UnlockUnit_ForLogic : public AITactic {
   static bool CompareCardPick(const RefActor* a, const RefActor* b);
 
   void Init(MatchBrain_AI* owner) override;
-  bool AnalyzeCustom() override;
-  void Reset() override;
-  AICommand* MakeCommand() override;
 
-  const RefActor* unlock_target_unit() const { return _unlock_target_unit; }
   const std::array<ActionScore, 4>& list_action_score() const { return _list_action_score; }
   bool ChooseUnlockUnit();
   // The current score of a kind (the list itself is kept sorted).
   float ScoreOf(ActionType kind) const;
 
  protected:
+  bool ChooseForGraph() override { return ChooseUnlockUnit(); }
   // Sums, over the deck's cards of slots 0-5 with a pick row, each kind's
   // score: the action score (against the human's weights) or, with
   // `attack_only`, the plain attack score.
@@ -50,9 +46,7 @@ class AITactic_UnlockUnit_ForLogic : public AITactic {
   // with `weak_answer` the cards that answer that kind of troop, else the
   // cards that are of that kind themselves.
   void CollectCandidates(ActionType kind, bool weak_answer);
-  bool InDeck(int32_t ref_id) const;
 
-  const RefActor* _unlock_target_unit = nullptr;
   std::array<ActionScore, 4> _list_action_score{};
   std::vector<const RefActor*> _unlockable_card_list;
 };
