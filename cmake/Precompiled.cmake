@@ -57,10 +57,12 @@ function(game_test_unit_options target)
   endif()
 endfunction()
 
-# Test files compile in batches of a few per unit: a test unit spends most of
-# its time on the headers and templates its neighbours share, so a batch pays
-# for them once. -DGAME_TEST_UNITY=OFF compiles each file alone.
-option(GAME_TEST_UNITY "Compile the test programs' files in batches" ON)
+# Each test file compiles alone by default: batches of six made the slowest
+# units of the build (up to twenty times the median unit) and recompiled five
+# neighbours with every edited test. -DGAME_TEST_UNITY=ON batches them again,
+# which spends less processor time on a clean build (the neighbours' shared
+# headers and templates are compiled once per batch).
+option(GAME_TEST_UNITY "Compile the test programs' files in batches" OFF)
 function(game_test_unity target)
   if(GAME_TEST_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)

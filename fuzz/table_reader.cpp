@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "foundation/maths/IntFloat.h"
 #include "net/tables/UpdateInfo.h"
 #include "userdata/sync/BinaryData.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/rvo/RVOMath.h"
 #include "match/territory/DominationData.h"
 #include "match/fog/MatchFog.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefRangeHit.h"
 
@@ -129,7 +129,7 @@ void Field::PostProcess_RangeHitData(IntFloat radius, int range_hit_type, int ra
                                      const PickActorDataList& candidates,
                                      std::vector<RangeHitData>& range_hit_data) {
   const std::vector<const RefRangeHit*>* rows =
-      RefRangeHit::GetRangeHit(range_hit_type, MatchManager::isChallengeMode());
+      RefRangeHit::GetRangeHit(range_hit_type, match_sides::IsChallengeMode());
   // A type without rows (already logged) hits nobody rather than guessing.
   if (rows == nullptr || rows->empty()) return;
 

@@ -24,8 +24,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/maths/IntFloat.h"
 #include "foundation/util/Util.h"
+
+// Only named here: a unit that declares an IntFloat field has its definition.
+class IntFloat;
 
 // What a field holds; readers convert a cell or a token by this.
 enum class FieldKind : uint8_t {

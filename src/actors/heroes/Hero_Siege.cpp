@@ -16,7 +16,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/actors/RefHeroSkill.h"
 
@@ -65,7 +65,7 @@ void Hero_Siege::SiegeAuraField::RangeHealTargets() {
   // Picking for the opponent returns what is hostile to it: the hero's own
   // side, the hero included, and the actors of no side.
   field->PickRangeHitActors(_position, _ref_skill->param1, kHealRangeHitType, kHealMax,
-                            MatchManager::getOpponentTeamType(hero->team_type()), true, true, *hits);
+                            match_sides::OpponentTeamType(hero->team_type()), true, true, *hits);
   const size_t limit = std::min(hits->size(), static_cast<size_t>(kHealMax));
   for (size_t i = 0; i < limit; ++i) {
     const RangeHitData& hit = (*hits)[i];

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "foundation/FrameTime.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefHeroSkill.h"
@@ -74,7 +74,7 @@ void Hero_Vezivoz::StartCommand_Provocation() {
   const int duration = FrameTime::TimeToFrameRound(row->param2);
   // Type 1 also reaches units on their way home.
   AuraFieldManager::CreateAuraField(this, AuraType::Add_Return, duration, row->param1,
-                                    MatchManager::getOpponentTeamType(_team_type));
+                                    match_sides::OpponentTeamType(_team_type));
   if (_animator != nullptr) _animator->SetTrigger(Const::Trigger_Attack2);
   SetCommand(Command::Create(Const::CommandType::Skill, 0), CommandHandle::Bind(this, &Hero_Vezivoz::UpdateCommand_Provocation));
   _provocation_end_frame = FrameTime::frame + duration;

@@ -12,7 +12,7 @@
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ListCache.h"
 #include "match/brain/MatchBrain.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/actors/RefActor.h"
 
 namespace {
@@ -105,7 +105,7 @@ void Spell_Heal::RangeHealTargets() {
   PooledList<RangeHitData> hits;
   // Picking as the other side finds the spell's own side.
   field->PickRangeHitActors(Position(), _ref_data->hit_effect_range, _ref_data->range_hit_type,
-                            _ref_data->range_hit_mass, MatchManager::getOpponentTeamType(_team_type),
+                            _ref_data->range_hit_mass, match_sides::OpponentTeamType(_team_type),
                             _ref_data->can_attack_air_unit, _ref_data->can_attack_ground_unit, *hits);
   const size_t n = std::min(hits->size(), static_cast<size_t>(std::max(0, _ref_data->range_hit_max)));
   ActorData* look = _looks.buff(*this);
@@ -161,7 +161,7 @@ void Spell_DarkFog::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector
   _looks.SpawnHit(*this, Seconds(_ref_data->hit_effect_range), Seconds(_ref_data->hit_time),
                   Seconds(_ref_data->hit_time + Param(3)));
   AuraFieldManager::CreateAuraField(this, AuraType::Normal, n, _ref_data->hit_effect_range,
-                                    MatchManager::getOpponentTeamType(_team_type));
+                                    match_sides::OpponentTeamType(_team_type));
   ++_idle_sound_run;
   ScheduleIdleSound(Seconds(_ref_data->hit_time));
 }

@@ -7,7 +7,7 @@
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActor.h"
@@ -15,7 +15,7 @@
 void AICommand_Build_Mine::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);
   _card = _card_deck != nullptr ? _card_deck->FindCard(Const::ActorID_Mine) : nullptr;
-  _ref = RefActor::GetActor(Const::ActorID_Mine, MatchManager::isChallengeMode());
+  _ref = RefActor::GetActor(Const::ActorID_Mine, match_sides::IsChallengeMode());
 }
 
 void AICommand_Build_Mine::CheckExecuteCondition() { _can_execute = _ref != nullptr && CheckMana(_ref->training_cost); }
@@ -35,7 +35,7 @@ bool AICommand_Build_Mine::doStep() {
 
 void AICommand_Build_Camp::Reset(MatchBrain_AI* owner) {
   AICommand::Reset(owner);
-  _ref = RefActor::GetActor(Const::ActorID_Camp, MatchManager::isChallengeMode());
+  _ref = RefActor::GetActor(Const::ActorID_Camp, match_sides::IsChallengeMode());
   _card = _card_deck != nullptr ? _card_deck->FindCard(Const::ActorID_Camp) : nullptr;
 }
 

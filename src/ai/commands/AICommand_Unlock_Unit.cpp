@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCardDeck.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/match/RefMatchConfig.h"
@@ -20,7 +20,7 @@ const RefActor* AICommand_Unlock_Unit::RefOfParam() {
   if (_param == nullptr) return nullptr;
   if (_ref == nullptr || _ref_id != _param->i_value) {
     _ref_id = _param->i_value;
-    _ref = RefActor::GetActor(_ref_id, MatchManager::isChallengeMode());
+    _ref = RefActor::GetActor(_ref_id, match_sides::IsChallengeMode());
   }
   return _ref;
 }

@@ -15,7 +15,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include "foundation/maths/IntFloat.h"
 #include "foundation/pools/ListCache.h"
 #include "foundation/msgpack/MsgPackErrors.h"
 #include "foundation/msgpack/MsgPackReader.h"
@@ -23,6 +22,9 @@
 #include "foundation/msgpack/MsgPackValue.h"
 #include "foundation/msgpack/MsgPackWriter.h"
 #include "foundation/util/Util.h"
+
+// Only named here: a unit that maps an IntFloat field has its definition.
+class IntFloat;
 
 // The dictionary kind: a map that keeps insertion order, so that it is
 // written in the order it was filled, the same on every client.

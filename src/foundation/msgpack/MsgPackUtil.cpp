@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "foundation/maths/IntFloat.h"
+
 namespace msgpack_mapping {
 namespace {
 

@@ -3,7 +3,7 @@
 #include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCardDeck.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorBasePower.h"
@@ -16,7 +16,7 @@ MatchCard::MatchCard(MatchCardDeck* owner, int32_t index, int32_t actor_id, int3
 
 MatchCard::MatchCard(MatchCardDeck* owner, int32_t index, const BattleCardItem& item)
     : _index(index), _card(item), _owner(owner) {
-  _ref_card = RefActor::GetActor(item.ref_id, MatchManager::isChallengeMode());
+  _ref_card = RefActor::GetActor(item.ref_id, match_sides::IsChallengeMode());
   _deck_possession_count = _ref_card != nullptr ? _ref_card->max_count : 0;
 }
 
@@ -24,7 +24,7 @@ MatchCard::MatchCard(MatchCardDeck* owner, int32_t index, const BattleCardItem& 
 const RefActor* MatchCard::ref_card() const {
   if (_replace_card_id == 0) return _ref_card;
   if (_replace_card_id != _replace_revision) {
-    _replace_ref_card = RefActor::GetActor(_replace_card_id, MatchManager::isChallengeMode());
+    _replace_ref_card = RefActor::GetActor(_replace_card_id, match_sides::IsChallengeMode());
     _replace_revision = _replace_card_id;
   }
   return _replace_ref_card;
@@ -43,7 +43,7 @@ int32_t MatchCard::current_tier() const {
 const RefActorBasePower* MatchCard::ref_base_power() const {
   const RefActor* row = ref_card();
   if (row == nullptr) return nullptr;
-  return _base_power.Get(*row, current_tier(), level(), MatchManager::isChallengeMode());
+  return _base_power.Get(*row, current_tier(), level(), match_sides::IsChallengeMode());
 }
 
 std::string MatchCard::name() const {

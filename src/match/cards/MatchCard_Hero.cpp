@@ -6,7 +6,7 @@
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchHeroSkill_AttackCount.h"
 #include "match/cards/MatchHeroSkill_Stackable.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "match/services/MatchPresentation.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActor.h"
@@ -29,7 +29,7 @@ std::unique_ptr<MatchHeroSkill> MakeSkill(MatchBrain* brain, int32_t actor_id, i
 
 MatchCard_Hero::MatchCard_Hero(MatchCardDeck* owner, int32_t index, const BattleCardItem& item)
     : MatchCard(owner, index, item) {
-  bool challenge = MatchManager::isChallengeMode();
+  bool challenge = match_sides::IsChallengeMode();
   for (int32_t i = 0; i < 3; ++i) _ref_heros[static_cast<size_t>(i)] = RefHero::GetData(item.ref_id, i + 1, challenge);
   MatchBrain* brain = owner_brain();
   // A skill without a row at the owner's tier now stays null for the match.
@@ -101,7 +101,7 @@ void MatchCard_Hero::OnTownHallUpgraded() {
   if (_state != Const::HeroState_OnDeck_Alive) return;
   int32_t t = current_tier();
   if (t - 1 < 1 || _ref_card == nullptr) return;
-  const RefActorBasePower* old = RefActorBasePower::Get(*_ref_card, t - 1, level(), MatchManager::isChallengeMode());
+  const RefActorBasePower* old = RefActorBasePower::Get(*_ref_card, t - 1, level(), match_sides::IsChallengeMode());
   IntFloat old_hp = old != nullptr ? old->hp : IntFloat::zero;
   _hp = CalcHp() * (_hp / old_hp);
   if (_hp < IntFloat::one) _hp = IntFloat::one;

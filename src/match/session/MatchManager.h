@@ -21,6 +21,7 @@
 #include "match/server/MatchReconnectListener.h"
 #include "userdata/match/MatchStartMember.h"
 #include "match/server/TcpMapPacket.h"
+#include "match/session/MatchSides.h"
 #include "net/MatchResultMember.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 
@@ -235,7 +236,7 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   virtual void VisitModeState(MatchStateVisitor& visitor) const { (void)visitor; }
   virtual int32_t config_camp_domination_mode() const { return _config_camp_domination_mode; }
   virtual bool isMyTeam(int32_t team) const;
-  static int32_t getOpponentTeamType(int32_t team) { return team == 0 ? 1 : 0; }
+  static int32_t getOpponentTeamType(int32_t team) { return match_sides::OpponentTeamType(team); }
 
   // ---- team rules (MatchManager.TeamRules.cpp) ----
   // The team data itself is the team session's (MatchManager_Team3v3.h);

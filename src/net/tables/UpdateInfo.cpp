@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "foundation/maths/IntFloat.h"
 #include "net/Base64.h"
 #include "net/tables/TableCell.h"
 

@@ -17,7 +17,6 @@
 #include "engine/scene/Transform.h"
 #include "match/cards/MatchHeroSkill_AttackCount.h"
 #include "match/cards/MatchHeroSkill_Stackable.h"
-#include "match/session/MatchManager.h"
 #include "refdata/actors/RefActorBasePower.h"
 
 namespace unit_types_test {

@@ -18,7 +18,6 @@
 #include "engine/log/Log.h"
 #include "match/brain/MatchBrain.h"
 #include "match/stats/MatchFieldRecord.h"
-#include "match/session/MatchManager.h"
 
 namespace {
 

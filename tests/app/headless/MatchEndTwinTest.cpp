@@ -19,7 +19,6 @@
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
-#include "match/session/MatchManager.h"
 #include "support/StateHashReport.h"
 
 namespace {

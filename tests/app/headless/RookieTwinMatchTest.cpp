@@ -22,7 +22,6 @@
 #include "field/Field.h"
 #include "match/brain/MatchBrain.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/session/MatchManager.h"
 #include "match/services/MatchPlayerData.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/GameConstMatch.h"

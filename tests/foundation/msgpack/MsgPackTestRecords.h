@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/maths/IntFloat.h"
 #include "foundation/msgpack/MsgPackUtil.h"
 
 namespace msgpack_test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "foundation/maths/IntFloat.h"
 #include "net/tables/UpdateInfo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "field/Field.h"
 #include "field/FogSystem.h"
 #include "foundation/rvo/RVOMath.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/actors/RefActorBasePower.h"
 
 namespace {
@@ -29,7 +29,7 @@ void CarrierShip::Init() {
 
 void CarrierShip::ShowRangeMarker() {
   if (_drop_range == nullptr) return;
-  if (is_in_castle() || MatchManager::isChallengeMode()) {
+  if (is_in_castle() || match_sides::IsChallengeMode()) {
     HideRangeMarker();
     return;
   }

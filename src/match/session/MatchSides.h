@@ -1,0 +1,18 @@
+#pragma once
+// The two facts of the running match that code outside the session asks for
+// most without needing anything else of it: the side that opposes a team,
+// and whether the match is a challenge-mode one. MatchManager answers the
+// same through its members; a unit that needs no more includes this instead
+// of the session's class.
+
+#include <cstdint>
+
+namespace match_sides {
+
+// The other team of a two-team match: team 0's is 1, any other team's 0.
+constexpr int32_t OpponentTeamType(int32_t team) { return team == 0 ? 1 : 0; }
+
+// A challenge-mode match is running (false without a session).
+bool IsChallengeMode();
+
+}  // namespace match_sides

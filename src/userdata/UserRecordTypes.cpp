@@ -1,0 +1,9 @@
+#include "userdata/UserRecordTypes.h"
+
+void UserRecordTypes::Register() {
+  RegisterCardsAndRewards();
+  RegisterEventsAndSeasons();
+  RegisterAccountAndModes();
+  RegisterQuestsAndLeague();
+  RegisterShop();
+}
