@@ -27,7 +27,7 @@
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/HostOptions.h"
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"

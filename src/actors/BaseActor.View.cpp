@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/rvo/Agent.h"
 #include "foundation/maths/ShownFloat.h"

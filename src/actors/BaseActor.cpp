@@ -12,7 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "field/desync/SyncDebugger.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/query/NavMesh2D_PathNode.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/rendering/SkinnedMeshRenderer.h"
-#include "field/AutoReorderChildren.h"
-#include "field/CastleBackground.h"
+#include "ui/battle/views/AutoReorderChildren.h"
+#include "ui/castle/CastleBackground.h"
 #include "field/CastleData.h"
 #include "field/FieldAssetSource.h"
 #include "field/FieldBackground.h"

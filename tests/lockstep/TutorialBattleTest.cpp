@@ -9,8 +9,8 @@
 
 #include "TutorialFixture.h"
 #include "engine/Engine.h"
-#include "field/DominationMinePosition.h"
-#include "field/FieldDomination.h"
+#include "ui/battle/territory/DominationMinePosition.h"
+#include "ui/battle/territory/FieldDomination.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"

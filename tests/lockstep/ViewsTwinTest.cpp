@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "LockstepFixture.h"
-#include "app/BattleViews.h"
+#include "ui/battle/views/BattleViews.h"
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/KeptEngine.h"
 #include "app/headless/ReplayStateHash.h"
-#include "field/FieldDomination.h"
-#include "field/FogRenderer.h"
-#include "field/FogSystem.h"
+#include "ui/battle/territory/FieldDomination.h"
+#include "ui/battle/fog/FogRenderer.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "match/fog/MatchFog.h"
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLogRecorder.h"

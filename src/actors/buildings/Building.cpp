@@ -15,7 +15,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/MaterialLibrary.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ListCache.h"

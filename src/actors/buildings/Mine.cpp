@@ -5,7 +5,7 @@
 #include "actors/buildings/BuildingPresentation.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
+#include "ui/battle/territory/FieldDomination.h"
 #include "foundation/FrameTime.h"
 #include "match/territory/DominationData.h"
 #include "match/brain/MatchBrain.h"

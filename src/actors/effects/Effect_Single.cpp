@@ -10,8 +10,8 @@
 #include "engine/scene/MainControl.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "refdata/constants/AnimationIds.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "actors/projectiles/Projectile.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/Projectile_Chain.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "field/Field.h"
 #include "engine/ui/RectTransform.h"
 

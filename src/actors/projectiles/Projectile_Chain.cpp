@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/Const.h"

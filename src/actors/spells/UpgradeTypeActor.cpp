@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"

@@ -39,7 +39,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "foundation/FrameTime.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"

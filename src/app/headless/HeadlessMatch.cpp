@@ -5,7 +5,7 @@
 
 #include "ai/brain/AIBrainFactory.h"
 #include "ai/graph/AIDataLoader.h"
-#include "app/BattleViews.h"
+#include "ui/battle/views/BattleViews.h"
 #include "app/headless/GameData.h"
 #include "app/headless/KeptEngine.h"
 #include "app/scripted/ScriptedPlayer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ai/brain/AIBrainFactory.h"
-#include "app/BattleViews.h"
+#include "ui/battle/views/BattleViews.h"
 #include "app/headless/GameData.h"
 #include "app/headless/KeptEngine.h"
 #include "engine/time/Clock.h"

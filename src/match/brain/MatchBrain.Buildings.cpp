@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
+#include "ui/battle/territory/FieldDomination.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"

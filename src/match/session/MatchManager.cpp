@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ObjectFactory.h"
 #include "match/brain/ComputerBrainFactory.h"

@@ -12,7 +12,7 @@
 #include "actors/buildings/BurnTower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 
 namespace buildings_test {
 namespace {

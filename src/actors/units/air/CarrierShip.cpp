@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "foundation/rvo/RVOMath.h"
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActorBasePower.h"

@@ -1,4 +1,4 @@
-#include "field/DominationMinePosition.h"
+#include "ui/battle/territory/DominationMinePosition.h"
 
 #include "actors/buildings/Mine.h"
 #include "actors/effects/Effect_Single.h"

@@ -29,7 +29,7 @@
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/graphics/UIVertex.h"
-#include "field/FogRendererData.h"
+#include "ui/battle/fog/FogRendererData.h"
 #include "foundation/maths/FloatVector.h"
 
 class FogRenderer;

@@ -1,4 +1,4 @@
-#include "field/FogRendererData.h"
+#include "ui/battle/fog/FogRendererData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include "actors/BaseActor.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/ViewBuild.h"
+#include "ui/battle/views/ViewBuild.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "foundation/util/Util.h"
 #include "match/territory/DominationCell.h"

@@ -1,4 +1,4 @@
-#include "app/view/FieldCamera.h"
+#include "ui/battle/views/FieldCamera.h"
 
 #include <algorithm>
 #include <array>

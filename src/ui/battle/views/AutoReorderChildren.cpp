@@ -1,4 +1,4 @@
-#include "field/AutoReorderChildren.h"
+#include "ui/battle/views/AutoReorderChildren.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/BattleViews.h"
+#include "ui/battle/views/BattleViews.h"
 
 #include <chrono>
 #include <thread>
@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "field/DominationRenderer.h"
+#include "ui/battle/territory/DominationRenderer.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
-#include "field/FogRenderer.h"
-#include "field/FogSystem.h"
+#include "ui/battle/territory/FieldDomination.h"
+#include "ui/battle/fog/FogRenderer.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "foundation/jobs/AsyncJobManager.h"
 
 BattleViews::BattleViews(engine::Engine& engine, Field& field) : field_(&field) {

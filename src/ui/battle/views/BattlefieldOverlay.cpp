@@ -1,4 +1,4 @@
-#include "app/view/BattlefieldOverlay.h"
+#include "ui/battle/views/BattlefieldOverlay.h"
 
 #include <algorithm>
 

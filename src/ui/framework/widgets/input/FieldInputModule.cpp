@@ -1,4 +1,4 @@
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "field/FogViewFixture.h"
+#include "ui/battle/fog/FogViewFixture.h"
 
 namespace {
 

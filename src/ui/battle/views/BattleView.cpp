@@ -1,7 +1,7 @@
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
 
-#include "app/view/BattlefieldOverlay.h"
-#include "app/view/FieldCamera.h"
+#include "ui/battle/views/BattlefieldOverlay.h"
+#include "ui/battle/views/FieldCamera.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/constants/Const.h"

@@ -1,7 +1,7 @@
 // Touch input on the shown field: which touch (or the mouse) answers each
 // question, where it lands in the field, and when the interface covers it.
 
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 
 #include <gtest/gtest.h>
 

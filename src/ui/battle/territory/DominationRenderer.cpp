@@ -1,4 +1,4 @@
-#include "field/DominationRenderer.h"
+#include "ui/battle/territory/DominationRenderer.h"
 
 #include <algorithm>
 #include <limits>

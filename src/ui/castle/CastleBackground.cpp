@@ -1,4 +1,4 @@
-#include "field/CastleBackground.h"
+#include "ui/castle/CastleBackground.h"
 
 #include <string_view>
 

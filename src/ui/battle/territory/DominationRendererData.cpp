@@ -1,4 +1,4 @@
-#include "field/DominationRendererData.h"
+#include "ui/battle/territory/DominationRendererData.h"
 
 #include <cmath>
 #include <exception>
@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/ViewBuild.h"
+#include "ui/battle/views/ViewBuild.h"
 #include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "match/brain/MatchBrain.h"

@@ -25,7 +25,7 @@
 #include "engine/Color.h"
 #include "engine/Color32.h"
 #include "engine/ui/graphics/UIVertex.h"
-#include "field/FogVertexKeyMap.h"
+#include "ui/battle/fog/FogVertexKeyMap.h"
 #include "field/navigation/build/Triangulator.h"
 #include "foundation/jobs/AsyncJob.h"
 #include "foundation/maths/FloatVector.h"

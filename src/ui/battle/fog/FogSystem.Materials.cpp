@@ -8,7 +8,7 @@
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/TrailRenderer.h"
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 
 void FogSystem::applyFog(engine::Transform& root) {
   engine::GameObject* object = root.gameObject();

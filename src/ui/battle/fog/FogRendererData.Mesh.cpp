@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "field/FogRendererData.h"
+#include "ui/battle/fog/FogRendererData.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/graphics/UIVertex.h"
-#include "field/FogRendererData.h"
+#include "ui/battle/fog/FogRendererData.h"
 #include "match/territory/DominationCell.h"
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"

@@ -1,4 +1,4 @@
-#include "field/FogSystem.h"
+#include "ui/battle/fog/FogSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
-#include "field/FogRenderer.h"
+#include "ui/battle/fog/FogRenderer.h"
 #include "match/territory/DominationData.h"
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"

@@ -1,4 +1,4 @@
-#include "field/FogRenderer.h"
+#include "ui/battle/fog/FogRenderer.h"
 
 #include "engine/rendering/Texture2D.h"
 #include "match/session/MatchManager.h"

@@ -11,7 +11,7 @@
 #include "engine/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
-#include "field/DominationRendererData.h"
+#include "ui/battle/territory/DominationRendererData.h"
 
 class DominationData;
 
