@@ -6,12 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/battle/territory/DominationRenderer.h"
 #include "field/Field.h"
-#include "ui/battle/territory/FieldDomination.h"
+#include "foundation/jobs/AsyncJobManager.h"
 #include "ui/battle/fog/FogRenderer.h"
 #include "ui/battle/fog/FogSystem.h"
-#include "foundation/jobs/AsyncJobManager.h"
+#include "ui/battle/territory/DominationRenderer.h"
+#include "ui/battle/territory/FieldDomination.h"
 
 BattleViews::BattleViews(engine::Engine& engine, Field& field) : field_(&field) {
   if (AsyncJobManager::instance() == nullptr) {
@@ -30,17 +30,19 @@ BattleViews::BattleViews(engine::Engine& engine, Field& field) : field_(&field) 
     renderer->render_type = type;
     domination_->renderers[static_cast<size_t>(type)] = renderer;
   }
-  field.fog_system = fog_;
-  field.domination = domination_;
+  field.set_views(this);
 }
 
 BattleViews::~BattleViews() {
   WaitIdle();
-  if (Field::instance() == field_) {
-    field_->fog_system = nullptr;
-    field_->domination = nullptr;
-  }
+  if (Field::instance() == field_ && &field_->views() == this) field_->set_views(nullptr);
   if (owns_jobs_) AsyncJobManager::DestroySingleton();
+}
+
+void BattleViews::InstallForHeadlessRuns() {
+  HeadlessViews::InstallMaker([](engine::Engine& engine, Field& field) -> std::unique_ptr<HeadlessViews> {
+    return std::make_unique<BattleViews>(engine, field);
+  });
 }
 
 bool BattleViews::Busy() const { return fog_->fog_updating() || domination_->IsUpdating(); }
@@ -53,3 +55,29 @@ void BattleViews::WaitIdle() const {
     if (Busy()) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
 }
+
+void BattleViews::OnFieldPurged() { domination_->Reset(); }
+
+void BattleViews::OnFieldReset() { fog_->Init(); }
+
+void BattleViews::OnFieldHidden() {
+  fog_->Clear();
+  domination_->Clear();
+}
+
+void BattleViews::OnFieldStepped() { domination_->doStep(); }
+
+void BattleViews::OnMatchFogUpdated() {
+  fog_->OnMatchFogUpdated();
+  domination_->OnMatchFogUpdated();
+}
+
+void BattleViews::OnMatchCleared() { fog_->Clear(); }
+
+void BattleViews::ApplyFog(engine::Transform& effect) { fog_->applyFogForEffect(effect); }
+
+void BattleViews::OnMineOccupied(Mine& mine) { domination_->OnOccupied(&mine); }
+
+void BattleViews::OnMineUnoccupied(Mine& mine) { domination_->OnUnoccupied(&mine); }
+
+void BattleViews::BlinkTerritory() { domination_->BlinkArea(); }

@@ -34,17 +34,8 @@ bool IsLifted(engine::TouchPhase phase) {
 
 }  // namespace
 
-void FieldInputModule::changeFieldTransform(engine::RectTransform* field, IntFloat offset) {
-  _rt_field = field;
-  if (field == nullptr) return;
-  // Bottom-left, top-left, top-right, bottom-right.
-  std::array<Vector3f, 4> corners = field->GetLocalCorners();
-  _field_local_bound = RVO::Vector4(IntFloat(corners[0].x) + offset, IntFloat(corners[0].y) + offset,
-                                    IntFloat(corners[2].x) - offset, IntFloat(corners[2].y) - offset);
-}
-
 void FieldInputModule::UpdateTouchPosition(Vector2f screen_pos) {
-  engine::RectTransform* field = _rt_field.get();
+  engine::RectTransform* field = ShownField::rt_field();
   if (field == nullptr) return;
   std::optional<Vector2f> mapped = engine::ScreenPointToLocalPoint(*field, screen_pos, engine::Camera::main());
   // A camera that cannot map the screen gives no point; the last one stays.
@@ -154,13 +145,6 @@ bool FieldInputModule::TestHitUI(Vector2f screen_pos, const engine::GameObject* 
                      [except](const engine::RaycastResult& hit) { return hit.gameObject != except; });
 }
 
-RVO::Vector2 FieldInputModule::snapToFieldBound(RVO::Vector2 pos) {
-  const RVO::Vector4& bound = _field_local_bound;
-  pos.x = std::min(std::max(pos.x, bound.x), bound.z);
-  pos.y = std::min(std::max(pos.y, bound.y), bound.w);
-  return pos;
-}
-
 void FieldInputModule::ResetState() {
   _cur_pos = _last_pos = RVO::Vector2();
   _cur_sc_pos = _last_sc_pos = Vector2f{};
@@ -168,8 +152,5 @@ void FieldInputModule::ResetState() {
   _touch_count = _last_touch_count = 0;
   _touch_list = _last_touch_list = {};
   _raycast_result.clear();
-  _rt_field = {};
-  _nav_mesh = nullptr;
-  _is_castle = false;
-  _field_local_bound = RVO::Vector4();
+  ShownField::Reset();
 }

@@ -5,9 +5,9 @@
 // questions, tells whether a screen point is covered by the interface, and
 // clamps positions into the field.
 //
-// It also holds what the shown field publishes: its rectangle, its
-// navigation mesh (for display and input code; actors spawn on the mesh of
-// the field that makes them, never on this one) and whether it is the castle.
+// The shown field itself (its rectangle, mesh and whether it is the castle)
+// is what the field publishes in field/ShownField.h; the accessors here read
+// and write that.
 //
 // Everything here is view state of this client: positions go into the
 // simulation only through the input events the HUD builds from them.
@@ -16,9 +16,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRaycaster.h"
+#include "field/ShownField.h"
 #include "foundation/maths/FloatVector.h"
 #include "foundation/maths/IntFloat.h"
 #include "foundation/rvo/Vector2.h"
@@ -34,19 +34,19 @@ class FieldInputModule {
  public:
   FieldInputModule() = delete;
 
-  // --- Published by the shown field ---
+  // --- The shown field (field/ShownField.h) ---
   // The field's rectangle and its bound, inset by offset on every side.
   // A null rectangle leaves no field to map touches onto.
-  static void changeFieldTransform(engine::RectTransform* field, IntFloat offset);
-  static engine::RectTransform* rt_field() { return _rt_field.get(); }
+  static void changeFieldTransform(engine::RectTransform* field, IntFloat offset) {
+    ShownField::changeFieldTransform(field, offset);
+  }
+  static engine::RectTransform* rt_field() { return ShownField::rt_field(); }
   // (min x, min y, max x, max y) of the inset field rectangle, in its space.
-  static RVO::Vector4 field_local_bound() { return _field_local_bound; }
-  // The mesh of the shown field; the field that publishes it takes it back
-  // (sets null) before the mesh goes away.
-  static NavMesh2D* nav_mesh() { return _nav_mesh; }
-  static void set_nav_mesh(NavMesh2D* mesh) { _nav_mesh = mesh; }
-  static bool is_castle() { return _is_castle; }
-  static void set_is_castle(bool castle) { _is_castle = castle; }
+  static RVO::Vector4 field_local_bound() { return ShownField::field_local_bound(); }
+  static NavMesh2D* nav_mesh() { return ShownField::nav_mesh(); }
+  static void set_nav_mesh(NavMesh2D* mesh) { ShownField::set_nav_mesh(mesh); }
+  static bool is_castle() { return ShownField::is_castle(); }
+  static void set_is_castle(bool castle) { ShownField::set_is_castle(castle); }
 
   // --- Touch questions of this frame ---
   // A touch began (or mouse button 0 went down); with check_inside_field,
@@ -69,7 +69,7 @@ class FieldInputModule {
   // Maps the screen point onto the shown field and makes it the current
   // position; nothing without a field (or a camera that cannot map it).
   static void UpdateTouchPosition(Vector2f screen_pos);
-  static RVO::Vector2 snapToFieldBound(RVO::Vector2 pos);
+  static RVO::Vector2 snapToFieldBound(RVO::Vector2 pos) { return ShownField::snapToFieldBound(pos); }
   static RVO::Vector2 getSnappedCurPos() { return snapToFieldBound(_cur_pos); }
 
   // --- Last positions ---
@@ -106,8 +106,4 @@ class FieldInputModule {
   static inline Vector3f _cur_pos3;
   static inline Vector3f _last_pos3;
   static inline std::vector<engine::RaycastResult> _raycast_result;
-  static inline engine::Ref<engine::RectTransform> _rt_field;
-  static inline NavMesh2D* _nav_mesh = nullptr;
-  static inline bool _is_castle = false;
-  static inline RVO::Vector4 _field_local_bound;
 };
