@@ -27,7 +27,8 @@
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/HostOptions.h"
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
+#include "ui/battle/views/BattleViews.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
@@ -63,6 +64,9 @@ void* SdlRealloc(void* p, size_t n) {
 }
 void SdlFree(void* p) { std::free(p); }
 const bool g_sdl_counted = SDL_SetMemoryFunctions(&SdlMalloc, &SdlCalloc, &SdlRealloc, &SdlFree) == 0;
+
+// The matches are shown with the local player's views, as the host shows them.
+[[maybe_unused]] const bool g_views_made = (BattleViews::InstallForHeadlessRuns(), true);
 
 struct QuietLog {
   QuietLog() { engine::SetLogHandler([](engine::LogLevel, std::string_view) {}); }

@@ -34,6 +34,7 @@
 #include "field/Field.h"
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLogRecorder.h"
+#include "ui/battle/views/BattleViews.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ using Clock = ThreadCpuClock;
 constexpr int32_t kFrames = 6000;
 // Frames after the first minute count as warm.
 constexpr int32_t kWarmFrame = 600;
+
+// The matches and replays make the local player's views, as the host does.
+[[maybe_unused]] const bool g_views_made = (BattleViews::InstallForHeadlessRuns(), true);
 
 // Log lines go nowhere while a benchmark runs: a capture would keep every
 // line, and its copies would count as the match's allocations.

@@ -2,16 +2,17 @@
 // the reveal of an attacker in the fog.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "actors/targeting/TargetPick.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_3v3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
 #include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"
@@ -365,9 +366,9 @@ void BaseActor::RevealForAttack(float duration) {
 }
 
 void BaseActor::LookOpponentTownHall() {
-  MatchManager* m = MatchManager::instance();
-  if (m == nullptr || m->player() == nullptr) return;
-  const int mine = m->player()->team_type();
+  const std::optional<int> viewer = BattleServices::instance().viewer_team();
+  if (MatchManager::instance() == nullptr || !viewer) return;
+  const int mine = *viewer;
   const int toward = isMyTeam() ? MatchManager::getOpponentTeamType(mine) : mine;
   if (TownHall* hall = TownHall::getTeamMainTownHall(toward)) SetLookDir(hall->Position());
 }

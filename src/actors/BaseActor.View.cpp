@@ -2,16 +2,17 @@
 // local player's fog answer. Floats and the engine clock only; nothing here
 // is read by the simulation.
 #include <cmath>
+#include <optional>
 
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/RenderIds.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "field/FieldInputModule.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/rvo/Agent.h"
 #include "foundation/maths/ShownFloat.h"
@@ -168,15 +169,18 @@ void BaseActor::UpdateSortOrder() {
 
 bool BaseActor::IsFogRevealed() const {
   MatchManager* match = MatchManager::instance();
-  if (isMyTeam() || match == nullptr || match->player() == nullptr) return true;
+  if (isMyTeam() || match == nullptr) return true;
+  BattleServices& services = BattleServices::instance();
+  const std::optional<int> viewer = services.viewer_team();
+  if (!viewer) return true;
   const float now = EngineClock();
   if (now > fog_revealed_cache_time || fog_revealed_cache_time == 0.0f) {
-    const int team = match->player()->team_type();
+    const int team = *viewer;
     bool revealed = match->match_fog().IsRevealed(team, Position());
     // Replays, rookie battles, 3v3-style maps and unfogged matches show what
     // either side sees.
     if (!revealed && (match->is_replay() || match->is_rookie_battle() || match->is_3v3_map_style() ||
-                      !match->render_fog())) {
+                      !services.fog_drawn())) {
       revealed = match->match_fog().IsRevealed(MatchManager::getOpponentTeamType(team), Position());
     }
     fog_revealed_cache = revealed;

@@ -12,7 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
+#include "field/ShownField.h"
 #include "field/desync/SyncDebugger.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/query/NavMesh2D_PathNode.h"
@@ -649,7 +649,7 @@ bool BaseActor::is_not_owner() const {
   const int id = ref_id();
   return id == 701 || id == 702 || id == 703 || id == 704 || is_minion();
 }
-bool BaseActor::is_in_castle() const { return FieldInputModule::is_castle(); }
+bool BaseActor::is_in_castle() const { return ShownField::is_castle(); }
 bool BaseActor::is_deploying() const { return deploy_end_frame != 0 && CurrentFrame() < deploy_end_frame; }
 int BaseActor::GetCurrentTier() const { return _owner_brain != nullptr ? _owner_brain->tier() : 1; }
 

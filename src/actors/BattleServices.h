@@ -1,13 +1,15 @@
 #pragma once
-// What the actors tell the screens, sounds and local statistics above them.
-// The simulation may not include those layers, so it calls this narrow
-// interface; the application installs its implementation at start-up and
-// headless runs keep the do-nothing default. Nothing called here may feed
-// back into the simulation: every answer serves presentation or local
-// records only.
+// What the actors tell the screens, sounds and local statistics above them,
+// and what they ask of the local viewer. The simulation may not include
+// those layers, so it calls this narrow interface; the application installs
+// its implementation at start-up and headless runs keep the defaults: they
+// do nothing, and the viewer is the match's own local player. Nothing called
+// here may feed back into the simulation: every answer serves presentation
+// or local records only.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,14 @@ class BattleServices {
   }
   // Installs services; none goes back to the defaults. The caller keeps ownership.
   static void Install(BattleServices* services) { _installed = services; }
+
+  // --- The local viewer (for what is shown only) ---
+  // The team the battle is shown to; none without a local player.
+  virtual std::optional<int> viewer_team();
+  // The fog of war is drawn (off: the viewer sees what either side sees).
+  virtual bool fog_drawn();
+  // The board is shown turned half round, the viewer's side at the bottom.
+  virtual bool board_mirrored();
 
   // --- Sound control ---
   virtual void PlayUISound(int32_t sound_id, float volume) { (void)sound_id, (void)volume; }
@@ -71,6 +81,13 @@ class BattleServices {
   virtual engine::Transform* card_hand_slot(int card_ref_id) {
     (void)card_ref_id;
     return nullptr;
+  }
+  // A notice on the battle screen; the text is a UI string code.
+  virtual void ShowNotice(std::string_view text) { (void)text; }
+  // A unit of the local player took mana from a mine: a floating gain at
+  // `at` (the struck mine's outline) on the battle board.
+  virtual void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
+    (void)unit, (void)at, (void)amount;
   }
   // A floating debug text at the actor (battle-debug option).
   virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }

@@ -15,9 +15,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/FieldBackground.h"
-#include "field/FieldDomination.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
+#include "field/ShownField.h"
 #include "field/desync/SyncDebugger.h"
 #include "field/navigation/build/NavMesh2D_BuildParam.h"
 #include "field/navigation/crowd/NavMesh2D_SimulatorParam.h"
@@ -58,8 +57,8 @@ Field::~Field() {
 
 // The touch input must not keep this field's mesh or rectangle once they go.
 void Field::ReleaseInput() {
-  if (FieldInputModule::nav_mesh() == &nav_mesh()) FieldInputModule::set_nav_mesh(nullptr);
-  if (_rt != nullptr && FieldInputModule::rt_field() == _rt) FieldInputModule::changeFieldTransform(nullptr, IntFloat::zero);
+  if (ShownField::nav_mesh() == &nav_mesh()) ShownField::set_nav_mesh(nullptr);
+  if (_rt != nullptr && ShownField::rt_field() == _rt) ShownField::changeFieldTransform(nullptr, IntFloat::zero);
 }
 
 void Field::Awake() {
@@ -79,6 +78,11 @@ void Field::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
+FieldViews& Field::views() const {
+  static FieldViews none;
+  return _views != nullptr ? *_views : none;
+}
+
 PaladinHealCycle& Field::paladin_heal_cycle() {
   if (_paladin_heal_cycle == nullptr) _paladin_heal_cycle = std::make_unique<PaladinHealCycle>();
   return *_paladin_heal_cycle;
@@ -96,7 +100,7 @@ void Field::Reset() {
   _field_size = {map_id >= 300 ? kLargeFieldWidth : kFieldWidth, kFieldHeight};
   _rt->SetSize(_field_size);
   purgeField();
-  if (fog_system != nullptr) fog_system->Init();
+  views().OnFieldReset();
 }
 
 void Field::purgeField() {
@@ -119,7 +123,7 @@ void Field::purgeField() {
   if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);
   _change_team_type_list.clear();
   potential_actor_list.Reset();
-  if (domination != nullptr) domination->Reset();
+  views().OnFieldPurged();
   ProjectileManager::instance().Reset();
   AuraFieldManager::instance().Reset();
   if (_paladin_heal_cycle != nullptr) _paladin_heal_cycle->Reset();
@@ -206,16 +210,15 @@ void Field::Show() {
   }
   gameObject()->SetActive(true);
   // View only: touches map onto this rectangle, half a cell inside its edge.
-  FieldInputModule::changeFieldTransform(_rt, BaseActor::_grid_size.x * IntFloat::half);
-  FieldInputModule::set_nav_mesh(&nav_mesh());
-  FieldInputModule::set_is_castle(false);
+  ShownField::changeFieldTransform(_rt, BaseActor::_grid_size.x * IntFloat::half);
+  ShownField::set_nav_mesh(&nav_mesh());
+  ShownField::set_is_castle(false);
 }
 
 void Field::Hide() {
   if (field_background != nullptr) field_background->gameObject()->SetActive(false);
   gameObject()->SetActive(false);
-  if (fog_system != nullptr) fog_system->Clear();
-  if (domination != nullptr) domination->Clear();
+  views().OnFieldHidden();
 }
 
 BaseActor* Field::SpawnActor(ActorData* actor_data, MatchCard* card, RVO::Vector2 position,
@@ -310,7 +313,7 @@ void Field::doStep(int simulated_frame) {
   ApplyRemovals();
   ApplyTeamChanges();
   _nav_mesh_simulator->doStep();
-  if (domination != nullptr) domination->doStep();
+  views().OnFieldStepped();
 }
 
 void Field::StepActors() {
@@ -325,10 +328,7 @@ void Field::StepActors() {
   }
 }
 
-void Field::OnMatchFogUpdated() {
-  if (fog_system != nullptr) fog_system->OnMatchFogUpdated();
-  if (domination != nullptr) domination->OnMatchFogUpdated();
-}
+void Field::OnMatchFogUpdated() { views().OnMatchFogUpdated(); }
 
 void Field::ApplyRemovals() {
   if (_removed_actor_list.empty()) return;

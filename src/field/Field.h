@@ -38,10 +38,9 @@ class BaseActor;
 class Camp;
 class DominationData;
 class FieldBackground;
-class FieldDomination;
+class FieldViews;
 class PaladinHealCycle;
 class LichGroups;
-class FogSystem;
 class MatchCard;
 class MatchFog;
 class Mine;
@@ -199,9 +198,12 @@ class Field : public engine::Component {
 
   // --- View parts (may be unset) ---
   engine::GameObject* editor_root = nullptr;
-  FogSystem* fog_system = nullptr;
-  FieldDomination* domination = nullptr;
   FieldBackground* field_background = nullptr;
+  // The local player's views over this field (field/FieldViews.h): the
+  // do-nothing ones until some are set.
+  FieldViews& views() const;
+  // The views stay the caller's; none restores the do-nothing ones.
+  void set_views(FieldViews* views) { _views = views; }
 
  private:
   static bool PassesFilter(const BaseActor& actor, bool include_air_unit, bool include_ground_unit);
@@ -239,4 +241,5 @@ class Field : public engine::Component {
   std::unique_ptr<Pathfind::NavMesh2D_Simulator> _nav_mesh_simulator;
   DominationData* _domination = nullptr;
   MatchFog* _match_fog = nullptr;
+  FieldViews* _views = nullptr;
 };

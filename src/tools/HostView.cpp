@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/headless/HeadlessMatch.h"
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/draw/Screenshot.h"

@@ -39,6 +39,7 @@
 #include "replay/MatchManager_Replay.h"
 #include "engine/draw/Window.h"
 #include "tools/HostView.h"
+#include "ui/battle/views/BattleViews.h"
 
 namespace {
 
@@ -452,6 +453,8 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "game_host: no display for --window: {}\n", error);
     return kHostExitNoDisplay;
   }
+  // The local player's fog and territory views, beside every battlefield.
+  BattleViews::InstallForHeadlessRuns();
   // The AI data files' settings, as the application's start-up reads them
   // (a data folder without them decodes no data file; the host plays none).
   AIDataFileManager::initSingleton();

@@ -10,7 +10,7 @@
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/HostOptions.h"
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
 #include "engine/draw/Screenshot.h"
 #include "field/Field.h"
 #include "match/log/MatchLog.h"

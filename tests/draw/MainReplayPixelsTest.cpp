@@ -16,7 +16,7 @@
 #include "actors/buildings/TownHall.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "app/view/BattlefieldOverlay.h"
+#include "ui/battle/views/BattlefieldOverlay.h"
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/FrameDrawer.h"
 #include "engine/draw/PlaceholderArt.h"

@@ -1,39 +1,13 @@
-// The battle map and castle backdrop loaders, the field size they decide,
-// the sprite reordering by height and the designer records.
+// The battle map loader, the field size it decides and the designer records.
 
-#include <map>
-#include <string>
-
-#include "engine/rendering/SkinnedMeshRenderer.h"
-#include "field/AutoReorderChildren.h"
-#include "field/CastleBackground.h"
 #include "field/CastleData.h"
-#include "field/FieldAssetSource.h"
+#include "field/CatalogueAssets.h"
 #include "field/FieldBackground.h"
 #include "field/FieldFixture.h"
 #include "refdata/RefTablesFixture.h"
 
 namespace field_test {
 namespace {
-
-// Finds templates by name in the engine's catalogue and counts the loads.
-class CatalogueAssets : public FieldAssetSource {
- public:
-  explicit CatalogueAssets(engine::Engine& engine) : engine_(engine) { Install(this); }
-  ~CatalogueAssets() override { Install(nullptr); }
-  engine::GameObject* LoadMap(std::string_view name) override {
-    ++loads[std::string(name)];
-    return engine_.templates().Find(name);
-  }
-  engine::GameObject* LoadCastle(std::string_view name) override {
-    ++loads[std::string(name)];
-    return engine_.templates().Find(name);
-  }
-  std::map<std::string, int> loads;
-
- private:
-  engine::Engine& engine_;
-};
 
 const RefDataTableText kMaps = {"RefMatchMap", R"({"c":["id","map_data"],"r":[
   [1,"map_meadow"],[2,"map_lost"],[299,"map_meadow"],[300,"map_wide"]]})"};
@@ -44,9 +18,6 @@ class FieldBackgroundTest : public FieldTest {
     reftest::LoadFresh({kMaps});
     engine.templates().Create("map_meadow");
     engine.templates().Create("map_wide");
-    engine::GameObject* normal = engine.templates().Create("Castle_Normal");
-    engine::GameObject::Create("body", normal)->AddComponent<engine::SkinnedMeshRenderer>();
-    engine.templates().Create("Castle_Xmas");
     background = engine.CreateGameObject("Background", field_object)->AddComponent<FieldBackground>();
     field->field_background = background;
   }
@@ -111,107 +82,6 @@ TEST_F(FieldBackgroundTest, HideAndShowSwitchFieldAndBackground) {
   EXPECT_FALSE(background->gameObject()->activeSelf());
   field->Show();
   EXPECT_TRUE(field_object->activeSelf());
-}
-
-class CastleBackgroundTest : public FieldBackgroundTest {
- protected:
-  void SetUp() override {
-    FieldBackgroundTest::SetUp();
-    castle = engine.CreateGameObject("Castle")->AddComponent<CastleBackground>();
-    CastleBackground::SetFlagRootHandler([this](engine::Transform& root) { flag_roots.push_back(&root); });
-  }
-  void TearDown() override { CastleBackground::SetFlagRootHandler({}); }
-
-  CastleBackground* castle = nullptr;
-  std::vector<engine::Transform*> flag_roots;
-};
-
-TEST_F(CastleBackgroundTest, OnlyIds0And1HaveABackdropAndOtherIdsKeepTheShownOne) {
-  castle->SetBackGround(0);
-  engine::GameObject* normal = castle->current_background();
-  ASSERT_NE(normal, nullptr);
-  castle->SetBackGround(2);
-  EXPECT_EQ(castle->current_id(), 2);
-  EXPECT_EQ(castle->current_background(), normal);
-  castle->SetBackGround(0);  // recorded id was 2: reloads
-  EXPECT_EQ(assets.loads["Castle_Normal"], 2);
-  castle->SetBackGround(0);
-  EXPECT_EQ(assets.loads["Castle_Normal"], 2);
-  castle->SetBackGround(1);
-  EXPECT_EQ(assets.loads["Castle_Xmas"], 1);
-  ASSERT_EQ(flag_roots.size(), 3u);
-  EXPECT_EQ(flag_roots.back(), &castle->current_background()->transform());
-}
-
-TEST_F(CastleBackgroundTest, BackdropMeshesAreDrawnBehindTheInterface) {
-  engine::RenderIds::SetSortingLayers({{"Default", 0}, {"UI", engine::NameHash("UI")}});
-  castle->SetBackGround(0);
-  auto renderers = castle->current_background()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
-  ASSERT_EQ(renderers.size(), 1u);
-  EXPECT_EQ(renderers[0]->sortingLayerName(), "UI");
-  EXPECT_EQ(renderers[0]->sortingOrder(), -1);
-  engine::RenderIds::ResetSortingLayers();
-}
-
-TEST_F(CastleBackgroundTest, AMissingBackdropLeavesNone) {
-  castle->SetBackGround(0);
-  engine.templates().Remove("Castle_Xmas");
-  castle->SetBackGround(1);
-  EXPECT_EQ(castle->current_background(), nullptr);
-  EXPECT_EQ(castle->current_id(), 1);
-}
-
-// Children of the reorder root at the given heights, in sibling order.
-class AutoReorderTest : public FieldTest {
- protected:
-  void Make(std::initializer_list<float> heights) {
-    for (float y : heights) {
-      engine::GameObject* child = engine.CreateGameObject(std::to_string(static_cast<int>(y)), root->gameObject());
-      child->transform().SetLocalPosition({0, y, 0});
-    }
-  }
-  std::vector<std::string> Order() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < root->gameObject()->childCount(); ++i) names.push_back(root->gameObject()->GetChild(i)->name());
-    return names;
-  }
-  engine::Transform* Child(int i) { return &root->gameObject()->GetChild(i)->transform(); }
-
-  AutoReorderChildren* root = field_object->AddComponent<AutoReorderChildren>();
-};
-
-TEST_F(AutoReorderTest, IncrementalPassesNeverTakeOrMoveTheFirstChild) {
-  Make({10, 50, 40, 30});
-  root->Register(Child(3));  // nothing after it, nothing lower before it
-  root->Register(Child(1));  // 50 would go first, but index 0 is never taken
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"10", "50", "40", "30"}));
-  root->Register(Child(0));  // the first child never moves
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"10", "50", "40", "30"}));
-  root->Register(Child(3));
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"10", "50", "40", "30"}));
-  EXPECT_TRUE(root->reorder_list.empty());
-}
-
-TEST_F(AutoReorderTest, AChildSlidesPastLowerOnesTowardTheFront) {
-  Make({90, 10, 20, 60});
-  root->Register(Child(3));
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"90", "60", "10", "20"}));
-  root->Register(Child(1));  // 60 is settled; the 10 moves behind the 20
-  root->Register(Child(2));
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"90", "60", "20", "10"}));
-}
-
-TEST_F(AutoReorderTest, AFullReorderSortsEveryChildByHeight) {
-  Make({10, 50, 40, 30});
-  root->ReserveReorderAllChildren();
-  root->LateUpdate();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"50", "40", "30", "10"}));
-  EXPECT_FALSE(root->reorder_all);
 }
 
 TEST(FieldRecordsTest, EditingRemovesTheFirstEqualEntry) {

@@ -9,8 +9,6 @@
 
 #include "TutorialFixture.h"
 #include "engine/Engine.h"
-#include "field/DominationMinePosition.h"
-#include "field/FieldDomination.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
@@ -18,6 +16,8 @@
 #include "match/server/TcpMapPacket.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "ui/battle/territory/DominationMinePosition.h"
+#include "ui/battle/territory/FieldDomination.h"
 
 namespace lockstep_test {
 namespace {

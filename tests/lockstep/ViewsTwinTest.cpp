@@ -7,18 +7,18 @@
 #include <memory>
 
 #include "LockstepFixture.h"
-#include "app/BattleViews.h"
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/KeptEngine.h"
 #include "app/headless/ReplayStateHash.h"
-#include "field/FieldDomination.h"
-#include "field/FogRenderer.h"
-#include "field/FogSystem.h"
 #include "match/fog/MatchFog.h"
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLogRecorder.h"
 #include "match/session/MatchManager.h"
 #include "replay/MatchManager_Replay.h"
+#include "ui/battle/fog/FogRenderer.h"
+#include "ui/battle/fog/FogSystem.h"
+#include "ui/battle/territory/FieldDomination.h"
+#include "ui/battle/views/BattleViews.h"
 
 namespace lockstep_test {
 namespace {
@@ -42,7 +42,8 @@ TEST(ViewsTwinTest, TheSampleMatchIsTheSameWithAndWithoutViews) {
 TEST(ViewsTwinTest, TheMaskFollowsTheLocalFogAfterEachBuild) {
   engine::LogCapture quiet;
   HeadlessMatch m(WithViews(true, 5, 120), SampleScript());
-  BattleViews& views = *m.views();
+  ASSERT_NE(m.views(), nullptr);
+  BattleViews& views = dynamic_cast<BattleViews&>(*m.views());
   const MatchFog& fog = m.match().match_fog();
   int checked_builds = 0;
   int32_t last = m.frame();

@@ -15,7 +15,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/MaterialLibrary.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
 #include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ListCache.h"
@@ -58,8 +58,9 @@ bool Building::IsLocalSide() const { return isMyTeam(); }
 
 bool Building::RevealedForLocalPlayer() const {
   MatchManager* match = MatchManager::instance();
-  if (match == nullptr || match->player() == nullptr) return true;
-  return match->match_fog().IsRevealed(match->player()->team_type(), Position());
+  const std::optional<int> viewer = BattleServices::instance().viewer_team();
+  if (match == nullptr || !viewer) return true;
+  return match->match_fog().IsRevealed(*viewer, Position());
 }
 
 // --- Set-up ---
@@ -226,7 +227,7 @@ void Building::spawnConstructEffect_n_Gauge() {
 
 void Building::ApplyFog(engine::Transform& effect) {
   Field* field = Field::instance();
-  if (field != nullptr && field->fog_system != nullptr) field->fog_system->applyFogForEffect(effect);
+  if (field != nullptr) field->views().ApplyFog(effect);
 }
 
 // --- The step ---

@@ -5,7 +5,7 @@
 #include "actors/buildings/BuildingPresentation.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
+#include "field/FieldViews.h"
 #include "foundation/FrameTime.h"
 #include "match/territory/DominationData.h"
 #include "match/brain/MatchBrain.h"
@@ -62,15 +62,11 @@ void Mine::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_po
   }
   Building::Spawn(field_nav_mesh, pos, cell_position);
   // The territory view shows the slot taken; it never feeds back.
-  if (Field* field = Field::instance(); field != nullptr && field->domination != nullptr) {
-    field->domination->OnOccupied(this);
-  }
+  if (Field* field = Field::instance()) field->views().OnMineOccupied(*this);
 }
 
 void Mine::Despawn() {
-  if (Field* field = Field::instance(); field != nullptr && field->domination != nullptr) {
-    field->domination->OnUnoccupied(this);
-  }
+  if (Field* field = Field::instance()) field->views().OnMineUnoccupied(*this);
   Building::Despawn();
 }
 

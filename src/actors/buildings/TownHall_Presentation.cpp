@@ -15,7 +15,6 @@
 #include "engine/NameHash.h"
 #include "foundation/FrameTime.h"
 #include "match/session/MatchManager.h"
-#include "match/services/MatchPresentation.h"
 #include "refdata/constants/AnimationIds.h"
 
 namespace {
@@ -75,7 +74,7 @@ void TownHall::SpawnUpgradeEffect() {
   if (start == nullptr) return;
   if (isPlayerBrain()) {
     Effect_Single::Spawn(start, VisualPosition(), nullptr);
-    MatchPresentation::current().PlayUISound(Const::UISound_Ingame_System_Tier_Start);
+    BattleServices::instance().PlayUISound(Const::UISound_Ingame_System_Tier_Start, 1.0f);
     return;
   }
   MatchManager* match = MatchManager::instance();

@@ -2,15 +2,14 @@
 
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
 #include "engine/scene/Transform.h"
 #include "engine/assets/TemplateCatalogue.h"
-#include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"
-#include "match/session/MatchManager.h"
 
 namespace {
 
@@ -50,13 +49,13 @@ void Effect_Relics::init(BaseActor* actor, const MatchFog* fog) {
   _match_fog = fog;
   _actor = actor;
   _cell_position = actor->CellPosition();
-  const MatchManager* match = MatchManager::instance();
-  _player_team_type = match != nullptr && match->player() != nullptr ? match->player()->team_type() : 0;
+  BattleServices& viewer = BattleServices::instance();
+  _player_team_type = viewer.viewer_team().value_or(0);
   transform().SetParent(Board(), false);
   transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   transform().SetLocalRotationZ(0.0f);
-  const bool mirror = match != nullptr && match->mirror();
+  const bool mirror = viewer.board_mirrored();
   const RVO::Vector2 p = actor->Position();
   const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
   actor->transform().SetParent(&transform(), false);

@@ -10,8 +10,8 @@
 #include "engine/scene/MainControl.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
+#include "field/ShownField.h"
 #include "refdata/constants/AnimationIds.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 constexpr int kCacheTypeEffect = 3;
 
 engine::Transform* BoardTransform() {
-  engine::RectTransform* rt = FieldInputModule::rt_field();
+  engine::RectTransform* rt = ShownField::rt_field();
   return rt != nullptr ? &rt->transform() : nullptr;
 }
 
@@ -141,7 +141,7 @@ void Effect_Single::Setup(ActorData* actor_data, Vector2f position, Effect_Param
     if (param->owner != nullptr && !param->owner->isMyTeam()) {
       _fogged = true;
       Field* field = Field::instance();
-      if (field != nullptr && field->fog_system != nullptr) field->fog_system->applyFogForEffect(transform());
+      if (field != nullptr) field->views().ApplyFog(transform());
     }
     Effect_Param::Push(param);
   }

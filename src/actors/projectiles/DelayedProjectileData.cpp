@@ -4,8 +4,8 @@
 #include "actors/projectiles/Projectile.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/projectiles/Projectile_Chain.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
+#include "field/ShownField.h"
 #include "field/Field.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,8 +47,7 @@ void GiveBackPredictedDamage(ProjectileContext& ctx) {
 }  // namespace
 
 Projectile* DelayedProjectileData::SpawnProjectile() {
-  engine::Transform* parent = FieldInputModule::rt_field() != nullptr ? &FieldInputModule::rt_field()->transform()
-                                                                      : nullptr;
+  engine::Transform* parent = ShownField::rt_field() != nullptr ? &ShownField::rt_field()->transform() : nullptr;
   if (parent == nullptr && Field::instance() != nullptr) parent = &Field::instance()->transform();
   Projectile* projectile = Projectile::CreateProjectile(source, parent);
   if (projectile == nullptr) {
@@ -61,9 +60,7 @@ Projectile* DelayedProjectileData::SpawnProjectile() {
   }
   projectile->StartFly(ctx);
   if (ctx != nullptr && ctx->shooter != nullptr && !ctx->is_my_team) {
-    if (Field* field = Field::instance(); field != nullptr && field->fog_system != nullptr) {
-      field->fog_system->applyFogForEffect(projectile->transform());
-    }
+    if (Field* field = Field::instance()) field->views().ApplyFog(projectile->transform());
   }
   ctx = nullptr;
   return projectile;

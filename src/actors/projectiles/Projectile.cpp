@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
+#include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/projectiles/BallistaArrow.h"
 #include "actors/projectiles/ObliqueProjectile.h"
@@ -23,8 +25,8 @@
 #include "engine/rendering/TrailRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
+#include "field/ShownField.h"
 #include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ListCache.h"
@@ -158,9 +160,7 @@ void Projectile::StartFly(ProjectileContext* context) {
   if (start_effect != nullptr) {
     const Vector3f local = transform().localPosition();
     if (Effect_Single* effect = Effect_Single::Spawn(start_effect, {local.x, local.y}, nullptr)) {
-      if (_apply_fog && Field::instance() != nullptr && Field::instance()->fog_system != nullptr) {
-        Field::instance()->fog_system->applyFogForEffect(effect->transform());
-      }
+      if (_apply_fog && Field::instance() != nullptr) Field::instance()->views().ApplyFog(effect->transform());
       const Vector2f dir = ctx->shooter != nullptr ? ctx->shooter->animator_direction() : Vector2f{0.0f, 1.0f};
       const float angle = static_cast<float>(std::atan2(dir.y, dir.x)) * kRadToDeg + 90.0f;
       effect->transform().SetLocalRotationZ(angle);
@@ -193,7 +193,7 @@ void Projectile::Complete_Flight() {
 }
 
 void Projectile::HitTarget() {
-  if (FieldInputModule::is_castle()) return;
+  if (ShownField::is_castle()) return;
   Field* field = Field::instance();
   // Damage is dealt as by the shooter only while it is still that actor.
   BaseActor* attacker = ctx->live_shooter();
@@ -239,17 +239,16 @@ double Projectile::Now() {
 
 bool Projectile::IsRevealedForLocalPlayer(RVO::Vector2 pos) const {
   MatchManager* match = MatchManager::instance();
-  if (match == nullptr || match->player() == nullptr) return false;
-  return match->match_fog().IsRevealed(match->player()->team_type(), pos);
+  const std::optional<int> viewer = BattleServices::instance().viewer_team();
+  if (match == nullptr || !viewer) return false;
+  return match->match_fog().IsRevealed(*viewer, pos);
 }
 
 void Projectile::SpawnHitEffect() {
   if (hit_effect == nullptr) return;
   const Vector3f local = transform().localPosition();
   if (Effect_Single* effect = Effect_Single::Spawn(hit_effect, {local.x, local.y}, nullptr)) {
-    if (_apply_fog && Field::instance() != nullptr && Field::instance()->fog_system != nullptr) {
-      Field::instance()->fog_system->applyFogForEffect(effect->transform());
-    }
+    if (_apply_fog && Field::instance() != nullptr) Field::instance()->views().ApplyFog(effect->transform());
   }
 }
 

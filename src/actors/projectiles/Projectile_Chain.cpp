@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
-#include "field/FieldInputModule.h"
+#include "field/ShownField.h"
 #include "field/navigation/crowd/NavMesh2D_Agent.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/Const.h"
@@ -99,7 +99,7 @@ void Projectile_Chain::StartFly(ProjectileContext* context) {
 }
 
 void Projectile_Chain::HitTarget() {
-  if (FieldInputModule::is_castle()) return;
+  if (ShownField::is_castle()) return;
   if (_custom_param == nullptr || _cur_target < 0 ||
       static_cast<size_t>(_cur_target) >= _custom_param->target_list.size()) {
     return;

@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"
@@ -53,7 +53,7 @@ void ScaleAll(engine::Transform& tr, float s) {
 
 void UnderFogView(engine::Transform& effect) {
   Field* field = Field::instance();
-  if (field != nullptr && field->fog_system != nullptr) field->fog_system->applyFogForEffect(effect);
+  if (field != nullptr) field->views().ApplyFog(effect);
 }
 
 // An effect at an actor's shown position, scaled by that actor's

@@ -13,7 +13,6 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "match/session/MatchManager.h"
-#include "match/services/MatchPresentation.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/actors/RefActorBasePower.h"
 
@@ -100,7 +99,7 @@ bool Hero::BeginSkillCommand(RVO::Vector2 position, CommandHandle update) {
 void Hero::AlertInvalidTarget() const {
   if (!isPlayerBrain()) return;
   BattleServices::instance().PlayUISound(Const::UISound_Default_Alert, 1.0f);
-  MatchPresentation::current().ShowNotice("ALARM_BATTLE_SKILL_INVALID_TARGET");
+  BattleServices::instance().ShowNotice("ALARM_BATTLE_SKILL_INVALID_TARGET");
 }
 
 void Hero::CountSkillUse(const std::vector<int>* targets) const {

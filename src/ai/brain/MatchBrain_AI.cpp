@@ -39,7 +39,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Field.h"
-#include "field/FieldInputModule.h"
+#include "field/ShownField.h"
 #include "foundation/FrameTime.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
@@ -174,7 +174,7 @@ void MatchBrain_AI::StartGame() {
   for (const auto& c : _command_map) c->Reset(this);
   for (const auto& t : _tactic_dic) t->Init(this);
   Vector2f field_size;
-  if (engine::RectTransform* rt = FieldInputModule::rt_field()) {
+  if (engine::RectTransform* rt = ShownField::rt_field()) {
     field_size = rt->size();
   } else if (Field* field = Field::instance()) {
     field_size = field->size();

@@ -13,10 +13,7 @@
 #include "ai/graph/AINodeLogic.h"
 #include "ai/tactics/build/AITactic_BuildMine.h"
 #include "engine/log/Log.h"
-#include "field/DominationMinePosition.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
-#include "foundation/pools/ListCache.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
@@ -26,6 +23,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/match/RefMatchMap.h"
 
 namespace {
 
@@ -140,13 +138,29 @@ float TierEntry(const std::array<float, 3>& values, int32_t tier) {
   return tier >= 1 && tier <= 3 ? values[static_cast<size_t>(tier - 1)] : 0.0f;
 }
 
+// Whether a mine of any team stands on the cell.
+bool MineStandsOn(const Field& field, IntVector2 cell) {
+  for (int team_index = 0; team_index < 3; ++team_index) {
+    for (const BaseActor* actor : field.GetActorList(team_index)) {
+      const auto* mine = dynamic_cast<const Mine*>(actor);
+      if (mine != nullptr && mine->CellPosition() == cell) return true;
+    }
+  }
+  return false;
+}
+
+// The map's mine slots on the computer's half that no mine stands on. Read
+// from the match and its battlefield, never from the local territory view,
+// which a headless run or a replay may not have.
 float EmptyMinesOnOurSide() {
-  FieldDomination* domination = FieldDomination::instance();
-  if (domination == nullptr) return 0.0f;
-  PooledList<DominationMinePosition*> list;
-  domination->GetNoneOccupiedMineList(*list);
+  const MatchManager* match = MatchManager::instance();
+  const RefMatchMap* map = match != nullptr ? match->ref_map() : nullptr;
+  const Field* field = Field::instance();
+  if (map == nullptr || field == nullptr) return 0.0f;
   int32_t count = 0;
-  for (const DominationMinePosition* p : *list) count += p->cell_pos().y >= kEnemySideFirstRow ? 1 : 0;
+  for (const auto& slot : map->mines) {
+    if (slot->y >= kEnemySideFirstRow && !MineStandsOn(*field, IntVector2(slot->x, slot->y))) ++count;
+  }
   return static_cast<float>(count);
 }
 

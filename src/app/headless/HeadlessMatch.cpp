@@ -5,8 +5,8 @@
 
 #include "ai/brain/AIBrainFactory.h"
 #include "ai/graph/AIDataLoader.h"
-#include "app/BattleViews.h"
 #include "app/headless/GameData.h"
+#include "app/headless/HeadlessViews.h"
 #include "app/headless/KeptEngine.h"
 #include "app/scripted/ScriptedPlayer.h"
 #include "engine/time/Clock.h"
@@ -179,7 +179,7 @@ void HeadlessMatch::Start(const MatchScript& script) {
   FieldData field_data;
   field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
   field_->Setup(field_data);
-  if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
+  if (options.views) views_ = HeadlessViews::Make(*engine_, *field_);
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
   MatchServerLink::Install(server_);
 

@@ -27,8 +27,8 @@
 
 class AIDataLoader;
 class BaseActor;
-class BattleViews;
 class Field;
+class HeadlessViews;
 class KeptEngine;
 class LocalMatchServer;
 class MatchBrain;
@@ -97,8 +97,8 @@ struct HeadlessMatchOptions {
   int32_t bot_difficulty = 1;
   // Training against the computer unless a test plays another kind.
   int32_t match_type = 4;
-  // The local player's fog and territory views, as the host shows them; they
-  // never change what the match computes.
+  // The local player's fog and territory views, as the host shows them
+  // (app/headless/HeadlessViews.h); they never change what the match computes.
   bool views = true;
   // The computer plays the sample behaviour graphs of the data folder
   // (AI_Tool/Data, through the development loader) instead of its build
@@ -165,8 +165,8 @@ class HeadlessMatch {
   int32_t inputs_given() const;
   int32_t inputs_refused() const;
   const std::vector<std::pair<std::string, int32_t>>& input_refusals() const;
-  // The views, when the options ask for them.
-  BattleViews* views() const { return views_.get(); }
+  // The views, when the options ask for them and a maker is installed.
+  HeadlessViews* views() const { return views_.get(); }
 
  private:
   HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& options, const MatchScript& script);
@@ -186,7 +186,7 @@ class HeadlessMatch {
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this match holds it
   LocalMatchServer* server_ = nullptr;
   Field* field_ = nullptr;
-  std::unique_ptr<BattleViews> views_;
+  std::unique_ptr<HeadlessViews> views_;
   MatchManager* match_ = nullptr;
   std::unique_ptr<ScriptedPlayer> scripted_;
   std::unique_ptr<AIDataLoader> ai_loader_;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ai/brain/AIBrainFactory.h"
-#include "app/BattleViews.h"
 #include "app/headless/GameData.h"
+#include "app/headless/HeadlessViews.h"
 #include "app/headless/KeptEngine.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
@@ -59,7 +59,7 @@ HeadlessReplay::HeadlessReplay(KeptEngine* kept, const HeadlessReplayOptions& op
     FieldData field_data;
     field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
     field_->Setup(field_data);
-    if (options.views) views_ = std::make_unique<BattleViews>(*engine_, *field_);
+    if (options.views) views_ = HeadlessViews::Make(*engine_, *field_);
 
     CheckTemplates(*log_);
     // The computer member is rebuilt as the match built it.

@@ -13,8 +13,8 @@
 
 #include "app/headless/HeadlessMatch.h"
 
-class BattleViews;
 class Field;
+class HeadlessViews;
 class KeptEngine;
 class MatchLog;
 class MatchManager_Replay;
@@ -31,7 +31,8 @@ struct HeadlessReplayOptions {
   // Frames to play at most; 0 plays to the log's final frame. A log whose
   // final frame is 0 plays until this limit.
   int32_t max_frames = 0;
-  // The viewer's fog and territory views, as the host shows them.
+  // The viewer's fog and territory views, as the host shows them
+  // (app/headless/HeadlessViews.h).
   bool views = true;
 };
 
@@ -81,7 +82,7 @@ class HeadlessReplay {
   std::unique_ptr<engine::Engine> own_engine_;
   engine::Engine* engine_ = nullptr;  // own_engine_, or the kept one while this replay holds it
   Field* field_ = nullptr;
-  std::unique_ptr<BattleViews> views_;
+  std::unique_ptr<HeadlessViews> views_;
   MatchManager_Replay* replay_ = nullptr;
   int32_t frame_limit_ = 0;
   int64_t ticks_ = 0;

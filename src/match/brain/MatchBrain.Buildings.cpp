@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
-#include "field/FieldDomination.h"
+#include "field/FieldViews.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"
@@ -102,9 +102,7 @@ void MatchBrain::DropBuilderView(Building* building) {
 void MatchBrain::BlinkLocalArea() const {
   MatchManager* m = MatchManager::instance();
   Field* field = Field::instance();
-  if (m != nullptr && m->player() == this && field != nullptr && field->domination != nullptr) {
-    field->domination->BlinkArea();
-  }
+  if (m != nullptr && m->player() == this && field != nullptr) field->views().BlinkTerritory();
 }
 
 void MatchBrain::OnBuildingActivated(Building* building) {

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "field/Field.h"
 #include "field/FieldBackground.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
 #include "foundation/FrameTime.h"
 #include "foundation/pools/ObjectFactory.h"
 #include "match/brain/ComputerBrainFactory.h"
@@ -164,7 +164,7 @@ void MatchManager::Reset() {
 
 void MatchManager::ClearMatch() {
   Reset();
-  if (Field* field = Field::instance(); field != nullptr && field->fog_system != nullptr) field->fog_system->Clear();
+  if (Field* field = Field::instance()) field->views().OnMatchCleared();
 }
 
 MatchBrain* MatchManager::getBrain(int32_t member_id) const {

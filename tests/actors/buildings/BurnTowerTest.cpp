@@ -12,7 +12,7 @@
 #include "actors/buildings/BurnTower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
 
 namespace buildings_test {
 namespace {
@@ -151,10 +151,10 @@ namespace buildings_test {
 namespace {
 
 // Records what is put under the local player's fog view.
-class RecordingFog : public FogSystem {
+class RecordingFog : public FieldViews {
  public:
   std::vector<const engine::Transform*> masked;
-  void applyFogForEffect(engine::Transform& effect) override { masked.push_back(&effect); }
+  void ApplyFog(engine::Transform& effect) override { masked.push_back(&effect); }
   bool Masked(const engine::GameObject* o) const {
     return o != nullptr && std::find(masked.begin(), masked.end(), &o->transform()) != masked.end();
   }
@@ -163,23 +163,23 @@ class RecordingFog : public FogSystem {
 // The local side's tower in blue, the other side's in red with its beam
 // under the fog: a beam the local player does not see is not drawn.
 TEST_F(BurnTowerTest, LooksFollowTheSideAndTheOtherSidesBeamIsFogged) {
-  auto* fog = engine.CreateGameObject("Fog")->AddComponent<RecordingFog>();
-  field->fog_system = fog;
+  RecordingFog fog;
+  field->set_views(&fog);
   struct Case {
     int team;
     const char* body;
     bool beam_fogged;
   };
   for (Case c : {Case{0, "building_burn_tower_blue", false}, Case{1, "building_burn_tower_red", true}}) {
-    fog->masked.clear();
+    fog.masked.clear();
     auto* tower = SpawnRowed<TestBurnTower>("Actor/burn_tower", BurnRow(), P(0, 0), c.team, 1 + c.team);
     ASSERT_NE(tower, nullptr);
     ASSERT_NE(tower->body_renderer(), nullptr);
     EXPECT_EQ(tower->body_renderer()->sprite(), c.body) << c.team;
-    EXPECT_EQ(fog->Masked(tower->beam()), c.beam_fogged) << c.team;
+    EXPECT_EQ(fog.Masked(tower->beam()), c.beam_fogged) << c.team;
     field->purgeField();
   }
-  field->fog_system = nullptr;
+  field->set_views(nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
+#include "field/FieldViews.h"
 #include "foundation/rvo/RVOMath.h"
 #include "match/session/MatchSides.h"
 #include "refdata/actors/RefActorBasePower.h"
@@ -20,9 +20,7 @@ void CarrierShip::Init() {
     _drop_range_red = _actor_data->FindLink<engine::GameObject>(kLinkDropRangeRed);
     _drop_range_blue = _actor_data->FindLink<engine::GameObject>(kLinkDropRangeBlue);
     Field* field = Field::instance();
-    if (_drop_range_red != nullptr && field != nullptr && field->fog_system != nullptr) {
-      field->fog_system->applyFogForEffect(_drop_range_red->transform());
-    }
+    if (_drop_range_red != nullptr && field != nullptr) field->views().ApplyFog(_drop_range_red->transform());
   }
   ShowRangeMarker();
 }

@@ -11,7 +11,6 @@
 #include "engine/log/Log.h"
 #include "engine/animation/AnimationEvent.h"
 #include "field/Field.h"
-#include "field/FogSystem.h"
 #include "field/navigation/NavMesh2D.h"
 #include "foundation/random/PrivateRandom.h"
 #include "match/brain/MatchBrain.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "actors/templates/ActorData.h"
+#include "actors/BattleServices.h"
 #include "actors/DelayedDamage.h"
 #include "actors/buildings/Mine.h"
 #include "actors/units/UnitParams.h"
 #include "match/brain/MatchBrain.h"
-#include "match/services/MatchPresentation.h"
 #include "refdata/constants/AnimationIds.h"
 
 namespace {
@@ -71,7 +71,7 @@ void Plunderer::ProcessDelayedAbility() {
     if (_owner_brain == nullptr) continue;
     _owner_brain->AddMana(mana, kManaGainNormal);
     if (_owner_brain->isPlayerBrain()) {
-      MatchPresentation::current().ShowMineManaTaken(*this, _target_hit_position, static_cast<float>(mana));
+      BattleServices::instance().ShowMineManaTaken(*this, _target_hit_position, static_cast<float>(mana));
     }
   }
   if (!any_paid) return;

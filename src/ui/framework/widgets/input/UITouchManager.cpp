@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
-#include "field/FieldInputModule.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 
 UITouchManager& UITouchManager::instance() {
   if (_instance == nullptr) {
