@@ -3,6 +3,8 @@
 // prompt, a partial buy's reply reaches the player data, banners, skin
 // icons, quest rewards and the event reminders read the real services.
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/BattleServices.h"
@@ -50,6 +52,13 @@
 namespace assembly_test {
 namespace {
 
+// The name of the sprite shown for `name`, so a family stand-by does not
+// pass for the icon itself.
+std::string SpriteName(std::string_view name) {
+  auto sprite = IconData::GetSprite(name);
+  return sprite != nullptr ? sprite->name : "<none>";
+}
+
 TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
   StartRoot();
   const PlatformUi& ui = PlatformUi::current();
@@ -80,7 +89,7 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"screens registered", UISingletonBase::singletons_initialized && UIPopupRoot::instance() != nullptr &&
                                  UIInform::instance() != nullptr && UIScreenLock::instance() != nullptr},
       {"replace-quest popup", UIPopupRoot::instance() != nullptr && UIPopupRoot::instance()->popup_replace_quest},
-      {"icon look-up", IconData::GetSprite("icon_card_archer") != nullptr},
+      {"icon look-up", SpriteName("icon_card_archer") == "icon_card_archer"},
       {"fixed icon lists", Others_IconsData_Manager::instance() != nullptr},
       {"skin and event-ticket reward icons",
        Others_IconsData_Manager::hooks().skin_info && Others_IconsData_Manager::hooks().event_ticket_icon},
@@ -94,6 +103,37 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"root popups", h.spawn_ok_popup && h.hide_screen_lock && h.hide_radial_blur},
   };
   for (const auto& s : services) EXPECT_TRUE(s.present) << "missing: " << s.service;
+}
+
+// Every icon the shipped reference rows name is a sprite of its own: cards,
+// skins, profiles, shop goods, leagues and maps show no stand-by.
+TEST_F(AssemblyTest, EveryIconTheShippedTablesNameIsItsOwnSprite) {
+  StartRoot();
+  const struct {
+    const char* table;
+    const char* column;
+  } columns[] = {{"RefActor", "icon"},        {"RefActor", "image"},       {"RefActor", "skill_icon"},
+                 {"RefChallengeActor", "icon"}, {"RefSkin", "param3"},     {"RefHonorPlayerIcon", "icon"},
+                 {"RefCardPack", "icon"},     {"RefShop", "icon"},         {"RefItem", "icon"},
+                 {"RefLeague", "icon"},       {"RefMatchMap", "icon"},     {"RefScheduledPackageProduct", "icon"},
+                 {"RefVIPPackagePiece", "icon_image"}, {"RefGMAccount", "grade_icon"}};
+  engine::LogCapture log;
+  int checked = 0;
+  for (const auto& c : columns) {
+    const auto table = nlohmann::json::parse(ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/" + c.table + ".json"));
+    const auto& names = table.at("c");
+    size_t at = 0;
+    while (at < names.size() && names[at].get<std::string>() != c.column) ++at;
+    ASSERT_LT(at, names.size()) << c.table << "." << c.column;
+    for (const auto& row : table.at("r")) {
+      const std::string icon = row.at(at).is_string() ? row.at(at).get<std::string>() : std::string();
+      if (icon.empty()) continue;
+      EXPECT_EQ(SpriteName(icon), icon) << c.table << "." << c.column;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_TRUE(log.texts(engine::LogLevel::kError).empty());
 }
 
 // Code 200 carries a text key of the server's; 1000 to 1099 ask for a newer
