@@ -191,21 +191,50 @@ TEST_F(AssemblyTest, APartialBuyWithoutThePriceCalculatorOpensNothing) {
   EXPECT_EQ(log.texts(engine::LogLevel::kWarning).size(), 1u);
 }
 
+// Banners under the popup root that show something.
+std::vector<UINotiBanner*> ShownBanners() {
+  std::vector<UINotiBanner*> shown;
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
+    auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
+    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) shown.push_back(banner);
+  }
+  return shown;
+}
+
 TEST_F(AssemblyTest, TheHonourBannerClearsItsFlagAndShowsOnce) {
   StartRoot();
   UIPopupRoot* popups = UIPopupRoot::instance();
   popups->banner_source->show_time = 30.0f;
   auto mission = std::make_shared<UserHonorPlayerIconMission>();
   ASSERT_TRUE(mission->show_banner);
-  popups->SpawnNotiBanner(mission.get(), 0.5f);
+  popups->SpawnNotiBanner(mission, 0.5f);
   EXPECT_FALSE(mission->show_banner);  // at the request: the player data no longer asks for it
   Frames(60);
-  int shown = 0;
-  for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
-    auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
-    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) ++shown;
-  }
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ShownBanners().size(), 1u);
+}
+
+// A fresh login replaces every record while a banner waits: the banner
+// keeps the record it was asked for alive and shows it.
+TEST_F(AssemblyTest, ABannerKeepsItsRecordWhenASyncReplacesItDuringTheDelay) {
+  StartRoot();
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  popups->banner_source->show_time = 30.0f;
+  const std::string quests = R"({"/quest":{"":{"c":["slot_id","ref_id","state"],"r":[[1,101,0]]}}})";
+  Login(quests);
+  std::shared_ptr<UserQuest> quest = UserDataManager::instance().FindQuest(1);
+  ASSERT_NE(quest, nullptr);
+  const UserQuest* asked = quest.get();
+  std::weak_ptr<UserQuest> held = quest;
+  popups->SpawnNotiBanner(quest, 0.5f);
+  quest.reset();
+  Login(quests);
+  ASSERT_NE(UserDataManager::instance().FindQuest(1).get(), asked);  // replaced
+  EXPECT_FALSE(held.expired());
+  Frames(60);
+  ASSERT_EQ(ShownBanners().size(), 1u);
+  EXPECT_EQ(ShownBanners()[0]->subject(), asked);
+  EXPECT_EQ(ShownBanners()[0]->kind(), "quest");
 }
 
 TEST_F(AssemblyTest, AHeroCardShowsTheEquippedSkinsIcon) {
