@@ -202,14 +202,23 @@ std::vector<UINotiBanner*> ShownBanners() {
   return shown;
 }
 
+// The completion notice asks for a mission's banner only while the mission
+// still wants one; asked again after the first request, it shows no second.
 TEST_F(AssemblyTest, TheHonourBannerClearsItsFlagAndShowsOnce) {
   StartRoot();
   UIPopupRoot* popups = UIPopupRoot::instance();
   popups->banner_source->show_time = 30.0f;
   auto mission = std::make_shared<UserHonorPlayerIconMission>();
+  auto announce = [&] {
+    if (mission->show_banner) popups->SpawnNotiBanner(mission, 0.5f);
+  };
   ASSERT_TRUE(mission->show_banner);
-  popups->SpawnNotiBanner(mission, 0.5f);
+  announce();
   EXPECT_FALSE(mission->show_banner);  // at the request: the player data no longer asks for it
+  Frames(10);
+  announce();  // before the first has shown
+  Frames(60);
+  announce();  // after
   Frames(60);
   EXPECT_EQ(ShownBanners().size(), 1u);
 }
