@@ -285,6 +285,10 @@ TEST_F(AssemblyTest, QuestRewardsGrowWithTheQuestRewardResearch) {
 // the application goes to the background, once the lobby has started.
 TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   StartRoot();
+  constexpr int kLeadHours = 4;
+  reftest::LoadTables({{"RefCommonConfig", R"({"c":["name","id","value"],"r":[["push_cardpack_double_event_end_time_before",)" +
+                                               std::to_string(Util::MakeHashCode("push_cardpack_double_event_end_time_before")) +
+                                               "," + std::to_string(kLeadHours) + "]]}"}});
   platform::LocalNotifications::Reset();
   LocalPref::setInt(Const::PrefID_Alarm, 1);
   Login("{}");
@@ -297,8 +301,13 @@ TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   pack->id = 2;
   pack->schedule_begin_time_ticks = {3600000};
   pack->schedule_end_time_ticks = {86400000};
+  // Ends in 3 h, sooner than the 4 h lead: no end reminder.
+  auto short_pack = std::make_shared<ClientBuffCardPack>();
+  short_pack->id = 3;
+  short_pack->schedule_begin_time_ticks = {-60000};
+  short_pack->schedule_end_time_ticks = {10800000};
   buffs.Update(std::vector<std::shared_ptr<ClientBuffUnpackKey>>{key});
-  buffs.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{pack});
+  buffs.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{pack, short_pack});
 
   root->OnApplicationPause(true);  // the lobby has not started: nothing
   EXPECT_TRUE(platform::LocalNotifications::fake().pending.empty());
@@ -311,8 +320,14 @@ TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   EXPECT_NEAR(pending.at(1400).delay_ms, 7200000, 2000);
   ASSERT_EQ(pending.count(1500), 1u);
   EXPECT_NEAR(pending.at(1500).delay_ms, 3600000, 2000);
-  ASSERT_EQ(pending.count(1600), 1u);  // the end, less the configured lead
-  EXPECT_LT(pending.at(1600).delay_ms, 86400000 + 2000);
+  // One end reminder, at the end less the configured lead (only the clock's
+  // seconds may differ); none for the pack that ends within the lead.
+  std::vector<int64_t> end_reminders;
+  for (const auto& [id, push] : pending) {
+    if (id >= 1600 && id < 1700) end_reminders.push_back(push.delay_ms);
+  }
+  ASSERT_EQ(end_reminders.size(), 1u);
+  EXPECT_NEAR(end_reminders[0], 86400000 - kLeadHours * 3600000, 2000);
   platform::LocalNotifications::Reset();
 }
 
