@@ -180,13 +180,21 @@ void MainControl::setupTargetFrameRate() {
 void MainControl::SpawnOnce(bool& flag, const char* text) {
   if (flag) return;
   flag = true;
-  if (!hooks().spawn_ok_popup) return;
-  hooks().spawn_ok_popup(StringManager::FindUIString("ERROR_SERVER_TITLE"), StringManager::FindUIString(text),
-                         [this, &flag] {
-                           flag = false;
-                           if (HttpClient* client = HttpClient::instance_if_any()) client->ConfirmPopup();
-                           MoveToStartup();
-                         });
+  const bool opened =
+      hooks().spawn_ok_popup &&
+      hooks().spawn_ok_popup(StringManager::FindUIString("ERROR_SERVER_TITLE"), StringManager::FindUIString(text),
+                             [this, &flag] {
+                               flag = false;
+                               if (HttpClient* client = HttpClient::instance_if_any()) client->ConfirmPopup();
+                               MoveToStartup();
+                             });
+  if (opened) return;
+  // Nothing will be confirmed: a flag left up would drop every later such
+  // reply for the run. The client's own flag stays while the other kind's
+  // popup is open.
+  flag = false;
+  HttpClient* client = HttpClient::instance_if_any();
+  if (client != nullptr && !_popup_session_invalid && !_popup_maintenance_break) client->ConfirmPopup();
 }
 
 void MainControl::ProcessClientSessionInvalid() { SpawnOnce(_popup_session_invalid, "ERROR_CLIENT_SESSION_INVALID"); }

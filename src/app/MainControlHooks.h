@@ -67,7 +67,8 @@ struct MainControlHooks {
 
   // ---- popups and life cycle ----
   // An "Ok" popup with a title and text; `confirm` runs when it is confirmed.
-  std::function<void(const std::string& title, const std::string& text, std::function<void()> confirm)> spawn_ok_popup;
+  // False when no popup opened (so `confirm` will never run).
+  std::function<bool(const std::string& title, const std::string& text, std::function<void()> confirm)> spawn_ok_popup;
   std::function<bool()> is_progress_purchase;
   std::function<void()> clear_local_notifications;
   std::function<void()> refresh_all_local_push;

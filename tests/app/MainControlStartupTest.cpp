@@ -72,13 +72,14 @@ class MainControlStartupTest : public ::testing::Test {
     h.spawn_ok_popup = [this](const std::string&, const std::string& text, std::function<void()> confirm) {
       popups_.push_back(text);
       confirms_.push_back(std::move(confirm));
+      return popup_opens_;
     };
     h.is_progress_purchase = [this] { return purchasing_; };
     HttpClient::SetTransport([this](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
                                     HttpClient::Callback on_reply) {
       sent_.push_back(static_cast<int32_t>(request->getLong(NetConst::Message_ID)));
       auto reply = std::make_shared<MsgPackMessage>();
-      reply->put(NetConst::Message_Result, MsgPackValue(int32_t{1}));
+      reply->put(NetConst::Message_Result, MsgPackValue(reply_result_));
       on_reply(reply);
     });
   }
@@ -114,6 +115,8 @@ class MainControlStartupTest : public ::testing::Test {
   int frame_ = 0;
   int logo_frames_ = 0;
   bool purchasing_ = false;
+  bool popup_opens_ = true;
+  int32_t reply_result_ = 1;
   std::vector<std::string> calls_;
   std::vector<std::string> popups_;
   std::vector<std::function<void()>> confirms_;
@@ -252,6 +255,33 @@ TEST_F(MainControlStartupTest, OnePopupPerKindUntilConfirmed) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"hide_lock", "hide_main", "launch"}));
   root->ProcessClientSessionInvalid();
   EXPECT_EQ(popups_.size(), 3u);
+}
+
+// A popup that could not open is never confirmed: neither the root's flag
+// nor the client's may stay up, or every later such reply would be dropped.
+TEST_F(MainControlStartupTest, AReplysPopupThatDidNotOpenLeavesNoFlagUp) {
+  MainControl* root = Create();
+  Frames(5);
+  using Code = NetConst::ErrorCode;
+  for (int32_t code : {Code::CLIENT_SESSION_INVALID, Code::MAINTENANCE_BREAK}) {
+    SCOPED_TRACE(code);
+    popups_.clear();
+    reply_result_ = code;
+    popup_opens_ = false;
+    HttpClient::instance().CheckSession(nullptr);
+    Frames(1);
+    HttpClient::instance().CheckSession(nullptr);
+    Frames(1);
+    EXPECT_EQ(popups_.size(), 2u);  // each reply asked again
+    EXPECT_FALSE(root->popup_session_invalid() || root->popup_maintenance_break());
+    popup_opens_ = true;
+    HttpClient::instance().CheckSession(nullptr);
+    Frames(1);
+    HttpClient::instance().CheckSession(nullptr);
+    Frames(1);
+    EXPECT_EQ(popups_.size(), 3u);  // the open one holds the next back
+    confirms_.back()();
+  }
 }
 
 TEST_F(MainControlStartupTest, ResumeChecksTheSessionOnlyOnlineAndNotPurchasing) {

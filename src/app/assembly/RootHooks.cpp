@@ -53,12 +53,12 @@ void LoadAIDataSettings(const std::string& package_data_path) {
   if (std::error_code e; std::filesystem::exists(settings, e)) AIDataFileManager::LoadSettings(settings);
 }
 
-void OkPopup(const std::string& title, const std::string& text, std::function<void()> confirm) {
+bool OkPopup(const std::string& title, const std::string& text, std::function<void()> confirm) {
   UIPopupRoot* popups = UIPopupRoot::instance();
-  if (popups == nullptr) return;
+  if (popups == nullptr) return false;
   UIPopupRoot::Callback answer;
   if (confirm) answer = [confirm = std::move(confirm)](UIPopup&) { confirm(); };
-  popups->SpawnPopup(UIPopupRoot::BuiltInType::Ok, title, text, answer, answer);
+  return popups->SpawnPopup(UIPopupRoot::BuiltInType::Ok, title, text, answer, answer) != nullptr;
 }
 
 void FillStartup(MainControlHooks& h, const ClientScene& scene, const std::string& package_data_path) {

@@ -3,6 +3,8 @@
 // prompt, a partial buy's reply reaches the player data, banners, skin
 // icons, quest rewards and the event reminders read the real services.
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/BattleServices.h"
@@ -50,6 +52,13 @@
 namespace assembly_test {
 namespace {
 
+// The name of the sprite shown for `name`, so a family stand-by does not
+// pass for the icon itself.
+std::string SpriteName(std::string_view name) {
+  auto sprite = IconData::GetSprite(name);
+  return sprite != nullptr ? sprite->name : "<none>";
+}
+
 TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
   StartRoot();
   const PlatformUi& ui = PlatformUi::current();
@@ -80,7 +89,7 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"screens registered", UISingletonBase::singletons_initialized && UIPopupRoot::instance() != nullptr &&
                                  UIInform::instance() != nullptr && UIScreenLock::instance() != nullptr},
       {"replace-quest popup", UIPopupRoot::instance() != nullptr && UIPopupRoot::instance()->popup_replace_quest},
-      {"icon look-up", IconData::GetSprite("icon_card_archer") != nullptr},
+      {"icon look-up", SpriteName("icon_card_archer") == "icon_card_archer"},
       {"fixed icon lists", Others_IconsData_Manager::instance() != nullptr},
       {"skin and event-ticket reward icons",
        Others_IconsData_Manager::hooks().skin_info && Others_IconsData_Manager::hooks().event_ticket_icon},
@@ -94,6 +103,37 @@ TEST_F(AssemblyTest, TheRootStartedWithNoHookFilledHoldsEveryService) {
       {"root popups", h.spawn_ok_popup && h.hide_screen_lock && h.hide_radial_blur},
   };
   for (const auto& s : services) EXPECT_TRUE(s.present) << "missing: " << s.service;
+}
+
+// Every icon the shipped reference rows name is a sprite of its own: cards,
+// skins, profiles, shop goods, leagues and maps show no stand-by.
+TEST_F(AssemblyTest, EveryIconTheShippedTablesNameIsItsOwnSprite) {
+  StartRoot();
+  const struct {
+    const char* table;
+    const char* column;
+  } columns[] = {{"RefActor", "icon"},        {"RefActor", "image"},       {"RefActor", "skill_icon"},
+                 {"RefChallengeActor", "icon"}, {"RefSkin", "param3"},     {"RefHonorPlayerIcon", "icon"},
+                 {"RefCardPack", "icon"},     {"RefShop", "icon"},         {"RefItem", "icon"},
+                 {"RefLeague", "icon"},       {"RefMatchMap", "icon"},     {"RefScheduledPackageProduct", "icon"},
+                 {"RefVIPPackagePiece", "icon_image"}, {"RefGMAccount", "grade_icon"}};
+  engine::LogCapture log;
+  int checked = 0;
+  for (const auto& c : columns) {
+    const auto table = nlohmann::json::parse(ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/" + c.table + ".json"));
+    const auto& names = table.at("c");
+    size_t at = 0;
+    while (at < names.size() && names[at].get<std::string>() != c.column) ++at;
+    ASSERT_LT(at, names.size()) << c.table << "." << c.column;
+    for (const auto& row : table.at("r")) {
+      const std::string icon = row.at(at).is_string() ? row.at(at).get<std::string>() : std::string();
+      if (icon.empty()) continue;
+      EXPECT_EQ(SpriteName(icon), icon) << c.table << "." << c.column;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_TRUE(log.texts(engine::LogLevel::kError).empty());
 }
 
 // Code 200 carries a text key of the server's; 1000 to 1099 ask for a newer
@@ -151,21 +191,59 @@ TEST_F(AssemblyTest, APartialBuyWithoutThePriceCalculatorOpensNothing) {
   EXPECT_EQ(log.texts(engine::LogLevel::kWarning).size(), 1u);
 }
 
+// Banners under the popup root that show something.
+std::vector<UINotiBanner*> ShownBanners() {
+  std::vector<UINotiBanner*> shown;
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
+    auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
+    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) shown.push_back(banner);
+  }
+  return shown;
+}
+
+// The completion notice asks for a mission's banner only while the mission
+// still wants one; asked again after the first request, it shows no second.
 TEST_F(AssemblyTest, TheHonourBannerClearsItsFlagAndShowsOnce) {
   StartRoot();
   UIPopupRoot* popups = UIPopupRoot::instance();
   popups->banner_source->show_time = 30.0f;
   auto mission = std::make_shared<UserHonorPlayerIconMission>();
+  auto announce = [&] {
+    if (mission->show_banner) popups->SpawnNotiBanner(mission, 0.5f);
+  };
   ASSERT_TRUE(mission->show_banner);
-  popups->SpawnNotiBanner(mission.get(), 0.5f);
+  announce();
   EXPECT_FALSE(mission->show_banner);  // at the request: the player data no longer asks for it
+  Frames(10);
+  announce();  // before the first has shown
   Frames(60);
-  int shown = 0;
-  for (int i = 0; i < popups->gameObject()->childCount(); ++i) {
-    auto* banner = popups->gameObject()->GetChild(i)->GetComponent<UINotiBanner>();
-    if (banner != nullptr && banner->gameObject()->activeSelf() && !banner->kind().empty()) ++shown;
-  }
-  EXPECT_EQ(shown, 1);
+  announce();  // after
+  Frames(60);
+  EXPECT_EQ(ShownBanners().size(), 1u);
+}
+
+// A fresh login replaces every record while a banner waits: the banner
+// keeps the record it was asked for alive and shows it.
+TEST_F(AssemblyTest, ABannerKeepsItsRecordWhenASyncReplacesItDuringTheDelay) {
+  StartRoot();
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  popups->banner_source->show_time = 30.0f;
+  const std::string quests = R"({"/quest":{"":{"c":["slot_id","ref_id","state"],"r":[[1,101,0]]}}})";
+  Login(quests);
+  std::shared_ptr<UserQuest> quest = UserDataManager::instance().FindQuest(1);
+  ASSERT_NE(quest, nullptr);
+  const UserQuest* asked = quest.get();
+  std::weak_ptr<UserQuest> held = quest;
+  popups->SpawnNotiBanner(quest, 0.5f);
+  quest.reset();
+  Login(quests);
+  ASSERT_NE(UserDataManager::instance().FindQuest(1).get(), asked);  // replaced
+  EXPECT_FALSE(held.expired());
+  Frames(60);
+  ASSERT_EQ(ShownBanners().size(), 1u);
+  EXPECT_EQ(ShownBanners()[0]->subject(), asked);
+  EXPECT_EQ(ShownBanners()[0]->kind(), "quest");
 }
 
 TEST_F(AssemblyTest, AHeroCardShowsTheEquippedSkinsIcon) {
@@ -207,6 +285,10 @@ TEST_F(AssemblyTest, QuestRewardsGrowWithTheQuestRewardResearch) {
 // the application goes to the background, once the lobby has started.
 TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   StartRoot();
+  constexpr int kLeadHours = 4;
+  reftest::LoadTables({{"RefCommonConfig", R"({"c":["name","id","value"],"r":[["push_cardpack_double_event_end_time_before",)" +
+                                               std::to_string(Util::MakeHashCode("push_cardpack_double_event_end_time_before")) +
+                                               "," + std::to_string(kLeadHours) + "]]}"}});
   platform::LocalNotifications::Reset();
   LocalPref::setInt(Const::PrefID_Alarm, 1);
   Login("{}");
@@ -219,8 +301,13 @@ TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   pack->id = 2;
   pack->schedule_begin_time_ticks = {3600000};
   pack->schedule_end_time_ticks = {86400000};
+  // Ends in 3 h, sooner than the 4 h lead: no end reminder.
+  auto short_pack = std::make_shared<ClientBuffCardPack>();
+  short_pack->id = 3;
+  short_pack->schedule_begin_time_ticks = {-60000};
+  short_pack->schedule_end_time_ticks = {10800000};
   buffs.Update(std::vector<std::shared_ptr<ClientBuffUnpackKey>>{key});
-  buffs.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{pack});
+  buffs.Update(std::vector<std::shared_ptr<ClientBuffCardPack>>{pack, short_pack});
 
   root->OnApplicationPause(true);  // the lobby has not started: nothing
   EXPECT_TRUE(platform::LocalNotifications::fake().pending.empty());
@@ -233,8 +320,14 @@ TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   EXPECT_NEAR(pending.at(1400).delay_ms, 7200000, 2000);
   ASSERT_EQ(pending.count(1500), 1u);
   EXPECT_NEAR(pending.at(1500).delay_ms, 3600000, 2000);
-  ASSERT_EQ(pending.count(1600), 1u);  // the end, less the configured lead
-  EXPECT_LT(pending.at(1600).delay_ms, 86400000 + 2000);
+  // One end reminder, at the end less the configured lead (only the clock's
+  // seconds may differ); none for the pack that ends within the lead.
+  std::vector<int64_t> end_reminders;
+  for (const auto& [id, push] : pending) {
+    if (id >= 1600 && id < 1700) end_reminders.push_back(push.delay_ms);
+  }
+  ASSERT_EQ(end_reminders.size(), 1u);
+  EXPECT_NEAR(end_reminders[0], 86400000 - kLeadHours * 3600000, 2000);
   platform::LocalNotifications::Reset();
 }
 

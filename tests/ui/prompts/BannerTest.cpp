@@ -75,6 +75,26 @@ TEST_F(BannerTest, AStoryBannerWaitsForTheUpgradeScreenToClose) {
   EXPECT_EQ(Banners()[0]->value(), 2);
 }
 
+// The story table reloaded while a banner waits: the banner shows the row
+// found again under the same key, and none once the row has gone.
+TEST_F(BannerTest, AStoryBannerFindsItsRowAgainAfterAReloadDuringTheWait) {
+  const std::string table = ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefHonorStoryMission.json");
+  const float start = engine.time().time();
+  popups->SpawnNotiBanner(Mission(2), 0.5f);
+  reftest::LoadTables({{"RefHonorStoryMission", table}});
+  RunTo(start + 0.6f);
+  ASSERT_EQ(Banners().size(), 1u);
+  EXPECT_EQ(Banners()[0]->subject(), Mission(2));
+  EXPECT_EQ(Banners()[0]->value(), 2);
+  Banners()[0]->Hide();
+
+  popups->SpawnNotiBanner(Mission(2), 0.5f);
+  reftest::LoadTables({{"RefHonorStoryMission", R"({"c":["ref_id","no","hero_ref_id","chapter"],"r":[]})"}});
+  RunTo(start + 2.0f);
+  EXPECT_TRUE(Banners().empty());
+  EXPECT_EQ(popups->story_noti_count(), 0);
+}
+
 TEST_F(BannerTest, AStoryMissionMissingFromItsChapterComesAfterItsRows) {
   RefHonorStoryMission stray;
   stray.hero_ref_id = 1000;
@@ -89,18 +109,18 @@ TEST_F(BannerTest, AStoryMissionMissingFromItsChapterComesAfterItsRows) {
 }
 
 TEST_F(BannerTest, QuestBannersCountAndANullQuestChangesNothing) {
-  popups->SpawnNotiBanner(static_cast<UserQuest*>(nullptr), 0.0f);
+  popups->SpawnNotiBanner(std::shared_ptr<const UserQuest>(), 0.0f);
   EXPECT_EQ(popups->quest_noti_count(), 0);
   Frames(2);
   EXPECT_TRUE(Banners().empty());
-  UserQuest quest;
-  popups->SpawnNotiBanner(&quest, 0.5f);
+  auto quest = std::make_shared<const UserQuest>();
+  popups->SpawnNotiBanner(quest, 0.5f);
   EXPECT_EQ(popups->quest_noti_count(), 1);
   Seconds(0.4);
   EXPECT_TRUE(Banners().empty());
   Seconds(0.2);
   ASSERT_EQ(Banners().size(), 1u);
-  EXPECT_EQ(Banners()[0]->subject(), &quest);
+  EXPECT_EQ(Banners()[0]->subject(), quest.get());
   auto* animation = Banners()[0]->gameObject()->GetComponentInChildren<ShowAnimation>(true);
   EXPECT_TRUE(animation->enabled());
 }

@@ -125,15 +125,18 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
     if (_story_noti_count > 0) --_story_noti_count;
   }
   int quest_noti_count() const { return _quest_noti_count; }
-  void SpawnNotiBanner(UserQuest* quest, float delay);
-  void SpawnNotiBanner(UserTrophy* trophy, float delay);
-  void SpawnNotiBanner(RefAttendanceRewards* reward, int32_t product_type, float delay);
-  void SpawnNotiBanner(UserAttendanceSlot* slot, float delay);
-  void SpawnNotiBanner(UserHonorPlayerIconMission* mission, float delay);
+  // The banners wait seconds before they show, and a sync may replace the
+  // player's records meanwhile: a banner keeps its record alive, and a
+  // reference row is looked up again by its key (gone: no banner).
+  void SpawnNotiBanner(std::shared_ptr<const UserQuest> quest, float delay);
+  void SpawnNotiBanner(std::shared_ptr<const UserTrophy> trophy, float delay);
+  void SpawnNotiBanner(const RefAttendanceRewards* reward, int32_t product_type, float delay);
+  void SpawnNotiBanner(std::shared_ptr<const UserAttendanceSlot> slot, float delay);
+  void SpawnNotiBanner(const std::shared_ptr<UserHonorPlayerIconMission>& mission, float delay);
   void SpawnNotiBanner(const RefHonorStoryMission* mission, float delay);
-  void SpawnNotiBanner(EventTreasureClientData* data, int32_t amount, float delay);
+  void SpawnNotiBanner(std::shared_ptr<const EventTreasureClientData> data, int32_t amount, float delay);
   void SpawnNotiBanner(const std::string& coin_sprite, int32_t amount, float delay);
-  void SpawnNotiBanner(UserQuestDailyCastleSlot* slot, float delay);
+  void SpawnNotiBanner(std::shared_ptr<const UserQuestDailyCastleSlot> slot, float delay);
   UINotiBanner* SpawnNotiBanner_Waiting(UserQuest* quest);
   void SetNextUnlockTime(float seconds);
   void SpawnTargetState(const std::string& title, const std::string& text, Vector2f position, uint8_t state);
@@ -173,7 +176,7 @@ class UIPopupRoot : public UISingleton<UIPopupRoot> {
   UIPopup* MakePopupCopy(uint8_t popup_type);
   UINotiBanner* MakeBanner(int show_animation);  // -1 off, 0 untouched, 1 on
   engine::Routine DelayedBanner(float delay, int show_animation, std::function<void(UINotiBanner&)> show);
-  engine::Routine StoryBanner(const RefHonorStoryMission* mission, float delay);
+  engine::Routine StoryBanner(int32_t mission_key, float delay);
   engine::Routine TargetStateRoutine(std::string title, std::string text, Vector2f position, uint8_t state);
   engine::Routine ReviewRoutine();
 

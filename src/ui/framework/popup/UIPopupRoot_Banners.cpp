@@ -1,6 +1,7 @@
 // The banners and floating labels the popup factory places above every
 // screen.
 
+#include <optional>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/events/RefAttendance.h"
 #include "refdata/honor/RefHonorStoryMission.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/banner/UINotiBanner.h"
@@ -49,30 +51,41 @@ engine::Routine UIPopupRoot::DelayedBanner(float delay, int show_animation, std:
   if (UINotiBanner* banner = MakeBanner(show_animation)) show(*banner);
 }
 
-void UIPopupRoot::SpawnNotiBanner(UserQuest* quest, float delay) {
+void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserQuest> quest, float delay) {
   if (quest == nullptr) return;
   ++_quest_noti_count;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [quest](UINotiBanner& b) { b.ShowQuest(quest); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [quest](UINotiBanner& b) { b.ShowQuest(quest.get()); }));
 }
 
-void UIPopupRoot::SpawnNotiBanner(UserTrophy* trophy, float delay) {
+void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserTrophy> trophy, float delay) {
   if (trophy == nullptr) return;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [trophy](UINotiBanner& b) { b.ShowTrophy(trophy); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [trophy](UINotiBanner& b) { b.ShowTrophy(trophy.get()); }));
 }
 
-void UIPopupRoot::SpawnNotiBanner(RefAttendanceRewards* reward, int32_t product_type, float delay) {
-  StartCoroutine(DelayedBanner(delay, kAnimationUntouched,
-                               [reward, product_type](UINotiBanner& b) { b.ShowAttendanceReward(reward, product_type); }));
+void UIPopupRoot::SpawnNotiBanner(const RefAttendanceRewards* reward, int32_t product_type, float delay) {
+  // The table may be reloaded during the delay: the row is found again.
+  std::optional<int32_t> key;
+  if (reward != nullptr) key = reward->GetKey();
+  StartCoroutine(DelayedBanner(delay, kAnimationUntouched, [key, product_type](UINotiBanner& b) {
+    const RefAttendanceRewards* row = key ? RefDataManager::GetRefData<RefAttendanceRewards>(*key) : nullptr;
+    if (key && row == nullptr) {
+      b.Hide();
+      return;
+    }
+    b.ShowAttendanceReward(row, product_type);
+  }));
 }
 
-void UIPopupRoot::SpawnNotiBanner(UserAttendanceSlot* slot, float delay) {
-  StartCoroutine(DelayedBanner(delay, kAnimationUntouched, [slot](UINotiBanner& b) { b.ShowAttendanceSlot(slot); }));
+void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserAttendanceSlot> slot, float delay) {
+  StartCoroutine(
+      DelayedBanner(delay, kAnimationUntouched, [slot](UINotiBanner& b) { b.ShowAttendanceSlot(slot.get()); }));
 }
 
-void UIPopupRoot::SpawnNotiBanner(UserHonorPlayerIconMission* mission, float delay) {
+void UIPopupRoot::SpawnNotiBanner(const std::shared_ptr<UserHonorPlayerIconMission>& mission, float delay) {
   if (mission == nullptr) return;
   mission->show_banner = false;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [mission](UINotiBanner& b) { b.ShowHonorIcon(mission); }));
+  std::shared_ptr<const UserHonorPlayerIconMission> held = mission;
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [held](UINotiBanner& b) { b.ShowHonorIcon(held.get()); }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const RefHonorStoryMission* mission, float delay) {
@@ -81,12 +94,12 @@ void UIPopupRoot::SpawnNotiBanner(const RefHonorStoryMission* mission, float del
   _story_noti_count = n + 1;
   const float effective = 2.0f * static_cast<float>(n) + delay;
   engine::Log("_story_noti_count : {0}, delay_time : {1} ", n + 1, effective);
-  StartCoroutine(StoryBanner(mission, effective));
+  StartCoroutine(StoryBanner(mission->GetKey(), effective));
 }
 
-void UIPopupRoot::SpawnNotiBanner(EventTreasureClientData* data, int32_t amount, float delay) {
-  StartCoroutine(
-      DelayedBanner(delay, kAnimationUntouched, [data, amount](UINotiBanner& b) { b.ShowEventTreasure(data, amount); }));
+void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const EventTreasureClientData> data, int32_t amount, float delay) {
+  StartCoroutine(DelayedBanner(delay, kAnimationUntouched,
+                               [data, amount](UINotiBanner& b) { b.ShowEventTreasure(data.get(), amount); }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const std::string& coin_sprite, int32_t amount, float delay) {
@@ -96,10 +109,10 @@ void UIPopupRoot::SpawnNotiBanner(const std::string& coin_sprite, int32_t amount
   }));
 }
 
-void UIPopupRoot::SpawnNotiBanner(UserQuestDailyCastleSlot* slot, float delay) {
+void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserQuestDailyCastleSlot> slot, float delay) {
   if (slot == nullptr) return;
   ++_quest_noti_count;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [slot](UINotiBanner& b) { b.ShowDailyQuest(slot); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [slot](UINotiBanner& b) { b.ShowDailyQuest(slot.get()); }));
 }
 
 UINotiBanner* UIPopupRoot::SpawnNotiBanner_Waiting(UserQuest* quest) {
@@ -123,7 +136,7 @@ int UIPopupRoot::StoryMissionSequence(const RefHonorStoryMission& mission) {
   return count + 1;
 }
 
-engine::Routine UIPopupRoot::StoryBanner(const RefHonorStoryMission* mission, float effective) {
+engine::Routine UIPopupRoot::StoryBanner(int32_t mission_key, float effective) {
   // Checked every frame: a later SetNextUnlockTime extends the wait.
   engine::WaitUntil unlocked([this] { return _next_unlock_time <= engine().time().time(); });
   co_await unlocked;
@@ -133,6 +146,12 @@ engine::Routine UIPopupRoot::StoryBanner(const RefHonorStoryMission* mission, fl
   });
   co_await upgrade_closed;
   co_await engine::WaitForSeconds(effective);
+  // Found again: the story table may have been reloaded while it waited.
+  const auto* mission = RefDataManager::GetRefData<RefHonorStoryMission>(mission_key);
+  if (mission == nullptr) {
+    LowerStoryNotiCount();  // no banner will hide and lower it
+    co_return;
+  }
   const int sequence = StoryMissionSequence(*mission);
   if (UINotiBanner* banner = MakeBanner(kAnimationOn)) banner->ShowHeroStory(mission, sequence);
 }
