@@ -86,7 +86,7 @@ class RestingRoot {
     MainControlHooks& h = boot->hooks;
     h.init_web_image_cache = [dir](MainControl&) { QWebImageCache::InitSingleton((dir / "cache").string()); };
     h.logo_active = [] { return false; };
-    h.spawn_ok_popup = [](const std::string&, const std::string&, std::function<void()>) {};
+    h.spawn_ok_popup = [](const std::string&, const std::string&, std::function<void()>) { return true; };
     h.is_progress_purchase = [] { return false; };
     MainControl::boot = boot;
     HttpClient::SetTransport([](const std::string&, std::shared_ptr<MsgPackMessage>, bool,
