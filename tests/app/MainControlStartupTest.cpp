@@ -54,6 +54,9 @@ class MainControlStartupTest : public ::testing::Test {
     engine::DeviceState::Reset();
     ClientAssembly& assembly = ClientAssembly::Install(engine_, (root_ / "package").string());
     MainControlHooks& h = assembly.hooks();
+    // The launch is recorded only: the start-up chain is the start-up
+    // screen's tests' (it would fetch the remote configuration).
+    h.launch = nullptr;
     for (auto [step, name] : std::initializer_list<std::pair<MainControlHooks::Step*, const char*>>{
              {&h.startup_singletons, "startup_singletons"}, {&h.init_user_data, "user_data"},
              {&h.init_sound, "sound"}, {&h.init_tcp_client, "tcp"}, {&h.init_match_starter, "starter"},

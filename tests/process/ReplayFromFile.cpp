@@ -50,8 +50,8 @@ namespace fs = std::filesystem;
 fs::path LogPath(const fs::path& dir) { return dir / "main_match.log"; }
 fs::path HashPath(const fs::path& dir) { return dir / "main_match.hashes"; }
 
-// The match scripts/run plays: the host's defaults on the sample data, the
-// computer on the sample behaviour graphs (scripts/run passes --ai graphs).
+// The match scripts/match plays: the host's defaults on the sample data, the
+// computer on the sample behaviour graphs (scripts/match passes --ai graphs).
 // The mode of the match checked ("" the main job's, "challenge").
 std::string g_mode;
 

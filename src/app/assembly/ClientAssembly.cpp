@@ -10,6 +10,8 @@
 #include "social/SocialData.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"
+#include "ui/screens/startup/StartupInstall.h"
+#include "ui/screens/startup/UIStartup.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -28,7 +30,9 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_ = std::make_shared<MainControl::Boot>();
   assembly->boot_->package_data_path = package_data_path;
   assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
+  StartupInstall::Fill(assembly->boot_->hooks);
   ServiceTables::Install(package_data_path);
+  StartupInstall::InstallPlatformUi();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -41,6 +45,7 @@ ClientAssembly* ClientAssembly::current() { return Installed().get(); }
 void ClientAssembly::Uninstall() {
   MainControl::boot.reset();
   ServiceTables::Reset();
+  UIStartup::hooks() = {};
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -7,14 +7,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/EventSystem.h"
 #include "ui/framework/consent/ConsentSamples.h"
 #include "ui/framework/notice/NoticeSamples.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/ReplaceQuestSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/SelectPopupSamples.h"
+#include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/startup/StartupSamples.h"
 
 namespace {
 
@@ -76,13 +79,17 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
 
 ClientScene ClientScene::Build(engine::Engine& engine) {
   ClientScene scene;
+  // The pointer path first, so that its update runs before the screens'.
+  engine::EventSystem::Ensure();
   scene.ui_root = PopupSamples::BuildUIRoot(engine.screen().width, engine.screen().height);
   PopupSamples::BuildScreenLock(*scene.ui_root);
   UIPopupRoot* popups = PopupSamples::BuildPopupRoot(*scene.ui_root);
   popups->popup_replace_quest = ReplaceQuestSamples::BuildReplaceQuestPopup(*scene.ui_root);
   NoticeSamples::BuildNoticeLayer(*scene.ui_root);
   ConsentSamples::BuildTargetAdPopup(*scene.ui_root);
-  SelectPopupSamples::BuildSelectPopup(*scene.ui_root);
+  // Hidden until a screen opens it, as every popup of the scene.
+  SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
+  StartupSamples::BuildStartupScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -1,10 +1,10 @@
 #pragma once
 // The scene the client's root starts on, built by code from the interface
-// framework's samples: the UI root with the popup factory (and its
-// replace-quest popup), the screen lock and loading indicator, the notice
-// layer, the consent and country popups; the sound player with its sources
-// and clips; the fixed sprite lists of the icons. The screens are not yet
-// registered: the root's start-up does that.
+// framework's samples: the pointer path, the UI root with the start-up
+// screens, the popup factory (and its replace-quest popup), the screen lock
+// and loading indicator, the notice layer, the consent and country popups;
+// the sound player with its sources and clips; the fixed sprite lists of the
+// icons. The screens are not yet registered: the root's start-up does that.
 
 namespace engine {
 class Engine;

@@ -3,8 +3,8 @@
 // screens, sound, the game-server client's notices and prompts, the
 // match-server client, the match starter and reconnecter, the web images,
 // the back button, the AI data settings and the region latency check.
-// Entries of screens not built yet (the start-up screen, the lobby, the
-// battle screens) stay empty.
+// Entries of screens not built yet (the lobby, the battle screens) stay
+// empty; the start-up screen fills its own (ui/screens/startup).
 
 #include <string>
 

@@ -75,6 +75,12 @@ void AsyncJobManager::DoCoroutine(AsyncJob* job) {
   if (continues) coroutine_jobs_.push_back(job);
 }
 
+int AsyncJobManager::pendingWork() const {
+  int pending = static_cast<int>(main_thread_job_count_.load(std::memory_order_acquire));
+  for (const auto& worker : threads) pending += worker->in_flight();
+  return pending;
+}
+
 void AsyncJobManager::Update() {
   for (auto& worker : threads) worker->CompleteJobs();
   RunMainThreadCallbacks();

@@ -50,6 +50,12 @@ class AsyncJobManager {
   // then one step of each running job routine.
   void Update();
 
+  // Jobs queued on either worker whose completion has not run yet, and the
+  // callbacks waiting for the main thread. A host that runs frames as fast
+  // as it can waits for them, so that its frames count as if the network
+  // answered between two of them.
+  int pendingWork() const;
+
  private:
   AsyncJobManager() = default;
   void Init();

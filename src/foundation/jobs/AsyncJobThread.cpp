@@ -45,6 +45,7 @@ void AsyncJobThread::Init() {
 }
 
 void AsyncJobThread::DoAsyncJob(AsyncJob* job) {
+  in_flight_.fetch_add(1, std::memory_order_acq_rel);
   {
     std::lock_guard lock(job_mutex_);
     job_list.push_back(job);
@@ -95,5 +96,6 @@ void AsyncJobThread::CompleteJobs() {
   for (AsyncJob* job : process_complete_list) {
     RunLogged("OnComplete", [job] { job->OnComplete(); });
   }
+  in_flight_.fetch_sub(static_cast<int>(process_complete_list.size()), std::memory_order_acq_rel);
   process_complete_list.clear();
 }

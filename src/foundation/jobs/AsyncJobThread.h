@@ -3,6 +3,7 @@
 // own thread and keeps the finished ones until the main thread collects them
 // with `CompleteJobs`.
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,8 @@ class AsyncJobThread {
   void Stop();
   // Waits until the thread has ended (after `Stop`).
   void Join();
+  // Jobs queued whose completion has not run yet (any thread).
+  int in_flight() const { return in_flight_.load(std::memory_order_acquire); }
 
  private:
   void ThreadWork();
@@ -48,6 +51,7 @@ class AsyncJobThread {
   bool stop_thread = false;
 
   std::vector<AsyncJob*> process_job_list;  // worker thread only
+  std::atomic<int> in_flight_{0};
 
   std::mutex complete_mutex_;
   std::vector<AsyncJob*> complete_list;

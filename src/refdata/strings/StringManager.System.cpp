@@ -55,6 +55,10 @@ constexpr BuiltIn kBuiltIns[] = {
     {"INFO_INTERNET_CONNECTION_ERROR",
      "오르도반을 즐기기 위해서는 인터넷 연결을 필요로 합니다.\n인터넷 연결을 확인 후 다시 시도해주세요.",
      "Please check your internet connection and try again."},
+    {"REQUEST_RECONNECT_UNDER_MAINTENANCE_OVER_60", "{0}시간 {1}분 후에 다시 접속해 주세요.",
+     "Please connect again in {0} h {1} min."},
+    {"REQUEST_RECONNECT_UNDER_MAINTENANCE_UNDER_60", "{0}분 후에 다시 접속해 주세요.",
+     "Please connect again in {0} min."},
 };
 
 RefUIString FromRecord(SystemUIStringRecord&& record) {

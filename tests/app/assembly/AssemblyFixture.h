@@ -78,6 +78,9 @@ class AssemblyTest : public ::testing::Test {
     engine::DeviceState::Reset();
     StringManager::set_cur_language_type(StringManager::EN);
     assembly = &ClientAssembly::Install(engine, PROJECT_DATA_DIR);
+    // The start-up chain is the start-up screen's tests' (it would fetch
+    // the remote configuration); these start the root only.
+    assembly->hooks().launch = nullptr;
   }
   void TearDown() override {
     // No call may be in flight when the job service goes: its pooled call

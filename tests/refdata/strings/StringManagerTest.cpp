@@ -130,7 +130,7 @@ TEST_F(StringManagerTest, LookupsFallBackToEnglishAndNeverFail) {
 
 TEST_F(StringManagerTest, BuiltInSystemStringsFallBackToTheirEnglishCell) {
   StringManager::initLegacy();
-  EXPECT_EQ(StringManager::system_ui_string().size(), 24u);
+  EXPECT_EQ(StringManager::system_ui_string().size(), 26u);
   StringManager::set_cur_language_type(StringManager::JP);
   EXPECT_EQ(StringManager::FindSystemUIString("STARTUP_CONNECTING"), "Connecting...");
   StringManager::set_cur_language_type(StringManager::KO);
@@ -161,7 +161,7 @@ TEST_F(StringManagerTest, FileRowsReplaceBuiltInsWholeAndAddNewOnes) {
   // Its absent Korean cell falls back to its own English, not the built-in Korean.
   EXPECT_EQ(StringManager::FindSystemUIString("QUIT_DESC"), "Quit now?");
   EXPECT_EQ(StringManager::FindSystemUIString("NEW_ONE"), "second");
-  EXPECT_EQ(StringManager::system_ui_string().size(), 25u);
+  EXPECT_EQ(StringManager::system_ui_string().size(), 27u);
 }
 
 // A hand-written file: the three pairs with `fields` as the field hashes.
@@ -208,7 +208,7 @@ TEST_F(StringManagerTest, MalformedFilesAreRejectedWhole) {
     EXPECT_FALSE(StringManager::ApplySystemUIStringFile(bytes));
     EXPECT_FALSE(log.texts(engine::LogLevel::kError).empty());
   }
-  EXPECT_EQ(StringManager::system_ui_string().size(), 24u);
+  EXPECT_EQ(StringManager::system_ui_string().size(), 26u);
   EXPECT_EQ(StringManager::FindSystemUIString("QUIT_DESC"), "Are you sure want to quit Ordovane");
   // Fields in another order are read by their names.
   ASSERT_TRUE(StringManager::ApplySystemUIStringFile(HandFile(Util::MakeHashCode("RefUIString"), reordered, true)));
@@ -259,7 +259,7 @@ TEST_F(StringManagerTest, TheShippedFileIsItsReadableSourcePacked) {
   ASSERT_TRUE(StringManager::ApplySystemUIStringFile(shipped));
   StringManager::set_cur_language_type(StringManager::JP);
   EXPECT_EQ(StringManager::FindSystemUIString("QUIT_TITLE"), "終了");
-  EXPECT_EQ(StringManager::system_ui_string().size(), 24u);
+  EXPECT_EQ(StringManager::system_ui_string().size(), 26u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 
 void QBigText::set_text(std::string_view text) {
@@ -13,6 +14,12 @@ void QBigText::set_text(std::string_view text) {
   int lines = 0;
   auto flush = [this, &group, &lines] {
     engine::Text* item = GameObjectCache::Make(*_item_source, &transform(), 1);
+    // A pooled copy keeps the place it had where it was made: it takes the
+    // template's place in the box.
+    const auto* from = _item_source->gameObject()->GetComponent<engine::RectTransform>();
+    if (auto* to = item->gameObject()->GetComponent<engine::RectTransform>(); from != nullptr && to != nullptr) {
+      to->SetAnchoredPosition(from->anchoredPosition());
+    }
     item->set_text(group);
     item_list.push_back(item);
     group.clear();

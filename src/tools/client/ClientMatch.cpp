@@ -1,0 +1,69 @@
+#include "tools/client/ClientMatch.h"
+
+#include <fmt/format.h>
+
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessMatchResult.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/MainControl.h"
+#include "match/session/MatchManager.h"
+#include "net/http/MsgPackMessage.h"
+
+namespace {
+
+int32_t IntOr(const MsgPackMessage& reply, std::string_view name, int32_t absent) {
+  const MsgPackValue* value = reply.get(name);
+  const int32_t* number = value != nullptr ? value->Get<int32_t>() : nullptr;
+  return number != nullptr ? *number : absent;
+}
+
+}  // namespace
+
+ClientMatch::Request ClientMatch::FromReply(const MsgPackMessage& reply) {
+  Request r;
+  r.map_id = IntOr(reply, "map_id", r.map_id);
+  r.bot_id = IntOr(reply, "bot_id", r.bot_id);
+  r.bot_difficulty = IntOr(reply, "bot_difficulty", r.bot_difficulty);
+  r.seed = static_cast<uint32_t>(IntOr(reply, "seed", static_cast<int32_t>(r.seed)));
+  const MsgPackValue* name = reply.get("opponent_name");
+  if (const std::string* text = name != nullptr ? name->Get<std::string>() : nullptr) r.opponent_name = *text;
+  return r;
+}
+
+ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request& request) {
+  // The client's own session goes; the match makes the one it plays.
+  if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
+  client_root_ = engine::MainControl::find();
+  engine::MainControl::Install(nullptr);
+  client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
+  GameObjectCache::Install(nullptr);
+  HeadlessMatchOptions options;
+  options.data_folder = data_folder;
+  options.map_id = request.map_id;
+  options.seed = request.seed;
+  options.bot_id = request.bot_id;
+  options.bot_difficulty = request.bot_difficulty;
+  options.ai_graphs = true;
+  try {
+    match_ = std::make_unique<HeadlessMatch>(options, LoadMatchScript((data_folder / "scripts" / "opening.txt").string()));
+  } catch (...) {
+    engine::MainControl::Install(client_root_);
+    GameObjectCache::Install(client_cache_);
+    MatchManager::InitSingleton();
+    throw;
+  }
+}
+
+ClientMatch::~ClientMatch() {
+  match_.reset();
+  engine::MainControl::Install(client_root_);
+  GameObjectCache::Install(client_cache_);
+  MatchManager::InitSingleton();
+}
+
+std::string ClientMatch::ResultText() const {
+  const HeadlessMatchResult result = ResultOf(*match_);
+  const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
+  return fmt::format("{}\n{} ({} frames)", outcome, result.reason, result.final_frame);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in battle until the battle screens exist: the match against the
+// computer that the server's answer names (map, computer, seed), played
+// offline on the client's own match server, the player's side from the
+// sample opening script. It runs on an engine of its own; while it lives the
+// client's engine-wide roots (the pools, the timed actions) and its match
+// session are set aside, and they come back when it ends.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class GameObjectCache;
+class HeadlessMatch;
+class MsgPackMessage;
+namespace engine {
+class MainControl;
+}
+
+class ClientMatch {
+ public:
+  struct Request {
+    int32_t map_id = 1;
+    int32_t bot_id = 1;
+    int32_t bot_difficulty = 1;
+    uint32_t seed = 1;
+    std::string opponent_name = "Computer";
+  };
+  // The server's answer to the match request; fields it lacks (or of
+  // another kind) keep their defaults.
+  static Request FromReply(const MsgPackMessage& reply);
+
+  // HeadlessMatchError when the match cannot be set up.
+  ClientMatch(const std::filesystem::path& data_folder, const Request& request);
+  ~ClientMatch();
+  ClientMatch(const ClientMatch&) = delete;
+  ClientMatch& operator=(const ClientMatch&) = delete;
+
+  HeadlessMatch& match() { return *match_; }
+  // "Victory", "Defeat" or "Draw", with the frames played.
+  std::string ResultText() const;
+
+ private:
+  engine::MainControl* client_root_ = nullptr;
+  GameObjectCache* client_cache_ = nullptr;
+  std::unique_ptr<HeadlessMatch> match_;
+};

@@ -1,0 +1,121 @@
+#include "tools/client/ClientOptions.h"
+
+#include <exception>
+
+namespace {
+
+bool ParseScreenshot(const std::string& value, ClientScreenshot& shot, std::string& error) {
+  const size_t colon = value.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 >= value.size()) {
+    error = "--screenshot takes NAME:FILE (battle:FRAME:FILE for the battle)";
+    return false;
+  }
+  shot.screen = value.substr(0, colon);
+  std::string rest = value.substr(colon + 1);
+  if (shot.screen == "battle") {
+    const size_t second = rest.find(':');
+    try {
+      if (second == std::string::npos) throw std::invalid_argument("no frame");
+      size_t used = 0;
+      shot.frame = std::stoi(rest.substr(0, second), &used);
+      if (used != second || shot.frame < 1) throw std::invalid_argument("frame");
+    } catch (const std::exception&) {
+      error = "--screenshot battle:FRAME:FILE needs a frame of 1 or more";
+      return false;
+    }
+    rest = rest.substr(second + 1);
+  }
+  static const std::vector<std::string> kNames = {"startup", "terms", "gdpr", "download", "lobby", "intro", "battle", "result"};
+  bool known = false;
+  for (const std::string& name : kNames) known = known || name == shot.screen;
+  if (!known || rest.empty()) {
+    error = "--screenshot: unknown screen \"" + shot.screen + "\" (startup, terms, gdpr, download, lobby, intro, battle, result)";
+    return false;
+  }
+  shot.file = rest;
+  return true;
+}
+
+}  // namespace
+
+std::string ClientOptions::Usage() {
+  return "usage: game_client --server URL --ca FILE [options]\n"
+         "  --server URL          the game server (the sample server's https://127.0.0.1:PORT)\n"
+         "  --ca FILE             the certificate authority to trust for it\n"
+         "  --data DIR            the client's package data (default: the project's data/)\n"
+         "  --window              show the client in a window at real speed, the mouse as touch\n"
+         "  --play                tap through: the consent (agree to all), battle, the result's OK\n"
+         "  --screenshot NAME:FILE  a PNG when the named screen first shows: startup, terms, gdpr,\n"
+         "                        download, lobby, intro, result; battle:FRAME:FILE at a match frame\n"
+         "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
+         "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
+         "  --language en|ko      the interface language (default en)\n"
+         "  --max-frames N        stop after N frames (default 40000)\n";
+}
+
+bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a == "--window") {
+      o.window = true;
+      continue;
+    }
+    if (a == "--play") {
+      o.play = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = a.starts_with("--") ? a + " needs a value" : "unknown argument " + a;
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (a == "--server") {
+      o.server = value;
+    } else if (a == "--ca") {
+      o.ca_file = value;
+    } else if (a == "--data") {
+      o.data_folder = value;
+    } else if (a == "--profile") {
+      o.profile = value;
+    } else if (a == "--screens") {
+      o.screens_folder = value;
+    } else if (a == "--language") {
+      if (value != "en" && value != "ko") {
+        error = "--language is en or ko";
+        return false;
+      }
+      o.language = value;
+    } else if (a == "--max-frames") {
+      try {
+        o.max_frames = std::stoll(value);
+      } catch (const std::exception&) {
+        o.max_frames = 0;
+      }
+      if (o.max_frames < 1) {
+        error = "--max-frames needs a number of 1 or more";
+        return false;
+      }
+    } else if (a == "--screenshot") {
+      ClientScreenshot shot;
+      if (!ParseScreenshot(value, shot, error)) return false;
+      o.screenshots.push_back(std::move(shot));
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  if (o.help) return true;
+  if (o.server.empty()) {
+    error = "--server is needed (the sample server's address)";
+    return false;
+  }
+  if (!o.server.starts_with("https://")) {
+    error = "--server must be an https address";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of game_client.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ClientScreenshot {
+  std::string screen;    // "startup", "terms", "gdpr", "download", "lobby", "intro", "battle", "result"
+  int32_t frame = 0;     // the match frame of "battle"
+  std::filesystem::path file;
+};
+
+struct ClientOptions {
+  std::filesystem::path data_folder;
+  std::string server;      // the sample server's base address (https://127.0.0.1:PORT)
+  std::string ca_file;     // the authority to trust for it
+  bool window = false;
+  bool play = false;
+  std::vector<ClientScreenshot> screenshots;
+  // Every named screen it reaches, as NAME.png in this folder.
+  std::filesystem::path screens_folder;
+  // Where the device keeps its preferences; empty: a fresh folder per run.
+  std::filesystem::path profile;
+  std::string language = "en";
+  int64_t max_frames = 40000;
+  bool help = false;
+
+  // False with one line in `error` for a command line it cannot take.
+  static bool Parse(const std::vector<std::string>& args, ClientOptions& options, std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,113 @@
+#include "tools/client/ClientPlayer.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/strings/StringManager.h"
+#include "tools/client/SampleLobby.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/popup/UIPopup_Button.h"
+#include "ui/screens/startup/UIStartup.h"
+
+namespace {
+
+// Frames between two taps: long enough for an opening popup to take input.
+constexpr int kTapPause = 30;
+
+bool Active(const engine::GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
+
+engine::GameObject* ButtonOf(engine::GameObject* mark) { return mark != nullptr ? mark->parent() : nullptr; }
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    if (parent.GetChild(i)->name() == name) return parent.GetChild(i);
+  }
+  return nullptr;
+}
+
+UIPopup* OpenPopup() {
+  UIPopupRoot* popups = UIPopupRoot::instance();
+  if (popups == nullptr) return nullptr;
+  for (int i = popups->gameObject()->childCount() - 1; i >= 0; --i) {
+    engine::GameObject* child = popups->gameObject()->GetChild(i);
+    auto* popup = child->GetComponent<UIPopup>();
+    if (popup != nullptr && child->activeSelf() && popup != popups->popup_source && popup != popups->popup_review_source) {
+      return popup;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ClientPlayer::Tap(const engine::GameObject* target) {
+  if (!Active(target)) return false;
+  const auto* rect = target->GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return false;
+  const auto corners = rect->GetWorldCorners();
+  engine_.input().BeginTouch(1, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  touching_ = true;
+  cooldown_ = kTapPause;
+  return true;
+}
+
+bool ClientPlayer::AnswerPopup() {
+  UIPopup* popup = OpenPopup();
+  if (popup == nullptr || popup->button_list.empty()) return false;
+  const std::string title = popup->text_title != nullptr ? popup->text_title->text() : std::string();
+  const std::string yes = StringManager::FindUIString("POPUP_DOWNLOAD_BTN_YES");
+  if (title == StringManager::FindUIString("POPUP_DOWNLOAD_TITLE")) {
+    for (UIPopup_Button* button : popup->button_list) {
+      if (button->button_text != nullptr && button->button_text->text() == yes) return Tap(button->gameObject());
+    }
+  }
+  ++failure_popups_;
+  last_failure_ = title + ": " + (popup->text_desc != nullptr ? popup->text_desc->text() : std::string());
+  return Tap(popup->button_list.front()->gameObject());
+}
+
+bool ClientPlayer::AnswerConsent() {
+  UIStartup* s = UIStartup::instance();
+  if (s == nullptr || !Active(s->gameObject())) return false;
+  if (Active(s->tr_app_transfer_guide)) {
+    return Tap(Child(*s->tr_app_transfer_guide, "Confirm"));
+  }
+  if (Active(s->tr_new_agreement_base)) {
+    if (!Active(s->icon_check_new[4])) return Tap(ButtonOf(s->icon_check_new[4]));
+    return Tap(Child(*s->tr_new_agreement_base, "Confirm"));
+  }
+  if (Active(s->tr_gdpr_agreement)) {
+    if (Active(s->tr_drop_down_root)) return false;
+    if (!Active(s->icon_gdpr_check)) return Tap(ButtonOf(s->icon_gdpr_check));
+    if (s->btn_gdpr_confirm != nullptr && s->btn_gdpr_confirm->interactable()) {
+      return Tap(s->btn_gdpr_confirm->gameObject());
+    }
+  }
+  return false;
+}
+
+void ClientPlayer::Step() {
+  if (touching_) {
+    engine_.input().EndTouch(1);
+    touching_ = false;
+    return;
+  }
+  if (cooldown_ > 0) {
+    --cooldown_;
+    return;
+  }
+  if (AnswerPopup() || AnswerConsent()) return;
+  if (!battle_) return;
+  SampleMatchScreens* match = SampleMatchScreens::instance();
+  if (match != nullptr && Active(match->result) && match->btn_ok != nullptr) {
+    if (Tap(match->btn_ok->gameObject())) result_confirmed_ = true;
+    return;
+  }
+  SampleLobby* lobby = SampleLobby::instance();
+  if (!battled_ && lobby != nullptr && Active(lobby->gameObject()) && lobby->btn_battle != nullptr) {
+    if (Tap(lobby->btn_battle->gameObject())) battled_ = true;
+  }
+}

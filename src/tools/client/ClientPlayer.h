@@ -1,0 +1,40 @@
+#pragma once
+// Taps through the client as a player would, through the engine's input:
+// the consent panels (agree to everything, not under 16), the download
+// question (yes), the transfer notice (OK); with `battle`, the lobby's
+// battle button once and the result's OK. A popup of any other kind is
+// answered with its first button and counted: the chain then starts again.
+
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+class ClientPlayer {
+ public:
+  ClientPlayer(engine::Engine& engine, bool battle) : engine_(engine), battle_(battle) {}
+
+  // One frame's look: a tap begun in the last frame ends now; else at most
+  // one new tap begins.
+  void Step();
+  int failure_popups() const { return failure_popups_; }
+  const std::string& last_failure() const { return last_failure_; }
+  bool battled() const { return battled_; }
+  bool result_confirmed() const { return result_confirmed_; }
+
+ private:
+  bool Tap(const engine::GameObject* target);
+  bool AnswerPopup();
+  bool AnswerConsent();
+
+  engine::Engine& engine_;
+  bool battle_;
+  bool touching_ = false;
+  int cooldown_ = 0;
+  int failure_popups_ = 0;
+  std::string last_failure_;
+  bool battled_ = false;
+  bool result_confirmed_ = false;
+};

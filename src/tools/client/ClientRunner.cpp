@@ -1,0 +1,285 @@
+#include "tools/client/ClientRunner.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
+
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HostOptions.h"
+#include "app/view/BattleView.h"
+#include "engine/Engine.h"
+#include "engine/draw/Screenshot.h"
+#include "engine/draw/Window.h"
+#include "field/Field.h"
+#include "net/ClientCodeVersion.h"
+#include "net/client/HttpClient.h"
+#include "net/http/MsgPackMessage.h"
+#include "tools/client/ClientMatch.h"
+#include "tools/client/ClientPlayer.h"
+#include "tools/client/ClientScreens.h"
+#include "tools/client/ClientSession.h"
+#include "tools/client/SampleLobby.h"
+#include "ui/framework/ReplyText.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+
+namespace {
+
+// Frames the intro stays before the battle (1.5 s).
+constexpr int kIntroFrames = 90;
+// Popups of failure a headless run answers before it gives up.
+constexpr int kFailureLimit = 3;
+constexpr int kTrainingMatch = 4;
+
+engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
+  engine::DrawOptions draw;
+  draw.scale = 0.5f;
+  draw.sizes_file = o.data_folder / "art" / "placeholders.json";
+  draw.art_folder = o.data_folder / "art";
+  draw.team_color_property = BattleView::TeamColorProperty();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(draw.sizes_file, ec)) draw.sizes_file.clear();
+  return draw;
+}
+
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+class Run {
+ public:
+  explicit Run(const ClientOptions& o) : o_(o), draw_(DrawOptionsOf(o)) {}
+
+  int Go();
+
+ private:
+  bool SetUpDrawing(engine::Engine& engine);
+  void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
+  void ReportScreens(engine::Engine& engine);
+  void Battle();
+  void PlayMatch(engine::Engine& client);
+  bool Done() const;
+  void Pace(double& last, double frame_seconds);
+
+  const ClientOptions& o_;
+  engine::DrawOptions draw_;
+  std::unique_ptr<ClientSession> session_;
+  std::unique_ptr<engine::Screenshot> shot_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<ClientPlayer> player_;
+  std::set<std::string> seen_;
+  std::set<size_t> taken_;
+  bool match_asked_ = false;
+  bool match_ready_ = false;
+  ClientMatch::Request request_;
+  int64_t intro_frame_ = -1;
+  bool match_played_ = false;
+  bool back_in_lobby_ = false;
+  bool quit_ = false;
+  int status_ = kHostExitOk;
+};
+
+bool Run::SetUpDrawing(engine::Engine& engine) {
+  std::string error;
+  const bool shots = !o_.screenshots.empty() || !o_.screens_folder.empty();
+  if (shots || o_.window) {
+    shot_ = engine::Screenshot::Create(engine, draw_, error);
+    if (shot_ == nullptr) {
+      fmt::print(stderr, "game_client: {}\n", error);
+      status_ = kHostExitDrawing;
+      return false;
+    }
+  }
+  if (o_.window) {
+    window_ = engine::Window::Open(engine, draw_, "game_client", error);
+    if (window_ == nullptr) {
+      fmt::print(stderr, "game_client: no display for --window: {}\n", error);
+      status_ = kHostExitNoDisplay;
+      return false;
+    }
+    engine.input().SetMousePresent(true);
+  }
+  return true;
+}
+
+void Run::SaveShot(engine::Engine& engine, const std::filesystem::path& file) {
+  std::string error;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  shot_->Capture(engine);
+  if (!shot_->Save(file, error)) {
+    fmt::print(stderr, "game_client: cannot write {}: {}\n", file.string(), error);
+    status_ = kHostExitDrawing;
+    return;
+  }
+  fmt::print("screenshot: {}\n", file.string());
+}
+
+void Run::ReportScreens(engine::Engine& engine) {
+  for (const std::string& name : ClientScreens::Shown()) {
+    if (!seen_.insert(name).second) continue;
+    fmt::print("screen: {} (frame {})\n", name, session_->frame());
+    if (name == "lobby" && match_played_) back_in_lobby_ = true;
+    for (size_t i = 0; i < o_.screenshots.size(); ++i) {
+      if (o_.screenshots[i].screen == name && taken_.insert(i).second) SaveShot(engine, o_.screenshots[i].file);
+    }
+    if (!o_.screens_folder.empty()) SaveShot(engine, o_.screens_folder / (name + ".png"));
+  }
+  // The lobby again after the battle counts as a new showing.
+  if (match_played_ && !back_in_lobby_) {
+    SampleLobby* lobby = SampleLobby::instance();
+    if (lobby != nullptr && lobby->gameObject()->activeInHierarchy()) {
+      back_in_lobby_ = true;
+      fmt::print("screen: lobby (frame {})\n", session_->frame());
+    }
+  }
+}
+
+// The lobby's battle button: the server names the match, the intro shows.
+void Run::Battle() {
+  if (match_asked_) return;
+  match_asked_ = true;
+  HttpClient::instance().RequestMatch(kTrainingMatch, nullptr, ClientCodeVersion::kCurrent,
+                                      [this](std::shared_ptr<MsgPackMessage> reply) {
+                                        if (!ReplyText::Succeeded(reply)) {
+                                          fmt::print(stderr, "game_client: the match request was refused ({})\n",
+                                                     ReplyText::ErrorCode(reply));
+                                          match_asked_ = false;
+                                          return;
+                                        }
+                                        request_ = ClientMatch::FromReply(*reply);
+                                        match_ready_ = true;
+                                      });
+}
+
+void Run::Pace(double& last, double frame_seconds) {
+  const double now = Seconds();
+  const double wait = frame_seconds - (now - last);
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  last = Seconds();
+}
+
+void Run::PlayMatch(engine::Engine& client) {
+  std::string text;
+  try {
+    ClientMatch match(o_.data_folder, request_);
+    HeadlessMatch& m = match.match();
+    if (shot_ != nullptr && Field::instance() != nullptr) BattleView::Attach(m.engine(), *Field::instance());
+    double last = Seconds();
+    int32_t frame = m.frame();
+    while (!m.finished() && !quit_) {
+      if (window_ != nullptr && window_->Pump(m.engine()).quit) quit_ = true;
+      m.Step();
+      if (m.frame() == frame) continue;
+      frame = m.frame();
+      for (size_t i = 0; i < o_.screenshots.size(); ++i) {
+        const ClientScreenshot& s = o_.screenshots[i];
+        if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(m.engine(), s.file);
+      }
+      if (!o_.screens_folder.empty() && frame == 300) SaveShot(m.engine(), o_.screens_folder / "battle.png");
+      if (window_ != nullptr) {
+        window_->Show(m.engine());
+        Pace(last, HeadlessMatch::kStepSeconds);
+      }
+    }
+    text = match.ResultText();
+    fmt::print("battle: {}\n", text);
+  } catch (const HeadlessMatchError& e) {
+    fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
+    text = "The battle could not start";
+  }
+  (void)client;
+  match_played_ = true;
+  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->ShowResult(text);
+}
+
+bool Run::Done() const {
+  if (o_.window) return quit_;
+  if (o_.play) return back_in_lobby_;
+  return seen_.count("lobby") > 0;
+}
+
+int Run::Go() {
+  std::filesystem::path device = o_.profile;
+  const bool fresh = device.empty();
+  if (fresh) device = std::filesystem::temp_directory_path() / fmt::format("game_client-{}", ::getpid());
+  {
+    ClientSession::Setup setup;
+    setup.data_folder = o_.data_folder;
+    setup.server = o_.server;
+    setup.ca_file = o_.ca_file;
+    setup.device_folder = device;
+    setup.language = o_.language;
+    setup.wait_for_network = !o_.window;
+    session_ = std::make_unique<ClientSession>(setup);
+    engine::Engine& engine = session_->engine();
+    if (!SetUpDrawing(engine)) return status_;
+    if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
+    if (SampleLobby* lobby = SampleLobby::instance()) lobby->on_battle = [this] { Battle(); };
+    if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
+      screens->on_ok = [] {
+        if (SampleLobby* lobby = SampleLobby::instance()) lobby->Show();
+      };
+    }
+    double last = Seconds();
+    while (session_->frame() < o_.max_frames && !Done() && !quit_) {
+      double delta = ClientSession::kFrameSeconds;
+      if (window_ != nullptr) {
+        if (window_->Pump(engine).quit) break;
+        delta = std::min(0.1, std::max(ClientSession::kFrameSeconds, Seconds() - last));
+      }
+      session_->Frame(delta);
+      if (player_ != nullptr) player_->Step();
+      ReportScreens(engine);
+      if (match_ready_ && intro_frame_ < 0) {
+        if (SampleLobby* lobby = SampleLobby::instance()) lobby->HideNLockAni();
+        const auto& game = UserDataManager::instance().game_data();
+        if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
+          screens->ShowIntro(game != nullptr ? game->name : "player", request_.opponent_name);
+        }
+        intro_frame_ = session_->frame();
+      }
+      if (intro_frame_ >= 0 && !match_played_ && session_->frame() - intro_frame_ >= kIntroFrames) PlayMatch(engine);
+      if (window_ != nullptr) {
+        window_->Show(engine);
+        Pace(last, ClientSession::kFrameSeconds);
+      }
+      if (player_ != nullptr && player_->failure_popups() >= kFailureLimit && !o_.window) {
+        fmt::print(stderr, "game_client: the start-up keeps failing: {}\n", player_->last_failure());
+        status_ = kHostExitFailure;
+        break;
+      }
+    }
+    if (status_ == kHostExitOk && !o_.window && !Done()) {
+      fmt::print(stderr, "game_client: stopped after {} frames before the run's end\n", session_->frame());
+      status_ = kHostExitFailure;
+    }
+    for (size_t i = 0; i < o_.screenshots.size() && status_ == kHostExitOk; ++i) {
+      if (taken_.count(i) == 0 && !quit_) {
+        fmt::print(stderr, "game_client: the screen {} was never shown: no screenshot written to {}\n",
+                   o_.screenshots[i].screen, o_.screenshots[i].file.string());
+        status_ = kHostExitDrawing;
+      }
+    }
+    window_.reset();
+    shot_.reset();
+    player_.reset();
+    session_.reset();
+  }
+  if (fresh) {
+    std::error_code ec;
+    std::filesystem::remove_all(device, ec);
+  }
+  return status_;
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions& options) {
+  Run run(options);
+  return run.Go();
+}

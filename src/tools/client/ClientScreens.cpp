@@ -1,0 +1,29 @@
+#include "tools/client/ClientScreens.h"
+
+#include "engine/scene/GameObject.h"
+#include "tools/client/SampleLobby.h"
+#include "ui/screens/startup/UIStartup.h"
+
+namespace {
+
+bool Active(const engine::GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
+
+}  // namespace
+
+std::vector<std::string> ClientScreens::Shown() {
+  std::vector<std::string> shown;
+  if (UIStartup* s = UIStartup::instance(); s != nullptr && Active(s->gameObject())) {
+    if (!Active(s->ui_logo) && Active(s->loading_root)) shown.push_back("startup");
+    if (Active(s->tr_new_agreement_base)) shown.push_back("terms");
+    if (Active(s->tr_gdpr_agreement)) shown.push_back("gdpr");
+    if (Active(s->downloading_root)) shown.push_back("download");
+  }
+  if (SampleLobby* lobby = SampleLobby::instance(); lobby != nullptr && Active(lobby->gameObject())) {
+    shown.push_back("lobby");
+  }
+  if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
+    if (Active(match->intro)) shown.push_back("intro");
+    if (Active(match->result)) shown.push_back("result");
+  }
+  return shown;
+}

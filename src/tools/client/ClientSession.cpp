@@ -1,0 +1,90 @@
+#include "tools/client/ClientSession.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/MainControl.h"
+#include "app/assembly/ClientAssembly.h"
+#include "app/bundles/AssetBundleSource.h"
+#include "app/config/CDNConfig.h"
+#include "app/headless/GameData.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/jobs/AsyncJobManager.h"
+#include "net/http/HttpSettings.h"
+#include "refdata/strings/StringManager.h"
+#include "tools/client/SampleLobby.h"
+#include "ui/screens/startup/UIStartup.h"
+
+namespace {
+
+// The bundle catalogue shipped with the client package.
+void EnterCatalogue(const std::filesystem::path& data_folder) {
+  const std::filesystem::path file = data_folder / "client" / "AssetBundle" / "AssetBundleSources.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("no bundle catalogue at " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  engine::Resources::Add(std::string(AssetBundleSources::kResourceName),
+                         std::make_shared<AssetBundleSources>(AssetBundleSources::Parse(text.str())));
+}
+
+void InstallLobby() {
+  UIStartup::Hooks& hooks = UIStartup::hooks();
+  hooks.main_startup = [] {
+    if (SampleLobby* lobby = SampleLobby::instance()) lobby->Startup();
+  };
+  hooks.main_show = [] {
+    if (SampleLobby* lobby = SampleLobby::instance()) lobby->Show();
+  };
+}
+
+}  // namespace
+
+ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
+  engine::EngineOptions options;
+  options.clock = &clock_;
+  options.persistent_root = setup.device_folder / "persistent";
+  options.cache_root = setup.device_folder / "cache";
+  engine_ = std::make_unique<engine::Engine>(options);
+  StringManager::set_cur_language_type(setup.language == "ko" ? StringManager::KO : StringManager::EN);
+  CDNConfig::SetBuiltInBases(setup.server + "/cdn", setup.server + "/cdn");
+  HttpSettings::current().ca_file = setup.ca_file;
+  EnterCatalogue(setup.data_folder);
+  std::string error;
+  if (!LoadActorTemplates(setup.data_folder, *engine_, error)) throw std::runtime_error(error);
+  ClientAssembly& assembly = ClientAssembly::Install(*engine_, setup.data_folder.string());
+  SampleLobbySamples::Build(*assembly.scene().ui_root);
+  InstallLobby();
+  root_ = engine_->CreateGameObject("MainControl")->AddComponent<MainControl>();
+}
+
+ClientSession::~ClientSession() {
+  // Nothing may be in flight when the job service goes.
+  for (int i = 0; i < 30; ++i) {
+    WaitForNetwork();
+    engine_->Tick(kFrameSeconds);
+  }
+  ClientAssembly::Uninstall();
+  engine::Resources::Clear();
+  engine_.reset();
+}
+
+void ClientSession::WaitForNetwork() const {
+  AsyncJobManager* jobs = AsyncJobManager::instance();
+  if (jobs == nullptr) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (jobs->pendingWork() > 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+}
+
+void ClientSession::Frame(double delta) {
+  if (setup_.wait_for_network) WaitForNetwork();
+  engine_->Tick(delta);
+  ++frame_;
+}

@@ -1,0 +1,190 @@
+#include "tools/sample_server/SampleAnswers.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/util/Util.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "refdata/RefDataBundle.h"
+#include "refdata/RefDataPacker.h"
+#include "tools/sample_server/ReplyJson.h"
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+std::string ContentType(const std::filesystem::path& file) {
+  const std::string ext = file.extension().string();
+  if (ext == ".json") return "application/json";
+  if (ext == ".txt") return "text/plain; charset=UTF-8";
+  return "application/octet-stream";
+}
+
+// A file name under a folder, never outside it.
+bool SafeRelative(const std::string& path) {
+  return !path.empty() && path.find("..") == std::string::npos && path.front() != '/' &&
+         path.find('\\') == std::string::npos;
+}
+
+// The rows the sample adds to two tables: settings by name, and interface
+// strings by code (the same text in every language).
+void AddRows(std::vector<RefDataTableText>& tables, const nlohmann::ordered_json& rows) {
+  for (RefDataTableText& table : tables) {
+    if (!rows.contains(table.first)) continue;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(table.second);
+    for (const auto& [code, text] : rows[table.first].items()) {
+      const int32_t id = Util::MakeHashCode(code);
+      const std::string value = text.get<std::string>();
+      if (table.first == "RefClientConfig") {
+        json["r"].push_back({code, id, 0.0, value});
+      } else {
+        nlohmann::ordered_json row = {id, "sample", value, value};
+        for (size_t i = row.size(); i < json["c"].size(); ++i) row.push_back("");
+        json["r"].push_back(row);
+      }
+    }
+    table.second = json.dump();
+  }
+}
+
+}  // namespace
+
+SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
+    : data_(std::move(data_folder)), sample_(data_ / "sample_server") {
+  MsgPackMessage::RegisterTypes();
+  if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
+}
+
+SampleAnswers::~SampleAnswers() = default;
+
+void SampleAnswers::SetBaseUrl(const std::string& base) {
+  std::lock_guard hold(mutex_);
+  base_ = base;
+  PackRefData();
+}
+
+std::string SampleAnswers::base_url() const {
+  std::lock_guard hold(mutex_);
+  return base_;
+}
+
+void SampleAnswers::SetConsent(const std::string& name) {
+  std::lock_guard hold(mutex_);
+  consent_ = name;
+}
+
+std::string SampleAnswers::Text(const std::filesystem::path& file) const {
+  std::string text = ReadWhole(file);
+  ReplaceAll(text, "{base}", base_);
+  return text;
+}
+
+void SampleAnswers::PackRefData() {
+  std::vector<RefDataTableText> tables = ReadRefDataFolder(data_ / "refdata");
+  AddRows(tables, nlohmann::ordered_json::parse(Text(sample_ / "refdata_rows.json")));
+  refdata_bundle_ = PackRefDataBundle(tables);
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name) const {
+  return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / name)));
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
+  switch (request.getLong(NetConst::Message_ID)) {
+    case MessageID::CheckLicense:
+      return FromFile("consent_" + consent_ + ".json");
+    case MessageID::Login:
+      return FromFile("login.json");
+    case MessageID::Match_Request:
+      return FromFile("match.json");
+    default:
+      // Every other call of the sample player succeeds with nothing to sync.
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
+  }
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Call(const MsgPackMessage& request) {
+  Answer override;
+  {
+    std::lock_guard hold(mutex_);
+    requests_.push_back(std::make_shared<MsgPackMessage>(request));
+    if (auto it = overrides_.find(static_cast<int32_t>(request.getLong(NetConst::Message_ID))); it != overrides_.end()) {
+      override = it->second;
+    }
+  }
+  if (override) {
+    if (std::shared_ptr<MsgPackMessage> reply = override(request)) return reply;
+  }
+  std::lock_guard hold(mutex_);
+  try {
+    return Built(request);
+  } catch (const std::exception& e) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, e.what());
+  }
+}
+
+std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
+                                                      const std::map<std::string, std::string>& params) const {
+  std::lock_guard hold(mutex_);
+  if (path == "refdata") {
+    auto name = params.find("name");
+    if (name == params.end()) return std::nullopt;
+    if (name->second == "revision") {
+      const std::vector<uint8_t> bytes = WriteRevisionBytes(kRefDataRevision);
+      return File{std::string(bytes.begin(), bytes.end()), "application/octet-stream"};
+    }
+    if (name->second == "all_in_one") {
+      return File{std::string(refdata_bundle_.begin(), refdata_bundle_.end()), "application/octet-stream"};
+    }
+    return std::nullopt;
+  }
+  if (!SafeRelative(path) || !(path.starts_with("cdn/") || path.starts_with("texts/"))) return std::nullopt;
+  if (auto replaced = files_.find(path); replaced != files_.end()) {
+    std::string body = replaced->second;
+    ReplaceAll(body, "{base}", base_);
+    return File{std::move(body), ContentType(path)};
+  }
+  const std::filesystem::path file = sample_ / path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  const bool binary = file.extension() == ".assetbundle";
+  return File{binary ? ReadWhole(file) : Text(file), ContentType(file)};
+}
+
+void SampleAnswers::SetOverride(int32_t message_id, Answer answer) {
+  std::lock_guard hold(mutex_);
+  overrides_[message_id] = std::move(answer);
+}
+
+void SampleAnswers::ClearOverrides() {
+  std::lock_guard hold(mutex_);
+  overrides_.clear();
+  files_.clear();
+}
+
+void SampleAnswers::SetFile(const std::string& path, std::string body) {
+  std::lock_guard hold(mutex_);
+  files_[path] = std::move(body);
+}
+
+std::vector<std::shared_ptr<MsgPackMessage>> SampleAnswers::requests() const {
+  std::lock_guard hold(mutex_);
+  return requests_;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The sample game server's answers, from the files of data/sample_server
+// and the reference tables of data/refdata: the CDN's client configuration,
+// server status, consent texts and asset bundles; the reference data's
+// revision and bundle; and the game calls (consent, login with the sample
+// player, the match request with a computer opponent; every other call a
+// success with nothing to sync). "{base}" in the files becomes the server's
+// own address.
+//
+// Thread-safe: the server answers on its own threads. A test replaces the
+// answer of one call (a refusal, silence) with `SetOverride`.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MsgPackMessage;
+
+class SampleAnswers {
+ public:
+  struct File {
+    std::string body;
+    std::string content_type;
+  };
+  using Answer = std::function<std::shared_ptr<MsgPackMessage>(const MsgPackMessage& request)>;
+
+  // `data_folder`: the folder holding sample_server/ and refdata/. Throws
+  // std::runtime_error when a file it needs cannot be read.
+  explicit SampleAnswers(std::filesystem::path data_folder);
+  ~SampleAnswers();
+
+  void SetBaseUrl(const std::string& base);
+  std::string base_url() const;
+  // Which consent the server asks for: "gdpr" (the default), "korean", "none".
+  void SetConsent(const std::string& name);
+
+  // A game call's reply (never null).
+  std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
+  // A GET under the server's root: "cdn/...", "texts/...", "refdata" (with
+  // its "name" parameter); none for what it does not serve.
+  std::optional<File> Get(const std::string& path, const std::map<std::string, std::string>& params) const;
+
+  void SetOverride(int32_t message_id, Answer answer);
+  // Serves `body` at `path` (a CDN file, a text) in place of the data's;
+  // "{base}" in it is replaced too.
+  void SetFile(const std::string& path, std::string body);
+  void ClearOverrides();
+  std::vector<std::shared_ptr<MsgPackMessage>> requests() const;
+  // The reference data's revision the server names.
+  static constexpr int32_t kRefDataRevision = 1;
+
+ private:
+  std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
+  std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
+  std::string Text(const std::filesystem::path& file) const;
+  void PackRefData();
+
+  std::filesystem::path data_;
+  std::filesystem::path sample_;
+  mutable std::mutex mutex_;
+  std::string base_;
+  std::string consent_ = "gdpr";
+  std::vector<uint8_t> refdata_bundle_;
+  std::map<int32_t, Answer> overrides_;
+  std::map<std::string, std::string> files_;
+  std::vector<std::shared_ptr<MsgPackMessage>> requests_;
+};

@@ -1,0 +1,94 @@
+// The sample game server: HTTPS on 127.0.0.1 with a certificate it makes at
+// start, answering the client from data/sample_server (and the reference
+// tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
+//
+//   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
+//
+// It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
+// writes the authority the client must trust (the client's --ca).
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/sample_server/SampleGameServer.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+struct Options {
+  std::string data = "data";
+  int port = 0;
+  std::string ca_out;
+  std::string consent = "gdpr";
+};
+
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if ((a == "--data" || a == "--port" || a == "--ca-out" || a == "--consent") && !has_value) {
+      error = a + " needs a value";
+      return false;
+    }
+    if (a == "--data") {
+      o.data = args[++i];
+    } else if (a == "--port") {
+      try {
+        o.port = std::stoi(args[++i]);
+      } catch (const std::exception&) {
+        error = "--port needs a number";
+        return false;
+      }
+    } else if (a == "--ca-out") {
+      o.ca_out = args[++i];
+    } else if (a == "--consent") {
+      o.consent = args[++i];
+      if (o.consent != "gdpr" && o.consent != "korean" && o.consent != "none") {
+        error = "--consent is gdpr, korean or none";
+        return false;
+      }
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!Parse(argc, argv, options, error)) {
+    fmt::print(stderr, "sample_game_server: {}\n", error);
+    return 2;
+  }
+  try {
+    SampleGameServer server(options.data);
+    server.answers().SetConsent(options.consent);
+    server.Start(options.port);
+    if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    fmt::print("listening on {}\n", server.BaseUrl());
+    std::fflush(stdout);
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.Stop();
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "sample_game_server: {}\n", e.what());
+    return 1;
+  }
+  return 0;
+}
