@@ -97,6 +97,9 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         copy = os.path.join(tmp, "src")
         shutil.copytree(src, copy, ignore=shutil.ignore_patterns(".*"))
+        # Two screen features of their own, as every feature is a library.
+        with open(os.path.join(copy, "CMakeLists.txt"), "a", encoding="utf-8") as f:
+            f.write("game_library(ui_a DIRS ui/screens/a DEPS ui)\ngame_library(ui_b DIRS ui/screens/b DEPS ui)\n")
         for name, planted, must_fail, must_print in cases(src):
             code, output = run_case(check, copy, planted)
             wrong = []
@@ -106,6 +109,8 @@ def main():
                 wrong.append(f"printed no '{must_print}'")
             if must_fail and PROBE not in output and "UIScreenA" not in output:
                 wrong.append("named no planted file")
+            if "belongs to no game_library" in output:
+                wrong.append("planted a file outside every library")
             if wrong:
                 failures += 1
                 print(f"FAIL {name}: {', '.join(wrong)}\n{output}")

@@ -10,7 +10,7 @@
 
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HostOptions.h"
-#include "app/view/BattleView.h"
+#include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Window.h"

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
-#include "field/FieldDomination.h"
+#include "ui/battle/territory/FieldDomination.h"
 #include "match/cards/MatchCard.h"
 #include "refdata/IconData.h"
 #include "refdata/actors/RefActor.h"
