@@ -76,7 +76,7 @@ void AsyncJobManager::DoCoroutine(AsyncJob* job) {
 }
 
 int AsyncJobManager::pendingWork() const {
-  int pending = static_cast<int>(main_thread_job_count_.load(std::memory_order_acquire));
+  int pending = 0;
   for (const auto& worker : threads) pending += worker->in_flight();
   return pending;
 }

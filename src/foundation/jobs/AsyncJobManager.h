@@ -50,10 +50,10 @@ class AsyncJobManager {
   // then one step of each running job routine.
   void Update();
 
-  // Jobs queued on either worker whose completion has not run yet, and the
-  // callbacks waiting for the main thread. A host that runs frames as fast
-  // as it can waits for them, so that its frames count as if the network
-  // answered between two of them.
+  // Jobs queued or running on either worker (their completions run in the
+  // next `Update`). A host that runs frames as fast as it can waits for them
+  // before a frame, so that its frames count as if the network answered
+  // between two of them.
   int pendingWork() const;
 
  private:

@@ -84,6 +84,7 @@ void AsyncJobThread::RunBatch() {
   }
   std::lock_guard lock(complete_mutex_);
   complete_list.insert(complete_list.end(), process_job_list.begin(), process_job_list.end());
+  in_flight_.fetch_sub(static_cast<int>(process_job_list.size()), std::memory_order_acq_rel);
   process_job_list.clear();
 }
 
@@ -96,6 +97,5 @@ void AsyncJobThread::CompleteJobs() {
   for (AsyncJob* job : process_complete_list) {
     RunLogged("OnComplete", [job] { job->OnComplete(); });
   }
-  in_flight_.fetch_sub(static_cast<int>(process_complete_list.size()), std::memory_order_acq_rel);
   process_complete_list.clear();
 }

@@ -35,7 +35,7 @@ class AsyncJobThread {
   void Stop();
   // Waits until the thread has ended (after `Stop`).
   void Join();
-  // Jobs queued whose completion has not run yet (any thread).
+  // Jobs queued or running whose work has not ended yet (any thread).
   int in_flight() const { return in_flight_.load(std::memory_order_acquire); }
 
  private:
