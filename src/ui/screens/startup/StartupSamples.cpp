@@ -112,13 +112,14 @@ void BuildLoading(UIStartup& s, engine::GameObject* o) {
 }
 
 void BuildTerms(UIStartup& s, engine::GameObject* o) {
-  engine::GameObject* panel = Panel("Terms", o, {980, 1560});
+  engine::GameObject* panel = Panel("Terms", o, {980, 1500});
+  panel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 40});
   s.tr_new_agreement = panel;
-  s.tr_new_agreement_base = Rect("List", panel, {0, 0}, {960, 1540});
+  s.tr_new_agreement_base = Rect("List", panel, {0, 0}, {960, 1480});
   engine::GameObject* list = s.tr_new_agreement_base;
-  Label("Title", list, {0, 700}, {900, 70}, 44, "Terms");
-  s.tr_item[0] = Rect("Required", list, {0, 380}, {940, 700});
-  s.tr_item[1] = Rect("Push", list, {0, -180}, {940, 420});
+  Label("Title", list, {0, 690}, {900, 70}, 44, "Terms");
+  s.tr_item[0] = Rect("Required", list, {0, 300}, {940, 700});
+  s.tr_item[1] = Rect("Push", list, {0, -230}, {940, 420});
   struct Row {
     const char* title;
     float y;
@@ -138,10 +139,10 @@ void BuildTerms(UIStartup& s, engine::GameObject* o) {
         "View");
     s.text_guide_desc[static_cast<size_t>(i)] = BigText("Text", row, {0, -35}, {900, r.height - 80});
   }
-  s.icon_check_new[4] = CheckBox("AgreeAll", list, {-420, -470}, [&s] { s.OnBtnNewPrivacyPolicy_ZELT(4); });
-  Label("AgreeAllLabel", list, {-60, -470}, {600, 60}, 32, "Agree to all")
+  s.icon_check_new[4] = CheckBox("AgreeAll", list, {-420, -500}, [&s] { s.OnBtnNewPrivacyPolicy_ZELT(4); });
+  Label("AgreeAllLabel", list, {-60, -500}, {600, 60}, 32, "Agree to all")
       ->set_alignment(engine::TextAnchor::MiddleLeft);
-  Tap("Confirm", list, {0, -640}, {420, 110}, "button_face_confirm", [&s] { s.OnBtnNewPrivacyPolicyConfirm(); },
+  Tap("Confirm", list, {0, -640}, {420, 100}, "button_face_confirm", [&s] { s.OnBtnNewPrivacyPolicyConfirm(); },
       "Confirm");
   s.tr_new_agreement_complete = Rect("Result", panel, {0, 0}, {900, 300});
   s.text_new_agreement_result = Label("Text", s.tr_new_agreement_complete, {0, 0}, {880, 200}, 40);
@@ -223,7 +224,7 @@ UISelectServer* BuildSelectServer(engine::GameObject& ui_root, Vector2f screen) 
   o->AddComponent<engine::RaycastTarget>();
   auto* list = o->AddComponent<UISelectServer>();
   engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
-  backdrop->AddComponent<engine::RawImage>();
+  backdrop->AddComponent<engine::RawImage>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
   list->background = backdrop->AddComponent<UIBlurredBackground>();
   list->background->material = std::make_shared<engine::Material>("UI/BlurredBackground");
   engine::GameObject* panel = Panel("Panel", o, {820, 900});
@@ -248,7 +249,7 @@ UIChooseAccount* BuildChooseAccount(engine::GameObject& ui_root, Vector2f screen
   choose->popup_animation = animation;
   animation->hide_event.AddListener([o] { o->SetActive(false); });
   engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
-  backdrop->AddComponent<engine::RawImage>();
+  backdrop->AddComponent<engine::RawImage>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
   choose->background = backdrop->AddComponent<UIBlurredBackground>();
   choose->background->material = std::make_shared<engine::Material>("UI/BlurredBackground");
   engine::GameObject* panel = Panel("Panel", o, {900, 760});

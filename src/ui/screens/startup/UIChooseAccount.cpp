@@ -60,6 +60,9 @@ engine::Routine UIChooseAccount::Show(int old_pid_type, std::shared_ptr<UserGame
   SetPlayerIcon(current_player_icon, current_data.get());
   if (old_player_name != nullptr) old_player_name->set_text(NameText(old_data.get()));
   if (current_player_name != nullptr) current_player_name->set_text(NameText(current_data.get()));
+  // A close begun while the popup was put away at registration never ran
+  // its course; the close of this choice must start afresh.
+  if (popup_animation != nullptr) popup_animation->ResetCloseTween();
   UIBase::Show();
   if (popup_animation != nullptr) popup_animation->open();
   while (wait_choose) co_await engine::NextFrame{};

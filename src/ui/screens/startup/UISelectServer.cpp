@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
 #include "ui/screens/startup/UISelectServer_Item.h"
@@ -19,6 +20,7 @@ void UISelectServer::InitSingleton() {
 engine::Routine UISelectServer::SelectServer() {
   if (title != nullptr) title->SetString(StringManager::FindSystemUIString("STARTUP_SELECT_SERVER_TITLE"));
   UpdateServerList();
+  if (background != nullptr) background->SnapScreen();
   Show();
   wait_select = true;
   while (wait_select) co_await engine::NextFrame{};
@@ -39,8 +41,11 @@ void UISelectServer::UpdateServerList() {
 void UISelectServer::AddItem(const ServerConfig& config) {
   if (item_source == nullptr || item_root == nullptr) return;
   UISelectServer_Item* item = GameObjectCache::Make(*item_source, &item_root->transform(), 1);
+  // Downwards from where the template stands.
+  const auto* source = item_source->gameObject()->GetComponent<engine::RectTransform>();
+  const Vector2f top = source != nullptr ? source->anchoredPosition() : Vector2f{};
   if (auto* rect = item->gameObject()->GetComponent<engine::RectTransform>()) {
-    rect->SetAnchoredPosition({0.0f, -kRowSpacing * static_cast<float>(item_list.size())});
+    rect->SetAnchoredPosition({top.x, top.y - kRowSpacing * static_cast<float>(item_list.size())});
   }
   item->Setup(config);
   item_list.push_back(item);

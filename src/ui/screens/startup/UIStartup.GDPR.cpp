@@ -114,10 +114,13 @@ void UIStartup::ShowDatePicker(float x, int first, int last, uint8_t input_type)
   }
   RemoveDateItem();
   if (date_item_source != nullptr && tr_drop_down != nullptr) {
+    // Downwards from where the template stands.
+    const auto* source = date_item_source->gameObject()->GetComponent<engine::RectTransform>();
+    const Vector2f top = source != nullptr ? source->anchoredPosition() : Vector2f{};
     for (int value = first; value <= last; ++value) {
       UIStartup_DateItem* item = GameObjectCache::Make(*date_item_source, &tr_drop_down->transform(), 1);
       if (auto* rect = item->gameObject()->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition({0.0f, -kDateRowSpacing * static_cast<float>(_date_list.size())});
+        rect->SetAnchoredPosition({top.x, top.y - kDateRowSpacing * static_cast<float>(_date_list.size())});
       }
       item->Setup(value, [this, input_type](int picked) { OnBtnDateItem(picked, input_type); });
       _date_list.push_back(item);

@@ -25,22 +25,17 @@ std::string DateTimeText(Util::DateTime when) {
                      time.minutes().count(), time.seconds().count());
 }
 
-void PlayGreeting(Util::DateTime last, Util::DateTime now) {
-  SoundControl* sound = SoundControl::instance();
-  if (sound == nullptr) return;
+}  // namespace
+
+int32_t UIStartup::GreetingFor(Util::DateTime last, Util::DateTime now) {
   const double days = std::chrono::duration<double, std::ratio<86400>>(now - last).count();
-  if (days > 7.0) {
-    sound->PlayOutgameSound(Const::OutGameSnd_adjutant_greeting_back);
-    return;
-  }
+  if (days > 7.0) return Const::OutGameSnd_adjutant_greeting_back;
   static constexpr int32_t kNormal[] = {Const::OutGameSnd_adjutant_greeting_normal_01,
                                         Const::OutGameSnd_adjutant_greeting_normal_02,
                                         Const::OutGameSnd_adjutant_greeting_normal_03,
                                         Const::OutGameSnd_adjutant_greeting_normal_04};
-  sound->PlayOutgameSound(kNormal[UIRandom::Stream()() % 4]);
+  return kNormal[UIRandom::Stream()() % 4];
 }
-
-}  // namespace
 
 // A stored moment that cannot be read is replaced with now (and logged),
 // with no greeting this time: kept, it would silence every later start.
@@ -49,7 +44,7 @@ void UIStartup::Check_n_Play_WelcomeVoice() {
   const Util::DateTime now = Util::UtcNow();
   if (!stored.empty()) {
     if (std::optional<Util::DateTime> last = ParseServerDateTime(stored)) {
-      PlayGreeting(*last, now);
+      if (SoundControl* sound = SoundControl::instance()) sound->PlayOutgameSound(GreetingFor(*last, now));
     } else {
       engine::LogError("last login date unreadable, replaced : [{0}]", stored);
     }

@@ -238,6 +238,8 @@ class UIStartup : public UISingleton<UIStartup>, public AssetBundleManager::Load
   void OnLoginReply(std::shared_ptr<MsgPackMessage> reply);
   engine::Routine PostProcessLoginSuccess();
   void Check_n_Play_WelcomeVoice();
+  // The greeting's sound after being away from `last` until `now`.
+  static int32_t GreetingFor(Util::DateTime last, Util::DateTime now);
   engine::Routine _BindAccount();
   void EnterToMain();
   engine::Routine _TutorialBattleStart(std::function<void()> completion);
