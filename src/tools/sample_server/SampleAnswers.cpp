@@ -121,10 +121,19 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Call(const MsgPackMessage& request) {
-  Answer override;
+  Note(request);
+  return Answer(request);
+}
+
+void SampleAnswers::Note(const MsgPackMessage& request) {
+  std::lock_guard hold(mutex_);
+  requests_.push_back(std::make_shared<MsgPackMessage>(request));
+}
+
+std::shared_ptr<MsgPackMessage> SampleAnswers::Answer(const MsgPackMessage& request) {
+  Reply override;
   {
     std::lock_guard hold(mutex_);
-    requests_.push_back(std::make_shared<MsgPackMessage>(request));
     if (auto it = overrides_.find(static_cast<int32_t>(request.getLong(NetConst::Message_ID))); it != overrides_.end()) {
       override = it->second;
     }
@@ -156,6 +165,7 @@ std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
     return std::nullopt;
   }
   if (!SafeRelative(path) || !(path.starts_with("cdn/") || path.starts_with("texts/"))) return std::nullopt;
+  if (refused_.count(path) > 0) return std::nullopt;
   if (auto replaced = files_.find(path); replaced != files_.end()) {
     std::string body = replaced->second;
     ReplaceAll(body, "{base}", base_);
@@ -168,7 +178,7 @@ std::optional<SampleAnswers::File> SampleAnswers::Get(const std::string& path,
   return File{binary ? ReadWhole(file) : Text(file), ContentType(file)};
 }
 
-void SampleAnswers::SetOverride(int32_t message_id, Answer answer) {
+void SampleAnswers::SetOverride(int32_t message_id, Reply answer) {
   std::lock_guard hold(mutex_);
   overrides_[message_id] = std::move(answer);
 }
@@ -177,6 +187,12 @@ void SampleAnswers::ClearOverrides() {
   std::lock_guard hold(mutex_);
   overrides_.clear();
   files_.clear();
+  refused_.clear();
+}
+
+void SampleAnswers::Refuse(const std::string& path) {
+  std::lock_guard hold(mutex_);
+  refused_.insert(path);
 }
 
 void SampleAnswers::SetFile(const std::string& path, std::string body) {

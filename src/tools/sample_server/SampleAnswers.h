@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class SampleAnswers {
     std::string body;
     std::string content_type;
   };
-  using Answer = std::function<std::shared_ptr<MsgPackMessage>(const MsgPackMessage& request)>;
+  using Reply = std::function<std::shared_ptr<MsgPackMessage>(const MsgPackMessage& request)>;
 
   // `data_folder`: the folder holding sample_server/ and refdata/. Throws
   // std::runtime_error when a file it needs cannot be read.
@@ -40,16 +41,21 @@ class SampleAnswers {
   // Which consent the server asks for: "gdpr" (the default), "korean", "none".
   void SetConsent(const std::string& name);
 
-  // A game call's reply (never null).
+  // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
+  // Records a call the server holds back before it answers it.
+  void Note(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> Answer(const MsgPackMessage& request);
   // A GET under the server's root: "cdn/...", "texts/...", "refdata" (with
   // its "name" parameter); none for what it does not serve.
   std::optional<File> Get(const std::string& path, const std::map<std::string, std::string>& params) const;
 
-  void SetOverride(int32_t message_id, Answer answer);
+  void SetOverride(int32_t message_id, Reply answer);
   // Serves `body` at `path` (a CDN file, a text) in place of the data's;
   // "{base}" in it is replaced too.
   void SetFile(const std::string& path, std::string body);
+  // Answers a GET of `path` with "not found".
+  void Refuse(const std::string& path);
   void ClearOverrides();
   std::vector<std::shared_ptr<MsgPackMessage>> requests() const;
   // The reference data's revision the server names.
@@ -67,7 +73,8 @@ class SampleAnswers {
   std::string base_;
   std::string consent_ = "gdpr";
   std::vector<uint8_t> refdata_bundle_;
-  std::map<int32_t, Answer> overrides_;
+  std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;
+  std::set<std::string> refused_;
   std::vector<std::shared_ptr<MsgPackMessage>> requests_;
 };

@@ -88,8 +88,9 @@ void SampleGameServer::Routes() {
     if (request == nullptr) {
       reply = ReplyJson::Refusal(NetConst::ErrorCode::INVALID_PARAM, "unreadable request");
     } else {
+      answers_.Note(*request);
       if (!WaitIfHeld(static_cast<int32_t>(request->getLong(NetConst::Message_ID)))) return;
-      reply = answers_.Call(*request);
+      reply = answers_.Answer(*request);
     }
     std::vector<uint8_t> out = reply->Write();
     res.set_content(std::string(out.begin(), out.end()), "application/octet-stream");
