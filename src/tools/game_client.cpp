@@ -5,6 +5,8 @@
 // --window shows it at real speed, the mouse as touch.
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -13,7 +15,13 @@
 #include "tools/client/ClientOptions.h"
 #include "tools/client/ClientRunner.h"
 
+// SDL's X11 start leaves one allocation of libdbus behind, which is not ours
+// to free: the leak check of the sanitizer build leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+
 int main(int argc, char** argv) {
+  // Each screen's line as it is reached, also when the output is a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   ClientOptions options;
   options.data_folder = PROJECT_DATA_DIR;
   std::string error;
@@ -27,7 +35,9 @@ int main(int argc, char** argv) {
   }
   // The client's own lines stay in the log; errors reach standard error.
   engine::SetLogHandler([](engine::LogLevel level, std::string_view text) {
-    if (level == engine::LogLevel::kError) fmt::print(stderr, "log: {}\n", text);
+    if (level == engine::LogLevel::kError || std::getenv("GAME_CLIENT_LOG") != nullptr) {
+      fmt::print(stderr, "log: {}\n", text);
+    }
   });
   engine::RouteFoundationLog();
   try {

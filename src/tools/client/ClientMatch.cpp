@@ -65,5 +65,5 @@ ClientMatch::~ClientMatch() {
 std::string ClientMatch::ResultText() const {
   const HeadlessMatchResult result = ResultOf(*match_);
   const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
-  return fmt::format("{}\n{} ({} frames)", outcome, result.reason, result.final_frame);
+  return fmt::format("{}\n{}\n{} frames", outcome, result.reason, result.final_frame);
 }

@@ -1,5 +1,6 @@
 #include "tools/client/ClientOptions.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -68,8 +69,14 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       o.play = true;
       continue;
     }
+    static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
+                                                     "--language", "--max-frames", "--screenshot"};
+    if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
+      error = "unknown option " + a;
+      return false;
+    }
     if (i + 1 >= args.size()) {
-      error = a.starts_with("--") ? a + " needs a value" : "unknown argument " + a;
+      error = a + " needs a value";
       return false;
     }
     const std::string& value = args[++i];
@@ -103,9 +110,6 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;
       o.screenshots.push_back(std::move(shot));
-    } else {
-      error = "unknown option " + a;
-      return false;
     }
   }
   if (o.help) return true;
