@@ -43,6 +43,8 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
+#include "ui/screens/startup/StartupSamples.h"
+#include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -77,6 +79,36 @@ TEST_F(PopupTest, AnIdleFrameAllocatesNothing) {
   engine.Tick(0.02);
   g_counting = false;
   EXPECT_GT(g_allocations.load(), 0);
+}
+
+// The start-up screen sits still (a settled gauge), and a frame of its
+// gauge gliding writes its percentage into the room the text has.
+TEST_F(PopupTest, AnIdleFrameOfTheStartupScreenAllocatesNothing) {
+  StartupSamples::Screens screens = StartupSamples::BuildStartupScreens(*ui_root);
+  screens.startup->InitSingleton();
+  UIStartup& startup = *screens.startup;
+  startup.Show();
+  startup.loading_root->SetActive(true);
+  startup.press_any_key->gameObject()->SetActive(true);
+  startup.SetText("STARTUP_LOADING_LOGIN");
+  startup.SetGauge(0.4f, false);
+  Settle();
+  ASSERT_EQ(startup._cur_gauge, 0.4f);
+
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+
+  startup.SetGauge(0.9f, false);
+  engine.Tick(0.02);
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_GT(startup._cur_gauge, 0.4f);
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 // Widgets on the move: a marquee scrolling with its copy, a badge following

@@ -1,0 +1,44 @@
+// game_client's command line: what it takes and the one line it gives for
+// what it cannot.
+
+#include <gtest/gtest.h>
+
+#include "tools/client/ClientOptions.h"
+
+namespace {
+
+TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
+  ClientOptions o;
+  std::string error;
+  ASSERT_TRUE(ClientOptions::Parse({"--server", "https://127.0.0.1:9", "--screenshot", "lobby:out/l.png", "--screenshot",
+                                    "battle:250:b.png", "--play"},
+                                   o, error))
+      << error;
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[0].screen, "lobby");
+  EXPECT_EQ(o.screenshots[0].file, "out/l.png");
+  EXPECT_EQ(o.screenshots[1].screen, "battle");
+  EXPECT_EQ(o.screenshots[1].frame, 250);
+  EXPECT_TRUE(o.play);
+}
+
+TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "--server is needed (the sample server's address)"},
+      {{"--server", "http://127.0.0.1:9"}, "--server must be an https address"},
+      {{"--server", "https://a", "--screenshot", "shop:x.png"},
+       "--screenshot: unknown screen \"shop\" (startup, terms, gdpr, download, lobby, intro, battle, result)"},
+      {{"--server", "https://a", "--screenshot", "battle:x.png"}, "--screenshot battle:FRAME:FILE needs a frame of 1 or more"},
+      {{"--server", "https://a", "--max-frames", "0"}, "--max-frames needs a number of 1 or more"},
+      {{"--server"}, "--server needs a value"},
+      {{"--server", "https://a", "--fast"}, "unknown option --fast"},
+  };
+  for (const auto& [args, expected] : cases) {
+    ClientOptions o;
+    std::string error;
+    EXPECT_FALSE(ClientOptions::Parse(args, o, error));
+    EXPECT_EQ(error, expected);
+  }
+}
+
+}  // namespace
