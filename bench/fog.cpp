@@ -51,7 +51,7 @@
 #include "ui/battle/fog/FogSystem.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/Triangulator.h"
 #include "foundation/FrameTime.h"
 #include "match/territory/DominationData.h"
 #include "match/fog/MatchFog.h"

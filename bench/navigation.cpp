@@ -21,9 +21,9 @@
 
 #include "ThreadCpuClock.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_AsyncJob_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_AsyncJob_Builder.h"
 #include "field/navigation/query/NavMesh2D_PathFinder.h"
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/Triangulator.h"
 
 #ifdef HAVE_DETOUR
 #include <DetourNavMesh.h>

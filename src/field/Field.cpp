@@ -18,7 +18,7 @@
 #include "field/FieldViews.h"
 #include "field/ShownField.h"
 #include "field/desync/SyncDebugger.h"
-#include "field/navigation/build/NavMesh2D_BuildParam.h"
+#include "field/navigation/meshing/NavMesh2D_BuildParam.h"
 #include "field/navigation/crowd/NavMesh2D_SimulatorParam.h"
 #include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"

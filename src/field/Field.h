@@ -26,7 +26,7 @@
 #include "field/lookup/ActorIdMap.h"
 #include "field/FieldData.h"
 #include "field/lookup/TeamGrid.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "field/navigation/crowd/NavMesh2D_Simulator.h"
 #include "foundation/maths/FloatVector.h"
 #include "foundation/maths/IntFloat.h"

@@ -65,8 +65,7 @@
 #include "refdata/match/RefUnitTest_Card.h"
 #include "refdata/match/RefUnitTest_Config.h"
 #include "refdata/match/RefUnitTest_Match.h"
-#include "refdata/shop/RefVIPPackagePiece.h"
-#include "refdata/shop/RefVIPPackagePieceItem.h"
+#include "refdata/shop/RefVIPPackage.h"
 #include "refdata/SampleTableChecks.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "net/NetworkReachability.h"
+#include "net/constants/NetConst.h"
 #include "net/http/HttpSettings.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"

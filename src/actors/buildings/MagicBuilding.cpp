@@ -10,7 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/MaterialLibrary.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/Const.h"

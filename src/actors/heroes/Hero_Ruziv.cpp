@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "field/Field.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"

@@ -11,7 +11,7 @@
 #include "ai/graph/AIGraphNumber.h"
 #include "ai/graph/AIManager.h"
 #include "ai/graph/AINodeLogic.h"
-#include "ai/tactics/build/AITactic_BuildMine.h"
+#include "ai/tactics/construction/AITactic_BuildMine.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
 #include "ai/brain/MatchBrain_AI.h"

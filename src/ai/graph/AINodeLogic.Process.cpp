@@ -8,7 +8,7 @@
 #include "ai/graph/AIManager.h"
 #include "ai/graph/AINodeLogic.h"
 #include "ai/tactics/AITactic.h"
-#include "ai/tactics/build/AITactic_BuildMine_ForLogic.h"
+#include "ai/tactics/construction/AITactic_BuildMine_ForLogic.h"
 #include "ai/tactics/AITactic_Delay.h"
 #include "ai/tactics/unlock/AITactic_UnlockUnit.h"
 #include "ai/tactics/spells/AITactic_UseSpell.h"

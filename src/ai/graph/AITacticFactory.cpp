@@ -1,8 +1,8 @@
 #include "ai/graph/AITacticFactory.h"
 
-#include "ai/tactics/build/AITactic_BuildCamp.h"
-#include "ai/tactics/build/AITactic_BuildMine.h"
-#include "ai/tactics/build/AITactic_BuildMine_ForLogic.h"
+#include "ai/tactics/construction/AITactic_BuildCamp.h"
+#include "ai/tactics/construction/AITactic_BuildMine.h"
+#include "ai/tactics/construction/AITactic_BuildMine_ForLogic.h"
 #include "ai/tactics/hero/AITactic_CancelReturn.h"
 #include "ai/tactics/fight/AITactic_Defense.h"
 #include "ai/tactics/AITactic_Delay.h"
@@ -14,7 +14,7 @@
 #include "ai/tactics/spells/AITactic_Scout.h"
 #include "ai/tactics/unlock/AITactic_UnlockUnit.h"
 #include "ai/tactics/unlock/AITactic_UnlockUnit_ForLogic.h"
-#include "ai/tactics/build/AITactic_UpgradeTownHall.h"
+#include "ai/tactics/construction/AITactic_UpgradeTownHall.h"
 #include "ai/tactics/AITactic_UseEmoticon.h"
 #include "ai/tactics/spells/AITactic_UseSpell.h"
 

@@ -12,7 +12,7 @@
 
 #include "field/navigation/NavMesh2D_Bound.h"
 #include "field/navigation/NavMesh2D_Edge.h"
-#include "field/navigation/build/NavMesh2D_ElementPool.h"
+#include "field/navigation/meshing/NavMesh2D_ElementPool.h"
 #include "field/navigation/NavMesh2D_Point.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
 #include "foundation/maths/FloatVector.h"

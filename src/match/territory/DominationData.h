@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/maths/IntFloat.h"
 #include "foundation/maths/IntVector2.h"
 #include "foundation/maths/IntVector4.h"

@@ -9,7 +9,7 @@
 #include "actors/BuildingFixture.h"
 #include "actors/buildings/MagicBuilding.h"
 #include "engine/rendering/Renderer.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 
 namespace buildings_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "actors/heroes/HeroSkillFixture.h"
 #include "actors/units/melee/ScareCrow.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "match/cards/MatchHeroSkill_AttackCount.h"

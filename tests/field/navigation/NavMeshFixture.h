@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_AsyncJob_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_AsyncJob_Builder.h"
 
 struct NavMeshFixture {
   NavMeshFixture(int width, int height, int cell, int corner_offset = 1, int obstacle_offset = 2) {

@@ -13,8 +13,7 @@
 #include "refdata/shop/RefShop.h"
 #include "refdata/shop/RefShopConfig.h"
 #include "refdata/shop/RefTime2Cash.h"
-#include "refdata/shop/RefVIPPackagePiece.h"
-#include "refdata/shop/RefVIPPackagePieceItem.h"
+#include "refdata/shop/RefVIPPackage.h"
 #include "refdata/RefTablesFixture.h"
 
 namespace {

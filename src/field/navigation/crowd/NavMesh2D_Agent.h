@@ -18,7 +18,7 @@
 
 #include "engine/scene/Component.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "field/navigation/query/NavMesh2D_PathFinder.h"
 #include "field/navigation/query/NavMesh2D_PathNode.h"
 #include "field/navigation/query/NavMesh2D_Raycaster.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_AsyncJob_Builder.h"
-#include "field/navigation/build/NavMesh2D_BuildParam.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_AsyncJob_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_BuildParam.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "field/navigation/crowd/NavMesh2D_SimulatorParam.h"
 #include "field/navigation/rvo/Simulator.h"
 #include "foundation/maths/FloatVector.h"

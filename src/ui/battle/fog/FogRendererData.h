@@ -26,7 +26,7 @@
 #include "engine/Color32.h"
 #include "engine/ui/graphics/UIVertex.h"
 #include "ui/battle/fog/FogVertexKeyMap.h"
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/Triangulator.h"
 #include "foundation/jobs/AsyncJob.h"
 #include "foundation/maths/FloatVector.h"
 #include "foundation/maths/IntVector2.h"

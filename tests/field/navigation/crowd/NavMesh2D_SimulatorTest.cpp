@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "field/navigation/build/NavMesh2D_Manager.h"
+#include "field/navigation/meshing/NavMesh2D_Manager.h"
 #include "field/navigation/crowd/NavWorldFixture.h"
 #include "field/navigation/rvo/CountingAllocator.h"
 #include "foundation/rvo/RVOMath.h"

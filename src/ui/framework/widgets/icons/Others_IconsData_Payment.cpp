@@ -7,7 +7,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/events/RefEventCoin.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
-#include "refdata/shop/RefVIPPackagePiece.h"
+#include "refdata/shop/RefVIPPackage.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 using Sprite = Others_IconsData_Manager::Sprite;

@@ -1,4 +1,4 @@
-#include "ai/tactics/build/AITactic_BuildMine.h"
+#include "ai/tactics/construction/AITactic_BuildMine.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
-#include "ai/tactics/build/AITacticSearch.h"
+#include "ai/tactics/construction/AITacticSearch.h"
 #include "foundation/FrameTime.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/session/MatchManager.h"

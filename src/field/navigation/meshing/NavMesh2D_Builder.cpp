@@ -1,4 +1,4 @@
-#include "field/navigation/build/NavMesh2D_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_Builder.h"
 
 #include <algorithm>
 

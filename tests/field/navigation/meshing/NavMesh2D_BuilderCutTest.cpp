@@ -9,12 +9,12 @@
 
 #include <polyclipping/clipper.hpp>
 
-#include "field/navigation/build/CutPolygonFixture.h"
+#include "field/navigation/meshing/CutPolygonFixture.h"
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_Builder.h"
 #include "field/navigation/query/NavMesh2D_PathFinder.h"
 #include "field/navigation/NavMeshFixture.h"
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/Triangulator.h"
 #include "foundation/rvo/RVOMath.h"
 
 using Pathfind::NavMesh2D_PathFinder;

@@ -1,4 +1,4 @@
-#include "ai/tactics/build/AITactic_UpgradeTownHall.h"
+#include "ai/tactics/construction/AITactic_UpgradeTownHall.h"
 
 #include "actors/buildings/TownHall.h"
 #include "ai/AIConst.h"

@@ -1,4 +1,4 @@
-#include "field/navigation/build/NavMesh2D_Manager.h"
+#include "field/navigation/meshing/NavMesh2D_Manager.h"
 
 #include <chrono>
 #include <utility>

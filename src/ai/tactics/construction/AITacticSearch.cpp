@@ -1,4 +1,4 @@
-#include "ai/tactics/build/AITacticSearch.h"
+#include "ai/tactics/construction/AITacticSearch.h"
 
 #include "actors/BaseActor.h"
 #include "field/Field.h"

@@ -1,10 +1,10 @@
-#include "ai/tactics/build/AITactic_BuildCamp.h"
+#include "ai/tactics/construction/AITactic_BuildCamp.h"
 
 #include "actors/buildings/Camp.h"
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
-#include "ai/tactics/build/AITacticSearch.h"
+#include "ai/tactics/construction/AITacticSearch.h"
 #include "foundation/FrameTime.h"
 #include "foundation/util/Util.h"
 #include "match/territory/DominationData.h"

@@ -1,5 +1,5 @@
-#include "field/navigation/build/Triangulator.h"
-#include "field/navigation/build/CutPolygonFixture.h"
+#include "field/navigation/meshing/Triangulator.h"
+#include "field/navigation/meshing/CutPolygonFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/Triangulator.h"
 
 #include <algorithm>
 

@@ -12,10 +12,10 @@
 #include <polyclipping/clipper.hpp>
 
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_AsyncJob.h"
-#include "field/navigation/build/NavMesh2D_BuildParam.h"
-#include "field/navigation/build/NavMesh2D_Builder.h"
-#include "field/navigation/build/NavMesh2D_Obstacle.h"
+#include "field/navigation/meshing/NavMesh2D_AsyncJob.h"
+#include "field/navigation/meshing/NavMesh2D_BuildParam.h"
+#include "field/navigation/meshing/NavMesh2D_Builder.h"
+#include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/maths/FloatVector.h"
 
 class NavMesh2D_AsyncJob_Builder : public NavMesh2D_AsyncJob {

@@ -1,4 +1,4 @@
-#include "ai/tactics/build/AITactic_BuildMine_ForLogic.h"
+#include "ai/tactics/construction/AITactic_BuildMine_ForLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
-#include "ai/tactics/build/AITacticSearch.h"
+#include "ai/tactics/construction/AITacticSearch.h"
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "foundation/random/SharedRandom.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A piece of the VIP package, sent by mail over several days.
+// The VIP package as the reference data sends it: its deliveries, each
+// mailed on one of the days the package runs, and the contents of each.
+// The row class names are the bundle's table names.
 
 #include <cstdint>
 #include <string>
@@ -8,8 +10,24 @@
 #include "foundation/RecordType.h"
 #include "refdata/RefDataItem.h"
 
-class RefVIPPackagePieceItem;
+// One content of a delivery.
+class RefVIPPackagePieceItem : public RefDataItem {
+ public:
+  int32_t key = 0;
+  int32_t id = 0;
+  int32_t item_id = 0;
+  int32_t reward_type = 0;
+  int32_t reward_ref_id = 0;
+  int32_t reward_amount = 0;
 
+  static const RecordType& Type();
+  int32_t GetKey() const override { return key; }
+
+  // Every item of the piece, in table order.
+  static std::vector<RefVIPPackagePieceItem*> getItems(int32_t piece_id);
+};
+
+// One delivery, with its contents.
 class RefVIPPackagePiece : public RefDataItem {
  public:
   int32_t id = 0;

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/scene/Component.h"
-#include "field/navigation/build/NavMesh2D_AsyncJob.h"
+#include "field/navigation/meshing/NavMesh2D_AsyncJob.h"
 
 namespace Pathfind {
 

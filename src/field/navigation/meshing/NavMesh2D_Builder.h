@@ -12,8 +12,8 @@
 #include <polyclipping/clipper.hpp>
 
 #include "field/navigation/NavMesh2D.h"
-#include "field/navigation/build/NavMesh2D_KeyMap.h"
-#include "field/navigation/build/Triangulator.h"
+#include "field/navigation/meshing/NavMesh2D_KeyMap.h"
+#include "field/navigation/meshing/Triangulator.h"
 
 class NavMesh2D_Builder {
  public:

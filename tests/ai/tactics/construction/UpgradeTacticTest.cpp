@@ -1,7 +1,7 @@
 // When the computer raises its town hall.
 #include "actors/buildings/TownHall.h"
 #include "ai/TacticFixture.h"
-#include "ai/tactics/build/AITactic_UpgradeTownHall.h"
+#include "ai/tactics/construction/AITactic_UpgradeTownHall.h"
 
 namespace ai_test {
 namespace {
