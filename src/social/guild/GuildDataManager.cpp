@@ -9,6 +9,9 @@
 #include "userdata/sync/SyncHandler.h"
 
 GuildDataManager::GuildDataManager() : user_guild_cardsupport(std::make_shared<UserGuildCardSupport>()) {}
+GuildDataManager::~GuildDataManager() = default;
+GuildDataManager::GuildDataManager(GuildDataManager&&) noexcept = default;
+GuildDataManager& GuildDataManager::operator=(GuildDataManager&&) noexcept = default;
 
 // ---- life cycle ----
 

@@ -41,6 +41,11 @@ class GuildDataManager {
 
   // Only the card-support state and the response table exist at first.
   GuildDataManager();
+  // Out of line: units that hold or drop a store do not compile the tables'
+  // code again.
+  ~GuildDataManager();
+  GuildDataManager(GuildDataManager&&) noexcept;
+  GuildDataManager& operator=(GuildDataManager&&) noexcept;
 
   // ---- life cycle and sync ----
   void Update(const std::string& base_path, const SyncData& node);

@@ -32,6 +32,8 @@ int32_t Code(const std::shared_ptr<MsgPackMessage>& reply) { return reply != nul
 
 }  // namespace
 
+GuildDataManager_Client::~GuildDataManager_Client() = default;
+
 void GuildDataManager_Client::InitSingleton() {
   if (instance_ == nullptr) instance_ = std::make_unique<GuildDataManager_Client>();
 }

@@ -44,6 +44,10 @@ class GuildDataManager_Client {
   using GuildDataCallback = std::function<void(std::shared_ptr<GuildDataManager>)>;
   using CompleteGuildUpdate = std::function<void()>;
 
+  // Out of line: the units that include this header do not compile the
+  // cached stores' code again.
+  ~GuildDataManager_Client();
+
   static void InitSingleton();
   static GuildDataManager_Client& instance();
   static bool has_instance() { return instance_ != nullptr; }

@@ -2,7 +2,8 @@
 // The single-row guild records: the guild, its description and settings
 // (guild side), and the player's membership and card-support state (user
 // side). Each lists its fields once; that list serves the sync tables, the
-// copy update and the object mapping.
+// copy update and the object mapping. Their type code is compiled once, in
+// GuildRecords.cpp.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@ struct Guild : SyncRecord<Guild> {
   int32_t back_key() const;
   int32_t icon_key() const;
 };
+SYNC_RECORD_EXTERN(Guild);
 
 struct GuildDesc : SyncRecord<GuildDesc> {
   std::string cc;
@@ -52,6 +54,7 @@ struct GuildDesc : SyncRecord<GuildDesc> {
     f("description", &GuildDesc::description);
   }
 };
+SYNC_RECORD_EXTERN(GuildDesc);
 
 struct GuildSetting : SyncRecord<GuildSetting> {
   int32_t recruitment_type = 0;
@@ -67,6 +70,7 @@ struct GuildSetting : SyncRecord<GuildSetting> {
   // Until the guild country may change again; negative once passed.
   Util::Ticks next_cc_change_remain_time() const { return next_cc_change_time - Util::UtcNow(); }
 };
+SYNC_RECORD_EXTERN(GuildSetting);
 
 struct UserGuild : SyncRecord<UserGuild> {
   int32_t guild_id = 0;
@@ -82,6 +86,7 @@ struct UserGuild : SyncRecord<UserGuild> {
   bool IsGuildMember() const { return guild_id > 0; }
   void UnregisterGuild() { guild_id = 0; }
 };
+SYNC_RECORD_EXTERN(UserGuild);
 
 struct UserGuildCardSupport : SyncRecord<UserGuildCardSupport> {
   int32_t request_card_ref_id = 0;
@@ -113,3 +118,4 @@ struct UserGuildCardSupport : SyncRecord<UserGuildCardSupport> {
   Util::DateTime daily_reset_time_{};
   Util::DateTime next_request_time_{};
 };
+SYNC_RECORD_EXTERN(UserGuildCardSupport);

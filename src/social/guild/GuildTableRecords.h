@@ -6,6 +6,9 @@
 //
 // Names, chat `data` and the other texts are other players' words, held as
 // they came; `firebase_token` is carried for push messages and never logged.
+//
+// The records' type code and table merges are compiled once, in
+// GuildTableRecords.cpp and GuildTableRecords.Rows.cpp.
 
 #include <cstdint>
 #include <string>
@@ -35,8 +38,9 @@ struct GuildMember : SyncRecord<GuildMember, MultiRowDataBase> {
     f("point", &GuildMember::point);
     f("firebase_token", &GuildMember::firebase_token);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildMember);
 
 // A join request the guild received, or an invitation it sent.
 template <class Self>
@@ -50,16 +54,25 @@ struct GuildMemberLink : SyncRecord<Self, MultiRowDataBase> {
     f("user_id", &GuildMemberLink::user_id);
     f("requested_time", &GuildMemberLink::requested_time);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+
+template <class Self>
+int32_t GuildMemberLink<Self>::GetSlotId() const {
+  return slot_id;
+}
 
 struct GuildMemberRequest : GuildMemberLink<GuildMemberRequest> {
   static constexpr std::string_view msgpack_name = "GuildMemberRequest";
 };
+extern template struct GuildMemberLink<GuildMemberRequest>;
+MULTI_ROW_RECORD_EXTERN(GuildMemberRequest);
 
 struct GuildMemberInvite : GuildMemberLink<GuildMemberInvite> {
   static constexpr std::string_view msgpack_name = "GuildMemberInvite";
 };
+extern template struct GuildMemberLink<GuildMemberInvite>;
+MULTI_ROW_RECORD_EXTERN(GuildMemberInvite);
 
 struct GuildMemberStatistics : SyncRecord<GuildMemberStatistics, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -72,8 +85,9 @@ struct GuildMemberStatistics : SyncRecord<GuildMemberStatistics, MultiRowDataBas
     f("user_id", &GuildMemberStatistics::user_id);
     f("cardsupport_point", &GuildMemberStatistics::cardsupport_point);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildMemberStatistics);
 
 struct GuildStatistics : SyncRecord<GuildStatistics, MultiRowDataBase> {
   int32_t statistics_type = 0;
@@ -87,8 +101,9 @@ struct GuildStatistics : SyncRecord<GuildStatistics, MultiRowDataBase> {
     f("view_sequence", &GuildStatistics::view_sequence);
   }
   static constexpr int32_t MakeKey(int32_t type, int32_t view_sequence) { return type * 1000 + view_sequence; }
-  int32_t GetSlotId() const override { return MakeKey(statistics_type, view_sequence); }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildStatistics);
 
 struct GuildBlacklist : SyncRecord<GuildBlacklist, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -105,8 +120,9 @@ struct GuildBlacklist : SyncRecord<GuildBlacklist, MultiRowDataBase> {
     f("registered_time", &GuildBlacklist::registered_time);
     f("duration_sec", &GuildBlacklist::duration_sec);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildBlacklist);
 
 struct GuildCardSupportRequest : SyncRecord<GuildCardSupportRequest, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -129,8 +145,9 @@ struct GuildCardSupportRequest : SyncRecord<GuildCardSupportRequest, MultiRowDat
     f("response_card_amount", &GuildCardSupportRequest::response_card_amount);
     f("banner_id", &GuildCardSupportRequest::banner_id);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildCardSupportRequest);
 
 struct GuildChat : SyncRecord<GuildChat, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -145,8 +162,9 @@ struct GuildChat : SyncRecord<GuildChat, MultiRowDataBase> {
     f("protocol_date", &GuildChat::protocol_date);
     f("data", &GuildChat::data);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildChat);
 
 struct GuildBanner : SyncRecord<GuildBanner, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -171,8 +189,9 @@ struct GuildBanner : SyncRecord<GuildBanner, MultiRowDataBase> {
     f("owner_user_id", &GuildBanner::owner_user_id);
     f("data", &GuildBanner::data);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(GuildBanner);
 
 struct UserGuildMemberRequest : SyncRecord<UserGuildMemberRequest, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -187,8 +206,9 @@ struct UserGuildMemberRequest : SyncRecord<UserGuildMemberRequest, MultiRowDataB
     f("join_status", &UserGuildMemberRequest::join_status);
     f("requested_time", &UserGuildMemberRequest::requested_time);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(UserGuildMemberRequest);
 
 struct UserGuildCardSupportResponse : SyncRecord<UserGuildCardSupportResponse, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -203,5 +223,6 @@ struct UserGuildCardSupportResponse : SyncRecord<UserGuildCardSupportResponse, M
     f("request_sequence", &UserGuildCardSupportResponse::request_sequence);
     f("response_card_amount", &UserGuildCardSupportResponse::response_card_amount);
   }
-  int32_t GetSlotId() const override { return slot_id; }
+  int32_t GetSlotId() const override;
 };
+MULTI_ROW_RECORD_EXTERN(UserGuildCardSupportResponse);

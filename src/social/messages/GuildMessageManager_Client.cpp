@@ -26,6 +26,8 @@ bool Empty(const std::vector<T>* rows) {
 
 }  // namespace
 
+GuildMessageManager_Client::~GuildMessageManager_Client() = default;
+
 void GuildMessageManager_Client::InitSingleton() {
   if (instance_ == nullptr) instance_ = std::make_unique<GuildMessageManager_Client>();
 }

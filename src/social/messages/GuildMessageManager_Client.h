@@ -44,6 +44,10 @@ class GuildMessageManager_Client {
   static constexpr int32_t _message_max_count = 150;
   static constexpr int32_t _support_message_max_count = 55;
 
+  // Out of line: the units that include this header do not compile the
+  // message tables' code again.
+  ~GuildMessageManager_Client();
+
   static void InitSingleton();
   static GuildMessageManager_Client& instance();
   static void DestroySingleton() { instance_.reset(); }

@@ -90,27 +90,48 @@ struct FieldCopier {
 
 // Gives a record class `T` (listing `msgpack_name` and `MsgPackFields`) its
 // record type and both updates. `Base` is UserDataBase or MultiRowDataBase.
+//
+// The members are defined below the class, not inline: a record header may
+// then declare `extern template class SyncRecord<R, Base>;` and one source
+// instantiate them, so that units which only make or hold the records do not
+// compile the type code again (see SYNC_RECORD_EXTERN).
 template <class T, class Base = UserDataBase>
 class SyncRecord : public Base {
  public:
-  static const RecordType& Type() {
-    static const RecordType type = RecordTypeFromMsgPackFields<T>(T::msgpack_name);
-    return type;
-  }
-  const RecordType& record_type() const override { return Type(); }
+  static const RecordType& Type();
+  const RecordType& record_type() const override;
 
   using Base::Update;
-  void Update(const UserDataBase& other) override {
-    const auto& from = dynamic_cast<const T&>(other);
-    record_detail::FieldCopier<T> copier{static_cast<T&>(*this), from};
-    T::MsgPackFields(copier);
-    this->OnApplied();
-    this->UpdateRevision();
-  }
+  void Update(const UserDataBase& other) override;
 
  protected:
-  void* ObjectAddress() override { return static_cast<void*>(static_cast<T*>(this)); }
+  void* ObjectAddress() override;
 };
+
+template <class T, class Base>
+const RecordType& SyncRecord<T, Base>::Type() {
+  static const RecordType type = RecordTypeFromMsgPackFields<T>(T::msgpack_name);
+  return type;
+}
+
+template <class T, class Base>
+const RecordType& SyncRecord<T, Base>::record_type() const {
+  return Type();
+}
+
+template <class T, class Base>
+void SyncRecord<T, Base>::Update(const UserDataBase& other) {
+  const auto& from = dynamic_cast<const T&>(other);
+  record_detail::FieldCopier<T> copier{static_cast<T&>(*this), from};
+  T::MsgPackFields(copier);
+  this->OnApplied();
+  this->UpdateRevision();
+}
+
+template <class T, class Base>
+void* SyncRecord<T, Base>::ObjectAddress() {
+  return static_cast<void*>(static_cast<T*>(this));
+}
 
 template <class T>
 std::vector<std::shared_ptr<T>> MultiRowDataBase::UpdateDictionary(tsl::ordered_map<int32_t, std::shared_ptr<T>>& map,
@@ -159,3 +180,18 @@ void SyncDataUser_SingleRow(std::shared_ptr<T>& holder, const SyncData& node) {
   }
   holder->Update(*table);
 }
+
+// A record header names its records' type code here, after each record, and
+// one source of the record's library instantiates it with the _INSTANTIATE
+// form: units that make, hold or merge the records then call that code in
+// place of compiling it again. Multi-row records add their table merge.
+#define SYNC_RECORD_EXTERN(R) extern template class SyncRecord<R, UserDataBase>
+#define SYNC_RECORD_INSTANTIATE(R) template class SyncRecord<R, UserDataBase>
+#define MULTI_ROW_RECORD_EXTERN(R)                                                    \
+  extern template class SyncRecord<R, MultiRowDataBase>;                              \
+  extern template std::vector<std::shared_ptr<R>> MultiRowDataBase::UpdateDictionary( \
+      tsl::ordered_map<int32_t, std::shared_ptr<R>>&, const nlohmann::json&)
+#define MULTI_ROW_RECORD_INSTANTIATE(R)                                        \
+  template class SyncRecord<R, MultiRowDataBase>;                              \
+  template std::vector<std::shared_ptr<R>> MultiRowDataBase::UpdateDictionary( \
+      tsl::ordered_map<int32_t, std::shared_ptr<R>>&, const nlohmann::json&)

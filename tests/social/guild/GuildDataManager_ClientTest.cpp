@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "net/http/MessageID.h"
+#include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/constants/GameConstGuild.h"
-#include "social/SocialFixture.h"
+#include "social/SocialServerFixture.h"
+#include "social/guild/GuildDataManager_Client.h"
+#include "userdata/PlayerProgression.h"
 
 namespace socialtest {
 namespace {

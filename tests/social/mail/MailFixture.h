@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/Base64.h"
-#include "social/SocialFixture.h"
+#include "social/SocialServerFixture.h"
 #include "social/mail/UserMailManager.h"
 
 namespace socialtest {

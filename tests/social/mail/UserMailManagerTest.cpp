@@ -10,6 +10,7 @@
 #include "net/http/MessageID.h"
 #include "refdata/strings/StringManager.h"
 #include "social/mail/MailFixture.h"
+#include "userdata/sync/SyncData.h"
 
 namespace socialtest {
 namespace {

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <functional>
 
+#include "refdata/RefDataManager.h"
 #include "refdata/constants/GameConstGuild.h"
 #include "social/messages/GuildRowsFixture.h"
+#include "userdata/LocalPref.h"
 
 namespace socialtest {
 namespace {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "refdata/RefDataManager.h"
 #include "refdata/constants/GameConstGuild.h"
+#include "social/guild/GuildDataManager_Client.h"
 #include "social/guild/GuildTableRecords.h"
 #include "social/messages/GuildRowsFixture.h"
 

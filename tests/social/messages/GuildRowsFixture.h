@@ -9,6 +9,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "social/SocialFixture.h"
 #include "social/SocialTime.h"
+#include "userdata/LocalPref.h"
 
 namespace socialtest {
 

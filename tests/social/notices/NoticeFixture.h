@@ -10,7 +10,7 @@
 
 #include "foundation/msgpack/MsgPackWriter.h"
 #include "social/RecordReplies.h"
-#include "social/SocialFixture.h"
+#include "social/SocialServerFixture.h"
 #include "social/notices/NoticeManager.h"
 #include "userdata/sync/BinaryData.h"
 

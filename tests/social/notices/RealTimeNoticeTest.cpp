@@ -11,6 +11,8 @@
 #include "net/http/MessageID.h"
 #include "social/notices/NoticeFixture.h"
 #include "social/notices/RealTimeNotice_Client.h"
+#include "userdata/LoginReplyFixture.h"
+#include "userdata/UserDataManager.h"
 
 namespace socialtest {
 namespace {

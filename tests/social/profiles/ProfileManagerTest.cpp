@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "net/http/MessageID.h"
+#include "social/SocialServerFixture.h"
 #include "social/guild/GuildTableRecords.h"
 #include "social/messages/GuildRowsFixture.h"
+#include "social/profiles/ProfileManager.h"
+#include "userdata/LoginReplyFixture.h"
 
 namespace socialtest {
 namespace {

@@ -9,9 +9,10 @@
 
 #include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
+#include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
 #include "social/RecordReplies.h"
-#include "social/SocialFixture.h"
+#include "social/SocialServerFixture.h"
 #include "social/replays/ChallengeBestMatchManager.h"
 
 namespace socialtest {

@@ -11,7 +11,7 @@
 
 #include "platform/PlatformEvents.h"
 #include "platform/SignIn.h"
-#include "social/SocialFixture.h"
+#include "social/SocialServerFixture.h"
 #include "social/signin/SocialControl.h"
 
 namespace socialtest {
