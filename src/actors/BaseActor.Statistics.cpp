@@ -4,7 +4,7 @@
 #include "actors/BaseActor.h"
 #include "foundation/pools/ListCache.h"
 #include "match/brain/MatchBrain.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActorBasePower.h"
 
@@ -16,8 +16,7 @@ constexpr int kRefIdZoro = 1002;
 }  // namespace
 
 bool BaseActor::KeepsMatchStatistics() {
-  MatchManager* m = MatchManager::instance();
-  return m != nullptr && m->match_type() == Const::MatchType_TeamMatch3v3;
+  return match_sides::MatchTypeIs(Const::MatchType_TeamMatch3v3);
 }
 
 void BaseActor::AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs) {

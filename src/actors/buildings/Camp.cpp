@@ -13,7 +13,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/MaterialLibrary.h"
 #include "engine/ui/text/Text.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/actors/RefActor.h"
@@ -29,8 +29,7 @@ constexpr int kCampBuilt = 1;
 constexpr int kCampDestroyed = 2;
 
 bool IsNormalMatch() {
-  const MatchManager* m = MatchManager::instance();
-  return m != nullptr && m->match_type() == kMatchNormal;
+  return match_sides::MatchTypeIs(kMatchNormal);
 }
 
 template <class T>

@@ -12,7 +12,7 @@
 #include "engine/rendering/MaterialLibrary.h"
 #include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/Const.h"
 
 namespace {
@@ -118,8 +118,7 @@ void MagicBuilding::OnBuildingActivated() {
   Building::OnBuildingActivated();
   if (isMyTeam()) {
     ShowRange();
-    MatchManager* match = MatchManager::instance();
-    if (match != nullptr && match->match_type() == kMatchRanked) BattleServices::instance().AddInfo_CampInfo(1);
+    if (match_sides::MatchTypeIs(kMatchRanked)) BattleServices::instance().AddInfo_CampInfo(1);
   }
   if (_flag_animator != nullptr) _flag_animator->SetTrigger(id_construct_end);
   if (isMyTeam() && _info_animator != nullptr) _info_animator->SetTrigger(id_activated);

@@ -10,7 +10,7 @@
 #include "match/territory/DominationData.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCardDeck.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/Const.h"
 #include "refdata/bots/RefBotBuildOrder.h"
 #include "refdata/actors/RefActor.h"
@@ -36,8 +36,7 @@ bool AITactic_BuildCamp::checkNearByEnemy() {
 
 void AITactic_BuildCamp::Analyze() {
   Reset();
-  MatchManager* m = MatchManager::instance();
-  if (m != nullptr && m->is_3v3_map_style()) return;
+  if (match_sides::Is3v3MapStyle()) return;
   if (now() < _cool_down_frame || mana() < static_cast<float>(_camp_cost)) return;
   if (!TakeNewPictures()) return;
   CheckBotBuildOrder(AIConst::BotBuildOrderType_BuildCamp);

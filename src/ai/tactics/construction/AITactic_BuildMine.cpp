@@ -10,7 +10,7 @@
 #include "ai/tactics/construction/AITacticSearch.h"
 #include "foundation/FrameTime.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/Const.h"
 #include "refdata/bots/RefBotBuildOrder.h"
 #include "refdata/actors/RefActor.h"
@@ -40,8 +40,7 @@ bool AITactic_BuildMine::checkNearByEnemy() {
 
 void AITactic_BuildMine::Analyze() {
   Reset();
-  MatchManager* m = MatchManager::instance();
-  if (m != nullptr && m->is_3v3_map_style()) return;
+  if (match_sides::Is3v3MapStyle()) return;
   if (now() < _cool_down_frame) return;
   if (!TakeNewPictures()) return;
   CheckBotBuildOrder(AIConst::BotBuildOrderType_BuildMine);

@@ -14,7 +14,7 @@
 #include "foundation/random/SharedRandom.h"
 #include "match/territory/DominationData.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/Const.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
@@ -64,8 +64,7 @@ bool AITactic_BuildMine_ForLogic::MakeCandidate(EmptyMineType type, IntVector2 p
 
 bool AITactic_BuildMine_ForLogic::AnalyzeCustom() {
   Reset();
-  MatchManager* m = MatchManager::instance();
-  if (m != nullptr && m->is_3v3_map_style()) return false;
+  if (match_sides::Is3v3MapStyle()) return false;
   if (now() < _cool_down_frame || _ai_field_status->enemy_target_our_building()) return false;
   if (mana() < static_cast<float>(_mine_cost)) {
     _desirity = AIConst::Desirity_None;

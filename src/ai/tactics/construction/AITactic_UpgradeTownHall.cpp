@@ -6,7 +6,7 @@
 #include "foundation/FrameTime.h"
 #include "foundation/util/Util.h"
 #include "ai/brain/MatchBrain_AI.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/match/RefMatchConfig.h"
 
 void AITactic_UpgradeTownHall::Init(MatchBrain_AI* owner) {
@@ -18,8 +18,7 @@ void AITactic_UpgradeTownHall::Init(MatchBrain_AI* owner) {
 void AITactic_UpgradeTownHall::Analyze() {
   Reset();
   if (_custom_mode) return;
-  MatchManager* m = MatchManager::instance();
-  if (m != nullptr && m->is_3v3_map_style()) return;
+  if (match_sides::Is3v3MapStyle()) return;
   if (_upgrade_cost_tier2 == 0 && _upgrade_cost_tier3 == 0) return;
   if (tier() >= 3 || !_owner->Check_UpgradeTownHall_UnlockCondition()) return;
   if (now() < _cool_down_frame) return;

@@ -8,7 +8,7 @@
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Spell.h"
-#include "match/session/MatchManager.h"
+#include "match/session/MatchSides.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/config/RefClientConfig.h"
 
@@ -22,8 +22,7 @@ void AITactic_Scout::Init(MatchBrain_AI* owner) {
 
 void AITactic_Scout::Analyze() {
   Reset();
-  MatchManager* m = MatchManager::instance();
-  if (m != nullptr && m->is_3v3_map_style()) return;
+  if (match_sides::Is3v3MapStyle()) return;
   if (now() < _cool_down_frame) return;
   if (_scout_spell_card == nullptr) {
     _cool_down_frame = now() + 10;
