@@ -1,13 +1,10 @@
 #include "social/SocialFixture.h"
 
-#include <fstream>
-
 #include "net/http/MsgPackMessage.h"
 #include "net/http/ProtocolDate.h"
 #include "refdata/RefTablesFixture.h"
 #include "social/SocialData.h"
 #include "userdata/LocalPref.h"
-#include "userdata/LoginReplyFixture.h"
 #include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 
@@ -19,27 +16,6 @@ Util::DateTime& HeldTime() {
 }
 
 Util::DateTime HeldNow() { return HeldTime(); }
-
-json Table(std::vector<std::string> columns, json rows) {
-  json table;
-  table["c"] = columns;
-  table["r"] = std::move(rows);
-  return table;
-}
-
-json Sample(const std::string& name) {
-  std::ifstream file(std::string(TEST_DATA_DIR) + "/social/" + name);
-  return json::parse(file);
-}
-
-std::shared_ptr<SyncData> Tree(const json& node) { return logintest::PackNode(node); }
-
-std::shared_ptr<MsgPackMessage> Reply(const json& sync_data, int32_t result) {
-  if (result != 1) return MsgPackMessage::createFail(result, std::nullopt);
-  json reply;
-  if (!sync_data.is_null()) reply["sync_data"] = sync_data;
-  return logintest::Pack(reply);
-}
 
 SocialFixture::SocialFixture() {
   quiet_ = std::make_unique<engine::LogCapture>();
@@ -66,9 +42,9 @@ SocialFixture::~SocialFixture() {
 GuildDataManager& SocialFixture::Mine() { return SocialData::guild_data_manager(); }
 
 void SocialFixture::Login(int32_t user_id) {
-  json reply;
-  reply["sync_data"]["/user"]["/game"][""] = Table({"user_id", "name"}, json::array({{user_id, "me"}}));
-  UserDataManager::instance().SetUserData(*logintest::Pack(reply));
+  json sync_data;
+  sync_data["/user"]["/game"][""] = Table({"user_id", "name"}, json::array({{user_id, "me"}}));
+  UserDataManager::instance().SetUserData(*Reply(sync_data));
 }
 
 void SocialFixture::Sync(const json& sync_data) { UserDataManager::instance().SyncData(Tree(sync_data).get()); }

@@ -158,3 +158,5 @@ std::string JsonFields::Text(const json& parent, const char* key) {
   }
   return member->get<std::string>();
 }
+
+json JsonFields::Parse(const std::string& text) { return json::parse(text, nullptr, /*allow_exceptions=*/false); }

@@ -31,6 +31,10 @@ void Read(T& record, const nlohmann::json& object) {
   Read(T::Type(), static_cast<void*>(&record), object);
 }
 
+// Row text parsed; a discarded value (`is_discarded()`) when it is no JSON.
+// The parser is compiled here once rather than in every reader of rows.
+nlohmann::json Parse(const std::string& text);
+
 // The member under `key` of an object; null when absent or JSON null.
 const nlohmann::json* Member(const nlohmann::json& parent, const char* key);
 // The same, and JsonFieldError when it is there but not an object.

@@ -44,7 +44,7 @@ UserNotifyManager::Messages UserNotifyManager::CheckUserNotify() const {
 }
 
 void UserNotifyManager::Convert(const UserNotify& row, Messages& out, Donations& donations) {
-  const json root = json::parse(row.data, nullptr, /*allow_exceptions=*/false);
+  const json root = JsonFields::Parse(row.data);
   if (!root.is_object()) throw JsonFieldError("the notification is not a JSON object");
   const std::string family = JsonFields::Text(root, "type");
   if (family != "guild") {
