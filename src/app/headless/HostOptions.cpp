@@ -76,6 +76,8 @@ std::string HostUsage() {
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
          "  --save-log FILE   save the match's log to FILE\n"
          "  --check-replay    then replay the saved log and check every frame against the match\n"
+         "                    (skipped, with a line, for the tutorial and single modes, which are\n"
+         "                    not replayed; the match's speed is then not timed)\n"
          "  --replay FILE     replay a saved log instead of playing (--max-frames applies;\n"
          "                    --script, --seed, --map and --save-log are refused with it)\n"
          "  --window          watch in a window at real speed: Space pause, . one frame,\n"
@@ -238,11 +240,6 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
   }
   if (options.stage_given && options.mode != "single") {
     error = "--stage needs --mode single (see --help)";
-    return std::nullopt;
-  }
-  // A tutorial battle has no replay (its script acts outside the inputs).
-  if (options.check_replay && options.mode == "tutorial") {
-    error = "--check-replay cannot be given with --mode tutorial: a tutorial battle is not replayed (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

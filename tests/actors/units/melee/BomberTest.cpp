@@ -102,6 +102,12 @@ TEST_F(BomberTest, TheBlastHitsAtMostItsMaximumAroundItselfAndTheDeathIsReported
   EXPECT_EQ(hit, 3);
   EXPECT_EQ(far->hp(), IntFloat(1000));
   EXPECT_EQ(match->deaths, deaths + 1);
+  // The blast lands after the bomber left: its side is credited all the same.
+  IntFloat lost;
+  for (Unit* u : around) lost = lost + (IntFloat(1000) - u->hp());
+  EXPECT_EQ(brains[0].field_record().hits_dealt, 3);
+  EXPECT_EQ(brains[0].field_record().damage_dealt, lost);
+  EXPECT_EQ(brains[1].field_record().damage_taken, lost);
 }
 
 // A single-target bomber that dashed hits the actor it dashed at, when that
