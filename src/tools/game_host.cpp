@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -56,7 +57,10 @@ struct LogCounts {
 };
 
 void RouteLogs(LogCounts& logs) {
-  engine::SetLogHandler([&logs](engine::LogLevel level, std::string_view text) {
+  // GAME_HOST_LOG set: every line goes to standard error, to trace a match.
+  const bool all = std::getenv("GAME_HOST_LOG") != nullptr;
+  engine::SetLogHandler([&logs, all](engine::LogLevel level, std::string_view text) {
+    if (all && level != engine::LogLevel::kError) PrintError(fmt::format("log: {}", text));
     if (level == engine::LogLevel::kError) {
       ++logs.errors;
       PrintError(fmt::format("log: {}", text));
