@@ -1,7 +1,7 @@
 // Every reading of the match a behaviour graph's condition may take, on one
-// position of a real match (the computer on its graphs, seed 3, well into
-// the fight): each is worked out here from the sides' state as the reading
-// defines it, and the graph's own reading must agree.
+// position of a real match (the computer on its graphs, seed 3, frame 700,
+// both sides fighting): each is worked out here from the sides' state as
+// the reading defines it, and the graph's own reading must agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
