@@ -6,6 +6,8 @@
 #include "actors/CombatFixture.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "match/stats/MatchFieldRecord.h"
+#include "match/stats/MatchStatistics.h"
+#include "refdata/constants/ConstCodes.h"
 
 namespace combat_test {
 namespace {
@@ -67,6 +69,20 @@ TEST_F(HitReportTest, AHitThatLandsAfterItsAttackerLeftIsStillItsSides) {
   EXPECT_EQ(dealt().hits_dealt, 1);
   EXPECT_EQ(dealt().damage_dealt, IntFloat(40));
   EXPECT_EQ(taken().damage_taken, dealt().damage_dealt);
+}
+
+// The team match's damage shares credit the side too.
+TEST_F(HitReportTest, AHitLandingAfterItsAttackerLeftCountsInTheTeamMatchsShares) {
+  match->SetMatchType(Const::MatchType_TeamMatch3v3);
+  Unit* victim = SpawnUnit(UnitRow(930), P(0, 0), 1, 1);
+  Unit* attacker = SpawnUnit(UnitRow(931), P(0, -30), 0, 2);
+  victim->ReserveDamage(attacker, IntFloat(25), 2, Const::DamageType_Melee);
+  field->RemoveActorNow(attacker);
+  Step(3);
+  const auto& dealt_shares = brains[0].statistics().arr_check_value();
+  const auto& taken_shares = brains[1].statistics().arr_check_value();
+  EXPECT_EQ(dealt_shares[MatchStatistics::value_type_add_damage_amount], IntFloat(25));
+  EXPECT_EQ(taken_shares[MatchStatistics::value_type_add_defence], IntFloat(25));
 }
 
 TEST_F(HitReportTest, AShotKeepsItsShootersSideForItsHits) {
