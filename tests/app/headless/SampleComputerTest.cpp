@@ -32,4 +32,12 @@ TEST(SampleComputerTest, TheBuildOrderComputerScoutsWithItsScanSpell) {
   EXPECT_GT(r.units_spawned, 0);
 }
 
+// The graphs' mine tactic counts the camp steps to each free mine by the
+// room a camp gives to spawn in; the sample camp gives room, so the mines
+// beside the computer's side are as near as the central one and get built.
+TEST(SampleComputerTest, TheGraphsComputerBuildsAMine) {
+  const MatchFieldRecord r = ComputerRecord(1, true, 0);
+  EXPECT_GT(r.mines_built, 0);
+}
+
 }  // namespace
