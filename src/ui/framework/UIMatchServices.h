@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "actors/BattleServices.h"
+#include "engine/scene/Object.h"
 #include "match/services/MatchPresentation.h"
 
 // The sound part of the battle services; the battle screen extends it.
@@ -23,6 +24,8 @@ class UIBattleServices : public BattleServices {
   void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
 };
 
+class UIPopup;
+
 class UIMatchPresentation : public MatchPresentation {
  public:
   // Every registered screen, in registration order.
@@ -31,4 +34,10 @@ class UIMatchPresentation : public MatchPresentation {
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;
+  // The ways back after the popup, on the application's root.
+  void GoBackCastleAfterAbort() override;
+  void StartTutorialRematch() override;
+
+ private:
+  engine::Ref<UIPopup> abort_popup_;
 };
