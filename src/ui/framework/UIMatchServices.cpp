@@ -33,6 +33,10 @@ float UIBattleServices::GetMaxSfxVolume() {
   return sound != nullptr ? sound->GetMaxSfxVolume() : 1.0f;
 }
 
+void UIBattleServices::SetMaxSfxVolume(float volume) {
+  if (SoundControl* sound = SoundControl::instance()) sound->SetMaxSfxVolume(volume);
+}
+
 void UIBattleServices::SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) {
   if (SoundControl* sound = SoundControl::instance()) sound->ApplyViewport(source, viewport);
 }

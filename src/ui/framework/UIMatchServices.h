@@ -21,6 +21,7 @@ class UIBattleServices : public BattleServices {
                                float delay) override;
   bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) override;
   float GetMaxSfxVolume() override;
+  void SetMaxSfxVolume(float volume) override;
   void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
 };
 
