@@ -4,6 +4,7 @@
 #include "actors/BaseActor.h"
 #include "actors/BattleServices.h"
 #include "actors/DelayedDamage.h"
+#include "actors/HitCredit.h"
 #include "field/Field.h"
 #include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
@@ -45,6 +46,7 @@ DelayedDamage* DelayedDamage::createDamage(BaseActor* attacker, IntFloat damage,
   d->damage = damage;
   d->remain_frame = remain_frame;
   d->damage_type = damage_type;
+  d->credit = HitCredit::Of(attacker);
   return d;
 }
 
@@ -66,6 +68,8 @@ bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type,
   const IntFloat damage_before_buffs = damage;
   if (g != IntFloat::one) damage = damage * g;
 
+  const IntFloat hp_before = _hp;
+  const IntFloat shield_before = _shield;
   decreaseHp(damage, attacker);
   if (attacker != nullptr) attacker->HpGain(damage);
   Show_HitEffect_Color(attacker);
@@ -89,8 +93,17 @@ bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type,
   } else if (attacker != nullptr) {
     AskForHelp(attacker);
   }
-  AddHitStatistics(attacker, damage, damage_before_buffs);
+  AddHitStatistics(attacker, damage, damage_before_buffs, TakenSince(hp_before, shield_before));
   return is_dead();
+}
+
+IntFloat BaseActor::TakenSince(IntFloat hp_before, IntFloat shield_before) const {
+  // A balloon's next shield may come up within the hit: a part that grew
+  // is no part of what the hit took.
+  const IntFloat hp_lost = hp_before - _hp;
+  const IntFloat shield_lost = shield_before - _shield;
+  return (hp_lost > IntFloat::zero ? hp_lost : IntFloat::zero) +
+         (shield_lost > IntFloat::zero ? shield_lost : IntFloat::zero);
 }
 
 IntFloat BaseActor::CalcDamageBonus(BaseActor* attacker, IntFloat damage, int damage_type) {
@@ -149,6 +162,7 @@ void BaseActor::ProcessDelayedDamage() {
     d->remain_frame = n - 1;
     if (n >= 2) continue;
     BaseActor* attacker = StillTheAttacker(*d);
+    const HitCredit::Scope credit(d->credit);
     AddDamage(attacker, d->damage, d->damage_type, false);
     Subtract_predicted_damage(d->damage, attacker);
     landed->push_back(d);

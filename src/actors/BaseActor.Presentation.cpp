@@ -125,6 +125,13 @@ void BaseActor::SpawnLinkEffect(int32_t id, bool fog_out) {
   if (tmpl != nullptr) Effect_Single::Spawn(tmpl, VisualPosition(), nullptr);
 }
 
+void BaseActor::SpawnDeadEffect() { SpawnLinkEffect(Const::LinkData_DeadEffect, false); }
+
+void BaseActor::SpawnDeadEffectOnBody() {
+  ActorData* tmpl = _actor_data != nullptr ? _actor_data->FindLinkActorData(Const::LinkData_DeadEffect) : nullptr;
+  if (tmpl != nullptr) Effect_Single::Spawn(tmpl, Vector2f{0.0f, 0.0f}, &transform(), nullptr);
+}
+
 // --- Team colour ---
 
 void BaseActor::SetupTeamColor() {

@@ -2,6 +2,7 @@
 // and the share of buff givers (the rage spell on the attacker, Zoro's
 // damage buff on the victim). Read by the result screens of the members.
 #include "actors/BaseActor.h"
+#include "actors/HitCredit.h"
 #include "foundation/pools/ListCache.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchSides.h"
@@ -19,22 +20,30 @@ bool BaseActor::KeepsMatchStatistics() {
   return match_sides::MatchTypeIs(Const::MatchType_TeamMatch3v3);
 }
 
-void BaseActor::AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs) {
-  // Every match records its sides' hits for its report; the damage shares
-  // below are the team match's alone.
-  if (attacker != nullptr && attacker != this) {
-    if (MatchBrain* b = attacker->owner_brain()) {
-      b->RecordHit(damage, _owner_brain != nullptr && _owner_brain->team_type() != b->team_type());
-    }
-  }
-  if (attacker == nullptr || !KeepsMatchStatistics()) return;
-  attacker->SetStatistics_AttackBuff(damage);
-  if (MatchBrain* b = attacker->owner_brain()) b->AddStatistics_Damage(damage, attacker, this);
-  if (is_hero() && _hp <= IntFloat::zero) {
-    if (MatchBrain* b = attacker->owner_brain()) b->AddStatistics_KillHero(attacker, this);
-  }
+void BaseActor::AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs, IntFloat taken) {
+  // A hit whose attacker has left is credited to the side that dealt it.
+  const HitCredit* open = attacker == nullptr ? HitCredit::Scope::current() : nullptr;
+  const HitCredit credit = open != nullptr ? *open : HitCredit::Of(attacker);
+  if (attacker != this) RecordHitInReport(credit.brain, taken);
+  if (credit.brain == nullptr || !KeepsMatchStatistics()) return;
+  // The team match's shares, for every hit as the rules score it.
+  if (attacker != nullptr) attacker->SetStatistics_AttackBuff(damage);
+  if (!credit.ownerless) credit.brain->AddStatistics_Damage(damage, attacker, this);
+  if (is_hero() && _hp <= IntFloat::zero && !credit.ownerless) credit.brain->AddStatistics_KillHero(attacker, this);
   if (damage_before_buffs != damage) SetStatistics_DefenceBuff(damage_before_buffs - damage);
   if (_owner_brain != nullptr) _owner_brain->AddStatistics_Defence(damage, attacker, this);
+}
+
+void BaseActor::RecordHitInReport(MatchBrain* dealer, IntFloat taken) {
+  // Every match records its sides' hits for its report: a hit is one that
+  // took hit points or shield, dealt by one member's side to another's.
+  if (!(taken > IntFloat::zero) || _owner_brain == nullptr) return;
+  if (dealer == _owner_brain) return;
+  if (dealer != nullptr && dealer->team_type() == _owner_brain->team_type()) return;
+  // The victim's side counts what it lost whether or not the dealer is
+  // known, so that the two sums can be held against each other.
+  _owner_brain->RecordHitTaken(taken);
+  if (dealer != nullptr) dealer->RecordHit(taken, true);
 }
 
 void BaseActor::SetStatistics_AttackBuff(IntFloat damage) {

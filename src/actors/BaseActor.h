@@ -307,7 +307,11 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   virtual void Process_Dead();
   virtual void Start_Disappear();
   virtual void Process_Disappear();
-  virtual void SpawnDeadEffect() {}
+  // The template's "dead_effect" at the actor's visual position (presentation).
+  virtual void SpawnDeadEffect();
+  // The same effect as a child of the actor, at its origin: it follows a
+  // falling or sinking body.
+  void SpawnDeadEffectOnBody();
   virtual void releaseAttackTarget();
   // Sends a freshly spawned unit straight to a point under a command that
   // never updates (the tutorial's).
@@ -406,7 +410,11 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   size_t reserved_damage_count() const { return _reserved_damage_list.size(); }
   // 3v3 statistics of a hit (BaseActor.Statistics.cpp); nothing in other matches.
   static bool KeepsMatchStatistics();
-  void AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs);
+  // `taken` is what the hit took of hit points and shield; the report counts
+  // a hit only when it took something.
+  void AddHitStatistics(BaseActor* attacker, IntFloat damage, IntFloat damage_before_buffs, IntFloat taken);
+  IntFloat TakenSince(IntFloat hp_before, IntFloat shield_before) const;
+  void RecordHitInReport(MatchBrain* dealer, IntFloat taken);
   virtual void SetStatistics_AttackBuff(IntFloat damage);
   virtual void SetStatistics_DefenceBuff(IntFloat damage_gap);
   // Returns every reserved record to its pool (a new life starts clean).

@@ -60,6 +60,8 @@ class BattleServices {
     return true;
   }
   virtual float GetMaxSfxVolume() { return 1.0f; }
+  // Sets the effects' maximum volume (a scripted opening mutes its placements).
+  virtual void SetMaxSfxVolume(float volume) { (void)volume; }
   // Mutes the source off screen; the viewport position is the actor's.
   virtual void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) { (void)source, (void)viewport; }
 
@@ -105,6 +107,14 @@ class BattleServices {
   virtual void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) {
     (void)team_type, (void)targets;
   }
+
+  // --- The challenge's orc hall ---
+  // The countdown over the hall to the frame of the next wave (boss style
+  // for a boss wave), and the flash of the hall sending a unit.
+  virtual void ShowNextWaveCountdown(const BaseActor& hall, int32_t wave_frame, bool boss) {
+    (void)hall, (void)wave_frame, (void)boss;
+  }
+  virtual void PlaySpawnUnitEffect(const BaseActor& hall) { (void)hall; }
 
  private:
   static inline BattleServices* _installed = nullptr;

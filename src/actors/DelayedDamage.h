@@ -2,8 +2,10 @@
 // Damage on its way to a victim: it lands `remain_frame` delayed-damage
 // phases later. The record keeps who dealt it by team and id as well as by
 // object, because actors are pooled: when the field no longer gives that
-// object for that team and id, the damage lands as from no attacker.
+// object for that team and id, the damage lands as from no attacker, and
+// is credited in the report to the side kept in `credit`.
 
+#include "actors/HitCredit.h"
 #include "foundation/maths/IntFloat.h"
 #include "foundation/pools/ObjectCache.h"
 
@@ -17,6 +19,7 @@ class DelayedDamage {
   IntFloat damage;
   int remain_frame = 0;
   int damage_type = 0;
+  HitCredit credit;
 
   static ObjectCache<DelayedDamage>& cache() {
     static ObjectCache<DelayedDamage> c;

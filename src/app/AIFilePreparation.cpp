@@ -4,6 +4,7 @@
 
 #include "ai/data/AIDataFileManager.h"
 #include "engine/log/Log.h"
+#include "match/modes/ModeDecks.h"
 
 engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done) {
   const MatchStartMember* first = nullptr;
@@ -25,5 +26,19 @@ engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std:
     for (MatchStartMember& m : members) m.ai_config = BattleAIConfig{};
     engine::LogError("prepare fail : use legacy ai");
   }
+  if (done) done();
+}
+
+engine::Routine PrepareStartRecordAIFiles(TcpMapPacket& start, std::function<void()> done) {
+  std::vector<MatchStartMember> members;
+  try {
+    members = start.get<std::vector<MatchStartMember>>("array_member");
+  } catch (const std::exception& e) {
+    engine::LogError("match start : no member list to prepare ({})", e.what());
+    if (done) done();
+    co_return;
+  }
+  co_await PrepareMatchAIFiles(members, nullptr);
+  ModeDecks::WriteMembers(start, members);
   if (done) done();
 }

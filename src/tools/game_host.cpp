@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -56,7 +57,10 @@ struct LogCounts {
 };
 
 void RouteLogs(LogCounts& logs) {
-  engine::SetLogHandler([&logs](engine::LogLevel level, std::string_view text) {
+  // GAME_HOST_LOG set: every line goes to standard error, to trace a match.
+  const bool all = std::getenv("GAME_HOST_LOG") != nullptr;
+  engine::SetLogHandler([&logs, all](engine::LogLevel level, std::string_view text) {
+    if (all && level != engine::LogLevel::kError) PrintError(fmt::format("log: {}", text));
     if (level == engine::LogLevel::kError) {
       ++logs.errors;
       PrintError(fmt::format("log: {}", text));
@@ -227,6 +231,19 @@ bool LoadScript(const std::string& path, MatchScript& script) {
   }
 }
 
+// The match's speed. Hashing every frame for the replay check slows the
+// steps between the hashes as well (the caches are cold after it), so a
+// checked run is not timed: its figure would be far below the match's own.
+void PrintSpeed(bool checked, double seconds, int32_t frames) {
+  if (checked) {
+    fmt::print("time: not measured, the replay check hashes every frame (time a run without --check-replay)\n");
+    return;
+  }
+  const double fps = seconds > 0.0 ? frames / seconds : 0.0;
+  fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds, frames, fps,
+             fps * HeadlessMatch::kStepSeconds);
+}
+
 int PlayMatch(const HostOptions& host) {
   std::error_code ec;
   if (!std::filesystem::is_directory(host.data_folder, ec)) {
@@ -301,9 +318,7 @@ int PlayMatch(const HostOptions& host) {
   if (host.check_replay) live.final_fields = MatchStateFields(match->match(), false);
   const HeadlessMatchResult result = ResultOf(*match);
   PrintMatchResult(stdout, *match, result);
-  const double fps = seconds > 0.0 ? result.final_frame / seconds : 0.0;
-  fmt::print("time: {:.3f} s for {} frames, {:.0f} frames per second ({:.0f}x real time)\n", seconds,
-             result.final_frame, fps, fps * HeadlessMatch::kStepSeconds);
+  PrintSpeed(host.check_replay, seconds, result.final_frame);
   if (view != nullptr && view->quit_early()) fmt::print("the window was closed at frame {}\n", match->frame());
   view.reset();
   if (recorder != nullptr && !match->stalled()) {
@@ -312,10 +327,11 @@ int PlayMatch(const HostOptions& host) {
   }
   match.reset();
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
-  // Practice waves are not replayed: their logs hold no wave bookkeeping.
-  const bool replayable = host.mode != "single";
+  // Practice waves are not replayed: their logs hold no wave bookkeeping;
+  // nor is a tutorial battle, whose director acts outside the inputs.
+  const bool replayable = host.mode != "single" && host.mode != "tutorial";
   if (status == kHostExitOk && host.check_replay && !replayable) {
-    fmt::print("replay check: skipped, single-mode matches are not replayed\n");
+    fmt::print("replay check: skipped, {} matches are not replayed\n", host.mode == "single" ? "single-mode" : "tutorial");
   } else if (status == kHostExitOk && host.check_replay) {
     status = ReplayLog(host, host.save_log, &live);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/data/AIDataFileManager.h"
+#include "ai/graph/DataFileSupport.h"
 #include "app/AIFilePreparation.h"
 #include "engine/log/Log.h"
 #include "support/EngineJobsFixture.h"
@@ -38,6 +39,52 @@ TEST_F(AIFilePreparationTest, FilesThatCannotBePreparedClearEveryMembersConfigur
   EXPECT_EQ(Run(members), 1);
   for (const MatchStartMember& m : members) EXPECT_EQ(m.ai_config, BattleAIConfig{});
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "prepare fail : use legacy ai"));
+}
+
+// The server's start record of a computer match: the files its computer
+// names are fetched, and the record the match starts from still names them.
+class StartRecordPreparationTest : public testing_support::EngineJobsFixture, public graph_test::DataFileFixture {
+ public:
+  std::vector<MatchStartMember> Run(TcpMapPacket& start) {
+    int done = 0;
+    Host()->StartCoroutine(PrepareStartRecordAIFiles(start, [&done] { ++done; }));
+    EXPECT_TRUE(RunUntil([&] { return done > 0; }));
+    EXPECT_EQ(done, 1);
+    return start.get<std::vector<MatchStartMember>>("array_member");
+  }
+  TcpMapPacket ComputerMatch(const BattleAIConfig& config) {
+    std::vector<MatchStartMember> members(2);
+    members[1].user_data.member_id = 1;
+    members[1].ai_config = config;
+    TcpMapPacket start(8);
+    start.put("map_id", 3);
+    start.put("array_member", members);
+    return start;
+  }
+};
+
+TEST_F(StartRecordPreparationTest, AComputerMatchKeepsItsGraphsOnceTheirFilesAreFetched) {
+  const std::string graph = graph_test::Encode(R"({"node_array":[]})");
+  const std::string params = graph_test::Encode(R"({"config_array":[]})");
+  Serve("g1", graph);
+  Serve("p1", params);
+  BattleAIConfig config;
+  config.start_config_file_index = 1;
+  config.logic_list = {graph_test::File("g1", graph)};
+  config.param_list = {graph_test::File("p1", params)};
+  TcpMapPacket start = ComputerMatch(config);
+  const std::vector<MatchStartMember> members = Run(start);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[1].ai_config, config);
+  EXPECT_EQ(start.get<int32_t>("map_id"), 3);
+  EXPECT_EQ(AIDataFileManager::instance()->loadFromCache(config.logic_list[0]), R"({"node_array":[]})");
+}
+
+TEST_F(StartRecordPreparationTest, FilesTheServerCannotGiveLeaveTheComputerOnItsBuildOrder) {
+  BattleAIConfig config;
+  config.logic_list = {{"missing", 7, {}}};
+  TcpMapPacket start = ComputerMatch(config);
+  EXPECT_EQ(Run(start)[1].ai_config, BattleAIConfig{});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 // sides' spell cards strike; the computer's hall stands to the frame limit,
 // so the match's last frame is pinned with its hash.
 constexpr size_t kPinnedFrames = 900;
-constexpr uint64_t kPinnedFinalHash = 0x8d7f5442317a4eaeull;
+constexpr uint64_t kPinnedFinalHash = 0xda9f5ea9d80bcd61ull;
 
 TEST(PinnedHashTest, AShortSeededMatchEndsOnItsPinnedHash) {
   RecordedRun run = PlayRecorded(Options(5, 900), false);
@@ -55,7 +55,7 @@ TEST(PinnedHashTest, ThePlayerDataViewLeavesThePinnedHash) {
 // facing each other across the middle, meet and fight to frame 180: every
 // goblin searches its targets among a crowd of enemies each frame, and the
 // crowd packs densely, so this pins the searches and the avoidance at scale.
-constexpr uint64_t kPinnedBattleHash = 0x607da3981ac9edb0ull;
+constexpr uint64_t kPinnedBattleHash = 0x7b814154c4277e8dull;
 
 void GiveArmy(MatchBrain& brain, int count, int team) {
   MatchCard& card = brain.MakeExtraCard(100, 1);

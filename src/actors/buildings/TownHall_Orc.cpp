@@ -1,5 +1,7 @@
 #include "actors/buildings/TownHall_Orc.h"
 
+#include "actors/BattleServices.h"
+
 bool TownHall_Orc::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) {
   (void)damage, (void)damage_type, (void)is_dispersion;
   if (attacker != nullptr && attacker != this) {
@@ -11,3 +13,9 @@ bool TownHall_Orc::AddDamage(BaseActor* attacker, IntFloat damage, int damage_ty
   Show_HitEffect_Color(attacker);
   return false;
 }
+
+void TownHall_Orc::SpawnNextWaveEffect(int32_t wave_frame, bool boss) {
+  BattleServices::instance().ShowNextWaveCountdown(*this, wave_frame, boss);
+}
+
+void TownHall_Orc::PlaySpawnUnitEffect() { BattleServices::instance().PlaySpawnUnitEffect(*this); }

@@ -10,4 +10,8 @@ class TownHall_Orc : public TownHall {
   TownHall_Orc(const TownHall_Orc& other) : TownHall(other) {}
 
   bool AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) override;
+  // Shown only: the countdown to the next wave's frame, and the flash of a
+  // unit sent.
+  void SpawnNextWaveEffect(int32_t wave_frame, bool boss);
+  void PlaySpawnUnitEffect();
 };

@@ -197,6 +197,7 @@ void Projectile::HitTarget() {
   Field* field = Field::instance();
   // Damage is dealt as by the shooter only while it is still that actor.
   BaseActor* attacker = ctx->live_shooter();
+  const HitCredit::Scope credit(ctx->credit);
   if (ctx->damage_effect_range > IntFloat::zero) {
     if (field == nullptr) return;
     PooledList<RangeHitData> hits;

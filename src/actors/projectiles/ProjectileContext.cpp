@@ -39,6 +39,7 @@ void ProjectileContext::Setup(BaseActor* shooter_actor, BaseActor* target_actor)
   shooter_id = shooter_actor->id();
   target_team_type = target_actor != nullptr ? target_actor->team_type() : -1;
   target_id = target_actor != nullptr ? target_actor->id() : -1;
+  credit = HitCredit::Of(shooter_actor);
 }
 
 void ProjectileContext::Delete() {
@@ -49,6 +50,7 @@ void ProjectileContext::Delete() {
   Reset();
   shooter = nullptr;
   target = nullptr;
+  credit = HitCredit{};
   cache().Push(this);
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "actors/HitCredit.h"
 #include "foundation/maths/IntFloat.h"
 #include "foundation/pools/ObjectCache.h"
 #include "foundation/rvo/Vector2.h"
@@ -54,6 +55,8 @@ class ProjectileContext {
   int shooter_id = -1;
   int target_team_type = -1;
   int target_id = -1;
+  // The side credited with the shot's hits should the shooter fall first.
+  HitCredit credit;
 
   static ObjectCache<ProjectileContext>& cache();
   // A pooled context set up for the shot of shooter at target (may be none).

@@ -110,6 +110,7 @@ void Projectile_Chain::HitTarget() {
   if (target == nullptr) return;
   const IntFloat damage = ctx->attack_power * info.target_ratio;
   BaseActor* attacker = ctx->live_shooter();
+  const HitCredit::Scope credit(ctx->credit);
   target->Subtract_predicted_damage(damage, attacker);
   target->AddDamage(attacker, damage, Const::DamageType_Range, false);
 }

@@ -152,11 +152,19 @@ void Spell_Summon::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2
 void Spell_Summon::_Spawn_Object() {
   const int key = static_cast<int>(Param(*this, 1));
   if (key == 0 || _owner_brain == nullptr) return;
-  if (RefActor::GetActor(key, false) == nullptr) return;
+  const RefActor* row = RefActor::GetActor(key, false);
+  if (row == nullptr) return;
+  // Spawning reads a structure's place as its cell and a unit's as its
+  // position: the summon stands a structure on the cell under it.
+  RVO::Vector2 at = Position();
+  if (row->type == ActorType::Building || row->type == ActorType::Obstacle) {
+    MatchManager* match = MatchManager::instance();
+    int32_t x = 0, y = 0;
+    if (match == nullptr || !match->domination().MakeCellPos(at, x, y)) return;
+    at = RVO::Vector2(IntFloat(x), IntFloat(y));
+  }
   MatchCard& card = _owner_brain->MakeExtraCard(key, _level);
-  // At the summon's own field position: the rules place a structure on the
-  // cell of that position, a unit stands on it.
-  BaseActor* summoned = _owner_brain->SpawnCard(card, Position());
+  BaseActor* summoned = _owner_brain->SpawnCard(card, at);
   if (summoned == nullptr) return;
   summoned->set_no_population(true);
   // It never walks. The stats recompute the speed from the row whenever

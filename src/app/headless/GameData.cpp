@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "actors/templates/ActorTemplateLoader.h"
+#include "actors/templates/ShotSpeedCheck.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
@@ -54,7 +55,9 @@ bool LoadActorTemplates(const std::filesystem::path& data_folder, engine::Engine
     error = "cannot load the actor templates of \"" + folder.string() + "\": " + e.what();
     return false;
   }
-  return true;
+  // A shooter whose shots never land would play a match that means nothing.
+  error = FindStillShot(engine.templates());
+  return error.empty();
 }
 
 std::string MissingCardTable() {

@@ -82,7 +82,9 @@ std::string RefusalsText(const MatchFieldRecord& r) {
   return text;
 }
 
-std::string Count(int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); }
+std::string Count(int32_t n, const char* thing, const char* plural = "s") {
+  return fmt::format("{} {}{}", n, thing, n == 1 ? "" : plural);
+}
 
 std::string FrameText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
 
@@ -95,7 +97,11 @@ void PrintSide(std::FILE* out, const MatchBrain& brain) {
              refused > 0 ? " (" + RefusalsText(r) + ")" : std::string());
   fmt::print(out, "  on the field: {} and {} came on; {} and {} lost\n", Count(r.units_spawned, "unit"),
              Count(r.buildings_spawned, "building"), Count(r.units_lost, "unit"), Count(r.buildings_lost, "building"));
-  fmt::print(out, "  hits dealt: {} for {:.0f} damage\n", r.hits_dealt, static_cast<float>(r.damage_dealt));
+  fmt::print(out, "  built: {}, {}, {}, {}; spells cast: {}\n", Count(r.mines_built, "mine"),
+             Count(r.camps_built, "camp"), Count(r.barracks_built, "barracks", ""), Count(r.towers_built, "tower"),
+             r.spells_cast);
+  fmt::print(out, "  hits dealt: {} for {:.0f} damage; taken: {} for {:.0f}\n", r.hits_dealt,
+             static_cast<float>(r.damage_dealt), r.hits_taken, static_cast<float>(r.damage_taken));
   fmt::print(out, "  first unit on: {}; first hit on the other side: {}\n", FrameText(r.first_unit_frame),
              FrameText(r.first_hit_frame));
   fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", FrameText(r.tier2_frame), FrameText(r.tier3_frame));
@@ -153,6 +159,7 @@ void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript
   fmt::print(out, "player deck (team 0, scripted, {} inputs): {}\n", script.events.size(), DeckText(script.player));
   fmt::print(out, "computer deck (team 1, bot {} difficulty {}): {}\n", hm.options().bot_id,
              hm.options().bot_difficulty, DeckText(script.computer));
+  fmt::print(out, "computer plays: {}\n", hm.options().ai_graphs ? "graphs (the behaviour graphs)" : "build-order");
 }
 
 void PrintMinuteLine(std::FILE* out, const HeadlessMatch& hm) {

@@ -65,9 +65,10 @@ std::string HostUsage() {
          "                    with why, or due after the match ended\n"
          "  final state hash  the state a replay must reproduce; the replay's line prints\n"
          "                    the same hash, so the two can be compared by eye\n"
-         "  time              the match alone (not the replay check's hashing), frames a\n"
-         "                    second and the multiple of real time\n"
-         "  log lines         the simulation's own log lines by level (errors are shown)\n"
+         "  time              the match alone, frames a second and the multiple of real\n"
+         "                    time (not measured with --check-replay, whose hashing slows it)\n"
+         "  log lines         the simulation's own log lines by level (errors are shown;\n"
+         "                    GAME_HOST_LOG=1 in the environment shows every line)\n"
          "\n"
          "  --data DIR        the data folder (default: the project's data/)\n"
          "  --script FILE     the player's scripted inputs (default: DIR/scripts/opening.txt)\n"
@@ -76,6 +77,8 @@ std::string HostUsage() {
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
          "  --save-log FILE   save the match's log to FILE\n"
          "  --check-replay    then replay the saved log and check every frame against the match\n"
+         "                    (skipped, with a line, for the tutorial and single modes, which are\n"
+         "                    not replayed; the match's speed is then not timed)\n"
          "  --replay FILE     replay a saved log instead of playing (--max-frames applies;\n"
          "                    --script, --seed, --map and --save-log are refused with it)\n"
          "  --window          watch in a window at real speed: Space pause, . one frame,\n"
@@ -238,11 +241,6 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
   }
   if (options.stage_given && options.mode != "single") {
     error = "--stage needs --mode single (see --help)";
-    return std::nullopt;
-  }
-  // A tutorial battle has no replay (its script acts outside the inputs).
-  if (options.check_replay && options.mode == "tutorial") {
-    error = "--check-replay cannot be given with --mode tutorial: a tutorial battle is not replayed (see --help)";
     return std::nullopt;
   }
   if (options.check_replay && options.save_log.empty()) {

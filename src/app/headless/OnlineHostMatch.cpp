@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ai/brain/AIBrainFactory.h"
+#include "app/AIFilePreparation.h"
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/KeptEngine.h"
@@ -189,11 +190,16 @@ void OnlineHostMatch::Login() {
 void OnlineHostMatch::OnStartResult(int32_t result) {
   if (result != 1) return Fail("the match start failed: " + std::to_string(result));
   if (!starter_->match_start().has_value()) return Fail("the match start has no start record");
-  try {
-    StartMatch();
-  } catch (const std::exception& e) {
-    Fail(e.what());
-  }
+  // A computer member's graphs and configurations must be in the cache
+  // before its brain starts; the match waits for them.
+  start_record_ = *starter_->match_start();
+  starter_->StartCoroutine(PrepareStartRecordAIFiles(*start_record_, [this] {
+    try {
+      StartMatch();
+    } catch (const std::exception& e) {
+      Fail(e.what());
+    }
+  }));
 }
 
 void OnlineHostMatch::StartMatch() {
@@ -205,11 +211,10 @@ void OnlineHostMatch::StartMatch() {
   field_->Setup(field_data);
   match_ = MatchManager::InitSingleton();
   match_->SetMatchType(starter_->match_type());
-  const int32_t map = starter_->match_start()->contains("map_id") ? starter_->match_start()->get<int32_t>("map_id")
-                                                                  : options_.map_id;
+  const int32_t map = start_record_->contains("map_id") ? start_record_->get<int32_t>("map_id") : options_.map_id;
   match_->SetTrainingOption(map, 0, 0, 0);
   match_->PrepareMatch(match_id, starter_->server_id(), starter_->server_addr(), starter_->server_port());
-  if (!match_->StartGame(*starter_->match_start())) {
+  if (!match_->StartGame(*start_record_)) {
     const std::string& why = match_->start_refusal();
     return Fail(why.empty() ? "the match refused its start record" : why);
   }

@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/scripted/MatchScript.h"
+#include "net/tcp/TcpMapPacket.h"
 
 class Field;
 class KeptEngine;
@@ -101,6 +103,9 @@ class OnlineHostMatch {
   Phase phase_ = Phase::kLogin;
   std::string failure_;
   std::string abort_text_;
+  // The server's start record as the match starts from it: a computer
+  // member's AI data files prepared first.
+  std::optional<TcpMapPacket> start_record_;
 };
 
 // The network limits of OnlineHostOptions::short_limits, set into the

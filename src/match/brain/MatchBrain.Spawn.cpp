@@ -62,6 +62,9 @@ RVO::Vector2 ToPosition(IntVector2 v) { return RVO::Vector2(IntFloat(v.x), IntFl
 
 // The refusal of a play whose card makes no actor: nothing is spent.
 constexpr int32_t kRefusedNoActor = 12;
+// An artifact card comes onto the field by itself as it unlocks; a play of
+// it would make nothing.
+constexpr int32_t kRefusedArtifact = 13;
 
 bool IsBuiltIn(int32_t ref_id) {
   return ref_id == Const::ActorID_Barracks || ref_id == Const::ActorID_Mine || ref_id == Const::ActorID_Camp;
@@ -109,6 +112,10 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
   }
   if (m != nullptr && m->match_type() == Const::MatchType_Tutorial && isMyTeam() &&
       !CanSpawnInTutorial(*card, *_card_deck, _wait_consume_population, inform)) {
+    return false;
+  }
+  if (card->is_artifact()) {
+    engine::Log("an artifact card is not played: it came on as it unlocked");
     return false;
   }
   if (card->is_building()) {
@@ -282,7 +289,13 @@ int32_t MatchBrain::ProcessSync_Event_SpawnActor(const PlayEvent& e) {
     case ActorType::Spell:
       code = ApplySpawnSpell(*card, e);
       break;
+    case ActorType::Artifact:
+      engine::Log("an artifact card is not played : {0}", e.param_i);
+      code = kRefusedArtifact;
+      break;
     default:
+      engine::LogError("no play for a card of type {0} : {1}", card->ref_card()->type, e.param_i);
+      code = 6;
       break;
   }
   if (code != 0) {
@@ -476,10 +489,16 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
   }
   spell->Use();
   SpawnCard(card, ToPosition(e.param_v));
+  ++_field_record.spells_cast;
   if (_player_match_log != nullptr)  // match log summary
     _player_match_log->Record_SpellCast(card.ref_real_card() != nullptr ? card.ref_real_card()->id : row.id);
   MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::UnitBuild, row.id);
   return 0;
+}
+
+void MatchBrain::RecordHitTaken(IntFloat damage) {
+  ++_field_record.hits_taken;
+  _field_record.damage_taken = _field_record.damage_taken + damage;
 }
 
 void MatchBrain::RecordHit(IntFloat damage, bool on_opponent) {
@@ -496,6 +515,21 @@ void MatchBrain::CountSpawned(const BaseActor& actor) {
     ++_field_record.units_spawned;
   } else if (actor.is_building() && actor.ref_id() != Const::ActorID_TownHall) {
     ++_field_record.buildings_spawned;
+    CountBuildingKind(actor);
+  }
+}
+
+void MatchBrain::CountBuildingKind(const BaseActor& building) {
+  const int32_t id = building.ref_id();
+  const RefActor* row = building.ref_data();
+  if (id == Const::ActorID_Mine || id == Const::ActorID_BlackMine) {
+    ++_field_record.mines_built;
+  } else if (id == Const::ActorID_Camp) {
+    ++_field_record.camps_built;
+  } else if (id == Const::ActorID_Barracks) {
+    ++_field_record.barracks_built;
+  } else if (row != nullptr && row->attack_range > IntFloat::zero) {
+    ++_field_record.towers_built;
   }
 }
 

@@ -329,6 +329,9 @@ class MatchBrain {
   // A hit by one of this member's actors; `on_opponent`: the victim is
   // another member's actor.
   void RecordHit(IntFloat damage, bool on_opponent);
+  void RecordHitTaken(IntFloat damage);
+  // Mines, camps, barracks and towers apart in the field record.
+  void CountBuildingKind(const BaseActor& building);
   MatchOpponentDeckWatcher& deck_watcher() { return _deck_watcher; }
   // The member's town hall, set when it is spawned (or shared).
   void set_town_hall_actor(BaseActor* hall) { _town_hall_actor = hall; }

@@ -20,6 +20,7 @@ const char* MatchFieldRecord::RefusalText(Refusal why) {
     case Refusal::kHeroAlive: return "the hero is still alive";
     case Refusal::kCoolDown: return "the spell is cooling down";
     case Refusal::kNoActor: return "no actor for the card";
+    case Refusal::kArtifact: return "an artifact comes on as it unlocks and is not played";
     case Refusal::kCount: break;
   }
   return "?";
@@ -40,6 +41,7 @@ MatchFieldRecord::Refusal MatchFieldRecord::RefusalOfSpawn(int32_t actor_type, i
     case 10: return Refusal::kMana;
     case 11: return Refusal::kOutsideField;
     case 12: return Refusal::kNoActor;
+    case 13: return Refusal::kArtifact;
     default: return Refusal::kNoCard;
   }
 }

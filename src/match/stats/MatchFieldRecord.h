@@ -1,7 +1,8 @@
 #pragma once
 // What the field saw one member's side do in a match, kept for reports (the
 // host's summary, tests): card plays applied and refused with the reason,
-// units and buildings that came onto the field and those lost, hits dealt.
+// units and buildings that came onto the field and those lost, hits dealt
+// and taken.
 // The rules never read it, so it is no part of the state hash; every
 // client keeps it alike all the same, since it is fed by the rules alone.
 
@@ -23,6 +24,7 @@ struct MatchFieldRecord {
     kHeroAlive,
     kCoolDown,
     kNoActor,
+    kArtifact,
     kCount
   };
   static constexpr size_t kRefusalCount = static_cast<size_t>(Refusal::kCount);
@@ -33,8 +35,19 @@ struct MatchFieldRecord {
   int32_t buildings_spawned = 0;
   int32_t units_lost = 0;
   int32_t buildings_lost = 0;
+  // The buildings that came on by kind (the hall not counted), and the
+  // spells cast.
+  int32_t mines_built = 0;
+  int32_t camps_built = 0;
+  int32_t barracks_built = 0;
+  int32_t towers_built = 0;
+  int32_t spells_cast = 0;
+  // Hits that took hit points or shield from another member's side, and
+  // what they took; the taken pair is counted at the victim whoever dealt it.
   int32_t hits_dealt = 0;
   IntFloat damage_dealt;
+  int32_t hits_taken = 0;
+  IntFloat damage_taken;
   // The frames of the side's first unit on the field and of its first hit
   // on an actor of another member's side (neutrals not counted); -1 for never.
   int32_t first_unit_frame = -1;

@@ -3,8 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MainControl.h"
+#include "match/services/MatchTutorialScreen.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 
@@ -28,6 +33,10 @@ float UIBattleServices::GetMaxSfxVolume() {
   return sound != nullptr ? sound->GetMaxSfxVolume() : 1.0f;
 }
 
+void UIBattleServices::SetMaxSfxVolume(float volume) {
+  if (SoundControl* sound = SoundControl::instance()) sound->SetMaxSfxVolume(volume);
+}
+
 void UIBattleServices::SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) {
   if (SoundControl* sound = SoundControl::instance()) sound->ApplyViewport(source, viewport);
 }
@@ -46,9 +55,24 @@ void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_vie
   if (popups == nullptr) return;
   std::string desc = StringManager::FindUIString(text);
   if (arg) desc = StringManager::Format(desc, {std::to_string(*arg)});
-  popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected, StringManager::FindUIString(title), desc,
+  abort_popup_ = popups->SpawnPopup(UIPopupRoot::BuiltInType::Battle_Disconnected, StringManager::FindUIString(title), desc,
                      [confirm = std::move(confirm)](UIPopup&) {
                        if (confirm) confirm();
                      },
                      nullptr);
+}
+
+void UIMatchPresentation::GoBackCastleAfterAbort() {
+  engine::MainControl* root = engine::MainControl::find();
+  if (root == nullptr) return;
+  engine::Ref<UIPopup> popup = abort_popup_;
+  root->StartCoroutine(::GoBackCastleAfterAbort([popup] {
+    return static_cast<bool>(popup) && !popup->deleted && popup->gameObject()->activeInHierarchy();
+  }));
+}
+
+void UIMatchPresentation::StartTutorialRematch() {
+  engine::MainControl* root = engine::MainControl::find();
+  if (root == nullptr) return;
+  root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex()));
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "actors/BattleServices.h"
+#include "engine/scene/Object.h"
 #include "match/services/MatchPresentation.h"
 
 // The sound part of the battle services; the battle screen extends it.
@@ -20,8 +21,11 @@ class UIBattleServices : public BattleServices {
                                float delay) override;
   bool CanPlayEffect(const engine::AudioClip& clip, int limit_count) override;
   float GetMaxSfxVolume() override;
+  void SetMaxSfxVolume(float volume) override;
   void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
 };
+
+class UIPopup;
 
 class UIMatchPresentation : public MatchPresentation {
  public:
@@ -31,4 +35,10 @@ class UIMatchPresentation : public MatchPresentation {
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;
+  // The ways back after the popup, on the application's root.
+  void GoBackCastleAfterAbort() override;
+  void StartTutorialRematch() override;
+
+ private:
+  engine::Ref<UIPopup> abort_popup_;
 };

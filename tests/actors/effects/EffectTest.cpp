@@ -333,6 +333,42 @@ TEST_F(EffectTest, DelayedDebrisAppearsWithTheLookItWasGiven) {
   EXPECT_EQ(b.GetColor(Const::Material_TeamColor), Const::TeamColors[1]) << "the other side's colour";
 }
 
+// Active one-shot effects directly under a transform.
+int ActiveEffectsUnder(const engine::Transform& parent) {
+  int n = 0;
+  for (int i = 0; i < parent.childCount(); ++i) {
+    const engine::GameObject* o = parent.GetChild(i)->gameObject();
+    n += o->activeSelf() && o->GetComponent<Effect_Single>() != nullptr ? 1 : 0;
+  }
+  return n;
+}
+
+// A template's death effect shows on the board where the actor fell; the
+// variant of a falling body carries it on the actor.
+TEST_F(EffectTest, ADeathShowsTheTemplatesDeathEffect) {
+  ActorData* mortal = Make("Actor/mortal", "Character");
+  mortal->link_datas.push_back(LinkData{"dead_effect", Template("Effect/spark")->gameObject(), nullptr, nullptr});
+  pending_unit = UnitRow(1300);
+  auto* unit = static_cast<Unit*>(field->SpawnActor(mortal, CardOf(1), P(20, 10), IntVector2(), 1, 5));
+  ASSERT_NE(unit, nullptr);
+  const int on_board = ActiveEffectsUnder(*Effect_Single::Board());
+  unit->SetHp(IntFloat(5));
+  EXPECT_TRUE(unit->AddDamage(nullptr, IntFloat(10), Const::DamageType_Melee, false));
+  EXPECT_EQ(ActiveEffectsUnder(*Effect_Single::Board()), on_board + 1);
+  const int on_body = ActiveEffectsUnder(unit->transform());
+  unit->SpawnDeadEffectOnBody();
+  EXPECT_EQ(ActiveEffectsUnder(unit->transform()), on_body + 1);
+  // A template without the link shows nothing.
+  pending_unit = UnitRow(1301);
+  auto* plain = static_cast<Unit*>(
+      field->SpawnActor(Make("Actor/bare_mortal", "Character"), CardOf(1), P(-20, 10), IntVector2(), 1, 6));
+  ASSERT_NE(plain, nullptr);
+  plain->SetHp(IntFloat(5));
+  const int before = ActiveEffectsUnder(*Effect_Single::Board());
+  plain->AddDamage(nullptr, IntFloat(10), Const::DamageType_Melee, false);
+  EXPECT_EQ(ActiveEffectsUnder(*Effect_Single::Board()), before);
+}
+
 TEST_F(EffectTest, TextBuffVisualAndRangeDisplay) {
   auto* text = Effect_Single::Spawn<Effect_BuildingSubtract>(Template("Effect/text"), Vector2f{}, nullptr);
   ASSERT_NE(text, nullptr);

@@ -449,5 +449,25 @@ TEST_F(SpellTest, ASummonMakesItsCardsActorStandingAndVanishes) {
   EXPECT_EQ(made->Position(), P(0, 0)) << "it stands where it was summoned";
 }
 
+// A structure is placed by its cell: the summoned tower stands on the cell
+// under the summon, inside the field.
+TEST_F(SpellTest, ASummonedTowerStandsOnTheCellUnderTheSummon) {
+  UseSpell<Spell_Summon>("Spell_Summon");
+  brains[0].setupDeck({BattleCardItem(1009, 1, 0), BattleCardItem(100, 1, 0)});
+  const Vector2 at = P(30, -40);
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(match->domination().MakeCellPos(at, x, y));
+  Cast<Spell_Summon>("Actor/spell_summon", SpellRow(405, IntFloat(0.3)), Power(10.0), at, 0, 3);
+  EXPECT_EQ(StepUntilGone(0, 3), 1);
+  BaseActor* tower = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (a->ref_id() == 10) tower = a;
+  }
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->CellPosition(), IntVector2(x, y));
+  const Vector2 d = tower->Position() - at;
+  EXPECT_LT(d.magnitude(), IntFloat(40)) << "within a cell or so of the summon";
+}
+
 }  // namespace
 }  // namespace unit_types_test

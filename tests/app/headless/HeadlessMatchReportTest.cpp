@@ -36,10 +36,14 @@ std::string SideLines(const MatchFieldRecord& r) {
   auto count = [](int32_t n, const char* thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); };
   auto at = [](int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); };
   return fmt::format(
-      "  on the field: {} and {} came on; {} and {} lost\n  hits dealt: {} for {:.0f} damage\n"
+      "  on the field: {} and {} came on; {} and {} lost\n"
+      "  built: {}, {}, {} barracks, {}; spells cast: {}\n"
+      "  hits dealt: {} for {:.0f} damage; taken: {} for {:.0f}\n"
       "  first unit on: {}; first hit on the other side: {}\n",
       count(r.units_spawned, "unit"), count(r.buildings_spawned, "building"), count(r.units_lost, "unit"),
-      count(r.buildings_lost, "building"), r.hits_dealt, static_cast<float>(r.damage_dealt), at(r.first_unit_frame),
+      count(r.buildings_lost, "building"), count(r.mines_built, "mine"), count(r.camps_built, "camp"),
+      r.barracks_built, count(r.towers_built, "tower"), r.spells_cast, r.hits_dealt,
+      static_cast<float>(r.damage_dealt), r.hits_taken, static_cast<float>(r.damage_taken), at(r.first_unit_frame),
       at(r.first_hit_frame));
 }
 
@@ -71,6 +75,12 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
         << text;
   }
   EXPECT_GT(winner.field_record().units_spawned, 0);
+  // What each side is credited with is what the other side's actors lost,
+  // counted where they lost it: no hit is credited to nobody.
+  EXPECT_EQ(winner.field_record().hits_dealt, loser.field_record().hits_taken);
+  EXPECT_EQ(winner.field_record().damage_dealt, loser.field_record().damage_taken);
+  EXPECT_EQ(loser.field_record().hits_dealt, winner.field_record().hits_taken);
+  EXPECT_EQ(loser.field_record().damage_dealt, winner.field_record().damage_taken);
   // Both sides fought before the end, and the match ended before sudden death.
   for (const MatchBrain* side : {&m.player(), &m.computer()}) {
     const MatchFieldRecord& rec = side->field_record();

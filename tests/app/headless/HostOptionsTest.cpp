@@ -23,8 +23,10 @@ TEST(HostOptionsTest, ReadsTheTutorialModeAndItsStep) {
     EXPECT_FALSE(Parse(bad, error));
     EXPECT_NE(error.find("bad value"), std::string::npos) << error;
   }
-  EXPECT_FALSE(Parse({"--mode", "tutorial", "--save-log", "/tmp/t.log", "--check-replay"}, error));
-  EXPECT_NE(error.find("not replayed"), std::string::npos) << error;
+  // The tutorial and single modes take the check alike: the host skips it.
+  for (const char* mode : {"tutorial", "single"}) {
+    EXPECT_TRUE(Parse({"--mode", mode, "--save-log", "/tmp/t.log", "--check-replay"}, error)) << mode << error;
+  }
   EXPECT_FALSE(Parse({"--replay", "/tmp/t.log", "--mode", "tutorial"}, error));
 }
 

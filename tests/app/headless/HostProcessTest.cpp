@@ -187,6 +187,19 @@ TEST_F(HostProcessTest, BadMatchDataIsRefusedAtSetUpNamingIt) {
          d.WriteTable("RefActor", table);
        },
        "the reference table RefActor is missing or empty"},
+      {"a shooter whose shots never fly",
+       [](const DataCopy& d) {
+         nlohmann::json table = d.Table("RefActor");
+         const auto& columns = table["c"];
+         const size_t id = static_cast<size_t>(std::find(columns.begin(), columns.end(), "id") - columns.begin());
+         const size_t speed =
+             static_cast<size_t>(std::find(columns.begin(), columns.end(), "projectile_speed") - columns.begin());
+         for (auto& row : table["r"]) {
+           if (row[id] == 102) row[speed] = 0.0;
+         }
+         d.WriteTable("RefActor", table);
+       },
+       "RefActor row 102 (archer): projectile_speed 0 must be above 0 for an actor that shoots Projectile/arrow"},
   };
   for (const auto& c : cases) {
     DataCopy data_copy("spoiled");

@@ -200,6 +200,16 @@ TEST_F(SpawnTest, AnUnlockedArtifactSpawnsAtTheTownHall) {
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_NE(dynamic_cast<BlessOfForest*>(placed[0]), nullptr);
   EXPECT_EQ(placed[0]->Position(), brains[0].town_hall_actor()->Position());
+  // It came on as it unlocked: a play of it is refused where it is asked
+  // and where it is applied, with its reason, and makes nothing.
+  EXPECT_FALSE(brains[0].CanSpawnCard(artifact, false));
+  const float mana = brains[0].mana();
+  EXPECT_EQ(brains[0].ProcessSync_Event_SpawnActor(Event(0, 6001, {0, -100})), 13);
+  EXPECT_EQ(Actors(0, 600).size(), 1u);
+  EXPECT_EQ(brains[0].mana(), mana);
+  const MatchFieldRecord& r = brains[0].field_record();
+  EXPECT_EQ(r.plays_refused[static_cast<size_t>(MatchFieldRecord::Refusal::kArtifact)], 1);
+  EXPECT_EQ(r.plays_applied, 0);
 }
 
 // A skinned card names its skin's asset (never for the town hall, whose

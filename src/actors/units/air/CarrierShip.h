@@ -18,6 +18,7 @@ class CarrierShip : public AirArcher {
 
   void Init() override;
   void Start_Dead(BaseActor* attacker) override;
+  void SpawnDeadEffect() override { SpawnDeadEffectOnBody(); }
 
   // pos lies within the drop range (param1 cells, measured on the cell's
   // aspect) of the ship.

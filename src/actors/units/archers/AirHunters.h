@@ -37,6 +37,7 @@ class GoblinFlight : public AirArcher {
   Vector2f GetMuzzlePosition(int muzzle_index) const override;
   void Start_AttackAnimation() override;
   void ShowAttackAnimation_InCastle() override;
+  void SpawnDeadEffect() override { SpawnDeadEffectOnBody(); }
   // Air units at param1 cells (or the replaced range), the rest at its attack distance.
   int CheckAttackableDistance(BaseActor& target) override;
   // The first candidate in picking order that is in reach.

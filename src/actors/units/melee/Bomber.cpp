@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/templates/ActorData.h"
+#include "actors/presentation/ActorSounds.h"
 #include "actors/RangeHitData.h"
 #include "actors/projectiles/ProjectileContext.h"
 #include "actors/effects/Effect_Param.h"
@@ -138,7 +139,8 @@ void Bomber::Process_Attack() {
   _exploded = true;
   cur_state_handle = {};
   ProcessBomb();
-  PlayAudio(Const::ActorSound_Hit, 1.0f);
+  // The bomber leaves the field in this step: its blast is the board's sound.
+  PlayAsBoardSound(*this, Const::ActorSound_Hit, VisualPosition());
   if (MatchManager* match = MatchManager::instance()) match->OnCharacterDead(this, this);
   if (Field* field = Field::instance()) field->RemoveActor(this);
 }

@@ -106,12 +106,7 @@ void Rhino::Start_Dead(BaseActor* attacker) {
 
 // Presentation: heard where it struck, as an effect sound of the board
 // (at most two at once), since the rhino itself is gone in this step.
-void Rhino::PlayHitSound() const {
-  if (_actor_data == nullptr || !IsFogRevealed()) return;
-  if (std::shared_ptr<engine::AudioClip> clip = PickSharedClip(*_actor_data, kSoundHit)) {
-    BattleServices::instance().PlayEffectSound_Delayed(clip, VisualPosition(), 0.0f);
-  }
-}
+void Rhino::PlayHitSound() const { PlayAsBoardSound(*this, kSoundHit, VisualPosition()); }
 
 int Rhino::Start_DeadEffect() {
   Show(_tr_effect_dust, false);

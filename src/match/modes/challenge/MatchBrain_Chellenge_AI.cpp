@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/buildings/TownHall_Orc.h"
 #include "foundation/FrameTime.h"
 #include "foundation/random/SharedRandom.h"
 #include "foundation/util/Util.h"
@@ -92,7 +93,16 @@ void MatchBrain_Chellenge_AI::ResetNextSpawnTime(int32_t delay_time) {
 void MatchBrain_Chellenge_AI::doStep() {
   MatchBrain::doStep();
   const int32_t f = frame();
+  if (f == 1) ShowNextWave(1);
   if (_waves.is_due(f)) SpawnWave(f);
+}
+
+// Shown only: what the hall counts down to, read from the schedule.
+void MatchBrain_Chellenge_AI::ShowNextWave(int32_t wave_id) const {
+  auto* hall = dynamic_cast<TownHall_Orc*>(town_hall_actor());
+  if (hall == nullptr || _waves.next_wave_frame() == 0) return;
+  const RefChallengeModeWave* row = _waves.Find(wave_id);
+  hall->SpawnNextWaveEffect(_waves.next_wave_frame(), row != nullptr && row->boss == kBossWave);
 }
 
 void MatchBrain_Chellenge_AI::SpawnWave(int32_t f) {
@@ -120,9 +130,11 @@ void MatchBrain_Chellenge_AI::SpawnWave(int32_t f) {
   }
   if (s != nullptr) s->set_wave_sequence(sequence + 1);
   _current_spawn_actor = _next_spawn_actor;
+  ShowNextWave(sequence + 1);
 }
 
-// The orc hall's spawn effect would follow each try (presentation, none here).
+// The orc hall flashes after each try, whether a unit came or not.
 void MatchBrain_Chellenge_AI::Chellenge_SpawnCard(int32_t ref_id, int32_t count, RVO::Vector2 pos) {
   SpawnCardNear(ref_id, count, pos);
+  if (auto* hall = dynamic_cast<TownHall_Orc*>(town_hall_actor())) hall->PlaySpawnUnitEffect();
 }

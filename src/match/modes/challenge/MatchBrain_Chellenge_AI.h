@@ -38,6 +38,7 @@ class MatchBrain_Chellenge_AI : public ModeOpponentBrain {
 
  private:
   void SpawnWave(int32_t frame);
+  void ShowNextWave(int32_t wave_id) const;
 
   ChallengeWaves _waves;
   std::vector<const BattleCardItem*> _list_filtered;

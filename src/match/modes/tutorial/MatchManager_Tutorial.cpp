@@ -1,5 +1,6 @@
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
 
+#include "actors/BattleServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
@@ -114,10 +115,15 @@ void MatchManager_Tutorial::SpawnTownHalls() {
   MatchManager::SpawnTownHalls();
   if (_opponent == nullptr || _player == nullptr) return;
   if (!_opponent->has_scripted_opening() || !_player->has_scripted_opening()) return;
-  // The opening's placements make no sound and the town halls' tier labels
-  // and the mine overlay are the HUD's: nothing of them is the simulation's.
+  // The opening's placements make no sound (the effects' volume is only
+  // shown, never read by the simulation); the town halls' tier labels and
+  // the mine overlay are the HUD's.
+  BattleServices& sounds = BattleServices::instance();
+  const float effects_volume = sounds.GetMaxSfxVolume();
+  sounds.SetMaxSfxVolume(0.0f);
   _opponent->StartSpawnBuilding();
   _player->StartSpawnBuilding();
+  sounds.SetMaxSfxVolume(effects_volume);
   TutorialDirector::current().SetTooltipOption(false);
 }
 

@@ -5,6 +5,8 @@
 
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/melee/Bomber.h"
+#include "engine/audio/AudioClip.h"
+#include "actors/BattleServices.h"
 
 namespace unit_types_test {
 namespace {
@@ -102,6 +104,36 @@ TEST_F(BomberTest, TheBlastHitsAtMostItsMaximumAroundItselfAndTheDeathIsReported
   EXPECT_EQ(hit, 3);
   EXPECT_EQ(far->hp(), IntFloat(1000));
   EXPECT_EQ(match->deaths, deaths + 1);
+  // The blast lands after the bomber left: its side is credited all the same.
+  IntFloat lost;
+  for (Unit* u : around) lost = lost + (IntFloat(1000) - u->hp());
+  EXPECT_EQ(brains[0].field_record().hits_dealt, 3);
+  EXPECT_EQ(brains[0].field_record().damage_dealt, lost);
+  EXPECT_EQ(brains[1].field_record().damage_taken, lost);
+}
+
+// The effect sounds left on the board.
+class BoardSounds : public BattleServices {
+ public:
+  std::vector<std::string> clips;
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f, float) override {
+    clips.push_back(clip != nullptr ? clip->name() : "");
+  }
+};
+
+// The bomber leaves the field in the step of its blast: the blast is heard
+// on the board, where it stood.
+TEST_F(BomberTest, ItsBlastIsHeardOnTheBoard) {
+  BoardSounds sounds;
+  BattleServices::Install(&sounds);
+  Rowed<Bomber>* bomber = SpawnBomber(BomberRow(902, IntFloat(1.5)), P(0, 0));
+  ASSERT_NE(bomber, nullptr);
+  Dummy(P(6, 4), 1, 10);
+  bomber->Start_Attack(nullptr);
+  const int gone = StepUntilGone(2);
+  BattleServices::Install(nullptr);
+  EXPECT_GE(gone, 0);
+  EXPECT_EQ(sounds.clips, std::vector<std::string>{"sfx_bomber_explosion"});
 }
 
 // A single-target bomber that dashed hits the actor it dashed at, when that

@@ -1,0 +1,43 @@
+// The sample computers play their whole decks: on the sample data and the
+// default opening, what each computer's tactics can field shows up in the
+// match's own records.
+
+#include <gtest/gtest.h>
+
+#include "app/headless/HeadlessMatch.h"
+#include "engine/log/Log.h"
+#include "match/brain/MatchBrain.h"
+#include "match/stats/MatchFieldRecord.h"
+
+namespace {
+
+MatchFieldRecord ComputerRecord(uint32_t seed, bool graphs, int32_t frames) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = seed;
+  o.max_frames = frames;
+  o.ai_graphs = graphs;
+  engine::LogCapture quiet;
+  HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/opening.txt"));
+  m.Run([](const HeadlessMatch&) {});
+  return m.computer().field_record();
+}
+
+// The build-order computer scouts with its scan spell while cards of the
+// player's stay unseen, and the scan's cool time leaves it mana to fight.
+TEST(SampleComputerTest, TheBuildOrderComputerScoutsWithItsScanSpell) {
+  const MatchFieldRecord r = ComputerRecord(1, false, 900);
+  EXPECT_GT(r.spells_cast, 0);
+  EXPECT_LE(r.spells_cast, 4);  // one scan in 30 s at most
+  EXPECT_GT(r.units_spawned, 0);
+}
+
+// The graphs' mine tactic counts the camp steps to each free mine by the
+// room a camp gives to spawn in; the sample camp gives room, so the mines
+// beside the computer's side are as near as the central one and get built.
+TEST(SampleComputerTest, TheGraphsComputerBuildsAMine) {
+  const MatchFieldRecord r = ComputerRecord(1, true, 0);
+  EXPECT_GT(r.mines_built, 0);
+}
+
+}  // namespace
