@@ -10,6 +10,7 @@
 
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HostOptions.h"
+#include "ui/battle/BattleScreen.h"
 #include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
@@ -168,7 +169,9 @@ void Run::PlayMatch(engine::Engine& client) {
   try {
     ClientMatch match(o_.data_folder, request_);
     HeadlessMatch& m = match.match();
-    if (shot_ != nullptr && Field::instance() != nullptr) BattleView::Attach(m.engine(), *Field::instance());
+    if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
+      BattleScreen::Build(m.engine(), *Field::instance());
+    }
     double last = Seconds();
     int32_t frame = m.frame();
     while (!m.finished() && !quit_) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -51,4 +52,8 @@ void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_vie
                        if (confirm) confirm();
                      },
                      nullptr);
+}
+
+void UIMatchPresentation::SpawnPing(RVO::Vector2 pos, int32_t flag) {
+  if (UISpawnPingRoot* root = UISpawnPingRoot::instance()) root->SpawnPing(pos, flag);
 }

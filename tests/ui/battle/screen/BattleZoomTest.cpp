@@ -1,0 +1,158 @@
+// The battle camera: the button steps, the narrow screen's rest zoom and
+// offsets, the scroll ranges of large maps and replays, the pinch that
+// keeps its point, the follow that ends when its actor dies, and the fog
+// refresh at most once a frame.
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenToRect.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+// ---- on a rectangle of its own, at a chosen screen ----
+
+struct BareZoom {
+  explicit BareZoom(int width, int height, bool large_map = false) {
+    engine.screen() = {width, height};
+    auto* parent = engine::GameObject::Create("ZoomParent")->AddComponent<engine::RectTransform>();
+    parent->SetSize({1000, 2000});
+    auto* root_object = engine::GameObject::Create("Field", parent->gameObject());
+    root = root_object->AddComponent<engine::RectTransform>();
+    root->SetAnchorMin({0, 0});
+    root->SetAnchorMax({1, 1});
+    root->SetSizeDelta({0, 0});
+    zoom = engine::GameObject::Create("BattleZoom")->AddComponent<UIZoom>();
+    zoom->zoom_root = root;
+    zoom->large_map = large_map;
+    zoom->InitSingleton();
+    zoom->PrepareBattle();
+  }
+  ~BareZoom() { UISingletonFactory::Clear(); }
+  engine::Engine engine;
+  engine::RectTransform* root = nullptr;
+  UIZoom* zoom = nullptr;
+};
+
+TEST(BattleZoom, ANarrowScreenRestsAtPointEightOnAnEnlargedRoot) {
+  BareZoom narrow(1080, 2160);  // 9:18
+  EXPECT_FLOAT_EQ(narrow.zoom->zoom_default, 0.8f);
+  EXPECT_EQ(narrow.root->offsetMin(), (Vector2f{-37, -100}));
+  EXPECT_EQ(narrow.root->offsetMax(), (Vector2f{37, 100}));
+  BareZoom usual(1080, 1920);  // 9:16
+  EXPECT_FLOAT_EQ(usual.zoom->zoom_default, 1.0f);
+  EXPECT_EQ(usual.root->offsetMin(), (Vector2f{0, 0}));
+  EXPECT_EQ(usual.root->offsetMax(), (Vector2f{0, 0}));
+}
+
+TEST(BattleZoom, LargeMapRangesWidenOnNarrowScreensAndVanishAtRestOnWideOnes) {
+  BareZoom narrow(1080, 2160, true);  // aspect 0.5: root 1074 x 2200 at scale 1
+  narrow.zoom->ChangeZoom({540, 1080}, 1.0f);
+  const Vector4f r = narrow.zoom->scroll_range();
+  EXPECT_NEAR(r.x, 0.72f * (1000 + 140 - 1074) / 2, 1e-3);
+  EXPECT_NEAR(r.z, -0.72f * (1000 + 140 - 1074) / 2, 1e-3);
+  EXPECT_NEAR(r.y, 0.72f * (2000 - 2200) / 2, 1e-3);
+
+  BareZoom wide(1500, 2000, true);  // aspect 0.75
+  wide.zoom->ChangeZoom({750, 1000}, 1.5f);
+  EXPECT_NEAR(wide.zoom->scroll_range().x, (1140 - 1500) / 2.0f, 1e-3);  // zoomed: u = 1
+  wide.zoom->ChangeZoom({750, 1000}, 1.0f);
+  EXPECT_EQ(wide.zoom->scroll_range(), (Vector4f{0, 0, 0, 0}));  // at rest: no scroll
+}
+
+TEST(BattleZoom, AReplayLowersBothVerticalBounds) {
+  BareZoom match(1080, 1920);
+  match.zoom->ChangeZoom({540, 960}, 2.0f);
+  BareZoom replay(1080, 1920);
+  replay.zoom->set_is_replay(true);
+  replay.zoom->ChangeZoom({540, 960}, 2.0f);
+  EXPECT_FLOAT_EQ(replay.zoom->scroll_range().y, match.zoom->scroll_range().y - 53);
+  EXPECT_FLOAT_EQ(replay.zoom->scroll_range().w, match.zoom->scroll_range().w - 53);
+  EXPECT_FLOAT_EQ(replay.zoom->scroll_range().x, match.zoom->scroll_range().x);
+}
+
+// ---- in the sample match ----
+
+using BattleZoomTest = BattleFixture;
+
+TEST_F(BattleZoomTest, ButtonsStepByAHalfBetweenTheRestZoomAndTwoAndAHalf) {
+  std::vector<float> seen;
+  for (int i = 0; i < 4; ++i) {
+    screen.zoom->ZoomIn();
+    seen.push_back(screen.zoom->zoom());
+  }
+  EXPECT_EQ(seen, (std::vector<float>{1.5f, 2.0f, 2.5f, 2.5f}));
+  for (int i = 0; i < 5; ++i) screen.zoom->ZoomOut();
+  EXPECT_FLOAT_EQ(screen.zoom->zoom(), screen.zoom->zoom_default);
+}
+
+TEST_F(BattleZoomTest, APinchKeepsThePointUnderItsCentreAndEasesBackAfterwards) {
+  const Vector2f a{300, 450};
+  const Vector2f b{400, 450};
+  const Vector2f centre = (a + b) * 0.5f;
+  auto field_point = [&] {
+    return *engine::ScreenPointToLocalPoint(*screen.zoom->zoom_root, centre, engine::Camera::main());
+  };
+  const Vector2f before = field_point();
+  engine::Input& input = match->engine().input();
+  input.BeginTouch(1, a);
+  input.BeginTouch(2, b);
+  ui->Step();
+  for (int i = 1; i <= 5; ++i) {
+    input.MoveTouch(1, a - Vector2f{10.0f * static_cast<float>(i), 0});
+    input.MoveTouch(2, b + Vector2f{10.0f * static_cast<float>(i), 0});
+    ui->Step();
+  }
+  EXPECT_FLOAT_EQ(screen.zoom->zoom(), 2.0f);  // the fingers twice as far apart
+  const Vector2f after = field_point();
+  EXPECT_NEAR(after.x, before.x, 0.5f);
+  EXPECT_NEAR(after.y, before.y, 0.5f);
+  ui->Screenshot("battle_zoom_2_after_pinch");
+  input.EndTouch(1);
+  input.EndTouch(2);
+  ui->Step(2);
+  EXPECT_LT(screen.zoom->zoom(), 2.0f);  // the ease back starts at once
+  ui->Step(10);
+  EXPECT_FLOAT_EQ(screen.zoom->zoom(), screen.zoom->zoom_default);  // 3 a second
+}
+
+TEST_F(BattleZoomTest, AFollowOfAUnitThatDiesEndsThenAndRestoresTheView) {
+  player().AddMana(IntFloat(50), 0);
+  SelectCard(100);
+  ui->Tap(CellOnScreen(home));
+  ui->StepUntil([&] { return Deployed(100) == 1 && player().wait_spawn_list().empty(); }, 100);
+  BaseActor* unit = nullptr;
+  for (BaseActor* a : Field::instance()->GetActorList(player().team_type())) {
+    if (a->ref_id() == 100) unit = a;
+  }
+  ASSERT_NE(unit, nullptr);
+  const Vector3f scale = screen.zoom->zoom_root->transform().localScale();
+  screen.zoom->MoveToTargetZoom(unit, 2.0f, 3.0f, false);
+  ui->Step(10);  // 1 s
+  EXPECT_GT(screen.zoom->zoom(), 1.5f);
+  unit->AddDamage(nullptr, IntFloat(100000), 0, false);
+  ui->Step(2);
+  EXPECT_TRUE(screen.zoom->slide_ended());  // ended at the death, not at 3 s
+  ui->Step(12);
+  EXPECT_EQ(screen.zoom->zoom_root->transform().localScale(), scale);
+  EXPECT_FLOAT_EQ(screen.zoom->zoom(), scale.x);
+}
+
+TEST_F(BattleZoomTest, TheFogFollowsTheViewOnceAFrame) {
+  ui->Step();
+  const int before = screen.zoom->fog_refreshes();
+  screen.zoom->ChangeZoom({500, 900}, 2.0f);
+  screen.zoom->ScrollField({500, 900}, {520, 900});
+  screen.zoom->ScrollField({520, 900}, {540, 930});
+  ui->Step();
+  EXPECT_EQ(screen.zoom->fog_refreshes(), before + 1);
+  ui->Step();
+  EXPECT_EQ(screen.zoom->fog_refreshes(), before + 1);  // nothing moved
+}
+
+}  // namespace
+}  // namespace battle_test
