@@ -2,6 +2,7 @@
 // drags that deploy cards, the scroll that drops them, the alarms, the
 // closed input gate, and the map-focus marker and order.
 
+#include "engine/app/DeviceState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/graphics/Image.h"
@@ -118,6 +119,36 @@ TEST_F(BattleTouchTest, AReleaseWithNoLegalCellRaisesTheMistAlarm) {
   EXPECT_EQ(screen.battle->last_alarm(), "ALARM_BATTLE_MIST");
   EXPECT_EQ(Deployed(2), 0);
   EXPECT_EQ(hand.deselects, 0);
+}
+
+TEST_F(BattleTouchTest, ASkillReleasedOverAControlOrOffTheGridRaisesItsAlarm) {
+  MatchHeroSkill* focus = player().hero()->skill(Const::HeroSkillType_FocusMap);
+  ASSERT_NE(focus, nullptr);
+  const BattleHand::Slot slot{BattleHand::SlotKind::FocusMap, nullptr, focus, true};
+  const Vector2f control = ui->Centre(*SlotObject(&slot));
+  // Pressed on the slot itself and released there: the marker only.
+  ui->Tap(control);
+  EXPECT_EQ(screen.battle->last_alarm(), "");
+  // Pending from the selection, released over a control.
+  hand.Select(&slot);
+  ui->Drag(CellOnScreen(home), control, 3);
+  EXPECT_EQ(screen.battle->last_alarm(), "ALARM_BATTLE_SKILL_NEED_TARGET");
+  // Released above the grid, in the screen's margin.
+  ui->Drag(CellOnScreen(home), {540, 1910}, 3);
+  EXPECT_EQ(screen.battle->last_alarm(), "ALARM_BATTLE_SKILL_INVALID_TARGET");
+  Settle();
+  EXPECT_TRUE(screen.pings->pings().empty());  // no order went out
+}
+
+TEST_F(BattleTouchTest, TheScreenKeepsTheDeviceAwakeOnlyWhileItIsUp) {
+  screen.battle->Hide();
+  engine::DeviceState::SetSleepTimeout(30);
+  screen.battle->PrepareBattle();
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kNeverSleep);
+  screen.battle->PrepareBattle();  // a second preparation keeps the first time-out
+  screen.battle->Hide();
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), 30);
+  engine::DeviceState::Reset();
 }
 
 TEST_F(BattleTouchTest, DuringTheCatchUpTouchesDoNothingAndTheFlagsReset) {
