@@ -172,6 +172,8 @@ void Run::PlayMatch(engine::Engine& client) {
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());
     }
+    // Over the battle the wheel zooms, as a pinch would.
+    if (window_ != nullptr) window_->set_wheel_pinch(true);
     double last = Seconds();
     int32_t frame = m.frame();
     while (!m.finished() && !quit_) {
@@ -196,6 +198,7 @@ void Run::PlayMatch(engine::Engine& client) {
     text = "The battle could not start";
   }
   (void)client;
+  if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
   if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->ShowResult(text);
 }

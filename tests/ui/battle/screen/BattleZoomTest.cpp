@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/input/WheelPinch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
@@ -118,6 +119,24 @@ TEST_F(BattleZoomTest, APinchKeepsThePointUnderItsCentreAndEasesBackAfterwards) 
   EXPECT_LT(screen.zoom->zoom(), 2.0f);  // the ease back starts at once
   ui->Step(10);
   EXPECT_FLOAT_EQ(screen.zoom->zoom(), screen.zoom->zoom_default);  // 3 a second
+}
+
+TEST_F(BattleZoomTest, AWheelNotchPinchesAboutThePointer) {
+  screen.zoom->ZoomHold(true);  // held: the zoom stays once the fingers lift
+  engine::WheelPinch wheel;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      wheel.Pump(match->engine().input());
+      ui->Step();
+    }
+  };
+  wheel.Add({540, 500}, 2.0f);
+  frames(4);
+  EXPECT_NEAR(screen.zoom->zoom(), 1.25f * 1.25f, 1e-4);
+  wheel.Add({540, 500}, -1.0f);
+  frames(4);
+  EXPECT_NEAR(screen.zoom->zoom(), 1.25f, 1e-4);
+  EXPECT_TRUE(wheel.idle());
 }
 
 TEST_F(BattleZoomTest, AFollowOfAUnitThatDiesEndsThenAndRestoresTheView) {
