@@ -9,6 +9,7 @@
 #include "match/fog/MatchFog.h"
 #include "match/territory/DominationCell.h"
 #include "refdata/constants/Const.h"
+#include "ui/battle/territory/DominationMinePosition.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -140,10 +141,10 @@ TEST_F(BattlePlacementTest, ADropShipCardTakesAFoggedCellAndStartsFromTheFirstOp
   EXPECT_EQ(start, (IntVector2{12, open_row}));
   EXPECT_EQ(start_pos, grid().MakeCellPosSnap(0, start));
   // Walking off the grid finds nothing.
-  IntVector2 low{12, 0};
-  At(12, 0).can_step = false;
+  SetFog(MatchFog::ALL);
+  IntVector2 low{12, 3};
   RVO::Vector2 p;
-  if (!battle().CanSpawn(0, 12, 0, true)) EXPECT_FALSE(battle().FindSafeDropShipSpawnPosition(low, p));
+  EXPECT_FALSE(battle().FindSafeDropShipSpawnPosition(low, p));
 }
 
 TEST_F(BattlePlacementTest, AMineShakesTheCampSlotOnlyWhileNoFreeSlotIsBuildable) {
@@ -160,6 +161,30 @@ TEST_F(BattlePlacementTest, AMineShakesTheCampSlotOnlyWhileNoFreeSlotIsBuildable
   battle().ShowAvailableMinePositions();
   EXPECT_TRUE(hand.attention.empty());
   EXPECT_FALSE(battle().available_mine_list().empty());
+  battle().HideAvailableMinePositions();
+}
+
+TEST_F(BattlePlacementTest, ACampMarksTheMineSlotsItWouldRevealAndKeepsThemWhileItCoversThem) {
+  MatchCard camp = Make(5);
+  Hold(camp);
+  SetFog(MatchFog::ALL);
+  battle().ShowAvailableMinePositions();
+  ASSERT_FALSE(battle().none_available_mine_list().empty());
+  DominationMinePosition* slot = battle().none_available_mine_list()[0];
+  const IntVector2 near = slot->cell_pos();
+  battle().Update_ShowAvaiableMinePositions_By_Camp(near.x, near.y, true);
+  ASSERT_EQ(battle().available_mine_list_by_camp().size(), 1u);
+  EXPECT_EQ(battle().available_mine_list_by_camp()[0], slot);
+  EXPECT_TRUE(slot->enabled_by_camp());
+  // An illegal spot that still covers it: kept, nothing new.
+  battle().Update_ShowAvaiableMinePositions_By_Camp(near.x + 1, near.y, false);
+  EXPECT_TRUE(slot->enabled_by_camp());
+  EXPECT_EQ(battle().available_mine_list_by_camp().size(), 1u);
+  // Far away: unmarked and back among the hidden ones.
+  const IntVector2 far{near.x < 12 ? 24 : 0, near.y < 22 ? 44 : 0};
+  battle().Update_ShowAvaiableMinePositions_By_Camp(far.x, far.y, false);
+  EXPECT_FALSE(slot->enabled_by_camp());
+  EXPECT_TRUE(battle().available_mine_list_by_camp().empty());
   battle().HideAvailableMinePositions();
 }
 
