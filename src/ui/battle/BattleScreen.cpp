@@ -12,6 +12,7 @@
 #include "field/FieldBackground.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UICardDrag.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
@@ -111,12 +112,14 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.battle->card_drag = drag->gameObject()->AddComponent<UICardDrag>();
   screen.battle->card_drag->icon = drag->gameObject()->AddComponent<engine::Image>();
   screen.pings = MakePings(canvas_rect->gameObject());
+  screen.hand = UICardDeck::Build(*canvas_rect->gameObject());
   screen.zoom = MakeZoom(*field_object, field);
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
-                             static_cast<UISingletonBase*>(screen.pings)}) {
+                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand)}) {
     s->InitSingleton();
     s->PrepareBattle();
   }
+  BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;
 }

@@ -1,0 +1,75 @@
+// The card hand over the sample match: what its slots show, selection by
+// tap, and a card played by the mouse, dragged from its slot to the field.
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "refdata/actors/RefActor.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class CardDeckTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    BattleHand::Install(screen.hand);
+    ui->Step();
+  }
+  UICardDeck_Item& Item(int i) { return *screen.hand->items[static_cast<size_t>(i)]; }
+};
+
+TEST_F(CardDeckTest, SlotsShowTheDeckTheBuiltInCardsTheHeroAndTheFocusSkill) {
+  EXPECT_EQ(Item(0).slot.card, player().card_deck()->card(0));
+  EXPECT_EQ(Item(0).icon->sprite(), Card(100).ref_card()->icon);
+  EXPECT_EQ(Item(0).txt_cost->text(), std::to_string(Card(100).ref_card()->single_training_cost()));
+  EXPECT_TRUE(Item(7).empty());
+  EXPECT_FALSE(Item(7).slot.interactable);
+  EXPECT_FALSE(Item(7).icon->gameObject()->activeSelf());
+  EXPECT_EQ(Item(8).slot.card, player().card_deck()->builtin_cards()[0].get());
+  EXPECT_EQ(Item(10).slot.card, player().hero());
+  EXPECT_EQ(Item(11).slot.kind, BattleHand::SlotKind::FocusMap);
+  ui->Screenshot("battle_hand");
+}
+
+TEST_F(CardDeckTest, ATapSelectsASlotAndASecondTapDeselectsIt) {
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(screen.hand->cur_selected(), &Item(0));
+  EXPECT_TRUE(Item(0).selected_mark->activeSelf());
+  EXPECT_EQ(Deployed(100), 0);  // a tap on the hand places nothing
+  ui->Screenshot("battle_hand_selected_unit");
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(screen.hand->cur_selected(), nullptr);
+  ui->Tap(*Item(7).gameObject());  // empty: nothing to select
+  EXPECT_EQ(screen.hand->cur_selected(), nullptr);
+}
+
+TEST_F(CardDeckTest, TheMouseDragsACardFromItsSlotOntoTheFieldOnce) {
+  player().AddMana(IntFloat(50), 0);
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  auto drag = [&](Vector2f from, Vector2f to) {
+    input.MoveMouse(from);
+    input.PressMouseButton(0);
+    ui->Step();
+    for (int i = 1; i <= 8; ++i) {
+      input.MoveMouse(from + (to - from) * (static_cast<float>(i) / 8.0f));
+      ui->Step();
+    }
+    input.ReleaseMouseButton(0);
+    ui->Step();
+    Settle();
+  };
+  const float mana = player().mana();
+  drag(ui->Centre(*Item(0).gameObject()), CellOnScreen(home));
+  EXPECT_EQ(Deployed(100), 1);
+  EXPECT_LT(player().mana(), mana + 2.5f);  // paid for (the refill adds at most this much)
+  drag(ui->Centre(*Item(0).gameObject()), ui->Centre(*Item(3).gameObject()));
+  EXPECT_EQ(Deployed(100), 1);  // released over the hand
+}
+
+}  // namespace
+}  // namespace battle_test
