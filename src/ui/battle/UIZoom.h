@@ -75,9 +75,8 @@ class UIZoom : public UISingleton<UIZoom> {
   void MoveToTargetZoom(BaseActor* actor, float target_zoom);
   // The same, then follows the actor for `tracking_time` seconds of game
   // time (or until it dies or the follow is ended), then eases back to the
-  // view held before. With is_tracking the follow step runs every frame
-  // from the first; without, it waits a frame first (both wait at least a
-  // frame between steps).
+  // view held before. The tracking flag changes nothing here: every
+  // follow waits a frame before each of its steps.
   void MoveToTargetZoom(BaseActor* actor, float target_zoom, float tracking_time, bool is_tracking);
   void StopMove();
   bool slide_ended() const { return _slide_end; }

@@ -49,6 +49,12 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", face->gameObject(), {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  if (index == kSlots - 2) {
+    item->revive_time = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject()->AddComponent<engine::Text>();
+    item->revive_time->set_fontSize(34);
+    item->revive_time->set_alignment(engine::TextAnchor::MiddleCenter);
+    item->revive_time->gameObject()->SetActive(false);
+  }
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->AddListener([&deck, item] { deck.OnClickItem(item); });
   return item;

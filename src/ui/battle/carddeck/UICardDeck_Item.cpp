@@ -1,15 +1,19 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "foundation/FrameTime.h"
 #include "match/cards/MatchCard.h"
+#include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/constants/Const.h"
 
 namespace {
 
@@ -35,6 +39,20 @@ void UICardDeck_Item::ShowCard() {
   }
 }
 
+bool UICardDeck_Item::RefreshRevival() {
+  const auto* hero = dynamic_cast<const MatchCard_Hero*>(slot.card);
+  const bool dead = hero != nullptr && hero->state() == Const::HeroState_OnDeck_Dead;
+  // Whole seconds, rounded up: 12.1 s left reads 13.
+  const int32_t seconds =
+      dead ? static_cast<int32_t>(std::ceil(FrameTime::FrameToTime(hero->revive_remain_frame()) - 1e-4f)) : -1;
+  if (revive_time != nullptr && seconds != shown_revive_seconds_) {
+    revive_time->gameObject()->SetActive(dead);
+    if (dead) revive_time->set_text(std::to_string(seconds));
+  }
+  shown_revive_seconds_ = seconds;
+  return dead;
+}
+
 void UICardDeck_Item::Refresh() {
   const void* now = slot.card != nullptr ? static_cast<const void*>(slot.card) : slot.skill;
   if (!shown_once_ || now != shown_) {
@@ -51,10 +69,11 @@ void UICardDeck_Item::Refresh() {
   }
   const MatchManager* match = MatchManager::instance();
   MatchBrain* player = match != nullptr ? match->player() : nullptr;
-  bool available = !empty();
+  const bool dead = RefreshRevival();
+  bool available = !empty() && !dead;
   if (available && slot.card != nullptr && player != nullptr) available = player->CanSpawnCard(slot.card, false);
   if (available && slot.skill != nullptr) available = slot.skill->CanUse();
-  slot.interactable = !empty();
+  slot.interactable = !empty() && !dead;
   if (available != shown_available_ && icon != nullptr) icon->set_color(available ? kAvailable : kRefused);
   shown_available_ = available;
 }

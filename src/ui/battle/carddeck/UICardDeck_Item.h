@@ -25,6 +25,8 @@ class UICardDeck_Item : public engine::Component {
   engine::Image* icon = nullptr;
   engine::Text* txt_cost = nullptr;
   engine::GameObject* selected_mark = nullptr;
+  // The hero slot's: seconds until the dead hero may be deployed again.
+  engine::Text* revive_time = nullptr;
 
   BattleHand::Slot slot;
   // The deck slot shown (-1: a built-in card, the hero or a skill).
@@ -38,10 +40,13 @@ class UICardDeck_Item : public engine::Component {
 
  private:
   void ShowCard();
+  // The hero slot's revival countdown; true while the hero is dead.
+  bool RefreshRevival();
 
   bool selected_ = false;
   bool shown_once_ = false;
   const void* shown_ = nullptr;
   int32_t shown_cost_ = -1;
   bool shown_available_ = true;
+  int32_t shown_revive_seconds_ = -1;
 };

@@ -53,7 +53,7 @@ void UISpawnPing::SetPingPos(RVO::Vector2 new_pos, int32_t flag_index) {
   if (match != nullptr && match->mirror()) at = -at;
   transform().SetLocalPosition({at.x, at.y, 0.0f});
   _next_refresh = Now() + kRefreshSeconds;
-  MatchPresentation::current().PlayUISound(sound_ping);
+  if (sound_ping != 0) MatchPresentation::current().PlayUISound(sound_ping);
 }
 
 void UISpawnPing::Update() {

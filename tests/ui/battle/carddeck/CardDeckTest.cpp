@@ -1,7 +1,11 @@
 // The card hand over the sample match: what its slots show, selection by
 // tap, and a card played by the mouse, dragged from its slot to the field.
 
+#include <cmath>
+
 #include "engine/ui/graphics/Image.h"
+#include "foundation/FrameTime.h"
+#include "refdata/constants/Const.h"
 #include "engine/ui/text/Text.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "refdata/actors/RefActor.h"
@@ -69,6 +73,24 @@ TEST_F(CardDeckTest, TheMouseDragsACardFromItsSlotOntoTheFieldOnce) {
   EXPECT_LT(player().mana(), mana + 2.5f);  // paid for (the refill adds at most this much)
   drag(ui->Centre(*Item(0).gameObject()), ui->Centre(*Item(3).gameObject()));
   EXPECT_EQ(Deployed(100), 1);  // released over the hand
+}
+
+TEST_F(CardDeckTest, ADeadHeroShowsItsRevivalSecondsRoundedUpAndIsNotPlayable) {
+  player().AddMana(IntFloat(100), 0);
+  MatchCard_Hero& hero = *player().hero();
+  const RVO::Vector2 at = grid().MakeCellPosSnap(0, home);
+  ASSERT_TRUE(player().TrySpawnCard(hero, home, 1, at, at));
+  ui->StepUntil([&] { return player().hero_actor() != nullptr && hero.state() == Const::HeroState_InField; }, 200);
+  player().hero_actor()->AddDamage(nullptr, IntFloat(1000000), 0, false);
+  ui->StepUntil([&] { return hero.state() == Const::HeroState_OnDeck_Dead; }, 100);
+  ui->Step();
+  UICardDeck_Item& slot = Item(10);
+  ASSERT_TRUE(slot.revive_time->gameObject()->activeSelf());
+  const int seconds = static_cast<int>(std::ceil(FrameTime::FrameToTime(hero.revive_remain_frame()) - 1e-4f));
+  EXPECT_EQ(slot.revive_time->text(), std::to_string(seconds));
+  EXPECT_FALSE(slot.slot.interactable);
+  EXPECT_EQ(slot.icon->color(), UICardDeck_Item::kRefused);
+  ui->Screenshot("battle_hand_dead_hero");
 }
 
 }  // namespace
