@@ -17,6 +17,7 @@
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
@@ -27,15 +28,13 @@ constexpr engine::Color kPingColour[2] = {{1.0f, 0.8f, 0.1f, 0.9f}, {0.2f, 0.7f,
 
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, Vector2f size,
                             const std::string& sprite = {}, engine::Color colour = {1, 1, 1, 1}) {
-  engine::GameObject* o = engine::GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, {0, 0}, size);
   if (!sprite.empty()) {
     auto* image = o->AddComponent<engine::Image>();
     image->set_sprite(sprite);
     image->set_color(colour);
   }
-  return rect;
+  return o->GetComponent<engine::RectTransform>();
 }
 
 UIActorPreview* MakePreview(engine::GameObject* field) {
@@ -88,6 +87,11 @@ UIZoom* MakeZoom(engine::GameObject& field_object, const Field& field) {
   auto* field_rect = field_object.GetComponent<engine::RectTransform>();
   engine::RectTransform* parent = Rect("ZoomParent", nullptr, field_rect->size());
   field_object.transform().SetParent(&parent->transform(), true);
+  // Spanning its parent, so that a narrow screen's offsets enlarge it.
+  field_rect->SetAnchorMin({0, 0});
+  field_rect->SetAnchorMax({1, 1});
+  field_rect->SetSizeDelta({0, 0});
+  field_rect->SetAnchoredPosition({0, 0});
   auto* zoom = engine::GameObject::Create("BattleZoom")->AddComponent<UIZoom>();
   zoom->zoom_root = field_rect;
   zoom->large_map = field.field_background != nullptr && field.field_background->IsLargeMap();

@@ -15,6 +15,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
@@ -28,12 +29,9 @@ constexpr float kHandY = -895.0f;
 
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                             const std::string& sprite = {}) {
-  engine::GameObject* o = engine::GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
-  rect->SetAnchoredPosition(at);
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, size);
   if (!sprite.empty()) o->AddComponent<engine::Image>()->set_sprite(sprite);
-  return rect;
+  return o->GetComponent<engine::RectTransform>();
 }
 
 UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {

@@ -92,6 +92,7 @@ class BattleFixture : public ::testing::Test {
     o.bot_difficulty = 0;
     match = std::make_unique<HeadlessMatch>(o, SampleScript());
     while (match->frame() < kStartFrame) match->Step();
+    match->engine().screen() = screen_size;
     ASSERT_TRUE(BattleView::Attach(match->engine(), *Field::instance()));
     screen = BattleScreen::Build(match->engine(), *Field::instance());
     ASSERT_NE(screen.battle, nullptr);
@@ -156,6 +157,8 @@ class BattleFixture : public ::testing::Test {
   void Settle() { ui->Step(25); }
 
   static constexpr int32_t kStartFrame = 120;
+  // The screen the battle is drawn on; a test sets it before SetUp.
+  engine::Screen screen_size{1080, 1920};
   // A cell of the player's own side, open for units.
   IntVector2 home;
   UIMatchPresentation presentation;

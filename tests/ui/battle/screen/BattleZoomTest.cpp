@@ -173,5 +173,26 @@ TEST_F(BattleZoomTest, TheFogFollowsTheViewOnceAFrame) {
   EXPECT_EQ(screen.zoom->fog_refreshes(), before + 1);  // nothing moved
 }
 
+// A 9:18 screen: the field rests at 0.8 on an enlarged root, and taps
+// still land on the cells under them.
+class NarrowBattleZoomTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    screen_size = {1080, 2160};
+    BattleFixture::SetUp();
+  }
+};
+
+TEST_F(NarrowBattleZoomTest, TheFieldRestsAtPointEightAndTapsStillLandWhereTheyAre) {
+  EXPECT_FLOAT_EQ(screen.zoom->zoom_default, 0.8f);
+  EXPECT_EQ(screen.zoom->zoom_root->offsetMin(), (Vector2f{-37, -100}));
+  EXPECT_EQ(screen.zoom->zoom_root->offsetMax(), (Vector2f{37, 100}));
+  player().AddMana(IntFloat(20), 0);
+  SelectCard(100);
+  ui->Tap(CellOnScreen(home));
+  Settle();
+  EXPECT_EQ(Deployed(100), 1);
+}
+
 }  // namespace
 }  // namespace battle_test
