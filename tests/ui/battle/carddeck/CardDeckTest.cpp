@@ -93,5 +93,29 @@ TEST_F(CardDeckTest, ADeadHeroShowsItsRevivalSecondsRoundedUpAndIsNotPlayable) {
   ui->Screenshot("battle_hand_dead_hero");
 }
 
+// Notices the match raises, counted.
+struct CountingPresentation : UIMatchPresentation {
+  void ShowNotice(std::string_view text) override {
+    (void)text;
+    ++notices;
+  }
+  int notices = 0;
+};
+
+TEST_F(CardDeckTest, AskingWhetherACardMayBePlayedRaisesNoNotice) {
+  CountingPresentation counting;
+  MatchPresentation::Install(&counting);
+  player().AddMana(IntFloat(200), 0);
+  // Three barracks stand: a fourth is refused, every frame the hand asks.
+  for (int i = 0; i < 3; ++i) player().SpawnCard(Card(2), grid().MakeCellPosSnap(2, {4 + 6 * i, 8}));
+  ui->Step(3);
+  EXPECT_FALSE(player().CanSpawnCard(&Card(2), false));
+  EXPECT_EQ(counting.notices, 0);
+  EXPECT_EQ(Item(1).icon->color(), UICardDeck_Item::kRefused);
+  EXPECT_FALSE(player().CanSpawnCard(&Card(2), true));  // asked to tell, it tells
+  EXPECT_EQ(counting.notices, 1);
+  MatchPresentation::Install(&presentation);
+}
+
 }  // namespace
 }  // namespace battle_test
