@@ -15,6 +15,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -48,7 +49,8 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
   if (index == kSlots - 2) {
-    item->revive_time = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject()->AddComponent<engine::Text>();
+    engine::GameObject* revive = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject();
+    item->revive_time = revive->AddComponent<engine::Text>();
     item->revive_time->set_fontSize(34);
     item->revive_time->set_alignment(engine::TextAnchor::MiddleCenter);
     item->revive_time->gameObject()->SetActive(false);
@@ -58,12 +60,26 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   return item;
 }
 
+UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
+  engine::RectTransform* face =
+      Rect("Upgrade", parent, {470, kHandY + kSlotHeight + 20}, {120, 90}, "button_upgrade");
+  face->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* upgrade = face->gameObject()->AddComponent<UICardDeck_Upgrade>();
+  upgrade->face = face->gameObject()->GetComponent<engine::Image>();
+  upgrade->txt_cost = Rect("Cost", face->gameObject(), {0, 0}, {110, 40})->gameObject()->AddComponent<engine::Text>();
+  upgrade->txt_cost->set_fontSize(28);
+  upgrade->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  face->gameObject()->AddComponent<engine::Button>()->AddListener([upgrade] { upgrade->OnClick(); });
+  return upgrade;
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   engine::GameObject* root = Rect("UICardDeck", &parent, {0, 0}, {0, 0})->gameObject();
   auto* deck = root->AddComponent<UICardDeck>();
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
+  deck->upgrade = MakeUpgrade(root);
   return deck;
 }
 

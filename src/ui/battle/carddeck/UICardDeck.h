@@ -13,6 +13,7 @@
 #include "ui/framework/UISingleton.h"
 
 class UICardDeck_Item;
+class UICardDeck_Upgrade;
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
  public:
   // Set in the scene, in their order along the hand.
   std::vector<UICardDeck_Item*> items;
+  UICardDeck_Upgrade* upgrade = nullptr;
 
   ~UICardDeck() override;
   void InitSingleton() override;
@@ -40,7 +42,8 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void SetVisible(bool visible) override;
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
-  // its eight deck slots, the mine, camp, hero and map-focus slots.
+  // its eight deck slots, the mine, camp, hero and map-focus slots, and the
+  // town-hall upgrade button.
   static UICardDeck* Build(engine::GameObject& parent);
 
  private:

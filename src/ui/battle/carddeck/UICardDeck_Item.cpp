@@ -29,6 +29,13 @@ int32_t CostOf(const BattleHand::Slot& slot) {
 void UICardDeck_Item::SetSelected(bool selected) {
   selected_ = selected;
   if (selected_mark != nullptr) selected_mark->SetActive(selected);
+  // The selected slot stands out: larger and lifted above the others.
+  const float scale = selected ? kSelectedScale : 1.0f;
+  transform().SetLocalScale({scale, scale, 1.0f});
+  Vector3f at = transform().localPosition();
+  if (selected != lifted_) at.y += selected ? kSelectedLift : -kSelectedLift;
+  lifted_ = selected;
+  transform().SetLocalPosition(at);
 }
 
 void UICardDeck_Item::ShowCard() {

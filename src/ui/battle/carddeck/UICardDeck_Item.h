@@ -20,6 +20,8 @@ class UICardDeck_Item : public engine::Component {
  public:
   static constexpr engine::Color kAvailable{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kRefused{0.45f, 0.45f, 0.45f, 1.0f};
+  static constexpr float kSelectedScale = 1.2f;
+  static constexpr float kSelectedLift = 24.0f;
 
   // Set in the scene.
   engine::Image* icon = nullptr;
@@ -44,6 +46,7 @@ class UICardDeck_Item : public engine::Component {
   bool RefreshRevival();
 
   bool selected_ = false;
+  bool lifted_ = false;
   bool shown_once_ = false;
   const void* shown_ = nullptr;
   int32_t shown_cost_ = -1;

@@ -11,6 +11,8 @@
 #include "refdata/actors/RefActor.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "actors/buildings/TownHall.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -91,6 +93,26 @@ TEST_F(CardDeckTest, ADeadHeroShowsItsRevivalSecondsRoundedUpAndIsNotPlayable) {
   EXPECT_FALSE(slot.slot.interactable);
   EXPECT_EQ(slot.icon->color(), UICardDeck_Item::kRefused);
   ui->Screenshot("battle_hand_dead_hero");
+}
+
+TEST_F(CardDeckTest, TheUpgradeButtonShowsTheCostAndAsksForTheNextTier) {
+  const int32_t cost = player().GetTownHallUpgradeCost();
+  ui->Step();
+  EXPECT_EQ(screen.hand->upgrade->txt_cost->text(), std::to_string(cost));
+  EXPECT_FALSE(screen.hand->upgrade->available());  // two cards unlocked of the three it takes
+  // A third card unlocked, and the mana.
+  player().AddMana(IntFloat(40), 0);
+  const BattleCardItem* viking = MatchCardDeck::FindBattleCardItem(player().deck_list(), 101);
+  ASSERT_NE(viking, nullptr);  // the deck's own entry: the event names it by its place
+  ASSERT_TRUE(player().TryAddDeckItem(player().card_deck()->FindFirstEmptyDeck(), *viking));
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 150));
+  player().AddMana(IntFloat(static_cast<float>(cost) + 10), 0);
+  ui->Step();
+  ASSERT_TRUE(screen.hand->upgrade->available());
+  ui->Tap(*screen.hand->upgrade->gameObject());
+  Settle();
+  const auto* hall = dynamic_cast<const TownHall*>(player().town_hall_actor());
+  EXPECT_TRUE(player().tier() == 2 || (hall != nullptr && hall->is_upgrading()));
 }
 
 // Notices the match raises, counted.
