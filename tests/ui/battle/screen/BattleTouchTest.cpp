@@ -112,6 +112,48 @@ TEST_F(BattleTouchTest, OneFingerScrollsOnlyWithZoomHoldAndThenDropsTheCard) {
   EXPECT_EQ(Deployed(100), 2);
 }
 
+// Shows the match as a 3v3 one, where one finger scrolls.
+struct AsTeamMatch : MatchManager {
+  static void Set(int32_t type) {
+    static constexpr int32_t MatchManager::*match_type = &AsTeamMatch::_match_type;
+    MatchManager::instance()->*match_type = type;
+  }
+};
+
+TEST_F(BattleTouchTest, InA3v3MatchTenPixelsWithinTheFirstFifthOfASecondScrollAndDropTheCard) {
+  screen.zoom->ChangeZoom(CellOnScreen(home), 2.0f);
+  const Vector2f start = screen.zoom->zoom_root->anchoredPosition();
+  const int32_t type = MatchManager::instance()->match_type();
+  AsTeamMatch::Set(12);
+  SelectCard(100);
+  engine::Input& input = match->engine().input();
+  const Vector2f at = CellOnScreen(home);
+  auto press_and_move = [&](float px) {
+    input.BeginTouch(1, at);
+    ui->Step();
+    input.MoveTouch(1, at + Vector2f{px, 0});  // 0.1 s after the touch-down
+    ui->Step();
+  };
+  press_and_move(8);  // short of 10 px: no scroll; the card is dragged
+  EXPECT_EQ(screen.zoom->zoom_root->anchoredPosition(), start);
+  EXPECT_EQ(screen.battle->cur_card(), &Card(100));
+  input.MoveTouch(1, at);
+  ui->Step();
+  input.EndTouch(1);
+  ui->Step();
+  Settle();
+  const int deployed = Deployed(100);
+  EXPECT_GE(deployed, 1);
+  press_and_move(14);
+  EXPECT_NE(screen.zoom->zoom_root->anchoredPosition(), start);
+  EXPECT_EQ(screen.battle->cur_card(), nullptr);  // dropped
+  input.EndTouch(1);
+  ui->Step();
+  AsTeamMatch::Set(type);
+  Settle();
+  EXPECT_EQ(Deployed(100), deployed);
+}
+
 TEST_F(BattleTouchTest, AReleaseWithNoLegalCellRaisesTheMistAlarm) {
   SelectCard(2);
   ui->Tap(CellOnScreen({12, 40}));  // deep in the other side's fog
