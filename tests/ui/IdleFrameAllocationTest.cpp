@@ -327,8 +327,8 @@ TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
     g_counting = false;
     return g_allocations.load();
   };
-  ui->Step(20);
-  // The fog's builds run on a worker; the last one ends first.
+  // Warm: the hand's slots shown, the fog's last build (on a worker) done.
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);
   if (match->views() != nullptr) match->views()->WaitIdle();
   EXPECT_EQ(count(1000, [](int) {}), 0);
 

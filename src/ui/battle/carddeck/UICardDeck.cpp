@@ -21,9 +21,11 @@
 namespace {
 
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
-// The deck slots, the mine and the camp, the hero, the map focus.
-constexpr int kSlots = kDeckSlots + 4;
-constexpr float kSlotWidth = 86.0f;
+// The deck slots, the mine and the camp, the hero, its active skill, the map focus.
+constexpr int kHeroSlot = kDeckSlots + 2;
+constexpr int kSkillSlot = kDeckSlots + 3;
+constexpr int kSlots = kDeckSlots + 5;
+constexpr float kSlotWidth = 78.0f;
 constexpr float kSlotHeight = 110.0f;
 constexpr float kSlotGap = 4.0f;
 constexpr float kHandY = -895.0f;
@@ -48,7 +50,7 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", face->gameObject(), {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
-  if (index == kSlots - 2) {
+  if (index == kHeroSlot) {
     engine::GameObject* revive = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
     item->revive_time->set_fontSize(34);
@@ -110,8 +112,11 @@ void UICardDeck::Bind() {
       slot.card = deck->card(index);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();
-    } else if (index == kDeckSlots + 2) {
+    } else if (index == kHeroSlot) {
       slot.card = deck->hero();
+    } else if (MatchCard_Hero* hero = index == kSkillSlot ? deck->hero() : nullptr) {
+      slot.kind = SlotKind::HeroSkill;
+      slot.skill = hero->skill(Const::HeroSkillType_Active);
     } else if (MatchCard_Hero* hero = deck->hero()) {
       slot.kind = SlotKind::FocusMap;
       slot.skill = hero->skill(Const::HeroSkillType_FocusMap);

@@ -1,7 +1,7 @@
 #pragma once
 // The card hand along the bottom of the battle screen: a slot per deck
-// slot of the local player, the mine and camp cards, the hero and the
-// map-focus skill. It is the battle screen's hand (ui/battle/BattleHand.h):
+// slot of the local player, the mine and camp cards, the hero, its active
+// skill and the map-focus skill. It is the battle screen's hand (ui/battle/BattleHand.h):
 // what it has selected is what a touch on the field places, and a slot
 // under a touch is where a drag starts.
 //
@@ -42,8 +42,8 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void SetVisible(bool visible) override;
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
-  // its eight deck slots, the mine, camp, hero and map-focus slots, and the
-  // town-hall upgrade button.
+  // its eight deck slots, the mine, camp, hero, hero-skill and map-focus
+  // slots, and the town-hall upgrade button.
   static UICardDeck* Build(engine::GameObject& parent);
 
  private:

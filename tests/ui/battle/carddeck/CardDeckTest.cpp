@@ -28,7 +28,7 @@ class CardDeckTest : public BattleFixture {
   UICardDeck_Item& Item(int i) { return *screen.hand->items[static_cast<size_t>(i)]; }
 };
 
-TEST_F(CardDeckTest, SlotsShowTheDeckTheBuiltInCardsTheHeroAndTheFocusSkill) {
+TEST_F(CardDeckTest, SlotsShowTheDeckTheBuiltInCardsTheHeroAndItsSkills) {
   EXPECT_EQ(Item(0).slot.card, player().card_deck()->card(0));
   EXPECT_EQ(Item(0).icon->sprite(), Card(100).ref_card()->icon);
   EXPECT_EQ(Item(0).txt_cost->text(), std::to_string(Card(100).ref_card()->single_training_cost()));
@@ -37,7 +37,9 @@ TEST_F(CardDeckTest, SlotsShowTheDeckTheBuiltInCardsTheHeroAndTheFocusSkill) {
   EXPECT_FALSE(Item(7).icon->gameObject()->activeSelf());
   EXPECT_EQ(Item(8).slot.card, player().card_deck()->builtin_cards()[0].get());
   EXPECT_EQ(Item(10).slot.card, player().hero());
-  EXPECT_EQ(Item(11).slot.kind, BattleHand::SlotKind::FocusMap);
+  EXPECT_EQ(Item(11).slot.kind, BattleHand::SlotKind::HeroSkill);
+  EXPECT_EQ(Item(11).slot.skill, player().hero()->skill(Const::HeroSkillType_Active));
+  EXPECT_EQ(Item(12).slot.kind, BattleHand::SlotKind::FocusMap);
   ui->Screenshot("battle_hand");
 }
 
