@@ -327,9 +327,15 @@ TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
     g_counting = false;
     return g_allocations.load();
   };
-  // Warm: the hand's slots shown, the fog's last build (on a worker) done.
-  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);
-  if (match->views() != nullptr) match->views()->WaitIdle();
+  // The fog is built on a worker and its mesh is rebuilt on the frame after
+  // the build is collected; a larger fog than any before grows the mesh's
+  // lists, so the frame that takes the last build is warm-up, not counted.
+  auto settle_views = [&] {
+    if (match->views() != nullptr) match->views()->WaitIdle();
+    match->engine().Tick(0.02);
+  };
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);  // the hand's slots shown
+  settle_views();
   EXPECT_EQ(count(1000, [](int) {}), 0);
 
   SelectCard(2);
@@ -340,7 +346,7 @@ TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
     ui->Step();
   }
   ASSERT_TRUE(screen.battle->actor_preview->is_visible());
-  if (match->views() != nullptr) match->views()->WaitIdle();
+  settle_views();
   EXPECT_EQ(count(1000, [&](int i) { input.MoveTouch(1, at + Vector2f{static_cast<float>(i % 3), 0}); }), 0);
   input.EndTouch(1);
 }
