@@ -4,6 +4,7 @@
 #include <array>
 
 #include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/text/Text.h"
+#include "engine/rendering/ScreenEffect.h"
 #include "field/Field.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/fog/FogSystem.h"
 
@@ -91,16 +95,14 @@ void UIZoom::PrepareBattle() {
   ++follow_generation_;
 }
 
-void UIZoom::ApplyZoom() {
-  if (zoom_root == nullptr || _zoom_parent == nullptr) return;
-  zoom_root->transform().SetLocalScale({_zoom, _zoom, 1.0f});
+Vector2f UIZoom::Room(bool widen_large_map) const {
   std::array<Vector3f, 4> c = zoom_root->GetWorldCorners();
   for (Vector3f& corner : c) corner = _zoom_parent->transform().InverseTransformPoint(corner);
   const Vector2f content = Xy(c[2]) - Xy(c[0]);
   const std::array<Vector3f, 4> p = _zoom_parent->GetLocalCorners();
   Vector2f parent = Xy(p[2]) - Xy(p[0]);
   float u = 1.0f;
-  if (large_map) {
+  if (widen_large_map && large_map) {
     parent.x += kLargeMapExtraWidth;
     const float aspect = Aspect();
     if (aspect < kNarrowAspect) {
@@ -109,9 +111,14 @@ void UIZoom::ApplyZoom() {
       u = 0.0f;
     }
   }
-  const float dx = (parent.x - content.x) * u;
-  const float dy = (parent.y - content.y) * u;
-  _scroll_range = {dx * 0.5f, dy * 0.5f, dx * -0.5f, dy * -0.5f};
+  return (parent - content) * u;
+}
+
+void UIZoom::ApplyZoom() {
+  if (zoom_root == nullptr || _zoom_parent == nullptr) return;
+  zoom_root->transform().SetLocalScale({_zoom, _zoom, 1.0f});
+  const Vector2f d = Room(true);
+  _scroll_range = {d.x * 0.5f, d.y * 0.5f, d.x * -0.5f, d.y * -0.5f};
   if (_is_replay) {
     _scroll_range.y -= kReplayDrop;
     _scroll_range.w -= kReplayDrop;
@@ -188,16 +195,10 @@ bool UIZoom::ActorScreenPoint(const BaseActor& actor, bool lift, Vector2f& out) 
   return true;
 }
 
-void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom) {
-  _slide_end = true;
-  if (actor == nullptr) return;
-  if (!ActorScreenPoint(*actor, true, _target_screen_pos)) _target_screen_pos = ScreenCentre();
-  const float target = std::clamp(target_zoom, zoom_default, kMaxMoveZoom);
-  StopMove();
-  const float duration = target == zoom_default ? zoom_time_back : zoom_time;
+void UIZoom::StartZoomTween(float target, float duration, engine::EaseType ease) {
   _zoom_end = false;
   _zoom_tween = engine::Tweens::value(*gameObject(), _zoom, target, duration)
-                    .setEase(zoom_type)
+                    .setEase(ease)
                     .setOnUpdate([this](float value) { ChangeZoom(_target_screen_pos, value); })
                     .setOnComplete([this] {
                       _zoom_end = true;
@@ -206,9 +207,92 @@ void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom) {
                     .id();
 }
 
-void UIZoom::StopMove() {
+void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom) {
+  MoveToTargetZoom(actor, target_zoom, false, false, 0.0f, false, 1.0f);
+}
+
+namespace {
+
+// The crash of a town hall, once its ready effect is nearly over.
+engine::Routine CrashRoutine(engine::Ref<BaseActor> hall, float delay, float shake_time, bool blur_in_shake) {
+  if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
+  auto* town_hall = dynamic_cast<TownHall*>(hall.get());
+  if (town_hall != nullptr) town_hall->ShowDestroyEffect(shake_time, blur_in_shake);
+}
+
+void SwitchOnMotionBlur() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return;
+  if (auto* blur = camera->gameObject()->GetComponent<engine::MotionBlur>()) blur->set_enabled(true);
+}
+
+engine::Component& RoutineHost(engine::Component& fallback);
+
+}  // namespace
+
+void UIZoom::MoveToTargetZoom(BaseActor* actor, float target_zoom, bool target_destroy, bool motion_blur,
+                              float camera_shake_time, bool motion_blur_in_shake, float time_scale) {
+  (void)time_scale;
+  _slide_end = true;
+  if (actor == nullptr) return;
+  _target_actor = engine::Ref<BaseActor>(actor);
+  if (!ActorScreenPoint(*actor, true, _target_screen_pos)) _target_screen_pos = ScreenCentre();
+  const float target = std::clamp(target_zoom, zoom_default, kMaxMoveZoom);
+  StopMove();
+  StopZoomTween();
+  auto* hall = target_destroy ? dynamic_cast<TownHall*>(actor) : nullptr;
+  const float ready_length = hall != nullptr ? hall->ShowDestroyReadyEffect() : 0.0f;
+  if (target_destroy) {
+    StartZoomTween(target, zoom_time_for_destroy, zoom_type_for_destroy);
+  } else {
+    StartZoomTween(target, target == zoom_default ? zoom_time_back : zoom_time, zoom_type);
+  }
+  if (hall != nullptr) {
+    RoutineHost(*this).StartCoroutine(CrashRoutine(engine::Ref<BaseActor>(actor), ready_length - kDestroyLead,
+                                                   camera_shake_time, motion_blur_in_shake));
+    _target_actor = engine::Ref<BaseActor>();
+  }
+  if (motion_blur) SwitchOnMotionBlur();
+}
+
+void UIZoom::MoveToSlide(BaseActor* actor, float target_zoom, Vector3f move_to, float slide_time) {
+  (void)move_to;
+  if (zoom_root == nullptr || _zoom_parent == nullptr) return;
+  zoom_root->transform().SetLocalScale({target_zoom, target_zoom, 1.0f});
+  _zoom = std::clamp(target_zoom, zoom_default, kMaxMoveZoom);
+  const std::array<Vector3f, 4> p = _zoom_parent->GetLocalCorners();
+  const float ph = p[2].y - p[0].y;
+  const float dx = Room(false).x;
+  _scroll_range = {dx * 0.5f, ph * 0.5f, dx * -0.5f, ph * -0.5f};
+  Vector2f screen;
+  Vector2f at;
+  Vector2f centre;
+  if (actor != nullptr && ActorScreenPoint(*actor, false, screen) && ToParent(screen, at) &&
+      ToParent(ScreenCentre(), centre)) {
+    SetRootPosition(RootPosition() - (at - centre));  // not clamped: the intro frames its hall
+  }
+  StopMove();
+  _lt_move = engine::Tweens::move(*zoom_root, RootPosition() + Vector2f{0.0f, kSlideRise}, slide_time)
+                 .setEase(engine::EaseType::linear)
+                 .setOnComplete([this] { _lt_move = 0; })
+                 .id();
+  _update_fog_texture_trans = true;
+}
+
+void UIZoom::ZoomHero_TEST() {
+  const MatchManager* match = MatchManager::instance();
+  MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  if (player != nullptr) MoveToTargetZoom(player->hero_actor(), 2.0f, 3.0f, true);
+}
+
+void UIZoom::StopZoomTween() {
   if (_zoom_tween != 0) engine::Tweens::cancel(_zoom_tween);
   _zoom_tween = 0;
+}
+
+void UIZoom::StopMove() {
+  if (_lt_move != 0) engine::Tweens::cancel(_lt_move);
+  _lt_move = 0;
 }
 
 namespace {

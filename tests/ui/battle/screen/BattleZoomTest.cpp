@@ -1,12 +1,14 @@
 // The battle camera: the button steps, the narrow screen's rest zoom and
 // offsets, the scroll ranges of large maps and replays, the pinch that
 // keeps its point, the follow that ends when its actor dies, and the fog
-// refresh at most once a frame.
+// refresh at most once a frame; the intro's slide, the town hall's
+// destruction zoom and the developer's zoom onto the hero.
 
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/input/WheelPinch.h"
+#include "engine/rendering/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
@@ -78,7 +80,20 @@ TEST(BattleZoom, AReplayLowersBothVerticalBounds) {
 
 // ---- in the sample match ----
 
-using BattleZoomTest = BattleFixture;
+class BattleZoomTest : public BattleFixture {
+ protected:
+  // A goblin of the player's, deployed by a tap and on the field.
+  BaseActor* DeployGoblin() {
+    player().AddMana(IntFloat(50), 0);
+    SelectCard(100);
+    ui->Tap(CellOnScreen(home));
+    ui->StepUntil([&] { return Deployed(100) == 1 && player().wait_spawn_list().empty(); }, 100);
+    for (BaseActor* a : Field::instance()->GetActorList(player().team_type())) {
+      if (a->ref_id() == 100) return a;
+    }
+    return nullptr;
+  }
+};
 
 TEST_F(BattleZoomTest, ButtonsStepByAHalfBetweenTheRestZoomAndTwoAndAHalf) {
   std::vector<float> seen;
@@ -140,14 +155,7 @@ TEST_F(BattleZoomTest, AWheelNotchPinchesAboutThePointer) {
 }
 
 TEST_F(BattleZoomTest, AFollowOfAUnitThatDiesEndsThenAndRestoresTheView) {
-  player().AddMana(IntFloat(50), 0);
-  SelectCard(100);
-  ui->Tap(CellOnScreen(home));
-  ui->StepUntil([&] { return Deployed(100) == 1 && player().wait_spawn_list().empty(); }, 100);
-  BaseActor* unit = nullptr;
-  for (BaseActor* a : Field::instance()->GetActorList(player().team_type())) {
-    if (a->ref_id() == 100) unit = a;
-  }
+  BaseActor* unit = DeployGoblin();
   ASSERT_NE(unit, nullptr);
   const Vector3f scale = screen.zoom->zoom_root->transform().localScale();
   screen.zoom->MoveToTargetZoom(unit, 2.0f, 3.0f, false);
@@ -171,6 +179,92 @@ TEST_F(BattleZoomTest, TheFogFollowsTheViewOnceAFrame) {
   EXPECT_EQ(screen.zoom->fog_refreshes(), before + 1);
   ui->Step();
   EXPECT_EQ(screen.zoom->fog_refreshes(), before + 1);  // nothing moved
+}
+
+// Where the actor shows on the screen.
+Vector2f OnScreen(const BaseActor& actor) {
+  const Vector2f at = actor.VisualPosition();
+  const Vector3f world = Field::instance()->transform().TransformPoint({at.x, at.y, 0.0f});
+  const Vector3f s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+TEST_F(BattleZoomTest, TheIntroSlidesUpFromTheHallUntilTheZoomBackEndsIt) {
+  BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  UIZoom& zoom = *screen.zoom;
+  zoom.MoveToSlide(hall, 2.0f, {}, 1.0f);
+  EXPECT_FLOAT_EQ(zoom.zoom(), 2.0f);
+  const Vector2f centre{540, 960};
+  EXPECT_NEAR(OnScreen(*hall).x, centre.x, 1.0f);
+  EXPECT_NEAR(OnScreen(*hall).y, centre.y, 1.0f);
+  const std::array<Vector3f, 4> p = zoom.zoom_parent()->GetLocalCorners();
+  EXPECT_FLOAT_EQ(zoom.scroll_range().y, (p[2].y - p[0].y) * 0.5f);  // the parent's full height
+  const Vector2f start = zoom.zoom_root->anchoredPosition();
+  ui->Step(5);  // half the slide
+  EXPECT_NEAR(zoom.zoom_root->anchoredPosition().y - start.y, 60.0f, 6.0f);
+  EXPECT_TRUE(zoom.sliding());
+
+  zoom.MoveToTargetZoom(hall, zoom.zoom_default);
+  EXPECT_FALSE(zoom.sliding());
+  EXPECT_TRUE(zoom.IsZoomIng());
+  ui->Step(11);
+  EXPECT_FALSE(zoom.IsZoomIng());
+  EXPECT_FLOAT_EQ(zoom.zoom(), zoom.zoom_default);
+  EXPECT_EQ(zoom.zoom_root->transform().localScale(), (Vector3f{1, 1, 1}));
+}
+
+TEST_F(BattleZoomTest, TheDestructionZoomOvershootsCrashesTheHallAndBlurs) {
+  auto* blur = engine::Camera::main()->gameObject()->AddComponent<engine::MotionBlur>();
+  blur->set_enabled(false);
+  BaseActor* hall = match->computer().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  auto on_field = [&] {
+    const auto& list = Field::instance()->GetActorList(hall->team_type());
+    return std::find(list.begin(), list.end(), hall) != list.end();
+  };
+  ASSERT_TRUE(on_field());
+  UIZoom& zoom = *screen.zoom;
+  zoom.MoveToTargetZoom(hall, 2.0f, true, true, 1.0f, false, 1.0f);
+  EXPECT_TRUE(blur->enabled());
+  float highest = 0.0f;
+  for (int i = 0; i < 12; ++i) {
+    ui->Step();
+    highest = std::max(highest, zoom.zoom());
+  }
+  EXPECT_GT(highest, 2.05f) << "the destruction's ease overshoots";
+  EXPECT_FLOAT_EQ(zoom.zoom(), 2.0f);
+  EXPECT_FALSE(on_field()) << "the crash took the hall off the field";
+}
+
+TEST_F(BattleZoomTest, AZoomMoveWithoutAnActorOnlyEndsTheFollow) {
+  UIZoom& zoom = *screen.zoom;
+  zoom.set_slide_end(false);
+  zoom.MoveToTargetZoom(nullptr, 2.0f, true, false, 0.0f, false, 1.0f);
+  EXPECT_TRUE(zoom.slide_ended());
+  ui->Step(3);
+  EXPECT_FLOAT_EQ(zoom.zoom(), zoom.zoom_default);
+}
+
+TEST_F(BattleZoomTest, TheDeveloperZoomFollowsTheHero) {
+  UIZoom& zoom = *screen.zoom;
+  ASSERT_EQ(player().hero_actor(), nullptr);
+  zoom.ZoomHero_TEST();  // no hero on the field: nothing happens
+  EXPECT_FALSE(zoom.slide_ended());
+  ui->Step(3);
+  EXPECT_FLOAT_EQ(zoom.zoom(), zoom.zoom_default);
+
+  BaseActor* hero = DeployGoblin();  // stands in for the hero
+  ASSERT_NE(hero, nullptr);
+  player().set_hero_actor(hero);
+  zoom.ZoomHero_TEST();
+  ui->Step(10);
+  EXPECT_FLOAT_EQ(zoom.zoom(), 2.0f);
+  EXPECT_FALSE(zoom.slide_ended());  // following for 3 s
+  ui->Step(35);
+  EXPECT_TRUE(zoom.slide_ended());
+  EXPECT_FLOAT_EQ(zoom.zoom(), 1.0f);  // eased back to the view before
+  player().set_hero_actor(nullptr);
 }
 
 // A 9:18 screen: the field rests at 0.8 on an enlarged root, and taps
