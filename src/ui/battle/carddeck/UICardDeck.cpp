@@ -15,6 +15,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -47,6 +48,10 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
                              "card_selected")->gameObject();
   item->selected_mark->SetActive(false);
   item->icon = Rect("Icon", face->gameObject(), {0, 8}, {72, 72})->gameObject()->AddComponent<engine::Image>();
+  engine::GameObject* mana = Rect("ManaGauge", face->gameObject(), {0, 8}, {72, 72})->gameObject();
+  item->gauge_mana = mana->AddComponent<UICardDeck_Item_Gauge>();
+  item->gauge_mana->target = mana->AddComponent<engine::Image>();
+  mana->SetActive(false);
   item->txt_cost = Rect("Cost", face->gameObject(), {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);

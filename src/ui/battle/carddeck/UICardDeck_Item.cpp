@@ -14,6 +14,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void UICardDeck_Item::ShowCard() {
     icon->gameObject()->SetActive(!empty());
     if (row != nullptr) icon->set_sprite(row->icon);
   }
+  // The gauge fills the card's own picture in full colour over the grey.
+  if (gauge_mana != nullptr && gauge_mana->target != nullptr && row != nullptr) gauge_mana->target->set_sprite(row->icon);
 }
 
 bool UICardDeck_Item::RefreshRevival() {
@@ -58,6 +61,15 @@ bool UICardDeck_Item::RefreshRevival() {
   }
   shown_revive_seconds_ = seconds;
   return dead;
+}
+
+void UICardDeck_Item::RefreshManaGauge(const MatchBrain* player, int32_t cost, bool dead) {
+  if (gauge_mana == nullptr) return;
+  const bool waiting = slot.card != nullptr && slot.skill == nullptr && player != nullptr && !dead && cost > 0 &&
+                       player->mana() < static_cast<float>(cost);
+  if (waiting) gauge_mana->SetGauge(player->mana() / static_cast<float>(cost), !mana_gauge_shown_);
+  if (waiting != mana_gauge_shown_) gauge_mana->gameObject()->SetActive(waiting);
+  mana_gauge_shown_ = waiting;
 }
 
 void UICardDeck_Item::Refresh() {
@@ -81,6 +93,7 @@ void UICardDeck_Item::Refresh() {
   if (available && slot.card != nullptr && player != nullptr) available = player->CanSpawnCard(slot.card, false);
   if (available && slot.skill != nullptr) available = slot.skill->CanUse();
   slot.interactable = !empty() && !dead;
+  RefreshManaGauge(player, cost, dead);
   if (available != shown_available_ && icon != nullptr) icon->set_color(available ? kAvailable : kRefused);
   shown_available_ = available;
 }

@@ -16,6 +16,9 @@ class Image;
 class Text;
 }  // namespace engine
 
+class MatchBrain;
+class UICardDeck_Item_Gauge;
+
 class UICardDeck_Item : public engine::Component {
  public:
   static constexpr engine::Color kAvailable{1.0f, 1.0f, 1.0f, 1.0f};
@@ -29,6 +32,8 @@ class UICardDeck_Item : public engine::Component {
   engine::GameObject* selected_mark = nullptr;
   // The hero slot's: seconds until the dead hero may be deployed again.
   engine::Text* revive_time = nullptr;
+  // Shown while the card waits only for mana: the share of its cost held.
+  UICardDeck_Item_Gauge* gauge_mana = nullptr;
 
   BattleHand::Slot slot;
   // The deck slot shown (-1: a built-in card, the hero or a skill).
@@ -44,6 +49,7 @@ class UICardDeck_Item : public engine::Component {
   void ShowCard();
   // The hero slot's revival countdown; true while the hero is dead.
   bool RefreshRevival();
+  void RefreshManaGauge(const MatchBrain* player, int32_t cost, bool dead);
 
   bool selected_ = false;
   bool lifted_ = false;
@@ -52,4 +58,5 @@ class UICardDeck_Item : public engine::Component {
   int32_t shown_cost_ = -1;
   bool shown_available_ = true;
   int32_t shown_revive_seconds_ = -1;
+  bool mana_gauge_shown_ = false;
 };
