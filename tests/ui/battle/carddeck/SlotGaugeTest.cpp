@@ -109,6 +109,14 @@ TEST_F(SlotManaGaugeTest, ACardShortOfManaFillsItsShareAndTheGaugeGoesWhenPaidFo
   const float cost = static_cast<float>(short_of_mana->slot.card->ref_card()->single_training_cost());
   EXPECT_TRUE(short_of_mana->gauge_mana->gameObject()->activeSelf());
   EXPECT_NEAR(short_of_mana->gauge_mana->cur_ratio(), player().mana() / cost, 0.05f);
+  // Half the cost arrives: the shown gauge climbs to the new share.
+  const float before = short_of_mana->gauge_mana->cur_ratio();
+  player().AddMana(IntFloat(cost * 0.5f), 0);
+  ui->Step();
+  EXPECT_GT(short_of_mana->gauge_mana->cur_ratio(), before);
+  ui->Step(10);
+  EXPECT_NEAR(short_of_mana->gauge_mana->cur_ratio(), player().mana() / cost, 0.05f);
+  EXPECT_NEAR(short_of_mana->gauge_mana->target->fillAmount(), short_of_mana->gauge_mana->cur_ratio(), 1e-6f);
   ui->Screenshot("battle_hand_mana_gauge");
   player().AddMana(IntFloat(cost + 10.0f), 0);
   ui->Step(2);
