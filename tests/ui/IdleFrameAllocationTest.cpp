@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 
 #include "../../bench/CountingAllocator.h"
 #include "app/platform/FirebaseControl.h"
@@ -46,6 +48,9 @@
 #include "ui/screens/startup/StartupSamples.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "app/headless/HeadlessViews.h"
+#include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace uitest {
@@ -303,6 +308,47 @@ TEST_F(PromptTest, IdleFramesWithNoticesTouchesAndTheKeyboardAllocateNothing) {
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
   EXPECT_EQ(Notices().size(), 20u);  // still playing
+}
+
+// The battle screen, with the match held still (time scale 0, so only the
+// screen's own frames run): idle, and with a building held over the field.
+class BattleFrameAllocationTest : public battle_test::BattleFixture {};
+
+TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
+  match->engine().time().setTimeScale(0.0f);
+  engine::Input& input = match->engine().input();
+  auto count = [&](int frames, const std::function<void(int)>& each) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) {
+      each(i);
+      match->engine().Tick(0.02);
+    }
+    g_counting = false;
+    return g_allocations.load();
+  };
+  // The fog is built on a worker and its mesh is rebuilt on the frame after
+  // the build is collected; a larger fog than any before grows the mesh's
+  // lists, so the frame that takes the last build is warm-up, not counted.
+  auto settle_views = [&] {
+    if (match->views() != nullptr) match->views()->WaitIdle();
+    match->engine().Tick(0.02);
+  };
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);  // the hand's slots shown
+  settle_views();
+  EXPECT_EQ(count(1000, [](int) {}), 0);
+
+  SelectCard(2);
+  const Vector2f at = CellOnScreen({12, 6});
+  input.BeginTouch(1, at);
+  for (int i = 0; i < 20; ++i) {
+    input.MoveTouch(1, at + Vector2f{static_cast<float>(i % 3), 0});
+    ui->Step();
+  }
+  ASSERT_TRUE(screen.battle->actor_preview->is_visible());
+  settle_views();
+  EXPECT_EQ(count(1000, [&](int i) { input.MoveTouch(1, at + Vector2f{static_cast<float>(i % 3), 0}); }), 0);
+  input.EndTouch(1);
 }
 
 }  // namespace

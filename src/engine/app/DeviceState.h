@@ -32,8 +32,15 @@ class DeviceState {
   static ThreadPriority backgroundLoadingPriority() { return loading_priority_; }
   static void SetBackgroundLoadingPriority(ThreadPriority priority) { loading_priority_ = priority; }
 
+  // Seconds of no input before the screen dims; kNeverSleep keeps it on.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int sleepTimeout() { return sleep_timeout_; }
+  static void SetSleepTimeout(int seconds) { sleep_timeout_ = seconds; }
+
   // Back to the values of a fresh run (tests).
   static void Reset() {
+    sleep_timeout_ = kSystemSetting;
     system_memory_mb_ = 4096;
     reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     version_ = "1.0.0";
@@ -47,6 +54,7 @@ class DeviceState {
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline std::string version_ = "1.0.0";
   static inline int target_frame_rate_ = -1;
+  static inline int sleep_timeout_ = kSystemSetting;
   static inline int vsync_count_ = 1;
   static inline ThreadPriority loading_priority_ = ThreadPriority::Normal;
 };

@@ -156,6 +156,7 @@ WindowControls Window::Pump(Engine& engine) {
   WindowControls controls;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Route(event, engine, controls);
+  pinch_.Pump(engine.input());
   return controls;
 }
 
@@ -183,6 +184,10 @@ void Window::Route(const SDL_Event& event, Engine& engine, WindowControls& contr
       break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      if (wheel_pinch_) {
+        pinch_.Add(input.mousePosition(), static_cast<float>(event.wheel.y));
+        break;
+      }
       input.ScrollWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:

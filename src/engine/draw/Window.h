@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/draw/DrawContext.h"
+#include "engine/input/WheelPinch.h"
 
 namespace engine {
 
@@ -51,6 +52,9 @@ class Window {
   // Draws the engine's frame and shows it.
   void Show(Engine& engine);
   void SetTitle(const std::string& title);
+  // The wheel pinches about the pointer (engine/input/WheelPinch.h) instead
+  // of scrolling: on over a battle, which zooms by pinching.
+  void set_wheel_pinch(bool on) { wheel_pinch_ = on; }
 
   SDL_Window* window() const { return window_; }
   SDL_Surface* surface() const { return surface_; }
@@ -66,6 +70,8 @@ class Window {
   std::unique_ptr<DrawContext> context_;
   float scale_ = 0.5f;
   bool control_text_pending_ = false;
+  bool wheel_pinch_ = false;
+  WheelPinch pinch_;
 };
 
 }  // namespace engine

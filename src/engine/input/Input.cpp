@@ -46,12 +46,13 @@ void Input::StepTouches() {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = {};
   }
-  std::vector<Event> waiting;
-  std::vector<int> settled;  // fingers whose contact changed this frame
+  // Scratch lists kept from frame to frame: a held finger costs no allocation.
+  waiting_touch_events_.clear();
+  settled_fingers_.clear();
   for (const Event& event : touch_events_) {
-    if (!ApplyTouchEvent(event, settled)) waiting.push_back(event);
+    if (!ApplyTouchEvent(event, settled_fingers_)) waiting_touch_events_.push_back(event);
   }
-  touch_events_ = std::move(waiting);
+  touch_events_.swap(waiting_touch_events_);
 }
 
 bool Input::ApplyTouchEvent(const Event& event, std::vector<int>& settled) {

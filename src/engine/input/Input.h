@@ -101,6 +101,9 @@ class Input {
   bool ApplyTouchEvent(const Event& event, std::vector<int>& settled);
 
   std::vector<Event> touch_events_;
+  std::vector<Event> waiting_touch_events_;
+  // Fingers whose contact changed this frame.
+  std::vector<int> settled_fingers_;
   std::vector<Event> mouse_events_;
   std::vector<Touch> touches_;
   bool mouse_present_ = false;

@@ -34,6 +34,8 @@ float Ease(EaseType type, float t, float overshoot, const AnimationCurve* curve)
       return u * u * ((s + 1.0f) * u + s) + 1.0f;
     }
     case EaseType::animationCurve: return curve != nullptr ? curve->Evaluate(t) : t;
+    case EaseType::easeOutQuad: return t * (2.0f - t);
+    case EaseType::easeInQuad: return t * t;
   }
   return t;
 }

@@ -13,6 +13,8 @@ enum class EaseType {
   easeInBack,   // draws back before it starts
   easeOutBack,  // overshoots the end, then settles
   animationCurve,
+  easeOutQuad,
+  easeInQuad,
 };
 
 // A curve of keys (time, value) joined by straight lines; flat before the

@@ -137,3 +137,27 @@ std::array<Vector3f, 4> RectTransform::GetWorldCorners() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Vector2f RectTransform::offsetMin() const { return anchoredPosition() - Times(size_delta_, pivot_); }
+
+Vector2f RectTransform::offsetMax() const {
+  return anchoredPosition() + Times(size_delta_, Vector2f{1.0f, 1.0f} - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2f offset) {
+  const Vector2f d = offset - offsetMin();
+  const Vector2f anchored = anchoredPosition() + Times(d, Vector2f{1.0f, 1.0f} - pivot_);
+  SetSizeDelta(size_delta_ - d);
+  SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetOffsetMax(Vector2f offset) {
+  const Vector2f d = offset - offsetMax();
+  const Vector2f anchored = anchoredPosition() + Times(d, pivot_);
+  SetSizeDelta(size_delta_ + d);
+  SetAnchoredPosition(anchored);
+}
+
+}  // namespace engine

@@ -55,6 +55,13 @@ class RectTransform : public Component {
   Vector2f size() const;
   void SetSize(Vector2f size);
 
+  // The lower-left and upper-right corners' offsets from their anchors, in
+  // the parent's space; setting one keeps the other corner where it is.
+  Vector2f offsetMin() const;
+  Vector2f offsetMax() const;
+  void SetOffsetMin(Vector2f offset);
+  void SetOffsetMax(Vector2f offset);
+
   // This rectangle in its own space: its lower-left corner relative to the pivot.
   Rect rect() const;
   // Bottom-left, top-left, top-right, bottom-right, in this object's space

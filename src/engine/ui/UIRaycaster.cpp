@@ -35,7 +35,11 @@ void UIRaycaster::RaycastAll(Engine& engine, Vector2f screen_pos, std::vector<Ra
   const Camera* main_camera = Camera::main(engine);
   // Scene pre-order is drawing order.
   int depth = 0;
-  for (RaycastTarget* target : engine.FindComponents<RaycastTarget>(false)) {
+  // Kept from call to call: a warm frame's ray casts take nothing from the heap.
+  static std::vector<RaycastTarget*> targets;
+  targets.clear();
+  for (int i = 0; i < engine.rootCount(); ++i) engine.GetRoot(i)->GetComponentsInChildren(targets, false);
+  for (RaycastTarget* target : targets) {
     ++depth;
     if (!target->enabled() || !target->raycastTarget()) continue;
     // A group that lets the pointer through hides its objects from it.

@@ -253,6 +253,11 @@ void MatchBrain::ApplyHeroSkill(int32_t type, MatchHeroSkill& skill, const PlayE
       skill.UseSkill();
       // The marker is always the member's own team's, whatever the event says.
       engine::Log("focus map : team {0} flag {1}", _team_type, FocusFlag(e.param_f));
+      // Only the local player's team sees it; drawing it changes nothing.
+      if (const MatchManager* match = Session(); match != nullptr && match->player() != nullptr &&
+                                                 match->player()->team_type() == _team_type) {
+        MatchPresentation::current().SpawnPing(pos, FocusFlag(e.param_f));
+      }
       break;
     }
     default: {

@@ -107,7 +107,7 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
   MatchManager* m = Session();
   if (m != nullptr && m->match_type() == Const::MatchType_ChallengeMode && isPlayerBrain() && card->is_check_max_count() &&
       card->deck_possession_count() <= 0) {
-    show.ShowNotice("ALARM_BATTLE_LIMIT_DEPLOY_CNT");
+    if (inform) show.ShowNotice("ALARM_BATTLE_LIMIT_DEPLOY_CNT");
     return false;
   }
   if (m != nullptr && m->match_type() == Const::MatchType_Tutorial && isMyTeam() &&
@@ -131,7 +131,7 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
     Field* field = Field::instance();
     if (row.id == Const::ActorID_Barracks && field != nullptr &&
         field->GetActorCountByRefID(_team_type, Const::ActorID_Barracks) >= Const::MaxBarracks) {
-      show.ShowNotice("더이상 병영을 지을 수 없습니다.");
+      if (inform) show.ShowNotice("더이상 병영을 지을 수 없습니다.");
       return false;
     }
     if (_builder_remain <= 0) {

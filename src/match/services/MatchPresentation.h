@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/maths/FloatVector.h"
+#include "foundation/rvo/Vector2.h"
 
 class BaseActor;
 class MatchBrain;
@@ -70,6 +71,9 @@ class MatchPresentation {
   virtual void ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t icon_id, bool player_team, bool is_mine) {
     (void)brain, (void)icon_id, (void)player_team, (void)is_mine;
   }
+  // A team ping at a field position, for a focus-map order of a member of
+  // the local player's team; flag 1 or 2 as the order carried.
+  virtual void SpawnPing(RVO::Vector2 pos, int32_t flag) { (void)pos, (void)flag; }
   // ---- end of team matches ----
   // ---- connection watch ----
   // The network-error screen shows the session's connection state; a

@@ -10,6 +10,7 @@
 
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HostOptions.h"
+#include "ui/battle/BattleScreen.h"
 #include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
@@ -168,7 +169,11 @@ void Run::PlayMatch(engine::Engine& client) {
   try {
     ClientMatch match(o_.data_folder, request_);
     HeadlessMatch& m = match.match();
-    if (shot_ != nullptr && Field::instance() != nullptr) BattleView::Attach(m.engine(), *Field::instance());
+    if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
+      BattleScreen::Build(m.engine(), *Field::instance());
+    }
+    // Over the battle the wheel zooms, as a pinch would.
+    if (window_ != nullptr) window_->set_wheel_pinch(true);
     double last = Seconds();
     int32_t frame = m.frame();
     while (!m.finished() && !quit_) {
@@ -193,6 +198,7 @@ void Run::PlayMatch(engine::Engine& client) {
     text = "The battle could not start";
   }
   (void)client;
+  if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
   if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->ShowResult(text);
 }

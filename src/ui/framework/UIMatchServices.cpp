@@ -7,6 +7,7 @@
 #include "engine/scene/MainControl.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -75,4 +76,8 @@ void UIMatchPresentation::StartTutorialRematch() {
   engine::MainControl* root = engine::MainControl::find();
   if (root == nullptr) return;
   root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex()));
+}
+
+void UIMatchPresentation::SpawnPing(RVO::Vector2 pos, int32_t flag) {
+  if (UISpawnPingRoot* root = UISpawnPingRoot::instance()) root->SpawnPing(pos, flag);
 }

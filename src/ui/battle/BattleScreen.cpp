@@ -1,0 +1,129 @@
+#include "ui/battle/BattleScreen.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "field/Field.h"
+#include "field/FieldBackground.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/battle/UICardDrag.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/UIZoom.h"
+#include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/overlays/UIHeroSkillTarget.h"
+#include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+
+namespace {
+
+constexpr engine::Color kCanBuildRing{0.3f, 0.9f, 0.4f, 0.35f};
+constexpr engine::Color kAttackRing{1.0f, 0.3f, 0.2f, 0.35f};
+constexpr engine::Color kInnerRing{0.2f, 0.2f, 0.2f, 0.35f};
+constexpr engine::Color kPingColour[2] = {{1.0f, 0.8f, 0.1f, 0.9f}, {0.2f, 0.7f, 1.0f, 0.9f}};
+
+engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, Vector2f size,
+                            const std::string& sprite = {}, engine::Color colour = {1, 1, 1, 1}) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, {0, 0}, size);
+  if (!sprite.empty()) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->set_sprite(sprite);
+    image->set_color(colour);
+  }
+  return o->GetComponent<engine::RectTransform>();
+}
+
+UIActorPreview* MakePreview(engine::GameObject* field) {
+  engine::RectTransform* root = Rect("ActorPreview", field, {1, 1});
+  auto* preview = root->gameObject()->AddComponent<UIActorPreview>();
+  preview->domination_range = Rect("DominationRange", root->gameObject(), {1, 1}, "marker_circle", kCanBuildRing);
+  preview->sight_range = Rect("SightRange", root->gameObject(), {1, 1});
+  preview->none_attack_range = Rect("NoneAttackRange", root->gameObject(), {1, 1}, "marker_circle", kInnerRing);
+  preview->attack_range = Rect("AttackRange", root->gameObject(), {1, 1}, "marker_circle", kAttackRing);
+  engine::RectTransform* name = Rect("Name", root->gameObject(), {360, 20});
+  name->SetAnchoredPosition({0, 40});
+  preview->txt_name = name->gameObject()->AddComponent<engine::Text>();
+  preview->txt_name->set_fontSize(14);
+  preview->txt_name->set_alignment(engine::TextAnchor::MiddleCenter);
+  return preview;
+}
+
+UIHeroSkillTarget* MakeSkillTarget(engine::GameObject* field) {
+  engine::RectTransform* root = Rect("HeroSkillTarget", field, {1, 1});
+  auto* marker = root->gameObject()->AddComponent<UIHeroSkillTarget>();
+  marker->range_effect = Rect("Range", root->gameObject(), {1, 1}, "marker_circle", kAttackRing);
+  for (size_t i = 0; i < 2; ++i) {
+    marker->rt_ping[i] = Rect("Ping" + std::to_string(i), root->gameObject(), {24, 24}, "marker_square",
+                              kPingColour[i])->gameObject();
+  }
+  root->gameObject()->SetActive(false);
+  return marker;
+}
+
+UISpawnPingRoot* MakePings(engine::GameObject* battle_canvas) {
+  engine::GameObject* root_object = engine::GameObject::Create("SpawnPingRoot", battle_canvas);
+  root_object->AddComponent<engine::RectTransform>();
+  auto* root = root_object->AddComponent<UISpawnPingRoot>();
+  for (size_t i = 0; i < 2; ++i) {
+    engine::RectTransform* mark = Rect("SpawnPing" + std::to_string(i), root_object, {30, 30}, "marker_square",
+                                       kPingColour[i]);
+    root->item_ping_source[i] = mark->gameObject()->AddComponent<UISpawnPing>();
+    engine::RectTransform* side = Rect("SpawnPingSide" + std::to_string(i), root_object, {60, 60}, "arrow_ping",
+                                       kPingColour[i]);
+    auto* indicator = side->gameObject()->AddComponent<UISpawnPingSide>();
+    indicator->tr_icon_pivot = &Rect("Pivot", side->gameObject(), {40, 40}, "arrow_ping_icon")->transform();
+    root->item_ping_side_source[i] = indicator;
+  }
+  root->side_parent = battle_canvas->GetComponent<engine::RectTransform>();
+  return root;
+}
+
+// The field moves and scales inside a parent of its own size.
+UIZoom* MakeZoom(engine::GameObject& field_object, const Field& field) {
+  auto* field_rect = field_object.GetComponent<engine::RectTransform>();
+  engine::RectTransform* parent = Rect("ZoomParent", nullptr, field_rect->size());
+  field_object.transform().SetParent(&parent->transform(), true);
+  // Spanning its parent, so that a narrow screen's offsets enlarge it.
+  field_rect->SetAnchorMin({0, 0});
+  field_rect->SetAnchorMax({1, 1});
+  field_rect->SetSizeDelta({0, 0});
+  field_rect->SetAnchoredPosition({0, 0});
+  auto* zoom = engine::GameObject::Create("BattleZoom")->AddComponent<UIZoom>();
+  zoom->zoom_root = field_rect;
+  zoom->large_map = field.field_background != nullptr && field.field_background->IsLargeMap();
+  return zoom;
+}
+
+}  // namespace
+
+BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
+  BattleScreen screen;
+  engine::GameObject* field_object = field.gameObject();
+  if (field_object->GetComponent<engine::RectTransform>() == nullptr) return screen;
+  const Vector2f pixels{static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)};
+  engine::RectTransform* canvas_rect = Rect("BattleCanvas", nullptr, pixels);
+  // An overlay canvas counts from the screen's lower-left corner.
+  canvas_rect->transform().SetPosition({pixels.x * 0.5f, pixels.y * 0.5f, 0.0f});
+  canvas_rect->gameObject()->AddComponent<engine::Canvas>();
+  screen.battle = canvas_rect->gameObject()->AddComponent<UIBattle>();
+  screen.battle->actor_preview = MakePreview(field_object);
+  screen.battle->hero_skill_target = MakeSkillTarget(field_object);
+  engine::RectTransform* drag = Rect("CardDrag", canvas_rect->gameObject(), {140, 170});
+  screen.battle->card_drag = drag->gameObject()->AddComponent<UICardDrag>();
+  screen.battle->card_drag->icon = drag->gameObject()->AddComponent<engine::Image>();
+  screen.pings = MakePings(canvas_rect->gameObject());
+  screen.hand = UICardDeck::Build(*canvas_rect->gameObject());
+  screen.zoom = MakeZoom(*field_object, field);
+  for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
+                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand)}) {
+    s->InitSingleton();
+    s->PrepareBattle();
+  }
+  BattleHand::Install(screen.hand);
+  screen.battle->Show();
+  return screen;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Makes the battle screen of a drawn match in its engine, once the field is
+// set up: the battle canvas with the touch input and the drag icon, the
+// camera's zoom parent round the field, the placement preview and the skill
+// marker on the field, the ping root with its looks and the card hand.
+// Each screen is registered and prepared for the match, the hand installed
+// as the battle screen's, and the battle screen shown.
+// Headless runs make none of it.
+
+namespace engine {
+class Engine;
+}
+class Field;
+class UIBattle;
+class UICardDeck;
+class UISpawnPingRoot;
+class UIZoom;
+
+struct BattleScreen {
+  UIBattle* battle = nullptr;
+  UIZoom* zoom = nullptr;
+  UISpawnPingRoot* pings = nullptr;
+  // Installed as the battle screen's hand.
+  UICardDeck* hand = nullptr;
+
+  // Nothing (all null) when the field has no rectangle.
+  static BattleScreen Build(engine::Engine& engine, Field& field);
+};

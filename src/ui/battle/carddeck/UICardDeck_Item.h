@@ -1,0 +1,62 @@
+#pragma once
+// One slot of the card hand: the card (or hero skill) it offers, its icon
+// and cost, greyed while the player's rules refuse it, marked while it is
+// the selected slot. A tap selects it (again: deselects); a drag out of it
+// is the battle screen's.
+
+#include <cstdint>
+
+#include "engine/Color.h"
+#include "engine/scene/Component.h"
+#include "ui/battle/BattleHand.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class MatchBrain;
+class UICardDeck_Item_Gauge;
+
+class UICardDeck_Item : public engine::Component {
+ public:
+  static constexpr engine::Color kAvailable{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kRefused{0.45f, 0.45f, 0.45f, 1.0f};
+  static constexpr float kSelectedScale = 1.2f;
+  static constexpr float kSelectedLift = 24.0f;
+
+  // Set in the scene.
+  engine::Image* icon = nullptr;
+  engine::Text* txt_cost = nullptr;
+  engine::GameObject* selected_mark = nullptr;
+  // The hero slot's: seconds until the dead hero may be deployed again.
+  engine::Text* revive_time = nullptr;
+  // Shown while the card waits only for mana: the share of its cost held.
+  UICardDeck_Item_Gauge* gauge_mana = nullptr;
+
+  BattleHand::Slot slot;
+  // The deck slot shown (-1: a built-in card, the hero or a skill).
+  int32_t deck_index = -1;
+
+  void SetSelected(bool selected);
+  bool selected() const { return selected_; }
+  // Shows what the slot offers now; the texts change only with it.
+  void Refresh();
+  bool empty() const { return slot.card == nullptr && slot.skill == nullptr; }
+
+ private:
+  void ShowCard();
+  // The hero slot's revival countdown; true while the hero is dead.
+  bool RefreshRevival();
+  void RefreshManaGauge(const MatchBrain* player, int32_t cost, bool dead);
+
+  bool selected_ = false;
+  bool lifted_ = false;
+  bool shown_once_ = false;
+  const void* shown_ = nullptr;
+  int32_t shown_cost_ = -1;
+  bool shown_available_ = true;
+  int32_t shown_revive_seconds_ = -1;
+  bool mana_gauge_shown_ = false;
+};
