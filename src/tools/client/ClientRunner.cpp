@@ -24,6 +24,7 @@
 #include "tools/client/ClientSession.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/framework/ReplyText.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -131,7 +132,7 @@ void Run::ReportScreens(engine::Engine& engine) {
   }
   // The lobby again after the battle counts as a new showing.
   if (match_played_ && !back_in_lobby_) {
-    SampleLobby* lobby = SampleLobby::instance();
+    UIMain* lobby = UIMain::instance();
     if (lobby != nullptr && lobby->gameObject()->activeInHierarchy()) {
       back_in_lobby_ = true;
       fmt::print("screen: lobby (frame {})\n", session_->frame());
@@ -222,7 +223,7 @@ int Run::Go() {
     if (SampleLobby* lobby = SampleLobby::instance()) lobby->on_battle = [this] { Battle(); };
     if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
       screens->on_ok = [] {
-        if (SampleLobby* lobby = SampleLobby::instance()) lobby->Show();
+        if (UIMain* lobby = UIMain::instance()) lobby->Show();
       };
     }
     double last = Seconds();
@@ -236,7 +237,8 @@ int Run::Go() {
       if (player_ != nullptr) player_->Step();
       ReportScreens(engine);
       if (match_ready_ && intro_frame_ < 0) {
-        if (SampleLobby* lobby = SampleLobby::instance()) lobby->HideNLockAni();
+        // The lobby goes with its timers: nothing is sent during the match.
+        if (UIMain* lobby = UIMain::instance()) lobby->Hide();
         const auto& game = UserDataManager::instance().game_data();
         if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
           screens->ShowIntro(game != nullptr ? game->name : "player", request_.opponent_name);

@@ -16,7 +16,8 @@ void SampleLobby::InitSingleton() {
   gameObject()->SetActive(false);
 }
 
-void SampleLobby::Startup() {
+void SampleLobby::Show() {
+  UISingleton<SampleLobby>::Show();
   if (!UserDataManager::is_instance_created()) return;
   const auto& game = UserDataManager::instance().game_data();
   if (game == nullptr) return;
@@ -81,14 +82,14 @@ engine::Button* Button(engine::GameObject* parent, Vector2f at, const std::strin
 
 }  // namespace
 
-void Build(engine::GameObject& ui_root) {
+void Build(engine::GameObject& ui_root, engine::GameObject& page_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  engine::GameObject* lobby_object = Rect("SampleLobby", &ui_root, {0, 0}, screen, "lobby_back");
+  const Vector2f page = page_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* lobby_object = Rect("SampleLobby", &page_root, {0, 0}, page);
   auto* lobby = lobby_object->AddComponent<SampleLobby>();
-  lobby->txt_name = Label(lobby_object, {0, 760}, {900, 80}, 52);
-  lobby->txt_level = Label(lobby_object, {0, 680}, {900, 60}, 36);
-  Rect("Castle", lobby_object, {0, 120}, {700, 700}, "lobby_castle");
-  lobby->btn_battle = Button(lobby_object, {0, -640}, "Battle", [lobby] { lobby->OnBtnBattle(); });
+  lobby->txt_name = Label(lobby_object, {0, page.y / 2 - 70}, {900, 80}, 52);
+  lobby->txt_level = Label(lobby_object, {0, page.y / 2 - 140}, {900, 60}, 36);
+  lobby->btn_battle = Button(lobby_object, {0, -page.y / 2 + 130}, "Battle", [lobby] { lobby->OnBtnBattle(); });
 
   engine::GameObject* match_object = Rect("SampleMatchScreens", &ui_root, {0, 0}, screen);
   auto* match = match_object->AddComponent<SampleMatchScreens>();
@@ -99,9 +100,8 @@ void Build(engine::GameObject& ui_root) {
   match->txt_result = Label(match->result, {0, 300}, {900, 400}, 64);
   match->btn_ok = Button(match->result, {0, -500}, "OK", [match] { match->OnBtnOk(); });
 
-  int index = 0;
   // Below the start-up screens' neighbours, the popups stay on top.
-  for (engine::GameObject* o : {lobby_object, match_object}) o->SetSiblingIndex(index++);
+  match_object->SetSiblingIndex(0);
 }
 
 }  // namespace SampleLobbySamples

@@ -1,8 +1,9 @@
 #pragma once
-// The client's stand-in lobby until the lobby screens exist: the player's
-// name and castle level, and the battle button that asks the server for a
-// match against the computer. Beside it the stand-ins of the match's own
-// screens: the intro (the two sides) and the result with its OK.
+// The client's stand-in battle page (the lobby's page 3) until the battle
+// page exists: the player's name and castle level, and the battle button
+// that asks the server for a match against the computer. Beside it the
+// stand-ins of the match's own screens: the intro (the two sides) and the
+// result with its OK.
 
 #include <functional>
 #include <string>
@@ -23,8 +24,8 @@ class SampleLobby : public UISingleton<SampleLobby> {
   std::function<void()> on_battle;
 
   void InitSingleton() override;
-  // The lobby's start-up after login: the player's row.
-  void Startup();
+  // The player's row, read again at every show.
+  void Show() override;
   void OnBtnBattle();
 };
 
@@ -44,6 +45,8 @@ class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
 };
 
 namespace SampleLobbySamples {
-// Under `ui_root`, below the popups; not yet registered.
-void Build(engine::GameObject& ui_root);
+// The battle page under the lobby's `page_root`, the match screens under
+// `ui_root` below the popups; not yet registered. The lobby reaches the
+// page as its "UIMainBattle".
+void Build(engine::GameObject& ui_root, engine::GameObject& page_root);
 }  // namespace SampleLobbySamples
