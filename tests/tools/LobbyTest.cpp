@@ -65,7 +65,14 @@ class LobbyTest : public ClientTest {
   static bool BattlePageShown() { return SampleLobby::instance()->gameObject()->activeInHierarchy(); }
   static bool TabUsable(int i) { return tab(i)->GetComponent<engine::Button>()->enabled(); }
   static bool TabGrey(int i) { return tab(i)->frame->materialName().find("Grayscale") != std::string::npos; }
-  int Polls() const { return Requests(MessageID::TimeBasedContent_Refresh); }
+  // The notification polls among the time-based requests.
+  int Polls() const {
+    int n = 0;
+    for (const auto& r : server->answers().requests()) {
+      n += r->getLong(NetConst::Message_ID) == MessageID::TimeBasedContent_Refresh && r->getLong("value") == 0x8000;
+    }
+    return n;
+  }
 
   std::map<std::string, FakeScreen> fakes_;
 };
@@ -159,8 +166,6 @@ TEST_F(LobbyTest, TheNotificationPollRunsASecondAfterTheShowAndNeverWhileHidden)
   EXPECT_EQ(Polls(), before);
   Frames(15);
   ASSERT_EQ(Polls(), before + 1);
-  const auto poll = LastRequest(MessageID::TimeBasedContent_Refresh);
-  EXPECT_EQ(poll->getLong("value"), 0x8000);
   Frames(5);
   EXPECT_EQ(main()->_send_mask & UIMain::kPrivateNotify, 0u);
   EXPECT_GT(main()->_next_update_private_notify, UIMain::Now() + 55.0f);
@@ -257,10 +262,8 @@ TEST_F(LobbyTest, FlyingIconsHoldTheTabsUntilHalfASecondAfterTheLast) {
 
 TEST_F(LobbyTest, TheGreyOutTakesTheMenuAndGivesShadowsBackBlack) {
   Enter();
-  // A shadow under a tab's name, gathered at registration as the menu's own.
-  auto* shadow = tab(2)->txt_name->gameObject();
+  // A shadow under a tab's name, gathered as the menu's own.
   auto* shadow_text = engine::GameObject::Create("Name_shadow", tab(2)->gameObject())->AddComponent<engine::RichText>();
-  (void)shadow;
   menu()->_list_child_tmp.push_back(shadow_text);
 
   menu()->SetGrayScale(true);

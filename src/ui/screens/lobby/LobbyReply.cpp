@@ -21,4 +21,15 @@ void ApplySyncData(const MsgPackMessage& reply, std::string_view context) {
   }
 }
 
+std::optional<int64_t> RemainTime(const MsgPackMessage& reply, std::string_view context) {
+  const MsgPackValue* value = reply.get("remain_time");
+  if (value != nullptr) {
+    if (const int64_t* number = value->Get<int64_t>()) return *number;
+    if (const int32_t* number = value->Get<int32_t>()) return *number;
+  }
+  engine::LogWarning("{0} remain_time {1}, the end time kept", context,
+                     value == nullptr ? std::string("missing") : "of kind " + value->KindName());
+  return std::nullopt;
+}
+
 }  // namespace LobbyReply

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
@@ -96,6 +97,8 @@ void UIMain::ReenterPage() {
 }
 
 void UIMain::Hide() {
+  // A page request waiting on the community widget stops with the lobby.
+  appscheme_running_ = false;
   _next_update_one_second = 0.0f;
   _next_update_private_notify = 0.0f;
   _next_update_private_support = 0.0f;
@@ -110,18 +113,19 @@ void UIMain::Update() {
   if (_next_update_private_support != 0.0f && _next_update_private_support < now) UpdateGuildCardSupport();
 }
 
-void UIMain::CheckTimeBasedContent() {
-  LobbyHooks::Run("UIMain.TimeBasedContent");
-  _next_update_one_second = Now() + 1.0f;
-}
-
 // One poll in flight at a time; the next comes the interval after its reply,
 // whatever that said.
 void UIMain::CheckUserNotify() {
   if ((_send_mask & kPrivateNotify) != 0) return;
   _send_mask |= kPrivateNotify;
-  HttpClient::instance().RefreshTimeBasedContent(kPrivateNotify,
-                                                 [this](std::shared_ptr<MsgPackMessage> reply) { OnUserNotify(reply); });
+  const uint32_t generation = generation_;
+  HttpClient::instance().RefreshTimeBasedContent(kPrivateNotify, [this, generation](std::shared_ptr<MsgPackMessage> reply) {
+    if (generation != generation_) {
+      engine::LogWarning("user notify reply of an earlier account dropped");
+      return;
+    }
+    OnUserNotify(reply);
+  });
 }
 
 void UIMain::OnUserNotify(const std::shared_ptr<MsgPackMessage>& reply) {

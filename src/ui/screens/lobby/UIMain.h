@@ -11,7 +11,10 @@
 // Screens of later work are reached through LobbyHooks.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
+#include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
@@ -19,7 +22,7 @@ class MsgPackMessage;
 class UIMain : public UISingleton<UIMain> {
  public:
   // Bits of the time-based content requests in flight.
-  static constexpr uint32_t kPrivateNotify = 0x8000;
+  static constexpr uint32_t kPrivateNotify = 0x8000;  // the private_notify bit
   static constexpr float kDefaultNotifySeconds = 10.0f;
   static constexpr float kDefaultSupportSeconds = 180.0f;
 
@@ -48,7 +51,10 @@ class UIMain : public UISingleton<UIMain> {
   void CheckUserNotify();
   void UpdateGuildCardSupport();
   // Every time-based request may be sent again.
-  void ReFreshMask() { _send_mask = 0; }
+  void ReFreshMask() {
+    _send_mask = 0;
+    ++generation_;
+  }
   // The client's own records of the account, cleared (UIMain.Reset.cpp).
   void ResetClient_Account();
   // A full-screen page is open: the castle pauses.
@@ -56,6 +62,24 @@ class UIMain : public UISingleton<UIMain> {
   void EndBattle() {}
   // The pass of the time-based content checks; re-arms the one-second timer.
   void CheckTimeBasedContent();
+
+  // ---- the time-based content checks (UIMain.TimeBased.cpp, UIMain.Checks.cpp) ----
+  using ReplyStep = std::function<void(const MsgPackMessage& reply)>;
+  // The bit's request unless one is in flight.
+  void RequestBit(uint32_t bit, ReplyStep on_success, const char* failure_log);
+  // Sets the bit and sends without testing it. The reply clears the bit
+  // (kept on a failure when `keep_on_failure`), then on success applies the
+  // sync data and runs `on_success`. A reply to a request sent before the
+  // last mask refresh (another account's) does nothing.
+  void SendBit(uint32_t bit, ReplyStep on_success, const char* failure_log, bool keep_on_failure = false);
+  void SendChangeSeasonInfo();
+  void SendChangeChallengeSeasonInfo();
+  void SendChangeShopSeasonInfo();
+  void SendChangeSkinDiscountSeason();
+  void SendChangeMatchSchedule();
+  bool CheckSeasonEndWhenLogin() const;
+  // Which account's requests replies may answer: moves on at every refresh.
+  uint32_t mask_generation() const { return generation_; }
 
   bool is_finish_startup() const { return _is_finish_startup; }
   void set_next_update_private_support(float at) { _next_update_private_support = at; }
@@ -66,4 +90,30 @@ class UIMain : public UISingleton<UIMain> {
  private:
   void ReenterPage();
   void OnUserNotify(const std::shared_ptr<MsgPackMessage>& reply);
+  // The twenty checks of one pass, in their order.
+  void CheckWinnerCardPackKey();
+  void CheckQuestRenewFreeCount();
+  void CheckAdViewLimit();
+  void CheckSeasonEnd();
+  void CheckChallengeSeasonEnd();
+  void CheckEventRenewal();
+  void CheckLuckySpinRenew();
+  void CheckGolinShopSpecialOffers();
+  void CheckRefreshNewCardDiscount();
+  void CheckRefreshCrownPackage();
+  void CheckSeasonShopEnd();
+  void CheckDailyKeyRewardRenew();
+  void CheckEventPlate();
+  void CheckSkinDiscountSeason();
+  void CheckMatchSchedule();
+  void RefreshDailyQuest();
+  void CheckGuildSupportRefresh();
+  void ChecUserkBuff();
+  void CheckPenaltyGuardRefresh();
+  void CheckAppscheme();
+  engine::Routine _UpdateAppScheme();
+
+  uint32_t generation_ = 0;
+  // One page-request routine at a time.
+  bool appscheme_running_ = false;
 };
