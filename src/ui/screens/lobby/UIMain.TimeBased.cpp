@@ -16,6 +16,9 @@
 #include "userdata/UserDataManager.h"
 
 void UIMain::CheckTimeBasedContent() {
+  _next_update_one_second = Now() + 1.0f;
+  // Before a login there is no player data to compare.
+  if (!UserDataManager::is_instance_created()) return;
   CheckWinnerCardPackKey();
   CheckQuestRenewFreeCount();
   CheckAdViewLimit();
@@ -36,7 +39,6 @@ void UIMain::CheckTimeBasedContent() {
   ChecUserkBuff();
   CheckPenaltyGuardRefresh();
   CheckAppscheme();
-  _next_update_one_second = Now() + 1.0f;
 }
 
 void UIMain::RequestBit(uint32_t bit, ReplyStep on_success, const char* failure_log) {
