@@ -18,6 +18,8 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/badges/MenuBadges.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
 
 namespace LobbySamples {
 namespace {
@@ -55,7 +57,8 @@ engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent,
   engine::GameObject* o = Rect(name, parent, at, size);
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_sprite(sprite);
-  o->AddComponent<QButton>()->AddListener(std::move(action));
+  auto* button = o->AddComponent<QButton>();
+  if (action) button->AddListener(std::move(action));
   return o;
 }
 
@@ -69,16 +72,60 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   return bar;
 }
 
+// A side button with its badge (a red dot at its top right, hidden).
+struct Badged {
+  engine::GameObject* button = nullptr;
+  engine::GameObject* badge = nullptr;
+};
+
+Badged BadgedButton(const std::string& name, engine::GameObject* parent, Vector2f at, const std::string& sprite,
+                    std::function<void()> action = {}) {
+  Badged b;
+  b.button = TapArea(name, parent, at, {120, 120}, sprite, std::move(action));
+  b.badge = Picture("Badge", b.button, {45, 45}, {36, 36}, "badge_new")->gameObject();
+  b.badge->SetActive(false);
+  return b;
+}
+
+void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
+  const float left = -screen.x / 2 + 80;
+  const float right = screen.x / 2 - 80;
+  Badged notice = BadgedButton("Notice", bars, {left, 560}, "icon_side_menu_0");
+  auto* notice_badge = notice.button->AddComponent<UIMenu_Button_Notice>();
+  notice_badge->noti_root = notice.badge;
+  notice_badge->noti_count = Label("Count", notice.badge, {0, 0}, {36, 36}, 22);
+  notice.badge->GetComponent<engine::RectTransform>()->SetSize({44, 44});
+  Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1");
+  option.button->AddComponent<UIMenu_Button_Option>()->alarm = option.badge;
+  Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2");
+  research.button->AddComponent<UIMenu_Button_Research>()->tr_noti = research.badge;
+  Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3");
+  wardrobe.button->AddComponent<UIMenu_Button_Wardrobe>()->tr_noti = wardrobe.badge;
+  Badged quests = BadgedButton("DailyQuest", bars, {right, 410}, "icon_side_daily_quest");
+  quests.button->AddComponent<UIMenu_Button_DailyQuest>()->tr_noti = quests.badge;
+  Badged chat = BadgedButton("Discord", bars, {right, 260}, "icon_side_discord");
+  auto* discord = chat.button->AddComponent<UIMenu_Button_Discord>();
+  discord->tr_noti = chat.badge;
+  chat.button->GetComponent<QButton>()->AddListener([discord] { discord->OnBtnClick(); });
+  Badged plug = BadgedButton("Plug", bars, {right, 110}, "icon_side_plug");
+  plug.button->AddComponent<UIMenu_Button_Plug>()->tr_noti = plug.badge;
+  Badged video = BadgedButton("Youtube", bars, {left, 110}, "icon_side_youtube");
+  video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
+  // The notice banners under the left column.
+  engine::GameObject* banners = Rect("NoticeBanners", bars, {left + 60, -80}, {240, 120});
+  auto* news = banners->AddComponent<UIMenu_Button_NewNotice>();
+  news->tr_content_root = banners;
+  engine::GameObject* item = Rect("Banner", banners, {0, 0}, {240, 120});
+  item->AddComponent<engine::Image>()->set_sprite("notice_banner");
+  news->item_source = item->AddComponent<UINoticeBanner_Item>();
+  news->item_source->txt_title = Label("Title", item, {0, 0}, {220, 60}, 28);
+}
+
 UISideMenu* BuildSideMenu(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* o = Rect("UISideMenu", &parent, {0, 0}, screen);
   auto* side = o->AddComponent<UISideMenu>();
   side->bars = Rect("Bars", o, {0, 0}, screen);
-  for (int i = 0; i < 3; ++i) {
-    const float y = 560.0f - 150.0f * static_cast<float>(i);
-    Picture("Left" + std::to_string(i), side->bars, {-screen.x / 2 + 80, y}, {120, 120}, "icon_side_menu_" + std::to_string(i));
-    Picture("Right" + std::to_string(i), side->bars, {screen.x / 2 - 80, y}, {120, 120},
-            "icon_side_menu_" + std::to_string(i + 1));
-  }
+  BuildSideBadges(side->bars, screen);
   side->btn_skip = TapArea("Skip", o, {screen.x / 2 - 130, -400}, {220, 90}, "button_face_skip", [] {
     if (UIMenu* menu = UIMenu::instance()) menu->StartCoroutine(menu->SkipTutorial());
   });
@@ -107,6 +154,10 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
     button->txt_name = Label<engine::RichText>("Name", tab, {0, -65}, {width - 20, 50}, 32, kNames[static_cast<size_t>(i)]);
     menu->btns_menu_bottom[static_cast<size_t>(i)] = button;
   }
+  engine::GameObject* battle_tab = menu->btns_menu_bottom[3]->gameObject();
+  engine::GameObject* milestone = Picture("Badge", battle_tab, {60, 60}, {36, 36}, "badge_new")->gameObject();
+  milestone->SetActive(false);
+  battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
   return menu;
 }
 
@@ -138,6 +189,7 @@ void InstallHooks(const Screens& screens) {
       "UIAccount", [account] { return account->gameObject()->activeSelf() ? 1 : 0; }, [account] { account->Show(); },
       [account] { account->HideNLockAni(); });
   UISideMenu* side = screens.side_menu;
+  LobbyHooks::SetAction("UISideMenu.Show", [side] { side->Show(); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.On", [side] { side->ShowSideUI(true); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.Off", [side] { side->ShowSideUI(false); });
   LobbyHooks::SetAction("UISideMenu.SkipButton.On", [side] { side->btn_skip->SetActive(true); });

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -24,6 +25,13 @@ void UIAccount::Show() {
 void UISideMenu::InitSingleton() {
   UISingleton<UISideMenu>::InitSingleton();
   if (btn_skip != nullptr) btn_skip->SetActive(false);
+}
+
+void UISideMenu::Show() {
+  UISingleton<UISideMenu>::Show();
+  LobbyHooks::Run("UIMenu_Button_Option.check_n_UpdateAlarm");
+  LobbyHooks::Run("UIMenu_Button_DailyQuest.RefreshNoti");
+  LobbyHooks::Run("UIMenu_Button_NewNotice.SetupNoticeBanner");
 }
 
 void UISideMenu::ShowSideUI(bool b) {

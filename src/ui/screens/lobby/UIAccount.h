@@ -26,5 +26,8 @@ class UISideMenu : public UISingleton<UISideMenu> {
   engine::GameObject* btn_skip = nullptr;
 
   void InitSingleton() override;
+  // Shown with the lobby: its buttons' badges that follow a showing are
+  // drawn again.
+  void Show() override;
   void ShowSideUI(bool b);
 };
