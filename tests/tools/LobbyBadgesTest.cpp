@@ -32,6 +32,8 @@ class LobbyBadgesTest : public ClientTest {
     Frames(120);  // the notices are asked for 1.5 s after the login
   }
   void TearDown() override {
+    // The tests' hooks capture their locals: gone before the client's last frames.
+    LobbyHooks::Clear();
     Util::SetUtcClock(nullptr);
     ClientTest::TearDown();
   }

@@ -45,6 +45,8 @@ class LobbyChecksTest : public ClientTest {
     ASSERT_EQ(Pass(), std::multiset<int64_t>{Bit::match_schedule});
   }
   void TearDown() override {
+    // The tests' hooks capture their locals: gone before the client's last frames.
+    LobbyHooks::Clear();
     Util::SetUtcClock(nullptr);
     ClientTest::TearDown();
   }

@@ -34,6 +34,11 @@ struct FakeScreen {
 
 class LobbyTest : public ClientTest {
  protected:
+  // The tests' hooks capture their locals: gone before the client's last frames.
+  void TearDown() override {
+    LobbyHooks::Clear();
+    ClientTest::TearDown();
+  }
   void Enter() {
     Start();
     FramesUntil([&] { return Showing("lobby") && menu()->CurrentSelectedMenu() == 3; }, 900);

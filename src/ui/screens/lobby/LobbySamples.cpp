@@ -18,6 +18,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/badges/MenuBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
 
@@ -109,6 +110,15 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   chat.button->GetComponent<QButton>()->AddListener([discord] { discord->OnBtnClick(); });
   Badged plug = BadgedButton("Plug", bars, {right, 110}, "icon_side_plug");
   plug.button->AddComponent<UIMenu_Button_Plug>()->tr_noti = plug.badge;
+  Badged cards = BadgedButton("Cards", bars, {left, -240}, "icon_side_cards");
+  auto* castle_left = cards.button->AddComponent<UIMenu_Button_CastleLeft>();
+  castle_left->tr_new = cards.badge;
+  castle_left->btn_pivot = cards.button;
+  castle_left->tr_upgradable = Picture("Upgradable", cards.button, {45, 45}, {44, 44}, "badge_count")->gameObject();
+  castle_left->upgradable_count = Label("Count", castle_left->tr_upgradable, {0, 0}, {40, 40}, 22);
+  castle_left->tr_upgradable->SetActive(false);
+  Badged mail = BadgedButton("Mail", bars, {right, -240}, "icon_side_mail");
+  mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
   Badged video = BadgedButton("Youtube", bars, {left, 110}, "icon_side_youtube");
   video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
   // The notice banners under the left column.
@@ -131,6 +141,25 @@ UISideMenu* BuildSideMenu(engine::GameObject& parent, Vector2f screen) {
   });
   Label("Label", side->btn_skip, {0, 0}, {200, 70}, 32, "Skip");
   return side;
+}
+
+// The castle tab: its castle picture over the tab's icon, the card badges,
+// the research marker and the extra mark.
+void BuildCastleTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* castle = o->AddComponent<UIMenu_Button_CastleBottom>();
+  castle->tr_noti_icon = tab.icon;
+  castle->icon_castle_skin = Picture("CastleSkin", o, {0, 25}, {110, 110}, "townhall_02");
+  castle->icon_castle_skin->gameObject()->SetActive(false);
+  castle->tr_new_noti = Picture("New", o, {60, 60}, {36, 36}, "badge_new")->gameObject();
+  castle->tr_noti_root = Picture("Upgradable", o, {60, 60}, {44, 44}, "badge_count")->gameObject();
+  castle->noti_count = Label("Count", castle->tr_noti_root, {0, 0}, {40, 40}, 22);
+  castle->tr_research = Picture("Research", o, {-60, 60}, {36, 36}, "badge_research")->gameObject();
+  castle->tr_ex_mark = Picture("Extra", o, {-60, -10}, {36, 36}, "badge_extra")->gameObject();
+  Label("Mark", castle->tr_ex_mark, {0, 0}, {36, 36}, 28, "!");
+  for (engine::GameObject* badge : {castle->tr_new_noti, castle->tr_noti_root, castle->tr_research, castle->tr_ex_mark}) {
+    badge->SetActive(false);
+  }
 }
 
 UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
@@ -158,6 +187,7 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* milestone = Picture("Badge", battle_tab, {60, 60}, {36, 36}, "badge_new")->gameObject();
   milestone->SetActive(false);
   battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
+  BuildCastleTabBadges(*menu->btns_menu_bottom[0]);
   return menu;
 }
 
