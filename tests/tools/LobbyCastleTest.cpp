@@ -13,6 +13,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -66,6 +67,11 @@ TEST_F(LobbyCastleTest, NewCardsComeBeforeUpgradableOnesAndWaitForTheCardPackToO
   Frames(2);
   EXPECT_TRUE(Shown(castle->tr_new_noti));
   EXPECT_FALSE(Shown(castle->tr_noti_root)) << "new cards first";
+  castle->RefreshPlugView(true);
+  auto driver = Driver();
+  driver.Tap(driver.Centre(*UIMenu::instance()->btns_menu_bottom[0]->gameObject()));
+  Frames(3);
+  Driver().Screenshot("lobby_castle_tab_new_cards_and_extra_mark");
   card->card_state = 0;
   data.UpdateCardSummery();
   Frames(2);

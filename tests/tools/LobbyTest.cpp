@@ -129,6 +129,23 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheBattleTabAndItsTabsMoveBetweenPages) {
   EXPECT_FALSE(BattlePageShown());
 }
 
+// At the tutorial's sixth stage a tab press only sounds and closes the
+// penalty-guard popup and the sub-menu row.
+TEST_F(LobbyTest, AtTheTutorialsSixthStageTheTabsOnlySound) {
+  Enter();
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
+  LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", [] { return 6; });
+  FakeScreen& guard = Fake("UIPenaltyGuardInfo");
+  guard.shown = true;
+  TapTab(0);
+  EXPECT_FALSE(guard.shown);
+  EXPECT_EQ(page()->GetCurPage(), UIMenuPage::kBattle);
+  EXPECT_EQ(menu()->CurrentSelectedMenu(), 3);
+  LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", [] { return 7; });
+  TapTab(0);
+  EXPECT_EQ(page()->GetCurPage(), UIMenuPage::kCastle);
+}
+
 TEST_F(LobbyTest, NoPageOpensTheBattleTabAndTheStartLeavesTheBattlePageForTheShow) {
   Enter();
   // The lobby's start sets page 3 without showing the battle page.

@@ -65,6 +65,8 @@ void UIMenu_Button_CastleBottom::InitUserData() {
   _plug_view = false;
   for (engine::GameObject* o : {tr_ex_mark, tr_noti_root, tr_new_noti, tr_research}) SetShown(o, false);
   UpdateState();
+  // The tab was first made active before any player data.
+  RefreshCurrentSkin();
 }
 
 void UIMenu_Button_CastleBottom::UpdateState() {
