@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "app/LobbyState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -92,6 +93,8 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheBattleTabAndItsTabsMoveBetweenPages) {
   EXPECT_TRUE(BattlePageShown());
   EXPECT_FALSE(UISideMenu::instance()->bars->activeSelf());
   EXPECT_EQ(UIAccount::instance()->txt_name->text(), "Sample Player");
+  EXPECT_TRUE(main()->is_finish_startup());
+  EXPECT_TRUE(LobbyState::is_finish_startup) << "the root's reminders may be scheduled";
   Driver().Screenshot("lobby_battle_tab");
 
   // The castle: the page goes, the side menu's bars come.

@@ -43,7 +43,7 @@ void SyncCommunityWidget() {
 }  // namespace
 
 void UIMain::Startup() {
-  _is_finish_startup = false;
+  SetFinishStartup(false);
   UISingletonFactory::forEach([](UISingletonBase& screen) { screen.InitUserData(); });
   LobbyHooks::Show("UITutorial_TEST");
   if (UIMenuPage* page = UIMenuPage::instance()) page->MoveToPage(UIMenuPage::kBattle, true);
@@ -58,7 +58,7 @@ void UIMain::Startup() {
   LobbyHooks::Run("UICashShop.CheckNewPackageProduct");
   SyncCommunityWidget();
   LobbyHooks::Run("InfoCollecterClient.SendCompleteMission");
-  _is_finish_startup = true;
+  SetFinishStartup(true);
   LobbyHooks::Run("UIPracticeModeInfo.RemoveAllGaugeGrid");
   LobbyHooks::Run("UIMenu_Button_SingleMode.RefreshBubbleFreeHero");
   LobbyHooks::Run("UILoginNotice.Check_N_Show");

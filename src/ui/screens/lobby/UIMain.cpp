@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/LobbyState.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +37,12 @@ void UIMain::InitSingleton() {
   UISingleton<UIMain>::InitSingleton();
   gameObject()->SetActive(false);
   LobbyHooks::Run("Castle.Activate");
-  _is_finish_startup = false;
+  SetFinishStartup(false);
+}
+
+void UIMain::SetFinishStartup(bool finished) {
+  _is_finish_startup = finished;
+  LobbyState::is_finish_startup = finished;
 }
 
 void UIMain::startUpSingleton() { gameObject()->SetActive(false); }

@@ -89,6 +89,8 @@ class UIMain : public UISingleton<UIMain> {
 
  private:
   void ReenterPage();
+  // The root's reminders wait for the lobby's start to have finished.
+  void SetFinishStartup(bool finished);
   void OnUserNotify(const std::shared_ptr<MsgPackMessage>& reply);
   // The twenty checks of one pass, in their order.
   void CheckWinnerCardPackKey();
