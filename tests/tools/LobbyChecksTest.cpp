@@ -12,7 +12,9 @@
 #include "tools/sample_server/ReplyJson.h"
 #include <nlohmann/json.hpp>
 #include "tools/ClientFixture.h"
+#include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -122,6 +124,26 @@ TEST_F(LobbyChecksTest, EachContentAsksOnceDueAndTheStrictOnesOnlyOncePassed) {
     c.due_in(86400000);
     EXPECT_TRUE(Pass().empty()) << c.name << " once refreshed";
   }
+}
+
+// Both ad rows at their daily limits, their next watch come: one request.
+TEST_F(LobbyChecksTest, TwoAdRowsAtTheirLimitsAskOnce) {
+  Enter();
+  const int key_limit =
+      static_cast<int>(RefCommonConfig::GetValue(GameConst::ConfigKey::ad_key_view_count_daily_limit));
+  const int renew_limit =
+      static_cast<int>(RefCommonConfig::GetValue(GameConst::ConfigKey::ad_quest_renew_view_count_daily_limit));
+  nlohmann::ordered_json reply;
+  reply["sync_data"]["/user"]["/ad"][""] = {{"c", {"ad_reward_type", "ad_reward_type_tick", "param1"}},
+                                            {"r", {{1, 0, key_limit}, {4, 0, renew_limit}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(reply), "test ads");
+  ASSERT_NE(UserDataManager::instance().GetAd(1), nullptr);
+  ASSERT_NE(UserDataManager::instance().GetAd(4), nullptr);
+  EXPECT_EQ(Pass(), std::multiset<int64_t>{Bit::ad_view_limit});
+  // Below the limit: nothing.
+  reply["sync_data"]["/user"]["/ad"][""]["r"] = {{1, 0, key_limit - 1}, {4, 0, renew_limit - 1}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(reply), "test ads");
+  EXPECT_TRUE(Pass().empty());
 }
 
 TEST_F(LobbyChecksTest, TheSeasonsAndTheScheduleWaitWhileAMatchIsSearched) {

@@ -16,6 +16,8 @@
 #include "refdata/constants/ConstKeys.h"
 #include "tools/ClientFixture.h"
 #include "tools/client/SampleLobby.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/RefreshInterval.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -196,6 +198,27 @@ TEST_F(LobbyTest, TheNotificationPollRunsASecondAfterTheShowAndNeverWhileHidden)
   EXPECT_GT(main()->_next_update_private_notify, UIMain::Now() + 55.0f);
   Frames(120);
   EXPECT_EQ(Polls(), before + 1) << "the next poll waits the interval after the reply";
+}
+
+TEST_F(LobbyTest, IntervalsTheServerLeftAtZeroTakeTheirDefaultsAndTimersFireOnlyOncePassed) {
+  Enter();
+  const auto& intervals = UserDataManager::instance().refresh_interval();
+  ASSERT_NE(intervals, nullptr);
+  intervals->Set("_user_notify", 0);
+  intervals->Set("guild_cardsupport", 0);
+  main()->InitUserData();
+  EXPECT_EQ(main()->_add_notify_time, 10.0f);
+  EXPECT_EQ(main()->_add_support_time, 180.0f);
+
+  // Strict: a timer standing at this frame's time waits for the next.
+  main()->_next_update_one_second = 0.0f;
+  main()->_next_update_private_support = 0.0f;
+  main()->_next_update_private_notify = UIMain::Now();
+  main()->Update();
+  EXPECT_EQ(main()->_send_mask & UIMain::kPrivateNotify, 0u);
+  main()->_next_update_private_notify = UIMain::Now() - 0.001f;
+  main()->Update();
+  EXPECT_NE(main()->_send_mask & UIMain::kPrivateNotify, 0u) << "the poll is on its way";
 }
 
 TEST_F(LobbyTest, AnInFlightPollBlocksTheNextUntilTheMaskIsRefreshed) {
