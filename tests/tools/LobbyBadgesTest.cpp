@@ -9,7 +9,7 @@
 #include "net/http/MessageID.h"
 #include "refdata/constants/ConstKeys.h"
 #include "social/notices/NoticeFixture.h"
-#include "tools/ClientFixture.h"
+#include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/MenuBadges.h"
@@ -24,21 +24,10 @@ namespace {
 Util::DateTime g_now;
 Util::DateTime FrozenNow() { return g_now; }
 
-class LobbyBadgesTest : public ClientTest {
+class LobbyBadgesTest : public LobbyClientTest {
  protected:
   void Enter() {
-    Start();
-    FramesUntil([&] { return Showing("lobby") && UIMenu::instance()->CurrentSelectedMenu() == 3; }, 900);
-    Frames(120);  // the notices are asked for 1.5 s after the login
-  }
-  void TearDown() override {
-    // The tests' hooks capture their locals: gone before the client's last frames.
-    LobbyHooks::Clear();
-    Util::SetUtcClock(nullptr);
-    ClientTest::TearDown();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+    EnterLobby(120);  // the notices are asked for 1.5 s after the login
   }
   static bool Shown(const engine::GameObject* badge) { return badge->activeSelf(); }
 };

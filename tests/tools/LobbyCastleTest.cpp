@@ -8,7 +8,7 @@
 #include "net/http/MessageID.h"
 #include "social/mail/UserMail.h"
 #include "social/mail/UserMailManager.h"
-#include "tools/ClientFixture.h"
+#include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
@@ -22,20 +22,10 @@
 namespace clienttest {
 namespace {
 
-class LobbyCastleTest : public ClientTest {
+class LobbyCastleTest : public LobbyClientTest {
  protected:
-  // The tests' hooks capture their locals: gone before the client's last frames.
-  void TearDown() override {
-    LobbyHooks::Clear();
-    ClientTest::TearDown();
-  }
   void Enter() {
-    Start();
-    FramesUntil([&] { return Showing("lobby") && UIMenu::instance()->CurrentSelectedMenu() == 3; }, 900);
-    Frames(150);  // the mail query 2 s after the login has come back
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+    EnterLobby(150);  // the mail query 2 s after the login has come back
   }
   static bool Shown(const engine::GameObject* o) { return o->activeSelf(); }
   // Unread mails of unpack keys (reward type 70), `keys` each.

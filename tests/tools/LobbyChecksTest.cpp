@@ -11,7 +11,7 @@
 #include "net/http/MessageID.h"
 #include "tools/sample_server/ReplyJson.h"
 #include <nlohmann/json.hpp>
-#include "tools/ClientFixture.h"
+#include "tools/LobbyFixture.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "ui/screens/lobby/LobbyReply.h"
@@ -29,12 +29,10 @@ namespace Bit = GameConst::TimeBasedContentType;
 Util::DateTime g_now;
 Util::DateTime FrozenNow() { return g_now; }
 
-class LobbyChecksTest : public ClientTest {
+class LobbyChecksTest : public LobbyClientTest {
  protected:
   void Enter() {
-    Start();
-    FramesUntil([&] { return Showing("lobby") && UIMenu::instance()->CurrentSelectedMenu() == 3; }, 900);
-    Frames(30);
+    EnterLobby(30);
     // The pass runs when the test says; the clock stands still.
     UIMain* main = UIMain::instance();
     main->_next_update_one_second = 0.0f;
@@ -45,15 +43,6 @@ class LobbyChecksTest : public ClientTest {
     // The sample player has no 3v3 schedule: the first pass asks for it,
     // and the reply names the next change a day away.
     ASSERT_EQ(Pass(), std::multiset<int64_t>{Bit::match_schedule});
-  }
-  void TearDown() override {
-    // The tests' hooks capture their locals: gone before the client's last frames.
-    LobbyHooks::Clear();
-    Util::SetUtcClock(nullptr);
-    ClientTest::TearDown();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
   }
   // The bits the pass asked for (its replies answered).
   std::multiset<int64_t> Pass() {

@@ -14,7 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "refdata/constants/ConstKeys.h"
-#include "tools/ClientFixture.h"
+#include "tools/LobbyFixture.h"
 #include "tools/client/SampleLobby.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/RefreshInterval.h"
@@ -35,20 +35,10 @@ struct FakeScreen {
   int closed = 0;
 };
 
-class LobbyTest : public ClientTest {
+class LobbyTest : public LobbyClientTest {
  protected:
-  // The tests' hooks capture their locals: gone before the client's last frames.
-  void TearDown() override {
-    LobbyHooks::Clear();
-    ClientTest::TearDown();
-  }
   void Enter() {
-    Start();
-    FramesUntil([&] { return Showing("lobby") && menu()->CurrentSelectedMenu() == 3; }, 900);
-    Frames(30);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+    EnterLobby(30);
   }
   static UIMain* main() { return UIMain::instance(); }
   static UIMenu* menu() { return UIMenu::instance(); }

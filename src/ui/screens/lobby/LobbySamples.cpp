@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -28,13 +29,7 @@ namespace {
 constexpr float kMenuHeight = 220.0f;
 constexpr float kAccountHeight = 120.0f;
 
-engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
-  engine::GameObject* o = engine::GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
-  rect->SetAnchoredPosition(at);
-  return o;
-}
+using WidgetSamples::Rect;
 
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                        const std::string& sprite) {
