@@ -23,14 +23,14 @@ class Name {
 
 }  // namespace
 
-std::map<std::string, LobbyHooks::Action, std::less<>>& LobbyHooks::actions() {
-  static std::map<std::string, Action, std::less<>> map;
-  return map;
+LobbyHooks::Table<LobbyHooks::Action>& LobbyHooks::actions() {
+  static Table<Action> table;
+  return table;
 }
 
-std::map<std::string, LobbyHooks::Query, std::less<>>& LobbyHooks::queries() {
-  static std::map<std::string, Query, std::less<>> map;
-  return map;
+LobbyHooks::Table<LobbyHooks::Query>& LobbyHooks::queries() {
+  static Table<Query> table;
+  return table;
 }
 
 void LobbyHooks::SetAction(std::string name, Action action) { actions()[std::move(name)] = std::move(action); }

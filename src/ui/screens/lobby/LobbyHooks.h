@@ -8,7 +8,7 @@
 // touch the heap.
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 
@@ -35,7 +35,14 @@ class LobbyHooks {
   static void SetScreen(const std::string& screen, Query shown, Action show, Action close, Action activate = {});
 
  private:
-  static std::map<std::string, Action, std::less<>>& actions();
-  static std::map<std::string, Query, std::less<>>& queries();
+  // Looked up by a view of the name, without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  template <class T>
+  using Table = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+  static Table<Action>& actions();
+  static Table<Query>& queries();
   static void RunSuffixed(std::string_view screen, std::string_view suffix);
 };

@@ -85,8 +85,7 @@ void UIMenu_Button_CastleBottom::Update() {
   if (UserDataManager::is_instance_created()) {
     UserDataManager& data = UserDataManager::instance();
     const bool moved = data.card_summery().revision() != _card_revision || data.quest_revision() != _quest_revision;
-    const bool presenting = LobbyHooks::Shown("UICardPackOpen") || LobbyHooks::Ask("UILuckySpin.ViewProduct") != 0;
-    if (moved && !presenting) UpdateState();
+    if (moved && !LobbyHooks::Shown("UICardPackOpen") && LobbyHooks::Ask("UILuckySpin.ViewProduct") == 0) UpdateState();
   }
   if (_castle_skin_id != -1) RefreshCastleIcon();
 }
