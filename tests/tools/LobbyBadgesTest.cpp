@@ -86,8 +86,11 @@ TEST_F(LobbyBadgesTest, TheSignInReminderShowsUntilTheOptionsScreenFirstCloses) 
   option->check_n_UpdateAlarm();
   EXPECT_FALSE(Shown(option->alarm)) << "during the tutorial";
   LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 0; });
-  option->check_n_UpdateAlarm();
-  EXPECT_TRUE(Shown(option->alarm));
+  LobbyHooks::Run("UISideMenu.ShowSideUI.On");  // the castle page: the button is up
+  Frames(1);
+  session->engine().ApplicationPause(true);
+  session->engine().ApplicationPause(false);
+  EXPECT_TRUE(Shown(option->alarm)) << "checked again on the way back from a pause";
   LobbyHooks::Run("UIMenu_Button_Option.SessionLock");
   EXPECT_FALSE(Shown(option->alarm));
   option->InitUserData();

@@ -49,6 +49,10 @@ class UIMenu_Button_Option : public UISingleton<UIMenu_Button_Option> {
 
   void InitSingleton() override;
   void InitUserData() override;
+  // Back from a pause the sign-in may have changed.
+  void OnApplicationPause(bool paused) override {
+    if (!paused) check_n_UpdateAlarm();
+  }
   void check_n_UpdateAlarm();
   void updateAlarm();
 };
