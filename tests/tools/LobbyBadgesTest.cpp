@@ -12,7 +12,10 @@
 #include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/badges/MenuBadges.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
@@ -138,6 +141,52 @@ TEST_F(LobbyBadgesTest, TheWardrobeWaitsForTheThirdLeague) {
   league->total_season_max_league_ref_id = 3;
   wardrobe->RefreshNoti();
   EXPECT_TRUE(Shown(wardrobe->tr_noti));
+}
+
+TEST_F(LobbyBadgesTest, TrophiesMarkTheAchievementsOutsideTheTutorialAndFeedTheCastleTab) {
+  Enter();
+  int ready = 2;
+  int trophy_revision = 5;
+  LobbyHooks::SetQuery("UIAchievement.CheckComplete", [&ready] { return ready; });
+  LobbyHooks::SetQuery("TrophyData.Revision", [&trophy_revision] { return trophy_revision; });
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
+  UIMenu_Button_Achievement* trophies = UIMenu_Button_Achievement::instance();
+  LobbyHooks::Run("UISideMenu.ShowSideUI.On");  // the castle page: the button is up and steps
+  trophies->UpdateState();
+  EXPECT_FALSE(Shown(trophies->tr_new)) << "unchanged during the tutorial";
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 0; });
+  Frames(2);
+  EXPECT_FALSE(Shown(trophies->tr_new)) << "the counter has not moved";
+  LobbyHooks::Run("UIMenu_Button_Achievement.ResetRevision");
+  Frames(2);
+  EXPECT_TRUE(Shown(trophies->tr_new)) << "the next frame redraws";
+  EXPECT_EQ(UIMenu_Button_CastleBottom::instance()->_achievement_noti_count, 2);
+  ready = 0;
+  ++trophy_revision;
+  Frames(2);
+  EXPECT_FALSE(Shown(trophies->tr_new));
+}
+
+TEST_F(LobbyBadgesTest, TheRankingShowsTheLeaguePointsAndTheStoryAndAttendanceFollowTheirScreens) {
+  Enter();
+  UIMenu_Button_Ranking* ranking = UIMenu_Button_Ranking::instance();
+  EXPECT_EQ(ranking->txt_score->text(), "320");
+  UserDataManager::instance().league()->cur_point = 12345;
+  ranking->UpdateState();
+  EXPECT_EQ(ranking->txt_score->text(), "12,345");
+
+  LobbyHooks::SetQuery("UIStory.active_clear_noti", [] { return 1; });
+  LobbyHooks::Run("UIMenu_Button_Story.RefreshNotiState");
+  EXPECT_TRUE(Shown(UIMenu_Button_Story::instance()->tr_story_noti));
+
+  UIMenu_Button_Attendance* attendance = UIMenu_Button_Attendance::instance();
+  attendance->CheckIcon();
+  EXPECT_FALSE(Shown(attendance->tr_noti)) << "no open board";
+  LobbyHooks::SetQuery("UIEventReward2.FirstOpenBoardSeed", [] { return 2; });
+  LobbyHooks::SetQuery("UIEventReward2.FirstOpenBoardClaimable", [] { return 1; });
+  attendance->CheckIcon();
+  EXPECT_TRUE(Shown(attendance->tr_noti));
+  EXPECT_EQ(attendance->icon_attendance->sprite(), "icon_side_menu_1");
 }
 
 // The link comes from the tables: only an https address opens, and only

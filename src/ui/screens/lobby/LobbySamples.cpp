@@ -21,6 +21,7 @@
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/badges/MenuBadges.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
 
 namespace LobbySamples {
@@ -49,7 +50,7 @@ T* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vecto
 }
 
 engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
-                            const std::string& sprite, std::function<void()> action) {
+                            const std::string& sprite, std::function<void()> action = {}) {
   engine::GameObject* o = Rect(name, parent, at, size);
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_sprite(sprite);
@@ -65,6 +66,13 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   Picture("Icon", o, {-screen.x / 2 + 70, 0}, {96, 96}, "icon_player");
   bar->txt_level = Label("Level", o, {-screen.x / 2 + 190, 0}, {130, 60}, 34);
   bar->txt_name = Label("Name", o, {-screen.x / 2 + 450, 0}, {380, 60}, 38);
+  // The league's icon and points at the bar's right end.
+  engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 170, 0}, {300, 100}, "ranking_back");
+  auto* ranking = rank->AddComponent<UIMenu_Button_Ranking>();
+  for (size_t i = 0; i < ranking->icon_league_set.size(); ++i) {
+    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-110.0f + 20.0f * static_cast<float>(i), 0}, {70, 70}, "");
+  }
+  ranking->txt_score = Label("Score", rank, {50, 0}, {180, 60}, 34);
   return bar;
 }
 
@@ -114,6 +122,14 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   castle_left->tr_upgradable->SetActive(false);
   Badged mail = BadgedButton("Mail", bars, {right, -240}, "icon_side_mail");
   mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
+  Badged trophies = BadgedButton("Achievement", bars, {left, -90}, "icon_side_achievement");
+  trophies.button->AddComponent<UIMenu_Button_Achievement>()->tr_new = trophies.badge;
+  Badged board = BadgedButton("Attendance", bars, {right, -90}, "icon_side_menu_0");
+  auto* attendance = board.button->AddComponent<UIMenu_Button_Attendance>();
+  attendance->tr_noti = board.badge;
+  attendance->icon_attendance = board.button->GetComponent<engine::Image>();
+  Badged story = BadgedButton("Story", bars, {left, -390}, "icon_side_story");
+  story.button->AddComponent<UIMenu_Button_Story>()->tr_story_noti = story.badge;
   Badged video = BadgedButton("Youtube", bars, {left, 110}, "icon_side_youtube");
   video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
   // The notice banners under the left column.
