@@ -15,18 +15,16 @@
 #include "ui/framework/preview/SkinManager_Client.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/BadgeParts.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
 namespace {
 
+using BadgeParts::SetShown;
+using BadgeParts::TutorialRemains;
+
 constexpr int32_t kCastleActor = 1;
-
-void SetShown(engine::GameObject* o, bool shown) {
-  if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
-
-bool TutorialRemains() { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; }
 
 // New cards first: at most one of the two card badges shows.
 void DrawCardBadges(engine::GameObject* fresh, engine::GameObject* upgradable, engine::Text* count, bool new_cards,

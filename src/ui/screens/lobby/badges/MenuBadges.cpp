@@ -14,6 +14,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/BadgeParts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -22,19 +23,16 @@
 
 namespace {
 
-constexpr int32_t kCommunityLevel = 3;
+using BadgeParts::SetShown;
+using BadgeParts::TutorialRemains;
 
-void SetShown(engine::GameObject* o, bool shown) {
-  if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
+constexpr int32_t kCommunityLevel = 3;
 
 int32_t CastleLevel() {
   if (!UserDataManager::is_instance_created()) return 0;
   const auto& game = UserDataManager::instance().game_data();
   return game != nullptr ? game->castle_level : 0;
 }
-
-bool TutorialRemains() { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; }
 
 }  // namespace
 

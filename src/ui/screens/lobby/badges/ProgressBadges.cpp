@@ -8,17 +8,15 @@
 #include "refdata/league/RefLeague.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/BadgeParts.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
 
 namespace {
 
-void SetShown(engine::GameObject* o, bool shown) {
-  if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
-
-bool TutorialRemains() { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; }
+using BadgeParts::SetShown;
+using BadgeParts::TutorialRemains;
 
 void SetSprite(engine::Image* image, const std::shared_ptr<const IconSprite>& sprite) {
   if (image != nullptr && sprite != nullptr) image->set_sprite(sprite->name);
