@@ -70,7 +70,8 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 170, 0}, {300, 100}, "ranking_back");
   auto* ranking = rank->AddComponent<UIMenu_Button_Ranking>();
   for (size_t i = 0; i < ranking->icon_league_set.size(); ++i) {
-    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-110.0f + 20.0f * static_cast<float>(i), 0}, {70, 70}, "");
+    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-110.0f + 20.0f * static_cast<float>(i), 0},
+                                          {70, 70}, i == 0 ? "icon_league" : "icon_league_sword");
   }
   ranking->txt_score = Label("Score", rank, {50, 0}, {180, 60}, 34);
   return bar;
