@@ -15,7 +15,7 @@
 #include "net/http/MessageID.h"
 #include "refdata/constants/ConstKeys.h"
 #include "tools/LobbyFixture.h"
-#include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/RefreshInterval.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -60,7 +60,7 @@ class LobbyTest : public LobbyClientTest {
         [&fake] { fake.shown = true; });
     return fake;
   }
-  static bool BattlePageShown() { return SampleLobby::instance()->gameObject()->activeInHierarchy(); }
+  static bool BattlePageShown() { return UIMainBattle::instance()->gameObject()->activeInHierarchy(); }
   static bool TabUsable(int i) { return tab(i)->GetComponent<engine::Button>()->enabled(); }
   static bool TabGrey(int i) { return tab(i)->frame->materialName().find("Grayscale") != std::string::npos; }
   // The notification polls among the time-based requests.
@@ -145,9 +145,9 @@ TEST_F(LobbyTest, NoPageOpensTheBattleTabAndTheStartLeavesTheBattlePageForTheSho
   Enter();
   // The lobby's start sets page 3 without showing the battle page.
   main()->Hide();
-  SampleLobby::instance()->HideNLockAni();
+  UIMainBattle::instance()->HideNLockAni();
   page()->MoveToPage(UIMenuPage::kBattle, true);
-  EXPECT_FALSE(SampleLobby::instance()->gameObject()->activeSelf());
+  EXPECT_FALSE(UIMainBattle::instance()->gameObject()->activeSelf());
   // No page at all: every tab deselected, then the battle tab pressed.
   page()->cur_index = -1;
   menu()->SetSelectedBtnState(0);

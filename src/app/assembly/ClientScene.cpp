@@ -19,6 +19,7 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/startup/StartupSamples.h"
 #include "ui/screens/lobby/LobbySamples.h"
+#include "ui/screens/lobby/battle/BattlePageSamples.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
   StartupSamples::BuildStartupScreens(*scene.ui_root);
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
+  BattlePageSamples::Build(*scene.lobby.page_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

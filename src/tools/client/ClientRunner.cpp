@@ -23,6 +23,10 @@
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "userdata/UserDataManager.h"
@@ -220,9 +224,16 @@ int Run::Go() {
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
-    if (SampleLobby* lobby = SampleLobby::instance()) lobby->on_battle = [this] { Battle(); };
+    // The battle page's ranked start plays the match against the computer
+    // until the search screen exists; back in the lobby the start is open
+    // again, as the search screen leaves it.
+    LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [this] { Battle(); });
     if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
       screens->on_ok = [] {
+        UIMainBattle* page = UIMainBattle::instance();
+        if (page != nullptr && page->mainbattle_battlebutton->btn_start != nullptr) {
+          page->mainbattle_battlebutton->btn_start->set_interactable(true);
+        }
         if (UIMain* lobby = UIMain::instance()) lobby->Show();
       };
     }

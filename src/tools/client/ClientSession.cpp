@@ -36,8 +36,7 @@ void EnterCatalogue(const std::filesystem::path& data_folder) {
                          std::make_shared<AssetBundleSources>(AssetBundleSources::Parse(text.str())));
 }
 
-// The start-up's way into the lobby, and the stand-in battle page as the
-// lobby's page 3.
+// The start-up's way into the lobby.
 void InstallLobby() {
   UIStartup::Hooks& hooks = UIStartup::hooks();
   hooks.main_startup = [] {
@@ -54,21 +53,6 @@ void InstallLobby() {
   };
   hooks.hide_account_bar = [] { LobbyHooks::Close("UIAccount"); };
   hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
-  LobbyHooks::SetScreen(
-      "UIMainBattle",
-      [] {
-        SampleLobby* page = SampleLobby::instance();
-        return page != nullptr && page->gameObject()->activeSelf() ? 1 : 0;
-      },
-      [] {
-        if (SampleLobby* page = SampleLobby::instance()) page->Show();
-      },
-      [] {
-        if (SampleLobby* page = SampleLobby::instance()) page->HideNLockAni();
-      },
-      [] {
-        if (SampleLobby* page = SampleLobby::instance()) page->Show();
-      });
 }
 
 }  // namespace
@@ -86,7 +70,7 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   std::string error;
   if (!LoadActorTemplates(setup.data_folder, *engine_, error)) throw std::runtime_error(error);
   ClientAssembly& assembly = ClientAssembly::Install(*engine_, setup.data_folder.string());
-  SampleLobbySamples::Build(*assembly.scene().ui_root, *assembly.scene().lobby.page_root);
+  SampleLobbySamples::Build(*assembly.scene().ui_root);
   InstallLobby();
   root_ = engine_->CreateGameObject("MainControl")->AddComponent<MainControl>();
 }

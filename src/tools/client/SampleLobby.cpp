@@ -1,33 +1,11 @@
 #include "tools/client/SampleLobby.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "userdata/UserDataManager.h"
-#include "userdata/account/UserGameData.h"
-
-void SampleLobby::InitSingleton() {
-  UISingleton<SampleLobby>::InitSingleton();
-  gameObject()->SetActive(false);
-}
-
-void SampleLobby::Show() {
-  UISingleton<SampleLobby>::Show();
-  if (!UserDataManager::is_instance_created()) return;
-  const auto& game = UserDataManager::instance().game_data();
-  if (game == nullptr) return;
-  if (txt_name != nullptr) txt_name->set_text(game->name);
-  if (txt_level != nullptr) txt_level->set_text(fmt::format("Castle level {}", game->castle_level));
-}
-
-void SampleLobby::OnBtnBattle() {
-  if (on_battle) on_battle();
-}
 
 void SampleMatchScreens::InitSingleton() {
   UISingleton<SampleMatchScreens>::InitSingleton();
@@ -82,14 +60,8 @@ engine::Button* Button(engine::GameObject* parent, Vector2f at, const std::strin
 
 }  // namespace
 
-void Build(engine::GameObject& ui_root, engine::GameObject& page_root) {
+void Build(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  const Vector2f page = page_root.GetComponent<engine::RectTransform>()->size();
-  engine::GameObject* lobby_object = Rect("SampleLobby", &page_root, {0, 0}, page);
-  auto* lobby = lobby_object->AddComponent<SampleLobby>();
-  lobby->txt_name = Label(lobby_object, {0, page.y / 2 - 70}, {900, 80}, 52);
-  lobby->txt_level = Label(lobby_object, {0, page.y / 2 - 140}, {900, 60}, 36);
-  lobby->btn_battle = Button(lobby_object, {0, -page.y / 2 + 130}, "Battle", [lobby] { lobby->OnBtnBattle(); });
 
   engine::GameObject* match_object = Rect("SampleMatchScreens", &ui_root, {0, 0}, screen);
   auto* match = match_object->AddComponent<SampleMatchScreens>();

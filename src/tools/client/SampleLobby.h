@@ -1,9 +1,6 @@
 #pragma once
-// The client's stand-in battle page (the lobby's page 3) until the battle
-// page exists: the player's name and castle level, and the battle button
-// that asks the server for a match against the computer. Beside it the
-// stand-ins of the match's own screens: the intro (the two sides) and the
-// result with its OK.
+// The stand-ins of the match's own screens until they exist: the intro (the
+// two sides) and the result with its OK.
 
 #include <functional>
 #include <string>
@@ -15,19 +12,6 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-
-class SampleLobby : public UISingleton<SampleLobby> {
- public:
-  engine::Text* txt_name = nullptr;
-  engine::Text* txt_level = nullptr;
-  engine::Button* btn_battle = nullptr;
-  std::function<void()> on_battle;
-
-  void InitSingleton() override;
-  // The player's row, read again at every show.
-  void Show() override;
-  void OnBtnBattle();
-};
 
 class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
  public:
@@ -45,8 +29,6 @@ class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
 };
 
 namespace SampleLobbySamples {
-// The battle page under the lobby's `page_root`, the match screens under
-// `ui_root` below the popups; not yet registered. The lobby reaches the
-// page as its "UIMainBattle".
-void Build(engine::GameObject& ui_root, engine::GameObject& page_root);
+// The match screens under `ui_root` below the popups; not yet registered.
+void Build(engine::GameObject& ui_root);
 }  // namespace SampleLobbySamples
