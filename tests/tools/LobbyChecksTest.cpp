@@ -40,8 +40,11 @@ class LobbyChecksTest : public LobbyClientTest {
     main->_next_update_private_support = 0.0f;
     g_now = Util::UtcNow();
     Util::SetUtcClock(&FrozenNow);
-    // The sample player has no 3v3 schedule: the first pass asks for it,
-    // and the reply names the next change a day away.
+    // The battle page stops the schedule polling without a 3v3 row; these
+    // passes poll as under a counting schedule. The sample player has no 3v3
+    // schedule: the first pass asks for it, and the reply names the next
+    // change a day away.
+    main->set_update_match_schedule(true);
     ASSERT_EQ(Pass(), std::multiset<int64_t>{Bit::match_schedule});
   }
   // The bits the pass asked for (its replies answered).
