@@ -61,6 +61,8 @@ MainBattle_UserInfo* BuildUserInfo(engine::GameObject* page, float top) {
   engine::GameObject* keys = Rect("Keys", root, {80, 90}, {620, 90});
   auto* layout = keys->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 8.0f;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
   info->layout_group_unpackKey = layout;
   engine::GameObject* key = Rect("Key", keys, {0, 0}, {80, 80});
   key->AddComponent<engine::Image>()->set_sprite(UIWinnerCardPack_KeyItem::kEmptySprite);
@@ -118,19 +120,20 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
                          team->gameObject()->GetComponent<engine::RectTransform>()};
   panel->tr_schedule_base = Rect("Schedule", root, {380, -90}, {240, 40});
   panel->tr_icon_clock = Picture("Clock", panel->tr_schedule_base, {-100, 0}, {32, 32}, "icon_clock")->gameObject();
-  panel->txt_teamMatch_time = Label("Time", panel->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 20);
+  panel->txt_teamMatch_time = Label("Time", panel->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 15);
 
   QButton* guard = TapArea("PenaltyGuard", root, {-410, 0}, {150, 150}, "button_face_round",
                            [panel] { panel->OnBtnPenaltyGuardInfo(); });
   panel->btn_penaltyGuard = guard;
   panel->tr_penalty_guard = Rect("Guard", guard->gameObject(), {0, 0}, {150, 150});
+  // The glow behind the icon and the count.
+  panel->penalty_guard_effects.push_back(
+      Picture("Glow", panel->tr_penalty_guard, {0, 15}, {130, 130}, "effect_penalty_guard")->gameObject());
   panel->icon_penalty_guard = Picture("Icon", panel->tr_penalty_guard, {0, 15}, {96, 96}, "icon_penalty_guard");
-  panel->text_count_x = Label("X", panel->tr_penalty_guard, {-20, -50}, {40, 40}, 30);
+  panel->text_count_x = Label("X", panel->tr_penalty_guard, {-22, -52}, {40, 40}, 30);
   panel->text_count_x->set_text("x");
   panel->text_penalty_guard = Label("Count", panel->tr_penalty_guard, {20, -50}, {60, 40}, 34);
   panel->animator_penalty_guard = panel->tr_penalty_guard->AddComponent<engine::Animator>();
-  panel->penalty_guard_effects.push_back(
-      Picture("Glow", panel->tr_penalty_guard, {0, 15}, {130, 130}, "effect_penalty_guard")->gameObject());
   return panel;
 }
 

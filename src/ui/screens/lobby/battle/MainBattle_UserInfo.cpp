@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -121,6 +122,12 @@ void MainBattle_UserInfo::UpdateUserUnpackKey() {
   }
   for (size_t i = static_cast<size_t>(std::max<int64_t>(max, 0)); i < _list_key_item.size(); ++i) {
     _list_key_item[i]->gameObject()->SetActive(false);
+  }
+  // The row places its items again: items came, went or showed.
+  if (layout_group_unpackKey != nullptr) {
+    if (auto* rect = layout_group_unpackKey->gameObject()->GetComponent<engine::RectTransform>()) {
+      engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    }
   }
   if (keys < max) {
     if (UIWinnerCardPack_KeyItem* charging = GetKeyItem(static_cast<int>(keys))) {
