@@ -23,6 +23,7 @@
 #include "ui/screens/lobby/badges/MenuBadges.h"
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 
 namespace LobbySamples {
 namespace {
@@ -174,6 +175,19 @@ void BuildCastleTabBadges(UIMenu_Button& tab) {
   }
 }
 
+// The social tab: the new-chat count and the friendship-match button that
+// shows while an invitation waits.
+void BuildSocialTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* social = o->AddComponent<UIMenu_Button_Social>();
+  social->tr_chat_noti = Picture("ChatCount", o, {60, 60}, {64, 44}, "badge_count")->gameObject();
+  social->txt_chat_noti_count = Label("Count", social->tr_chat_noti, {0, 0}, {64, 40}, 24);
+  social->btn_friendship_match = TapArea("FriendshipMatch", o, {-55, 60}, {56, 56}, "icon_friendship_match",
+                                         [] { LobbyHooks::Show("UIFriendshipMatchConfirm"); });
+  social->tr_chat_noti->SetActive(false);
+  social->btn_friendship_match->SetActive(false);
+}
+
 UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   static constexpr std::array<const char*, 5> kNames = {"Castle", "Shop", "Social", "Battle", "Modes"};
   static constexpr std::array<const char*, 5> kIcons = {"icon_tab_castle", "icon_tab_shop", "icon_tab_social",
@@ -200,6 +214,7 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   milestone->SetActive(false);
   battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
   BuildCastleTabBadges(*menu->btns_menu_bottom[0]);
+  BuildSocialTabBadges(*menu->btns_menu_bottom[2]);
   return menu;
 }
 
