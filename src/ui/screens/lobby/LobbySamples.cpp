@@ -23,6 +23,7 @@
 #include "ui/screens/lobby/badges/MenuBadges.h"
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 
 namespace LobbySamples {
@@ -188,6 +189,18 @@ void BuildSocialTabBadges(UIMenu_Button& tab) {
   social->btn_friendship_match->SetActive(false);
 }
 
+// The game-mode tab: the free-hero bubble above it and the challenge badge.
+void BuildGameModeTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* modes = o->AddComponent<UIMenu_Button_SingleMode>();
+  modes->tr_challenge_noti = Picture("Challenge", o, {60, 60}, {36, 36}, "badge_new")->gameObject();
+  modes->tr_bubble_free_hero =
+      TapArea("FreeHeroBubble", o, {0, 150}, {180, 80}, "bubble_free_hero", [modes] { modes->OnBtnBubbleFreeHero(); });
+  Label("Text", modes->tr_bubble_free_hero, {0, 0}, {170, 70}, 24, "Free hero!");
+  modes->tr_challenge_noti->SetActive(false);
+  modes->tr_bubble_free_hero->SetActive(false);
+}
+
 UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   static constexpr std::array<const char*, 5> kNames = {"Castle", "Shop", "Social", "Battle", "Modes"};
   static constexpr std::array<const char*, 5> kIcons = {"icon_tab_castle", "icon_tab_shop", "icon_tab_social",
@@ -215,6 +228,7 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
   BuildCastleTabBadges(*menu->btns_menu_bottom[0]);
   BuildSocialTabBadges(*menu->btns_menu_bottom[2]);
+  BuildGameModeTabBadges(*menu->btns_menu_bottom[4]);
   return menu;
 }
 
