@@ -23,6 +23,7 @@
 #include "ui/screens/lobby/badges/MenuBadges.h"
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 
@@ -189,6 +190,26 @@ void BuildSocialTabBadges(UIMenu_Button& tab) {
   social->btn_friendship_match->SetActive(false);
 }
 
+// The shop tab: the free-spin badge, the event-shop marker, the new-package
+// badge with its glow, the event ribbon.
+void BuildShopTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* shop = o->AddComponent<UIMenu_Button_Shop>();
+  shop->noti_icon = Picture("FreeSpin", o, {60, 60}, {36, 36}, "badge_free_spin")->gameObject();
+  shop->tr_event_shop = Picture("EventShop", o, {-60, 60}, {44, 44}, "badge_event_shop")->gameObject();
+  shop->img_event_icon = Picture("Ticket", shop->tr_event_shop, {0, 0}, {36, 36}, "");
+  shop->btn_package_noti = TapArea("NewPackage", o, {60, -10}, {44, 44}, "badge_new",
+                                   [shop] { shop->OnBtnNewPackageProduct(); });
+  shop->tr_lucky_noti = Picture("Lucky", o, {-60, -10}, {36, 36}, "badge_lucky")->gameObject();
+  shop->tr_event_ribbon = Picture("Ribbon", o, {0, 85}, {160, 36}, "ribbon_event")->gameObject();
+  shop->txt_event_ribbon = Label("Text", shop->tr_event_ribbon, {0, 0}, {160, 36}, 20);
+  shop->tr_eff_new_package = Picture("Glow", o, {0, 25}, {140, 140}, "effect_new_package")->gameObject();
+  for (engine::GameObject* badge : {shop->noti_icon, shop->tr_event_shop, shop->btn_package_noti, shop->tr_lucky_noti,
+                                    shop->tr_event_ribbon, shop->tr_eff_new_package}) {
+    badge->SetActive(false);
+  }
+}
+
 // The game-mode tab: the free-hero bubble above it and the challenge badge.
 void BuildGameModeTabBadges(UIMenu_Button& tab) {
   engine::GameObject* o = tab.gameObject();
@@ -228,6 +249,7 @@ UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
   battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
   BuildCastleTabBadges(*menu->btns_menu_bottom[0]);
   BuildSocialTabBadges(*menu->btns_menu_bottom[2]);
+  BuildShopTabBadges(*menu->btns_menu_bottom[1]);
   BuildGameModeTabBadges(*menu->btns_menu_bottom[4]);
   return menu;
 }
