@@ -46,6 +46,9 @@
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/battle/BattlePageSamples.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/startup/StartupSamples.h"
 #include "userdata/UserDataManager.h"
 #include "ui/screens/startup/UIStartup.h"
@@ -115,11 +118,12 @@ TEST_F(PopupTest, AnIdleFrameOfTheStartupScreenAllocatesNothing) {
   EXPECT_EQ(g_allocations.load(), 0);
 }
 
-// The lobby shown with its menu, account bar and side menu sits still; a
-// pass of its content checks with nothing due sends nothing and allocates
-// nothing either.
+// The lobby shown with its menu, account bar and side menu, its tab
+// companions and the battle page's panels sits still; a pass of its content
+// checks with nothing due sends nothing and allocates nothing either.
 TEST_F(PopupTest, AnIdleLobbyFrameAndAPassWithNothingDueAllocateNothing) {
   LobbySamples::Screens lobby = LobbySamples::BuildLobbyScreens(*ui_root);
+  UIMainBattle* battle = BattlePageSamples::Build(*lobby.page_root);
   UISingletonBase::InitSingletons(*lobby.main->gameObject());
   UserDataManager& data = UserDataManager::instance();
   for (auto kind : {UserDataManager::kLeague, UserDataManager::kChallenge, UserDataManager::kShop, UserDataManager::kSkin}) {
@@ -131,12 +135,15 @@ TEST_F(PopupTest, AnIdleLobbyFrameAndAPassWithNothingDueAllocateNothing) {
   lobby.main->InitUserData();
   lobby.menu->InitUserData();
   lobby.main->Show();
+  battle->InitUserData();
+  battle->Show();
   // No server here: the polls stay off, the pass is run by hand.
   lobby.main->_next_update_one_second = 0.0f;
   lobby.main->_next_update_private_notify = 0.0f;
   lobby.main->_next_update_private_support = 0.0f;
   Settle();
   ASSERT_TRUE(lobby.menu->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(battle->mainbattle_battlebutton->gameObject()->activeInHierarchy());
 
   g_allocations = 0;
   g_counting = true;
