@@ -9,10 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "platform/DeviceTimeZone.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/BadgeParts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
@@ -20,19 +20,12 @@
 
 namespace {
 
+using BadgeParts::LocalNow;
+using BadgeParts::NextLocalMidnight;
+
 float Now() {
   engine::Engine* engine = engine::Engine::Current();
   return engine != nullptr ? engine->time().time() : 0.0f;
-}
-
-Util::DateTime LocalNow() {
-  const Util::DateTime utc = Util::UtcNow();
-  return utc + platform::DeviceTimeZone::UtcOffset(utc);
-}
-
-Util::DateTime NextLocalMidnight() {
-  const auto today = std::chrono::floor<std::chrono::days>(LocalNow());
-  return std::chrono::time_point_cast<Util::Ticks>(today + std::chrono::days{1});
 }
 
 void SetShown(engine::GameObject* o, bool shown) {

@@ -6,11 +6,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "platform/DeviceTimeZone.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/BadgeParts.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -19,18 +19,11 @@
 
 namespace {
 
+using BadgeParts::LocalNow;
+using BadgeParts::NextLocalMidnight;
+
 constexpr int kGameModeTab = 4;
 constexpr int kSocialTab = 2;
-
-Util::DateTime LocalNow() {
-  const Util::DateTime utc = Util::UtcNow();
-  return utc + platform::DeviceTimeZone::UtcOffset(utc);
-}
-
-Util::DateTime NextLocalMidnight() {
-  const auto today = std::chrono::floor<std::chrono::days>(LocalNow());
-  return std::chrono::time_point_cast<Util::Ticks>(today + std::chrono::days{1});
-}
 
 bool SetShown(engine::GameObject* o, bool shown) {
   if (o != nullptr) o->SetActive(shown);
