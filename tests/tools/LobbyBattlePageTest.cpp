@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
@@ -234,6 +238,65 @@ TEST_F(LobbyBattlePageTest, PictureOfTheBattlePage) {
   page->Show();
   Frames(61);  // past the once-a-second rewrite
   Driver().Screenshot("lobby_battle_page_guards_3v3_countdown_hero_league_keys_7_of_5");
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The reward slots as a reply brings them: slot id, then the pack's id.
+void SyncSlots(const json& rows) {
+  const json table = {{"", {{"c", {"slot_id", "reward_type", "reward_ref_id", "payment_value"}}, {"r", rows}}}};
+  LobbyReply::ApplySyncData(
+      *ReplyJson::Pack({{"sync_data", {{"/user", {{"/match", {{"/reward", {{"/slot", table}}}}}}}}}}), "test");
+}
+
+class LobbyBattlePacksTest : public LobbyClientTest {
+ protected:
+  void Enter() {
+    EnterLobby(30);
+    info = UIMainBattle::instance()->mainbattle_userinfo;
+  }
+  MainBattle_UserInfo* info = nullptr;
+};
+
+TEST_F(LobbyBattlePacksTest, ASlotThatFillsWhileShownPlaysItsArrivalOnceThenTheKeysDecide) {
+  Enter();
+  UserDataManager::instance().game_data()->unpack_key = 2;
+  SyncSlots(json::array({{1, 91, 1, 3}}));
+  info->UpdateUserCardPacks();
+  EXPECT_EQ(info->last_pack_trigger[0], "get_pack");
+  EXPECT_EQ(info->last_pack_trigger[1], "empty_pack");
+  info->UpdateUserCardPacks();
+  EXPECT_EQ(info->last_pack_trigger[0], "empty_pack") << "2 keys, the pack costs 3";
+  UserDataManager::instance().game_data()->unpack_key = 3;
+  info->UpdateUserCardPacks();
+  EXPECT_EQ(info->last_pack_trigger[0], "open_ready");
+}
+
+TEST_F(LobbyBattlePacksTest, WithEverySlotFullTheFirstStartOfTheRunWarnsAndTheNextSearches) {
+  Enter();
+  UserDataManager::instance().game_data()->unpack_key = 5;
+  SyncSlots(json::array({{1, 91, 1, 3}, {2, 91, 1, 3}, {3, 91, 1, 3}}));
+  int searches = 0;
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [&searches] { ++searches; });
+  MainBattle_BattleButton* button = UIMainBattle::instance()->mainbattle_battlebutton;
+  button->OnBtnStart1v1Battle();
+  EXPECT_EQ(searches, 0) << "the warning first";
+  EXPECT_NE(TopPopup(), nullptr);
+  button->OnBtnStart1v1Battle();
+  EXPECT_EQ(searches, 1);
+}
+
+TEST_F(LobbyBattlePacksTest, ASlotsReplyWithAMistypedFieldReadsItsDefault) {
+  Enter();
+  SyncSlots(json::array({{1, "ninety-one", 1, 3}}));
+  info->UpdateUserCardPacks();
+  EXPECT_EQ(info->last_pack_trigger[0], "empty_pack") << "no pack without its reward type";
 }
 
 }  // namespace

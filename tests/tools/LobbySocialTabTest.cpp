@@ -127,6 +127,26 @@ TEST_F(LobbySocialTabTest, AFriendshipQueryAskedWhileOneIsInFlightOrOfflineWaits
   EXPECT_TRUE(social->_update_friendship_match);
 }
 
+TEST_F(LobbySocialTabTest, RepliesWithMissingOrMistypedPartsChangeNothingAndPollingGoesOn) {
+  Enter();
+  JoinGuild(77);
+  server->answers().SetOverride(MessageID::Guild_Chat_Recv, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"sync_data", "not a tree"}});
+  });
+  server->answers().SetOverride(MessageID::Friend_QueryFriendshipMatch, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"sync_data", {{"/user", {{"/friendshipmatch", Table({"status"}, json::array({{"two"}}))}}}}}});
+  });
+  social->RefreshChatUpdateTime(0.0f);
+  social->UpdateFriendshipMatch();
+  Frames(3);
+  EXPECT_EQ(Requests(MessageID::Guild_Chat_Recv).size(), 1u);
+  EXPECT_EQ(social->_last_chat_slot_id, 0);
+  EXPECT_FALSE(social->_call_receive_chat);
+  EXPECT_GT(Due(), 1.0f) << "the next poll is scheduled";
+  EXPECT_FALSE(social->_updating_friendship_match);
+  EXPECT_FALSE(social->btn_friendship_match->activeSelf()) << "a mistyped status reads 0";
+}
+
 TEST_F(LobbySocialTabTest, PictureOfTheSocialTabWithItsCountAndTheFriendshipButton) {
   Enter();
   social->ShowChatCount(100);
