@@ -11,7 +11,9 @@
 #include "social/guild/GuildDataManager.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "userdata/UserDataManager.h"
 
@@ -145,6 +147,46 @@ TEST_F(LobbySocialTabTest, RepliesWithMissingOrMistypedPartsChangeNothingAndPoll
   EXPECT_GT(Due(), 1.0f) << "the next poll is scheduled";
   EXPECT_FALSE(social->_updating_friendship_match);
   EXPECT_FALSE(social->btn_friendship_match->activeSelf()) << "a mistyped status reads 0";
+}
+
+// One "/user/notify" of guild rows.
+void NotifyRows(const std::vector<json>& lv1) {
+  json rows = json::array();
+  for (size_t i = 0; i < lv1.size(); ++i) {
+    rows.push_back({static_cast<int>(i) + 1, 1767000000000, json{{"type", "guild"}, {"data_lv1", lv1[i]}}.dump()});
+  }
+  LobbyReply::ApplySyncData(
+      *ReplyJson::Pack(json{{"sync_data", {{"/user", {{"/notify", Table({"slot_id", "event_time", "data"}, rows)}}}}}}),
+      "test");
+}
+
+TEST_F(LobbySocialTabTest, ABanishmentLeavesTheGuildAndMovesToTheSocialTabButNotAtTheLogin) {
+  Enter();
+  JoinGuild(77);
+  NotifyRows({json{{"type", "leave"}, {"guild_name", "Owls"}}});
+  social->_login = true;
+  social->Check_N_Show_User_Notify();
+  Frames(150);
+  EXPECT_TRUE(UIMenu_Button_Social::IsGuildMember()) << "the login's notices only toast";
+  EXPECT_FALSE(social->_login);
+  social->Check_N_Show_User_Notify();
+  Frames(90);
+  EXPECT_FALSE(UIMenu_Button_Social::IsGuildMember());
+  EXPECT_EQ(UIMenu::instance()->CurrentSelectedMenu(), 2);
+  EXPECT_EQ(social->_next_update_time_chat, 0.0f) << "no guild, no poll";
+}
+
+TEST_F(LobbySocialTabTest, ADonationRefreshesTheCardSupportOnTheNextFrame) {
+  Enter();
+  JoinGuild(77);
+  int refreshes = 0;
+  LobbyHooks::SetAction("GuildDataManager_Client.RefreshSupport", [&refreshes] { ++refreshes; });
+  NotifyRows({json{{"type", "cardsupport_response"}, {"response_user_id", 5}, {"card_ref_id", 1001},
+                   {"response_user_name", "Ann"}}});
+  social->_login = false;
+  social->Check_N_Show_User_Notify();
+  Frames(90);
+  EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(LobbySocialTabTest, PictureOfTheSocialTabWithItsCountAndTheFriendshipButton) {

@@ -50,6 +50,9 @@ void UIMenu_Button_Social::InitSingleton() {
   LobbyHooks::SetAction("UIMenu_Button_Social.UpdateChatSucceeded", [] {
     if (instance() != nullptr) instance()->UpdateChatSucceeded();
   });
+  LobbyHooks::SetAction("UIMenu_Button_Social.Check_N_Show_User_Notify", [] {
+    if (instance() != nullptr) instance()->Check_N_Show_User_Notify();
+  });
   LobbyHooks::SetAction("UIMenu_Button_Social.RefreshChatNow", [] {
     if (instance() != nullptr) instance()->RefreshChatUpdateTime(0.0f);
   });

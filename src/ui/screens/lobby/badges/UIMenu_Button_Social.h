@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/scene/Routine.h"
 #include "foundation/util/Util.h"
 #include "ui/framework/UISingleton.h"
 
@@ -16,6 +18,7 @@ class Text;
 }  // namespace engine
 
 class MsgPackMessage;
+class UserNotifyMessage;
 struct UserFriendshipMatch;
 
 class UIMenu_Button_Social : public UISingleton<UIMenu_Button_Social> {
@@ -53,6 +56,10 @@ class UIMenu_Button_Social : public UISingleton<UIMenu_Button_Social> {
   void ShowChatCount(int count);
   void InActiveNoti();
   static bool IsGuildMember();
+  // The guild notifications the private-notify refresh brought, one toast a
+  // second once the screens that cover the lobby are gone.
+  void Check_N_Show_User_Notify();
+  void ShowUserNotify(const UserNotifyMessage& message);
 
  private:
   uint32_t generation_ = 0;
@@ -61,4 +68,6 @@ class UIMenu_Button_Social : public UISingleton<UIMenu_Button_Social> {
   void ReceiveChat();
   void OnFriendshipReply(const MsgPackMessage& reply);
   void OnChatReply(const MsgPackMessage& reply);
+  engine::Routine PresentNotify(std::vector<std::shared_ptr<UserNotifyMessage>> messages);
+  engine::Routine GuildUpdate();
 };
