@@ -16,7 +16,9 @@
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "refdata/actors/RefActor.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMain_Battle_HeroItem.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -297,6 +299,54 @@ TEST_F(LobbyBattlePacksTest, ASlotsReplyWithAMistypedFieldReadsItsDefault) {
   SyncSlots(json::array({{1, "ninety-one", 1, 3}}));
   info->UpdateUserCardPacks();
   EXPECT_EQ(info->last_pack_trigger[0], "empty_pack") << "no pack without its reward type";
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+class LobbyHeroItemTest : public LobbyClientTest {
+ protected:
+  void Enter() {
+    EnterLobby(10);
+    engine::GameObject* o = session->engine().CreateGameObject("HeroItem");
+    item = o->AddComponent<UIMain_Battle_HeroItem>();
+    item->icon = o->AddComponent<engine::Image>();
+    item->button = o->AddComponent<engine::Button>();
+    item->tr_story_noti = session->engine().CreateGameObject("Badge", o);
+    effect = session->engine().CreateGameObject("Effect")->AddComponent<UISelectedHeroEffect>();
+  }
+  UIMain_Battle_HeroItem* item = nullptr;
+  UISelectedHeroEffect* effect = nullptr;
+};
+
+TEST_F(LobbyHeroItemTest, TheRandomEntryTakesTheMarkOnlyWithoutASelectedHero) {
+  Enter();
+  UserDataManager::instance().game_data()->hero = 1008;
+  item->SetupRandom(effect, [] {});
+  EXPECT_EQ(item->card_id(), 0);
+  EXPECT_EQ(item->ref_id, -1);
+  EXPECT_EQ(effect->target, nullptr);
+  UserDataManager::instance().game_data()->hero = 0;
+  item->UpdateCurrent();
+  EXPECT_EQ(effect->target, &item->gameObject()->transform());
+}
+
+TEST_F(LobbyHeroItemTest, AReferenceRowKeepsTheGreyAndTheBadgeCountStopsAtZero) {
+  Enter();
+  item->ActiveBtn(false);
+  RefActor row;
+  row.id = 1008;
+  item->Setup(row);
+  EXPECT_FALSE(item->icon->materialName().empty()) << "grey until set otherwise";
+  item->NotiActive(false, 0);
+  EXPECT_FALSE(item->GetNotiState());
+  EXPECT_FALSE(item->tr_story_noti->activeSelf());
+  item->NotiActive(true, 2);
+  item->NotiActive(false, 0);
+  EXPECT_TRUE(item->GetNotiState());
 }
 
 }  // namespace
