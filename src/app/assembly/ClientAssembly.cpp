@@ -12,6 +12,9 @@
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyInstall.h"
+#include "ui/screens/lobby/LobbySamples.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -31,6 +34,8 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_->package_data_path = package_data_path;
   assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
   StartupInstall::Fill(assembly->boot_->hooks);
+  LobbyInstall::Fill(assembly->boot_->hooks);
+  LobbySamples::InstallHooks(assembly->scene_.lobby);
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   MainControl::boot = assembly->boot_;
@@ -46,6 +51,7 @@ void ClientAssembly::Uninstall() {
   MainControl::boot.reset();
   ServiceTables::Reset();
   UIStartup::hooks() = {};
+  LobbyHooks::Clear();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -1,0 +1,58 @@
+#pragma once
+// A small hero portrait of the lobby's hero lists: an owned hero's card, a
+// hero's reference row only, or the random-hero entry. It carries the
+// shared selected-hero frame when it shows the player's hero, can be greyed
+// and disabled, and counts unseen story clears on its badge.
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Transform;
+}  // namespace engine
+
+class RefActor;
+struct CardItem;
+
+// The frame that marks the selected hero, moved onto the item that shows it.
+class UISelectedHeroEffect : public engine::Component {
+ public:
+  engine::Transform* target = nullptr;
+  void Setup(engine::Transform& item) { target = &item; }
+};
+
+class UIMain_Battle_HeroItem : public engine::Component {
+ public:
+  static constexpr const char* kRandomSprite = "icon_card_hero_random";
+
+  engine::Image* icon = nullptr;
+  engine::Button* button = nullptr;
+  engine::GameObject* tr_story_noti = nullptr;
+  engine::GameObject* sale_item = nullptr;
+  int ref_id = 0;
+  int _story_noti_count = 0;
+
+  const std::shared_ptr<CardItem>& card() const { return _card; }
+  int card_id() const;
+  void Setup(std::shared_ptr<CardItem> card, UISelectedHeroEffect* current_effect, std::function<void()> click_handler);
+  void Setup(const RefActor& ref_actor);
+  void SetupRandom(UISelectedHeroEffect* current_effect, std::function<void()> click_handler);
+  virtual void UpdateCurrent();
+  void SetupEffect(UISelectedHeroEffect* current_effect);
+  void SetIconGrayscale(bool gray_scale);
+  void ActiveBtn(bool active);
+  void NotiActive(bool active, int clear_count);
+  bool GetNotiState() const { return _story_noti_count > 0; }
+
+ private:
+  std::shared_ptr<CardItem> _card;
+  UISelectedHeroEffect* _current_effect = nullptr;
+
+  void SetHandler(std::function<void()> click_handler);
+  void HideSale();
+};
