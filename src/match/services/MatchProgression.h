@@ -48,6 +48,9 @@ class MatchProgression {
   // The quest performer queues the event.
   virtual void PerformQuest_AddEvent(const PerformQuestEvent& e) { (void)e; }
   virtual void RefreshBuff_CardPack() {}
+  // A replay has started: its viewing counts for quests and missions (the
+  // replay's own happenings report nothing).
+  virtual void OnReplayStart() {}
   virtual void InitCanGetReactivationMilestone() {}
 
  private:

@@ -1,0 +1,26 @@
+#include "match/services/UserMatchProgression.h"
+
+#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/UserBuffManager_Client.h"
+
+namespace {
+constexpr int32_t kStoryWatchReplay = 6;
+}  // namespace
+
+void UserMatchProgression::Install() {
+  static UserMatchProgression progression;
+  MatchProgression::Install(&progression);
+}
+
+void UserMatchProgression::RefreshBuff_CardPack() { UserBuffManager_Client::instance().RefreshBuff_CardPack(); }
+
+void UserMatchProgression::InitCanGetReactivationMilestone() {
+  MilestoneManager_Client::instance().InitCanGetReactivationMilestone();
+}
+
+void UserMatchProgression::OnReplayStart() {
+  InfoCollecterClient& collector = InfoCollecterClient::instance();
+  collector.UpdateConfirmHonor(InfoCollecterClient::kMissionViewReplay);
+  collector.CheckConfirmStoryReward(kStoryWatchReplay, 1, 0);
+}
