@@ -36,6 +36,8 @@ struct PerformQuestEvent {
   const BaseActor* actor = nullptr;
   // The tutorial battle of a match-end event; -1 for every other match.
   int32_t tutorial_step = -1;
+  // An applied input (type 1): `value` is its type, this its parameter.
+  int32_t play_param_i = 0;
 };
 
 class MatchProgression {

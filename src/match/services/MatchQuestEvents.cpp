@@ -35,6 +35,18 @@ void OfPlayer(const MatchBrain& brain, int32_t kind, int32_t value, IntVector2 c
   if (MatchManager* m = QuestSession()) Send(*m, kind, value, cell, actor);
 }
 
+void OfPlayerInput(const MatchBrain& brain, int32_t input_type, int32_t input_param_i, IntVector2 cell) {
+  if (!brain.isPlayerBrain()) return;
+  MatchManager* m = QuestSession();
+  if (m == nullptr) return;
+  PerformQuestEvent e;
+  e.type = PerformQuestEvent::PlayEvent;
+  e.value = input_type;
+  e.play_param_i = input_param_i;
+  e.cell = cell;
+  m->PerformQuest_AddEvent(e);
+}
+
 void OfOpponentBuildingDestroyed(const MatchBrain& brain, int32_t ref_id) {
   if (brain.isMyTeam()) return;
   if (MatchManager* m = QuestSession()) Send(*m, PerformQuestEvent::DestroyBuilding, ref_id, {}, nullptr);
