@@ -25,4 +25,10 @@ void InstallLoginSteps() {
   });
 }
 
+void OnLobbyStartupFinished() {
+  InfoCollecterClient& collector = InfoCollecterClient::instance();
+  collector.SendCompleteMission();
+  collector.CheckStroyComplete();
+}
+
 }  // namespace ProgressManagers
