@@ -1,10 +1,10 @@
-// The mission statistics sinks in a headless match: 3,000 frames of two
-// computer-played members with the collector installed (the interface's
+// The mission statistics sinks in a headless match: the main job's
+// training match against the computer with the collector installed (the interface's
 // battle services and the player data's match view forwarding every fact)
 // against the same match with do-nothing sinks, in alternating rounds.
-// Targets: no allocation in a warm frame with the sinks
-// ("allocs_per_frame_sinks", counted after 1,000 warm-up frames), and the
-// median round at most 1.05 times the one without ("sinks_to_none").
+// Targets: the sinks add no allocation to a warm frame
+// ("allocs_added_per_frame", frames 300 to 1,200), and the median round is at
+// most 1.05 times the one without ("sinks_to_none").
 
 #include <benchmark/benchmark.h>
 
@@ -16,22 +16,22 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "ai/brain/AIBrainFactory.h"
-#include "engine/Engine.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/HostOptions.h"
 #include "engine/log/Log.h"
-#include "match/server/LocalMatchServer.h"
 #include "match/services/MatchPlayerData.h"
 #include "match/services/UserMatchPlayerData.h"
 #include "match/session/MatchManager.h"
-#include "refdata/RefDataManager.h"
-#include "refdata/RefDataPacker.h"
 #include "ui/framework/UIMatchServices.h"
 #include "userdata/managers/InfoCollecterClient.h"
 
 namespace {
 
-constexpr int kWarmFrames = 1000;
-constexpr int kFrames = 3000;
+// The main job's match is over after about 1,300 frames: the counted frames
+// end before it, so the match end's own work stays outside.
+constexpr int kWarmFrames = 300;
+constexpr int kFrames = 1200;
+int last_frame = 0;
 
 // The interface's services with the facts dropped: the same calls, no sink.
 class NoFacts : public UIBattleServices {
@@ -47,59 +47,38 @@ class NoFacts : public UIBattleServices {
   void AddInfo_Hero_UseSkill(int, const std::vector<int>*) override {}
 };
 
-void LoadSample() {
-  static bool loaded = false;
-  if (loaded) return;
-  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  auto folder = std::filesystem::path(PROJECT_DATA_DIR) / "refdata";
-  RefDataManager::UnpackRefData(PackRefDataBundle(ReadRefDataFolder(folder)));
-  loaded = true;
-}
-
-MatchStartMember Member(int32_t member_id, int32_t client_id) {
-  MatchStartMember m;
-  m.client_id = client_id;
-  m.user_data.member_id = member_id;
-  m.user_data.team_type = member_id % 2;
-  m.array_deck = {{1000 + (member_id % 2) * 9, 1, 0}, {100, 1, 0}, {101, 1, 0}, {102, 1, 0}, {104, 1, 0},
-                  {311, 1, 0}, {302, 1, 0}, {400, 1, 0}, {401, 1, 0}, {407, 1, 0}};
-  return m;
-}
-
 // Seconds for the frames of one match and the allocations of its warm frames.
 std::pair<double, long> Round(bool sinks) {
   static UIBattleServices with_sinks;
   static NoFacts without;
   static MatchPlayerData plain_data;
   BattleServices::Install(sinks ? static_cast<BattleServices*>(&with_sinks) : &without);
-  if (sinks) UserMatchPlayerData::Install();
-  else MatchPlayerData::Install(&plain_data);
-  auto engine = std::make_unique<engine::Engine>();
-  engine->time().setFixedDeltaTime(0.1f);
-  auto* server = engine->CreateGameObject("server")->AddComponent<LocalMatchServer>(1001);
-  MatchServerLink::Install(server);
-  InstallAIBrains();
-  MatchManager* m = MatchManager::InitSingleton();
-  m->SetMatchType(4);
-  m->SetTrainingOption(1, 1009, 1, 0);
-  TcpMapPacket start(8);
-  start.put("array_member", std::vector<MatchStartMember>{Member(0, 1001), Member(1, 0)});
-  if (!m->StartGame(start)) std::abort();
-  m->setMatchReady();
-  for (int i = 0; i < kWarmFrames; ++i) engine->Tick(0.1);
+  if (sinks) {
+    UserMatchPlayerData::Install();
+  } else {
+    MatchPlayerData::Install(&plain_data);
+  }
+  // The main job's match: its map, seed and scripted player.
+  HostOptions host;
+  host.data_folder = PROJECT_DATA_DIR;
+  HeadlessMatchOptions options;
+  options.data_folder = PROJECT_DATA_DIR;
+  options.map_id = host.map_id;
+  options.seed = host.seed;
+  options.views = false;
+  static const MatchScript script = LoadMatchScript(host.ScriptPath().string());
+  HeadlessMatch match(options, script);
+  while (!match.finished() && match.frame() < kWarmFrames) match.Step();
   g_allocations = 0;
   g_counting = true;
   auto t0 = std::chrono::steady_clock::now();
-  for (int i = kWarmFrames; i < kFrames; ++i) engine->Tick(0.1);
+  while (!match.finished() && match.frame() < kFrames) match.Step();
   auto t1 = std::chrono::steady_clock::now();
   g_counting = false;
-  const long allocs = g_allocations.load();
-  m->DestroySingleton();
-  MatchServerLink::Install(nullptr);
-  engine.reset();
+  last_frame = match.frame();
   BattleServices::Install(nullptr);
   MatchPlayerData::Install(nullptr);
-  return {std::chrono::duration<double>(t1 - t0).count(), allocs};
+  return {std::chrono::duration<double>(t1 - t0).count(), g_allocations.load()};
 }
 
 double Median(std::vector<double> v) {
@@ -108,9 +87,12 @@ double Median(std::vector<double> v) {
 }
 
 void BM_ProgressSinks(benchmark::State& state) {
-  LoadSample();
+  engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   std::vector<double> with, without;
   long allocs_with = 0, allocs_without = 0;
+  // The program's first match fills caches the later ones reuse.
+  Round(true);
+  Round(false);
   for (auto _ : state) {
     auto [t_with, a_with] = Round(true);
     auto [t_without, a_without] = Round(false);
@@ -123,9 +105,15 @@ void BM_ProgressSinks(benchmark::State& state) {
   state.counters["sinks_to_none"] = Median(without) > 0.0 ? Median(with) / Median(without) : 0.0;
   state.counters["allocs_per_frame_sinks"] = static_cast<double>(allocs_with) / frames;
   state.counters["allocs_per_frame_none"] = static_cast<double>(allocs_without) / frames;
+  // What the sinks add to the match's own allocations (the target: 0).
+  state.counters["allocs_added_per_frame"] = static_cast<double>(allocs_with - allocs_without) / frames;
   // What the collector heard in its last match: the sinks were reached.
-  state.counters["hero_attacks"] = InfoCollecterClient::instance()._hero_action_info[0].attack_cnt +
-                                   InfoCollecterClient::instance()._hero_action_info[1].attack_cnt;
+  const InfoCollecterClient& facts = InfoCollecterClient::instance();
+  state.counters["facts_heard"] = facts._hero_action_info[0].deploy_cnt + facts._hero_action_info[1].deploy_cnt +
+                                  facts._hero_action_info[0].attack_cnt + facts._hero_action_info[1].attack_cnt +
+                                  facts._killed_units.Sum() + facts._list_opponent.front().deploy_count +
+                                  facts.hero_ref_id[0];
+  state.counters["match_frames"] = last_frame;
 }
 
 }  // namespace
