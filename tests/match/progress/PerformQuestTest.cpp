@@ -12,6 +12,7 @@
 #include "match/services/MatchProgression.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/RefTablesFixture.h"
+#include "support/SampleMatchFixture.h"
 #include "refdata/quests/RefQuest.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
 #include "userdata/quests/UserQuest.h"
@@ -26,8 +27,11 @@ class PerformQuestTest : public ::testing::Test {
  protected:
   PerformQuestTest() : engine(Options()) {
     UserDataManager::DestroyInstance();
+    // The program's sample data stays for the other tests: only the quest
+    // tables are replaced, and put back afterwards.
+    testing_support::LoadSampleData();
     // Quest rows: id, type, goal, group, c1..c3.
-    reftest::LoadFresh({{"RefQuestGroup", R"({"c":["id"],"r":[[1],[4]]})"},
+    reftest::LoadTables({{"RefQuestGroup", R"({"c":["id"],"r":[[1],[4]]})"},
                         {"RefQuest", R"({"c":["id","type","goal","group_id","cond1","cond2","cond3"],
         "r":[[1,7,9,1,205,0,0],[2,7,9,1,205,0,0],[3,1,99,1,0,0,0],[4,2,9,1,10,0,0],[5,12,1,1,0,0,0],
              [6,10,9,1,0,0,0],[7,14,99,1,0,0,0],[8,4,9,1,2,-1,3],[9,3,1,4,0,0,0]]})"}});
@@ -43,7 +47,11 @@ class PerformQuestTest : public ::testing::Test {
     PerformQuest::quest_source = nullptr;
     g_during_pass = nullptr;
     UserDataManager::DestroyInstance();
-    RefDataManager::Clear();
+    std::vector<RefDataTableText> sample;
+    for (auto& table : ReadRefDataFolder(std::string(PROJECT_DATA_DIR) + "/refdata")) {
+      if (table.first == "RefQuest" || table.first == "RefQuestGroup") sample.push_back(std::move(table));
+    }
+    reftest::LoadTables(sample);
   }
   engine::EngineOptions Options() {
     engine::EngineOptions o;
