@@ -30,6 +30,8 @@ class MatchPlayerData {
   }
   // The in-match statistics collector learns each team's hero.
   virtual void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) { (void)team_type, (void)hero_ref_id; }
+  // A hero-control event returned that team's hero.
+  virtual void AddInfo_Hero_Return(int32_t team_type) { (void)team_type; }
   // The collector counts a shown emotion (unit emoticons as emotion 10).
   virtual void AddInfo_Emotion(int32_t team_type, int32_t emotion_id) { (void)team_type, (void)emotion_id; }
   // ---- match end ----

@@ -11,7 +11,7 @@ namespace {
 
 MatchManager* QuestSession() {
   MatchManager* m = MatchManager::instance();
-  return m != nullptr && CanPerformQuest(m->match_type()) ? m : nullptr;
+  return m != nullptr && m->can_perform_quest() ? m : nullptr;
 }
 
 void Send(MatchManager& m, int32_t kind, int32_t value, IntVector2 cell, const BaseActor* actor) {

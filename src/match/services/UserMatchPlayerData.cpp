@@ -38,6 +38,10 @@ void UserMatchPlayerData::AddInfo_Emotion(int32_t team_type, int32_t emotion_id)
   if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_Emotion(team_type, emotion_id);
 }
 
+void UserMatchPlayerData::AddInfo_Hero_Return(int32_t team_type) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_Hero_Return(team_type);
+}
+
 void UserMatchPlayerData::AddInfo_BattleResult(int32_t end_reason, bool is_win) {
   if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_BattleResult(end_reason, is_win);
 }

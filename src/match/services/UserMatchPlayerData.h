@@ -27,6 +27,7 @@ class UserMatchPlayerData : public MatchPlayerData {
   void AddInfo_RegistSlot(int32_t index, int32_t ref_id, bool random_card, int32_t team_type) override;
   void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) override;
   void AddInfo_Emotion(int32_t team_type, int32_t emotion_id) override;
+  void AddInfo_Hero_Return(int32_t team_type) override;
   void AddInfo_BattleResult(int32_t end_reason, bool is_win) override;
   void AddInfo_SuddenDeathMode() override;
   void AddInfo_UpgradeCount() override;
