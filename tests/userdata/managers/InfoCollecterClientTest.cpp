@@ -52,8 +52,9 @@ TEST_F(CollectorTest, EmotionCounts) {
   EXPECT_EQ(info.GetCount(0), 0);
   info.AddCount(10);
   info.AddCount(3);
+  EXPECT_EQ(info.GetCount(0), 2);  // the total
   info.AddCount(0);
-  EXPECT_EQ(info.GetCount(0), 3);  // the total, counter 0 included
+  EXPECT_EQ(info.GetCount(0), 3);  // counter 0 included
   EXPECT_EQ(info.GetCount(3), 1);
   EXPECT_EQ(info.GetCount(10), 1);
   EXPECT_EQ(info.GetCount(9), 0);
