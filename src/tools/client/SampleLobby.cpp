@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "userdata/managers/ProgressManagers.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -22,6 +23,8 @@ void SampleLobby::Startup() {
   if (game == nullptr) return;
   if (txt_name != nullptr) txt_name->set_text(game->name);
   if (txt_level != nullptr) txt_level->set_text(fmt::format("Castle level {}", game->castle_level));
+  // The last steps of a lobby's start-up: missions at their target complete.
+  ProgressManagers::OnLobbyStartupFinished();
 }
 
 void SampleLobby::OnBtnBattle() {
