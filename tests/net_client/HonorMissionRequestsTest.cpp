@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/jobs/AsyncJobManager.h"
 #include "net/http/MessageID.h"
 #include "net_client/ClientFixture.h"
 #include "refdata/RefTablesFixture.h"
@@ -34,6 +35,10 @@ class HonorMissionRequests : public ClientFixture {
     collector_.Init();
   }
   ~HonorMissionRequests() override {
+    // A call still on its way back would outlive its pool: let every reply
+    // reach its callback first.
+    RunUntil([] { return AsyncJobManager::instance()->pendingWork() == 0; });
+    for (int i = 0; i < 3; ++i) engine_.Tick(1.0 / 60.0);
     InfoCollecterClient::SetMatchView({});
     UserDataManager::DestroyInstance();
     RefDataManager::Clear();
