@@ -12,13 +12,27 @@
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyInstall.h"
+#include "ui/screens/lobby/LobbySamples.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/InfoCollecterClient.h"
 
 namespace {
 
 std::unique_ptr<ClientAssembly>& Installed() {
   static std::unique_ptr<ClientAssembly> assembly;
   return assembly;
+}
+
+// The lobby's start-up names the collector's two steps where they belong: the
+// player-icon missions at their target complete before the start-up counts as
+// finished, the story missions at theirs as its last step.
+void InstallLobbyProgressSteps() {
+  LobbyHooks::SetAction("InfoCollecterClient.SendCompleteMission",
+                        [] { InfoCollecterClient::instance().SendCompleteMission(); });
+  LobbyHooks::SetAction("InfoCollecterClient.CheckStroyComplete",
+                        [] { InfoCollecterClient::instance().CheckStroyComplete(); });
 }
 
 }  // namespace
@@ -31,6 +45,9 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_->package_data_path = package_data_path;
   assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
   StartupInstall::Fill(assembly->boot_->hooks);
+  LobbyInstall::Fill(assembly->boot_->hooks);
+  LobbySamples::InstallHooks(assembly->scene_.lobby);
+  InstallLobbyProgressSteps();
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   MainControl::boot = assembly->boot_;
@@ -46,6 +63,7 @@ void ClientAssembly::Uninstall() {
   MainControl::boot.reset();
   ServiceTables::Reset();
   UIStartup::hooks() = {};
+  LobbyHooks::Clear();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -49,15 +49,24 @@ Color Clamped(Color c) {
   return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
 }
 
+Color Greyed(Color c) {
+  const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
+  return {grey, grey, grey, c.a};
+}
+
+// An image given the grayscale material is drawn grey, as that shader would.
+Color ShownInMaterial(const Image* image, Color c) {
+  if (image == nullptr || image->materialName().find("Grayscale") == std::string::npos) return c;
+  return Greyed(c);
+}
+
 // How a widget's state shows: greyed when disabled, darker when pressed.
 Color ShownInState(const GameObject& object, Color c) {
   const Selectable* selectable = object.GetComponentInParent<Selectable>();
   if (selectable == nullptr || !selectable->enabled()) return c;
   switch (selectable->currentSelectionState()) {
-    case SelectionState::Disabled: {
-      const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
-      return {grey, grey, grey, c.a};
-    }
+    case SelectionState::Disabled:
+      return Greyed(c);
     case SelectionState::Pressed:
       return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
     default:
@@ -388,7 +397,7 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
     return;
   }
   // An image without a sprite is a plain panel of its colour.
-  SetDrawColor(renderer_, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color));
+  SetDrawColor(renderer_, ShownInMaterial(image, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color)));
   SDL_RenderFillRect(renderer_, &shown);
 }
 

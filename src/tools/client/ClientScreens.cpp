@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/startup/UIStartup.h"
 
 namespace {
@@ -18,9 +19,7 @@ std::vector<std::string> ClientScreens::Shown() {
     if (Active(s->tr_gdpr_agreement)) shown.push_back("gdpr");
     if (Active(s->downloading_root)) shown.push_back("download");
   }
-  if (SampleLobby* lobby = SampleLobby::instance(); lobby != nullptr && Active(lobby->gameObject())) {
-    shown.push_back("lobby");
-  }
+  if (UIMain* lobby = UIMain::instance(); lobby != nullptr && Active(lobby->gameObject())) shown.push_back("lobby");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -25,10 +25,4 @@ void InstallLoginSteps() {
   });
 }
 
-void OnLobbyStartupFinished() {
-  InfoCollecterClient& collector = InfoCollecterClient::instance();
-  collector.SendCompleteMission();
-  collector.CheckStroyComplete();
-}
-
 }  // namespace ProgressManagers

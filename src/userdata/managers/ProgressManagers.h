@@ -8,8 +8,5 @@ namespace ProgressManagers {
 
 // Once, after the player data exists.
 void InstallLoginSteps();
-// The lobby's start-up has finished: the player-icon missions at their
-// target are completed, then the story missions at theirs (its last step).
-void OnLobbyStartupFinished();
 
 }  // namespace ProgressManagers
