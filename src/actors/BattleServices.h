@@ -103,6 +103,9 @@ class BattleServices {
   virtual void AddInfo_Kill_ChallengeBoss() {}
   // A camp built (1) or an opponent's camp destroyed (2), in normal matches.
   virtual void AddInfo_CampInfo(int kind) { (void)kind; }
+  // A mine of the local player activated (1) or an opponent's mine
+  // destroyed (2), in ranked matches.
+  virtual void AddInfo_MineInfo(int kind) { (void)kind; }
   // One hero skill use with the reference ids it hit (none: no targets).
   virtual void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) {
     (void)team_type, (void)targets;

@@ -27,6 +27,7 @@
 #include "foundation/jobs/AsyncJobManager.h"
 #include "match/session/MatchManager.h"
 #include "match/services/UserMatchPlayerData.h"
+#include "match/services/UserMatchProgression.h"
 #include "net/client/HttpClient.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PlatformEvents.h"
@@ -34,6 +35,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/strings/StringManager.h"
+#include "userdata/managers/ProgressManagers.h"
 #include "userdata/LocalPref.h"
 
 namespace {
@@ -96,6 +98,10 @@ void MainControl::RunGroup0() {
   // The match reads the player's league, keys and season points from the
   // store and gives it the match end's sync data.
   UserMatchPlayerData::Install();
+  // Its quest events, buffs and milestones go to the progression managers,
+  // which the login rebuilds.
+  UserMatchProgression::Install();
+  ProgressManagers::InstallLoginSteps();
   // The comeback reminders count their days from the last login.
   LocalPushSources::InstallLoginClock();
   Run(hooks().init_social_control);

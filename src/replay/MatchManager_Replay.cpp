@@ -16,6 +16,7 @@
 #include "match/log/MatchLogRecorder.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/server/MatchServerLink.h"
+#include "match/services/MatchProgression.h"
 #include "match/session/MatchStateDigest.h"
 #include "match/session/MatchTimeRules.h"
 #include "match/session/TimeScaleControl.h"
@@ -266,6 +267,7 @@ bool MatchManager_Replay::StartGame_Replay() {
   _is_pause = false;
   _replay_finished = false;
   engine::Log("match_start: frame_rate:{0}", _frame);
+  MatchProgression::current().OnReplayStart();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/BattleServices.h"
 #include "actors/buildings/BuildingPresentation.h"
 #include "engine/log/Log.h"
 #include "field/Field.h"
@@ -15,6 +16,17 @@
 #include "refdata/match/RefMatchConfig.h"
 
 namespace {
+
+// The statistics collector's mine facts, reported in ranked matches only.
+constexpr int kMineBuilt = 1;
+constexpr int kMineDestroyed = 2;
+constexpr int32_t kRankedMatch = 1;
+
+bool RankedMatch() {
+  const MatchManager* match = MatchManager::instance();
+  return match != nullptr && match->match_type() == kRankedMatch;
+}
+
 constexpr int kRefillSourceMine = 1;
 constexpr int kRefillSourceEnhancedMine = 2;
 constexpr int kGainNormal = 0;
@@ -74,6 +86,7 @@ void Mine::OnBuildingActivated() {
   Building::OnBuildingActivated();
   _refill_interval = _remain_refill_mana = RefMatchConfig::GetFrameValueRound(Const::MatchConfig_ManaRefillTime);
   UpdateRefillAmount();
+  if (isPlayerBrain() && RankedMatch()) BattleServices::instance().AddInfo_MineInfo(kMineBuilt);
 }
 
 void Mine::doStep() {
@@ -120,6 +133,7 @@ void Mine::Start_Dead(BaseActor* attacker) {
     match->domination().UpdateRevision(_team_type);
     if (!isMyTeam()) match->match_info().kill_mine += 1;
   }
+  if (!isMyTeam() && RankedMatch()) BattleServices::instance().AddInfo_MineInfo(kMineDestroyed);
 }
 
 void Mine::RemoveAfterDelay() {

@@ -16,12 +16,23 @@
 #include "ui/screens/lobby/LobbyInstall.h"
 #include "ui/screens/lobby/LobbySamples.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/InfoCollecterClient.h"
 
 namespace {
 
 std::unique_ptr<ClientAssembly>& Installed() {
   static std::unique_ptr<ClientAssembly> assembly;
   return assembly;
+}
+
+// The lobby's start-up names the collector's two steps where they belong: the
+// player-icon missions at their target complete before the start-up counts as
+// finished, the story missions at theirs as its last step.
+void InstallLobbyProgressSteps() {
+  LobbyHooks::SetAction("InfoCollecterClient.SendCompleteMission",
+                        [] { InfoCollecterClient::instance().SendCompleteMission(); });
+  LobbyHooks::SetAction("InfoCollecterClient.CheckStroyComplete",
+                        [] { InfoCollecterClient::instance().CheckStroyComplete(); });
 }
 
 }  // namespace
@@ -36,6 +47,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StartupInstall::Fill(assembly->boot_->hooks);
   LobbyInstall::Fill(assembly->boot_->hooks);
   LobbySamples::InstallHooks(assembly->scene_.lobby);
+  InstallLobbyProgressSteps();
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   MainControl::boot = assembly->boot_;

@@ -1,10 +1,19 @@
 #include "app/assembly/ClientProgression.h"
 
+#include "match/progress/PerformQuest.h"
 #include "refdata/RefRows.h"
 #include "refdata/research/RefSkillLevel.h"
 #include "ui/framework/preview/SkinManager_Client.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/UserDataManager.h"
+
+void ClientProgression::AddQuestEvent(int32_t type, int32_t parameter) {
+  if (PerformQuest* queue = PerformQuest::instance()) queue->AddEvent(type, parameter);
+}
+
+void ClientProgression::AddTutorialQuestEvent(const RefQuest& quest) {
+  if (PerformQuest* queue = PerformQuest::instance()) queue->AddEvent(quest);
+}
 
 std::optional<std::string> ClientProgression::CurrentSkinIcon(int32_t actor_ref_id) const {
   std::optional<SkinInfo> skin = SkinManager_Client::GetCurrentSkinInfo(actor_ref_id);

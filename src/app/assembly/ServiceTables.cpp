@@ -10,6 +10,7 @@
 #include "refdata/skins/RefSkin.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/UIMatchServices.h"
+#include "ui/framework/banner/UIProgressScreens.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/IconSpriteLookup.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
@@ -79,6 +80,7 @@ void Install(const std::string& package_data_path) {
   MatchPresentation::Install(&Presentation());
   PlayerProgression::Install(&Progression());
   InstallIcons(package_data_path);
+  UIProgressScreens::Install();
 }
 
 void Reset() {
@@ -90,6 +92,7 @@ void Reset() {
   IconData::Install(nullptr);
   IconSpriteLookup::Reset();
   Others_IconsData_Manager::hooks() = {};
+  UIProgressScreens::Uninstall();
 }
 
 }  // namespace ServiceTables

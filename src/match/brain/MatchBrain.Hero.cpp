@@ -25,6 +25,7 @@
 #include "match/session/Session.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/log/MatchPlayerLog.h"
+#include "match/services/MatchPlayerData.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/constants/AnimationIds.h"
@@ -234,6 +235,7 @@ void MatchBrain::ApplyHeroSkill(int32_t type, MatchHeroSkill& skill, const PlayE
     case Const::HeroSkillType_Return:
       skill.UseSkill();
       UseHeroSkill_Return(frames);
+      MatchPlayerData::current().AddInfo_Hero_Return(_team_type);  // local statistics only
       if (MatchHeroSkill* cancel = h->skill(Const::HeroSkillType_CancelReturn)) cancel->ResetToStartupCoolTime();
       break;
     case Const::HeroSkillType_Gather:
@@ -467,10 +469,14 @@ void MatchBrain::TrySendEmotion(int32_t e_type, int32_t emotion_sub_id) {
 
 void MatchBrain::ProcessSync_Event_Emotion(const PlayEvent& e) {
   const int32_t id = e.param_i % 100;
+  // The local statistics count unit emoticons as emotion 10.
+  constexpr int32_t kUnitEmoticonCounted = 10;
   if (e.param_i >= 100 && e.param_i <= 199) {
     engine::Log("emotion : {0}", id);
+    MatchPlayerData::current().AddInfo_Emotion(_team_type, id);
   } else if (e.param_i >= 200 && e.param_i <= 299) {
     engine::Log("Unit Emoticon : {0}", id);
+    MatchPlayerData::current().AddInfo_Emotion(_team_type, kUnitEmoticonCounted);
   }
   MatchLog_RecordPlayEvent(e);
 }

@@ -11,6 +11,7 @@
 #include "match/session/MatchManager.h"
 #include "match/session/Session.h"
 #include "match/log/MatchPlayerLog.h"
+#include "match/services/MatchPlayerData.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/constants/Const.h"
@@ -132,6 +133,7 @@ void MatchBrain::ProcessSync_Event_AddDeckItem(const PlayEvent& e) {
   const BattleCardItem item = _deck_list[static_cast<size_t>(card_index)];
   ConsumeMana(Const::ManaConsumeType_Etc, item.unlock_cost());
   _card_deck->AddDeck(slot, item, false);
+  if (MatchType() == Const::MatchType_Normal) MatchPlayerData::current().AddInfo_RegistSlot(slot, item.ref_id, false, _team_type);
   if (_player_match_log != nullptr)  // match log summary
     _player_match_log->Record_UnitUnlock(frame(), card_index, slot, 0, &item);
   MatchLog_RecordPlayEvent(e);
@@ -172,6 +174,7 @@ void MatchBrain::ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e) {
   }
   ConsumeMana(Const::ManaConsumeType_Etc, cost);
   _card_deck->AddDeckRandom(slot, item);
+  if (MatchType() == Const::MatchType_Normal) MatchPlayerData::current().AddInfo_RegistSlot(slot, item.ref_id, true, _team_type);
   if (_player_match_log != nullptr) _player_match_log->Record_UnitUnlock(frame(), b, slot, 1, &item);  // match log
   MatchLog_RecordPlayEvent(e);
   if (!isPlayerBrain()) RevealedTeamDeck(item.ref_id);

@@ -404,7 +404,7 @@ void MatchBrain::MatchLog_RecordPlayEvent(const PlayEvent& e) {
   // A team match logged the event when it was dispatched.
   if (!IsTeamMatch()) RecordEventInLog(_player_match_log, e, frame());
   // Quest progress: the local player's applied event, by its type.
-  MatchQuestEvents::OfPlayer(*this, PerformQuestEvent::PlayEvent, e.type, e.param_v);
+  MatchQuestEvents::OfPlayerInput(*this, e.type, e.param_i, e.param_v);
 }
 
 nlohmann::ordered_json MatchBrain::makeMatchLogTemp() const {

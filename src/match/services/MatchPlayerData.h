@@ -21,8 +21,17 @@ class MatchPlayerData {
   // The player's private device preference of that name; the default
   // while there is no preference store.
   virtual bool getBoolPrivate(std::string_view key, bool default_value) const;
+  // A match starts: the statistics collector forgets the facts of any
+  // match before (they were judged at its end, or never will be).
+  virtual void AddInfo_MatchStart() {}
+  // A card put into a deck slot of a member of that team (ranked matches).
+  virtual void AddInfo_RegistSlot(int32_t index, int32_t ref_id, bool random_card, int32_t team_type) {
+    (void)index, (void)ref_id, (void)random_card, (void)team_type;
+  }
   // The in-match statistics collector learns each team's hero.
   virtual void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) { (void)team_type, (void)hero_ref_id; }
+  // A hero-control event returned that team's hero.
+  virtual void AddInfo_Hero_Return(int32_t team_type) { (void)team_type; }
   // The collector counts a shown emotion (unit emoticons as emotion 10).
   virtual void AddInfo_Emotion(int32_t team_type, int32_t emotion_id) { (void)team_type, (void)emotion_id; }
   // ---- match end ----

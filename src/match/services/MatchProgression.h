@@ -36,6 +36,8 @@ struct PerformQuestEvent {
   const BaseActor* actor = nullptr;
   // The tutorial battle of a match-end event; -1 for every other match.
   int32_t tutorial_step = -1;
+  // An applied input (type 1): `value` is its type, this its parameter.
+  int32_t play_param_i = 0;
 };
 
 class MatchProgression {
@@ -48,6 +50,9 @@ class MatchProgression {
   // The quest performer queues the event.
   virtual void PerformQuest_AddEvent(const PerformQuestEvent& e) { (void)e; }
   virtual void RefreshBuff_CardPack() {}
+  // A replay has started: its viewing counts for quests and missions (the
+  // replay's own happenings report nothing).
+  virtual void OnReplayStart() {}
   virtual void InitCanGetReactivationMilestone() {}
 
  private:

@@ -11,7 +11,7 @@ namespace {
 
 MatchManager* QuestSession() {
   MatchManager* m = MatchManager::instance();
-  return m != nullptr && CanPerformQuest(m->match_type()) ? m : nullptr;
+  return m != nullptr && m->can_perform_quest() ? m : nullptr;
 }
 
 void Send(MatchManager& m, int32_t kind, int32_t value, IntVector2 cell, const BaseActor* actor) {
@@ -33,6 +33,18 @@ bool CanPerformQuest(int32_t match_type) {
 void OfPlayer(const MatchBrain& brain, int32_t kind, int32_t value, IntVector2 cell, const BaseActor* actor) {
   if (!brain.isPlayerBrain()) return;
   if (MatchManager* m = QuestSession()) Send(*m, kind, value, cell, actor);
+}
+
+void OfPlayerInput(const MatchBrain& brain, int32_t input_type, int32_t input_param_i, IntVector2 cell) {
+  if (!brain.isPlayerBrain()) return;
+  MatchManager* m = QuestSession();
+  if (m == nullptr) return;
+  PerformQuestEvent e;
+  e.type = PerformQuestEvent::PlayEvent;
+  e.value = input_type;
+  e.play_param_i = input_param_i;
+  e.cell = cell;
+  m->PerformQuest_AddEvent(e);
 }
 
 void OfOpponentBuildingDestroyed(const MatchBrain& brain, int32_t ref_id) {

@@ -18,6 +18,8 @@ bool CanPerformQuest(int32_t match_type);
 // For the local player's brain only: a quest event of this kind.
 void OfPlayer(const MatchBrain& brain, int32_t kind, int32_t value, IntVector2 cell = {},
               const BaseActor* actor = nullptr);
+// For the local player's brain only: an input applied by its rules.
+void OfPlayerInput(const MatchBrain& brain, int32_t input_type, int32_t input_param_i, IntVector2 cell);
 // For a brain of the other team only: a building of theirs destroyed.
 void OfOpponentBuildingDestroyed(const MatchBrain& brain, int32_t ref_id);
 

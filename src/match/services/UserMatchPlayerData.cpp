@@ -2,10 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "foundation/msgpack/MsgPackValue.h"
+#include "match/services/MatchFactSinks.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tables/UpdateInfo.h"
 #include "userdata/sync/ClientSyncData.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
+#include "userdata/managers/InfoCollecterClient.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -17,6 +19,47 @@ UserDataManager* Store() { return UserDataManager::is_instance_created() ? &User
 void UserMatchPlayerData::Install() {
   static UserMatchPlayerData data;
   MatchPlayerData::Install(&data);
+  MatchFactSinks::InstallMatchView();
+}
+
+void UserMatchPlayerData::AddInfo_MatchStart() {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->Init();
+}
+
+void UserMatchPlayerData::AddInfo_RegistSlot(int32_t index, int32_t ref_id, bool random_card, int32_t team_type) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_RegistSlot(index, ref_id, random_card, team_type);
+}
+
+void UserMatchPlayerData::AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_SetHeroID(team_type, hero_ref_id);
+}
+
+void UserMatchPlayerData::AddInfo_Emotion(int32_t team_type, int32_t emotion_id) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_Emotion(team_type, emotion_id);
+}
+
+void UserMatchPlayerData::AddInfo_Hero_Return(int32_t team_type) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_Hero_Return(team_type);
+}
+
+void UserMatchPlayerData::AddInfo_BattleResult(int32_t end_reason, bool is_win) {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_BattleResult(end_reason, is_win);
+}
+
+void UserMatchPlayerData::AddInfo_SuddenDeathMode() {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_SuddenDeathMode();
+}
+
+void UserMatchPlayerData::AddInfo_UpgradeCount() {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->AddInfo_UpgradeCount();
+}
+
+void UserMatchPlayerData::CheckConfirmHonorIcon() {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->CheckConfirmHonorIcon();
+}
+
+void UserMatchPlayerData::CheckConfirmStoryReward() {
+  if (InfoCollecterClient* c = MatchFactSinks::Collector()) c->CheckConfirmStoryReward(0, 0, 0);
 }
 
 int32_t UserMatchPlayerData::cur_league_group_id() const {

@@ -21,6 +21,19 @@ class UserMatchPlayerData : public MatchPlayerData {
   void IncrementGameDataRevision() override;
   void UpdateLeagueID() override;
 
+  // The statistics of the client-judged missions go to the run's
+  // collector (none during a replay); the checks run after a match.
+  void AddInfo_MatchStart() override;
+  void AddInfo_RegistSlot(int32_t index, int32_t ref_id, bool random_card, int32_t team_type) override;
+  void AddInfo_SetHeroID(int32_t team_type, int32_t hero_ref_id) override;
+  void AddInfo_Emotion(int32_t team_type, int32_t emotion_id) override;
+  void AddInfo_Hero_Return(int32_t team_type) override;
+  void AddInfo_BattleResult(int32_t end_reason, bool is_win) override;
+  void AddInfo_SuddenDeathMode() override;
+  void AddInfo_UpgradeCount() override;
+  void CheckConfirmHonorIcon() override;
+  void CheckConfirmStoryReward() override;
+
   // The rows are a buff table's text.
   void BuffManager_Update(const MsgPackValue& card_pack_buff_data) override;
   void ClearChallengeScoreInfo(int32_t highest_score) override;

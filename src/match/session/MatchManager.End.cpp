@@ -22,6 +22,7 @@
 #include "match/services/MatchPlayerData.h"
 #include "match/services/MatchPresentation.h"
 #include "match/services/MatchProgression.h"
+#include "match/services/MatchQuestEvents.h"
 #include "match/services/MatchResultScreens.h"
 #include "match/territory/MatchScoreCaculator.h"
 #include "match/server/MatchServerLink.h"
@@ -484,6 +485,8 @@ void MatchManager::AddPerformQuest_MatchEndAck_SingleMode() {
   e.second_ack = _match_end_ack_second ? &*_match_end_ack_second : nullptr;
   PerformQuest_AddEvent(e);
 }
+
+bool MatchManager::can_perform_quest() const { return MatchQuestEvents::CanPerformQuest(_match_type); }
 
 void MatchManager::PerformQuest_AddEvent(const PerformQuestEvent& e) { MatchProgression::current().PerformQuest_AddEvent(e); }
 

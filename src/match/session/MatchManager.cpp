@@ -231,6 +231,7 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   _start_refusal.clear();
   if (!ReadMatchTimeRules(FrameTime::interval, _start_refusal)) return false;
   Reset();
+  MatchPlayerData::current().AddInfo_MatchStart();
   bool large = IsLargeMap();
   const int32_t count_x = large ? Const::GridCountX_3v3 : Const::GridCountX;
   const int32_t count_y = large ? Const::GridCountY_3v3 : Const::GridCountY;

@@ -185,6 +185,8 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   const MatchFog& match_fog() const { return *_match_fog; }
   const RefMatchMap* ref_map() const { return _ref_map; }
   int32_t match_type() const { return _match_type; }
+  // In-match quest events are posted (ranked, casual, tutorial, team 3v3).
+  bool can_perform_quest() const;
   int64_t match_id() const { return _match_id; }
   // ---- match log header ----
   int32_t server_id() const { return _server_id; }

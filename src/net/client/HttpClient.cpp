@@ -10,6 +10,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/ProtocolDate.h"
 #include "net/http/ServerConfig.h"
+#include "net/client/HttpHonorMissionServer.h"
 #include "net/client/HttpUserDataServer.h"
 #include "net/client/ServerStatus.h"
 #include "refdata/constants/Const.h"
@@ -62,6 +63,7 @@ void HttpClient::Init() {
   // The player data's own requests (hero, quest progress, excluded cards)
   // go through this client.
   HttpUserDataServer::Install();
+  HttpHonorMissionServer::Install();
 }
 
 HttpClient::~HttpClient() {
@@ -69,6 +71,7 @@ HttpClient::~HttpClient() {
   instance_ = nullptr;
   LocalPref::SetAccountHook(nullptr);
   HttpUserDataServer::Uninstall();
+  HttpHonorMissionServer::Uninstall();
 }
 
 void HttpClient::SetClientSession(int32_t client_id, int32_t session_id) {

@@ -23,6 +23,17 @@ class UIBattleServices : public BattleServices {
   float GetMaxSfxVolume() override;
   void SetMaxSfxVolume(float volume) override;
   void SetSpatialBlend(engine::AudioSource& source, Vector2f viewport) override;
+
+  // The local statistics go to the mission collector (none in a replay).
+  void AddInfo_DeployUnit(int ref_id, int team_type) override;
+  void AddInfo_Killed_Unit(int ref_id, bool by_hero) override;
+  void AddInfo_Hero_Deploy(int team_type) override;
+  void AddInfo_Hero_Attack(int team_type) override;
+  void AddInfo_Hero_AttackHero(int team_type) override;
+  void AddInfo_Kill_ChallengeBoss() override;
+  void AddInfo_CampInfo(int kind) override;
+  void AddInfo_MineInfo(int kind) override;
+  void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) override;
 };
 
 class UIPopup;

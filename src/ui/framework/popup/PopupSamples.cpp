@@ -138,7 +138,39 @@ UIPopupRoot* BuildPopupRoot(engine::GameObject& ui_root) {
   engine::GameObject* slide = Rect("Slide", banner, {0, 0}, {1000, 180});
   slide->AddComponent<engine::Image>()->set_sprite("banner_panel");
   slide->AddComponent<ShowAnimation>();
-  root->banner_source->viewport = &Rect("Viewport", slide, {0, 0}, {900, 150})->transform();
+  UINotiBanner* b = root->banner_source;
+  engine::GameObject* viewport = Rect("Viewport", slide, {0, 0}, {900, 150});
+  b->viewport = &viewport->transform();
+  // One item view per kind, each with its icon and its line of text.
+  auto view = [viewport](const std::string& name, const std::string& icon) {
+    engine::GameObject* v = Rect(name, viewport, {0, 0}, {900, 150});
+    Rect("Icon", v, {-370, 0}, {120, 120})->AddComponent<engine::Image>()->set_sprite(icon);
+    engine::Text* line = Label("Line", v, {70, 0}, {720, 120});
+    line->set_fontSize(34);
+    v->SetActive(false);
+    return v;
+  };
+  b->ui_quest_item = view("QuestItem", "banner_icon_quest");
+  b->ui_achievement_item = view("AchievementItem", "banner_icon_trophy");
+  b->ui_achievement_league_item = view("AchievementLeagueItem", "banner_icon_trophy");
+  b->ui_event_item = view("EventItem", "banner_icon_event");
+  b->ui_honor_icon_item = view("HonorIconItem", "banner_icon_player_icon");
+  b->ui_honor_icon_new_item = view("HonorIconNewItem", "banner_icon_player_icon");
+  b->ui_hero_story_item = view("HeroStoryItem", "banner_icon_story");
+  b->ui_event_item2 = view("EventBannerItem", "banner_icon_event");
+  // One highlight per kind, a glow behind the panel.
+  auto effect = [banner](const std::string& name) {
+    engine::GameObject* e = Rect(name, banner, {0, 0}, {1040, 210});
+    e->AddComponent<engine::Image>()->set_sprite("banner_glow");
+    e->SetAsFirstSibling();
+    e->SetActive(false);
+    return e;
+  };
+  b->eff_show = effect("EffShow");
+  b->tr_eff_icon = effect("EffIcon");
+  b->tr_eff_story = effect("EffStory");
+  b->tr_eff_daily = effect("EffDaily");
+  b->tr_eff_daily_quest = effect("EffDailyQuest");
   // A floating state label, corrected on narrow screens.
   engine::GameObject* label = Rect("TargetState", o, {0, 0}, {300, 60});
   label->SetActive(false);

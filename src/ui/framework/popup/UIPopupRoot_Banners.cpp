@@ -16,7 +16,11 @@
 #include "ui/framework/banner/UITargetState.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/layout/CorrectAspectRatio.h"
+#include "userdata/events/EventData.h"
+#include "userdata/events/RouletteAttendanceData.h"
 #include "userdata/honor/HonorSystem.h"
+#include "userdata/honor/TrophyData.h"
+#include "userdata/quests/UserQuest.h"
 
 namespace {
 constexpr int kAnimationOff = -1;
@@ -54,12 +58,20 @@ engine::Routine UIPopupRoot::DelayedBanner(float delay, int show_animation, std:
 void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserQuest> quest, float delay) {
   if (quest == nullptr) return;
   ++_quest_noti_count;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [quest](UINotiBanner& b) { b.ShowQuest(quest.get()); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [quest](UINotiBanner& b) {
+    b.Hold(quest);
+    b.Show(*quest);
+  }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserTrophy> trophy, float delay) {
   if (trophy == nullptr) return;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [trophy](UINotiBanner& b) { b.ShowTrophy(trophy.get()); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [trophy](UINotiBanner& b) {
+    // The state is a cache of the record's counts, recomputed before showing.
+    std::const_pointer_cast<UserTrophy>(trophy)->UpdateState();
+    b.Hold(trophy);
+    b.Show(*trophy);
+  }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const RefAttendanceRewards* reward, int32_t product_type, float delay) {
@@ -72,20 +84,27 @@ void UIPopupRoot::SpawnNotiBanner(const RefAttendanceRewards* reward, int32_t pr
       b.Hide();
       return;
     }
-    b.ShowAttendanceReward(row, product_type);
+    b.Show(row, product_type);
   }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserAttendanceSlot> slot, float delay) {
   StartCoroutine(
-      DelayedBanner(delay, kAnimationUntouched, [slot](UINotiBanner& b) { b.ShowAttendanceSlot(slot.get()); }));
+      DelayedBanner(delay, kAnimationUntouched, [slot](UINotiBanner& b) {
+        if (slot == nullptr) return b.Hide();
+        b.Hold(slot);
+        b.Show(*slot);
+      }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const std::shared_ptr<UserHonorPlayerIconMission>& mission, float delay) {
   if (mission == nullptr) return;
   mission->show_banner = false;
   std::shared_ptr<const UserHonorPlayerIconMission> held = mission;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [held](UINotiBanner& b) { b.ShowHonorIcon(held.get()); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [held](UINotiBanner& b) {
+    b.Hold(held);
+    b.Show(*held);
+  }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const RefHonorStoryMission* mission, float delay) {
@@ -99,25 +118,32 @@ void UIPopupRoot::SpawnNotiBanner(const RefHonorStoryMission* mission, float del
 
 void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const EventTreasureClientData> data, int32_t amount, float delay) {
   StartCoroutine(DelayedBanner(delay, kAnimationUntouched,
-                               [data, amount](UINotiBanner& b) { b.ShowEventTreasure(data.get(), amount); }));
+                               [data, amount](UINotiBanner& b) {
+                                 if (data == nullptr) return b.Hide();
+                                 b.Hold(data);
+                                 b.Show(*data, amount);
+                               }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(const std::string& coin_sprite, int32_t amount, float delay) {
   StartCoroutine(DelayedBanner(delay, kAnimationOff, [coin_sprite, amount](UINotiBanner& b) {
     if (b.viewport != nullptr) b.viewport->SetLocalPosition({0.0f, 304.0f, 0.0f});
-    b.ShowEventCoin(coin_sprite, amount);
+    b.Show(coin_sprite, amount);
   }));
 }
 
 void UIPopupRoot::SpawnNotiBanner(std::shared_ptr<const UserQuestDailyCastleSlot> slot, float delay) {
   if (slot == nullptr) return;
   ++_quest_noti_count;
-  StartCoroutine(DelayedBanner(delay, kAnimationOn, [slot](UINotiBanner& b) { b.ShowDailyQuest(slot.get()); }));
+  StartCoroutine(DelayedBanner(delay, kAnimationOn, [slot](UINotiBanner& b) {
+    b.Hold(slot);
+    b.Show(*slot);
+  }));
 }
 
 UINotiBanner* UIPopupRoot::SpawnNotiBanner_Waiting(UserQuest* quest) {
   UINotiBanner* banner = MakeBanner(kAnimationOn);
-  if (banner != nullptr) banner->ShowQuestWaiting(quest);
+  if (banner != nullptr && quest != nullptr) banner->Show_N_Waiting(*quest);
   return banner;
 }
 
@@ -153,7 +179,11 @@ engine::Routine UIPopupRoot::StoryBanner(int32_t mission_key, float effective) {
     co_return;
   }
   const int sequence = StoryMissionSequence(*mission);
-  if (UINotiBanner* banner = MakeBanner(kAnimationOn)) banner->ShowHeroStory(mission, sequence);
+  if (UINotiBanner* banner = MakeBanner(kAnimationOn)) {
+    banner->Show(*mission, sequence);
+  } else {
+    LowerStoryNotiCount();  // no banner to hide: the count would stay raised
+  }
 }
 
 void UIPopupRoot::SpawnTargetState(const std::string& title, const std::string& text, Vector2f position,

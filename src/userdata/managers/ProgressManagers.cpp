@@ -1,0 +1,28 @@
+#include "userdata/managers/ProgressManagers.h"
+
+#include "userdata/managers/EventTriggerManager_Client.h"
+#include "userdata/managers/InfoCollecterClient.h"
+#include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/UserBuffManager_Client.h"
+#include "userdata/UserDataManager.h"
+
+namespace ProgressManagers {
+
+void InstallLoginSteps() {
+  UserDataManager& store = UserDataManager::instance();
+  store.RegisterLoginStep(UserDataManager::LoginStep::InitServices, [](const MsgPackMessage&) {
+    InfoCollecterClient::instance().Init();
+    EventTriggerManager_Client::instace().Init();
+    MilestoneManager_Client::instance().Init();
+    UserBuffManager_Client::instance().RefreshBuff_Key();
+    UserBuffManager_Client::instance().RefreshBuff_CardPack();
+  });
+  store.RegisterUserKey("/milestone", [](const std::string& path, const SyncData& node) {
+    UserDataManager::instance().milestone_manager().Update(path, node);
+    MilestoneManager_Client& road = MilestoneManager_Client::instance();
+    road.InitCanGetReactivationMilestone();
+    road.InitFutureMilestoneReward();
+  });
+}
+
+}  // namespace ProgressManagers
