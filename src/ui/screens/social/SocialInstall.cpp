@@ -1,0 +1,33 @@
+#include "ui/screens/social/SocialInstall.h"
+
+#include "ui/framework/select/UISelectPopup.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/guild/UIFindGuild_Option.h"
+#include "ui/screens/social/guild/UIGuild_Setting.h"
+
+namespace SocialInstall {
+
+void Install() {
+  UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
+  hooks.guild_search_set_cc = [](const RefCountryName* row) {
+    if (UIFindGuild_Option* popup = UIFindGuild_Option::instance()) popup->SetCC(row);
+  };
+  hooks.guild_settings_set_cc = [](const RefCountryName* row) {
+    if (UIGuild_Setting* setting = UIGuild_Setting::instance()) setting->SetCC(row);
+  };
+}
+
+void Uninstall() {
+  UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
+  hooks.guild_search_set_cc = nullptr;
+  hooks.guild_settings_set_cc = nullptr;
+}
+
+bool OpenSocialPage() {
+  UISocial* social = UISocial::instance();
+  if (social == nullptr) return false;
+  social->Show();
+  return true;
+}
+
+}  // namespace SocialInstall

@@ -1,0 +1,15 @@
+#pragma once
+// Connects the social screens to what calls them: the country selection
+// popup answers the guild search's filter and the guild settings, and the
+// lobby opens the social page through `OpenSocialPage` (its menu's social
+// button, until that menu exists a stand-in's).
+
+namespace SocialInstall {
+
+// Once the screens are registered; again after a test cleared the hooks.
+void Install();
+void Uninstall();
+// The lobby's way onto the social page; false while the page is not built.
+bool OpenSocialPage();
+
+}  // namespace SocialInstall

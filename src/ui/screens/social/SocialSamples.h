@@ -1,0 +1,37 @@
+#pragma once
+// The social page and the guild screens built by code, for the client's
+// scene and tests: the tabbed social page with the guild search as its page
+// 3 (the guild chat and friends pages are empty stand-ins until they exist),
+// the filter popup, the guild info screen, the founding and settings form
+// and the emblem chooser. Every button is wired to its screen's operation.
+
+namespace engine {
+class GameObject;
+}
+
+class UIFindGuild;
+class UIFindGuild_Option;
+class UIGuild_FlagChange;
+class UIGuild_Info;
+class UIGuild_Setting;
+class UISocial;
+
+namespace SocialSamples {
+
+struct Screens {
+  UISocial* social = nullptr;
+  UIFindGuild* find_guild = nullptr;
+  UIFindGuild_Option* find_option = nullptr;
+  UIGuild_Info* info = nullptr;
+  UIGuild_Setting* setting = nullptr;
+  UIGuild_FlagChange* flag_change = nullptr;
+};
+
+// Under `ui_root` (a full-screen rectangle), below its popups, notices and
+// locks, not yet registered.
+Screens BuildSocialScreens(engine::GameObject& ui_root);
+
+// The guild screens alone (guild/GuildSamples.cpp), into `screens`.
+void BuildGuildScreens(engine::GameObject& ui_root, Screens& screens);
+
+}  // namespace SocialSamples
