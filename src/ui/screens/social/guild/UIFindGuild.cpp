@@ -41,6 +41,7 @@ engine::Routine CoolDown(float seconds) {
 void UIFindGuild::InitSingleton() { UISingleton<UIFindGuild>::InitSingleton(); }
 
 void UIFindGuild::InitUserData() {
+  user_ready_ = true;
   _find_interval = static_cast<float>(GuildScreenKit::ConfigInt("retry_interval_sec_search_guild"));
   _list_guild_ranker.clear();
   _find_option.set_change(true);
@@ -52,6 +53,8 @@ void UIFindGuild::InitUserData() {
 void UIFindGuild::Show() { Setup(); }
 
 void UIFindGuild::OnEnable() {
+  // The page is active while the scene is built: nothing runs before login.
+  if (!user_ready_) return;
   Setup();
   if (!GuildScreenKit::IsGuildMember() && _list_guild_ranker.empty()) OnBtnFind();
 }
@@ -108,7 +111,6 @@ void UIFindGuild::OnFindReply(const std::shared_ptr<MsgPackMessage>& reply) {
     SetShown(tr_not_date_desc, true);
     return;
   }
-  _list_guild_ranker.clear();
   std::optional<std::vector<std::shared_ptr<GuildRanker>>> rows;
   try {
     rows = ClientSyncData::GetSyncDataMulti<GuildRanker>("data", *reply);
@@ -119,6 +121,8 @@ void UIFindGuild::OnFindReply(const std::shared_ptr<MsgPackMessage>& reply) {
     engine::LogError("ranker == null");
     return;
   }
+  // Emptied only once a table came, so that the rows shown stay the rows held.
+  _list_guild_ranker.clear();
   for (auto& row : *rows) {
     if (row != nullptr) _list_guild_ranker.push_back(std::move(row));
   }

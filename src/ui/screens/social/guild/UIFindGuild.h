@@ -55,4 +55,5 @@ class UIFindGuild : public UISingleton<UIFindGuild> {
   GuildFindOption _find_option;
   std::vector<std::shared_ptr<GuildRanker>> _list_guild_ranker;
   float _find_interval = 5.0f;
+  bool user_ready_ = false;
 };

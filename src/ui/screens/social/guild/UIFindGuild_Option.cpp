@@ -30,6 +30,7 @@ void SetNumber(engine::Text* text, int value) {
 
 void UIFindGuild_Option::InitSingleton() {
   UISingleton<UIFindGuild_Option>::InitSingleton();
+  gameObject()->SetActive(false);
   if (Brenlow() && txt_cc != nullptr && txt_cc->gameObject()->parent() != nullptr) {
     if (auto* parent = txt_cc->gameObject()->parent()->GetComponent<engine::RectTransform>()) {
       parent->SetSize({parent->size().x + 80.0f, parent->size().y});

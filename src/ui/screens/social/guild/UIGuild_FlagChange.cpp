@@ -51,6 +51,11 @@ void UIGuild_FlageItem::OnBtnSelect() {
   if (UIGuild_FlagChange* chooser = UIGuild_FlagChange::instance()) chooser->ChangeFlag(*this);
 }
 
+void UIGuild_FlagChange::InitSingleton() {
+  UISingleton<UIGuild_FlagChange>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
 void UIGuild_FlagChange::InitUserData() {
   if (item_source_back != nullptr) item_source_back->gameObject()->SetActive(false);
   if (item_source_symbol != nullptr) item_source_symbol->gameObject()->SetActive(false);

@@ -44,6 +44,7 @@ class UIGuild_FlagChange : public UISingleton<UIGuild_FlagChange> {
   UIGuild_FlageItem* item_source_symbol = nullptr;
   engine::Animator* animator_change = nullptr;
 
+  void InitSingleton() override;
   void InitUserData() override;
   void Show() override;
   void Setup();

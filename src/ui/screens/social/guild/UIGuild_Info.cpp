@@ -55,6 +55,11 @@ engine::Routine Refill(engine::Ref<UIGuild_Info> screen) {
 
 }  // namespace
 
+void UIGuild_Info::InitSingleton() {
+  UISingleton<UIGuild_Info>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
 void UIGuild_Info::Show(int32_t guild_id, std::function<void()> complete_action) {
   if (background != nullptr) background->SnapScreen();
   Loading(true);

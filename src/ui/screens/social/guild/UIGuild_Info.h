@@ -63,6 +63,7 @@ class UIGuild_Info : public UISingleton<UIGuild_Info> {
   engine::LoopScrollRect* loop_scroll_rect = nullptr;
   engine::Button* btn_joined = nullptr;
 
+  void InitSingleton() override;
   void Show(int32_t guild_id, std::function<void()> complete_action);
   void Setup(const std::shared_ptr<GuildDataManager>& guild_data);
   void RefreshBtn();

@@ -48,6 +48,7 @@ void Widen(engine::RectTransform* rect, float width) {
 
 void UIGuild_Setting::InitSingleton() {
   UISingleton<UIGuild_Setting>::InitSingleton();
+  gameObject()->SetActive(false);
   if (!Brenlow()) return;
   Widen(rt_cc_base, 572.2f);
   if (txt_set_cc != nullptr) {
