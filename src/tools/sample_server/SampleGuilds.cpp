@@ -187,7 +187,11 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
     case MessageID::Guild_Info_Statistics: {
       const json* guild = Find(request.getLong("guild_id"));
       if (guild == nullptr) return ReplyJson::Refusal(kGuildClosed, "no such guild");
-      return ReplyJson::Pack(Sync(json{{"/guild", *guild}}));
+      if (message_id == MessageID::Guild_Info_Profile) return ReplyJson::Pack(Sync(json{{"/guild", *guild}}));
+      // The statistics alone: the guild's other tables came with its profile.
+      json statistics = json::object();
+      if (guild->contains("/statistics")) statistics["/statistics"] = guild->at("/statistics");
+      return ReplyJson::Pack(Sync(json{{"/guild", statistics}}));
     }
     case MessageID::Guild_Join_Req:
       return Join(request);

@@ -35,8 +35,9 @@ UISocial_Guild_Item* GuildRow(engine::GameObject* parent, float width) {
   o->SetActive(false);
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_color(kBox);
+  // The button first: the row takes it over when it wakes.
+  o->AddComponent<engine::Button>();
   auto* row = o->AddComponent<UISocial_Guild_Item>();
-  o->AddComponent<engine::Button>()->AddListener([row] { row->OnBtnGuildInfo(); });
   const float left = -width / 2;
   row->icon_flag_back = Box("Back", o, {left + 70, 0}, {110, 110}, {0.55f, 0.35f, 0.2f, 1.0f});
   row->icon_flag_symbol = Box("Symbol", o, {left + 70, 0}, {70, 70}, {0.95f, 0.85f, 0.4f, 1.0f});

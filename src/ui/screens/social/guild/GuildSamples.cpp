@@ -71,8 +71,9 @@ UIGuild_Info_UserItem* MemberRow(engine::GameObject* parent, float width) {
   engine::GameObject* o = Rect("Member", parent, {0, 0}, {width, UIGuild_Info_UserItem::kRowHeight - 6});
   o->SetActive(false);
   o->AddComponent<engine::RaycastTarget>();
+  // The button first: the row takes it over when it wakes.
+  o->AddComponent<engine::Button>();
   auto* row = o->AddComponent<UIGuild_Info_UserItem>();
-  o->AddComponent<engine::Button>()->AddListener([row] { row->OnBtnProfile(); });
   row->rt_out_base = Box("Base", o, {0, 0}, {width, UIGuild_Info_UserItem::kRowHeight - 6}, kBox)
                          ->gameObject()->GetComponent<engine::RectTransform>();
   const float left = -width / 2;
@@ -194,8 +195,8 @@ UIGuild_FlageItem* Choice(const std::string& name, engine::GameObject* parent, f
   engine::GameObject* o = Rect(name, parent, {0, 0}, {size, size});
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Image>()->set_color(kBox);
+  o->AddComponent<engine::Button>();
   auto* item = o->AddComponent<UIGuild_FlageItem>();
-  o->AddComponent<engine::Button>()->AddListener([item] { item->OnBtnSelect(); });
   item->icon_item = Box("Icon", o, {0, 0}, {size - 30, size - 30}, {0.85f, 0.85f, 0.9f, 1.0f});
   item->tr_select = Box("Selected", o, {0, -size / 2 + 8}, {size - 10, 12}, {1.0f, 0.85f, 0.3f, 1.0f})->gameObject();
   return item;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/GameConst.h"
@@ -35,6 +36,11 @@ UIGuild_FlageItem* ChoiceAt(std::vector<UIGuild_FlageItem*>& list, size_t k, UIG
 void UIGuild_FlageItem::Awake() {
   icon_item = PartLink::Own(icon_item, *gameObject());
   tr_select = PartLink::OwnObject(tr_select, *gameObject());
+  // A copy's button calls the copy, not the template it was made from.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnSelect(); });
+  }
 }
 
 void UIGuild_FlageItem::Setup(const RefGuildImage* guild_image) {

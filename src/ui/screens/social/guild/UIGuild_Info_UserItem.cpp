@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/IconData.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/constants/Const.h"
@@ -55,6 +56,11 @@ void UIGuild_Info_UserItem::Awake() {
   icon_honor = PartLink::Own(icon_honor, self);
   icon_winpoint = PartLink::Own(icon_winpoint, self);
   rt_out_base = PartLink::Own(rt_out_base, self);
+  // A copy's button calls the copy, not the template it was made from.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnProfile(); });
+  }
 }
 
 void UIGuild_Info_UserItem::Setup(const std::shared_ptr<GuildMember>& member,

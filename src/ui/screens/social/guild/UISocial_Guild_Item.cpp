@@ -8,6 +8,7 @@
 #include "engine/scene/Messages.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/strings/RefCountryName.h"
 #include "social/guild/GuildDataManager.h"
 #include "ui/framework/anim/ShowAnimation.h"
@@ -48,6 +49,11 @@ void UISocial_Guild_Item::Awake() {
   }
   for (engine::Image** image : {&icon_flag_back, &icon_flag_symbol, &icon_ranking}) *image = PartLink::Own(*image, self);
   icon_cc = PartLink::Own(icon_cc, self);
+  // A copy's button calls the copy, not the template it was made from.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnGuildInfo(); });
+  }
 }
 
 void UISocial_Guild_Item::Setup(const std::shared_ptr<GuildDataManager>& guild) {
