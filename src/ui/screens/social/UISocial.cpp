@@ -48,9 +48,8 @@ void UISocial::InitSingleton() {
   gameObject()->SetActive(false);
   const auto& screen = engine().screen();
   const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
-  if (aspect > kWideAspect) {
-    _not_aspect_ratio = true;
-  } else if (rt_guild_btn_root != nullptr) {
+  _not_aspect_ratio = aspect > kWideAspect;
+  if (!_not_aspect_ratio && rt_guild_btn_root != nullptr) {
     rt_guild_btn_root->SetAnchoredPosition({0.0f, 0.0f});
   }
   if (Brenlow() && btn_tabs.size() > 1 && btn_tabs[1] != nullptr) {

@@ -76,10 +76,11 @@ engine::GameObject* PopupLayer(const std::string& name, engine::GameObject& ui_r
                                UIBlurredBackground** background) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
   engine::GameObject* o = Rect(name, &ui_root, {0, 0}, screen);
-  o->AddComponent<engine::RaycastTarget>();
-  o->AddComponent<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
+  // The backdrop takes the taps outside the panel; a screen that hides its
+  // backdrop (the founding form inside the social page) leaves them free.
   engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
-  backdrop->AddComponent<engine::RawImage>();
+  backdrop->AddComponent<engine::RaycastTarget>();
+  backdrop->AddComponent<engine::RawImage>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
   *background = backdrop->AddComponent<UIBlurredBackground>();
   (*background)->material = std::make_shared<engine::Material>("UI/BlurredBackground");
   engine::GameObject* panel = Rect("Panel", o, {0, 0}, panel_size);

@@ -36,8 +36,8 @@ engine::Text* Field(const std::string& name, engine::GameObject* parent, Vector2
 engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                     std::function<void()> action, const std::string& text = {});
 engine::InputField* Input(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size);
-// A full-screen popup layer: its backdrop taking taps, a blurred snapshot,
-// and the panel (returned) in the middle.
+// A full-screen popup layer: its backdrop (a blurred snapshot taking the
+// taps outside the panel) and the panel (returned) in the middle.
 engine::GameObject* PopupLayer(const std::string& name, engine::GameObject& ui_root, Vector2f panel_size,
                                UIBlurredBackground** background);
 
