@@ -49,15 +49,24 @@ Color Clamped(Color c) {
   return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
 }
 
+Color Greyed(Color c) {
+  const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
+  return {grey, grey, grey, c.a};
+}
+
+// An image drawn with a grey-scale material shows grey, as a disabled widget.
+bool GreyMaterial(const Graphic& graphic) {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  return image != nullptr && image->materialName().find("Grayscale") != std::string::npos;
+}
+
 // How a widget's state shows: greyed when disabled, darker when pressed.
 Color ShownInState(const GameObject& object, Color c) {
   const Selectable* selectable = object.GetComponentInParent<Selectable>();
   if (selectable == nullptr || !selectable->enabled()) return c;
   switch (selectable->currentSelectionState()) {
-    case SelectionState::Disabled: {
-      const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f + 0.2f;
-      return {grey, grey, grey, c.a};
-    }
+    case SelectionState::Disabled:
+      return Greyed(c);
     case SelectionState::Pressed:
       return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
     default:
@@ -312,6 +321,7 @@ void FrameDrawer::DrawInterface() {
     if (object.GetComponent<RectTransform>() == nullptr) continue;
     const SDL_Rect rect = PixelRectOf(object);
     Color color = ShownInState(object, graphic->color());
+    if (GreyMaterial(*graphic)) color = Greyed(color);
     // Fading groups (an opening popup) fade everything below them.
     color.a *= CanvasGroup::EffectiveAlpha(object);
     if (color.a <= 0.0f) continue;

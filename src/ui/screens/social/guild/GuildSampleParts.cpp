@@ -44,7 +44,7 @@ engine::Text* Field(const std::string& name, engine::GameObject* parent, Vector2
                     const std::string& caption) {
   engine::GameObject* row = Rect(name, parent, at, {width, 50});
   Label("Caption", row, {-width / 4, 0}, {width / 2 - 10, 46}, 26, caption)->set_alignment(engine::TextAnchor::MiddleLeft);
-  engine::Text* value = Label("Value", row, {width / 4, 0}, {width / 2 - 10, 46}, 28);
+  engine::Text* value = Label("Value", row, {width / 4, 0}, {width / 2 - 10, 46}, 24);
   value->set_alignment(engine::TextAnchor::MiddleRight);
   return value;
 }

@@ -79,8 +79,8 @@ UIGuild_Info_UserItem* MemberRow(engine::GameObject* parent, float width) {
   const float left = -width / 2;
   row->txt_rank = Label("Rank", o, {left + 40, 0}, {60, 50}, 30);
   row->icon_honor = Box("Icon", o, {left + 110, 0}, {56, 56}, {0.5f, 0.6f, 0.8f, 1.0f});
-  row->txt_player_name = Left(Label("Name", o, {left + 290, 0}, {280, 50}, 30));
-  row->txt_authority = Label("Role", o, {left + 520, 0}, {160, 50}, 24);
+  row->txt_player_name = Left(Label("Name", o, {left + 260, 0}, {220, 50}, 30));
+  row->txt_authority = Label("Role", o, {left + 470, 0}, {170, 50}, 22);
   row->arr_league_icon[0] = Box("League", o, {width / 2 - 330, 0}, {50, 50}, {0.7f, 0.5f, 0.9f, 1.0f});
   row->icon_winpoint = Box("PointIcon", o, {width / 2 - 270, 0}, {36, 36}, {0.9f, 0.8f, 0.3f, 1.0f});
   row->txt_league_point = Label("LeaguePoints", o, {width / 2 - 190, 0}, {120, 50}, 28);

@@ -166,8 +166,15 @@ void UIGuild_Info_Item_Owner::ScrollCellIndex(int idx) {
   if (tr_item != nullptr && tr_item->parent() == gameObject()) tr_item->SetActive(false);
   if (item == nullptr && info->item_source != nullptr) {
     item = GameObjectCache::Make(*info->item_source, &transform(), 1);
+    // In the cell's middle at its own size, wherever the template waited.
+    if (item != nullptr) {
+      item->transform().SetParent(&transform(), false);
+      item->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+      if (auto* rect = item->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
   }
   if (item == nullptr) return;
+  item->gameObject()->SetActive(true);
   const auto& member = members[index];
   item->Setup(member, info->GetMemberStatistics(member->user_id), idx - 1);
   if (layout_element != nullptr) layout_element->set_preferredHeight(info->item_height[2]);

@@ -139,6 +139,8 @@ void UIGuild_Setting::Setup_CallMake() {
   RefreshFlag();
   RefreshInputFieldString();
   RefreshChangeCCBtn();
+  // The founding price shows with the create buttons.
+  MakeSetup();
 }
 
 void UIGuild_Setting::Setup(const std::shared_ptr<GuildDataManager>& guild_data) {
