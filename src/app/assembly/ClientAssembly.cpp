@@ -11,6 +11,7 @@
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
+#include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "userdata/UserDataManager.h"
 
@@ -33,6 +34,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StartupInstall::Fill(assembly->boot_->hooks);
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
+  SocialInstall::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -46,6 +48,7 @@ void ClientAssembly::Uninstall() {
   MainControl::boot.reset();
   ServiceTables::Reset();
   UIStartup::hooks() = {};
+  SocialInstall::Uninstall();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -18,6 +18,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/startup/StartupSamples.h"
+#include "ui/screens/social/SocialSamples.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // Hidden until a screen opens it, as every popup of the scene.
   SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
   StartupSamples::BuildStartupScreens(*scene.ui_root);
+  SocialSamples::BuildSocialScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/screens/social/SocialInstall.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -89,6 +90,9 @@ void Build(engine::GameObject& ui_root) {
   lobby->txt_level = Label(lobby_object, {0, 680}, {900, 60}, 36);
   Rect("Castle", lobby_object, {0, 120}, {700, 700}, "lobby_castle");
   lobby->btn_battle = Button(lobby_object, {0, -640}, "Battle", [lobby] { lobby->OnBtnBattle(); });
+  // The way onto the social page until the lobby's menu has its social tab.
+  lobby->btn_social = Button(lobby_object, {0, -470}, "Guild", [] { SocialInstall::OpenSocialPage(); });
+  lobby->btn_social->gameObject()->set_name("SocialButton");
 
   engine::GameObject* match_object = Rect("SampleMatchScreens", &ui_root, {0, 0}, screen);
   auto* match = match_object->AddComponent<SampleMatchScreens>();

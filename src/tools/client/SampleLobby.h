@@ -1,7 +1,7 @@
 #pragma once
 // The client's stand-in lobby until the lobby screens exist: the player's
-// name and castle level, and the battle button that asks the server for a
-// match against the computer. Beside it the stand-ins of the match's own
+// name and castle level, the battle button that asks the server for a
+// match against the computer, and the guild button onto the social page. Beside it the stand-ins of the match's own
 // screens: the intro (the two sides) and the result with its OK.
 
 #include <functional>
@@ -20,6 +20,7 @@ class SampleLobby : public UISingleton<SampleLobby> {
   engine::Text* txt_name = nullptr;
   engine::Text* txt_level = nullptr;
   engine::Button* btn_battle = nullptr;
+  engine::Button* btn_social = nullptr;
   std::function<void()> on_battle;
 
   void InitSingleton() override;

@@ -2,8 +2,12 @@
 
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
+#include "ui/screens/social/guild/UIGuild_FlagChange.h"
+#include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "userdata/UserDataManager.h"
 
 namespace SocialInstall {
 
@@ -28,6 +32,20 @@ bool OpenSocialPage() {
   if (social == nullptr) return false;
   social->Show();
   return true;
+}
+
+void InitUserData() {
+  for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
+           UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
+           UIGuild_Setting::instance(), UIGuild_FlagChange::instance()}) {
+    if (screen != nullptr) screen->InitUserData();
+  }
+}
+
+void RegisterLogin() {
+  // After the reply's sync: the screens read the player's guild and country.
+  UserDataManager::instance().RegisterLoginStep(UserDataManager::LoginStep::InitServices,
+                                                [](const MsgPackMessage&) { InitUserData(); });
 }
 
 }  // namespace SocialInstall

@@ -2,7 +2,8 @@
 // Connects the social screens to what calls them: the country selection
 // popup answers the guild search's filter and the guild settings, and the
 // lobby opens the social page through `OpenSocialPage` (its menu's social
-// button, until that menu exists a stand-in's).
+// button, until that menu exists a stand-in's), and every login prepares the
+// screens for the player.
 
 namespace SocialInstall {
 
@@ -11,5 +12,9 @@ void Install();
 void Uninstall();
 // The lobby's way onto the social page; false while the page is not built.
 bool OpenSocialPage();
+// The screens' after-login preparation (limits, filters, start page), run
+// by every login of the player data once `RegisterLogin` ran on it.
+void InitUserData();
+void RegisterLogin();
 
 }  // namespace SocialInstall
