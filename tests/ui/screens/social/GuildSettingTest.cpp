@@ -338,3 +338,44 @@ TEST_F(FlagChangeTest, OnlyAConfirmedChangeReachesTheForm) {
 
 }  // namespace
 }  // namespace socialscreen
+
+namespace socialscreen {
+namespace {
+
+// Replies that succeed without what they should carry.
+TEST_F(GuildSettingTest, RepliesWithoutTheirSyncDataChangeNothingOrNameNoGuild) {
+  const auto bare = [](const MsgPackMessage&) { return ReplyJson::Pack(json::object()); };
+  answers->SetOverride(MessageID::Guild_Create_CheckName, bare);
+  OpenCreate();
+  TypeName("New Owls");
+  TapCheck();
+  EXPECT_FALSE(Form().double_check()) << "no sync data: the name is not taken as checked";
+  EXPECT_FALSE(Toast(Ui("GUILD_ALARM_NAME_OK")));
+  // A checked name, then a founding that brings no guild.
+  answers->ClearOverrides();
+  ui.Step(105);
+  TapCheck();
+  ASSERT_TRUE(Form().double_check());
+  answers->SetOverride(MessageID::Guild_Create_Establish, bare);
+  TapConfirm();
+  Settle();
+  ui.Tap(*OpenPopups().back()->button_list.back()->gameObject());
+  EXPECT_TRUE(Toast(UiFormat("GUILD_ALARM_CREATE_SUCCESS", {"join_guild == null"})));
+  Settle();
+  EXPECT_FALSE(GuildScreenKit::IsGuildMember());
+  // A sync tree of the wrong kind reads as none.
+  answers->SetOverride(MessageID::Guild_Join_Req, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"sync_data", 7}});
+  });
+  UIInform::instance()->RemoveAllActivateItem();
+  screens.info->Show(301, nullptr);
+  ui.Step(3);
+  ASSERT_EQ(screens.info->button_role(), UIGuild_Info::ButtonRole::Join);
+  ui.Tap("Details/Main");
+  EXPECT_EQ(Sent(MessageID::Guild_Join_Req).size(), 1u);
+  EXPECT_TRUE(Toast(UiFormat("GUILD_ALARM_REQUEST_2", {"Iron Owls"}))) << "not admitted: asked";
+  EXPECT_FALSE(GuildScreenKit::IsGuildMember());
+}
+
+}  // namespace
+}  // namespace socialscreen

@@ -12,32 +12,24 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace GuildSampleParts {
 
 engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
-  engine::GameObject* o = engine::GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
-  rect->SetAnchoredPosition(at);
-  return o;
+  return WidgetSamples::Rect(name, parent, at, size);
 }
 
 engine::Image* Box(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                    engine::Color color, const std::string& sprite) {
-  auto* image = Rect(name, parent, at, size)->AddComponent<engine::Image>();
-  image->set_color(color);
+  engine::Image* image = WidgetSamples::Panel(name, parent, at, size, color);
   if (!sprite.empty()) image->set_sprite(sprite);
   return image;
 }
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
                     const std::string& text) {
-  auto* label = Rect(name, parent, at, size)->AddComponent<engine::Text>();
-  label->set_fontSize(px);
-  label->set_alignment(engine::TextAnchor::MiddleCenter);
-  label->set_text(text);
-  return label;
+  return WidgetSamples::Label(name, parent, at, size, px, text);
 }
 
 engine::Text* Field(const std::string& name, engine::GameObject* parent, Vector2f at, float width,

@@ -157,7 +157,12 @@ bool ApplySync(const std::shared_ptr<MsgPackMessage>& reply) {
   if (reply == nullptr || !UserDataManager::is_instance_created()) return false;
   const MsgPackValue* sync = reply->get(NetConst::Message_SyncData);
   if (sync == nullptr) return false;
-  UserDataManager::instance().SyncData(AsSyncNode(*sync));
+  const SyncData* node = AsSyncNode(*sync);
+  if (node == nullptr) {
+    engine::LogWarning("sync_data of the wrong kind: {0}", sync->KindName());
+    return false;
+  }
+  UserDataManager::instance().SyncData(node);
   return true;
 }
 

@@ -58,7 +58,8 @@ int32_t MyLeaguePoint();
 
 HttpClient* Client();
 bool Succeeded(const std::shared_ptr<MsgPackMessage>& reply);
-// Applies the reply's "sync_data" to the player data; false without one.
+// Applies the reply's "sync_data" to the player data; false without one
+// (or with one of the wrong kind, logged).
 bool ApplySync(const std::shared_ptr<MsgPackMessage>& reply);
 // The three lines of a refused reply: what, its code, its text.
 void LogFailure(std::string_view what, const std::shared_ptr<MsgPackMessage>& reply);
