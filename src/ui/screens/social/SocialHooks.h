@@ -47,6 +47,21 @@ struct SocialHooks {
   // purchase answers later through `paid`. Empty: payable now.
   std::function<bool(int32_t payment_type, int32_t amount, std::function<void()> paid)> check_purchase;
 
+  // The lobby's social tab: the newest chat slot id and event time it holds
+  // (0 and none when empty), its update after a send (newest values, next
+  // poll), its rebuild after older chat came, its chat badge.
+  std::function<int32_t()> chat_last_slot_id;
+  std::function<int64_t()> chat_last_event_ms;
+  std::function<void()> chat_update_last_value;
+  std::function<void()> chat_update_succeeded;
+  std::function<void()> chat_check_noti;
+  // Screens the guild chat page opens: the emoticon choice, the card-support
+  // answers, the guild-ship match request, the 3v3 waiting room.
+  std::function<void()> open_emoticon_select;
+  std::function<void()> open_support_response;
+  std::function<void()> open_guildship_request;
+  std::function<void()> show_waiting_room;
+
   static SocialHooks& Get() {
     static SocialHooks hooks;
     return hooks;

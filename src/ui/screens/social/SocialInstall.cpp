@@ -2,6 +2,7 @@
 
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
 #include "ui/screens/social/guild/UIGuild_FlagChange.h"
@@ -37,7 +38,7 @@ bool OpenSocialPage() {
 void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
-           UIGuild_Setting::instance(), UIGuild_FlagChange::instance()}) {
+           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

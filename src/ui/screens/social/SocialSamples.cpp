@@ -18,6 +18,8 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
@@ -153,7 +155,8 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   Tap("BackToCastle", o, {-screen.x / 2 + 120, top - 50}, {200, 80}, [social] { social->OnBtnBackToCastle(); }, "Castle");
   engine::GameObject* pages = Rect("Pages", o, {0, -110}, {screen.x, screen.y - 420});
   social->page.assign(4, nullptr);
-  social->page[0] = Label("GuildChat", pages, {0, 0}, {800, 80}, 36, "Guild chat")->gameObject();
+  out.guild_page = BuildGuildChatPage(*pages);
+  social->page[0] = out.guild_page->gameObject();
   social->page[1] = Label("Friends", pages, {0, 0}, {800, 80}, 36, "Friends")->gameObject();
   social->page[2] = Rect("Unused", pages, {0, 0}, {10, 10});
   BuildFindGuild(*social, pages, out);
@@ -181,6 +184,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   BuildSocial(ui_root, out);
   BuildFilterPopup(ui_root, out);
   BuildGuildScreens(ui_root, out);
+  out.input_chat = BuildInputChat(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

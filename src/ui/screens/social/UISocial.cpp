@@ -14,6 +14,7 @@
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 
@@ -182,7 +183,11 @@ void UISocial::SetBtnState(bool state) {
   if (hooks.account_grey) hooks.account_grey(state);
   if (hooks.menu_grey) hooks.menu_grey(state);
   SetGrayScale(state);
-  if (hooks.guild_page_grey) hooks.guild_page_grey(state);
+  if (hooks.guild_page_grey) {
+    hooks.guild_page_grey(state);
+  } else if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) {
+    page->SetGrayScale(state);
+  }
 }
 
 void UISocial::OnClose() {

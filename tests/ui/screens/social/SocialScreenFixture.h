@@ -43,6 +43,8 @@
 #include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
@@ -152,7 +154,7 @@ class SocialScreenTest : public uitest::PopupTest {
   }
   std::vector<UISingletonBase*> Screens() const {
     return {screens.social, screens.find_guild, screens.find_option, screens.info, screens.setting,
-            screens.flag_change};
+            screens.flag_change, screens.guild_page, screens.input_chat};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

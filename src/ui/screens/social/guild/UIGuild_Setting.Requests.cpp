@@ -19,6 +19,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
 
@@ -187,7 +188,11 @@ void UIGuild_Setting::OnSaveReply(const std::shared_ptr<MsgPackMessage>& reply) 
   }
   GuildScreenKit::ApplySync(reply);
   GuildDataManager_Client::instance().UpdateMyGuildInfo();
-  if (const auto& refresh = SocialHooks::Get().guild_page_refresh) refresh();
+  if (const auto& refresh = SocialHooks::Get().guild_page_refresh) {
+    refresh();
+  } else if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) {
+    page->RefreshMyGuild();
+  }
   if (UIGuild_Info* info = UIGuild_Info::instance()) {
     info->Show(GuildScreenKit::MyGuildId(), [screen = engine::Ref<UIGuild_Setting>(this)] {
       if (UIGuild_Setting* s = screen.get()) s->OnBtnClose();
