@@ -162,6 +162,19 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Save(const MsgPackMessage& request
   return ReplyJson::Pack(Sync(json{{"/guild", *guild}}));
 }
 
+std::shared_ptr<MsgPackMessage> SampleGuilds::Chat(int32_t message_id, const MsgPackMessage& request) {
+  if (member_of_ == 0) return ReplyJson::Refusal(kGuildClosed, "not in a guild");
+  json line = {{"type", message_id == MessageID::Guild_Chat_Send ? "chat" : "emoticon"}};
+  line["data_lv1"] = {{"type", "normal"},
+                      {"common_user_info", {{"user_id", 7001}, {"user_name", "Sample Player"}}},
+                      {"msg", Text(request, "data")}};
+  if (message_id == MessageID::Guild_Chat_Send_Emoticon) line["data_lv1"]["emoticon_id"] = request.getLong("emoticon_id");
+  ++chat_slot_;
+  json table = {{"c", {"slot_id", "event_time", "protocol_date", "data"}},
+                {"r", json::array({json::array({chat_slot_, 1'700'000'000'000 + chat_slot_ * 1000, 20191216, line.dump()})})}};
+  return ReplyJson::Pack(Sync(json{{"/guild", {{"/chat", {{"", table}}}}}}));
+}
+
 void SampleGuilds::Leave() {
   json* guild = FindMutable(member_of_);
   member_of_ = 0;
@@ -204,6 +217,12 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
       return Establish(request);
     case MessageID::Guild_Set_Desc_N_Setting:
       return Save(request);
+    case MessageID::Guild_Chat_Send:
+    case MessageID::Guild_Chat_Send_Emoticon:
+      return Chat(message_id, request);
+    case MessageID::Guild_Chat_PrevRecv:
+      // Nothing older than what the player holds.
+      return ReplyJson::Pack(Sync(json::object()));
     default:
       return nullptr;
   }

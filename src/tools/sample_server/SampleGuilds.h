@@ -3,7 +3,9 @@
 // calls it answers for the sample player: the search (name part, joinable
 // only), a guild's profile and statistics, joining (an open guild admits at
 // once, one that examines takes a request, a closed one refuses), leaving,
-// the name check (a name in use is refused), founding and saving settings.
+// the name check (a name in use is refused), founding and saving settings,
+// chat lines and emoticons (echoed as the guild's newest chat row) and older
+// chat (none).
 // It remembers the checked name and the guild the player is in.
 
 #include <cstdint>
@@ -33,6 +35,7 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> CheckName(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Establish(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Save(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> Chat(int32_t message_id, const MsgPackMessage& request);
   void Leave();
   nlohmann::ordered_json UserGuild(int64_t guild_id) const;
 
@@ -40,4 +43,5 @@ class SampleGuilds {
   int64_t next_id_ = 0;
   int64_t member_of_ = 0;
   std::string checked_name_;
+  int64_t chat_slot_ = 100;
 };

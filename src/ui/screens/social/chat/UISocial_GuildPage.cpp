@@ -131,7 +131,10 @@ void UISocial_GuildPage::RefillFromNewest(int offset) {
 float UISocial_GuildPage::ChatPosition() const {
   if (loop_scroll_rect == nullptr) return 1.0f;
   const float most = loop_scroll_rect->maxOffset().y;
-  return most > 0.0f ? loop_scroll_rect->scrollOffset().y / most : 1.0f;
+  const float at = loop_scroll_rect->scrollOffset().y;
+  // A list that fits whole is at its newest end unless pulled past the top.
+  if (most <= 0.0f) return at < 0.0f ? -1.0f : 1.0f;
+  return at / most;
 }
 
 void UISocial_GuildPage::SetSrollToCell(int index) {
