@@ -183,8 +183,10 @@ class SocialScreenTest : public uitest::PopupTest {
     const bool* b = v != nullptr ? v->Get<bool>() : nullptr;
     return b != nullptr && *b;
   }
-  // Whether a toast of that text is up.
+  // Whether a toast of that text is up (never for an empty text: a string
+  // missing from the samples must not pass for a toast).
   bool Toast(const std::string& text) const {
+    EXPECT_FALSE(text.empty()) << "a toast text is empty";
     UIInform* inform = UIInform::instance();
     return inform != nullptr && inform->Find(text) != nullptr;
   }
