@@ -199,3 +199,34 @@ TEST_F(GuildChatPageTest, PictureOfTheChatPage) {
 
 }  // namespace
 }  // namespace socialscreen
+
+namespace socialscreen {
+namespace {
+
+TEST_F(GuildChatPageTest, WithoutTheConfiguredLimitLinesHaveNone) {
+  reftest::LoadTables({{"RefGuildConfig", R"({"c":["id","value"],"r":[]})"}});
+  Page().InitUserData();
+  EXPECT_EQ(Page().chat_max_count(), 0);
+  Member(1);
+  Open();
+  ui.Tap("GuildChat/Buttons/Write");
+  ASSERT_TRUE(ui.IsActive("InputChat"));
+  EXPECT_EQ(screens.input_chat->input_field->characterLimit(), 0);
+}
+
+TEST_F(GuildChatPageTest, TheSupportButtonShowsTheTimeToTheNextRequest) {
+  Member(1);
+  // A request is possible again in 40 minutes.
+  Sync(json{{"/user", {{"/guild", {{"/cardsupport", {{"", {{"c", {"next_request_tick"}}, {"r", {{2'400'000}}}}}}}}}}}});
+  Open();
+  EXPECT_TRUE(Page().txt_request_remain_time->gameObject()->parent()->activeSelf());
+  // The clock runs on meanwhile: 40 minutes or a second less.
+  const std::string shown = Page().txt_request_remain_time->text();
+  EXPECT_TRUE(shown == StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(2400)) ||
+              shown == StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(2399)))
+      << shown;
+  EXPECT_EQ(Page().txt_btn_support->text(), Ui("GUILD_DONATE_POPUP"));
+}
+
+}  // namespace
+}  // namespace socialscreen
