@@ -8,6 +8,10 @@ Analytics::Sink& CurrentSink() {
   static Analytics::Sink sink;
   return sink;
 }
+std::string& CurrentUserId() {
+  static std::string user_id;
+  return user_id;
+}
 }  // namespace
 
 const char* AnalyticsResultName(AnalyticsResult result) {
@@ -36,5 +40,9 @@ AnalyticsResult Analytics::CustomEvent(const std::string& event_name, const Anal
 }
 
 void Analytics::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+
+void Analytics::SetUserId(std::string user_id) { CurrentUserId() = std::move(user_id); }
+
+const std::string& Analytics::user_id() { return CurrentUserId(); }
 
 }  // namespace platform

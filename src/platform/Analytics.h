@@ -29,6 +29,10 @@ class Analytics {
   static AnalyticsResult CustomEvent(const std::string& event_name, const AnalyticsParams& params);
   // An empty sink goes back to accepting and dropping every event.
   static void SetSink(Sink sink);
+  // Whose events these are: the game's client id as text once logged in,
+  // empty before.
+  static void SetUserId(std::string user_id);
+  static const std::string& user_id();
 };
 
 }  // namespace platform

@@ -8,7 +8,8 @@
 
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
-#include "tools/client/SampleLobby.h"
+#include "platform/Analytics.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/ClientFixture.h"
 #include "userdata/UserDataManager.h"
@@ -48,7 +49,8 @@ TEST_F(ClientTest, TheLaunchReachesTheLobbyWithinAFixedFrameCount) {
   EXPECT_EQ(game->name, "Sample Player");
   EXPECT_EQ(UserDataManager::instance().card_list().size(), 7u);
   EXPECT_EQ(HttpClient::instance().ClientID(), 7001);
-  EXPECT_EQ(SampleLobby::instance()->txt_name->text(), "Sample Player");
+  EXPECT_EQ(platform::Analytics::user_id(), "7001");
+  EXPECT_EQ(UIAccount::instance()->txt_name->text(), "Sample Player");
 }
 
 TEST_F(ClientTest, ARefusedLoginShowsItsPopupAndTheChainStartsAgain) {

@@ -43,7 +43,11 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
+#include "ui/screens/lobby/LobbySamples.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/startup/StartupSamples.h"
+#include "userdata/UserDataManager.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -109,6 +113,39 @@ TEST_F(PopupTest, AnIdleFrameOfTheStartupScreenAllocatesNothing) {
   g_counting = false;
   EXPECT_GT(startup._cur_gauge, 0.4f);
   EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// The lobby shown with its menu, account bar and side menu sits still; a
+// pass of its content checks with nothing due sends nothing and allocates
+// nothing either.
+TEST_F(PopupTest, AnIdleLobbyFrameAndAPassWithNothingDueAllocateNothing) {
+  LobbySamples::Screens lobby = LobbySamples::BuildLobbyScreens(*ui_root);
+  UISingletonBase::InitSingletons(*lobby.main->gameObject());
+  UserDataManager& data = UserDataManager::instance();
+  for (auto kind : {UserDataManager::kLeague, UserDataManager::kChallenge, UserDataManager::kShop, UserDataManager::kSkin}) {
+    data.SetRemainTick(kind, 86400000);
+    data.NextSeasonTimeRenew(kind);
+  }
+  data.SetMatchScheduleRemainTick(86400000);
+  data.RenewMatchSchedule();
+  lobby.main->InitUserData();
+  lobby.menu->InitUserData();
+  lobby.main->Show();
+  // No server here: the polls stay off, the pass is run by hand.
+  lobby.main->_next_update_one_second = 0.0f;
+  lobby.main->_next_update_private_notify = 0.0f;
+  lobby.main->_next_update_private_support = 0.0f;
+  Settle();
+  ASSERT_TRUE(lobby.menu->gameObject()->activeInHierarchy());
+
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  lobby.main->CheckTimeBasedContent();
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(lobby.main->_send_mask, 0u);
+  UserDataManager::DestroyInstance();
 }
 
 // Widgets on the move: a marquee scrolling with its copy, a badge following

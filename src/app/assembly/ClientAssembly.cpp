@@ -4,6 +4,7 @@
 #include "app/LocaleManager.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
+#include "app/assembly/SocialLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
@@ -13,6 +14,9 @@
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyInstall.h"
+#include "ui/screens/lobby/LobbySamples.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -32,9 +36,12 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   assembly->boot_->package_data_path = package_data_path;
   assembly->boot_->hooks = MakeRootHooks(assembly->scene_, package_data_path);
   StartupInstall::Fill(assembly->boot_->hooks);
+  LobbyInstall::Fill(assembly->boot_->hooks);
+  LobbySamples::InstallHooks(assembly->scene_.lobby);
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   SocialInstall::Install();
+  SocialLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -49,6 +56,8 @@ void ClientAssembly::Uninstall() {
   ServiceTables::Reset();
   UIStartup::hooks() = {};
   SocialInstall::Uninstall();
+  SocialLobbyLink::Uninstall();
+  LobbyHooks::Clear();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -18,6 +18,8 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/startup/StartupSamples.h"
+#include "ui/screens/lobby/LobbySamples.h"
+#include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/social/SocialSamples.h"
 
 namespace {
@@ -71,6 +73,10 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   icons->sprite_winpoint = Names({"icon_winpoint"});
   icons->sprite_notice_icon = Numbered("icon_notice", 4);
   icons->sprite_btn_frame = Numbered("button_frame", 12);
+  // The bottom menu's tabs: 12 the plain frame, 13 the lit one.
+  for (const char* frame : {"button_frame_tab", "button_frame_tab_lit"}) {
+    icons->sprite_btn_frame.push_back(std::make_shared<IconSprite>(IconSprite{frame}));
+  }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
   o->SetActive(true);
   return icons;
@@ -91,6 +97,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // Hidden until a screen opens it, as every popup of the scene.
   SelectPopupSamples::BuildSelectPopup(*scene.ui_root)->gameObject()->SetActive(false);
   StartupSamples::BuildStartupScreens(*scene.ui_root);
+  scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
+  BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);

@@ -6,6 +6,8 @@
 // the sound player with its sources and clips; the fixed sprite lists of the
 // icons. The screens are not yet registered: the root's start-up does that.
 
+#include "ui/screens/lobby/LobbySamples.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -18,6 +20,7 @@ struct ClientScene {
   engine::GameObject* ui_root = nullptr;
   SoundControl* sound_control = nullptr;
   Others_IconsData_Manager* icons = nullptr;
+  LobbySamples::Screens lobby;
 
   static ClientScene Build(engine::Engine& engine);
 };

@@ -54,10 +54,10 @@ Color Greyed(Color c) {
   return {grey, grey, grey, c.a};
 }
 
-// An image drawn with a grey-scale material shows grey, as a disabled widget.
-bool GreyMaterial(const Graphic& graphic) {
-  const auto* image = dynamic_cast<const Image*>(&graphic);
-  return image != nullptr && image->materialName().find("Grayscale") != std::string::npos;
+// An image given the grayscale material is drawn grey, as that shader would.
+Color ShownInMaterial(const Image* image, Color c) {
+  if (image == nullptr || image->materialName().find("Grayscale") == std::string::npos) return c;
+  return Greyed(c);
 }
 
 // How a widget's state shows: greyed when disabled, darker when pressed.
@@ -321,7 +321,6 @@ void FrameDrawer::DrawInterface() {
     if (object.GetComponent<RectTransform>() == nullptr) continue;
     const SDL_Rect rect = PixelRectOf(object);
     Color color = ShownInState(object, graphic->color());
-    if (GreyMaterial(*graphic)) color = Greyed(color);
     // Fading groups (an opening popup) fade everything below them.
     color.a *= CanvasGroup::EffectiveAlpha(object);
     if (color.a <= 0.0f) continue;
@@ -398,7 +397,7 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
     return;
   }
   // An image without a sprite is a plain panel of its colour.
-  SetDrawColor(renderer_, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color));
+  SetDrawColor(renderer_, ShownInMaterial(image, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color)));
   SDL_RenderFillRect(renderer_, &shown);
 }
 

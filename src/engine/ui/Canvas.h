@@ -5,6 +5,8 @@
 // canvas at all, is seen through the main camera, as world objects are.
 // Touches find rectangles the way they are drawn (UIRaycaster, ScreenToRect).
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -34,8 +36,20 @@ class Canvas : public Component {
     return IsOverlay(object) ? nullptr : main_camera;
   }
 
+  // Drawn in its own sorting layer and order instead of its parent's while
+  // the override is on (the drawing keeps them; nothing sorts by them yet).
+  bool overrideSorting() const { return override_sorting_; }
+  void set_overrideSorting(bool on) { override_sorting_ = on; }
+  const std::string& sortingLayerName() const { return sorting_layer_name_; }
+  void set_sortingLayerName(std::string name) { sorting_layer_name_ = std::move(name); }
+  int sortingOrder() const { return sorting_order_; }
+  void set_sortingOrder(int order) { sorting_order_ = order; }
+
  private:
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
+  bool override_sorting_ = false;
+  std::string sorting_layer_name_ = "Default";
+  int sorting_order_ = 0;
 };
 
 }  // namespace engine

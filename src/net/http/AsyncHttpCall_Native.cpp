@@ -55,6 +55,7 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Prepare(const std::string& url, Call
   job->_read_length = 0;
   job->_limits = HttpSettings::ForJob(HttpSettings::current().download);
   job->_ca_file = HttpSettings::current().ca_file;
+  job->content_type_.clear();
   job->coroutine_steps_ = 0;
   return job;
 }
@@ -70,6 +71,13 @@ AsyncHttpCall_Native* AsyncHttpCall_Native::Start_AsyncJob2(const std::string& u
                                                             std::optional<std::vector<std::string>> datas) {
   AsyncHttpCall_Native* job = Prepare(url, std::move(callback), std::move(datas));
   AsyncJobManager::instance()->DoAsyncJob2(job);
+  return job;
+}
+
+AsyncHttpCall_Native* AsyncHttpCall_Native::StartText(const std::string& url, std::string content_type) {
+  AsyncHttpCall_Native* job = Prepare(url, nullptr, std::nullopt);
+  job->content_type_ = std::move(content_type);
+  AsyncJobManager::instance()->DoAsyncJob(job);
   return job;
 }
 
@@ -120,6 +128,7 @@ void AsyncHttpCall_Native::DoAsync() {
     request.url = _full_url;
     request.limits = _limits;
     request.ca_file = _ca_file;
+    request.content_type = content_type_;
     request.on_chunk = [this](const char* data, size_t size) {
       // The application is shutting down: stop reading.
       if (AsyncJobManager::instance() == nullptr) return false;

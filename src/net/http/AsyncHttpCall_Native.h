@@ -24,6 +24,9 @@ class AsyncHttpCall_Native : public AsyncJob {
                                      std::optional<std::vector<std::string>> datas);
   static AsyncHttpCall_Native* Start_AsyncJob2(const std::string& url, Callback callback,
                                                std::optional<std::vector<std::string>> datas);
+  // A GET of a text that names its kind in "Content-Type", as text servers
+  // ask of their callers; on worker 0.
+  static AsyncHttpCall_Native* StartText(const std::string& url, std::string content_type);
 
   // "?name=value&..." with the values URI-escaped; "" without parameters.
   std::string MakeGetParam() const;
@@ -69,6 +72,8 @@ class AsyncHttpCall_Native : public AsyncJob {
   // Taken from the settings when the job is started.
   engine::WebRequestLimits _limits;
   std::string _ca_file;
+  // Sent as "Content-Type" when not empty.
+  std::string content_type_;
   int coroutine_steps_ = 0;
 };
 

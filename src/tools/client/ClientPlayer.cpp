@@ -7,6 +7,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
@@ -106,8 +108,9 @@ void ClientPlayer::Step() {
     if (Tap(match->btn_ok->gameObject())) result_confirmed_ = true;
     return;
   }
-  SampleLobby* lobby = SampleLobby::instance();
-  if (!battled_ && lobby != nullptr && Active(lobby->gameObject()) && lobby->btn_battle != nullptr) {
-    if (Tap(lobby->btn_battle->gameObject())) battled_ = true;
+  UIMainBattle* page = UIMainBattle::instance();
+  MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
+  if (!battled_ && panel != nullptr && Active(panel->gameObject()) && panel->btn_start != nullptr) {
+    if (Tap(panel->btn_start->gameObject())) battled_ = true;
   }
 }

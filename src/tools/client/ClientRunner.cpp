@@ -23,7 +23,12 @@
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -131,7 +136,7 @@ void Run::ReportScreens(engine::Engine& engine) {
   }
   // The lobby again after the battle counts as a new showing.
   if (match_played_ && !back_in_lobby_) {
-    SampleLobby* lobby = SampleLobby::instance();
+    UIMain* lobby = UIMain::instance();
     if (lobby != nullptr && lobby->gameObject()->activeInHierarchy()) {
       back_in_lobby_ = true;
       fmt::print("screen: lobby (frame {})\n", session_->frame());
@@ -219,10 +224,17 @@ int Run::Go() {
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
-    if (SampleLobby* lobby = SampleLobby::instance()) lobby->on_battle = [this] { Battle(); };
+    // The battle page's ranked start plays the match against the computer
+    // until the search screen exists; back in the lobby the start is open
+    // again, as the search screen leaves it.
+    LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [this] { Battle(); });
     if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
       screens->on_ok = [] {
-        if (SampleLobby* lobby = SampleLobby::instance()) lobby->Show();
+        UIMainBattle* page = UIMainBattle::instance();
+        if (page != nullptr && page->mainbattle_battlebutton->btn_start != nullptr) {
+          page->mainbattle_battlebutton->btn_start->set_interactable(true);
+        }
+        if (UIMain* lobby = UIMain::instance()) lobby->Show();
       };
     }
     double last = Seconds();
@@ -236,7 +248,8 @@ int Run::Go() {
       if (player_ != nullptr) player_->Step();
       ReportScreens(engine);
       if (match_ready_ && intro_frame_ < 0) {
-        if (SampleLobby* lobby = SampleLobby::instance()) lobby->HideNLockAni();
+        // The lobby goes with its timers: nothing is sent during the match.
+        if (UIMain* lobby = UIMain::instance()) lobby->Hide();
         const auto& game = UserDataManager::instance().game_data();
         if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
           screens->ShowIntro(game != nullptr ? game->name : "player", request_.opponent_name);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
@@ -21,9 +22,7 @@ std::vector<std::string> ClientScreens::Shown() {
     if (Active(s->tr_gdpr_agreement)) shown.push_back("gdpr");
     if (Active(s->downloading_root)) shown.push_back("download");
   }
-  if (SampleLobby* lobby = SampleLobby::instance(); lobby != nullptr && Active(lobby->gameObject())) {
-    shown.push_back("lobby");
-  }
+  if (UIMain* lobby = UIMain::instance(); lobby != nullptr && Active(lobby->gameObject())) shown.push_back("lobby");
   if (UISocial* social = UISocial::instance(); social != nullptr && Active(social->gameObject())) {
     shown.push_back("social");
   }

@@ -18,6 +18,9 @@
 #include "net/http/HttpSettings.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/client/SampleLobby.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/startup/UIStartup.h"
 
 namespace {
@@ -33,14 +36,23 @@ void EnterCatalogue(const std::filesystem::path& data_folder) {
                          std::make_shared<AssetBundleSources>(AssetBundleSources::Parse(text.str())));
 }
 
+// The start-up's way into the lobby.
 void InstallLobby() {
   UIStartup::Hooks& hooks = UIStartup::hooks();
   hooks.main_startup = [] {
-    if (SampleLobby* lobby = SampleLobby::instance()) lobby->Startup();
+    if (UIMain* main = UIMain::instance()) main->Startup();
   };
   hooks.main_show = [] {
-    if (SampleLobby* lobby = SampleLobby::instance()) lobby->Show();
+    if (UIMain* main = UIMain::instance()) main->Show();
   };
+  hooks.menu_select_tab = [](int tab) {
+    if (UIMenu* menu = UIMenu::instance()) menu->SetSelectedBtnState(tab);
+  };
+  hooks.hide_menu = [] {
+    if (UIMenu* menu = UIMenu::instance()) menu->Hide();
+  };
+  hooks.hide_account_bar = [] { LobbyHooks::Close("UIAccount"); };
+  hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
 }
 
 }  // namespace

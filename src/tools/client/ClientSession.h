@@ -41,12 +41,15 @@ class ClientSession {
   int64_t frame() const { return frame_; }
   // One frame of `delta` seconds.
   void Frame(double delta);
+  // Whether a frame first waits for the network work in flight (a test
+  // holding a reply back turns it off).
+  void set_wait_for_network(bool wait) { setup_.wait_for_network = wait; }
+  // Waits (up to a bound) until no network work is in flight.
+  void WaitForNetwork() const;
 
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
  private:
-  void WaitForNetwork() const;
-
   Setup setup_;
   engine::ManualClock clock_;
   std::unique_ptr<engine::Engine> engine_;

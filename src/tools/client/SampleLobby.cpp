@@ -1,33 +1,11 @@
 #include "tools/client/SampleLobby.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/screens/social/SocialInstall.h"
-#include "userdata/UserDataManager.h"
-#include "userdata/account/UserGameData.h"
-
-void SampleLobby::InitSingleton() {
-  UISingleton<SampleLobby>::InitSingleton();
-  gameObject()->SetActive(false);
-}
-
-void SampleLobby::Startup() {
-  if (!UserDataManager::is_instance_created()) return;
-  const auto& game = UserDataManager::instance().game_data();
-  if (game == nullptr) return;
-  if (txt_name != nullptr) txt_name->set_text(game->name);
-  if (txt_level != nullptr) txt_level->set_text(fmt::format("Castle level {}", game->castle_level));
-}
-
-void SampleLobby::OnBtnBattle() {
-  if (on_battle) on_battle();
-}
 
 void SampleMatchScreens::InitSingleton() {
   UISingleton<SampleMatchScreens>::InitSingleton();
@@ -84,15 +62,6 @@ engine::Button* Button(engine::GameObject* parent, Vector2f at, const std::strin
 
 void Build(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  engine::GameObject* lobby_object = Rect("SampleLobby", &ui_root, {0, 0}, screen, "lobby_back");
-  auto* lobby = lobby_object->AddComponent<SampleLobby>();
-  lobby->txt_name = Label(lobby_object, {0, 760}, {900, 80}, 52);
-  lobby->txt_level = Label(lobby_object, {0, 680}, {900, 60}, 36);
-  Rect("Castle", lobby_object, {0, 120}, {700, 700}, "lobby_castle");
-  lobby->btn_battle = Button(lobby_object, {0, -640}, "Battle", [lobby] { lobby->OnBtnBattle(); });
-  // The way onto the social page until the lobby's menu has its social tab.
-  lobby->btn_social = Button(lobby_object, {0, -470}, "Guild", [] { SocialInstall::OpenSocialPage(); });
-  lobby->btn_social->gameObject()->set_name("SocialButton");
 
   engine::GameObject* match_object = Rect("SampleMatchScreens", &ui_root, {0, 0}, screen);
   auto* match = match_object->AddComponent<SampleMatchScreens>();
@@ -103,9 +72,8 @@ void Build(engine::GameObject& ui_root) {
   match->txt_result = Label(match->result, {0, 300}, {900, 400}, 64);
   match->btn_ok = Button(match->result, {0, -500}, "OK", [match] { match->OnBtnOk(); });
 
-  int index = 0;
   // Below the start-up screens' neighbours, the popups stay on top.
-  for (engine::GameObject* o : {lobby_object, match_object}) o->SetSiblingIndex(index++);
+  match_object->SetSiblingIndex(0);
 }
 
 }  // namespace SampleLobbySamples

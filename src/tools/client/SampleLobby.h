@@ -1,8 +1,6 @@
 #pragma once
-// The client's stand-in lobby until the lobby screens exist: the player's
-// name and castle level, the battle button that asks the server for a
-// match against the computer, and the guild button onto the social page. Beside it the stand-ins of the match's own
-// screens: the intro (the two sides) and the result with its OK.
+// The stand-ins of the match's own screens until they exist: the intro (the
+// two sides) and the result with its OK.
 
 #include <functional>
 #include <string>
@@ -14,20 +12,6 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-
-class SampleLobby : public UISingleton<SampleLobby> {
- public:
-  engine::Text* txt_name = nullptr;
-  engine::Text* txt_level = nullptr;
-  engine::Button* btn_battle = nullptr;
-  engine::Button* btn_social = nullptr;
-  std::function<void()> on_battle;
-
-  void InitSingleton() override;
-  // The lobby's start-up after login: the player's row.
-  void Startup();
-  void OnBtnBattle();
-};
 
 class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
  public:
@@ -45,6 +29,6 @@ class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
 };
 
 namespace SampleLobbySamples {
-// Under `ui_root`, below the popups; not yet registered.
+// The match screens under `ui_root` below the popups; not yet registered.
 void Build(engine::GameObject& ui_root);
 }  // namespace SampleLobbySamples

@@ -118,6 +118,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return FromFile("login.json");
     case MessageID::Match_Request:
       return FromFile("match.json");
+    case MessageID::TimeBasedContent_Refresh:
+      // A refreshed content's next change a day away.
+      return FromFile("time_based.json");
     default:
       // Every other call of the sample player succeeds with nothing to sync.
       return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));

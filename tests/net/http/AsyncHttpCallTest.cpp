@@ -23,6 +23,9 @@ class HttpJobs : public testing_support::EngineJobsFixture {
     s.Get("/body", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(next_body_, "application/octet-stream");
     });
+    s.Get("/kind", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content("[" + req.get_header_value("Content-Type") + "]", "text/plain");
+    });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such file", "text/plain");
@@ -75,6 +78,22 @@ TEST_F(HttpJobs, QueryParameters) {
     EXPECT_TRUE(started->IsSuccess());
     started->Delete();
   }
+}
+
+std::string BodyOf(const AsyncHttpCall_Native& job) {
+  return std::string(reinterpret_cast<const char*>(job.ack_data().data()), static_cast<size_t>(job.read_length()));
+}
+
+// A text GET names its kind; the pooled job that serves the next plain GET
+// names none.
+TEST_F(HttpJobs, ATextGetNamesItsKindAndThePooledJobForgetsIt) {
+  AsyncHttpCall_Native* text = AsyncHttpCall_Native::StartText(server_.BaseUrl() + "/kind", "text/plain; charset=UTF-8");
+  ASSERT_TRUE(RunUntil([text] { return text->IsDone(); }));
+  EXPECT_EQ(BodyOf(*text), "[text/plain; charset=UTF-8]");
+  text->Delete();
+  AsyncHttpCall_Native* plain = Get("/kind");
+  EXPECT_EQ(BodyOf(*plain), "[]");
+  plain->Delete();
 }
 
 TEST_F(HttpJobs, BodiesAcrossReuseAndErrors) {

@@ -6,6 +6,7 @@
 #include "net/client/RegionLatencyChecker.h"
 #include "net/client/ServerStatus.h"
 #include "net/constants/NetConst.h"
+#include "platform/Analytics.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/startup/StartupReply.h"
 #include "ui/screens/startup/UIStartup.h"
@@ -47,5 +48,6 @@ void UIStartup::OnLoginReply(std::shared_ptr<MsgPackMessage> reply) {
   if (RegionLatencyChecker* latency = RegionLatencyChecker::instance()) latency->onLogin();
   HttpClient::host().SetCrashMetadata("ordovane_user_id", std::to_string(client_id));
   CustomEventReporter::user_id = client_id;
+  platform::Analytics::SetUserId(std::to_string(client_id));
   login->wait_login = false;
 }

@@ -14,7 +14,7 @@ engine::Routine UIStartup::ReadTexts(std::vector<std::string> addresses, std::ve
       engine::LogError("consent text refused : [{0}]", address);
       continue;
     }
-    AsyncHttpCall_Native* call = AsyncHttpCall_Native::Start(address, nullptr, std::nullopt);
+    AsyncHttpCall_Native* call = AsyncHttpCall_Native::StartText(address, "text/plain; charset=UTF-8");
     while (!call->IsDone()) co_await engine::WaitForSeconds(0.1f);
     if (call->IsSuccess()) {
       (*texts)[i].assign(reinterpret_cast<const char*>(call->ack_data().data()),

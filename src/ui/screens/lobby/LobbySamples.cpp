@@ -1,0 +1,256 @@
+#include "ui/screens/lobby/LobbySamples.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Text.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
+#include "ui/screens/lobby/badges/MenuBadges.h"
+#include "ui/screens/lobby/badges/ProgressBadges.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
+
+namespace LobbySamples {
+namespace {
+
+constexpr float kMenuHeight = 220.0f;
+constexpr float kAccountHeight = 120.0f;
+
+using WidgetSamples::Rect;
+
+engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                       const std::string& sprite) {
+  auto* image = Rect(name, parent, at, size)->AddComponent<engine::Image>();
+  image->set_sprite(sprite);
+  return image;
+}
+
+template <class T = engine::Text>
+T* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
+         const std::string& text = {}) {
+  T* label = Rect(name, parent, at, size)->template AddComponent<T>();
+  label->set_fontSize(px);
+  label->set_alignment(engine::TextAnchor::MiddleCenter);
+  label->set_text(text);
+  return label;
+}
+
+engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                            const std::string& sprite, std::function<void()> action = {}) {
+  engine::GameObject* o = Rect(name, parent, at, size);
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Image>()->set_sprite(sprite);
+  auto* button = o->AddComponent<QButton>();
+  if (action) button->AddListener(std::move(action));
+  return o;
+}
+
+UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
+  engine::GameObject* o = Rect("UIAccount", &parent, {0, screen.y / 2 - kAccountHeight / 2}, {screen.x, kAccountHeight});
+  o->AddComponent<engine::Image>()->set_sprite("account_bar");
+  auto* bar = o->AddComponent<UIAccount>();
+  Picture("Icon", o, {-screen.x / 2 + 70, 0}, {96, 96}, "icon_player");
+  bar->txt_level = Label("Level", o, {-screen.x / 2 + 190, 0}, {130, 60}, 34);
+  bar->txt_name = Label("Name", o, {-screen.x / 2 + 450, 0}, {380, 60}, 38);
+  // The league's icon and points at the bar's right end.
+  engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 170, 0}, {300, 100}, "ranking_back");
+  auto* ranking = rank->AddComponent<UIMenu_Button_Ranking>();
+  for (size_t i = 0; i < ranking->icon_league_set.size(); ++i) {
+    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-110.0f + 20.0f * static_cast<float>(i), 0},
+                                          {70, 70}, i == 0 ? "icon_league" : "icon_league_sword");
+  }
+  ranking->txt_score = Label("Score", rank, {50, 0}, {180, 60}, 34);
+  return bar;
+}
+
+// A side button with its badge (a red dot at its top right, hidden).
+struct Badged {
+  engine::GameObject* button = nullptr;
+  engine::GameObject* badge = nullptr;
+};
+
+Badged BadgedButton(const std::string& name, engine::GameObject* parent, Vector2f at, const std::string& sprite,
+                    std::function<void()> action = {}) {
+  Badged b;
+  b.button = TapArea(name, parent, at, {120, 120}, sprite, std::move(action));
+  b.badge = Picture("Badge", b.button, {45, 45}, {36, 36}, "badge_new")->gameObject();
+  b.badge->SetActive(false);
+  return b;
+}
+
+void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
+  const float left = -screen.x / 2 + 80;
+  const float right = screen.x / 2 - 80;
+  Badged notice = BadgedButton("Notice", bars, {left, 560}, "icon_side_menu_0");
+  auto* notice_badge = notice.button->AddComponent<UIMenu_Button_Notice>();
+  notice_badge->noti_root = notice.badge;
+  notice_badge->noti_count = Label("Count", notice.badge, {0, 0}, {36, 36}, 22);
+  notice.badge->GetComponent<engine::RectTransform>()->SetSize({44, 44});
+  Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1");
+  option.button->AddComponent<UIMenu_Button_Option>()->alarm = option.badge;
+  Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2");
+  research.button->AddComponent<UIMenu_Button_Research>()->tr_noti = research.badge;
+  Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3");
+  wardrobe.button->AddComponent<UIMenu_Button_Wardrobe>()->tr_noti = wardrobe.badge;
+  Badged quests = BadgedButton("DailyQuest", bars, {right, 410}, "icon_side_daily_quest");
+  quests.button->AddComponent<UIMenu_Button_DailyQuest>()->tr_noti = quests.badge;
+  Badged chat = BadgedButton("Discord", bars, {right, 260}, "icon_side_discord");
+  auto* discord = chat.button->AddComponent<UIMenu_Button_Discord>();
+  discord->tr_noti = chat.badge;
+  chat.button->GetComponent<QButton>()->AddListener([discord] { discord->OnBtnClick(); });
+  Badged plug = BadgedButton("Plug", bars, {right, 110}, "icon_side_plug");
+  plug.button->AddComponent<UIMenu_Button_Plug>()->tr_noti = plug.badge;
+  Badged cards = BadgedButton("Cards", bars, {left, -240}, "icon_side_cards");
+  auto* castle_left = cards.button->AddComponent<UIMenu_Button_CastleLeft>();
+  castle_left->tr_new = cards.badge;
+  castle_left->btn_pivot = cards.button;
+  castle_left->tr_upgradable = Picture("Upgradable", cards.button, {45, 45}, {44, 44}, "badge_count")->gameObject();
+  castle_left->upgradable_count = Label("Count", castle_left->tr_upgradable, {0, 0}, {40, 40}, 22);
+  castle_left->tr_upgradable->SetActive(false);
+  Badged mail = BadgedButton("Mail", bars, {right, -240}, "icon_side_mail");
+  mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
+  Badged trophies = BadgedButton("Achievement", bars, {left, -90}, "icon_side_achievement");
+  trophies.button->AddComponent<UIMenu_Button_Achievement>()->tr_new = trophies.badge;
+  Badged board = BadgedButton("Attendance", bars, {right, -90}, "icon_side_menu_0");
+  auto* attendance = board.button->AddComponent<UIMenu_Button_Attendance>();
+  attendance->tr_noti = board.badge;
+  attendance->icon_attendance = board.button->GetComponent<engine::Image>();
+  Badged story = BadgedButton("Story", bars, {left, -390}, "icon_side_story");
+  story.button->AddComponent<UIMenu_Button_Story>()->tr_story_noti = story.badge;
+  Badged video = BadgedButton("Youtube", bars, {left, 110}, "icon_side_youtube");
+  video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
+  // The notice banners under the left column.
+  engine::GameObject* banners = Rect("NoticeBanners", bars, {left + 60, -80}, {240, 120});
+  auto* news = banners->AddComponent<UIMenu_Button_NewNotice>();
+  news->tr_content_root = banners;
+  engine::GameObject* item = Rect("Banner", banners, {0, 0}, {240, 120});
+  item->AddComponent<engine::Image>()->set_sprite("notice_banner");
+  news->item_source = item->AddComponent<UINoticeBanner_Item>();
+  news->item_source->txt_title = Label("Title", item, {0, 0}, {220, 60}, 28);
+}
+
+UISideMenu* BuildSideMenu(engine::GameObject& parent, Vector2f screen) {
+  engine::GameObject* o = Rect("UISideMenu", &parent, {0, 0}, screen);
+  auto* side = o->AddComponent<UISideMenu>();
+  side->bars = Rect("Bars", o, {0, 0}, screen);
+  BuildSideBadges(side->bars, screen);
+  side->btn_skip = TapArea("Skip", o, {screen.x / 2 - 130, -400}, {220, 90}, "button_face_skip", [] {
+    if (UIMenu* menu = UIMenu::instance()) menu->StartCoroutine(menu->SkipTutorial());
+  });
+  Label("Label", side->btn_skip, {0, 0}, {200, 70}, 32, "Skip");
+  return side;
+}
+
+// The castle tab: its castle picture over the tab's icon, the card badges,
+// the research marker and the extra mark.
+void BuildCastleTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* castle = o->AddComponent<UIMenu_Button_CastleBottom>();
+  castle->tr_noti_icon = tab.icon;
+  castle->icon_castle_skin = Picture("CastleSkin", o, {0, 25}, {110, 110}, "townhall_02");
+  castle->icon_castle_skin->gameObject()->SetActive(false);
+  castle->tr_new_noti = Picture("New", o, {60, 60}, {36, 36}, "badge_new")->gameObject();
+  castle->tr_noti_root = Picture("Upgradable", o, {60, 60}, {44, 44}, "badge_count")->gameObject();
+  castle->noti_count = Label("Count", castle->tr_noti_root, {0, 0}, {40, 40}, 22);
+  castle->tr_research = Picture("Research", o, {-60, 60}, {36, 36}, "badge_research")->gameObject();
+  castle->tr_ex_mark = Picture("Extra", o, {-60, -10}, {36, 36}, "badge_extra")->gameObject();
+  Label("Mark", castle->tr_ex_mark, {0, 0}, {36, 36}, 28, "!");
+  for (engine::GameObject* badge : {castle->tr_new_noti, castle->tr_noti_root, castle->tr_research, castle->tr_ex_mark}) {
+    badge->SetActive(false);
+  }
+}
+
+// The social tab: the new-chat count and the friendship-match button that
+// shows while an invitation waits.
+void BuildSocialTabBadges(UIMenu_Button& tab) {
+  engine::GameObject* o = tab.gameObject();
+  auto* social = o->AddComponent<UIMenu_Button_Social>();
+  social->tr_chat_noti = Picture("ChatCount", o, {60, 60}, {64, 44}, "badge_count")->gameObject();
+  social->txt_chat_noti_count = Label("Count", social->tr_chat_noti, {0, 0}, {64, 40}, 24);
+  social->btn_friendship_match = TapArea("FriendshipMatch", o, {-55, 60}, {56, 56}, "icon_friendship_match",
+                                         [] { LobbyHooks::Show("UIFriendshipMatchConfirm"); });
+  social->tr_chat_noti->SetActive(false);
+  social->btn_friendship_match->SetActive(false);
+}
+
+UIMenu* BuildMenu(engine::GameObject& parent, Vector2f screen) {
+  static constexpr std::array<const char*, 5> kNames = {"Castle", "Shop", "Social", "Battle", "Modes"};
+  static constexpr std::array<const char*, 5> kIcons = {"icon_tab_castle", "icon_tab_shop", "icon_tab_social",
+                                                        "icon_tab_battle", "icon_tab_modes"};
+  engine::GameObject* o = Rect("UIMenu", &parent, {0, -screen.y / 2 + kMenuHeight / 2}, {screen.x, kMenuHeight});
+  auto* menu = o->AddComponent<UIMenu>();
+  menu->canvas = o->AddComponent<engine::Canvas>();
+  engine::GameObject* bar = Rect("BottomBar", o, {0, 0}, {screen.x, kMenuHeight});
+  bar->AddComponent<engine::Image>()->set_sprite("menu_bar");
+  menu->bottom_bar = &bar->transform();
+  const float width = screen.x / static_cast<float>(UIMenu::kTabCount);
+  for (int i = 0; i < UIMenu::kTabCount; ++i) {
+    const float x = -screen.x / 2 + width * (static_cast<float>(i) + 0.5f);
+    engine::GameObject* tab = TapArea(std::string("Tab") + kNames[static_cast<size_t>(i)], bar, {x, 0},
+                                      {width - 12, kMenuHeight - 20}, "button_frame_tab", [menu, i] { menu->OnBtnMenu(i); });
+    auto* button = tab->AddComponent<UIMenu_Button>();
+    button->frame = tab->GetComponent<engine::Image>();
+    button->icon = Picture("Icon", tab, {0, 25}, {110, 110}, kIcons[static_cast<size_t>(i)]);
+    button->txt_name = Label<engine::RichText>("Name", tab, {0, -65}, {width - 20, 50}, 32, kNames[static_cast<size_t>(i)]);
+    menu->btns_menu_bottom[static_cast<size_t>(i)] = button;
+  }
+  engine::GameObject* battle_tab = menu->btns_menu_bottom[3]->gameObject();
+  engine::GameObject* milestone = Picture("Badge", battle_tab, {60, 60}, {36, 36}, "badge_new")->gameObject();
+  milestone->SetActive(false);
+  battle_tab->AddComponent<UIMenu_Button_Battle>()->tr_get_milestone_noti = milestone;
+  BuildCastleTabBadges(*menu->btns_menu_bottom[0]);
+  BuildSocialTabBadges(*menu->btns_menu_bottom[2]);
+  return menu;
+}
+
+}  // namespace
+
+Screens BuildLobbyScreens(engine::GameObject& ui_root) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  Screens s;
+  engine::GameObject* main = Rect("UIMain", &ui_root, {0, 0}, screen);
+  main->AddComponent<engine::Image>()->set_sprite("lobby_back");
+  s.main = main->AddComponent<UIMain>();
+  // The castle diorama's place until the castle scene draws it.
+  Picture("Castle", main, {0, 150}, {720, 720}, "lobby_castle");
+  s.side_menu = BuildSideMenu(*main, screen);
+  s.page_root = Rect("Pages", main, {0, (kMenuHeight - kAccountHeight) / 2},
+                     {screen.x, screen.y - kMenuHeight - kAccountHeight});
+  s.page = s.page_root->AddComponent<UIMenuPage>();
+  s.page->viewport = &s.page_root->transform();
+  s.account = BuildAccountBar(*main, screen);
+  s.menu = BuildMenu(*main, screen);
+  // Below the start-up screens, the popups and the locks.
+  main->SetSiblingIndex(0);
+  return s;
+}
+
+void InstallHooks(const Screens& screens) {
+  UIAccount* account = screens.account;
+  LobbyHooks::SetScreen(
+      "UIAccount", [account] { return account->gameObject()->activeSelf() ? 1 : 0; }, [account] { account->Show(); },
+      [account] { account->HideNLockAni(); });
+  UISideMenu* side = screens.side_menu;
+  LobbyHooks::SetAction("UISideMenu.Show", [side] { side->Show(); });
+  LobbyHooks::SetAction("UISideMenu.ShowSideUI.On", [side] { side->ShowSideUI(true); });
+  LobbyHooks::SetAction("UISideMenu.ShowSideUI.Off", [side] { side->ShowSideUI(false); });
+  LobbyHooks::SetAction("UISideMenu.SkipButton.On", [side] { side->btn_skip->SetActive(true); });
+  LobbyHooks::SetAction("UISideMenu.SkipButton.Off", [side] { side->btn_skip->SetActive(false); });
+}
+
+}  // namespace LobbySamples

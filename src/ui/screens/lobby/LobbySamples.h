@@ -1,0 +1,36 @@
+#pragma once
+// The lobby built by code, for the client's scene and tests: the lobby's
+// backdrop with the castle, the account bar, the side menu, the page area
+// the page screens stand in, and the bottom menu with its five tabs, each
+// wired to its operation; the page switcher beside them.
+
+namespace engine {
+class GameObject;
+}
+
+class UIAccount;
+class UIMain;
+class UIMenu;
+class UIMenuPage;
+class UISideMenu;
+
+namespace LobbySamples {
+
+struct Screens {
+  UIMain* main = nullptr;
+  UIMenu* menu = nullptr;
+  UIMenuPage* page = nullptr;
+  UIAccount* account = nullptr;
+  UISideMenu* side_menu = nullptr;
+  // Where page screens go: over the castle, under the menu.
+  engine::GameObject* page_root = nullptr;
+};
+
+// Under `ui_root` (a full-screen rectangle), below whatever it holds already
+// (the start-up screens and the popups stay on top), not yet registered.
+Screens BuildLobbyScreens(engine::GameObject& ui_root);
+
+// The lobby's own entries of LobbyHooks: the account bar, the side menu.
+void InstallHooks(const Screens& screens);
+
+}  // namespace LobbySamples
