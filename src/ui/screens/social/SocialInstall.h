@@ -1,9 +1,8 @@
 #pragma once
 // Connects the social screens to what calls them: the country selection
-// popup answers the guild search's filter and the guild settings, and the
-// lobby opens the social page through `OpenSocialPage` (its menu's social
-// button, until that menu exists a stand-in's), and every login prepares the
-// screens for the player.
+// popup answers the guild search's filter and the guild settings, the
+// assembly links the lobby's social tab to the page, `OpenSocialPage` opens
+// it directly, and every login prepares the screens for the player.
 
 namespace SocialInstall {
 
