@@ -228,5 +228,19 @@ TEST_F(GuildChatPageTest, TheSupportButtonShowsTheTimeToTheNextRequest) {
   EXPECT_EQ(Page().txt_btn_support->text(), Ui("GUILD_DONATE_POPUP"));
 }
 
+TEST_F(GuildChatPageTest, ARowTheListCouldNotReadIsHidden) {
+  Member(2);
+  // A line without its writer: the message list holds a placeholder for it.
+  json broken = {{"type", "chat"}, {"data_lv1", {{"type", "normal"}, {"msg", "lost"}}}};
+  Sync(json{{"/guild",
+             {{"/chat",
+               {{"", {{"c", {"slot_id", "event_time", "protocol_date", "data"}},
+                      {"r", json::array({{3, 1'690'000'003'000, 20191216, broken.dump()}})}}}}}}}});
+  GuildMessageManager_Client::instance().SetGuildMessage();
+  Open();
+  EXPECT_EQ(List().totalCount, 3);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Ann: line 1", "Ann: line 2"}));
+}
+
 }  // namespace
 }  // namespace socialscreen

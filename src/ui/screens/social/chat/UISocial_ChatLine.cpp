@@ -6,6 +6,7 @@
 #include "social/messages/GuildMessage.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "ui/framework/popup/PartLink.h"
+#include "ui/screens/social/chat/ChatCellRoute.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 
 void UISocial_ChatLine::RegisterMessages() {
@@ -34,6 +35,16 @@ void UISocial_ChatLine::ScrollCellIndex(int idx) {
   const auto* found = messages.Find(keys[static_cast<size_t>(idx)]);
   const GuildMessage* message = found != nullptr ? found->get() : nullptr;
   if (message == nullptr) {
+    txt_line->set_text({});
+    return;
+  }
+  // Rows the chat shows no cell for are hidden or stay empty as a cell would.
+  const ChatCellRoute route = ChatCellRoute::Of(*message);
+  if (route.row == ChatCellRoute::Row::Hidden) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  if (route.row == ChatCellRoute::Row::LeftEmpty) {
     txt_line->set_text({});
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A row of the guild chat until the chat cells exist: the message of its
-// row as plain text (the writer's name, then the line), never interpreted.
+// row as plain text (the writer's name, then the line), never interpreted;
+// a row whose message has no cell hides, one of an unknown kind stays empty.
 
 #include "engine/scene/Component.h"
 
