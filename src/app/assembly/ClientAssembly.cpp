@@ -4,6 +4,7 @@
 #include "app/LocaleManager.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
+#include "app/assembly/SocialLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
+#include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -50,6 +52,8 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   InstallLobbyProgressSteps();
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
+  SocialInstall::Install();
+  SocialLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -63,6 +67,8 @@ void ClientAssembly::Uninstall() {
   MainControl::boot.reset();
   ServiceTables::Reset();
   UIStartup::hooks() = {};
+  SocialInstall::Uninstall();
+  SocialLobbyLink::Uninstall();
   LobbyHooks::Clear();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();

@@ -20,6 +20,7 @@
 #include "ui/screens/startup/StartupSamples.h"
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
+#include "ui/screens/social/SocialSamples.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   StartupSamples::BuildStartupScreens(*scene.ui_root);
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
+  SocialSamples::BuildSocialScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

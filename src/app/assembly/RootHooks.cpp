@@ -25,6 +25,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "social/SocialData.h"
+#include "ui/screens/social/SocialInstall.h"
 #include "social/notices/RealTimeNotice_Client.h"
 #include "userdata/UserDataManager.h"
 
@@ -72,6 +73,7 @@ void FillStartup(MainControlHooks& h, const ClientScene& scene, const std::strin
   h.init_match_reconnecter = [](MainControl&) { MatchReconnecter::InitSingleton(); };
   h.init_social_control = [](MainControl& root) {
     SocialData::Install(root.gameObject());
+    SocialInstall::RegisterLogin();
     RealTimeNotice_Client::SetShowLine([](int32_t type, const std::string& text) {
       if (UIInform* inform = UIInform::instance()) inform->Notice(type, text);
     });

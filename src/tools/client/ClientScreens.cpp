@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/guild/UIGuild_Info.h"
+#include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/startup/UIStartup.h"
 
 namespace {
@@ -20,6 +23,15 @@ std::vector<std::string> ClientScreens::Shown() {
     if (Active(s->downloading_root)) shown.push_back("download");
   }
   if (UIMain* lobby = UIMain::instance(); lobby != nullptr && Active(lobby->gameObject())) shown.push_back("lobby");
+  if (UISocial* social = UISocial::instance(); social != nullptr && Active(social->gameObject())) {
+    shown.push_back("social");
+  }
+  if (UIGuild_Info* info = UIGuild_Info::instance(); info != nullptr && Active(info->gameObject())) {
+    shown.push_back("guild_info");
+  }
+  if (UIGuild_Setting* setting = UIGuild_Setting::instance(); setting != nullptr && Active(setting->gameObject())) {
+    shown.push_back("guild_setting");
+  }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -1,7 +1,8 @@
 #pragma once
 // The named screens of the client a run reports and draws as they first
 // show: "startup", "terms", "gdpr", "download", "lobby", "intro", "result"
-// (the battle goes by its frames).
+// (the battle goes by its frames); "social", "guild_info", "guild_setting"
+// once the player opens them.
 
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleGuilds.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
     : data_(std::move(data_folder)), sample_(data_ / "sample_server") {
   MsgPackMessage::RegisterTypes();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
+  guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -107,6 +109,8 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name)
 }
 
 std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
+  const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
+  if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -3,7 +3,8 @@
 // and the reference tables of data/refdata: the CDN's client configuration,
 // server status, consent texts and asset bundles; the reference data's
 // revision and bundle; and the game calls (consent, login with the sample
-// player, the match request with a computer opponent; every other call a
+// player, the match request with a computer opponent, the guild calls
+// (SampleGuilds.h); every other call a
 // success with nothing to sync). "{base}" in the files becomes the server's
 // own address.
 //
@@ -22,6 +23,7 @@
 #include <vector>
 
 class MsgPackMessage;
+class SampleGuilds;
 
 class SampleAnswers {
  public:
@@ -77,4 +79,6 @@ class SampleAnswers {
   std::map<std::string, std::string> files_;
   std::set<std::string> refused_;
   std::vector<std::shared_ptr<MsgPackMessage>> requests_;
+  // The guild calls' answers, with what they remember.
+  std::unique_ptr<SampleGuilds> guilds_;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -84,16 +85,19 @@ void LoopScrollRect::Stack() {
   const float top = parent_rect != nullptr ? parent_rect->size().y / 2 : 0.0f;
   // The part of a row scrolled past the first one (negative above the top).
   const float past = scroll_ - static_cast<float>(first_row_) * cell_spacing;
-  // A cell that hid itself leaves no gap, as under a layout group.
+  // A cell that hid itself leaves no gap, as under a layout group; a cell
+  // whose layout element asks for a height takes that height.
   float place = 0.0f;
   const int n = static_cast<int>(cells_.size());
   for (int row = first_row_; row < first_row_ + n; ++row) {
     GameObject* cell = CellOf(row);
     if (!cell->activeSelf()) continue;
+    const auto* layout = cell->GetComponent<LayoutElement>();
+    const float height = layout != nullptr && layout->preferredHeight() > 0.0f ? layout->preferredHeight() : cell_spacing;
     if (auto* rect = cell->GetComponent<RectTransform>()) {
-      rect->SetAnchoredPosition({0.0f, top - cell_spacing * (place + 0.5f) + past});
+      rect->SetAnchoredPosition({0.0f, top - place - height * 0.5f + past});
     }
-    place += 1.0f;
+    place += height;
   }
 }
 

@@ -2,7 +2,8 @@
 // A recycling vertical scroll list: a scroll view (ScrollRect.h) whose
 // content is `totalCount` rows `cell_spacing` apart, shown by a few cells
 // only (clones of one cell template, `visibleCells` of them at most) that
-// show consecutive rows from the first visible one. Each cell is sent
+// show consecutive rows from the first visible one (a cell whose layout
+// element asks for a height is placed with that height). Each cell is sent
 // "ScrollCellIndex" with its row index when it takes a row: all of them on
 // a refill; as the list scrolls, only those whose rows scrolled out, which
 // take the rows scrolling in (row r is shown by cell r mod the cell count).

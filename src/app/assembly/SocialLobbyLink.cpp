@@ -1,0 +1,126 @@
+#include "app/assembly/SocialLobbyLink.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "foundation/util/Util.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
+#include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+
+namespace {
+
+bool PageActive(UISingletonBase* screen) { return screen != nullptr && screen->gameObject()->activeSelf(); }
+
+void LinkSocialTab() {
+  LobbyHooks::SetScreen(
+      "UISocial", [] { return PageActive(UISocial::instance()) ? 1 : 0; },
+      [] {
+        if (UISocial* social = UISocial::instance()) social->Show();
+      },
+      [] {
+        if (UISocial* social = UISocial::instance(); PageActive(social)) social->HideNLockAni();
+      },
+      [] {
+        if (UISocial* social = UISocial::instance()) social->Show();
+      });
+  LobbyHooks::SetAction("UISocial.check_n_Show_FriendshipMatchConfirm", [] {
+    if (UISocial* social = UISocial::instance()) social->check_n_Show_FriendshipMatchConfirm();
+  });
+  LobbyHooks::SetAction("UISocial.CheckAccountShow.Off", [] {
+    if (UISocial* social = UISocial::instance()) social->CheckAccountShow(false);
+  });
+  LobbyHooks::SetQuery("UISocial_GuildPage.Active", [] { return PageActive(UISocial_GuildPage::instance()) ? 1 : 0; });
+  LobbyHooks::SetAction("UISocial_GuildPage.SetLastChatLocalTime", [] {
+    if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) page->SetLastChatLocalTime();
+  });
+}
+
+void LinkLobbyMenu() {
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.lobby_page = [] {
+    UIMenu* menu = UIMenu::instance();
+    return menu != nullptr ? menu->CurrentSelectedMenu() : -1;
+  };
+  hooks.menu_select = [](int tab) {
+    if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(tab);
+  };
+  hooks.account_show = [](bool show) {
+    if (show) {
+      LobbyHooks::Show("UIAccount");
+    } else {
+      LobbyHooks::Close("UIAccount");
+    }
+  };
+  hooks.castle_blur = [](bool blur) { LobbyHooks::Run(blur ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
+}
+
+// The lobby's social tab polls the guild chat; the chat page reads where
+// that poll stands and tells it of its own sends.
+void LinkChatPoll() {
+  LobbyHooks::SetQuery("UISocial_GuildPage.ActiveInHierarchy", [] {
+    UISocial_GuildPage* page = UISocial_GuildPage::instance();
+    return page != nullptr && page->gameObject()->activeInHierarchy() ? 1 : 0;
+  });
+  LobbyHooks::SetAction("UISocial_GuildPage.RefreshMessage", [] {
+    if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) page->OnChatPolled();
+  });
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.chat_poll_in = [](float seconds) {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->RefreshChatUpdateTime(seconds);
+  };
+  hooks.chat_forget_last = [] {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) {
+      tab->_last_chat_slot_id = 0;
+      tab->_last_event_time = Util::DateTime::min();
+    }
+  };
+  hooks.chat_last_slot_id = [] {
+    UIMenu_Button_Social* tab = UIMenu_Button_Social::instance();
+    return tab != nullptr ? tab->_last_chat_slot_id : 0;
+  };
+  // "Nothing seen yet" is the tab's minimum time, which no timestamp holds:
+  // the chat page is given the origin, as when no tab is there.
+  hooks.chat_last_event_ms = [] {
+    UIMenu_Button_Social* tab = UIMenu_Button_Social::instance();
+    if (tab == nullptr || tab->_last_event_time == Util::DateTime::min()) return int64_t{0};
+    return Util::UnixTimestampFromDateTime(tab->_last_event_time);
+  };
+  hooks.chat_update_last_value = [] {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->UpdateLastChatValue();
+  };
+  hooks.chat_update_succeeded = [] {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->UpdateChatSucceeded();
+  };
+  hooks.chat_check_noti = [] {
+    if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->CheckChatNoti();
+  };
+}
+
+}  // namespace
+
+namespace SocialLobbyLink {
+
+void Install() {
+  LinkSocialTab();
+  LinkLobbyMenu();
+  LinkChatPoll();
+}
+
+void Uninstall() {
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.lobby_page = nullptr;
+  hooks.menu_select = nullptr;
+  hooks.account_show = nullptr;
+  hooks.castle_blur = nullptr;
+  hooks.chat_poll_in = nullptr;
+  hooks.chat_forget_last = nullptr;
+  hooks.chat_last_slot_id = nullptr;
+  hooks.chat_last_event_ms = nullptr;
+  hooks.chat_update_last_value = nullptr;
+  hooks.chat_update_succeeded = nullptr;
+  hooks.chat_check_noti = nullptr;
+}
+
+}  // namespace SocialLobbyLink

@@ -1,0 +1,69 @@
+#pragma once
+// What the social screens ask of screens that belong to other features (the
+// lobby menu and account bar, the private match, the profile, the ranking,
+// the guild chat page, the partial gold purchase). Every entry may be
+// empty: the call then does nothing, or answers as noted.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct SocialHooks {
+  // The regional edition (false when empty).
+  std::function<bool()> ui_brenlow;
+  // The lobby's current page (-1 when empty) and the lobby menu's tab press.
+  std::function<int()> lobby_page;
+  std::function<void(int)> menu_select;
+  // The account bar: shown or hidden, greyed.
+  std::function<void(bool)> account_show;
+  std::function<void(bool)> account_grey;
+  std::function<void(bool)> menu_grey;
+  // The guild chat page: greyed, redrawn after the own guild changed.
+  std::function<void(bool)> guild_page_grey;
+  std::function<void()> guild_page_refresh;
+  // The lobby's chat poll: polled again in that many seconds; the last seen
+  // chat forgotten after leaving a guild.
+  std::function<void(float)> chat_poll_in;
+  std::function<void()> chat_forget_last;
+  std::function<void()> open_private_match;
+  // The 3v3 waiting room takes input (false when empty).
+  std::function<bool()> waiting_room_live;
+  // The pending friendship-match invitation's status (0 when empty) and its
+  // answer screen.
+  std::function<int()> friendship_status;
+  std::function<void()> show_friendship_confirm;
+  // The card-support request screen is open (false when empty).
+  std::function<bool()> support_open;
+  // The lobby castle's blurred backdrop.
+  std::function<void(bool)> castle_blur;
+  // The ranking screen: its ranks page's scope tab (0 when empty), whether
+  // it is shown, its push aside.
+  std::function<int()> ranking_scope_tab;
+  std::function<bool()> ranking_active;
+  std::function<void()> ranking_push_turn_on;
+  // The profile of a member: (user id, name, points, the player's own).
+  std::function<void(int32_t, const std::string&, int32_t, bool)> open_profile;
+  // Whether the price can be paid now; when the player lacks gold the
+  // purchase answers later through `paid`. Empty: payable now.
+  std::function<bool(int32_t payment_type, int32_t amount, std::function<void()> paid)> check_purchase;
+
+  // The lobby's social tab: the newest chat slot id and event time it holds
+  // (0 and none when empty), its update after a send (newest values, next
+  // poll), its rebuild after older chat came, its chat badge.
+  std::function<int32_t()> chat_last_slot_id;
+  std::function<int64_t()> chat_last_event_ms;
+  std::function<void()> chat_update_last_value;
+  std::function<void()> chat_update_succeeded;
+  std::function<void()> chat_check_noti;
+  // Screens the guild chat page opens: the emoticon choice, the card-support
+  // answers, the guild-ship match request, the 3v3 waiting room.
+  std::function<void()> open_emoticon_select;
+  std::function<void()> open_support_response;
+  std::function<void()> open_guildship_request;
+  std::function<void()> show_waiting_room;
+
+  static SocialHooks& Get() {
+    static SocialHooks hooks;
+    return hooks;
+  }
+};

@@ -1,0 +1,52 @@
+#include "ui/screens/social/SocialInstall.h"
+
+#include "ui/framework/select/UISelectPopup.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/guild/UIFindGuild.h"
+#include "ui/screens/social/guild/UIFindGuild_Option.h"
+#include "ui/screens/social/guild/UIGuild_FlagChange.h"
+#include "ui/screens/social/guild/UIGuild_Info.h"
+#include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "userdata/UserDataManager.h"
+
+namespace SocialInstall {
+
+void Install() {
+  UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
+  hooks.guild_search_set_cc = [](const RefCountryName* row) {
+    if (UIFindGuild_Option* popup = UIFindGuild_Option::instance()) popup->SetCC(row);
+  };
+  hooks.guild_settings_set_cc = [](const RefCountryName* row) {
+    if (UIGuild_Setting* setting = UIGuild_Setting::instance()) setting->SetCC(row);
+  };
+}
+
+void Uninstall() {
+  UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
+  hooks.guild_search_set_cc = nullptr;
+  hooks.guild_settings_set_cc = nullptr;
+}
+
+bool OpenSocialPage() {
+  UISocial* social = UISocial::instance();
+  if (social == nullptr) return false;
+  social->Show();
+  return true;
+}
+
+void InitUserData() {
+  for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
+           UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
+           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance()}) {
+    if (screen != nullptr) screen->InitUserData();
+  }
+}
+
+void RegisterLogin() {
+  // After the reply's sync: the screens read the player's guild and country.
+  UserDataManager::instance().RegisterLoginStep(UserDataManager::LoginStep::InitServices,
+                                                [](const MsgPackMessage&) { InitUserData(); });
+}
+
+}  // namespace SocialInstall

@@ -1,0 +1,113 @@
+// The social page as game_client reaches it: from the lobby's social tab
+// to the guild search, a guild's info and joining it, against the sample
+// server run in process.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "net/http/MessageID.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/framework/notice/UIInform.h"
+#include "tools/ClientFixture.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/guild/GuildScreenKit.h"
+#include "ui/screens/social/guild/UIFindGuild.h"
+
+namespace clienttest {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The guild's chat table as the chat poll's sync brings it.
+json ChatRows(json rows) { return {{"", {{"c", {"slot_id", "event_time", "data"}}, {"r", std::move(rows)}}}}; }
+
+std::string MateLine(const std::string& text) {
+  return json{{"type", "chat"},
+              {"data_lv1",
+               {{"type", "normal"}, {"common_user_info", {{"user_id", 7002}, {"user_name", "Mate"}}}, {"msg", text}}}}
+      .dump();
+}
+
+engine::GameObject& SocialTab() { return *UIMenu::instance()->btns_menu_bottom[UIMenuPage::kSocial]->gameObject(); }
+
+TEST_F(ClientTest, TheLobbyOpensTheSocialPageAndAPlayerJoinsAGuild) {
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  player.reset();  // the test taps from here
+  Driver().Tap(Driver().Centre(SocialTab()));
+  FramesUntil([&] { return Showing("social"); }, 50);
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  EXPECT_EQ(Requests(MessageID::Guild_Search), 1);
+  Driver().Screenshot("client_social_search");
+  Driver().Tap("FindGuild/List/Content/GuildRow");
+  FramesUntil([&] { return Showing("guild_info"); }, 400, true);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Screenshot("client_guild_info");
+  Driver().Tap("Details/Main");
+  FramesUntil([&] { return GuildScreenKit::MyGuildId() == 301; }, 400, true);
+  FramesUntil([&] { return UISocial::instance()->current_tab() == 0; }, 100, true);
+  EXPECT_TRUE(Showing("social"));
+}
+
+TEST_F(ClientTest, ARefusedJoinShowsTheServersMessageAndTheGuildAgain) {
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  player.reset();
+  // The server refuses with a message for the player: the guild is full.
+  server->answers().SetOverride(MessageID::Guild_Join_Req, [](const MsgPackMessage&) {
+    return ReplyJson::Refusal(NetConst::ErrorCode::OUTPUT_UI_STRING, "GUILD_ALARM_FAIL_FULL");
+  });
+  Driver().Tap(Driver().Centre(SocialTab()));
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  Driver().Tap("FindGuild/List/Content/GuildRow");
+  FramesUntil([&] { return Showing("guild_info"); }, 400, true);
+  for (int i = 0; i < 40; ++i) Frame();
+  const int profiles = Requests(MessageID::Guild_Info_Profile);
+  Driver().Tap("Details/Main");
+  FramesUntil([&] { return Requests(MessageID::Guild_Info_Profile) == profiles + 1; }, 400, true);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_NE(UIInform::instance()->Find(StringManager::FindUIString("GUILD_ALARM_FAIL_FULL")), nullptr);
+  EXPECT_TRUE(Showing("guild_info")) << "loaded again and shown";
+  EXPECT_EQ(GuildScreenKit::MyGuildId(), 0);
+}
+
+// The lobby's social tab polls the chat; the chat page on screen makes that
+// poll the quick one, shows what it brought and sends from its cursor.
+TEST_F(ClientTest, TheChatPageShowsTheTabsPolledLinesAndWritesFromItsCursor) {
+  Start();
+  FramesUntil([&] { return Showing("lobby"); }, 900);
+  player.reset();
+  Driver().Tap(Driver().Centre(SocialTab()));
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  Driver().Tap("FindGuild/List/Content/GuildRow");
+  FramesUntil([&] { return Showing("guild_info"); }, 400, true);
+  for (int i = 0; i < 40; ++i) Frame();
+  Driver().Tap("Details/Main");
+  FramesUntil([&] { return UISocial::instance()->current_tab() == 0; }, 400, true);
+  server->answers().SetOverride(MessageID::Guild_Chat_Recv, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"sync_data",
+                                 {{"/guild", {{"/chat", ChatRows(json::array({{5, 1767000000000, MateLine("hello")}}))}}}}}});
+  });
+  UIMenu_Button_Social* tab = UIMenu_Button_Social::instance();
+  const int polls = Requests(MessageID::Guild_Chat_Recv);
+  tab->RefreshChatUpdateTime(0.0f);
+  FramesUntil([&] { return Requests(MessageID::Guild_Chat_Recv) > polls; }, 400, true);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(tab->_last_chat_slot_id, 5);
+  EXPECT_NEAR(tab->_next_update_time_chat - session->engine().time().time(), UIMenu_Button_Social::kActiveChatSeconds, 0.5f)
+      << "the chat on screen polls at the quick interval";
+  UISocial_GuildPage::instance()->SendChat("hi all");
+  FramesUntil([&] { return Requests(MessageID::Guild_Chat_Send) == 1; }, 400, true);
+  for (const auto& request : server->answers().requests()) {
+    if (request->getLong(NetConst::Message_ID) == MessageID::Guild_Chat_Send) EXPECT_EQ(request->getLong("slot_id"), 5);
+  }
+}
+
+}  // namespace
+}  // namespace clienttest
