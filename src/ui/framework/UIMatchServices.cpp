@@ -74,5 +74,6 @@ void UIMatchPresentation::GoBackCastleAfterAbort() {
 void UIMatchPresentation::StartTutorialRematch() {
   engine::MainControl* root = engine::MainControl::find();
   if (root == nullptr) return;
-  root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex()));
+  // The battle to play is the tutorial's main step less one.
+  root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex() - 1));
 }
