@@ -73,6 +73,15 @@ bool ImageHas(const engine::Screenshot& shot, uint32_t rgb) {
   return false;
 }
 
+bool BoxHas(const engine::Screenshot& shot, Pixel low, Pixel high, uint32_t rgb) {
+  for (int y = std::min(low.y, high.y); y <= std::max(low.y, high.y); ++y) {
+    for (int x = std::min(low.x, high.x); x <= std::max(low.x, high.x); ++x) {
+      if (shot.RgbAt(x, y) == rgb) return true;
+    }
+  }
+  return false;
+}
+
 // The hall of the side the replay is watched from.
 const BaseActor* ViewersHall() {
   const int team = MatchManager::instance()->player()->team_type();
@@ -147,7 +156,9 @@ TEST_P(MainReplayPixelsTest, FactsOfTheDrawnReplay) {
     const Pixel low = PixelOf(engine, {at.x - half.x, at.y - half.y});
     const Pixel high = PixelOf(engine, {at.x + half.x, at.y + half.y});
     const Pixel mid{(low.x + high.x) / 2, (low.y + high.y) / 2};
-    EXPECT_EQ(shot->RgbAt(mid.x, mid.y), Rgb(engine::PlaceholderArt::ColorOf("building_townhall")));
+    // A unit or a spell may stand over its middle: some of the hall shows.
+    EXPECT_TRUE(BoxHas(*shot, {low.x + 2, low.y + 2}, {high.x - 3, high.y - 3},
+                       Rgb(engine::PlaceholderArt::ColorOf("building_townhall"))));
     EXPECT_EQ(shot->RgbAt(low.x + 1, mid.y), Rgb(Const::TeamColors[0]));
     EXPECT_EQ(shot->RgbAt(high.x - 2, mid.y), Rgb(Const::TeamColors[0]));
     EXPECT_NE(shot->RgbAt(low.x - 2, mid.y), Rgb(Const::TeamColors[0])) << "the box ends at its rectangle";

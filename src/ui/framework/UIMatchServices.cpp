@@ -75,7 +75,8 @@ void UIMatchPresentation::GoBackCastleAfterAbort() {
 void UIMatchPresentation::StartTutorialRematch() {
   engine::MainControl* root = engine::MainControl::find();
   if (root == nullptr) return;
-  root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex()));
+  // The battle to play is the tutorial's main step less one.
+  root->StartCoroutine(StartTutorialRematchAfterAbort(MatchTutorialScreen::current().GetStageIndex() - 1));
 }
 
 void UIMatchPresentation::SpawnPing(RVO::Vector2 pos, int32_t flag) {

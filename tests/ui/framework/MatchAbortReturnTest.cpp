@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/MainControl.h"
+#include "match/services/MatchTutorialScreen.h"
 #include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/PopupTestFixture.h"
@@ -15,6 +16,12 @@
 
 namespace uitest {
 namespace {
+
+// The tutorial at the step an abort sets it back to.
+class TutorialAtStep3 : public MatchTutorialScreen {
+ public:
+  int32_t GetStageIndex() const override { return 3; }
+};
 
 class MatchAbortReturnTest : public PopupTest {
  protected:
@@ -51,11 +58,14 @@ TEST_F(MatchAbortReturnTest, TheReturnWaitsForThePopupAndLeavesTheBattleTwoFrame
 }
 
 TEST_F(MatchAbortReturnTest, TheTutorialRematchSetsTheSearchUpForATutorialMatch) {
+  TutorialAtStep3 tutorial;
+  MatchTutorialScreen::Install(&tutorial);
   presentation.StartTutorialRematch();
   Frames(1);
   EXPECT_EQ(steps, (std::vector<std::string>{"closing"}));
   Frames(3);
-  EXPECT_EQ(steps, (std::vector<std::string>{"closing", "leave", "search 0 3"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"closing", "leave", "search 2 3"}));
+  MatchTutorialScreen::Install(nullptr);
 }
 
 }  // namespace
