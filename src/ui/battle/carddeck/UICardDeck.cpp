@@ -38,6 +38,19 @@ engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent,
   return o->GetComponent<engine::RectTransform>();
 }
 
+// A card slot's cool-down gauge over its icon and the seconds it waits.
+void AddWaitMarks(UICardDeck_Item& item, engine::GameObject* face) {
+  engine::GameObject* cool = Rect("CoolTimeGauge", face, {0, 8}, {72, 72})->gameObject();
+  item.gauge_cooltime = cool->AddComponent<UICardDeck_Item_Gauge>();
+  item.gauge_cooltime->target = cool->AddComponent<engine::Image>();
+  cool->SetActive(false);
+  engine::GameObject* remain = Rect("RemainTime", face, {0, 8}, {80, 40})->gameObject();
+  item.txt_remain_time = remain->AddComponent<engine::Text>();
+  item.txt_remain_time->set_fontSize(34);
+  item.txt_remain_time->set_alignment(engine::TextAnchor::MiddleCenter);
+  remain->SetActive(false);
+}
+
 UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {
   const float x = (static_cast<float>(index) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face = Rect("Slot" + std::to_string(index), parent, {x, kHandY},
@@ -55,6 +68,7 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", face->gameObject(), {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  if (index < kDeckSlots + 2) AddWaitMarks(*item, face->gameObject());
   if (index == kHeroSlot) {
     engine::GameObject* revive = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
