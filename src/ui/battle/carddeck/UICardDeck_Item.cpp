@@ -52,6 +52,19 @@ void UICardDeck_Item::ShowCard() {
   }
 }
 
+void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
+  if (pivot == nullptr || !slot.interactable) return;
+  if (!pivot_scale_saved_) {
+    pivot_scale_saved_ = true;
+    pivot_scale_ = pivot->transform().localScale();
+  }
+  pivot->transform().SetLocalScale(pivot_scale_ * kPressedScale);
+}
+
+void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
+}
+
 bool UICardDeck_Item::RefreshRevival() {
   const auto* hero = dynamic_cast<const MatchCard_Hero*>(slot.card);
   const bool dead = hero != nullptr && hero->state() == Const::HeroState_OnDeck_Dead;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Color.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "ui/battle/BattleHand.h"
 
@@ -19,12 +20,16 @@ class Text;
 class MatchBrain;
 class UICardDeck_Item_Gauge;
 
-class UICardDeck_Item : public engine::Component {
+class UICardDeck_Item : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
  public:
   static constexpr engine::Color kAvailable{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kRefused{0.45f, 0.45f, 0.45f, 1.0f};
   static constexpr float kSelectedScale = 1.2f;
   static constexpr float kSelectedLift = 24.0f;
+  // A pressed slot's content, of its normal size.
+  static constexpr float kPressedScale = 0.95f;
   // A card slot's tints: still locked, waiting under a gauge, a missing resource.
   static constexpr engine::Color kUnlocking{1.0f, 1.0f, 1.0f, 0.5f};
   static constexpr engine::Color kUnderGauge{0.4f, 0.4f, 0.4f, 1.0f};
@@ -41,7 +46,8 @@ class UICardDeck_Item : public engine::Component {
     State_PlacementRestrictions = 6,
   };
 
-  // Set in the scene.
+  // Set in the scene. `pivot` holds the content (icon, cost, gauges).
+  engine::GameObject* pivot = nullptr;
   engine::Image* icon = nullptr;
   engine::Text* txt_cost = nullptr;
   engine::GameObject* selected_mark = nullptr;
@@ -63,6 +69,10 @@ class UICardDeck_Item : public engine::Component {
   // Shows what the slot offers now; the texts change only with it.
   void Refresh();
   bool empty() const { return slot.card == nullptr && slot.skill == nullptr; }
+  // Press feedback: a playable slot's content shrinks while pressed; a
+  // release restores it even when the slot stopped being playable meanwhile.
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
   int32_t state() const { return state_; }
   // How many times a countdown running when the card came was seen to end.
   int32_t unlocks_completed() const { return unlocks_completed_; }
@@ -86,6 +96,8 @@ class UICardDeck_Item : public engine::Component {
   bool shown_available_ = true;
   int32_t shown_revive_seconds_ = -1;
   bool mana_gauge_shown_ = false;
+  bool pivot_scale_saved_ = false;
+  Vector3f pivot_scale_;
   State state_ = State_None;
   bool state_drawn_ = false;
   bool wait_unlock_ = false;

@@ -160,5 +160,27 @@ TEST_F(SlotStateTest, ACardAddedWhileLockedCountsDownThenUnlocksOnce) {
   EXPECT_FALSE(item.txt_remain_time->gameObject()->activeSelf());
 }
 
+TEST_F(SlotStateTest, APressShrinksAPlayableSlotUntilReleased) {
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  auto press = [&](UICardDeck_Item& item) {
+    input.MoveMouse(ui->Centre(*item.gameObject()));
+    input.PressMouseButton(0);
+    ui->Step();
+    return item.pivot->transform().localScale().x;
+  };
+  auto release = [&](UICardDeck_Item& item) {
+    input.ReleaseMouseButton(0);
+    ui->Step();
+    return item.pivot->transform().localScale().x;
+  };
+  EXPECT_FLOAT_EQ(press(Item(0)), UICardDeck_Item::kPressedScale);
+  EXPECT_FLOAT_EQ(release(Item(0)), 1.0f);
+  // The empty slot cannot be played: it keeps its size.
+  ASSERT_FALSE(Item(7).slot.interactable);
+  EXPECT_FLOAT_EQ(press(Item(7)), 1.0f);
+  EXPECT_FLOAT_EQ(release(Item(7)), 1.0f);
+}
+
 }  // namespace
 }  // namespace battle_test
