@@ -83,6 +83,20 @@ const StateCase kStateCases[] = {
        FillPopulation(t);
      },
      S::State_NotEnoughPopulation, UICardDeck_Item::kRefused, UICardDeck_Item::kAvailable, false},
+    // A challenge match counts the goblin's placements left (it has a field limit); other matches do not.
+    {"NoPlacementLeftInAChallenge", 0,
+     [](SlotStateTest& t) {
+       MatchManager::instance()->SetMatchType(8);
+       t.player().AddMana(IntFloat(50), 0);
+       t.Card(100).set_deck_possession_count(0);
+     },
+     S::State_PlacementRestrictions, UICardDeck_Item::kRefused, UICardDeck_Item::kAvailable, false},
+    {"NoPlacementLeftElsewhere", 0,
+     [](SlotStateTest& t) {
+       t.player().AddMana(IntFloat(50), 0);
+       t.Card(100).set_deck_possession_count(0);
+     },
+     S::State_Available, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false},
     // The cool-down is tested before the mana.
     {"SpellCoolingDown", 2,
      [](SlotStateTest& t) {
