@@ -38,6 +38,19 @@ engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent,
   return o->GetComponent<engine::RectTransform>();
 }
 
+// A card slot's cool-down gauge over its icon and the seconds it waits.
+void AddWaitMarks(UICardDeck_Item& item, engine::GameObject* face) {
+  engine::GameObject* cool = Rect("CoolTimeGauge", face, {0, 8}, {72, 72})->gameObject();
+  item.gauge_cooltime = cool->AddComponent<UICardDeck_Item_Gauge>();
+  item.gauge_cooltime->target = cool->AddComponent<engine::Image>();
+  cool->SetActive(false);
+  engine::GameObject* remain = Rect("RemainTime", face, {0, 8}, {80, 40})->gameObject();
+  item.txt_remain_time = remain->AddComponent<engine::Text>();
+  item.txt_remain_time->set_fontSize(34);
+  item.txt_remain_time->set_alignment(engine::TextAnchor::MiddleCenter);
+  remain->SetActive(false);
+}
+
 UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {
   const float x = (static_cast<float>(index) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face = Rect("Slot" + std::to_string(index), parent, {x, kHandY},
@@ -47,16 +60,19 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->selected_mark = Rect("Selected", face->gameObject(), {0, 0}, {kSlotWidth + 8, kSlotHeight + 8},
                              "card_selected")->gameObject();
   item->selected_mark->SetActive(false);
-  item->icon = Rect("Icon", face->gameObject(), {0, 8}, {72, 72})->gameObject()->AddComponent<engine::Image>();
-  engine::GameObject* mana = Rect("ManaGauge", face->gameObject(), {0, 8}, {72, 72})->gameObject();
+  item->pivot = Rect("Pivot", face->gameObject(), {0, 0}, {kSlotWidth, kSlotHeight})->gameObject();
+  engine::GameObject* content = item->pivot;
+  item->icon = Rect("Icon", content, {0, 8}, {72, 72})->gameObject()->AddComponent<engine::Image>();
+  engine::GameObject* mana = Rect("ManaGauge", content, {0, 8}, {72, 72})->gameObject();
   item->gauge_mana = mana->AddComponent<UICardDeck_Item_Gauge>();
   item->gauge_mana->target = mana->AddComponent<engine::Image>();
   mana->SetActive(false);
-  item->txt_cost = Rect("Cost", face->gameObject(), {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
+  item->txt_cost = Rect("Cost", content, {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  if (index < kDeckSlots + 2) AddWaitMarks(*item, content);
   if (index == kHeroSlot) {
-    engine::GameObject* revive = Rect("ReviveTime", face->gameObject(), {0, 8}, {80, 40})->gameObject();
+    engine::GameObject* revive = Rect("ReviveTime", content, {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
     item->revive_time->set_fontSize(34);
     item->revive_time->set_alignment(engine::TextAnchor::MiddleCenter);

@@ -46,7 +46,23 @@ void UICardDeck_Item::ShowCard() {
     if (row != nullptr) icon->set_sprite(row->icon);
   }
   // The gauge fills the card's own picture in full colour over the grey.
-  if (gauge_mana != nullptr && gauge_mana->target != nullptr && row != nullptr) gauge_mana->target->set_sprite(row->icon);
+  if (row == nullptr) return;
+  for (UICardDeck_Item_Gauge* gauge : {gauge_mana, gauge_cooltime}) {
+    if (gauge != nullptr && gauge->target != nullptr) gauge->target->set_sprite(row->icon);
+  }
+}
+
+void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
+  if (pivot == nullptr || !slot.interactable) return;
+  if (!pivot_scale_saved_) {
+    pivot_scale_saved_ = true;
+    pivot_scale_ = pivot->transform().localScale();
+  }
+  pivot->transform().SetLocalScale(pivot_scale_ * kPressedScale);
+}
+
+void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }
 
 bool UICardDeck_Item::RefreshRevival() {
@@ -63,10 +79,9 @@ bool UICardDeck_Item::RefreshRevival() {
   return dead;
 }
 
-void UICardDeck_Item::RefreshManaGauge(const MatchBrain* player, int32_t cost, bool dead) {
+void UICardDeck_Item::RefreshManaGauge(const MatchBrain* player, int32_t cost) {
   if (gauge_mana == nullptr) return;
-  const bool waiting = slot.card != nullptr && slot.skill == nullptr && player != nullptr && !dead && cost > 0 &&
-                       player->mana() < static_cast<float>(cost);
+  const bool waiting = state_ == State_NotEnoughMana && player != nullptr && cost > 0;
   if (waiting) gauge_mana->SetGauge(player->mana() / static_cast<float>(cost), !mana_gauge_shown_);
   if (waiting != mana_gauge_shown_) gauge_mana->gameObject()->SetActive(waiting);
   mana_gauge_shown_ = waiting;
@@ -79,6 +94,10 @@ void UICardDeck_Item::Refresh() {
     shown_ = now;
     ShowCard();
     shown_cost_ = -1;
+    // A new card: its state is drawn afresh, and only a countdown seen
+    // running on it may end in an unlock.
+    state_drawn_ = false;
+    wait_unlock_ = false;
   }
   const int32_t cost = CostOf(slot);
   if (cost != shown_cost_ && txt_cost != nullptr) {
@@ -93,7 +112,10 @@ void UICardDeck_Item::Refresh() {
   if (available && slot.card != nullptr && player != nullptr) available = player->CanSpawnCard(slot.card, false);
   if (available && slot.skill != nullptr) available = slot.skill->CanUse();
   slot.interactable = !empty() && !dead;
-  RefreshManaGauge(player, cost, dead);
+  RefreshState(player, cost, available);
+  slot.interactable = slot.interactable && state_ != State_Unlocking;
+  RefreshManaGauge(player, cost);
+  if (state_ != State_None) return;  // a card's tint is its state's
   if (available != shown_available_ && icon != nullptr) icon->set_color(available ? kAvailable : kRefused);
   shown_available_ = available;
 }

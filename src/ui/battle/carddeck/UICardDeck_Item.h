@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Color.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "ui/battle/BattleHand.h"
 
@@ -19,14 +20,34 @@ class Text;
 class MatchBrain;
 class UICardDeck_Item_Gauge;
 
-class UICardDeck_Item : public engine::Component {
+class UICardDeck_Item : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
  public:
   static constexpr engine::Color kAvailable{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kRefused{0.45f, 0.45f, 0.45f, 1.0f};
   static constexpr float kSelectedScale = 1.2f;
   static constexpr float kSelectedLift = 24.0f;
+  // A pressed slot's content, of its normal size.
+  static constexpr float kPressedScale = 0.95f;
+  // A card slot's tints: still locked, waiting under a gauge, a missing resource.
+  static constexpr engine::Color kUnlocking{1.0f, 1.0f, 1.0f, 0.5f};
+  static constexpr engine::Color kUnderGauge{0.4f, 0.4f, 0.4f, 1.0f};
+  static constexpr engine::Color kMissing{1.0f, 0.0f, 0.0f, 1.0f};
 
-  // Set in the scene.
+  // What a card slot waits for, tested in this order; 0 for the hero and skills.
+  enum State : int32_t {
+    State_None = 0,
+    State_Unlocking = 1,
+    State_Available = 2,
+    State_NotEnoughMana = 3,
+    State_NotEnoughPopulation = 4,
+    State_WaitCoolTime = 5,
+    State_PlacementRestrictions = 6,
+  };
+
+  // Set in the scene. `pivot` holds the content (icon, cost, gauges).
+  engine::GameObject* pivot = nullptr;
   engine::Image* icon = nullptr;
   engine::Text* txt_cost = nullptr;
   engine::GameObject* selected_mark = nullptr;
@@ -34,6 +55,10 @@ class UICardDeck_Item : public engine::Component {
   engine::Text* revive_time = nullptr;
   // Shown while the card waits only for mana: the share of its cost held.
   UICardDeck_Item_Gauge* gauge_mana = nullptr;
+  // A spell's cool-down: the share passed; with the seconds label below.
+  UICardDeck_Item_Gauge* gauge_cooltime = nullptr;
+  // Whole seconds left of the unlock countdown or of the cool-down.
+  engine::Text* txt_remain_time = nullptr;
 
   BattleHand::Slot slot;
   // The deck slot shown (-1: a built-in card, the hero or a skill).
@@ -44,12 +69,24 @@ class UICardDeck_Item : public engine::Component {
   // Shows what the slot offers now; the texts change only with it.
   void Refresh();
   bool empty() const { return slot.card == nullptr && slot.skill == nullptr; }
+  // Press feedback: a playable slot's content shrinks while pressed; a
+  // release restores it even when the slot stopped being playable meanwhile.
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
+  int32_t state() const { return state_; }
+  // How many times a countdown running when the card came was seen to end.
+  int32_t unlocks_completed() const { return unlocks_completed_; }
 
  private:
   void ShowCard();
   // The hero slot's revival countdown; true while the hero is dead.
   bool RefreshRevival();
-  void RefreshManaGauge(const MatchBrain* player, int32_t cost, bool dead);
+  void RefreshManaGauge(const MatchBrain* player, int32_t cost);
+  // The card's state now; the hero and skills have none.
+  State CheckState(const MatchBrain* player, int32_t cost);
+  void RefreshState(const MatchBrain* player, int32_t cost, bool playable);
+  void DrawState(bool playable);
+  void RefreshRemainTime();
 
   bool selected_ = false;
   bool lifted_ = false;
@@ -59,4 +96,11 @@ class UICardDeck_Item : public engine::Component {
   bool shown_available_ = true;
   int32_t shown_revive_seconds_ = -1;
   bool mana_gauge_shown_ = false;
+  bool pivot_scale_saved_ = false;
+  Vector3f pivot_scale_;
+  State state_ = State_None;
+  bool state_drawn_ = false;
+  bool wait_unlock_ = false;
+  int32_t unlocks_completed_ = 0;
+  int32_t shown_remain_seconds_ = -1;
 };
