@@ -2,7 +2,13 @@
 // ended offer drops out at the next turn, the rotating shop's offers are
 // keyed apart from the packages and only those still on sale are added.
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/text/Text.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "userdata/shop/PackageDataManager.h"
 #include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
 #include "userdata/UserDataManager.h"
@@ -85,6 +91,46 @@ TEST_F(LobbyItemPanelTest, TheRotatingShopAddsOnlyOffersStillOnSaleOnceEach) {
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   panel->AddPanel(nullptr, nullptr, nullptr);
   EXPECT_EQ(panel->count(), 0u);
+  shop.clear();
+}
+
+// The battle page owns the panel: a league package that arrives in the sync
+// data and the rotating shop's offer show on the page, take turns and, once
+// both are sold out, the panel hides.
+TEST_F(LobbyItemPanelTest, TheBattlePageGathersTheOffersOnSaleAndHidesThePanelWithoutOne) {
+  EnterLobby(10);
+  UIMainBattle* page = UIMainBattle::instance();
+  ASSERT_NE(page, nullptr);
+  panel = page->item_panel;
+  ASSERT_NE(panel, nullptr);
+  Frame();
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "no offer on sale";
+
+  using json = nlohmann::ordered_json;
+  // League row 4 of the sample tables may be bought once.
+  const json table = {{"", {{"c", {"league_ref_id", "purchase_count", "remain_begin_tick", "remain_end_tick"}},
+                            {"r", {{4, 0, 0, 3 * 3600 * 1000}}}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", {{"/league", {{"/package", table}}}}}}}}),
+                            "test");
+  auto& shop = const_cast<SlotMap<UserCircularShop>&>(UserDataManager::instance().premium_shop_manager().CircularShop());
+  shop.clear();
+  auto offer = Offer(3, 3600);
+  shop.emplace(3, offer);
+  page->Show();
+  Frame();
+  ASSERT_EQ(panel->count(), 2u);
+  EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Shown(), 4) << "the first offer first, though the panel turned while it had none";
+  EXPECT_FALSE(panel->txt_package_end_time->text().empty());
+  Driver().Screenshot("lobby_battle_page_offer_panel");
+  Frames(8 * 60 + 2);
+  EXPECT_EQ(Shown(), 303);
+
+  UserDataManager::instance().package_data_manager().PackageMap().at(4)->purchase_count = 1;
+  offer->purchase_count = offer->max_purchase_count;
+  Frames(8 * 60 + 2);
+  EXPECT_EQ(panel->count(), 0u);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
   shop.clear();
 }
 

@@ -94,6 +94,18 @@ TEST_F(LobbySocialTabTest, TheChatPollSendsTheCursorOfTheRowsItLastApplied) {
   EXPECT_EQ(polls[1]->getLong("slot_id"), 5);
 }
 
+TEST_F(LobbySocialTabTest, AnIntervalSentAsZeroStillWaitsASecondAndASentOneIsUsed) {
+  Enter();
+  JoinGuild(77);
+  const auto& intervals = UserDataManager::instance().refresh_interval();
+  ASSERT_NE(intervals, nullptr);
+  for (auto [sent, due] : {std::pair{0, UIMenu_Button_Social::kMinChatSeconds}, std::pair{12, 12.0f}}) {
+    intervals->Set("guild_chat_deactive", sent);
+    social->UpdateLastChatValue();
+    EXPECT_NEAR(Due(), due, 0.01f) << sent;
+  }
+}
+
 TEST_F(LobbySocialTabTest, AFailedPollAppliesNothingAndIsScheduledAgain) {
   Enter();
   JoinGuild(77);

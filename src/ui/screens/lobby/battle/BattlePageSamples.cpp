@@ -17,6 +17,7 @@
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
+#include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
 
 namespace BattlePageSamples {
 namespace {
@@ -137,6 +138,17 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
   return panel;
 }
 
+// Beside the hero, hidden until an offer is on sale.
+UIMenu_Item_Panel* BuildItemPanel(engine::GameObject* page) {
+  engine::Image* back = Picture("UIMenu_Item_Panel", page, {-420, 120}, {220, 150}, "panel_offer");
+  auto* panel = back->gameObject()->AddComponent<UIMenu_Item_Panel>();
+  Picture("Icon", back->gameObject(), {0, 30}, {72, 72}, "icon_shop_package");
+  panel->txt_package_name = Label("Name", back->gameObject(), {0, -25}, {210, 40}, 26);
+  panel->txt_package_end_time = Label("Time", back->gameObject(), {0, -58}, {210, 32}, 22);
+  back->gameObject()->SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
 UIMainBattle* Build(engine::GameObject& page_root) {
@@ -147,6 +159,7 @@ UIMainBattle* Build(engine::GameObject& page_root) {
   page->mainbattle_selected_hero = BuildSelectedHero(root);
   page->mainbattle_battlebutton = BuildBattleButton(root, -size.y / 2);
   page->mainbattle_bases = {page->mainbattle_battlebutton, page->mainbattle_selected_hero, page->mainbattle_userinfo};
+  page->item_panel = BuildItemPanel(root);
   return page;
 }
 

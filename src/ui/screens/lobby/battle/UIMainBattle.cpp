@@ -8,8 +8,10 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
+#include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/shop/PackageDataManager.h"
 
 void UIMainBattle::InitSingleton() {
   UISingleton<UIMainBattle>::InitSingleton();
@@ -20,6 +22,9 @@ void UIMainBattle::InitSingleton() {
 void UIMainBattle::InitUserData() {
   InitPanels();
   init_main_battle = false;
+  // Another account's offers go; the next frame gathers this one's.
+  if (item_panel != nullptr) item_panel->RemoveItem();
+  offers_revision_ = -1;
 }
 
 void UIMainBattle::InitPanels() {
@@ -41,6 +46,7 @@ void UIMainBattle::ResetRevision() {
 void UIMainBattle::Show() {
   UISingleton<UIMainBattle>::Show();
   UpdatePanels();
+  RefreshOffers();
   if (mainbattle_selected_hero == nullptr) return;
   mainbattle_selected_hero->lock_active_hero_skin = false;
   // The shop notice covers the model; it shows again when the notice goes.
@@ -53,7 +59,31 @@ void UIMainBattle::ComeBackTurnOn() {
 }
 
 void UIMainBattle::Update() {
-  if (init_main_battle && gameObject()->activeInHierarchy()) UpdatePanels();
+  if (!gameObject()->activeInHierarchy()) return;
+  if (init_main_battle) UpdatePanels();
+  UpdateOfferPanel();
+}
+
+void UIMainBattle::RefreshOffers() {
+  if (item_panel == nullptr) return;
+  UserDataManager& data = UserDataManager::instance();
+  const PackageDataManager& packages = data.package_data_manager();
+  offers_revision_ = packages.revision();
+  // A row already in the panel is kept; the panel drops the ended ones itself.
+  for (const auto& [id, row] : packages.PackageMap()) {
+    if (row != nullptr) item_panel->AddPanel(row, nullptr, nullptr);
+  }
+  for (const auto& [id, row] : packages.ScheduledPackageMap()) {
+    if (row != nullptr) item_panel->AddPanel(nullptr, row, nullptr);
+  }
+  item_panel->AddCircularShop();
+}
+
+void UIMainBattle::UpdateOfferPanel() {
+  if (item_panel == nullptr) return;
+  if (offers_revision_ != UserDataManager::instance().package_data_manager().revision()) RefreshOffers();
+  item_panel->UpdatePanelTime();
+  item_panel->CheckShow();
 }
 
 void UIMainBattle::DelayActiveSkin(float delay, bool active) {

@@ -141,10 +141,15 @@ void UIMenu_Item_Panel::DropEnded() {
 
 void UIMenu_Item_Panel::ChangeInfo() {
   DropEnded();
+  // An empty set starts the turn again, so the first offer to come is shown first.
+  if (_dic_info.empty()) {
+    _current_index = -1;
+    return;
+  }
   ++_current_index;
   if (_current_index >= static_cast<int>(_dic_info.size())) _current_index = 0;
-  if (_current_index >= static_cast<int>(_dic_info.size())) return;
   _current_info = (_dic_info.begin() + _current_index)->second.get();
+  _drawn_info = nullptr;
   _next_update_time = Now() + PanelInfo::add_update_time;
   if (txt_package_name != nullptr) txt_package_name->set_text(_current_info->package_name());
 }
@@ -153,5 +158,8 @@ void UIMenu_Item_Panel::UpdatePanelTime() {
   if ((_current_info == nullptr && !_dic_info.empty()) || Now() > _next_update_time) ChangeInfo();
   if (_current_info == nullptr || txt_package_end_time == nullptr) return;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(_current_info->remain_end_time()).count();
+  if (_drawn_info == _current_info && _drawn_seconds == seconds) return;
+  _drawn_info = _current_info;
+  _drawn_seconds = seconds;
   txt_package_end_time->set_text(StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds)));
 }

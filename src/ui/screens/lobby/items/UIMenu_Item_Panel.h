@@ -5,6 +5,7 @@
 // 8 seconds; offers that ended, have not begun or sold out drop out. The
 // lobby drives it each frame while it shows.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,9 @@ class UIMenu_Item_Panel : public engine::Component {
   const PanelInfo* _current_info = nullptr;
   int _current_index = -1;
   float _next_update_time = 0.0f;
+  // What the time text shows, so that an unchanged second is not written again.
+  const PanelInfo* _drawn_info = nullptr;
+  int64_t _drawn_seconds = -1;
 
   void DropEnded();
   void ChangeInfo();
