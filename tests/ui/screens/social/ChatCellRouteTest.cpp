@@ -1,12 +1,15 @@
 // Which cell a guild chat row shows: every chat type and guild-ship status,
 // the player's own rows apart from others', join requests only for a role
-// that answers them.
+// that answers them; the line each guild event shows.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "social/messages/GuildMessage.h"
+#include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/chat/ChatCellRoute.h"
+#include "ui/screens/social/chat/ChatNoticeText.h"
 
 namespace {
 
@@ -55,6 +58,44 @@ TEST(ChatCellRouteTest, EachKindOfMessageGoesToItsCell) {
     EXPECT_EQ(std::string(route.template_name), c.name);
     EXPECT_EQ(route.guildship_replay, c.replay_mark);
   }
+}
+
+// The event texts read the sample strings.
+class ChatNoticeTextTest : public socialscreen::SocialScreenTest {};
+
+GuildMessageUserInfo Member(int32_t id, const std::string& name, int32_t grade) {
+  GuildMessageUserInfo user;
+  user.user_id = id;
+  user.user_name = name;
+  user.user_grade = grade;
+  return user;
+}
+
+std::optional<std::string> Notice(int32_t type, GuildMessageUserInfo actor, std::optional<GuildMessageUserInfo> object) {
+  GuildMessageBasicNotify message;
+  message.chat_type = type;
+  message.ack_user = std::move(actor);
+  message.obj_user = std::move(object);
+  return ChatNoticeText(message);
+}
+
+TEST_F(ChatNoticeTextTest, EachGuildEventShowsItsLine) {
+  const GuildMessageUserInfo ann = Member(1, "Ann", 2);
+  const GuildMessageUserInfo bo = Member(2, "Bo", 3);
+  EXPECT_EQ(Notice(100, Member(1, "Ann", 4), std::nullopt), "Ann joined the guild");
+  EXPECT_EQ(Notice(100, Member(1, "Ann", 1), std::nullopt), std::nullopt) << "the master's own join shows no line";
+  EXPECT_EQ(Notice(101, ann, bo), "Ann made Bo Elite");
+  EXPECT_EQ(Notice(200, bo, std::nullopt), "Bo left the guild");
+  EXPECT_EQ(Notice(201, ann, ann), "Ann is the guild's master now") << "a vice master demoting itself took the seat";
+  EXPECT_EQ(Notice(201, Member(2, "Bo", 3), Member(2, "Bo", 3)), "Bo made Bo Elite");
+  EXPECT_EQ(Notice(201, ann, Member(2, "Bo", 4)), "Ann made Bo Member");
+  EXPECT_EQ(Notice(203, ann, bo), "Ann banished Bo");
+  EXPECT_EQ(Notice(203, ann, std::nullopt), "Ann banished ") << "an event without its member names nobody";
+  GuildMessageJoinRequest refused;
+  refused.chat_type = 202;
+  refused.ack_user = ann;
+  refused.ack_user_name = "Cy";
+  EXPECT_EQ(ChatNoticeText(refused), "Ann refused Cy");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "social/messages/GuildMessageManager_Client.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/social/chat/ChatCellRoute.h"
+#include "ui/screens/social/chat/ChatNoticeText.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 
 void UISocial_ChatLine::RegisterMessages() {
@@ -46,6 +47,15 @@ void UISocial_ChatLine::ScrollCellIndex(int idx) {
   }
   if (route.row == ChatCellRoute::Row::LeftEmpty) {
     txt_line->set_text({});
+    return;
+  }
+  if (route.template_name == "item_chatting_notice") {
+    const std::optional<std::string> notice = ChatNoticeText(*message);
+    if (!notice) {
+      gameObject()->SetActive(false);
+      return;
+    }
+    txt_line->set_text(*notice);
     return;
   }
   const std::string& who = message->ack_user.user_name;
