@@ -1,7 +1,7 @@
 #pragma once
 // Hooks the progression managers into the player data: at each login the
 // match information collector, the event triggers, the milestone road and
-// both kinds of buff are rebuilt, in that order; each milestone sync
+// both kinds of buff and the research tree are rebuilt, in that order; each milestone sync
 // rebuilds the road's claimable and future sets.
 
 namespace ProgressManagers {
