@@ -1,5 +1,6 @@
 #include "userdata/managers/ProgressManagers.h"
 
+#include "userdata/managers/CardBuyManager.h"
 #include "userdata/managers/EventTriggerManager_Client.h"
 #include "userdata/managers/InfoCollecterClient.h"
 #include "userdata/managers/MilestoneManager_Client.h"
@@ -18,6 +19,7 @@ void InstallLoginSteps() {
     UserBuffManager_Client::instance().RefreshBuff_Key();
     UserBuffManager_Client::instance().RefreshBuff_CardPack();
     SkillManager_Client::instance().Init();
+    CardBuyManager::instance().Init();
   });
   store.RegisterUserKey("/milestone", [](const std::string& path, const SyncData& node) {
     UserDataManager::instance().milestone_manager().Update(path, node);
