@@ -2,6 +2,7 @@
 
 #include "ai/data/AIDataFileManager.h"
 #include "app/LocaleManager.h"
+#include "app/assembly/PurchaseHooks.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/bundles/AssetBundleManager.h"
@@ -48,6 +49,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   LobbyInstall::Fill(assembly->boot_->hooks);
   LobbySamples::InstallHooks(assembly->scene_.lobby);
   InstallLobbyProgressSteps();
+  PurchaseHooks::Install();
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   MainControl::boot = assembly->boot_;
@@ -64,6 +66,7 @@ void ClientAssembly::Uninstall() {
   ServiceTables::Reset();
   UIStartup::hooks() = {};
   LobbyHooks::Clear();
+  PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();
