@@ -10,4 +10,5 @@ class HttpSkillServer final : public SkillServer {
   static void Uninstall();
 
   void Upgrade_Skill(int32_t id, Reply done) override;
+  void Reset_Skill(Reply done) override;
 };

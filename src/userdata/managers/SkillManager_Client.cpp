@@ -12,6 +12,7 @@
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/managers/PartialBuyItemManager_Client.h"
 #include "userdata/managers/ProgressReplies.h"
 #include "userdata/managers/SkillExtensionClass.h"
 
@@ -142,5 +143,29 @@ void SkillManager_Client::CallProtocol_Update(int32_t id, std::function<void(int
     if (ProgressReplies::SyncNode(reply) != nullptr) ProgressReplies::ApplySync(reply);
     RefreshSkillData();
     if (callback) callback(call_result_succeeded);
+  });
+}
+
+void SkillManager_Client::CallProtocol_Reset(std::function<void(bool)> callback) {
+  if (!PartialBuyItemManager_Client::instance().CheckPurchasePossible(SkillExtensionClass::reset_need_payment_type(),
+                                                                      SkillExtensionClass::reset_need_payment_amount(),
+                                                                      nullptr, nullptr)) {
+    if (callback) callback(false);
+    return;
+  }
+  if (server_ == nullptr) {
+    engine::LogError("reset call without a server");
+    if (callback) callback(false);
+    return;
+  }
+  server_->Reset_Skill([this, callback = std::move(callback)](const MsgPackMessage& reply) {
+    if (!ProgressReplies::Succeeded(reply)) {
+      engine::LogError("reset call failed code : {0}, msg : {1}", ErrorCode(reply), ProgressReplies::ErrorText(reply));
+      if (callback) callback(false);
+      return;
+    }
+    if (ProgressReplies::SyncNode(reply) != nullptr) ProgressReplies::ApplySync(reply);
+    RefreshSkillData();
+    if (callback) callback(true);
   });
 }

@@ -21,6 +21,7 @@ class SkillServer {
   using Reply = std::function<void(const MsgPackMessage& reply)>;
   virtual ~SkillServer() = default;
   virtual void Upgrade_Skill(int32_t id, Reply done) = 0;
+  virtual void Reset_Skill(Reply done) = 0;
 };
 
 class SkillManager_Client {
@@ -50,6 +51,9 @@ class SkillManager_Client {
   SkillStanding standing() const;
   // The callback gets one of the call_result codes.
   void CallProtocol_Update(int32_t id, std::function<void(int32_t)> callback);
+  // Resets the whole tree once its price can be paid (else the price check
+  // has opened its popup); the callback tells whether it was reset.
+  void CallProtocol_Reset(std::function<void(bool)> callback);
 
  private:
   // Skill ids in table order, each with its view.

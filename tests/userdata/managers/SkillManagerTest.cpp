@@ -9,10 +9,12 @@
 
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefTablesFixture.h"
+#include "foundation/util/Util.h"
 #include "refdata/research/RefSkillLevel.h"
 #include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
+#include "userdata/managers/PartialBuyItemManager_Client.h"
 #include "userdata/managers/SkillExtensionClass.h"
 #include "userdata/managers/SkillManager_Client.h"
 
@@ -32,6 +34,11 @@ class FakeSkillServer : public SkillServer {
     sent.push_back(id);
     pending = std::move(done);
   }
+  void Reset_Skill(Reply done) override {
+    ++resets;
+    pending = std::move(done);
+  }
+  int resets = 0;
   std::vector<int32_t> sent;
   Reply pending;
 };
@@ -176,6 +183,38 @@ TEST_F(Skills, AnUpgradeIsCheckedSentAndRebuiltFromTheSync) {
   server.pending(*MsgPackMessage::createFail(7, "refused"));
   EXPECT_EQ(Skill(1)->current_level(), 2);
   EXPECT_EQ(results, (std::vector<int32_t>{1, 0, 2}));
+}
+
+// The reset costs 2,000 gold; the player has 1,000.
+TEST_F(Skills, AResetShortOfGoldOffersTheGoldAndSendsNothing) {
+  reftest::LoadTables({{"RefSkillConfig", "{\"c\":[\"id\",\"value\"],\"r\":[[" +
+                                              std::to_string(Util::MakeHashCode("skill_reset_payment_type")) + ",10],[" +
+                                              std::to_string(Util::MakeHashCode("skill_reset_payment_amount")) +
+                                              ",2000]]}"},
+                       {"RefShop", R"({"c":["id","type","amount","price"],"r":[[1,2,1000,10]]})"}});
+  Learned("[1,1,2]");
+  PartialBuyItemManager_Client& partial = PartialBuyItemManager_Client::instance();
+  PartialBuyItemManager_Client::Wallet wallet{1000, 0};
+  partial.wallet_source = [&] { return wallet; };
+  int offers = 0;
+  PartialBuyHooks hooks;
+  hooks.spawn_partial_buy = [&](int64_t, int32_t, auto, auto) { ++offers; };
+  PartialBuyItemManager_Client::SetHooks(std::move(hooks));
+  std::vector<bool> results;
+  skills.CallProtocol_Reset([&](bool reset) { results.push_back(reset); });
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(server.resets, 0);
+
+  wallet.gold = 2000;
+  skills.CallProtocol_Reset([&](bool reset) { results.push_back(reset); });
+  ASSERT_EQ(server.resets, 1);
+  server.pending(*SkillSync("[1,0,0]"));
+  EXPECT_FALSE(skills.CheckLearnedSkill());
+  skills.CallProtocol_Reset([&](bool reset) { results.push_back(reset); });
+  server.pending(*MsgPackMessage::createFail(7, "refused"));
+  EXPECT_EQ(results, (std::vector<bool>{false, true, false}));
+  partial.wallet_source = nullptr;
+  PartialBuyItemManager_Client::SetHooks({});
 }
 
 }  // namespace
