@@ -2,6 +2,7 @@
 
 #include "ai/data/AIDataFileManager.h"
 #include "app/LocaleManager.h"
+#include "app/assembly/PurchaseHooks.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
@@ -50,6 +51,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   LobbyInstall::Fill(assembly->boot_->hooks);
   LobbySamples::InstallHooks(assembly->scene_.lobby);
   InstallLobbyProgressSteps();
+  PurchaseHooks::Install();
   ServiceTables::Install(package_data_path);
   StartupInstall::InstallPlatformUi();
   SocialInstall::Install();
@@ -70,6 +72,7 @@ void ClientAssembly::Uninstall() {
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
   LobbyHooks::Clear();
+  PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);
   UISingletonFactory::Clear();
   QWebImageCache::DestroySingleton();

@@ -11,6 +11,7 @@
 #include "net/http/ProtocolDate.h"
 #include "net/http/ServerConfig.h"
 #include "net/client/HttpHonorMissionServer.h"
+#include "net/client/HttpSkillServer.h"
 #include "net/client/HttpUserDataServer.h"
 #include "net/client/ServerStatus.h"
 #include "refdata/constants/Const.h"
@@ -64,6 +65,7 @@ void HttpClient::Init() {
   // go through this client.
   HttpUserDataServer::Install();
   HttpHonorMissionServer::Install();
+  HttpSkillServer::Install();
 }
 
 HttpClient::~HttpClient() {
@@ -72,6 +74,7 @@ HttpClient::~HttpClient() {
   LocalPref::SetAccountHook(nullptr);
   HttpUserDataServer::Uninstall();
   HttpHonorMissionServer::Uninstall();
+  HttpSkillServer::Uninstall();
 }
 
 void HttpClient::SetClientSession(int32_t client_id, int32_t session_id) {

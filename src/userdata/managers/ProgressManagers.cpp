@@ -1,8 +1,10 @@
 #include "userdata/managers/ProgressManagers.h"
 
+#include "userdata/managers/CardBuyManager.h"
 #include "userdata/managers/EventTriggerManager_Client.h"
 #include "userdata/managers/InfoCollecterClient.h"
 #include "userdata/managers/MilestoneManager_Client.h"
+#include "userdata/managers/SkillManager_Client.h"
 #include "userdata/managers/UserBuffManager_Client.h"
 #include "userdata/UserDataManager.h"
 
@@ -16,6 +18,8 @@ void InstallLoginSteps() {
     MilestoneManager_Client::instance().Init();
     UserBuffManager_Client::instance().RefreshBuff_Key();
     UserBuffManager_Client::instance().RefreshBuff_CardPack();
+    SkillManager_Client::instance().Init();
+    CardBuyManager::instance().Init();
   });
   store.RegisterUserKey("/milestone", [](const std::string& path, const SyncData& node) {
     UserDataManager::instance().milestone_manager().Update(path, node);

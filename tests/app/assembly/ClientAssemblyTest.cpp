@@ -182,6 +182,7 @@ TEST_F(AssemblyTest, APartialBuysReplyChangesTheGoldAndTheCard) {
 // opens, and one line says why.
 TEST_F(AssemblyTest, APartialBuyWithoutThePriceCalculatorOpensNothing) {
   StartRoot();
+  UIPopupRoot::hooks().ruby_price_of_gold = nullptr;  // the assembly installs one
   engine::LogCapture log;
   bool confirmed = false;
   EXPECT_EQ(UIPopupRoot::instance()->SpawnPopupPartialBuy(10, 500, [&] { confirmed = true; }, nullptr), nullptr);
