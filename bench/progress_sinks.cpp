@@ -1,9 +1,10 @@
-// The mission statistics sinks in a headless match: the main job's
-// training match against the computer with the collector installed (the interface's
+// The mission statistics sinks in a headless match: the building-heavy
+// scripted match against the computer (data/scripts/long_match.txt, its hall
+// falls at frame 1,709) with the collector installed (the interface's
 // battle services and the player data's match view forwarding every fact)
 // against the same match with do-nothing sinks, in alternating rounds.
 // Targets: the sinks add no allocation to a warm frame
-// ("allocs_added_per_frame", frames 300 to 1,200), and the median round is at
+// ("allocs_added_per_frame", frames 300 to 1,650), and the median round is at
 // most 1.05 times the one without ("sinks_to_none").
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -27,10 +29,10 @@
 
 namespace {
 
-// The main job's match is over after about 1,300 frames: the counted frames
-// end before it, so the match end's own work stays outside.
+// The match is over at frame 1,709: the counted frames end before it, so the
+// match end's own work stays outside.
 constexpr int kWarmFrames = 300;
-constexpr int kFrames = 1200;
+constexpr int kFrames = 1650;
 int last_frame = 0;
 
 // The interface's services with the facts dropped: the same calls, no sink.
@@ -58,7 +60,7 @@ std::pair<double, long> Round(bool sinks) {
   } else {
     MatchPlayerData::Install(&plain_data);
   }
-  // The main job's match: its map, seed and scripted player.
+  // The main job's map and seed with the longer scripted player.
   HostOptions host;
   host.data_folder = PROJECT_DATA_DIR;
   HeadlessMatchOptions options;
@@ -66,7 +68,7 @@ std::pair<double, long> Round(bool sinks) {
   options.map_id = host.map_id;
   options.seed = host.seed;
   options.views = false;
-  static const MatchScript script = LoadMatchScript(host.ScriptPath().string());
+  static const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
   HeadlessMatch match(options, script);
   while (!match.finished() && match.frame() < kWarmFrames) match.Step();
   g_allocations = 0;
@@ -90,12 +92,27 @@ void BM_ProgressSinks(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   std::vector<double> with, without;
   long allocs_with = 0, allocs_without = 0;
-  // The program's first match fills caches the later ones reuse.
-  Round(true);
-  Round(false);
+  // The first matches fill the process-wide pools the later ones reuse. The
+  // pools hand their objects out in the order the last match gave them back,
+  // so a pooled buffer may still grow in a later match: which mode goes first
+  // alternates, so that growth does not always fall to the same mode.
+  for (int k = 0; k < 2; ++k) {
+    Round(true);
+    Round(false);
+  }
+  bool sinks_first = true;
   for (auto _ : state) {
-    auto [t_with, a_with] = Round(true);
-    auto [t_without, a_without] = Round(false);
+    std::pair<double, long> on, off;
+    if (sinks_first) {
+      on = Round(true);
+      off = Round(false);
+    } else {
+      off = Round(false);
+      on = Round(true);
+    }
+    sinks_first = !sinks_first;
+    const auto [t_with, a_with] = on;
+    const auto [t_without, a_without] = off;
     with.push_back(t_with);
     without.push_back(t_without);
     allocs_with += a_with;
