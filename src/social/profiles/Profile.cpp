@@ -16,6 +16,17 @@ std::shared_ptr<T> FirstOf(const ProfileList<T>& list, Pred pred) {
 
 }  // namespace
 
+#define PROFILE_RECORD_TYPE(Class)                                                   \
+  const RecordType& Class::Type() {                                                  \
+    static const RecordType type = RecordTypeFromMsgPackFields<Class>(msgpack_name); \
+    return type;                                                                     \
+  }
+PROFILE_RECORD_TYPE(Profile_ChallengeMode)
+PROFILE_RECORD_TYPE(Profile_PrevSeason)
+PROFILE_RECORD_TYPE(Profile_IconList)
+PROFILE_RECORD_TYPE(Profile)
+#undef PROFILE_RECORD_TYPE
+
 void Profile::RegisterTypes() {
   MsgPackReflectionCache::Register<UserGuild>();
   MsgPackReflectionCache::Register<Profile>();

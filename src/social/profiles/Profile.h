@@ -24,12 +24,11 @@
 template <class T>
 using ProfileList = std::vector<std::shared_ptr<T>>;
 
-#define PROFILE_RECORD(Class)                                                        \
-  static constexpr std::string_view msgpack_name = #Class;                           \
-  static const RecordType& Type() {                                                  \
-    static const RecordType type = RecordTypeFromMsgPackFields<Class>(msgpack_name); \
-    return type;                                                                     \
-  }
+// The type code of a profile record is compiled once, in Profile.cpp
+// (PROFILE_RECORD_TYPE), not in every unit that holds a profile.
+#define PROFILE_RECORD(Class)                              \
+  static constexpr std::string_view msgpack_name = #Class; \
+  static const RecordType& Type();
 
 struct Profile_ChallengeMode {
   ProfileList<UserChallengeModeScore> list_user_challenge_mode_score;

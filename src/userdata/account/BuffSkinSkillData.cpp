@@ -3,6 +3,14 @@
 #include "engine/log/Log.h"
 #include "userdata/sync/SyncHandler.h"
 
+MULTI_ROW_RECORD_INSTANTIATE(UserData::UserBuff);
+SYNC_RECORD_INSTANTIATE(UserSkinSystem);
+MULTI_ROW_RECORD_INSTANTIATE(UserSkin);
+MULTI_ROW_RECORD_INSTANTIATE(UserSkinSlot);
+MULTI_ROW_RECORD_INSTANTIATE(UserEmoticon);
+MULTI_ROW_RECORD_INSTANTIATE(UserEmoticonSlot);
+MULTI_ROW_RECORD_INSTANTIATE(UserSkill);
+
 namespace {
 
 template <class T>

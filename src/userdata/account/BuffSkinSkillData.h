@@ -41,6 +41,7 @@ struct UserBuff : SyncRecord<UserBuff, MultiRowDataBase> {
 };
 
 }  // namespace UserData
+MULTI_ROW_RECORD_EXTERN(UserData::UserBuff);
 
 struct ClientBuffUnpackKey : SharedDataBase, TableRow<ClientBuffUnpackKey> {
   int32_t id = 0;
@@ -110,6 +111,7 @@ struct UserSkinSystem : SyncRecord<UserSkinSystem> {
     f("season_seq", &UserSkinSystem::season_seq);
   }
 };
+SYNC_RECORD_EXTERN(UserSkinSystem);
 
 struct UserSkin : SyncRecord<UserSkin, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -121,6 +123,7 @@ struct UserSkin : SyncRecord<UserSkin, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserSkin);
 
 struct UserSkinSlot : SyncRecord<UserSkinSlot, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -134,6 +137,7 @@ struct UserSkinSlot : SyncRecord<UserSkinSlot, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserSkinSlot);
 
 struct UserEmoticon : SyncRecord<UserEmoticon, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -145,6 +149,7 @@ struct UserEmoticon : SyncRecord<UserEmoticon, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserEmoticon);
 
 struct UserEmoticonSlot : SyncRecord<UserEmoticonSlot, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -156,6 +161,7 @@ struct UserEmoticonSlot : SyncRecord<UserEmoticonSlot, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserEmoticonSlot);
 
 class SkinManager {
  public:
@@ -192,6 +198,7 @@ struct UserSkill : SyncRecord<UserSkill, MultiRowDataBase> {
   int32_t GetSlotId() const override { return slot_id; }
   bool isEmpty() const { return ref_id == 0; }
 };
+MULTI_ROW_RECORD_EXTERN(UserSkill);
 
 class SkillManager {
  public:

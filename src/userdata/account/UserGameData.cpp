@@ -4,6 +4,8 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 
+SYNC_RECORD_INSTANTIATE(UserGameData);
+
 float UserGameData::exp_ratio() const {
   const auto* next = RefDataManager::ContainsRefData<RefCastleLevel>(castle_level + 1)
                          ? RefDataManager::GetRefData<RefCastleLevel>(castle_level + 1)

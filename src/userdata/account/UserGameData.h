@@ -68,3 +68,4 @@ struct UserGameData : SyncRecord<UserGameData> {
   using SyncRecord::Update;
   void Update(const UserDataBase& other) override;
 };
+SYNC_RECORD_EXTERN(UserGameData);

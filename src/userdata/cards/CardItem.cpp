@@ -9,6 +9,10 @@
 #include "userdata/PlayerProgression.h"
 #include "userdata/sync/SyncHandler.h"
 
+MULTI_ROW_RECORD_INSTANTIATE(CardItem);
+SYNC_RECORD_INSTANTIATE(UserCardPack);
+MULTI_ROW_RECORD_INSTANTIATE(UserCardPackGacha);
+
 namespace {
 constexpr int32_t kActorBuilding = 1;
 constexpr int32_t kActorHero = 3;

@@ -79,6 +79,7 @@ struct CardItem : SyncRecord<CardItem, MultiRowDataBase> {
  private:
   const RefActor* random_card_ = nullptr;
 };
+MULTI_ROW_RECORD_EXTERN(CardItem);
 
 class CardManager {
  public:
@@ -136,6 +137,7 @@ struct UserCardPack : SyncRecord<UserCardPack> {
  private:
   Util::DateTime free_gacha_renew_time_{};
 };
+SYNC_RECORD_EXTERN(UserCardPack);
 
 struct UserCardPackGacha : SyncRecord<UserCardPackGacha, MultiRowDataBase> {
   int32_t gacha_ref_id = 0;
@@ -148,6 +150,7 @@ struct UserCardPackGacha : SyncRecord<UserCardPackGacha, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return gacha_ref_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserCardPackGacha);
 
 class CardPackManager {
  public:

@@ -8,6 +8,11 @@
 #include "userdata/sync/RowMaps.h"
 #include "userdata/sync/SyncHandler.h"
 
+MULTI_ROW_RECORD_INSTANTIATE(UserHonorHeroEdge);
+MULTI_ROW_RECORD_INSTANTIATE(UserHonorPlayerIcon);
+MULTI_ROW_RECORD_INSTANTIATE(UserHonorPlayerIconMission);
+MULTI_ROW_RECORD_INSTANTIATE(UserHonorStoryMission);
+
 namespace {
 
 // The honor-mission constants' names, in their order (ids 1 to 34).

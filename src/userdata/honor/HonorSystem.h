@@ -28,6 +28,7 @@ struct UserHonorHeroEdge : SyncRecord<UserHonorHeroEdge, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return hero_ref_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserHonorHeroEdge);
 
 struct UserHonorPlayerIcon : SyncRecord<UserHonorPlayerIcon, MultiRowDataBase> {
   int32_t player_icon_ref_id = 0;
@@ -35,6 +36,7 @@ struct UserHonorPlayerIcon : SyncRecord<UserHonorPlayerIcon, MultiRowDataBase> {
   static void MsgPackFields(auto& f) { f("player_icon_ref_id", &UserHonorPlayerIcon::player_icon_ref_id); }
   int32_t GetSlotId() const override { return player_icon_ref_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserHonorPlayerIcon);
 
 struct UserHonorPlayerIconMission : SyncRecord<UserHonorPlayerIconMission, MultiRowDataBase> {
   int32_t mission_id = 0;
@@ -61,6 +63,7 @@ struct UserHonorPlayerIconMission : SyncRecord<UserHonorPlayerIconMission, Multi
   // Sets (never clears) the notice when achieved and `check_complete` is false.
   void CheckNotiState(bool check_complete);
 };
+MULTI_ROW_RECORD_EXTERN(UserHonorPlayerIconMission);
 
 struct UserHonorStoryMission : SyncRecord<UserHonorStoryMission, MultiRowDataBase> {
   int32_t hero_ref_id = 0;
@@ -81,6 +84,7 @@ struct UserHonorStoryMission : SyncRecord<UserHonorStoryMission, MultiRowDataBas
   const RefHonorStoryMission* ref_data_ = nullptr;
   int32_t pre_revision_ = 0;
 };
+MULTI_ROW_RECORD_EXTERN(UserHonorStoryMission);
 
 class HonorSystemManager {
  public:

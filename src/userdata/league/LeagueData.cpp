@@ -8,6 +8,16 @@
 #include "userdata/shop/PackageDataManager.h"
 #include "userdata/UserDataManager.h"
 
+SYNC_RECORD_INSTANTIATE(UserLeague);
+SYNC_RECORD_INSTANTIATE(UserLeagueRank);
+SYNC_RECORD_INSTANTIATE(UserLeagueRecord);
+SYNC_RECORD_INSTANTIATE(UserLeaguePenaltyGuard);
+SYNC_RECORD_INSTANTIATE(UserMatchReward);
+SYNC_RECORD_INSTANTIATE(UserMatchRewardKey);
+MULTI_ROW_RECORD_INSTANTIATE(UserMatchRewardSlot);
+MULTI_ROW_RECORD_INSTANTIATE(UserMatchLogHero);
+MULTI_ROW_RECORD_INSTANTIATE(UserMilestoneByLeague);
+
 // ---- league ----
 
 void UserLeague::UpdateLeagueID() {

@@ -62,6 +62,7 @@ struct UserLeague : SyncRecord<UserLeague> {
   std::shared_ptr<const IconSprite> icon_sprite() const;
   int32_t cur_season_max_point_by_milestone() const { return std::max(cur_season_max_point, cur_point); }
 };
+SYNC_RECORD_EXTERN(UserLeague);
 
 struct UserLeagueRank : SyncRecord<UserLeagueRank> {
   int32_t rank = 0;
@@ -74,6 +75,7 @@ struct UserLeagueRank : SyncRecord<UserLeagueRank> {
  private:
   int32_t prev_rank_ = 0;
 };
+SYNC_RECORD_EXTERN(UserLeagueRank);
 
 struct UserLeagueRecord : SyncRecord<UserLeagueRecord> {
   int32_t prev_season_league_ref_id = 0;
@@ -90,6 +92,7 @@ struct UserLeagueRecord : SyncRecord<UserLeagueRecord> {
     f("all_season_top_rank", &UserLeagueRecord::all_season_top_rank);
   }
 };
+SYNC_RECORD_EXTERN(UserLeagueRecord);
 
 struct UserLeaguePenaltyGuard : SyncRecord<UserLeaguePenaltyGuard> {
   int64_t next_reset_remain_time_tick = 0;
@@ -104,6 +107,7 @@ struct UserLeaguePenaltyGuard : SyncRecord<UserLeaguePenaltyGuard> {
  private:
   Util::DateTime reset_time_{};
 };
+SYNC_RECORD_EXTERN(UserLeaguePenaltyGuard);
 
 class LeagueDataManager : public SyncHandler {
  public:
@@ -142,6 +146,7 @@ struct UserMatchReward : SyncRecord<UserMatchReward> {
  private:
   Util::DateTime next_charge_time_{};
 };
+SYNC_RECORD_EXTERN(UserMatchReward);
 
 struct UserMatchRewardKey : SyncRecord<UserMatchRewardKey> {
   int64_t daily_charged_tick = 0;
@@ -162,6 +167,7 @@ struct UserMatchRewardKey : SyncRecord<UserMatchRewardKey> {
   int64_t prev_daily_charged_tick_ = 0;
   Util::DateTime next_reset_time_{};
 };
+SYNC_RECORD_EXTERN(UserMatchRewardKey);
 
 struct UserMatchRewardSlot : SyncRecord<UserMatchRewardSlot, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -185,6 +191,7 @@ struct UserMatchRewardSlot : SyncRecord<UserMatchRewardSlot, MultiRowDataBase> {
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserMatchRewardSlot);
 
 struct UserMatchLogHero : SyncRecord<UserMatchLogHero, MultiRowDataBase> {
   int32_t hero_id = 0;
@@ -201,6 +208,7 @@ struct UserMatchLogHero : SyncRecord<UserMatchLogHero, MultiRowDataBase> {
   static int32_t makeSlotId(int32_t hero_id, int32_t match_type) { return match_type + hero_id * 1000; }
   int32_t GetSlotId() const override { return makeSlotId(hero_id, match_type); }
 };
+MULTI_ROW_RECORD_EXTERN(UserMatchLogHero);
 
 class MatchLogManager : public SyncHandler {
  public:
@@ -249,6 +257,7 @@ struct UserMilestoneByLeague : SyncRecord<UserMilestoneByLeague, MultiRowDataBas
   int32_t GetSlotId() const override { return slot_id; }
   bool isEmpty() const { return league_point == -1; }
 };
+MULTI_ROW_RECORD_EXTERN(UserMilestoneByLeague);
 
 class MilestoneManager {
  public:

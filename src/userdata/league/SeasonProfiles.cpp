@@ -5,6 +5,10 @@
 
 #include "engine/log/Log.h"
 
+SYNC_RECORD_INSTANTIATE(UserSeasonRecordGame);
+SYNC_RECORD_INSTANTIATE(UserSeasonRecordWin);
+SYNC_RECORD_INSTANTIATE(UserSeasonRecordCard);
+
 namespace {
 
 // A member's JSON text as a decimal int32: a number reads, a string keeps

@@ -104,6 +104,7 @@ struct UserSeasonRecordGame : SyncRecord<UserSeasonRecordGame> {
     f("last_rank", &UserSeasonRecordGame::last_rank);
   }
 };
+SYNC_RECORD_EXTERN(UserSeasonRecordGame);
 
 struct UserSeasonRecordWin : SyncRecord<UserSeasonRecordWin> {
   int32_t match_type = 0;
@@ -122,6 +123,7 @@ struct UserSeasonRecordWin : SyncRecord<UserSeasonRecordWin> {
     f("hero_edge_level", &UserSeasonRecordWin::hero_edge_level);
   }
 };
+SYNC_RECORD_EXTERN(UserSeasonRecordWin);
 
 struct UserSeasonRecordCard : SyncRecord<UserSeasonRecordCard> {
   int32_t match_type = 0;
@@ -138,3 +140,4 @@ struct UserSeasonRecordCard : SyncRecord<UserSeasonRecordCard> {
     f("use_cnt", &UserSeasonRecordCard::use_cnt);
   }
 };
+SYNC_RECORD_EXTERN(UserSeasonRecordCard);

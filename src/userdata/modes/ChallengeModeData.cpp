@@ -3,6 +3,12 @@
 #include "userdata/sync/RowMaps.h"
 #include "userdata/sync/SyncHandler.h"
 
+SYNC_RECORD_INSTANTIATE(UserChallengeMode);
+MULTI_ROW_RECORD_INSTANTIATE(UserChallengeModeSlot);
+MULTI_ROW_RECORD_INSTANTIATE(UserChallengeModeAccTimeReward);
+SYNC_RECORD_INSTANTIATE(UserChallengeModeScore);
+SYNC_RECORD_INSTANTIATE(UserChallengeModeRecord);
+
 namespace {
 constexpr int kGivenActorPositions = 5;
 constexpr int kGivenActorBits = 11;

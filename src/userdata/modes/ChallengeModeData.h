@@ -35,6 +35,7 @@ struct UserChallengeMode : SyncRecord<UserChallengeMode> {
     f("cur_season_acc_play_time", &UserChallengeMode::cur_season_acc_play_time);
   }
 };
+SYNC_RECORD_EXTERN(UserChallengeMode);
 
 struct UserChallengeModeSlot : SyncRecord<UserChallengeModeSlot, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -49,6 +50,7 @@ struct UserChallengeModeSlot : SyncRecord<UserChallengeModeSlot, MultiRowDataBas
   }
   int32_t GetSlotId() const override { return slot_id; }
 };
+MULTI_ROW_RECORD_EXTERN(UserChallengeModeSlot);
 
 struct UserChallengeModeAccTimeReward : SyncRecord<UserChallengeModeAccTimeReward, MultiRowDataBase> {
   int32_t slot_id = 0;
@@ -61,6 +63,7 @@ struct UserChallengeModeAccTimeReward : SyncRecord<UserChallengeModeAccTimeRewar
   int32_t GetSlotId() const override { return slot_id; }
   bool isEmpty() const { return season_acc_play_time < 0; }
 };
+MULTI_ROW_RECORD_EXTERN(UserChallengeModeAccTimeReward);
 
 struct UserChallengeModeScore : SyncRecord<UserChallengeModeScore> {
   int32_t hero_ref_id = 0;
@@ -75,6 +78,7 @@ struct UserChallengeModeScore : SyncRecord<UserChallengeModeScore> {
     f("all_season_highest_score", &UserChallengeModeScore::all_season_highest_score);
   }
 };
+SYNC_RECORD_EXTERN(UserChallengeModeScore);
 
 struct UserChallengeModeRecord : SyncRecord<UserChallengeModeRecord> {
   int32_t hero_ref_id = 0;
@@ -85,6 +89,7 @@ struct UserChallengeModeRecord : SyncRecord<UserChallengeModeRecord> {
     f("prev_season_highest_score", &UserChallengeModeRecord::prev_season_highest_score);
   }
 };
+SYNC_RECORD_EXTERN(UserChallengeModeRecord);
 
 // The score of the last finished challenge match; one object for the run.
 struct ChallengeModeScoreInfo {
