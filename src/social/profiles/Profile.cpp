@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "foundation/msgpack/MsgPackSharedRecord.h"
-#include "foundation/msgpack/MsgPackUtil.h"
 
 namespace {
 
@@ -15,26 +13,6 @@ std::shared_ptr<T> FirstOf(const ProfileList<T>& list, Pred pred) {
 }
 
 }  // namespace
-
-#define PROFILE_RECORD_TYPE(Class)                                                   \
-  const RecordType& Class::Type() {                                                  \
-    static const RecordType type = RecordTypeFromMsgPackFields<Class>(msgpack_name); \
-    return type;                                                                     \
-  }
-PROFILE_RECORD_TYPE(Profile_ChallengeMode)
-PROFILE_RECORD_TYPE(Profile_PrevSeason)
-PROFILE_RECORD_TYPE(Profile_IconList)
-PROFILE_RECORD_TYPE(Profile)
-#undef PROFILE_RECORD_TYPE
-
-void Profile::RegisterTypes() {
-  MsgPackReflectionCache::Register<UserGuild>();
-  MsgPackReflectionCache::Register<Profile>();
-  MsgPackReflectionCache::Register<ProfileBinary>();
-  MsgPackReflectionCache::Register<Profile_ChallengeMode>();
-  MsgPackReflectionCache::Register<Profile_PrevSeason>();
-  MsgPackReflectionCache::Register<Profile_IconList>();
-}
 
 std::shared_ptr<UserMatchLogWins> Profile::FindMatchLogWins(int32_t match_type) const {
   return FirstOf(list_match_log_wins, [&](const UserMatchLogWins& w) { return w.match_type == match_type; });

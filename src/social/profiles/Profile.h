@@ -136,6 +136,12 @@ struct Profile {
   void UpdateIconList(const std::shared_ptr<Profile_IconList>& part);
 
   static constexpr auto kLifetime = std::chrono::minutes(5);
+
+ private:
+  // The part records and the guild record, registered from a unit of their
+  // own (Profile.PartTypes.cpp): their reader code is as heavy as the
+  // profile's.
+  static void RegisterPartTypes();
 };
 
 #undef PROFILE_RECORD
