@@ -89,31 +89,36 @@ std::shared_ptr<SkillData> SkillManager_Client::GetSkillData(int32_t skill_id) c
   return it != skills_.end() ? it->second : nullptr;
 }
 
+const SkillData* SkillManager_Client::Find(int32_t skill_id) const {
+  auto it = skills_.find(skill_id);
+  return it != skills_.end() ? it->second.get() : nullptr;
+}
+
 bool SkillManager_Client::CheckLearnedSkill() const {
   return std::any_of(skills_.begin(), skills_.end(), [](const auto& entry) { return entry.second->LearnedSkill(); });
 }
 
 bool SkillManager_Client::CheckPossibleUpgrade(int32_t id) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   return data != nullptr && standing().skill_point >= data->need_skill_point();
 }
 
 int32_t SkillManager_Client::GetCurrent_SKillLevel(int32_t id) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0;
   const SkillStanding s = standing();
   return data->isPenalty(s) ? data->penalty_level(s) : data->current_level();
 }
 
 float SkillManager_Client::getCurrentSkillLevel_OriValue(int32_t id, bool check_penalty) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0.0f;
   const SkillStanding s = standing();
   return check_penalty && data->isPenalty(s) ? data->current_apply_level_ori_value(s) : data->current_level_ori_value();
 }
 
 int32_t SkillManager_Client::getCurrentSkillLevel_Value(int32_t id, bool check_penalty) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0;
   const SkillStanding s = standing();
   return check_penalty && data->isPenalty(s) ? data->current_apply_level_value(s) : data->current_level_value();

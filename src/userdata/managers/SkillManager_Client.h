@@ -56,6 +56,9 @@ class SkillManager_Client {
   void CallProtocol_Reset(std::function<void(bool)> callback);
 
  private:
+  // The view without sharing it: the rate questions of every feature ask
+  // here often.
+  const SkillData* Find(int32_t skill_id) const;
   // Skill ids in table order, each with its view.
   std::vector<int32_t> order_;
   std::unordered_map<int32_t, std::shared_ptr<SkillData>> skills_;

@@ -31,7 +31,12 @@ void UICastleInfo_Item::Awake() {
 
 void UICastleInfo_Item::Setup(const CardItem& card_item) {
   if (stat != nullptr && stat->stat_source != nullptr) stat->stat_source->SetActive(false);
-  if (icon_building != nullptr) icon_building->set_sprite(CollectionLook::SpriteName(card_item.icon_sprite()));
+  if (icon_building != nullptr) {
+    // Without a sprite pack the row's icon name stands for its sprite.
+    std::string icon = CollectionLook::SpriteName(card_item.icon_sprite());
+    if (icon.empty() && card_item.ref_data() != nullptr) icon = card_item.ref_data()->icon;
+    icon_building->set_sprite(icon);
+  }
   if (txt_name != nullptr) txt_name->set_text(StringManager::GetName(card_item.ref_id));
   if (txt_level != nullptr) txt_level->set_text("<size=14>Lv.</size>" + std::to_string(card_item.level));
   if (txt_desc != nullptr) txt_desc->set_text(StringManager::GetDesc(card_item.ref_id));
