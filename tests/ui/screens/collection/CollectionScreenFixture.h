@@ -170,6 +170,7 @@ class CollectionScreenTest : public uitest::PopupTest {
     reftest::LoadFresh({UiStrings(), SkillRows(), kSkillLevels, SkillConfig(), CommonConfig(), ClientConfig(scan, ret),
                         kShop, kPacks, kPackResults, kBasePower,
                         {"RefActor", ReadData("/refdata/RefActor.json")},
+                        {"RefString", ReadData("/refdata/RefString.json")},
                         {"RefHeroSkill", ReadData("/refdata/RefHeroSkill.json")},
                         {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")},
                         {"RefLeague", ReadData("/refdata/RefLeague.json")}});

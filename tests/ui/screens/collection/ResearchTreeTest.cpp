@@ -248,7 +248,9 @@ TEST_F(ResearchTreeTest, ATooltipClosesAtTheSecondTouch) {
 TEST_F(ResearchTreeTest, PictureOfTheTreeWithASkillSelected) {
   Learned("[1,1,1],[2,2,1]");
   UIUserSkillTree& tree = Open();
-  Select(2);
+  Select(3);
+  EXPECT_EQ(Text(tree.txt_current_skill_value), "120");
+  EXPECT_EQ(Text(tree.txt_next_skill_value), "125");
   ASSERT_TRUE(tree.icon_arrow->gameObject()->activeSelf());
   ASSERT_TRUE(tree.btn_upgrade->interactable());
   const std::filesystem::path file = ui.Screenshot("research_tree_selected");

@@ -4,7 +4,13 @@
 
 #include "engine/ui/text/Text.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "userdata/cards/CardItem.h"
+
+void UICardStat::Awake() {
+  stat_source = PartLink::OwnObject(stat_source, *gameObject());
+  txt_summary = PartLink::Own(txt_summary, *gameObject());
+}
 
 void UICardStat::Setup(const CardItem& card) { Record(Kind::Card, card); }
 void UICardStat::SetupMatchSkill(const CardItem& card) { Record(Kind::MatchSkill, card); }

@@ -21,6 +21,8 @@ class UICardStat : public engine::Component {
   engine::GameObject* stat_source = nullptr;
   engine::Text* txt_summary = nullptr;
 
+  // A copy writes into its own parts.
+  void Awake() override;
   void Setup(const CardItem& card);
   void SetupMatchSkill(const CardItem& card);
   void SetupHeroSkill(const CardItem& card);

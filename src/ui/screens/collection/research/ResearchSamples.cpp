@@ -49,7 +49,7 @@ UIUserSkillTree_Item* SkillItem(engine::GameObject* parent, UIUserSkillTree* scr
   item->tr_effect_master = Hidden(Box("Master", o, {0, 60}, {150, 20}, kMaster)->gameObject());
   item->tr_icon_parent = Rect("IconParent", o, {0, 15}, {120, 120});
   item->img_ribbon = Box("Ribbon", o, {0, -62}, {170, 44}, {0.55f, 0.35f, 0.2f, 1.0f}, "research_ribbon");
-  item->txt_skill_level = Label("Level", o, {0, -62}, {160, 40}, 28);
+  item->txt_skill_level = Label("Level", o, {0, -62}, {180, 40}, 20);
   item->tr_point_root = Hidden(Rect("Point", o, {0, -95}, {100, 30}));
   const Vector2f corners[5] = {{-70, 70}, {70, 70}, {-70, -20}, {70, -20}, {70, 70}};
   const char* names[5] = {"Lock", "New", "Down", "Up", "Fresh"};
