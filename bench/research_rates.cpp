@@ -1,7 +1,7 @@
 // The research rate that shops, card packs, quests and the lucky spin scale
 // their numbers by: 1,000 `getCurrentSkillLevel_ValueRate` calls over twelve
 // learned skills (one in penalty, so its level in force is walked) at 900
-// league points, against 1,000 finds in a map of the same
+// league points read from the player data, against 1,000 finds in a map of the same
 // rates computed beforehand, in alternating rounds ("vs_rate_map", the best
 // round of each; target <= 1.5).
 #include <benchmark/benchmark.h>
@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "refdata/RefDataManager.h"
@@ -30,11 +32,9 @@ constexpr int kLevels = 10;
 void LoadSkills() {
   std::string skills, levels;
   for (int id = 1; id <= kSkills; ++id) {
-    skills += (id == 1 ? "" : ",") + std::string("[") + std::to_string(id) + "," + std::to_string(id) + "]";
+    skills += fmt::format("{}[{},{}]", id == 1 ? "" : ",", id, id);
     for (int level = 1; level <= kLevels; ++level) {
-      if (!levels.empty()) levels += ",";
-      levels += "[" + std::to_string(id) + "," + std::to_string(level) + "," + std::to_string(level * 100) + ",1," +
-                std::to_string(0.05 * level) + ",false]";
+      levels += fmt::format("{}[{},{},{},1,{},false]", levels.empty() ? "" : ",", id, level, level * 100, 0.05 * level);
     }
   }
   RefDataManager::Clear();
@@ -50,14 +50,18 @@ void Learn(SkillManager_Client& skills) {
   UserDataManager& data = UserDataManager::instance();
   data.Init();
   std::string rows;
-  for (int id = 1; id <= kSkills; ++id) {
-    rows += (id == 1 ? "" : ",") + std::string("[") + std::to_string(id) + "," + std::to_string(id) + "," +
-            std::to_string(id == 5 ? kLevels : 8) + "]";
-  }
+  for (int id = 1; id <= kSkills; ++id) rows += fmt::format("{}[{},{},{}]", id == 1 ? "" : ",", id, id, id == 5 ? kLevels : 8);
   auto node = std::make_shared<SyncData>();
   node->map_data.emplace("", MsgPackValue(R"({"c":["slot_id","ref_id","level"],"r":[)" + rows + "]}"));
   data.skill_manager().Update("/user/skill", *node);
-  skills.standing_source = [] { return SkillStanding{900, 900, 0}; };
+  // The points as a sync brings them: read from the player data at each call.
+  auto league = std::make_shared<SyncData>();
+  league->map_data.emplace("", MsgPackValue(std::string(R"({"c":["cur_point","total_season_max_point"],"r":[[900,900]]})")));
+  auto user = std::make_shared<SyncData>();
+  user->map_data.emplace("/league", MsgPackValue::Record(league));
+  SyncData root;
+  root.map_data.emplace("/user", MsgPackValue::Record(user));
+  data.SyncData(&root);
   skills.Init();
 }
 
@@ -103,7 +107,6 @@ void BM_ResearchRate(benchmark::State& state) {
   }
   state.counters["vs_rate_map"] = best_ours / best_base;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCalls);
-  skills.standing_source = nullptr;
   UserDataManager::DestroyInstance();
   RefDataManager::Clear();
 }

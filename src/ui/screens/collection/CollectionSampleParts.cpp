@@ -1,16 +1,12 @@
 #include "ui/screens/collection/CollectionSampleParts.h"
 
-#include <memory>
-
-#include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 
@@ -34,13 +30,7 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
 
 engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                     std::function<void()> action, const std::string& text) {
-  engine::GameObject* o = Rect(name, parent, at, size);
-  o->AddComponent<engine::RaycastTarget>();
-  o->AddComponent<engine::Image>()->set_color(kButton);
-  auto* button = o->AddComponent<engine::Button>();
-  if (action) button->AddListener(std::move(action));
-  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 28, text);
-  return button;
+  return PopupSamples::BuildTapButton(name, parent, at, size, std::move(action), text, kButton);
 }
 
 UICommandButton* Press(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
@@ -56,17 +46,7 @@ UICommandButton* Press(const std::string& name, engine::GameObject* parent, Vect
 
 engine::GameObject* Layer(const std::string& name, engine::GameObject& ui_root, Vector2f panel_size,
                           UIBlurredBackground** background) {
-  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  engine::GameObject* o = Rect(name, &ui_root, {0, 0}, screen);
-  engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
-  backdrop->AddComponent<engine::RaycastTarget>();
-  backdrop->AddComponent<engine::RawImage>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
-  *background = backdrop->AddComponent<UIBlurredBackground>();
-  (*background)->material = std::make_shared<engine::Material>("UI/BlurredBackground");
-  engine::GameObject* panel = Rect("Panel", o, {0, 0}, panel_size);
-  panel->AddComponent<engine::RaycastTarget>();
-  panel->AddComponent<engine::Image>()->set_color(kPanel);
-  return panel;
+  return PopupSamples::BuildBlurredLayer(name, ui_root, panel_size, kPanel, background);
 }
 
 }  // namespace CollectionSampleParts

@@ -109,6 +109,8 @@ void BuildSkillTooltip(engine::GameObject& ui_root, Screens& out) {
   engine::GameObject* o = Rect("SkillInfo", &ui_root, {0, 0}, {10, 10});
   auto* tooltip = o->AddComponent<UISkillInfo>();
   tooltip->tr_root = Rect("Body", o, {0, 0}, {460, 200});
+  // It opens to the left of the button it belongs to.
+  tooltip->tr_root->GetComponent<engine::RectTransform>()->SetPivot({1.05f, 0.5f});
   tooltip->tr_root->AddComponent<engine::Image>()->set_color({0.05f, 0.05f, 0.08f, 0.95f});
   tooltip->card_stat = StatList(tooltip->tr_root, {0, 0}, {440, 180});
   out.skill_tooltip = tooltip;
