@@ -59,23 +59,12 @@ using json = nlohmann::ordered_json;
 inline std::string ReadData(const std::string& path) { return uitest::ReadFile(std::string(PROJECT_DATA_DIR) + path); }
 
 // The interface strings with the screens' own rows added.
+// The interface strings with the sample server's own rows added.
 inline RefDataTableText UiStrings() {
   json table = json::parse(ReadData("/refdata/RefUIString.json"));
-  const std::vector<std::pair<const char*, const char*>> rows = {
-      {"RESEARCH_UNIT_TIMES", "times"},          {"RESEARCH_UNIT_MINUTES", "min"},
-      {"RESEARCH_UNIT_PIECES", "pcs"},           {"RESEARCH_UNIT_COUNTS", "per day"},
-      {"RESEARCH_UNIT_DISCOUNT", "% off"},       {"RESEARCH_INITIAL_LISTPRICE", "List price"},
-      {"RESEARCH_INITIAL_DEFAULTVALUE", "Base"}, {"RESEARCH_DESC_UNLOCK", "Unlocks at {0} points"},
-      {"RESEARCH_RESEARCH", "Research"},         {"RESEARCH_CONDITION_LACK", "Points short"},
-      {"RESEARCH_CONDITION_COMPLETE", "Complete"}, {"RESEARCH_SUBCONDITION_REQUIRE", "Needs"},
-      {"RESEARCH_SUBCONDITION_RESTORE", "Restores at"}, {"RESEARCH_SUBCONDITION_GUARANTEE", "Kept with"},
-      {"RESEARCH_DESC_TOOLTIP_1", "League points unlock research"},
-      {"RESEARCH_TOOLTIP_PENALTY", "Below the points a lower level works"},
-      {"RESEARCH_RESET_DESC", "Reset the research tree?"}, {"CARD_INFO_NOT_LOCK_DESC", "Opens in {0}"},
-      {"CARD_MANAGE_TOOLTIP_EXPLORED", "Reveals {0} cells"}, {"CARD_MANAGE_TOOLTIP_RETURN", "Returns {0}% of the mana"},
-      {"BATTLE_ORDER_RETURN", "Return"}};
-  for (const auto& [code, text] : rows) {
-    json row = {Util::MakeHashCode(code), "research", text, text};
+  const json sample = json::parse(ReadData("/sample_server/refdata_rows.json"))["RefUIString"];
+  for (const auto& [code, text] : sample.items()) {
+    json row = {Util::MakeHashCode(code), "sample", text, text};
     for (size_t i = row.size(); i < table["c"].size(); ++i) row.push_back("");
     table["r"].push_back(row);
   }
