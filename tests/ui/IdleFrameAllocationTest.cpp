@@ -59,6 +59,7 @@
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/collection/CollectionScreenFixture.h"
 
 namespace uitest {
 namespace {
@@ -393,6 +394,21 @@ TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
   settle_views();
   EXPECT_EQ(count(1000, [&](int i) { input.MoveTouch(1, at + Vector2f{static_cast<float>(i % 3), 0}); }), 0);
   input.EndTouch(1);
+}
+
+// The research screen open on a learned skill, with its tooltip up, sits
+// still without touching the heap.
+using ResearchIdle = collectionscreen::CollectionScreenTest;
+TEST_F(ResearchIdle, IdleFramesOfTheResearchScreenAllocateNothing) {
+  Learned("[1,1,2]");
+  ASSERT_TRUE(CollectionInstall::OpenResearch());
+  ui.Tap("UserSkillTree/Panel/Info/InfoButton");
+  Settle();
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ai/data/AIDataFileManager.h"
 #include "app/LocaleManager.h"
 #include "app/assembly/PurchaseHooks.h"
+#include "app/assembly/CollectionLobbyLink.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
@@ -56,6 +57,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StartupInstall::InstallPlatformUi();
   SocialInstall::Install();
   SocialLobbyLink::Install();
+  CollectionLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -71,6 +73,7 @@ void ClientAssembly::Uninstall() {
   UIStartup::hooks() = {};
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
+  CollectionLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

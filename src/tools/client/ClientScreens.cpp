@@ -7,6 +7,9 @@
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/collection/castle/UICastleInfo.h"
+#include "ui/screens/collection/research/UIMatchCardPackInfo.h"
+#include "ui/screens/collection/research/UIUserSkillTree.h"
 
 namespace {
 
@@ -31,6 +34,15 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   if (UIGuild_Setting* setting = UIGuild_Setting::instance(); setting != nullptr && Active(setting->gameObject())) {
     shown.push_back("guild_setting");
+  }
+  if (UIUserSkillTree* research = UIUserSkillTree::instance(); research != nullptr && Active(research->gameObject())) {
+    shown.push_back("research");
+  }
+  if (UIMatchCardPackInfo* packs = UIMatchCardPackInfo::instance(); packs != nullptr && Active(packs->gameObject())) {
+    shown.push_back("card_pack_levels");
+  }
+  if (UICastleInfo* castle = UICastleInfo::instance(); castle != nullptr && Active(castle->gameObject())) {
+    shown.push_back("castle_info");
   }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");

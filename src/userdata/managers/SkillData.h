@@ -29,6 +29,15 @@ class SkillData {
   // The skill's level rows by level, sorted once when the view is built; the
   // level in force is walked over them with the points of each question.
   std::vector<const RefSkillLevel*> levels;
+  // The rate in force last asked for, with the league points and the live
+  // level it was worked out for.
+  struct RateCache {
+    int32_t point = 0;
+    int32_t level = -1;
+    bool check_penalty = false;
+    float rate = 0.0f;
+  };
+  mutable RateCache rate_cache;
 
   // Null without the learned level's row.
   static std::shared_ptr<SkillData> Make(const std::shared_ptr<UserSkill>& skill, int32_t max_level);

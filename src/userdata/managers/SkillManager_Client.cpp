@@ -18,6 +18,9 @@
 
 namespace {
 
+// Ids below this are found by index.
+constexpr int32_t kIndexedIds = 64;
+
 SkillStanding FromPlayerData() {
   SkillStanding s;
   if (!UserDataManager::is_instance_created()) return s;
@@ -28,6 +31,13 @@ SkillStanding FromPlayerData() {
   }
   if (const auto& coin = data.coin_manager().coin()) s.skill_point = coin->skill_point;
   return s;
+}
+
+// The league points alone, for the questions that need nothing else.
+int32_t CurrentPointFromPlayerData() {
+  if (!UserDataManager::is_instance_created()) return 0;
+  const auto& league = UserDataManager::instance().league();
+  return league != nullptr ? league->cur_point : 0;
 }
 
 int32_t ErrorCode(const MsgPackMessage& reply) {
@@ -70,6 +80,12 @@ void SkillManager_Client::RefreshSkillData() {
     if (data == nullptr || !skills_.emplace(data->skill_id, data).second) return;
     order_.push_back(data->skill_id);
   });
+  by_id_.clear();
+  for (const auto& [id, data] : skills_) {
+    if (id < 0 || id >= kIndexedIds) continue;
+    if (static_cast<size_t>(id) >= by_id_.size()) by_id_.resize(static_cast<size_t>(id) + 1, nullptr);
+    by_id_[static_cast<size_t>(id)] = data.get();
+  }
 }
 
 int32_t SkillManager_Client::GetSkillMaxLevel(int32_t id) const {
@@ -89,38 +105,54 @@ std::shared_ptr<SkillData> SkillManager_Client::GetSkillData(int32_t skill_id) c
   return it != skills_.end() ? it->second : nullptr;
 }
 
+const SkillData* SkillManager_Client::FindUnindexed(int32_t skill_id) const {
+  auto it = skills_.find(skill_id);
+  return it != skills_.end() ? it->second.get() : nullptr;
+}
+
 bool SkillManager_Client::CheckLearnedSkill() const {
   return std::any_of(skills_.begin(), skills_.end(), [](const auto& entry) { return entry.second->LearnedSkill(); });
 }
 
 bool SkillManager_Client::CheckPossibleUpgrade(int32_t id) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   return data != nullptr && standing().skill_point >= data->need_skill_point();
 }
 
 int32_t SkillManager_Client::GetCurrent_SKillLevel(int32_t id) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0;
   const SkillStanding s = standing();
   return data->isPenalty(s) ? data->penalty_level(s) : data->current_level();
 }
 
 float SkillManager_Client::getCurrentSkillLevel_OriValue(int32_t id, bool check_penalty) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0.0f;
   const SkillStanding s = standing();
   return check_penalty && data->isPenalty(s) ? data->current_apply_level_ori_value(s) : data->current_level_ori_value();
 }
 
 int32_t SkillManager_Client::getCurrentSkillLevel_Value(int32_t id, bool check_penalty) const {
-  auto data = GetSkillData(id);
+  const SkillData* data = Find(id);
   if (data == nullptr) return 0;
   const SkillStanding s = standing();
   return check_penalty && data->isPenalty(s) ? data->current_apply_level_value(s) : data->current_level_value();
 }
 
+// Every feature asks this, often per number it shows: the rate is worked out
+// again only when the league points or the learned level changed.
 float SkillManager_Client::getCurrentSkillLevel_ValueRate(int32_t id, bool check_penalty) const {
-  return SkillExtensionClass::getValueRate(id, getCurrentSkillLevel_OriValue(id, check_penalty));
+  const SkillData* data = Find(id);
+  if (data == nullptr) return SkillExtensionClass::getValueRate(id, 0.0f);
+  const int32_t point = standing_source ? standing_source().cur_point : CurrentPointFromPlayerData();
+  const int32_t level = data->user_skill != nullptr ? data->user_skill->level : 0;
+  SkillData::RateCache& cache = data->rate_cache;
+  if (cache.level != level || cache.point != point || cache.check_penalty != check_penalty) {
+    cache = {point, level, check_penalty,
+             SkillExtensionClass::getValueRate(id, getCurrentSkillLevel_OriValue(id, check_penalty))};
+  }
+  return cache.rate;
 }
 
 void SkillManager_Client::CallProtocol_Update(int32_t id, std::function<void(int32_t)> callback) {

@@ -56,9 +56,18 @@ class SkillManager_Client {
   void CallProtocol_Reset(std::function<void(bool)> callback);
 
  private:
+  // The view without sharing it: the rate questions of every feature ask
+  // here often.
+  const SkillData* Find(int32_t skill_id) const {
+    if (skill_id >= 0 && static_cast<size_t>(skill_id) < by_id_.size()) return by_id_[static_cast<size_t>(skill_id)];
+    return FindUnindexed(skill_id);
+  }
+  const SkillData* FindUnindexed(int32_t skill_id) const;
   // Skill ids in table order, each with its view.
   std::vector<int32_t> order_;
   std::unordered_map<int32_t, std::shared_ptr<SkillData>> skills_;
+  // The views of small ids by id, for the questions asked most.
+  std::vector<const SkillData*> by_id_;
   std::unordered_map<int32_t, int32_t> max_levels_;
   static inline SkillServer* server_ = nullptr;
 };

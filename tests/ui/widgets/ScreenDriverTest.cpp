@@ -43,6 +43,23 @@ class ScreenDriverTest : public ::testing::Test {
   engine::GameObject* root = nullptr;
 };
 
+// Filled from its end: the row `offset` rows above the last sits at the
+// viewport's bottom; near the top the list stays full from row 0.
+TEST_F(ScreenDriverTest, AListFilledFromItsEndPutsTheRowAtTheBottom) {
+  engine::LoopScrollRect* list = WidgetSamples::BuildList(root, "List", {0, 0}, {600, 800}, 50, 100);
+  ui.Step();
+  struct Case {
+    int offset;
+    float scroll;
+    int first;
+  };
+  for (const Case& c : {Case{0, 4200, 42}, Case{5, 3700, 37}, Case{45, 0, 0}, Case{60, 0, 0}, Case{-3, 4200, 42}}) {
+    list->RefillCellsFromEnd(c.offset);
+    EXPECT_EQ(list->scrollOffset().y, c.scroll) << c.offset;
+    EXPECT_EQ(list->firstRow(), c.first) << c.offset;
+  }
+}
+
 TEST_F(ScreenDriverTest, AFiftyRowListDraggedToItsEndShowsRowFifty) {
   engine::LoopScrollRect* list = WidgetSamples::BuildList(root, "List", {0, 0}, {600, 800}, 50, 100);
   ui.Step();

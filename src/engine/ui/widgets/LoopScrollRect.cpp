@@ -70,6 +70,21 @@ void LoopScrollRect::RefillCells(int start) {
   Stack();
 }
 
+void LoopScrollRect::RefillCellsFromEnd(int offset) {
+  EnsureCells();
+  const int bottom = std::clamp(totalCount - 1 - offset, 0, std::max(0, totalCount - 1));
+  if (cell_spacing <= 0.0f) {
+    RefillCells(bottom);
+    return;
+  }
+  // The bottom row's lower edge at the viewport's lower edge.
+  const float wanted = static_cast<float>(bottom + 1) * cell_spacing - viewSize().y;
+  scroll_ = std::clamp(wanted, 0.0f, std::max(0.0f, maxOffset().y));
+  first_row_ = std::clamp(static_cast<int>(std::floor(scroll_ / cell_spacing)), 0, std::max(0, totalCount - 1));
+  AskCells();
+  Stack();
+}
+
 void LoopScrollRect::PlaceContent(Vector2f offset) {
   if (cell_spacing <= 0.0f) return;
   EnsureCells();

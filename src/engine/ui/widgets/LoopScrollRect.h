@@ -40,6 +40,9 @@ class LoopScrollRect : public ScrollRect {
   // that the list's end stays at the viewport's bottom) and asks every
   // visible cell for its row again.
   void RefillCells(int start = 0);
+  // Scrolls so that row `totalCount - 1 - offset` sits at the viewport's
+  // bottom (clamped into the list) and asks every visible cell again.
+  void RefillCellsFromEnd(int offset = 0);
   // Moves to the row at a speed (at once) and asks the cells.
   void SrollToCell(int index, float speed);
   const std::vector<GameObject*>& cells() const { return cells_; }

@@ -6,10 +6,18 @@
 // its panel land on that backdrop),
 // scales its panel open and closed, and carries its back-button handler.
 
-namespace engine {
-class GameObject;
-}
+#include <functional>
+#include <string>
 
+#include "engine/Color.h"
+#include "foundation/maths/FloatVector.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+class UIBlurredBackground;
 class UIPopupRoot;
 
 namespace PopupSamples {
@@ -21,6 +29,18 @@ UIPopupRoot* BuildPopupRoot(engine::GameObject& ui_root);
 // The screen lock and the loading indicator under `ui_root`, each covering
 // the screen; the lock's object is returned. Not yet registered.
 engine::GameObject* BuildScreenLock(engine::GameObject& ui_root);
+// The place of the first of the popups, notices, select popup and locks
+// under `ui_root` (its child count without any): screens built later go
+// below it.
+int FirstOverlayIndex(engine::GameObject& ui_root);
+// A full-screen layer of a screen built by code, over a blurred snapshot
+// that takes the taps outside its panel; the panel (returned) in the middle.
+engine::GameObject* BuildBlurredLayer(const std::string& name, engine::GameObject& ui_root, Vector2f panel_size,
+                                      engine::Color panel_color, UIBlurredBackground** background);
+// A plain button centred at `at` in its parent, acting on release, with its
+// text when one is given.
+engine::Button* BuildTapButton(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                               std::function<void()> action, const std::string& text, engine::Color color);
 // A full-screen rectangle at the screen's centre: the interface root.
 engine::GameObject* BuildUIRoot(int width, int height);
 

@@ -67,7 +67,11 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   o->AddComponent<engine::Image>()->set_sprite("account_bar");
   auto* bar = o->AddComponent<UIAccount>();
   Picture("Icon", o, {-screen.x / 2 + 70, 0}, {96, 96}, "icon_player");
-  bar->txt_level = Label("Level", o, {-screen.x / 2 + 190, 0}, {130, 60}, 34);
+  // The castle level opens the castle information (the profile's way in
+  // until the profile exists).
+  engine::GameObject* level = TapArea("CastleLevel", o, {-screen.x / 2 + 190, 0}, {130, 90}, "level_back",
+                                      [] { LobbyHooks::Show("UICastleInfo"); });
+  bar->txt_level = Label("Level", level, {0, 0}, {130, 60}, 34);
   bar->txt_name = Label("Name", o, {-screen.x / 2 + 450, 0}, {380, 60}, 38);
   // The league's icon and points at the bar's right end.
   engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 170, 0}, {300, 100}, "ranking_back");
@@ -105,7 +109,8 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   notice.badge->GetComponent<engine::RectTransform>()->SetSize({44, 44});
   Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1");
   option.button->AddComponent<UIMenu_Button_Option>()->alarm = option.badge;
-  Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2");
+  Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2",
+                                 [] { LobbyHooks::Show("UIUserSkillTree"); });
   research.button->AddComponent<UIMenu_Button_Research>()->tr_noti = research.badge;
   Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3");
   wardrobe.button->AddComponent<UIMenu_Button_Wardrobe>()->tr_noti = wardrobe.badge;

@@ -1,0 +1,65 @@
+#include "app/assembly/CollectionLobbyLink.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/framework/anim/TurnOnManager.h"
+#include "ui/screens/collection/CollectionHooks.h"
+#include "ui/screens/collection/CollectionInstall.h"
+#include "ui/screens/collection/castle/UICastleInfo.h"
+#include "ui/screens/collection/research/UIUserSkillTree.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+bool Shown(UISingletonBase* screen) { return screen != nullptr && screen->gameObject()->activeSelf(); }
+
+int32_t CastleLevel() { return UserDataManager::is_instance_created() ? UserDataManager::instance().castle_level() : 0; }
+
+void LinkScreens() {
+  LobbyHooks::SetScreen(
+      "UIUserSkillTree", [] { return Shown(UIUserSkillTree::instance()) ? 1 : 0; },
+      [] {
+        if (UIMenu_Button_Shop* shop = UIMenu_Button_Shop::instance()) shop->ActivePackageNoti(false);
+        LobbyHooks::Run("UIMenu_Button_Submenu.HideSubmenu");
+        CollectionInstall::OpenResearch();
+      },
+      [] {
+        if (UIUserSkillTree* screen = UIUserSkillTree::instance(); Shown(screen)) screen->HideNLockAni();
+      });
+  LobbyHooks::SetScreen(
+      "UICastleInfo", [] { return Shown(UICastleInfo::instance()) ? 1 : 0; },
+      [] { CollectionInstall::OpenCastleInfo(CastleLevel()); },
+      [] {
+        if (UICastleInfo* screen = UICastleInfo::instance(); Shown(screen)) screen->HideNLockAni();
+      });
+  LobbyHooks::SetQuery("UICastleInfo.CheckSkillNewNoti", [] { return CollectionInstall::SkillMarkDue() ? 1 : 0; });
+}
+
+void LinkBadges() {
+  CollectionHooks& hooks = CollectionHooks::Get();
+  hooks.research_badge_refresh = [] { LobbyHooks::Run("UIMenu_Button_Research.RefreshNoti"); };
+  hooks.castle_tab_refresh = [] { LobbyHooks::Run("UIMenu_Button_CastleBottom.RefreshExNotiCount"); };
+  hooks.shop_package_badge = [](bool shown) {
+    if (UIMenu_Button_Shop* shop = UIMenu_Button_Shop::instance()) shop->ActivePackageNoti(shown);
+  };
+  hooks.skill_mark_refresh = [] {
+    LobbyHooks::Run("UIAccount.RefreshNewNoti");
+    LobbyHooks::Run("UIProfile_CardInfo.RefreshSkillNewNoti");
+    LobbyHooks::Run("UIProfile.RefreshSkillNewNoti");
+  };
+  hooks.show_set_aside = [] { TurnOnManager::Show_UI(); };
+}
+
+}  // namespace
+
+namespace CollectionLobbyLink {
+
+void Install() {
+  LinkScreens();
+  LinkBadges();
+}
+
+void Uninstall() { CollectionHooks::Get() = {}; }
+
+}  // namespace CollectionLobbyLink

@@ -1,0 +1,41 @@
+#include "ui/screens/collection/CollectionLook.h"
+
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "refdata/IconData.h"
+#include "refdata/constants/Const.h"
+#include "ui/framework/sound/SoundControl.h"
+
+namespace CollectionLook {
+namespace {
+
+const std::string& GreyMaterial() {
+  static const std::string fallback = "RTS/Grayscale";
+  return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : fallback;
+}
+
+}  // namespace
+
+void Grey(engine::Graphic* graphic, bool grey) {
+  if (auto* image = dynamic_cast<engine::Image*>(graphic)) image->set_materialName(grey ? GreyMaterial() : std::string());
+}
+
+bool IsGrey(const engine::Graphic* graphic) {
+  const auto* image = dynamic_cast<const engine::Image*>(graphic);
+  return image != nullptr && image->materialName() == GreyMaterial();
+}
+
+std::string SpriteName(const std::shared_ptr<const IconSprite>& sprite) {
+  return sprite != nullptr ? sprite->name : std::string();
+}
+
+void Sound(int32_t id, int limit) {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, limit);
+}
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o != nullptr) o->SetActive(shown);
+}
+
+}  // namespace CollectionLook

@@ -1,0 +1,34 @@
+#pragma once
+// The research tree, the card-pack level popup and its pack tooltip, the
+// castle information and the basic-skill tooltip, built by code for the
+// client's scene and tests. Every button is wired to its screen's operation.
+
+namespace engine {
+class GameObject;
+}
+
+class UICardPackInfo;
+class UICastleInfo;
+class UIMatchCardPackInfo;
+class UISkillInfo;
+class UIUserSkillTree;
+
+namespace CollectionSamples {
+
+struct Screens {
+  UIUserSkillTree* research = nullptr;
+  UIMatchCardPackInfo* card_pack_levels = nullptr;
+  UICardPackInfo* card_pack_tooltip = nullptr;
+  UICastleInfo* castle = nullptr;
+  UISkillInfo* skill_tooltip = nullptr;
+};
+
+// Under `ui_root` (a full-screen rectangle), below its popups, notices and
+// locks, not yet registered.
+Screens BuildCollectionScreens(engine::GameObject& ui_root);
+
+// The parts alone (research/ResearchSamples.cpp, castle/CastleSamples.cpp).
+void BuildResearchScreens(engine::GameObject& ui_root, Screens& screens);
+void BuildCastleScreens(engine::GameObject& ui_root, Screens& screens);
+
+}  // namespace CollectionSamples
