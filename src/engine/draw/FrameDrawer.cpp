@@ -25,6 +25,7 @@
 #include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Outline.h"
+#include "engine/ui/text/RichTextTags.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -402,7 +403,8 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
 }
 
 void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
-  const std::string& shown = text.text();
+  StripRichTextTags(text.text(), plain_text_);
+  const std::string& shown = plain_text_;
   if (shown.empty() || rect.w <= 0 || rect.h <= 0) return;
   std::optional<float> wrap_width;
   if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {

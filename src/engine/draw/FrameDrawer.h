@@ -29,6 +29,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +143,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<Graphic*> graphics_;
   std::vector<PlacedGlyph> glyph_layout_;
   std::vector<TextLine> text_lines_;
+  std::string plain_text_;  // a text without its rich-text tags
   std::vector<TargetPixels> targets_;
   MaterialPropertyBlock block_;
   FrameFilters filters_;
