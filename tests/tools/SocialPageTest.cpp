@@ -105,7 +105,9 @@ TEST_F(ClientTest, TheChatPageShowsTheTabsPolledLinesAndWritesFromItsCursor) {
   UISocial_GuildPage::instance()->SendChat("hi all");
   FramesUntil([&] { return Requests(MessageID::Guild_Chat_Send) == 1; }, 400, true);
   for (const auto& request : server->answers().requests()) {
-    if (request->getLong(NetConst::Message_ID) == MessageID::Guild_Chat_Send) EXPECT_EQ(request->getLong("slot_id"), 5);
+    if (request->getLong(NetConst::Message_ID) == MessageID::Guild_Chat_Send) {
+      EXPECT_EQ(request->getLong("slot_id"), 5);
+    }
   }
 }
 
