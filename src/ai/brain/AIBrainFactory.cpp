@@ -1,6 +1,7 @@
 #include "ai/brain/AIBrainFactory.h"
 
 #include "ai/brain/MatchBrain_AI.h"
+#include "ai/brain/MatchBrain_AI_Team3v3.h"
 #include "ai/brain/MatchBrain_Tutorial_AI.h"
 #include "foundation/pools/ObjectFactory.h"
 #include "match/brain/ComputerBrainFactory.h"
@@ -13,6 +14,15 @@ class AIBrainFactory final : public ComputerBrainFactory {
   MatchBrain* CreateBot(const MatchStartMember& m) const override {
     const BattleUserData& u = m.user_data;
     MatchBrain_AI* ai = ObjectFactory::Pop<MatchBrain_AI>();
+    ai->Reset(u.team_type);
+    ai->SetPlayer(u.member_id, 0, u, m.array_deck, m.guild_data);
+    ai->SetupBot(m.bot_id, m.bot_difficulty, m.ai_config);
+    return ai;
+  }
+
+  MatchBrain* CreateTeamBot(const MatchStartMember& m) const override {
+    const BattleUserData& u = m.user_data;
+    auto* ai = ObjectFactory::Pop<MatchBrain_AI_Team3v3>();
     ai->Reset(u.team_type);
     ai->SetPlayer(u.member_id, 0, u, m.array_deck, m.guild_data);
     ai->SetupBot(m.bot_id, m.bot_difficulty, m.ai_config);

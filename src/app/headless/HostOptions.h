@@ -17,6 +17,7 @@ struct HostScreenshot {
 };
 
 struct HostOptions {
+  static constexpr int32_t kFirstTeamMapId = 300;
   // The sample data: reference tables under "refdata/", actor templates
   // under "templates/", the scripted input under "scripts/".
   std::filesystem::path data_folder;
@@ -70,7 +71,10 @@ struct HostOptions {
 
   std::filesystem::path ScriptPath() const {
     if (!script_file.empty()) return script_file;
-    return data_folder / "scripts" / (mode.empty() ? std::string("opening.txt") : mode + ".txt");
+    // Team maps are numbered from 300 (the map table's rows): their sample
+    // opening is laid out for the team map's wider grid.
+    if (mode.empty()) return data_folder / "scripts" / (map_id >= kFirstTeamMapId ? "team.txt" : "opening.txt");
+    return data_folder / "scripts" / (mode + ".txt");
   }
 };
 
