@@ -75,8 +75,10 @@ TEST(HeadlessMatchTest, BadSetUpIsOneClearError) {
         }
       },
       HeadlessMatchError);
+  // The team map plays a team match, not a mode's 1v1.
   HeadlessMatchOptions team_map = Options(10);
   team_map.map_id = 300;
+  team_map.mode = "single";
   EXPECT_THROW(HeadlessMatch(team_map, Script()), HeadlessMatchError);
   HeadlessMatchOptions no_data = Options(10);
   no_data.data_folder = "/nonexistent";
