@@ -386,6 +386,7 @@ int PlayOnline(const HostOptions& host) {
   options.ca_file = host.ca_file.string();
   options.map_id = host.map_id;
   options.short_limits = host.short_limits;
+  options.team = host.team;
   try {
     if (host.warm_up) {
       kept = std::make_unique<KeptEngine>(host.data_folder);

@@ -55,6 +55,8 @@ struct HostOptions {
   // Play an offline match first on a kept engine and the online one on
   // that engine, its pools warm.
   bool warm_up = false;
+  // Online: a team match through the game server's waiting room.
+  bool team = false;
   // A match against a scripted opponent ("--mode single|challenge|tutorial"),
   // empty
   // for the match against the computer; the practice stage of a single
