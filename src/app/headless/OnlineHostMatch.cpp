@@ -31,6 +31,7 @@
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TcpMatchServerLink.h"
+#include "match/online/TeamMatchStarter.h"
 #include "net/http/HttpSettings.h"
 #include "net/http/ServerConfig.h"
 #include "net/tcp/TcpMessageFactory.h"
@@ -154,6 +155,7 @@ void OnlineHostMatch::Teardown() {
     std::vector<engine::GameObject*> objects{pref_object_};
     if (starter_ != nullptr) objects.push_back(starter_->gameObject());
     if (MatchReconnecter* r = MatchReconnecter::instance()) objects.push_back(r->gameObject());
+    if (TeamMatchStarter* t = TeamMatchStarter::instance_if_any()) objects.push_back(t->gameObject());
     if (TcpClient* c = TcpClient::instance()) objects.push_back(c->gameObject());
     if (HttpClient* h = HttpClient::instance_if_any()) objects.push_back(h->gameObject());
     for (engine::GameObject* object : objects) {
