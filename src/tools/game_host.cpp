@@ -261,6 +261,7 @@ int PlayMatch(const HostOptions& host) {
   options.seed = host.seed;
   options.max_frames = host.max_frames;
   options.ai_graphs = host.ai_graphs;
+  options.one_against_one = host.one_against_one;
   if (!tutorial) {
     options.mode = host.mode;
     options.stage = host.stage;

@@ -11,9 +11,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,7 +29,6 @@
 #include "app/headless/HeadlessReplay.h"
 #include "app/headless/ReplayStateHash.h"
 #include "engine/log/Log.h"
-#include "foundation/msgpack/MsgPackWriter.h"
 #include "match/server/LocalMatchServer.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
@@ -40,9 +36,9 @@
 #include "net/tcp/TcpMapPacket.h"
 #include "net/tcp/TcpMessageFactory.h"
 #include "net/tcp/TcpMessageID.h"
-#include "net/wire/LockstepMessages.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
+#include "support/HostProcesses.h"
 #include "support/LoopbackHttpsServer.h"
 #include "support/LoopbackMatchRelay.h"
 #include "support/TestCertificates.h"
@@ -54,6 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 using Relay = testing_support::LoopbackMatchRelay;
 using Clock = std::chrono::steady_clock;
+using namespace testing_support;
 
 constexpr int kMembers = 6;
 constexpr int32_t kFirstClient = 1001;
@@ -94,38 +91,6 @@ std::string ScriptOf(int member) {
   return s;
 }
 
-std::vector<uint8_t> Body(const TcpMessage& m) {
-  msgpack::sbuffer b;
-  MsgPackWriter w(b);
-  m.Pack(w);
-  return std::vector<uint8_t>(b.data(), b.data() + b.size());
-}
-
-TcpMapPacket Read(const Relay::Frame& f) {
-  std::vector<uint8_t> payload = Relay::Compact(f.id);
-  payload.insert(payload.end(), f.body.begin(), f.body.end());
-  TcpMessage* m = TcpMessageFactory::ParseMessage(payload, 0, static_cast<int>(payload.size()));
-  if (m == nullptr) throw std::runtime_error("unreadable map packet");
-  TcpMapPacket out = *static_cast<TcpMapPacket*>(m);
-  TcpMessageFactory::Push(m);
-  return out;
-}
-
-// A whole number of the packet however the wire narrowed it.
-int64_t NumberOf(const TcpMapPacket& p, const char* key) {
-  try {
-    return p.get<int64_t>(key);
-  } catch (const std::exception&) {
-    return p.get<int32_t>(key);
-  }
-}
-
-TcpMapPacket Result(int32_t id, int32_t result) {
-  TcpMapPacket p(id);
-  p.put("result", result);
-  return p;
-}
-
 MatchStartMember Member(int member) {
   MatchStartMember m;
   m.client_id = ClientOf(member);
@@ -135,17 +100,6 @@ MatchStartMember Member(int member) {
   m.user_data.name = "member" + std::to_string(member);
   for (int32_t card : kDecks[static_cast<size_t>(member)]) m.array_deck.push_back({card, 1, 0});
   return m;
-}
-
-PlayEvent ToPlayEvent(const Relay::Event& e) {
-  PlayEvent p;
-  p.type = e.type;
-  p.data_mask = e.mask;
-  p.param_i = e.param_i;
-  p.param_f = e.param_f;
-  p.param_v = IntVector2(e.vx, e.vy);
-  p.param_v2 = IntVector2(e.v2x, e.v2y);
-  return p;
 }
 
 // The game server: logins in arrival order get the members' client ids, and
@@ -193,30 +147,30 @@ class MatchServer {
     relay_.KeyInputsBySender(kMembers);
     AnswerRooms();
     relay_.ReplyTo(TcpMessageID::EnterRoomReq, [this](int c, const Relay::Frame& f) {
-      const int member = static_cast<int>(NumberOf(Read(f), "client_id")) - kFirstClient;
+      const int member = static_cast<int>(NumberOf(ReadPacket(f), "client_id")) - kFirstClient;
       if (member >= 0 && member < kMembers) match_connection_[static_cast<size_t>(member)] = c;
-      relay_.ReplyFrame(c, TcpMessageID::EnterRoomAck, Body(Result(TcpMessageID::EnterRoomAck, 1)));
+      relay_.ReplyFrame(c, TcpMessageID::EnterRoomAck, PacketBody(ResultPacket(TcpMessageID::EnterRoomAck, 1)));
       match_connections_.push_back(c);
       if (static_cast<int>(match_connections_.size()) < kMembers) return;
-      TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
+      TcpMapPacket start = ResultPacket(TcpMessageID::MatchStart, 1);
       start.put("map_id", kTeamMap);
       std::vector<MatchStartMember> members;
       for (int m = 0; m < kMembers; ++m) members.push_back(Member(m));
       start.put("array_member", members);
-      for (int to : match_connections_) relay_.ReplyFrame(to, TcpMessageID::MatchStart, Body(start));
+      for (int to : match_connections_) relay_.ReplyFrame(to, TcpMessageID::MatchStart, PacketBody(start));
     });
     relay_.ReplyTo(TcpMessageID::MatchReadyReq, [this](int, const Relay::Frame&) {
       if (++ready_ < kMembers) return;
       for (int to : match_connections_) {
-        relay_.ReplyFrame(to, TcpMessageID::MatchReadyAck, Body(Result(TcpMessageID::MatchReadyAck, 1)));
+        relay_.ReplyFrame(to, TcpMessageID::MatchReadyAck, PacketBody(ResultPacket(TcpMessageID::MatchReadyAck, 1)));
       }
       started_ = true;
     });
-    relay_.ReplyTo(TcpMessageID::ReconnectReq, [this](int c, const Relay::Frame& f) { Readmit(c, Read(f)); });
+    relay_.ReplyTo(TcpMessageID::ReconnectReq, [this](int c, const Relay::Frame& f) { Readmit(c, ReadPacket(f)); });
     relay_.ReplyTo(TcpMessageID::MatchEndReq, [this](int c, const Relay::Frame& f) {
-      const TcpMapPacket req = Read(f);
-      relay_.ReplyFrame(c, TcpMessageID::MatchEndFirstAck, Body(LocalMatchServer::MakeFirstAck(req)));
-      relay_.ReplyFrame(c, TcpMessageID::MatchEndSecondAck, Body(LocalMatchServer::MakeSecondAck(req)));
+      const TcpMapPacket req = ReadPacket(f);
+      relay_.ReplyFrame(c, TcpMessageID::MatchEndFirstAck, PacketBody(LocalMatchServer::MakeFirstAck(req)));
+      relay_.ReplyFrame(c, TcpMessageID::MatchEndSecondAck, PacketBody(LocalMatchServer::MakeSecondAck(req)));
       ++ended_;
     });
   }
@@ -236,14 +190,14 @@ class MatchServer {
   };
 
   static TcpMapPacket RoomPacket(int32_t id, int64_t room) {
-    TcpMapPacket p = Result(id, 1);
+    TcpMapPacket p = ResultPacket(id, 1);
     p.put("room_id", room);
     return p;
   }
 
   void AnswerRooms() {
     relay_.ReplyTo(TcpMessageID::WaitingRoomEnterReq, [this](int c, const Relay::Frame& f) {
-      const TcpMapPacket req = Read(f);
+      const TcpMapPacket req = ReadPacket(f);
       const int64_t id = NumberOf(req, "room_id");
       const int member = static_cast<int>(NumberOf(req, "user_id")) - kFirstClient;
       Room& room = rooms_[id];
@@ -266,19 +220,19 @@ class MatchServer {
       ack.put("members_grade", grades), ack.put("members_role", roles), ack.put("members_slot_id", slots);
       ack.put("members_hero_ref_id", heroes), ack.put("members_hero_edge_id", edges);
       ack.put("members_hero_skin_id", skins), ack.put("members_icon_ref_id", icons);
-      relay_.ReplyFrame(c, TcpMessageID::WaitingRoomEnterAck, Body(ack));
+      relay_.ReplyFrame(c, TcpMessageID::WaitingRoomEnterAck, PacketBody(ack));
     });
     relay_.ReplyTo(TcpMessageID::WaitingRoomChangeStatusReq, [this](int c, const Relay::Frame& f) {
-      const TcpMapPacket req = Read(f);
+      const TcpMapPacket req = ReadPacket(f);
       const int64_t id = NumberOf(req, "room_id");
       TcpMapPacket ack = RoomPacket(TcpMessageID::WaitingRoomChangeStatusAck, id);
       ack.put("status", static_cast<int32_t>(NumberOf(req, "status_id")));
-      relay_.ReplyFrame(c, TcpMessageID::WaitingRoomChangeStatusAck, Body(ack));
+      relay_.ReplyFrame(c, TcpMessageID::WaitingRoomChangeStatusAck, PacketBody(ack));
       ++rooms_[id].ready;
       MaybeQueue(id);
     });
     relay_.ReplyTo(TcpMessageID::WaitingRoomStartMatchReq, [this](int, const Relay::Frame& f) {
-      const int64_t id = NumberOf(Read(f), "room_id");
+      const int64_t id = NumberOf(ReadPacket(f), "room_id");
       rooms_[id].start_asked = true;
       MaybeQueue(id);
     });
@@ -295,9 +249,9 @@ class MatchServer {
     ack.put("estimate_time", int32_t{5});
     TcpMapPacket info = RoomPacket(TcpMessageID::WaitingRoomStartMatchInfo, id);
     info.put("estimate_time", int32_t{5});
-    relay_.ReplyFrame(room.connections[0], TcpMessageID::WaitingRoomStartMatchAck, Body(ack));
+    relay_.ReplyFrame(room.connections[0], TcpMessageID::WaitingRoomStartMatchAck, PacketBody(ack));
     for (size_t i = 1; i < room.connections.size(); ++i) {
-      relay_.ReplyFrame(room.connections[i], TcpMessageID::WaitingRoomStartMatchInfo, Body(info));
+      relay_.ReplyFrame(room.connections[i], TcpMessageID::WaitingRoomStartMatchInfo, PacketBody(info));
     }
     if (++queued_rooms_ < 2) return;
     for (auto& [room_id, r] : rooms_) {
@@ -307,7 +261,7 @@ class MatchServer {
       complete.put("server_port", relay_.port());
       complete.put("server_id", int32_t{3});
       complete.put("match_id", kMatchId);
-      for (int to : r.connections) relay_.ReplyFrame(to, TcpMessageID::WaitingRoomCompleteMatchInfo, Body(complete));
+      for (int to : r.connections) relay_.ReplyFrame(to, TcpMessageID::WaitingRoomCompleteMatchInfo, PacketBody(complete));
     }
   }
 
@@ -315,26 +269,7 @@ class MatchServer {
   // client's own frame.
   void Readmit(int c, const TcpMapPacket& req) {
     const auto from = static_cast<int32_t>(NumberOf(req, "frame"));
-    const std::vector<Relay::Granted> grants = relay_.grants();
-    std::vector<SyncFrameMember> list;
-    for (int member = 0; member < kMembers; ++member) {
-      SyncFrameMember entry;
-      entry.member_id = member;
-      for (int32_t frame = from + 1; frame <= static_cast<int32_t>(grants.size()); ++frame) {
-        SyncFrame sf;
-        sf.frame = frame;
-        auto it = grants[static_cast<size_t>(frame - 1)].find(member);
-        if (it != grants[static_cast<size_t>(frame - 1)].end()) {
-          for (const Relay::Event& e : it->second) sf.event_list.push_back(ToPlayEvent(e));
-        }
-        entry.frame_list.push_back(sf);
-      }
-      list.push_back(entry);
-    }
-    TcpMapPacket ack = Result(TcpMessageID::ReconnectAck, 1);
-    ack.put("frame", static_cast<int32_t>(grants.size()));
-    ack.put("member_sync_list", list);
-    relay_.ReplyFrame(c, TcpMessageID::ReconnectAck, Body(ack));
+    relay_.ReplyFrame(c, TcpMessageID::ReconnectAck, PacketBody(ReconnectAckSince(relay_.grants(), from, kMembers)));
     ++reconnects_;
   }
 
@@ -349,53 +284,11 @@ class MatchServer {
   std::atomic<int> ended_{0};
 };
 
-struct Host {
-  pid_t pid = -1;
-  fs::path hashes, log, out;
-  std::optional<int> status;
-};
-
-Host StartHost(const fs::path& dir, int member, const std::string& url) {
-  Host h;
+HostProcess StartHost(const fs::path& dir, int member, const std::string& url) {
   const std::string name = "m" + std::to_string(member);
-  h.hashes = dir / (name + ".hashes");
-  h.log = dir / (name + ".log");
-  h.out = dir / (name + ".out");
-  std::vector<std::string> args = {GAME_HOST_PATH, "--game-server", url, "--team",
-                                   "--ca-file",    (dir / "ca.pem").string(),
-                                   "--hash-out",   h.hashes.string(),
-                                   "--save-log",   h.log.string(),
-                                   "--script",     (dir / (name + ".txt")).string(),
-                                   "--short-limits"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const int out = ::open(h.out.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  h.pid = fork();
-  if (h.pid == 0) {
-    // Only async-signal-safe calls between fork and exec: the test has threads.
-    dup2(out, 1);
-    dup2(out, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ::close(out);
-  return h;
-}
-
-bool Poll(Host& h) {
-  if (h.status) return true;
-  int status = 0;
-  if (waitpid(h.pid, &status, WNOHANG) != h.pid) return false;
-  h.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return true;
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return StartHostProcess(GAME_HOST_PATH, dir, name,
+                          {"--game-server", url, "--team", "--ca-file", (dir / "ca.pem").string(), "--script",
+                           (dir / (name + ".txt")).string(), "--short-limits"});
 }
 
 // A host's frame hashes (index = frame - 1) and how many times it lost its
@@ -438,12 +331,7 @@ class SixHostTeamMatch : public ::testing::Test {
     for (int m = 0; m < kMembers; ++m) std::ofstream(dir_ / fmt::format("m{}.txt", m)) << ScriptOf(m);
   }
   void TearDown() override {
-    for (Host& h : hosts_) {
-      if (h.pid > 0 && !Poll(h)) {
-        kill(h.pid, SIGKILL);
-        waitpid(h.pid, nullptr, 0);
-      }
-    }
+    for (HostProcess& h : hosts_) KillHost(h);
     if (!HasFailure()) fs::remove_all(dir_);
   }
   std::string Outputs() {
@@ -455,14 +343,14 @@ class SixHostTeamMatch : public ::testing::Test {
   }
   bool AllDone() {
     bool done = true;
-    for (Host& h : hosts_) done = Poll(h) && done;
+    for (HostProcess& h : hosts_) done = PollHost(h) && done;
     return done;
   }
 
   testing_support::TestCertificate ca_ = testing_support::MakeTestAuthority("six host authority");
   testing_support::TestCertificate cert_ = testing_support::MakeTestServerCertificate(ca_, "IP:127.0.0.1");
   fs::path dir_;
-  std::vector<Host> hosts_;
+  std::vector<HostProcess> hosts_;
 };
 
 TEST_F(SixHostTeamMatch, SixHostsAgreeOnEveryFrameThroughADroppedLink) {
@@ -474,7 +362,7 @@ TEST_F(SixHostTeamMatch, SixHostsAgreeOnEveryFrameThroughADroppedLink) {
   // member m.
   for (int m = 0; m < kMembers; ++m) {
     hosts_.push_back(StartHost(dir_, m, game.Url()));
-    while (game.rooms() <= m && Clock::now() < deadline && !Poll(hosts_.back())) {
+    while (game.rooms() <= m && Clock::now() < deadline && !PollHost(hosts_.back())) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(game.rooms(), m + 1) << Outputs();
@@ -504,7 +392,7 @@ TEST_F(SixHostTeamMatch, SixHostsAgreeOnEveryFrameThroughADroppedLink) {
   EXPECT_EQ(server.ended(), kMembers);
 
   std::vector<HostReport> reports;
-  for (const Host& h : hosts_) reports.push_back(ReadReport(h.hashes));
+  for (const HostProcess& h : hosts_) reports.push_back(ReadReport(h.hashes));
   ASSERT_GE(reports[0].hashes.size(), static_cast<size_t>(kSurrenderFrame));
   for (int m = 1; m < kMembers; ++m) {
     SCOPED_TRACE(m);

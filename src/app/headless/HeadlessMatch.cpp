@@ -90,7 +90,7 @@ void CheckMap(const HeadlessMatchOptions& options) {
   const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(map_id);
   if (map == nullptr) throw HeadlessMatchError("unknown map id " + std::to_string(map_id));
   const bool mode = !options.mode.empty() || static_cast<bool>(options.mode_hooks.make_session);
-  if (IsTeamMap(map_id) && mode) {
+  if (IsTeamMap(map_id) && mode && !options.one_against_one) {
     throw HeadlessMatchError("map " + std::to_string(map_id) + " is a team map, not a 1v1 map");
   }
 }
@@ -114,9 +114,11 @@ HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& optio
   if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
   CheckMap(options);
   CheckCardTable();
-  team_ = IsTeamMap(options.map_id);
-  ValidateMatchScript(script, team_ ? Const::GridCountX_3v3 : Const::GridCountX,
-                      team_ ? Const::GridCountY_3v3 : Const::GridCountY);
+  team_ = IsTeamMap(options.map_id) && !options.one_against_one;
+  // A team map is wider, also for a 1v1 on it.
+  const bool wide = IsTeamMap(options.map_id);
+  ValidateMatchScript(script, wide ? Const::GridCountX_3v3 : Const::GridCountX,
+                      wide ? Const::GridCountY_3v3 : Const::GridCountY);
 
   try {
     Start(script);

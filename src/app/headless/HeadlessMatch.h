@@ -114,6 +114,9 @@ struct HeadlessMatchOptions {
   ModeScreens::PracticeChoice stage;
   // The hooks of a mode started by the host itself (the tutorial's).
   HeadlessModeHooks mode_hooks;
+  // A team map (app/headless/TeamMembers.h) plays a team match unless this
+  // asks for a 1v1 on it, which keeps the 1v1 rules of such maps.
+  bool one_against_one = false;
 };
 
 class HeadlessMatch {

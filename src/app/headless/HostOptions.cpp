@@ -78,6 +78,8 @@ std::string HostUsage() {
          "  --seed N          the match seed, 0..4294967295 (default 1)\n"
          "  --map ID          the map id (default 1); a team map plays a team match, its script\n"
          "                    defaulting to DIR/scripts/team.txt\n"
+         "  --1v1             on a team map: a 1v1 against one computer instead, with the rules a\n"
+         "                    1v1 on such a map plays by\n"
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
          "  --save-log FILE   save the match's log to FILE\n"
          "  --check-replay    then replay the saved log and check every frame against the match\n"
@@ -145,8 +147,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       options.window = true;
       continue;
     }
-    if (arg == "--team") {
-      options.team = true;
+    if (arg == "--team" || arg == "--1v1") {
+      (arg == "--team" ? options.team : options.one_against_one) = true;
       continue;
     }
     if (arg == "--short-limits" || arg == "--warm-up") {

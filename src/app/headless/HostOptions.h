@@ -57,6 +57,8 @@ struct HostOptions {
   bool warm_up = false;
   // Online: a team match through the game server's waiting room.
   bool team = false;
+  // Offline on a team map: a 1v1 instead of the team match.
+  bool one_against_one = false;
   // A match against a scripted opponent ("--mode single|challenge|tutorial"),
   // empty
   // for the match against the computer; the practice stage of a single
