@@ -181,6 +181,9 @@ class MatchBrain_AI : public MatchBrain {
   virtual bool IsAllyActor(const BaseActor& actor) const;
   // The team whose sight the computer sees with; -1 when it has none.
   virtual int32_t sight_team() const;
+  // The team whose fog decides where the computer may place a card: in a
+  // match against it, team 1's, whatever team the brain itself plays.
+  virtual int32_t placement_team() const { return 1; }
 
  protected:
   template <class T>

@@ -1,5 +1,6 @@
 #include "ai/brain/MatchBrain_AI_Team3v3.h"
 
+#include "actors/BaseActor.h"
 #include "match/session/MatchManager.h"
 #include "match/team/MatchBrain_Team3v3.h"
 #include "match/team/MatchCardDeck_Team3v3.h"
@@ -47,3 +48,9 @@ MatchBrain* MatchBrain_AI_Team3v3::enemy_brain() const {
   const MatchManager* m = MatchManager::instance();
   return m != nullptr ? MatchManager_Team3v3::FindOpponentMain(m->brains(), *this) : nullptr;
 }
+
+bool MatchBrain_AI_Team3v3::IsEnemyActor(const BaseActor& actor) const {
+  return actor.team_type() == opponent_team_type();
+}
+
+bool MatchBrain_AI_Team3v3::IsAllyActor(const BaseActor& actor) const { return actor.team_type() == _team_type; }

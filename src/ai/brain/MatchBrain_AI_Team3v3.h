@@ -24,4 +24,11 @@ class MatchBrain_AI_Team3v3 : public MatchBrain_AI {
   BaseActor* getAttackMoveTargetTownHall() const override;
   // The other team's main member: whom the computer weighs its play against.
   MatchBrain* enemy_brain() const override;
+  // Sides by the member's own team, whichever team that is: the other
+  // team's actors are the enemy (the neutral ones neither), its own team's
+  // the allies, and it sees with its own team's sight.
+  bool IsEnemyActor(const BaseActor& actor) const override;
+  bool IsAllyActor(const BaseActor& actor) const override;
+  int32_t sight_team() const override { return _team_type; }
+  int32_t placement_team() const override { return _team_type; }
 };
