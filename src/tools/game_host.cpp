@@ -261,6 +261,7 @@ int PlayMatch(const HostOptions& host) {
   options.seed = host.seed;
   options.max_frames = host.max_frames;
   options.ai_graphs = host.ai_graphs;
+  options.one_against_one = host.one_against_one;
   if (!tutorial) {
     options.mode = host.mode;
     options.stage = host.stage;
@@ -386,6 +387,7 @@ int PlayOnline(const HostOptions& host) {
   options.ca_file = host.ca_file.string();
   options.map_id = host.map_id;
   options.short_limits = host.short_limits;
+  options.team = host.team;
   try {
     if (host.warm_up) {
       kept = std::make_unique<KeptEngine>(host.data_folder);

@@ -12,9 +12,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +41,7 @@
 #include "net/tcp/TcpMessageID.h"
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
+#include "support/HostProcesses.h"
 #include "support/LoopbackHttpsServer.h"
 #include "support/LoopbackMatchRelay.h"
 #include "support/TestCertificates.h"
@@ -55,6 +53,7 @@ namespace {
 namespace fs = std::filesystem;
 using Relay = testing_support::LoopbackMatchRelay;
 using Clock = std::chrono::steady_clock;
+using namespace testing_support;
 
 constexpr int32_t kClientA = 1001;
 constexpr int32_t kClientB = 2002;
@@ -75,30 +74,6 @@ const std::string kScriptB = fmt::format(
     "5 slot 0 100\n5 slot 1 101\n90 card 100 12 30\n130 card 101 12 29\n190 card 100 10 30\n{} surrender\n",
     kSurrenderFrame);
 
-std::vector<uint8_t> Body(const TcpMessage& m) {
-  msgpack::sbuffer b;
-  MsgPackWriter w(b);
-  m.Pack(w);
-  return std::vector<uint8_t>(b.data(), b.data() + b.size());
-}
-
-// A map packet the relay received, through the codec.
-TcpMapPacket Read(const Relay::Frame& f) {
-  std::vector<uint8_t> payload = Relay::Compact(f.id);
-  payload.insert(payload.end(), f.body.begin(), f.body.end());
-  TcpMessage* m = TcpMessageFactory::ParseMessage(payload, 0, static_cast<int>(payload.size()));
-  if (m == nullptr) throw std::runtime_error("unreadable map packet");
-  TcpMapPacket out = *static_cast<TcpMapPacket*>(m);
-  TcpMessageFactory::Push(m);
-  return out;
-}
-
-TcpMapPacket Result(int32_t id, int32_t result) {
-  TcpMapPacket p(id);
-  p.put("result", result);
-  return p;
-}
-
 MatchStartMember Member(int32_t member_id, int32_t client_id) {
   MatchStartMember m;
   m.client_id = client_id;
@@ -107,17 +82,6 @@ MatchStartMember Member(int32_t member_id, int32_t client_id) {
   m.user_data.name = member_id == 0 ? "A" : "B";
   for (int32_t card : kDeck) m.array_deck.push_back({card, 1, 0});
   return m;
-}
-
-PlayEvent ToPlayEvent(const Relay::Event& e) {
-  PlayEvent p;
-  p.type = e.type;
-  p.data_mask = e.mask;
-  p.param_i = e.param_i;
-  p.param_f = e.param_f;
-  p.param_v = IntVector2(e.vx, e.vy);
-  p.param_v2 = IntVector2(e.v2x, e.v2y);
-  return p;
 }
 
 // The game server: logins in arrival order get A's and B's client ids;
@@ -160,59 +124,40 @@ class MatchServer {
   explicit MatchServer(Relay& relay) : relay_(relay) {
     relay_.KeyInputsBySender(2);
     relay_.ReplyTo(TcpMessageID::LoginReq, [this](int c, const Relay::Frame&) {
-      relay_.ReplyFrame(c, TcpMessageID::LoginAck, Body(Result(TcpMessageID::LoginAck, 1)));
+      relay_.ReplyFrame(c, TcpMessageID::LoginAck, PacketBody(ResultPacket(TcpMessageID::LoginAck, 1)));
       if (++logged_in_ < 2) return;
       TcpMapPacket matched(TcpMessageID::MatchedNotify);
       matched.put("match_id", kMatchId);
       matched.put("server_addr", std::string("127.0.0.1"));
       matched.put("port", relay_.port());
-      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchedNotify, Body(matched));
+      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchedNotify, PacketBody(matched));
     });
     relay_.ReplyTo(TcpMessageID::EnterRoomReq, [this](int c, const Relay::Frame&) {
-      relay_.ReplyFrame(c, TcpMessageID::EnterRoomAck, Body(Result(TcpMessageID::EnterRoomAck, 1)));
+      relay_.ReplyFrame(c, TcpMessageID::EnterRoomAck, PacketBody(ResultPacket(TcpMessageID::EnterRoomAck, 1)));
       if (++entered_ < 2) return;
-      TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
+      TcpMapPacket start = ResultPacket(TcpMessageID::MatchStart, 1);
       start.put("map_id", 1);
       start.put("array_member", std::vector<MatchStartMember>{Member(0, kClientA), Member(1, kClientB)});
-      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchStart, Body(start));
+      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchStart, PacketBody(start));
     });
     relay_.ReplyTo(TcpMessageID::MatchReadyReq, [this](int, const Relay::Frame&) {
       if (++ready_ < 2) return;
-      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchReadyAck, Body(Result(TcpMessageID::MatchReadyAck, 1)));
+      for (int m : {0, 1}) relay_.ReplyFrame(m, TcpMessageID::MatchReadyAck, PacketBody(ResultPacket(TcpMessageID::MatchReadyAck, 1)));
       started_ = true;
     });
     // Readmitted at the relay's frame, with every member's grants since
     // the client's own frame.
     relay_.ReplyTo(TcpMessageID::ReconnectReq, [this](int c, const Relay::Frame& f) {
-      const TcpMapPacket req = Read(f);
-      const int32_t from = req.get<int32_t>("frame");
-      const std::vector<Relay::Granted> grants = relay_.grants();
-      std::vector<SyncFrameMember> list;
-      for (int member : {0, 1}) {
-        SyncFrameMember entry;
-        entry.member_id = member;
-        for (int32_t frame = from + 1; frame <= static_cast<int32_t>(grants.size()); ++frame) {
-          SyncFrame sf;
-          sf.frame = frame;
-          auto it = grants[static_cast<size_t>(frame - 1)].find(member);
-          if (it != grants[static_cast<size_t>(frame - 1)].end()) {
-            for (const Relay::Event& e : it->second) sf.event_list.push_back(ToPlayEvent(e));
-          }
-          entry.frame_list.push_back(sf);
-        }
-        list.push_back(entry);
-      }
-      TcpMapPacket ack = Result(TcpMessageID::ReconnectAck, 1);
-      ack.put("frame", static_cast<int32_t>(grants.size()));
-      ack.put("member_sync_list", list);
-      relay_.ReplyFrame(c, TcpMessageID::ReconnectAck, Body(ack));
+      const int32_t from = ReadPacket(f).get<int32_t>("frame");
+      const TcpMapPacket ack = ReconnectAckSince(relay_.grants(), from, 2);
+      relay_.ReplyFrame(c, TcpMessageID::ReconnectAck, PacketBody(ack));
       a_connection_ = c;
       ++reconnects_;
     });
     relay_.ReplyTo(TcpMessageID::MatchEndReq, [this](int c, const Relay::Frame& f) {
-      const TcpMapPacket req = Read(f);
-      relay_.ReplyFrame(c, TcpMessageID::MatchEndFirstAck, Body(LocalMatchServer::MakeFirstAck(req)));
-      relay_.ReplyFrame(c, TcpMessageID::MatchEndSecondAck, Body(LocalMatchServer::MakeSecondAck(req)));
+      const TcpMapPacket req = ReadPacket(f);
+      relay_.ReplyFrame(c, TcpMessageID::MatchEndFirstAck, PacketBody(LocalMatchServer::MakeFirstAck(req)));
+      relay_.ReplyFrame(c, TcpMessageID::MatchEndSecondAck, PacketBody(LocalMatchServer::MakeSecondAck(req)));
       ++ended_;
     });
   }
@@ -242,54 +187,12 @@ Relay::Faults Delayed(std::chrono::milliseconds delay) {
   return f;
 }
 
-struct Host {
-  pid_t pid = -1;
-  fs::path hashes, log, out;
-  std::optional<int> status;
-};
-
-Host StartHost(const fs::path& dir, const std::string& name, const std::string& url, const fs::path& script,
-               bool warm_up) {
-  Host h;
-  h.hashes = dir / (name + ".hashes");
-  h.log = dir / (name + ".log");
-  h.out = dir / (name + ".out");
-  std::vector<std::string> args = {GAME_HOST_PATH,         "--game-server", url,
-                                   "--ca-file",            (dir / "ca.pem").string(),
-                                   "--hash-out",           h.hashes.string(),
-                                   "--save-log",           h.log.string(),
-                                   "--script",             script.string(),
-                                   "--short-limits"};
+HostProcess StartHost(const fs::path& dir, const std::string& name, const std::string& url, const fs::path& script,
+                      bool warm_up) {
+  std::vector<std::string> args = {"--game-server", url,           "--ca-file",     (dir / "ca.pem").string(),
+                                   "--script",      script.string(), "--short-limits"};
   if (warm_up) args.push_back("--warm-up");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const int out = ::open(h.out.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  h.pid = fork();
-  if (h.pid == 0) {
-    // Only async-signal-safe calls between fork and exec: the test has threads.
-    dup2(out, 1);
-    dup2(out, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ::close(out);
-  return h;
-}
-
-bool Poll(Host& h) {
-  if (h.status) return true;
-  int status = 0;
-  if (waitpid(h.pid, &status, WNOHANG) != h.pid) return false;
-  h.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return true;
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return StartHostProcess(GAME_HOST_PATH, dir, name, std::move(args));
 }
 
 // What a host wrote: the hash of every frame, the events applied in each
@@ -345,19 +248,14 @@ class TwoHostMatch : public ::testing::Test {
     std::ofstream(dir_ / "b.txt") << kScriptB;
   }
   void TearDown() override {
-    for (Host* h : {&a_, &b_}) {
-      if (h->pid > 0 && !Poll(*h)) {
-        kill(h->pid, SIGKILL);
-        waitpid(h->pid, nullptr, 0);
-      }
-    }
+    for (HostProcess* h : {&a_, &b_}) KillHost(*h);
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
   testing_support::TestCertificate ca_ = testing_support::MakeTestAuthority("two host authority");
   testing_support::TestCertificate cert_ = testing_support::MakeTestServerCertificate(ca_, "IP:127.0.0.1");
   fs::path dir_;
-  Host a_, b_;
+  HostProcess a_, b_;
 };
 
 // The relay's part: a grant every 100 ms once both are ready, and A's
@@ -370,7 +268,7 @@ TEST_F(TwoHostMatch, TwoHostsPlayOneMatchThroughDropsSilenceAndDelays) {
   // A first, so that it logs in first and is member 0.
   a_ = StartHost(dir_, "a", game.Url(), dir_ / "a.txt", false);
   const auto deadline = Clock::now() + std::chrono::seconds(240);
-  while (game.logins() < 1 && Clock::now() < deadline && !Poll(a_)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while (game.logins() < 1 && Clock::now() < deadline && !PollHost(a_)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(game.logins(), 1) << ReadAll(a_.out);
   b_ = StartHost(dir_, "b", game.Url(), dir_ / "b.txt", true);
 
@@ -379,7 +277,7 @@ TEST_F(TwoHostMatch, TwoHostsPlayOneMatchThroughDropsSilenceAndDelays) {
   int reconnects_before = 0;
   auto next_tick = Clock::now();
   auto catch_up_drop_at = Clock::time_point::max();
-  while (!(Poll(a_) && Poll(b_)) && Clock::now() < deadline) {
+  while (!(PollHost(a_) && PollHost(b_)) && Clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!server.started() || server.ended() >= 2) {
       next_tick = Clock::now();

@@ -135,6 +135,10 @@ void AIFieldStatus::Reset() {
   _revealed_unit_ids.clear();
 }
 
+bool AIFieldStatus::IsEnemy(const BaseActor& actor) const {
+  return _owner != nullptr ? _owner->IsEnemyActor(actor) : actor.isMyTeam();
+}
+
 void AIFieldStatus::Process() {
   Reset();
   if (Field* field = Field::instance()) {
@@ -143,7 +147,7 @@ void AIFieldStatus::Process() {
       int32_t key = GetKey(actor->Position());
       if (key < 0) continue;
       // Seen counts before life: dead actors and ones in the fog were seen.
-      if (actor->isMyTeam() && !IsRevealedUnit(actor->ref_id())) _revealed_unit_ids.push_back(actor->ref_id());
+      if (IsEnemy(*actor) && !IsRevealedUnit(actor->ref_id())) _revealed_unit_ids.push_back(actor->ref_id());
       if (actor->id() == 0 || actor->is_dead()) continue;
       CountActor(actor);
       _cells[static_cast<size_t>(key)].RegisterActor(actor);
@@ -178,11 +182,11 @@ void AIFieldStatus::MakeActorRoom(size_t actors) {
 
 void AIFieldStatus::CountActor(BaseActor* actor) {
   if (actor->is_character() || actor->is_hero()) {
-    (actor->isMyTeam() ? _enemy_unit_in_field : _ally_unit_in_field) = true;
+    (IsEnemy(*actor) ? _enemy_unit_in_field : _ally_unit_in_field) = true;
     return;
   }
   if (!actor->is_building()) return;
-  bool ally = actor->team_type() == 1;
+  bool ally = _owner != nullptr ? _owner->IsAllyActor(*actor) : actor->team_type() == 1;
   int32_t ref_id = actor->ref_id();
   if (ref_id == Const::ActorID_Mine) {
     ++(ally ? _ally_mine_count : _enemy_mine_count);
@@ -219,8 +223,7 @@ void AIFieldStatus::FindEmptyMinePositions() {
 }
 
 void AIFieldStatus::calcUnrevealedEnemyCount() {
-  MatchManager* m = MatchManager::instance();
-  MatchBrain* player = m != nullptr ? m->player() : nullptr;
+  MatchBrain* player = _owner != nullptr ? _owner->enemy_brain() : nullptr;
   if (player == nullptr || player->card_deck() == nullptr) return;
   for (const auto& card : player->card_deck()->cards()) {
     if (card == nullptr) continue;

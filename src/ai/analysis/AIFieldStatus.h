@@ -39,6 +39,8 @@ class AIFieldStatus {
   // Refreshes when the current frame has reached the next refresh frame.
   void Update();
   void Process();
+  // An actor the owner fights (without an owner: one of the local player's).
+  bool IsEnemy(const BaseActor& actor) const;
 
   // The cell index of a field position, or -1 outside the grid.
   int32_t GetKey(RVO::Vector2 pos) const;

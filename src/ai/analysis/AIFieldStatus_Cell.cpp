@@ -2,6 +2,8 @@
 
 #include "actors/BaseActor.h"
 #include "ai/AIReference.h"
+#include "ai/analysis/AIFieldStatus.h"
+#include "ai/brain/MatchBrain_AI.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCard.h"
 #include "match/fog/MatchFog.h"
@@ -48,17 +50,18 @@ bool AttacksBuilding(const BaseActor* actor) {
   return target != nullptr && target->is_building();
 }
 
-// The computer sees a position through its own fog: the team opposing the
-// local player's.
-bool SeenByComputer(const BaseActor* actor) {
+// The computer sees a position through its own team's fog.
+bool SeenByComputer(const MatchBrain_AI* computer, const BaseActor* actor) {
   MatchManager* m = MatchManager::instance();
-  if (m == nullptr || m->player() == nullptr) return false;
-  return m->match_fog().IsRevealed(m->player()->opponent_team_type(), actor->Position());
+  const int32_t team = computer != nullptr ? computer->sight_team() : -1;
+  if (m == nullptr || team < 0) return false;
+  return m->match_fog().IsRevealed(team, actor->Position());
 }
 }  // namespace
 
 void AIFieldStatus_Cell::RegisterActor(BaseActor* actor) {
-  bool enemy = actor->isMyTeam();
+  const MatchBrain_AI* computer = _owner != nullptr ? _owner->owner() : nullptr;
+  bool enemy = computer != nullptr ? computer->IsEnemyActor(*actor) : actor->isMyTeam();
   if (actor->is_building()) {
     if (!enemy) {
       _ally_buildings.push_back(actor);
@@ -79,7 +82,7 @@ void AIFieldStatus_Cell::RegisterActor(BaseActor* actor) {
   }
   // An attacking enemy always shows itself; an idle one only in the
   // computer's sight.
-  if (actor->attack_target() == nullptr && !SeenByComputer(actor)) return;
+  if (actor->attack_target() == nullptr && !SeenByComputer(computer, actor)) return;
   _enemy_units.push_back(actor);
   if (AttacksBuilding(actor)) _enemy_target_our_building = true;
   CountType(_enemy_unit_types, actor);

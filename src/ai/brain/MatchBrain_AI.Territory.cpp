@@ -10,19 +10,14 @@
 #include "refdata/constants/Const.h"
 #include "refdata/actors/RefActor.h"
 
-namespace {
-// The computer's team in a match against it: its fog decides, whatever
-// team the brain itself plays.
-constexpr int32_t kComputerTeam = 1;
-}  // namespace
-
 bool MatchBrain_AI::CanSpawn(int32_t type, int32_t x, int32_t y, bool air_unit) {
   if (_domination == nullptr) return false;
   MatchManager* m = MatchManager::instance();
   bool camp_by_sight = m != nullptr && m->config_camp_domination_mode() == 1;
+  const int32_t sight = placement_team();
   return _input->FootprintAccepts(*_domination, _team_type, type, x, y, air_unit, [&](int32_t px, int32_t py) {
-    return type == Const::DominationType_Camp && camp_by_sight ? m->match_fog().IsRevealed(kComputerTeam, px, py)
-                                                               : _input->CellRevealedForBuilding(kComputerTeam, px, py);
+    return type == Const::DominationType_Camp && camp_by_sight ? m->match_fog().IsRevealed(sight, px, py)
+                                                               : _input->CellRevealedForBuilding(sight, px, py);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/BaseActor.h"
 #include "ai/AIReference.h"
 #include "ai/brain/AIInput.h"
 #include "ai/commands/AICommand_Build_Camp.h"
@@ -283,4 +284,20 @@ std::optional<MatchBrain::AIPopulationFigures> MatchBrain_AI::ai_population_figu
   f.mana_capacity_ratio = _ai_manager->config_mana_capacity_ratio();
   f.can_deploy_hero_hp_ratio = _ai_manager->config_can_deploy_hero_hp_ratio();
   return f;
+}
+
+// ---- sides ----
+
+MatchBrain* MatchBrain_AI::enemy_brain() const {
+  MatchManager* m = MatchManager::instance();
+  return m != nullptr ? m->player() : nullptr;
+}
+
+bool MatchBrain_AI::IsEnemyActor(const BaseActor& actor) const { return actor.isMyTeam(); }
+
+bool MatchBrain_AI::IsAllyActor(const BaseActor& actor) const { return actor.team_type() == 1; }
+
+int32_t MatchBrain_AI::sight_team() const {
+  const MatchBrain* human = enemy_brain();
+  return human != nullptr ? human->opponent_team_type() : -1;
 }

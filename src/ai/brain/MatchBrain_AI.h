@@ -174,6 +174,17 @@ class MatchBrain_AI : public MatchBrain {
   // other figures of its configuration the card deck asks for.
   std::optional<AIPopulationFigures> ai_population_figures(int32_t tier) const override;
 
+  // Whose play the computer weighs and whose actors it fights: in a match
+  // against the computer, the local player's (the computer is team 1).
+  virtual MatchBrain* enemy_brain() const;
+  virtual bool IsEnemyActor(const BaseActor& actor) const;
+  virtual bool IsAllyActor(const BaseActor& actor) const;
+  // The team whose sight the computer sees with; -1 when it has none.
+  virtual int32_t sight_team() const;
+  // The team whose fog decides where the computer may place a card: in a
+  // match against it, team 1's, whatever team the brain itself plays.
+  virtual int32_t placement_team() const { return 1; }
+
  protected:
   template <class T>
   bool AddCommand() {

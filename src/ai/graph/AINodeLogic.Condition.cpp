@@ -220,7 +220,8 @@ bool AINodeLogic::EvaluateCondition(const AINode& node) const {
 
 float AINodeLogic::GetGameStateValue(int32_t value_type) const {
   MatchManager* m = MatchManager::instance();
-  return GameStateOf(value_type, _owner_brain, m != nullptr ? m->player() : nullptr);
+  MatchBrain* user = _owner_brain != nullptr ? _owner_brain->enemy_brain() : m != nullptr ? m->player() : nullptr;
+  return GameStateOf(value_type, _owner_brain, user);
 }
 
 float AINodeLogic::GameStateOf(int32_t value_type, const MatchBrain* ai, const MatchBrain* user) const {

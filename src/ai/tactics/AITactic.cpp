@@ -20,7 +20,7 @@ void AITactic::Init(MatchBrain_AI* owner) {
   _cool_down_frame = 0;
   _last_ai_field_status_revision = -1;
   _last_ai_fog_revision = -1;
-  _enemy_brain = m != nullptr ? m->player() : nullptr;
+  _enemy_brain = owner != nullptr ? owner->enemy_brain() : m != nullptr ? m->player() : nullptr;
   _logic_owner = nullptr;
   _custom_mode = false;
 }

@@ -8,6 +8,7 @@
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessViews.h"
 #include "app/headless/KeptEngine.h"
+#include "app/headless/TeamMembers.h"
 #include "app/scripted/ScriptedPlayer.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "match/server/LocalMatchServer.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "match/team/MatchManager_Team3v3.h"
 #include "match/server/MatchServerLink.h"
 #include "userdata/match/MatchStartMember.h"
 #include "match/session/MatchStateDigest.h"
@@ -29,6 +31,7 @@
 #include "match/modes/ModeMatchKinds.h"
 #include "match/modes/ModeMatchStart.h"
 #include "refdata/constants/Const.h"
+#include "refdata/constants/ConstCodes.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/match/RefMatchMap.h"
 
@@ -81,10 +84,13 @@ BattleAIConfig SampleGraphConfig() {
   return config;
 }
 
-void CheckMap(int32_t map_id) {
+// A team map plays a team match; the modes and the tutorial play 1v1 only.
+void CheckMap(const HeadlessMatchOptions& options) {
+  const int32_t map_id = options.map_id;
   const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(map_id);
   if (map == nullptr) throw HeadlessMatchError("unknown map id " + std::to_string(map_id));
-  if (!map->castle_pos_3v3.empty() || map_id > 299) {
+  const bool mode = !options.mode.empty() || static_cast<bool>(options.mode_hooks.make_session);
+  if (IsTeamMap(map_id) && mode && !options.one_against_one) {
     throw HeadlessMatchError("map " + std::to_string(map_id) + " is a team map, not a 1v1 map");
   }
 }
@@ -106,9 +112,13 @@ HeadlessMatch::HeadlessMatch(KeptEngine* kept, const HeadlessMatchOptions& optio
   if (MatchManager::instance() != nullptr) throw HeadlessMatchError("another match is running in this process");
   std::string error;
   if (!LoadReferenceData(options.data_folder, error)) throw HeadlessMatchError(error);
-  CheckMap(options.map_id);
+  CheckMap(options);
   CheckCardTable();
-  ValidateMatchScript(script, Const::GridCountX, Const::GridCountY);
+  team_ = IsTeamMap(options.map_id) && !options.one_against_one;
+  // A team map is wider, also for a 1v1 on it.
+  const bool wide = IsTeamMap(options.map_id);
+  ValidateMatchScript(script, wide ? Const::GridCountX_3v3 : Const::GridCountX,
+                      wide ? Const::GridCountY_3v3 : Const::GridCountY);
 
   try {
     Start(script);
@@ -169,9 +179,16 @@ void HeadlessMatch::Start(const MatchScript& script) {
   // A card or hall without its template would spawn nothing: another match
   // than the one asked for, played without a word. (A mode's decks are its
   // own; their cards without a template log once when played.)
+  std::vector<MatchStartMember> members;
+  if (team_) {
+    members = TeamStartMembers(script, kPlayerClientId, options.bot_id, options.bot_difficulty);
+  } else {
+    members = {Member(0, kPlayerClientId, 0, script.player, options), Member(1, 0, 1, script.computer, options)};
+  }
+  std::vector<std::vector<BattleCardItem>> decks;
+  for (const MatchStartMember& m : members) decks.push_back(m.array_deck);
   if (!options.mode.empty()) {
-  } else if (std::string missing = FindMissingActorTemplate({DeckOf(script.player), DeckOf(script.computer)}, false, false);
-      !missing.empty()) {
+  } else if (std::string missing = FindMissingActorTemplate(decks, team_, false); !missing.empty()) {
     throw HeadlessMatchError(missing);
   }
 
@@ -183,8 +200,6 @@ void HeadlessMatch::Start(const MatchScript& script) {
   server_ = engine_->CreateGameObject("MatchServer")->AddComponent<LocalMatchServer>(kPlayerClientId);
   MatchServerLink::Install(server_);
 
-  std::vector<MatchStartMember> members{Member(0, kPlayerClientId, 0, script.player, options),
-                                        Member(1, 0, 1, script.computer, options)};
   if (!options.mode.empty()) {
     StartMode(std::move(members));
     FinishStart();
@@ -193,15 +208,17 @@ void HeadlessMatch::Start(const MatchScript& script) {
   if (options.mode_hooks.make_session) {
     match_ = options.mode_hooks.make_session();
   } else {
-    match_ = MatchManager::InitSingleton();
-    match_->SetMatchType(options.match_type);
+    match_ = team_ ? MatchManager_Team3v3::InitSingleton_Team3v3() : MatchManager::InitSingleton();
+    match_->SetMatchType(team_ ? Const::MatchType_TeamMatch3v3 : options.match_type);
     match_->SetTrainingOption(options.map_id, script.computer.hero, options.bot_id, options.bot_difficulty);
   }
   match_->PrepareMatch(static_cast<int64_t>(options.seed), 1, "127.0.0.1", 0);
   if (options.ai_graphs) {
     ai_loader_ = SampleGraphLoader(options.data_folder);
     AIDataLoader::Install(ai_loader_.get());
-    members[1].ai_config = SampleGraphConfig();
+    for (MatchStartMember& m : members) {
+      if (m.client_id == 0) m.ai_config = SampleGraphConfig();
+    }
   }
   TcpMapPacket start(8);
   start.put("array_member", members);

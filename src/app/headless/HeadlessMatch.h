@@ -114,6 +114,9 @@ struct HeadlessMatchOptions {
   ModeScreens::PracticeChoice stage;
   // The hooks of a mode started by the host itself (the tutorial's).
   HeadlessModeHooks mode_hooks;
+  // A team map (app/headless/TeamMembers.h) plays a team match unless this
+  // asks for a 1v1 on it, which keeps the 1v1 rules of such maps.
+  bool one_against_one = false;
 };
 
 class HeadlessMatch {
@@ -159,6 +162,9 @@ class HeadlessMatch {
   MatchBrain& player() const;
   MatchBrain& computer() const;
   const HeadlessMatchOptions& options() const { return options_; }
+  // A team match (a team map): the player is team 0's main member and the
+  // other five are computers; computer() is team 1's main.
+  bool team() const { return team_; }
   // Scripted inputs given so far, and those the input operations refused
   // (by reason, in the order first met).
   int32_t script_input_count() const;
@@ -192,6 +198,8 @@ class HeadlessMatch {
   std::unique_ptr<AIDataLoader> ai_loader_;
   // What the mode's screens would have chosen, from the options and script.
   std::unique_ptr<ModeScreens> mode_screens_;
+  // A team match: map with team halls, six members (app/headless/TeamMembers.h).
+  bool team_ = false;
   int32_t frame_limit_ = 0;
   int32_t sudden_death_frame_ = -1;
   int64_t ticks_ = 0;

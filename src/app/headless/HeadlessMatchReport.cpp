@@ -88,10 +88,29 @@ std::string Count(int32_t n, const char* thing, const char* plural = "s") {
 
 std::string FrameText(int32_t frame) { return frame < 0 ? std::string("never") : fmt::format("frame {}", frame); }
 
+const char* RoleName(int32_t role) {
+  switch (role) {
+    case 0: return "main";
+    case 1: return "sub 1";
+    case 2: return "sub 2";
+    default: return "?";
+  }
+}
+
+// A team match member: "member 2 (team 0 sub 1, computer)".
+std::string MemberName(const MatchBrain& brain) {
+  return fmt::format("member {} (team {} {}, {})", brain.member_id(), brain.team_type(),
+                     RoleName(brain.user_data().role_type), brain.is_ai() ? "computer" : "player");
+}
+
 // What the side did, as the match's own records saw it.
-void PrintSide(std::FILE* out, const MatchBrain& brain) {
+void PrintSide(std::FILE* out, const MatchBrain& brain, bool team_match) {
   const MatchFieldRecord& r = brain.field_record();
-  fmt::print(out, "{} (team {}):\n", SideName(brain.team_type()), brain.team_type());
+  if (team_match) {
+    fmt::print(out, "{}:\n", MemberName(brain));
+  } else {
+    fmt::print(out, "{} (team {}):\n", SideName(brain.team_type()), brain.team_type());
+  }
   const int32_t refused = r.plays_refused_total();
   fmt::print(out, "  card plays: {} applied, {} refused when applied{}\n", r.plays_applied, refused,
              refused > 0 ? " (" + RefusalsText(r) + ")" : std::string());
@@ -106,6 +125,25 @@ void PrintSide(std::FILE* out, const MatchBrain& brain) {
              FrameText(r.first_hit_frame));
   fmt::print(out, "  town hall tier 2: {}; tier 3: {}\n", FrameText(r.tier2_frame), FrameText(r.tier3_frame));
   fmt::print(out, "  at the end: {}\n", SideText(brain));
+}
+
+float Percent(IntFloat part, IntFloat whole) {
+  return whole > IntFloat::zero ? 100.0f * static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
+
+// A member's share of its team's scores, and its ranks in the team.
+void PrintTeamShares(std::FILE* out, const MatchManager& m, const MatchBrain& brain) {
+  IntFloat attack = IntFloat::zero, defence = IntFloat::zero;
+  for (const MatchBrain* other : m.brains()) {
+    if (other == nullptr || other->team_type() != brain.team_type()) continue;
+    attack += other->statistics().total_attack_score();
+    defence += other->statistics().total_defence_score();
+  }
+  const MatchStatistics& st = brain.statistics();
+  const auto& ranks = st.arr_ranks();
+  fmt::print(out, "  team shares: attack {:.0f}%, defence {:.0f}%; ranks in the team: attack {}, defence {}, hero kills {}\n",
+             Percent(st.total_attack_score(), attack), Percent(st.total_defence_score(), defence), ranks[0],
+             ranks[1], ranks[2]);
 }
 
 // The team match's shares of damage, healing and buffs.
@@ -156,6 +194,19 @@ void PrintMatchHeader(std::FILE* out, const HeadlessMatch& hm, const MatchScript
     fmt::print(out, "computer deck (team 1, the mode's opponent): {}\n", DeckText(hm.computer().deck_list()));
     return;
   }
+  if (hm.team()) {
+    fmt::print(out, "team match: the player is member 0, team 0's main; members 1 to 5 are computers (bot {} difficulty {})\n",
+               hm.options().bot_id, hm.options().bot_difficulty);
+    fmt::print(out, "player deck ({}, scripted, {} inputs): {}\n", MemberName(hm.player()), script.events.size(),
+               DeckText(hm.player().deck_list()));
+    for (const MatchBrain* brain : hm.match().brains()) {
+      if (brain != nullptr && brain != &hm.player()) {
+        fmt::print(out, "{} deck: {}\n", MemberName(*brain), DeckText(brain->deck_list()));
+      }
+    }
+    fmt::print(out, "computers play: {}\n", hm.options().ai_graphs ? "graphs (the behaviour graphs)" : "build-order");
+    return;
+  }
   fmt::print(out, "player deck (team 0, scripted, {} inputs): {}\n", script.events.size(), DeckText(script.player));
   fmt::print(out, "computer deck (team 1, bot {} difficulty {}): {}\n", hm.options().bot_id,
              hm.options().bot_difficulty, DeckText(script.computer));
@@ -172,7 +223,11 @@ void PrintMatchResult(std::FILE* out, const HeadlessMatch& hm, const HeadlessMat
   if (r.winner_team < 0) {
     fmt::print(out, "result: draw ({}) at frame {}\n", r.reason, r.final_frame);
   } else {
-    fmt::print(out, "result: {} wins ({}) at frame {}\n", SideName(r.winner_team), r.reason, r.final_frame);
+    const bool team = hm.team();
+    fmt::print(out, "result: {} wins ({}) at frame {}\n",
+               team ? fmt::format("team {} ({})", r.winner_team, r.winner_team == 0 ? "the player's" : "the computers'")
+                    : std::string(SideName(r.winner_team)),
+               r.reason, r.final_frame);
   }
   if (hm.sudden_death_frame() < 0) {
     fmt::print(out, "sudden death: not reached\n");
@@ -181,9 +236,15 @@ void PrintMatchResult(std::FILE* out, const HeadlessMatch& hm, const HeadlessMat
   }
   const MatchManager& m = hm.match();
   const bool team_match = m.match_type() == Const::MatchType_TeamMatch3v3;
-  for (const MatchBrain* brain : {&hm.player(), &hm.computer()}) {
-    PrintSide(out, *brain);
-    if (team_match) PrintTeamStatistics(out, brain->statistics());
+  if (team_match) {
+    for (const MatchBrain* brain : m.brains()) {
+      if (brain == nullptr) continue;
+      PrintSide(out, *brain, true);
+      PrintTeamStatistics(out, brain->statistics());
+      PrintTeamShares(out, m, *brain);
+    }
+  } else {
+    for (const MatchBrain* brain : {&hm.player(), &hm.computer()}) PrintSide(out, *brain, false);
   }
   if (!team_match) {
     fmt::print(out, "damage shares, healing and attack and defence scores: not counted in 1v1 (team matches only)\n");

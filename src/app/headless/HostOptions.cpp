@@ -43,7 +43,10 @@ bool ReadStage(std::string_view text, ModeScreens::PracticeChoice& stage) {
 std::string HostUsage() {
   return "usage: game_host [options]\n"
          "Plays an offline 1v1 match against the computer on the sample data, headless,\n"
-         "and prints what happened in it; --screenshot and --window draw it.\n"
+         "and prints what happened in it; --screenshot and --window draw it. A team map\n"
+         "(--map 300) plays a team match instead: the script's player is team 0's main\n"
+         "member, the other five members are computers, and the report has a block per\n"
+         "member with its share of the team's scores.\n"
          "\n"
          "The report:\n"
          "  minute lines      each side's mana (and the cap the hall's refill stops at;\n"
@@ -73,7 +76,10 @@ std::string HostUsage() {
          "  --data DIR        the data folder (default: the project's data/)\n"
          "  --script FILE     the player's scripted inputs (default: DIR/scripts/opening.txt)\n"
          "  --seed N          the match seed, 0..4294967295 (default 1)\n"
-         "  --map ID          the 1v1 map id (default 1)\n"
+         "  --map ID          the map id (default 1); a team map plays a team match, its script\n"
+         "                    defaulting to DIR/scripts/team.txt\n"
+         "  --1v1             on a team map: a 1v1 against one computer instead, with the rules a\n"
+         "                    1v1 on such a map plays by\n"
          "  --max-frames N    stop after N frames, 1..10000000 (default: play to the end)\n"
          "  --save-log FILE   save the match's log to FILE\n"
          "  --check-replay    then replay the saved log and check every frame against the match\n"
@@ -100,6 +106,8 @@ std::string HostUsage() {
          "  --short-limits    online: network limits of seconds (silence 5 s, reconnection wait 0.2 s)\n"
          "  --warm-up         online: play an offline match first on a kept engine, then the online\n"
          "                    one on that engine\n"
+         "  --team            online: play a team match (3v3): ask the game server for a waiting room,\n"
+         "                    enter it, say ready and, as the room's host, start the team's search\n"
          "  --mode MODE       play against a scripted opponent instead: single (practice waves)\n"
          "                    or challenge; the script defaults to DIR/scripts/MODE.txt\n"
          "  --stage L.S.V     the practice league, stage and level of --mode single (default 1.1.1)\n"
@@ -137,6 +145,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     if (arg == "--window") {
       options.window = true;
+      continue;
+    }
+    if (arg == "--team" || arg == "--1v1") {
+      (arg == "--team" ? options.team : options.one_against_one) = true;
       continue;
     }
     if (arg == "--short-limits" || arg == "--warm-up") {
@@ -235,8 +247,8 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     return std::nullopt;
   }
   if (!options.online() && (!options.ca_file.empty() || !options.hash_out.empty() || options.short_limits ||
-                            options.warm_up)) {
-    error = "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)";
+                            options.warm_up || options.team)) {
+    error = "--ca-file, --hash-out, --short-limits, --warm-up and --team need --game-server URL (see --help)";
     return std::nullopt;
   }
   if (options.stage_given && options.mode != "single") {

@@ -17,6 +17,7 @@ struct HostScreenshot {
 };
 
 struct HostOptions {
+  static constexpr int32_t kFirstTeamMapId = 300;
   // The sample data: reference tables under "refdata/", actor templates
   // under "templates/", the scripted input under "scripts/".
   std::filesystem::path data_folder;
@@ -54,6 +55,10 @@ struct HostOptions {
   // Play an offline match first on a kept engine and the online one on
   // that engine, its pools warm.
   bool warm_up = false;
+  // Online: a team match through the game server's waiting room.
+  bool team = false;
+  // Offline on a team map: a 1v1 instead of the team match.
+  bool one_against_one = false;
   // A match against a scripted opponent ("--mode single|challenge|tutorial"),
   // empty
   // for the match against the computer; the practice stage of a single
@@ -70,7 +75,10 @@ struct HostOptions {
 
   std::filesystem::path ScriptPath() const {
     if (!script_file.empty()) return script_file;
-    return data_folder / "scripts" / (mode.empty() ? std::string("opening.txt") : mode + ".txt");
+    // Team maps are numbered from 300 (the map table's rows): their sample
+    // opening is laid out for the team map's wider grid.
+    if (mode.empty()) return data_folder / "scripts" / (map_id >= kFirstTeamMapId ? "team.txt" : "opening.txt");
+    return data_folder / "scripts" / (mode + ".txt");
   }
 };
 

@@ -10,6 +10,7 @@
 #include "app/AIFilePreparation.h"
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessMatch.h"
+#include "app/headless/HostTeamRoom.h"
 #include "app/headless/KeptEngine.h"
 #include "app/scripted/ScriptedPlayer.h"
 #include "engine/time/Clock.h"
@@ -22,6 +23,7 @@
 #include "foundation/random/SharedRandom.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "match/team/MatchManager_Team3v3.h"
 #include "match/services/MatchPresentation.h"
 #include "match/server/MatchServerLink.h"
 #include "match/session/TimeScaleControl.h"
@@ -29,6 +31,7 @@
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/online/TcpMatchServerLink.h"
+#include "match/online/TeamMatchStarter.h"
 #include "net/http/HttpSettings.h"
 #include "net/http/ServerConfig.h"
 #include "net/tcp/TcpMessageFactory.h"
@@ -36,6 +39,7 @@
 #include "net/tcp/TcpNetwork.h"
 #include "net/client/HttpClient.h"
 #include "net/client/TcpClient.h"
+#include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/match/RefMatchConfig.h"
@@ -133,6 +137,7 @@ OnlineHostMatch::OnlineHostMatch(const OnlineHostOptions& options, const MatchSc
 OnlineHostMatch::~OnlineHostMatch() { Teardown(); }
 
 void OnlineHostMatch::Teardown() {
+  LeaveTeamRoom();
   if (match_ != nullptr && MatchManager::instance() == match_) {
     for (MatchBrain* brain : match_->brains()) brain->DiscardWaitSpawnList(-1);
     match_->ClearMatch();
@@ -150,6 +155,7 @@ void OnlineHostMatch::Teardown() {
     std::vector<engine::GameObject*> objects{pref_object_};
     if (starter_ != nullptr) objects.push_back(starter_->gameObject());
     if (MatchReconnecter* r = MatchReconnecter::instance()) objects.push_back(r->gameObject());
+    if (TeamMatchStarter* t = TeamMatchStarter::instance_if_any()) objects.push_back(t->gameObject());
     if (TcpClient* c = TcpClient::instance()) objects.push_back(c->gameObject());
     if (HttpClient* h = HttpClient::instance_if_any()) objects.push_back(h->gameObject());
     for (engine::GameObject* object : objects) {
@@ -178,14 +184,25 @@ void OnlineHostMatch::Login() {
     HttpClient::instance().Login([this](std::shared_ptr<MsgPackMessage> reply) {
       const int32_t result = HttpClient::ResultCode(*reply);
       if (result != 1) return Fail("the login failed: " + std::to_string(result));
-      HttpClient::instance().SetClientSession(static_cast<int32_t>(reply->getLong("client_id")),
-                                              static_cast<int32_t>(reply->getLong("session_id")));
+      client_id_ = static_cast<int32_t>(reply->getLong("client_id"));
+      HttpClient::instance().SetClientSession(client_id_, static_cast<int32_t>(reply->getLong("session_id")));
       phase_ = Phase::kStart;
+      if (options_.team) return EnterTeamRoom();
       // A 1v1 against another player: no computer hero, bot or level.
       starter_->StartMatch(options_.match_type, options_.map_id, 0, -1, 0, 0, listener_.get());
     });
   });
 }
+
+void OnlineHostMatch::EnterTeamRoom() {
+  team_room_ = std::make_unique<HostTeamRoom>(client_id_, listener_.get());
+  HttpClient::instance().RequestCreateRoom(Const::MatchType_TeamMatch3v3, MatchStarter::kClientCodeVersion,
+                                           [this](std::shared_ptr<MsgPackMessage> reply) {
+                                             if (std::string why = team_room_->Enter(*reply); !why.empty()) Fail(why);
+                                           });
+}
+
+void OnlineHostMatch::LeaveTeamRoom() { team_room_.reset(); }
 
 void OnlineHostMatch::OnStartResult(int32_t result) {
   if (result != 1) return Fail("the match start failed: " + std::to_string(result));
@@ -209,7 +226,8 @@ void OnlineHostMatch::StartMatch() {
   FieldData field_data;
   field_data.Create(Field::kFieldWidth, Field::kFieldHeight);
   field_->Setup(field_data);
-  match_ = MatchManager::InitSingleton();
+  match_ = starter_->match_type() == Const::MatchType_TeamMatch3v3 ? MatchManager_Team3v3::InitSingleton_Team3v3()
+                                                                    : MatchManager::InitSingleton();
   match_->SetMatchType(starter_->match_type());
   const int32_t map = start_record_->contains("map_id") ? start_record_->get<int32_t>("map_id") : options_.map_id;
   match_->SetTrainingOption(map, 0, 0, 0);

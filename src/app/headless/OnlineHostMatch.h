@@ -23,6 +23,7 @@
 #include "net/tcp/TcpMapPacket.h"
 
 class Field;
+class HostTeamRoom;
 class KeptEngine;
 class MatchBrain;
 class MatchManager;
@@ -48,6 +49,11 @@ struct OnlineHostOptions {
   bool short_limits = false;
   // Wall-clock seconds the whole run may take before it gives up.
   double time_limit = 600.0;
+  // A team match (type 12) instead: the game server names a waiting room,
+  // the host enters it, says it is ready and, as the room's host, starts
+  // the team's search (app/headless/HostTeamRoom.h); the match server
+  // named then starts the match.
+  bool team = false;
 };
 
 class OnlineHostMatch {
@@ -80,11 +86,15 @@ class OnlineHostMatch {
  private:
   struct Screens;
   struct StartListener;
+  // After the login: the waiting room of a team match.
+  void EnterTeamRoom();
   void Tick(double real_delta);
   void Login();
   void OnStartResult(int32_t result);
   void StartMatch();
   void Fail(std::string why);
+  // The room's stand-in screens go, before the clients.
+  void LeaveTeamRoom();
   void Teardown();
 
   OnlineHostOptions options_;
@@ -94,6 +104,8 @@ class OnlineHostMatch {
   engine::Engine* engine_ = nullptr;
   std::unique_ptr<Screens> screens_;
   std::unique_ptr<StartListener> listener_;
+  std::unique_ptr<HostTeamRoom> team_room_;
+  int32_t client_id_ = 0;
   std::unique_ptr<TcpMatchServerLink> link_;
   std::unique_ptr<ScriptedPlayer> scripted_;
   MatchStarter* starter_ = nullptr;

@@ -20,6 +20,12 @@ class ComputerBrainFactory {
   virtual MatchBrain* CreateBot(const MatchStartMember& member) const = 0;
   // The tutorial's scripted opponent, from its pool and not yet reset.
   virtual MatchBrain* PopTutorialOpponent() const = 0;
+  // A computer member of a team match, set up as CreateBot does, playing
+  // the team member's rules; none when the factory makes no such members.
+  virtual MatchBrain* CreateTeamBot(const MatchStartMember& member) const {
+    (void)member;
+    return nullptr;
+  }
 
   // Null until one is installed. The factory stays the caller's and must
   // outlive every match it serves; none uninstalls.

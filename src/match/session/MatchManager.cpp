@@ -426,7 +426,14 @@ void MatchManager::doStep() {
   // The computer's graphs move once a simulation frame, reading the match as
   // the last frame left it: stepped per rendered frame, one machine's frame
   // rate would decide what the computer does.
-  if (_opponent != nullptr) _opponent->StepGraphs();
+  // In a team match every computer member's graphs move, in member order.
+  if (_match_type == Const::MatchType_TeamMatch3v3) {
+    for (MatchBrain* brain : _brains) {
+      if (brain->is_ai()) brain->StepGraphs();
+    }
+  } else if (_opponent != nullptr) {
+    _opponent->StepGraphs();
+  }
   for (MatchBrain* brain : _brains) brain->doStep();
   CheckEscapeUser();
   StepField(_frame);

@@ -44,4 +44,22 @@ class MatchBrain_Team3v3 : public MatchBrain {
 
   static constexpr int32_t kNoTeam = 10;
   static constexpr int32_t kNoTeamMemberId = 9;
+
+  // The team member's rules for any brain that plays them: this class's
+  // overrides and the team's computer member (ai/brain) share them, so a
+  // computer member replays as a team member does.
+  struct Rules {
+    static IntFloat StartMana();
+    static int32_t RefillFrames();
+    // 100 (logged) when a member of the brain's team already holds the deck
+    // card at `card_index` in the match; else 0.
+    static int32_t TeamHoldsCard(const MatchBrain& brain, int32_t card_index);
+    static BaseActor* BuilderHall(const MatchBrain& brain);
+    static BaseActor* AttackMoveTargetHall(const MatchBrain& brain);
+    static IntFloat RefillAmount(int32_t type, int32_t boost_level);
+    static void SendEmotion(MatchBrain& brain, int32_t e_type, int32_t emotion_sub_id);
+    static void ApplyEmotion(MatchBrain& brain, const PlayEvent& e);
+    static void ShowEmotion(const MatchBrain& brain, int32_t emotion_id);
+    static void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id);
+  };
 };

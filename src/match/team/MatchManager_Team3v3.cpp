@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "foundation/pools/ListCache.h"
 #include "foundation/pools/ObjectFactory.h"
+#include "match/brain/ComputerBrainFactory.h"
 #include "match/team/MatchBrain_Team3v3.h"
 #include "match/services/MatchPresentation.h"
 #include "match/server/MatchServerLink.h"
@@ -194,6 +195,13 @@ bool MatchManager_Team3v3::IsTeamStart(const std::vector<MatchStartMember>& memb
 
 MatchBrain* MatchManager_Team3v3::CreatePlayerBrain(const MatchStartMember& m) {
   const BattleUserData& u = m.user_data;
+  // A computer member (client 0 with a bot: the host's offline team match)
+  // thinks for itself where the computer players are installed; it plays
+  // the same team rules, so its logged events replay on a team brain. A
+  // server's team start names no bot: its members stay team brains.
+  if (m.client_id == 0 && m.bot_id > 0 && ComputerBrainFactory::installed() != nullptr) {
+    if (MatchBrain* computer = ComputerBrainFactory::installed()->CreateTeamBot(m)) return computer;
+  }
   auto* brain = ObjectFactory::Pop<MatchBrain_Team3v3>();
   brain->Reset(u.team_type);
   brain->SetPlayer(u.member_id, m.client_id, u, m.array_deck, m.guild_data);

@@ -79,8 +79,8 @@ class MatchManager_Team3v3 : public MatchManager {
   void processTownHallDestroied() override;
 
  protected:
-  // Always a team brain, also for client id 0: a team match has no
-  // computer members.
+  // A team brain; for client id 0 with a bot id the installed factory's
+  // team computer (the same rules with decisions on top) when there is one.
   MatchBrain* CreatePlayerBrain(const MatchStartMember& member) override;
   void DeleteBrains() override;
   // `player` is the local client's brain; `opponent` the other team's main.

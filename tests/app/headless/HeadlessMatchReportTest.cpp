@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "app/headless/ReplayStateHash.h"
 #include "engine/log/Log.h"
 #include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
 #include "match/stats/MatchFieldRecord.h"
 
 namespace {
@@ -110,6 +112,38 @@ TEST(HeadlessMatchReportTest, AFallenHallsReportShowsTheMatchsOwnRecords) {
                                   m.script_input_count(), m.inputs_given(), m.inputs_refused())),
             std::string::npos)
       << text;
+}
+
+// A team match's report has a block per member, named by team, role and
+// who plays it, with its share of its team's scores: a team's shares add up
+// to the whole.
+TEST(HeadlessMatchReportTest, ATeamMatchsReportHasEachMembersBlockAndShare) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = 3;
+  o.map_id = 300;
+  engine::LogCapture quiet;
+  HeadlessMatch m(o, LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"));
+  m.Run([](const HeadlessMatch&) {});
+  const HeadlessMatchResult r = ResultOf(m);
+  ASSERT_TRUE(r.ended);
+  const std::string text = ResultText(m, r);
+  EXPECT_NE(text.find(fmt::format("result: team {} (", r.winner_team)), std::string::npos) << text;
+  EXPECT_EQ(text.find("not counted in 1v1"), std::string::npos) << text;
+  const char* roles[] = {"main", "sub 1", "sub 2"};
+  std::array<int, 2> attack_share{};
+  for (const MatchBrain* brain : m.match().brains()) {
+    const std::string head = fmt::format("member {} (team {} {}, {}):\n", brain->member_id(), brain->team_type(),
+                                         roles[brain->user_data().role_type], brain->is_ai() ? "computer" : "player");
+    const size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos) << head << text;
+    EXPECT_EQ(text.find(head, at + 1), std::string::npos) << "one block per member";
+    const size_t share = text.find("  team shares: attack ", at);
+    ASSERT_NE(share, std::string::npos);
+    attack_share[static_cast<size_t>(brain->team_type())] += std::stoi(text.substr(share + 22));
+  }
+  EXPECT_EQ(m.player().member_id(), 0);
+  for (int team : {0, 1}) EXPECT_NEAR(attack_share[static_cast<size_t>(team)], 100, 2) << text;
 }
 
 }  // namespace

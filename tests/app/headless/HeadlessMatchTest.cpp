@@ -6,6 +6,9 @@
 #include "engine/log/Log.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "refdata/constants/ConstCodes.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 
 namespace {
 
@@ -75,8 +78,10 @@ TEST(HeadlessMatchTest, BadSetUpIsOneClearError) {
         }
       },
       HeadlessMatchError);
+  // The team map plays a team match, not a mode's 1v1.
   HeadlessMatchOptions team_map = Options(10);
   team_map.map_id = 300;
+  team_map.mode = "single";
   EXPECT_THROW(HeadlessMatch(team_map, Script()), HeadlessMatchError);
   HeadlessMatchOptions no_data = Options(10);
   no_data.data_folder = "/nonexistent";
@@ -88,6 +93,44 @@ TEST(HeadlessMatchTest, BadSetUpIsOneClearError) {
   HeadlessMatch again(Options(5), Script());
   again.Run([](const HeadlessMatch&) {});
   EXPECT_EQ(again.frame(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The team map plays a team match: six members, the player team 0's main
+// and five computers. Asked for a 1v1 it stays one, under the rules of a
+// 1v1 on such a map (its own start mana key, not the plain 1v1's).
+TEST(HeadlessMatchTest, ATeamMapPlaysATeamMatchOrAOneAgainstOneByItsRules) {
+  engine::LogCapture quiet;
+  const MatchScript team_script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt");
+  HeadlessMatchOptions team = Options(30);
+  team.map_id = 300;
+  {
+    HeadlessMatch m(team, team_script);
+    EXPECT_TRUE(m.team());
+    EXPECT_EQ(m.match().match_type(), Const::MatchType_TeamMatch3v3);
+    EXPECT_EQ(m.match().brains().size(), 6u);
+    EXPECT_FALSE(m.player().is_ai());
+    EXPECT_EQ(m.player().user_data().role_type, 0);
+    EXPECT_TRUE(m.computer().is_ai());
+    EXPECT_EQ(m.computer().team_type(), 1);
+    EXPECT_EQ(m.computer().user_data().role_type, 0);
+    m.Run([](const HeadlessMatch&) {});
+    EXPECT_EQ(m.frame(), 30);
+  }
+  HeadlessMatchOptions duel = team;
+  duel.one_against_one = true;
+  HeadlessMatch m(duel, team_script);
+  EXPECT_FALSE(m.team());
+  EXPECT_TRUE(m.match().is_3v3_map_style());
+  EXPECT_EQ(m.match().brains().size(), 2u);
+  EXPECT_EQ(m.player().mana_ifloat(),
+            RefMatchConfig::GetValueIntFloat(Const::MatchConfig_1v1_3v3_Rule::mana_startup));
+  EXPECT_NE(m.player().mana_ifloat(), RefMatchConfig::GetValueIntFloat(Const::MatchConfig_ManaStartup));
+  m.Run([](const HeadlessMatch&) {});
+  EXPECT_EQ(m.frame(), 30);
 }
 
 }  // namespace

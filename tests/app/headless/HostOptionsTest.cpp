@@ -81,6 +81,9 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(single->stage.level, 3);
   EXPECT_EQ(single->ScriptPath(), "/data/scripts/single.txt");
   EXPECT_EQ(Parse({"--mode=challenge"}, error)->ScriptPath(), "/data/scripts/challenge.txt");
+  // A team map's sample opening is laid out for its wider grid.
+  EXPECT_EQ(Parse({"--map", "300"}, error)->ScriptPath(), "/data/scripts/team.txt");
+  EXPECT_EQ(Parse({"--map", "2"}, error)->ScriptPath(), "/data/scripts/opening.txt");
 }
 
 TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
@@ -117,8 +120,9 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--game-server=https://h", "--replay", "m.log"},
        "--game-server plays online: --replay, --check-replay, --window and --screenshot cannot be given with it "
        "(see --help)"},
-      {{"--hash-out", "h.txt"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
-      {{"--warm-up"}, "--ca-file, --hash-out, --short-limits and --warm-up need --game-server URL (see --help)"},
+      {{"--hash-out", "h.txt"}, "--ca-file, --hash-out, --short-limits, --warm-up and --team need --game-server URL (see --help)"},
+      {{"--warm-up"}, "--ca-file, --hash-out, --short-limits, --warm-up and --team need --game-server URL (see --help)"},
+      {{"--team"}, "--ca-file, --hash-out, --short-limits, --warm-up and --team need --game-server URL (see --help)"},
       {{"--mode", "arena"}, "bad value \"arena\" for --mode (see --help)"},
       {{"--mode", "single", "--stage", "1.1"}, "bad value \"1.1\" for --stage (see --help)"},
       {{"--mode", "single", "--stage", "1.1.1.1"}, "bad value \"1.1.1.1\" for --stage (see --help)"},
@@ -150,7 +154,9 @@ TEST(HostOptionsTest, TheOnlineModeTakesItsServerAndFiles) {
   EXPECT_EQ(o->hash_out, "/h.txt");
   EXPECT_TRUE(o->short_limits);
   EXPECT_TRUE(o->warm_up);
+  EXPECT_FALSE(o->team);
   EXPECT_FALSE(Parse({}, error)->online());
+  EXPECT_TRUE(Parse({"--game-server", "https://127.0.0.1:9", "--team"}, error)->team);
 }
 
 TEST(HostOptionsTest, TheComputersModeIsBuildOrderOrGraphs) {

@@ -119,6 +119,31 @@ TEST_F(Team3v3Test, ATeamHoldsACardOnceAndTheOtherTeamMayHoldItToo) {
   EXPECT_NE(brain(1).card_deck()->FindRealCard(100), nullptr);
 }
 
+// A computer member named with a bot (the host's offline team match)
+// thinks for itself under the team's rules; one without a bot (a server's
+// start record) stays a team brain.
+TEST_F(Team3v3Test, AComputerMemberWithABotPlaysTheTeamRules) {
+  std::vector<MatchStartMember> members = SixMembers();
+  members[4].client_id = 0;
+  members[4].bot_id = 1;
+  members[4].bot_difficulty = 1;
+  members[5].client_id = 0;
+  ASSERT_TRUE(Start(0, members));
+  EXPECT_TRUE(brain(4).is_ai());
+  EXPECT_FALSE(brain(5).is_ai());
+  for (int32_t member : {4, 5}) {
+    SCOPED_TRACE(member);
+    EXPECT_EQ(brain(member).mana_ifloat(), brain(0).mana_ifloat()) << "the team's start mana";
+    EXPECT_EQ(brain(member).refill_mana_interval(), brain(0).refill_mana_interval());
+    EXPECT_EQ(brain(member).GetRefillAmount(0, 1), brain(0).GetRefillAmount(0, 1));
+    EXPECT_EQ(brain(member).GetRefillAmount(1, 0), IntFloat::zero) << "only the hall refills";
+    EXPECT_TRUE(brain(member).showTeamMarker());
+  }
+  Step({AddCard(0, 1, 0)});  // member 0 takes card 100: its team mates may not
+  EXPECT_EQ(brain(4).canAddDeck(1, 0), 100);
+  EXPECT_EQ(brain(5).canAddDeck(1, 0), 0) << "the other team";
+}
+
 TEST_F(Team3v3Test, CaptureDecreasesQueueAndEachRefillTakesEveryFront) {
   ASSERT_TRUE(Start());
   // Six members: a count of 1 gives 3 values a queue; before the first
