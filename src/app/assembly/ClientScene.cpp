@@ -78,6 +78,7 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
     icons->sprite_btn_frame.push_back(std::make_shared<IconSprite>(IconSprite{frame}));
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
+  icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
   o->SetActive(true);
   return icons;
 }
