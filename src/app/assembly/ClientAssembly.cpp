@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/social/SocialInstall.h"
+#include "app/assembly/MatchRoomsLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -56,6 +57,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StartupInstall::InstallPlatformUi();
   SocialInstall::Install();
   SocialLobbyLink::Install();
+  MatchRoomsLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -71,6 +73,7 @@ void ClientAssembly::Uninstall() {
   UIStartup::hooks() = {};
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
+  MatchRoomsLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

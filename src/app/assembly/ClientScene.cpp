@@ -21,6 +21,7 @@
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/social/SocialSamples.h"
+#include "ui/screens/match/rooms/RoomSamples.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
+  RoomSamples::BuildPrivateRooms(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -7,6 +7,10 @@
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/match/rooms/UIPrivateMatch.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 
 namespace {
 
@@ -32,6 +36,14 @@ std::vector<std::string> ClientScreens::Shown() {
   if (UIGuild_Setting* setting = UIGuild_Setting::instance(); setting != nullptr && Active(setting->gameObject())) {
     shown.push_back("guild_setting");
   }
+  // The private rooms, each by its own name.
+  const auto room = [&shown](const engine::Component* screen, const char* name) {
+    if (screen != nullptr && Active(screen->gameObject())) shown.push_back(name);
+  };
+  room(UIPrivateMatch::instance(), "private_match");
+  room(UIPrivateMatch_Create::instance(), "private_room");
+  room(UIPrivateMatch_Join::instance(), "private_code");
+  room(UIPrivateMatch_Waiting::instance(), "private_waiting");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

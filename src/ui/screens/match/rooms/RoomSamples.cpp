@@ -1,0 +1,212 @@
+#include "ui/screens/match/rooms/RoomSamples.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/select/UISelectPopup.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/match/rooms/UIPrivateMatch.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
+#include "ui/screens/match/team/UISelectTeamMatch.h"
+
+namespace {
+
+using WidgetSamples::Label;
+using WidgetSamples::Panel;
+using WidgetSamples::Rect;
+
+constexpr engine::Color kPanel{0.18f, 0.16f, 0.26f, 1.0f};
+constexpr engine::Color kButton{0.35f, 0.55f, 0.40f, 1.0f};
+constexpr engine::Color kArrow{0.45f, 0.45f, 0.55f, 1.0f};
+const Vector2f kPanelSize{900, 1100};
+
+engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                    std::function<void()> action, const std::string& text, engine::Color color = kButton) {
+  engine::GameObject* o = Rect(name, parent, at, size);
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Image>()->set_color(color);
+  auto* button = o->AddComponent<engine::Button>();
+  button->AddListener(std::move(action));
+  if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 30, text);
+  return button;
+}
+
+engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
+  return Panel(name, parent, at, size, {1, 1, 1, 1});
+}
+
+// A full-screen layer: a blurred backdrop that takes the taps outside the
+// panel, and the panel (returned) in the middle.
+engine::GameObject* Layer(const std::string& name, engine::GameObject& ui_root, UIBlurredBackground** background) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* o = Rect(name, &ui_root, {0, 0}, screen);
+  engine::GameObject* backdrop = Rect("Background", o, {0, 0}, screen);
+  backdrop->AddComponent<engine::RaycastTarget>();
+  backdrop->AddComponent<engine::RawImage>()->set_color({0.0f, 0.0f, 0.0f, 0.55f});
+  *background = backdrop->AddComponent<UIBlurredBackground>();
+  (*background)->material = std::make_shared<engine::Material>("UI/BlurredBackground");
+  engine::GameObject* panel = Rect("Panel", o, {0, 0}, kPanelSize);
+  panel->AddComponent<engine::RaycastTarget>();
+  panel->AddComponent<engine::Image>()->set_color(kPanel);
+  return panel;
+}
+
+// The room's hero, map and rule as the three later screens show them.
+struct RoomView {
+  engine::Image* hero = nullptr;
+  engine::Image* map = nullptr;
+  engine::Text* map_name = nullptr;
+  engine::Text* rule = nullptr;
+  engine::Text* code = nullptr;
+};
+
+RoomView BuildRoomView(engine::GameObject* panel, const std::string& title) {
+  Label("Title", panel, {0, 480}, {800, 70}, 44, title);
+  RoomView view;
+  view.hero = Picture("Hero", panel, {-220, 250}, {260, 260});
+  view.map = Picture("Map", panel, {220, 270}, {300, 220});
+  view.map_name = Label("MapName", panel, {220, 130}, {360, 50}, 30, "");
+  view.rule = Label("Rule", panel, {0, 40}, {700, 50}, 32, "");
+  Label("CodeCaption", panel, {0, -60}, {700, 44}, 28, "Room code");
+  view.code = Label("Code", panel, {0, -130}, {700, 90}, 64, "");
+  return view;
+}
+
+UIPrivateMatch* BuildChoice(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIPrivateMatch", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIPrivateMatch>();
+  screen->background = background;
+  Label("Title", panel, {0, 480}, {800, 70}, 44, "Private match");
+  screen->img_hero = Picture("Hero", panel, {0, 280}, {280, 280});
+  screen->txt_hero_name = Label("HeroName", panel, {0, 110}, {600, 50}, 34, "");
+  Tap("HeroLeft", panel, {-300, 280}, {90, 120}, [screen] { screen->OnBtnHeroLeft(); }, "<", kArrow);
+  Tap("HeroRight", panel, {300, 280}, {90, 120}, [screen] { screen->OnBtnHeroRight(); }, ">", kArrow);
+  screen->map.img_map = Picture("Map", panel, {0, -70}, {320, 200});
+  screen->map.txt_map_name = Label("MapName", panel, {0, -200}, {600, 50}, 30, "");
+  screen->map.btn_select_map = {
+      Tap("MapLeft", panel, {-300, -70}, {90, 120}, [screen] { screen->OnBtnLeftSelectMap(); }, "<", kArrow)->gameObject(),
+      Tap("MapRight", panel, {300, -70}, {90, 120}, [screen] { screen->OnBtnRightSelectMap(); }, ">", kArrow)->gameObject()};
+  screen->map.btn_map_info =
+      Tap("MapInfo", panel, {200, -10}, {60, 60}, [screen] { screen->OnBtnPointerDown(); }, "i", kArrow)->gameObject();
+  screen->txt_rule = Label("Rule", panel, {0, -290}, {600, 50}, 32, "");
+  screen->btn_select_rule = {
+      Tap("RuleLeft", panel, {-300, -290}, {80, 70}, [screen] { screen->OnBtnRuleLeft(); }, "<", kArrow)->gameObject(),
+      Tap("RuleRight", panel, {300, -290}, {80, 70}, [screen] { screen->OnBtnRuleRight(); }, ">", kArrow)->gameObject()};
+  Tap("Create", panel, {-200, -440}, {340, 110}, [screen] { screen->OnBtnCreateRoom(); }, "Create room");
+  Tap("Join", panel, {200, -440}, {340, 110}, [screen] { screen->OnBtnJoinRoom(); }, "Join room");
+  Tap("Close", panel, {400, 500}, {70, 70}, [screen] { screen->Hide(); }, "X", kArrow);
+  return screen;
+}
+
+UIPrivateMatch_Create* BuildCreate(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIPrivateMatch_Create", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIPrivateMatch_Create>();
+  screen->background = background;
+  const RoomView view = BuildRoomView(panel, "Room created");
+  screen->img_hero = view.hero;
+  screen->map_image = view.map;
+  screen->map_name = view.map_name;
+  screen->rule_name = view.rule;
+  screen->match_code = view.code;
+  screen->btn_share = Tap("Share", panel, {0, -290}, {340, 100}, [screen] { screen->OnBtnShare(); }, "Share code");
+  screen->btn_cancel = Tap("Cancel", panel, {-200, -440}, {340, 110}, [screen] { screen->OnBtnCancel(); }, "Cancel");
+  screen->btn_enter_room =
+      Tap("Enter", panel, {200, -440}, {340, 110}, [screen] { screen->OnBtnEnterRoom(); }, "Enter room");
+  return screen;
+}
+
+UIPrivateMatch_Join* BuildJoin(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIPrivateMatch_Join", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIPrivateMatch_Join>();
+  screen->background = background;
+  Label("Title", panel, {0, 480}, {800, 70}, 44, "Join a room");
+  screen->img_hero = Picture("Hero", panel, {0, 250}, {260, 260});
+  Label("CodeCaption", panel, {0, 40}, {700, 44}, 28, "Type the room code");
+  screen->input_field = WidgetSamples::BuildInputField(panel, "Code", {0, -60}, {600, 100});
+  screen->input_field->set_characterLimit(8);
+  screen->btn_close = Tap("Close", panel, {-200, -440}, {340, 110}, [screen] { screen->OnBtnClose(); }, "Close");
+  screen->btn_enter_room = Tap("Join", panel, {200, -440}, {340, 110}, [screen] { screen->OnBtnJoin(); }, "Join");
+  return screen;
+}
+
+UIPrivateMatch_Waiting* BuildWaiting(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIPrivateMatch_Waiting", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIPrivateMatch_Waiting>();
+  screen->background = background;
+  const RoomView view = BuildRoomView(panel, "Waiting for the other player");
+  screen->img_hero = view.hero;
+  screen->map_image = view.map;
+  screen->map_name = view.map_name;
+  screen->rule_name = view.rule;
+  screen->match_code = view.code;
+  screen->btn_cancel = Tap("Cancel", panel, {0, -440}, {340, 110}, [screen] { screen->OnBtnCancel(); }, "Cancel");
+  return screen;
+}
+
+UISelectTeamMatch* BuildSelectTeam(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UISelectTeamMatch", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UISelectTeamMatch>();
+  screen->background = background;
+  screen->tr_base = panel;
+  Label("Title", panel, {0, 480}, {800, 70}, 44, "Team 3v3");
+  Tap("QuickStart", panel, {0, 200}, {560, 160}, [screen] { screen->OnBtnBattleStart(); }, "Quick start");
+  Tap("CreateRoom", panel, {0, -20}, {560, 160}, [screen] { screen->OnBtnCreateRoom(); }, "Guild waiting room");
+  screen->tr_close_cause = Panel("CloseCause", panel, {0, -250}, {760, 120}, {0.45f, 0.15f, 0.15f, 0.9f})->gameObject();
+  screen->txt_disable_cause = Label("Cause", screen->tr_close_cause, {0, 0}, {740, 110}, 30, "");
+  Tap("Close", panel, {0, -440}, {340, 110}, [screen] { screen->OnBtnClose(); }, "Close");
+  return screen;
+}
+
+int FirstOverlayIndex(engine::GameObject& ui_root) {
+  for (int i = 0; i < ui_root.childCount(); ++i) {
+    const engine::GameObject* child = ui_root.GetChild(i);
+    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
+        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr ||
+        child->GetComponent<UINetworkLoading>() != nullptr) {
+      return i;
+    }
+  }
+  return ui_root.childCount();
+}
+
+}  // namespace
+
+namespace RoomSamples {
+
+// Below the popups, the toasts and the locks, so that a toast shows over a room.
+Screens BuildPrivateRooms(engine::GameObject& ui_root) {
+  const int first_new = ui_root.childCount();
+  const int place = FirstOverlayIndex(ui_root);
+  Screens screens;
+  screens.choice = BuildChoice(ui_root);
+  screens.create = BuildCreate(ui_root);
+  screens.join = BuildJoin(ui_root);
+  screens.waiting = BuildWaiting(ui_root);
+  screens.select_team = BuildSelectTeam(ui_root);
+  const int built = ui_root.childCount() - first_new;
+  for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
+  return screens;
+}
+
+}  // namespace RoomSamples

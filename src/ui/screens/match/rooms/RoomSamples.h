@@ -1,0 +1,30 @@
+#pragma once
+// The private-room screens built by code, for the client's scene and tests:
+// the choice screen, the creation screen, the code screen and the waiting
+// screen, and the 3v3 choice, each a popup over a blurred snapshot with its buttons wired to
+// the screen's operations.
+
+namespace engine {
+class GameObject;
+}
+
+class UIPrivateMatch;
+class UIPrivateMatch_Create;
+class UIPrivateMatch_Join;
+class UIPrivateMatch_Waiting;
+class UISelectTeamMatch;
+
+namespace RoomSamples {
+
+struct Screens {
+  UIPrivateMatch* choice = nullptr;
+  UIPrivateMatch_Create* create = nullptr;
+  UIPrivateMatch_Join* join = nullptr;
+  UIPrivateMatch_Waiting* waiting = nullptr;
+  UISelectTeamMatch* select_team = nullptr;
+};
+
+// Under `ui_root` (a full-screen rectangle), not yet registered.
+Screens BuildPrivateRooms(engine::GameObject& ui_root);
+
+}  // namespace RoomSamples
