@@ -8,6 +8,11 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/team/UISelectTeamMatch.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/social/UISocial.h"
+#include "match/online/TeamRoomScreens.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/rooms/RoomMapChoice.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
@@ -42,6 +47,79 @@ engine::Routine WriteNextFrame(std::string file) {
 
 void CaptureLater(const std::string& file) {
   if (UIPrivateMatch_Create* host = UIPrivateMatch_Create::instance()) host->StartCoroutine(WriteNextFrame(file));
+}
+
+// The team room client's screens: the waiting room and its warnings.
+class WaitingRoomScreens : public TeamRoomScreens {
+ public:
+  void PrepareWaitingRoom(const std::string& addr, int32_t port, int32_t type, int64_t room) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->PrepareEnterRoom(addr, port, type, room);
+  }
+  // The guild page shows a live room when the social page opens; until it
+  // does, the room shows itself once entered.
+  void SetMembersInfo_EnterRoomAck(const std::vector<TeamRoomMember>& members) override {
+    UIWaitingRoom* r = UIWaitingRoom::instance();
+    if (r == nullptr) return;
+    r->SetMembersInfo_EnterRoomAck(members);
+    if (const auto& check = RoomHooks::Get().guild_page_check_room) check();
+  }
+  void SetMemberInfo_EnterRoomInfo(const TeamRoomMember& member) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->SetMemberInfo_EnterRoomInfo(member);
+  }
+  void ChangeHeroAck(int32_t hero, int32_t edge, int32_t skin) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->ChangeHeroAck(hero, edge, skin);
+  }
+  void ChangeHeroInfo(int32_t member, int32_t hero, int32_t edge, int32_t skin) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->ChangeHeroInfo(member, hero, edge, skin);
+  }
+  void ChangeStatusAck(int32_t status) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->ChangeStatusAck(status);
+  }
+  void ChangeStatusInfo(int32_t member, int32_t status) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->ChangeStatusInfo(member, status);
+  }
+  void LeaveWaitingRoomAck() override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->LeaveWaitingRoomAck();
+  }
+  void LeaveWaitingRoomInfo(int32_t member, int32_t slot, int32_t host) override {
+    if (UIWaitingRoom* r = UIWaitingRoom::instance()) r->LeaveWaitingRoomInfo(member, slot, host);
+  }
+  void ShowWarning(std::string_view text) override {
+    if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
+  }
+};
+
+WaitingRoomScreens& RoomScreens() {
+  static WaitingRoomScreens screens;
+  return screens;
+}
+
+void LinkWaitingRoom() {
+  RoomHooks& hooks = RoomHooks::Get();
+  hooks.lobby_page = [] {
+    UIMenu* menu = UIMenu::instance();
+    return menu != nullptr ? menu->CurrentSelectedMenu() : -1;
+  };
+  hooks.menu_select = [](int tab) {
+    if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(tab);
+  };
+  hooks.social_tab = [](int tab) {
+    if (UISocial* social = UISocial::instance()) social->OnTab(tab);
+  };
+  // Until the guild page shows the room inside it, the room shows on its own
+  // while it is live.
+  hooks.guild_page_check_room = [] {
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    if (room == nullptr) return;
+    if (room->interactable()) {
+      room->Show();
+    } else {
+      room->gameObject()->SetActive(false);
+    }
+  };
+  hooks.select_hero_show = [] { LobbyHooks::Show("UISelectHero"); };
+  hooks.social_shown = [] { return UISocial::instance() != nullptr && UISocial::instance()->gameObject()->activeSelf(); };
+  TeamRoomScreens::Install(&RoomScreens());
 }
 
 void LinkRooms() {
@@ -94,11 +172,13 @@ void Install() {
         if (UISelectTeamMatch* choice = UISelectTeamMatch::instance()) choice->Hide();
       });
   LinkRooms();
+  LinkWaitingRoom();
 }
 
 void Uninstall() {
   SocialHooks::Get().open_private_match = {};
   RoomHooks::Get() = {};
+  TeamRoomScreens::Install(nullptr);
   RoomMapChoice::ClearSelectMapList();
   Recorded() = {};
 }

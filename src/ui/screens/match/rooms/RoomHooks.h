@@ -24,6 +24,18 @@ struct RoomHooks {
   std::function<void(int32_t match_type)> start_search;
   // The battle page's hero model shown again after that many seconds.
   std::function<void(float delay)> battle_skin_later;
+  // The 3v3 waiting room's surroundings: the lobby's page (-1 when empty)
+  // and its tab press, the social page's tab and its greyed buttons, the
+  // guild page's look at the room, the hero selection, the social page
+  // shown (false when empty), the device kept awake.
+  std::function<int()> lobby_page;
+  std::function<void(int)> menu_select;
+  std::function<void(int)> social_tab;
+  std::function<void(bool)> social_buttons_grey;
+  std::function<void()> guild_page_check_room;
+  std::function<void()> select_hero_show;
+  std::function<bool()> social_shown;
+  std::function<void(bool)> keep_screen_on;
   // The player quick menu: hidden when a room screen opens over it.
   std::function<void()> profile_menu_hide;
   // The captured screen: written into the file a frame later; the share sheet.

@@ -24,6 +24,8 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/match/team/UISelectTeamMatch.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 
 namespace {
 
@@ -178,6 +180,41 @@ UISelectTeamMatch* BuildSelectTeam(engine::GameObject& ui_root) {
   return screen;
 }
 
+UIWaitingRoom_Slot* BuildMemberCard(engine::GameObject* parent, Vector2f at) {
+  engine::GameObject* o = Rect("Slot", parent, at, {270, 560});
+  auto* slot = o->AddComponent<UIWaitingRoom_Slot>();
+  slot->tr_root = Rect("Card", o, {0, 0}, {270, 560});
+  slot->img_banner = Panel("Banner", slot->tr_root, {0, 0}, {260, 550}, {0.35f, 0.40f, 0.55f, 1});
+  slot->btn_hero = Tap("Hero", slot->tr_root, {0, 120}, {200, 200}, [] {}, "", {1, 1, 1, 1});
+  slot->img_hero_icon = slot->btn_hero->gameObject()->GetComponent<engine::Image>();
+  slot->img_player_icon = Picture("PlayerIcon", slot->tr_root, {0, -80}, {90, 90});
+  slot->txt_user_name = Label("Name", slot->tr_root, {0, -170}, {250, 50}, 28, "");
+  slot->tr_host = Panel("Host", slot->tr_root, {-90, 240}, {80, 50}, {0.9f, 0.75f, 0.2f, 1})->gameObject();
+  Label("Label", slot->tr_host, {0, 0}, {80, 50}, 22, "Host");
+  slot->tr_ready = Panel("Ready", slot->tr_root, {0, -240}, {200, 50}, {0.3f, 0.75f, 0.35f, 1})->gameObject();
+  Label("Label", slot->tr_ready, {0, 0}, {200, 50}, 24, "Ready");
+  slot->tr_mine = Panel("Mine", slot->tr_root, {90, 240}, {80, 50}, {0.3f, 0.5f, 0.9f, 1})->gameObject();
+  Label("Label", slot->tr_mine, {0, 0}, {80, 50}, 22, "Me");
+  return slot;
+}
+
+UIWaitingRoom* BuildWaitingRoom(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIWaitingRoom", ui_root, &background);
+  auto* room = panel->parent()->AddComponent<UIWaitingRoom>();
+  room->tr_root = panel->GetComponent<engine::RectTransform>();
+  Label("Title", panel, {0, 480}, {800, 70}, 44, "Guild waiting room");
+  engine::GameObject* cards = Rect("Cards", panel, {0, 80}, {860, 580});
+  room->slot_source = BuildMemberCard(cards, {-290, 0});
+  room->slot_source->btn_hero->AddListener([room] { room->ShowSelectHero(); });
+  room->tr_effect_outline = Panel("Outline", panel, {0, -330}, {440, 140}, {1, 0.9f, 0.4f, 0.35f})->gameObject();
+  room->btn_battle = Tap("Battle", panel, {0, -330}, {420, 120}, [] {}, "");
+  room->txt_btn_status = room->btn_battle->gameObject()->GetComponentInChildren<engine::Text>();
+  if (room->txt_btn_status == nullptr) room->txt_btn_status = Label("Label", room->btn_battle->gameObject(), {0, 0}, {400, 110}, 32, "");
+  Tap("Leave", panel, {0, -470}, {300, 90}, [room] { room->OnBtnLeaveRoom(); }, "Leave");
+  return room;
+}
+
 int FirstOverlayIndex(engine::GameObject& ui_root) {
   for (int i = 0; i < ui_root.childCount(); ++i) {
     const engine::GameObject* child = ui_root.GetChild(i);
@@ -204,6 +241,7 @@ Screens BuildPrivateRooms(engine::GameObject& ui_root) {
   screens.join = BuildJoin(ui_root);
   screens.waiting = BuildWaiting(ui_root);
   screens.select_team = BuildSelectTeam(ui_root);
+  screens.waiting_room = BuildWaitingRoom(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return screens;

@@ -1,7 +1,7 @@
 #pragma once
 // The private-room screens built by code, for the client's scene and tests:
 // the choice screen, the creation screen, the code screen and the waiting
-// screen, and the 3v3 choice, each a popup over a blurred snapshot with its buttons wired to
+// screen, the 3v3 choice and its waiting room, each a popup over a blurred snapshot with its buttons wired to
 // the screen's operations.
 
 namespace engine {
@@ -13,6 +13,7 @@ class UIPrivateMatch_Create;
 class UIPrivateMatch_Join;
 class UIPrivateMatch_Waiting;
 class UISelectTeamMatch;
+class UIWaitingRoom;
 
 namespace RoomSamples {
 
@@ -22,6 +23,7 @@ struct Screens {
   UIPrivateMatch_Join* join = nullptr;
   UIPrivateMatch_Waiting* waiting = nullptr;
   UISelectTeamMatch* select_team = nullptr;
+  UIWaitingRoom* waiting_room = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), not yet registered.
