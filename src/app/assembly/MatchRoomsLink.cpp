@@ -7,6 +7,10 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Confirm.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/team/UISelectTeamMatch.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "ui/screens/social/UISocial.h"
@@ -117,6 +121,9 @@ void LinkWaitingRoom() {
       room->gameObject()->SetActive(false);
     }
   };
+  hooks.social_button_update = [] {
+    if (UIMenu_Button_Social* social = UIMenu_Button_Social::instance()) social->UpdateState();
+  };
   hooks.select_hero_show = [] { LobbyHooks::Show("UISelectHero"); };
   hooks.social_shown = [] { return UISocial::instance() != nullptr && UISocial::instance()->gameObject()->activeSelf(); };
   TeamRoomScreens::Install(&RoomScreens());
@@ -162,6 +169,12 @@ void Install() {
   LinkScreen<UIPrivateMatch_Create>("UIPrivateMatch_Create");
   LinkScreen<UIPrivateMatch_Join>("UIPrivateMatch_Join");
   LinkScreen<UIPrivateMatch_Waiting>("UIPrivateMatch_Waiting");
+  LinkScreen<UIFriendshipMatch_Request>("UIFriendshipMatch_Request");
+  LinkScreen<UIFriendshipMatch_Waiting>("UIFriendshipMatch_Waiting");
+  LinkScreen<UIFriendshipMatch_Confirm>("UIFriendshipMatch_Confirm");
+  SocialHooks::Get().show_friendship_confirm = [] {
+    if (UIFriendshipMatch_Confirm* confirm = UIFriendshipMatch_Confirm::instance()) confirm->Show();
+  };
   LobbyHooks::SetScreen(
       "UISelectTeamMatch",
       [] { return UISelectTeamMatch::instance() != nullptr && UISelectTeamMatch::instance()->gameObject()->activeSelf() ? 1 : 0; },
@@ -177,6 +190,7 @@ void Install() {
 
 void Uninstall() {
   SocialHooks::Get().open_private_match = {};
+  SocialHooks::Get().show_friendship_confirm = {};
   RoomHooks::Get() = {};
   TeamRoomScreens::Install(nullptr);
   RoomMapChoice::ClearSelectMapList();

@@ -36,6 +36,8 @@ struct RoomHooks {
   std::function<void()> select_hero_show;
   std::function<bool()> social_shown;
   std::function<void(bool)> keep_screen_on;
+  // The social tab's redraw (its friendship-match button follows the record).
+  std::function<void()> social_button_update;
   // The player quick menu: hidden when a room screen opens over it.
   std::function<void()> profile_menu_hide;
   // The captured screen: written into the file a frame later; the share sheet.

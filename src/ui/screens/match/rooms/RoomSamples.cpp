@@ -23,6 +23,9 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Confirm.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/team/UISelectTeamMatch.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
@@ -215,6 +218,68 @@ UIWaitingRoom* BuildWaitingRoom(engine::GameObject& ui_root) {
   return room;
 }
 
+UIFriendshipMatch_Request* BuildFriendRequest(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIFriendshipMatch_Request", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIFriendshipMatch_Request>();
+  screen->background = background;
+  screen->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44, "");
+  screen->txt_desc = Label("Desc", panel, {0, 400}, {800, 60}, 30, "");
+  screen->img_hero = Picture("Hero", panel, {0, 220}, {240, 240});
+  screen->txt_hero_name = Label("HeroName", panel, {0, 75}, {600, 50}, 32, "");
+  Tap("HeroLeft", panel, {-300, 220}, {90, 120}, [screen] { screen->OnBtnLeft(); }, "<", kArrow);
+  Tap("HeroRight", panel, {300, 220}, {90, 120}, [screen] { screen->OnBtnRight(); }, ">", kArrow);
+  screen->map.img_map = Picture("Map", panel, {0, -60}, {300, 180});
+  screen->map.txt_map_name = Label("MapName", panel, {0, -175}, {600, 44}, 28, "");
+  screen->map.btn_select_map = {
+      Tap("MapLeft", panel, {-300, -60}, {90, 120}, [screen] { screen->map.Left(); }, "<", kArrow)->gameObject(),
+      Tap("MapRight", panel, {300, -60}, {90, 120}, [screen] { screen->map.Right(); }, ">", kArrow)->gameObject()};
+  screen->map.btn_map_info =
+      Tap("MapInfo", panel, {190, 0}, {60, 60}, [screen] { screen->map.OnBtnPointerDown(); }, "i", kArrow)->gameObject();
+  screen->input_msg = WidgetSamples::BuildInputField(panel, "Message", {0, -280}, {760, 90});
+  screen->input_msg->set_characterLimit(60);
+  Tap("Close", panel, {-200, -440}, {340, 110}, [screen] { screen->OnBtnClose(); }, "Close");
+  Tap("Request", panel, {200, -440}, {340, 110}, [screen] { screen->OnBtnRequest(); }, "Invite");
+  return screen;
+}
+
+UIFriendshipMatch_Waiting* BuildFriendWaiting(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIFriendshipMatch_Waiting", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIFriendshipMatch_Waiting>();
+  screen->background = background;
+  screen->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44, "");
+  screen->img_hero = Picture("Hero", panel, {0, 200}, {260, 260});
+  screen->txt_desc = Label("Desc", panel, {0, -40}, {800, 60}, 30, "");
+  screen->btn_cancel = Tap("Cancel", panel, {0, -440}, {340, 110}, [screen] { screen->OnBtnCancel(); }, "Cancel");
+  return screen;
+}
+
+UIFriendshipMatch_Confirm* BuildFriendConfirm(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("UIFriendshipMatch_Confirm", ui_root, &background);
+  auto* screen = panel->parent()->AddComponent<UIFriendshipMatch_Confirm>();
+  screen->background = background;
+  screen->request_title = Label("Title", panel, {0, 480}, {820, 70}, 38, "");
+  screen->opponent_hero_icon = Picture("OpponentHero", panel, {-220, 290}, {220, 220});
+  screen->request_msg = Label("Message", panel, {0, 140}, {800, 60}, 30, "");
+  engine::Button* map = Tap("Map", panel, {220, 290}, {260, 200}, [] {}, "", {1, 1, 1, 1});
+  screen->img_map = map->gameObject()->GetComponent<engine::Image>();
+  screen->icon_map_info = Panel("MinimapMark", map->gameObject(), {100, 70}, {50, 50}, {0.9f, 0.8f, 0.3f, 1})->gameObject();
+  screen->txt_map_name = Label("MapName", panel, {220, 170}, {300, 44}, 28, "");
+  screen->tr_map_tooltip = Panel("MapTooltip", panel, {220, 20}, {320, 240}, {0.1f, 0.1f, 0.12f, 0.95f})->gameObject();
+  screen->img_map_info = Picture("Minimap", screen->tr_map_tooltip, {0, 0}, {300, 220});
+  screen->my_hero_icon = Picture("MyHero", panel, {0, -110}, {220, 220});
+  screen->my_hero_name = Label("MyHeroName", panel, {0, -245}, {600, 44}, 30, "");
+  screen->controls = {
+      Tap("Left", panel, {-300, -110}, {90, 120}, [screen] { screen->OnBtnLeft(); }, "<", kArrow),
+      Tap("Right", panel, {300, -110}, {90, 120}, [screen] { screen->OnBtnRight(); }, ">", kArrow),
+      Tap("Deny", panel, {-270, -440}, {250, 110}, [screen] { screen->OnBtnDeny(); }, "Refuse"),
+      Tap("Close", panel, {0, -440}, {250, 110}, [screen] { screen->OnBtnClose(); }, "Later"),
+      Tap("Confirm", panel, {270, -440}, {250, 110}, [screen] { screen->OnBtnConfirm(); }, "Accept"), map};
+  return screen;
+}
+
 int FirstOverlayIndex(engine::GameObject& ui_root) {
   for (int i = 0; i < ui_root.childCount(); ++i) {
     const engine::GameObject* child = ui_root.GetChild(i);
@@ -242,6 +307,9 @@ Screens BuildPrivateRooms(engine::GameObject& ui_root) {
   screens.waiting = BuildWaiting(ui_root);
   screens.select_team = BuildSelectTeam(ui_root);
   screens.waiting_room = BuildWaitingRoom(ui_root);
+  screens.friend_request = BuildFriendRequest(ui_root);
+  screens.friend_waiting = BuildFriendWaiting(ui_root);
+  screens.friend_confirm = BuildFriendConfirm(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return screens;

@@ -1,0 +1,159 @@
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/online/MatchStarter.h"
+#include "net/client/HttpClient.h"
+#include "net/client/TcpClient.h"
+#include "refdata/strings/StringManager.h"
+#include "social/friends/FriendDataManager.h"
+#include "social/friends/FriendRecords.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
+#include "ui/screens/match/rooms/RoomHandOver.h"
+#include "ui/screens/match/rooms/RoomHooks.h"
+#include "ui/screens/match/rooms/RoomKit.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/AccountRecords.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/cards/CardItem.h"
+
+namespace {
+
+const std::string& OwnName() {
+  static const std::string none;
+  const auto& game = UserDataManager::instance().game_data();
+  return game != nullptr ? game->name : none;
+}
+
+}  // namespace
+
+// Written by the JSON library, so that quotes or braces in the message
+// cannot break the data.
+std::string UIFriendshipMatch_Waiting::PushData(int32_t hero, const std::string& request_msg) {
+  nlohmann::ordered_json data;
+  data["type"] = 1;
+  data["select_hero"] = hero;
+  data["request_msg"] = request_msg;
+  return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const char* UIFriendshipMatch_Waiting::FailureKey(int32_t result) {
+  if (result == 108) return "FRIENDSHIP_MATCH_WAITING_DENIED";
+  if (result == 18) return "FRIENDSHIP_MATCH_ERROR_ALREADY";
+  return "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR";
+}
+
+void UIFriendshipMatch_Waiting::InitSingleton() {
+  UISingleton<UIFriendshipMatch_Waiting>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
+void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id,
+                                     const std::string& request_msg, bool guild_ship_match, int32_t match_type_id) {
+  if (background != nullptr) background->SnapScreen();
+  _guild_ship_match = guild_ship_match;
+  _request_msg = request_msg;
+  _hero_card = std::move(hero_card);
+  _map_id = map_id;
+  _match_type_id = match_type_id;
+  _match_room_created = false;
+  if (guild_ship_match) {
+    const UIFriendshipMatch_Request* request = UIFriendshipMatch_Request::instance();
+    _friend_shard_data = request != nullptr && friend_user_id != 0 ? request->_friend_shard_data : nullptr;
+    _friend_game_data = request != nullptr && friend_user_id != 0 ? request->_friend_game_data : nullptr;
+  } else if (FriendDataManager::has_instance()) {
+    _friend_shard_data = FriendDataManager::instance().getFriendShardData(friend_user_id);
+    _friend_game_data = FriendDataManager::instance().getFriendGameData(friend_user_id);
+  } else {
+    _friend_shard_data = nullptr;
+    _friend_game_data = nullptr;
+  }
+  RoomKit::HeroIcon(img_hero, _hero_card.get());
+  if (txt_title != nullptr) txt_title->set_text(StringManager::FindUIString("FRIENDSHIP_MATCH_REQUEST_TITLE"));
+  if (txt_desc != nullptr) {
+    txt_desc->set_text(StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_WAITING_DESC"),
+                                             {_friend_game_data != nullptr ? _friend_game_data->name : std::string()}));
+  }
+  RoomKit::Live(btn_cancel, false);
+  ShowBars(false);
+  UISingleton<UIFriendshipMatch_Waiting>::Show();
+  if (!StartRequest()) {
+    // A friend without push or game data cannot be asked: nothing is sent.
+    engine::LogError("friendship match request without the friend's push or game data : {0}", friend_user_id);
+    OnClose();
+    RoomKit::WarnFormat("FRIENDSHIP_MATCH_ERROR_SERVER_ERROR", {"-1"});
+  }
+}
+
+bool UIFriendshipMatch_Waiting::StartRequest() {
+  MatchStarter* starter = MatchStarter::instance();
+  if (starter == nullptr || _friend_shard_data == nullptr || _friend_game_data == nullptr) return false;
+  const int32_t hero = _hero_card != nullptr ? _hero_card->ref_id : 0;
+  const std::string title = StringManager::FindUIString("FRIENDSHIP_MATCH_NOTI_TITLE");
+  const std::string message =
+      StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_NOTI_MESSAGE"), {OwnName()});
+  starter->Start_FriendshipRequest(_friend_shard_data->user_id, _friend_shard_data->firebase_token, hero, _map_id,
+                                   _request_msg, title, message, "", "noti_icon", PushData(hero, _request_msg), this);
+  return true;
+}
+
+void UIFriendshipMatch_Waiting::OnConnectedToBattleServer() {
+  RoomKit::Live(btn_cancel, true);
+  _match_room_created = true;
+  if (MatchStarter* starter = MatchStarter::instance()) {
+    _server_id = starter->server_id();
+    _match_id = starter->match_id();
+  }
+}
+
+void UIFriendshipMatch_Waiting::OnBtnCancel() {
+  if (!RoomKit::IsLive(btn_cancel)) return;
+  RoomKit::Live(btn_cancel, false);
+  if (_match_room_created) {
+    _match_room_created = false;
+    if (HttpClient* client = HttpClient::instance_if_any()) {
+      client->Friend_CancelFriendshipMatch(_server_id, _match_id, [](std::shared_ptr<MsgPackMessage>) {});
+    }
+  }
+  if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
+  OnClose();
+}
+
+void UIFriendshipMatch_Waiting::MatchStarterCallback(int32_t result) {
+  if (result == 1) {
+    RoomKit::Live(btn_cancel, false);
+    if (RoomHandOver::HandOver(_match_type_id, [this] { OnClose(); })) return;
+    result = -1;
+  }
+  engine::LogError("friendship match fail : {0}", result);
+  if (const auto& record = UserDataManager::instance().friendship_match()) record->Reset();
+  const char* key = FailureKey(result);
+  OnClose();
+  if (std::string_view(key) == "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR") {
+    RoomKit::WarnFormat(key, {std::to_string(result)});
+  } else {
+    RoomKit::Warn(key);
+  }
+}
+
+void UIFriendshipMatch_Waiting::OnClose() {
+  if (popup_animation != nullptr) popup_animation->ResetCloseTween();
+  Hide();
+}
+
+void UIFriendshipMatch_Waiting::Hide() {
+  ShowBars(true);
+  UISingleton<UIFriendshipMatch_Waiting>::Hide();
+}
+
+void UIFriendshipMatch_Waiting::ShowBars(bool show) {
+  const RoomHooks& hooks = RoomHooks::Get();
+  if (hooks.account_show) hooks.account_show(show);
+  if (hooks.menu_show) hooks.menu_show(show);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The proposer's wait: the proposal sent to the friend with a push message,
+// the room entered on the match server, the friend's answer awaited. Cancel
+// (once the room is entered) withdraws the proposal and drops the
+// match-server connection; every failure closes with a toast and resets the
+// friendship-match record.
+
+#include <memory>
+#include <string>
+
+#include "match/online/MatchStarterListener.h"
+#include "ui/framework/UISingleton.h"
+
+class UIBlurredBackground;
+struct CardItem;
+struct FriendGameData;
+struct FriendShardData;
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>, public MatchStarterListener {
+ public:
+  engine::Image* img_hero = nullptr;
+  engine::Text* txt_title = nullptr;
+  engine::Text* txt_desc = nullptr;
+  engine::Button* btn_cancel = nullptr;
+  UIBlurredBackground* background = nullptr;
+
+  std::shared_ptr<FriendShardData> _friend_shard_data;
+  std::shared_ptr<FriendGameData> _friend_game_data;
+  std::string _request_msg;
+  std::shared_ptr<CardItem> _hero_card;
+  int32_t _map_id = 0;
+  bool _guild_ship_match = false;
+  int32_t _match_type_id = 0;
+  bool _match_room_created = false;
+  int32_t _server_id = 0;
+  int64_t _match_id = 0;
+
+  // The push message's data: "type" 1, the hero, the message, in that order.
+  static std::string PushData(int32_t hero, const std::string& request_msg);
+  static const char* FailureKey(int32_t result);
+
+  void InitSingleton() override;
+  void Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id, const std::string& request_msg,
+            bool guild_ship_match, int32_t match_type_id);
+  void Hide() override;
+  void OnBtnCancel();
+  void OnClose();
+
+  void RequestMatchAck() override {}
+  void OnConnectedToBattleServer() override;
+  void OnChangeStep(int32_t) override {}
+  void MatchStarterCallback(int32_t result) override;
+  void MatchCancelable(bool) override {}
+
+ private:
+  bool StartRequest();
+  void ShowBars(bool show);
+};
