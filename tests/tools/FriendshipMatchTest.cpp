@@ -25,12 +25,14 @@
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Confirm.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/rooms/RoomHeroChoice.h"
+#include "ui/screens/match/rooms/RoomHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
 #include "userdata/match/MatchStartMember.h"
@@ -215,6 +217,35 @@ TEST_F(FriendshipMatchTest, AnAcceptedProposalEntersTheFriendsRoomAndHandsOver) 
   EXPECT_EQ(MatchManager::instance()->match_type(), 5);
   EXPECT_EQ(Record().status, 0);
   EXPECT_FALSE(confirm->gameObject()->activeSelf());
+}
+
+TEST_F(FriendshipMatchTest, AGuildRoomFromTheGuildPageIsType11WithItsOwnLayoutAndGivesTheLobbyBackOnItsEnd) {
+  Open();
+  request->SetupFriendDate(nullptr, nullptr);
+  request->Show(0, "", true);
+  EXPECT_EQ(request->MatchType(), 11);
+  EXPECT_EQ(request->txt_title->text(), StringManager::FindUIString("GUILD_MATCH_TITLE"));
+  bool greyed = false;
+  RoomHooks::Get().social_buttons_grey = [&greyed](bool grey) { greyed = grey; };
+  request->OnBtnRequest();
+  ASSERT_TRUE(waiting->gameObject()->activeSelf());
+  EXPECT_TRUE(greyed) << "the lobby is greyed, not hidden";
+  EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
+  EXPECT_FALSE(waiting->background->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(waiting->rt_pivot->anchoredPosition().y, UIFriendshipMatch_Waiting::kGuildY);
+  // The sample server's room answer names no room: the request fails.
+  FramesUntil([&] { return !waiting->gameObject()->activeSelf(); }, 300);
+  EXPECT_EQ(Requests(MessageID::Guild_Guildship_CreateRoom), 1);
+  EXPECT_EQ(Requests(MessageID::Friend_InviteFriendshipMatch), 0) << "no push message for a guild room";
+  EXPECT_FALSE(greyed) << "restored on its end";
+  EXPECT_FALSE(waiting->create_room());
+
+  engine::Screen& screen = session->engine().screen();
+  const engine::Screen saved = screen;
+  screen = {540, 1080};
+  waiting->InitSingleton();
+  EXPECT_FLOAT_EQ(waiting->_guild_ship_anchored_y, UIFriendshipMatch_Waiting::kTallGuildY);
+  screen = saved;
 }
 
 }  // namespace

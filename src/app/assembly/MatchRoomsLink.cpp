@@ -121,6 +121,26 @@ void LinkWaitingRoom() {
       room->gameObject()->SetActive(false);
     }
   };
+  hooks.chat_last_slot_id = [] {
+    const auto& ask = SocialHooks::Get().chat_last_slot_id;
+    return ask ? ask() : 0;
+  };
+  hooks.chat_last_event_ms = [] {
+    const auto& ask = SocialHooks::Get().chat_last_event_ms;
+    return ask ? ask() : int64_t{0};
+  };
+  hooks.chat_update = [] {
+    const SocialHooks& social = SocialHooks::Get();
+    if (social.chat_update_succeeded) social.chat_update_succeeded();
+    if (social.chat_update_last_value) social.chat_update_last_value();
+  };
+  hooks.chat_poll_in = [](float seconds) {
+    if (const auto& poll = SocialHooks::Get().chat_poll_in) poll(seconds);
+  };
+  hooks.shop_package_check = [] { LobbyHooks::Run("UIMenu_Button_Shop.OnBtnNewPackageProduct"); };
+  hooks.social_buttons_grey = [](bool grey) {
+    if (UISocial* social = UISocial::instance()) social->SetBtnState(grey);
+  };
   hooks.social_button_update = [] {
     if (UIMenu_Button_Social* social = UIMenu_Button_Social::instance()) social->UpdateState();
   };
@@ -184,6 +204,11 @@ void Install() {
       [] {
         if (UISelectTeamMatch* choice = UISelectTeamMatch::instance()) choice->Hide();
       });
+  // The lobby's schedule reply sets the choice up again while it shows.
+  LobbyHooks::SetAction("UITeamMatchChoice.Setup", [] {
+    UISelectTeamMatch* choice = UISelectTeamMatch::instance();
+    if (choice != nullptr && choice->gameObject()->activeSelf()) choice->Setup();
+  });
   LinkRooms();
   LinkWaitingRoom();
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/client/HttpClient.h"
-#include "refdata/IconData.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/match/RefMatchMap.h"
@@ -26,12 +25,6 @@ namespace {
 
 void SetActive(engine::GameObject* o, bool active) {
   if (o != nullptr) o->SetActive(active);
-}
-
-void SetSprite(engine::Image* image, const std::string& name) {
-  if (image == nullptr) return;
-  const auto sprite = IconData::GetSprite(name);
-  image->set_sprite(sprite != nullptr ? sprite->name : name);
 }
 
 void SocialRedraw() {
@@ -75,16 +68,16 @@ void UIFriendshipMatch_Confirm::UpdateRequest() {
         StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_CONFIRM_DESC"), {record->opponent_name}));
   }
   if (opponent_hero_icon != nullptr) {
-    SetSprite(opponent_hero_icon, OpponentIcon(record->opponent_hero, record->opponent_hero_skin));
+    RoomKit::Picture(opponent_hero_icon, OpponentIcon(record->opponent_hero, record->opponent_hero_skin));
   }
   if (request_msg != nullptr) request_msg->set_text(record->request_msg);
   SetActive(icon_map_info, false);
   if (!RefDataManager::ContainsRefData<RefMatchMap>(record->map_id)) return;
   const RefMatchMap* map = RefDataManager::GetRefData<RefMatchMap>(record->map_id);
   if (map == nullptr) return;
-  SetSprite(img_map, map->icon);
+  RoomKit::Picture(img_map, map->icon);
   SetActive(icon_map_info, !map->minimap.empty());
-  SetSprite(img_map_info, map->minimap);
+  RoomKit::Picture(img_map_info, map->minimap);
   if (txt_map_name != nullptr) txt_map_name->set_text(StringManager::GetMatchMapName(map->id));
 }
 

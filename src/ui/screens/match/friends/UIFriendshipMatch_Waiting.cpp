@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "net/http/MsgPackMessage.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/client/HttpClient.h"
@@ -52,6 +55,26 @@ const char* UIFriendshipMatch_Waiting::FailureKey(int32_t result) {
 void UIFriendshipMatch_Waiting::InitSingleton() {
   UISingleton<UIFriendshipMatch_Waiting>::InitSingleton();
   gameObject()->SetActive(false);
+  if (rt_pivot != nullptr) _ori_anchored_position = rt_pivot->anchoredPosition();
+  const engine::Screen& screen = engine().screen();
+  if (static_cast<float>(screen.width) / static_cast<float>(screen.height) < 0.56f) _guild_ship_anchored_y = kTallGuildY;
+  _create_room = false;
+}
+
+void UIFriendshipMatch_Waiting::RefreshPivotPosition() {
+  if (rt_pivot == nullptr) return;
+  rt_pivot->SetAnchoredPosition(GuildRequest() ? Vector2f{_ori_anchored_position.x, _guild_ship_anchored_y}
+                                               : _ori_anchored_position);
+}
+
+void UIFriendshipMatch_Waiting::GreySocial(bool grey) {
+  if (const auto& set = RoomHooks::Get().social_buttons_grey) set(grey);
+}
+
+void UIFriendshipMatch_Waiting::OnChangeStep(int32_t step) {
+  if (!_guild_ship_match || step != 2 || _friend_game_data != nullptr) return;
+  _create_room = true;
+  if (const auto& update = RoomHooks::Get().chat_update) update();
 }
 
 void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id,
@@ -63,6 +86,7 @@ void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<Car
   _map_id = map_id;
   _match_type_id = match_type_id;
   _match_room_created = false;
+  _create_room = false;
   if (guild_ship_match) {
     const UIFriendshipMatch_Request* request = UIFriendshipMatch_Request::instance();
     _friend_shard_data = request != nullptr && friend_user_id != 0 ? request->_friend_shard_data : nullptr;
@@ -74,14 +98,22 @@ void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<Car
     _friend_shard_data = nullptr;
     _friend_game_data = nullptr;
   }
+  // A guild room waits without the blurred backdrop, over a greyed lobby.
+  if (background != nullptr) background->gameObject()->SetActive(!(guild_ship_match && friend_user_id == 0));
   RoomKit::HeroIcon(img_hero, _hero_card.get());
-  if (txt_title != nullptr) txt_title->set_text(StringManager::FindUIString("FRIENDSHIP_MATCH_REQUEST_TITLE"));
-  if (txt_desc != nullptr) {
-    txt_desc->set_text(StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_WAITING_DESC"),
-                                             {_friend_game_data != nullptr ? _friend_game_data->name : std::string()}));
+  const bool friend_texts = !guild_ship_match || _friend_game_data != nullptr;
+  if (txt_title != nullptr) {
+    txt_title->set_text(StringManager::FindUIString(friend_texts ? "FRIENDSHIP_MATCH_REQUEST_TITLE" : "GUILD_MATCH_TITLE"));
   }
+  if (txt_desc != nullptr) {
+    txt_desc->set_text(friend_texts ? StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_WAITING_DESC"),
+                                                            {_friend_game_data != nullptr ? _friend_game_data->name : std::string()})
+                                    : StringManager::FindUIString("GUILD_MATCH_WAITING"));
+  }
+  if (!friend_texts) GreySocial(true);
   RoomKit::Live(btn_cancel, false);
-  ShowBars(false);
+  if (!GuildRequest()) ShowBars(false);
+  RefreshPivotPosition();
   UISingleton<UIFriendshipMatch_Waiting>::Show();
   if (!StartRequest()) {
     // A friend without push or game data cannot be asked: nothing is sent.
@@ -93,8 +125,17 @@ void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<Car
 
 bool UIFriendshipMatch_Waiting::StartRequest() {
   MatchStarter* starter = MatchStarter::instance();
-  if (starter == nullptr || _friend_shard_data == nullptr || _friend_game_data == nullptr) return false;
+  if (starter == nullptr) return false;
   const int32_t hero = _hero_card != nullptr ? _hero_card->ref_id : 0;
+  if (GuildRequest()) {
+    const RoomHooks& hooks = RoomHooks::Get();
+    const int32_t slot = hooks.chat_last_slot_id ? hooks.chat_last_slot_id() : 0;
+    const int64_t ms = hooks.chat_last_event_ms ? hooks.chat_last_event_ms() : 0;
+    starter->Start_GuildShipRequest(slot, Util::DateTimeFromUnixTimestamp(ms), _request_msg, _match_type_id, _map_id,
+                                    hero, this);
+    return true;
+  }
+  if (_friend_shard_data == nullptr || _friend_game_data == nullptr) return false;
   const std::string title = StringManager::FindUIString("FRIENDSHIP_MATCH_NOTI_TITLE");
   const std::string message =
       StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_NOTI_MESSAGE"), {OwnName()});
@@ -110,15 +151,30 @@ void UIFriendshipMatch_Waiting::OnConnectedToBattleServer() {
     _server_id = starter->server_id();
     _match_id = starter->match_id();
   }
+  if (const auto& poll = RoomHooks::Get().chat_poll_in; poll && _guild_ship_match) poll(1.0f);
 }
 
 void UIFriendshipMatch_Waiting::OnBtnCancel() {
   if (!RoomKit::IsLive(btn_cancel)) return;
   RoomKit::Live(btn_cancel, false);
-  if (_match_room_created) {
+  _create_room = false;
+  HttpClient* client = HttpClient::instance_if_any();
+  if (_match_room_created && client != nullptr) {
     _match_room_created = false;
-    if (HttpClient* client = HttpClient::instance_if_any()) {
+    if (!GuildRequest()) {
       client->Friend_CancelFriendshipMatch(_server_id, _match_id, [](std::shared_ptr<MsgPackMessage>) {});
+    } else {
+      const RoomHooks& hooks = RoomHooks::Get();
+      const int32_t slot = hooks.chat_last_slot_id ? hooks.chat_last_slot_id() : 0;
+      const int64_t ms = hooks.chat_last_event_ms ? hooks.chat_last_event_ms() : 0;
+      client->GuildshipMatch_CancelRoom(slot, Util::DateTimeFromUnixTimestamp(ms), [](std::shared_ptr<MsgPackMessage> reply) {
+        if (reply == nullptr || !reply->succeeded()) {
+          engine::LogError("guild room cancel fail : {0}", reply != nullptr ? reply->error_code() : -1);
+          return;
+        }
+        if (const auto& update = RoomHooks::Get().chat_update) update();
+      });
+      GreySocial(false);
     }
   }
   if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
@@ -126,6 +182,12 @@ void UIFriendshipMatch_Waiting::OnBtnCancel() {
 }
 
 void UIFriendshipMatch_Waiting::MatchStarterCallback(int32_t result) {
+  _create_room = false;
+  const RoomHooks& hooks = RoomHooks::Get();
+  if (GuildRequest()) {
+    GreySocial(false);
+    if (hooks.shop_package_check) hooks.shop_package_check();
+  }
   if (result == 1) {
     RoomKit::Live(btn_cancel, false);
     if (RoomHandOver::HandOver(_match_type_id, [this] { OnClose(); })) return;
@@ -134,6 +196,7 @@ void UIFriendshipMatch_Waiting::MatchStarterCallback(int32_t result) {
   engine::LogError("friendship match fail : {0}", result);
   if (const auto& record = UserDataManager::instance().friendship_match()) record->Reset();
   const char* key = FailureKey(result);
+  if (_guild_ship_match && hooks.chat_poll_in) hooks.chat_poll_in(0.0f);
   OnClose();
   if (std::string_view(key) == "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR") {
     RoomKit::WarnFormat(key, {std::to_string(result)});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/maths/FloatVector.h"
 #include "match/online/MatchStarterListener.h"
 #include "ui/framework/UISingleton.h"
 
@@ -17,7 +18,9 @@ struct FriendGameData;
 struct FriendShardData;
 namespace engine {
 class Button;
+class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -27,7 +30,10 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
   engine::Text* txt_title = nullptr;
   engine::Text* txt_desc = nullptr;
   engine::Button* btn_cancel = nullptr;
+  engine::RectTransform* rt_pivot = nullptr;
   UIBlurredBackground* background = nullptr;
+  static constexpr float kGuildY = 224.0f;
+  static constexpr float kTallGuildY = 190.0f;
 
   std::shared_ptr<FriendShardData> _friend_shard_data;
   std::shared_ptr<FriendGameData> _friend_game_data;
@@ -39,6 +45,15 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
   bool _match_room_created = false;
   int32_t _server_id = 0;
   int64_t _match_id = 0;
+  // A guild room of this side is made and waits (the chat greys its join).
+  bool _create_room = false;
+  Vector2f _ori_anchored_position;
+  float _guild_ship_anchored_y = kGuildY;
+
+  bool create_room() const { return _create_room; }
+  // A guild room from the guild page: the guild flag without a friend's data.
+  bool GuildRequest() const { return _guild_ship_match && _friend_shard_data == nullptr; }
+  void RefreshPivotPosition();
 
   // The push message's data: "type" 1, the hero, the message, in that order.
   static std::string PushData(int32_t hero, const std::string& request_msg);
@@ -53,11 +68,12 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
 
   void RequestMatchAck() override {}
   void OnConnectedToBattleServer() override;
-  void OnChangeStep(int32_t) override {}
+  void OnChangeStep(int32_t step) override;
   void MatchStarterCallback(int32_t result) override;
   void MatchCancelable(bool) override {}
 
  private:
   bool StartRequest();
+  void GreySocial(bool grey);
   void ShowBars(bool show);
 };

@@ -36,6 +36,14 @@ struct RoomHooks {
   std::function<void()> select_hero_show;
   std::function<bool()> social_shown;
   std::function<void(bool)> keep_screen_on;
+  // The lobby's guild chat: its newest slot id and event time (0 and none
+  // when empty), its update after a guild room changed it, its next poll.
+  std::function<int32_t()> chat_last_slot_id;
+  std::function<int64_t()> chat_last_event_ms;
+  std::function<void()> chat_update;
+  std::function<void(float)> chat_poll_in;
+  // The shop tab's new-package check (after a guild room's end).
+  std::function<void()> shop_package_check;
   // The social tab's redraw (its friendship-match button follows the record).
   std::function<void()> social_button_update;
   // The player quick menu: hidden when a room screen opens over it.

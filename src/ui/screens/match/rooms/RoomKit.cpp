@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "refdata/IconData.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
@@ -46,6 +47,12 @@ void HeroIcon(engine::Image* icon, const CardItem* hero) {
   }
   const auto sprite = hero->icon_sprite();
   icon->set_sprite(sprite != nullptr ? sprite->name : std::string());
+}
+
+void Picture(engine::Image* image, const std::string& icon) {
+  if (image == nullptr) return;
+  const auto sprite = IconData::GetSprite(icon);
+  image->set_sprite(sprite != nullptr ? sprite->name : icon);
 }
 
 void Live(engine::Button* button, bool live) {

@@ -27,6 +27,8 @@ void WarnFormat(std::string_view key, std::initializer_list<std::string> args);
 // Another type leaves the rule label as it was.
 void RuleName(engine::Text* text, int32_t match_type);
 void HeroIcon(engine::Image* icon, const CardItem* hero);
+// The sprite of an icon name, the name itself when the packs lack it.
+void Picture(engine::Image* image, const std::string& icon);
 void Live(engine::Button* button, bool live);
 bool IsLive(const engine::Button* button);
 

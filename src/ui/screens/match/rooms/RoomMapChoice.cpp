@@ -4,12 +4,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/online/MatchStarter.h"
-#include "refdata/IconData.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/match/RefMatchMap.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
+#include "ui/screens/match/rooms/RoomKit.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
 
@@ -63,10 +63,7 @@ const RefMatchMap* RoomMapChoice::Current() const {
 void RoomMapChoice::UpdateMapInfo() {
   const RefMatchMap* map = Current();
   if (map == nullptr) return;
-  if (img_map != nullptr) {
-    const auto sprite = IconData::GetSprite(map->icon);
-    img_map->set_sprite(sprite != nullptr ? sprite->name : map->icon);
-  }
+  RoomKit::Picture(img_map, map->icon);
   if (txt_map_name != nullptr) txt_map_name->set_text(StringManager::GetMatchMapName(map->id));
   SetActive(btn_map_info, map->id != kAnyMap);
 }

@@ -248,6 +248,7 @@ UIFriendshipMatch_Waiting* BuildFriendWaiting(engine::GameObject& ui_root) {
   engine::GameObject* panel = Layer("UIFriendshipMatch_Waiting", ui_root, &background);
   auto* screen = panel->parent()->AddComponent<UIFriendshipMatch_Waiting>();
   screen->background = background;
+  screen->rt_pivot = panel->GetComponent<engine::RectTransform>();
   screen->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44, "");
   screen->img_hero = Picture("Hero", panel, {0, 200}, {260, 260});
   screen->txt_desc = Label("Desc", panel, {0, -40}, {800, 60}, 30, "");

@@ -10,7 +10,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/client/HttpClient.h"
-#include "refdata/IconData.h"
 #include "refdata/match/RefMatchMap.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/PopupAnimation.h"
@@ -34,10 +33,7 @@ void UIPrivateMatch_Create::Show(std::shared_ptr<CardItem> hero_card, const RefM
   _match_type = match_type;
   _match_room_created = false;
   RoomKit::HeroIcon(img_hero, _hero_card.get());
-  if (map_image != nullptr) {
-    const auto sprite = IconData::GetSprite(map.icon);
-    map_image->set_sprite(sprite != nullptr ? sprite->name : map.icon);
-  }
+  RoomKit::Picture(map_image, map.icon);
   if (map_name != nullptr) map_name->set_text(StringManager::GetMatchMapName(map.id));
   RoomKit::RuleName(rule_name, match_type);
   SetButtons(false);

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/client/TcpClient.h"
-#include "refdata/IconData.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/match/RefMatchMap.h"
 #include "refdata/strings/StringManager.h"
@@ -51,10 +50,7 @@ void UIPrivateMatch_Waiting::Show(std::shared_ptr<CardItem> hero_card) {
   if (background != nullptr) background->SnapScreen();
   RoomKit::HeroIcon(img_hero, hero_card.get());
   if (const RefMatchMap* map = MapRow(starter->map_id())) {
-    if (map_image != nullptr) {
-      const auto sprite = IconData::GetSprite(map->icon);
-      map_image->set_sprite(sprite != nullptr ? sprite->name : map->icon);
-    }
+    RoomKit::Picture(map_image, map->icon);
     if (map_name != nullptr) map_name->set_text(StringManager::GetMatchMapName(map->id));
   }
   RoomKit::RuleName(rule_name, starter->match_type());
