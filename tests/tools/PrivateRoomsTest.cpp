@@ -3,6 +3,7 @@
 // code typed, the toasts of each failure, the share of the code and the
 // hand-over to the match once the relay starts it.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,12 +22,15 @@
 #include "net/http/MsgPackMessage.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "net/tcp/TcpMessageID.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/strings/StringManager.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
@@ -295,6 +299,48 @@ TEST_F(PrivateRoomsTest, ARoomJoinedByCodeIsEnteredOnTheMatchServerAndHandsOverT
   EXPECT_EQ(MatchManager::instance()->match_type(), 7);
   EXPECT_FALSE(Shown(waiting));
   EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf()) << "the bars come back";
+}
+
+// Two owned heroes of one unlock league: the later id sorts first by its
+// lower sort index, except on the answer screen, which has no sort index
+// tier; an id the private room once listed as early access leads.
+TEST_F(PrivateRoomsTest, EachScreenOrdersItsHeroesByItsOwnTiers) {
+  EnterLobby(10);
+  const nlohmann::ordered_json cards = {
+      {"", {{"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}}, {"r", {{7001, 1001, 1, 1, 0, false}}}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack({{"sync_data", {{"/user", {{"/card", cards}}}}}}), "test");
+  std::vector<int32_t> owned;
+  for (const auto& card : UserDataManager::instance().card_list()) {
+    if (card != nullptr && card->is_hero()) owned.push_back(card->ref_id);
+  }
+  ASSERT_GE(owned.size(), 2u);
+  std::sort(owned.begin(), owned.end());
+  const int32_t low = owned.front();
+  const int32_t high = owned.back();
+  auto* row_low = const_cast<RefActor*>(RefDataManager::GetRefData<RefActor>(low));
+  auto* row_high = const_cast<RefActor*>(RefDataManager::GetRefData<RefActor>(high));
+  ASSERT_EQ(row_low->unlock_league_ref_id, row_high->unlock_league_ref_id);
+  const int32_t saved_low = row_low->sort_index();
+  const int32_t saved_high = row_high->sort_index();
+  row_low->set_sort_index(50);
+  row_high->set_sort_index(10);
+  const auto index_of = [](const RoomHeroChoice& choice, int32_t id) {
+    for (size_t i = 0; i < choice._hero_list.size(); ++i) {
+      if (choice._hero_list[i]->ref_id == id) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  RoomHeroChoice room(RoomHeroChoice::Screen::kPrivate);
+  room.Build();
+  EXPECT_LT(index_of(room, high), index_of(room, low)) << "the sort index first";
+  RoomHeroChoice answer(RoomHeroChoice::Screen::kFriendConfirm);
+  answer.Build();
+  EXPECT_LT(index_of(answer, low), index_of(answer, high)) << "no sort index tier: the id decides";
+  room._list_earlyaccess_hero = {low};
+  room.Build();
+  EXPECT_EQ(room._hero_list.front()->ref_id, low) << "an id once listed as early access leads";
+  row_low->set_sort_index(saved_low);
+  row_high->set_sort_index(saved_high);
 }
 
 }  // namespace
