@@ -105,6 +105,8 @@ TEST_F(FriendshipMatchTest, ThePushDataIsJsonInItsOrderWhateverTheMessageHolds) 
                         Case{81, "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR"}}) {
     EXPECT_STREQ(UIFriendshipMatch_Waiting::FailureKey(c.result), c.key) << c.result;
   }
+  EXPECT_STREQ(UIFriendshipMatch_Waiting::FailureKey(81, true), "FRIENDSHIP_MATCH_ERROR_ALREADY") << "a guild join";
+  EXPECT_STREQ(UIFriendshipMatch_Waiting::FailureKey(108, true), "FRIENDSHIP_MATCH_WAITING_DENIED");
 }
 
 TEST_F(FriendshipMatchTest, AForbiddenWordKeepsTheRequestOpenAndAFriendWithoutPushDataIsNotAsked) {
@@ -189,6 +191,12 @@ TEST_F(FriendshipMatchTest, TheAnswerScreenShowsTheProposalAndARefusalResetsTheR
   ASSERT_NE(deny, nullptr);
   EXPECT_EQ(deny->getLong("match_id"), 7007);
   EXPECT_EQ(deny->getLong("server_id"), 4);
+  Proposal(1, 1);
+  confirm->Show();
+  confirm->MatchStarterCallback(26);
+  EXPECT_TRUE(Toasted(StringManager::FindUIString("FRIENDSHIP_MATCH_ERROR_VERSION")));
+  EXPECT_EQ(Record().status, 0);
+  EXPECT_FALSE(confirm->gameObject()->activeSelf());
 }
 
 TEST_F(FriendshipMatchTest, AnAcceptedProposalEntersTheFriendsRoomAndHandsOver) {

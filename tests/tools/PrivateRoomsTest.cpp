@@ -93,6 +93,14 @@ TEST_F(PrivateRoomsTest, TheChoiceListsTheHeroCardsThenRandomAndTheLeaguesOneMap
   EXPECT_FALSE(choice->map.btn_select_map[0]->activeSelf());
   EXPECT_FALSE(choice->map.btn_select_map[1]->activeSelf());
   EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "map 1 has no info";
+  bool tooltip = false;
+  RoomHooks::Get().map_info_shown = [&tooltip] { return tooltip; };
+  RoomHooks::Get().map_info_show = [&tooltip](int32_t) { tooltip = true; };
+  RoomHooks::Get().map_info_close = [&tooltip] { tooltip = false; };
+  choice->OnBtnPointerDown();
+  EXPECT_TRUE(tooltip);
+  choice->OnBtnPointerDown();
+  EXPECT_FALSE(tooltip) << "a second press closes it";
   EXPECT_FALSE(choice->btn_select_rule[0]->activeSelf()) << "one rule";
   EXPECT_EQ(choice->txt_rule->text(), Ui("PRIVATE_MATCH_RULE_NORMAL"));
   EXPECT_EQ(choice->RoomType(), 6);

@@ -6,6 +6,7 @@
 #include "app/LobbyState.h"
 #include "app/assembly/AssemblyFixture.h"
 #include "match/online/TeamRoomScreens.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "userdata/UserDataManager.h"
@@ -37,8 +38,8 @@ TEST_F(AssemblyTest, AnIdleLobbyStateFrameOfTheAssembledRootAllocatesNothing) {
 }
 
 // The rooms that wait: the 3v3 waiting room with its members (its cards'
-// entry routines waiting for the social page) and the private room's
-// waiting screen sit still without touching the heap.
+// entry routines waiting for the social page), the private room's and the
+// friendship match's waiting screens sit still without touching the heap.
 TEST_F(AssemblyTest, IdleFramesOfTheWaitingRoomsAllocateNothing) {
   StartRoot();
   Login(R"({"/game":{"":{"c":["user_id","gold"],"r":[[7001,"100"]]}}})");
@@ -60,6 +61,7 @@ TEST_F(AssemblyTest, IdleFramesOfTheWaitingRoomsAllocateNothing) {
   room->SetMembersInfo_EnterRoomAck({mine, mate});
   room->gameObject()->SetActive(true);
   UIPrivateMatch_Waiting::instance()->gameObject()->SetActive(true);
+  UIFriendshipMatch_Waiting::instance()->gameObject()->SetActive(true);
   Frames(10);
 
   g_allocations = 0;

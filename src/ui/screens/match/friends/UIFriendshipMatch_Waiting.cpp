@@ -15,6 +15,7 @@
 #include "refdata/strings/StringManager.h"
 #include "social/friends/FriendDataManager.h"
 #include "social/friends/FriendRecords.h"
+#include "social/messages/GuildMessage.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
@@ -46,10 +47,24 @@ std::string UIFriendshipMatch_Waiting::PushData(int32_t hero, const std::string&
   return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-const char* UIFriendshipMatch_Waiting::FailureKey(int32_t result) {
+const char* UIFriendshipMatch_Waiting::FailureKey(int32_t result, bool guild_join) {
   if (result == 108) return "FRIENDSHIP_MATCH_WAITING_DENIED";
-  if (result == 18) return "FRIENDSHIP_MATCH_ERROR_ALREADY";
+  if (result == 18 || guild_join) return "FRIENDSHIP_MATCH_ERROR_ALREADY";
   return "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR";
+}
+
+void UIFriendshipMatch_Waiting::ShowJoin_GuildShip(std::shared_ptr<CardItem> hero_card,
+                                                  std::shared_ptr<GuildMessageGuildshipMatch> message) {
+  _guild_ship_match = true;
+  _guild_ship_message = std::move(message);
+  _hero_card = std::move(hero_card);
+  _match_type_id = _guild_ship_message != nullptr ? _guild_ship_message->match_type : 0;
+  _friend_shard_data = nullptr;
+  _friend_game_data = nullptr;
+  RoomKit::HeroIcon(img_hero, _hero_card.get());
+  if (txt_title != nullptr) txt_title->set_text(StringManager::FindUIString("GUILD_MATCH_TITLE"));
+  if (txt_desc != nullptr) txt_desc->set_text(StringManager::FindUIString("GUILD_MATCH_WAITING"));
+  if (MatchStarter* starter = MatchStarter::instance()) starter->Start_PrivateMatch_EnterRoom(this);
 }
 
 void UIFriendshipMatch_Waiting::InitSingleton() {
@@ -87,6 +102,7 @@ void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<Car
   _match_type_id = match_type_id;
   _match_room_created = false;
   _create_room = false;
+  _guild_ship_message = nullptr;
   if (guild_ship_match) {
     const UIFriendshipMatch_Request* request = UIFriendshipMatch_Request::instance();
     _friend_shard_data = request != nullptr && friend_user_id != 0 ? request->_friend_shard_data : nullptr;
@@ -195,7 +211,7 @@ void UIFriendshipMatch_Waiting::MatchStarterCallback(int32_t result) {
   }
   engine::LogError("friendship match fail : {0}", result);
   if (const auto& record = UserDataManager::instance().friendship_match()) record->Reset();
-  const char* key = FailureKey(result);
+  const char* key = FailureKey(result, _guild_ship_message != nullptr);
   if (_guild_ship_match && hooks.chat_poll_in) hooks.chat_poll_in(0.0f);
   OnClose();
   if (std::string_view(key) == "FRIENDSHIP_MATCH_ERROR_SERVER_ERROR") {

@@ -12,6 +12,7 @@
 #include "match/online/MatchStarterListener.h"
 #include "ui/framework/UISingleton.h"
 
+class GuildMessageGuildshipMatch;
 class UIBlurredBackground;
 struct CardItem;
 struct FriendGameData;
@@ -47,6 +48,8 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
   int64_t _match_id = 0;
   // A guild room of this side is made and waits (the chat greys its join).
   bool _create_room = false;
+  // A guild mate's room joined: the guild message it was posted with.
+  std::shared_ptr<GuildMessageGuildshipMatch> _guild_ship_message;
   Vector2f _ori_anchored_position;
   float _guild_ship_anchored_y = kGuildY;
 
@@ -57,11 +60,14 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
 
   // The push message's data: "type" 1, the hero, the message, in that order.
   static std::string PushData(int32_t hero, const std::string& request_msg);
-  static const char* FailureKey(int32_t result);
+  // A guild join knows only "already begun" past a refusal.
+  static const char* FailureKey(int32_t result, bool guild_join = false);
 
   void InitSingleton() override;
   void Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id, const std::string& request_msg,
             bool guild_ship_match, int32_t match_type_id);
+  // Enters the guild mate's room joined from the guild chat; not shown.
+  void ShowJoin_GuildShip(std::shared_ptr<CardItem> hero_card, std::shared_ptr<GuildMessageGuildshipMatch> message);
   void Hide() override;
   void OnBtnCancel();
   void OnClose();
