@@ -24,6 +24,7 @@
 #include "social/friends/FriendRecords.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
+#include "tools/RoomRelay.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/notice/UIInform.h"
@@ -150,9 +151,7 @@ TEST_F(FriendshipMatchTest, AProposalCarriesItsPushDataAndCancelWithdrawsItOnce)
   EXPECT_EQ(data["type"], 1);
   EXPECT_EQ(data["request_msg"], R"(a "quoted" {brace})");
   ASSERT_EQ(relay.count(0, TcpMessageID::EnterRoomReq), 1);
-  TcpMapPacket ack(TcpMessageID::EnterRoomAck);
-  ack.put("result", 1);
-  relay.SendMessage(0, ack);
+  SendRoomEntered(relay);
   FramesUntil([&] { return waiting->btn_cancel->interactable(); }, 300, true);
   ASSERT_TRUE(waiting->btn_cancel->interactable());
   Driver().Screenshot("friendship_request_waiting");
@@ -211,14 +210,8 @@ TEST_F(FriendshipMatchTest, AnAcceptedProposalEntersTheFriendsRoomAndHandsOver) 
   EXPECT_FALSE(confirm->controls.front()->interactable());
   FramesUntil([&] { return relay.count(0, TcpMessageID::EnterRoomReq) >= 1; }, 300, true);
   ASSERT_EQ(relay.count(0, TcpMessageID::EnterRoomReq), 1);
-  TcpMapPacket ack(TcpMessageID::EnterRoomAck);
-  ack.put("result", 1);
-  relay.SendMessage(0, ack);
-  TcpMapPacket start(TcpMessageID::MatchStart);
-  start.put("result", 1);
-  start.put("map_id", 1);
-  start.put("array_member", std::vector<MatchStartMember>(2));
-  relay.SendMessage(0, start);
+  SendRoomEntered(relay);
+  SendMatchStart(relay, 1);
   FramesUntil([&] { return openings > 0; }, 300, true);
   EXPECT_EQ(openings, 1);
   ASSERT_TRUE(MatchManager::is_created());

@@ -27,6 +27,7 @@
 #include "refdata/strings/StringManager.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
+#include "tools/RoomRelay.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -290,17 +291,11 @@ TEST_F(PrivateRoomsTest, ARoomJoinedByCodeIsEnteredOnTheMatchServerAndHandsOverT
   EXPECT_FALSE(UIMenu::instance()->gameObject()->activeSelf()) << "the menu hides while waiting";
   FramesUntil([&] { return relay.count(0, TcpMessageID::EnterRoomReq) >= 1; }, 300, true);
   ASSERT_EQ(relay.count(0, TcpMessageID::EnterRoomReq), 1);
-  TcpMapPacket ack(TcpMessageID::EnterRoomAck);
-  ack.put("result", 1);
-  relay.SendMessage(0, ack);
+  SendRoomEntered(relay);
   FramesUntil([&] { return waiting->btn_cancel->interactable(); }, 300, true);
   EXPECT_TRUE(waiting->btn_cancel->interactable());
   Driver().Screenshot("private_room_waiting_entered");
-  TcpMapPacket start(TcpMessageID::MatchStart);
-  start.put("result", 1);
-  start.put("map_id", 1);
-  start.put("array_member", std::vector<MatchStartMember>(2));
-  relay.SendMessage(0, start);
+  SendMatchStart(relay, 1);
   FramesUntil([&] { return openings > 0; }, 300, true);
   EXPECT_EQ(openings, 1);
   ASSERT_TRUE(MatchManager::is_created());
