@@ -177,9 +177,13 @@ TEST_F(PrivateRoomsTest, TheRoomsButtonsWakeWithItsCodeAndCancelSendsTheCancella
 TEST_F(PrivateRoomsTest, APageSwitchCancelsTheRoomWhileThePlainHideAndEnterKeepIt) {
   Open();
   CreateRoom();
-  create->Hide();
+  UIMenu::instance()->_current_menu = 2;
+  UIMenu::instance()->OnBtnMenu(2);  // the social tab pressed again hides plainly
   Frames(3);
+  EXPECT_FALSE(Shown(create));
+  EXPECT_FALSE(Shown(choice));
   EXPECT_EQ(Requests(MessageID::PrivateMatch_CancelRoom), 0) << "the plain hide";
+  UIMenu::instance()->_current_menu = 3;
   create->Show(choice->hero.Current(), *choice->map.Current(), 6);
   FramesUntil([&] { return create->_match_room_created; }, 300);
   LobbyHooks::Close("UIPrivateMatch_Create");  // as the lobby's page switch closes it

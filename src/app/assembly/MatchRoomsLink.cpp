@@ -34,6 +34,9 @@ MatchRoomsLink::Shared& Recorded() {
 
 template <class T>
 void LinkScreen(const std::string& name) {
+  LobbyHooks::SetAction(name + ".Hide", [] {
+    if (T* screen = T::instance(); screen != nullptr && screen->gameObject()->activeSelf()) screen->Hide();
+  });
   LobbyHooks::SetScreen(
       name, [] { return T::instance() != nullptr && T::instance()->gameObject()->activeSelf() ? 1 : 0; },
       [] {},
