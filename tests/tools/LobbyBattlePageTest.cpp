@@ -28,6 +28,13 @@
 #include "userdata/account/UserGameData.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/account/BuffSkinSkillData.h"
+#include "userdata/managers/FakeUtcClock.h"
+#include "userdata/managers/UserBuffManager_Client.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 namespace clienttest {
 namespace {
@@ -148,16 +155,90 @@ TEST_F(LobbyBattlePageTest, NoSelectedHeroDrawsTheRandomPortraitAndAHeroItsCard)
   const int selected = Data().game_data()->hero;
   ASSERT_NE(Data().FindCard(selected), nullptr);
   hero->ForceUpdateSelectHero();
-  EXPECT_TRUE(Shown(hero->img_hero->gameObject()));
+  ASSERT_NE(hero->hero_skin->model(), nullptr);
+  EXPECT_TRUE(Shown(hero->hero_skin->gameObject()));
+  EXPECT_EQ(hero->hero_skin->ref_id(), selected);
+  EXPECT_EQ(hero->hero_skin->model()->sprite(), SkinManager_Client::GetCurrentSkinInfo(selected)->portrait)
+      << "the model is the hero's own";
   EXPECT_FALSE(Shown(hero->img_random_hero->gameObject()));
   EXPECT_EQ(Text(hero->txt_hero_level), Data().FindCard(selected)->str_growth_level());
+  const auto own_bg = Others_IconsData_Manager::instance()->GetHeroBG(selected % 1000);
+  const auto random_bg = Others_IconsData_Manager::instance()->GetHeroBG_Random();
+  EXPECT_EQ(hero->img_backGround->sprite(), (own_bg != nullptr ? own_bg : random_bg)->name);
   Data().game_data()->hero = 0;
   hero->UpdateSelectedHero();
   EXPECT_TRUE(Shown(hero->img_random_hero->gameObject()));
-  EXPECT_FALSE(Shown(hero->hero_skin));
+  EXPECT_EQ(hero->img_random_hero->sprite(), Others_IconsData_Manager::instance()->GetRandomHero()->name);
+  EXPECT_EQ(hero->img_backGround->sprite(), random_bg->name);
+  EXPECT_FALSE(Shown(hero->hero_skin->gameObject()));
   EXPECT_EQ(Text(hero->txt_hero_level), "");
   EXPECT_EQ(Text(hero->txt_win_count), "-");
   EXPECT_EQ(hero->_mainBattle_revision, 0);
+}
+
+TEST_F(LobbyBattlePageTest, TheTimelineHooksCutTheModelByTheMaskRectThenItsImageButNotTheRandomPortrait) {
+  Enter();
+  hero->ForceUpdateSelectHero();
+  HeroSkin_Pivot* skin = hero->hero_skin;
+  const auto* mask = hero->img_hero_mask->gameObject()->GetComponent<engine::RectTransform>();
+  hero->OnAnimEventUpdateHeroMaskWhenStart();
+  EXPECT_EQ(skin->img_mask, nullptr);
+  EXPECT_EQ(skin->rt_mask, mask);
+  ASSERT_NE(skin->mask_window(), nullptr);
+  EXPECT_EQ(skin->mask_window()->rect().size(), mask->rect().size());
+  const auto whole = skin->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  EXPECT_EQ(skin->model()->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(), whole)
+      << "the cut leaves the model where it stood";
+  hero->OnAnimEventUpdateHeroMaskWhenEnd();
+  EXPECT_EQ(skin->img_mask, hero->img_hero_mask);
+  EXPECT_EQ(skin->rt_mask, nullptr);
+  EXPECT_NE(skin->mask_window(), nullptr);
+  skin->img_mask = nullptr;
+  skin->SetupMask();
+  EXPECT_EQ(skin->mask_window(), nullptr) << "no mask, no cut";
+
+  Data().game_data()->hero = 0;
+  hero->UpdateSelectedHero();
+  hero->OnAnimEventUpdateHeroMaskWhenStart();
+  EXPECT_EQ(skin->rt_mask, nullptr) << "the random portrait keeps the model's masks";
+  hero->ActiveSkin(true);
+  EXPECT_FALSE(Shown(skin->gameObject())) << "no model without a hero";
+}
+
+TEST_F(LobbyBattlePageTest, AHeroWithoutItsModelShowsTheRandomPortrait) {
+  Enter();
+  HeroSkin_Pivot* skin = hero->hero_skin;
+  EXPECT_FALSE(skin->Setup(999999, 0, HeroSkin_Pivot::kUITypeBasic));
+  EXPECT_FALSE(skin->Setup(Data().game_data()->hero, 424242, HeroSkin_Pivot::kUITypeBasic)) << "no such skin";
+  HeroSkin_Pivot* saved = hero->hero_skin;
+  hero->hero_skin = nullptr;  // a page without a holder cannot show the model
+  hero->ForceUpdateSelectHero();
+  EXPECT_TRUE(Shown(hero->img_random_hero->gameObject()));
+  hero->hero_skin = saved;
+}
+
+TEST_F(LobbyBattlePageTest, TheUnlimitedKeyMarkerCountsDownItsWindowAndHidesWhenItEnds) {
+  Enter();
+  progresstest::FakeUtcClock clock;
+  auto buff = std::make_shared<ClientBuffUnpackKey>();
+  buff->id = 1;
+  buff->schedule_begin_time_ticks = {-3'600'000};
+  buff->schedule_end_time_ticks = {90'000};
+  UserData::BuffManager store;
+  store.Update({buff});
+  UserBuffManager_Client::instance().RefreshBuff_Key(store);
+  info->CheckUnpackKeyBuff();
+  EXPECT_TRUE(Shown(info->tr_event));
+  EXPECT_EQ(Text(info->txt_remain_event_time),
+            StringManager::MakeTimeSpanString2(StringManager::Duration::FromSeconds(90)));
+  EXPECT_NE(info->_next_update_event_buff, 0.0f);
+  clock.Advance(91'000);
+  info->RefreshBuffTime();
+  EXPECT_FALSE(Shown(info->tr_event)) << "the window ran out";
+  EXPECT_EQ(info->_next_update_event_buff, 0.0f);
+  info->CheckUnpackKeyBuff();
+  EXPECT_FALSE(Shown(info->tr_event)) << "no window left";
+  UserBuffManager_Client::instance().RefreshBuff_Key(UserData::BuffManager());
 }
 
 TEST_F(LobbyBattlePageTest, TheKeyRowFillsItsSlotsAndCountsTheKeysAboveTheMaximum) {
@@ -316,6 +397,7 @@ class LobbyHeroItemTest : public LobbyClientTest {
     item->icon = o->AddComponent<engine::Image>();
     item->button = o->AddComponent<engine::Button>();
     item->tr_story_noti = session->engine().CreateGameObject("Badge", o);
+    item->sale_item = session->engine().CreateGameObject("Sale", o)->AddComponent<UISaleItem>();
     effect = session->engine().CreateGameObject("Effect")->AddComponent<UISelectedHeroEffect>();
   }
   UIMain_Battle_HeroItem* item = nullptr;
@@ -347,6 +429,34 @@ TEST_F(LobbyHeroItemTest, AReferenceRowKeepsTheGreyAndTheBadgeCountStopsAtZero) 
   item->NotiActive(true, 2);
   item->NotiActive(false, 0);
   EXPECT_TRUE(item->GetNotiState());
+}
+
+TEST_F(LobbyHeroItemTest, ADiscountedSkinShowsTheSaleBadgeElseNewSkinsOfAnOwnedHeroShowTheBadge) {
+  Enter();
+  const int owned = UserDataManager::instance().game_data()->hero;
+  item->Setup(UserDataManager::instance().FindCard(owned), nullptr, {});
+  auto& hooks = SkinManager_Client::catalogue_hooks();
+  float rate = 0.3f;
+  hooks.discount_rate = [&rate](int32_t) { return rate; };
+  hooks.hero_noti = [](int32_t) { return true; };
+  item->tr_story_noti->SetActive(false);
+  item->SetupSkinNoti();
+  EXPECT_TRUE(item->sale_item->gameObject()->activeSelf());
+  EXPECT_EQ(item->sale_item->percent(), 30);
+  EXPECT_FALSE(item->tr_story_noti->activeSelf()) << "the badge is left as it was";
+  rate = 0.0f;
+  item->SetupSkinNoti();
+  EXPECT_TRUE(item->tr_story_noti->activeSelf()) << "new skins of an owned hero";
+  RefActor unowned;
+  unowned.id = 999999;
+  item->Setup(unowned);
+  EXPECT_FALSE(item->sale_item->gameObject()->activeSelf());
+  item->SetupSkinNoti();
+  EXPECT_FALSE(item->tr_story_noti->activeSelf()) << "not for a hero the player lacks";
+  hooks = {};
+  item->Setup(UserDataManager::instance().FindCard(owned), nullptr, {});
+  item->SetupSkinNoti();
+  EXPECT_FALSE(item->tr_story_noti->activeSelf()) << "without the catalogue no skin is new";
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
+#include "userdata/account/BuffSkinSkillData.h"
+#include "userdata/managers/FakeUtcClock.h"
+#include "userdata/managers/UserBuffManager_Client.h"
+#include "ui/screens/lobby/UIMenu.h"
 
 namespace clienttest {
 namespace {
@@ -80,6 +84,43 @@ TEST_F(LobbyShopTabTest, ASecondNewPackageOnTheSameDayShowsOnlyWhenForced) {
   shop->OnBtnNewPackageProduct();
   EXPECT_TRUE(Shown(shop->btn_package_noti)) << "forced";
   EXPECT_FALSE(shop->_noti_active_compulsion);
+}
+
+// A card-pack buff whose window ends, then one whose next window begins,
+// while the shop tab is selected.
+TEST_F(LobbyShopTabTest, ABuffWindowThatEndsOrBeginsMovesTheRibbonAndRebuildsTheShop) {
+  Enter();
+  progresstest::FakeUtcClock clock;
+  constexpr int64_t kHour = 3'600'000;
+  auto pack = std::make_shared<ClientBuffCardPack>();
+  pack->id = 1;
+  pack->schedule_begin_time_ticks = {-kHour, kHour};
+  pack->schedule_end_time_ticks = {1'000, 2 * kHour};
+  UserData::BuffManager store;
+  store.Update({pack});
+  UserBuffManager_Client::instance().RefreshBuff_CardPack(store);
+  int rebuilds = 0;
+  LobbyHooks::SetAction("UICashShop.Setup", [&rebuilds] { ++rebuilds; });
+  UIMenu::instance()->_current_menu = 1;
+  shop->RefreshUserBuff();
+  shop->CheckActiveEventRibbon(true);
+  EXPECT_TRUE(Shown(shop->tr_event_ribbon));
+  shop->CheckUserBuff();
+  EXPECT_EQ(rebuilds, 0) << "nothing moved";
+  clock.Advance(2'000);
+  shop->CheckUserBuff();
+  EXPECT_FALSE(Shown(shop->tr_event_ribbon)) << "the next window waits";
+  EXPECT_EQ(rebuilds, 1);
+  clock.Advance(kHour);
+  shop->CheckUserBuff();
+  EXPECT_TRUE(Shown(shop->tr_event_ribbon));
+  EXPECT_EQ(rebuilds, 2);
+  UIMenu::instance()->_current_menu = 0;
+  clock.Advance(kHour);
+  shop->CheckUserBuff();
+  EXPECT_EQ(rebuilds, 2) << "another tab: the shop is not rebuilt";
+  EXPECT_FALSE(Shown(shop->tr_event_ribbon));
+  UserBuffManager_Client::instance().RefreshBuff_CardPack(UserData::BuffManager());
 }
 
 }  // namespace

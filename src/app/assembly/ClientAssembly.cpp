@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/social/SocialInstall.h"
+#include "app/assembly/MatchRoomsLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -58,6 +59,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   SocialInstall::Install();
   SocialLobbyLink::Install();
   CollectionLobbyLink::Install();
+  MatchRoomsLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -74,6 +76,7 @@ void ClientAssembly::Uninstall() {
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
   CollectionLobbyLink::Uninstall();
+  MatchRoomsLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -22,6 +22,7 @@
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
+#include "ui/screens/match/rooms/RoomSamples.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
     icons->sprite_btn_frame.push_back(std::make_shared<IconSprite>(IconSprite{frame}));
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
+  icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
   o->SetActive(true);
   return icons;
 }
@@ -102,6 +104,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
+  RoomSamples::BuildPrivateRooms(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -10,6 +10,10 @@
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
+#include "ui/screens/match/rooms/UIPrivateMatch.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 
 namespace {
 
@@ -44,6 +48,14 @@ std::vector<std::string> ClientScreens::Shown() {
   if (UICastleInfo* castle = UICastleInfo::instance(); castle != nullptr && Active(castle->gameObject())) {
     shown.push_back("castle_info");
   }
+  // The private rooms, each by its own name.
+  const auto room = [&shown](const engine::Component* screen, const char* name) {
+    if (screen != nullptr && Active(screen->gameObject())) shown.push_back(name);
+  };
+  room(UIPrivateMatch::instance(), "private_match");
+  room(UIPrivateMatch_Create::instance(), "private_room");
+  room(UIPrivateMatch_Join::instance(), "private_code");
+  room(UIPrivateMatch_Waiting::instance(), "private_waiting");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -118,6 +118,11 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return FromFile("login.json");
     case MessageID::Match_Request:
       return FromFile("match.json");
+    // A private room on no match server: the sample has none to enter.
+    case MessageID::PrivateMatch_CreateRoom:
+      return FromFile("private_room.json");
+    case MessageID::PrivateMatch_JoinRoom:
+      return FromFile("private_join.json");
     case MessageID::TimeBasedContent_Refresh:
       // A refreshed content's next change a day away.
       return FromFile("time_based.json");

@@ -5,6 +5,12 @@
 #include "../../../bench/CountingAllocator.h"
 #include "app/LobbyState.h"
 #include "app/assembly/AssemblyFixture.h"
+#include "match/online/TeamRoomScreens.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
+#include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
 
 namespace assembly_test {
 namespace {
@@ -28,6 +34,41 @@ TEST_F(AssemblyTest, AnIdleLobbyStateFrameOfTheAssembledRootAllocatesNothing) {
   engine.Tick(1.0 / 60.0);
   g_counting = false;
   EXPECT_GT(g_allocations.load(), 0);
+  LobbyState::is_finish_startup = false;
+}
+
+// The rooms that wait: the 3v3 waiting room with its members (its cards'
+// entry routines waiting for the social page), the private room's and the
+// friendship match's waiting screens sit still without touching the heap.
+TEST_F(AssemblyTest, IdleFramesOfTheWaitingRoomsAllocateNothing) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["user_id","gold"],"r":[[7001,"100"]]}}})");
+  LobbyState::is_finish_startup = true;
+  Frames(120);
+  AnswerEveryCall();
+  UIWaitingRoom* room = UIWaitingRoom::instance();
+  ASSERT_NE(room, nullptr);
+  room->PrepareEnterRoom("127.0.0.1", 1, 12, 9);
+  TeamRoomMember mine;
+  mine.room_id = 9;
+  mine.member_id = 7001;
+  mine.member_name = "Me";
+  mine.member_role = 1;
+  TeamRoomMember mate = mine;
+  mate.member_id = 8002;
+  mate.member_role = 0;
+  mate.member_slot_id = 1;
+  room->SetMembersInfo_EnterRoomAck({mine, mate});
+  room->gameObject()->SetActive(true);
+  UIPrivateMatch_Waiting::instance()->gameObject()->SetActive(true);
+  UIFriendshipMatch_Waiting::instance()->gameObject()->SetActive(true);
+  Frames(10);
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
   LobbyState::is_finish_startup = false;
 }
 

@@ -31,3 +31,21 @@ int32_t SkinManager_Client::CurrentSkinId(int32_t ref_id) {
 std::optional<SkinInfo> SkinManager_Client::GetCurrentSkinInfo(int32_t ref_id) {
   return GetSkinInfo(ref_id, CurrentSkinId(ref_id));
 }
+
+SkinManager_Client::CatalogueHooks& SkinManager_Client::catalogue_hooks() {
+  static CatalogueHooks hooks;
+  return hooks;
+}
+
+bool SkinManager_Client::CheckDiscountActorID(int32_t ref_id, float& rate) {
+  const auto& ask = catalogue_hooks().discount_rate;
+  rate = ask ? ask(ref_id) : 0.0f;
+  if (rate > 0.0f) return true;
+  rate = 0.0f;
+  return false;
+}
+
+bool SkinManager_Client::CheckHeroNoti(int32_t ref_id) {
+  const auto& ask = catalogue_hooks().hero_noti;
+  return ask && ask(ref_id);
+}

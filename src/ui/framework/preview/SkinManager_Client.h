@@ -5,6 +5,7 @@
 // other skin is a skin row whose target actor is the hero.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,4 +30,21 @@ class SkinManager_Client {
   static std::optional<SkinInfo> GetCurrentSkinInfo(int32_t ref_id);
   // The skin id the player equipped on the hero; 0 without a slot.
   static int32_t CurrentSkinId(int32_t ref_id);
+
+  // What the skin catalogue answers once the wardrobe brings it (the
+  // season's discounts, the player's seen marks); unset, no skin is
+  // discounted and none is new.
+  struct CatalogueHooks {
+    // The in-game discount rate (a fraction) of the hero's first
+    // discounted skin that the player lacks; 0 without one.
+    std::function<float(int32_t ref_id)> discount_rate;
+    // Whether one of the hero's skins carries a "new" mark.
+    std::function<bool(int32_t ref_id)> hero_noti;
+  };
+  static CatalogueHooks& catalogue_hooks();
+  // True with the rate of the hero's first discounted skin the player
+  // lacks; false with rate 0 otherwise.
+  static bool CheckDiscountActorID(int32_t ref_id, float& rate);
+  static bool CheckHeroNoti(int32_t ref_id);
 };
+

@@ -1,5 +1,7 @@
 // A tab press: the selected tab again closes what is open over its page;
 // another tab moves the page.
+#include <string>
+
 #include "engine/ui/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/constants/AnimationIds.h"
@@ -24,6 +26,12 @@ void Sound(int32_t id) {
 // comes last.
 void CloseOver(std::initializer_list<std::string_view> screens) {
   for (std::string_view screen : screens) LobbyHooks::Close(screen);
+}
+
+// Screens a re-press hides plainly (a private room made stays made), where
+// a page switch would close them.
+void HideOver(std::initializer_list<std::string_view> screens) {
+  for (std::string_view screen : screens) LobbyHooks::Run(std::string(screen) + ".Hide");
 }
 
 // The page's main screen back: activated directly, not through its show.
@@ -58,9 +66,9 @@ void UIMenu::Reselect(int menu) {
       return;
     case UIMenuPage::kSocial:
       if (LobbyHooks::Shown("UISocial")) LobbyHooks::Run("UISocial.check_n_Show_FriendshipMatchConfirm");
-      CloseOver({"UIPrivateMatch", "UIPrivateMatch_Create", "UIPrivateMatch_Join", "UIGuild_FlagChange",
-                 "UIGuild_Info", "UIGuild_Setting", "UIGuild_Support", "UIFindGuild_Option", "UISelectPopup",
-                 "UIGuild_SupportResponse", "UIGuildshipMatch_Confirm"});
+      HideOver({"UIPrivateMatch", "UIPrivateMatch_Create", "UIPrivateMatch_Join"});
+      CloseOver({"UIGuild_FlagChange", "UIGuild_Info", "UIGuild_Setting", "UIGuild_Support", "UIFindGuild_Option",
+                 "UISelectPopup", "UIGuild_SupportResponse", "UIGuildshipMatch_Confirm"});
       if (!LobbyHooks::Shown("UISocial")) {
         LobbyHooks::Run("UISocial.CheckAccountShow.Off");
         LobbyHooks::Activate("UISocial");

@@ -17,6 +17,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/QWebImage.h"
+#include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
@@ -158,6 +159,9 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   out.guild_page = BuildGuildChatPage(*pages);
   social->page[0] = out.guild_page->gameObject();
   social->page[1] = Label("Friends", pages, {0, 0}, {800, 80}, 36, "Friends")->gameObject();
+  Tap("PrivateMatch", social->page[1], {0, -160}, {360, 100}, [] {
+    if (const auto& open = SocialHooks::Get().open_private_match) open();
+  }, "Private match");
   social->page[2] = Rect("Unused", pages, {0, 0}, {10, 10});
   BuildFindGuild(*social, pages, out);
 }

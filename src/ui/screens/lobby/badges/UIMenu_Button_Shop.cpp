@@ -12,11 +12,14 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/BadgeParts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
 #include "userdata/events/EventData.h"
+#include "userdata/managers/UserBuffInfo.h"
+#include "userdata/managers/UserBuffManager_Client.h"
 
 namespace {
 
@@ -77,16 +80,41 @@ void UIMenu_Button_Shop::InitUserData() {
       }
     }
   }
+  RefreshUserBuff();
   CheckActiveEventRibbon(true);
 }
 
-// The card-pack buff's windows come with its own screens; until then the
-// ribbon asks whether one runs.
 void UIMenu_Button_Shop::Update() {
   if (_next_update_time == 0.0f || Now() <= _next_update_time) return;
   UpdateState();
-  LobbyHooks::Run("UIMenu_Button_Shop.BuffCheck");
+  CheckUserBuff();
   _next_update_time = Now() + 1.0f;
+}
+
+void UIMenu_Button_Shop::RefreshUserBuff() {
+  user_buff_info = UserBuffManager_Client::instance().current_buff_cardpack_info();
+}
+
+void UIMenu_Button_Shop::CheckUserBuff() {
+  if (user_buff_info == nullptr || !user_buff_info->is_set_index()) return;
+  if (user_buff_info->is_active) {
+    if (user_buff_info->current_remain_end_time() >= Util::Ticks::zero()) return;
+    user_buff_info->RefreshCurrentIndex();
+    if (!user_buff_info->is_set_index()) UserBuffManager_Client::instance().RefreshAllIndex();
+    RefreshUserBuff();
+    CheckActiveEventRibbon(true);
+    RebuildShopIfShown();
+    return;
+  }
+  if (user_buff_info->current_remain_begin_time() >= Util::Ticks::zero()) return;
+  user_buff_info->RefreshCurrentIndex();
+  RebuildShopIfShown();
+  CheckActiveEventRibbon(true);
+}
+
+void UIMenu_Button_Shop::RebuildShopIfShown() {
+  const UIMenu* menu = UIMenu::instance();
+  if (menu != nullptr && menu->CurrentSelectedMenu() == 1) LobbyHooks::Run("UICashShop.Setup");
 }
 
 void UIMenu_Button_Shop::Show(bool b) {
@@ -147,7 +175,7 @@ void UIMenu_Button_Shop::ConfirmEventShop() {
 void UIMenu_Button_Shop::ShowEffect(bool show) { SetShown(tr_eff_new_package, show); }
 
 void UIMenu_Button_Shop::CheckActiveEventRibbon(bool active) {
-  const bool running = active && LobbyHooks::Ask("UserBuffManager_Client.CardPackBuffRunning") != 0;
+  const bool running = active && user_buff_info != nullptr && user_buff_info->is_active;
   SetShown(tr_event_ribbon, running);
   if (running && txt_event_ribbon != nullptr) txt_event_ribbon->set_text(StringManager::FindUIString("SHOP_EVENT_RIBBON_BOGO"));
 }

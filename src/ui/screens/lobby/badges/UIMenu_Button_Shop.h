@@ -2,7 +2,11 @@
 // The shop tab's companion: once a second it shows the free-spin badge while
 // a free lucky spin waits, else the event-shop marker while a treasure event
 // runs (until the event board has been looked at in this run); the
-// new-package badge announces new products once a day unless forced.
+// new-package badge announces new products once a day unless forced; the
+// event ribbon shows while a card-pack buff runs, and a buff window that
+// begins or ends while the shop tab is up rebuilds the shop.
+
+#include <memory>
 
 #include "ui/framework/UISingleton.h"
 
@@ -11,6 +15,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+
+class UserBuffInfo;
 
 class UIMenu_Button_Shop : public UISingleton<UIMenu_Button_Shop> {
  public:
@@ -30,6 +36,8 @@ class UIMenu_Button_Shop : public UISingleton<UIMenu_Button_Shop> {
   bool _event_shop_confirm = false;
   bool _package_noti_active = true;
   bool _noti_active_compulsion = false;
+  // The card-pack buff running, else the next one waiting, or null.
+  std::shared_ptr<UserBuffInfo> user_buff_info;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -43,4 +51,10 @@ class UIMenu_Button_Shop : public UISingleton<UIMenu_Button_Shop> {
   void ShowEffect(bool show);
   void CheckActiveEventRibbon(bool active);
   void UpdateState();
+  void RefreshUserBuff();
+  // Moves the buff on when its window has begun or ended (once a second).
+  void CheckUserBuff();
+
+ private:
+  void RebuildShopIfShown();
 };

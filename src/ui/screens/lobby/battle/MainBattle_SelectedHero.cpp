@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/SkinManager_Client.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -17,8 +21,26 @@
 
 namespace {
 
-constexpr const char* kRandomHeroSprite = "icon_card_hero_random";
-constexpr const char* kRandomBackSprite = "hero_bg_random";
+using Sprite = Others_IconsData_Manager::Sprite;
+
+void SetSprite(engine::Image* image, const Sprite& sprite) {
+  if (image != nullptr) image->set_sprite(sprite != nullptr ? sprite->name : std::string());
+}
+
+Sprite RandomHeroSprite() {
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  return icons != nullptr ? icons->GetRandomHero() : nullptr;
+}
+
+// The hero's own background, the random one for a hero without.
+Sprite HeroBackground(int ref_id) {
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  if (icons == nullptr) return nullptr;
+  if (ref_id >= 0) {
+    if (Sprite own = icons->GetHeroBG(ref_id % 1000)) return own;
+  }
+  return icons->GetHeroBG_Random();
+}
 
 void SetActive(engine::GameObject* o, bool active) {
   if (o != nullptr) o->SetActive(active);
@@ -61,40 +83,65 @@ void MainBattle_SelectedHero::ForceUpdateSelectHero() {
   UpdateSelectedHero();
 }
 
-// A hero whose card the player lacks keeps the portrait drawn before.
+// A hero whose card the player lacks keeps the portrait drawn before; one
+// whose model cannot be set up shows the random portrait.
 void MainBattle_SelectedHero::DrawHero(int hero) {
   if (_mainBattle_revision == hero) return;
   const auto card = UserDataManager::instance().FindCard(hero);
   if (card == nullptr) return;
-  const auto sprite = card->icon_sprite();
-  if (sprite == nullptr || img_hero == nullptr) {
+  const auto skin = SkinManager_Client::GetCurrentSkinInfo(card->ref_id);
+  const int32_t skin_id = skin.has_value() ? skin->skin_id : 0;
+  if (hero_skin == nullptr || !hero_skin->Setup(card->ref_id, skin_id, HeroSkin_Pivot::kUITypeBasic)) {
     DrawRandom();
     return;
   }
-  img_hero->set_sprite(sprite->name);
-  img_hero->gameObject()->SetActive(true);
   SetActive(img_random_hero != nullptr ? img_random_hero->gameObject() : nullptr, false);
-  SetActive(hero_skin, !lock_active_hero_skin);
+  ShowModel(!lock_active_hero_skin);
   if (txt_hero_name != nullptr) txt_hero_name->set_text(StringManager::GetName(card->ref_id));
   if (txt_hero_level != nullptr) txt_hero_level->set_text(card->str_growth_level());
-  if (img_backGround != nullptr) img_backGround->set_sprite("hero_bg_" + std::to_string(card->ref_id % 1000));
+  SetBackground(card->ref_id);
 }
 
 void MainBattle_SelectedHero::DrawRandom() {
   if (img_random_hero != nullptr) {
-    img_random_hero->set_sprite(kRandomHeroSprite);
+    SetSprite(img_random_hero, RandomHeroSprite());
     img_random_hero->gameObject()->SetActive(true);
   }
-  SetActive(img_hero != nullptr ? img_hero->gameObject() : nullptr, false);
-  SetActive(hero_skin, false);
+  ShowModel(false);
   if (txt_hero_name != nullptr) txt_hero_name->set_text(StringManager::FindUIString("BATTLE_HERONAME_RANDOM"));
   if (txt_hero_level != nullptr) txt_hero_level->set_text("");
-  if (img_backGround != nullptr) img_backGround->set_sprite(kRandomBackSprite);
+  SetBackground(-1);
+}
+
+void MainBattle_SelectedHero::SetBackground(int ref_id) { SetSprite(img_backGround, HeroBackground(ref_id)); }
+
+void MainBattle_SelectedHero::ShowModel(bool show) {
+  if (hero_skin != nullptr) hero_skin->gameObject()->SetActive(show);
+}
+
+bool MainBattle_SelectedHero::RandomShown() const {
+  return img_random_hero != nullptr && img_random_hero->gameObject()->activeSelf();
+}
+
+void MainBattle_SelectedHero::OnAnimEventUpdateHeroMaskWhenStart() {
+  if (RandomShown() || hero_skin == nullptr) return;
+  hero_skin->img_mask = nullptr;
+  hero_skin->rt_mask = img_hero_mask != nullptr ? img_hero_mask->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  hero_skin->SetupMask();
+}
+
+void MainBattle_SelectedHero::OnAnimEventUpdateHeroMaskWhenEnd() {
+  if (RandomShown() || hero_skin == nullptr) return;
+  hero_skin->img_mask = img_hero_mask;
+  hero_skin->rt_mask = nullptr;
+  hero_skin->SetupMask();
 }
 
 void MainBattle_SelectedHero::ActiveSkin(bool active) {
   lock_active_hero_skin = !active;
-  SetActive(hero_skin, active && SelectedHero() != 0);
+  const bool show = active && SelectedHero() != 0;
+  ShowModel(show);
+  if (show && hero_skin != nullptr) hero_skin->RefreshMask();
   SetActive(tr_foward_ui, active);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 
+#include <chrono>
+
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Layout.h"
@@ -21,6 +23,8 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/managers/UserBuffInfo.h"
+#include "userdata/managers/UserBuffManager_Client.h"
 
 namespace {
 
@@ -43,8 +47,6 @@ void SetSprite(engine::Image* image, const std::shared_ptr<const IconSprite>& sp
 
 bool TutorialRemains() { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; }
 
-// The unlimited-key event's seconds left in its window; -1 without one.
-int UnlimitedKeySecondsLeft() { return LobbyHooks::Ask("UserBuffManager_Client.UnlimitedKeySecondsLeft", -1); }
 
 }  // namespace
 
@@ -145,21 +147,30 @@ void MainBattle_UserInfo::UpdateUserUnpackKey() {
 }
 
 void MainBattle_UserInfo::CheckUnpackKeyBuff() {
-  const bool running = UnlimitedKeySecondsLeft() >= 0;
+  _key_infinity_buff = UserBuffManager_Client::instance().GetActiveInfo(kUnlimitedKeyBuff);
+  const bool running = _key_infinity_buff != nullptr && _key_infinity_buff->is_active;
   SetActive(tr_event, running);
-  if (running) RefreshBuffTime();
+  if (running) {
+    RefreshBuffTime();
+  } else {
+    _next_update_event_buff = 0.0f;
+  }
 }
 
+// A window that has run out moves the buff on to its next one; the marker
+// waits for the next buff check to show that.
 void MainBattle_UserInfo::RefreshBuffTime() {
-  const int left = UnlimitedKeySecondsLeft();
-  if (left < 0) {
-    LobbyHooks::Run("UserBuffManager_Client.UnlimitedKeyNextWindow");
+  if (_key_infinity_buff == nullptr) return;
+  const Util::Ticks left = _key_infinity_buff->current_remain_end_time();
+  if (left < Util::Ticks::zero()) {
+    _key_infinity_buff->RefreshCurrentIndex();
     SetActive(tr_event, false);
     _next_update_event_buff = 0.0f;
     return;
   }
   if (txt_remain_event_time != nullptr) {
-    txt_remain_event_time->set_text(StringManager::MakeTimeSpanString2(StringManager::Duration::FromSeconds(left)));
+    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    txt_remain_event_time->set_text(StringManager::MakeTimeSpanString2(StringManager::Duration::FromSeconds(seconds)));
   }
   _next_update_event_buff = Now() + 1.0f;
 }

@@ -5,6 +5,7 @@
 // winner card-pack slots.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class Text;
 }  // namespace engine
 
 class UIWinnerCardPack_KeyItem;
+class UserBuffInfo;
 
 class MainBattle_UserInfo : public MainBattleBase {
  public:
@@ -52,6 +54,8 @@ class MainBattle_UserInfo : public MainBattleBase {
   int _move_icon_total_count = 0;
   std::array<bool, _cardpack_max_count> cardpacks_empty{};
   float _next_update_event_buff = 0.0f;
+  // The unlimited-key buff shown on the marker, or null.
+  std::shared_ptr<UserBuffInfo> _key_infinity_buff;
   // The trigger last set on each slot's animator, for the page's samples.
   std::array<std::string, _cardpack_max_count> last_pack_trigger;
 

@@ -49,6 +49,9 @@ void UIMainBattle::Show() {
   RefreshOffers();
   if (mainbattle_selected_hero == nullptr) return;
   mainbattle_selected_hero->lock_active_hero_skin = false;
+  // The page opens without a timeline: the model rests cut by the hero mask
+  // as an opening's end would leave it.
+  mainbattle_selected_hero->OnAnimEventUpdateHeroMaskWhenEnd();
   // The shop notice covers the model; it shows again when the notice goes.
   if (!LobbyHooks::Shown("UIShopNotice")) mainbattle_selected_hero->ActiveSkin(true);
 }

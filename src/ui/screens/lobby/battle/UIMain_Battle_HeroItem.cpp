@@ -8,6 +8,8 @@
 #include "refdata/IconData.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
+#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
@@ -92,6 +94,22 @@ void UIMain_Battle_HeroItem::NotiActive(bool active, int clear_count) {
   if (tr_story_noti != nullptr) tr_story_noti->SetActive(_story_noti_count > 0);
 }
 
+void UIMain_Battle_HeroItem::RefreshIcon(bool original) {
+  if (_card == nullptr || icon == nullptr) return;
+  const auto sprite = original ? _card->icon_sprite_original() : _card->icon_sprite();
+  icon->set_sprite(sprite != nullptr ? sprite->name : std::string());
+}
+
+void UIMain_Battle_HeroItem::SetupSkinNoti() {
+  float rate = 0.0f;
+  if (SkinManager_Client::CheckDiscountActorID(ref_id, rate) && rate > 0.0f) {
+    if (sale_item != nullptr) sale_item->SetupSpecialSaleCard(rate * 100.0f);
+    return;
+  }
+  const bool owned = UserDataManager::is_instance_created() && UserDataManager::instance().FindCard(ref_id) != nullptr;
+  if (tr_story_noti != nullptr) tr_story_noti->SetActive(owned && SkinManager_Client::CheckHeroNoti(ref_id));
+}
+
 void UIMain_Battle_HeroItem::SetHandler(std::function<void()> click_handler) {
   if (button == nullptr) return;
   button->RemoveAllListeners();
@@ -99,5 +117,5 @@ void UIMain_Battle_HeroItem::SetHandler(std::function<void()> click_handler) {
 }
 
 void UIMain_Battle_HeroItem::HideSale() {
-  if (sale_item != nullptr) sale_item->SetActive(false);
+  if (sale_item != nullptr) sale_item->Hide();
 }

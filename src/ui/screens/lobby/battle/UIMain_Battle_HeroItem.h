@@ -2,7 +2,8 @@
 // A small hero portrait of the lobby's hero lists: an owned hero's card, a
 // hero's reference row only, or the random-hero entry. It carries the
 // shared selected-hero frame when it shows the player's hero, can be greyed
-// and disabled, and counts unseen story clears on its badge.
+// and disabled, counts unseen story clears on its badge (or marks new skins
+// there) and carries the sale badge of a discounted skin.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class Transform;
 }  // namespace engine
 
 class RefActor;
+class UISaleItem;
 struct CardItem;
 
 // The frame that marks the selected hero, moved onto the item that shows it.
@@ -33,7 +35,7 @@ class UIMain_Battle_HeroItem : public engine::Component {
   engine::Image* icon = nullptr;
   engine::Button* button = nullptr;
   engine::GameObject* tr_story_noti = nullptr;
-  engine::GameObject* sale_item = nullptr;
+  UISaleItem* sale_item = nullptr;
   int ref_id = 0;
   int _story_noti_count = 0;
 
@@ -48,6 +50,12 @@ class UIMain_Battle_HeroItem : public engine::Component {
   void ActiveBtn(bool active);
   void NotiActive(bool active, int clear_count);
   bool GetNotiState() const { return _story_noti_count > 0; }
+  // The card's current skin again, or (original) its art without a skin.
+  void RefreshIcon() { RefreshIcon(false); }
+  void RefreshIcon(bool original);
+  // A discounted skin of the hero shows the sale badge (the badge left as
+  // it is); else the badge shows new skins of an owned hero.
+  void SetupSkinNoti();
 
  private:
   std::shared_ptr<CardItem> _card;

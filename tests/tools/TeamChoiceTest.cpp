@@ -1,0 +1,154 @@
+// The 3v3 choice on the sample server: the closed causes (no schedule, the
+// closed phase, a league below the cut-line) and their notices, the quick
+// start, and the guild waiting room asked of the game server and entered on
+// the loopback match relay.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MessageID.h"
+#include "net/tcp/TcpMessageID.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/strings/StringManager.h"
+#include "support/LoopbackMatchRelay.h"
+#include "tools/LobbyFixture.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/team/UISelectTeamMatch.h"
+#include "userdata/SharedCatalogueRows.h"
+#include "userdata/SharedDataManager.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
+
+namespace clienttest {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class TeamChoiceTest : public LobbyClientTest {
+ protected:
+  void Open() {
+    EnterLobby(10);
+    UserDataManager::instance().league()->cur_league_ref_id = 4;  // above the sample's cut-line
+    UserDataManager::instance().league()->UpdateRevision();
+    LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Team", [this] { ++searches; });
+    choice = UISelectTeamMatch::instance();
+    ASSERT_NE(choice, nullptr);
+  }
+  static void SetSchedule(int status) {
+    auto& shared = const_cast<SharedDataManager&>(UserDataManager::instance().shared_data_manager());
+    if (status < -1) {
+      shared.dic_client_match_schedule.erase(12);
+    } else {
+      auto row = std::make_shared<ClientMatchSchedule>();
+      row->match_type = 12;
+      row->status = status;
+      row->next_refresh_remian_time_tick = 3'600'000;
+      shared.dic_client_match_schedule[12] = row;
+    }
+    UserDataManager::instance().UpdateMatchSchedule();
+  }
+  static void JoinGuild(int guild_id) {
+    const json table = {{"", {{"c", {"guild_id"}}, {"r", json::array({{guild_id}})}}}};
+    LobbyReply::ApplySyncData(*ReplyJson::Pack(json{{"sync_data", {{"/user", {{"/guild", table}}}}}}), "test");
+  }
+  static bool Toasted(const char* key) {
+    return UIInform::instance()->Find(StringManager::FindUIString(key)) != nullptr;
+  }
+  void Reopen() {
+    choice->Hide();
+    LobbyHooks::Show("UISelectTeamMatch");
+  }
+  UISelectTeamMatch* choice = nullptr;
+  int searches = 0;
+};
+
+TEST_F(TeamChoiceTest, TheClosedPhaseShowsItsCauseAndAQuickStartLeavesBothButtonsInertUntilReopened) {
+  Open();
+  SetSchedule(0);
+  UIMainBattle::instance()->mainbattle_battlebutton->OnBtnTeamMatch();  // the battle page's 3v3 button
+  ASSERT_TRUE(choice->gameObject()->activeSelf());
+  EXPECT_TRUE(choice->tr_close_cause->activeSelf());
+  EXPECT_EQ(choice->txt_disable_cause->text(), StringManager::FindUIString("TEAM_MOD_MATCHING_CANCELED"));
+  Driver().Screenshot("team_choice_closed");
+  choice->OnBtnBattleStart();
+  EXPECT_TRUE(Toasted("TEAM_MOD_MATCHING_CANCELED"));
+  EXPECT_EQ(searches, 0);
+  EXPECT_FALSE(choice->_btn_enabled);
+  JoinGuild(77);
+  choice->OnBtnCreateRoom();
+  Frames(5);
+  EXPECT_EQ(Requests(MessageID::Match_WaitingRoomCreateByGuild), 0) << "inert until set up again";
+  SetSchedule(1);
+  Reopen();
+  EXPECT_FALSE(choice->tr_close_cause->activeSelf());
+  choice->OnBtnBattleStart();
+  EXPECT_EQ(searches, 1);
+  EXPECT_FALSE(choice->gameObject()->activeSelf());
+}
+
+TEST_F(TeamChoiceTest, WithoutAScheduleTheCauseIsEmptyAndBelowTheCutLineItNamesTheLeague) {
+  Open();
+  SetSchedule(-2);
+  LobbyHooks::Show("UISelectTeamMatch");
+  EXPECT_TRUE(choice->tr_close_cause->activeSelf());
+  EXPECT_EQ(choice->txt_disable_cause->text(), "");
+  choice->OnBtnBattleStart();
+  EXPECT_TRUE(Toasted("TEAM_MOD_MATCHING_CANCELED"));
+  SetSchedule(1);
+  UserDataManager::instance().league()->cur_league_ref_id = 1;
+  Reopen();
+  EXPECT_TRUE(choice->tr_close_cause->activeSelf());
+  EXPECT_NE(choice->txt_disable_cause->text().find(StringManager::GetLeagueName(
+                static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_3v3_Match_Cutline)))),
+            std::string::npos);
+}
+
+TEST_F(TeamChoiceTest, OutsideAGuildTheRoomButtonOffersToJoinOneAndSendsNothing) {
+  Open();
+  SetSchedule(1);
+  LobbyHooks::Show("UISelectTeamMatch");
+  choice->OnBtnCreateRoom();
+  Frames(5);
+  EXPECT_NE(TopPopup(), nullptr) << "the join-a-guild popup";
+  EXPECT_EQ(Requests(MessageID::Match_WaitingRoomCreateByGuild), 0);
+  EXPECT_TRUE(choice->_btn_enabled);
+}
+
+TEST_F(TeamChoiceTest, AGuildRoomIsAskedForAndEnteredOnItsMatchServerOrFailsWithoutOne) {
+  Open();
+  SetSchedule(2);
+  JoinGuild(77);
+  server->answers().SetOverride(MessageID::Match_WaitingRoomCreateByGuild, [](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"server_addr", ""}, {"server_port", 0}, {"match_type", 12}, {"room_id", 9}});
+  });
+  LobbyHooks::Show("UISelectTeamMatch");
+  choice->OnBtnCreateRoom();
+  FramesUntil([&] { return choice->_btn_enabled; }, 300);
+  EXPECT_NE(UIInform::instance()->Find(
+                StringManager::Format(StringManager::FindUIString("FRIENDSHIP_MATCH_ERROR_SERVER_ERROR"), {"-1"})),
+            nullptr);
+  EXPECT_TRUE(choice->gameObject()->activeSelf()) << "no room without its match server";
+  const auto sent = LastRequest(MessageID::Match_WaitingRoomCreateByGuild);
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->getLong("match_type"), 12);
+
+  testing_support::LoopbackMatchRelay relay;
+  const int port = relay.port();
+  server->answers().SetOverride(MessageID::Match_WaitingRoomCreateByGuild, [port](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"server_addr", "127.0.0.1"}, {"server_port", port}, {"match_type", 12}, {"room_id", 9}});
+  });
+  choice->OnBtnCreateRoom();
+  FramesUntil([&] { return relay.count(0, TcpMessageID::WaitingRoomEnterReq) >= 1; }, 300, true);
+  EXPECT_EQ(relay.count(0, TcpMessageID::WaitingRoomEnterReq), 1);
+  EXPECT_FALSE(choice->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,200 @@
+// The 3v3 waiting room on the loopback match relay: the room entered with
+// its members, the host's start (alone, with an unready member, after a
+// departure), the ready mark before a hero change, a host who leaves, and
+// member messages of a card outside the room.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/online/TeamMatchStarter.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "net/tcp/TcpMessageID.h"
+#include "refdata/strings/StringManager.h"
+#include "support/LoopbackMatchRelay.h"
+#include "tools/LobbyFixture.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/screens/match/rooms/RoomHooks.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+
+namespace clienttest {
+namespace {
+
+namespace id = TcpMessageID;
+constexpr int64_t kRoom = 9;
+constexpr int32_t kOther = 8002;
+constexpr int32_t kThird = 8003;
+constexpr int32_t kMe = -1;
+
+struct Member {
+  int32_t id;
+  int32_t role;
+  int32_t status;
+};
+
+class TeamWaitingRoomTest : public LobbyClientTest {
+ protected:
+  // In the room with these members in slots 0.. (id kMe: the player).
+  void Enter(std::vector<Member> members) {
+    EnterLobby(10);
+    me = UserDataManager::instance().game_data()->user_id;
+    for (Member& m : members) {
+      if (m.id == kMe) m.id = me;
+    }
+    RoomHooks::Get().select_hero_show = [this] { ++selections; };
+    room = UIWaitingRoom::instance();
+    ASSERT_NE(room, nullptr);
+    TeamMatchStarter::instance().EnterWaitingRoom("127.0.0.1", relay.port(), 12, kRoom);
+    FramesUntil([&] { return relay.count(0, id::WaitingRoomEnterReq) >= 1; }, 300, true);
+    ASSERT_EQ(relay.count(0, id::WaitingRoomEnterReq), 1);
+    TcpMapPacket ack = Packet(id::WaitingRoomEnterAck);
+    ack.put("match_type", 12);
+    std::vector<std::string> names;
+    std::vector<int32_t> ids, roles, statuses, slots, zeros;
+    for (size_t i = 0; i < members.size(); ++i) {
+      names.push_back(members[i].id == me ? "Me" : "Mate " + std::to_string(i));
+      ids.push_back(members[i].id);
+      roles.push_back(members[i].role);
+      statuses.push_back(members[i].status);
+      slots.push_back(static_cast<int32_t>(i));
+      zeros.push_back(0);
+    }
+    ack.put("host_id", members.front().id);
+    ack.put("members_name", names);
+    ack.put("members_id", ids);
+    ack.put("members_status", statuses);
+    ack.put("members_grade", zeros);
+    ack.put("members_role", roles);
+    ack.put("members_slot_id", slots);
+    ack.put("members_hero_ref_id", std::vector<int32_t>(members.size(), 1008));
+    ack.put("members_hero_edge_id", zeros);
+    ack.put("members_hero_skin_id", zeros);
+    ack.put("members_icon_ref_id", zeros);
+    Deliver(ack, [&] { return room->interactable(); });
+  }
+  static TcpMapPacket Packet(int32_t message) {
+    TcpMapPacket p(message);
+    p.put("result", 1);
+    p.put("room_id", kRoom);
+    return p;
+  }
+  void Deliver(const TcpMapPacket& p, const std::function<bool()>& done) {
+    relay.SendMessage(0, p);
+    FramesUntil(done, 300, true);
+  }
+  void Press() {
+    ASSERT_TRUE(room->btn_battle->interactable());
+    room->btn_battle->Click();
+    Frames(3);
+  }
+  UIWaitingRoom_Slot* Slot(int i) const { return room->_members_slot[static_cast<size_t>(i)]; }
+  static bool Toasted(const char* key) { return UIInform::instance()->Find(StringManager::FindUIString(key)) != nullptr; }
+  void StatusInfo(int32_t member, int32_t status) {
+    TcpMapPacket info = Packet(id::WaitingRoomChangeStatusInfo);
+    info.put("member_id", member);
+    info.put("member_status", status);
+    Deliver(info, [&] {
+      for (UIWaitingRoom_Slot* slot : room->_members_slot) {
+        if (slot->member_id() == member && slot->_member_info->member_status == status) return true;
+      }
+      return false;
+    });
+  }
+
+  testing_support::LoopbackMatchRelay relay;
+  UIWaitingRoom* room = nullptr;
+  int32_t me = 0;
+  int selections = 0;
+};
+
+TEST_F(TeamWaitingRoomTest, TheHostStartsWithEveryMateReadyOrGoneButNotWithAnUnreadyOne) {
+  Enter({{kMe, 1, 0}, {kOther, 0, 1}});
+  ASSERT_TRUE(room->gameObject()->activeSelf());
+  EXPECT_EQ(room->_my_member_slot, Slot(0));
+  EXPECT_TRUE(Slot(0)->tr_host->activeSelf());
+  EXPECT_TRUE(Slot(0)->tr_mine->activeSelf());
+  EXPECT_TRUE(Slot(1)->tr_ready->activeSelf());
+  EXPECT_FALSE(Slot(2)->tr_root->activeSelf()) << "two entries: the third card stays empty";
+  EXPECT_EQ(room->txt_btn_status->text(), StringManager::FindUIString("BATTLE_TEXT_START"));
+  EXPECT_TRUE(room->tr_effect_outline->activeSelf());
+  Frames(2);
+  Driver().Screenshot("team_waiting_room_host_ready_empty");
+  StatusInfo(kOther, 0);
+  Press();
+  EXPECT_TRUE(Toasted("ERROR_NEED_TO_READY"));
+  EXPECT_EQ(relay.count(0, id::WaitingRoomStartMatchReq), 0);
+  EXPECT_TRUE(room->btn_battle->interactable());
+  TcpMapPacket leave = Packet(id::WaitingRoomLeaveInfo);
+  leave.put("member_id", kOther);
+  leave.put("member_slot_id", 1);
+  leave.put("host_id", me);
+  Deliver(leave, [&] { return Slot(1)->is_empty(); });
+  Press();
+  FramesUntil([&] { return relay.count(0, id::WaitingRoomStartMatchReq) >= 1; }, 300, true);
+  EXPECT_EQ(relay.count(0, id::WaitingRoomStartMatchReq), 1) << "alone now: no ready check";
+}
+
+TEST_F(TeamWaitingRoomTest, AReadyMateUnreadiesBeforeTheHeroChoiceAndTheSameHeroSendsNothing) {
+  Enter({{kOther, 1, 0}, {kMe, 0, 1}});
+  ASSERT_EQ(room->_my_member_slot, Slot(1));
+  room->ShowSelectHero();
+  EXPECT_EQ(selections, 0) << "not before the room took the unready mark";
+  FramesUntil([&] { return relay.count(0, id::WaitingRoomChangeStatusReq) >= 1; }, 300, true);
+  ASSERT_EQ(relay.count(0, id::WaitingRoomChangeStatusReq), 1);
+  TcpMapPacket ack = Packet(id::WaitingRoomChangeStatusAck);
+  ack.put("status", 0);
+  Deliver(ack, [&] { return selections > 0; });
+  EXPECT_EQ(selections, 1);
+  EXPECT_EQ(room->txt_btn_status->text(), StringManager::FindUIString("TEAM_MOD_PARTY_WAITING_READY"));
+  room->OnBtnChangeHero(1008);
+  Frames(5);
+  EXPECT_EQ(relay.count(0, id::WaitingRoomChangeHeroReq), 0) << "the hero it has";
+}
+
+TEST_F(TeamWaitingRoomTest, AHostWhoLeavesHandsTheStartToTheMemberNamed) {
+  Enter({{kOther, 1, 0}, {kMe, 0, 0}, {kThird, 0, 0}});
+  EXPECT_EQ(room->txt_btn_status->text(), StringManager::FindUIString("TEAM_MOD_PARTY_WAITING_READY"));
+  TcpMapPacket leave = Packet(id::WaitingRoomLeaveInfo);
+  leave.put("member_id", kOther);
+  leave.put("member_slot_id", 0);
+  leave.put("host_id", me);
+  Deliver(leave, [&] { return Slot(1)->is_host(); });
+  EXPECT_TRUE(Slot(1)->is_host());
+  EXPECT_EQ(Slot(1)->last_trigger, "idle");
+  EXPECT_TRUE(Slot(0)->is_empty());
+  EXPECT_EQ(room->txt_btn_status->text(), StringManager::FindUIString("BATTLE_TEXT_START"));
+  EXPECT_TRUE(room->tr_effect_outline->activeSelf());
+}
+
+TEST_F(TeamWaitingRoomTest, AMemberOfACardOutsideTheRoomIsIgnoredAndTallScreensLowerTheRoom) {
+  Enter({{kMe, 1, 0}});
+  TeamRoomMember stray;
+  stray.room_id = kRoom;
+  stray.member_id = kThird;
+  stray.member_slot_id = 5;
+  room->SetMemberInfo_EnterRoomInfo(stray);
+  for (int i = 0; i < UIWaitingRoom::member_count; ++i) EXPECT_NE(Slot(i)->member_id(), kThird) << i;
+  engine::Screen& screen = session->engine().screen();
+  const engine::Screen saved = screen;
+  struct Case {
+    engine::Screen size;
+    float y;
+  };
+  for (const Case& c : {Case{{540, 1080}, UIWaitingRoom::kTallRootY}, Case{{1080, 1920}, UIWaitingRoom::kRootY}}) {
+    screen = c.size;
+    room->InitSingleton();
+    EXPECT_FLOAT_EQ(room->tr_root->anchoredPosition().y, c.y) << c.size.width << "x" << c.size.height;
+  }
+  screen = saved;
+}
+
+}  // namespace
+}  // namespace clienttest
