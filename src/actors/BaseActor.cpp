@@ -111,6 +111,10 @@ BaseActor* BaseActor::CreateActor(ActorData* data, MatchCard* card, engine::Tran
 void BaseActor::DestroyActor(BaseActor* actor) {
   if (actor == nullptr) return;
   actor->set_enabled(false);
+  // Its command goes back now, not with its next life: a pooled actor
+  // holding one keeps it from the command pool, so a later match of more
+  // pooled actors would find the pool short and make new commands.
+  actor->CancelCommand();
   GameObjectCache::Delete(engine::Ref<engine::Transform>(&actor->transform()));
 }
 

@@ -118,6 +118,9 @@ void Field::purgeField() {
   for (auto& list : _team_actors) {
     if (list.capacity() < kActorRoom / 2) list.reserve(kActorRoom / 2);
   }
+  // The team grid's first build may come late in a match (a tower's first
+  // guard search): its room is made here, with the lists'.
+  _team_grid.Reserve({&_team_actors[0], &_team_actors[1], &_team_actors[2]});
   for (auto& map : _team_actors_map) map.clear();
   _removed_actor_list.clear();
   if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);

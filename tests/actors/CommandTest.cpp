@@ -1,5 +1,6 @@
 // Commands and states: the stale last attacker, the deploy gate, the trace
-// line of a command step, cancelling, and the tutorial's rush.
+// line of a command step, cancelling, the tutorial's rush, and the command
+// of a removed actor.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -107,6 +108,21 @@ TEST_F(CommandTest, CancelAndTheTutorialRushLeaveNoRunningCommand) {
   Step(3);
   EXPECT_EQ(unit->command_steps, 1);
   EXPECT_FALSE(unit->is_returning());
+}
+
+// A removed actor gives its command back with itself: kept until its next
+// life, it would be out of the pool for a later match.
+TEST_F(CommandTest, ARemovedActorGivesItsCommandBackToThePool) {
+  TestUnit* unit = Unit(0, 1);
+  unit->StartCommand_AttackMove();
+  Command* command = unit->cur_command();
+  ASSERT_NE(command, nullptr);
+  field->RemoveActorNow(unit);
+  EXPECT_EQ(unit->cur_command(), nullptr);
+  EXPECT_FALSE(unit->cur_command_handle);
+  Command* next = Command::Create(Const::CommandType::DropShip_Transport, 0);
+  EXPECT_EQ(next, command);  // the pool's last in
+  Command::Release(next);
 }
 
 TEST(CommandRecordTest, ConstructorsAndTargets) {

@@ -52,7 +52,28 @@ int64_t TeamGrid::Row(int64_t y) const {
   return std::clamp<int64_t>(FloorDiv(y - origin_y_, bucket_h_, inv_bucket_h_), 0, rows_ - 1);
 }
 
+void TeamGrid::Reserve(const std::array<const ActorList*, 3>& lists) {
+  constexpr auto kMostBuckets = static_cast<size_t>(kMaxBuckets * kMaxBuckets) + 1;
+  count_scratch_.reserve(kMostBuckets);
+  // A candidate bitmap for every list: a first search past the nearest may
+  // come long after the buckets.
+  for (const ActorList* list : lists) words_.reserve(std::max<size_t>((list->capacity() + 63) / 64, 64));
+  size_t longest = 0;
+  for (size_t t = 0; t < lists.size(); ++t) {
+    const size_t room = lists[t]->capacity();
+    longest = std::max(longest, room);
+    Team& team = teams_[t];
+    team.positions.reserve(room);
+    team.starts.reserve(kMostBuckets);
+    team.entries.reserve(room);
+    team.far.reserve(room);
+    team.table.reserve(static_cast<size_t>((kMaxBuckets + 1) * (kMaxBuckets + 1)));
+  }
+  bucket_scratch_.reserve(longest);
+}
+
 void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& key) {
+  Reserve(lists);
   built_ = true;
   key_ = key;
   ++builds_;
@@ -65,7 +86,6 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
   for (size_t t = 0; t < lists.size(); ++t) {
     const ActorList& list = *lists[t];
     std::vector<RVO::Vector2>& positions = teams_[t].positions;
-    positions.reserve(list.capacity());
     positions.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
       const RVO::Vector2 p = list[i]->Position();
@@ -88,29 +108,17 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
   inv_bucket_w_ = 1.0 / static_cast<double>(bucket_w_);
   inv_bucket_h_ = 1.0 / static_cast<double>(bucket_h_);
   const size_t buckets = static_cast<size_t>(columns_ * rows_);
-  // Room for the largest grid and for every list as long as it may grow
-  // without reallocating, made on the first build: later builds (every
-  // frame) reuse it.
-  constexpr auto kMostBuckets = static_cast<size_t>(kMaxBuckets * kMaxBuckets) + 1;
-  count_scratch_.reserve(kMostBuckets);
-  // A candidate bitmap for every list, made with the buckets: a first
-  // search past the nearest may come long after them.
-  for (const ActorList* list : lists) words_.reserve(std::max<size_t>((list->capacity() + 63) / 64, 64));
   for (size_t t = 0; t < lists.size(); ++t) {
     const ActorList& list = *lists[t];
     Team& team = teams_[t];
     team.size = list.size();
     team.far.clear();
-    team.starts.reserve(kMostBuckets);
-    team.entries.reserve(list.capacity());
-    team.far.reserve(list.capacity());
     // A counting sort by bucket, walking the list in order: each bucket's
     // indices come out ascending.
     count_scratch_.assign(buckets + 1, 0);
     team.entries.resize(list.size());
     // Each position's bucket is worked out once (two divisions) and kept
     // for the placing pass; -1 marks an actor beyond the bucketed area.
-    bucket_scratch_.reserve(list.capacity());
     bucket_scratch_.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
       const RVO::Vector2 p = team.positions[i];
@@ -124,7 +132,6 @@ void TeamGrid::Build(const std::array<const ActorList*, 3>& lists, const Key& ke
     }
     // Entries of the buckets up to each column and row, for counts over a box.
     const auto stride = static_cast<size_t>(columns_ + 1);
-    team.table.reserve(static_cast<size_t>((kMaxBuckets + 1) * (kMaxBuckets + 1)));
     team.table.assign(stride * static_cast<size_t>(rows_ + 1), 0);
     for (size_t r = 0; r < static_cast<size_t>(rows_); ++r) {
       int32_t row_sum = 0;

@@ -69,6 +69,11 @@ class TeamGrid {
   Area FindArea(const std::array<const ActorList*, 3>& lists, uint64_t lists_revision, int team_index,
                 RVO::Vector2 center, IntFloat radius);
 
+  // Room for the largest grid and for each list up to its capacity, so that
+  // no build allocates while the lists stay within it. Done when the field
+  // is set up (a build also does it first, for lists grown since).
+  void Reserve(const std::array<const ActorList*, 3>& lists);
+
   // Buckets built since the grid was made (for tests and profiles).
   long builds() const { return builds_; }
 

@@ -12,6 +12,7 @@
 #include "field/Field.h"
 #include "foundation/FrameTime.h"
 #include "foundation/random/SharedRandom.h"
+#include "foundation/util/StableSort.h"
 #include "match/territory/DominationData.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/session/MatchSides.h"
@@ -90,8 +91,8 @@ bool AITactic_BuildMine_ForLogic::AnalyzeCustom() {
     if (p.y >= kFirstOwnRow && MakeCandidate(EmptyMineType::Normal, p, info)) _list_cur_empty_mine.push_back(info);
   }
   if (_list_cur_empty_mine.empty()) return false;
-  std::stable_sort(_list_cur_empty_mine.begin(), _list_cur_empty_mine.end(),
-                   [](const EmptyMineInfo& a, const EmptyMineInfo& b) { return CompareMinePos(a, b) < 0; });
+  StableSortInPlace(_list_cur_empty_mine.begin(), _list_cur_empty_mine.end(),
+                    [](const EmptyMineInfo& a, const EmptyMineInfo& b) { return CompareMinePos(a, b) < 0; });
   _list_top_pri.clear();
   for (const EmptyMineInfo& c : _list_cur_empty_mine) {
     if (c.priority == _list_cur_empty_mine.front().priority) _list_top_pri.push_back(c);

@@ -8,6 +8,7 @@
 #include "ai/graph/AIManager.h"
 #include "engine/log/Log.h"
 #include "foundation/FrameTime.h"
+#include "foundation/util/StableSort.h"
 #include "foundation/util/Util.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "match/cards/MatchCard.h"
@@ -78,6 +79,10 @@ void AITactic_UnlockUnit_ForLogic::Init(MatchBrain_AI* owner) {
     _list_action_score[i] = {static_cast<ActionType>(i), 0.0f};
   }
   _unlockable_card_list.clear();
+  // Room for a whole deck's candidates, made when the brain is set up, so a
+  // decision in a warm frame does not grow the list.
+  constexpr size_t kCandidateRoom = 32;
+  _unlockable_card_list.reserve(kCandidateRoom);
   _unlock_target_unit = nullptr;
 }
 
@@ -157,7 +162,7 @@ bool AITactic_UnlockUnit_ForLogic::ChooseUnlockUnit() {
   engine::LogWarning("## 지상 비위니류대처능력 점수 : {}", ScoreOf(ActionType::Ground_NotWeenie));
   engine::LogWarning("## 공중위니류 대처능력 점수 : {}", ScoreOf(ActionType::Air_Weenie));
   engine::LogWarning("## 공중 비위니류 대처능력 점수 : {}", ScoreOf(ActionType::Air_NotWeenie));
-  std::stable_sort(_list_action_score.begin(), _list_action_score.end(), CompareActionScore);
+  StableSortInPlace(_list_action_score.begin(), _list_action_score.end(), CompareActionScore);
   for (const ActionScore& s : _list_action_score) {
     if (s.action_score >= 1000.0f) continue;
     CollectCandidates(s.action_type, true);
@@ -170,14 +175,14 @@ bool AITactic_UnlockUnit_ForLogic::ChooseUnlockUnit() {
     engine::LogWarning("## 지상 비위니류 공격능력 : {}", ScoreOf(ActionType::Ground_NotWeenie));
     engine::LogWarning("## 공중위니류 공격능력 : {}", ScoreOf(ActionType::Air_Weenie));
     engine::LogWarning("## 공중 비위니류 공격능력 : {}", ScoreOf(ActionType::Air_NotWeenie));
-    std::stable_sort(_list_action_score.begin(), _list_action_score.end(), CompareActionScore);
+    StableSortInPlace(_list_action_score.begin(), _list_action_score.end(), CompareActionScore);
     for (const ActionScore& s : _list_action_score) {
       CollectCandidates(s.action_type, false);
       if (!_unlockable_card_list.empty()) break;
     }
     if (_unlockable_card_list.empty()) return false;
   }
-  std::stable_sort(_unlockable_card_list.begin(), _unlockable_card_list.end(), CompareCardPick);
+  StableSortInPlace(_unlockable_card_list.begin(), _unlockable_card_list.end(), CompareCardPick);
   _unlock_target_unit = _unlockable_card_list.front();
   return true;
 }

@@ -40,7 +40,11 @@ KdTree::KdTree(Simulator* owner)
       _obstacle_cache(ObjectFactory::GetCache<Obstacle>()),
       _obstacle_buffer_cache(ObjectFactory::GetCache<BuildObstacleTreeBuffer>()),
       build_(200),
-      slot_of_(200) {}
+      slot_of_(200) {
+  // A node's worth of buffers for a field's obstacle edges, made with the field.
+  constexpr size_t kBufferRoom = 1024;
+  _taken_buffers.reserve(kBufferRoom);
+}
 
 KdTree::~KdTree() { clearObstacles(); }
 
@@ -432,13 +436,16 @@ Obstacle* KdTree::createObstacle() {
 
 void KdTree::clearObstacles() {
   ObjectFactory::PushList(_allocated_list);
+  for (auto it = _taken_buffers.rbegin(); it != _taken_buffers.rend(); ++it) _obstacle_buffer_cache->Push(*it);
+  _taken_buffers.clear();
   _obstacle_id = 0;
   // The nodes just went back to the pool; no query may walk them.
   obstacleTree_ = nullptr;
 }
 
 BuildObstacleTreeBuffer* KdTree::takeBuffer(int capacity) {
-  BuildObstacleTreeBuffer* buffer = _obstacle_buffer_cache->Pop(_allocated_list);
+  BuildObstacleTreeBuffer* buffer = _obstacle_buffer_cache->Pop();
+  _taken_buffers.push_back(buffer);
   buffer->reset(capacity);
   return buffer;
 }

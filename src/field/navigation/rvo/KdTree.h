@@ -140,13 +140,18 @@ class KdTree {
   ObstacleTreeNode* obstacleTree_ = nullptr;
   Simulator* owner_;
 
-  // Every edge, node and buffer taken from the pools since the last clear.
+  // Every edge and node taken from the pools since the last clear.
   PooledObjectList _allocated_list;
   // Statistics of the last obstacle build.
   int _obstacle_tree_recursive_count = 0;
   ObjectCache<ObstacleTreeNode>* _obstacle_tree_node_cache;
   ObjectCache<Obstacle>* _obstacle_cache;
   ObjectCache<BuildObstacleTreeBuffer>* _obstacle_buffer_cache;
+  // The build's buffers in the order taken. They go back to the pool last
+  // taken first, so the next build's k-th buffer (of the same obstacles, at
+  // the same place in the tree) is the one that already has its room, in
+  // this match and the next.
+  std::vector<BuildObstacleTreeBuffer*> _taken_buffers;
   int _obstacle_id = 0;
   int _build_obstacle_split_count = 0;
 

@@ -1,0 +1,118 @@
+// Warm frames of whole matches allocate nothing: on a kept engine that has
+// played each seed once, a match of another seed than the one before it
+// (its storage kept from other matches, its team grid's first build late in
+// the match) and the long defensive match against the graph computer with
+// the mission statistics sinks installed. A warm frame here is one after
+// warm-up that does not rebuild the navigation mesh (the triangulation and
+// clipping libraries allocate inside a rebuild) and is not the match's last
+// (its end request).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "../../bench/CountingAllocator.h"
+#include "app/headless/HeadlessMatch.h"
+#include "app/headless/KeptEngine.h"
+#include "app/scripted/MatchScript.h"
+#include "engine/log/Log.h"
+#include "field/Field.h"
+#include "match/services/MatchPlayerData.h"
+#include "match/services/UserMatchPlayerData.h"
+#include "match/session/MatchManager.h"
+#include "ui/framework/UIMatchServices.h"
+
+namespace {
+
+struct Counted {
+  long warm_frames = 0;
+  long warm_allocations = 0;
+  long rebuild_allocations = 0;
+  int32_t frames = 0;
+};
+
+HeadlessMatchOptions Options(uint32_t seed, bool graphs) {
+  HeadlessMatchOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  o.seed = seed;
+  o.views = false;
+  o.ai_graphs = graphs;
+  return o;
+}
+
+// Drops every log line: a capture would store them, which allocates.
+class Quiet {
+ public:
+  Quiet() : previous_(engine::SetLogHandler([](engine::LogLevel, std::string_view) {})) {}
+  ~Quiet() { engine::SetLogHandler(std::move(previous_)); }
+  Quiet(const Quiet&) = delete;
+  Quiet& operator=(const Quiet&) = delete;
+
+ private:
+  engine::LogHandler previous_;
+};
+
+int MeshRevision() { return Field::instance()->nav_mesh_simulator().nav_mesh_revision(); }
+
+// Plays the match to its end, counting the allocations of each frame from
+// `first_counted` on.
+Counted Play(KeptEngine& kept, const HeadlessMatchOptions& o, const MatchScript& script, int32_t first_counted) {
+  Counted c;
+  HeadlessMatch match(kept, o, script);
+  while (!match.finished()) {
+    const int revision = MeshRevision();
+    const bool counted = match.frame() >= first_counted;
+    g_allocations = 0;
+    g_counting = counted;
+    match.Step();
+    g_counting = false;
+    if (!counted) continue;
+    if (MeshRevision() != revision) {
+      c.rebuild_allocations += g_allocations.load();
+    } else if (!match.match().is_match_over()) {
+      ++c.warm_frames;
+      c.warm_allocations += g_allocations.load();
+    }
+  }
+  c.frames = match.frame();
+  return c;
+}
+
+TEST(WarmFrameAllocationTest, MatchesOfChangingSeedsAllocateNothingAfterMinuteOne) {
+  Quiet quiet;
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  KeptEngine kept(PROJECT_DATA_DIR);
+  const uint32_t seeds[] = {4, 5, 6};
+  for (uint32_t seed : seeds) Play(kept, Options(seed, false), script, INT32_MAX);
+  // Each counted seed after another seed's match than its own warm-up.
+  for (uint32_t seed : {6u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    const Counted c = Play(kept, Options(seed, false), script, HeadlessMatch::kFramesPerMinute);
+    EXPECT_GT(c.warm_frames, 600);
+    EXPECT_EQ(c.warm_allocations, 0);
+    // The counter is live: the rebuilds' libraries allocate.
+    EXPECT_GT(c.rebuild_allocations, 0);
+  }
+}
+
+TEST(WarmFrameAllocationTest, TheLongMatchWithTheSinksAllocatesNothingAfterWarmUp) {
+  Quiet quiet;
+  UIBattleServices sinks;
+  BattleServices::Install(&sinks);
+  UserMatchPlayerData::Install();
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_hold.txt");
+  KeptEngine kept(PROJECT_DATA_DIR);
+  Play(kept, Options(1, true), script, INT32_MAX);
+  const Counted c = Play(kept, Options(1, true), script, 300);
+  BattleServices::Install(nullptr);
+  MatchPlayerData::Install(nullptr);
+  // The whole match, through sudden death to a draw on time.
+  EXPECT_GE(c.frames, 3000);
+  EXPECT_GT(c.warm_frames, 2500);
+  EXPECT_EQ(c.warm_allocations, 0);
+}
+
+}  // namespace
