@@ -13,6 +13,7 @@
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DrawVeil.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
@@ -166,11 +167,19 @@ const Camera* FrameDrawer::TargetCameraAbove(const GameObject& object) {
   return nullptr;
 }
 
+bool FrameDrawer::Veiled(const Renderer& renderer) const {
+  for (const DrawVeil* veil : veils_) {
+    if (veil->enabled() && veil->Hides(renderer)) return true;
+  }
+  return false;
+}
+
 void FrameDrawer::CollectWorld() {
   CollectActive(*engine_, renderers_);
+  CollectActive(*engine_, veils_);
   items_.clear();
   for (const Renderer* r : renderers_) {
-    if (!r->enabled()) continue;
+    if (!r->enabled() || Veiled(*r)) continue;
     items_.push_back({LayerIndex(r->sortingLayerID()), r->sortingOrder(), static_cast<int>(items_.size()), r,
                       TargetCameraAbove(*r->gameObject())});
   }

@@ -5,6 +5,7 @@
 //      its object will render;
 //   2. the world's sprite and mesh renderers, sorted by sorting layer (in
 //      the project's layer order), order in the layer, then scene order;
+//      those a veil hides (DrawVeil.h) are left out;
 //   3. the overlay painters, in scene order;
 //   4. the interface's images and texts in scene order (drawing order),
 //      each clipped by the rect masks above it; a raw image showing a
@@ -41,6 +42,7 @@
 namespace engine {
 
 class Camera;
+class DrawVeil;
 class Engine;
 class GameObject;
 class Graphic;
@@ -120,6 +122,7 @@ class FrameDrawer final : public PaintTarget {
   SDL_Rect PixelRect(Vector2f a, Vector2f b) const;
   SDL_Rect PixelRectOf(const GameObject& object) const;
   static int LayerIndex(int sorting_layer_id);
+  bool Veiled(const Renderer& renderer) const;
   static const Camera* TargetCameraAbove(const GameObject& object);
 
   SDL_Renderer* renderer_;
@@ -137,6 +140,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<Camera*> cameras_;
   std::vector<WillRenderObject*> triggers_;
   std::vector<Renderer*> renderers_;
+  std::vector<DrawVeil*> veils_;
   std::vector<WorldItem> items_;
   std::vector<OverlayPainter*> painters_;
   std::vector<Graphic*> graphics_;

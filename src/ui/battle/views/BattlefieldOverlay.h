@@ -1,10 +1,9 @@
 #pragma once
 // What the battle shows over its actors when drawn: a health bar at each
 // living actor's status point (hp / hp_max in its team's colour), and the
-// fog: black at 55 % over every cell that no shown side sees. The shown
-// sides are the ones an actor's fog visibility goes by: the player's team,
-// and in replays, rookie battles, 3v3-style maps and unfogged matches the
-// other team too. An actor in a cell no shown side sees gets no bar.
+// fog: opaque black over every cell that no shown side sees (FieldSight.h),
+// so nothing drawn below it shows through. An actor in a cell no shown side
+// sees gets no bar.
 //
 // Reads the match, field and fog as they are (nothing that caches, such as
 // an actor's own fog answer), so drawing leaves the match as it was.
@@ -17,7 +16,7 @@ class MatchManager;
 
 class BattlefieldOverlay : public engine::OverlayPainter {
  public:
-  static constexpr engine::Color kFog{0.0f, 0.0f, 0.0f, 0.55f};
+  static constexpr engine::Color kFog{0.0f, 0.0f, 0.0f, 1.0f};
   static constexpr engine::Color kBarBack{0.0f, 0.0f, 0.0f, 0.7f};
   // World units.
   static constexpr float kBarWidth = 20.0f;
