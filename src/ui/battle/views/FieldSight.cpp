@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/BaseActor.h"
+#include "engine/scene/Transform.h"
 #include "field/Field.h"
 #include "match/brain/MatchBrain.h"
 #include "match/fog/MatchFog.h"

@@ -1,0 +1,68 @@
+// The actors' marks: an outline per kind, sized by the actor's radius, in
+// its team's colour, with a short label from its name.
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/BaseActor.h"
+#include "refdata/actors/RefActor.h"
+#include "ui/battle/views/ActorMark.h"
+#include "ui/battle/views/BattlefieldOverlay.h"
+#include "ui/battle/views/FieldPen.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// Field units: a mark never shrinks below this, so a small unit stays seen.
+constexpr float kLeastRadius = 5.0f;
+
+void Outline(const FieldPen& pen, MarkKind kind, Vector2f at, float r, engine::Color color) {
+  switch (kind) {
+    case MarkKind::Ground:
+      pen.Ring(at, {r, r}, color, 16);
+      break;
+    case MarkKind::Flier:
+      // A diamond with a second, smaller one inside: wings over the ground.
+      pen.Ring(at, {r * 1.2f, r * 1.2f}, color, 4, kPi * 0.5f);
+      pen.Ring(at, {r * 0.6f, r * 0.6f}, color, 4, kPi * 0.5f);
+      break;
+    case MarkKind::Hero:
+      // A five-pointed star in a ring.
+      pen.Ring(at, {r * 1.25f, r * 1.25f}, color, 20);
+      for (int i = 0; i < 5; ++i) {
+        const auto point = [&](int k) {
+          const float a = kPi * 0.5f + 2.0f * kPi * static_cast<float>(k) / 5.0f;
+          return Vector2f{at.x + r * std::cos(a), at.y + r * std::sin(a)};
+        };
+        pen.Line(point(i), point(i + 2), color);
+      }
+      break;
+    case MarkKind::Building:
+      pen.Ring(at, {r * 1.41f, r * 1.41f}, color, 4, kPi * 0.25f);
+      break;
+    case MarkKind::Tower:
+      // A square with a roof.
+      pen.Ring(at, {r * 1.41f, r * 1.41f}, color, 4, kPi * 0.25f);
+      pen.Line({at.x - r, at.y + r}, {at.x, at.y + r * 1.8f}, color);
+      pen.Line({at.x, at.y + r * 1.8f}, {at.x + r, at.y + r}, color);
+      break;
+    case MarkKind::SpellArea:
+      break;
+  }
+}
+
+}  // namespace
+
+void BattlefieldOverlay::PaintMark(const FieldPen& pen, const BaseActor& actor) const {
+  const MarkKind kind = MarkKindOf(actor);
+  // A spell shows as its area (PaintFight).
+  if (kind == MarkKind::SpellArea) return;
+  const Vector2f at = actor.VisualPosition();
+  const float r = std::max(kLeastRadius, static_cast<float>(actor.radius));
+  const engine::Color color = TeamColor(actor);
+  Outline(pen, kind, at, r, color);
+  if (const RefActor* ref = actor.ref_data()) {
+    const MarkLabel label(ref->name);
+    pen.Text({at.x - r, at.y - r - 1.0f}, label.text(), kLabelSize, color);
+  }
+}
