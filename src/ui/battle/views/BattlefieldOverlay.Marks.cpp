@@ -15,6 +15,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Field units: a mark never shrinks below this, so a small unit stays seen.
 constexpr float kLeastRadius = 5.0f;
+constexpr float kUnitGrowth = 1.3f;
+// How far the letters' black edge reaches, field units.
+constexpr float kShadow = 0.8f;
 
 void Outline(const FieldPen& pen, MarkKind kind, Vector2f at, float r, engine::Color color) {
   switch (kind) {
@@ -58,11 +61,20 @@ void BattlefieldOverlay::PaintMark(const FieldPen& pen, const BaseActor& actor) 
   // A spell shows as its area (PaintFight).
   if (kind == MarkKind::SpellArea) return;
   const Vector2f at = actor.VisualPosition();
-  const float r = std::max(kLeastRadius, static_cast<float>(actor.radius));
+  // Units' outlines stand a little outside their boxes, which are about
+  // their radius across.
+  const float grow = actor.is_building() ? 1.0f : kUnitGrowth;
+  const float r = std::max(kLeastRadius, static_cast<float>(actor.radius)) * grow;
   const engine::Color color = TeamColor(actor);
   Outline(pen, kind, at, r, color);
   if (const RefActor* ref = actor.ref_data()) {
     const MarkLabel label(ref->name);
-    pen.Text({at.x - r, at.y - r - 1.0f}, label.text(), kLabelSize, color);
+    // Black round the letters: readable over the actor's own box.
+    const Vector2f place{at.x - r, at.y - r - 1.0f};
+    for (const Vector2f d : {Vector2f{-kShadow, 0.0f}, Vector2f{kShadow, 0.0f}, Vector2f{0.0f, -kShadow},
+                             Vector2f{0.0f, kShadow}}) {
+      pen.Text({place.x + d.x, place.y + d.y}, label.text(), kLabelSize, {0.0f, 0.0f, 0.0f, 1.0f});
+    }
+    pen.Text(place, label.text(), kLabelSize, color);
   }
 }

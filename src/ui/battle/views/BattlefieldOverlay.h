@@ -48,7 +48,7 @@ class BattlefieldOverlay : public engine::OverlayPainter {
   static constexpr float kFlashRadius = 9.0f;
   static constexpr float kDeathRadius = 7.0f;
   // Screen pixels.
-  static constexpr int kLabelSize = 22;
+  static constexpr int kLabelSize = 26;
 
   void Paint(engine::PaintTarget& target) const override;
 
