@@ -114,6 +114,8 @@ class FrameDrawer final : public PaintTarget {
   void DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawGlyphs(int pixel_size, SDL_Color color, int dx = 0, int dy = 0);
   void Frame(const SDL_Rect& rect, Color color);
+  // The outline of the ellipse in the rectangle, in the current colour.
+  void Ellipse(const SDL_Rect& rect);
 
   // Screen pixels (y up) to output pixels (y down).
   SDL_FPoint ToPixels(Vector2f screen) const;
