@@ -148,6 +148,24 @@ class TeleportTest : public HeroSkillTest {
   }
 };
 
+// Her range circle is her reach (param1 cells; the art is drawn for one):
+// two reaches, two scales; it shows only while the player aims.
+TEST_F(TeleportTest, TheRangeCircleIsHerReachAndShowsWhileThePlayerAims) {
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  ASSERT_NE(rora->range_circle().object(), nullptr);
+  EXPECT_FALSE(rora->range_circle().object()->activeSelf());
+  for (double reach : {2.0, 3.5}) {
+    SkillRow(*rora).param1 = IntFloat(reach);
+    rora->OnHeroSpawn(rora->hero_card(), rora->hp());
+    EXPECT_FLOAT_EQ(rora->range_circle().object()->transform().localScale().x, static_cast<float>(reach));
+  }
+  rora->onStart_SelectActiveSkillTarget();
+  EXPECT_TRUE(rora->range_circle().object()->activeSelf());
+  rora->onEnd_SelectActiveSkillTarget();
+  EXPECT_FALSE(rora->range_circle().object()->activeSelf());
+}
+
 // Used in frame F: she is there at F + 5 and fights on at F + 10; a point
 // beyond her reach puts her param1 cells from where she stood.
 TEST_F(TeleportTest, TheTeleportWaitsItsDelayAndIsClampedToItsReach) {
