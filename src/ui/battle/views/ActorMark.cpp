@@ -51,4 +51,11 @@ MarkLabel::MarkLabel(std::string_view name) {
     if (!words || word_start) letters_[size_++] = Capital(c);
     word_start = false;
   }
+  if (size_ >= 2 || !words) return;
+  // One word after all ("hero_"): its first letters.
+  size_ = 0;
+  for (char c : name) {
+    if (size_ == letters_.size()) break;
+    if (c != '_') letters_[size_++] = Capital(c);
+  }
 }

@@ -14,7 +14,8 @@ MarkKind MarkKindOf(const BaseActor& actor);
 
 // Two or three capitals from a name: a kind prefix ("hero_", "spell_",
 // "building_", "unit_") is dropped, one word gives its first three letters
-// ("goblin": "GOB"), more words their initials ("archer_tower": "AT").
+// ("goblin": "GOB"), more words their initials ("archer_tower": "AT")
+// unless that leaves one letter.
 class MarkLabel {
  public:
   explicit MarkLabel(std::string_view name);
