@@ -123,7 +123,9 @@ bool HostView::AllScreenshotsTaken(std::string& error) const {
 }
 
 void HostView::SaveWindowShot(int32_t frame) {
-  const std::filesystem::path folder = std::filesystem::path(HOST_RUN_CACHE_DIR);
+  // The working folder, where the person watching started the host, unless
+  // --shots names one: never the build's own folders.
+  const std::filesystem::path folder = options_.shots_folder.empty() ? std::filesystem::path(".") : options_.shots_folder;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / fmt::format("frame_{:06}.png", frame);

@@ -200,6 +200,29 @@ TEST_F(WindowTest, TheWatchControlsAndClosingTheWindow) {
   EXPECT_TRUE(window->Pump(engine).quit);
 }
 
+// Every control key pressed between two redraws counts: three quick '+'
+// reach x8, two '.' give two single steps.
+TEST_F(WindowTest, EveryControlKeyOfOnePassIsTaken) {
+  engine::Engine engine;
+  auto window = Open(engine);
+  ASSERT_NE(window, nullptr);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (SDL_Keycode k : {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS, SDLK_PERIOD, SDLK_PERIOD}) Push(Key(SDL_KEYDOWN, k));
+  int32_t frame = 0;
+  int passes = 0;
+  engine::WatchedRun run;
+  run.finished = [&] { return passes > 0; };
+  run.step = [&] { ++frame; };
+  run.frame = [&] { return frame; };
+  run.each_frame = [] {};
+  engine::WatchLoop loop(0.1);
+  EXPECT_FALSE(engine::WatchInWindow(*window, engine, loop, run, [] { return 0.0; }, [&] { ++passes; }));
+  EXPECT_EQ(loop.speed(), 8);
+  EXPECT_TRUE(loop.paused());
+  EXPECT_EQ(frame, 2);
+}
+
 // The keys of the watch controls are typing while a field has the focus:
 // typed into a focused field they all land in it and the window runs on;
 // once the field lets the focus go they control the window again.

@@ -31,20 +31,15 @@ constexpr int32_t kActiveSkillSound = engine::NameHash("active_skill_sound");
 void AuraHero::Init() {
   Hero::Init();
   if (_actor_data != nullptr) {
-    if (aura_range_effect[0] == nullptr) aura_range_effect[0] = _actor_data->FindLink<engine::GameObject>(kLinkRangeBlue);
-    if (aura_range_effect[1] == nullptr) aura_range_effect[1] = _actor_data->FindLink<engine::GameObject>(kLinkRangeRed);
+    aura_range_effect[0].Set(_actor_data->FindLink<engine::GameObject>(kLinkRangeBlue));
+    aura_range_effect[1].Set(_actor_data->FindLink<engine::GameObject>(kLinkRangeRed));
     if (_buff_effect_source[0] == nullptr) _buff_effect_source[0] = _actor_data->FindLinkActorData(kLinkBuffBlue);
     if (_buff_effect_source[1] == nullptr) _buff_effect_source[1] = _actor_data->FindLinkActorData(kLinkBuffRed);
   }
-  for (engine::GameObject* circle : aura_range_effect) {
-    if (circle != nullptr) circle->SetActive(false);
-  }
+  for (const RangeCircle& circle : aura_range_effect) circle.Show(false);
 }
 
-void AuraHero::ShowRangeCircle(bool show) {
-  engine::GameObject* circle = aura_range_effect[getMyTeamEffectIndex()];
-  if (circle != nullptr) circle->SetActive(show);
-}
+void AuraHero::ShowRangeCircle(bool show) { aura_range_effect[static_cast<size_t>(getMyTeamEffectIndex())].Show(show); }
 
 void AuraHero::UseActiveSkill(RVO::Vector2 position) {
   (void)position;
@@ -53,6 +48,8 @@ void AuraHero::UseActiveSkill(RVO::Vector2 position) {
   PlayAudio(Const::ActorSound_Hero_Skill, 1.0f);
   const int duration = FrameTime::TimeToFrameRound(static_cast<float>(row->param2));
   // Type 0 leaves returning units out.
+  // The circle of the hero's side shows the aura's radius.
+  aura_range_effect[static_cast<size_t>(getMyTeamEffectIndex())].ScaleTo(_actor_data, static_cast<float>(row->param1));
   AuraFieldManager::CreateAuraField(this, AuraType::Normal, duration, row->param1, _team_type);
   if (IsFogRevealed()) ShowRangeCircle(true);
   SummonAround(*row);
@@ -86,9 +83,7 @@ void AuraHero::ApplyAuraEffect(AuraField* aura, std::vector<BaseActor*>& list) {
 
 void AuraHero::OnAuraEnd(AuraField* aura) {
   (void)aura;
-  for (engine::GameObject* circle : aura_range_effect) {
-    if (circle != nullptr) circle->SetActive(false);
-  }
+  for (const RangeCircle& circle : aura_range_effect) circle.Show(false);
 }
 
 // --- Zozazo ---

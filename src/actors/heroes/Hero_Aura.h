@@ -5,6 +5,9 @@
 // on a circle around the hero. Zozazo's aura speeds attacks and movement and
 // her own strikes may hit twice; Zoro's raises damage.
 
+#include <array>
+
+#include "actors/presentation/RangeCircle.h"
 #include "actors/units/Hero.h"
 #include "engine/NameHash.h"
 
@@ -30,7 +33,12 @@ class AuraHero : public Hero {
   ActorData* buff_visual() const { return _buff_effect_source[getMyTeamEffectIndex()]; }
   void ShowRangeCircle(bool show);
 
-  engine::GameObject* aura_range_effect[2] = {nullptr, nullptr};
+ public:
+  // The range circles: [0] shown on the viewer's side, [1] on the others.
+  const RangeCircle& range_circle(int index) const { return aura_range_effect[static_cast<size_t>(index)]; }
+
+ protected:
+  std::array<RangeCircle, 2> aura_range_effect{};
   ActorData* _buff_effect_source[2] = {nullptr, nullptr};
 };
 

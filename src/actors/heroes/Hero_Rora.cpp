@@ -39,8 +39,19 @@ void Hero_Rora::Init() {
   attack_effect_rotate = false;
   if (active_skill_effect_start == nullptr) active_skill_effect_start = Link(_actor_data, "active_skill_effect_start");
   if (active_skill_effect_end == nullptr) active_skill_effect_end = Link(_actor_data, "active_skill_effect_end");
+  if (_actor_data != nullptr) {
+    active_skill_range_effect.Set(_actor_data->FindLink<engine::GameObject>("active_skill_range_effect"));
+  }
+  active_skill_range_effect.Show(false);
   next_teleport_frame = -1;
   attack_index = 0;
+}
+
+void Hero_Rora::OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) {
+  Hero::OnHeroSpawn(card, hp);
+  if (const RefHeroSkill* row = active_skill_row()) {
+    active_skill_range_effect.ScaleTo(_actor_data, static_cast<float>(row->param1));
+  }
 }
 
 bool Hero_Rora::CheckCanUseSkill(RVO::Vector2 position) const {

@@ -5,6 +5,7 @@
 // skill keeps charges; a point that cannot be walked on gives the charge
 // back (the mana stays spent).
 
+#include "actors/presentation/RangeCircle.h"
 #include "actors/units/Hero.h"
 
 class Hero_Rora : public Hero {
@@ -15,6 +16,12 @@ class Hero_Rora : public Hero {
   bool can_return() const override { return !in_skill_command() && Hero::can_return(); }
   IntFloat getActiveSkillRange() const override { return IntFloat(1.8); }
   void Init() override;
+  // The range circle takes the teleport's reach (param1 cells).
+  void OnHeroSpawn(MatchCard_Hero* card, IntFloat hp) override;
+  // The range circle shows while the player aims.
+  void onStart_SelectActiveSkillTarget() override { active_skill_range_effect.Show(true); }
+  void onEnd_SelectActiveSkillTarget() override { active_skill_range_effect.Show(false); }
+  const RangeCircle& range_circle() const { return active_skill_range_effect; }
   void UseActiveSkill(RVO::Vector2 position) override;
   void Start_AttackAnimation() override;
   void Start_AttackEffect(float hit_delay_time) override;
@@ -37,6 +44,7 @@ class Hero_Rora : public Hero {
 
   RVO::Vector2 _target_teleport_pos;
   unsigned char attack_index = 0;
+  RangeCircle active_skill_range_effect;
   ActorData* active_skill_effect_start = nullptr;
   ActorData* active_skill_effect_end = nullptr;
 };

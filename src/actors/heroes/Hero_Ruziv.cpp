@@ -4,6 +4,7 @@
 #include "actors/effects/Effect_Single.h"
 #include "engine/scene/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "field/Field.h"
 #include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "foundation/FrameTime.h"
@@ -147,11 +148,67 @@ void Hero_Ruziv_Tower::Init() {
     ActorData* shot = _actor_data->FindLinkActorData(getMyTeamEffectIndex() == 0 ? "projectile_blue" : "projectile_red");
     if (shot != nullptr) actor_data_projectile = shot;
   }
+  SetupLooks();
+}
+
+namespace {
+
+// The side's pictures of the jewel and the ball: [0] the viewer's side, [1] the others'.
+constexpr std::array<const char*, 2> kJewelSprites = {"jewel_ruziv_tower_blue", "jewel_ruziv_tower_red"};
+constexpr std::array<const char*, 2> kBallSprites = {"ball_ruziv_tower_blue", "ball_ruziv_tower_red"};
+constexpr std::array<const char*, 3> kIdleEffects = {"idle_effect_tier1", "idle_effect_tier2", "idle_effect_tier3"};
+
+}  // namespace
+
+void Hero_Ruziv_Tower::SetupLooks() {
+  if (_actor_data == nullptr) return;
+  const auto renderer = [this](const char* link) {
+    engine::GameObject* o = _actor_data->FindLink<engine::GameObject>(link);
+    return o != nullptr ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
+  };
+  if (_sr_jewel == nullptr) _sr_jewel = renderer("jewel");
+  if (_sr_ball == nullptr) _sr_ball = renderer("ball");
+  _range_effect[0].Set(_actor_data->FindLink<engine::GameObject>("range_effect_blue"));
+  _range_effect[1].Set(_actor_data->FindLink<engine::GameObject>("range_effect_red"));
+  // The raise plays on its own animator, or the tower's when it has none.
+  if (_animator_construct == nullptr) _animator_construct = _actor_data->FindLink<engine::Animator>("animator_construct");
+  if (_animator_construct == nullptr) _animator_construct = _animator;
+  for (size_t i = 0; i < _effect_idle.size(); ++i) {
+    if (_effect_idle[i] == nullptr) _effect_idle[i] = _actor_data->FindLink<engine::GameObject>(kIdleEffects[i]);
+  }
+  const size_t side = getMyTeamEffectIndex() == 0 ? 0 : 1;
+  if (_sr_jewel != nullptr) _sr_jewel->set_sprite(kJewelSprites[side]);
+  if (_sr_ball != nullptr) _sr_ball->set_sprite(kBallSprites[side]);
+  const float range = _ref_data != nullptr ? static_cast<float>(_ref_data->attack_range) : 0.0f;
+  for (size_t i = 0; i < _range_effect.size(); ++i) {
+    _range_effect[i].ScaleTo(_actor_data, range);
+    _range_effect[i].Show(i == side);
+  }
+  updateIdleEffect();
+}
+
+void Hero_Ruziv_Tower::updateIdleEffect() {
+  const Hero* owner = owner_hero();
+  const int tier = owner != nullptr ? owner->GetCurrentTier() : 0;
+  for (size_t i = 0; i < _effect_idle.size(); ++i) {
+    if (_effect_idle[i] != nullptr) _effect_idle[i]->SetActive(tier == static_cast<int>(i) + 1);
+  }
+}
+
+void Hero_Ruziv_Tower::Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) {
+  DefenseTower::Spawn(field_nav_mesh, pos, cell_position);
+  updateIdleEffect();
+}
+
+void Hero_Ruziv_Tower::spawnConstructEffect_n_Gauge() {
+  if (_animator_construct != nullptr) _animator_construct->SetTrigger(id_trigger_activate);
 }
 
 void Hero_Ruziv_Tower::SetOwnerHero(const Hero& hero) {
   _owner_team_type = hero.team_type();
   _owner_id = hero.id();
+  // Its tier looks follow the new owner from now.
+  updateIdleEffect();
 }
 
 Hero* Hero_Ruziv_Tower::owner_hero() const {
@@ -167,6 +224,7 @@ void Hero_Ruziv_Tower::HpGain(IntFloat attack_damage) {
 void Hero_Ruziv_Tower::OnTownHallUpgraded() {
   // The tier looks follow the owner's tier (presentation).
   DefenseTower::OnTownHallUpgraded();
+  if (!is_dead()) updateIdleEffect();
 }
 
 std::unique_ptr<NavMesh2D_Obstacle> Hero_Ruziv_Tower::CreateObstacle() {

@@ -6,13 +6,20 @@
 // build, the local player sees a preview of the tower at the target: a
 // picture only, never on the field's lists or stepped.
 
+#include <array>
 #include <memory>
 
 #include "actors/buildings/DefenseTower.h"
 #include "actors/heroes/Hero_Archer.h"
 #include "actors/heroes/SkillWalkHero.h"
+#include "actors/presentation/RangeCircle.h"
 #include "foundation/maths/IntVector2.h"
 #include "match/cards/MatchCard.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
 
 class Hero_Ruziv : public SkillWalkHero<Hero_Archer> {
  public:
@@ -61,12 +68,33 @@ class Hero_Ruziv_Tower : public DefenseTower {
   std::unique_ptr<NavMesh2D_Obstacle> CreateObstacle() override;
   void HpGain(IntFloat attack_damage) override;
   void OnTownHallUpgraded() override;
+  void Spawn(NavMesh2D* field_nav_mesh, RVO::Vector2 pos, IntVector2 cell_position) override;
+  // No construction site or gauge: the tower raises itself ("activate").
+  void spawnConstructEffect_n_Gauge() override;
 
   // Held as team and id: a pooled object may serve another actor by now.
   void SetOwnerHero(const Hero& hero);
   Hero* owner_hero() const;
 
+  // Presentation: idle effect i shows while the owner's tier is i + 1.
+  void updateIdleEffect();
+  const RangeCircle& range_effect(int index) const { return _range_effect[static_cast<size_t>(index)]; }
+  engine::GameObject* idle_effect(int index) const { return _effect_idle[static_cast<size_t>(index)]; }
+  engine::SpriteRenderer* jewel() const { return _sr_jewel; }
+  engine::SpriteRenderer* ball() const { return _sr_ball; }
+  engine::Animator* animator_construct() const { return _animator_construct; }
+
+  static constexpr int32_t id_trigger_activate = engine::NameHash("activate");
+
  private:
+  // The side's sprites, circles and tier looks (presentation).
+  void SetupLooks();
+
+  engine::SpriteRenderer* _sr_jewel = nullptr;
+  engine::SpriteRenderer* _sr_ball = nullptr;
+  std::array<RangeCircle, 2> _range_effect{};
+  engine::Animator* _animator_construct = nullptr;
+  std::array<engine::GameObject*, 3> _effect_idle{};
   int _owner_team_type = -1;
   int _owner_id = -1;
 };

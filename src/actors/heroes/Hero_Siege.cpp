@@ -90,8 +90,18 @@ void Hero_Siege::Init() {
     if (buff_effect_source[0] == nullptr) buff_effect_source[0] = _actor_data->FindLinkActorData(kLinkBuffBlue);
     if (buff_effect_source[1] == nullptr) buff_effect_source[1] = _actor_data->FindLinkActorData(kLinkBuffRed);
     if (aura_range_animator == nullptr) aura_range_animator = _actor_data->FindLink<engine::Animator>(kLinkRangeAnimator);
+    aura_range_effect[0].Set(_actor_data->FindLink<engine::GameObject>("aura_range_blue"));
+    aura_range_effect[1].Set(_actor_data->FindLink<engine::GameObject>("aura_range_red"));
+    if (_flare_weapon == nullptr) _flare_weapon = _actor_data->FindLink<engine::GameObject>("flare_weapon");
   }
-  if (aura_range_animator != nullptr) aura_range_animator->gameObject()->SetActive(false);
+  if (aura_range_animator != nullptr) {
+    range_circle_.Set(aura_range_animator->gameObject());
+    aura_range_animator->gameObject()->SetActive(false);
+  }
+  // The circle of the viewer's side, the other side's elsewhere.
+  aura_range_effect[0].Show(isMyTeam());
+  aura_range_effect[1].Show(!isMyTeam());
+  if (_flare_weapon != nullptr) _flare_weapon->SetActive(false);
   _aura_field = nullptr;
 }
 
@@ -112,6 +122,8 @@ void Hero_Siege::UseActiveSkill(RVO::Vector2 position) {
   const int duration = FrameTime::TimeToFrameRound(static_cast<float>(row->param2));
   _aura_field = AuraFieldManager::CreateAuraField<SiegeAuraField>(this, AuraType::Normal, duration, row->param1,
                                                                   _team_type);
+  range_circle_.ScaleTo(_actor_data, static_cast<float>(row->param1));
+  if (_flare_weapon != nullptr) _flare_weapon->SetActive(true);
   if (aura_range_animator != nullptr) {
     aura_range_animator->gameObject()->SetActive(true);
     aura_range_animator->ResetTrigger(kTriggerAuraEnd);
@@ -160,6 +172,13 @@ void Hero_Siege::EndSiegeLooks() {
     aura_range_animator->gameObject()->SetActive(false);
   }
   if (_audio_source != nullptr) _audio_source->Stop();
+  if (_flare_weapon != nullptr) _flare_weapon->SetActive(false);
+}
+
+void Hero_Siege::UpdateTransform() {
+  Hero_Archer::UpdateTransform();
+  if (_aura_field == nullptr || _flare_weapon == nullptr) return;
+  if (const engine::Transform* muzzle = GetMuzzle()) _flare_weapon->transform().SetPosition(muzzle->position());
 }
 
 void Hero_Siege::OnBuffEffectAdded(int attacker_team_type, int attacker_id, int type) {

@@ -6,6 +6,9 @@
 // that follows is the row's cool time after a natural end and its start-up
 // cool time after an early one.
 
+#include <array>
+
+#include "actors/presentation/RangeCircle.h"
 #include "actors/heroes/Hero_Archer.h"
 #include "actors/spells/AuraField.h"
 #include "engine/NameHash.h"
@@ -49,7 +52,15 @@ class Hero_Siege : public Hero_Archer {
   void CancelActiveSkill() override;
   bool is_not_only_self_stunned() const override;
 
+  // While the siege holds, the flare stays on the muzzle.
+  void UpdateTransform() override;
+
   ActorData* GetBuffEffectSource(int index) const;
+  // Presentation: the side circles ([0] on the viewer's side, [1] on the
+  // others), the siege's range circle and the flare.
+  const RangeCircle& side_circle(int index) const { return aura_range_effect[static_cast<size_t>(index)]; }
+  const RangeCircle& range_circle() const { return range_circle_; }
+  engine::GameObject* flare_weapon() const { return _flare_weapon; }
   SiegeAuraField* aura_field() const { return _aura_field; }
 
  private:
@@ -58,4 +69,8 @@ class Hero_Siege : public Hero_Archer {
   SiegeAuraField* _aura_field = nullptr;
   ActorData* buff_effect_source[2] = {nullptr, nullptr};
   engine::Animator* aura_range_animator = nullptr;
+  std::array<RangeCircle, 2> aura_range_effect{};
+  // The range animator's object, scaled to the siege's radius.
+  RangeCircle range_circle_;
+  engine::GameObject* _flare_weapon = nullptr;
 };

@@ -52,6 +52,11 @@ void Hero_Vezivoz::Init() {
   if (_effect_shield_damage[1] == nullptr) _effect_shield_damage[1] = Link(_actor_data, "shield_damage_effect_red");
   if (_effect_shield_end[0] == nullptr) _effect_shield_end[0] = Link(_actor_data, "shield_end_blue");
   if (_effect_shield_end[1] == nullptr) _effect_shield_end[1] = Link(_actor_data, "shield_end_red");
+  if (_actor_data != nullptr) {
+    aura_range_effect[0].Set(_actor_data->FindLink<engine::GameObject>("aura_range_blue"));
+    aura_range_effect[1].Set(_actor_data->FindLink<engine::GameObject>("aura_range_red"));
+  }
+  for (const RangeCircle& circle : aura_range_effect) circle.Show(false);
   _provocation_end_frame = 0;
   _end_shield = false;
   _shield_end_shown = 0;
@@ -76,6 +81,11 @@ void Hero_Vezivoz::StartCommand_Provocation() {
   AuraFieldManager::CreateAuraField(this, AuraType::Add_Return, duration, row->param1,
                                     match_sides::OpponentTeamType(_team_type));
   if (_animator != nullptr) _animator->SetTrigger(Const::Trigger_Attack2);
+  // The circle of his side shows the taunt's radius (the drawing's fog hides
+  // an unseen hero's children).
+  const RangeCircle& circle = aura_range_effect[static_cast<size_t>(getMyTeamEffectIndex())];
+  circle.ScaleTo(_actor_data, static_cast<float>(row->param1));
+  circle.Show(true);
   SetCommand(Command::Create(Const::CommandType::Skill, 0), CommandHandle::Bind(this, &Hero_Vezivoz::UpdateCommand_Provocation));
   _provocation_end_frame = FrameTime::frame + duration;
   ShieldBuffEffect* shield =
@@ -125,6 +135,7 @@ void Hero_Vezivoz::ApplyAuraEffect(AuraField* aura, std::vector<BaseActor*>& lis
 void Hero_Vezivoz::OnAuraEnd(AuraField* aura) {
   // Only the range circle goes; the shield keeps its own time.
   (void)aura;
+  aura_range_effect[static_cast<size_t>(getMyTeamEffectIndex())].Show(false);
 }
 
 void Hero_Vezivoz::ShowShieldEnd() {

@@ -5,6 +5,9 @@
 // he raises a shield of a share of his maximum hit points, which lasts its
 // own time.
 
+#include <array>
+
+#include "actors/presentation/RangeCircle.h"
 #include "actors/buffs/BuffEffect.h"
 #include "actors/units/Hero.h"
 #include "engine/NameHash.h"
@@ -42,11 +45,14 @@ class Hero_Vezivoz : public Hero {
 
   int provocation_end_frame() const { return _provocation_end_frame; }
   int shield_end_shown() const { return _shield_end_shown; }
+  // The taunt circles: [0] shown on the viewer's side, [1] on the others.
+  const RangeCircle& taunt_circle(int index) const { return aura_range_effect[static_cast<size_t>(index)]; }
 
  private:
   int _provocation_end_frame = 0;
   bool _end_shield = false;
   int _shield_end_shown = 0;
+  std::array<RangeCircle, 2> aura_range_effect{};
   ActorData* _effect_heal_buff[2] = {nullptr, nullptr};
   ActorData* _effect_taunt_buff = nullptr;
   ActorData* _effect_taunt_start = nullptr;

@@ -54,6 +54,9 @@ class Projectile : public engine::Component {
   RVO::Vector2 position() const { return target_pos; }
   bool destroy_at_end_set() const { return destroy_at_end; }
   double destroy_time_at() const { return destroy_time; }
+  // Where the shot is shown now and where its flight was shown to start.
+  Vector2f shown_position() const { return visual_cur_pos; }
+  Vector2f shown_start() const { return visual_start_pos; }
 
  protected:
   static double Now();

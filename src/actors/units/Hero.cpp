@@ -133,7 +133,13 @@ void Hero::HpGain(IntFloat attack_damage) {
   if (arousal == nullptr || _hero_card->state() != Const::HeroState_InField) return;
   if (_is_stunned && _is_invisible) return;
   _hp = std::min(hp_max(), _hp + attack_damage * arousal->param2);
-  if (_hp_gain_effect != nullptr && IsFogRevealed()) Effect_Single::Spawn(_hp_gain_effect, VisualPosition(), nullptr);
+  if (_hp_gain_effect != nullptr) {
+    if (IsFogRevealed()) Effect_Single::Spawn(_hp_gain_effect, VisualPosition(), nullptr);
+    // The arousal actor's own "blood" sound; it plays only where it is seen.
+    if (const BaseActor* arousal = _hero_card->arousal_actor()) {
+      const_cast<BaseActor*>(arousal)->PlayAudio(Const::ActorSound_BloodSuck, 1.0f);
+    }
+  }
   ReportArousalIfRevealed();
   ++_revision;
 }

@@ -88,8 +88,10 @@ std::string HostUsage() {
          "  --replay FILE     replay a saved log instead of playing (--max-frames applies;\n"
          "                    --script, --seed, --map and --save-log are refused with it)\n"
          "  --window          watch in a window at real speed: Space pause, . one frame,\n"
-         "                    + and - speed (x1 x2 x4 x8), F12 a PNG into build/run-cache,\n"
+         "                    + and - speed (x1 x2 x4 x8), F12 a PNG into the working folder\n"
+         "                    (or --shots DIR); every key pressed between two redraws counts,\n"
          "                    Q or closing the window ends the run as the frame limit does\n"
+         "  --shots DIR       where F12 saves the window's PNGs (made if missing)\n"
          "  --screenshot FRAME:FILE\n"
          "                    draw FRAME (0 = set up) offscreen into the PNG file FILE, no display\n"
          "                    needed; may be given more than once\n"
@@ -168,7 +170,7 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
                        name == "--screenshot" || name == "--art" || name == "--ai" || name == "--game-server" ||
                        name == "--ca-file" || name == "--hash-out" ||
                        name == "--mode" || name == "--stage" ||
-                       name == "--step";
+                       name == "--step" || name == "--shots";
     if (!known) {
       error = "unknown option \"" + std::string(arg) + "\" (see --help)";
       return std::nullopt;
@@ -205,6 +207,9 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     } else if (name == "--art") {
       ok = !value.empty();
       options.art_folder = value;
+    } else if (name == "--shots") {
+      ok = !value.empty();
+      options.shots_folder = value;
     } else if (name == "--ai") {
       ok = value == "graphs" || value == "build-order";
       options.ai_graphs = value == "graphs";

@@ -41,6 +41,8 @@ struct HostOptions {
   std::vector<HostScreenshot> screenshots;
   // Where NAME.png pictures replace the placeholder boxes; empty: DIR/art.
   std::filesystem::path art_folder;
+  // Where F12 in the window saves its PNGs; empty: the working folder.
+  std::filesystem::path shots_folder;
   // The computer plays the sample behaviour graphs of DIR/AI_Tool/Data
   // ("--ai graphs") instead of its build order ("--ai build-order").
   bool ai_graphs = false;
@@ -100,7 +102,7 @@ inline constexpr int32_t kHostMaxFrames = 10000000;
 
 // Reads `--data DIR --script FILE --seed N --map ID --max-frames N
 // --save-log FILE --check-replay --replay FILE --window
-// --screenshot FRAME:FILE (repeatable) --art DIR --ai build-order|graphs
+// --screenshot FRAME:FILE (repeatable) --art DIR --shots DIR --ai build-order|graphs
 // --game-server URL --ca-file FILE --hash-out FILE --short-limits --warm-up
 // --mode single|challenge|tutorial --stage L.S.V --step N --help`
 // (each value as the next argument or after "="); anything else is an

@@ -13,6 +13,7 @@
 #include "engine/draw/GlyphTextures.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DrawVeil.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
@@ -167,11 +168,19 @@ const Camera* FrameDrawer::TargetCameraAbove(const GameObject& object) {
   return nullptr;
 }
 
+bool FrameDrawer::Veiled(const Renderer& renderer) const {
+  for (const DrawVeil* veil : veils_) {
+    if (veil->enabled() && veil->Hides(renderer)) return true;
+  }
+  return false;
+}
+
 void FrameDrawer::CollectWorld() {
   CollectActive(*engine_, renderers_);
+  CollectActive(*engine_, veils_);
   items_.clear();
   for (const Renderer* r : renderers_) {
-    if (!r->enabled()) continue;
+    if (!r->enabled() || Veiled(*r)) continue;
     items_.push_back({LayerIndex(r->sortingLayerID()), r->sortingOrder(), static_cast<int>(items_.size()), r,
                       TargetCameraAbove(*r->gameObject())});
   }
@@ -281,6 +290,9 @@ void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Co
     const bool fx = flip_x != (scale.x < 0.0f), fy = flip_y != (scale.y < 0.0f);
     const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else if (PlaceholderArt::IsRing(name)) {
+    SetDrawColor(renderer_, Times(PlaceholderArt::ColorOf(name), tint));
+    Ellipse(rect);
   } else {
     SetDrawColor(renderer_, Times(PlaceholderArt::ColorOf(name), tint));
     SDL_RenderFillRect(renderer_, &rect);
@@ -288,6 +300,24 @@ void FrameDrawer::DrawSprite(const Renderer& renderer, std::string_view name, Co
   block_.Clear();
   renderer.GetPropertyBlock(block_);
   if (block_.Has(team_color_property_)) Frame(rect, Clamped(block_.GetColor(team_color_property_)));
+}
+
+void FrameDrawer::Ellipse(const SDL_Rect& r) {
+  constexpr int kSides = 40;
+  constexpr float kTurn = 6.2831853f / static_cast<float>(kSides);
+  const float cx = static_cast<float>(r.x) + static_cast<float>(r.w) * 0.5f;
+  const float cy = static_cast<float>(r.y) + static_cast<float>(r.h) * 0.5f;
+  // Two pixels thick: the outline and one just inside it.
+  for (float inset : {0.5f, 1.5f}) {
+    const float rx = static_cast<float>(r.w) * 0.5f - inset, ry = static_cast<float>(r.h) * 0.5f - inset;
+    if (rx <= 0.0f || ry <= 0.0f) return;
+    // Single lines: the software renderer allocates for a batch.
+    for (int i = 0; i < kSides; ++i) {
+      const float a = kTurn * static_cast<float>(i), b = kTurn * static_cast<float>(i + 1);
+      SDL_RenderDrawLineF(renderer_, cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b),
+                          cy + ry * std::sin(b));
+    }
+  }
 }
 
 void FrameDrawer::Frame(const SDL_Rect& r, Color color) {

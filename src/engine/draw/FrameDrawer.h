@@ -5,6 +5,7 @@
 //      its object will render;
 //   2. the world's sprite and mesh renderers, sorted by sorting layer (in
 //      the project's layer order), order in the layer, then scene order;
+//      those a veil hides (DrawVeil.h) are left out;
 //   3. the overlay painters, in scene order;
 //   4. the interface's images and texts in scene order (drawing order),
 //      each clipped by the rect masks above it; a raw image showing a
@@ -42,6 +43,7 @@
 namespace engine {
 
 class Camera;
+class DrawVeil;
 class Engine;
 class GameObject;
 class Graphic;
@@ -113,6 +115,8 @@ class FrameDrawer final : public PaintTarget {
   void DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawGlyphs(int pixel_size, SDL_Color color, int dx = 0, int dy = 0);
   void Frame(const SDL_Rect& rect, Color color);
+  // The outline of the ellipse in the rectangle, in the current colour.
+  void Ellipse(const SDL_Rect& rect);
 
   // Screen pixels (y up) to output pixels (y down).
   SDL_FPoint ToPixels(Vector2f screen) const;
@@ -121,6 +125,7 @@ class FrameDrawer final : public PaintTarget {
   SDL_Rect PixelRect(Vector2f a, Vector2f b) const;
   SDL_Rect PixelRectOf(const GameObject& object) const;
   static int LayerIndex(int sorting_layer_id);
+  bool Veiled(const Renderer& renderer) const;
   static const Camera* TargetCameraAbove(const GameObject& object);
 
   SDL_Renderer* renderer_;
@@ -138,6 +143,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<Camera*> cameras_;
   std::vector<WillRenderObject*> triggers_;
   std::vector<Renderer*> renderers_;
+  std::vector<DrawVeil*> veils_;
   std::vector<WorldItem> items_;
   std::vector<OverlayPainter*> painters_;
   std::vector<Graphic*> graphics_;

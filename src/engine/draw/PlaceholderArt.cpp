@@ -50,6 +50,11 @@ Color PlaceholderArt::ColorOf(std::string_view sprite) {
   return Color::FromBytes(channel(0), channel(8), channel(16));
 }
 
+bool PlaceholderArt::IsRing(std::string_view sprite) {
+  constexpr std::string_view kFront = "ring_", kBack = "_ring";
+  return (sprite.substr(0, kFront.size()) == kFront || sprite.find(kBack) != std::string_view::npos);
+}
+
 SDL_Texture* PlaceholderArt::TextureOf(std::string_view sprite) {
   if (auto it = textures_.find(sprite); it != textures_.end()) return it->second;
   SDL_Texture* texture = nullptr;

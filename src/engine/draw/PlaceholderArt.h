@@ -1,7 +1,9 @@
 #pragma once
 // Stand-in art for the game's sprites, which are not part of the project.
 // A sprite is a box of a colour made from a hash of its name, of the size
-// data/art/placeholders.json gives it in world units (PlaceholderSizes.h).
+// data/art/placeholders.json gives it in world units (PlaceholderSizes.h);
+// a ring's sprite (a name that starts with "ring_" or holds "_ring", such
+// as a range circle) is the outline of the ellipse in that box.
 //
 // When the art folder holds NAME.png, that picture is drawn in the box
 // instead (for a plain NAME: one with a path in it stays a box). It is read once, the first time the sprite is drawn; a file that
@@ -39,6 +41,7 @@ class PlaceholderArt {
   Vector2f SizeOf(std::string_view sprite) const { return sizes_.SizeOf(sprite); }
   // Opaque, mid-bright: boxes stay visible on the ground and under a tint.
   static Color ColorOf(std::string_view sprite);
+  static bool IsRing(std::string_view sprite);
   // The sprite's picture, or nullptr for a box.
   SDL_Texture* TextureOf(std::string_view sprite);
 

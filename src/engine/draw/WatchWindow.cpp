@@ -11,7 +11,7 @@ bool WatchInWindow(Window& window, Engine& engine, WatchLoop& loop, const Watche
     const WindowControls controls = window.Pump(engine);
     if (controls.quit) return true;
     if (controls.toggle_pause) loop.TogglePause();
-    if (controls.step_once) loop.StepOnce();
+    for (int i = 0; i < controls.step_once; ++i) loop.StepOnce();
     for (int i = 0; i < controls.speed_change; ++i) loop.Faster();
     for (int i = 0; i > controls.speed_change; --i) loop.Slower();
     for (int due = loop.Due(now()); due > 0 && !run.finished(); --due) {

@@ -42,7 +42,7 @@ bool WatchControl(SDL_Keycode sym, WindowControls& c) {
       c.toggle_pause = !c.toggle_pause;
       return true;
     case SDLK_PERIOD:
-      c.step_once = true;
+      ++c.step_once;
       return true;
     case SDLK_PLUS:
     case SDLK_EQUALS:

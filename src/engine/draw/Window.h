@@ -29,7 +29,7 @@ class Engine;
 struct WindowControls {
   bool quit = false;
   bool toggle_pause = false;
-  bool step_once = false;
+  int step_once = 0;  // single steps asked for, one per key press
   int speed_change = 0;  // +1 per faster, -1 per slower
   bool screenshot = false;
 };

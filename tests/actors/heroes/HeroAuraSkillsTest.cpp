@@ -51,6 +51,31 @@ TEST_F(HeroSkillTest, AnAuraBuffsItsSideUntilThreeFramesAfterItEndsAndSkipsBuild
   }
 }
 
+// The aura's circle is drawn for the template's "original_range" (14.5):
+// two radii give two scales; the circle of the hero's side shows while the
+// aura lasts and goes with it.
+TEST_F(HeroSkillTest, TheAuraCircleIsScaledToTheRadiusAndLastsAsTheAura) {
+  int id = 30;
+  for (double radius : {29.0, 43.5}) {
+    SCOPED_TRACE(radius);
+    auto* hero = SpawnHero<Hero_Zoro>(1002, P(0, id * 10.0), 0, id);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->range_circle(0).object(), nullptr);
+    EXPECT_FALSE(hero->range_circle(0).object()->activeSelf());
+    RefHeroSkill& row = SkillRow(*hero);
+    row.param1 = IntFloat(radius);
+    row.param2 = IntFloat(0.5);  // 5 frames
+    row.param5 = IntFloat::zero;
+    Cast(*hero, P(0, 0));
+    EXPECT_TRUE(hero->range_circle(0).object()->activeSelf());
+    EXPECT_FALSE(hero->range_circle(1).object()->activeSelf()) << "the other side's circle";
+    EXPECT_FLOAT_EQ(hero->range_circle(0).object()->transform().localScale().x, static_cast<float>(radius / 14.5));
+    Step(8);
+    EXPECT_FALSE(hero->range_circle(0).object()->activeSelf()) << "gone with the aura";
+    ++id;
+  }
+}
+
 TEST_F(HeroSkillTest, ZozazoSummonsOnTheCircleOnlyWithASummonId) {
   auto* hero = SpawnHero<Hero_Zozazo>(1003, P(0, 0), 0, 2);
   ASSERT_NE(hero, nullptr);
@@ -129,6 +154,25 @@ TEST_F(SiegeTest, TheSiegeHealsItsSideFiveTimesTwentyFramesApartAndSkipsTheTaunt
       << "a natural end restarts the cool time from cool_time";
 }
 
+// The siege's looks: the side circle of the viewer's side shows, the flare
+// stays on the muzzle while the siege holds and goes when it is cancelled.
+TEST_F(SiegeTest, TheSideCircleAndTheFlareOnTheMuzzle) {
+  FrameTime::frame = 100;
+  auto* siege = Siege();
+  ASSERT_NE(siege, nullptr);
+  ASSERT_NE(siege->flare_weapon(), nullptr);
+  EXPECT_TRUE(siege->side_circle(0).object()->activeSelf());
+  EXPECT_FALSE(siege->side_circle(1).object()->activeSelf());
+  EXPECT_FALSE(siege->flare_weapon()->activeSelf());
+  Cast(*siege, P(0, 0));
+  EXPECT_TRUE(siege->flare_weapon()->activeSelf());
+  siege->flare_weapon()->transform().SetPosition({500.0f, 500.0f, 0.0f});
+  siege->UpdateTransform();
+  EXPECT_EQ(siege->flare_weapon()->transform().position(), siege->GetMuzzle()->position());
+  siege->CancelActiveSkill();
+  EXPECT_FALSE(siege->flare_weapon()->activeSelf());
+}
+
 // Only a stun from the other side ends the siege (start-up cool time); its
 // own stun and other enemy buffs do not. A return ends it too.
 TEST_F(SiegeTest, AnEnemyStunOrAReturnEndsTheSiegeItsOwnStunDoesNot) {
@@ -200,6 +244,20 @@ class TauntTest : public HeroSkillTest {
     return v;
   }
 };
+
+// The taunt circle of his side shows the taunt's radius while it lasts.
+TEST_F(TauntTest, TheTauntCircleShowsItsRadiusWhileItLasts) {
+  auto* v = Vezivoz();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->taunt_circle(0).object(), nullptr);
+  EXPECT_FALSE(v->taunt_circle(0).object()->activeSelf());
+  Cast(*v, P(0, 0));
+  EXPECT_TRUE(v->taunt_circle(0).object()->activeSelf());
+  EXPECT_FALSE(v->taunt_circle(1).object()->activeSelf());
+  EXPECT_FLOAT_EQ(v->taunt_circle(0).object()->transform().localScale().x, 3.0f / 14.5f);
+  Step(50);
+  EXPECT_FALSE(v->taunt_circle(0).object()->activeSelf()) << "gone with the taunt (4 s)";
+}
 
 TEST_F(TauntTest, TheTauntHoldsEnemiesButNotBuildingsOrTheInvisible) {
   auto* v = Vezivoz();

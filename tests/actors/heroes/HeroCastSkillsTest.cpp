@@ -10,6 +10,8 @@
 
 #include "actors/BattleServices.h"
 #include "actors/heroes/HeroSkillFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "actors/units/melee/ScareCrow.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/meshing/NavMesh2D_Obstacle.h"
@@ -145,6 +147,24 @@ class TeleportTest : public HeroSkillTest {
     return rora;
   }
 };
+
+// Her range circle is her reach (param1 cells; the art is drawn for one):
+// two reaches, two scales; it shows only while the player aims.
+TEST_F(TeleportTest, TheRangeCircleIsHerReachAndShowsWhileThePlayerAims) {
+  auto* rora = Rora(P(0, -100));
+  ASSERT_NE(rora, nullptr);
+  ASSERT_NE(rora->range_circle().object(), nullptr);
+  EXPECT_FALSE(rora->range_circle().object()->activeSelf());
+  for (double reach : {2.0, 3.5}) {
+    SkillRow(*rora).param1 = IntFloat(reach);
+    rora->OnHeroSpawn(rora->hero_card(), rora->hp());
+    EXPECT_FLOAT_EQ(rora->range_circle().object()->transform().localScale().x, static_cast<float>(reach));
+  }
+  rora->onStart_SelectActiveSkillTarget();
+  EXPECT_TRUE(rora->range_circle().object()->activeSelf());
+  rora->onEnd_SelectActiveSkillTarget();
+  EXPECT_FALSE(rora->range_circle().object()->activeSelf());
+}
 
 // Used in frame F: she is there at F + 5 and fights on at F + 10; a point
 // beyond her reach puts her param1 cells from where she stood.
@@ -409,6 +429,41 @@ TEST_F(TowerBuildTest, SheFightsOnSevenFramesAfterBuildingAndHerTowerHealsOnlyHe
   tower->HpGain(IntFloat(100));
   EXPECT_EQ(ruziv->hp(), dead_hp) << "no one gains after her death";
   EXPECT_EQ(tower->hp(), tower_hp);
+}
+
+// Her tower's looks: the viewer's side's jewel and ball pictures and range
+// circle (its attack range in cells over the art's one), the idle effect of
+// her tier, and the raise ("activate") in place of a construction site.
+TEST_F(TowerBuildTest, HerTowerShowsItsSideItsRangeItsTierAndRaisesItself) {
+  DominationCell* cell = match->domination().GetCell(10, 10);
+  const Vector2 spot = cell->field_pos + Vector2(IntFloat(1), IntFloat(1));
+  auto* ruziv = SpawnHero<Hero_Ruziv>(Const::ActorID_Hero_Ruziv, spot, 0, 2);
+  ASSERT_NE(ruziv, nullptr);
+  auto* charges = dynamic_cast<MatchHeroSkill_Stackable*>(ruziv->skill_active());
+  ASSERT_NE(charges, nullptr);
+  charges->SetCanUse();
+  Cast(*ruziv, spot);
+  Hero_Ruziv_Tower* tower = nullptr;
+  for (BaseActor* a : field->GetActorList(0)) {
+    if (auto* t = dynamic_cast<Hero_Ruziv_Tower*>(a)) tower = t;
+  }
+  ASSERT_NE(tower, nullptr);
+  ASSERT_NE(tower->jewel(), nullptr);
+  ASSERT_NE(tower->ball(), nullptr);
+  EXPECT_EQ(tower->jewel()->sprite(), "jewel_ruziv_tower_blue");
+  EXPECT_EQ(tower->ball()->sprite(), "ball_ruziv_tower_blue");
+  ASSERT_NE(tower->range_effect(0).object(), nullptr);
+  EXPECT_TRUE(tower->range_effect(0).object()->activeSelf());
+  EXPECT_FALSE(tower->range_effect(1).object()->activeSelf());
+  EXPECT_FLOAT_EQ(tower->range_effect(0).object()->transform().localScale().x,
+                  static_cast<float>(tower->ref_data()->attack_range));
+  const int tier = ruziv->GetCurrentTier();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(tower->idle_effect(i), nullptr);
+    EXPECT_EQ(tower->idle_effect(i)->activeSelf(), i + 1 == tier) << "idle effect of tier " << i + 1;
+  }
+  ASSERT_NE(tower->animator_construct(), nullptr);
+  EXPECT_TRUE(tower->animator_construct()->IsTriggerSet(Hero_Ruziv_Tower::id_trigger_activate));
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // arrows and the champion's skill buff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/UnitTypesFixture.h"
 #include "actors/heroes/Hero_Archer.h"
+#include "actors/spells/UpgradeTypeActor.h"
+#include "actors/templates/ActorData.h"
+#include "engine/audio/AudioSource.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "refdata/actors/RefActorBasePower.h"
@@ -95,6 +100,36 @@ TEST_F(HeroTest, LifeStealNeedsTheArousalAndStopsOnlyWhenStunnedAndInvisible) {
     EXPECT_EQ(hero->hp(), IntFloat(c.hp_after)) << c.arousal << c.stunned << c.invisible << " from " << c.hp_before;
     ++id;
   }
+}
+
+// Each life steal under the arousal lets its actor (the blood-gem ring)
+// play its "blood" sound; without the arousal's visuals there is none.
+TEST_F(HeroTest, LifeStealPlaysTheArousalActorsBloodSound) {
+  Use<ArousalHero>("ArousalHero");
+  RefActorBasePower power;
+  power.param2 = IntFloat(0.5);
+  auto* ring = SpawnTyped<ArousalHero>("Actor/artifact_bloodgem_ring", 601, nullptr, P(0, -100), 0, 9);
+  ASSERT_NE(ring, nullptr);
+  auto* audio = ring->gameObject()->GetComponentInChildren<engine::AudioSource>(true);
+  ASSERT_NE(audio, nullptr);
+  const auto bloods = [audio] {
+    return std::count_if(audio->plays().begin(), audio->plays().end(),
+                         [](const engine::AudioSource::Play& p) { return p.clip == "sfx_artifact_bloodgem_blood"; });
+  };
+  auto* hero = SpawnHero<Hero>(1002, P(0, 0), 0, 2);
+  ASSERT_NE(hero, nullptr);
+  MatchCard_Hero& card = HeroCard(0, 1002);
+  card.SetArousal(&power, ring);
+  hero->OnHeroSpawn(&card, IntFloat(50));
+  audio->ClearPlays();
+  hero->HpGain(IntFloat(20));
+  EXPECT_EQ(bloods(), 0) << "no arousal visuals attached";
+  ActorData* hit = Template("Effect/hit_spark");
+  ASSERT_NE(hit, nullptr);
+  hero->SetArousalEffect(nullptr, hit);
+  hero->HpGain(IntFloat(20));
+  hero->HpGain(IntFloat(20));
+  EXPECT_EQ(bloods(), 2);
 }
 
 // One arrow per hit time, the attack power split evenly in single precision.

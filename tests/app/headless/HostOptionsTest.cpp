@@ -59,7 +59,8 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   ASSERT_TRUE(limited) << error;
   EXPECT_EQ(limited->max_frames, 50);
 
-  auto drawn = Parse({"--window", "--screenshot", "100:/tmp/a.png", "--screenshot=0:b:c.png", "--art", "/art"}, error);
+  auto drawn = Parse({"--window", "--screenshot", "100:/tmp/a.png", "--screenshot=0:b:c.png", "--art", "/art",
+                      "--shots", "/shots"}, error);
   ASSERT_TRUE(drawn) << error;
   EXPECT_TRUE(drawn->window);
   ASSERT_EQ(drawn->screenshots.size(), 2u);
@@ -68,6 +69,8 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(drawn->screenshots[1].frame, 0);
   EXPECT_EQ(drawn->screenshots[1].file, "b:c.png");
   EXPECT_EQ(drawn->ArtFolder(), "/art");
+  EXPECT_EQ(drawn->shots_folder, "/shots");
+  EXPECT_TRUE(defaults->shots_folder.empty()) << "the working folder";
   EXPECT_TRUE(drawn->draws());
   EXPECT_FALSE(defaults->draws());
   EXPECT_EQ(defaults->ArtFolder(), "/data/art");
@@ -116,6 +119,7 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--screenshot", "-1:a.png"}, "bad value \"-1:a.png\" for --screenshot (see --help)"},
       {{"--screenshot", "10000001:a.png"}, "bad value \"10000001:a.png\" for --screenshot (see --help)"},
       {{"--art="}, "bad value \"\" for --art (see --help)"},
+      {{"--shots="}, "bad value \"\" for --shots (see --help)"},
       {{"--game-server", "ftp://h"}, "bad value \"ftp://h\" for --game-server (see --help)"},
       {{"--game-server=https://h", "--replay", "m.log"},
        "--game-server plays online: --replay, --check-replay, --window and --screenshot cannot be given with it "

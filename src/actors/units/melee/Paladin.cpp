@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/BattleServices.h"
+#include "actors/presentation/ActorSounds.h"
 #include "actors/templates/ActorData.h"
 #include "actors/effects/Effect_Param.h"
 #include "actors/effects/Effect_Single.h"
@@ -19,6 +21,10 @@ constexpr int32_t kBlowNormal = engine::NameHash("Heal_Blow_01");
 constexpr int32_t kBlowSpecial = engine::NameHash("Heal_Blow_02");
 constexpr int32_t kHealParticles = engine::NameHash("Healing_Target_Particles");
 constexpr int32_t kHealingCircle = engine::NameHash("Healing_Target_Circle");
+constexpr int32_t kReachBlue = engine::NameHash("aura_range_blue");
+constexpr int32_t kReachRed = engine::NameHash("aura_range_red");
+constexpr int32_t kRecoveryAura = engine::NameHash("recovery_aura");
+constexpr int32_t kHealSound = engine::NameHash("heal_01");
 
 IntFloat AspectCells(RVO::Vector2 a, RVO::Vector2 b) { return BaseActor::CellDistance(a - b); }
 
@@ -48,6 +54,34 @@ void NewPaladin::SetEffect() {
   if (_hit_effect_special == nullptr) _hit_effect_special = _actor_data->FindLinkActorData(kBlowSpecial);
   if (_heal_particles == nullptr) _heal_particles = _actor_data->FindLinkActorData(kHealParticles);
   if (_healing_circle == nullptr) _healing_circle = _actor_data->FindLinkActorData(kHealingCircle);
+  if (aura_range_effect[0] == nullptr) aura_range_effect[0] = _actor_data->FindLink<engine::GameObject>(kReachBlue);
+  if (aura_range_effect[1] == nullptr) aura_range_effect[1] = _actor_data->FindLink<engine::GameObject>(kReachRed);
+  // The marker of the viewer's side shows; the other side's is hidden (and
+  // the drawing's fog keeps an unseen paladin's children out).
+  const size_t shown = isMyTeam() ? 0 : 1;
+  for (size_t i = 0; i < aura_range_effect.size(); ++i) {
+    if (aura_range_effect[i] != nullptr) aura_range_effect[i]->SetActive(i == shown);
+  }
+  if (recovery_aura == nullptr) {
+    recovery_aura = _actor_data->FindLink<engine::GameObject>(kRecoveryAura);
+    if (recovery_aura != nullptr && !_init_aura_range_or_scale) {
+      // The aura's art is drawn for "original_range" cells; it shows the heal reach.
+      _init_aura_range_or_scale = true;
+      _aura_range_or_scale = recovery_aura->transform().localScale();
+      const float original = _actor_data->GetParam(Const::ActorParam_OriginalRange);
+      const float reach = _ref_base_power != nullptr ? static_cast<float>(_ref_base_power->param2) : 0.0f;
+      if (original > 0.0f) recovery_aura->transform().SetLocalScale(_aura_range_or_scale * (reach / original));
+    }
+  }
+  if (recovery_aura != nullptr) recovery_aura->SetActive(true);
+}
+
+void NewPaladin::PlayHealSound(const BaseActor& hero) const {
+  if (_actor_data == nullptr || !hero.IsFogRevealed()) return;
+  if (std::shared_ptr<engine::AudioClip> clip = PickSharedClip(*_actor_data, kHealSound)) {
+    // At most two heal sounds at once (the services' limit for effect sounds).
+    BattleServices::instance().PlayEffectSound_Delayed(clip, hero.VisualPosition(), 0.0f);
+  }
 }
 
 void NewPaladin::doStep() {
@@ -162,6 +196,7 @@ void NewPaladin::Cure_Hero() {
   for (const PaladinHealCycle::HeroRef& ref : _list_my_cure_actor) {
     BaseActor* hero = ref.live();
     if (hero == nullptr) continue;
+    PlayHealSound(*hero);
     if (_heal_particles != nullptr && hero->IsFogRevealed()) {
       Effect_Single::Spawn(_heal_particles, hero->VisualPosition(), nullptr);
     }

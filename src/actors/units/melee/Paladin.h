@@ -7,6 +7,7 @@
 // (PaladinHealCycle, one per battlefield). `Paladin` is the older class
 // with no behaviour of its own.
 
+#include <array>
 #include <vector>
 
 #include "actors/units/Character.h"
@@ -44,12 +45,23 @@ class NewPaladin : public Character {
   bool give_heal() const { return _give_heal; }
   bool not_heal() const { return _not_heal; }
   const std::vector<int>& remain_heal_frame() const { return _remain_heal_frame; }
+  // Presentation: the reach markers ([0] shown to the viewer's own side,
+  // [1] to the others) and the recovery aura, scaled to the heal reach.
+  engine::GameObject* reach_marker(int index) const { return aura_range_effect[static_cast<size_t>(index)]; }
+  engine::GameObject* recovery_aura_object() const { return recovery_aura; }
 
  protected:
   PaladinHealCycle* Cycle() const;
   int OwnerKey(const BaseActor& hero) const;
   void SetEffect();
 
+  // Plays the descriptor's "heal_01" at a healed hero (none hidden by the fog).
+  void PlayHealSound(const BaseActor& hero) const;
+
+  std::array<engine::GameObject*, 2> aura_range_effect{};
+  engine::GameObject* recovery_aura = nullptr;
+  bool _init_aura_range_or_scale = false;
+  Vector3f _aura_range_or_scale{1.0f, 1.0f, 1.0f};
   ActorData* _hit_effect_normal = nullptr;
   ActorData* _hit_effect_special = nullptr;
   ActorData* _heal_particles = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // What a drawn battle adds to the scene once its field is set up: the
-// camera fitted to the field and the overlay of bars and fog. The headless
-// run adds neither.
+// camera fitted to the field, the overlay of bars and fog, and the veil that
+// keeps what the watching side does not see out of the drawing. The
+// headless run adds none of them.
 
 namespace engine {
 class Engine;

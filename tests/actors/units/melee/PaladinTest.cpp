@@ -3,9 +3,12 @@
 // that a battlefield empties between matches.
 #include <gtest/gtest.h>
 
+#include "actors/BattleServices.h"
 #include "actors/UnitTypesFixture.h"
 #include "actors/units/Hero.h"
 #include "actors/units/melee/Paladin.h"
+#include "engine/audio/AudioClip.h"
+#include "refdata/actors/RefActorBasePower.h"
 
 namespace unit_types_test {
 namespace {
@@ -86,6 +89,49 @@ TEST_F(PaladinTest, AReturningPaladinHealsNoMore) {
   paladin->Start_Attack(target);
   Step(6);
   EXPECT_EQ(hero->hp(), IntFloat(50));
+}
+
+// Counts the heal sounds played and where.
+class HealSounds : public BattleServices {
+ public:
+  void PlayEffectSound_Delayed(const std::shared_ptr<engine::AudioClip>& clip, Vector2f at, float) override {
+    if (clip != nullptr && clip->name() == "sfx_paladin_heal_01") heard.push_back(at);
+  }
+  std::vector<Vector2f> heard;
+};
+
+// What the paladin shows: the reach marker of the viewer's side (blue on
+// the player's own paladin, red on the other side's), the recovery aura
+// scaled to the heal reach (param2 cells; the art is drawn for the
+// template's "original_range" of 1), and "heal_01" at each hero a strike
+// heals.
+TEST_F(PaladinTest, TheReachMarkersTheRecoveryAuraAndTheHealSound) {
+  HealSounds sounds;
+  BattleServices::Install(&sounds);
+  Rowed<NewPaladin>* own = SpawnPaladin(P(0, 0), 2);
+  Rowed<NewPaladin>* other = SpawnTyped<NewPaladin>("Actor/paladin", Const::ActorID_Paladin, nullptr, P(0, 300), 1, 8);
+  Rowed<Hero>* hero = HeroAt(2, 0, 3);
+  Unit* target = Dummy(P(0, 8), 1, 7);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(other, nullptr);
+  for (auto [paladin, shown] : {std::pair{own, 0}, std::pair{other, 1}}) {
+    ASSERT_NE(paladin->reach_marker(0), nullptr);
+    ASSERT_NE(paladin->reach_marker(1), nullptr);
+    EXPECT_EQ(paladin->reach_marker(0)->activeSelf(), shown == 0);
+    EXPECT_EQ(paladin->reach_marker(1)->activeSelf(), shown == 1);
+    ASSERT_NE(paladin->recovery_aura_object(), nullptr);
+    EXPECT_TRUE(paladin->recovery_aura_object()->activeSelf());
+    const float reach = static_cast<float>(paladin->ref_base_power()->param2);
+    ASSERT_GT(reach, 1.0f);
+    EXPECT_FLOAT_EQ(paladin->recovery_aura_object()->transform().localScale().x, reach);
+  }
+  Step();
+  own->Start_Attack(target);
+  Step(6);
+  EXPECT_GT(hero->hp(), IntFloat(50));
+  ASSERT_EQ(sounds.heard.size(), 1u) << "one heal, one sound";
+  EXPECT_EQ(sounds.heard[0], hero->VisualPosition());
+  BattleServices::Install(nullptr);
 }
 
 // A cycle still open when the battlefield is emptied does not reach the
