@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -47,6 +48,21 @@ void CollectActive(const Engine& engine, std::vector<T*>& out) {
 Color Clamped(Color c) {
   const auto clamp = [](float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; };
   return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
+}
+
+// Rich text is drawn without its tags (sizes and colours are not drawn).
+std::string WithoutTags(const std::string& text) {
+  if (text.find('<') == std::string::npos) return text;
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
+    if (close != std::string::npos) {
+      i = close;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
 }
 
 Color Greyed(Color c) {
@@ -402,7 +418,7 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
 }
 
 void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
-  const std::string& shown = text.text();
+  const std::string shown = WithoutTags(text.text());
   if (shown.empty() || rect.w <= 0 || rect.h <= 0) return;
   std::optional<float> wrap_width;
   if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {

@@ -12,7 +12,11 @@
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
+#include "match/services/MatchPresentation.h"
 #include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -51,6 +55,38 @@ void AddWaitMarks(UICardDeck_Item& item, engine::GameObject* face) {
   remain->SetActive(false);
 }
 
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int font) {
+  engine::Text* text = Rect(name, parent, at, size)->gameObject()->AddComponent<engine::Text>();
+  text->set_fontSize(font);
+  text->set_alignment(engine::TextAnchor::MiddleCenter);
+  return text;
+}
+
+engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, const std::string& sprite) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, {kSlotWidth + 12, kSlotHeight + 12}, sprite)->gameObject();
+  o->SetActive(false);
+  return o;
+}
+
+// A card slot's population marker, level and challenge count; the unlock
+// and arrival effects; a deck slot's price badge for a random card.
+void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content, bool deck_slot) {
+  item.tr_population = Rect("Population", content, {24, 43}, {30, 22}, "population_marker")->gameObject();
+  item.txt_population = Label("Count", item.tr_population, {0, 0}, {30, 22}, 15);
+  item.tr_population->SetActive(false);
+  engine::GameObject* level = Rect("Level", content, {-19, 43}, {40, 22})->gameObject();
+  item.txt_level = Label("Text", level, {0, 0}, {40, 22}, 14);
+  level->SetActive(false);
+  item.txt_arrangement_count = Label("Arrangement", content, {0, -20}, {70, 22}, 14);
+  item.txt_arrangement_count->gameObject()->SetActive(false);
+  item.eff_unlock = Effect("UnlockEffect", face, "card_unlock_effect");
+  item.eff_add = Effect("AddEffect", face, "card_add_effect");
+  if (!deck_slot) return;
+  item.base_unlock_cost = Rect("UnlockCost", face, {0, -42}, {60, 24}, "cost_badge")->gameObject();
+  item.txt_unlock_cost = Label("Text", item.base_unlock_cost, {0, 0}, {60, 24}, 18);
+  item.base_unlock_cost->SetActive(false);
+}
+
 UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {
   const float x = (static_cast<float>(index) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face = Rect("Slot" + std::to_string(index), parent, {x, kHandY},
@@ -71,6 +107,7 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
   if (index < kDeckSlots + 2) AddWaitMarks(*item, content);
+  if (index < kDeckSlots + 2) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots);
   if (index == kHeroSlot) {
     engine::GameObject* revive = Rect("ReviveTime", content, {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
@@ -115,6 +152,13 @@ void UICardDeck::InitSingleton() { UISingleton<UICardDeck>::InitSingleton(); }
 void UICardDeck::PrepareBattle() {
   DeselectAll();
   bound_revision_ = -1;
+  // No random card is on its way at the start (a fresh 0 would send the
+  // next one's presentation to slot 0).
+  random_slot_index_ = -1;
+  config_deck_count_ =
+      std::clamp(static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount)), 0, kDeckSlots);
+  for (UICardDeck_Item* item : items) item->Prepare();
+  ApplyLayout();
   Bind();
 }
 
@@ -123,14 +167,17 @@ void UICardDeck::Bind() {
   const MatchBrain* player = match != nullptr ? match->player() : nullptr;
   const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return;
+  const bool first = bound_revision_ < 0;
   bound_revision_ = deck->deck_revision();
   for (size_t i = 0; i < items.size(); ++i) {
     BattleHand::Slot& slot = items[i]->slot;
+    const bool was_empty = items[i]->empty();
     slot = {};
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
     if (index < kDeckSlots) {
       slot.card = deck->card(index);
+      if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], index);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();
     } else if (index == kHeroSlot) {
@@ -155,13 +202,64 @@ void UICardDeck::Update() {
   for (UICardDeck_Item* item : items) item->Refresh();
 }
 
+bool UICardDeck::Locked(const UICardDeck_Item& item) const {
+  if (tutorial_lock_level_ > 3) return true;
+  const MatchCard* card = item.slot.card;
+  return tutorial_enable_unit_ != 0 && (card == nullptr || card->ref_id() != tutorial_enable_unit_);
+}
+
 void UICardDeck::OnClickItem(UICardDeck_Item* item) {
-  if (item == nullptr || item->empty()) return;
+  if (item == nullptr) return;
+  if (item->empty()) {
+    if (item->deck_index >= 0) OnClickUnlock(item);
+    return;
+  }
+  // The tutorial's lock: not even the touch sound.
+  if (Locked(*item)) return;
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const bool again = item == cur_selected_;
   DeselectAll();
   if (again) return;
   cur_selected_ = item;
   item->SetSelected(true);
+}
+
+void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
+  if (item == nullptr || !item->slot.interactable) return;
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
+  if (item->is_random_btn() && UICardDeck_Item::CasualRandomMode()) {
+    // The random button draws in place: the next slot holds its picture
+    // until the drawn card is shown.
+    random_slot_index_ = item->deck_index;
+    const size_t next = static_cast<size_t>(item->deck_index) + 1;
+    if (static_cast<int32_t>(next) < config_deck_count_ && items[next]->empty()) items[next]->update_lock = true;
+    return;
+  }
+  SelectUnlock(item);
+}
+
+void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
+  if (tutorial_lock_level_ > 2 || item == nullptr) return;
+  DeselectAll();
+  if (open_unlock_board) open_unlock_board(item->deck_index);
+}
+
+void UICardDeck::OnCardArrived(UICardDeck_Item& item, int32_t index) {
+  const int32_t type = MatchManager::instance()->match_type();
+  // Challenge and single-player hands are dealt, not filled.
+  if (type != 8 && type != 9) item.ShowAddEffect();
+  if (index != random_slot_index_) return;
+  random_slot_index_ = -1;
+  // The drawn card is shown: the slots held for it redraw.
+  for (UICardDeck_Item* other : items) other->update_lock = false;
+}
+
+int32_t UICardDeck::GetSlotIndex(int32_t card_ref_id) const {
+  for (size_t i = 0; i < items.size() && static_cast<int32_t>(i) < kDeckSlots; ++i) {
+    const MatchCard* card = items[i]->slot.card;
+    if (card != nullptr && card->ref_id() == card_ref_id) return static_cast<int32_t>(i);
+  }
+  return -1;
 }
 
 const BattleHand::Slot* UICardDeck::selected() const { return cur_selected_ != nullptr ? &cur_selected_->slot : nullptr; }

@@ -7,6 +7,7 @@
 //
 // It reads the match; the deployments themselves are the battle screen's.
 
+#include <functional>
 #include <vector>
 
 #include "ui/battle/BattleHand.h"
@@ -32,7 +33,40 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
 
   // A tap on a slot: selected, or deselected when it was.
   void OnClickItem(UICardDeck_Item* item);
+  // A tap on an empty deck slot: the unlock board for it, or in the casual
+  // random-card mode the random button's draw.
+  void OnClickUnlock(UICardDeck_Item* item);
+  void SelectUnlock(UICardDeck_Item* item);
   UICardDeck_Item* cur_selected() const { return cur_selected_; }
+
+  // --- what a match type shows of the hand ---
+  struct Layout {
+    bool builtins = true;      // the mine and camp slots, and their row
+    bool hero = true;          // the hero and its skill
+    bool focus_map = false;    // the map-focus slot
+    bool upgrade = true;       // the town-hall upgrade button
+    int32_t deck_slots = 8;    // deck slots shown, from the first
+  };
+  static Layout LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count);
+  const Layout& layout() const { return layout_; }
+
+  // --- the tutorial's hold on the hand ---
+  // 3 and above: empty slots open nothing; 4 and above: slot taps do
+  // nothing; any level but 0, 1 and 5: the upgrade button does nothing.
+  void SetTutorialLock(uint8_t level) { tutorial_lock_level_ = level; }
+  int32_t GetTutorialLockLevel() const override { return tutorial_lock_level_; }
+  // Only the card of this reference id may be selected (0: any).
+  void SetTutorialLockEnableOneUnit(int32_t ref_id) { tutorial_enable_unit_ = ref_id; }
+  // The tutorial shows and hides the mine and camp row.
+  void ShowBuiltinRow(bool shown);
+
+  // Opens the unlock board for a deck slot (the board's own screen sets it).
+  std::function<void(int32_t slot_index)> open_unlock_board;
+  // The slot a random card is on its way to, -1 for none.
+  int32_t random_slot_index() const { return random_slot_index_; }
+  void SetPosCurrentUnlockSlot(int32_t target_slot_index) { random_slot_index_ = target_slot_index; }
+  // The deck slot of the first card of that reference id, -1 for none.
+  int32_t GetSlotIndex(int32_t card_ref_id) const;
 
   // --- the battle screen's questions ---
   const Slot* selected() const override;
@@ -49,7 +83,17 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
  private:
   // Which card, hero or skill each slot offers now.
   void Bind();
+  void ApplyLayout();
+  // A card came into an empty deck slot.
+  void OnCardArrived(UICardDeck_Item& item, int32_t index);
+  bool Locked(const UICardDeck_Item& item) const;
 
   UICardDeck_Item* cur_selected_ = nullptr;
   int32_t bound_revision_ = -1;
+  Layout layout_;
+  uint8_t tutorial_lock_level_ = 0;
+  int32_t tutorial_enable_unit_ = 0;
+  int32_t random_slot_index_ = -1;
+  // The deck slots the match's configuration gives the hand.
+  int32_t config_deck_count_ = 8;
 };

@@ -37,7 +37,7 @@ UICardDeck_Item::State UICardDeck_Item::CheckState(const MatchBrain* player, int
   if (card->unlock_remain_frame() > 0) return State_Unlocking;
   if (wait_unlock_) {
     wait_unlock_ = false;
-    ++unlocks_completed_;
+    OnUnlockingCompleted();
   }
   // Units already waiting in the deck go out whatever the mana and population.
   if (card->is_character() && card->amount_in_deck() > 0) return State_Available;
@@ -75,17 +75,14 @@ void UICardDeck_Item::DrawState(bool playable) {
   engine::Color tint = kAvailable;
   if (state_ == State_Unlocking) tint = kUnlocking;
   if (state_ == State_NotEnoughMana || state_ == State_WaitCoolTime) tint = kUnderGauge;
-  // Refused for a reason of its own (population, placements, the match's
-  // limits): greyed as a refusal.
-  if (state_ == State_NotEnoughPopulation || state_ == State_PlacementRestrictions ||
-      (state_ == State_Available && !playable))
-    tint = kRefused;
   if (icon != nullptr && !selected_) icon->set_color(tint);
-  if (txt_cost != nullptr) {
-    txt_cost->gameObject()->SetActive(state_ != State_Unlocking && !empty());
-    const bool short_of = state_ == State_NotEnoughMana || state_ == State_WaitCoolTime;
-    txt_cost->set_color(short_of ? kMissing : kAvailable);
-  }
+  DrawMaterial();
+  // Refused by the match's own limits (a building's count): grey as well.
+  if (state_ == State_Available && !playable && icon != nullptr) icon->set_materialName(GreyBright());
+  if (txt_cost != nullptr) txt_cost->gameObject()->SetActive(state_ != State_Unlocking && !empty());
+  if (tr_population != nullptr && state_ == State_Unlocking) tr_population->SetActive(false);
+  if (state_ != State_Unlocking && slot.card != nullptr) RefreshPopulation();
+  DrawLabelColours();
   if (gauge_cooltime != nullptr) gauge_cooltime->gameObject()->SetActive(state_ == State_WaitCoolTime);
 }
 

@@ -5,6 +5,7 @@
 // is the battle screen's.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Color.h"
 #include "engine/input/PointerEvents.h"
@@ -59,10 +60,32 @@ class UICardDeck_Item : public engine::Component,
   UICardDeck_Item_Gauge* gauge_cooltime = nullptr;
   // Whole seconds left of the unlock countdown or of the cool-down.
   engine::Text* txt_remain_time = nullptr;
+  // The population the card takes, in its marker; hidden where it costs none.
+  engine::GameObject* tr_population = nullptr;
+  engine::Text* txt_population = nullptr;
+  // The card's level; its parent is what shows or hides.
+  engine::Text* txt_level = nullptr;
+  // In a challenge match: the card's units on the field and its maximum.
+  engine::Text* txt_arrangement_count = nullptr;
+  // Shown for a while when the card's countdown ends, and when a card arrives.
+  engine::GameObject* eff_unlock = nullptr;
+  engine::GameObject* eff_add = nullptr;
+  // An empty slot's cost badge (a random card's price in the casual mode).
+  engine::GameObject* base_unlock_cost = nullptr;
+  engine::Text* txt_unlock_cost = nullptr;
+
+  static constexpr float kEffectSeconds = 3.0f;
+  static constexpr engine::Color kPopulation{0.92156863f, 0.8156863f, 0.43529412f, 1.0f};
+  static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
   BattleHand::Slot slot;
   // The deck slot shown (-1: a built-in card, the hero or a skill).
   int32_t deck_index = -1;
+  // An empty deck slot that holds its picture (a random card on its way).
+  bool update_lock = false;
+
+  // The material of a refused card's picture: the brighter grey.
+  static std::string GreyBright();
 
   void SetSelected(bool selected);
   bool selected() const { return selected_; }
@@ -74,6 +97,26 @@ class UICardDeck_Item : public engine::Component,
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;
   int32_t state() const { return state_; }
+  // How many times the slot recomputed what it shows: only in frames in
+  // which the card, the player, the deck, the skill or the tier changed.
+  int32_t state_checks() const { return state_checks_; }
+  // The empty slot's look: reachable (its tier's frame), the casual mode's
+  // random-card button (with its price), or not yet reachable.
+  enum class EmptyLook { None, Reachable, Random, Hidden };
+  EmptyLook empty_look() const { return empty_look_; }
+  bool is_random_btn() const { return empty_look_ == EmptyLook::Random; }
+  // Time left of the unlock and arrival effects (0: not shown).
+  float unlock_effect_left() const { return unlock_effect_left_; }
+  float add_effect_left() const { return add_effect_left_; }
+  // A card arrived in the slot: its sound and effect.
+  void ShowAddEffect();
+  void ShowUnlockEffect();
+  // Set up afresh for a match: drawn anew at the next frame; an empty
+  // slot with no look yet, no lock and no price.
+  void Prepare();
+  // The casual match's random-card mode: its even empty slots draw a card.
+  static bool CasualRandomMode();
+  void Update() override;
   // How many times a countdown running when the card came was seen to end.
   int32_t unlocks_completed() const { return unlocks_completed_; }
 
@@ -87,6 +130,15 @@ class UICardDeck_Item : public engine::Component,
   void RefreshState(const MatchBrain* player, int32_t cost, bool playable);
   void DrawState(bool playable);
   void RefreshRemainTime();
+  // True when a change counter moved since the last look (and records them).
+  bool CheckNeedUpdate(const MatchBrain* player);
+  void RefreshPopulation();
+  void RefreshLevelInfo();
+  void RefreshArrangementCount();
+  void DrawMaterial();
+  void DrawLabelColours();
+  void RefreshEmpty(const MatchBrain* player);
+  void OnUnlockingCompleted();
 
   bool selected_ = false;
   bool lifted_ = false;
@@ -103,4 +155,15 @@ class UICardDeck_Item : public engine::Component,
   bool wait_unlock_ = false;
   int32_t unlocks_completed_ = 0;
   int32_t shown_remain_seconds_ = -1;
+  int32_t state_checks_ = 0;
+  // The counters seen at the last look; -1 before the first.
+  int32_t card_revision_ = -1;
+  int32_t player_revision_ = -1;
+  int32_t deck_revision_ = -1;
+  int32_t slot_revision_ = -1;
+  int32_t skill_revision_ = -1;
+  int32_t tier_ = -1;
+  EmptyLook empty_look_ = EmptyLook::None;
+  float unlock_effect_left_ = 0.0f;
+  float add_effect_left_ = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "ui/battle/BattleHand.h"
 #include "match/services/MatchPresentation.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/AnimationIds.h"
@@ -23,6 +24,9 @@ MatchBrain* Player() {
 void UICardDeck_Upgrade::OnClick() {
   MatchBrain* player = Player();
   if (player == nullptr || !shown_available_) return;
+  // The tutorial lets the button work only at some of its steps.
+  const int32_t lock = BattleHand::current().GetTutorialLockLevel();
+  if (lock != 0 && lock != 1 && lock != 5) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   player->TryTownHallUpgrade();
 }
@@ -40,7 +44,8 @@ void UICardDeck_Upgrade::Update() {
     txt_cost->set_text(top ? "-" : std::to_string(cost));
   }
   if (available != shown_available_ && face != nullptr) {
-    face->set_color(available ? UICardDeck_Item::kAvailable : UICardDeck_Item::kRefused);
+    face->set_color(available ? UICardDeck_Item::kAvailable : UICardDeck_Item::kUnderGauge);
+    face->set_materialName(available ? std::string() : UICardDeck_Item::GreyBright());
   }
   shown_available_ = available;
 }

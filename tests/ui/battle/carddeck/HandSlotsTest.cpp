@@ -1,0 +1,274 @@
+// The card hand over the sample match, beyond a slot's state: when slots
+// recompute, their population, level and challenge labels, what each kind
+// of match shows, the empty slots and the casual random buttons, the
+// tutorial's hold, and the effects and sounds of a card's arrival.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/cards/MatchConfig.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+// The sounds the hand asks for, in order.
+struct SoundLog : UIMatchPresentation {
+  void PlayUISound(int32_t id) override { ui_sounds.push_back(id); }
+  void PlayActorAudio(const RefActor* row, int32_t id) override { actor_sounds.push_back({row, id}); }
+  std::vector<int32_t> ui_sounds;
+  std::vector<std::pair<const RefActor*, int32_t>> actor_sounds;
+};
+
+class HandSlotsTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    MatchPresentation::Install(&sounds);
+    BattleHand::Install(screen.hand);
+    ui->Step();
+  }
+  UICardDeck& Hand() { return *screen.hand; }
+  UICardDeck_Item& Item(int i) { return *Hand().items[static_cast<size_t>(i)]; }
+  // The match is of another kind from here on, as if it had started so.
+  void Restart(int32_t match_type) {
+    MatchManager::instance()->SetMatchType(match_type);
+    Hand().PrepareBattle();
+    ui->Step();
+  }
+  // A card of the deck list put in the first empty slot as the player's own
+  // request does, played until the hand shows it; its slot, or -1.
+  int32_t AddCard(int32_t ref_id) {
+    player().AddMana(IntFloat(100), 0);
+    const BattleCardItem* entry = MatchCardDeck::FindBattleCardItem(player().deck_list(), ref_id);
+    const int32_t index = player().card_deck()->FindFirstEmptyDeck();
+    if (entry == nullptr || index < 0 || !player().TryAddDeckItem(index, *entry)) return -1;
+    return ui->StepUntil([&] { return !Item(index).empty(); }, 100) ? index : -1;
+  }
+  std::string Face(int i) { return Item(i).gameObject()->GetComponent<engine::Image>()->sprite(); }
+  int Count(const std::vector<int32_t>& ids, int32_t id) {
+    int n = 0;
+    for (int32_t i : ids) n += i == id ? 1 : 0;
+    return n;
+  }
+
+  SoundLog sounds;
+};
+
+TEST_F(HandSlotsTest, ASlotRecomputesOnlyInAFrameInWhichACounterMoved) {
+  Hand().Update();
+  const int32_t checks = Item(0).state_checks();
+  Hand().Update();
+  Hand().Update();
+  EXPECT_EQ(Item(0).state_checks(), checks);  // nothing moved: nothing recomputed
+  player().ConsumeMana(0, static_cast<int32_t>(player().mana()));
+  Hand().Update();
+  EXPECT_EQ(Item(0).state_checks(), checks + 1);
+  EXPECT_EQ(Item(0).state(), UICardDeck_Item::State_NotEnoughMana);
+  // The skill slot follows its own skill's counter as well.
+  const int32_t skill_checks = Item(11).state_checks();
+  Hand().Update();
+  EXPECT_EQ(Item(11).state_checks(), skill_checks);
+}
+
+TEST_F(HandSlotsTest, ThePopulationMarkerShowsTheCardsShareAndHidesInAChallenge) {
+  ASSERT_EQ(static_cast<float>(Card(100).ref_card()->population), 0.5f);
+  ASSERT_TRUE(Item(0).tr_population->activeSelf());
+  EXPECT_EQ(Item(0).txt_population->text(), "0.5");
+  EXPECT_FALSE(Item(2).tr_population->activeSelf());  // the spell takes none
+  Restart(8);
+  EXPECT_FALSE(Item(0).tr_population->activeSelf());
+}
+
+// The level shows in ranked and training matches only, never on the mine or camp.
+TEST_F(HandSlotsTest, TheLevelLabelShowsInRankedAndTrainingMatchesOnly) {
+  struct Case {
+    int32_t match_type;
+    bool shown;
+  };
+  for (const Case c : {Case{1, true}, Case{4, true}, Case{2, false}, Case{8, false}}) {
+    Restart(c.match_type);
+    engine::GameObject* group = Item(0).txt_level->transform().parent()->gameObject();
+    EXPECT_EQ(group->activeSelf(), c.shown) << c.match_type;
+    EXPECT_FALSE(Item(8).txt_level->transform().parent()->gameObject()->activeSelf()) << "mine";
+    EXPECT_FALSE(Item(9).txt_level->transform().parent()->gameObject()->activeSelf()) << "camp";
+    if (c.shown) {
+      EXPECT_EQ(Item(0).txt_level->text(),
+                StringManager::GetActorGrowthLevel(Card(100).ref_card()->rarity, Card(100).level(), 11));
+    }
+  }
+}
+
+TEST_F(HandSlotsTest, AChallengeMatchCountsTheCardsUnitsOnTheField) {
+  EXPECT_FALSE(Item(0).txt_arrangement_count->gameObject()->activeSelf());
+  Restart(8);
+  MatchCard& goblin = Card(100);
+  const int32_t max = goblin.ref_card()->max_count;
+  ASSERT_GT(max, 1);
+  struct Case {
+    int32_t on_field;
+    engine::Color colour;
+  };
+  for (const Case c : {Case{0, UICardDeck_Item::kAvailable}, Case{1, UICardDeck_Item::kGreen},
+                       Case{max, UICardDeck_Item::kMissing}}) {
+    goblin.set_deck_possession_count(max - c.on_field);
+    Hand().Update();
+    engine::Text& count = *Item(0).txt_arrangement_count;
+    ASSERT_TRUE(count.gameObject()->activeSelf());
+    EXPECT_EQ(count.text(), "<size=17>" + std::to_string(c.on_field) + "</size><color=#ffffffff>/" +
+                                std::to_string(max) + "</color>");
+    EXPECT_EQ(count.color(), c.colour) << c.on_field;
+  }
+  EXPECT_FALSE(Item(2).txt_arrangement_count->gameObject()->activeSelf());  // a spell has no count
+  ui->Screenshot("battle_hand_challenge");
+}
+
+TEST_F(HandSlotsTest, EachKindOfMatchShowsItsPartsOfTheHand) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool replay, map_3v3;
+    bool builtins, hero, focus, upgrade;
+    int32_t deck_slots;
+  };
+  const Case cases[] = {
+      {"team live", 12, false, false, false, true, true, false, 4},
+      {"team replay", 12, true, false, false, true, false, false, 4},
+      {"challenge", 8, false, false, false, true, false, false, 8},
+      {"single", 9, false, false, false, false, false, true, 8},
+      {"other on a team map", 1, false, true, false, true, false, false, 8},
+      {"other", 4, false, false, true, true, false, true, 8},
+  };
+  for (const Case& c : cases) {
+    const UICardDeck::Layout l = UICardDeck::LayoutFor(c.type, c.replay, c.map_3v3, 8);
+    EXPECT_EQ(l.builtins, c.builtins) << c.name;
+    EXPECT_EQ(l.hero, c.hero) << c.name;
+    EXPECT_EQ(l.focus_map, c.focus) << c.name;
+    EXPECT_EQ(l.upgrade, c.upgrade) << c.name;
+    EXPECT_EQ(l.deck_slots, c.deck_slots) << c.name;
+  }
+  // Through the screen: the team match's hand.
+  Restart(12);
+  EXPECT_TRUE(Item(3).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(4).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(5).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(8).gameObject()->activeSelf());
+  EXPECT_TRUE(Item(12).gameObject()->activeSelf());
+  EXPECT_FALSE(Hand().upgrade->gameObject()->activeSelf());
+  Restart(4);
+  EXPECT_TRUE(Item(4).gameObject()->activeSelf());
+  EXPECT_TRUE(Item(8).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(12).gameObject()->activeSelf());
+  EXPECT_TRUE(Hand().upgrade->gameObject()->activeSelf());
+}
+
+// The sample's deck holds cards in slots 0, 1 and 6: slots up to 3 are within reach.
+TEST_F(HandSlotsTest, AnEmptySlotWithinReachOpensTheUnlockBoardAndTheLaterOnesWait) {
+  std::vector<int32_t> opened;
+  Hand().open_unlock_board = [&](int32_t slot) { opened.push_back(slot); };
+  ASSERT_EQ(player().card_deck()->occupied_deck_count(), 3);
+  EXPECT_EQ(Item(3).empty_look(), UICardDeck_Item::EmptyLook::Reachable);
+  EXPECT_EQ(Face(3), "card_slot_tier" + std::to_string(player().tier()));
+  EXPECT_EQ(Item(4).empty_look(), UICardDeck_Item::EmptyLook::Hidden);
+  EXPECT_EQ(Face(4), "card_slot_locked");
+  EXPECT_FALSE(Item(4).slot.interactable);
+  ui->Tap(*Item(4).gameObject());
+  EXPECT_TRUE(opened.empty());
+  ui->Tap(*Item(3).gameObject());
+  EXPECT_EQ(opened, std::vector<int32_t>{3});
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_Touch01), 1);
+  // The tutorial's third level keeps the board shut.
+  Hand().SetTutorialLock(3);
+  ui->Tap(*Item(3).gameObject());
+  EXPECT_EQ(opened.size(), 1u);
+  // A held slot keeps its picture while the deck fills, and catches up once let go.
+  Hand().SetTutorialLock(0);
+  Item(4).update_lock = true;
+  ASSERT_EQ(AddCard(101), 2);
+  ui->Step();
+  EXPECT_EQ(Face(4), "card_slot_locked");
+  Item(4).update_lock = false;
+  ui->Step();
+  EXPECT_EQ(Item(4).empty_look(), UICardDeck_Item::EmptyLook::Reachable);
+  EXPECT_TRUE(Item(4).slot.interactable);
+  EXPECT_TRUE(Item(4).eff_unlock->activeSelf());  // it came within reach
+  EXPECT_EQ(Face(2), "card_slot");                // the filled slot's plain frame
+}
+
+TEST_F(HandSlotsTest, TheCasualModesEvenEmptySlotsAreRandomButtonsWithTheirPrice) {
+  std::vector<int32_t> opened;
+  Hand().open_unlock_board = [&](int32_t slot) { opened.push_back(slot); };
+  EXPECT_EQ(Hand().random_slot_index(), -1);
+  Restart(2);
+  EXPECT_EQ(Item(3).empty_look(), UICardDeck_Item::EmptyLook::Reachable);  // odd: the tier's frame
+  EXPECT_FALSE(Item(3).base_unlock_cost->activeSelf());
+  ASSERT_EQ(Item(2).empty_look(), UICardDeck_Item::EmptyLook::Random);
+  EXPECT_EQ(Face(2), "card_slot_random");
+  ASSERT_TRUE(Item(2).base_unlock_cost->activeSelf());
+  EXPECT_EQ(Item(2).txt_unlock_cost->text(), std::to_string(MatchConfig::getRandomCardCost(2, 2, player().tier(), 0)));
+  ui->Screenshot("battle_hand_casual_random");
+  ui->Tap(*Item(2).gameObject());
+  EXPECT_TRUE(opened.empty());  // the button draws; no board
+  EXPECT_EQ(Hand().random_slot_index(), 2);
+  EXPECT_TRUE(Item(3).update_lock);
+  // A new match forgets the pending draw.
+  Hand().PrepareBattle();
+  EXPECT_EQ(Hand().random_slot_index(), -1);
+  EXPECT_FALSE(Item(3).update_lock);
+}
+
+TEST_F(HandSlotsTest, TheTutorialLetsOnlyItsCardBeSelected) {
+  Hand().SetTutorialLockEnableOneUnit(2);
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_TRUE(sounds.ui_sounds.empty());  // not even the touch sound
+  ui->Tap(*Item(1).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), &Item(1));
+  Hand().DeselectAll();
+  Hand().SetTutorialLockEnableOneUnit(0);
+  Hand().SetTutorialLock(4);
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_EQ(BattleHand::current().GetTutorialLockLevel(), 4);
+  Hand().ShowBuiltinRow(false);
+  EXPECT_FALSE(Item(8).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(9).gameObject()->activeSelf());
+}
+
+TEST_F(HandSlotsTest, AnArrivingCardChimesAndUnlockingCallsItsJoin) {
+  const int32_t index = AddCard(101);
+  ASSERT_EQ(index, 2);
+  UICardDeck_Item& slot = Item(index);
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
+  EXPECT_TRUE(slot.eff_add->activeSelf());
+  ui->Step(31);  // a little over 3 s
+  EXPECT_FALSE(slot.eff_add->activeSelf());
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
+  const MatchCard& card = *slot.slot.card;
+  ASSERT_TRUE(ui->StepUntil([&] { return card.unlock_remain_frame() == 0; }, 2000));
+  ui->Step(2);
+  ASSERT_EQ(sounds.actor_sounds.size(), 1u);
+  EXPECT_EQ(sounds.actor_sounds[0].first, card.ref_card());
+  EXPECT_EQ(sounds.actor_sounds[0].second, Const::ActorSound_Join);
+  EXPECT_TRUE(slot.eff_unlock->activeSelf());
+  ui->Step(10);
+  EXPECT_EQ(sounds.actor_sounds.size(), 1u);  // once
+}
+
+TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
+  ASSERT_TRUE(ui->StepUntil([&] { return match->frame() >= 250; }, 400));
+  EXPECT_TRUE(Item(0).tr_population->activeSelf());
+  ui->Screenshot("battle_hand_frame_250");
+}
+
+}  // namespace
+}  // namespace battle_test
