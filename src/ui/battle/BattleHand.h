@@ -43,6 +43,8 @@ class BattleHand {
   virtual void DeselectFocusMap() {}
   virtual void StartAttentionEffect(int32_t slot) { (void)slot; }
   virtual int32_t GetTutorialLockLevel() const { return 0; }
+  // The local player cast the spell of this deck slot.
+  virtual void OnDropUseCardItem(int32_t slot_index) { (void)slot_index; }
   // Result mode hides the hand.
   virtual void SetVisible(bool visible) { (void)visible; }
 

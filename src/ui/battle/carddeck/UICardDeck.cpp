@@ -64,6 +64,8 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
 
 engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, const std::string& sprite) {
   engine::GameObject* o = Rect(name, parent, {0, 0}, {kSlotWidth + 12, kSlotHeight + 12}, sprite)->gameObject();
+  // A glow over the slot: the card stays seen through it.
+  o->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 1.0f, 0.4f});
   o->SetActive(false);
   return o;
 }
@@ -81,6 +83,9 @@ void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameO
   item.txt_arrangement_count->gameObject()->SetActive(false);
   item.eff_unlock = Effect("UnlockEffect", face, "card_unlock_effect");
   item.eff_add = Effect("AddEffect", face, "card_add_effect");
+  item.txt_amount_in_deck = Label("Amount", content, {22, -20}, {34, 22}, 16);
+  item.txt_amount_in_deck->gameObject()->SetActive(false);
+  item.eff_change = Effect("ChangeEffect", face, "card_change_effect");
   if (!deck_slot) return;
   item.base_unlock_cost = Rect("UnlockCost", face, {0, -42}, {60, 24}, "cost_badge")->gameObject();
   item.txt_unlock_cost = Label("Text", item.base_unlock_cost, {0, 0}, {60, 24}, 18);
@@ -214,8 +219,9 @@ void UICardDeck::OnClickItem(UICardDeck_Item* item) {
     if (item->deck_index >= 0) OnClickUnlock(item);
     return;
   }
-  // The tutorial's lock: not even the touch sound.
-  if (Locked(*item)) return;
+  // The tutorial's lock: not even the touch sound. A slot that cannot be
+  // played (a dead hero, a locked or unlocking card) takes no tap either.
+  if (Locked(*item) || !item->slot.interactable) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const bool again = item == cur_selected_;
   DeselectAll();
@@ -248,6 +254,7 @@ void UICardDeck::OnCardArrived(UICardDeck_Item& item, int32_t index) {
   const int32_t type = MatchManager::instance()->match_type();
   // Challenge and single-player hands are dealt, not filled.
   if (type != 8 && type != 9) item.ShowAddEffect();
+  item.OnRegisterCardItem();
   if (index != random_slot_index_) return;
   random_slot_index_ = -1;
   // The drawn card is shown: the slots held for it redraw.
@@ -283,3 +290,7 @@ void UICardDeck::DeselectFocusMap() {
 }
 
 void UICardDeck::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void UICardDeck::OnDropUseCardItem(int32_t slot_index) {
+  if (slot_index >= 0 && slot_index < kDeckSlots) items[static_cast<size_t>(slot_index)]->OnDropUseCardItem();
+}

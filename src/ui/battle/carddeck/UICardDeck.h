@@ -74,6 +74,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void DeselectAll() override;
   void DeselectFocusMap() override;
   void SetVisible(bool visible) override;
+  void OnDropUseCardItem(int32_t slot_index) override;
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
   // its eight deck slots, the mine, camp, hero, hero-skill and map-focus

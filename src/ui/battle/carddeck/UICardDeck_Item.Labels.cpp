@@ -33,7 +33,6 @@ constexpr int32_t kTrainingMatch = 4;
 constexpr int32_t kChallengeMatch = 8;
 constexpr int32_t kMine = 3;
 constexpr int32_t kCamp = 5;
-constexpr int32_t kRandomSpell = 408;
 constexpr int32_t kLevelFontSize = 11;
 
 int32_t MatchType() {
@@ -92,7 +91,7 @@ void UICardDeck_Item::RefreshLevelInfo() {
   group->SetActive(shown);
   if (!shown) return;
   // The random spell's level is its own, not the drawn spell's.
-  const RefActor* row = id == kRandomSpell ? slot.card->ref_real_card() : slot.card->ref_card();
+  const RefActor* row = is_random_spell() ? slot.card->ref_real_card() : slot.card->ref_card();
   txt_level->set_text(StringManager::GetActorGrowthLevel(row != nullptr ? row->rarity : 0, slot.card->level(),
                                                          kLevelFontSize));
 }
@@ -161,4 +160,5 @@ void UICardDeck_Item::Update() {
   };
   tick(unlock_effect_left_, eff_unlock);
   tick(add_effect_left_, eff_add);
+  StepRandomSpellChange(dt);
 }

@@ -15,6 +15,7 @@
 #include "match/cards/MatchCard_Spell.h"
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/constants/ConstCodes.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 
@@ -63,6 +64,8 @@ void UICardDeck_Item::RefreshState(const MatchBrain* player, int32_t cost, bool 
     state_drawn_ = true;
     DrawState(playable);
   }
+  if (state_ == State_Unlocking && gauge_cooltime != nullptr && slot.card->ref_id() == Const::ActorID_Spell_Seer)
+    gauge_cooltime->SetGauge(slot.card->unlock_remain_frame_ratio(), true);
   if (state_ == State_WaitCoolTime && gauge_cooltime != nullptr) {
     const auto* spell = dynamic_cast<const MatchCard_Spell*>(slot.card);
     if (spell != nullptr) gauge_cooltime->SetGauge(spell->cool_time_ratio(), first);
@@ -83,7 +86,10 @@ void UICardDeck_Item::DrawState(bool playable) {
   if (tr_population != nullptr && state_ == State_Unlocking) tr_population->SetActive(false);
   if (state_ != State_Unlocking && slot.card != nullptr) RefreshPopulation();
   DrawLabelColours();
-  if (gauge_cooltime != nullptr) gauge_cooltime->gameObject()->SetActive(state_ == State_WaitCoolTime);
+  // The seer's unlock countdown fills its cool-down gauge.
+  const bool seer = slot.card != nullptr && slot.card->ref_id() == Const::ActorID_Spell_Seer;
+  if (gauge_cooltime != nullptr)
+    gauge_cooltime->gameObject()->SetActive(state_ == State_WaitCoolTime || (state_ == State_Unlocking && seer));
 }
 
 void UICardDeck_Item::RefreshRemainTime() {

@@ -45,19 +45,20 @@ void UICardDeck_Item::ShowCard() {
   // A card in a deck slot stands in the plain frame an empty one changed.
   auto* face = gameObject()->GetComponent<engine::Image>();
   if (face != nullptr && !empty() && deck_index >= 0) face->set_sprite("card_slot");
-  if (icon != nullptr) {
-    icon->gameObject()->SetActive(!empty());
-    if (row != nullptr) icon->set_sprite(row->icon);
-  }
+  if (icon != nullptr) icon->gameObject()->SetActive(!empty());
+  if (row != nullptr) ShowSprite(row->icon);
+}
+
+void UICardDeck_Item::ShowSprite(const std::string& sprite) {
+  if (icon != nullptr) icon->set_sprite(sprite);
   // The gauge fills the card's own picture in full colour over the grey.
-  if (row == nullptr) return;
   for (UICardDeck_Item_Gauge* gauge : {gauge_mana, gauge_cooltime}) {
-    if (gauge != nullptr && gauge->target != nullptr) gauge->target->set_sprite(row->icon);
+    if (gauge != nullptr && gauge->target != nullptr) gauge->target->set_sprite(sprite);
   }
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
-  if (pivot == nullptr || !slot.interactable) return;
+  if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked()) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
     pivot_scale_ = pivot->transform().localScale();
@@ -66,6 +67,7 @@ void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
 }
 
 void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (IgnoresPressWhileLocked()) return;
   if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }
 
@@ -145,7 +147,8 @@ void UICardDeck_Item::Refresh() {
   if (available && slot.skill != nullptr) available = slot.skill->CanUse();
   slot.interactable = !empty() && !dead;
   RefreshState(player, cost, available);
-  slot.interactable = slot.interactable && state_ != State_Unlocking;
+  slot.interactable = slot.interactable && state_ != State_Unlocking && Playable();
+  RefreshAmountInDeck();
   if (empty() && deck_index >= 0) slot.interactable = empty_look_ == EmptyLook::Reachable || is_random_btn();
   RefreshManaGauge(player, cost);
   if (fresh) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/input/PointerEvents.h"
@@ -19,6 +20,7 @@ class Text;
 }  // namespace engine
 
 class MatchBrain;
+class RefActor;
 class UICardDeck_Item_Gauge;
 
 class UICardDeck_Item : public engine::Component,
@@ -70,6 +72,10 @@ class UICardDeck_Item : public engine::Component,
   // Shown for a while when the card's countdown ends, and when a card arrives.
   engine::GameObject* eff_unlock = nullptr;
   engine::GameObject* eff_add = nullptr;
+  // A unit card's units returned to the deck, "x3".
+  engine::Text* txt_amount_in_deck = nullptr;
+  // Shown while the random spell changes its picture.
+  engine::GameObject* eff_change = nullptr;
   // An empty slot's cost badge (a random card's price in the casual mode).
   engine::GameObject* base_unlock_cost = nullptr;
   engine::Text* txt_unlock_cost = nullptr;
@@ -108,6 +114,15 @@ class UICardDeck_Item : public engine::Component,
   // Time left of the unlock and arrival effects (0: not shown).
   float unlock_effect_left() const { return unlock_effect_left_; }
   float add_effect_left() const { return add_effect_left_; }
+  // A locked slot is not played (nor pressed, but for units and spells).
+  void SetLockEvent(bool locked) { lock_event_ = locked; }
+  bool is_random_spell() const;
+  // The card was registered in the slot (it arrived) / was cast: the
+  // random spell draws its next spell.
+  void OnRegisterCardItem();
+  void OnDropUseCardItem();
+  int32_t prev_random_spell_id() const { return prev_random_spell_id_; }
+  bool changing_picture() const { return change_running_; }
   // A card arrived in the slot: its sound and effect.
   void ShowAddEffect();
   void ShowUnlockEffect();
@@ -139,6 +154,13 @@ class UICardDeck_Item : public engine::Component,
   void DrawLabelColours();
   void RefreshEmpty(const MatchBrain* player);
   void OnUnlockingCompleted();
+  void RefreshAmountInDeck();
+  bool Playable() const;
+  bool IgnoresPressWhileLocked() const;
+  void SelectNextRandomSpell(bool is_use);
+  void StepRandomSpellChange(float dt);
+  // The card's picture on its icon and gauges.
+  void ShowSprite(const std::string& sprite);
 
   bool selected_ = false;
   bool lifted_ = false;
@@ -166,4 +188,14 @@ class UICardDeck_Item : public engine::Component,
   EmptyLook empty_look_ = EmptyLook::None;
   float unlock_effect_left_ = 0.0f;
   float add_effect_left_ = 0.0f;
+  bool lock_event_ = false;
+  // The random spell: the last drawn (0: none), the candidates (kept to be
+  // refilled), and the change of picture under way.
+  int32_t prev_random_spell_id_ = 0;
+  std::vector<const RefActor*> random_candidates_;
+  std::string change_sprite_;
+  bool change_running_ = false;
+  bool change_shown_ = false;
+  bool change_waits_unlock_ = false;
+  float change_elapsed_ = 0.0f;
 };
