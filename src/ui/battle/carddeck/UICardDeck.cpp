@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -17,6 +18,7 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -92,6 +94,28 @@ void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameO
   item.base_unlock_cost->SetActive(false);
 }
 
+// The hero's health gauge (cut into its parts) and the slot's transparency.
+void AddHeroMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content) {
+  item.canvas_group = face->AddComponent<engine::CanvasGroup>();
+  item.gauge_root = Rect("HpGauge", content, {0, -24}, {70, 10}, "gauge_back")->gameObject();
+  engine::GameObject* fill = Rect("Fill", item.gauge_root, {0, 0}, {70, 10})->gameObject();
+  item.gauge_hp = fill->AddComponent<UICardDeck_Item_Gauge>();
+  item.gauge_hp->target = fill->AddComponent<engine::Image>();
+  item.gauge_hp->target->set_color({0.3f, 0.9f, 0.3f, 1.0f});
+  item.gauge_grid_root = Rect("Grid", item.gauge_root, {0, 0}, {70, 10})->gameObject();
+}
+
+// A skill's cool-down and seconds, its cancel face, stacks and ready glow.
+void AddSkillMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content) {
+  AddWaitMarks(item, content);
+  item.cancel_icon = Rect("CancelIcon", content, {0, 8}, {72, 72}, "icon_skill_cancel")->gameObject()
+                         ->AddComponent<engine::Image>();
+  item.cancel_icon->gameObject()->SetActive(false);
+  item.txt_stack_count = Label("Stack", content, {26, 44}, {24, 22}, 16);
+  item.txt_stack_count->gameObject()->SetActive(false);
+  item.eff_able_skill = Effect("AbleEffect", face, "skill_ready_effect");
+}
+
 UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {
   const float x = (static_cast<float>(index) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face = Rect("Slot" + std::to_string(index), parent, {x, kHandY},
@@ -113,6 +137,8 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
   if (index < kDeckSlots + 2) AddWaitMarks(*item, content);
   if (index < kDeckSlots + 2) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots);
+  if (index == kHeroSlot) AddHeroMarks(*item, face->gameObject(), content);
+  if (index > kHeroSlot) AddSkillMarks(*item, face->gameObject(), content);
   if (index == kHeroSlot) {
     engine::GameObject* revive = Rect("ReviveTime", content, {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
@@ -178,6 +204,7 @@ void UICardDeck::Bind() {
     BattleHand::Slot& slot = items[i]->slot;
     const bool was_empty = items[i]->empty();
     slot = {};
+    items[i]->BindSkills(nullptr, nullptr);
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
     if (index < kDeckSlots) {
@@ -190,9 +217,14 @@ void UICardDeck::Bind() {
     } else if (MatchCard_Hero* hero = index == kSkillSlot ? deck->hero() : nullptr) {
       slot.kind = SlotKind::HeroSkill;
       slot.skill = hero->skill(Const::HeroSkillType_Active);
+      items[i]->BindSkills(slot.skill, hero->skill(Const::HeroSkillType_CancelActive));
+      const RefActor* row = hero->ref_card();
+      if (items[i]->icon != nullptr && row != nullptr) items[i]->icon->set_sprite(row->skill_icon);
     } else if (MatchCard_Hero* hero = deck->hero()) {
       slot.kind = SlotKind::FocusMap;
       slot.skill = hero->skill(Const::HeroSkillType_FocusMap);
+      items[i]->BindSkills(slot.skill, nullptr);
+      if (items[i]->icon != nullptr) items[i]->icon->set_sprite("icon_focus_map");
     }
   }
   // A slot whose card left the hand is no longer selected.

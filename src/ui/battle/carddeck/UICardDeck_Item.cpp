@@ -99,11 +99,15 @@ bool UICardDeck_Item::CheckNeedUpdate(const MatchBrain* player) {
   const int32_t brain = player != nullptr ? player->revision() : -1;
   const int32_t counted = deck != nullptr ? deck->revision() : -1;
   const int32_t slots = deck != nullptr ? deck->deck_revision() : -1;
-  const int32_t skill = slot.skill != nullptr ? slot.skill->revision() : -1;
+  const int32_t skill = bound_skill_ != nullptr ? bound_skill_->revision() : -1;
+  const int32_t cancel = cancel_skill_ != nullptr ? cancel_skill_->revision() : -1;
   const int32_t tier = player != nullptr ? player->tier() : -1;
+  const int32_t flags = HeroActorFlags(player);
   if (card == card_revision_ && brain == player_revision_ && counted == deck_revision_ && slots == slot_revision_ &&
-      skill == skill_revision_ && tier == tier_)
+      skill == skill_revision_ && cancel == cancel_revision_ && tier == tier_ && flags == actor_flags_)
     return false;
+  cancel_revision_ = cancel;
+  actor_flags_ = flags;
   card_revision_ = card;
   player_revision_ = brain;
   deck_revision_ = counted;
@@ -114,7 +118,7 @@ bool UICardDeck_Item::CheckNeedUpdate(const MatchBrain* player) {
 }
 
 void UICardDeck_Item::Refresh() {
-  const void* now = slot.card != nullptr ? static_cast<const void*>(slot.card) : slot.skill;
+  const void* now = slot.card != nullptr ? static_cast<const void*>(slot.card) : bound_skill_;
   const bool fresh = !shown_once_ || now != shown_;
   if (fresh) {
     shown_once_ = true;
@@ -156,8 +160,12 @@ void UICardDeck_Item::Refresh() {
     RefreshLevelInfo();
   }
   RefreshArrangementCount();
-  if (state_ != State_None) return;  // a card's tint is its state's
-  // The hero and its skills grey their picture while they are refused.
-  if (available != shown_available_ && icon != nullptr) icon->set_materialName(available ? std::string() : GreyBright());
-  shown_available_ = available;
+  if (state_ == State_None) {
+    // The hero and its skills grey their picture while they are refused.
+    if (available != shown_available_ && icon != nullptr)
+      icon->set_materialName(available ? std::string() : GreyBright());
+    shown_available_ = available;
+  }
+  RefreshHeroSlot(player, fresh);
+  RefreshSkillSlot(player);
 }

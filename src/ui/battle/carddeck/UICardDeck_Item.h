@@ -14,12 +14,15 @@
 #include "ui/battle/BattleHand.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 
 class MatchBrain;
+class MatchCard_Hero;
+class MatchHeroSkill;
 class RefActor;
 class UICardDeck_Item_Gauge;
 
@@ -37,6 +40,16 @@ class UICardDeck_Item : public engine::Component,
   static constexpr engine::Color kUnlocking{1.0f, 1.0f, 1.0f, 0.5f};
   static constexpr engine::Color kUnderGauge{0.4f, 0.4f, 0.4f, 1.0f};
   static constexpr engine::Color kMissing{1.0f, 0.0f, 0.0f, 1.0f};
+
+  // The hero slot's state beyond the hero card's own: in the field, still deploying.
+  static constexpr int32_t kHeroDeploying = 4;
+  // A skill slot's: the hero not in the field, use, cancel, on its way to
+  // use it, no stack left (the map focus: cooling down).
+  static constexpr int32_t kSkillInDeck = 1;
+  static constexpr int32_t kSkillUse = 2;
+  static constexpr int32_t kSkillCancel = 3;
+  static constexpr int32_t kSkillWillUse = 4;
+  static constexpr int32_t kSkillNoStack = 5;
 
   // What a card slot waits for, tested in this order; 0 for the hero and skills.
   enum State : int32_t {
@@ -76,6 +89,16 @@ class UICardDeck_Item : public engine::Component,
   engine::Text* txt_amount_in_deck = nullptr;
   // Shown while the random spell changes its picture.
   engine::GameObject* eff_change = nullptr;
+  // The hero slot's: its health gauge in its group, the area cut by the
+  // lines between its parts, and the slot's transparency.
+  UICardDeck_Item_Gauge* gauge_hp = nullptr;
+  engine::GameObject* gauge_root = nullptr;
+  engine::GameObject* gauge_grid_root = nullptr;
+  engine::CanvasGroup* canvas_group = nullptr;
+  // The skill slots': the cancel face, a stackable skill's stacks, the ready glow.
+  engine::Image* cancel_icon = nullptr;
+  engine::Text* txt_stack_count = nullptr;
+  engine::GameObject* eff_able_skill = nullptr;
   // An empty slot's cost badge (a random card's price in the casual mode).
   engine::GameObject* base_unlock_cost = nullptr;
   engine::Text* txt_unlock_cost = nullptr;
@@ -122,6 +145,18 @@ class UICardDeck_Item : public engine::Component,
   void OnRegisterCardItem();
   void OnDropUseCardItem();
   int32_t prev_random_spell_id() const { return prev_random_spell_id_; }
+  // A skill slot's skill and the skill that cancels it (none for the map focus).
+  void BindSkills(MatchHeroSkill* skill, MatchHeroSkill* cancel) {
+    bound_skill_ = skill;
+    cancel_skill_ = cancel;
+  }
+  int32_t hero_state() const { return hero_state_; }
+  int32_t skill_state() const { return skill_state_; }
+  int32_t grid_lines() const { return shown_grid_lines_ < 0 ? 0 : shown_grid_lines_; }
+  int32_t grid_rebuilds() const { return grid_rebuilds_; }
+  const std::vector<engine::GameObject*>& grid_line_objects() const { return grid_lines_; }
+  // The hero's health gauge cut into `parts` equal parts (from its power row).
+  void RefreshHpGrid(int32_t parts);
   bool changing_picture() const { return change_running_; }
   // A card arrived in the slot: its sound and effect.
   void ShowAddEffect();
@@ -159,6 +194,12 @@ class UICardDeck_Item : public engine::Component,
   bool IgnoresPressWhileLocked() const;
   void SelectNextRandomSpell(bool is_use);
   void StepRandomSpellChange(float dt);
+  const MatchCard_Hero* hero_card() const;
+  int32_t HeroActorFlags(const MatchBrain* player) const;
+  void RefreshHeroSlot(const MatchBrain* player, bool fresh);
+  void RefreshSkillSlot(const MatchBrain* player);
+  int32_t HeroSkillState(const MatchBrain* player) const;
+  void RefreshSkillGauge(const MatchHeroSkill* skill);
   // The card's picture on its icon and gauges.
   void ShowSprite(const std::string& sprite);
 
@@ -189,6 +230,15 @@ class UICardDeck_Item : public engine::Component,
   float unlock_effect_left_ = 0.0f;
   float add_effect_left_ = 0.0f;
   bool lock_event_ = false;
+  MatchHeroSkill* bound_skill_ = nullptr;
+  MatchHeroSkill* cancel_skill_ = nullptr;
+  int32_t cancel_revision_ = -1;
+  int32_t actor_flags_ = -1;
+  int32_t hero_state_ = 0;
+  int32_t skill_state_ = 0;
+  std::vector<engine::GameObject*> grid_lines_;
+  int32_t shown_grid_lines_ = -1;
+  int32_t grid_rebuilds_ = 0;
   // The random spell: the last drawn (0: none), the candidates (kept to be
   // refilled), and the change of picture under way.
   int32_t prev_random_spell_id_ = 0;

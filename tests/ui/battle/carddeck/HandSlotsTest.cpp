@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "match/cards/MatchCard_Hero.h"
 #include "engine/ui/text/Text.h"
 #include "match/cards/MatchConfig.h"
 #include "refdata/actors/RefActor.h"
@@ -262,6 +265,49 @@ TEST_F(HandSlotsTest, AnArrivingCardChimesAndUnlockingCallsItsJoin) {
   EXPECT_TRUE(slot.eff_unlock->activeSelf());
   ui->Step(10);
   EXPECT_EQ(sounds.actor_sounds.size(), 1u);  // once
+}
+
+TEST_F(HandSlotsTest, TheHeroFadesInTheFieldAndItsSkillWakesWithIt) {
+  UICardDeck_Item& hero_slot = Item(10);
+  UICardDeck_Item& skill = Item(11);
+  EXPECT_EQ(hero_slot.hero_state(), Const::HeroState_OnDeck_Alive);
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 1.0f);
+  EXPECT_EQ(skill.skill_state(), UICardDeck_Item::kSkillInDeck);
+  EXPECT_FALSE(skill.slot.interactable);
+  EXPECT_EQ(skill.icon->materialName(), UICardDeck_Item::GreyBright());
+  player().AddMana(IntFloat(100), 0);
+  MatchCard_Hero& hero = *player().hero();
+  const RVO::Vector2 at = grid().MakeCellPosSnap(0, home);
+  ASSERT_TRUE(player().TrySpawnCard(hero, home, 1, at, at));
+  ASSERT_TRUE(ui->StepUntil([&] { return hero_slot.hero_state() == UICardDeck_Item::kHeroDeploying; }, 100));
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 0.35f);
+  EXPECT_FALSE(hero_slot.slot.interactable);
+  ASSERT_TRUE(ui->StepUntil([&] { return hero_slot.hero_state() == Const::HeroState_InField; }, 200));
+  ui->Step();
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 0.35f);
+  EXPECT_TRUE(hero_slot.gauge_root->activeSelf());
+  EXPECT_NE(skill.skill_state(), UICardDeck_Item::kSkillInDeck);
+  EXPECT_EQ(skill.slot.interactable,
+            skill.skill_state() == UICardDeck_Item::kSkillUse || skill.skill_state() == UICardDeck_Item::kSkillCancel);
+  ui->Screenshot("battle_hand_hero_in_field");
+}
+
+TEST_F(HandSlotsTest, TheHeroHealthGaugeIsCutIntoItsParts) {
+  UICardDeck_Item& hero_slot = Item(10);
+  const float width = hero_slot.gauge_grid_root->GetComponent<engine::RectTransform>()->rect().width;
+  hero_slot.RefreshHpGrid(3);
+  ASSERT_EQ(hero_slot.grid_lines(), 2);
+  const int32_t rebuilds = hero_slot.grid_rebuilds();
+  for (int i = 0; i < 2; ++i) {
+    const Vector2f at = hero_slot.grid_line_objects()[static_cast<size_t>(i)]
+                            ->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(at.x + width * 0.5f, width * static_cast<float>(i + 1) / 3.0f, 1e-3f);
+  }
+  hero_slot.RefreshHpGrid(3);
+  EXPECT_EQ(hero_slot.grid_rebuilds(), rebuilds);  // the same parts: nothing rebuilt
+  hero_slot.RefreshHpGrid(1);
+  EXPECT_EQ(hero_slot.grid_lines(), 0);
+  for (const engine::GameObject* line : hero_slot.grid_line_objects()) EXPECT_FALSE(line->activeSelf());
 }
 
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
