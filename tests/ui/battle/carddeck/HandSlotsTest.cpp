@@ -3,6 +3,7 @@
 // of match shows, the empty slots and the casual random buttons, the
 // tutorial's hold, and the effects and sounds of a card's arrival.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "actors/buildings/TownHall.h"
+#include "engine/ui/widgets/Button.h"
+#include "foundation/FrameTime.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -308,6 +313,59 @@ TEST_F(HandSlotsTest, TheHeroHealthGaugeIsCutIntoItsParts) {
   hero_slot.RefreshHpGrid(1);
   EXPECT_EQ(hero_slot.grid_lines(), 0);
   for (const engine::GameObject* line : hero_slot.grid_line_objects()) EXPECT_FALSE(line->activeSelf());
+}
+
+TEST_F(HandSlotsTest, TheUpgradeButtonFillsByTheManaThenByTheUpgradeAndStopsAtTheTopTier) {
+  UICardDeck_Upgrade& button = *Hand().upgrade;
+  // A third card unlocked, as the next tier asks.
+  ASSERT_EQ(AddCard(101), 2);
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  const int32_t cost = player().GetTownHallUpgradeCost();
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
+  auto set_mana = [&](float mana) {
+    player().ConsumeMana(0, static_cast<int32_t>(player().mana()));
+    player().AddMana(IntFloat(mana) - player().mana_ifloat(), 0);
+    button.Update();
+  };
+  set_mana(static_cast<float>(cost) * 5.0f / 7.0f);
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_NotEnoughMana);
+  EXPECT_TRUE(button.gauge_mana->gameObject()->activeSelf());
+  EXPECT_NEAR(button.gauge_mana->target_ratio(), 5.0f / 7.0f, 1e-3f);
+  EXPECT_EQ(button.txt_cost->color(), UICardDeck_Item::kMissing);
+  EXPECT_EQ(button.face->materialName(), UICardDeck_Item::GreyBright());
+  set_mana(static_cast<float>(cost));
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Available);
+  EXPECT_TRUE(button.ps_available->activeSelf());
+  EXPECT_FALSE(button.gauge_mana->gameObject()->activeSelf());
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_WaitUpgradeTime; }, 50));
+  ui->Step();
+  const auto* hall = dynamic_cast<const TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_TRUE(button.gauge_upgrade_time->gameObject()->activeSelf());
+  EXPECT_NEAR(button.gauge_upgrade_time->target_ratio(), hall->upgrade_ratio(), 1e-6f);
+  const int seconds = static_cast<int>(std::ceil(FrameTime::FrameToTime(hall->upgrade_remain_frame()) - 1e-4f));
+  EXPECT_EQ(button.txt_upgrade_remain_time->text(), std::to_string(seconds));
+  ui->Screenshot("battle_hand_upgrading");
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 600));
+  ui->Step();
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(player().GetTownHallUpgradeCost()));
+  // The last tier: the label reads "-" and the button is off.
+  for (int32_t id : {102, 401}) {
+    if (!player().Check_UpgradeTownHall_UnlockCondition()) {
+      ASSERT_GE(AddCard(id), 0);
+    }
+  }
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 600));
+  player().AddMana(IntFloat(200), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_Available; }, 600));
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 3; }, 900));
+  ui->Step();
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Upgrade_Max);
+  EXPECT_EQ(button.txt_cost->text(), "-");
+  EXPECT_FALSE(button.button->interactable());
 }
 
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
