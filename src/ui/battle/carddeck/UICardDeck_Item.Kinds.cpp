@@ -90,7 +90,9 @@ void UICardDeck_Item::SelectNextRandomSpell(bool is_use) {
   std::uniform_int_distribution<size_t> pick(0, random_candidates_.size() - 1);
   const RefActor* chosen = random_candidates_[pick(UIRandom::Stream())];
   prev_random_spell_id_ = chosen->id;
-  if (MatchManager* match = MatchManager::instance(); match != nullptr && match->player() != nullptr)
+  // A replay's log already holds the player's draws.
+  MatchManager* match = MatchManager::instance();
+  if (match != nullptr && match->player() != nullptr && !match->is_replay())
     match->player()->AddEvent_Selected_RandomSpell(deck_index, chosen->id, is_use);
   change_sprite_ = chosen->icon;
   change_waits_unlock_ = !is_use && !ChallengeMatch() && chosen->unlock_time > 0.0f;

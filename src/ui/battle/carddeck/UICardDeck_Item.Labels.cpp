@@ -58,8 +58,9 @@ bool ShowLevels() {
   return !LocalPref::has_instance() || LocalPref::getBoolPrivate(Const::PrefID_ShowEnemyLevel_New, true);
 }
 
-std::string MaterialName(const std::shared_ptr<engine::Material>& material) {
-  return material != nullptr ? material->shader_name() : std::string();
+// The material's shader, or its name before the materials are made.
+std::string MaterialName(const std::shared_ptr<engine::Material>& material, const char* fallback) {
+  return material != nullptr ? material->shader_name() : std::string(fallback);
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -68,7 +69,7 @@ void SetShown(engine::GameObject* o, bool shown) {
 
 }  // namespace
 
-std::string UICardDeck_Item::GreyBright() { return MaterialName(Const::Material_Grayscale_Bright); }
+std::string UICardDeck_Item::GreyBright() { return MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright"); }
 
 void UICardDeck_Item::RefreshPopulation() {
   const bool takes = slot.card != nullptr && slot.card->is_occupy_population() && MatchType() != kChallengeMatch &&
@@ -114,9 +115,9 @@ void UICardDeck_Item::RefreshArrangementCount() {
 // placement: the brighter grey; otherwise the card's own colours.
 void UICardDeck_Item::DrawMaterial() {
   std::string material;
-  if (state_ == State_Unlocking) material = MaterialName(Const::Material_Grayscale);
+  if (state_ == State_Unlocking) material = MaterialName(Const::Material_Grayscale, "RTS/Grayscale");
   if (state_ == State_NotEnoughMana || state_ == State_NotEnoughPopulation || state_ == State_PlacementRestrictions)
-    material = MaterialName(Const::Material_Grayscale_Bright);
+    material = MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright");
   if (icon != nullptr) icon->set_materialName(material);
   if (gauge_mana != nullptr && gauge_mana->target != nullptr)
     gauge_mana->target->set_materialName(state_ == State_NotEnoughMana ? material : std::string());
