@@ -89,6 +89,21 @@ void UICardDeck::Bind() {
   }
   // A slot whose card left the hand is no longer selected.
   if (cur_selected_ != nullptr && cur_selected_->empty()) DeselectAll();
+  if (!first) FollowUnlockBoard();
+}
+
+void UICardDeck::FollowUnlockBoard() {
+  if (!BoardShown()) return;
+  UICardDeck_Item* next = nullptr;
+  for (int32_t i = 0; i < config_deck_count_ && i < layout_.deck_slots && next == nullptr; ++i) {
+    if (items[static_cast<size_t>(i)]->empty()) next = items[static_cast<size_t>(i)];
+  }
+  if (next != nullptr) {
+    SelectUnlock(next);
+    return;
+  }
+  DeselectAll();
+  if (close_unlock_board) close_unlock_board();
 }
 
 void UICardDeck::Update() {
@@ -115,6 +130,7 @@ void UICardDeck::OnClickItem(UICardDeck_Item* item) {
   // played (a dead hero, a locked or unlocking card) takes no tap either.
   if (Locked(*item) || !item->slot.interactable) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
+  if (BoardShown() && close_unlock_board) close_unlock_board();
   const bool again = item == cur_selected_;
   DeselectAll();
   if (again) return;
@@ -151,6 +167,26 @@ void UICardDeck::OnCardArrived(UICardDeck_Item& item, int32_t index) {
   random_slot_index_ = -1;
   // The drawn card is shown: the slots held for it redraw.
   for (UICardDeck_Item* other : items) other->update_lock = false;
+}
+
+UICardDeck_Item* UICardDeck::GetDeckItem(int32_t index) const {
+  return index >= 0 && index < kDeckSlots && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)]
+                                                                                       : nullptr;
+}
+
+UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
+  for (UICardDeck_Item* item : GetEmptySlotList()) {
+    if (item->empty_look() != UICardDeck_Item::EmptyLook::Hidden) return item;
+  }
+  return nullptr;
+}
+
+std::vector<UICardDeck_Item*> UICardDeck::GetEmptySlotList() const {
+  std::vector<UICardDeck_Item*> list;
+  for (int32_t i = 0; i < kDeckSlots && static_cast<size_t>(i) < items.size(); ++i) {
+    if (items[static_cast<size_t>(i)]->empty()) list.push_back(items[static_cast<size_t>(i)]);
+  }
+  return list;
 }
 
 int32_t UICardDeck::GetSlotIndex(int32_t card_ref_id) const {

@@ -60,13 +60,21 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // The tutorial shows and hides the mine and camp row.
   void ShowBuiltinRow(bool shown);
 
-  // Opens the unlock board for a deck slot (the board's own screen sets it).
+  // The unlock board, which its own screen sets: open for a deck slot (or
+  // moved to it), shown, closed.
   std::function<void(int32_t slot_index)> open_unlock_board;
+  std::function<bool()> unlock_board_shown;
+  std::function<void()> close_unlock_board;
   // The slot a random card is on its way to, -1 for none.
   int32_t random_slot_index() const { return random_slot_index_; }
   void SetPosCurrentUnlockSlot(int32_t target_slot_index) { random_slot_index_ = target_slot_index; }
   // The deck slot of the first card of that reference id, -1 for none.
   int32_t GetSlotIndex(int32_t card_ref_id) const;
+  // The deck slot at that index, none out of range.
+  UICardDeck_Item* GetDeckItem(int32_t index) const;
+  // The first empty deck slot within reach, and every empty deck slot in order.
+  UICardDeck_Item* GetFirstEmptySlot() const;
+  std::vector<UICardDeck_Item*> GetEmptySlotList() const;
 
   // --- the battle screen's questions ---
   const Slot* selected() const override;
@@ -88,6 +96,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // A card came into an empty deck slot.
   void OnCardArrived(UICardDeck_Item& item, int32_t index);
   bool Locked(const UICardDeck_Item& item) const;
+  bool BoardShown() const { return unlock_board_shown && unlock_board_shown(); }
+  // After a deck change the open board moves on to the next empty slot, or closes.
+  void FollowUnlockBoard();
 
   UICardDeck_Item* cur_selected_ = nullptr;
   int32_t bound_revision_ = -1;

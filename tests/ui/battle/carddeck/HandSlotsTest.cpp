@@ -212,6 +212,34 @@ TEST_F(HandSlotsTest, AnEmptySlotWithinReachOpensTheUnlockBoardAndTheLaterOnesWa
   EXPECT_EQ(Face(2), "card_slot");                // the filled slot's plain frame
 }
 
+TEST_F(HandSlotsTest, TheOpenUnlockBoardMovesOnAsTheDeckFillsAndClosesWhenItIsFull) {
+  bool shown = false;
+  std::vector<int32_t> opened;
+  int closes = 0;
+  Hand().open_unlock_board = [&](int32_t slot) {
+    shown = true;
+    opened.push_back(slot);
+  };
+  Hand().unlock_board_shown = [&] { return shown; };
+  Hand().close_unlock_board = [&] {
+    shown = false;
+    ++closes;
+  };
+  ui->Tap(*Item(2).gameObject());
+  ASSERT_EQ(opened, std::vector<int32_t>{2});
+  ASSERT_EQ(AddCard(101), 2);
+  EXPECT_EQ(opened.back(), 3);  // the next empty slot
+  for (int32_t id : {102, 104, 400, 401}) ASSERT_GE(AddCard(id), 0) << id;
+  EXPECT_EQ(Hand().GetFirstEmptySlot(), nullptr);
+  EXPECT_TRUE(Hand().GetEmptySlotList().empty());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Hand().GetSlotIndex(101), 2);
+  EXPECT_EQ(Hand().GetSlotIndex(9999), -1);
+  EXPECT_EQ(Hand().GetDeckItem(8), nullptr);
+  EXPECT_EQ(Hand().GetDeckItem(7), &Item(7));
+}
+
 TEST_F(HandSlotsTest, TheCasualModesEvenEmptySlotsAreRandomButtonsWithTheirPrice) {
   std::vector<int32_t> opened;
   Hand().open_unlock_board = [&](int32_t slot) { opened.push_back(slot); };
