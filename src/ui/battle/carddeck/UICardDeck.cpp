@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -30,6 +31,16 @@ namespace {
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
 constexpr int kHeroSlot = kDeckSlots + 2;
 constexpr int kSkillSlot = kDeckSlots + 3;
+
+// A deck card of a kind the hand has a slot for (unit, building, spell,
+// upgrade card); any other gets none, logged.
+MatchCard* KnownKind(MatchCard* card) {
+  if (card == nullptr || card->is_character() || card->is_spell() || card->is_building() || card->is_artifact())
+    return card;
+  const RefActor* row = card->ref_card();
+  engine::LogError("unknown deck item : {0}", row != nullptr ? row->type : 0);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -68,7 +79,7 @@ void UICardDeck::Bind() {
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
     if (index < kDeckSlots) {
-      slot.card = deck->card(index);
+      slot.card = KnownKind(deck->card(index));
       if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], index);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -238,6 +239,17 @@ TEST_F(HandSlotsTest, TheOpenUnlockBoardMovesOnAsTheDeckFillsAndClosesWhenItIsFu
   EXPECT_EQ(Hand().GetSlotIndex(9999), -1);
   EXPECT_EQ(Hand().GetDeckItem(8), nullptr);
   EXPECT_EQ(Hand().GetDeckItem(7), &Item(7));
+}
+
+TEST_F(HandSlotsTest, ACardOfAKindWithoutASlotIsLoggedAndShowsNone) {
+  engine::LogCapture log;
+  // The goblin's card made to show a hero: no deck slot shows heroes.
+  MatchCard& goblin = Card(100);
+  goblin.set_ReplaceActor_ID(player().hero()->ref_id());
+  ASSERT_EQ(AddCard(101), 2);
+  EXPECT_TRUE(Item(0).empty());
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "unknown deck item : 3"));
+  goblin.set_ReplaceActor_ID(0);
 }
 
 TEST_F(HandSlotsTest, TheCasualModesEvenEmptySlotsAreRandomButtonsWithTheirPrice) {
