@@ -9,15 +9,12 @@
 #include "match/cards/MatchCardDeck.h"
 #include "match/session/MatchManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 
 namespace {
 
-constexpr int32_t kChallengeMatch = 8;
-constexpr int32_t kSingleMatch = 9;
-constexpr int32_t kTeamMatch = 12;
-constexpr int32_t kTeamDeckSlots = 4;
 constexpr size_t kMineSlot = MatchCardDeck::kSlotCount;
 constexpr size_t kHeroSlot = kMineSlot + 2;
 
@@ -26,15 +23,15 @@ constexpr size_t kHeroSlot = kMineSlot + 2;
 UICardDeck::Layout UICardDeck::LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count) {
   Layout l;
   l.deck_slots = deck_count;
-  if (match_type == kTeamMatch) {
-    l.deck_slots = std::min(deck_count, kTeamDeckSlots);
+  if (match_type == hand_match::kTeam) {
+    l.deck_slots = std::min(deck_count, hand_match::kTeamDeckSlots);
     l.builtins = false;
     l.upgrade = false;
     l.focus_map = !replay;
-  } else if (match_type == kSingleMatch) {
+  } else if (match_type == hand_match::kSingle) {
     l.builtins = false;
     l.hero = false;
-  } else if (match_type == kChallengeMatch || map_3v3) {
+  } else if (match_type == hand_match::kChallenge || map_3v3) {
     l.builtins = false;
     l.upgrade = false;
   }

@@ -21,6 +21,7 @@
 #include "refdata/match/RefMatchConfig.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
@@ -170,9 +171,9 @@ void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
 }
 
 void UICardDeck::OnCardArrived(UICardDeck_Item& item, int32_t index) {
-  const int32_t type = MatchManager::instance()->match_type();
+  const int32_t type = hand_match::Type();
   // Challenge and single-player hands are dealt, not filled.
-  if (type != 8 && type != 9) item.ShowAddEffect();
+  if (type != hand_match::kChallenge && type != hand_match::kSingle) item.ShowAddEffect();
   item.OnRegisterCardItem();
   if (index != random_slot_index_) return;
   random_slot_index_ = -1;

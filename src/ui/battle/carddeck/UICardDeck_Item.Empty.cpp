@@ -12,28 +12,13 @@
 #include "match/cards/MatchConfig.h"
 #include "match/session/MatchManager.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 
-namespace {
-
-constexpr int32_t kCasualMatch = 2;
-constexpr int32_t kPrivateCasualMatch = 7;
-constexpr int32_t kSingleMatch = 9;
-constexpr int32_t kTeamMatch = 12;
-// In a team match the hand keeps four deck slots.
-constexpr int32_t kTeamDeckSlots = 4;
-
-int32_t MatchType() {
-  const MatchManager* match = MatchManager::instance();
-  return match != nullptr ? match->match_type() : 0;
-}
-
-}  // namespace
-
 bool UICardDeck_Item::CasualRandomMode() {
-  const int32_t type = MatchType();
+  const int32_t type = hand_match::Type();
   const UIBattle* battle = UIBattle::instance();
-  return (type == kCasualMatch || type == kPrivateCasualMatch) && battle != nullptr && battle->casual_match_mode == 1;
+  return (type == hand_match::kCasual || type == hand_match::kPrivateCasual) && battle != nullptr && battle->casual_match_mode == 1;
 }
 
 void UICardDeck_Item::Prepare() {
@@ -46,9 +31,9 @@ void UICardDeck_Item::Prepare() {
 void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {
   const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return;
-  const int32_t type = MatchType();
-  const bool hidden = deck_index > deck->occupied_deck_count() || type == kSingleMatch ||
-                      (type == kTeamMatch && deck_index >= kTeamDeckSlots);
+  const int32_t type = hand_match::Type();
+  const bool hidden = deck_index > deck->occupied_deck_count() || type == hand_match::kSingle ||
+                      (type == hand_match::kTeam && deck_index >= hand_match::kTeamDeckSlots);
   const EmptyLook before = empty_look_;
   // Once a random button, a slot stays one until it is set up again.
   if (hidden) {
@@ -66,7 +51,7 @@ void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {
   if (empty_look_ == EmptyLook::Random && before != EmptyLook::Random && base_unlock_cost != nullptr) {
     base_unlock_cost->SetActive(true);
     if (txt_unlock_cost != nullptr)
-      txt_unlock_cost->set_text(std::to_string(MatchConfig::getRandomCardCost(kCasualMatch, deck_index, player->tier(), 0)));
+      txt_unlock_cost->set_text(std::to_string(MatchConfig::getRandomCardCost(hand_match::kCasual, deck_index, player->tier(), 0)));
   }
   // A slot coming within reach shows it.
   if (before == EmptyLook::Hidden && !hidden) ShowUnlockEffect();

@@ -18,20 +18,15 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/framework/UIRandom.h"
 
 namespace {
 
-constexpr int32_t kChallengeMatch = 8;
 // The change shows its new picture this long after it starts, and ends this long after that.
 constexpr float kChangeReveal = 0.8f;
 constexpr float kChangeHold = 3.0f;
-
-bool ChallengeMatch() {
-  const MatchManager* match = MatchManager::instance();
-  return match != nullptr && match->match_type() == kChallengeMatch;
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ void UICardDeck_Item::OnDropUseCardItem() {
 // event applies. Until the change shows, the slot keeps its old picture.
 void UICardDeck_Item::SelectNextRandomSpell(bool is_use) {
   random_candidates_.clear();
-  for (const RefActor* row : RefActor::getSpellList(ChallengeMatch())) {
+  for (const RefActor* row : RefActor::getSpellList(hand_match::Challenge())) {
     if (row == nullptr || row->id == Const::ActorID_Spell_Seer || row->id == Const::ActorID_Spell_Random) continue;
     if (prev_random_spell_id_ != 0 && row->id == prev_random_spell_id_) continue;
     random_candidates_.push_back(row);
@@ -95,7 +90,7 @@ void UICardDeck_Item::SelectNextRandomSpell(bool is_use) {
   if (match != nullptr && match->player() != nullptr && !match->is_replay())
     match->player()->AddEvent_Selected_RandomSpell(deck_index, chosen->id, is_use);
   change_sprite_ = chosen->icon;
-  change_waits_unlock_ = !is_use && !ChallengeMatch() && chosen->unlock_time > 0.0f;
+  change_waits_unlock_ = !is_use && !hand_match::Challenge() && chosen->unlock_time > 0.0f;
   change_elapsed_ = 0.0f;
   change_running_ = true;
   change_shown_ = false;

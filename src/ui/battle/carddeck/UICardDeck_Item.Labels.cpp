@@ -21,29 +21,21 @@
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "userdata/LocalPref.h"
 
 namespace {
 
-constexpr int32_t kRankedMatch = 1;
-constexpr int32_t kTutorialMatch = 3;
-constexpr int32_t kTrainingMatch = 4;
-constexpr int32_t kChallengeMatch = 8;
 constexpr int32_t kMine = 3;
 constexpr int32_t kCamp = 5;
 constexpr int32_t kLevelFontSize = 11;
 
-int32_t MatchType() {
-  const MatchManager* match = MatchManager::instance();
-  return match != nullptr ? match->match_type() : 0;
-}
-
 // The tutorial's first match shows no costs or population.
 bool FirstTutorialStep() {
   const MatchManager_Tutorial* tutorial = MatchManager_Tutorial::tutorial_instance();
-  return MatchType() == kTutorialMatch && tutorial != nullptr && tutorial->tutorial_step() == 0;
+  return hand_match::Type() == hand_match::kTutorial && tutorial != nullptr && tutorial->tutorial_step() == 0;
 }
 
 // The shortest form of a population cost: 1, 0.5, 1.5.
@@ -72,7 +64,7 @@ void SetShown(engine::GameObject* o, bool shown) {
 std::string UICardDeck_Item::GreyBright() { return MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright"); }
 
 void UICardDeck_Item::RefreshPopulation() {
-  const bool takes = slot.card != nullptr && slot.card->is_occupy_population() && MatchType() != kChallengeMatch &&
+  const bool takes = slot.card != nullptr && slot.card->is_occupy_population() && hand_match::Type() != hand_match::kChallenge &&
                      !FirstTutorialStep();
   SetShown(tr_population, takes);
   if (!takes || txt_population == nullptr) return;
@@ -84,10 +76,10 @@ void UICardDeck_Item::RefreshLevelInfo() {
   if (txt_level == nullptr) return;
   engine::GameObject* group = txt_level->transform().parent() != nullptr ? txt_level->transform().parent()->gameObject()
                                                                          : txt_level->gameObject();
-  const int32_t type = MatchType();
+  const int32_t type = hand_match::Type();
   const int32_t id = slot.card != nullptr ? slot.card->ref_id() : 0;
   const bool shown = slot.card != nullptr && id != kMine && id != kCamp &&
-                     (type == kRankedMatch || type == kTrainingMatch) &&
+                     (type == hand_match::kRanked || type == hand_match::kTraining) &&
                      ShowLevels();
   group->SetActive(shown);
   if (!shown) return;
@@ -100,7 +92,7 @@ void UICardDeck_Item::RefreshLevelInfo() {
 void UICardDeck_Item::RefreshArrangementCount() {
   if (txt_arrangement_count == nullptr) return;
   const RefActor* row = slot.card != nullptr ? slot.card->ref_card() : nullptr;
-  const bool shown = MatchType() == kChallengeMatch && row != nullptr && !slot.card->is_spell() &&
+  const bool shown = hand_match::Type() == hand_match::kChallenge && row != nullptr && !slot.card->is_spell() &&
                      slot.skill == nullptr && deck_index >= 0;
   txt_arrangement_count->gameObject()->SetActive(shown);
   if (!shown) return;

@@ -16,19 +16,9 @@
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
-
-namespace {
-
-constexpr int32_t kChallengeMatch = 8;
-
-bool IsChallengeMatch() {
-  const MatchManager* match = MatchManager::instance();
-  return match != nullptr && match->match_type() == kChallengeMatch;
-}
-
-}  // namespace
 
 UICardDeck_Item::State UICardDeck_Item::CheckState(const MatchBrain* player, int32_t cost) {
   const MatchCard* card = slot.card;
@@ -42,7 +32,7 @@ UICardDeck_Item::State UICardDeck_Item::CheckState(const MatchBrain* player, int
   }
   // Units already waiting in the deck go out whatever the mana and population.
   if (card->is_character() && card->amount_in_deck() > 0) return State_Available;
-  if (card->is_check_max_count() && player->isMyTeam() && IsChallengeMatch() && card->deck_possession_count() < 1)
+  if (card->is_check_max_count() && player->isMyTeam() && hand_match::Challenge() && card->deck_possession_count() < 1)
     return State_PlacementRestrictions;
   const auto* spell = dynamic_cast<const MatchCard_Spell*>(card);
   if (card->is_spell() && spell != nullptr && !spell->CanUse()) return State_WaitCoolTime;
