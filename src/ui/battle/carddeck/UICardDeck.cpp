@@ -133,7 +133,7 @@ bool UICardDeck::Locked(const UICardDeck_Item& item) const {
 }
 
 void UICardDeck::OnClickItem(UICardDeck_Item* item) {
-  if (item == nullptr) return;
+  if (item == nullptr || !UICardDeck_Item::TouchAllowed(*item)) return;
   if (item->empty()) {
     if (item->deck_index >= 0) OnClickUnlock(item);
     return;

@@ -58,7 +58,7 @@ void UICardDeck_Item::ShowSprite(const std::string& sprite) {
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
-  if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked()) return;
+  if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked() || !TouchAllowed(*this)) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
     pivot_scale_ = pivot->transform().localScale();

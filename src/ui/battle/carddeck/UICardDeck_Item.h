@@ -5,6 +5,7 @@
 // is the battle screen's.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ class UICardDeck_Item : public engine::Component,
   int32_t deck_index = -1;
   // An empty deck slot that holds its picture (a random card on its way).
   bool update_lock = false;
+
+  // The tutorial's touch lock: whether a touch on this slot may go through
+  // (unset: always). A refused press does not shrink; a refused tap does nothing.
+  static inline std::function<bool(const UICardDeck_Item&)> touch_lock_allows;
+  static bool TouchAllowed(const UICardDeck_Item& item) { return !touch_lock_allows || touch_lock_allows(item); }
 
   // The material of a refused card's picture: the brighter grey.
   static std::string GreyBright();

@@ -46,6 +46,10 @@ class HandSlotsTest : public BattleFixture {
     BattleHand::Install(screen.hand);
     ui->Step();
   }
+  void TearDown() override {
+    UICardDeck_Item::touch_lock_allows = nullptr;
+    BattleFixture::TearDown();
+  }
   UICardDeck& Hand() { return *screen.hand; }
   UICardDeck_Item& Item(int i) { return *Hand().items[static_cast<size_t>(i)]; }
   // The match is of another kind from here on, as if it had started so.
@@ -287,6 +291,21 @@ TEST_F(HandSlotsTest, TheTutorialLetsOnlyItsCardBeSelected) {
   ui->Tap(*Item(0).gameObject());
   EXPECT_EQ(Hand().cur_selected(), nullptr);
   EXPECT_EQ(BattleHand::current().GetTutorialLockLevel(), 4);
+  // The tutorial's touch lock lets through only the slot it points at.
+  Hand().SetTutorialLock(0);
+  UICardDeck_Item::touch_lock_allows = [this](const UICardDeck_Item& item) { return &item == &Item(1); };
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  input.MoveMouse(ui->Centre(*Item(0).gameObject()));
+  input.PressMouseButton(0);
+  ui->Step();
+  EXPECT_FLOAT_EQ(Item(0).pivot->transform().localScale().x, 1.0f);  // no press shown
+  input.ReleaseMouseButton(0);
+  ui->Step();
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  ui->Tap(*Item(1).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), &Item(1));
+  UICardDeck_Item::touch_lock_allows = nullptr;
   Hand().ShowBuiltinRow(false);
   EXPECT_FALSE(Item(8).gameObject()->activeSelf());
   EXPECT_FALSE(Item(9).gameObject()->activeSelf());
