@@ -53,6 +53,8 @@ void UIMatchPresentation::PlayUISound(int32_t sound_id) {
 
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
 
+void UIMatchPresentation::RefreshCardHandTier() { BattleHand::current().OnTownHallUpgraded(); }
+
 void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                                          std::function<void()> confirm) {
   UIPopupRoot* popups = UIPopupRoot::instance();

@@ -71,6 +71,7 @@ void UICardDeck::Bind() {
   const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return;
   const bool first = bound_revision_ < 0;
+  const int32_t pending = random_slot_index_;
   bound_revision_ = deck->deck_revision();
   for (size_t i = 0; i < items.size(); ++i) {
     BattleHand::Slot& slot = items[i]->slot;
@@ -101,7 +102,28 @@ void UICardDeck::Bind() {
   }
   // A slot whose card left the hand is no longer selected.
   if (cur_selected_ != nullptr && cur_selected_->empty()) DeselectAll();
-  if (!first) FollowUnlockBoard();
+  if (first) return;
+  FollowUnlockBoard();
+  HoldFirstEmpty(pending != -1 && random_slot_index_ == -1);
+}
+
+void UICardDeck::HoldFirstEmpty(bool random_arrived) {
+  int32_t count = 0;
+  for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
+  const bool hold = UICardDeck_Item::CasualRandomMode() && count % 2 == 0 && count != 0;
+  UICardDeck_Item* first_empty = GetFirstEmptySlot();
+  if (first_empty == nullptr) return;
+  if (random_slot_index_ != -1 || hold) {
+    first_empty->update_lock = true;
+  } else if (random_arrived) {
+    // The drawn card is shown: the slot held for it redraws.
+    first_empty->update_lock = false;
+  }
+}
+
+void UICardDeck::OnTownHallUpgraded() {
+  if (!UICardDeck_Item::CasualRandomMode()) return;
+  if (UICardDeck_Item* first_empty = GetFirstEmptySlot()) first_empty->update_lock = false;
 }
 
 void UICardDeck::FollowUnlockBoard() {
@@ -187,16 +209,16 @@ UICardDeck_Item* UICardDeck::GetDeckItem(int32_t index) const {
 }
 
 UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
-  for (UICardDeck_Item* item : GetEmptySlotList()) {
-    if (item->empty_look() != UICardDeck_Item::EmptyLook::Hidden) return item;
+  for (int32_t i = 0; i < kDeckSlots && static_cast<size_t>(i) < items.size(); ++i) {
+    if (items[static_cast<size_t>(i)]->empty()) return items[static_cast<size_t>(i)];
   }
   return nullptr;
 }
 
 std::vector<UICardDeck_Item*> UICardDeck::GetEmptySlotList() const {
   std::vector<UICardDeck_Item*> list;
-  for (int32_t i = 0; i < kDeckSlots && static_cast<size_t>(i) < items.size(); ++i) {
-    if (items[static_cast<size_t>(i)]->empty()) list.push_back(items[static_cast<size_t>(i)]);
+  for (UICardDeck_Item* item : items) {
+    if (item->deck_index >= 0 && item->empty()) list.push_back(item);
   }
   return list;
 }

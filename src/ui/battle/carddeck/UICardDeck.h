@@ -72,7 +72,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   int32_t GetSlotIndex(int32_t card_ref_id) const;
   // The deck slot at that index, none out of range.
   UICardDeck_Item* GetDeckItem(int32_t index) const;
-  // The first empty deck slot within reach, and every empty deck slot in order.
+  // The first empty deck slot, and every empty deck slot in order.
   UICardDeck_Item* GetFirstEmptySlot() const;
   std::vector<UICardDeck_Item*> GetEmptySlotList() const;
 
@@ -83,6 +83,8 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void DeselectFocusMap() override;
   void SetVisible(bool visible) override;
   void OnDropUseCardItem(int32_t slot_index) override;
+  // The casual mode's held empty slot is let go at each new tier.
+  void OnTownHallUpgraded() override;
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
   // its eight deck slots, the mine, camp, hero, hero-skill and map-focus
@@ -99,6 +101,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   bool BoardShown() const { return unlock_board_shown && unlock_board_shown(); }
   // After a deck change the open board moves on to the next empty slot, or closes.
   void FollowUnlockBoard();
+  // The casual mode holds the first empty slot after each pair of cards,
+  // and while a random card is on its way.
+  void HoldFirstEmpty(bool random_arrived);
 
   UICardDeck_Item* cur_selected_ = nullptr;
   int32_t bound_revision_ = -1;

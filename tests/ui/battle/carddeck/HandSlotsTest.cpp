@@ -276,6 +276,12 @@ TEST_F(HandSlotsTest, TheCasualModesEvenEmptySlotsAreRandomButtonsWithTheirPrice
   Hand().PrepareBattle();
   EXPECT_EQ(Hand().random_slot_index(), -1);
   EXPECT_FALSE(Item(3).update_lock);
+  // After each pair of cards the first empty slot is held until the next tier.
+  ui->Step();
+  ASSERT_EQ(AddCard(101), 2);  // four cards: slots 0, 1, 2 and 6
+  EXPECT_TRUE(Item(3).update_lock);
+  MatchPresentation::current().RefreshCardHandTier();  // as the match tells of a tier-up
+  EXPECT_FALSE(Item(3).update_lock);
 }
 
 TEST_F(HandSlotsTest, TheTutorialLetsOnlyItsCardBeSelected) {
