@@ -21,6 +21,9 @@
 namespace battle_test {
 namespace {
 
+// A skill-upgrade card of the sample data.
+constexpr int32_t kUpgradeCard = 600;
+
 struct ChangeSounds : UIMatchPresentation {
   void PlayUISound(int32_t id) override { changes += id == Const::UISound_Effect_ChangeSlot ? 1 : 0; }
   int changes = 0;
@@ -32,6 +35,7 @@ class SlotKindsTest : public BattleFixture {
   MatchScript Script() const override {
     MatchScript s = SampleScript();
     s.player.cards[3] = Const::ActorID_Spell_Random;
+    s.player.cards[2] = kUpgradeCard;
     return s;
   }
   void SetUp() override {
@@ -97,6 +101,26 @@ TEST_F(SlotKindsTest, ALockedBuildingSlotIgnoresPressesAndTaps) {
   player().AddMana(IntFloat(1), 0);
   ui->Step();
   EXPECT_TRUE(barracks.slot.interactable);
+}
+
+TEST_F(SlotKindsTest, AnUpgradeCardIsShownButNeverPlayed) {
+  const int32_t index = AddCard(kUpgradeCard);
+  ASSERT_GE(index, 0);
+  UICardDeck_Item& slot = Item(index);
+  MatchCard& card = *slot.slot.card;
+  ASSERT_TRUE(card.is_artifact());
+  player().AddMana(IntFloat(200), 0);
+  // Every frame until it has acted: never playable, whatever its state.
+  bool available = false;
+  for (int i = 0; i < 400 && slot.slot.card == &card; ++i) {
+    ui->Step();
+    if (slot.slot.card != &card) break;
+    available = available || slot.state() == UICardDeck_Item::State_Available;
+    ASSERT_FALSE(slot.slot.interactable) << "frame " << i << " state " << slot.state();
+  }
+  EXPECT_TRUE(available);
+  ui->Tap(*slot.gameObject());
+  EXPECT_EQ(screen.hand->cur_selected(), nullptr);
 }
 
 TEST_F(SlotKindsTest, TheRandomSpellDrawsAnotherSpellThatTheCardTakesThroughTheMatch) {
