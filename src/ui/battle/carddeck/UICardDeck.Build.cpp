@@ -26,6 +26,7 @@
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -186,6 +187,28 @@ UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
   return upgrade;
 }
 
+// The return button: its two faces, the cost, the seconds and both gauges.
+UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
+  engine::RectTransform* face =
+      Rect("Return", parent, {-470, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
+  face->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* ret = face->gameObject()->AddComponent<UICardDeck_Return>();
+  ret->face = face->gameObject()->GetComponent<engine::Image>();
+  ret->tr_use = Rect("UseFace", face->gameObject(), {0, 8}, {60, 50}, "icon_return")->gameObject();
+  ret->tr_cancel = Rect("CancelFace", face->gameObject(), {0, 8}, {60, 50}, "icon_return_cancel")->gameObject();
+  ret->tr_cancel->SetActive(false);
+  ret->gauge_use = Gauge("UseGauge", face->gameObject(), {120, 90}, {0.5f, 0.8f, 1.0f, 0.4f});
+  ret->gauge_use->gameObject()->SetActive(true);
+  ret->gauge_cancel = Gauge("CancelGauge", face->gameObject(), {120, 90}, {1.0f, 0.6f, 0.4f, 0.4f});
+  ret->gauge_cancel->gameObject()->SetActive(true);
+  ret->tr_cost = Rect("Cost", face->gameObject(), {0, -30}, {110, 28})->gameObject();
+  ret->txt_cost = Label("Text", ret->tr_cost, {0, 0}, {110, 28}, 22);
+  ret->txt_remain_time = Label("RemainTime", face->gameObject(), {0, 8}, {80, 40}, 30);
+  ret->txt_remain_time->gameObject()->SetActive(false);
+  face->gameObject()->AddComponent<engine::Button>()->AddListener([ret] { ret->OnClick(); });
+  return ret;
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
@@ -193,6 +216,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   auto* deck = root->AddComponent<UICardDeck>();
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
   deck->upgrade = MakeUpgrade(root);
+  deck->btn_return = MakeReturn(root);
   return deck;
 }
 

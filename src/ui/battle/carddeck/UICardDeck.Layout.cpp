@@ -11,6 +11,7 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 
 namespace {
@@ -51,6 +52,7 @@ void UICardDeck::ApplyLayout() {
     items[i]->gameObject()->SetActive(shown);
   }
   if (upgrade != nullptr) upgrade->gameObject()->SetActive(layout_.upgrade);
+  if (btn_return != nullptr) btn_return->gameObject()->SetActive(layout_.hero);
 }
 
 void UICardDeck::ShowBuiltinRow(bool shown) {

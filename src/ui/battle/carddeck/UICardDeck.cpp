@@ -24,6 +24,7 @@
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -61,6 +62,7 @@ void UICardDeck::PrepareBattle() {
       std::clamp(static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount)), 0, kDeckSlots);
   for (UICardDeck_Item* item : items) item->Prepare();
   if (upgrade != nullptr) upgrade->Init();
+  if (btn_return != nullptr) btn_return->Init();
   ApplyLayout();
   Bind();
 }

@@ -5,7 +5,11 @@
 // what it has selected is what a touch on the field places, and a slot
 // under a touch is where a drag starts.
 //
-// It reads the match; the deployments themselves are the battle screen's.
+// It reads the match; the deployments themselves are the battle screen's,
+// and it writes the match otherwise only through the player's town-hall
+// upgrade and random-spell events. What each kind of match shows is in
+// Layout; the scene is built in Build. The unlock board and the tutorial
+// reach it through the hooks below.
 
 #include <functional>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "ui/framework/UISingleton.h"
 
 class UICardDeck_Item;
+class UICardDeck_Return;
 class UICardDeck_Upgrade;
 
 namespace engine {
@@ -25,6 +30,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // Set in the scene, in their order along the hand.
   std::vector<UICardDeck_Item*> items;
   UICardDeck_Upgrade* upgrade = nullptr;
+  UICardDeck_Return* btn_return = nullptr;
 
   ~UICardDeck() override;
   void InitSingleton() override;

@@ -2,7 +2,10 @@
 // One slot of the card hand: the card (or hero skill) it offers, its icon
 // and cost, greyed while the player's rules refuse it, marked while it is
 // the selected slot. A tap selects it (again: deselects); a drag out of it
-// is the battle screen's.
+// is the battle screen's. It looks again only in a frame in which one of
+// its change counters moved. An empty deck slot shows whether it can be
+// reached yet. The kinds of card add their own parts (Kinds, Hero); the
+// labels and effects beside the state are in Labels, the empty look in Empty.
 
 #include <cstdint>
 #include <functional>

@@ -20,6 +20,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/ui/widgets/Button.h"
@@ -431,6 +432,26 @@ TEST_F(HandSlotsTest, TheUpgradeButtonFillsByTheManaThenByTheUpgradeAndStopsAtTh
   EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Upgrade_Max);
   EXPECT_EQ(button.txt_cost->text(), "-");
   EXPECT_FALSE(button.button->interactable());
+}
+
+TEST_F(HandSlotsTest, TheReturnButtonPricesTheReturnOrAsksWhileNoUnitCanCome) {
+  UICardDeck_Return& button = *Hand().btn_return;
+  ui->Step();
+  ASSERT_EQ(button.state(), UICardDeck_Return::State_Return);
+  EXPECT_EQ(button.txt_cost->text(), "?");  // no unit of the player's to call back
+  EXPECT_TRUE(button.tr_use->activeSelf());
+  EXPECT_FALSE(button.tr_cancel->activeSelf());
+  // Units on the field: what the return costs.
+  player().AddMana(IntFloat(100), 0);
+  for (int i = 0; i < 3; ++i) player().SpawnCard(Card(100), grid().MakeCellPosSnap(0, {home.x + i, home.y}));
+  // Below its limit the mana's refill moves the player's counter each frame:
+  // the button looks again once they have deployed.
+  player().ConsumeMana(0, static_cast<int32_t>(player().mana()) - 1);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.txt_cost->text() != "?"; }, 100));
+  int32_t cost = 0, count = 0;
+  player().CalcReturnCost(cost, count);
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
+  ui->Screenshot("battle_hand_return");
 }
 
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
