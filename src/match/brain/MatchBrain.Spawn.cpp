@@ -489,6 +489,7 @@ int32_t MatchBrain::ApplySpawnSpell(MatchCard& card, const PlayEvent& e) {
   }
   spell->Use();
   SpawnCard(card, ToPosition(e.param_v));
+  if (isPlayerBrain()) MatchPresentation::current().OnDropUseCardItem(card.index());
   ++_field_record.spells_cast;
   if (_player_match_log != nullptr)  // match log summary
     _player_match_log->Record_SpellCast(card.ref_real_card() != nullptr ? card.ref_real_card()->id : row.id);

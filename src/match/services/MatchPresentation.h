@@ -43,6 +43,10 @@ class MatchPresentation {
   }
   // A UI sound by its id.
   virtual void PlayUISound(int32_t sound_id) { (void)sound_id; }
+  // The local player cast the spell of a deck slot (the random spell shows its next one).
+  virtual void OnDropUseCardItem(int32_t slot_index) { (void)slot_index; }
+  // One of an actor's own sounds, by its key (a card's join call).
+  virtual void PlayActorAudio(const RefActor* ref_actor, int32_t sound_id) { (void)ref_actor, (void)sound_id; }
   virtual void ShowSuddenDeath() {}
   // The card hand redraws after a tier change of the player's team.
   virtual void RefreshCardHandTier() {}

@@ -43,6 +43,10 @@ class BattleHand {
   virtual void DeselectFocusMap() {}
   virtual void StartAttentionEffect(int32_t slot) { (void)slot; }
   virtual int32_t GetTutorialLockLevel() const { return 0; }
+  // A town hall of the local player's team finished a tier-up.
+  virtual void OnTownHallUpgraded() {}
+  // The local player cast the spell of this deck slot.
+  virtual void OnDropUseCardItem(int32_t slot_index) { (void)slot_index; }
   // Result mode hides the hand.
   virtual void SetVisible(bool visible) { (void)visible; }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/MainControl.h"
 #include "match/services/MatchTutorialScreen.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/UISingleton.h"
@@ -49,6 +50,10 @@ void UIMatchPresentation::PrepareBattle() {
 void UIMatchPresentation::PlayUISound(int32_t sound_id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(sound_id, 1);
 }
+
+void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
+
+void UIMatchPresentation::RefreshCardHandTier() { BattleHand::current().OnTownHallUpgraded(); }
 
 void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                                          std::function<void()> confirm) {

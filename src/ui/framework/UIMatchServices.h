@@ -43,6 +43,9 @@ class UIMatchPresentation : public MatchPresentation {
   // Every registered screen, in registration order.
   void PrepareBattle() override;
   void PlayUISound(int32_t sound_id) override;
+  // To the card hand.
+  void OnDropUseCardItem(int32_t slot_index) override;
+  void RefreshCardHandTier() override;
   // The battle's ping root, when the battle screen is up.
   void SpawnPing(RVO::Vector2 pos, int32_t flag) override;
   // The disconnection popup (kind 4) with the title and text codes.

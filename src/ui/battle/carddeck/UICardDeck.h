@@ -5,14 +5,20 @@
 // what it has selected is what a touch on the field places, and a slot
 // under a touch is where a drag starts.
 //
-// It reads the match; the deployments themselves are the battle screen's.
+// It reads the match; the deployments themselves are the battle screen's,
+// and it writes the match otherwise only through the player's town-hall
+// upgrade and random-spell events. What each kind of match shows is in
+// Layout; the scene is built in Build. The unlock board and the tutorial
+// reach it through the hooks below.
 
+#include <functional>
 #include <vector>
 
 #include "ui/battle/BattleHand.h"
 #include "ui/framework/UISingleton.h"
 
 class UICardDeck_Item;
+class UICardDeck_Return;
 class UICardDeck_Upgrade;
 
 namespace engine {
@@ -24,6 +30,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // Set in the scene, in their order along the hand.
   std::vector<UICardDeck_Item*> items;
   UICardDeck_Upgrade* upgrade = nullptr;
+  UICardDeck_Return* btn_return = nullptr;
 
   ~UICardDeck() override;
   void InitSingleton() override;
@@ -32,7 +39,48 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
 
   // A tap on a slot: selected, or deselected when it was.
   void OnClickItem(UICardDeck_Item* item);
+  // A tap on an empty deck slot: the unlock board for it, or in the casual
+  // random-card mode the random button's draw.
+  void OnClickUnlock(UICardDeck_Item* item);
+  void SelectUnlock(UICardDeck_Item* item);
   UICardDeck_Item* cur_selected() const { return cur_selected_; }
+
+  // --- what a match type shows of the hand ---
+  struct Layout {
+    bool builtins = true;      // the mine and camp slots, and their row
+    bool hero = true;          // the hero and its skill
+    bool focus_map = false;    // the map-focus slot
+    bool upgrade = true;       // the town-hall upgrade button
+    int32_t deck_slots = 8;    // deck slots shown, from the first
+  };
+  static Layout LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count);
+  const Layout& layout() const { return layout_; }
+
+  // --- the tutorial's hold on the hand ---
+  // 3 and above: empty slots open nothing; 4 and above: slot taps do
+  // nothing; any level but 0, 1 and 5: the upgrade button does nothing.
+  void SetTutorialLock(uint8_t level) { tutorial_lock_level_ = level; }
+  int32_t GetTutorialLockLevel() const override { return tutorial_lock_level_; }
+  // Only the card of this reference id may be selected (0: any).
+  void SetTutorialLockEnableOneUnit(int32_t ref_id) { tutorial_enable_unit_ = ref_id; }
+  // The tutorial shows and hides the mine and camp row.
+  void ShowBuiltinRow(bool shown);
+
+  // The unlock board, which its own screen sets: open for a deck slot (or
+  // moved to it), shown, closed.
+  std::function<void(int32_t slot_index)> open_unlock_board;
+  std::function<bool()> unlock_board_shown;
+  std::function<void()> close_unlock_board;
+  // The slot a random card is on its way to, -1 for none.
+  int32_t random_slot_index() const { return random_slot_index_; }
+  void SetPosCurrentUnlockSlot(int32_t target_slot_index) { random_slot_index_ = target_slot_index; }
+  // The deck slot of the first card of that reference id, -1 for none.
+  int32_t GetSlotIndex(int32_t card_ref_id) const;
+  // The deck slot at that index, none out of range.
+  UICardDeck_Item* GetDeckItem(int32_t index) const;
+  // The first empty deck slot, and every empty deck slot in order.
+  UICardDeck_Item* GetFirstEmptySlot() const;
+  std::vector<UICardDeck_Item*> GetEmptySlotList() const;
 
   // --- the battle screen's questions ---
   const Slot* selected() const override;
@@ -40,6 +88,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void DeselectAll() override;
   void DeselectFocusMap() override;
   void SetVisible(bool visible) override;
+  void OnDropUseCardItem(int32_t slot_index) override;
+  // The casual mode's held empty slot is let go at each new tier.
+  void OnTownHallUpgraded() override;
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
   // its eight deck slots, the mine, camp, hero, hero-skill and map-focus
@@ -49,7 +100,23 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
  private:
   // Which card, hero or skill each slot offers now.
   void Bind();
+  void ApplyLayout();
+  // A card came into an empty deck slot.
+  void OnCardArrived(UICardDeck_Item& item, int32_t index);
+  bool Locked(const UICardDeck_Item& item) const;
+  bool BoardShown() const { return unlock_board_shown && unlock_board_shown(); }
+  // After a deck change the open board moves on to the next empty slot, or closes.
+  void FollowUnlockBoard();
+  // The casual mode holds the first empty slot after each pair of cards,
+  // and while a random card is on its way.
+  void HoldFirstEmpty(bool random_arrived);
 
   UICardDeck_Item* cur_selected_ = nullptr;
   int32_t bound_revision_ = -1;
+  Layout layout_;
+  uint8_t tutorial_lock_level_ = 0;
+  int32_t tutorial_enable_unit_ = 0;
+  int32_t random_slot_index_ = -1;
+  // The deck slots the match's configuration gives the hand.
+  int32_t config_deck_count_ = 8;
 };

@@ -15,19 +15,10 @@
 #include "match/cards/MatchCard_Spell.h"
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/constants/ConstCodes.h"
+#include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
-
-namespace {
-
-constexpr int32_t kChallengeMatch = 8;
-
-bool IsChallengeMatch() {
-  const MatchManager* match = MatchManager::instance();
-  return match != nullptr && match->match_type() == kChallengeMatch;
-}
-
-}  // namespace
 
 UICardDeck_Item::State UICardDeck_Item::CheckState(const MatchBrain* player, int32_t cost) {
   const MatchCard* card = slot.card;
@@ -37,11 +28,11 @@ UICardDeck_Item::State UICardDeck_Item::CheckState(const MatchBrain* player, int
   if (card->unlock_remain_frame() > 0) return State_Unlocking;
   if (wait_unlock_) {
     wait_unlock_ = false;
-    ++unlocks_completed_;
+    OnUnlockingCompleted();
   }
   // Units already waiting in the deck go out whatever the mana and population.
   if (card->is_character() && card->amount_in_deck() > 0) return State_Available;
-  if (card->is_check_max_count() && player->isMyTeam() && IsChallengeMatch() && card->deck_possession_count() < 1)
+  if (card->is_check_max_count() && player->isMyTeam() && hand_match::Challenge() && card->deck_possession_count() < 1)
     return State_PlacementRestrictions;
   const auto* spell = dynamic_cast<const MatchCard_Spell*>(card);
   if (card->is_spell() && spell != nullptr && !spell->CanUse()) return State_WaitCoolTime;
@@ -63,6 +54,8 @@ void UICardDeck_Item::RefreshState(const MatchBrain* player, int32_t cost, bool 
     state_drawn_ = true;
     DrawState(playable);
   }
+  if (state_ == State_Unlocking && gauge_cooltime != nullptr && slot.card->ref_id() == Const::ActorID_Spell_Seer)
+    gauge_cooltime->SetGauge(slot.card->unlock_remain_frame_ratio(), true);
   if (state_ == State_WaitCoolTime && gauge_cooltime != nullptr) {
     const auto* spell = dynamic_cast<const MatchCard_Spell*>(slot.card);
     if (spell != nullptr) gauge_cooltime->SetGauge(spell->cool_time_ratio(), first);
@@ -75,18 +68,18 @@ void UICardDeck_Item::DrawState(bool playable) {
   engine::Color tint = kAvailable;
   if (state_ == State_Unlocking) tint = kUnlocking;
   if (state_ == State_NotEnoughMana || state_ == State_WaitCoolTime) tint = kUnderGauge;
-  // Refused for a reason of its own (population, placements, the match's
-  // limits): greyed as a refusal.
-  if (state_ == State_NotEnoughPopulation || state_ == State_PlacementRestrictions ||
-      (state_ == State_Available && !playable))
-    tint = kRefused;
   if (icon != nullptr && !selected_) icon->set_color(tint);
-  if (txt_cost != nullptr) {
-    txt_cost->gameObject()->SetActive(state_ != State_Unlocking && !empty());
-    const bool short_of = state_ == State_NotEnoughMana || state_ == State_WaitCoolTime;
-    txt_cost->set_color(short_of ? kMissing : kAvailable);
-  }
-  if (gauge_cooltime != nullptr) gauge_cooltime->gameObject()->SetActive(state_ == State_WaitCoolTime);
+  DrawMaterial();
+  // Refused by the match's own limits (a building's count): grey as well.
+  if (state_ == State_Available && !playable && icon != nullptr) icon->set_materialName(GreyBright());
+  if (txt_cost != nullptr) txt_cost->gameObject()->SetActive(state_ != State_Unlocking && !empty());
+  if (tr_population != nullptr && state_ == State_Unlocking) tr_population->SetActive(false);
+  if (state_ != State_Unlocking && slot.card != nullptr) RefreshPopulation();
+  DrawLabelColours();
+  // The seer's unlock countdown fills its cool-down gauge.
+  const bool seer = slot.card != nullptr && slot.card->ref_id() == Const::ActorID_Spell_Seer;
+  if (gauge_cooltime != nullptr)
+    gauge_cooltime->gameObject()->SetActive(state_ == State_WaitCoolTime || (state_ == State_Unlocking && seer));
 }
 
 void UICardDeck_Item::RefreshRemainTime() {

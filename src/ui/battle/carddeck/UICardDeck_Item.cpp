@@ -9,6 +9,7 @@
 #include "match/brain/MatchBrain.h"
 #include "foundation/FrameTime.h"
 #include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "match/session/MatchManager.h"
@@ -41,19 +42,23 @@ void UICardDeck_Item::SetSelected(bool selected) {
 
 void UICardDeck_Item::ShowCard() {
   const RefActor* row = slot.card != nullptr ? slot.card->ref_card() : nullptr;
-  if (icon != nullptr) {
-    icon->gameObject()->SetActive(!empty());
-    if (row != nullptr) icon->set_sprite(row->icon);
-  }
+  // A card in a deck slot stands in the plain frame an empty one changed.
+  auto* face = gameObject()->GetComponent<engine::Image>();
+  if (face != nullptr && !empty() && deck_index >= 0) face->set_sprite("card_slot");
+  if (icon != nullptr) icon->gameObject()->SetActive(!empty());
+  if (row != nullptr) ShowSprite(row->icon);
+}
+
+void UICardDeck_Item::ShowSprite(const std::string& sprite) {
+  if (icon != nullptr) icon->set_sprite(sprite);
   // The gauge fills the card's own picture in full colour over the grey.
-  if (row == nullptr) return;
   for (UICardDeck_Item_Gauge* gauge : {gauge_mana, gauge_cooltime}) {
-    if (gauge != nullptr && gauge->target != nullptr) gauge->target->set_sprite(row->icon);
+    if (gauge != nullptr && gauge->target != nullptr) gauge->target->set_sprite(sprite);
   }
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
-  if (pivot == nullptr || !slot.interactable) return;
+  if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked() || !TouchAllowed(*this)) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
     pivot_scale_ = pivot->transform().localScale();
@@ -62,6 +67,7 @@ void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
 }
 
 void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (IgnoresPressWhileLocked()) return;
   if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }
 
@@ -87,9 +93,34 @@ void UICardDeck_Item::RefreshManaGauge(const MatchBrain* player, int32_t cost) {
   mana_gauge_shown_ = waiting;
 }
 
+bool UICardDeck_Item::CheckNeedUpdate(const MatchBrain* player) {
+  const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
+  const int32_t card = slot.card != nullptr ? slot.card->revision() : -1;
+  const int32_t brain = player != nullptr ? player->revision() : -1;
+  const int32_t counted = deck != nullptr ? deck->revision() : -1;
+  const int32_t slots = deck != nullptr ? deck->deck_revision() : -1;
+  const int32_t skill = bound_skill_ != nullptr ? bound_skill_->revision() : -1;
+  const int32_t cancel = cancel_skill_ != nullptr ? cancel_skill_->revision() : -1;
+  const int32_t tier = player != nullptr ? player->tier() : -1;
+  const int32_t flags = HeroActorFlags(player);
+  if (card == card_revision_ && brain == player_revision_ && counted == deck_revision_ && slots == slot_revision_ &&
+      skill == skill_revision_ && cancel == cancel_revision_ && tier == tier_ && flags == actor_flags_)
+    return false;
+  cancel_revision_ = cancel;
+  actor_flags_ = flags;
+  card_revision_ = card;
+  player_revision_ = brain;
+  deck_revision_ = counted;
+  slot_revision_ = slots;
+  skill_revision_ = skill;
+  tier_ = tier;
+  return true;
+}
+
 void UICardDeck_Item::Refresh() {
-  const void* now = slot.card != nullptr ? static_cast<const void*>(slot.card) : slot.skill;
-  if (!shown_once_ || now != shown_) {
+  const void* now = slot.card != nullptr ? static_cast<const void*>(slot.card) : bound_skill_;
+  const bool fresh = !shown_once_ || now != shown_;
+  if (fresh) {
     shown_once_ = true;
     shown_ = now;
     ShowCard();
@@ -99,23 +130,42 @@ void UICardDeck_Item::Refresh() {
     state_drawn_ = false;
     wait_unlock_ = false;
   }
+  const MatchManager* match = MatchManager::instance();
+  MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  // A held empty slot keeps its picture; what changed meanwhile shows
+  // once it is let go.
+  if (empty() && update_lock && !fresh) return;
+  // Between moves of the counters the slot keeps what it shows.
+  if (!CheckNeedUpdate(player) && !fresh) return;
+  ++state_checks_;
+  if (empty() && deck_index >= 0) RefreshEmpty(player);
   const int32_t cost = CostOf(slot);
   if (cost != shown_cost_ && txt_cost != nullptr) {
     shown_cost_ = cost;
     txt_cost->gameObject()->SetActive(!empty());
     txt_cost->set_text(std::to_string(cost));
   }
-  const MatchManager* match = MatchManager::instance();
-  MatchBrain* player = match != nullptr ? match->player() : nullptr;
   const bool dead = RefreshRevival();
   bool available = !empty() && !dead;
   if (available && slot.card != nullptr && player != nullptr) available = player->CanSpawnCard(slot.card, false);
   if (available && slot.skill != nullptr) available = slot.skill->CanUse();
   slot.interactable = !empty() && !dead;
   RefreshState(player, cost, available);
-  slot.interactable = slot.interactable && state_ != State_Unlocking;
+  slot.interactable = slot.interactable && state_ != State_Unlocking && Playable();
+  RefreshAmountInDeck();
+  if (empty() && deck_index >= 0) slot.interactable = empty_look_ == EmptyLook::Reachable || is_random_btn();
   RefreshManaGauge(player, cost);
-  if (state_ != State_None) return;  // a card's tint is its state's
-  if (available != shown_available_ && icon != nullptr) icon->set_color(available ? kAvailable : kRefused);
-  shown_available_ = available;
+  if (fresh) {
+    RefreshPopulation();
+    RefreshLevelInfo();
+  }
+  RefreshArrangementCount();
+  if (state_ == State_None) {
+    // The hero and its skills grey their picture while they are refused.
+    if (available != shown_available_ && icon != nullptr)
+      icon->set_materialName(available ? std::string() : GreyBright());
+    shown_available_ = available;
+  }
+  RefreshHeroSlot(player, fresh);
+  RefreshSkillSlot(player);
 }

@@ -93,7 +93,7 @@ TEST_F(CardDeckTest, ADeadHeroShowsItsRevivalSecondsRoundedUpAndIsNotPlayable) {
   const int seconds = static_cast<int>(std::ceil(FrameTime::FrameToTime(hero.revive_remain_frame()) - 1e-4f));
   EXPECT_EQ(slot.revive_time->text(), std::to_string(seconds));
   EXPECT_FALSE(slot.slot.interactable);
-  EXPECT_EQ(slot.icon->color(), UICardDeck_Item::kRefused);
+  EXPECT_EQ(slot.icon->materialName(), UICardDeck_Item::GreyBright());
   ui->Screenshot("battle_hand_dead_hero");
 }
 
@@ -135,7 +135,7 @@ TEST_F(CardDeckTest, AskingWhetherACardMayBePlayedRaisesNoNotice) {
   ui->Step(3);
   EXPECT_FALSE(player().CanSpawnCard(&Card(2), false));
   EXPECT_EQ(counting.notices, 0);
-  EXPECT_EQ(Item(1).icon->color(), UICardDeck_Item::kRefused);
+  EXPECT_EQ(Item(1).icon->materialName(), UICardDeck_Item::GreyBright());
   EXPECT_FALSE(player().CanSpawnCard(&Card(2), true));  // asked to tell, it tells
   EXPECT_EQ(counting.notices, 1);
   MatchPresentation::Install(&presentation);

@@ -58,6 +58,8 @@ struct StateCase {
   engine::Color tint;
   engine::Color cost_colour;
   bool mana_gauge;
+  bool greyed;  // the picture in the brighter grey
+  engine::Color population_colour;
 };
 
 class SlotStateTable : public SlotStateTest, public ::testing::WithParamInterface<StateCase> {};
@@ -66,9 +68,9 @@ void FillPopulation(SlotStateTest& t) { t.player().card_deck()->set_population(t
 
 const StateCase kStateCases[] = {
     {"ShortOfMana", 0, [](SlotStateTest& t) { t.SpendAllMana(); }, S::State_NotEnoughMana,
-     UICardDeck_Item::kUnderGauge, UICardDeck_Item::kMissing, true},
+     UICardDeck_Item::kUnderGauge, UICardDeck_Item::kMissing, true, true, UICardDeck_Item::kPopulation},
     {"PaidFor", 0, [](SlotStateTest& t) { t.player().AddMana(IntFloat(50), 0); }, S::State_Available,
-     UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false},
+     UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false, false, UICardDeck_Item::kAvailable},
     // Units waiting in the deck go out whatever the mana and population.
     {"UnitsInTheDeck", 0,
      [](SlotStateTest& t) {
@@ -76,13 +78,15 @@ const StateCase kStateCases[] = {
        FillPopulation(t);
        t.Card(100).set_amount_in_deck(1);
      },
-     S::State_Available, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false},
+     S::State_Available, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false, false,
+     UICardDeck_Item::kAvailable},
     {"PopulationFull", 0,
      [](SlotStateTest& t) {
        t.player().AddMana(IntFloat(50), 0);
        FillPopulation(t);
      },
-     S::State_NotEnoughPopulation, UICardDeck_Item::kRefused, UICardDeck_Item::kAvailable, false},
+     S::State_NotEnoughPopulation, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false, true,
+     UICardDeck_Item::kMissing},
     // A challenge match counts the goblin's placements left (it has a field limit); other matches do not.
     {"NoPlacementLeftInAChallenge", 0,
      [](SlotStateTest& t) {
@@ -90,13 +94,15 @@ const StateCase kStateCases[] = {
        t.player().AddMana(IntFloat(50), 0);
        t.Card(100).set_deck_possession_count(0);
      },
-     S::State_PlacementRestrictions, UICardDeck_Item::kRefused, UICardDeck_Item::kAvailable, false},
+     S::State_PlacementRestrictions, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false, true,
+     UICardDeck_Item::kAvailable},
     {"NoPlacementLeftElsewhere", 0,
      [](SlotStateTest& t) {
        t.player().AddMana(IntFloat(50), 0);
        t.Card(100).set_deck_possession_count(0);
      },
-     S::State_Available, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false},
+     S::State_Available, UICardDeck_Item::kAvailable, UICardDeck_Item::kAvailable, false, false,
+     UICardDeck_Item::kAvailable},
     // The cool-down is tested before the mana.
     {"SpellCoolingDown", 2,
      [](SlotStateTest& t) {
@@ -105,7 +111,8 @@ const StateCase kStateCases[] = {
        t.SpendAllMana();
        spell->Use();
      },
-     S::State_WaitCoolTime, UICardDeck_Item::kUnderGauge, UICardDeck_Item::kMissing, false},
+     S::State_WaitCoolTime, UICardDeck_Item::kUnderGauge, UICardDeck_Item::kMissing, false, false,
+     UICardDeck_Item::kPopulation},
 };
 
 TEST_P(SlotStateTable, ShowsTheStateOfItsCondition) {
@@ -120,6 +127,14 @@ TEST_P(SlotStateTable, ShowsTheStateOfItsCondition) {
   EXPECT_EQ(Shown(item.gauge_cooltime), c.state == S::State_WaitCoolTime);
   EXPECT_EQ(Shown(item.txt_remain_time), c.state == S::State_WaitCoolTime);
   EXPECT_TRUE(item.slot.interactable);
+  EXPECT_EQ(item.icon->materialName(), c.greyed ? UICardDeck_Item::GreyBright() : std::string());
+  EXPECT_FALSE(item.icon->materialName().empty() && c.greyed);
+  // The goblin takes population (outside a challenge match); the spell none.
+  const bool takes = item.slot.card->is_occupy_population() && c.state != S::State_PlacementRestrictions;
+  EXPECT_EQ(item.tr_population->activeSelf(), takes);
+  if (takes) {
+    EXPECT_EQ(item.txt_population->color(), c.population_colour);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, SlotStateTable, ::testing::ValuesIn(kStateCases),

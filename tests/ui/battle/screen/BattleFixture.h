@@ -90,7 +90,7 @@ class BattleFixture : public ::testing::Test {
     HeadlessMatchOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     o.bot_difficulty = 0;
-    match = std::make_unique<HeadlessMatch>(o, SampleScript());
+    match = std::make_unique<HeadlessMatch>(o, Script());
     while (match->frame() < kStartFrame) match->Step();
     match->engine().screen() = screen_size;
     ASSERT_TRUE(BattleView::Attach(match->engine(), *Field::instance()));
@@ -107,6 +107,9 @@ class BattleFixture : public ::testing::Test {
     ui.reset();
     match.reset();
   }
+
+  // The match played; a test may deal the player other cards.
+  virtual MatchScript Script() const { return SampleScript(); }
 
   MatchBrain& player() { return match->player(); }
   DominationData& grid() { return MatchManager::instance()->domination(); }

@@ -1,0 +1,222 @@
+// The hand's scene, built by code: the deck slots, the mine and camp, the
+// hero, its skill and the map focus in one row along the bottom, each with
+// its icon, cost, gauges, labels and effects; the town-hall upgrade button.
+
+#include "ui/battle/carddeck/UICardDeck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/services/MatchPresentation.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/Const.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+
+namespace {
+
+constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
+// The deck slots, the mine and the camp, the hero, its active skill, the map focus.
+constexpr int kHeroSlot = kDeckSlots + 2;
+constexpr int kSkillSlot = kDeckSlots + 3;
+constexpr int kSlots = kDeckSlots + 5;
+constexpr float kSlotWidth = 78.0f;
+constexpr float kSlotHeight = 110.0f;
+constexpr float kSlotGap = 4.0f;
+constexpr float kHandY = -895.0f;
+
+engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                            const std::string& sprite = {}) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, size);
+  if (!sprite.empty()) o->AddComponent<engine::Image>()->set_sprite(sprite);
+  return o->GetComponent<engine::RectTransform>();
+}
+
+// A card slot's cool-down gauge over its icon and the seconds it waits.
+void AddWaitMarks(UICardDeck_Item& item, engine::GameObject* face) {
+  engine::GameObject* cool = Rect("CoolTimeGauge", face, {0, 8}, {72, 72})->gameObject();
+  item.gauge_cooltime = cool->AddComponent<UICardDeck_Item_Gauge>();
+  item.gauge_cooltime->target = cool->AddComponent<engine::Image>();
+  cool->SetActive(false);
+  engine::GameObject* remain = Rect("RemainTime", face, {0, 8}, {80, 40})->gameObject();
+  item.txt_remain_time = remain->AddComponent<engine::Text>();
+  item.txt_remain_time->set_fontSize(34);
+  item.txt_remain_time->set_alignment(engine::TextAnchor::MiddleCenter);
+  remain->SetActive(false);
+}
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int font) {
+  engine::Text* text = Rect(name, parent, at, size)->gameObject()->AddComponent<engine::Text>();
+  text->set_fontSize(font);
+  text->set_alignment(engine::TextAnchor::MiddleCenter);
+  return text;
+}
+
+engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, const std::string& sprite) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, {kSlotWidth + 12, kSlotHeight + 12}, sprite)->gameObject();
+  // A glow over the slot: the card stays seen through it.
+  o->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 1.0f, 0.4f});
+  o->SetActive(false);
+  return o;
+}
+
+// A card slot's population marker, level and challenge count; the unlock
+// and arrival effects; a deck slot's price badge for a random card.
+void AddCardMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content, bool deck_slot) {
+  item.tr_population = Rect("Population", content, {24, 43}, {30, 22}, "population_marker")->gameObject();
+  item.txt_population = Label("Count", item.tr_population, {0, 0}, {30, 22}, 15);
+  item.tr_population->SetActive(false);
+  engine::GameObject* level = Rect("Level", content, {-19, 43}, {40, 22})->gameObject();
+  item.txt_level = Label("Text", level, {0, 0}, {40, 22}, 14);
+  level->SetActive(false);
+  item.txt_arrangement_count = Label("Arrangement", content, {0, -20}, {70, 22}, 14);
+  item.txt_arrangement_count->gameObject()->SetActive(false);
+  item.eff_unlock = Effect("UnlockEffect", face, "card_unlock_effect");
+  item.eff_add = Effect("AddEffect", face, "card_add_effect");
+  item.txt_amount_in_deck = Label("Amount", content, {22, -20}, {34, 22}, 16);
+  item.txt_amount_in_deck->gameObject()->SetActive(false);
+  item.eff_change = Effect("ChangeEffect", face, "card_change_effect");
+  if (!deck_slot) return;
+  item.base_unlock_cost = Rect("UnlockCost", face, {0, -42}, {60, 24}, "cost_badge")->gameObject();
+  item.txt_unlock_cost = Label("Text", item.base_unlock_cost, {0, 0}, {60, 24}, 18);
+  item.base_unlock_cost->SetActive(false);
+}
+
+// The hero's health gauge (cut into its parts) and the slot's transparency.
+void AddHeroMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content) {
+  item.canvas_group = face->AddComponent<engine::CanvasGroup>();
+  item.gauge_root = Rect("HpGauge", content, {0, -24}, {70, 10}, "gauge_back")->gameObject();
+  engine::GameObject* fill = Rect("Fill", item.gauge_root, {0, 0}, {70, 10})->gameObject();
+  item.gauge_hp = fill->AddComponent<UICardDeck_Item_Gauge>();
+  item.gauge_hp->target = fill->AddComponent<engine::Image>();
+  item.gauge_hp->target->set_color({0.3f, 0.9f, 0.3f, 1.0f});
+  item.gauge_grid_root = Rect("Grid", item.gauge_root, {0, 0}, {70, 10})->gameObject();
+}
+
+// A skill's cool-down and seconds, its cancel face, stacks and ready glow.
+void AddSkillMarks(UICardDeck_Item& item, engine::GameObject* face, engine::GameObject* content) {
+  AddWaitMarks(item, content);
+  item.cancel_icon = Rect("CancelIcon", content, {0, 8}, {72, 72}, "icon_skill_cancel")->gameObject()
+                         ->AddComponent<engine::Image>();
+  item.cancel_icon->gameObject()->SetActive(false);
+  item.txt_stack_count = Label("Stack", content, {26, 44}, {24, 22}, 16);
+  item.txt_stack_count->gameObject()->SetActive(false);
+  item.eff_able_skill = Effect("AbleEffect", face, "skill_ready_effect");
+}
+
+UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int index) {
+  const float x = (static_cast<float>(index) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
+  engine::RectTransform* face = Rect("Slot" + std::to_string(index), parent, {x, kHandY},
+                                     {kSlotWidth, kSlotHeight}, "card_slot");
+  face->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* item = face->gameObject()->AddComponent<UICardDeck_Item>();
+  item->selected_mark = Rect("Selected", face->gameObject(), {0, 0}, {kSlotWidth + 8, kSlotHeight + 8},
+                             "card_selected")->gameObject();
+  item->selected_mark->SetActive(false);
+  item->pivot = Rect("Pivot", face->gameObject(), {0, 0}, {kSlotWidth, kSlotHeight})->gameObject();
+  engine::GameObject* content = item->pivot;
+  item->icon = Rect("Icon", content, {0, 8}, {72, 72})->gameObject()->AddComponent<engine::Image>();
+  engine::GameObject* mana = Rect("ManaGauge", content, {0, 8}, {72, 72})->gameObject();
+  item->gauge_mana = mana->AddComponent<UICardDeck_Item_Gauge>();
+  item->gauge_mana->target = mana->AddComponent<engine::Image>();
+  mana->SetActive(false);
+  item->txt_cost = Rect("Cost", content, {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
+  item->txt_cost->set_fontSize(20);
+  item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
+  if (index < kDeckSlots + 2) AddWaitMarks(*item, content);
+  if (index < kDeckSlots + 2) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots);
+  if (index == kHeroSlot) AddHeroMarks(*item, face->gameObject(), content);
+  if (index > kHeroSlot) AddSkillMarks(*item, face->gameObject(), content);
+  if (index == kHeroSlot) {
+    engine::GameObject* revive = Rect("ReviveTime", content, {0, 8}, {80, 40})->gameObject();
+    item->revive_time = revive->AddComponent<engine::Text>();
+    item->revive_time->set_fontSize(34);
+    item->revive_time->set_alignment(engine::TextAnchor::MiddleCenter);
+    item->revive_time->gameObject()->SetActive(false);
+  }
+  auto* button = face->gameObject()->AddComponent<engine::Button>();
+  button->AddListener([&deck, item] { deck.OnClickItem(item); });
+  return item;
+}
+
+UICardDeck_Item_Gauge* Gauge(const std::string& name, engine::GameObject* parent, Vector2f size, engine::Color tint) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, size)->gameObject();
+  auto* gauge = o->AddComponent<UICardDeck_Item_Gauge>();
+  gauge->target = o->AddComponent<engine::Image>();
+  gauge->target->set_color(tint);
+  o->SetActive(false);
+  return gauge;
+}
+
+UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
+  engine::RectTransform* face =
+      Rect("Upgrade", parent, {470, kHandY + kSlotHeight + 20}, {120, 90}, "button_upgrade");
+  face->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* upgrade = face->gameObject()->AddComponent<UICardDeck_Upgrade>();
+  upgrade->face = face->gameObject()->GetComponent<engine::Image>();
+  upgrade->ps_available = Rect("Available", face->gameObject(), {0, 0}, {128, 98}, "upgrade_glow")->gameObject();
+  upgrade->ps_available->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 1.0f, 0.4f});
+  upgrade->ps_available->SetActive(false);
+  upgrade->ps_start = Rect("Start", face->gameObject(), {0, 0}, {128, 98}, "upgrade_start")->gameObject();
+  upgrade->ps_start->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 1.0f, 0.4f});
+  upgrade->ps_start->SetActive(false);
+  upgrade->gauge_mana = Gauge("ManaGauge", face->gameObject(), {120, 90}, {0.5f, 0.6f, 1.0f, 0.6f});
+  upgrade->gauge_upgrade_time = Gauge("UpgradeGauge", face->gameObject(), {120, 90}, {1.0f, 0.8f, 0.3f, 0.6f});
+  upgrade->txt_cost = Label("Cost", face->gameObject(), {0, 0}, {110, 40}, 28);
+  upgrade->txt_upgrade_remain_time = Label("RemainTime", face->gameObject(), {0, -30}, {110, 28}, 22);
+  upgrade->txt_upgrade_remain_time->gameObject()->SetActive(false);
+  upgrade->button = face->gameObject()->AddComponent<engine::Button>();
+  upgrade->button->AddListener([upgrade] { upgrade->OnClick(); });
+  return upgrade;
+}
+
+// The return button: its two faces, the cost, the seconds and both gauges.
+UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
+  engine::RectTransform* face =
+      Rect("Return", parent, {-470, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
+  face->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* ret = face->gameObject()->AddComponent<UICardDeck_Return>();
+  ret->face = face->gameObject()->GetComponent<engine::Image>();
+  ret->tr_use = Rect("UseFace", face->gameObject(), {0, 8}, {60, 50}, "icon_return")->gameObject();
+  ret->tr_cancel = Rect("CancelFace", face->gameObject(), {0, 8}, {60, 50}, "icon_return_cancel")->gameObject();
+  ret->tr_cancel->SetActive(false);
+  ret->gauge_use = Gauge("UseGauge", face->gameObject(), {120, 90}, {0.5f, 0.8f, 1.0f, 0.4f});
+  ret->gauge_use->gameObject()->SetActive(true);
+  ret->gauge_cancel = Gauge("CancelGauge", face->gameObject(), {120, 90}, {1.0f, 0.6f, 0.4f, 0.4f});
+  ret->gauge_cancel->gameObject()->SetActive(true);
+  ret->tr_cost = Rect("Cost", face->gameObject(), {0, -30}, {110, 28})->gameObject();
+  ret->txt_cost = Label("Text", ret->tr_cost, {0, 0}, {110, 28}, 22);
+  ret->txt_remain_time = Label("RemainTime", face->gameObject(), {0, 8}, {80, 40}, 30);
+  ret->txt_remain_time->gameObject()->SetActive(false);
+  face->gameObject()->AddComponent<engine::Button>()->AddListener([ret] { ret->OnClick(); });
+  return ret;
+}
+
+}  // namespace
+
+UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
+  engine::GameObject* root = Rect("UICardDeck", &parent, {0, 0}, {0, 0})->gameObject();
+  auto* deck = root->AddComponent<UICardDeck>();
+  for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
+  deck->upgrade = MakeUpgrade(root);
+  deck->btn_return = MakeReturn(root);
+  return deck;
+}
+

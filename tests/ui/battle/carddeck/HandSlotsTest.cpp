@@ -1,0 +1,464 @@
+// The card hand over the sample match, beyond a slot's state: when slots
+// recompute, their population, level and challenge labels, what each kind
+// of match shows, the empty slots and the casual random buttons, the
+// tutorial's hold, and the effects and sounds of a card's arrival.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "engine/ui/text/Text.h"
+#include "match/cards/MatchConfig.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "actors/buildings/TownHall.h"
+#include "engine/ui/widgets/Button.h"
+#include "foundation/FrameTime.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+// The sounds the hand asks for, in order.
+struct SoundLog : UIMatchPresentation {
+  void PlayUISound(int32_t id) override { ui_sounds.push_back(id); }
+  void PlayActorAudio(const RefActor* row, int32_t id) override { actor_sounds.push_back({row, id}); }
+  std::vector<int32_t> ui_sounds;
+  std::vector<std::pair<const RefActor*, int32_t>> actor_sounds;
+};
+
+class HandSlotsTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    MatchPresentation::Install(&sounds);
+    BattleHand::Install(screen.hand);
+    ui->Step();
+  }
+  void TearDown() override {
+    UICardDeck_Item::touch_lock_allows = nullptr;
+    BattleFixture::TearDown();
+  }
+  UICardDeck& Hand() { return *screen.hand; }
+  UICardDeck_Item& Item(int i) { return *Hand().items[static_cast<size_t>(i)]; }
+  // The match is of another kind from here on, as if it had started so.
+  void Restart(int32_t match_type) {
+    MatchManager::instance()->SetMatchType(match_type);
+    Hand().PrepareBattle();
+    ui->Step();
+  }
+  // A card of the deck list put in the first empty slot as the player's own
+  // request does, played until the hand shows it; its slot, or -1.
+  int32_t AddCard(int32_t ref_id) {
+    player().AddMana(IntFloat(100), 0);
+    const BattleCardItem* entry = MatchCardDeck::FindBattleCardItem(player().deck_list(), ref_id);
+    const int32_t index = player().card_deck()->FindFirstEmptyDeck();
+    if (entry == nullptr || index < 0 || !player().TryAddDeckItem(index, *entry)) return -1;
+    return ui->StepUntil([&] { return !Item(index).empty(); }, 100) ? index : -1;
+  }
+  std::string Face(int i) { return Item(i).gameObject()->GetComponent<engine::Image>()->sprite(); }
+  int Count(const std::vector<int32_t>& ids, int32_t id) {
+    int n = 0;
+    for (int32_t i : ids) n += i == id ? 1 : 0;
+    return n;
+  }
+
+  SoundLog sounds;
+};
+
+TEST_F(HandSlotsTest, ASlotRecomputesOnlyInAFrameInWhichACounterMoved) {
+  Hand().Update();
+  const int32_t checks = Item(0).state_checks();
+  Hand().Update();
+  Hand().Update();
+  EXPECT_EQ(Item(0).state_checks(), checks);  // nothing moved: nothing recomputed
+  player().ConsumeMana(0, static_cast<int32_t>(player().mana()));
+  Hand().Update();
+  EXPECT_EQ(Item(0).state_checks(), checks + 1);
+  EXPECT_EQ(Item(0).state(), UICardDeck_Item::State_NotEnoughMana);
+  // The skill slot follows its own skill's counter as well.
+  const int32_t skill_checks = Item(11).state_checks();
+  Hand().Update();
+  EXPECT_EQ(Item(11).state_checks(), skill_checks);
+}
+
+TEST_F(HandSlotsTest, ThePopulationMarkerShowsTheCardsShareAndHidesInAChallenge) {
+  ASSERT_EQ(static_cast<float>(Card(100).ref_card()->population), 0.5f);
+  ASSERT_TRUE(Item(0).tr_population->activeSelf());
+  EXPECT_EQ(Item(0).txt_population->text(), "0.5");
+  EXPECT_FALSE(Item(2).tr_population->activeSelf());  // the spell takes none
+  Restart(8);
+  EXPECT_FALSE(Item(0).tr_population->activeSelf());
+}
+
+// The level shows in ranked and training matches only, never on the mine or camp.
+TEST_F(HandSlotsTest, TheLevelLabelShowsInRankedAndTrainingMatchesOnly) {
+  struct Case {
+    int32_t match_type;
+    bool shown;
+  };
+  for (const Case c : {Case{1, true}, Case{4, true}, Case{2, false}, Case{8, false}}) {
+    Restart(c.match_type);
+    engine::GameObject* group = Item(0).txt_level->transform().parent()->gameObject();
+    EXPECT_EQ(group->activeSelf(), c.shown) << c.match_type;
+    EXPECT_FALSE(Item(8).txt_level->transform().parent()->gameObject()->activeSelf()) << "mine";
+    EXPECT_FALSE(Item(9).txt_level->transform().parent()->gameObject()->activeSelf()) << "camp";
+    if (c.shown) {
+      EXPECT_EQ(Item(0).txt_level->text(),
+                StringManager::GetActorGrowthLevel(Card(100).ref_card()->rarity, Card(100).level(), 11));
+    }
+  }
+}
+
+TEST_F(HandSlotsTest, AChallengeMatchCountsTheCardsUnitsOnTheField) {
+  EXPECT_FALSE(Item(0).txt_arrangement_count->gameObject()->activeSelf());
+  Restart(8);
+  MatchCard& goblin = Card(100);
+  const int32_t max = goblin.ref_card()->max_count;
+  ASSERT_GT(max, 1);
+  struct Case {
+    int32_t on_field;
+    engine::Color colour;
+  };
+  for (const Case c : {Case{0, UICardDeck_Item::kAvailable}, Case{1, UICardDeck_Item::kGreen},
+                       Case{max, UICardDeck_Item::kMissing}}) {
+    goblin.set_deck_possession_count(max - c.on_field);
+    Hand().Update();
+    engine::Text& count = *Item(0).txt_arrangement_count;
+    ASSERT_TRUE(count.gameObject()->activeSelf());
+    EXPECT_EQ(count.text(), "<size=17>" + std::to_string(c.on_field) + "</size><color=#ffffffff>/" +
+                                std::to_string(max) + "</color>");
+    EXPECT_EQ(count.color(), c.colour) << c.on_field;
+  }
+  EXPECT_FALSE(Item(2).txt_arrangement_count->gameObject()->activeSelf());  // a spell has no count
+  ui->Screenshot("battle_hand_challenge");
+}
+
+TEST_F(HandSlotsTest, EachKindOfMatchShowsItsPartsOfTheHand) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool replay, map_3v3;
+    bool builtins, hero, focus, upgrade;
+    int32_t deck_slots;
+  };
+  const Case cases[] = {
+      {"team live", 12, false, false, false, true, true, false, 4},
+      {"team replay", 12, true, false, false, true, false, false, 4},
+      {"challenge", 8, false, false, false, true, false, false, 8},
+      {"single", 9, false, false, false, false, false, true, 8},
+      {"other on a team map", 1, false, true, false, true, false, false, 8},
+      {"other", 4, false, false, true, true, false, true, 8},
+  };
+  for (const Case& c : cases) {
+    const UICardDeck::Layout l = UICardDeck::LayoutFor(c.type, c.replay, c.map_3v3, 8);
+    EXPECT_EQ(l.builtins, c.builtins) << c.name;
+    EXPECT_EQ(l.hero, c.hero) << c.name;
+    EXPECT_EQ(l.focus_map, c.focus) << c.name;
+    EXPECT_EQ(l.upgrade, c.upgrade) << c.name;
+    EXPECT_EQ(l.deck_slots, c.deck_slots) << c.name;
+  }
+  // Through the screen: the team match's hand.
+  Restart(12);
+  EXPECT_TRUE(Item(3).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(4).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(5).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(8).gameObject()->activeSelf());
+  EXPECT_TRUE(Item(12).gameObject()->activeSelf());
+  EXPECT_FALSE(Hand().upgrade->gameObject()->activeSelf());
+  Restart(4);
+  EXPECT_TRUE(Item(4).gameObject()->activeSelf());
+  EXPECT_TRUE(Item(8).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(12).gameObject()->activeSelf());
+  EXPECT_TRUE(Hand().upgrade->gameObject()->activeSelf());
+}
+
+// The sample's deck holds cards in slots 0, 1 and 6: slots up to 3 are within reach.
+TEST_F(HandSlotsTest, AnEmptySlotWithinReachOpensTheUnlockBoardAndTheLaterOnesWait) {
+  std::vector<int32_t> opened;
+  Hand().open_unlock_board = [&](int32_t slot) { opened.push_back(slot); };
+  ASSERT_EQ(player().card_deck()->occupied_deck_count(), 3);
+  EXPECT_EQ(Item(3).empty_look(), UICardDeck_Item::EmptyLook::Reachable);
+  EXPECT_EQ(Face(3), "card_slot_tier" + std::to_string(player().tier()));
+  EXPECT_EQ(Item(4).empty_look(), UICardDeck_Item::EmptyLook::Hidden);
+  EXPECT_EQ(Face(4), "card_slot_locked");
+  EXPECT_FALSE(Item(4).slot.interactable);
+  ui->Tap(*Item(4).gameObject());
+  EXPECT_TRUE(opened.empty());
+  ui->Tap(*Item(3).gameObject());
+  EXPECT_EQ(opened, std::vector<int32_t>{3});
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_Touch01), 1);
+  // The tutorial's third level keeps the board shut.
+  Hand().SetTutorialLock(3);
+  ui->Tap(*Item(3).gameObject());
+  EXPECT_EQ(opened.size(), 1u);
+  // A held slot keeps its picture while the deck fills, and catches up once let go.
+  Hand().SetTutorialLock(0);
+  Item(4).update_lock = true;
+  ASSERT_EQ(AddCard(101), 2);
+  ui->Step();
+  EXPECT_EQ(Face(4), "card_slot_locked");
+  Item(4).update_lock = false;
+  ui->Step();
+  EXPECT_EQ(Item(4).empty_look(), UICardDeck_Item::EmptyLook::Reachable);
+  EXPECT_TRUE(Item(4).slot.interactable);
+  EXPECT_TRUE(Item(4).eff_unlock->activeSelf());  // it came within reach
+  EXPECT_EQ(Face(2), "card_slot");                // the filled slot's plain frame
+}
+
+TEST_F(HandSlotsTest, TheOpenUnlockBoardMovesOnAsTheDeckFillsAndClosesWhenItIsFull) {
+  bool shown = false;
+  std::vector<int32_t> opened;
+  int closes = 0;
+  Hand().open_unlock_board = [&](int32_t slot) {
+    shown = true;
+    opened.push_back(slot);
+  };
+  Hand().unlock_board_shown = [&] { return shown; };
+  Hand().close_unlock_board = [&] {
+    shown = false;
+    ++closes;
+  };
+  ui->Tap(*Item(2).gameObject());
+  ASSERT_EQ(opened, std::vector<int32_t>{2});
+  ASSERT_EQ(AddCard(101), 2);
+  EXPECT_EQ(opened.back(), 3);  // the next empty slot
+  for (int32_t id : {102, 104, 400, 401}) ASSERT_GE(AddCard(id), 0) << id;
+  EXPECT_EQ(Hand().GetFirstEmptySlot(), nullptr);
+  EXPECT_TRUE(Hand().GetEmptySlotList().empty());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Hand().GetSlotIndex(101), 2);
+  EXPECT_EQ(Hand().GetSlotIndex(9999), -1);
+  EXPECT_EQ(Hand().GetDeckItem(8), nullptr);
+  EXPECT_EQ(Hand().GetDeckItem(7), &Item(7));
+}
+
+TEST_F(HandSlotsTest, ACardOfAKindWithoutASlotIsLoggedAndShowsNone) {
+  engine::LogCapture log;
+  // The goblin's card made to show a hero: no deck slot shows heroes.
+  MatchCard& goblin = Card(100);
+  goblin.set_ReplaceActor_ID(player().hero()->ref_id());
+  ASSERT_EQ(AddCard(101), 2);
+  EXPECT_TRUE(Item(0).empty());
+  EXPECT_TRUE(log.Contains(LogLevel::kError, "unknown deck item : 3"));
+  goblin.set_ReplaceActor_ID(0);
+}
+
+TEST_F(HandSlotsTest, TheCasualModesEvenEmptySlotsAreRandomButtonsWithTheirPrice) {
+  std::vector<int32_t> opened;
+  Hand().open_unlock_board = [&](int32_t slot) { opened.push_back(slot); };
+  EXPECT_EQ(Hand().random_slot_index(), -1);
+  Restart(2);
+  EXPECT_EQ(Item(3).empty_look(), UICardDeck_Item::EmptyLook::Reachable);  // odd: the tier's frame
+  EXPECT_FALSE(Item(3).base_unlock_cost->activeSelf());
+  ASSERT_EQ(Item(2).empty_look(), UICardDeck_Item::EmptyLook::Random);
+  EXPECT_EQ(Face(2), "card_slot_random");
+  ASSERT_TRUE(Item(2).base_unlock_cost->activeSelf());
+  EXPECT_EQ(Item(2).txt_unlock_cost->text(), std::to_string(MatchConfig::getRandomCardCost(2, 2, player().tier(), 0)));
+  ui->Screenshot("battle_hand_casual_random");
+  ui->Tap(*Item(2).gameObject());
+  EXPECT_TRUE(opened.empty());  // the button draws; no board
+  EXPECT_EQ(Hand().random_slot_index(), 2);
+  EXPECT_TRUE(Item(3).update_lock);
+  // A new match forgets the pending draw.
+  Hand().PrepareBattle();
+  EXPECT_EQ(Hand().random_slot_index(), -1);
+  EXPECT_FALSE(Item(3).update_lock);
+  // After each pair of cards the first empty slot is held until the next tier.
+  ui->Step();
+  ASSERT_EQ(AddCard(101), 2);  // four cards: slots 0, 1, 2 and 6
+  EXPECT_TRUE(Item(3).update_lock);
+  MatchPresentation::current().RefreshCardHandTier();  // as the match tells of a tier-up
+  EXPECT_FALSE(Item(3).update_lock);
+}
+
+TEST_F(HandSlotsTest, TheTutorialLetsOnlyItsCardBeSelected) {
+  Hand().SetTutorialLockEnableOneUnit(2);
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_TRUE(sounds.ui_sounds.empty());  // not even the touch sound
+  ui->Tap(*Item(1).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), &Item(1));
+  Hand().DeselectAll();
+  Hand().SetTutorialLockEnableOneUnit(0);
+  Hand().SetTutorialLock(4);
+  ui->Tap(*Item(0).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_EQ(BattleHand::current().GetTutorialLockLevel(), 4);
+  // The tutorial's touch lock lets through only the slot it points at.
+  Hand().SetTutorialLock(0);
+  UICardDeck_Item::touch_lock_allows = [this](const UICardDeck_Item& item) { return &item == &Item(1); };
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  input.MoveMouse(ui->Centre(*Item(0).gameObject()));
+  input.PressMouseButton(0);
+  ui->Step();
+  EXPECT_FLOAT_EQ(Item(0).pivot->transform().localScale().x, 1.0f);  // no press shown
+  input.ReleaseMouseButton(0);
+  ui->Step();
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  ui->Tap(*Item(1).gameObject());
+  EXPECT_EQ(Hand().cur_selected(), &Item(1));
+  UICardDeck_Item::touch_lock_allows = nullptr;
+  Hand().ShowBuiltinRow(false);
+  EXPECT_FALSE(Item(8).gameObject()->activeSelf());
+  EXPECT_FALSE(Item(9).gameObject()->activeSelf());
+}
+
+TEST_F(HandSlotsTest, AnArrivingCardChimesAndUnlockingCallsItsJoin) {
+  const int32_t index = AddCard(101);
+  ASSERT_EQ(index, 2);
+  UICardDeck_Item& slot = Item(index);
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
+  EXPECT_TRUE(slot.eff_add->activeSelf());
+  ui->Step(31);  // a little over 3 s
+  EXPECT_FALSE(slot.eff_add->activeSelf());
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
+  const MatchCard& card = *slot.slot.card;
+  ASSERT_TRUE(ui->StepUntil([&] { return card.unlock_remain_frame() == 0; }, 2000));
+  ui->Step(2);
+  ASSERT_EQ(sounds.actor_sounds.size(), 1u);
+  EXPECT_EQ(sounds.actor_sounds[0].first, card.ref_card());
+  EXPECT_EQ(sounds.actor_sounds[0].second, Const::ActorSound_Join);
+  EXPECT_TRUE(slot.eff_unlock->activeSelf());
+  ui->Step(10);
+  EXPECT_EQ(sounds.actor_sounds.size(), 1u);  // once
+}
+
+TEST_F(HandSlotsTest, TheHeroFadesInTheFieldAndItsSkillWakesWithIt) {
+  UICardDeck_Item& hero_slot = Item(10);
+  UICardDeck_Item& skill = Item(11);
+  EXPECT_EQ(hero_slot.hero_state(), Const::HeroState_OnDeck_Alive);
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 1.0f);
+  EXPECT_EQ(skill.skill_state(), UICardDeck_Item::kSkillInDeck);
+  EXPECT_FALSE(skill.slot.interactable);
+  EXPECT_EQ(skill.icon->materialName(), UICardDeck_Item::GreyBright());
+  player().AddMana(IntFloat(100), 0);
+  MatchCard_Hero& hero = *player().hero();
+  const RVO::Vector2 at = grid().MakeCellPosSnap(0, home);
+  ASSERT_TRUE(player().TrySpawnCard(hero, home, 1, at, at));
+  ASSERT_TRUE(ui->StepUntil([&] { return hero_slot.hero_state() == UICardDeck_Item::kHeroDeploying; }, 100));
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 0.35f);
+  EXPECT_FALSE(hero_slot.slot.interactable);
+  ASSERT_TRUE(ui->StepUntil([&] { return hero_slot.hero_state() == Const::HeroState_InField; }, 200));
+  ui->Step();
+  EXPECT_FLOAT_EQ(hero_slot.canvas_group->alpha(), 0.35f);
+  EXPECT_TRUE(hero_slot.gauge_root->activeSelf());
+  EXPECT_NE(skill.skill_state(), UICardDeck_Item::kSkillInDeck);
+  EXPECT_EQ(skill.slot.interactable,
+            skill.skill_state() == UICardDeck_Item::kSkillUse || skill.skill_state() == UICardDeck_Item::kSkillCancel);
+  ui->Screenshot("battle_hand_hero_in_field");
+}
+
+TEST_F(HandSlotsTest, TheHeroHealthGaugeIsCutIntoItsParts) {
+  UICardDeck_Item& hero_slot = Item(10);
+  const float width = hero_slot.gauge_grid_root->GetComponent<engine::RectTransform>()->rect().width;
+  hero_slot.RefreshHpGrid(3);
+  ASSERT_EQ(hero_slot.grid_lines(), 2);
+  const int32_t rebuilds = hero_slot.grid_rebuilds();
+  for (int i = 0; i < 2; ++i) {
+    const Vector2f at = hero_slot.grid_line_objects()[static_cast<size_t>(i)]
+                            ->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(at.x + width * 0.5f, width * static_cast<float>(i + 1) / 3.0f, 1e-3f);
+  }
+  hero_slot.RefreshHpGrid(3);
+  EXPECT_EQ(hero_slot.grid_rebuilds(), rebuilds);  // the same parts: nothing rebuilt
+  hero_slot.RefreshHpGrid(1);
+  EXPECT_EQ(hero_slot.grid_lines(), 0);
+  for (const engine::GameObject* line : hero_slot.grid_line_objects()) EXPECT_FALSE(line->activeSelf());
+}
+
+TEST_F(HandSlotsTest, TheUpgradeButtonFillsByTheManaThenByTheUpgradeAndStopsAtTheTopTier) {
+  UICardDeck_Upgrade& button = *Hand().upgrade;
+  // A third card unlocked, as the next tier asks.
+  ASSERT_EQ(AddCard(101), 2);
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  const int32_t cost = player().GetTownHallUpgradeCost();
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
+  auto set_mana = [&](float mana) {
+    player().ConsumeMana(0, static_cast<int32_t>(player().mana()));
+    player().AddMana(IntFloat(mana) - player().mana_ifloat(), 0);
+    button.Update();
+  };
+  set_mana(static_cast<float>(cost) * 5.0f / 7.0f);
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_NotEnoughMana);
+  EXPECT_TRUE(button.gauge_mana->gameObject()->activeSelf());
+  EXPECT_NEAR(button.gauge_mana->target_ratio(), 5.0f / 7.0f, 1e-3f);
+  EXPECT_EQ(button.txt_cost->color(), UICardDeck_Item::kMissing);
+  EXPECT_EQ(button.face->materialName(), UICardDeck_Item::GreyBright());
+  set_mana(static_cast<float>(cost));
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Available);
+  EXPECT_TRUE(button.ps_available->activeSelf());
+  EXPECT_FALSE(button.gauge_mana->gameObject()->activeSelf());
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_WaitUpgradeTime; }, 50));
+  ui->Step();
+  const auto* hall = dynamic_cast<const TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_TRUE(button.gauge_upgrade_time->gameObject()->activeSelf());
+  EXPECT_NEAR(button.gauge_upgrade_time->target_ratio(), hall->upgrade_ratio(), 1e-6f);
+  const int seconds = static_cast<int>(std::ceil(FrameTime::FrameToTime(hall->upgrade_remain_frame()) - 1e-4f));
+  EXPECT_EQ(button.txt_upgrade_remain_time->text(), std::to_string(seconds));
+  ui->Screenshot("battle_hand_upgrading");
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 600));
+  ui->Step();
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(player().GetTownHallUpgradeCost()));
+  // The last tier: the label reads "-" and the button is off.
+  for (int32_t id : {102, 401}) {
+    if (!player().Check_UpgradeTownHall_UnlockCondition()) {
+      ASSERT_GE(AddCard(id), 0);
+    }
+  }
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 600));
+  player().AddMana(IntFloat(200), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_Available; }, 600));
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 3; }, 900));
+  ui->Step();
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Upgrade_Max);
+  EXPECT_EQ(button.txt_cost->text(), "-");
+  EXPECT_FALSE(button.button->interactable());
+}
+
+TEST_F(HandSlotsTest, TheReturnButtonPricesTheReturnOrAsksWhileNoUnitCanCome) {
+  UICardDeck_Return& button = *Hand().btn_return;
+  ui->Step();
+  ASSERT_EQ(button.state(), UICardDeck_Return::State_Return);
+  EXPECT_EQ(button.txt_cost->text(), "?");  // no unit of the player's to call back
+  EXPECT_TRUE(button.tr_use->activeSelf());
+  EXPECT_FALSE(button.tr_cancel->activeSelf());
+  // Units on the field: what the return costs.
+  player().AddMana(IntFloat(100), 0);
+  for (int i = 0; i < 3; ++i) player().SpawnCard(Card(100), grid().MakeCellPosSnap(0, {home.x + i, home.y}));
+  // Below its limit the mana's refill moves the player's counter each frame:
+  // the button looks again once they have deployed.
+  player().ConsumeMana(0, static_cast<int32_t>(player().mana()) - 1);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.txt_cost->text() != "?"; }, 100));
+  int32_t cost = 0, count = 0;
+  player().CalcReturnCost(cost, count);
+  EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
+  ui->Screenshot("battle_hand_return");
+}
+
+TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
+  ASSERT_TRUE(ui->StepUntil([&] { return match->frame() >= 250; }, 400));
+  EXPECT_TRUE(Item(0).tr_population->activeSelf());
+  ui->Screenshot("battle_hand_frame_250");
+}
+
+}  // namespace
+}  // namespace battle_test
