@@ -61,6 +61,11 @@ struct SocialHooks {
   std::function<void()> open_support_response;
   std::function<void()> open_guildship_request;
   std::function<void()> show_waiting_room;
+  // The chat cells: the card-support answers pushed aside while a profile
+  // opens over them; an emoticon's sprite ("" without its data or asset,
+  // shown as the empty look).
+  std::function<void()> support_response_push;
+  std::function<std::string(int32_t)> emoticon_sprite;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;
