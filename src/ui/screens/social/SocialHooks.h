@@ -66,6 +66,8 @@ struct SocialHooks {
   // shown as the empty look).
   std::function<void()> support_response_push;
   std::function<std::string(int32_t)> emoticon_sprite;
+  // The wardrobe on a tab, calling back when it closes.
+  std::function<void(int tab, std::function<void()> on_close)> open_wardrobe;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

@@ -2,6 +2,10 @@
 
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/social/UISocial.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/skins/RefEmoticon.h"
+#include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
@@ -20,12 +24,29 @@ void Install() {
   hooks.guild_settings_set_cc = [](const RefCountryName* row) {
     if (UIGuild_Setting* setting = UIGuild_Setting::instance()) setting->SetCC(row);
   };
+  SocialHooks& social = SocialHooks::Get();
+  if (!social.open_emoticon_select) {
+    social.open_emoticon_select = [] {
+      if (UISelectEmoticon* screen = UISelectEmoticon::instance()) screen->Show();
+    };
+  }
+  // Until the emoticon pictures load from their bundle, an emoticon with a
+  // reference row shows under its asset's name.
+  if (!social.emoticon_sprite) {
+    social.emoticon_sprite = [](int32_t id) {
+      const RefEmoticon* row =
+          RefDataManager::FindRefDataDic<RefEmoticon>() != nullptr ? RefDataManager::GetRefData<RefEmoticon>(id) : nullptr;
+      return row != nullptr && !row->param1.empty() ? row->param1 : std::string();
+    };
+  }
 }
 
 void Uninstall() {
   UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
   hooks.guild_search_set_cc = nullptr;
   hooks.guild_settings_set_cc = nullptr;
+  SocialHooks::Get().open_emoticon_select = nullptr;
+  SocialHooks::Get().emoticon_sprite = nullptr;
 }
 
 bool OpenSocialPage() {
@@ -38,7 +59,8 @@ bool OpenSocialPage() {
 void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
-           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance()}) {
+           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance(),
+           UISelectEmoticon::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

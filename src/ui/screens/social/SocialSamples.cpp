@@ -18,6 +18,7 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/ChatCellSamples.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
@@ -185,6 +186,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   BuildFilterPopup(ui_root, out);
   BuildGuildScreens(ui_root, out);
   out.input_chat = BuildInputChat(ui_root);
+  out.select_emoticon = BuildSelectEmoticon(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

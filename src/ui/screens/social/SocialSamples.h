@@ -18,6 +18,7 @@ class UIGuild_FlagChange;
 class UIGuild_Info;
 class UIGuild_Setting;
 class UISocial;
+class UISelectEmoticon;
 
 namespace SocialSamples {
 
@@ -30,6 +31,7 @@ struct Screens {
   UIGuild_FlagChange* flag_change = nullptr;
   UISocial_GuildPage* guild_page = nullptr;
   UIInputChat* input_chat = nullptr;
+  UISelectEmoticon* select_emoticon = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

@@ -43,6 +43,7 @@
 #include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
@@ -154,7 +155,7 @@ class SocialScreenTest : public uitest::PopupTest {
   }
   std::vector<UISingletonBase*> Screens() const {
     return {screens.social, screens.find_guild, screens.find_option, screens.info, screens.setting,
-            screens.flag_change, screens.guild_page, screens.input_chat};
+            screens.flag_change, screens.guild_page, screens.input_chat, screens.select_emoticon};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

@@ -15,3 +15,13 @@ namespace SocialSamples {
 engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& templates, float width);
 
 }  // namespace SocialSamples
+
+class UISelectEmoticon;
+
+namespace SocialSamples {
+
+// The emoticon choice: a popup with a list of rows of four emoticons, the
+// wardrobe and close buttons.
+UISelectEmoticon* BuildSelectEmoticon(engine::GameObject& ui_root);
+
+}  // namespace SocialSamples

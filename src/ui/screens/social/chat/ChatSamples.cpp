@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/chat/ChatCellSamples.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
@@ -110,6 +111,42 @@ UIInputChat* BuildInputChat(engine::GameObject& ui_root) {
   Tap("OK", panel, {-170, -140}, {300, 90}, [input] { input->OnOK(); }, "Send");
   Tap("Cancel", panel, {170, -140}, {300, 90}, [input] { input->OnCancel(); }, "Cancel");
   return input;
+}
+
+}  // namespace SocialSamples
+
+namespace SocialSamples {
+
+UISelectEmoticon* BuildSelectEmoticon(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupLayer("SelectEmoticon", ui_root, {860, 900}, &background);
+  engine::GameObject* o = panel->parent();
+  auto* screen = o->AddComponent<UISelectEmoticon>();
+  screen->background = background;
+  Label("Title", panel, {0, 390}, {700, 60}, 34, "Emoticons");
+  engine::GameObject* view = Rect("List", panel, {0, 20}, {800, 640});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* list = view->AddComponent<engine::LoopScrollRect>();
+  list->content = Rect("Content", view, {0, 0}, {800, 640})->GetComponent<engine::RectTransform>();
+  engine::GameObject* row = Rect("Row", view, {0, 0}, {800, 180});
+  auto* cells = row->AddComponent<UISelectEmoticon_Row>();
+  for (int i = 0; i < UISelectEmoticon::kPerRow; ++i) {
+    engine::GameObject* item = Rect("Item" + std::to_string(i), row, {-300.0f + 200.0f * i, 0}, {170, 170});
+    item->AddComponent<engine::RaycastTarget>();
+    auto* image = item->AddComponent<engine::Image>();
+    image->set_color({0.9f, 0.85f, 0.6f, 1.0f});
+    item->AddComponent<engine::Button>();
+    cells->arr_item.push_back(image);
+  }
+  row->SetActive(false);
+  list->cell_template = row;
+  list->cell_spacing = 190.0f;
+  list->visibleCells = 5;
+  screen->lsr = list;
+  Tap("Wardrobe", panel, {-170, -380}, {300, 90}, [screen] { screen->OnBtnWardrobe(); }, "Wardrobe");
+  Tap("Close", panel, {170, -380}, {300, 90}, [screen] { screen->OnBtnClose(); }, "Close");
+  return screen;
 }
 
 }  // namespace SocialSamples

@@ -59,7 +59,9 @@ void UISocial_ChatItem_JoinRequest::OnBtnConfirm(bool accept) {
   HttpClient* client = GuildScreenKit::Client();
   if (_message == nullptr || client == nullptr) return;
   EnableBtn(false);
-  client->Guild_Join_Ack(_message->ack_user.user_id, _slot_id, accept, [this](std::shared_ptr<MsgPackMessage> reply) {
+  engine::Ref<UISocial_ChatItem_JoinRequest> self(this);
+  client->Guild_Join_Ack(_message->ack_user.user_id, _slot_id, accept, [self](std::shared_ptr<MsgPackMessage> reply) {
+    UISocial_ChatItem_JoinRequest* cell = self.get();
     if (!GuildScreenKit::Succeeded(reply)) {
       if (reply != nullptr && reply->getLong("result") == 200) {
         const MsgPackValue* text = reply->get("error_message");
@@ -67,7 +69,7 @@ void UISocial_ChatItem_JoinRequest::OnBtnConfirm(bool accept) {
         if (key != nullptr) GuildScreenKit::Warn(*key);
       }
       engine::LogError(" Join_Ack failed : {0}", reply != nullptr ? reply->getLong("result") : -1);
-      EnableBtn(true);
+      if (cell != nullptr) cell->EnableBtn(true);
       return;
     }
     GuildScreenKit::ApplySync(reply);
