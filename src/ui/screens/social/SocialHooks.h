@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+struct UserMail;
 
 struct SocialHooks {
   // The regional edition (false when empty).
@@ -68,6 +71,15 @@ struct SocialHooks {
   std::function<std::string(int32_t)> emoticon_sprite;
   // The wardrobe on a tab, calling back when it closes.
   std::function<void(int tab, std::function<void()> on_close)> open_wardrobe;
+
+  // The mail screen: the lobby mail button's badge refreshed; the reward
+  // fly-in of a claimed mail from the row's icon, calling `done` when it
+  // ends (at once when empty); a guild mail's detail; the monthly VIP popup
+  // of a VIP-piece mail.
+  std::function<void()> mail_button_update;
+  std::function<void(const UserMail&, std::function<void()> done)> mail_reward_fly;
+  std::function<void(const std::shared_ptr<UserMail>&)> open_mail_detail;
+  std::function<void(const std::shared_ptr<UserMail>&)> open_monthly_vip;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

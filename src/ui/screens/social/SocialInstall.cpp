@@ -12,6 +12,7 @@
 #include "ui/screens/social/guild/UIGuild_FlagChange.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "ui/screens/social/mail/UIMail_Box.h"
 #include "userdata/UserDataManager.h"
 
 namespace SocialInstall {
@@ -60,7 +61,7 @@ void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
            UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance(),
-           UISelectEmoticon::instance()}) {
+           UISelectEmoticon::instance(), UIMail_Box::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

@@ -25,6 +25,7 @@
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
+#include "ui/screens/social/mail/MailSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -187,6 +188,10 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   BuildGuildScreens(ui_root, out);
   out.input_chat = BuildInputChat(ui_root);
   out.select_emoticon = BuildSelectEmoticon(ui_root);
+  const MailScreens mail = BuildMailScreens(ui_root);
+  out.mail = mail.mail;
+  out.mail_box = mail.box;
+  out.mail_help = mail.help;
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -19,6 +19,9 @@ class UIGuild_Info;
 class UIGuild_Setting;
 class UISocial;
 class UISelectEmoticon;
+class UIMail;
+class UIMail_Box;
+class UIMail_RequestHelp;
 
 namespace SocialSamples {
 
@@ -32,6 +35,9 @@ struct Screens {
   UISocial_GuildPage* guild_page = nullptr;
   UIInputChat* input_chat = nullptr;
   UISelectEmoticon* select_emoticon = nullptr;
+  UIMail* mail = nullptr;
+  UIMail_Box* mail_box = nullptr;
+  UIMail_RequestHelp* mail_help = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

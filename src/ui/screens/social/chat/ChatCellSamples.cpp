@@ -60,15 +60,23 @@ void Base(UISocial_ChatItem_Base& cell, engine::GameObject& o, float width, bool
   cell.txt_creation_time = time;
 }
 
+// The sender's picture, league and name at the cell's top, on the player's
+// side for the player's own messages.
+template <typename Cell>
+void Sender(Cell& cell, engine::GameObject& o, float width, bool mine) {
+  const float side = mine ? 1.0f : -1.0f;
+  cell.icon_honor = Top(Box("Honor", &o, {0, 0}, {70, 70}, {0.5f, 0.5f, 0.6f, 1}), {side * (width / 2 - 50), -10});
+  cell.icon_league = Top(Box("League", &o, {0, 0}, {34, 34}, {0.8f, 0.7f, 0.3f, 1}), {side * (width / 2 - 110), -12});
+  cell.txt_name = Top(Label("Name", &o, {0, 0}, {300, 36}, 26), {side * (width / 2 - 290), -10});
+  cell.txt_name->set_alignment(mine ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+}
+
 engine::GameObject* Conversation(engine::GameObject& templates, float width, bool mine) {
   engine::GameObject* o = CellRoot(mine ? "ChatMe" : "ChatOther", templates, width, 110, mine ? kMine : kBox);
   auto* cell = o->AddComponent<UISocial_ChatItem_Conversation>();
   Base(*cell, *o, width, mine);
   const float side = mine ? 1.0f : -1.0f;
-  cell->icon_honor = Top(Box("Honor", o, {0, 0}, {70, 70}, {0.5f, 0.5f, 0.6f, 1}), {side * (width / 2 - 50), -10});
-  cell->icon_league = Top(Box("League", o, {0, 0}, {34, 34}, {0.8f, 0.7f, 0.3f, 1}), {side * (width / 2 - 110), -12});
-  cell->txt_name = Top(Label("Name", o, {0, 0}, {300, 36}, 26), {side * (width / 2 - 290), -10});
-  cell->txt_name->set_alignment(mine ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  Sender(*cell, *o, width, mine);
   if (!mine) {
     cell->txt_authority = Top(Label("Role", o, {0, 0}, {180, 30}, 20), {side * (width / 2 - 540), -13});
     cell->txt_authority->set_alignment(engine::TextAnchor::MiddleLeft);
@@ -86,10 +94,7 @@ engine::GameObject* Emoticon(engine::GameObject& templates, float width, bool mi
   auto* cell = o->AddComponent<UISocial_ChatItem_Emoticon>();
   Base(*cell, *o, width, mine);
   const float side = mine ? 1.0f : -1.0f;
-  cell->icon_honor = Top(Box("Honor", o, {0, 0}, {70, 70}, {0.5f, 0.5f, 0.6f, 1}), {side * (width / 2 - 50), -10});
-  cell->icon_league = Top(Box("League", o, {0, 0}, {34, 34}, {0.8f, 0.7f, 0.3f, 1}), {side * (width / 2 - 110), -12});
-  cell->txt_name = Top(Label("Name", o, {0, 0}, {300, 36}, 26), {side * (width / 2 - 290), -10});
-  cell->txt_name->set_alignment(mine ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  Sender(*cell, *o, width, mine);
   cell->txt_authority = Top(Label("Role", o, {0, 0}, {180, 30}, 20), {side * (width / 2 - 540), -13});
   cell->emoticon_item = Top(Box("Emoticon", o, {0, 0}, {110, 110}, {1, 1, 1, 1}), {side * (width / 2 - 200), -50});
   o->SetActive(false);
