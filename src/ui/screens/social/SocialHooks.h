@@ -81,6 +81,9 @@ struct SocialHooks {
   std::function<void(const std::shared_ptr<UserMail>&)> open_mail_detail;
   std::function<void(const std::shared_ptr<UserMail>&)> open_monthly_vip;
 
+  // A development build (false when empty): the friends page's developer row.
+  std::function<bool()> development_build;
+
   static SocialHooks& Get() {
     static SocialHooks hooks;
     return hooks;

@@ -13,6 +13,7 @@
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/social/friends/UISocial_Friend.h"
 #include "userdata/UserDataManager.h"
 
 namespace SocialInstall {
@@ -61,7 +62,7 @@ void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
            UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance(),
-           UISelectEmoticon::instance(), UIMail_Box::instance()}) {
+           UISelectEmoticon::instance(), UIMail_Box::instance(), UISocial_Friend::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

@@ -26,6 +26,8 @@
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/social/mail/MailSamples.h"
+#include "ui/screens/social/friends/FriendSamples.h"
+#include "ui/screens/social/friends/UISocial_Friend.h"
 
 namespace SocialSamples {
 namespace {
@@ -159,7 +161,8 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   social->page.assign(4, nullptr);
   out.guild_page = BuildGuildChatPage(*pages);
   social->page[0] = out.guild_page->gameObject();
-  social->page[1] = Label("Friends", pages, {0, 0}, {800, 80}, 36, "Friends")->gameObject();
+  out.friends = BuildFriendsPage(*pages);
+  social->page[1] = out.friends->gameObject();
   social->page[2] = Rect("Unused", pages, {0, 0}, {10, 10});
   BuildFindGuild(*social, pages, out);
 }

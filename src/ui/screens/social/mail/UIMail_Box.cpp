@@ -74,6 +74,7 @@ void UIMail_Box::QueryMailCallback(bool result) {
       engine::GameObject* copy = engine::GameObject::Instantiate(*item_source->gameObject(), item_root);
       copy->SetActive(true);
       auto* item = copy->GetComponent<UIMail_Item>();
+      item->Link();
       item->Setup(mail);
       _item_list.push_back(item);
       _item_map[mail->slot_id] = item;

@@ -55,7 +55,7 @@ std::string MemberName(const GuildDataManager& guild, int32_t user_id) {
 
 }  // namespace
 
-void UIMail_Item::Awake() {
+void UIMail_Item::Link() {
   engine::GameObject& self = *gameObject();
   for (engine::Text** t : {&btn_text, &txt_header, &txt_title, &txt_amount, &txt_received_time, &txt_expried_time,
                            &txt_reward_name}) {

@@ -33,7 +33,9 @@ class UIMail_Item : public engine::Component {
   engine::Text* txt_reward_name = nullptr;
   engine::Button* btn_confim = nullptr;
 
-  void Awake() override;
+  void Awake() override { Link(); }
+  // Points a copy's parts at its own (also before it was ever active).
+  void Link();
   void Setup(const std::shared_ptr<UserMail>& mail);
   bool is_guild_message() const { return _is_guild_message; }
   const std::shared_ptr<UserMail>& user_mail() const { return _user_mail; }
