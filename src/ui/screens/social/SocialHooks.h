@@ -81,6 +81,10 @@ struct SocialHooks {
   std::function<void(const std::shared_ptr<UserMail>&)> open_mail_detail;
   std::function<void(const std::shared_ptr<UserMail>&)> open_monthly_vip;
 
+  // The notice page: a picture's address from its name (the name itself
+  // when empty); the login notice closed after a link opened a lobby page.
+  std::function<std::string(const std::string&)> notice_image_url;
+  std::function<void()> close_login_notice;
   // A development build (false when empty): the friends page's developer row.
   std::function<bool()> development_build;
 

@@ -195,6 +195,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   out.mail = mail.mail;
   out.mail_box = mail.box;
   out.mail_help = mail.help;
+  out.mail_notice = mail.notice;
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

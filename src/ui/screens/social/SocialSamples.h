@@ -19,6 +19,7 @@ class UIGuild_Setting;
 class UISocial;
 class UISelectEmoticon;
 class UIMail;
+class UIMail_Notice;
 class UISocial_Friend;
 class UIMail_Box;
 class UIMail_RequestHelp;
@@ -39,6 +40,7 @@ struct Screens {
   UIMail_Box* mail_box = nullptr;
   UIMail_RequestHelp* mail_help = nullptr;
   UISocial_Friend* friends = nullptr;
+  UIMail_Notice* mail_notice = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

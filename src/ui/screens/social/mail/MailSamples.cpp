@@ -14,6 +14,8 @@
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/mail/UIMail_Item.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
+#include "ui/framework/widgets/QWebImage.h"
+#include "ui/screens/social/notice/UIMail_Notice.h"
 
 namespace SocialSamples {
 namespace {
@@ -77,6 +79,41 @@ UIMail_RequestHelp* HelpPage(engine::GameObject* panel) {
   return help;
 }
 
+// A notice row: its icon and title, then the text, or the picture with its
+// caption, and the link's footer button.
+UIMail_Notice_Item* NoticeRow(const std::string& name, engine::GameObject* parent, bool picture) {
+  const float height = picture ? 420.0f : 260.0f;
+  engine::GameObject* o = Rect(name, parent, {0, 0}, {kWidth - 60, height});
+  o->AddComponent<engine::Image>()->set_color(kBox);
+  auto* row = o->AddComponent<UIMail_Notice_Item>();
+  const float top = height / 2;
+  row->type_icon = Box("Icon", o, {-(kWidth - 60) / 2 + 40, top - 35}, {50, 50}, {0.9f, 0.6f, 0.3f, 1});
+  row->title = Label("Title", o, {30, top - 35}, {kWidth - 180, 50}, 30);
+  row->title->set_alignment(engine::TextAnchor::MiddleLeft);
+  row->body = Label("Body", o, {0, top - 120}, {kWidth - 100, 110}, 24);
+  row->body->set_alignment(engine::TextAnchor::UpperLeft);
+  if (picture) {
+    engine::GameObject* image = Rect("Picture", o, {0, top - 200}, {kWidth - 100, 240});
+    row->body_image = image->AddComponent<QWebImage>();
+    row->txt_image_body = Label("Caption", o, {0, top - 350}, {kWidth - 100, 40}, 22);
+  }
+  engine::GameObject* footer = Rect("Footer", o, {0, -top + 40}, {kWidth - 100, 70});
+  row->footer = footer;
+  Tap("Detail", footer, {0, 0}, {300, 64}, [row] { row->OnClickDetail(); });
+  row->btn_text = Label("Label", footer->GetChild(0), {0, 0}, {290, 60}, 24);
+  return row;
+}
+
+UIMail_Notice* NoticePage(engine::GameObject* panel) {
+  engine::GameObject* o = Rect("Notice", panel, {0, -40}, {kWidth - 40, 1000});
+  auto* page = o->AddComponent<UIMail_Notice>();
+  engine::GameObject* root = Rect("Rows", o, {0, 0}, {kWidth - 40, 1000});
+  page->item_root = root;
+  page->item_source = NoticeRow("TextNotice", o, false);
+  page->item_source_image = NoticeRow("PictureNotice", o, true);
+  return page;
+}
+
 }  // namespace
 
 MailScreens BuildMailScreens(engine::GameObject& ui_root) {
@@ -86,12 +123,14 @@ MailScreens BuildMailScreens(engine::GameObject& ui_root) {
   out.mail = panel->parent()->AddComponent<UIMail>();
   out.mail->background = background;
   out.mail->tab_colors = {{1.0f, 0.9f, 0.4f, 1.0f}, {0.7f, 0.7f, 0.75f, 1.0f}};
-  const char* names[2] = {"BoxTab", "HelpTab"};
-  const char* labels[2] = {"Mail box", "Help"};
-  for (int i = 0; i < 2; ++i) {
+  const char* names[3] = {"BoxTab", "HelpTab", "NoticeTab"};
+  const char* labels[3] = {"Mail box", "Help", "Notices"};
+  for (int i = 0; i < 3; ++i) {
     UIMail* mail = out.mail;
-    engine::Button* tab = Tap(names[i], panel, {-300.0f + 250.0f * i, 590}, {230, 80}, [mail, i] {
-      if (i == 0) mail->OnBtnBox(); else mail->OnBtnRequestHelp();
+    engine::Button* tab = Tap(names[i], panel, {-310.0f + 240.0f * i, 590}, {220, 80}, [mail, i] {
+      if (i == 0) mail->OnBtnBox();
+      if (i == 1) mail->OnBtnRequestHelp();
+      if (i == 2) mail->OnBtnNotice();
     });
     out.mail->tab_images.push_back(tab->gameObject()->GetComponent<engine::Image>());
     out.mail->tab_texts.push_back(Label("Label", tab->gameObject(), {0, 0}, {220, 70}, 28, labels[i]));
@@ -100,6 +139,7 @@ MailScreens BuildMailScreens(engine::GameObject& ui_root) {
   Tap("Close", panel, {kWidth / 2 - 60, 590}, {90, 80}, [mail] { mail->OnBtnClose(); }, "X");
   out.box = BoxPage(panel);
   out.help = HelpPage(panel);
+  out.notice = NoticePage(panel);
   return out;
 }
 

@@ -10,6 +10,7 @@ class GameObject;
 class UIMail;
 class UIMail_Box;
 class UIMail_RequestHelp;
+class UIMail_Notice;
 
 namespace SocialSamples {
 
@@ -17,6 +18,7 @@ struct MailScreens {
   UIMail* mail = nullptr;
   UIMail_Box* box = nullptr;
   UIMail_RequestHelp* help = nullptr;
+  UIMail_Notice* notice = nullptr;
 };
 
 MailScreens BuildMailScreens(engine::GameObject& ui_root);

@@ -10,6 +10,7 @@
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
+#include "ui/screens/social/notice/UIMail_Notice.h"
 
 namespace {
 
@@ -34,8 +35,13 @@ void UIMail::Open(int tab) {
   SetTab(tab);
   GuildScreenKit::Sound(Const::UISound_Deck);
   UISingleton<UIMail>::Show();
+  ShowPages(tab);
+}
+
+void UIMail::ShowPages(int tab) {
   ShowPage(UIMail_Box::instance(), tab == 0);
   ShowPage(UIMail_RequestHelp::instance(), tab == 1);
+  ShowPage(UIMail_Notice::instance(), tab == 2);
 }
 
 void UIMail::Show() { Open(0); }
@@ -57,16 +63,21 @@ void UIMail::SetTab(int index) {
 void UIMail::OnBtnBox() {
   if (_cur_tab == 0) return;
   SetTab(0);
-  ShowPage(UIMail_Box::instance(), true);
-  ShowPage(UIMail_RequestHelp::instance(), false);
+  ShowPages(0);
   GuildScreenKit::Sound(Const::UISound_Default_Touch01);
 }
 
 void UIMail::OnBtnRequestHelp() {
   if (_cur_tab == 1) return;
   SetTab(1);
-  ShowPage(UIMail_Box::instance(), false);
-  ShowPage(UIMail_RequestHelp::instance(), true);
+  ShowPages(1);
+  GuildScreenKit::Sound(Const::UISound_Default_Touch01);
+}
+
+void UIMail::OnBtnNotice() {
+  if (_cur_tab == 2) return;
+  SetTab(2);
+  ShowPages(2);
   GuildScreenKit::Sound(Const::UISound_Default_Touch01);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The mail screen: its frame, backdrop, two tabs (the mail box and the help
-// request) and close button, which is ignored while a claim runs.
+// The mail screen: its frame, backdrop, tabs (the mail box, the help request
+// and the notices) and close button, which is ignored while a claim runs.
 
 #include <vector>
 
@@ -28,12 +28,15 @@ class UIMail : public UISingleton<UIMail> {
   void SetTab(int index);
   void OnBtnBox();
   void OnBtnRequestHelp();
+  void OnBtnNotice();
   void OnBtnClose();
 
   int cur_tab() const { return _cur_tab; }
 
  private:
   void Open(int tab);
+  // Shows the page of the tab and hides the others.
+  void ShowPages(int tab);
 
   int _cur_tab = 0;
 };
