@@ -8,8 +8,10 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "social/friends/FriendRecords.h"
 #include "social/signin/FacebookFriend.h"
+#include "social/signin/SocialControl.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/friends/FriendRanking.h"
 #include "refdata/league/RefLeague.h"
@@ -104,6 +106,24 @@ TEST_F(FriendsPageTest, PictureOfTheFriendsPage) {
   Deliver({Friend(8001, "Ann", 1500, false), Friend(8002, "Bo", 900, true)});
   Settle();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("social_friends")));
+}
+
+}  // namespace
+}  // namespace socialscreen
+
+namespace socialscreen {
+namespace {
+
+TEST_F(FriendsPageTest, TheLoginButtonIsInertWhileTheLoginRuns) {
+  if (SocialControl::instance() == nullptr) SocialControl::InitSingleton(*engine.CreateGameObject("SocialControl"));
+  ASSERT_TRUE(SocialInstall::OpenSocialPage());
+  ui.Tap("Social/Tabs/Tab1");
+  ui.Step(2);
+  ui.Tap("Friends/NotLoggedIn/Login");
+  EXPECT_FALSE(Page().btn_login_facebook->interactable());
+  ui.Tap("Friends/NotLoggedIn/Login");
+  EXPECT_FALSE(Page().btn_login_facebook->interactable()) << "until the platform answers the first press";
+  EXPECT_TRUE(Page().root_not_logged_in->activeSelf());
 }
 
 }  // namespace
