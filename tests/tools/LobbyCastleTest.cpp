@@ -25,6 +25,10 @@ namespace {
 class LobbyCastleTest : public LobbyClientTest {
  protected:
   void Enter() {
+    // The sample mailbox stays out of the way of the mails these tests write.
+    server->answers().SetOverride(MessageID::Mail_Query, [](const MsgPackMessage&) {
+      return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})"));
+    });
     EnterLobby(150);  // the mail query 2 s after the login has come back
   }
   static bool Shown(const engine::GameObject* o) { return o->activeSelf(); }

@@ -23,8 +23,21 @@
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
+#include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
+#include "ui/screens/social/mail/UIMail.h"
 
 namespace {
+
+// The lobby's mail button opens the mail screen.
+void LinkMailButton(engine::GameObject& ui_root) {
+  auto* mail = ui_root.GetComponentInChildren<UIMenu_Button_Mail>(true);
+  auto* button = mail != nullptr ? mail->gameObject()->GetComponent<QButton>() : nullptr;
+  if (button == nullptr) return;
+  button->AddListener([] {
+    if (UIMail* screen = UIMail::instance()) screen->Show();
+  });
+}
 
 SoundControl::Clip Clip(const std::string& name, float length) { return std::make_shared<engine::AudioClip>(name, length); }
 
@@ -105,6 +118,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
+  LinkMailButton(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -8,6 +8,9 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "social/mail/UserMail.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
+#include "ui/screens/social/mail/UIMail_Box.h"
 
 namespace {
 
@@ -98,6 +101,21 @@ void LinkChatPoll() {
   };
 }
 
+// The mail screen refreshes the lobby's mail button, which reads the mails
+// the player looked at.
+void LinkMail() {
+  SocialHooks::Get().mail_button_update = [] {
+    if (UIMenu_Button_Mail* button = UIMenu_Button_Mail::instance()) button->UpdateState();
+  };
+  UIMenu_Button_Mail::viewed_key_mails = [] {
+    std::vector<std::shared_ptr<UserMail>> mails;
+    if (UIMail_Box* box = UIMail_Box::instance()) {
+      for (const auto& [slot, mail] : box->_dic_check_mail) mails.push_back(mail);
+    }
+    return mails;
+  };
+}
+
 }  // namespace
 
 namespace SocialLobbyLink {
@@ -106,6 +124,7 @@ void Install() {
   LinkSocialTab();
   LinkLobbyMenu();
   LinkChatPoll();
+  LinkMail();
 }
 
 void Uninstall() {
@@ -121,6 +140,8 @@ void Uninstall() {
   hooks.chat_update_last_value = nullptr;
   hooks.chat_update_succeeded = nullptr;
   hooks.chat_check_noti = nullptr;
+  hooks.mail_button_update = nullptr;
+  UIMenu_Button_Mail::viewed_key_mails = nullptr;
 }
 
 }  // namespace SocialLobbyLink

@@ -14,6 +14,7 @@
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/sample_server/SampleGuilds.h"
+#include "tools/sample_server/SampleMail.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   MsgPackMessage::RegisterTypes();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
+  mail_ = std::make_unique<SampleMail>();
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -111,6 +113,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name)
 std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
+  if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

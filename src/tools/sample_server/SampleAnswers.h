@@ -24,6 +24,7 @@
 
 class MsgPackMessage;
 class SampleGuilds;
+class SampleMail;
 
 class SampleAnswers {
  public:
@@ -81,4 +82,5 @@ class SampleAnswers {
   std::vector<std::shared_ptr<MsgPackMessage>> requests_;
   // The guild calls' answers, with what they remember.
   std::unique_ptr<SampleGuilds> guilds_;
+  std::unique_ptr<SampleMail> mail_;
 };

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+struct UserMail;
 
 struct SocialHooks {
   // The regional edition (false when empty).
@@ -61,6 +64,29 @@ struct SocialHooks {
   std::function<void()> open_support_response;
   std::function<void()> open_guildship_request;
   std::function<void()> show_waiting_room;
+  // The chat cells: the card-support answers pushed aside while a profile
+  // opens over them; an emoticon's sprite ("" without its data or asset,
+  // shown as the empty look).
+  std::function<void()> support_response_push;
+  std::function<std::string(int32_t)> emoticon_sprite;
+  // The wardrobe on a tab, calling back when it closes.
+  std::function<void(int tab, std::function<void()> on_close)> open_wardrobe;
+
+  // The mail screen: the lobby mail button's badge refreshed; the reward
+  // fly-in of a claimed mail from the row's icon, calling `done` when it
+  // ends (at once when empty); a guild mail's detail; the monthly VIP popup
+  // of a VIP-piece mail.
+  std::function<void()> mail_button_update;
+  std::function<void(const UserMail&, std::function<void()> done)> mail_reward_fly;
+  std::function<void(const std::shared_ptr<UserMail>&)> open_mail_detail;
+  std::function<void(const std::shared_ptr<UserMail>&)> open_monthly_vip;
+
+  // The notice page: a picture's address from its name (the name itself
+  // when empty); the login notice closed after a link opened a lobby page.
+  std::function<std::string(const std::string&)> notice_image_url;
+  std::function<void()> close_login_notice;
+  // A development build (false when empty): the friends page's developer row.
+  std::function<bool()> development_build;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

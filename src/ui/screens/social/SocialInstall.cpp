@@ -2,12 +2,18 @@
 
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/social/UISocial.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/skins/RefEmoticon.h"
+#include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
 #include "ui/screens/social/guild/UIGuild_FlagChange.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
+#include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/social/friends/UISocial_Friend.h"
 #include "userdata/UserDataManager.h"
 
 namespace SocialInstall {
@@ -20,12 +26,29 @@ void Install() {
   hooks.guild_settings_set_cc = [](const RefCountryName* row) {
     if (UIGuild_Setting* setting = UIGuild_Setting::instance()) setting->SetCC(row);
   };
+  SocialHooks& social = SocialHooks::Get();
+  if (!social.open_emoticon_select) {
+    social.open_emoticon_select = [] {
+      if (UISelectEmoticon* screen = UISelectEmoticon::instance()) screen->Show();
+    };
+  }
+  // Until the emoticon pictures load from their bundle, an emoticon with a
+  // reference row shows under its asset's name.
+  if (!social.emoticon_sprite) {
+    social.emoticon_sprite = [](int32_t id) {
+      const RefEmoticon* row =
+          RefDataManager::FindRefDataDic<RefEmoticon>() != nullptr ? RefDataManager::GetRefData<RefEmoticon>(id) : nullptr;
+      return row != nullptr && !row->param1.empty() ? row->param1 : std::string();
+    };
+  }
 }
 
 void Uninstall() {
   UISelectPopup::Hooks& hooks = UISelectPopup::hooks();
   hooks.guild_search_set_cc = nullptr;
   hooks.guild_settings_set_cc = nullptr;
+  SocialHooks::Get().open_emoticon_select = nullptr;
+  SocialHooks::Get().emoticon_sprite = nullptr;
 }
 
 bool OpenSocialPage() {
@@ -38,7 +61,8 @@ bool OpenSocialPage() {
 void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
-           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance()}) {
+           UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance(),
+           UISelectEmoticon::instance(), UIMail_Box::instance(), UISocial_Friend::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

@@ -19,12 +19,16 @@
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/ChatCellSamples.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/screens/social/guild/UIFindGuild_Option.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
+#include "ui/screens/social/mail/MailSamples.h"
+#include "ui/screens/social/friends/FriendSamples.h"
+#include "ui/screens/social/friends/UISocial_Friend.h"
 
 namespace SocialSamples {
 namespace {
@@ -158,8 +162,10 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   social->page.assign(4, nullptr);
   out.guild_page = BuildGuildChatPage(*pages);
   social->page[0] = out.guild_page->gameObject();
-  social->page[1] = Label("Friends", pages, {0, 0}, {800, 80}, 36, "Friends")->gameObject();
-  Tap("PrivateMatch", social->page[1], {0, -160}, {360, 100}, [] {
+  out.friends = BuildFriendsPage(*pages);
+  social->page[1] = out.friends->gameObject();
+  // The private rooms open from the friends tab.
+  Tap("PrivateMatch", social->page[1], {0, -520}, {360, 100}, [] {
     if (const auto& open = SocialHooks::Get().open_private_match) open();
   }, "Private match");
   social->page[2] = Rect("Unused", pages, {0, 0}, {10, 10});
@@ -189,6 +195,12 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   BuildFilterPopup(ui_root, out);
   BuildGuildScreens(ui_root, out);
   out.input_chat = BuildInputChat(ui_root);
+  out.select_emoticon = BuildSelectEmoticon(ui_root);
+  const MailScreens mail = BuildMailScreens(ui_root);
+  out.mail = mail.mail;
+  out.mail_box = mail.box;
+  out.mail_help = mail.help;
+  out.mail_notice = mail.notice;
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -1,8 +1,7 @@
 #pragma once
 // The social page and the guild screens built by code, for the client's
 // scene and tests: the tabbed social page with the guild search as its page
-// 3 and the guild chat as its page 0 (the friends page is an empty stand-in
-// until it exists), the chat line input,
+// 3 and the guild chat as its page 0 (the friends page is its page 1), the chat line input,
 // the filter popup, the guild info screen, the founding and settings form
 // and the emblem chooser. Every button is wired to its screen's operation.
 
@@ -18,6 +17,12 @@ class UIGuild_FlagChange;
 class UIGuild_Info;
 class UIGuild_Setting;
 class UISocial;
+class UISelectEmoticon;
+class UIMail;
+class UIMail_Notice;
+class UISocial_Friend;
+class UIMail_Box;
+class UIMail_RequestHelp;
 
 namespace SocialSamples {
 
@@ -30,6 +35,12 @@ struct Screens {
   UIGuild_FlagChange* flag_change = nullptr;
   UISocial_GuildPage* guild_page = nullptr;
   UIInputChat* input_chat = nullptr;
+  UISelectEmoticon* select_emoticon = nullptr;
+  UIMail* mail = nullptr;
+  UIMail_Box* mail_box = nullptr;
+  UIMail_RequestHelp* mail_help = nullptr;
+  UISocial_Friend* friends = nullptr;
+  UIMail_Notice* mail_notice = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

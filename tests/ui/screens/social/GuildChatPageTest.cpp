@@ -10,7 +10,8 @@
 #include "social/messages/GuildMessageManager_Client.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
-#include "ui/screens/social/chat/UISocial_ChatLine.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Conversation.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Owner.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -57,7 +58,8 @@ class GuildChatPageTest : public SocialScreenTest {
     for (engine::GameObject* cell : List().cells()) {
       if (!cell->activeSelf()) continue;
       const float y = cell->GetComponent<engine::RectTransform>()->anchoredPosition().y;
-      rows.emplace_back(-y, cell->GetComponent<UISocial_ChatLine>()->txt_line->text());
+      auto* line = dynamic_cast<UISocial_ChatItem_Conversation*>(cell->GetComponent<UISocial_ChatItem_Owner>()->shown_cell());
+      rows.emplace_back(-y, line != nullptr ? line->txt_name->text() + ": " + line->txt_chat->text() : "<other cell>");
     }
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> texts;

@@ -43,6 +43,12 @@
 #include "ui/screens/social/SocialInstall.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
+#include "ui/screens/social/friends/UISocial_Friend.h"
+#include "ui/screens/social/mail/UIMail.h"
+#include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/social/mail/UIMail_RequestHelp.h"
+#include "ui/screens/social/notice/UIMail_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
@@ -154,7 +160,9 @@ class SocialScreenTest : public uitest::PopupTest {
   }
   std::vector<UISingletonBase*> Screens() const {
     return {screens.social, screens.find_guild, screens.find_option, screens.info, screens.setting,
-            screens.flag_change, screens.guild_page, screens.input_chat};
+            screens.flag_change, screens.guild_page, screens.input_chat, screens.select_emoticon,
+            screens.mail, screens.mail_box, screens.mail_help, screens.friends,
+            screens.mail_notice};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

@@ -13,7 +13,8 @@
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/SocialSamples.h"
-#include "ui/screens/social/chat/UISocial_ChatLine.h"
+#include "ui/screens/social/chat/ChatCellSamples.h"
+#include "ui/screens/social/chat/UISelectEmoticon.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace GuildSampleParts;
 
-constexpr float kLineHeight = 70.0f;
+constexpr float kLineHeight = 110.0f;
 
 UISocial_Guild_Item* OwnGuildRow(engine::GameObject* parent, Vector2f at, float width) {
   engine::GameObject* o = Rect("MyGuild", parent, at, {width, 120});
@@ -43,17 +44,13 @@ UISocial_Guild_Item* OwnGuildRow(engine::GameObject* parent, Vector2f at, float 
 engine::LoopScrollRect* ChatList(UISocial_GuildPage& page, engine::GameObject* parent, Vector2f at, Vector2f size) {
   engine::GameObject* o = Rect("Chat", parent, at, size);
   o->AddComponent<engine::RaycastTarget>();
-  o->AddComponent<engine::RectMask2D>();
+  page.rt_mask = o->AddComponent<engine::RectMask2D>();
   auto* list = o->AddComponent<engine::LoopScrollRect>();
   page.drag_handler = o->AddComponent<DragEventHandler>();
   list->content = Rect("Content", o, {0, 0}, size)->GetComponent<engine::RectTransform>();
-  engine::GameObject* cell = Rect("Line", o, {0, 0}, {size.x - 20, kLineHeight - 8});
-  cell->SetActive(false);
-  cell->AddComponent<engine::Image>()->set_color(kBox);
-  auto* line = cell->AddComponent<UISocial_ChatLine>();
-  line->txt_line = Label("Text", cell, {0, 0}, {size.x - 50, kLineHeight - 10}, 26);
-  line->txt_line->set_alignment(engine::TextAnchor::MiddleLeft);
-  list->cell_template = cell;
+  engine::GameObject* templates = Rect("Templates", page.gameObject(), {0, 0}, size);
+  templates->SetActive(false);
+  list->cell_template = BuildChatRow(*o, *templates, size.x - 20);
   list->cell_spacing = kLineHeight;
   list->visibleCells = static_cast<int>(size.y / kLineHeight) + 2;
   list->AddListener([&page](Vector2f) { page.ScrollValueChanged({0.0f, page.ChatPosition()}); });
@@ -97,6 +94,7 @@ UISocial_GuildPage* BuildGuildChatPage(engine::GameObject& pages) {
   page->my_guild = OwnGuildRow(o, {0, top - 70}, size.x - 40);
   page->loop_scroll_rect = ChatList(*page, o, {0, 0}, {size.x - 40, size.y - 320});
   Buttons(*page, o, -top + 70);
+  page->clr_chat_notice_effect = {{1.0f, 0.9f, 0.5f, 0.3f}, {0.9f, 0.5f, 0.5f, 0.3f}};
   page->arr_root_3v3 = {page->my_guild->gameObject(), page->tr_chat_root};
   return page;
 }
@@ -113,6 +111,42 @@ UIInputChat* BuildInputChat(engine::GameObject& ui_root) {
   Tap("OK", panel, {-170, -140}, {300, 90}, [input] { input->OnOK(); }, "Send");
   Tap("Cancel", panel, {170, -140}, {300, 90}, [input] { input->OnCancel(); }, "Cancel");
   return input;
+}
+
+}  // namespace SocialSamples
+
+namespace SocialSamples {
+
+UISelectEmoticon* BuildSelectEmoticon(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupLayer("SelectEmoticon", ui_root, {860, 900}, &background);
+  engine::GameObject* o = panel->parent();
+  auto* screen = o->AddComponent<UISelectEmoticon>();
+  screen->background = background;
+  Label("Title", panel, {0, 390}, {700, 60}, 34, "Emoticons");
+  engine::GameObject* view = Rect("List", panel, {0, 20}, {800, 640});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* list = view->AddComponent<engine::LoopScrollRect>();
+  list->content = Rect("Content", view, {0, 0}, {800, 640})->GetComponent<engine::RectTransform>();
+  engine::GameObject* row = Rect("Row", view, {0, 0}, {800, 180});
+  auto* cells = row->AddComponent<UISelectEmoticon_Row>();
+  for (int i = 0; i < UISelectEmoticon::kPerRow; ++i) {
+    engine::GameObject* item = Rect("Item" + std::to_string(i), row, {-300.0f + 200.0f * i, 0}, {170, 170});
+    item->AddComponent<engine::RaycastTarget>();
+    auto* image = item->AddComponent<engine::Image>();
+    image->set_color({0.9f, 0.85f, 0.6f, 1.0f});
+    item->AddComponent<engine::Button>();
+    cells->arr_item.push_back(image);
+  }
+  row->SetActive(false);
+  list->cell_template = row;
+  list->cell_spacing = 190.0f;
+  list->visibleCells = 5;
+  screen->lsr = list;
+  Tap("Wardrobe", panel, {-170, -380}, {300, 90}, [screen] { screen->OnBtnWardrobe(); }, "Wardrobe");
+  Tap("Close", panel, {170, -380}, {300, 90}, [screen] { screen->OnBtnClose(); }, "Close");
+  return screen;
 }
 
 }  // namespace SocialSamples

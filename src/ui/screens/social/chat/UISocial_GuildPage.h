@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/maths/FloatVector.h"
+#include "engine/Color.h"
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class Button;
 class GameObject;
 class Image;
 class LoopScrollRect;
+class RectMask2D;
 class Text;
 }  // namespace engine
 
@@ -54,6 +56,10 @@ class UISocial_GuildPage : public UISingleton<UISocial_GuildPage> {
   std::vector<float> arr_root_height;
   engine::GameObject* tr_btn_root = nullptr;
   DragEventHandler* drag_handler = nullptr;
+  // The chat list's mask, which clips the cells' glow; the highlight
+  // colours of arrival (0) and departure (1) events.
+  engine::RectMask2D* rt_mask = nullptr;
+  std::vector<engine::Color> clr_chat_notice_effect;
 
   void InitSingleton() override;
   void InitUserData() override;

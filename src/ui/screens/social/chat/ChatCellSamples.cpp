@@ -1,0 +1,146 @@
+#include "ui/screens/social/chat/ChatCellSamples.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Conversation.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Emoticon.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_JoinRequest.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Notice.h"
+#include "ui/screens/social/chat/UISocial_ChatItem_Owner.h"
+#include "ui/screens/social/guild/GuildSampleParts.h"
+
+namespace SocialSamples {
+namespace {
+
+using namespace GuildSampleParts;
+
+constexpr engine::Color kMine{0.22f, 0.38f, 0.30f, 1.0f};
+constexpr engine::Color kNotice{0.36f, 0.30f, 0.18f, 1.0f};
+
+// Keeps a part at a fixed distance below its cell's top however tall the
+// cell grows.
+template <typename T>
+T* Top(T* part, Vector2f at) {
+  auto* rect = part->gameObject()->template GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition(at);
+  return part;
+}
+
+// The root of a cell template: its rectangle, its background and the
+// animation the arrival triggers go to.
+engine::GameObject* CellRoot(const std::string& name, engine::GameObject& templates, float width, float height,
+                             engine::Color color) {
+  engine::GameObject* o = Rect(name, &templates, {0, 0}, {width, height});
+  engine::Image* back = Box("Base", o, {0, 0}, {width, height}, color);
+  back->gameObject()->GetComponent<engine::RectTransform>()->SetAnchorMin({0, 0});
+  back->gameObject()->GetComponent<engine::RectTransform>()->SetAnchorMax({1, 1});
+  back->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({0, -8});
+  auto* animator = o->AddComponent<engine::Animator>();
+  animator->set_hasController(true);
+  return o;
+}
+
+void Base(UISocial_ChatItem_Base& cell, engine::GameObject& o, float width, bool mine) {
+  cell.rt_root = o.GetComponent<engine::RectTransform>();
+  cell.rt_base = nullptr;
+  cell.new_chat_ani = o.GetComponent<engine::Animator>();
+  engine::Text* time = Top(Label("Time", &o, {0, 0}, {220, 30}, 20), {mine ? -width / 2 + 130 : width / 2 - 130, -8});
+  time->set_alignment(mine ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+  cell.txt_creation_time = time;
+}
+
+// The sender's picture, league and name at the cell's top, on the player's
+// side for the player's own messages.
+template <typename Cell>
+void Sender(Cell& cell, engine::GameObject& o, float width, bool mine) {
+  const float side = mine ? 1.0f : -1.0f;
+  cell.icon_honor = Top(Box("Honor", &o, {0, 0}, {70, 70}, {0.5f, 0.5f, 0.6f, 1}), {side * (width / 2 - 50), -10});
+  cell.icon_league = Top(Box("League", &o, {0, 0}, {34, 34}, {0.8f, 0.7f, 0.3f, 1}), {side * (width / 2 - 110), -12});
+  cell.txt_name = Top(Label("Name", &o, {0, 0}, {300, 36}, 26), {side * (width / 2 - 290), -10});
+  cell.txt_name->set_alignment(mine ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+}
+
+engine::GameObject* Conversation(engine::GameObject& templates, float width, bool mine) {
+  engine::GameObject* o = CellRoot(mine ? "ChatMe" : "ChatOther", templates, width, 110, mine ? kMine : kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_Conversation>();
+  Base(*cell, *o, width, mine);
+  const float side = mine ? 1.0f : -1.0f;
+  Sender(*cell, *o, width, mine);
+  if (!mine) {
+    cell->txt_authority = Top(Label("Role", o, {0, 0}, {180, 30}, 20), {side * (width / 2 - 540), -13});
+    cell->txt_authority->set_alignment(engine::TextAnchor::MiddleLeft);
+  }
+  cell->txt_chat = Top(Label("Line", o, {0, 0}, {width - 200, 30}, 26), {side * 10, -50});
+  cell->txt_chat->set_alignment(mine ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft);
+  cell->txt_chat->set_verticalOverflow(engine::VerticalWrapMode::Overflow);
+  cell->add_size = 72.0f;
+  o->SetActive(false);
+  return o;
+}
+
+engine::GameObject* Emoticon(engine::GameObject& templates, float width, bool mine) {
+  engine::GameObject* o = CellRoot(mine ? "EmoticonMe" : "EmoticonOther", templates, width, 170, mine ? kMine : kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_Emoticon>();
+  Base(*cell, *o, width, mine);
+  const float side = mine ? 1.0f : -1.0f;
+  Sender(*cell, *o, width, mine);
+  cell->txt_authority = Top(Label("Role", o, {0, 0}, {180, 30}, 20), {side * (width / 2 - 540), -13});
+  cell->emoticon_item = Top(Box("Emoticon", o, {0, 0}, {110, 110}, {1, 1, 1, 1}), {side * (width / 2 - 200), -50});
+  o->SetActive(false);
+  return o;
+}
+
+engine::GameObject* Notice(engine::GameObject& templates, float width) {
+  engine::GameObject* o = CellRoot("Notice", templates, width, 70, kNotice);
+  auto* cell = o->AddComponent<UISocial_ChatItem_Notice>();
+  Base(*cell, *o, width, false);
+  cell->txt_creation_time = nullptr;
+  cell->img_base = o->GetChild(0)->GetComponent<engine::Image>();
+  cell->img_new_effect = Box("Glow", o, {0, 0}, {width - 20, 60}, {1, 0.9f, 0.5f, 0.25f});
+  cell->txt_notice = Label("Text", o, {0, 0}, {width - 60, 50}, 24);
+  o->SetActive(false);
+  return o;
+}
+
+engine::GameObject* JoinRequest(engine::GameObject& templates, float width) {
+  engine::GameObject* o = CellRoot("JoinRequest", templates, width, 130, kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_JoinRequest>();
+  Base(*cell, *o, width, false);
+  cell->icon_honor = Box("Honor", o, {-width / 2 + 50, 0}, {70, 70}, {0.5f, 0.5f, 0.6f, 1});
+  cell->icon_league = Box("League", o, {-width / 2 + 110, 20}, {34, 34}, {0.8f, 0.7f, 0.3f, 1});
+  cell->txt_request_user_name = Label("Name", o, {-80, 0}, {width - 600, 50}, 26);
+  cell->txt_request_user_name->set_alignment(engine::TextAnchor::MiddleLeft);
+  cell->arr_btn = {Tap("Accept", o, {width / 2 - 290, -10}, {160, 70}, [] {}, "Accept"),
+                   Tap("Refuse", o, {width / 2 - 110, -10}, {160, 70}, [] {}, "Refuse")};
+  o->SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& templates, float width) {
+  engine::GameObject* row = Rect("Row", &list, {0, 0}, {width, 110});
+  row->AddComponent<engine::LayoutElement>();
+  auto* owner = row->AddComponent<UISocial_ChatItem_Owner>();
+  owner->link_datas = {{"item_chatting_other", Conversation(templates, width, false)},
+                       {"item_chatting_me", Conversation(templates, width, true)},
+                       {"item_chatting_emoticon_other", Emoticon(templates, width, false)},
+                       {"item_chatting_emoticon_me", Emoticon(templates, width, true)},
+                       {"item_chatting_notice", Notice(templates, width)},
+                       {"item_chatting_join_request", JoinRequest(templates, width)}};
+  row->SetActive(false);
+  return row;
+}
+
+}  // namespace SocialSamples
