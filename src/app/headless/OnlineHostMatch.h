@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/scripted/MatchScript.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -48,6 +49,10 @@ struct OnlineHostOptions {
   bool short_limits = false;
   // Wall-clock seconds the whole run may take before it gives up.
   double time_limit = 600.0;
+  // Wall-clock seconds each awaited server answer may take (the login, the
+  // room, the start record, the end answers); an opponent is awaited as
+  // long as the run may take.
+  double answer_deadline = 30.0;
 };
 
 class OnlineHostMatch {
@@ -85,6 +90,8 @@ class OnlineHostMatch {
   void OnStartResult(int32_t result);
   void StartMatch();
   void Fail(std::string why);
+  // The server answer the run awaits now, or empty (OnlineHostMatch.Answers.cpp).
+  std::string_view AwaitedAnswer() const;
   void Teardown();
 
   OnlineHostOptions options_;
