@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -196,7 +198,7 @@ void BM_MatchLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MatchLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MatchLoop)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 // Counting allocator for the figures above.
 namespace {
