@@ -191,12 +191,14 @@ void AssetBundleDownloader::Transfer() {
     status = response.status;
   } catch (const engine::WebRequestError&) {
     if (wrong_range) {
+      engine::Log("delete file : {0}", _file_path);
       part.Drop();
       throw std::runtime_error("content range does not start at " + std::to_string(range));
     }
     throw;  // the bytes stored so far stay for a resumed download
   }
   if (status == 416) {
+    engine::Log("delete file : {0}", _file_path);
     part.Drop();
     throw std::runtime_error("response status code : 416");
   }
