@@ -140,8 +140,12 @@ void MatchManager::ReconnectCallback(int32_t result, const TcpMapPacket* ack) {
 bool MatchManager::IsResumableFrame(int32_t frame, const char* key) {
   // A frame past the longest match would leave the catch-up waiting, and
   // this player's inputs unsent, for the rest of the match.
-  if (frame <= longest_frames_) return true;
-  engine::LogError("reconnect ack : \"{}\" {} is beyond the longest match ({} frames)", key, frame, longest_frames_);
+  if (frame >= 0 && frame <= longest_frames_) return true;
+  if (frame < 0) {
+    engine::LogError("reconnect ack : \"{}\" {} is before the match's start", key, frame);
+  } else {
+    engine::LogError("reconnect ack : \"{}\" {} is beyond the longest match ({} frames)", key, frame, longest_frames_);
+  }
   TimeScaleControl::setScale(0, 1.0f);
   AbortMatch("ERROR_MATCH_RECONNECT_FAIL", Error::MATCH_JOIN_FAIL);
   return false;
