@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -134,4 +136,4 @@ void BM_ActorStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ActorStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ActorStep)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));

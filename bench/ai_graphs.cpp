@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -156,4 +158,4 @@ void BM_GraphPass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GraphPass)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GraphPass)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));

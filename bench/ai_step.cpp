@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -190,4 +192,4 @@ void BM_AIStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AIStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AIStep)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));

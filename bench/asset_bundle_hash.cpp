@@ -8,6 +8,8 @@
 // comparison; "same_value" is 1 when both folds agree.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -79,6 +81,6 @@ void BM_AssetBundleHash(benchmark::State& state) {
   state.counters["bytewise_to_read"] = bytewise_seconds / read_seconds;
   state.counters["same_value"] = same ? 1 : 0;
 }
-BENCHMARK(BM_AssetBundleHash)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssetBundleHash)->Iterations(bench::Iterations(5))->Unit(benchmark::kMillisecond);
 
 }  // namespace

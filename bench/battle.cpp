@@ -29,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <cstdint>
 #include <iterator>
@@ -150,7 +152,7 @@ void BM_BattleAtScale(benchmark::State& state) {
   state.counters["r640_160"] = Ratio(us[5], us[3]);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BattleAtScale)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 // One size alone, for a profiler: its matches and nothing else
 // ("us_frame", "us_actor" as above).
@@ -168,6 +170,6 @@ void BM_BattleOfSize(benchmark::State& state) {
   state.counters["us_actor"] = Ratio(us, t.actors / frames);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_BattleOfSize)->Arg(160)->Arg(320)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BattleOfSize)->Arg(160)->Arg(320)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 }  // namespace

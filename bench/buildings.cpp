@@ -19,6 +19,8 @@
 //     allocs_per_step (target 0) of the field's step and the engine frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -190,7 +192,7 @@ void BM_Shots(benchmark::State& state) {
   state.counters["shots_in_flight_base"] = base_flight / steps;
   state.counters["shots_in_flight_dense"] = dense_flight / steps;
 }
-BENCHMARK(BM_Shots)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Shots)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 void BM_ShotAllocations(benchmark::State& state) {
   long sim_allocs = 0, frame_allocs = 0, steps = 0;
@@ -213,7 +215,7 @@ void BM_ShotAllocations(benchmark::State& state) {
   state.counters["sim_allocs_per_step"] = static_cast<double>(sim_allocs) / n;
   state.counters["frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
 }
-BENCHMARK(BM_ShotAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShotAllocations)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 // ---- The team match ----
 
@@ -349,7 +351,7 @@ void BM_TeamStep(benchmark::State& state) {
   }
   state.counters["with_over_without"] = without > 0.0 ? with / without : 0.0;
 }
-BENCHMARK(BM_TeamStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TeamStep)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 void BM_TeamStepAllocations(benchmark::State& state) {
   long allocs = 0, steps = 0;
@@ -371,6 +373,6 @@ void BM_TeamStepAllocations(benchmark::State& state) {
   }
   state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
 }
-BENCHMARK(BM_TeamStepAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TeamStepAllocations)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 }  // namespace

@@ -7,6 +7,8 @@
 // resident memory rose over one download (target: under 1024); "crc_ok" is 1
 // when the downloaded file's checksum is the one the server's bytes give.
 #include <benchmark/benchmark.h>
+
+#include "BenchSmoke.h"
 #include <curl/curl.h>
 #include <httplib.h>
 
@@ -155,6 +157,6 @@ void BM_BundleDownload(benchmark::State& state) {
   state.counters["rss_growth_kb"] = static_cast<double>(growth_kb);
   state.counters["crc_ok"] = crc_ok ? 1.0 : 0.0;
 }
-BENCHMARK(BM_BundleDownload)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BundleDownload)->Iterations(bench::Iterations(6))->Unit(benchmark::kMillisecond);
 
 }  // namespace

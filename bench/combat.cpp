@@ -29,6 +29,8 @@
 //     (target 0), hp_lost_types.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <algorithm>
 #include <atomic>
 #include <iterator>
@@ -274,7 +276,7 @@ void BM_Fight(benchmark::State& state) {
   state.counters["sim_allocs_per_step"] = static_cast<double>(sim_allocs) / n;
   state.counters["effect_frame_allocs_per_step"] = static_cast<double>(frame_allocs) / n;
 }
-BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(2));
 
 // CPU time of kSteps warm steps of one battle; with `allocs`, its heap
 // allocations over those steps are added there.
@@ -313,11 +315,11 @@ void CompareWithFight(benchmark::State& state, Battle::Army typed_army, const ch
 void BM_FightOfUnitTypes(benchmark::State& state) {
   CompareWithFight(state, Battle::Army::kUnitTypes, "types_over_fight");
 }
-BENCHMARK(BM_FightOfUnitTypes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FightOfUnitTypes)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 void BM_FightOfUnitTypesTwo(benchmark::State& state) {
   CompareWithFight(state, Battle::Army::kUnitTypesTwo, "types_two_over_fight");
 }
-BENCHMARK(BM_FightOfUnitTypesTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FightOfUnitTypesTwo)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace

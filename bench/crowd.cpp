@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -128,4 +130,4 @@ void BM_Crowd(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Crowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->MinTime(bench::MinTime(2.0))->Unit(benchmark::kMillisecond);

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -224,6 +226,6 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["step_ratio"] = step > 0.0 ? draw / step : 0.0;
   state.counters["peak_frame"] = peak;
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -95,4 +97,4 @@ void BM_FieldStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FieldStep)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FieldStep)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3.0));

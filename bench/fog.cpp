@@ -31,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -432,7 +434,7 @@ void BM_ViewPolling(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FogViewBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TerritoryBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ViewPolling)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
+BENCHMARK(BM_FogViewBuild)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+BENCHMARK(BM_TerritoryBuild)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+BENCHMARK(BM_ViewPolling)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));

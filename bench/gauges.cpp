@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -211,6 +213,6 @@ void BM_Gauges(benchmark::State& state) {
   state.counters["allocs_per_warm_frame_bare"] = PerFrame(bare.warm_allocations, bare.warm_frames);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_Gauges)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Gauges)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace

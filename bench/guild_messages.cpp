@@ -12,6 +12,8 @@
 //   (target: 0, the lists hold each row once).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <malloc.h>
 
 #include <chrono>
@@ -169,4 +171,4 @@ void BM_GuildMessages(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GuildMessages)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GuildMessages)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));

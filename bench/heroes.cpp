@@ -21,6 +21,8 @@
 // with the cards elsewhere).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -285,9 +287,9 @@ void Compare(benchmark::State& state, HeroKind kind, const char* ratio_name) {
 }
 
 void BM_ZozazoAura(benchmark::State& state) { Compare(state, HeroKind::kZozazo, "aura_over_plain"); }
-BENCHMARK(BM_ZozazoAura)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZozazoAura)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 void BM_SiegeTick(benchmark::State& state) { Compare(state, HeroKind::kSiege, "siege_over_plain"); }
-BENCHMARK(BM_SiegeTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SiegeTick)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace

@@ -9,6 +9,8 @@
 // "allocs_per_private_read" the same for a cached private read (target: 0).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -69,4 +71,4 @@ void BM_LocalPref(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LocalPref)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LocalPref)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(20));

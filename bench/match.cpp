@@ -30,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -172,7 +174,7 @@ void BM_WholeMatch(benchmark::State& state) {
   state.counters["allocs_per_rebuild_frame"] = PerFrame(sum.rebuild_allocations, sum.rebuild_frames);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 // The measured matches above repeat the warm-up's inputs. Here the inputs
 // change from one counted match to the next: the kept engine has played each
@@ -204,7 +206,7 @@ void BM_WarmFramesOfChangingMatches(benchmark::State& state) {
   state.counters["allocs_per_warm_frame"] = PerFrame(sum.warm_allocations, sum.warm_frames);
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_WarmFramesOfChangingMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WarmFramesOfChangingMatches)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 // Every counted
 // match is new to the kept engine: it is warmed by matches of other seeds,
@@ -236,6 +238,6 @@ void BM_WarmFramesOfNewMatches(benchmark::State& state) {
   state.counters["rebuild_frames"] = static_cast<double>(sum.rebuild_frames) / n;
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_WarmFramesOfNewMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WarmFramesOfNewMatches)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 }  // namespace

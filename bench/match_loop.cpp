@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -196,7 +198,7 @@ void BM_MatchLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MatchLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MatchLoop)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 // Counting allocator for the figures above.
 namespace {
@@ -214,3 +216,12 @@ void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, size_t) noexcept { Release(p); }
 void operator delete[](void* p, size_t) noexcept { Release(p); }
+// The nothrow forms too (a stable sort's buffer), so every block this
+// program frees is one it allocated.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }

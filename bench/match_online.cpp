@@ -30,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -403,4 +405,4 @@ void BM_OnlineStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OnlineStep)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(10));

@@ -15,6 +15,8 @@
 // last frame) (target 0).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <limits>
 #include <vector>
@@ -99,7 +101,7 @@ void BM_WaveSearch(benchmark::State& state) {
   state.counters["search_to_scan"] = scan_ms > 0.0 ? search_ms / scan_ms : 0.0;
   state.counters["differing_choices"] = static_cast<double>(differing);
 }
-BENCHMARK(BM_WaveSearch)->Iterations(2000);
+BENCHMARK(BM_WaveSearch)->Iterations(bench::Iterations(2000));
 
 struct WarmCount {
   long allocations = 0;
@@ -152,6 +154,6 @@ void BM_ModeWarmFrames(benchmark::State& state) {
       sum.frames > 0 ? static_cast<double>(sum.allocations) / static_cast<double>(sum.frames) : 0.0;
   engine::SetLogHandler({});
 }
-BENCHMARK(BM_ModeWarmFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ModeWarmFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 }  // namespace

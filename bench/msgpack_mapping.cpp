@@ -15,6 +15,8 @@
 // reader and the mapping hold on top of it), "work_bytes" the same in bytes.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -289,9 +291,9 @@ void ReadMemory(benchmark::State& state) {
 }
 
 void BM_SmallIntegersTypedMemory(benchmark::State& state) { ReadMemory<std::vector<int32_t>>(state); }
-BENCHMARK(BM_SmallIntegersTypedMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallIntegersTypedMemory)->Iterations(bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_SmallIntegersUntypedMemory(benchmark::State& state) { ReadMemory<MsgPackValue>(state); }
-BENCHMARK(BM_SmallIntegersUntypedMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallIntegersUntypedMemory)->Iterations(bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace

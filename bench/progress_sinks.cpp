@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -190,4 +192,4 @@ void BM_ProgressSinks(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ProgressSinks)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgressSinks)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));

@@ -5,8 +5,8 @@
 // "ratio" (target <= 2.0), with the peak of live heap bytes during one load
 // and that peak per byte of the bundle ("peak_per_byte").
 //
-// The working memory of a table: 4 MB of empty rows of the actor table (every
-// row the same key), loaded through the manager, against reading the same
+// The working memory of a table: 4 MB of empty rows of the actor table (each
+// row only its key), loaded through the manager, against reading the same
 // text whole (parse, then one record per row) in the same run; both print
 // their peak per input byte.
 //
@@ -14,6 +14,8 @@
 // and masked; the peak per letter stays flat (it grew with the length when a
 // mask was kept for every length up to the longest word).
 #include <benchmark/benchmark.h>
+
+#include "BenchSmoke.h"
 
 #include <atomic>
 #include <chrono>
@@ -56,10 +58,11 @@ std::vector<RefDataTableText> SyntheticTables() {
   return {{"RefMatchConfig", config}, {"RefCountryName", country}};
 }
 
-// {"c":["id","name"],"r":[[],[],...]} of about 4 MB.
+// {"c":["id","name"],"r":[[1],[2],...]} of about 4 MB: rows of nothing but
+// their own key (a table of one key repeated is refused at load).
 std::string EmptyRowsTable() {
-  std::string text = R"({"c":["id","name"],"r":[[])";
-  while (text.size() < 4 * 1024 * 1024) text += ",[]";
+  std::string text = R"({"c":["id","name"],"r":[[1])";
+  for (int32_t id = 2; text.size() < 4 * 1024 * 1024; ++id) text += fmt::format(",[{}]", id);
   return text + "]}";
 }
 
@@ -186,10 +189,10 @@ void BM_LongBlacklistWord(benchmark::State& state) {
 
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBundle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadToParseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_EmptyRowsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EmptyRowsWholeRead)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LongBlacklistWord)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(1000000)->Iterations(2);
+BENCHMARK(BM_LoadToParseRatio)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(10));
+BENCHMARK(BM_EmptyRowsLoad)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+BENCHMARK(BM_EmptyRowsWholeRead)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+BENCHMARK(BM_LongBlacklistWord)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(1000000)->Iterations(bench::Iterations(2));
 
 }  // namespace
 
@@ -216,6 +219,18 @@ void Release(void* p) {
 
 void* operator new(size_t size) { return Allocate(size); }
 void* operator new[](size_t size) { return Allocate(size); }
+// The nothrow forms too (a stable sort's buffer): a block of the default
+// allocator would reach Release without its header.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, size_t) noexcept { Release(p); }

@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <memory>
 
@@ -140,7 +142,7 @@ void BM_Recording(benchmark::State& state) {
   }
   state.counters["ratio"] = recorded / plain;
 }
-BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Recording)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 void BM_Replay(benchmark::State& state) {
   const QuietLog quiet;
@@ -173,7 +175,7 @@ void BM_Replay(benchmark::State& state) {
       PerFrame(replay_counts.rebuild_allocations, replay_counts.rebuild_frames);
   state.counters["live_allocs_per_frame"] = PerFrame(live_counts.allocations, live_counts.frames);
 }
-BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 // The log of a match played on an engine of its own.
 std::shared_ptr<MatchLog> RecordOnNewEngine(uint32_t seed) {
@@ -216,6 +218,6 @@ void BM_ReplayOfNewLogs(benchmark::State& state) {
   state.counters["warm_frames"] = static_cast<double>(counts.frames) / n;
   state.counters["rebuild_frames"] = static_cast<double>(counts.rebuild_frames) / n;
 }
-BENCHMARK(BM_ReplayOfNewLogs)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReplayOfNewLogs)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(1));
 
 }  // namespace

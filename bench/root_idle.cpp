@@ -9,6 +9,8 @@
 // those 10 pictures; each iteration is one frame. Counter
 // "allocs_per_idle_frame" (target: 0).
 #include <benchmark/benchmark.h>
+
+#include "BenchSmoke.h"
 #include <httplib.h>
 #include <png.h>
 
@@ -167,7 +169,7 @@ void BM_WebImageRequests(benchmark::State& state) {
   state.counters["jobs"] = static_cast<double>(jobs);
   state.counters["answered"] = answered;
 }
-BENCHMARK(BM_WebImageRequests)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebImageRequests)->Iterations(bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
@@ -192,6 +194,6 @@ void BM_IdleFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_IdleFrame)->Iterations(600);
+BENCHMARK(BM_IdleFrame)->Iterations(bench::Iterations(600));
 
 }  // namespace

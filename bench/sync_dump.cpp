@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -119,4 +121,4 @@ void BM_SyncDump(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SyncDump)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SyncDump)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(2.0));

@@ -9,6 +9,8 @@
 // local change, the once-a-second push included (target: 0).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -80,6 +82,6 @@ void BM_UserDataLogin(benchmark::State& state) {
   UserDataManager::DestroyInstance();
 }
 
-BENCHMARK(BM_UserDataLogin)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UserDataLogin)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "match/services/MatchProgression.h"
 #include "match/session/MatchStateDigest.h"
 #include "match/session/MatchTimeRules.h"
+#include "match/session/StartRecordRules.h"
 #include "match/session/TimeScaleControl.h"
 #include "match/modes/ModeDecks.h"
 #include "match/modes/ModeTownHalls.h"
@@ -27,8 +28,6 @@
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/constants/GameConstMatch.h"
-#include "refdata/actors/RefActor.h"
-#include "refdata/challenge/RefChallengeActor.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "replay/MatchBrain_Replay.h"
 #include "replay/MatchServerLink_Replay.h"
@@ -36,9 +35,6 @@
 namespace {
 
 constexpr size_t kMaxMembers = 6;
-// More cards than any deck has; a longer list is no deck a match made.
-constexpr size_t kMaxDeckCards = 32;
-constexpr int32_t kActorTypeHero = 3;
 
 int32_t DescriptionInt(const nlohmann::json* description, const char* key, int32_t fallback) {
   if (description == nullptr) return fallback;
@@ -49,28 +45,12 @@ int32_t DescriptionInt(const nlohmann::json* description, const char* key, int32
 }
 
 // What a live start would refuse of one member's record, or empty.
-// A challenge log's cards may be the challenge rows' own (its boss).
 std::string CheckMember(const MatchLog_Player& p, size_t index, bool challenge) {
   if (!p.user_data) return fmt::format("member {} has no profile", index);
   if (p.user_data->member_id != static_cast<int32_t>(index)) {
     return fmt::format("member {} names member id {}", index, p.user_data->member_id);
   }
-  if (p.user_data->team_type != 0 && p.user_data->team_type != 1) {
-    return fmt::format("member {} plays for team {}", index, p.user_data->team_type);
-  }
-  if (!p.deck_list || p.deck_list->empty()) return fmt::format("member {} has no deck", index);
-  if (p.deck_list->size() > kMaxDeckCards) return fmt::format("member {} has {} cards", index, p.deck_list->size());
-  for (size_t c = 0; c < p.deck_list->size(); ++c) {
-    const BattleCardItem& item = (*p.deck_list)[c];
-    const RefActor* row = RefActor::GetActor(item.ref_id, false);
-    if (row == nullptr && challenge) row = RefChallengeActor::GetRefactor(item.ref_id);
-    if (row == nullptr) return fmt::format("member {} plays unknown card {}", index, item.ref_id);
-    if (c == 0 && row->type != kActorTypeHero) {
-      return fmt::format("member {} has no hero first (card {})", index, item.ref_id);
-    }
-    if (item.level < 1) return fmt::format("member {} plays card {} at level {}", index, item.ref_id, item.level);
-  }
-  return {};
+  return CheckStartMemberDeck(*p.user_data, p.deck_list ? &*p.deck_list : nullptr, index, challenge);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/log/Log.h"
 #include "match/online/MatchStarter.h"
 #include "match/online/MatchStarterListener.h"
@@ -14,6 +16,7 @@
 #include "net/tcp/TcpMessageFactory.h"
 #include "net/tcp/TcpMessageID.h"
 #include "net_client/ClientFixture.h"
+#include "support/SampleMatchFixture.h"
 #include "userdata/LocalPref.h"
 #include "userdata/match/MatchStartMember.h"
 
@@ -94,6 +97,26 @@ class MatchStarterTest : public OnlineFixture {
   bool UntilResult() {
     return RunUntil([&] { return !log_.results.empty(); });
   }
+  // A start record on a sample map; two sample members unless given.
+  static TcpMapPacket Start(std::vector<MatchStartMember> members = TwoMembers(), int32_t map = 1) {
+    TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
+    start.put("map_id", map);
+    start.put("array_member", std::move(members));
+    return start;
+  }
+  static std::vector<MatchStartMember> TwoMembers() {
+    return {testing_support::Member(0, 1001, 0, 1000), testing_support::Member(1, 2002, 1, 1009)};
+  }
+  // In the room, the start record awaited, on the relay's next connection.
+  int InTheRoom(int32_t type = 1) {
+    const int member = relay_.connections();
+    reply_ = [this] { return MatchReply(5); };
+    starter_->StartMatch(type, 1, 1001, -1, 0, 0, &log_);
+    EXPECT_TRUE(RunUntil([&] {
+      return starter_->step() == MatchStarter::Step_TryEnterRoom && relay_.connections() > member;
+    }));
+    return member;
+  }
 
   net_client_test::RecordingHost host_;
   std::vector<std::shared_ptr<MsgPackMessage>> requests_;
@@ -113,10 +136,7 @@ TEST_F(MatchStarterTest, TheLoginPathFromRequestToStart) {
   Send(0, Matched("127.0.0.1", relay_.port()));
   ASSERT_TRUE(UntilReceived(TcpMessageID::EnterRoomReq));
   Send(0, Result(TcpMessageID::EnterRoomAck, 1));
-  TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
-  start.put("map_id", 10);
-  start.put("array_member", std::vector<MatchStartMember>(2));
-  Send(0, start);
+  Send(0, Start());
   ASSERT_TRUE(UntilResult());
   EXPECT_EQ(log_.results, std::vector<int32_t>{1});
   EXPECT_EQ(log_.steps, (std::vector<int32_t>{1, 2, 3, 4, 6, 7, 8}));
@@ -252,22 +272,14 @@ TEST_F(MatchStarterTest, TheTrainingStartRenamesTheSecondMember) {
     int32_t type;
     size_t members;
     bool renamed;
-  } cases[] = {{4, 2, true}, {4, 1, false}, {1, 2, false}};
+  } cases[] = {{4, 2, true}, {1, 2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     log_ = {};
-    reply_ = [this] { return MatchReply(5); };
-    const int member = relay_.connections();
-    starter_->StartMatch(c.type, 10, 1001, -1, 0, 0, &log_);
-    ASSERT_TRUE(RunUntil([&] {
-      return starter_->step() == MatchStarter::Step_TryEnterRoom && relay_.connections() > member;
-    }));
-    std::vector<MatchStartMember> members(c.members);
+    const int member = InTheRoom(c.type);
+    std::vector<MatchStartMember> members = TwoMembers();
     for (auto& m : members) m.user_data.name = "them";
-    TcpMapPacket start = Result(TcpMessageID::MatchStart, 1);
-    start.put("map_id", 10);
-    start.put("array_member", members);
-    Send(member, start);
+    Send(member, Start(members));
     ASSERT_TRUE(UntilResult());
     EXPECT_EQ(log_.results, std::vector<int32_t>{1});
     const auto got = starter_->match_start()->get<std::vector<MatchStartMember>>("array_member");
@@ -276,6 +288,58 @@ TEST_F(MatchStarterTest, TheTrainingStartRenamesTheSecondMember) {
       EXPECT_EQ(got[1].user_data.name != "them", c.renamed);
     }
   }
+}
+
+// A record whose log the replay would refuse, on a map this client does not
+// have or with a seat count the match type does not have, is not played:
+// the attempt ends with 101 and the log names why.
+TEST_F(MatchStarterTest, AStartRecordTheReplayWouldRefuseEndsWith101) {
+  using Members = std::vector<MatchStartMember>;
+  auto with_card = [](int32_t card) {
+    Members m = TwoMembers();
+    m[1].array_deck[3].ref_id = card;
+    return m;
+  };
+  auto edited = [](const std::function<void(Members&)>& edit) {
+    Members m = TwoMembers();
+    edit(m);
+    return m;
+  };
+  const struct {
+    const char* name;
+    Members members;
+    int32_t map;
+    const char* logged;
+  } cases[] = {
+      {"unknown card", with_card(99999), 1, "member 1 plays unknown card 99999"},
+      {"negative card", with_card(-5), 1, "member 1 plays unknown card -5"},
+      {"card 0", with_card(0), 1, "member 1 plays unknown card 0"},
+      {"no deck", edited([](Members& m) { m[1].array_deck.clear(); }), 1, "member 1 has no deck"},
+      {"2,000 cards", edited([](Members& m) { m[1].array_deck.resize(2000, m[1].array_deck[1]); }), 1,
+       "member 1 has 2000 cards"},
+      {"no hero first", edited([](Members& m) { std::swap(m[0].array_deck[0], m[0].array_deck[1]); }), 1,
+       "member 0 has no hero first"},
+      {"level 0", edited([](Members& m) { m[0].array_deck[2].level = 0; }), 1, "at level 0"},
+      {"team 2", edited([](Members& m) { m[1].user_data.team_type = 2; }), 1, "member 1 plays for team 2"},
+      {"unknown map", TwoMembers(), 9999, "unknown map id 9999"},
+      {"one member", edited([](Members& m) { m.pop_back(); }), 1, "1 members for a match of 2"},
+      {"eight members", edited([](Members& m) { m.resize(8, m[1]); }), 1, "8 members for a match of 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_ = {};
+    const int member = InTheRoom();
+    engine::LogCapture logs;
+    Send(member, Start(c.members, c.map));
+    ASSERT_TRUE(UntilResult());
+    EXPECT_EQ(log_.results, std::vector<int32_t>{101});
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::kError, c.logged));
+  }
+  // The sample record itself starts.
+  log_ = {};
+  Send(InTheRoom(), Start());
+  ASSERT_TRUE(UntilResult());
+  EXPECT_EQ(log_.results, std::vector<int32_t>{1});
 }
 
 // With the team waiting room open a failing start ends with 2 whatever the

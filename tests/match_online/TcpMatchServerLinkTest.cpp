@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
+#include <climits>
+
+#include "engine/log/Log.h"
+#include "foundation/msgpack/MsgPackWriter.h"
 #include "match/MatchFixture.h"
+#include "match/brain/MatchBrain.h"
 #include "match/online/TcpMatchServerLink.h"
 #include "net/tcp/TcpMessageID.h"
 #include "net/client/HttpClient.h"
@@ -44,6 +49,32 @@ class TcpMatchServerLinkTest : public OnlineFixture {
         {match_test::Member(0, 1001, 0, 1000), match_test::Member(1, 2002, 1, 1009)})));
     m->setMatchReady();
     return *m;
+  }
+  // Dropped and readmitted at `frame` after 4 granted frames; whether the
+  // reconnection is over.
+  bool ReadmittedAt(MatchManager& s, int32_t frame) {
+    for (int i = 0; i < 4; ++i) relay_.Tick();
+    if (!RunUntil([&] { return s.frame() == 4; })) return false;
+    relay_.Close(0);
+    if (!RunUntil([&] { return reconnecter_->is_reconnecting(); })) return false;
+    Pass(1.05);
+    if (!RunUntil([&] { return relay_.count(1, TcpMessageID::ReconnectReq) == 1; })) return false;
+    TcpMapPacket ack(TcpMessageID::ReconnectAck);
+    ack.put("result", 1);
+    ack.put("frame", frame);
+    relay_.SendMessage(1, ack);
+    return RunUntil([&] { return !reconnecter_->is_reconnecting(); });
+  }
+  // A SyncAck granting `frame` with one event-less frame of the opponent's.
+  static std::vector<uint8_t> GrantBody(int32_t frame) {
+    msgpack::sbuffer b;
+    MsgPackWriter w(b);
+    w.WriteInt(frame);
+    w.WriteArrayHeader(1);
+    SyncFrame f;
+    f.frame = frame;
+    SyncFrameMember(1, {f}).Pack(w);
+    return std::vector<uint8_t>(b.data(), b.data() + b.size());
   }
   bool UntilReserved(int32_t frame) {
     return RunUntil([&] { return MatchManager::instance()->reserved_frame() >= frame; });
@@ -107,6 +138,43 @@ TEST_F(TcpMatchServerLinkTest, ADroppedLinkResumesFromTheServersFrame) {
   EXPECT_TRUE(client_->is_connected());
   // The catch-up runs the frames the answer granted.
   ASSERT_TRUE(RunUntil([&] { return s.frame() == 44; }));
+}
+
+// A readmission far ahead would wait out the rest of the match with the
+// player's inputs held back: it ends the reconnection as a failure, named.
+TEST_F(TcpMatchServerLinkTest, AReadmissionBeyondTheLongestMatchAbortsIt) {
+  SetRule(Const::MatchConfig_Net_Reconnect_MaxTry, 3);
+  MatchManager& s = StartOnline();
+  ASSERT_EQ(s.longest_frames(), 4200);  // the sample rules and the end guard
+  engine::LogCapture logs;
+  ASSERT_TRUE(ReadmittedAt(s, INT32_MAX));
+  EXPECT_TRUE(s.is_match_over());
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::kError, "\"frame\" 2147483647 is beyond the longest match (4200 frames)"));
+  EXPECT_LT(s.reserved_frame(), 4201);
+  EXPECT_LE(s.wait_sync_remain_frame(), 0);
+}
+
+// Grants past the longest match are dropped (logged at each doubling), so
+// a flood of them leaves the queue as it was and the match plays on.
+TEST_F(TcpMatchServerLinkTest, GrantsBeyondTheLongestMatchAreDropped) {
+  MatchManager& s = StartOnline();
+  relay_.Tick();
+  ASSERT_TRUE(UntilReserved(1));
+  engine::LogCapture logs;
+  constexpr int kFlood = 20000;
+  for (int i = 0; i < kFlood; ++i) relay_.SendFrame(0, TcpMessageID::SyncAck, GrantBody(4201 + i));
+  relay_.Tick();
+  ASSERT_TRUE(RunUntil([&] { return s.reserved_frame() == 2; }, std::chrono::seconds(30)));
+  EXPECT_LE(s.opponent()->reserved_sync_frames().size(), 2u);
+  int lines = 0;
+  for (const std::string& t : logs.texts(engine::LogLevel::kError)) lines += t.find("grant refused") != std::string::npos;
+  EXPECT_EQ(lines, 15);  // 1, 2, 4 ... 16384
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::kError, "frame 4201 is beyond the longest match (4200 frames)"));
+  // The last frame of the match is still granted.
+  std::vector<uint8_t> last = GrantBody(4200);
+  relay_.SendFrame(0, TcpMessageID::SyncAck, last);
+  ASSERT_TRUE(UntilReserved(4200));
+  EXPECT_FALSE(s.is_match_over());
 }
 
 }  // namespace

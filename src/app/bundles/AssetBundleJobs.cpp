@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "app/bundles/AssetBundleHash.h"
+#include "app/bundles/BundleAnswer.h"
+#include "app/bundles/BundlePartFile.h"
 #include "app/bundles/CustomEventReporter.h"
 #include "engine/log/Log.h"
 #include "engine/web/WebRequest.h"
@@ -30,38 +32,12 @@ const std::string* FindHeader(const std::vector<std::pair<std::string, std::stri
   return nullptr;
 }
 
-std::optional<int64_t> ParseLength(const std::string* text) {
-  if (text == nullptr || text->empty()) return std::nullopt;
-  int64_t value = 0;
-  for (char c : *text) {
-    if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// The first byte of "bytes first-last/total".
-std::optional<int64_t> RangeStart(const std::string* content_range) {
-  if (content_range == nullptr || content_range->rfind("bytes ", 0) != 0) return std::nullopt;
-  size_t dash = content_range->find('-', 6);
-  if (dash == std::string::npos) return std::nullopt;
-  std::string first = content_range->substr(6, dash - 6);
-  return ParseLength(&first);
-}
-
 void DeleteFile(const std::string& path) {
   engine::Log("delete file : {0}", path);
   std::error_code error;
   std::filesystem::remove(path, error);
   if (error) engine::LogError("can't delete {0} : {1}", path, error.message());
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
@@ -165,12 +141,10 @@ void AssetBundleDownloader::DoAsync() {
 }
 
 void AssetBundleDownloader::Transfer() {
-  std::error_code error;
-  uintmax_t existing = std::filesystem::exists(_file_path, error) ? std::filesystem::file_size(_file_path, error) : 0;
-  if (error) existing = 0;
-  int64_t range = existing >= 1 ? static_cast<int64_t>(existing) : 0;
-  File file(std::fopen(_file_path.c_str(), range > 0 ? "ab" : "wb"));
-  if (!file) throw std::runtime_error("can't open " + _file_path);
+  // The resumed bytes are what the cache name held as a regular file of its
+  // own (its size from lstat, not through a link).
+  BundlePartFile part(_file_path);
+  const int64_t range = part.resumed();
   if (range > 0) engine::Log("asset bundle download add range : {0}", range);
 
   engine::WebRequest request = BaseRequest("GET", _url);
@@ -189,28 +163,21 @@ void AssetBundleDownloader::Transfer() {
   request.on_response = [&](long answer, const std::vector<std::pair<std::string, std::string>>& headers) {
     status = answer;
     announced = ParseLength(FindHeader(headers, "content-length"));
-    if (status == 206) {
-      // A partial answer must continue the file where it ends.
-      wrong_range = RangeStart(FindHeader(headers, "content-range")) != range;
-      storing = !wrong_range;
-      return storing;
-    }
-    if (status == 200) {
-      if (base > 0) {
-        file.reset(std::fopen(_file_path.c_str(), "wb"));  // the whole body, from byte 0
-        base = 0;
-      }
-      storing = file != nullptr;
-      return storing;
-    }
-    return true;  // an error answer: its body is not stored
+    const BundleAnswer read = ReadBundleAnswer(status, FindHeader(headers, "content-range"), range);
+    wrong_range = read.wrong_range;
+    storing = read.store && (!read.start_over || part.StartOver());
+    if (read.start_over) base = 0;
+    // A partial answer that does not continue the file, or a file that
+    // cannot start over, ends the transfer; an error answer's body is
+    // read and not stored.
+    return storing || (status != 200 && status != 206);
   };
   request.on_chunk = [&](const char* data, size_t size) {
     if (AsyncJobManager::instance() == nullptr) return false;  // shutting down
     if (!storing) return true;
     // The file may never outgrow its catalogue length.
     if (base + written + static_cast<int64_t>(size) > _file_length) return false;
-    if (std::fwrite(data, 1, size, file.get()) != size) return false;
+    if (std::fwrite(data, 1, size, part.file()) != size) return false;
     streamed.updateHash(reinterpret_cast<const uint8_t*>(data), 0, size);
     written += static_cast<int64_t>(size);
     int64_t total = announced.value_or(_file_length - base);
@@ -224,24 +191,24 @@ void AssetBundleDownloader::Transfer() {
     status = response.status;
   } catch (const engine::WebRequestError&) {
     if (wrong_range) {
-      file.reset();
-      DeleteFile(_file_path);
+      engine::Log("delete file : {0}", _file_path);
+      part.Drop();
       throw std::runtime_error("content range does not start at " + std::to_string(range));
     }
     throw;  // the bytes stored so far stay for a resumed download
   }
   if (status == 416) {
-    file.reset();
-    DeleteFile(_file_path);
+    engine::Log("delete file : {0}", _file_path);
+    part.Drop();
     throw std::runtime_error("response status code : 416");
   }
   if (status != 200 && status != 206) throw std::runtime_error("response status code : " + std::to_string(status));
-  if (std::fflush(file.get()) != 0) throw std::runtime_error("can't write " + _file_path);
-  file.reset();
+  if (!part.Close()) throw std::runtime_error("can't write " + _file_path);
   // A body that ended before its announced length is not a whole download.
   if (announced && written != *announced) {
     throw std::runtime_error("body cut at " + std::to_string(written) + " of " + std::to_string(*announced));
   }
+  if (!part.Keep()) throw std::runtime_error("can't store " + _file_path);
   _progress.store(1.0f, std::memory_order_relaxed);
   _crc = base > 0 ? AssetBundleUtil::calcChecksum(_file_path) : streamed.getHash();
   _is_success = true;

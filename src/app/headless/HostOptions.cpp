@@ -196,7 +196,12 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
       ok = !value.empty();
       options.replay_file = value;
     } else if (name == "--game-server") {
-      ok = value.starts_with("https://") || value.starts_with("http://");
+      // The login carries the device's identifiers: never in clear text.
+      ok = value.starts_with("https://") && value.size() > 8;
+      if (value.starts_with("http://")) {
+        error = "--game-server needs an https:// URL: the login would go in clear text to " + std::string(value);
+        return std::nullopt;
+      }
       options.game_server = value;
     } else if (name == "--ca-file") {
       ok = !value.empty();

@@ -8,10 +8,12 @@
 
 #include "ai/brain/AIBrainFactory.h"
 #include "app/AIFilePreparation.h"
+#include "app/headless/AnswerDeadline.h"
 #include "app/headless/GameData.h"
 #include "app/headless/HeadlessMatch.h"
 #include "app/headless/HostTeamRoom.h"
 #include "app/headless/KeptEngine.h"
+#include "app/headless/LoginReplyIds.h"
 #include "app/scripted/ScriptedPlayer.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
@@ -184,8 +186,12 @@ void OnlineHostMatch::Login() {
     HttpClient::instance().Login([this](std::shared_ptr<MsgPackMessage> reply) {
       const int32_t result = HttpClient::ResultCode(*reply);
       if (result != 1) return Fail("the login failed: " + std::to_string(result));
-      client_id_ = static_cast<int32_t>(reply->getLong("client_id"));
-      HttpClient::instance().SetClientSession(client_id_, static_cast<int32_t>(reply->getLong("session_id")));
+      // A bad id fails here, naming it, not steps later under another name.
+      std::string why;
+      const std::optional<LoginReplyIds> ids = ReadLoginReplyIds(*reply, why);
+      if (!ids) return Fail(why);
+      client_id_ = ids->client_id;
+      HttpClient::instance().SetClientSession(ids->client_id, ids->session_id);
       phase_ = Phase::kStart;
       if (options_.team) return EnterTeamRoom();
       // A 1v1 against another player: no computer hero, bot or level.
@@ -254,6 +260,7 @@ void OnlineHostMatch::Run(const std::function<void(const OnlineHostMatch&)>& eac
   auto last = begin;
   Login();
   int32_t seen = 0;
+  AnswerDeadline answers(options_.answer_deadline);
   while (phase_ != Phase::kDone && phase_ != Phase::kFailed) {
     std::this_thread::sleep_for(kFramePause);
     const auto now = Clock::now();
@@ -261,6 +268,9 @@ void OnlineHostMatch::Run(const std::function<void(const OnlineHostMatch&)>& eac
     last = now;
     if (std::chrono::duration<double>(now - begin).count() > options_.time_limit) {
       return Fail("the run took longer than its time limit");
+    }
+    if (auto late = answers.Late(AwaitedAnswer(), std::chrono::duration<double>(now - begin).count())) {
+      return Fail(std::move(*late));
     }
     // A long pause of the host (a slow machine) is given as several frames.
     while (delta > 0.0 && phase_ != Phase::kDone && phase_ != Phase::kFailed) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/scripted/MatchScript.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -54,6 +55,10 @@ struct OnlineHostOptions {
   // the team's search (app/headless/HostTeamRoom.h); the match server
   // named then starts the match.
   bool team = false;
+  // Wall-clock seconds each awaited server answer may take (the login, the
+  // room, the start record, the end answers); an opponent is awaited as
+  // long as the run may take.
+  double answer_deadline = 30.0;
 };
 
 class OnlineHostMatch {
@@ -95,6 +100,8 @@ class OnlineHostMatch {
   void Fail(std::string why);
   // The room's stand-in screens go, before the clients.
   void LeaveTeamRoom();
+  // The server answer the run awaits now, or empty (OnlineHostMatch.Answers.cpp).
+  std::string_view AwaitedAnswer() const;
   void Teardown();
 
   OnlineHostOptions options_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace engine {
@@ -59,29 +60,52 @@ std::string CheckReplaceable(const std::filesystem::path& path) {
 // have, so a target of any valid name can be written.
 constexpr size_t kTemporaryStemBytes = 200;
 
-// A name of our own beside the target, made and opened exclusively by
-// mkstemp, so no file or link already there is written or removed.
-int OpenFreshTemporary(const std::filesystem::path& path, std::string& temp) {
-  std::string stem = path.filename().string();
-  if (stem.size() > kTemporaryStemBytes) stem.resize(kTemporaryStemBytes);
-  const std::string pattern = (path.parent_path() / ("." + stem + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  temp.assign(name.data());
-  return fd;
+// The mode a plain create gives: the old file's where one is replaced,
+// else what the umask leaves of 0666 (the kernel applies it at the create).
+struct CreateMode {
+  mode_t mode = 0666;
+  bool exact = false;  // given back after the umask cut it
+};
+
+CreateMode ModeFor(const std::filesystem::path& path, bool private_file) {
+  if (private_file) return {0600, true};
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return {static_cast<mode_t>(st.st_mode & 07777), true};
+  return {};
 }
 
 }  // namespace
 
+int OpenFreshFileBeside(const std::filesystem::path& path, std::string& temp, bool private_file) {
+  std::string stem = path.filename().string();
+  if (stem.size() > kTemporaryStemBytes) stem.resize(kTemporaryStemBytes);
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  const CreateMode mode = ModeFor(path, private_file);
+  constexpr int kTries = 100;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    std::string suffix(6, 'x');
+    for (char& c : suffix) c = kLetters[random() % (sizeof(kLetters) - 1)];
+    temp = (path.parent_path() / ("." + stem + "." + suffix)).string();
+    // Exclusive and not through a link: nothing already at the name is
+    // written, truncated or removed.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode.mode);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd >= 0 && mode.exact) ::fchmod(fd, mode.mode);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error) {
+                         std::string* error, bool private_file) {
   if (std::string why = CheckReplaceable(path); !why.empty()) {
     if (error != nullptr) *error = why;
     return false;
   }
   std::string temp;
-  int fd = OpenFreshTemporary(path, temp);
+  int fd = OpenFreshFileBeside(path, temp, private_file);
   if (fd < 0) return Fail(error, "create a temporary file beside " + path.string());
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     Fail(error, "write " + temp);

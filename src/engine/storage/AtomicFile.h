@@ -15,8 +15,14 @@ namespace engine {
 
 // False with the reason in *error when any step failed or the name holds
 // something other than a regular file; the old file is then untouched and
-// the temporary file removed.
+// the temporary file removed. The file gets the mode a plain create would
+// give it (a replaced file's own, else the umask's), or 0600 when private.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error);
+                         std::string* error, bool private_file = false);
+
+// A fresh file of our own beside `path` (a hidden name made from it), created
+// exclusively for writing with the mode WriteFileAtomically gives; its name
+// in `temp`. -1 with errno on failure.
+int OpenFreshFileBeside(const std::filesystem::path& path, std::string& temp, bool private_file = false);
 
 }  // namespace engine

@@ -162,7 +162,8 @@ bool DeviceStore::Save() {
   // rather than failing the whole save.
   std::string text = root.dump(-1, ' ', false, json::error_handler_t::replace);
   std::string error;
-  if (!WriteFileAtomically(file_, text, &error)) {
+  // The store holds this device's identifiers and settings: for its own user only, as before.
+  if (!WriteFileAtomically(file_, text, &error, true)) {
     LogError("device store {} not saved: {}", file_.string(), error);
     return false;
   }

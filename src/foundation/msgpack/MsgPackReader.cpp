@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 #include <msgpack.hpp>
 
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kTruncated = "";
-constexpr const char* kBadByte = "NEVER_USED";
+constexpr const char* kBadByte = "unexpected byte";
 constexpr const char* kTooDeep = "nesting too deep";
 
 // What a token's first byte says about its form: the length of its header
@@ -132,7 +133,16 @@ class TokenCollector {
   bool start_map_value() { return true; }
   bool end_map_value() { return true; }
   [[gnu::always_inline]] bool end_map() { return Close(); }
-  void parse_error(size_t, size_t) { failure = kBadByte; }
+  // The byte no form starts with (0xc1), named with where it stands.
+  void parse_error(size_t, size_t error_offset) {
+    if (error_offset < size_) {
+      std::snprintf(bad_byte_, sizeof(bad_byte_), "unexpected byte 0x%02x at offset %zu",
+                    static_cast<unsigned>(static_cast<unsigned char>(data_[error_offset])), error_offset);
+      failure = bad_byte_;
+    } else {
+      failure = kBadByte;
+    }
+  }
   void insufficient_bytes(size_t, size_t) { failure = kTruncated; }
   bool referenced() const { return false; }
   void set_referenced(bool) {}
@@ -227,6 +237,7 @@ class TokenCollector {
   size_t limit_ = SIZE_MAX;  // tokens to count when looking ahead
   std::vector<MsgPackToken> none_;  // stays empty
   MsgPackToken sink_;
+  char bad_byte_[64] = {};  // the text `failure` points at for a bad byte
 };
 
 }  // namespace

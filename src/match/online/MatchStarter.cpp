@@ -8,6 +8,7 @@
 #include "match/online/MatchStarterListener.h"
 #include "match/online/PacketFields.h"
 #include "match/online/TeamMatchStarter.h"
+#include "match/session/StartRecordRules.h"
 #include "net/http/MsgPackMessage.h"
 #include "net/constants/NetConst.h"
 #include "net/NetUtil.h"
@@ -526,6 +527,12 @@ void MatchStarter::OnMatchStart(const TcpMessage& m) {
     return EndMissingKey("match start", "array_member");
   }
   if (!f.ok()) return EndMissingKey("match start", f.bad_key());
+  // A record the replay would refuse is not played: the match's log must
+  // replay, and a member without a deck or seat has no brain to play it.
+  if (std::string why = CheckStartRecord(match_type_, map, members); !why.empty()) {
+    engine::LogError("match start refused : {}", why);
+    return EndStartMatch(Error::MATCH_JOIN_FAIL);
+  }
   // The training opponent shows the localized computer name; a record of
   // one member has no second member to rename.
   if (match_type_ == kTraining && members.size() > 1) {

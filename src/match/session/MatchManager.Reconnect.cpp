@@ -137,11 +137,26 @@ void MatchManager::ReconnectCallback(int32_t result, const TcpMapPacket* ack) {
   }
 }
 
+bool MatchManager::IsResumableFrame(int32_t frame, const char* key) {
+  // A frame past the longest match would leave the catch-up waiting, and
+  // this player's inputs unsent, for the rest of the match.
+  if (frame >= 0 && frame <= longest_frames_) return true;
+  if (frame < 0) {
+    engine::LogError("reconnect ack : \"{}\" {} is before the match's start", key, frame);
+  } else {
+    engine::LogError("reconnect ack : \"{}\" {} is beyond the longest match ({} frames)", key, frame, longest_frames_);
+  }
+  TimeScaleControl::setScale(0, 1.0f);
+  AbortMatch("ERROR_MATCH_RECONNECT_FAIL", Error::MATCH_JOIN_FAIL);
+  return false;
+}
+
 void MatchManager::resumeOffline(const TcpMapPacket& ack) {
   const int32_t ack_frame = TcpMapPacketUtil::ReadInt(ack, "frame", "reconnect ack").value_or(_reserved_frame);
   const int32_t offline_frame = ack.contains("offline_frame")
                                     ? TcpMapPacketUtil::ReadInt(ack, "offline_frame", "reconnect ack").value_or(0)
                                     : 0;
+  if (!IsResumableFrame(ack_frame, "frame") || !IsResumableFrame(offline_frame, "offline_frame")) return;
   if (ack_frame < _reserved_frame) {
     // The server lost the reports since its frame: each brain files them
     // again, in member-id order.
@@ -169,6 +184,7 @@ void MatchManager::resumeOnline(const TcpMapPacket& ack) {
     AbortMatch("ERROR_MATCH_RECONNECT_FAIL", Error::MATCH_JOIN_FAIL);
     return;
   }
+  if (!IsResumableFrame(*ack_frame, "frame")) return;
   if (ack.contains("member_sync_list")) {
     std::vector<SyncFrameMember> list;
     try {
@@ -184,6 +200,9 @@ void MatchManager::resumeOnline(const TcpMapPacket& ack) {
         engine::LogError("reconnect ack : member_sync_list entry {} names member {}", k, list[k].member_id);
         continue;
       }
+      const auto ahead = std::find_if(list[k].frame_list.begin(), list[k].frame_list.end(),
+                                      [this](const SyncFrame& f) { return f.frame > longest_frames_; });
+      if (ahead != list[k].frame_list.end() && !AcceptGrant(ahead->frame)) continue;
       _brains[k]->reserveSync(list[k]);
     }
   }
@@ -191,7 +210,7 @@ void MatchManager::resumeOnline(const TcpMapPacket& ack) {
   engine::Log("reconnected frame:{0} reserved_frame:{1} ack.frame:{2}", _frame, _reserved_frame, *ack_frame);
   // A server frame behind this client would make the counter negative, and
   // inputs go out only at 0: never again. The catch-up waits at least none.
-  _wait_sync_remain_frame = std::max(0, *ack_frame - _frame + kSyncWaitMargin);
+  _wait_sync_remain_frame = std::clamp(*ack_frame - _frame + kSyncWaitMargin, 0, longest_frames_ + kSyncWaitMargin);
   _reserved_frame = *ack_frame;
   if (SyncDebugger::IsEnabled()) {
     SyncDebugger::GetWriter_For_Packet()

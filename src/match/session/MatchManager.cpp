@@ -229,7 +229,10 @@ bool MatchManager::StartGame(const TcpMapPacket& match_start_ack) {
   // would stop stepping and the match would hang. The reason is kept for
   // the caller to report.
   _start_refusal.clear();
-  if (!ReadMatchTimeRules(FrameTime::interval, _start_refusal)) return false;
+  const std::optional<MatchTimeRules> rules = ReadMatchTimeRules(FrameTime::interval, _start_refusal);
+  if (!rules) return false;
+  longest_frames_ = rules->longest_match_frames();
+  refused_grants_ = 0;
   Reset();
   MatchPlayerData::current().AddInfo_MatchStart();
   bool large = IsLargeMap();
@@ -503,8 +506,21 @@ void MatchManager::setSyncWait(bool b) {
   ++_sync_wait_revision;
 }
 
+bool MatchManager::AcceptGrant(int32_t frame) {
+  if (frame <= longest_frames_) return true;
+  // A server sending frames ahead would grow the grant queue without end;
+  // its flood is logged at 1, 2, 4 ... refusals, not line by line.
+  ++refused_grants_;
+  if ((refused_grants_ & (refused_grants_ - 1)) == 0) {
+    engine::LogError("grant refused : frame {} is beyond the longest match ({} frames); {} refused", frame,
+                     longest_frames_, refused_grants_);
+  }
+  return false;
+}
+
 void MatchManager::ProcessPacket_SyncAck(const SyncAck& packet) {
   if (_brains.empty()) return;
+  if (!AcceptGrant(packet.frame)) return;
   _reserved_frame = packet.frame;
   SyncDumpLines::SyncAckArrived(_frame, packet);  // desync dump
   for (const SyncFrameMember& member : packet.members) {
@@ -513,6 +529,9 @@ void MatchManager::ProcessPacket_SyncAck(const SyncAck& packet) {
       engine::LogError("SyncAck names no member : {}", member.member_id);
       continue;
     }
+    const auto ahead = std::find_if(member.frame_list.begin(), member.frame_list.end(),
+                                    [this](const SyncFrame& f) { return f.frame > longest_frames_; });
+    if (ahead != member.frame_list.end() && !AcceptGrant(ahead->frame)) continue;
     brain->reserveSync(member);
   }
 }

@@ -175,6 +175,7 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   // Queries.
   int32_t frame() const { return _frame; }
   int32_t reserved_frame() const { return _reserved_frame; }
+  int32_t longest_frames() const { return longest_frames_; }
   MatchBrain* player() const { return _player; }
   MatchBrain* opponent() const { return _opponent; }
   const std::vector<MatchBrain*>& brains() const { return _brains; }
@@ -299,6 +300,9 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   void setMatchStatus(int32_t status);
   // The server's answer to a reconnection resumes the lockstep.
   void resumeOffline(const TcpMapPacket& ack);
+  // False, and the match aborted with the reconnection's failure, for an
+  // acknowledged frame beyond the longest match.
+  bool IsResumableFrame(int32_t frame, const char* key);
   void resumeOnline(const TcpMapPacket& ack);
   // ---- end of connection watch ----
   virtual void FlushSummeryData();
@@ -340,6 +344,10 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   std::string _server_ip;
   int32_t _server_port = 0;
   std::string _start_refusal;
+  // The last frame these match rules let a match reach: grants and a
+  // readmission beyond it are a server's fault, never a match's.
+  int32_t longest_frames_ = 0;
+  int32_t refused_grants_ = 0;
   std::vector<int32_t> _missing_templates_logged;
   int32_t _frame = 0;
   int32_t _reserved_frame = 0;
@@ -406,6 +414,9 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
 
  private:
   double RealTime() const;
+  // False (logged, the first time and then at each doubling) for a grant
+  // beyond the longest match.
+  bool AcceptGrant(int32_t frame);
   static void AbortAfterEndWaitDrop();
 
   // An offline report's members, the brains' records lent to it; room for

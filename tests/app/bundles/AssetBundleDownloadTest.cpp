@@ -63,6 +63,50 @@ TEST_F(AssetBundleDownloadTest, AnswersThatDoNotContinueTheFileRestartIt) {
   }
 }
 
+// A link (or a second name) at the cache name to a file outside the cache
+// is never written through, whichever answer comes: it is removed, and the
+// bundle is downloaded whole into a regular file of the cache.
+TEST_F(AssetBundleDownloadTest, ALinkAtTheCacheNameIsRemovedNotWrittenThrough) {
+  std::string bytes = BundleBytes("units");
+  const std::filesystem::path outside_dir =
+      std::filesystem::temp_directory_path() / ("bundle-outside-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(outside_dir);
+  const std::filesystem::path outside = outside_dir / "not-ours.txt";
+  const std::string outside_bytes = "a file outside the cache";
+  ASSERT_LT(outside_bytes.size(), bytes.size());
+  struct Case {
+    const char* name;
+    bool symbolic;
+    bool ranged;  // the CDN answers a range with 206; else 200, whole
+  };
+  const Case cases[] = {
+      {"link, 200", true, false}, {"link, 206", true, true}, {"second name, 206", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init({Source("units", bytes, true)});
+    WriteFile(outside, outside_bytes);
+    std::filesystem::remove(LocalPath("units"));
+    if (c.symbolic) {
+      std::filesystem::create_symlink(outside, LocalPath("units"));
+    } else {
+      std::filesystem::create_hard_link(outside, LocalPath("units"));
+    }
+    if (c.ranged) {
+      ServeRanged(CdnPath("a", "units"), bytes);
+    } else {
+      Route(CdnPath("a", "units"), [&](const Request&) { return Http(200, bytes); });
+    }
+    RecordingListener listener = Load();
+    EXPECT_EQ(listener.events_, (std::vector<std::string>{"download units", "downloaded", "complete"}));
+    EXPECT_EQ(Requests().back().range, "bytes=0-");
+    EXPECT_EQ(ReadFile(outside), outside_bytes);
+    EXPECT_EQ(std::filesystem::symlink_status(LocalPath("units")).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(std::filesystem::hard_link_count(LocalPath("units")), 1u);
+    EXPECT_EQ(ReadFile(LocalPath("units")), bytes);
+  }
+  std::filesystem::remove_all(outside_dir);
+}
+
 TEST_F(AssetBundleDownloadTest, LocalFileCheck) {
   std::string bytes = BundleBytes("units");
   std::string wrong = bytes;

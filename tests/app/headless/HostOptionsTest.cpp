@@ -121,6 +121,9 @@ TEST(HostOptionsTest, BadCommandLinesGiveOneLine) {
       {{"--art="}, "bad value \"\" for --art (see --help)"},
       {{"--shots="}, "bad value \"\" for --shots (see --help)"},
       {{"--game-server", "ftp://h"}, "bad value \"ftp://h\" for --game-server (see --help)"},
+      {{"--game-server", "https://"}, "bad value \"https://\" for --game-server (see --help)"},
+      {{"--game-server", "http://127.0.0.1:8080"},
+       "--game-server needs an https:// URL: the login would go in clear text to http://127.0.0.1:8080"},
       {{"--game-server=https://h", "--replay", "m.log"},
        "--game-server plays online: --replay, --check-replay, --window and --screenshot cannot be given with it "
        "(see --help)"},

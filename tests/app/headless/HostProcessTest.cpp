@@ -286,6 +286,56 @@ TEST_F(HostProcessTest, SavingTheLogDestroysNothing) {
   fs::remove_all(folder);
 }
 
+// A saved log gets the mode a plain create gives it: what the umask leaves
+// of 0666 for a new file, the file's own mode when one is replaced.
+TEST_F(HostProcessTest, TheSavedLogHasTheModeAPlainCreateGives) {
+  const fs::path folder = fs::temp_directory_path() / ("host_mode_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path log = folder / "match.log";
+  const auto mode = [&] {
+    struct stat st{};
+    return ::stat(log.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  for (const mode_t mask : {mode_t{022}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    fs::remove(log);
+    const mode_t before = ::umask(mask);  // the host inherits it
+    const Outcome o = RunHost(data + " --max-frames 20 --save-log " + log.string());
+    ::umask(before);
+    ASSERT_EQ(o.exit_code, kHostExitOk) << o.err;
+    EXPECT_EQ(mode(), 0666u & ~mask);
+  }
+  ASSERT_EQ(::chmod(log.c_str(), 0640), 0);
+  ASSERT_EQ(RunHost(data + " --max-frames 20 --save-log " + log.string()).exit_code, kHostExitOk);
+  EXPECT_EQ(mode(), 0640u);
+  fs::remove_all(folder);
+}
+
+// A log with a byte no value starts with is refused naming the byte and
+// where it stands, not only the byte's name.
+TEST_F(HostProcessTest, ABadByteInALogIsNamedWithItsOffset) {
+  const fs::path log = fs::temp_directory_path() / ("host_bad_byte_" + std::to_string(::getpid()) + ".log");
+  ASSERT_EQ(RunHost(data + " --max-frames 20 --save-log " + log.string()).exit_code, kHostExitOk);
+  {
+    std::fstream f(log, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(1);  // the header of the log's first field
+    f.put(static_cast<char>(0xc1));
+  }
+  const Outcome o = RunHost(data + " --replay " + log.string());
+  EXPECT_EQ(o.exit_code, kHostExitBadLog) << o.err;
+  EXPECT_NE(o.err.find("replay refused : unexpected byte 0xc1 at offset 1"), std::string::npos) << o.err;
+  fs::remove(log);
+}
+
+// The login carries the device's identifiers: a game server named by a
+// clear-text URL is refused before anything is sent to it.
+TEST_F(HostProcessTest, AClearTextGameServerIsRefused) {
+  const Outcome o = RunHost(data + " --game-server http://127.0.0.1:1");
+  EXPECT_EQ(o.exit_code, kHostExitUsage) << o.err;
+  EXPECT_NE(o.err.find("--game-server needs an https:// URL"), std::string::npos) << o.err;
+}
+
 // Width and height from a PNG file's header; {0, 0} for anything else.
 std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

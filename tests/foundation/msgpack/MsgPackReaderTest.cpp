@@ -323,10 +323,11 @@ TEST_F(MsgPackReaderTest, CountsBeyondTheWindowFailWithTheErrorWhereTheValueBrea
   EXPECT_EQ(ReadAs<std::vector<int32_t>>(ints(n, n, "")).size(), n);
   struct Case {
     std::vector<uint8_t> bytes;
-    const char* error;
+    std::string error;
   } cases[] = {
-      {ints(n, n - 1, "c1"), "NEVER_USED"},
-      {ints(n, n - 2, "c1"), "NEVER_USED"},
+      // The header is 5 bytes, each element 1.
+      {ints(n, n - 1, "c1"), "unexpected byte 0xc1 at offset " + std::to_string(n + 4)},
+      {ints(n, n - 2, "c1"), "unexpected byte 0xc1 at offset " + std::to_string(n + 3)},
       {ints(n, n - 1, ""), ""},
       {ints(n, n / 2, ""), ""},
       {ints(n, n - 1, "a1"), ""},
@@ -361,7 +362,8 @@ TEST_F(MsgPackReaderTest, UntypedArraysTakeTheKindOfTheirFirstElement) {
   EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("df ff ff ff ff")); }), "check map header fail");
   EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("c4 01 00")); }), "BIN8");
   EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("d4 01 00")); }), "FIXEXT1");
-  EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("c1")); }), "NEVER_USED");
+  EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("c1")); }), "unexpected byte 0xc1 at offset 0");
+  EXPECT_EQ(ErrorOf([] { ReadAs<MsgPackValue>(Hex("93 01 02 c1")); }), "unexpected byte 0xc1 at offset 3");
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("cf 00 00 00 01 00 00 00 00")).Get<int64_t>(), 4294967296LL);
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("ce ff ff ff ff")).Get<int32_t>(), -1);
   EXPECT_EQ(*ReadAs<MsgPackValue>(Hex("d3 00 00 60 30 00 2d ff e8")).Get<int64_t>(), 105759277711336LL);

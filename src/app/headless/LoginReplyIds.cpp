@@ -1,0 +1,19 @@
+#include "app/headless/LoginReplyIds.h"
+
+#include "match/online/PacketFields.h"
+
+std::optional<LoginReplyIds> ReadLoginReplyIds(const MsgPackMessage& reply, std::string& why) {
+  PacketFields fields(reply);
+  LoginReplyIds ids;
+  ids.client_id = fields.Int("client_id");
+  ids.session_id = fields.Int("session_id");
+  if (!fields.ok()) {
+    why = "the login reply has no readable \"" + fields.bad_key() + "\"";
+    return std::nullopt;
+  }
+  if (ids.client_id == 0) {
+    why = "the login reply names client id 0";
+    return std::nullopt;
+  }
+  return ids;
+}
