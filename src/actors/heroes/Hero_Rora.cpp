@@ -145,7 +145,9 @@ void Hero_Rora::Spawn_ScareCrow() {
   const int32_t id = row != nullptr ? WholePart(row->param2) : 0;
   if (id == 0 || _owner_brain == nullptr || RefActor::GetActor(id, false) == nullptr) return;
   const int level = _hero_card != nullptr ? _hero_card->level() : _level;
-  MatchCard& card = _owner_brain->MakeExtraCard(id, level);
+  // The decoy wears her card's skin, so it looks like the hero it stands in for.
+  const int32_t skin = _hero_card != nullptr ? _hero_card->card().skin_id : 0;
+  MatchCard& card = _owner_brain->MakeExtraCard(BattleCardItem(id, level, skin));
   BaseActor* decoy = _owner_brain->SpawnCard(card, Position());
   if (decoy == nullptr) return;
   decoy->set_no_population(true);

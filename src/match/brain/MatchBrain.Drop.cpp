@@ -93,6 +93,10 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
 }
 
 MatchCard& MatchBrain::MakeExtraCard(int32_t ref_id, int32_t level) {
-  _extra_cards.push_back(std::make_unique<MatchCard>(_card_deck.get(), -1, ref_id, level));
+  return MakeExtraCard(BattleCardItem(ref_id, level, 0));
+}
+
+MatchCard& MatchBrain::MakeExtraCard(const BattleCardItem& item) {
+  _extra_cards.push_back(std::make_unique<MatchCard>(_card_deck.get(), -1, item));
   return *_extra_cards.back();
 }

@@ -181,6 +181,7 @@ class MatchBrain {
   // A card of this brain's deck outside its hand (slot -1), kept for the
   // match: what a unit leaves behind spawns from it.
   MatchCard& MakeExtraCard(int32_t ref_id, int32_t level);
+  MatchCard& MakeExtraCard(const BattleCardItem& item);
   virtual BaseActor* SpawnDropShip(MatchCard& card, RVO::Vector2 position, RVO::Vector2 start_pos);
   virtual BaseActor* SpawnHero(RVO::Vector2 spawn_pos, IntFloat hp);
   virtual void SpawnTownHall();

@@ -135,8 +135,8 @@ TEST_F(HeroSkillTest, AWalkToCastGivenUpLeavesTheSkillReady) {
 
 class TeleportTest : public HeroSkillTest {
  protected:
-  Rowed<Hero_Rora>* Rora(Vector2 pos) {
-    auto* rora = SpawnHero<Hero_Rora>(Const::ActorID_Hero_Rora, pos, 0, 2);
+  Rowed<Hero_Rora>* Rora(Vector2 pos, int32_t skin_id = 0) {
+    auto* rora = SpawnHero<Hero_Rora>(Const::ActorID_Hero_Rora, pos, 0, 2, IntFloat(1000), IntFloat(10), skin_id);
     if (rora == nullptr) return nullptr;
     RefHeroSkill& row = SkillRow(*rora);
     row.param1 = IntFloat(2);
@@ -191,8 +191,9 @@ TEST_F(TeleportTest, TheTeleportWaitsItsDelayAndIsClampedToItsReach) {
   EXPECT_EQ(rora->cur_command()->type, Const::CommandType::AttackMove);
 }
 
-// Her decoy stands where she stood and draws the enemies attacking her; a
-// point inside an obstacle of the field lands her on the mesh beside it.
+// Her decoy stands where she stood, wears her card's skin and draws the
+// enemies attacking her; a point inside an obstacle of the field lands her on
+// the mesh beside it.
 TEST_F(TeleportTest, TheDecoyDrawsHerAttackersAndAPointInAnObstacleLandsOnTheMesh) {
   const Vector2 rock = P(0, -80);
   NavMesh2D_Obstacle obstacle;
@@ -203,7 +204,8 @@ TEST_F(TeleportTest, TheDecoyDrawsHerAttackersAndAPointInAnObstacleLandsOnTheMes
                       {obstacle}, {});
   Step();  // the mesh is rebuilt around it
   ASSERT_EQ(field->nav_mesh().PickTriangle(rock), nullptr) << "the rock is off the mesh";
-  auto* rora = Rora(P(0, -100));
+  constexpr int32_t kSkin = 7;
+  auto* rora = Rora(P(0, -100), kSkin);
   ASSERT_NE(rora, nullptr);
   SkillRow(*rora).param2 = IntFloat(110);  // the sample's scarecrow
   Unit* enemy = SpawnUnit(UnitRow(1230), P(20, -100), 1, 3);
@@ -225,6 +227,8 @@ TEST_F(TeleportTest, TheDecoyDrawsHerAttackersAndAPointInAnObstacleLandsOnTheMes
   }
   ASSERT_NE(planted, nullptr) << "the decoy stands";
   EXPECT_EQ(planted->Position(), start) << "where she stood";
+  ASSERT_NE(planted->match_card(), nullptr);
+  EXPECT_EQ(planted->match_card()->card().skin_id, kSkin) << "in her skin";
   EXPECT_NE(enemy->buff_manager().Find(ScareCrow::provocation_buff_id, Const::BuffType_Provocation), nullptr)
       << "her attacker is drawn to the decoy";
   EXPECT_NE(enemy->attack_target(), static_cast<BaseActor*>(rora)) << "and lets her go";

@@ -46,11 +46,11 @@ class HeroSkillTest : public UnitTypesTest {
   // A hero of sample row ref_id bound to a fresh hero card of its side.
   template <class T>
   Rowed<T>* SpawnHero(int ref_id, Vector2 pos, int team, int id, IntFloat hp = IntFloat(1000),
-                      IntFloat attack = IntFloat(10)) {
+                      IntFloat attack = IntFloat(10), int32_t skin_id = 0) {
     const RefActor* row = RefActor::GetActor(ref_id, false);
     auto* hero = SpawnTyped<T>("Actor/" + row->actor_data, ref_id, nullptr, pos, team, id, hp, attack);
     if (hero == nullptr) return nullptr;
-    hero_cards.push_back(std::make_unique<MatchCard_Hero>(&decks[team], -1, BattleCardItem(ref_id, 1, 0)));
+    hero_cards.push_back(std::make_unique<MatchCard_Hero>(&decks[team], -1, BattleCardItem(ref_id, 1, skin_id)));
     hero_cards.back()->OnSpawn();
     hero->OnHeroSpawn(hero_cards.back().get(), hp);
     // Deployed: it fights from the start.
