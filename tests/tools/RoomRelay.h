@@ -7,6 +7,7 @@
 #include "net/tcp/TcpMapPacket.h"
 #include "net/tcp/TcpMessageID.h"
 #include "support/LoopbackMatchRelay.h"
+#include "support/SampleMatchFixture.h"
 #include "userdata/match/MatchStartMember.h"
 
 namespace clienttest {
@@ -21,7 +22,10 @@ inline void SendMatchStart(testing_support::LoopbackMatchRelay& relay, int map_i
   TcpMapPacket start(TcpMessageID::MatchStart);
   start.put("result", 1);
   start.put("map_id", map_id);
-  start.put("array_member", std::vector<MatchStartMember>(2));
+  // The sample server's player (client 7001) against a friend, both with
+  // sample decks: a start the match's own checks take.
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7001, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
   relay.SendMessage(0, start);
 }
 
