@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "match/MatchFixture.h"
 #include "match/services/MatchPresentation.h"
@@ -200,11 +201,12 @@ TEST_F(ConnectionWatchTest, ADropStartsOneReconnection) {
 
 // The answer's frame sets the catch-up: 40 ahead waits 50 steps, a frame
 // behind the client waits none (a negative count would never send again).
+// A frame before the match's start is refused (the reconnection tests).
 TEST_F(ConnectionWatchTest, TheAnswersFrameSetsTheCatchUp) {
   const struct {
     int32_t lead;
     int32_t wait;
-  } cases[] = {{40, 50}, {0, 10}, {-30, 0}};
+  } cases[] = {{40, 50}, {0, 10}, {-15, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lead);
     MatchManager& s = StartOnline(20);
@@ -222,6 +224,24 @@ TEST_F(ConnectionWatchTest, TheAnswersFrameSetsTheCatchUp) {
     EXPECT_EQ(s.match_status(), 1);
     EXPECT_TRUE(screens_.popups.empty());
   }
+}
+
+// An answer naming a frame before the match's start cannot be caught up
+// to: the reconnection ends there, logged, and the frame is not taken.
+TEST_F(ConnectionWatchTest, AnAnswerBeforeTheMatchsStartEndsTheReconnection) {
+  MatchManager& s = StartOnline(20);
+  link_->connected = false;
+  s.Process_Disconnected();
+  Tick();
+  ASSERT_NE(link_->listener, nullptr);
+  link_->connected = true;
+  link_->reconnecting = false;
+  engine::LogCapture logs;
+  const TcpMapPacket ack = Ack(-10);
+  link_->listener->ReconnectCallback(1, &ack);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::kError, "\"frame\" -10 is before the match's start"));
+  EXPECT_EQ(s.reserved_frame(), 20);
+  EXPECT_FALSE(screens_.popups.empty()) << "the player is told";
 }
 
 // A frame behind the client: inputs go out again at the next step.
