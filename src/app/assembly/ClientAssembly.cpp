@@ -4,6 +4,7 @@
 #include "app/LocaleManager.h"
 #include "app/assembly/PurchaseHooks.h"
 #include "app/assembly/CollectionLobbyLink.h"
+#include "app/assembly/WardrobeLobbyLink.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
@@ -58,6 +59,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   SocialInstall::Install();
   SocialLobbyLink::Install();
   CollectionLobbyLink::Install();
+  WardrobeLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -74,6 +76,7 @@ void ClientAssembly::Uninstall() {
   SocialInstall::Uninstall();
   SocialLobbyLink::Uninstall();
   CollectionLobbyLink::Uninstall();
+  WardrobeLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -22,6 +22,7 @@
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
+#include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
+  WardrobeSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

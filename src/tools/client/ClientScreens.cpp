@@ -10,6 +10,7 @@
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   if (UICastleInfo* castle = UICastleInfo::instance(); castle != nullptr && Active(castle->gameObject())) {
     shown.push_back("castle_info");
+  }
+  if (UIWardrobe* wardrobe = UIWardrobe::instance(); wardrobe != nullptr && Active(wardrobe->gameObject())) {
+    shown.push_back("wardrobe");
   }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
