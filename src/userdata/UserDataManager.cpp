@@ -6,8 +6,8 @@
 #include "userdata/sync/SyncData.h"
 #include "userdata/sync/SyncHandler.h"
 
-UserDataManager& UserDataManager::instance() {
-  if (instance_ == nullptr) instance_ = new UserDataManager();
+UserDataManager& UserDataManager::CreateInstance() {
+  instance_ = new UserDataManager();
   return *instance_;
 }
 

@@ -62,7 +62,8 @@ class SyncData;
 
 class UserDataManager {
  public:
-  static UserDataManager& instance();
+  // Asked on every question about the player; only the first one makes it.
+  static UserDataManager& instance() { return instance_ != nullptr ? *instance_ : CreateInstance(); }
   static bool is_instance_created() { return instance_ != nullptr; }
   // Drops the instance (tests and shutdown); the next `instance` makes a new one.
   static void DestroyInstance();
@@ -277,6 +278,8 @@ class UserDataManager {
   // A push's answer: success clears the marks, a lost answer (70 to 72)
   // puts the records back and waits longer, a refusal keeps the marks only.
   void OnPushAnswer(int32_t result, const std::vector<std::shared_ptr<UserDataBase>>& records, uint32_t login);
+
+  static UserDataManager& CreateInstance();
 
   static inline UserDataManager* instance_ = nullptr;
   static inline UserDataServer* server_ = nullptr;

@@ -32,7 +32,7 @@
 #include "userdata/managers/FakeUtcClock.h"
 #include "userdata/managers/UserBuffManager_Client.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
@@ -158,7 +158,7 @@ TEST_F(LobbyBattlePageTest, NoSelectedHeroDrawsTheRandomPortraitAndAHeroItsCard)
   ASSERT_NE(hero->hero_skin->model(), nullptr);
   EXPECT_TRUE(Shown(hero->hero_skin->gameObject()));
   EXPECT_EQ(hero->hero_skin->ref_id(), selected);
-  EXPECT_EQ(hero->hero_skin->model()->sprite(), SkinManager_Client::GetCurrentSkinInfo(selected)->portrait)
+  EXPECT_EQ(hero->hero_skin->model()->sprite(), HeroSkinLooks::GetCurrentSkinInfo(selected)->portrait)
       << "the model is the hero's own";
   EXPECT_FALSE(Shown(hero->img_random_hero->gameObject()));
   EXPECT_EQ(Text(hero->txt_hero_level), Data().FindCard(selected)->str_growth_level());
@@ -435,7 +435,7 @@ TEST_F(LobbyHeroItemTest, ADiscountedSkinShowsTheSaleBadgeElseNewSkinsOfAnOwnedH
   Enter();
   const int owned = UserDataManager::instance().game_data()->hero;
   item->Setup(UserDataManager::instance().FindCard(owned), nullptr, {});
-  auto& hooks = SkinManager_Client::catalogue_hooks();
+  auto& hooks = HeroSkinLooks::catalogue_hooks();
   float rate = 0.3f;
   hooks.discount_rate = [&rate](int32_t) { return rate; };
   hooks.hero_noti = [](int32_t) { return true; };

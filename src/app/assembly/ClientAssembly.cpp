@@ -4,6 +4,7 @@
 #include "app/LocaleManager.h"
 #include "app/assembly/PurchaseHooks.h"
 #include "app/assembly/CollectionLobbyLink.h"
+#include "app/assembly/WardrobeLobbyLink.h"
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
@@ -60,6 +61,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   SocialLobbyLink::Install();
   CollectionLobbyLink::Install();
   MatchRoomsLink::Install();
+  WardrobeLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -77,6 +79,7 @@ void ClientAssembly::Uninstall() {
   SocialLobbyLink::Uninstall();
   CollectionLobbyLink::Uninstall();
   MatchRoomsLink::Uninstall();
+  WardrobeLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -3,7 +3,7 @@
 #include "match/progress/PerformQuest.h"
 #include "refdata/RefRows.h"
 #include "refdata/research/RefSkillLevel.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/UserDataManager.h"
 
@@ -16,7 +16,7 @@ void ClientProgression::AddTutorialQuestEvent(const RefQuest& quest) {
 }
 
 std::optional<std::string> ClientProgression::CurrentSkinIcon(int32_t actor_ref_id) const {
-  std::optional<SkinInfo> skin = SkinManager_Client::GetCurrentSkinInfo(actor_ref_id);
+  std::optional<HeroSkinLook> skin = HeroSkinLooks::GetCurrentSkinInfo(actor_ref_id);
   if (!skin || skin->icon.empty()) return std::nullopt;
   return skin->icon;
 }

@@ -26,6 +26,7 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail.h"
+#include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
+  WardrobeSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

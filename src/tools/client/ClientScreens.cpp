@@ -14,6 +14,7 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIPrivateMatch_Create::instance(), "private_room");
   room(UIPrivateMatch_Join::instance(), "private_code");
   room(UIPrivateMatch_Waiting::instance(), "private_waiting");
+  if (UIWardrobe* wardrobe = UIWardrobe::instance(); wardrobe != nullptr && Active(wardrobe->gameObject())) {
+    shown.push_back("wardrobe");
+  }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -1,10 +1,12 @@
 #include "userdata/managers/ProgressManagers.h"
 
 #include "userdata/managers/CardBuyManager.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/EventTriggerManager_Client.h"
 #include "userdata/managers/InfoCollecterClient.h"
 #include "userdata/managers/MilestoneManager_Client.h"
 #include "userdata/managers/SkillManager_Client.h"
+#include "userdata/managers/SkinManager_Client.h"
 #include "userdata/managers/UserBuffManager_Client.h"
 #include "userdata/UserDataManager.h"
 
@@ -14,6 +16,9 @@ void InstallLoginSteps() {
   UserDataManager& store = UserDataManager::instance();
   store.RegisterLoginStep(UserDataManager::LoginStep::InitServices, [](const MsgPackMessage&) {
     InfoCollecterClient::instance().Init();
+    // The emoticons' discounts are keyed by the skin season.
+    SkinManager_Client::instance().InitSkinInfoData();
+    EmoticonManager_Client::instance().InitEmoticonData();
     EventTriggerManager_Client::instace().Init();
     MilestoneManager_Client::instance().Init();
     UserBuffManager_Client::instance().RefreshBuff_Key();

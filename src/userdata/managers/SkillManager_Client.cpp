@@ -33,13 +33,6 @@ SkillStanding FromPlayerData() {
   return s;
 }
 
-// The league points alone, for the questions that need nothing else.
-int32_t CurrentPointFromPlayerData() {
-  if (!UserDataManager::is_instance_created()) return 0;
-  const auto& league = UserDataManager::instance().league();
-  return league != nullptr ? league->cur_point : 0;
-}
-
 int32_t ErrorCode(const MsgPackMessage& reply) {
   try {
     return reply.error_code();
@@ -140,16 +133,14 @@ int32_t SkillManager_Client::getCurrentSkillLevel_Value(int32_t id, bool check_p
   return check_penalty && data->isPenalty(s) ? data->current_apply_level_value(s) : data->current_level_value();
 }
 
-// Every feature asks this, often per number it shows: the rate is worked out
-// again only when the league points or the learned level changed.
-float SkillManager_Client::getCurrentSkillLevel_ValueRate(int32_t id, bool check_penalty) const {
+// The kept answer is out of date (or the points come from elsewhere).
+float SkillManager_Client::WorkOutValueRate(int32_t id, bool check_penalty) const {
   const SkillData* data = Find(id);
   if (data == nullptr) return SkillExtensionClass::getValueRate(id, 0.0f);
-  const int32_t point = standing_source ? standing_source().cur_point : CurrentPointFromPlayerData();
-  const int32_t level = data->user_skill != nullptr ? data->user_skill->level : 0;
+  const int32_t point = standing_source ? standing_source().cur_point : PlayerLeaguePoint();
   SkillData::RateCache& cache = data->rate_cache;
-  if (cache.level != level || cache.point != point || cache.check_penalty != check_penalty) {
-    cache = {point, level, check_penalty,
+  if (cache.level != LearnedLevel(*data) || cache.point != point || cache.check_penalty != check_penalty) {
+    cache = {point, LearnedLevel(*data), check_penalty,
              SkillExtensionClass::getValueRate(id, getCurrentSkillLevel_OriValue(id, check_penalty))};
   }
   return cache.rate;

@@ -10,6 +10,7 @@
 
 #include <unordered_map>
 
+#include "userdata/UserDataManager.h"
 #include "userdata/managers/SkillData.h"
 
 class MsgPackMessage;
@@ -47,7 +48,20 @@ class SkillManager_Client {
   int32_t GetCurrent_SKillLevel(int32_t id) const;
   float getCurrentSkillLevel_OriValue(int32_t id, bool check_penalty) const;
   int32_t getCurrentSkillLevel_Value(int32_t id, bool check_penalty) const;
-  float getCurrentSkillLevel_ValueRate(int32_t id, bool check_penalty) const;
+  // Every feature asks this, often per number it shows: the answer in force
+  // is kept per skill and worked out again only when the league points or
+  // the learned level changed; the kept answer is read here, in the caller.
+  float getCurrentSkillLevel_ValueRate(int32_t id, bool check_penalty) const {
+    const SkillData* data = Find(id);
+    if (data != nullptr && !standing_source) {
+      const SkillData::RateCache& cache = data->rate_cache;
+      if (cache.level == LearnedLevel(*data) && cache.point == PlayerLeaguePoint() &&
+          cache.check_penalty == check_penalty) {
+        return cache.rate;
+      }
+    }
+    return WorkOutValueRate(id, check_penalty);
+  }
   SkillStanding standing() const;
   // The callback gets one of the call_result codes.
   void CallProtocol_Update(int32_t id, std::function<void(int32_t)> callback);
@@ -56,6 +70,14 @@ class SkillManager_Client {
   void CallProtocol_Reset(std::function<void(bool)> callback);
 
  private:
+  float WorkOutValueRate(int32_t id, bool check_penalty) const;
+  static int32_t LearnedLevel(const SkillData& data) { return data.user_skill != nullptr ? data.user_skill->level : 0; }
+  // The league points as the player data holds them; 0 without it.
+  static int32_t PlayerLeaguePoint() {
+    if (!UserDataManager::is_instance_created()) return 0;
+    const auto& league = UserDataManager::instance().league();
+    return league != nullptr ? league->cur_point : 0;
+  }
   // The view without sharing it: the rate questions of every feature ask
   // here often.
   const SkillData* Find(int32_t skill_id) const {

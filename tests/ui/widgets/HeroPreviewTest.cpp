@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObjectCache.h"
+#include "foundation/util/Util.h"
+#include "ui/framework/preview/UIHero_Skin_Item.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateCatalogue.h"
@@ -192,3 +195,27 @@ TEST_F(HeroPreviewTest, TheOpponentCameraKeepsItsModelForTheSamePair) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace {
+
+// Links are found by the hash of their name: of two names that hash alike
+// ("Aa" and "BB") the earlier link answers, and an empty name is kept
+// under 0.
+TEST(HeroSkinLinks, FoundByNameHashFirstOfTwinsAndEmptyAtZero) {
+  engine::Engine engine{engine::EngineOptions{}};
+  engine::GameObject* model = engine.CreateGameObject("model");
+  engine.CreateGameObject("arm", model);
+  auto* item = model->AddComponent<UIHero_Skin_Item>();
+  item->link_data = {{"Aa", "arm"}, {"BB", ""}, {"", "arm"}};
+  ASSERT_EQ(Util::MakeHashCode("Aa"), Util::MakeHashCode("BB"));
+  const UIHero_Skin_Item::LinkData* twin = item->FindLinkData(Util::MakeHashCode("BB"));
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->key, "Aa");
+  ASSERT_NE(item->FindLinkData(0), nullptr);
+  EXPECT_EQ(item->FindLinkData(0)->object_name, "arm");
+  EXPECT_EQ(item->FindLinkData(Util::MakeHashCode("hero_ani")), nullptr);
+  EXPECT_FALSE(item->GetUITransform(11));
+  EXPECT_EQ(item->GetUITransform(10)->type_name, "skin_ui");
+}
+
+}  // namespace

@@ -217,4 +217,27 @@ TEST_F(Skills, AResetShortOfGoldOffersTheGoldAndSendsNothing) {
   PartialBuyItemManager_Client::SetHooks({});
 }
 
+// Without a points source the rate reads the league points from the player
+// data at each question; the answer kept per skill follows a new sync of
+// the points and a new learned level.
+TEST_F(Skills, TheRateFromThePlayerDataFollowsTheLeaguePointsAndTheLevel) {
+  skills.standing_source = nullptr;
+  auto points = [](int32_t cur) {
+    SyncData root;
+    auto user = synctest::Node();
+    synctest::Add(*user, "league", synctest::Node(R"({"c":["cur_point","total_season_max_point"],"r":[[)" +
+                                                  std::to_string(cur) + ",300]]}"));
+    root.map_data.emplace("/user", MsgPackValue::Record(user));
+    UserDataManager::instance().SyncData(&root);
+  };
+  points(150);
+  Learned("[1,1,3]");
+  EXPECT_FLOAT_EQ(skills.getCurrentSkillLevel_ValueRate(1, true), 1.2f);  // level 2 in force
+  EXPECT_FLOAT_EQ(skills.getCurrentSkillLevel_ValueRate(1, false), 1.3f);
+  points(250);
+  EXPECT_FLOAT_EQ(skills.getCurrentSkillLevel_ValueRate(1, true), 1.3f);
+  Learned("[1,1,2]");
+  EXPECT_FLOAT_EQ(skills.getCurrentSkillLevel_ValueRate(1, true), 1.2f);
+}
+
 }  // namespace

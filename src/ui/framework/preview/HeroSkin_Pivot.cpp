@@ -6,7 +6,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Vector2f Center(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.h
 }  // namespace
 
 bool HeroSkin_Pivot::Setup(int32_t ref_id, int32_t skin_id, int ui_type) {
-  const auto skin = SkinManager_Client::GetSkinInfo(ref_id, skin_id);
+  const auto skin = HeroSkinLooks::GetSkinInfo(ref_id, skin_id);
   if (!skin.has_value() || skin->portrait.empty()) {
     RemoveSkinItem();
     return false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,13 @@ class UIHero_Skin_Item : public engine::Component {
   // The placement of that UI index; none for 11 or more (or a negative one).
   std::optional<RenderTransform> GetUITransform(int index) const;
 
+  // The link whose name hashes to `key` (the 31-hash; 0 for an empty name):
+  // of links whose names hash alike the earlier one answers. The index is
+  // built by the first look-up; `InitLinkData` builds it again after the
+  // links changed.
+  const LinkData* FindLinkData(int32_t key) const;
+  void InitLinkData() const;
+
   // The component of that kind on the object linked under the key.
   template <typename T>
   T* FindLinkData_GetComponent(std::string_view key) const {
@@ -49,4 +57,6 @@ class UIHero_Skin_Item : public engine::Component {
 
  private:
   const engine::GameObject* FindLinked(std::string_view key) const;
+
+  mutable std::optional<std::unordered_map<int32_t, size_t>> link_by_hash_;
 };

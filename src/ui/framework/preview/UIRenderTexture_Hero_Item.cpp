@@ -31,30 +31,30 @@ UIHero_Skin_Item* UIRenderTexture_Hero_Item::Model(int32_t skin_id) const {
 }
 
 bool UIRenderTexture_Hero_Item::Setup(int32_t ref_id) {
-  return Setup(RefDataManager::GetRefData<RefActor>(ref_id), SkinManager_Client::GetCurrentSkinInfo(ref_id));
+  return Setup(RefDataManager::GetRefData<RefActor>(ref_id), HeroSkinLooks::GetCurrentSkinInfo(ref_id));
 }
 
 bool UIRenderTexture_Hero_Item::Setup(int32_t ref_id, int32_t skin_id) {
-  return Setup(RefDataManager::GetRefData<RefActor>(ref_id), SkinManager_Client::GetSkinInfo(ref_id, skin_id));
+  return Setup(RefDataManager::GetRefData<RefActor>(ref_id), HeroSkinLooks::GetSkinInfo(ref_id, skin_id));
 }
 
-bool UIRenderTexture_Hero_Item::Setup(const RefActor* ref_actor, const std::optional<SkinInfo>& skin_info) {
+bool UIRenderTexture_Hero_Item::Setup(const RefActor* ref_actor, const std::optional<HeroSkinLook>& skin_info) {
   _ref_actor = ref_actor;
   if (ref_actor == nullptr) return false;
-  const std::optional<SkinInfo> skin = skin_info ? skin_info : SkinManager_Client::GetBasicSkinInfo(ref_actor->id);
+  const std::optional<HeroSkinLook> skin = skin_info ? skin_info : HeroSkinLooks::GetBasicSkinInfo(ref_actor->id);
   if (!skin || PrepareSkin(*skin) == nullptr) return false;
   _current_skin_id = skin->skin_id;
   return true;
 }
 
-const UIHero_Skin_Item* UIRenderTexture_Hero_Item::FindTemplate(const SkinInfo& skin_info) const {
+const UIHero_Skin_Item* UIRenderTexture_Hero_Item::FindTemplate(const HeroSkinLook& skin_info) const {
   const auto find = [this](std::string_view name) -> const engine::GameObject* {
     if (Source()) return Source()(name);
     return engine().templates().Find(name);
   };
   const engine::GameObject* source = find(skin_info.portrait);
-  if (source == nullptr && skin_info.skin_id != SkinManager_Client::kBasicSkin) {
-    if (auto basic = SkinManager_Client::GetBasicSkinInfo(skin_info.actor_id)) source = find(basic->portrait);
+  if (source == nullptr && skin_info.skin_id != HeroSkinLooks::kBasicSkin) {
+    if (auto basic = HeroSkinLooks::GetBasicSkinInfo(skin_info.actor_id)) source = find(basic->portrait);
   }
   return source != nullptr ? source->GetComponent<UIHero_Skin_Item>() : nullptr;
 }
@@ -67,7 +67,7 @@ UIHero_Skin_Item* UIRenderTexture_Hero_Item::MakeModel(const UIHero_Skin_Item& s
   return model;
 }
 
-UIHero_Skin_Item* UIRenderTexture_Hero_Item::PrepareSkin(const SkinInfo& skin_info) {
+UIHero_Skin_Item* UIRenderTexture_Hero_Item::PrepareSkin(const HeroSkinLook& skin_info) {
   if (UIHero_Skin_Item* kept = Model(skin_info.skin_id)) return kept;
   const UIHero_Skin_Item* source = FindTemplate(skin_info);
   if (source == nullptr) return nullptr;
@@ -81,7 +81,7 @@ UIHero_Skin_Item* UIRenderTexture_Hero_Item::PrepareSkin(const SkinInfo& skin_in
 }
 
 bool UIRenderTexture_Hero_Item::AddItem(int32_t skin_id) {
-  const std::optional<SkinInfo> skin = SkinManager_Client::GetSkinInfo(HeroId(), skin_id);
+  const std::optional<HeroSkinLook> skin = HeroSkinLooks::GetSkinInfo(HeroId(), skin_id);
   if (!skin) return false;
   return Setup(_ref_actor, skin);
 }
@@ -99,7 +99,7 @@ bool UIRenderTexture_Hero_Item::Show(int32_t skin_id, int ui_index) {
 }
 
 bool UIRenderTexture_Hero_Item::Show(int ui_index) {
-  if (_current_skin_id == kNoSkin) _current_skin_id = SkinManager_Client::kBasicSkin;
+  if (_current_skin_id == kNoSkin) _current_skin_id = HeroSkinLooks::kBasicSkin;
   return Show(_current_skin_id, ui_index);
 }
 
@@ -132,7 +132,7 @@ void UIRenderTexture_Hero_Item::SetSelect() {
 }
 
 std::optional<RenderTransform> UIRenderTexture_Hero_Item::GetUITransform(int index) {
-  if (_current_skin_id == kNoSkin) _current_skin_id = SkinManager_Client::kBasicSkin;
+  if (_current_skin_id == kNoSkin) _current_skin_id = HeroSkinLooks::kBasicSkin;
   return GetUITransform(_current_skin_id, index);
 }
 
@@ -147,7 +147,7 @@ std::optional<RenderTransform> UIRenderTexture_Hero_Item::GetUITransform(int32_t
 }
 
 void UIRenderTexture_Hero_Item::CheckCurrentSkin() {
-  const int32_t current = SkinManager_Client::CurrentSkinId(HeroId());
+  const int32_t current = HeroSkinLooks::CurrentSkinId(HeroId());
   if (current == _current_skin_id) return;
   _current_skin_id = current;
   ChangeStateSkin();
@@ -170,7 +170,7 @@ void UIRenderTexture_Hero_Item::AllHide() {
 bool UIRenderTexture_Hero_Item::ResetItem(int32_t ref_id, int32_t skin_id) {
   RemoveItem();
   _ref_actor = RefDataManager::GetRefData<RefActor>(ref_id);
-  const std::optional<SkinInfo> skin = SkinManager_Client::GetSkinInfo(ref_id, skin_id);
+  const std::optional<HeroSkinLook> skin = HeroSkinLooks::GetSkinInfo(ref_id, skin_id);
   if (!skin) return false;
   const UIHero_Skin_Item* source = FindTemplate(*skin);
   if (source == nullptr || MakeModel(*source, skin->skin_id) == nullptr) return false;

@@ -18,7 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/preview/RenderTransform.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 
 class RefActor;
 class UIHero_Skin_Item;
@@ -42,8 +42,8 @@ class UIRenderTexture_Hero_Item : public engine::Component {
 
   bool Setup(int32_t ref_id);
   bool Setup(int32_t ref_id, int32_t skin_id);
-  bool Setup(const RefActor* ref_actor, const std::optional<SkinInfo>& skin_info);
-  UIHero_Skin_Item* PrepareSkin(const SkinInfo& skin_info);
+  bool Setup(const RefActor* ref_actor, const std::optional<HeroSkinLook>& skin_info);
+  UIHero_Skin_Item* PrepareSkin(const HeroSkinLook& skin_info);
   bool AddItem(int32_t skin_id);
   bool Show(int32_t skin_id, int ui_index);
   bool Show(int ui_index);
@@ -64,7 +64,7 @@ class UIRenderTexture_Hero_Item : public engine::Component {
  private:
   // The template of the skin's model, the basic skin's for a missing one
   // (other than the basic skin itself); none without either.
-  const UIHero_Skin_Item* FindTemplate(const SkinInfo& skin_info) const;
+  const UIHero_Skin_Item* FindTemplate(const HeroSkinLook& skin_info) const;
   UIHero_Skin_Item* MakeModel(const UIHero_Skin_Item& source, int32_t skin_id);
   UIHero_Skin_Item* Model(int32_t skin_id) const;
   int32_t HeroId() const;

@@ -112,7 +112,8 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2",
                                  [] { LobbyHooks::Show("UIUserSkillTree"); });
   research.button->AddComponent<UIMenu_Button_Research>()->tr_noti = research.badge;
-  Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3");
+  Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3",
+                                 [] { LobbyHooks::Show("UIWardrobe"); });
   wardrobe.button->AddComponent<UIMenu_Button_Wardrobe>()->tr_noti = wardrobe.badge;
   Badged quests = BadgedButton("DailyQuest", bars, {right, 410}, "icon_side_daily_quest");
   quests.button->AddComponent<UIMenu_Button_DailyQuest>()->tr_noti = quests.badge;

@@ -12,7 +12,7 @@
 #include "refdata/skins/RefSkin.h"
 #include "social/mail/UserMail.h"
 #include "social/mail/UserMailManager.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/badges/BadgeParts.h"
@@ -122,7 +122,7 @@ void UIMenu_Button_CastleBottom::ResetNotiState() {
 
 void UIMenu_Button_CastleBottom::RefreshCurrentSkin() {
   if (!UserDataManager::is_instance_created()) return;
-  if (std::optional<SkinInfo> skin = SkinManager_Client::GetCurrentSkinInfo(kCastleActor)) _castle_skin_id = skin->skin_id;
+  if (std::optional<HeroSkinLook> skin = HeroSkinLooks::GetCurrentSkinInfo(kCastleActor)) _castle_skin_id = skin->skin_id;
 }
 
 // The skin's tier-2 castle, else the basic skin's, else the castle actor's
@@ -132,9 +132,9 @@ void UIMenu_Button_CastleBottom::RefreshCastleIcon() {
   if (icon_castle_skin != nullptr) {
     icon_castle_skin->gameObject()->SetActive(true);
     std::string sprite;
-    if (SkinManager_Client::GetSkinInfo(kCastleActor, _castle_skin_id)) {
+    if (HeroSkinLooks::GetSkinInfo(kCastleActor, _castle_skin_id)) {
       Others_IconsData_Manager::Sprite found = CastleSprite(_castle_skin_id);
-      if (found == nullptr) found = CastleSprite(SkinManager_Client::kBasicSkin);
+      if (found == nullptr) found = CastleSprite(HeroSkinLooks::kBasicSkin);
       if (found != nullptr) sprite = found->name;
     }
     if (sprite.empty()) {

@@ -8,7 +8,7 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -89,7 +89,7 @@ void MainBattle_SelectedHero::DrawHero(int hero) {
   if (_mainBattle_revision == hero) return;
   const auto card = UserDataManager::instance().FindCard(hero);
   if (card == nullptr) return;
-  const auto skin = SkinManager_Client::GetCurrentSkinInfo(card->ref_id);
+  const auto skin = HeroSkinLooks::GetCurrentSkinInfo(card->ref_id);
   const int32_t skin_id = skin.has_value() ? skin->skin_id : 0;
   if (hero_skin == nullptr || !hero_skin->Setup(card->ref_id, skin_id, HeroSkin_Pivot::kUITypeBasic)) {
     DrawRandom();

@@ -8,7 +8,7 @@
 #include "refdata/IconData.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -102,12 +102,12 @@ void UIMain_Battle_HeroItem::RefreshIcon(bool original) {
 
 void UIMain_Battle_HeroItem::SetupSkinNoti() {
   float rate = 0.0f;
-  if (SkinManager_Client::CheckDiscountActorID(ref_id, rate) && rate > 0.0f) {
+  if (HeroSkinLooks::CheckDiscountActorID(ref_id, rate) && rate > 0.0f) {
     if (sale_item != nullptr) sale_item->SetupSpecialSaleCard(rate * 100.0f);
     return;
   }
   const bool owned = UserDataManager::is_instance_created() && UserDataManager::instance().FindCard(ref_id) != nullptr;
-  if (tr_story_noti != nullptr) tr_story_noti->SetActive(owned && SkinManager_Client::CheckHeroNoti(ref_id));
+  if (tr_story_noti != nullptr) tr_story_noti->SetActive(owned && HeroSkinLooks::CheckHeroNoti(ref_id));
 }
 
 void UIMain_Battle_HeroItem::SetHandler(std::function<void()> click_handler) {

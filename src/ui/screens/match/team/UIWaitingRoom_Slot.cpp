@@ -10,7 +10,7 @@
 #include "ui/framework/popup/PartLink.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/match/rooms/RoomHeroChoice.h"
 #include "userdata/UserDataManager.h"
@@ -55,7 +55,7 @@ std::string UIWaitingRoom_Slot::GetHeroIcon(int32_t hero_ref_id, int32_t skin_id
   const RefActor* actor = RefDataManager::GetRefData<RefActor>(hero_ref_id);
   if (actor == nullptr) return RoomHeroChoice::kRandomSprite;
   if (actor->type == kHeroType) {
-    if (const auto skin = SkinManager_Client::GetSkinInfo(hero_ref_id, skin_id); skin.has_value() && !skin->icon.empty()) {
+    if (const auto skin = HeroSkinLooks::GetSkinInfo(hero_ref_id, skin_id); skin.has_value() && !skin->icon.empty()) {
       return skin->icon;
     }
   }

@@ -8,7 +8,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/quests/RefQuest.h"
-#include "ui/framework/preview/SkinManager_Client.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
@@ -45,7 +45,7 @@ void StartupProcessor_PrecacheActor::gatherActorList() {
   for (const auto& card : user.card_list()) {
     const RefActor* row = card != nullptr ? card->ref_data() : nullptr;
     if (row == nullptr || row->type != kHeroType) continue;
-    const std::optional<SkinInfo> skin = SkinManager_Client::GetCurrentSkinInfo(card->ref_id);
+    const std::optional<HeroSkinLook> skin = HeroSkinLooks::GetCurrentSkinInfo(card->ref_id);
     addActorList(card->ref_id, skin ? skin->skin_id : 0);
   }
   for (const auto& quest : user.quest_list()) {

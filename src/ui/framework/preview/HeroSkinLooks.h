@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-struct SkinInfo {
+struct HeroSkinLook {
   int32_t skin_id = 0;
   // The asset name of the skin's model template.
   std::string portrait;
@@ -17,17 +17,17 @@ struct SkinInfo {
   std::string icon;
 };
 
-class SkinManager_Client {
+class HeroSkinLooks {
  public:
   static constexpr int32_t kBasicSkin = 0;
 
   // The hero's skin 0; none for an unknown actor.
-  static std::optional<SkinInfo> GetBasicSkinInfo(int32_t ref_id);
+  static std::optional<HeroSkinLook> GetBasicSkinInfo(int32_t ref_id);
   // None when the hero is unknown or has no such skin.
-  static std::optional<SkinInfo> GetSkinInfo(int32_t ref_id, int32_t skin_id);
+  static std::optional<HeroSkinLook> GetSkinInfo(int32_t ref_id, int32_t skin_id);
   // The skin the player equipped on the hero: the basic skin without a slot
   // (or without player data), none when the equipped skin is not the hero's.
-  static std::optional<SkinInfo> GetCurrentSkinInfo(int32_t ref_id);
+  static std::optional<HeroSkinLook> GetCurrentSkinInfo(int32_t ref_id);
   // The skin id the player equipped on the hero; 0 without a slot.
   static int32_t CurrentSkinId(int32_t ref_id);
 

@@ -1,0 +1,89 @@
+#include "app/assembly/WardrobeLobbyLink.h"
+
+#include <string>
+#include <vector>
+
+#include "app/platform/IAP_PurchaseManager.h"
+#include "engine/scene/GameObject.h"
+#include "refdata/shop/RefShop.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeHooks.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/SkinManager_Client.h"
+
+namespace {
+
+bool Shown(const UIWardrobe* wardrobe) { return wardrobe != nullptr && wardrobe->gameObject()->activeSelf(); }
+
+void LinkCatalogues() {
+  LobbyHooks::SetQuery("SkinManager_Client.CheckAllNoti",
+                       [] { return SkinManager_Client::instance().CheckAllNoti() ? 1 : 0; });
+  LobbyHooks::SetQuery("EmoticonManager_Client.CheckNewEmoticon",
+                       [] { return EmoticonManager_Client::instance().CheckNewEmoticon() ? 1 : 0; });
+  LobbyHooks::SetAction("SkinManager_Client.RecomputeDiscounts", [] {
+    SkinManager_Client::instance().RefreshSellState();
+    EmoticonManager_Client::instance().RefreshSellState();
+  });
+  SkinManager_Client::castle_sprite_exists = [](const std::string& name) {
+    const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+    return icons == nullptr || icons->GetCastleSkin(name) != nullptr;
+  };
+}
+
+void LinkWardrobe() {
+  LobbyHooks::SetScreen(
+      "UIWardrobe", [] { return Shown(UIWardrobe::instance()) ? 1 : 0; },
+      [] {
+        if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->Show(UIWardrobe::kHeroTab);
+      },
+      [] {
+        if (UIWardrobe* wardrobe = UIWardrobe::instance(); Shown(wardrobe)) wardrobe->HideNLockAni();
+      });
+  LobbyHooks::SetAction("UIWardrobe.RefreshCurrentTab", [] {
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshCurrentTap();
+  });
+  WardrobeHooks& hooks = WardrobeHooks::Get();
+  hooks.start_store_purchase = [](const std::string& key, const RefShop&, int32_t) -> int {
+    IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+    return store != nullptr ? store->PurchaseItemReq(key, 0) : 2;
+  };
+  hooks.menu_badge_refresh = [] { LobbyHooks::Run("UIMenu_Button_Wardrobe.RefreshNoti"); };
+  hooks.selected_hero_refresh = [] {
+    UIMainBattle* page = UIMainBattle::instance();
+    if (page != nullptr && page->mainbattle_selected_hero != nullptr) page->mainbattle_selected_hero->ForceUpdateSelectHero();
+  };
+  hooks.account_unlock_update = [] { LobbyHooks::Run("UIAccount.SetUnlockUpdate"); };
+  hooks.selected_emoticons = [] {
+    std::vector<int32_t> ids;
+    if (UIEmotion_Select* tab = UIEmotion_Select::instance()) {
+      for (const UIEmotion_Item* item : tab->list_my_select_item()) ids.push_back(item->emoticon_id());
+    }
+    return ids;
+  };
+  hooks.emoticon_slot_count = [] {
+    UIEmotion_Select* tab = UIEmotion_Select::instance();
+    return tab != nullptr ? tab->my_emoticon_max_count() : UIEmotion_Select::kDefaultSlots;
+  };
+}
+
+}  // namespace
+
+namespace WardrobeLobbyLink {
+
+void Install() {
+  LinkCatalogues();
+  LinkWardrobe();
+}
+
+void Uninstall() {
+  SkinManager_Client::castle_sprite_exists = nullptr;
+  WardrobeHooks::Get() = {};
+}
+
+}  // namespace WardrobeLobbyLink

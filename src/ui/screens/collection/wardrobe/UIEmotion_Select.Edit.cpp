@@ -1,0 +1,92 @@
+// Editing the slot row: placing a held emoticon, picking a slot, moving or
+// swapping, taking out; and sending the row when the tab is left.
+
+#include "engine/scene/GameObject.h"
+#include "refdata/constants/AnimationIds.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "userdata/managers/EmoticonManager_Client.h"
+
+namespace {
+
+EmoticonManager_Client& Emoticons() { return EmoticonManager_Client::instance(); }
+
+void PlaySelect() {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_UI_Challenge_Select_Deck_Select, 3);
+}
+
+}  // namespace
+
+void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
+  if (pick != nullptr && (holding() || pick->emoticon_info() != nullptr)) {
+    if (_current_pick_item == nullptr && holding() && _held != nullptr) {
+      Place(*pick);
+      return;
+    }
+    if (_current_pick_item == nullptr && !holding()) {
+      _current_pick_item = pick;
+      OnChangeUI(pick->emoticon_info(), pick->slot_id);
+      return;
+    }
+    if (_current_pick_item != nullptr && _current_pick_item != pick) {
+      PlaySelect();
+      Exchange(*_current_pick_item, *pick);
+      Cancel();
+      return;
+    }
+  } else if (_current_pick_item != nullptr) {
+    // A touch outside the row takes the picked emoticon out.
+    Emoticons().SetEmoticonID(_current_pick_item->slot_id, EmoticonManager_Client::kEmpty);
+    _current_pick_item->Setup(nullptr);
+  }
+  Cancel();
+}
+
+void UIEmotion_Select::Place(UIEmotion_Item& pick) {
+  PlaySelect();
+  Emoticons().SetEmoticonID(pick.slot_id, _held->emoticon_id());
+  pick.Setup(_held);
+  Cancel();
+}
+
+void UIEmotion_Select::Exchange(UIEmotion_Item& a, UIEmotion_Item& b) {
+  const EmoticonInfo* moved = a.emoticon_info();
+  const EmoticonInfo* other = b.emoticon_info();
+  Emoticons().SetEmoticonID(a.slot_id, b.emoticon_id());
+  Emoticons().SetEmoticonID(b.slot_id, a.emoticon_id());
+  a.Setup(other);
+  b.Setup(moved);
+}
+
+// The first difference from the confirmed row sends the whole row once.
+void UIEmotion_Select::Hide() {
+  for (size_t i = 0; i < _list_my_select_item.size(); ++i) {
+    const int32_t confirmed = i < _prev_emoticon_id.size() ? _prev_emoticon_id[i] : 0;
+    if (confirmed == _list_my_select_item[i]->emoticon_id()) continue;
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->EmoticonEquip([this] { EquipComplete(); });
+    break;
+  }
+  Cancel();
+  UIBase::Hide();
+}
+
+void UIEmotion_Select::EquipComplete() {
+  Emoticons().RefreshUseEmoticon(_my_emoticon_max_count);
+  for (size_t i = 0; i < _prev_emoticon_id.size(); ++i) {
+    _prev_emoticon_id[i] = i < _list_my_select_item.size() ? _list_my_select_item[i]->emoticon_id() : 0;
+  }
+}
+
+// A bought emoticon goes to the first empty slot, when there is one.
+void UIEmotion_Select::BuyItemComplete(const EmoticonInfo* bought) {
+  const int32_t empty = Emoticons().GetEmptySlotNumber();
+  if (empty >= 0 && bought != nullptr) {
+    Emoticons().SetEmoticonID(empty, bought->emoticon_id());
+    for (UIEmotion_Item* item : _list_my_select_item) {
+      if (item->slot_id == empty) item->Setup(bought);
+    }
+  }
+  SortList();
+}

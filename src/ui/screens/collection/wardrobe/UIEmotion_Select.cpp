@@ -1,0 +1,125 @@
+#include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/BuffSkinSkillData.h"
+#include "userdata/managers/EmoticonManager_Client.h"
+
+namespace {
+
+constexpr int kSlotCacheType = 0;
+
+EmoticonManager_Client& Emoticons() { return EmoticonManager_Client::instance(); }
+
+}  // namespace
+
+void UIEmotion_Select::InitSingleton() {
+  UISingleton<UIEmotion_Select>::InitSingleton();
+  gameObject()->SetActive(false);
+  if (select_item_source != nullptr) select_item_source->gameObject()->SetActive(false);
+}
+
+void UIEmotion_Select::InitUserData() {
+  _init_emoticon_data = false;
+  for (UIEmotion_Item* slot : _list_my_select_item) {
+    slot->Setup(nullptr);
+    GameObjectCache::Delete(&slot->gameObject()->transform());
+  }
+  _list_my_select_item.clear();
+  _list_emoticon_info.clear();
+  _my_emoticon_max_count = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::skin_emoticon_max_slot));
+  _prev_emoticon_id.assign(static_cast<size_t>(std::max(0, _my_emoticon_max_count)), 0);
+  Emoticons().RefreshUseEmoticon(_my_emoticon_max_count);
+}
+
+void UIEmotion_Select::BuildList() {
+  _init_emoticon_data = true;
+  _list_emoticon_info.clear();
+  for (EmoticonInfo* entry : Emoticons().list_emoticon_info()) {
+    if (entry->activation() && !entry->loadasset_faile) _list_emoticon_info.push_back(entry);
+  }
+}
+
+// Owned first; of the others the free, then the discounted; then by display
+// order and id.
+void UIEmotion_Select::SortList() {
+  auto key = [](const EmoticonInfo* e) {
+    const bool owned = EmoticonManager_Client::CheckPossession(e->emoticon_id());
+    return std::make_tuple(!owned, !owned && !e->is_free(), !owned && !e->discount(), e->ref_emoticon().view_sequence,
+                           e->emoticon_id());
+  };
+  std::stable_sort(_list_emoticon_info.begin(), _list_emoticon_info.end(),
+                   [&](const EmoticonInfo* a, const EmoticonInfo* b) { return key(a) < key(b); });
+}
+
+void UIEmotion_Select::Show() {
+  if (!_init_emoticon_data) BuildList();
+  RedrawSlots();
+  Cancel();
+  UIBase::Show();
+  SortList();
+  Emoticons().SetViewEmoticonID();
+  if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshNoti(UIWardrobe::kEmoticonTab);
+}
+
+UIEmotion_Item* UIEmotion_Select::MakeSlot(int32_t slot) {
+  if (select_item_source == nullptr || tr_select_item_root == nullptr) return nullptr;
+  UIEmotion_Item* item = GameObjectCache::Make(*select_item_source, &tr_select_item_root->transform(), kSlotCacheType);
+  if (item == nullptr) return nullptr;
+  item->gameObject()->SetActive(true);
+  item->slot_id = slot;
+  _list_my_select_item.push_back(item);
+  return item;
+}
+
+// The baseline is what the server's records hold; every widget shows the
+// working copy, so after a failed request none keeps unsent content.
+void UIEmotion_Select::RedrawSlots() {
+  std::fill(_prev_emoticon_id.begin(), _prev_emoticon_id.end(), 0);
+  if (UserDataManager::is_instance_created()) {
+    size_t i = 0;
+    for (const auto& [key, row] : UserDataManager::instance().skin_manager().dic_emoticon_slot()) {
+      if (row == nullptr) continue;
+      if (i >= _prev_emoticon_id.size()) _prev_emoticon_id.resize(i + 1, 0);
+      _prev_emoticon_id[i++] = row->emoticon_id;
+    }
+  }
+  while (static_cast<int32_t>(_list_my_select_item.size()) < static_cast<int32_t>(_prev_emoticon_id.size())) {
+    if (MakeSlot(static_cast<int32_t>(_list_my_select_item.size())) == nullptr) break;
+  }
+  const auto& slots = Emoticons().dic_use_emoticon();
+  for (UIEmotion_Item* item : _list_my_select_item) {
+    auto it = slots.find(item->slot_id);
+    item->Setup(it != slots.end() && it->second != 0 ? Emoticons().GetEmoticonInfo(it->second) : nullptr);
+  }
+}
+
+bool UIEmotion_Select::holding() const { return tr_change_root != nullptr && tr_change_root->activeSelf(); }
+
+void UIEmotion_Select::OnChangeUI(const EmoticonInfo* info, int32_t slot_id) {
+  if (slot_id < 0) _held = info;
+  if (change_item != nullptr) {
+    change_item->Setup(info);
+    change_item->gameObject()->SetActive(slot_id < 0);
+  }
+  ShowArrows(slot_id);
+}
+
+void UIEmotion_Select::ShowArrows(int32_t slot) {
+  if (tr_change_root != nullptr) tr_change_root->SetActive(slot != -2);
+  for (UIEmotion_Item* item : _list_my_select_item) item->ShowArrow(slot != -2 && item->slot_id != slot);
+}
+
+void UIEmotion_Select::Cancel() {
+  ShowArrows(-2);
+  _current_pick_item = nullptr;
+  _held = nullptr;
+}

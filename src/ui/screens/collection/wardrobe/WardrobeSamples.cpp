@@ -1,0 +1,90 @@
+#include "ui/screens/collection/wardrobe/WardrobeSamples.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/screens/collection/CollectionSampleParts.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
+
+namespace WardrobeSamples {
+namespace {
+
+using namespace CollectionSampleParts;
+
+constexpr float kSlotSize = 110;
+const char* const kTabNames[] = {"Heroes", "Castle", "Emoticons"};
+
+// The slot template: its picture, its arrow, and its press to the tab.
+UIEmotion_Item* SlotSource(engine::GameObject* parent, UIEmotion_Select* tab) {
+  engine::GameObject* o = Rect("Slot", parent, {0, 0}, {kSlotSize, kSlotSize});
+  Box("Frame", o, {0, 0}, {kSlotSize, kSlotSize}, kBox);
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Button>();  // before the widget, which takes it over in its copies
+  auto* slot = o->AddComponent<UIEmotion_Item>();
+  slot->icon = Box("Icon", o, {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
+  slot->arrow = Box("Arrow", o, {0, kSlotSize / 2 + 20}, {36, 30}, kMark, "arrow_down")->gameObject();
+  slot->arrow->SetActive(false);
+  slot->on_press = [tab](UIEmotion_Item* pressed) { tab->OnBtnPickEmoticon(pressed); };
+  return slot;
+}
+
+UIEmotion_Select* EmoticonTab(engine::GameObject* panel, Vector2f size) {
+  engine::GameObject* o = Rect("EmoticonTab", panel, {0, -60}, {size.x - 40, size.y - 200});
+  auto* tab = o->AddComponent<UIEmotion_Select>();
+  Label("SlotsTitle", o, {0, size.y / 2 - 150}, {600, 50}, 30, "Equipped");
+  tab->tr_select_item_root = Rect("Slots", o, {0, size.y / 2 - 260}, {size.x - 80, kSlotSize + 40});
+  auto* row = tab->tr_select_item_root->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 24;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
+  tab->select_item_source = SlotSource(tab->tr_select_item_root, tab);
+  tab->tr_change_root = Rect("Change", o, {0, size.y / 2 - 380}, {300, 120});
+  Box("ChangeBack", tab->tr_change_root, {0, 0}, {300, 120}, kPanel);
+  auto* held = Rect("Held", tab->tr_change_root, {0, 0}, {kSlotSize, kSlotSize})->AddComponent<UIEmotion_Item>();
+  held->icon = Box("Icon", held->gameObject(), {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
+  tab->change_item = held;
+  return tab;
+}
+
+}  // namespace
+
+Screens Build(engine::GameObject& ui_root) {
+  const int first_new = ui_root.childCount();
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
+  Screens out;
+  const Vector2f screen_size = ui_root.GetComponent<engine::RectTransform>()->size();
+  const Vector2f panel_size{1000, screen_size.y - 160};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("Wardrobe", ui_root, panel_size, &background);
+  auto* wardrobe = panel->parent()->AddComponent<UIWardrobe>();
+  wardrobe->background = background;
+  out.wardrobe = wardrobe;
+  Label("Title", panel, {0, panel_size.y / 2 - 50}, {600, 60}, 40, "Wardrobe");
+  Tap("Close", panel, {panel_size.x / 2 - 60, panel_size.y / 2 - 50}, {90, 80}, [wardrobe] { wardrobe->OnBtnClose(); }, "X");
+  for (int i = 0; i < UIWardrobe::kTabCount; ++i) {
+    const Vector2f at{-300.0f + 300.0f * static_cast<float>(i), panel_size.y / 2 - 140};
+    engine::Button* tab = Tap(std::string("Tab") + kTabNames[i], panel, at, {280, 80}, [wardrobe, i] { wardrobe->OnTap(i); },
+                              kTabNames[i]);
+    wardrobe->arr_img_tap.push_back(tab->gameObject()->GetComponent<engine::Image>());
+    wardrobe->arr_txt_tap.push_back(nullptr);
+    engine::Image* mark = Box("New", tab->gameObject(), {120, 30}, {30, 30}, kMark, "badge_new");
+    wardrobe->tr_new_noti.push_back(mark->gameObject());
+  }
+  out.emoticons = EmoticonTab(panel, panel_size);
+  wardrobe->arr_ui_base[UIWardrobe::kEmoticonTab] = out.emoticons;
+  // Below the popups, notices and locks.
+  const int built = ui_root.childCount() - first_new;
+  for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
+  return out;
+}
+
+}  // namespace WardrobeSamples

@@ -1,0 +1,21 @@
+#pragma once
+// The wardrobe and its emoticon tab, built by code for the client's scene
+// and tests in placeholder looks; every button is wired to its operation.
+
+namespace engine {
+class GameObject;
+}
+class UIEmotion_Select;
+class UIWardrobe;
+
+namespace WardrobeSamples {
+
+struct Screens {
+  UIWardrobe* wardrobe = nullptr;
+  UIEmotion_Select* emoticons = nullptr;
+};
+
+// Under `ui_root`, below its popups and locks, not yet registered.
+Screens Build(engine::GameObject& ui_root);
+
+}  // namespace WardrobeSamples
