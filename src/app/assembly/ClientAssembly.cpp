@@ -16,6 +16,7 @@
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/social/SocialInstall.h"
 #include "app/assembly/MatchRoomsLink.h"
+#include "app/assembly/OptionsLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -60,6 +61,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   SocialLobbyLink::Install();
   CollectionLobbyLink::Install();
   MatchRoomsLink::Install();
+  OptionsLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -77,6 +79,7 @@ void ClientAssembly::Uninstall() {
   SocialLobbyLink::Uninstall();
   CollectionLobbyLink::Uninstall();
   MatchRoomsLink::Uninstall();
+  OptionsLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

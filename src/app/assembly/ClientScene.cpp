@@ -23,6 +23,7 @@
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
+#include "ui/screens/options/OptionSamples.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
+  OptionSamples::BuildOptionScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;
