@@ -14,6 +14,8 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
+#include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UISelectLanguage.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIPrivateMatch_Create::instance(), "private_room");
   room(UIPrivateMatch_Join::instance(), "private_code");
   room(UIPrivateMatch_Waiting::instance(), "private_waiting");
+  room(UIOption::instance(), "options");
+  room(UISelectLanguage::instance(), "language_list");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");
