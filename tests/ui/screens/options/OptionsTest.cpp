@@ -25,6 +25,7 @@
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "net/http/ServerConfig.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
@@ -290,6 +291,23 @@ TEST_F(OptionsTest, ChoosingALanguageAppliesItAtOnceAndTellsTheServerEvenWhenUnc
   screens.language->OnBtnClose();
   EXPECT_EQ(StringManager::cur_language_type(), StringManager::DE);
   EXPECT_EQ(SentCount(MessageID::LCID_Changed), 2u);
+}
+
+// The operator object needs an operator; logout and withdrawal follow the
+// server's switch alone.
+TEST_F(OptionsTest, TheServersWithdrawalSwitchShowsLogoutAndWithdrawalButNotTheOperatorObject) {
+  const bool kept = ServerConfig::current().can_withdraw;
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed);
+    ServerConfig::current().can_withdraw = allowed;
+    UIOption& option = Open();
+    EXPECT_EQ(option.btn_logout->activeSelf(), allowed);
+    EXPECT_EQ(option.btn_withdraw->activeSelf(), allowed);
+    EXPECT_FALSE(option.debug_root->activeSelf());
+    option.OnClose();
+    Settle();
+  }
+  ServerConfig::current().can_withdraw = kept;
 }
 
 TEST_F(OptionsTest, Screenshots) {
