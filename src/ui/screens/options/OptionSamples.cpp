@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
@@ -41,6 +42,16 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
 engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                     std::function<void()> action, const std::string& text) {
   return PopupSamples::BuildTapButton(name, parent, at, size, std::move(action), text, kButton);
+}
+
+// A control acting on press-down, as the tooltip buttons: the touch that
+// opens a tooltip must not count as the one that closes it.
+void Press(const std::string& name, engine::GameObject* parent, Vector2f at, std::function<void()> action) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, {60, 60});
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Image>()->set_color(kButton);
+  o->AddComponent<UICommandButton>()->OnDown.SetListener(std::move(action));
+  Label("Label", o, {0, 0}, {54, 54}, 26, "?");
 }
 
 engine::GameObject* Row(const std::string& name, engine::GameObject* parent, float y, const std::string& title) {
@@ -84,12 +95,12 @@ void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
   o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
   o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
   engine::GameObject* vibrate = Row("Vibrate", panel, 60, "Vibration");
-  Tap("Tip", vibrate, {-kWidth / 2 + 280, 0}, {60, 60}, [o] { o->OnBtnVibrate_TipDown(); }, "?");
+  Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
   o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),
                         Tab("On", vibrate, 320, [o] { o->OnBtnVibrate(1); })};
   o->vibrate_tip = Tip(vibrate, "Vibrate in matches");
   engine::GameObject* battery = Row("Battery", panel, -60, "Battery");
-  Tap("Tip", battery, {-kWidth / 2 + 280, 0}, {60, 60}, [o] { o->OnBtnBattery_TipDown(); }, "?");
+  Press("Tip", battery, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnBattery_TipDown(); });
   o->cg_battery_tabs = {Tab("Low", battery, -30, [o] { o->OnBtnBattery_Low(); }),
                         Tab("Medium", battery, 150, [o] { o->OnBtnBattery_Medium(); }),
                         Tab("High", battery, 330, [o] { o->OnBtnBattery_High(); })};

@@ -6,6 +6,7 @@
 #include "engine/app/DeviceState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/text/QText.h"
 #include "ui/framework/text/QTextMeshPro.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "userdata/LocalPref.h"
@@ -56,6 +58,11 @@ int32_t PlayerId() {
 
 void UIOption::InitSingleton() {
   UISingleton<UIOption>::InitSingleton();
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UIOption, uint32_t>("OnTouchEvent", &UIOption::OnTouchEvent);
+    return true;
+  }();
+  (void)registered;
   gameObject()->SetActive(false);
 }
 
@@ -82,6 +89,7 @@ void UIOption::Show() {
   HideTips();
   setBatteryTab(LocalPref::getInt(Const::PrefID_BatteryOption, 2));
   OnBtnVibrate(LocalPref::getInt(Const::PrefID_Match_Vibrate, 1));
+  UITouchManager::instance().AddObject(UITouchManager::touch_down, gameObject());
   UISingleton<UIOption>::Show();
   Sound(Const::UISound_Deck);
 }
@@ -101,7 +109,13 @@ void UIOption::OnClose() {
   LocalPref::setInt(Const::PrefID_Alarm, _turnOnAlam ? 1 : 0);
   LocalPref::setInt(Const::PrefID_Match_Vibrate, _matchVibrate ? 1 : 0);
   OptionHooks::Run(OptionHooks::Get().lock_option_badge);
+  UITouchManager::instance().RemoveObject(UITouchManager::touch_down, gameObject());
   Hide();
+}
+
+void UIOption::HideNLockAni() {
+  UITouchManager::instance().RemoveObject(UITouchManager::touch_down, gameObject());
+  UISingleton<UIOption>::HideNLockAni();
 }
 
 void UIOption::OnValueChanged() {
@@ -168,7 +182,7 @@ void UIOption::HideTips() {
   SetActive(vibrate_tip, false);
 }
 
-void UIOption::OnTouchEvent(unsigned type) {
+void UIOption::OnTouchEvent(uint32_t type) {
   if (type != 1) return;
   if (_pick_check) HideTips();
   _pick_check = true;

@@ -5,6 +5,7 @@
 // account's; they take effect at once, volume and language are stored at
 // once, the rest when the screen closes.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class UIOption : public UISingleton<UIOption> {
   void InitSingleton() override;
   void Show() override;
   void Hide() override;
+  // The lobby's page change: the touch registration goes with it.
+  void HideNLockAni() override;
   void OnClose();
 
   void OnValueChanged();
@@ -58,7 +61,7 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnBattery_TipDown() { ToggleTip(battery_tip, vibrate_tip); }
   void OnBtnVibrate_TipDown() { ToggleTip(vibrate_tip, battery_tip); }
   // A touch-down anywhere closes a tooltip opened by an earlier touch.
-  void OnTouchEvent(unsigned type);
+  void OnTouchEvent(uint32_t type);
   void OnBtnLanguage();
   void OnSelectLanguageComplete(int new_lang);
 

@@ -208,6 +208,12 @@ TEST_F(OptionsTest, ATooltipStaysForTheTouchThatOpenedItAndTheNextTouchClosesIt)
   EXPECT_TRUE(option.vibrate_tip->activeSelf());
   option.OnTouchEvent(1);
   EXPECT_FALSE(option.vibrate_tip->activeSelf());
+  // A tap anywhere on the screen reaches the screen while it is shown.
+  ui.Tap("UIOption/Panel/Battery/Tip");
+  EXPECT_TRUE(option.battery_tip->activeSelf());
+  ui.Tap("UIOption/Panel/Title");
+  ui.Step(2);
+  EXPECT_FALSE(option.battery_tip->activeSelf());
 }
 
 TEST_F(OptionsTest, TheListOffersTheMarkedLanguagesFirstEachGroupSortedByName) {
