@@ -28,6 +28,7 @@ void Install() {
   hooks.apply_frame_rate = [] { MainControl::setupTargetFrameRate(); };
   hooks.refresh_option_badge = [] { LobbyHooks::Run("UIMenu_Button_Option.check_n_UpdateAlarm"); };
   hooks.lock_option_badge = [] { LobbyHooks::Run("UIMenu_Button_Option.SessionLock"); };
+  hooks.tutorial_remains = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
   hooks.reset_battle_page = [] {
     if (UIMainBattle* page = UIMainBattle::instance()) page->ResetRevision();
   };

@@ -16,6 +16,9 @@ struct OptionHooks {
   // The battle page draws its texts again in the new language.
   Action reset_battle_page;
 
+  // Whether the tutorial is unfinished: some buttons refuse meanwhile.
+  std::function<bool()> tutorial_remains;
+
   static OptionHooks& Get() {
     static OptionHooks hooks;
     return hooks;
@@ -23,4 +26,5 @@ struct OptionHooks {
   static void Run(const Action& action) {
     if (action) action();
   }
+  static bool TutorialRemains() { return Get().tutorial_remains && Get().tutorial_remains(); }
 };

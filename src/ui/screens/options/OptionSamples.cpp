@@ -105,16 +105,21 @@ void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
                         Tab("Medium", battery, 150, [o] { o->OnBtnBattery_Medium(); }),
                         Tab("High", battery, 330, [o] { o->OnBtnBattery_High(); })};
   o->battery_tip = Tip(battery, "Lower frame rates save battery");
+  engine::GameObject* country = Row("Country", panel, -300, "Country");
+  o->tr_change_cc = country;
+  o->txt_cc = Label("Name", country, {60, 0}, {260, 70}, 28);
+  o->btn_change_cc = Tap("Change", country, {330, 0}, {200, 76}, [o] { o->OnBtnChangeCC(); }, "");
+  o->txt_change_cc_title = Label("Label", o->btn_change_cc->gameObject(), {0, 0}, {190, 70}, 26);
   engine::GameObject* language = Row("Language", panel, -180, "Language");
   engine::Button* pick = Tap("Pick", language, {250, 0}, {300, 76}, [o] { o->OnBtnLanguage(); }, "");
   o->text_btn_language = Label("Name", pick->gameObject(), {0, 0}, {280, 70}, 28);
 }
 
 void BuildFooter(UIOption* o, engine::GameObject* panel) {
-  o->txt_playerID = Label("PlayerID", panel, {-200, -330}, {400, 50}, 26);
-  o->txt_gameVersion = Label("Version", panel, {250, -330}, {300, 50}, 26);
-  o->btn_logout = Tap("Logout", panel, {-200, -430}, {260, 80}, {}, "Logout")->gameObject();
-  o->btn_withdraw = Tap("Withdraw", panel, {200, -430}, {260, 80}, {}, "Withdraw")->gameObject();
+  o->txt_playerID = Label("PlayerID", panel, {-200, -390}, {400, 50}, 26);
+  o->txt_gameVersion = Label("Version", panel, {250, -390}, {300, 50}, 26);
+  o->btn_logout = Tap("Logout", panel, {-200, -460}, {260, 80}, {}, "Logout")->gameObject();
+  o->btn_withdraw = Tap("Withdraw", panel, {200, -460}, {260, 80}, {}, "Withdraw")->gameObject();
   o->debug_root = Label("Operator", panel, {0, -510}, {400, 50}, 24, "Operator")->gameObject();
 }
 

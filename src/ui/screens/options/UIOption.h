@@ -6,12 +6,16 @@
 // once, the rest when the screen closes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/framework/UISingleton.h"
 
+class MsgPackMessage;
+
 namespace engine {
+class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -40,6 +44,10 @@ class UIOption : public UISingleton<UIOption> {
   engine::GameObject* battery_tip = nullptr;
   std::vector<engine::CanvasGroup*> cg_vibrate_btns;  // 0 off, 1 on
   engine::GameObject* vibrate_tip = nullptr;
+  engine::Text* txt_cc = nullptr;
+  engine::GameObject* tr_change_cc = nullptr;
+  engine::Button* btn_change_cc = nullptr;
+  engine::Text* txt_change_cc_title = nullptr;
 
   void InitSingleton() override;
   void Show() override;
@@ -62,6 +70,15 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnVibrate_TipDown() { ToggleTip(vibrate_tip, battery_tip); }
   // A touch-down anywhere closes a tooltip opened by an earlier touch.
   void OnTouchEvent(uint32_t type);
+  // Country row (UIOption.Country.cpp): the country, and its change button
+  // grey with a countdown until the next change is allowed.
+  void Update() override;
+  void RefreshCC();
+  void OnBtnChangeCC();
+  // The check's reply: the country list when the wait is over, the time
+  // left otherwise; a failed or unreadable reply ends the check (logged).
+  void OnCountryCheckReply(const std::shared_ptr<MsgPackMessage>& reply);
+  bool cc_check_in_flight() const { return _cc_change_check_call; }
   void OnBtnLanguage();
   void OnSelectLanguageComplete(int new_lang);
 
@@ -77,8 +94,12 @@ class UIOption : public UISingleton<UIOption> {
   void ToggleTip(engine::GameObject* tip, engine::GameObject* other);
   void HideTips();
   void StoreLanguage() const;
+  void RefreshChangeCCState();
+  void RefreshCCText(int64_t remain_seconds);
 
   bool _turnOnAlam = true;
   bool _matchVibrate = true;
   bool _pick_check = false;
+  bool _cc_change_check_call = false;
+  float _next_update_time = 0;  // game seconds of the next countdown tick; 0: none
 };

@@ -3,9 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "engine/rendering/Material.h"
 #include "engine/ui/widgets/Button.h"
-#include "refdata/constants/Const.h"
+#include "ui/screens/options/OptionLook.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
@@ -18,11 +17,6 @@ std::string Frame(int index) {
   Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
   const auto frame = icons != nullptr ? icons->GetBtnFrame(index) : nullptr;
   return frame != nullptr ? frame->name : std::string();
-}
-
-// The shared grey material by its shader's name, as the other greyed images.
-std::string GreyMaterial() {
-  return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : "RTS/Grayscale";
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ void UISelectLanguage_Item::Setup(StringManager::LanguageType id, const std::str
   if (check != nullptr) check->SetActive(state == Current);
   if (img_button != nullptr) {
     img_button->set_sprite(Frame(state == Current ? 11 : 9));
-    img_button->set_materialName(unsupported ? GreyMaterial() : std::string());
+    img_button->set_materialName(unsupported ? OptionLook::GreyMaterial() : std::string());
   }
   if (button != nullptr) button->set_interactable(!unsupported);
 }

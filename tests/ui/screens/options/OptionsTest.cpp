@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "net/client/HttpClient.h"
@@ -34,12 +37,17 @@
 #include "ui/framework/PopupTestFixture.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
+#include "ui/framework/notice/NoticeSamples.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/select/SelectPopupSamples.h"
+#include "ui/framework/select/UISelectPopup.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
 #include "userdata/LocalPref.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -68,6 +76,7 @@ RefDataTableText Strings(const std::vector<std::string>& support) {
   for (int i = 0; i < 12; ++i) add(kNameKeys[i], std::vector<std::string>(12, kNames[i]));
   add("UI_OPTIOM_ON", std::vector<std::string>(12, "On"));
   add("UI_OPTIOM_OFF", std::vector<std::string>(12, "Off"));
+  add("MENU_BUTTON_OPTION", std::vector<std::string>(12, "Change"));
   // An empty support list drops the shipped row.
   add(UISelectLanguage::kSupportRow, support);
   if (support.empty()) table["r"].erase(table["r"].size() - 1);
@@ -297,6 +306,85 @@ TEST_F(OptionsTest, ChoosingALanguageAppliesItAtOnceAndTellsTheServerEvenWhenUnc
   screens.language->OnBtnClose();
   EXPECT_EQ(StringManager::cur_language_type(), StringManager::DE);
   EXPECT_EQ(SentCount(MessageID::LCID_Changed), 2u);
+}
+
+// The country row on the sample player: the change check's reply and the
+// countdown of a change not yet allowed.
+class OptionsCountryTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    NoticeSamples::BuildNoticeLayer(*ui_root)->InitSingleton();
+    select = SelectPopupSamples::BuildSelectPopup(*ui_root);
+    select->InitSingleton();
+    select->gameObject()->SetActive(false);
+    UserDataManager::DestroyInstance();
+    UserDataManager::instance().Init();
+    auto request = std::make_shared<MsgPackMessage>();
+    request->put(NetConst::Message_ID, MsgPackValue(MessageID::Login));
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    UserDataManager::instance().SetUserData(*MsgPackMessage::Read(bytes));
+  }
+  void TearDown() override {
+    UserDataManager::DestroyInstance();
+    OptionsTest::TearDown();
+  }
+  void AnswerCheck(std::function<void(MsgPackMessage&)> fill) {
+    answers->SetOverride(MessageID::CountryCodeChangeCheck, [fill](const MsgPackMessage&) {
+      auto m = std::make_shared<MsgPackMessage>();
+      m->put("result", MsgPackValue(NetConst::Result_OK));
+      fill(*m);
+      return m;
+    });
+  }
+  static bool Toast(const std::string& text) {
+    return UIInform::instance() != nullptr && UIInform::instance()->Find(text) != nullptr;
+  }
+  UISelectPopup* select = nullptr;
+};
+
+TEST_F(OptionsCountryTest, TheChecksReplyOpensTheListShowsTheWaitOrEndsTheCheck) {
+  struct Case {
+    const char* name;
+    std::function<void(MsgPackMessage&)> fill;
+    bool list;
+    bool toast;
+  };
+  const std::vector<Case> cases = {
+      {"zero", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("0"))); }, true, false},
+      {"90 s", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("90000"))); }, false, true},
+      {"missing", [](MsgPackMessage&) {}, false, false},
+      {"a number, not text", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(0)); }, false, false},
+      {"not a number", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("soon"))); }, false, false},
+  };
+  UIOption& option = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnswerCheck(c.fill);
+    ui.Tap("UIOption/Panel/Country/Change");
+    Settle();
+    EXPECT_FALSE(option.cc_check_in_flight());
+    EXPECT_EQ(select->gameObject()->activeSelf(), c.list);
+    EXPECT_EQ(Toast(StringManager::FormatUIString("GUILD_ALARM_TIME_COUNTRY", {StringManager::MakeTimeSpanString(90)})),
+              c.toast);
+    select->gameObject()->SetActive(false);
+    UIInform::instance()->RemoveAllActivateItem();
+  }
+  EXPECT_EQ(SentCount(MessageID::CountryCodeChangeCheck), cases.size());
+}
+
+TEST_F(OptionsCountryTest, WhileAChangeIsNotAllowedTheButtonIsGreyAndCountsDown) {
+  UserDataManager::instance().user_system()->next_cc_change_time = Util::UtcNow() + std::chrono::milliseconds(2500);
+  UIOption& option = Open();
+  EXPECT_FALSE(option.btn_change_cc->enabled());
+  EXPECT_FALSE(ui.Widget<engine::Image>("UIOption/Panel/Country/Change")->materialName().empty());
+  const std::string first = option.txt_change_cc_title->text();
+  EXPECT_NE(first, StringManager::FindUIString("MENU_BUTTON_OPTION"));
+  // Within a second of game time after the wait is over the button works.
+  UserDataManager::instance().user_system()->next_cc_change_time = Util::UtcNow() - std::chrono::seconds(1);
+  EXPECT_TRUE(ui.StepUntil([&] { return option.btn_change_cc->enabled(); }, 60));
+  EXPECT_EQ(option.txt_change_cc_title->text(), StringManager::FindUIString("MENU_BUTTON_OPTION"));
+  EXPECT_TRUE(ui.Widget<engine::Image>("UIOption/Panel/Country/Change")->materialName().empty());
 }
 
 // The operator object needs an operator; logout and withdrawal follow the
