@@ -17,6 +17,7 @@
 #include "ui/screens/startup/StartupInstall.h"
 #include "ui/screens/social/SocialInstall.h"
 #include "app/assembly/MatchRoomsLink.h"
+#include "app/assembly/OptionsLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -62,6 +63,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CollectionLobbyLink::Install();
   MatchRoomsLink::Install();
   WardrobeLobbyLink::Install();
+  OptionsLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -80,6 +82,7 @@ void ClientAssembly::Uninstall() {
   CollectionLobbyLink::Uninstall();
   MatchRoomsLink::Uninstall();
   WardrobeLobbyLink::Uninstall();
+  OptionsLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

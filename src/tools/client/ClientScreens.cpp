@@ -15,6 +15,8 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UISelectLanguage.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ std::vector<std::string> ClientScreens::Shown() {
   if (UIWardrobe* wardrobe = UIWardrobe::instance(); wardrobe != nullptr && Active(wardrobe->gameObject())) {
     shown.push_back("wardrobe");
   }
+  room(UIOption::instance(), "options");
+  room(UISelectLanguage::instance(), "language_list");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

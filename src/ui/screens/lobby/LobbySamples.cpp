@@ -107,7 +107,7 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   notice_badge->noti_root = notice.badge;
   notice_badge->noti_count = Label("Count", notice.badge, {0, 0}, {36, 36}, 22);
   notice.badge->GetComponent<engine::RectTransform>()->SetSize({44, 44});
-  Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1");
+  Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1", [] { LobbyHooks::Show("UIOption"); });
   option.button->AddComponent<UIMenu_Button_Option>()->alarm = option.badge;
   Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2",
                                  [] { LobbyHooks::Show("UIUserSkillTree"); });

@@ -1,0 +1,202 @@
+// The options screen and the language list, laid out by code in
+// placeholder looks.
+
+#include "ui/screens/options/OptionSamples.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UISelectLanguage.h"
+#include "ui/screens/options/UISelectLanguage_Item.h"
+
+namespace OptionSamples {
+namespace {
+
+constexpr engine::Color kPanel{0.14f, 0.16f, 0.22f, 1.0f};
+constexpr engine::Color kRow{0.24f, 0.27f, 0.35f, 1.0f};
+constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
+constexpr engine::Color kTip{0.05f, 0.05f, 0.08f, 0.95f};
+constexpr float kWidth = 900;
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
+                    const std::string& text = {}) {
+  return WidgetSamples::Label(name, parent, at, size, px, text);
+}
+
+engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                    std::function<void()> action, const std::string& text) {
+  return PopupSamples::BuildTapButton(name, parent, at, size, std::move(action), text, kButton);
+}
+
+// A control acting on press-down, as the tooltip buttons: the touch that
+// opens a tooltip must not count as the one that closes it.
+void Press(const std::string& name, engine::GameObject* parent, Vector2f at, std::function<void()> action) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, {60, 60});
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Image>()->set_color(kButton);
+  o->AddComponent<UICommandButton>()->OnDown.SetListener(std::move(action));
+  Label("Label", o, {0, 0}, {54, 54}, 26, "?");
+}
+
+engine::GameObject* Row(const std::string& name, engine::GameObject* parent, float y, const std::string& title) {
+  engine::GameObject* row = WidgetSamples::Panel(name, parent, {0, y}, {kWidth, 100}, kRow)->gameObject();
+  Label("Title", row, {-kWidth / 2 + 130, 0}, {240, 80}, 30, title);
+  return row;
+}
+
+// A tab whose opacity tells whether it is the chosen one.
+engine::CanvasGroup* Tab(const std::string& name, engine::GameObject* row, float x, std::function<void()> action) {
+  engine::Button* button = Tap(name, row, {x, 0}, {170, 76}, std::move(action), name);
+  return button->gameObject()->AddComponent<engine::CanvasGroup>();
+}
+
+engine::Slider* Volume(UIOption* option, engine::GameObject* row, const std::string& name, std::function<void()> minus,
+                       std::function<void()> plus) {
+  Tap("Minus", row, {-120, 0}, {70, 70}, std::move(minus), "-");
+  engine::Slider* slider = WidgetSamples::BuildSlider(row, name, {130, 0}, 360);
+  slider->AddListener([option](float) { option->OnValueChanged(); });
+  Tap("Plus", row, {370, 0}, {70, 70}, std::move(plus), "+");
+  return slider;
+}
+
+engine::GameObject* Tip(engine::GameObject* row, const std::string& text) {
+  engine::GameObject* tip = WidgetSamples::Panel("Tip", row, {0, 110}, {600, 90}, kTip)->gameObject();
+  Label("Text", tip, {0, 0}, {580, 80}, 24, text);
+  tip->SetActive(false);
+  return tip;
+}
+
+void BuildSoundRows(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* bgm = Row("Music", panel, 420, "Music");
+  o->slider_bgm = Volume(o, bgm, "BgmSlider", [o] { o->OnBtnBGMMinus(); }, [o] { o->OnBtnBGMPlus(); });
+  engine::GameObject* sfx = Row("Effects", panel, 300, "Effects");
+  o->slider_sfx = Volume(o, sfx, "SfxSlider", [o] { o->OnBtnSfxMinus(); }, [o] { o->OnBtnSfxPlus(); });
+}
+
+void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* push = Row("Push", panel, 180, "Push");
+  engine::Button* toggle = Tap("Toggle", push, {250, 0}, {220, 76}, [o] { o->OnBtnTurnAlram(); }, "");
+  o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
+  o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
+  engine::GameObject* vibrate = Row("Vibrate", panel, 60, "Vibration");
+  Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
+  o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),
+                        Tab("On", vibrate, 320, [o] { o->OnBtnVibrate(1); })};
+  o->vibrate_tip = Tip(vibrate, "Vibrate in matches");
+  engine::GameObject* battery = Row("Battery", panel, -60, "Battery");
+  Press("Tip", battery, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnBattery_TipDown(); });
+  o->cg_battery_tabs = {Tab("Low", battery, -30, [o] { o->OnBtnBattery_Low(); }),
+                        Tab("Medium", battery, 150, [o] { o->OnBtnBattery_Medium(); }),
+                        Tab("High", battery, 330, [o] { o->OnBtnBattery_High(); })};
+  o->battery_tip = Tip(battery, "Lower frame rates save battery");
+  engine::GameObject* country = Row("Country", panel, -300, "Country");
+  o->tr_change_cc = country;
+  o->txt_cc = Label("Name", country, {60, 0}, {260, 70}, 28);
+  o->btn_change_cc = Tap("Change", country, {330, 0}, {200, 76}, [o] { o->OnBtnChangeCC(); }, "");
+  o->txt_change_cc_title = Label("Label", o->btn_change_cc->gameObject(), {0, 0}, {190, 70}, 26);
+  engine::GameObject* language = Row("Language", panel, -180, "Language");
+  engine::Button* pick = Tap("Pick", language, {250, 0}, {300, 76}, [o] { o->OnBtnLanguage(); }, "");
+  o->text_btn_language = Label("Name", pick->gameObject(), {0, 0}, {280, 70}, 28);
+}
+
+void BuildFooter(UIOption* o, engine::GameObject* panel) {
+  o->txt_playerID = Label("PlayerID", panel, {-200, -390}, {400, 50}, 26);
+  o->txt_gameVersion = Label("Version", panel, {250, -390}, {300, 50}, 26);
+  o->btn_logout = Tap("Logout", panel, {-200, -460}, {260, 80}, {}, "Logout")->gameObject();
+  o->btn_withdraw = Tap("Withdraw", panel, {200, -460}, {260, 80}, {}, "Withdraw")->gameObject();
+  o->debug_root = Label("Operator", panel, {0, -510}, {400, 50}, 24, "Operator")->gameObject();
+}
+
+UIOption* BuildOption(engine::GameObject& ui_root) {
+  const Vector2f panel_size{kWidth + 80, 1140};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIOption", ui_root, panel_size, kPanel, &background);
+  auto* option = panel->parent()->AddComponent<UIOption>();
+  option->background = background;
+  Label("Title", panel, {0, 520}, {600, 70}, 44, "Options");
+  Tap("Close", panel, {panel_size.x / 2 - 60, 520}, {90, 80}, [option] { option->OnClose(); }, "X");
+  BuildSoundRows(option, panel);
+  BuildDeviceRows(option, panel);
+  BuildFooter(option, panel);
+  return option;
+}
+
+UISelectLanguage_Item* LanguageRow(engine::GameObject* parent) {
+  engine::GameObject* o = WidgetSamples::Rect("LanguageRow", parent, {0, 0}, {520, 66});
+  auto* row = o->AddComponent<UISelectLanguage_Item>();
+  row->button = Tap("Button", o, {0, 0}, {520, 62}, {}, "");
+  row->img_button = row->button->gameObject()->GetComponent<engine::Image>();
+  row->txt_name = Label("Name", o, {0, 0}, {420, 56}, 28);
+  row->check = Label("Check", o, {220, 0}, {50, 56}, 30, "V")->gameObject();
+  o->AddComponent<engine::LayoutElement>()->set_preferredHeight(66);
+  return row;
+}
+
+UISelectLanguage* BuildLanguage(engine::GameObject& ui_root) {
+  const Vector2f panel_size{600, 640};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel =
+      PopupSamples::BuildBlurredLayer("UISelectLanguage", ui_root, panel_size, kPanel, &background);
+  auto* list = panel->parent()->AddComponent<UISelectLanguage>();
+  list->background = background;
+  Label("Title", panel, {0, 270}, {400, 60}, 36, "Language");
+  Tap("Close", panel, {250, 270}, {80, 70}, [list] { list->OnBtnClose(); }, "X");
+  // The frame sizes the visible list from the base's preferred height; the
+  // rows scroll inside it.
+  engine::GameObject* frame = WidgetSamples::Rect("Frame", panel, {0, -30}, {540, UISelectLanguage::kMaxListHeight});
+  frame->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
+  frame->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 196});
+  auto* sizing = frame->AddComponent<engine::VerticalLayoutGroup>();
+  sizing->childControlHeight = true;
+  sizing->childForceExpandHeight = false;
+  engine::GameObject* base = WidgetSamples::Rect("Base", frame, {0, 0}, {540, UISelectLanguage::kMaxListHeight});
+  list->le_in_base = base->AddComponent<engine::LayoutElement>();
+  base->AddComponent<engine::RaycastTarget>();
+  base->AddComponent<engine::RectMask2D>();
+  auto* scroll = base->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  list->item_root = WidgetSamples::Rect("Rows", base, {0, 0}, {540, 12 * 70});
+  auto* rows_rect = list->item_root->GetComponent<engine::RectTransform>();
+  rows_rect->SetAnchorMin({0.5f, 1.0f});
+  rows_rect->SetAnchorMax({0.5f, 1.0f});
+  rows_rect->SetPivot({0.5f, 1.0f});
+  rows_rect->SetAnchoredPosition({0, 0});
+  scroll->content = rows_rect;
+  auto* column = list->item_root->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  list->rt_item_root = list->item_root->GetComponent<engine::RectTransform>();
+  list->item_source = LanguageRow(panel);
+  return list;
+}
+
+}  // namespace
+
+Screens BuildOptionScreens(engine::GameObject& ui_root) {
+  const int first_new = ui_root.childCount();
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
+  Screens out;
+  out.option = BuildOption(ui_root);
+  out.language = BuildLanguage(ui_root);
+  const int built = ui_root.childCount() - first_new;
+  for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
+  return out;
+}
+
+}  // namespace OptionSamples

@@ -1,0 +1,23 @@
+#pragma once
+// The options screen and the language list, built by code for the client's
+// scene and tests. Every control is wired to its screen's operation.
+
+namespace engine {
+class GameObject;
+}
+
+class UIOption;
+class UISelectLanguage;
+
+namespace OptionSamples {
+
+struct Screens {
+  UIOption* option = nullptr;
+  UISelectLanguage* language = nullptr;
+};
+
+// Under `ui_root` (a full-screen rectangle), below its popups, notices and
+// locks, not yet registered.
+Screens BuildOptionScreens(engine::GameObject& ui_root);
+
+}  // namespace OptionSamples

@@ -1,0 +1,105 @@
+#pragma once
+// The lobby's options screen: the player id and app version, music and
+// effect volume, push notices, match vibration, the battery mode (frame
+// rate) and the display language. Settings are the device's, not the
+// account's; they take effect at once, volume and language are stored at
+// once, the rest when the screen closes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/UISingleton.h"
+
+class MsgPackMessage;
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+class UIBlurredBackground;
+
+class UIOption : public UISingleton<UIOption> {
+ public:
+  static constexpr float kVolumeStep = 0.1f;
+
+  UIBlurredBackground* background = nullptr;
+  engine::Slider* slider_bgm = nullptr;
+  engine::Slider* slider_sfx = nullptr;
+  engine::Text* text_btn_language = nullptr;
+  engine::Text* txt_btnAlamTitle = nullptr;
+  engine::Image* image_btnAlarm = nullptr;
+  engine::Text* txt_playerID = nullptr;
+  engine::Text* txt_gameVersion = nullptr;
+  engine::GameObject* debug_root = nullptr;
+  engine::GameObject* btn_withdraw = nullptr;
+  engine::GameObject* btn_logout = nullptr;
+  std::vector<engine::CanvasGroup*> cg_battery_tabs;  // 0 low, 1 medium, 2 high
+  engine::GameObject* battery_tip = nullptr;
+  std::vector<engine::CanvasGroup*> cg_vibrate_btns;  // 0 off, 1 on
+  engine::GameObject* vibrate_tip = nullptr;
+  engine::Text* txt_cc = nullptr;
+  engine::GameObject* tr_change_cc = nullptr;
+  engine::Button* btn_change_cc = nullptr;
+  engine::Text* txt_change_cc_title = nullptr;
+
+  void InitSingleton() override;
+  void Show() override;
+  void Hide() override;
+  // The lobby's page change: the touch registration goes with it.
+  void HideNLockAni() override;
+  void OnClose();
+
+  void OnValueChanged();
+  void OnBtnBGMPlus() { StepVolume(slider_bgm, kVolumeStep); }
+  void OnBtnBGMMinus() { StepVolume(slider_bgm, -kVolumeStep); }
+  void OnBtnSfxPlus() { StepVolume(slider_sfx, kVolumeStep); }
+  void OnBtnSfxMinus() { StepVolume(slider_sfx, -kVolumeStep); }
+  void OnBtnTurnAlram();
+  void OnBtnVibrate(int btn_state);
+  void OnBtnBattery_Low() { SelectBattery(0); }
+  void OnBtnBattery_Medium() { SelectBattery(1); }
+  void OnBtnBattery_High() { SelectBattery(2); }
+  void OnBtnBattery_TipDown() { ToggleTip(battery_tip, vibrate_tip); }
+  void OnBtnVibrate_TipDown() { ToggleTip(vibrate_tip, battery_tip); }
+  // A touch-down anywhere closes a tooltip opened by an earlier touch.
+  void OnTouchEvent(uint32_t type);
+  // Country row (UIOption.Country.cpp): the country, and its change button
+  // grey with a countdown until the next change is allowed.
+  void Update() override;
+  void RefreshCC();
+  void OnBtnChangeCC();
+  // The check's reply: the country list when the wait is over, the time
+  // left otherwise; a failed or unreadable reply ends the check (logged).
+  void OnCountryCheckReply(const std::shared_ptr<MsgPackMessage>& reply);
+  bool cc_check_in_flight() const { return _cc_change_check_call; }
+  void OnBtnLanguage();
+  void OnSelectLanguageComplete(int new_lang);
+
+  bool bTurnOnAlam() const { return _turnOnAlam; }
+  void set_bTurnOnAlam(bool on);
+  bool matchVibrate() const { return _matchVibrate; }
+
+ private:
+  void UpdateSetting();
+  void StepVolume(engine::Slider* slider, float step);
+  void SelectBattery(int option);
+  void setBatteryTab(int option);
+  void ToggleTip(engine::GameObject* tip, engine::GameObject* other);
+  void HideTips();
+  void StoreLanguage() const;
+  void RefreshChangeCCState();
+  void RefreshCCText(int64_t remain_seconds);
+
+  bool _turnOnAlam = true;
+  bool _matchVibrate = true;
+  bool _pick_check = false;
+  bool _cc_change_check_call = false;
+  float _next_update_time = 0;  // game seconds of the next countdown tick; 0: none
+};
