@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -74,5 +75,6 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   Label("Text", bar->btn_win, {0, 0}, 20)->set_text("WIN");
   bar->btn_mode_win = Panel("BtnModeWin", top, {-340, -60}, {90, 50}, kBarColour);
   Label("Text", bar->btn_mode_win, {0, 0}, 20)->set_text("MODE");
+  bar->opponent_deck = UIOpponentDeck::Build(*top, {200, -140});
   return bar;
 }

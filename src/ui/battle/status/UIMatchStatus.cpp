@@ -14,6 +14,7 @@
 #include "net/http/ServerConfig.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/status/MatchClock.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/framework/sound/SoundControl.h"
 
 namespace {
@@ -75,6 +76,7 @@ void UIMatchStatus::PrepareBattle() {
   last_hall_hp_[0] = last_hall_hp_[1] = -1.0f;
   if (timer_animator_sudden_death != nullptr) timer_animator_sudden_death->SetTrigger(kNormalTime);
   pre_player_percent_ = pre_opponent_percent_ = 1.0f;
+  if (opponent_deck != nullptr) opponent_deck->InitBattle(opponent_, match != nullptr ? match->match_type() : 0);
 }
 
 void UIMatchStatus::Update() {

@@ -20,6 +20,7 @@ class Image;
 class Text;
 }  // namespace engine
 class MatchBrain;
+class UIOpponentDeck;
 
 class UIMatchStatus : public UISingleton<UIMatchStatus> {
  public:
@@ -44,6 +45,8 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   engine::Animator* ui_animator = nullptr;
   engine::GameObject* btn_win = nullptr;
   engine::GameObject* btn_mode_win = nullptr;
+  // The opponent's deck of a 1v1 match, bound at every preparation.
+  UIOpponentDeck* opponent_deck = nullptr;
 
   // The bar with its parts across the top of a battle canvas.
   static UIMatchStatus* Build(engine::GameObject& canvas);

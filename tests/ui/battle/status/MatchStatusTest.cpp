@@ -19,6 +19,7 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/MatchClock.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 
 namespace battle_test {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(MatchStatusTest, TheBarShowsTheRemainingTime) {
   EXPECT_TRUE(ui->IsActive("MatchStatus/Timer"));
   EXPECT_FALSE(ui->IsActive("MatchStatus/TimerSuddenDeath"));
   EXPECT_FALSE(ui->IsActive("MatchStatus/ChallengeTime"));
+  EXPECT_EQ(screen.status->opponent_deck->brain(), &match->computer());
   ui->Screenshot("match_status_bar");
 }
 
