@@ -1,5 +1,6 @@
 #include "ui/battle/status/UIMatchStatus.h"
 
+#include <random>
 #include <vector>
 
 #include "actors/BaseActor.h"
@@ -14,7 +15,10 @@
 #include "net/http/ServerConfig.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/status/MatchClock.h"
+#include "ui/battle/status/NetStatus.h"
+#include "ui/battle/status/UINetAntenna.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/framework/UIRandom.h"
 #include "ui/framework/sound/SoundControl.h"
 
 namespace {
@@ -90,6 +94,7 @@ void UIMatchStatus::Update() {
   if (now >= next_update_time_) {
     next_update_time_ = now + kRefreshSeconds;
     if (match->match_type() != kChallengeMatchType) UpdateRemainTime();
+    if (opponent_antenna != nullptr && opponent_ != nullptr) opponent_antenna->SetLevel(OpponentAntennaLevel());
   }
   if (match->sudden_death_mode()) UpdateSuddenDeath();
 }
@@ -103,6 +108,15 @@ void UIMatchStatus::UpdateRemainTime() {
   }
   last_remain_ = r;
   SetText(txt_remain_time, match_clock::RemainTimeText(r));
+}
+
+int32_t UIMatchStatus::OpponentAntennaLevel() const {
+  if (!opponent_->is_ai()) return opponent_->is_online() ? net_status::PingLevel(opponent_->latency()) : 0;
+  // A computer opponent has no link: it shows this client's latency with
+  // some jitter, drawn from the interface's own stream.
+  const int32_t jitter = std::uniform_int_distribution<int32_t>(-100, 100)(UIRandom::Stream());
+  const int32_t own = player_->latency();
+  return net_status::PingLevel(own == net_status::kUnknownLatency ? jitter : own + jitter);
 }
 
 void UIMatchStatus::UpdateChallengeTime() {

@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 class MatchBrain;
 class UIOpponentDeck;
+class UINetAntenna;
 
 class UIMatchStatus : public UISingleton<UIMatchStatus> {
  public:
@@ -47,6 +48,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   engine::GameObject* btn_mode_win = nullptr;
   // The opponent's deck of a 1v1 match, bound at every preparation.
   UIOpponentDeck* opponent_deck = nullptr;
+  UINetAntenna* opponent_antenna = nullptr;
 
   // The bar with its parts across the top of a battle canvas.
   static UIMatchStatus* Build(engine::GameObject& canvas);
@@ -72,6 +74,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
 
  private:
   void UpdateRemainTime();
+  int32_t OpponentAntennaLevel() const;
   void UpdateChallengeTime();
   void UpdateSuddenDeath();
   void SwitchToSuddenDeath();

@@ -19,6 +19,7 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/MatchClock.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UINetAntenna.h"
 #include "ui/battle/status/UIOpponentDeck.h"
 
 namespace battle_test {
@@ -75,6 +76,13 @@ TEST_F(MatchStatusTest, TheBarShowsTheRemainingTime) {
   EXPECT_FALSE(ui->IsActive("MatchStatus/TimerSuddenDeath"));
   EXPECT_FALSE(ui->IsActive("MatchStatus/ChallengeTime"));
   EXPECT_EQ(screen.status->opponent_deck->brain(), &match->computer());
+  // The computer's antenna: this client's latency (unknown offline) with jitter.
+  ASSERT_NE(bar().opponent_antenna, nullptr);
+  const int32_t level = bar().opponent_antenna->level();
+  EXPECT_GE(level, 0);
+  EXPECT_LE(level, 4);
+  EXPECT_FLOAT_EQ(bar().opponent_antenna->ani_antenna->GetFloat(engine::NameHash("antenna")),
+                  static_cast<float>(level) / 5.0f);
   ui->Screenshot("match_status_bar");
 }
 
