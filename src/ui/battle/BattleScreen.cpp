@@ -17,6 +17,7 @@
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -123,6 +124,9 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
     s->InitSingleton();
     s->PrepareBattle();
   }
+  screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
+  screen.status->InitSingleton();
+  screen.status->PrepareBattle();
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

@@ -1,0 +1,84 @@
+// The bar's scene: the timer, the sudden-death timer with both town halls'
+// scores and gauges, the challenge timer and the debug win buttons, across
+// the top of the battle canvas.
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UINetAntenna.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+
+namespace {
+
+constexpr engine::Color kBarColour{0.08f, 0.1f, 0.16f, 0.85f};
+constexpr engine::Color kSuddenColour{0.45f, 0.06f, 0.04f, 0.9f};
+constexpr engine::Color kGaugeColour[2] = {{0.2f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.3f, 0.2f, 1.0f}};
+
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                          engine::Color colour) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, size);
+  auto* image = o->AddComponent<engine::Image>();
+  image->set_sprite("card_slot");
+  image->set_color(colour);
+  return o;
+}
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, int size, float width = 220) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, {width, static_cast<float>(size) + 8});
+  auto* text = o->AddComponent<engine::Text>();
+  text->set_fontSize(size);
+  text->set_alignment(engine::TextAnchor::MiddleCenter);
+  return text;
+}
+
+engine::Image* Gauge(const std::string& name, engine::GameObject* parent, Vector2f at, engine::Color colour) {
+  engine::GameObject* o = Panel(name, parent, at, {200, 14}, colour);
+  auto* image = o->GetComponent<engine::Image>();
+  image->set_fillAmount(1.0f);
+  return image;
+}
+
+void BuildSuddenDeath(UIMatchStatus& bar, engine::GameObject* top) {
+  engine::GameObject* root = Panel("TimerSuddenDeath", top, {0, -20}, {640, 120}, kSuddenColour);
+  bar.root_timer_sudden_death = root;
+  bar.timer_animator_sudden_death = root->AddComponent<engine::Animator>();
+  bar.txt_title_sudden_death = Label("Title", root, {0, 30}, 30, 560);
+  bar.player_score = Label("PlayerScore", root, {-200, -10}, 28);
+  bar.opponent_score = Label("OpponentScore", root, {200, -10}, 28);
+  bar.player_gauge = Gauge("PlayerGauge", root, {-200, -40}, kGaugeColour[0]);
+  bar.opponent_gauge = Gauge("OpponentGauge", root, {200, -40}, kGaugeColour[1]);
+}
+
+}  // namespace
+
+UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
+  auto* canvas_rect = canvas.GetComponent<engine::RectTransform>();
+  const float top_y = canvas_rect != nullptr ? canvas_rect->size().y * 0.5f - 80.0f : 880.0f;
+  engine::GameObject* top = WidgetSamples::Rect("MatchStatus", &canvas, {0, top_y}, {1000, 140});
+  auto* bar = top->AddComponent<UIMatchStatus>();
+  bar->ui_animator = top->AddComponent<engine::Animator>();
+  engine::GameObject* timer = Panel("Timer", top, {0, 0}, {240, 70}, kBarColour);
+  bar->root_timer = timer;
+  bar->timer_animator = timer->AddComponent<engine::Animator>();
+  bar->txt_remain_time = Label("RemainTime", timer, {0, 0}, 40);
+  BuildSuddenDeath(*bar, top);
+  engine::GameObject* challenge = Panel("ChallengeTime", top, {0, -80}, {240, 60}, kBarColour);
+  bar->base_challenge_time = challenge;
+  bar->txt_challenge_time = Label("Time", challenge, {-20, 0}, 34);
+  bar->txt_challenge_time_frame = Label("Tenth", challenge, {80, 0}, 26);
+  bar->btn_win = Panel("BtnWin", top, {-440, -60}, {90, 50}, kBarColour);
+  Label("Text", bar->btn_win, {0, 0}, 20)->set_text("WIN");
+  bar->btn_mode_win = Panel("BtnModeWin", top, {-340, -60}, {90, 50}, kBarColour);
+  Label("Text", bar->btn_mode_win, {0, 0}, 20)->set_text("MODE");
+  bar->opponent_deck = UIOpponentDeck::Build(*top, {200, -140});
+  engine::GameObject* antenna = Panel("OpponentAntenna", top, {440, -60}, {40, 40}, kGaugeColour[0]);
+  bar->opponent_antenna = antenna->AddComponent<UINetAntenna>();
+  bar->opponent_antenna->ani_antenna = antenna->AddComponent<engine::Animator>();
+  return bar;
+}

@@ -1,0 +1,44 @@
+// The deck view's scene: the name, the hero and a row of card slots.
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+
+namespace {
+
+constexpr float kSlotStep = 58.0f;
+constexpr engine::Color kSlotColour{0.15f, 0.15f, 0.2f, 0.9f};
+
+engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                       const std::string& sprite, engine::Color colour = {1, 1, 1, 1}) {
+  auto* image = WidgetSamples::Rect(name, parent, at, size)->AddComponent<engine::Image>();
+  image->set_sprite(sprite);
+  image->set_color(colour);
+  return image;
+}
+
+}  // namespace
+
+UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
+  engine::GameObject* root = WidgetSamples::Rect("OpponentDeck", &parent, at, {560, 120});
+  auto* view = root->AddComponent<UIOpponentDeck>();
+  auto* name = WidgetSamples::Rect("Name", root, {40, 40}, {400, 28})->AddComponent<engine::Text>();
+  name->set_fontSize(22);
+  name->set_alignment(engine::TextAnchor::MiddleLeft);
+  view->txt_opponent_name = name;
+  view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  for (int32_t i = 0; i < kMaxSlots; ++i) {
+    const auto at_slot = static_cast<size_t>(i);
+    const Vector2f pos{-170.0f + kSlotStep * static_cast<float>(i), -10.0f};
+    engine::Image* slot = Picture("Slot" + std::to_string(i), root, pos, {52, 64}, "card_slot", kSlotColour);
+    view->slots[at_slot] = slot->gameObject();
+    view->slot_animators[at_slot] = slot->gameObject()->AddComponent<engine::Animator>();
+    view->slot_icons[at_slot] = Picture("Icon", slot->gameObject(), {0, 0}, {46, 58}, "card_unknown");
+  }
+  return view;
+}

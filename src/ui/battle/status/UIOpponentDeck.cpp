@@ -1,0 +1,116 @@
+#include "ui/battle/status/UIOpponentDeck.h"
+
+#include <algorithm>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchOpponentDeckWatcher.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+
+namespace {
+
+constexpr int32_t kUnlock = engine::NameHash("unlock");
+constexpr int32_t kUnlockIdle = engine::NameHash("unlock_idle");
+constexpr int32_t kTeam3v3MatchType = 12;
+constexpr const char* kUnknownSprite = "card_unknown";
+constexpr const char* kRandomHeroSprite = "hero_random";
+
+}  // namespace
+
+int32_t UIOpponentDeck::ComputeFaces(const MatchCardDeck& deck, const MatchOpponentDeckWatcher& watcher,
+                                     int32_t count, Faces& faces) {
+  faces.fill(Face::Bare);
+  const std::vector<bool>& revealed = watcher.revealed();
+  const int32_t n = std::clamp(std::min(count, static_cast<int32_t>(revealed.size())), 0, kMaxSlots);
+  int32_t last = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    if (revealed[static_cast<size_t>(i)] && deck.card(i) != nullptr) last = i;
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    const bool has_card = deck.card(i) != nullptr;
+    if (has_card && revealed[static_cast<size_t>(i)]) faces[static_cast<size_t>(i)] = Face::Card;
+    else if (has_card && i < last) faces[static_cast<size_t>(i)] = Face::Unknown;
+  }
+  return n;
+}
+
+void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
+  brain_ = brain;
+  gameObject()->SetActive(brain != nullptr);
+  if (brain == nullptr) return;
+  config_deck_count_ = match_type == kTeam3v3MatchType
+                           ? kTeamDeckCount
+                           : static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount));
+  if (config_deck_count_ <= 0) config_deck_count_ = kMaxSlots;
+  unlocked_.fill(false);
+  hero_shown_ = false;
+  revision_ = brain->deck_watcher().revision();
+  if (txt_opponent_name != nullptr) txt_opponent_name->set_text(brain->user_data().name);
+  UpdateDeck();
+  DrawHero();
+}
+
+void UIOpponentDeck::Update() {
+  if (brain_ == nullptr) return;
+  const int32_t revision = brain_->deck_watcher().revision();
+  if (revision == revision_) return;
+  revision_ = revision;
+  UpdateDeck();
+  if (!hero_shown_) DrawHero();
+}
+
+void UIOpponentDeck::UpdateDeck() {
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  if (deck == nullptr) {
+    drawn_ = 0;
+    faces_.fill(Face::Bare);
+  } else {
+    drawn_ = ComputeFaces(*deck, brain_->deck_watcher(), config_deck_count_, faces_);
+  }
+  for (int32_t i = 0; i < kMaxSlots; ++i) DrawSlot(i);
+}
+
+void UIOpponentDeck::DrawSlot(int32_t i) {
+  const auto at = static_cast<size_t>(i);
+  if (slots[at] == nullptr) return;
+  slots[at]->SetActive(i < drawn_);
+  engine::Image* icon = slot_icons[at];
+  engine::Animator* animator = slot_animators[at];
+  if (icon == nullptr) return;
+  const Face face = faces_[at];
+  icon->gameObject()->SetActive(face != Face::Bare);
+  if (face == Face::Unknown) {
+    icon->set_sprite(kUnknownSprite);
+    if (animator != nullptr) animator->SetTrigger(kUnlock);
+  } else if (face == Face::Card) {
+    const MatchCard* card = brain_->card_deck()->card(i);
+    const RefActor* row = card != nullptr ? card->ref_card() : nullptr;
+    if (row != nullptr && icon->sprite() != row->icon) icon->set_sprite(row->icon);
+    if (animator != nullptr) animator->SetTrigger(unlocked_[at] ? kUnlockIdle : kUnlock);
+    unlocked_[at] = true;
+  }
+}
+
+void UIOpponentDeck::DrawHero() {
+  if (hero_icon == nullptr || brain_ == nullptr) return;
+  // A random hero keeps its secret until the match shows it.
+  const bool hidden = brain_->user_data().random_hero && !brain_->deck_watcher().revealed_hero();
+  const MatchCardDeck* deck = brain_->card_deck();
+  const MatchCard* hero = deck != nullptr ? deck->hero() : nullptr;
+  const RefActor* row = hero != nullptr ? hero->ref_card() : nullptr;
+  if (hidden || row == nullptr) {
+    hero_icon->set_sprite(kRandomHeroSprite);
+    return;
+  }
+  hero_icon->set_sprite(row->icon);
+  hero_shown_ = true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Another player's deck during a match: the hero and one slot per card,
+// each card appearing only once this client has seen it in play. Cards not
+// yet seen that lie before the last seen one show the unknown face, the
+// rest stay bare slots. The view redraws when the player's deck watcher
+// moves; the slots are made once, so redraws allocate nothing.
+
+#include <array>
+#include <cstdint>
+
+#include "foundation/maths/FloatVector.h"
+#include "ui/framework/UIBase.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class MatchBrain;
+class MatchCardDeck;
+class MatchOpponentDeckWatcher;
+
+class UIOpponentDeck : public UIBase {
+ public:
+  static constexpr int32_t kMaxSlots = 8;
+  static constexpr int32_t kTeamDeckCount = 4;
+  enum class Face : uint8_t { Bare, Unknown, Card };
+  using Faces = std::array<Face, kMaxSlots>;
+
+  // What each of the first `count` slots shows (count capped at kMaxSlots
+  // and at the watcher's slots); the number of slots drawn.
+  static int32_t ComputeFaces(const MatchCardDeck& deck, const MatchOpponentDeckWatcher& watcher, int32_t count,
+                              Faces& faces);
+
+  // The view with its slots under a parent.
+  static UIOpponentDeck* Build(engine::GameObject& parent, Vector2f at);
+
+  // Set in the scene.
+  engine::Image* hero_icon = nullptr;
+  engine::Text* txt_opponent_name = nullptr;
+  std::array<engine::GameObject*, kMaxSlots> slots{};
+  std::array<engine::Image*, kMaxSlots> slot_icons{};
+  std::array<engine::Animator*, kMaxSlots> slot_animators{};
+
+  // Binds the view to a player; none hides it.
+  void InitBattle(MatchBrain* brain, int32_t match_type);
+  void UpdateDeck();
+  void Update() override;
+
+  MatchBrain* brain() const { return brain_; }
+  int32_t drawn_count() const { return drawn_; }
+  const Faces& faces() const { return faces_; }
+
+ private:
+  void DrawSlot(int32_t i);
+  void DrawHero();
+
+  MatchBrain* brain_ = nullptr;
+  int32_t revision_ = -1;
+  int32_t config_deck_count_ = kMaxSlots;
+  int32_t drawn_ = 0;
+  bool hero_shown_ = false;
+  Faces faces_{};
+  // Cards whose reveal has played: a redraw shows them idle.
+  std::array<bool, kMaxSlots> unlocked_{};
+};

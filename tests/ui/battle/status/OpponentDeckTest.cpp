@@ -1,0 +1,95 @@
+// The opponent's deck view in the sample match: which slots show a card,
+// the unknown face or nothing, a redraw keeping revealed cards idle, the
+// random hero kept hidden, and the view drawn over the bar.
+
+#include <gtest/gtest.h>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchOpponentDeckWatcher.h"
+#include "refdata/actors/RefActor.h"
+#include "ui/battle/screen/BattleFixture.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+
+namespace battle_test {
+namespace {
+
+using Face = UIOpponentDeck::Face;
+
+// A deck of eight different cards, none seen yet: the player's, filled up
+// and watched afresh (the computer has shown cards by now).
+class OpponentDeckTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    const std::vector<int32_t>& cards = SampleScript().player.cards;
+    for (int32_t i = 0; i < 8; ++i) {
+      if (opponent().card_deck()->card(i) == nullptr) {
+        opponent().card_deck()->AddDeck(i, {cards[static_cast<size_t>(i)], 1, 0}, false);
+      }
+    }
+    opponent().deck_watcher().Init(opponent().card_deck());
+    view().InitBattle(&opponent(), 1);
+  }
+  MatchBrain& opponent() { return player(); }
+  UIOpponentDeck& view() { return *screen.status->opponent_deck; }
+  int32_t RefAt(int32_t slot) { return opponent().card_deck()->card(slot)->ref_real_card()->id; }
+};
+
+TEST_F(OpponentDeckTest, SlotsShowSeenCardsUnknownBeforeTheLastSeenAndBareAfter) {
+  const MatchCardDeck& deck = *opponent().card_deck();
+  ASSERT_GE(deck.cards().size(), 8u);
+  MatchOpponentDeckWatcher watcher;
+  watcher.Init(&deck);
+  UIOpponentDeck::Faces faces{};
+  ASSERT_EQ(UIOpponentDeck::ComputeFaces(deck, watcher, 8, faces), 8);
+  for (Face f : faces) EXPECT_EQ(f, Face::Bare);
+
+  watcher.ActorRevealed(RefAt(2));
+  watcher.ActorRevealed(RefAt(5));
+  UIOpponentDeck::ComputeFaces(deck, watcher, 8, faces);
+  const UIOpponentDeck::Faces expected = {Face::Unknown, Face::Unknown, Face::Card,  Face::Unknown,
+                                          Face::Unknown, Face::Card,    Face::Bare, Face::Bare};
+  EXPECT_EQ(faces, expected);
+  // A 3v3 view draws four.
+  EXPECT_EQ(UIOpponentDeck::ComputeFaces(deck, watcher, UIOpponentDeck::kTeamDeckCount, faces), 4);
+  EXPECT_EQ(faces[1], Face::Unknown);
+  EXPECT_EQ(faces[3], Face::Bare);
+  EXPECT_EQ(faces[4], Face::Bare);
+}
+
+TEST_F(OpponentDeckTest, TheViewFollowsTheWatcherAndRedrawsRevealedCardsIdle) {
+  ASSERT_EQ(view().brain(), &opponent());
+  ASSERT_EQ(view().faces()[0], Face::Bare);
+  opponent().deck_watcher().ActorRevealed(RefAt(2));
+  ui->Step(2);
+  EXPECT_EQ(view().faces()[2], Face::Card);
+  EXPECT_EQ(view().faces()[0], Face::Unknown);
+  EXPECT_EQ(view().slot_icons[2]->sprite(), opponent().card_deck()->card(2)->ref_card()->icon);
+  EXPECT_TRUE(view().slot_animators[2]->IsTriggerSet(engine::NameHash("unlock")));
+  view().slot_animators[2]->Rebind();
+  view().UpdateDeck();
+  EXPECT_TRUE(view().slot_animators[2]->IsTriggerSet(engine::NameHash("unlock_idle")));
+}
+
+TEST_F(OpponentDeckTest, ARandomHeroStaysHiddenUntilSeen) {
+  opponent().user_data().random_hero = true;
+  view().InitBattle(&opponent(), 1);
+  EXPECT_EQ(view().hero_icon->sprite(), "hero_random");
+  opponent().deck_watcher().ActorRevealed(opponent().card_deck()->hero()->ref_real_card()->id);
+  ui->Step(2);
+  EXPECT_EQ(view().hero_icon->sprite(), opponent().card_deck()->hero()->ref_card()->icon);
+}
+
+TEST_F(OpponentDeckTest, NoBrainHidesTheView) {
+  view().InitBattle(nullptr, 1);
+  EXPECT_FALSE(view().gameObject()->activeSelf());
+  ui->Step(2);
+}
+
+}  // namespace
+}  // namespace battle_test
