@@ -14,6 +14,7 @@
 #include "ui/battle/UICardDrag.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
@@ -118,8 +119,10 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.pings = MakePings(canvas_rect->gameObject());
   screen.hand = UICardDeck::Build(*canvas_rect->gameObject());
   screen.zoom = MakeZoom(*field_object, field);
+  screen.unlock_board = UIUnlockBoard::Build(*canvas_rect->gameObject(), screen.hand);
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
-                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand)}) {
+                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand),
+                             static_cast<UISingletonBase*>(screen.unlock_board)}) {
     s->InitSingleton();
     s->PrepareBattle();
   }

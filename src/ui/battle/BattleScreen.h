@@ -15,6 +15,7 @@ class UIBattle;
 class UICardDeck;
 class UISpawnPingRoot;
 class UIZoom;
+class UIUnlockBoard;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -22,6 +23,8 @@ struct BattleScreen {
   UISpawnPingRoot* pings = nullptr;
   // Installed as the battle screen's hand.
   UICardDeck* hand = nullptr;
+  // The board an empty hand slot opens (hidden until then).
+  UIUnlockBoard* unlock_board = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);
