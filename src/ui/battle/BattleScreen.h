@@ -16,6 +16,7 @@ class UICardDeck;
 class UISpawnPingRoot;
 class UIZoom;
 class UIUnlockBoard;
+class UIMineEffectRoot;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -25,6 +26,8 @@ struct BattleScreen {
   UICardDeck* hand = nullptr;
   // The board an empty hand slot opens (hidden until then).
   UIUnlockBoard* unlock_board = nullptr;
+  // The mana-gain texts, over the field.
+  UIMineEffectRoot* mine_effects = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

@@ -45,6 +45,8 @@ UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
   item.icon = Box("Icon", item.root, {0, 10}, {150, 150}, "icon_card_random")->GetComponent<engine::Image>();
   item.txt_cost = Label(item.root, {0, -75}, {150, 36}, 28);
   item.selected = Box("Selected", item.root, {0, 0}, {kItem + 8, kItem + 8}, "card_select");
+  // A glow round the card: the card stays seen through it.
+  item.selected->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 0.6f, 0.35f});
   item.unlocked = Box("Unlocked", item.root, {60, 60}, {50, 50}, "icon_check");
   item.button = Pressable(item.root);
   CardItem* held = &item;

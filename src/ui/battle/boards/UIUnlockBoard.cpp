@@ -44,6 +44,12 @@ int32_t MaxLeague() {
   return league != nullptr ? league->total_season_max_league_ref_id : 0;
 }
 
+// A replay plays its log: nothing of the board may add to it.
+bool InReplay() {
+  const MatchManager* match = MatchManager::instance();
+  return match == nullptr || match->is_replay();
+}
+
 bool IsGm() { return UserDataManager::is_instance_created() && UserDataManager::instance().is_gm(); }
 
 }  // namespace
@@ -72,7 +78,7 @@ void UIUnlockBoard::PrepareBattle() {
 bool UIUnlockBoard::shown() const { return gameObject()->activeSelf(); }
 
 void UIUnlockBoard::Show(int32_t target_slot) {
-  if (player_ == nullptr) return;
+  if (player_ == nullptr || InReplay()) return;
   target_slot_ = target_slot;
   last_tier_ = player_->tier();
   SetTab(std::clamp(last_tier_, 0, 3));
@@ -185,7 +191,7 @@ void UIUnlockBoard::Deselect() {
 }
 
 void UIUnlockBoard::OnClickUnlock() {
-  if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr) return;
+  if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr || InReplay()) return;
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const UnlockEntry& entry = *cur_selected_->entry;
@@ -197,7 +203,7 @@ void UIUnlockBoard::OnClickUnlock() {
     if (hand != nullptr) hand->SetPosCurrentUnlockSlot(fly_to);
     close = true;
   } else {
-    if (!player_->TryAddDeckItem(target_slot_, entry.item)) return;
+    if (entry.source == nullptr || !player_->TryAddDeckItem(target_slot_, *entry.source)) return;
     if (hand != nullptr) hand->SetPosCurrentUnlockSlot(-1);
     close = UICardDeck_Item::CasualRandomMode();
   }

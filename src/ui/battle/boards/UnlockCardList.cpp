@@ -96,7 +96,7 @@ const std::vector<UnlockEntry>& UnlockCardList::Build(const std::vector<BattleCa
                                     [&](const UnlockEntry& e) { return e.item.ref_id == card.ref_id; });
     if (duplicate_check && listed) continue;
     duplicate_check = false;
-    entries_.push_back({card, row, Contains(query.bookmarks, card.ref_id), early});
+    entries_.push_back({card, &card, row, Contains(query.bookmarks, card.ref_id), early});
   }
   if (query.tab >= 1 && query.tab <= 3 && query.random_allowed) AddRandom(query);
   std::stable_sort(entries_.begin(), entries_.end(),
@@ -114,5 +114,5 @@ void UnlockCardList::AddRandom(const Query& query) {
   row.icon = "icon_card_random";
   row.unlock_cost = query.random_cost;
   row.unlock_time = query.random_time;
-  entries_.push_back({BattleCardItem(row.id, -1, 0), &row, Contains(query.bookmarks, row.id), false});
+  entries_.push_back({BattleCardItem(row.id, -1, 0), nullptr, &row, Contains(query.bookmarks, row.id), false});
 }

@@ -15,6 +15,8 @@
 
 struct UnlockEntry {
   BattleCardItem item;
+  // The deck list's own entry (the rules state adds a card by it); none for the random card.
+  const BattleCardItem* source = nullptr;
   // The card's actor row, or the random card's own row.
   const RefActor* row = nullptr;
   bool book_mark = false;

@@ -30,7 +30,7 @@ struct Pair {
   UnlockEntry second;
 };
 
-UnlockEntry E(const RefActor& row, int32_t level = 1) { return {BattleCardItem(row.id, level, 0), &row}; }
+UnlockEntry E(const RefActor& row, int32_t level = 1) { return {BattleCardItem(row.id, level, 0), nullptr, &row}; }
 
 TEST(UnlockCardOrder, EachRuleOrdersAPairTheSameWayFromBothSides) {
   static const RefActor unit = Row(10, 2), unit2 = Row(11, 2), building = Row(20, 1), spell = Row(30, 4);
