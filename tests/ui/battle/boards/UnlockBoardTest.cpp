@@ -81,5 +81,23 @@ TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMa
   EXPECT_FALSE(Board().shown());
 }
 
+TEST_F(UnlockBoardTest, TheCasualRandomModeClosesTheBoardAfterAnAdd) {
+  MatchManager::instance()->SetMatchType(2);
+  ASSERT_EQ(screen.battle->casual_match_mode, 1);
+  screen.hand->PrepareBattle();
+  Board().PrepareBattle();
+  ui->Step();
+  ui->Tap(*Slot(3).gameObject());  // an odd slot: the board, not a random draw
+  ASSERT_TRUE(Board().shown());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  player().AddMana(IntFloat(100), 0);
+  ui->Step();
+  ui->Tap(*Board().select_frame.btn_unlock->gameObject());
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+}
+
 }  // namespace
 }  // namespace battle_test
