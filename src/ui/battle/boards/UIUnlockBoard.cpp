@@ -68,7 +68,8 @@ void UIUnlockBoard::PrepareBattle() {
   player_ = match != nullptr ? match->player() : nullptr;
   cur_tab_ = target_slot_ = last_tier_ = -1;
   cur_selected_ = nullptr;
-  deck_revisions_.assign(player_ != nullptr ? TeamBrains(*player_).size() : 0, -1);
+  team_brains_ = player_ != nullptr ? TeamBrains(*player_) : std::vector<MatchBrain*>{};
+  deck_revisions_.assign(team_brains_.size(), -1);
   for (engine::GameObject* lock : icon_lock) lock->SetActive(true);
   if (tr_unlock_info != nullptr) tr_unlock_info->SetActive(true);
   if (txt_unlock_info != nullptr) txt_unlock_info->set_text(StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_2"));
@@ -161,7 +162,7 @@ void UIUnlockBoard::UpdateUsed(CardItem& item) {
     return;
   }
   item.is_used = false;
-  for (const MatchBrain* brain : TeamBrains(*player_)) {
+  for (const MatchBrain* brain : team_brains_) {
     const MatchCardDeck* deck = brain != nullptr ? brain->card_deck() : nullptr;
     if (deck != nullptr && deck->FindRealCard(item.entry->item.ref_id) != nullptr) item.is_used = true;
   }
@@ -229,9 +230,8 @@ void UIUnlockBoard::Update() {
       OpenFrame(*kept);
     }
   }
-  const std::vector<MatchBrain*> brains = TeamBrains(*player_);
-  for (size_t i = 0; i < brains.size() && i < deck_revisions_.size(); ++i) {
-    const MatchCardDeck* deck = brains[i] != nullptr ? brains[i]->card_deck() : nullptr;
+  for (size_t i = 0; i < team_brains_.size(); ++i) {
+    const MatchCardDeck* deck = team_brains_[i] != nullptr ? team_brains_[i]->card_deck() : nullptr;
     if (deck == nullptr || deck->revision() == deck_revisions_[i]) continue;
     deck_revisions_[i] = deck->revision();
     for (CardItem& item : items_) {

@@ -108,5 +108,7 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   int32_t target_slot_ = -1;
   int32_t last_tier_ = -1;
   int32_t shown_rows_ = 0;
+  // The player's team (one brain, or three), taken at preparation.
+  std::vector<MatchBrain*> team_brains_;
   std::vector<int32_t> deck_revisions_;
 };
