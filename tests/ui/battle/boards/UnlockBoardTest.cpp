@@ -10,6 +10,7 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -97,6 +98,37 @@ TEST_F(UnlockBoardTest, TheCasualRandomModeClosesTheBoardAfterAnAdd) {
   ui->Tap(*Board().select_frame.btn_unlock->gameObject());
   EXPECT_FALSE(Board().shown());
   EXPECT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+}
+
+// The board open on tab 0 through a tier-up: the tier-2 card turns pressable,
+// the selected tier-1 card stays selected, and the tier-2 lock opens.
+TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
+  player().AddMana(IntFloat(100), 0);
+  const BattleCardItem* extra = MatchCardDeck::FindBattleCardItem(player().deck_list(), 101);
+  ASSERT_NE(extra, nullptr);
+  ASSERT_TRUE(player().TryAddDeckItem(player().card_deck()->FindFirstEmptyDeck(), *extra));
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  ui->Tap(*screen.hand->GetFirstEmptySlot()->gameObject());
+  ASSERT_TRUE(Board().shown());
+  Board().OnClickTab(0);
+  const UnlockEntry* higher = nullptr;
+  for (const UnlockEntry& e : Board().entries()) higher = higher == nullptr && e.row->tier == 2 ? &e : higher;
+  ASSERT_NE(higher, nullptr);
+  const int32_t higher_id = higher->item.ref_id;
+  EXPECT_FALSE(Board().FindItemSlot(higher_id)->button->interactable());
+  UIUnlockBoard::CardItem* kept = Board().FindItemSlot(102);
+  ASSERT_NE(kept, nullptr);
+  ui->Tap(*kept->root);
+  ASSERT_EQ(Board().cur_selected(), kept);
+  player().AddMana(IntFloat(100), 0);
+  ui->Tap(*screen.hand->upgrade->gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 900));
+  ui->Step();
+  EXPECT_TRUE(Board().FindItemSlot(higher_id)->button->interactable());
+  EXPECT_EQ(Board().cur_selected(), kept);
+  EXPECT_TRUE(kept->selected->activeSelf());
+  EXPECT_FALSE(Board().icon_lock[0]->activeSelf());
+  EXPECT_TRUE(Board().icon_lock[1]->activeSelf());
 }
 
 }  // namespace
