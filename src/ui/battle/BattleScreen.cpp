@@ -16,6 +16,7 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
@@ -133,10 +134,12 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.zoom = MakeZoom(*field_object, field);
   screen.unlock_board = UIUnlockBoard::Build(*canvas_rect->gameObject(), screen.hand);
   screen.mine_effects = MakeMineEffects(field_object);
+  UIPlayerStatus* status = UIPlayerStatus::Build(*canvas_rect->gameObject());
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
                              static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand),
                              static_cast<UISingletonBase*>(screen.unlock_board),
-                             static_cast<UISingletonBase*>(screen.mine_effects)}) {
+                             static_cast<UISingletonBase*>(screen.mine_effects),
+                             static_cast<UISingletonBase*>(status)}) {
     s->InitSingleton();
     s->PrepareBattle();
   }

@@ -11,6 +11,7 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -121,6 +122,7 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   ui->Tap(*kept->root);
   ASSERT_EQ(Board().cur_selected(), kept);
   player().AddMana(IntFloat(100), 0);
+  EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 0);
   ui->Tap(*screen.hand->upgrade->gameObject());
   ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 900));
   ui->Step();
@@ -129,6 +131,12 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   EXPECT_TRUE(kept->selected->activeSelf());
   EXPECT_FALSE(Board().icon_lock[0]->activeSelf());
   EXPECT_TRUE(Board().icon_lock[1]->activeSelf());
+  // The player's panel played its tier-up once.
+  EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 1);
+  EXPECT_EQ(UIPlayerStatus::instance()->txt_tier->text(), "Castle Tier 2");
+  Board().Hide();
+  ui->Step();
+  ui->Screenshot("player_panel_after_tier_up");
 }
 
 }  // namespace
