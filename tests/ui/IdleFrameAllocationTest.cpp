@@ -42,6 +42,9 @@
 #include "ui/framework/effects/ParticleColorChange.h"
 #include "ui/framework/effects/Shake.h"
 #include "ui/framework/widgets/count/IntFloatCounter.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
@@ -394,6 +397,23 @@ TEST_F(BattleFrameAllocationTest, IdleAndHeldDragFramesAllocateNothing) {
   settle_views();
   EXPECT_EQ(count(1000, [&](int i) { input.MoveTouch(1, at + Vector2f{static_cast<float>(i % 3), 0}); }), 0);
   input.EndTouch(1);
+}
+
+TEST_F(BattleFrameAllocationTest, IdleFramesWithTheUnlockBoardOpenAllocateNothing) {
+  match->engine().time().setTimeScale(0.0f);
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);
+  if (match->views() != nullptr) match->views()->WaitIdle();
+  ui->Tap(*screen.hand->items[3]->gameObject());
+  ASSERT_TRUE(screen.unlock_board->shown());
+  UIUnlockBoard::CardItem* card = screen.unlock_board->FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  for (int i = 0; i < 20; ++i) match->engine().Tick(0.02);
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 // The research screen open on a learned skill, with its tooltip up, sits

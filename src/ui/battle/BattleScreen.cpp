@@ -14,6 +14,9 @@
 #include "ui/battle/UICardDrag.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/status/UIMineEffectRoot.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
@@ -99,6 +102,17 @@ UIZoom* MakeZoom(engine::GameObject& field_object, const Field& field) {
   return zoom;
 }
 
+// The mana-gain texts live on the field, where the gains happen.
+UIMineEffectRoot* MakeMineEffects(engine::GameObject* field_object) {
+  engine::RectTransform* root = Rect("MineEffectRoot", field_object, {1, 1});
+  auto* effects = root->gameObject()->AddComponent<UIMineEffectRoot>();
+  engine::RectTransform* source = Rect("MineEffect", root->gameObject(), {160, 60});
+  effects->effect_source = source->gameObject()->AddComponent<engine::Text>();
+  effects->effect_source->set_fontSize(40);
+  effects->effect_source->set_color({0.55f, 0.85f, 1.0f, 1.0f});
+  return effects;
+}
+
 }  // namespace
 
 BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
@@ -119,8 +133,14 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.pings = MakePings(canvas_rect->gameObject());
   screen.hand = UICardDeck::Build(*canvas_rect->gameObject());
   screen.zoom = MakeZoom(*field_object, field);
+  screen.unlock_board = UIUnlockBoard::Build(*canvas_rect->gameObject(), screen.hand);
+  screen.mine_effects = MakeMineEffects(field_object);
+  UIPlayerStatus* status = UIPlayerStatus::Build(*canvas_rect->gameObject());
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
-                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand)}) {
+                             static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand),
+                             static_cast<UISingletonBase*>(screen.unlock_board),
+                             static_cast<UISingletonBase*>(screen.mine_effects),
+                             static_cast<UISingletonBase*>(status)}) {
     s->InitSingleton();
     s->PrepareBattle();
   }

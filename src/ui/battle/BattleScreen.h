@@ -16,6 +16,8 @@ class UICardDeck;
 class UISpawnPingRoot;
 class UIZoom;
 class UIMatchStatus;
+class UIUnlockBoard;
+class UIMineEffectRoot;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -25,6 +27,10 @@ struct BattleScreen {
   UICardDeck* hand = nullptr;
   // The bar across the top: time, sudden death.
   UIMatchStatus* status = nullptr;
+  // The board an empty hand slot opens (hidden until then).
+  UIUnlockBoard* unlock_board = nullptr;
+  // The mana-gain texts, over the field.
+  UIMineEffectRoot* mine_effects = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

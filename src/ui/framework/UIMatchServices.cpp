@@ -9,6 +9,11 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/status/UIMineEffectRoot.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/HandMatch.h"
+#include "match/session/MatchManager.h"
+#include "match/brain/MatchBrain.h"
 #include "ui/framework/MatchAbortReturn.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -53,7 +58,16 @@ void UIMatchPresentation::PlayUISound(int32_t sound_id) {
 
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
 
-void UIMatchPresentation::RefreshCardHandTier() { BattleHand::current().OnTownHallUpgraded(); }
+void UIMatchPresentation::RefreshCardHandTier() {
+  BattleHand::current().OnTownHallUpgraded();
+  // The unlock board's tier locks open with the player's tier (dealt hands have none).
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  const int32_t type = match != nullptr ? match->match_type() : 0;
+  UIUnlockBoard* board = UIUnlockBoard::instance();
+  const bool dealt = type == hand_match::kChallenge || type == hand_match::kSingle;
+  if (board != nullptr && player != nullptr && !dealt) board->SetCastleTier(player->tier());
+}
 
 void UIMatchPresentation::ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                                          std::function<void()> confirm) {
@@ -86,4 +100,12 @@ void UIMatchPresentation::StartTutorialRematch() {
 
 void UIMatchPresentation::SpawnPing(RVO::Vector2 pos, int32_t flag) {
   if (UISpawnPingRoot* root = UISpawnPingRoot::instance()) root->SpawnPing(pos, flag);
+}
+
+void UIMatchPresentation::ShowManaGain(const MatchBrain& brain, float amount) {
+  if (UIMineEffectRoot* root = UIMineEffectRoot::instance()) root->SpawnEffect(brain.town_hall_actor(), amount);
+}
+
+void UIMatchPresentation::ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
+  if (UIMineEffectRoot* root = UIMineEffectRoot::instance()) root->SpawnEffect(&unit, at, amount);
 }

@@ -48,6 +48,9 @@ class UIMatchPresentation : public MatchPresentation {
   void RefreshCardHandTier() override;
   // The battle's ping root, when the battle screen is up.
   void SpawnPing(RVO::Vector2 pos, int32_t flag) override;
+  // The battle's mana-gain texts: over the town hall, at a plunderer's hit.
+  void ShowManaGain(const MatchBrain& brain, float amount) override;
+  void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) override;
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;

@@ -14,6 +14,7 @@
 #include "replay/MatchManager_Replay.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -69,18 +70,31 @@ class HandReplayTest : public ::testing::Test {
     return log;
   }
 
-  std::vector<uint64_t> Replay(const std::shared_ptr<MatchLog>& log, bool with_hand, int32_t& random_card_id) {
+  std::vector<uint64_t> Replay(const std::shared_ptr<MatchLog>& log, bool with_hand, int32_t& random_card_id,
+                               bool press_unlock = false) {
     HeadlessReplayOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     HeadlessReplay r(o, log);
     BattleScreen screen;
     if (with_hand) screen = ShowHand(r.engine());
     std::vector<uint64_t> hashes;
-    r.Run([&](const HeadlessReplay& h) { hashes.push_back(ReplayStateHash(h.replay())); });
+    r.Run([&](const HeadlessReplay& h) {
+      // The board asked to open on every empty slot and to unlock whatever it lists.
+      if (press_unlock && screen.unlock_board != nullptr) PressUnlock(*screen.unlock_board);
+      hashes.push_back(ReplayStateHash(h.replay()));
+    });
     const MatchCard* card = r.replay().player()->card_deck()->card(3);
     random_card_id = card != nullptr && card->ref_card() != nullptr ? card->ref_card()->id : 0;
     BattleHand::Install(nullptr);
     return hashes;
+  }
+
+  static void PressUnlock(UIUnlockBoard& board) {
+    for (int32_t slot = 0; slot < MatchCardDeck::kSlotCount; ++slot) board.Show(slot);
+    for (size_t i = 0; i < board.entries().size(); ++i) {
+      board.OnClickCardItem(&board.item(i));
+      board.OnClickUnlock();
+    }
   }
 
   engine::LogCapture quiet_;
@@ -99,6 +113,17 @@ TEST_F(HandReplayTest, AReplayWithTheHandShownMatchesOneWithout) {
   // The card took the last spell the live hand drew, through the log alone.
   EXPECT_EQ(bare_card, drawn.back());
   EXPECT_EQ(shown_card, drawn.back());
+}
+
+TEST_F(HandReplayTest, TheUnlockBoardOverAReplayAddsNothing) {
+  std::vector<int32_t> drawn;
+  std::shared_ptr<MatchLog> log = PlayLive(drawn);
+  int32_t bare_card = 0;
+  int32_t pressed_card = 0;
+  const std::vector<uint64_t> bare = Replay(log, false, bare_card);
+  const std::vector<uint64_t> pressed = Replay(log, true, pressed_card, true);
+  ASSERT_FALSE(bare.empty());
+  EXPECT_EQ(bare, pressed);
 }
 
 }  // namespace

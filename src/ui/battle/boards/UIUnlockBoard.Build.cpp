@@ -1,0 +1,102 @@
+// The unlock board's scene, built by code: the tab row with the tier locks
+// and the notice, rows of four card items made as the list needs them, the
+// selection frame with its gauge and unlock button, and the close button.
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+
+namespace {
+
+constexpr float kItem = 190.0f;
+constexpr float kRowTop = 330.0f;
+
+engine::GameObject* Box(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                        const std::string& sprite) {
+  engine::GameObject* o = WidgetSamples::Rect(name, parent, at, size);
+  o->AddComponent<engine::Image>()->set_sprite(sprite);
+  return o;
+}
+
+engine::Button* Pressable(engine::GameObject* o) {
+  o->AddComponent<engine::RaycastTarget>();
+  return o->AddComponent<engine::Button>();
+}
+
+engine::Text* Label(engine::GameObject* parent, Vector2f at, Vector2f size, int px, const std::string& text = {}) {
+  return WidgetSamples::Label("Label", parent, at, size, px, text);
+}
+
+}  // namespace
+
+UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
+  CardItem& item = items_[index];
+  engine::GameObject* row = rows_[index / kPerRow];
+  const float x = (static_cast<float>(index % kPerRow) - 1.5f) * (kItem + 10.0f);
+  item.root = Box("CardItem", row, {x, 0}, {kItem, kItem}, "card_slot");
+  item.icon = Box("Icon", item.root, {0, 10}, {150, 150}, "icon_card_random")->GetComponent<engine::Image>();
+  item.txt_cost = Label(item.root, {0, -75}, {150, 36}, 28);
+  item.selected = Box("Selected", item.root, {0, 0}, {kItem + 8, kItem + 8}, "card_select");
+  // A glow round the card: the card stays seen through it.
+  item.selected->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 0.6f, 0.35f});
+  item.unlocked = Box("Unlocked", item.root, {60, 60}, {50, 50}, "icon_check");
+  item.button = Pressable(item.root);
+  CardItem* held = &item;
+  item.button->AddListener([this, held] { OnClickCardItem(held); });
+  return item;
+}
+
+void UIUnlockBoard::MakeRow() {
+  const float y = kRowTop - static_cast<float>(rows_.size()) * (kItem + 16.0f);
+  rows_.push_back(WidgetSamples::Rect("CardRow", cardrow_root, {0, y}, {4 * (kItem + 10.0f), kItem}));
+  for (int32_t i = 0; i < kPerRow; ++i) {
+    items_.emplace_back();
+    MakeItem(items_.size() - 1);
+  }
+}
+
+UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand) {
+  engine::GameObject* root = Box("UnlockBoard", &canvas, {0, 120}, {900, 1300}, "popup_bg");
+  root->AddComponent<engine::RaycastTarget>();
+  auto* board = root->AddComponent<UIUnlockBoard>();
+  board->hand = hand;
+  for (int32_t t = 0; t < 4; ++t) {
+    engine::GameObject* tab = Box("Tab", root, {-300.0f + 200.0f * static_cast<float>(t), 580}, {180, 80}, "tab_bg");
+    board->txt_tabs.push_back(Label(tab, {0, 0}, {180, 80}, 30, t == 0 ? "All" : "Tier " + std::to_string(t)));
+    Pressable(tab)->AddListener([board, t] { board->OnClickTab(t); });
+    if (t >= 2) board->icon_lock.push_back(Box("Lock", tab, {70, 25}, {40, 40}, "icon_lock"));
+  }
+  board->tr_unlock_info = WidgetSamples::Rect("UnlockInfo", root, {0, 480}, {860, 60});
+  board->txt_unlock_info = Label(board->tr_unlock_info, {0, 0}, {860, 60}, 26);
+  board->cardrow_root = WidgetSamples::Rect("CardRows", root, {0, 0}, {860, 900});
+  SelectFrame& f = board->select_frame;
+  f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
+  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
+  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
+  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
+  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
+                   ->GetComponent<engine::RectTransform>();
+  engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
+  f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
+  f.btn_unlock = Pressable(unlock);
+  f.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
+  engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
+  Pressable(close)->AddListener([board] { board->Hide(); });
+  if (hand != nullptr) {
+    hand->open_unlock_board = [board](int32_t slot) {
+      if (board->shown()) board->ChangeTargetSlot(slot);
+      else board->Show(slot);
+    };
+    hand->unlock_board_shown = [board] { return board->shown(); };
+    hand->close_unlock_board = [board] { board->Hide(); };
+  }
+  return board;
+}

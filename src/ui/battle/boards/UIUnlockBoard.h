@@ -1,0 +1,114 @@
+#pragma once
+// The board an empty hand slot opens: the match deck's cards by tier tab
+// (with the tier's random card where the player may draw one), greyed above
+// the player's tier, marked when already in a team hand; a selected card
+// shows its price, unlock time and a mana gauge, and unlock asks the
+// player's rules state to add it to the slot. That request is the board's
+// only write to the match.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "ui/battle/boards/UnlockCardList.h"
+#include "ui/battle/boards/UnlockGauge.h"
+#include "ui/framework/UISingleton.h"
+
+class MatchBrain;
+class UICardDeck;
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
+ public:
+  struct CardItem {
+    engine::GameObject* root = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* txt_cost = nullptr;
+    engine::GameObject* selected = nullptr;
+    engine::GameObject* unlocked = nullptr;
+    engine::Button* button = nullptr;
+    const UnlockEntry* entry = nullptr;
+    bool is_used = false;
+  };
+  struct SelectFrame {
+    engine::GameObject* root = nullptr;
+    engine::Text* txt_unit_name = nullptr;
+    engine::Text* txt_unlock_cost = nullptr;
+    engine::Text* txt_unlock_time = nullptr;
+    engine::Text* text_btn_unlock = nullptr;
+    engine::Button* btn_unlock = nullptr;
+    engine::RectTransform* rt_gauge = nullptr;
+    UnlockGauge gauge;
+    int32_t revision = -1;
+  };
+
+  static constexpr int32_t kPerRow = 4;
+
+  // Set in the scene.
+  std::vector<engine::Text*> txt_tabs;
+  engine::GameObject* tr_unlock_info = nullptr;
+  engine::Text* txt_unlock_info = nullptr;
+  std::vector<engine::GameObject*> icon_lock;  // tier 2, tier 3
+  engine::GameObject* cardrow_root = nullptr;
+  SelectFrame select_frame;
+  // The hand told when the board closes and where an unlock lands.
+  UICardDeck* hand = nullptr;
+
+  void InitSingleton() override;
+  void PrepareBattle() override;
+  void Update() override;
+
+  void Show(int32_t target_slot);
+  void ChangeTargetSlot(int32_t slot) { target_slot_ = slot; }
+  void Hide() override;
+  bool shown() const;
+  void OnClickTab(int32_t index);
+  void OnClickCardItem(CardItem* item);
+  void OnClickUnlock();
+  void SetCastleTier(int32_t tier);
+
+  int32_t cur_tab() const { return cur_tab_; }
+  int32_t target_slot() const { return target_slot_; }
+  const CardItem* cur_selected() const { return cur_selected_; }
+  // The first item holding the card of that reference id, hidden ones too.
+  CardItem* FindItemSlot(int32_t ref_id);
+  const std::vector<UnlockEntry>& entries() const { return list_.entries(); }
+  int32_t shown_rows() const { return shown_rows_; }
+  CardItem& item(size_t i) { return items_[i]; }
+
+  // Builds the board (hidden) over the battle canvas and hooks it to the hand.
+  static UIUnlockBoard* Build(engine::GameObject& canvas, UICardDeck* hand);
+
+ private:
+  void SetTab(int32_t index);
+  void UpdateCardRows();
+  void SetupItem(CardItem& item, const UnlockEntry* entry);
+  void UpdateUsed(CardItem& item);
+  void Deselect();
+  void OpenFrame(CardItem& item);
+  void RefreshAvailable();
+  UnlockCardList::Query MakeQuery() const;
+  CardItem& MakeItem(size_t index);
+  void MakeRow();
+
+  MatchBrain* player_ = nullptr;
+  UnlockCardList list_;
+  // Click handlers hold their item: a deque keeps it in place as rows are added.
+  std::deque<CardItem> items_;
+  std::vector<engine::GameObject*> rows_;
+  CardItem* cur_selected_ = nullptr;
+  int32_t cur_tab_ = -1;
+  int32_t target_slot_ = -1;
+  int32_t last_tier_ = -1;
+  int32_t shown_rows_ = 0;
+  // The player's team (one brain, or three), taken at preparation.
+  std::vector<MatchBrain*> team_brains_;
+  std::vector<int32_t> deck_revisions_;
+};

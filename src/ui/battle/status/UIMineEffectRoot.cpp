@@ -1,0 +1,72 @@
+#include "ui/battle/status/UIMineEffectRoot.h"
+
+#include <algorithm>
+
+#include "actors/BaseActor.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/NumberFormat.h"
+
+namespace {
+// The pool group the texts share.
+constexpr int kPoolGroup = 1;
+}  // namespace
+
+void UIMineEffectRoot::InitSingleton() {
+  UISingleton<UIMineEffectRoot>::InitSingleton();
+  gameObject()->SetActive(false);
+  if (effect_source != nullptr) effect_source->gameObject()->SetActive(false);
+}
+
+void UIMineEffectRoot::PrepareBattle() {
+  gameObject()->SetActive(true);
+  if (effect_source != nullptr) effect_source->gameObject()->SetActive(false);
+  RemoveAllEffects();
+}
+
+std::string UIMineEffectRoot::AmountText(float amount) { return "+" + NumberFormat::Format(amount, "N0"); }
+
+engine::Text* UIMineEffectRoot::Make(float amount) {
+  if (effect_source == nullptr) return nullptr;
+  engine::Text* text = GameObjectCache::Make(*effect_source, &transform(), kPoolGroup);
+  text->set_text(AmountText(amount));
+  // Released by this root's own clock: a release still pending when the
+  // list is emptied is dropped with it.
+  effect_list_.push_back({engine::Ref<engine::Text>(text), clock_ + kLifetime});
+  return text;
+}
+
+engine::Text* UIMineEffectRoot::SpawnEffect(const BaseActor* target, float amount) {
+  engine::Text* text = Make(amount);
+  if (text == nullptr || target == nullptr) return text;
+  text->transform().SetPosition(target->transform().position());
+  return text;
+}
+
+engine::Text* UIMineEffectRoot::SpawnEffect(const BaseActor* target, Vector3f position, float amount) {
+  engine::Text* text = Make(amount);
+  if (text == nullptr || target == nullptr) return text;
+  const engine::Transform* parent = target->transform().parent();
+  text->transform().SetPosition(parent != nullptr ? parent->TransformPoint(position) : position);
+  return text;
+}
+
+void UIMineEffectRoot::RemoveAllEffects() {
+  for (Live& live : effect_list_) {
+    if (engine::Text* text = live.text.get()) GameObjectCache::Delete(&text->transform());
+  }
+  effect_list_.clear();
+}
+
+void UIMineEffectRoot::Update() {
+  clock_ += engine().time().deltaTime();
+  auto due = [this](const Live& live) { return live.release_at <= clock_; };
+  for (Live& live : effect_list_) {
+    if (!due(live)) continue;
+    if (engine::Text* text = live.text.get()) GameObjectCache::Delete(&text->transform());
+  }
+  effect_list_.erase(std::remove_if(effect_list_.begin(), effect_list_.end(), due), effect_list_.end());
+}

@@ -1,0 +1,28 @@
+// The player's panel, built by code at the screen's left edge above the
+// hand: the tier frame and text, the mana with its counter, the population.
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/count/NumberCount.h"
+
+UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
+  engine::GameObject* root = WidgetSamples::Rect("PlayerStatus", &canvas, {-400, -700}, {240, 160});
+  auto* status = root->AddComponent<UIPlayerStatus>();
+  status->frame_tier = {"frame_tier1", "frame_tier2", "frame_tier3"};
+  engine::GameObject* before = WidgetSamples::Rect("TierBefore", root, {-70, 30}, {90, 90});
+  status->base_tier_before = before->AddComponent<engine::Image>();
+  engine::GameObject* tier = WidgetSamples::Rect("Tier", root, {-70, 30}, {90, 90});
+  status->base_tier = tier->AddComponent<engine::Image>();
+  status->animator_tier = tier->AddComponent<engine::Animator>();
+  status->txt_tier = WidgetSamples::Label("TierText", root, {-70, -40}, {200, 36}, 22, "");
+  status->txt_mana = WidgetSamples::Label("Mana", root, {53.2f, 30}, {120, 60}, 44, "0");
+  status->nc_mana = status->txt_mana->gameObject()->AddComponent<NumberCount>();
+  status->population_base = WidgetSamples::Rect("Population", root, {53, -30}, {140, 40});
+  status->txt_population = WidgetSamples::Label("Count", status->population_base, {-30, 0}, {80, 40}, 26, "");
+  status->txt_population_max_count = WidgetSamples::Label("Max", status->population_base, {40, 0}, {60, 40}, 26, "");
+  return status;
+}

@@ -1,0 +1,81 @@
+#include "ui/battle/status/UIPlayerStatus.h"
+
+#include <string>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/util/NumberFormat.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/session/MatchManager.h"
+#include "ui/battle/carddeck/HandMatch.h"
+#include "ui/framework/widgets/count/NumberCount.h"
+
+namespace {
+constexpr int32_t kTierUp = engine::NameHash("tier_up");
+}  // namespace
+
+void UIPlayerStatus::PrepareBattle() {
+  const MatchManager* match = MatchManager::instance();
+  player_ = match != nullptr ? match->player() : nullptr;
+  brain_revision_ = population_revision_ = castle_tier_ = -1;
+  mana_ = 0;
+  const int32_t type = hand_match::Type();
+  // Practice and challenge matches count no population.
+  if (population_base != nullptr)
+    population_base->SetActive(type != hand_match::kChallenge && type != hand_match::kSingle);
+}
+
+void UIPlayerStatus::Update() {
+  if (player_ == nullptr) return;
+  if (player_->revision() != brain_revision_) {
+    brain_revision_ = player_->revision();
+    DrawMana();
+    DrawTier();
+  }
+  const MatchCardDeck* deck = player_->card_deck();
+  if (deck != nullptr && deck->revision() != population_revision_) {
+    population_revision_ = deck->revision();
+    DrawPopulation();
+  }
+}
+
+void UIPlayerStatus::DrawMana() {
+  const int32_t mana = static_cast<int32_t>(player_->mana());
+  if (nc_mana != nullptr) nc_mana->StartCount(mana_, mana, "{0}", "N0", {});
+  mana_ = mana;
+}
+
+void UIPlayerStatus::DrawTier() {
+  const int32_t tier = player_->tier();
+  if (tier == castle_tier_ || tier < 1) return;
+  const bool tier_up = castle_tier_ >= 1 && tier > 1;
+  castle_tier_ = tier;
+  const size_t frame = static_cast<size_t>(tier - 1);
+  if (tier_up) {
+    // The old frame stays behind the new one while the animation plays.
+    if (base_tier_before != nullptr && base_tier != nullptr) base_tier_before->set_sprite(base_tier->sprite());
+    if (animator_tier != nullptr) animator_tier->SetTrigger(kTierUp);
+    ++tier_up_plays_;
+  }
+  if (txt_tier != nullptr) txt_tier->set_text("Castle Tier " + std::to_string(tier));
+  if (base_tier != nullptr && frame < frame_tier.size()) base_tier->set_sprite(frame_tier[frame]);
+}
+
+void UIPlayerStatus::DrawPopulation() {
+  const MatchCardDeck& deck = *player_->card_deck();
+  const IntFloat limit = deck.population_max();
+  const int font = PopulationFont(limit);
+  if (txt_population != nullptr) {
+    txt_population->set_text(NumberFormat::Format(static_cast<float>(deck.population()), "0.#") +
+                             "<color=#ADADADFF>/</color>");
+    txt_population->set_fontSize(font);
+  }
+  if (txt_population_max_count != nullptr) {
+    txt_population_max_count->set_text(NumberFormat::Format(static_cast<float>(limit), "0.#"));
+    txt_population_max_count->set_fontSize(font);
+  }
+}

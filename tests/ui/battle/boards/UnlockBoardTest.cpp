@@ -1,0 +1,143 @@
+// The unlock board over the sample match: an empty hand slot opens it on
+// the player's tier, a tab above that tier shows its notice, cards already
+// in the hand are marked and refuse a tap, and unlock adds the selected card
+// to the slot through the player's own request.
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class UnlockBoardTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    BattleHand::Install(screen.hand);
+    ui->Step();
+  }
+  UIUnlockBoard& Board() { return *screen.unlock_board; }
+  UICardDeck_Item& Slot(int i) { return *screen.hand->items[static_cast<size_t>(i)]; }
+};
+
+TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMarked) {
+  ASSERT_FALSE(Board().shown());
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  EXPECT_EQ(Board().target_slot(), 3);
+  EXPECT_EQ(Board().cur_tab(), player().tier());
+  EXPECT_FALSE(Board().tr_unlock_info->activeSelf());
+  ASSERT_FALSE(Board().entries().empty());
+  for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, player().tier());
+  EXPECT_EQ(Board().shown_rows(), UnlockCardList::RowCount(Board().entries().size()));
+  UIUnlockBoard::CardItem* used = Board().FindItemSlot(100);  // in slot 0
+  ASSERT_NE(used, nullptr);
+  EXPECT_TRUE(used->is_used);
+  EXPECT_TRUE(used->unlocked->activeSelf());
+  ui->Tap(*used->root);
+  EXPECT_EQ(Board().cur_selected(), nullptr);
+  UIUnlockBoard::CardItem* free = Board().FindItemSlot(101);
+  ASSERT_NE(free, nullptr);
+  ui->Tap(*free->root);
+  EXPECT_EQ(Board().cur_selected(), free);
+  EXPECT_TRUE(Board().select_frame.root->activeSelf());
+  ui->Screenshot("unlock_board_tab1_selected");
+
+  Board().OnClickTab(3);
+  EXPECT_EQ(Board().cur_selected(), nullptr);
+  EXPECT_TRUE(Board().tr_unlock_info->activeSelf());
+  EXPECT_EQ(Board().txt_unlock_info->text(), StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_3"));
+  for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, 3);
+}
+
+TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMarked) {
+  ui->Tap(*Slot(3).gameObject());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  player().AddMana(IntFloat(100), 0);
+  ui->Step();
+  EXPECT_EQ(Board().select_frame.txt_unlock_cost->color().r, 1.0f);
+  ui->Tap(*Board().select_frame.btn_unlock->gameObject());
+  EXPECT_EQ(Board().cur_selected(), nullptr);
+  ASSERT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+  EXPECT_EQ(Slot(3).slot.card->ref_id(), 101);
+  ui->Step();
+  EXPECT_TRUE(Board().shown());
+  EXPECT_TRUE(Board().FindItemSlot(101)->is_used);
+  EXPECT_TRUE(Board().FindItemSlot(101)->unlocked->activeSelf());
+  // Without a selection unlock asks for nothing.
+  const int32_t revision = player().card_deck()->deck_revision();
+  Board().OnClickUnlock();
+  ui->Step(25);
+  EXPECT_EQ(player().card_deck()->deck_revision(), revision);
+  Board().Hide();
+  EXPECT_FALSE(Board().shown());
+}
+
+TEST_F(UnlockBoardTest, TheCasualRandomModeClosesTheBoardAfterAnAdd) {
+  MatchManager::instance()->SetMatchType(2);
+  ASSERT_EQ(screen.battle->casual_match_mode, 1);
+  screen.hand->PrepareBattle();
+  Board().PrepareBattle();
+  ui->Step();
+  ui->Tap(*Slot(3).gameObject());  // an odd slot: the board, not a random draw
+  ASSERT_TRUE(Board().shown());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  player().AddMana(IntFloat(100), 0);
+  ui->Step();
+  ui->Tap(*Board().select_frame.btn_unlock->gameObject());
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+}
+
+// The board open on tab 0 through a tier-up: the tier-2 card turns pressable,
+// the selected tier-1 card stays selected, and the tier-2 lock opens.
+TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
+  player().AddMana(IntFloat(100), 0);
+  const BattleCardItem* extra = MatchCardDeck::FindBattleCardItem(player().deck_list(), 101);
+  ASSERT_NE(extra, nullptr);
+  ASSERT_TRUE(player().TryAddDeckItem(player().card_deck()->FindFirstEmptyDeck(), *extra));
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  ui->Tap(*screen.hand->GetFirstEmptySlot()->gameObject());
+  ASSERT_TRUE(Board().shown());
+  Board().OnClickTab(0);
+  const UnlockEntry* higher = nullptr;
+  for (const UnlockEntry& e : Board().entries()) higher = higher == nullptr && e.row->tier == 2 ? &e : higher;
+  ASSERT_NE(higher, nullptr);
+  const int32_t higher_id = higher->item.ref_id;
+  EXPECT_FALSE(Board().FindItemSlot(higher_id)->button->interactable());
+  UIUnlockBoard::CardItem* kept = Board().FindItemSlot(102);
+  ASSERT_NE(kept, nullptr);
+  ui->Tap(*kept->root);
+  ASSERT_EQ(Board().cur_selected(), kept);
+  player().AddMana(IntFloat(100), 0);
+  EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 0);
+  ui->Tap(*screen.hand->upgrade->gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 900));
+  ui->Step();
+  EXPECT_TRUE(Board().FindItemSlot(higher_id)->button->interactable());
+  EXPECT_EQ(Board().cur_selected(), kept);
+  EXPECT_TRUE(kept->selected->activeSelf());
+  EXPECT_FALSE(Board().icon_lock[0]->activeSelf());
+  EXPECT_TRUE(Board().icon_lock[1]->activeSelf());
+  // The player's panel played its tier-up once.
+  EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 1);
+  EXPECT_EQ(UIPlayerStatus::instance()->txt_tier->text(), "Castle Tier 2");
+  Board().Hide();
+  ui->Step();
+  ui->Screenshot("player_panel_after_tier_up");
+}
+
+}  // namespace
+}  // namespace battle_test
