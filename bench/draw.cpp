@@ -1,6 +1,7 @@
 // Drawing the main job's replay at the window's size (540 x 960), frame by
 // frame round the replay's actor peak, with 13 interface text lines whose
-// texts change every frame.
+// texts change every frame; the argument is the map: the main job's 1v1
+// (map 1) and a team match of six members (map 300).
 //
 // BM_DrawFrame: counter "ratio" = one frame's draw over the least a frame
 // costs, one full-screen alpha-blended copy of a texture of that size, the
@@ -75,8 +76,9 @@ struct QuietLog {
   ~QuietLog() { engine::SetLogHandler({}); }
 };
 
-HeadlessMatchOptions MainJobOptions() {
-  const HostOptions host;
+HeadlessMatchOptions MainJobOptions(int32_t map_id) {
+  HostOptions host;
+  host.map_id = map_id;
   HeadlessMatchOptions o;
   o.data_folder = PROJECT_DATA_DIR;
   o.map_id = host.map_id;
@@ -84,14 +86,15 @@ HeadlessMatchOptions MainJobOptions() {
   return o;
 }
 
-std::shared_ptr<MatchLog> MainJobLog() {
+std::shared_ptr<MatchLog> MainJobLog(int32_t map_id) {
   HostOptions host;
   host.data_folder = PROJECT_DATA_DIR;
+  host.map_id = map_id;
   const MatchScript script = LoadMatchScript(host.ScriptPath().string());
   MatchLogRecorder* recorder = MatchLogRecorder::Install();
   std::shared_ptr<MatchLog> log;
   {
-    HeadlessMatch match(MainJobOptions(), script);
+    HeadlessMatch match(MainJobOptions(map_id), script);
     match.Run([](const HeadlessMatch&) {});
     log = recorder->match_log_shared();
     if (log->elapsed_frame == 0) log->elapsed_frame = match.frame();
@@ -168,7 +171,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 void BM_DrawFrame(benchmark::State& state) {
   QuietLog quiet;
   if (!g_sdl_counted) state.SkipWithError("SDL's memory functions could not be counted");
-  const std::shared_ptr<MatchLog> log = MainJobLog();
+  const std::shared_ptr<MatchLog> log = MainJobLog(static_cast<int32_t>(state.range(0)));
   const int32_t peak = PeakFrame(log);
   double draw = 0.0, copy = 0.0, step = 0.0;
   long allocations = 0, counted_frames = 0;
@@ -226,6 +229,6 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["step_ratio"] = step > 0.0 ? draw / step : 0.0;
   state.counters["peak_frame"] = peak;
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
+BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace
