@@ -35,7 +35,6 @@ namespace {
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
 // The deck slots, the mine and the camp, the hero, its active skill, the map focus.
 constexpr int kHeroSlot = kDeckSlots + 2;
-constexpr int kSkillSlot = kDeckSlots + 3;
 constexpr int kSlots = kDeckSlots + 5;
 constexpr float kSlotWidth = 78.0f;
 constexpr float kSlotHeight = 110.0f;
