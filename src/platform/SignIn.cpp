@@ -51,6 +51,8 @@ void SignIn::AuthenticatePrimary(std::function<void(bool)> done) {
   });
 }
 
+void SignIn::ShowAchievements() { TheState().calls.emplace_back("show achievements"); }
+
 void SignIn::SignOutPrimary(std::function<void()> done) {
   TheState().calls.emplace_back("signout primary");
   PlatformEvents::Post([done = std::move(done)] {

@@ -24,6 +24,8 @@ class SignIn {
   // Asks to authenticate the local user; `done` gets the platform's answer.
   static void AuthenticatePrimary(std::function<void(bool)> done);
   static void SignOutPrimary(std::function<void()> done);
+  // The platform's own achievements screen (recorded as "show achievements").
+  static void ShowAchievements();
 
   // ---- Facebook ----
   static bool facebookInitialized();
@@ -58,7 +60,7 @@ class SignIn {
   static void SetGraphPage(const std::string& query, std::string error, nlohmann::json result);
   // "signout primary", "signout facebook", "authenticate primary",
   // "init facebook", "activate facebook", "login facebook <permissions>",
-  // "graph <query>".
+  // "graph <query>", "show achievements".
   static std::vector<std::string>& calls();
   static void Reset();
 };

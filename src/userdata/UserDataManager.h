@@ -174,6 +174,9 @@ class UserDataManager {
   // Never reset: parsed snapshots are kept for the run.
   SeasonProfileManager& season_profile_manager() { return season_profile_manager_; }
   const SharedDataManager& shared_data_manager() const { return shared_data_manager_; }
+  // The catalogues a time-based reply replaces (the lobby's discount and
+  // schedule refreshes).
+  SharedDataManager& shared_data() { return shared_data_manager_; }
   const std::shared_ptr<RefreshInterval>& refresh_interval() const { return refresh_interval_; }
   int32_t server_config() const { return server_config_; }
   bool IsReviewServer() const { return (server_config_ & 1) != 0; }

@@ -10,6 +10,8 @@
 #include "refdata/constants/ConstKeys.h"
 #include "social/notices/NoticeFixture.h"
 #include "tools/LobbyFixture.h"
+#include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
@@ -189,14 +191,17 @@ TEST_F(LobbyBadgesTest, TheRankingShowsTheLeaguePointsAndTheStoryAndAttendanceFo
   EXPECT_EQ(attendance->icon_attendance->sprite(), "icon_side_menu_1");
 }
 
-// The link comes from the tables: only an https address opens, and only
-// after the first use's question.
-TEST_F(LobbyBadgesTest, TheCommunityChatLinkOpensOnlyHttpsAfterItsQuestion) {
+// The link comes from the tables: it opens only on a listed host, and only
+// after the first use's question (asked once, whatever the answer).
+TEST_F(LobbyBadgesTest, TheCommunityChatLinkOpensOnlyOnAListedHostAfterItsQuestion) {
   Enter();
+  const std::vector<std::string> hosts = SideMenuLinks::allowed_hosts;
+  SideMenuLinks::allowed_hosts = {"127.0.0.1"};
   UIMenu_Button_Discord* chat = UIMenu_Button_Discord::instance();
+  UISideMenu* side = UISideMenu::instance();
   EXPECT_TRUE(Shown(chat->tr_noti)) << "castle level 4, never used";
   player.reset();  // the test answers this popup itself
-  chat->OnBtnClick();
+  side->OnBtnDiscord();
   EXPECT_TRUE(engine::Application::openedURLs().empty()) << "the first use asks first";
   EXPECT_FALSE(Shown(chat->tr_noti));
   EXPECT_EQ(LocalPref::getInt(Const::PrefID_FirstDiscordView, 0), 1);
@@ -207,8 +212,12 @@ TEST_F(LobbyBadgesTest, TheCommunityChatLinkOpensOnlyHttpsAfterItsQuestion) {
   Frames(40);  // the answer comes once the popup has closed
   ASSERT_EQ(engine::Application::openedURLs().size(), 1u);
   EXPECT_EQ(engine::Application::openedURLs()[0], server->BaseUrl() + "/texts/community_chat.txt");
-  chat->OnBtnClick();
+  side->OnBtnDiscord();
   EXPECT_EQ(engine::Application::openedURLs().size(), 2u) << "later uses open at once";
+  SideMenuLinks::allowed_hosts = {"discord.gg"};
+  side->OnBtnDiscord();
+  EXPECT_EQ(engine::Application::openedURLs().size(), 2u) << "a host off the list never opens";
+  SideMenuLinks::allowed_hosts = hosts;
 }
 
 }  // namespace

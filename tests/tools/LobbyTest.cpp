@@ -20,6 +20,7 @@
 #include "userdata/RefreshInterval.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -83,7 +84,7 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheBattleTabAndItsTabsMoveBetweenPages) {
   EXPECT_EQ(tab(0)->frame->sprite(), "button_frame_tab");
   EXPECT_FALSE(tab(0)->txt_name->gameObject()->activeSelf());
   EXPECT_TRUE(BattlePageShown());
-  EXPECT_FALSE(UISideMenu::instance()->bars->activeSelf());
+  EXPECT_FALSE(UISideMenu::instance()->bars_shown());
   EXPECT_EQ(UIAccount::instance()->txt_name->text(), "Sample Player");
   EXPECT_TRUE(main()->is_finish_startup());
   EXPECT_TRUE(LobbyState::is_finish_startup) << "the root's reminders may be scheduled";
@@ -94,7 +95,7 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheBattleTabAndItsTabsMoveBetweenPages) {
   TapTab(0);
   EXPECT_EQ(page()->GetCurPage(), UIMenuPage::kCastle);
   EXPECT_FALSE(BattlePageShown());
-  EXPECT_TRUE(UISideMenu::instance()->bars->activeSelf());
+  EXPECT_TRUE(UISideMenu::instance()->bars_shown());
   EXPECT_TRUE(tab(0)->selected());
   EXPECT_FALSE(tab(3)->selected());
   EXPECT_EQ(deck.closed, 1);

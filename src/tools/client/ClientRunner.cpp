@@ -30,6 +30,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -222,6 +223,8 @@ int Run::Go() {
     ClientSession::Setup setup;
     setup.data_folder = o_.data_folder;
     setup.server = o_.server;
+    // The sample server's texts name its own pages as the outside links.
+    SideMenuLinks::allowed_hosts.push_back(SideMenuLinks::HttpsHost(o_.server));
     setup.ca_file = o_.ca_file;
     setup.device_folder = device;
     setup.language = o_.language;

@@ -15,6 +15,8 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/sidemenu/SideMenuSamples.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -82,86 +84,6 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   }
   ranking->txt_score = Label("Score", rank, {50, 0}, {180, 60}, 34);
   return bar;
-}
-
-// A side button with its badge (a red dot at its top right, hidden).
-struct Badged {
-  engine::GameObject* button = nullptr;
-  engine::GameObject* badge = nullptr;
-};
-
-Badged BadgedButton(const std::string& name, engine::GameObject* parent, Vector2f at, const std::string& sprite,
-                    std::function<void()> action = {}) {
-  Badged b;
-  b.button = TapArea(name, parent, at, {120, 120}, sprite, std::move(action));
-  b.badge = Picture("Badge", b.button, {45, 45}, {36, 36}, "badge_new")->gameObject();
-  b.badge->SetActive(false);
-  return b;
-}
-
-void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
-  const float left = -screen.x / 2 + 80;
-  const float right = screen.x / 2 - 80;
-  Badged notice = BadgedButton("Notice", bars, {left, 560}, "icon_side_menu_0");
-  auto* notice_badge = notice.button->AddComponent<UIMenu_Button_Notice>();
-  notice_badge->noti_root = notice.badge;
-  notice_badge->noti_count = Label("Count", notice.badge, {0, 0}, {36, 36}, 22);
-  notice.badge->GetComponent<engine::RectTransform>()->SetSize({44, 44});
-  Badged option = BadgedButton("Option", bars, {left, 410}, "icon_side_menu_1", [] { LobbyHooks::Show("UIOption"); });
-  option.button->AddComponent<UIMenu_Button_Option>()->alarm = option.badge;
-  Badged research = BadgedButton("Research", bars, {left, 260}, "icon_side_menu_2",
-                                 [] { LobbyHooks::Show("UIUserSkillTree"); });
-  research.button->AddComponent<UIMenu_Button_Research>()->tr_noti = research.badge;
-  Badged wardrobe = BadgedButton("Wardrobe", bars, {right, 560}, "icon_side_menu_3",
-                                 [] { LobbyHooks::Show("UIWardrobe"); });
-  wardrobe.button->AddComponent<UIMenu_Button_Wardrobe>()->tr_noti = wardrobe.badge;
-  Badged quests = BadgedButton("DailyQuest", bars, {right, 410}, "icon_side_daily_quest");
-  quests.button->AddComponent<UIMenu_Button_DailyQuest>()->tr_noti = quests.badge;
-  Badged chat = BadgedButton("Discord", bars, {right, 260}, "icon_side_discord");
-  auto* discord = chat.button->AddComponent<UIMenu_Button_Discord>();
-  discord->tr_noti = chat.badge;
-  chat.button->GetComponent<QButton>()->AddListener([discord] { discord->OnBtnClick(); });
-  Badged plug = BadgedButton("Plug", bars, {right, 110}, "icon_side_plug");
-  plug.button->AddComponent<UIMenu_Button_Plug>()->tr_noti = plug.badge;
-  Badged cards = BadgedButton("Cards", bars, {left, -240}, "icon_side_cards");
-  auto* castle_left = cards.button->AddComponent<UIMenu_Button_CastleLeft>();
-  castle_left->tr_new = cards.badge;
-  castle_left->btn_pivot = cards.button;
-  castle_left->tr_upgradable = Picture("Upgradable", cards.button, {45, 45}, {44, 44}, "badge_count")->gameObject();
-  castle_left->upgradable_count = Label("Count", castle_left->tr_upgradable, {0, 0}, {40, 40}, 22);
-  castle_left->tr_upgradable->SetActive(false);
-  Badged mail = BadgedButton("Mail", bars, {right, -240}, "icon_side_mail");
-  mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
-  Badged trophies = BadgedButton("Achievement", bars, {left, -90}, "icon_side_achievement");
-  trophies.button->AddComponent<UIMenu_Button_Achievement>()->tr_new = trophies.badge;
-  Badged board = BadgedButton("Attendance", bars, {right, -90}, "icon_side_menu_0");
-  auto* attendance = board.button->AddComponent<UIMenu_Button_Attendance>();
-  attendance->tr_noti = board.badge;
-  attendance->icon_attendance = board.button->GetComponent<engine::Image>();
-  Badged story = BadgedButton("Story", bars, {left, -390}, "icon_side_story");
-  story.button->AddComponent<UIMenu_Button_Story>()->tr_story_noti = story.badge;
-  Badged video = BadgedButton("Youtube", bars, {left, 110}, "icon_side_youtube");
-  video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
-  // The notice banners under the left column.
-  engine::GameObject* banners = Rect("NoticeBanners", bars, {left + 60, -80}, {240, 120});
-  auto* news = banners->AddComponent<UIMenu_Button_NewNotice>();
-  news->tr_content_root = banners;
-  engine::GameObject* item = Rect("Banner", banners, {0, 0}, {240, 120});
-  item->AddComponent<engine::Image>()->set_sprite("notice_banner");
-  news->item_source = item->AddComponent<UINoticeBanner_Item>();
-  news->item_source->txt_title = Label("Title", item, {0, 0}, {220, 60}, 28);
-}
-
-UISideMenu* BuildSideMenu(engine::GameObject& parent, Vector2f screen) {
-  engine::GameObject* o = Rect("UISideMenu", &parent, {0, 0}, screen);
-  auto* side = o->AddComponent<UISideMenu>();
-  side->bars = Rect("Bars", o, {0, 0}, screen);
-  BuildSideBadges(side->bars, screen);
-  side->btn_skip = TapArea("Skip", o, {screen.x / 2 - 130, -400}, {220, 90}, "button_face_skip", [] {
-    if (UIMenu* menu = UIMenu::instance()) menu->StartCoroutine(menu->SkipTutorial());
-  });
-  Label("Label", side->btn_skip, {0, 0}, {200, 70}, 32, "Skip");
-  return side;
 }
 
 // The castle tab: its castle picture over the tab's icon, the card badges,
@@ -270,7 +192,7 @@ Screens BuildLobbyScreens(engine::GameObject& ui_root) {
   s.main = main->AddComponent<UIMain>();
   // The castle diorama's place until the castle scene draws it.
   Picture("Castle", main, {0, 150}, {720, 720}, "lobby_castle");
-  s.side_menu = BuildSideMenu(*main, screen);
+  s.side_menu = SideMenuSamples::BuildSideMenu(*main, screen);
   s.page_root = Rect("Pages", main, {0, (kMenuHeight - kAccountHeight) / 2},
                      {screen.x, screen.y - kMenuHeight - kAccountHeight});
   s.page = s.page_root->AddComponent<UIMenuPage>();
@@ -291,8 +213,8 @@ void InstallHooks(const Screens& screens) {
   LobbyHooks::SetAction("UISideMenu.Show", [side] { side->Show(); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.On", [side] { side->ShowSideUI(true); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.Off", [side] { side->ShowSideUI(false); });
-  LobbyHooks::SetAction("UISideMenu.SkipButton.On", [side] { side->btn_skip->SetActive(true); });
-  LobbyHooks::SetAction("UISideMenu.SkipButton.Off", [side] { side->btn_skip->SetActive(false); });
+  LobbyHooks::SetAction("UISideMenu.SkipButton.On", [side] { side->SetSkipShown(true); });
+  LobbyHooks::SetAction("UISideMenu.SkipButton.Off", [side] { side->SetSkipShown(false); });
 }
 
 }  // namespace LobbySamples

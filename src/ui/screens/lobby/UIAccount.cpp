@@ -4,7 +4,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
-#include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -20,20 +19,4 @@ void UIAccount::Show() {
   if (game == nullptr) return;
   if (txt_name != nullptr) txt_name->set_text(game->name);
   if (txt_level != nullptr) txt_level->set_text(fmt::format("Lv.{}", game->castle_level));
-}
-
-void UISideMenu::InitSingleton() {
-  UISingleton<UISideMenu>::InitSingleton();
-  if (btn_skip != nullptr) btn_skip->SetActive(false);
-}
-
-void UISideMenu::Show() {
-  UISingleton<UISideMenu>::Show();
-  LobbyHooks::Run("UIMenu_Button_Option.check_n_UpdateAlarm");
-  LobbyHooks::Run("UIMenu_Button_DailyQuest.RefreshNoti");
-  LobbyHooks::Run("UIMenu_Button_NewNotice.SetupNoticeBanner");
-}
-
-void UISideMenu::ShowSideUI(bool b) {
-  if (bars != nullptr) bars->SetActive(b);
 }

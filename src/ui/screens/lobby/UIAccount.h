@@ -17,17 +17,3 @@ class UIAccount : public UISingleton<UIAccount> {
   void InitSingleton() override;
   void Show() override;
 };
-
-// The side menu beside the castle, as far as the lobby needs it: its bars
-// (shown on the castle page only) and the tutorial's skip button.
-class UISideMenu : public UISingleton<UISideMenu> {
- public:
-  engine::GameObject* bars = nullptr;
-  engine::GameObject* btn_skip = nullptr;
-
-  void InitSingleton() override;
-  // Shown with the lobby: its buttons' badges that follow a showing are
-  // drawn again.
-  void Show() override;
-  void ShowSideUI(bool b);
-};

@@ -69,14 +69,9 @@ void UIMain::CheckWinnerCardPackKey() {
   }
   LobbyHooks::Run("UIWinnerCardpack.ShowBuyKeyInfo.On");
   const auto& reward = Data().match_reward();
-  if (reward != nullptr && Due(reward->RemainChargeTime()) && (_send_mask & unpack_key) == 0) {
+  if (reward != nullptr && Due(reward->RemainChargeTime()) && MaySend(unpack_key)) {
     LobbyHooks::Run("UIWinnerCardpack.ClearNextChargeText");
-    RequestBit(unpack_key,
-               [](const MsgPackMessage&) {
-                 LobbyHooks::Run("UIWinnerCardpack.RefreshInfo");
-                 LobbyHooks::Run("MainBattle_UserInfo.UpdateUserUnpackKey");
-               },
-               "unpack key refresh failed");
+    RequestBit(unpack_key, TimeBasedReplies::UnpackKey());
     return;
   }
   LobbyHooks::Run("MainBattle_UserInfo.UpdateUserUnpackKey");
@@ -86,8 +81,7 @@ void UIMain::CheckWinnerCardPackKey() {
 void UIMain::CheckQuestRenewFreeCount() {
   const auto& renew = Data().quest_renew();
   if (renew == nullptr || !Due(renew->next_refill_remain_time())) return;
-  RequestBit(quest_free_renew, [](const MsgPackMessage&) { LobbyHooks::Run("UIPopupReplaceQuest.RefreshState"); },
-             "quest free renew refresh failed");
+  RequestBit(quest_free_renew, TimeBasedReplies::QuestFreeRenew());
 }
 
 // Both rows at their limits ask once.
@@ -96,20 +90,19 @@ void UIMain::CheckAdViewLimit() {
       !AdAtLimit(kAdQuestRenew, GameConst::ConfigKey::ad_quest_renew_view_count_daily_limit)) {
     return;
   }
-  RequestBit(ad_view_limit, [](const MsgPackMessage&) { LobbyHooks::Run("UIPopupReplaceQuest.RefreshADInfo"); },
-             "ad view limit refresh failed");
+  RequestBit(ad_view_limit, TimeBasedReplies::AdViewLimit());
 }
 
 void UIMain::CheckSeasonEnd() {
   if (!StrictlyDue(Data().RemainNextSeasonTime(UserDataManager::kLeague))) return;
-  if ((_send_mask & season_seq) != 0 || Searching()) return;
+  if (!MaySend(season_seq) || Searching()) return;
   engine::Log("----- Check Season End !!!! ");
   SendChangeSeasonInfo();
 }
 
 void UIMain::CheckChallengeSeasonEnd() {
   if (!StrictlyDue(Data().RemainNextSeasonTime(UserDataManager::kChallenge))) return;
-  if ((_send_mask & challenge_season_seq) != 0 || Searching()) return;
+  if (!MaySend(challenge_season_seq) || Searching()) return;
   engine::Log("----- Check Challenge Season End !!!! ");
   SendChangeChallengeSeasonInfo();
 }
@@ -120,12 +113,7 @@ void UIMain::CheckEventRenewal() {
   const std::optional<Ticks> remain = HookRemain("UIEventReward2.AttendanceRemainMs");
   if (!remain) return;
   if (Due(*remain)) {
-    RequestBit(attendance,
-               [](const MsgPackMessage&) {
-                 LobbyHooks::Close("UIEventReward2");
-                 LobbyHooks::Run("UIMenu_Button_Attendance.RefreshIcon");
-               },
-               "att tiembase error!");
+    RequestBit(attendance, TimeBasedReplies::Attendance());
   }
   const bool may_present = !TutorialRemains() || (LobbyHooks::Ask("UITutorial_TEST.StageIndex") >= 7 &&
                                                    LobbyHooks::Ask("UITutorial_TEST.SubStepIndex") >= 1);
@@ -135,82 +123,67 @@ void UIMain::CheckEventRenewal() {
 void UIMain::CheckLuckySpinRenew() {
   const std::optional<Ticks> remain = HookRemain("UILuckySpin.AvailableRemainMs");
   if (!remain || LobbyHooks::Ask("UILuckySpin.ViewProduct") != 0 || !Due(*remain)) return;
-  RequestBit(roulette, [](const MsgPackMessage&) { LobbyHooks::Run("UILuckySpin.Setup"); }, "roulette call error");
+  RequestBit(roulette, TimeBasedReplies::Roulette());
 }
 
 void UIMain::CheckGolinShopSpecialOffers() {
   const auto& shop = Data().daily_card_shop_manager().ShopDailyCard();
   if (shop == nullptr || !Due(shop->daily_slot_renew_time())) return;
-  RequestBit(daily_card_shop,
-             [](const MsgPackMessage&) {
-               LobbyHooks::Close("UISelectCardBuy");
-               LobbyHooks::Run("UICashShop.SetupDailyCard");
-             },
-             "CheckGolinShopSpecialOffers ack.failed");
+  RequestBit(daily_card_shop, TimeBasedReplies::DailyCardShop());
 }
 
 void UIMain::CheckRefreshNewCardDiscount() {
   const std::optional<Ticks> remain = HookRemain("UIShopLevel.DiscountRemainMs");
   if (!remain || !Due(*remain)) return;
-  RequestBit(refresh_discount_info,
-             [](const MsgPackMessage&) {
-               LobbyHooks::Run("UIShopLevel.ReadShop");
-               LobbyHooks::Close("UISelectCardBuy");
-             },
-             "CheckRefreshNewCardDiscount Ack Error");
+  RequestBit(refresh_discount_info, TimeBasedReplies::NewCardDiscount());
 }
 
 void UIMain::CheckRefreshCrownPackage() {
   const auto& crown = Data().premium_shop_manager().CrownPackage();
   if (crown == nullptr || crown->status != 1 || !Due(crown->sell_end_time())) return;
-  RequestBit(crown_package_expired, [](const MsgPackMessage&) { LobbyHooks::Run("UICashShop.SetupCrownPackage"); },
-             "CheckRefreshCrownPackage Ack Error");
+  RequestBit(crown_package_expired, TimeBasedReplies::CrownPackage());
 }
 
 void UIMain::CheckSeasonShopEnd() {
   if (!StrictlyDue(Data().RemainNextSeasonTime(UserDataManager::kShop))) return;
-  if ((_send_mask & shop_season_seq) != 0 || Searching()) return;
+  if (!MaySend(shop_season_seq) || Searching()) return;
   SendChangeShopSeasonInfo();
 }
 
 void UIMain::CheckDailyKeyRewardRenew() {
   const auto& key = Data().match_reward_manager().MatchRewardKey();
   if (key == nullptr || !Due(key->next_reset_remain_time())) return;
-  RequestBit(match_reward_key, nullptr, "daily key reward refresh failed");
+  RequestBit(match_reward_key, TimeBasedReplies::MatchRewardKey());
 }
 
 void UIMain::CheckEventPlate() {
   const std::optional<Ticks> remain = HookRemain("UIEventPlate.ResetRemainMs");
   if (!remain || !Due(*remain)) return;
-  RequestBit(event_treasure, [](const MsgPackMessage&) { LobbyHooks::Run("UIEventPlate.RefreshTexts"); },
-             "event treasure refresh failed");
+  RequestBit(event_treasure, TimeBasedReplies::EventTreasure());
 }
 
 void UIMain::CheckSkinDiscountSeason() {
   if (!Due(Data().RemainNextSeasonTime(UserDataManager::kSkin))) return;
-  if ((_send_mask & skin_discount_season_seq) != 0 || Searching()) return;
+  if (!MaySend(skin_discount_season_seq) || Searching()) return;
   SendChangeSkinDiscountSeason();
 }
 
 void UIMain::CheckMatchSchedule() {
   if (!_update_match_schedule || !Due(Data().RemainMatchSchedule())) return;
-  if ((_send_mask & match_schedule) != 0 || Searching()) return;
+  if (!MaySend(match_schedule) || Searching()) return;
   SendChangeMatchSchedule();
 }
 
 void UIMain::RefreshDailyQuest() {
   const std::optional<Ticks> remain = HookRemain("UIDailyQuest.CastleQuestRenewRemainMs");
   if (!remain || !Due(*remain)) return;
-  RequestBit(quest_daily_refresh, [](const MsgPackMessage&) { LobbyHooks::Run("UIDailyQuest.Refresh"); },
-             "refresh daily quest failed");
+  RequestBit(quest_daily_refresh, TimeBasedReplies::DailyQuest());
 }
 
 void UIMain::CheckGuildSupportRefresh() {
   const std::optional<Ticks> remain = HookRemain("UserGuildCardSupport.DailyResetRemainMs");
   if (!remain || !StrictlyDue(*remain)) return;
-  RequestBit(guild_cardsupport_daily_reset,
-             [](const MsgPackMessage&) { LobbyHooks::Run("UIGuild_SupportResponse.Refresh"); },
-             "guild card support refresh failed");
+  RequestBit(guild_cardsupport_daily_reset, TimeBasedReplies::GuildSupportReset());
 }
 
 // The first expired buff that the tables keep active asks; one a pass.
@@ -219,8 +192,7 @@ void UIMain::ChecUserkBuff() {
     if (buff == nullptr || buff->buff_id == 0 || !Due(buff->expire_remain_time())) continue;
     const RefBuff* ref = RefDataManager::GetRefData<RefBuff>(buff->buff_id);
     if (ref == nullptr || ref->role != 1 || !ref->activate) continue;
-    RequestBit(buff_expire_confirm, [](const MsgPackMessage&) { LobbyHooks::Run("UICashShop.RefreshMonthly"); },
-               "buff failed, code");
+    RequestBit(buff_expire_confirm, TimeBasedReplies::BuffExpire());
     return;
   }
 }
@@ -228,8 +200,7 @@ void UIMain::ChecUserkBuff() {
 void UIMain::CheckPenaltyGuardRefresh() {
   const auto& guard = Data().league_data_manager().penalty_guard();
   if (guard == nullptr || !StrictlyDue(guard->reset_remain_time())) return;
-  RequestBit(penalty_guard, [](const MsgPackMessage&) { LobbyHooks::Run("MainBattle.RefreshPenaltyGuard"); },
-             "++ CheckPenaltyGuardRefresh Ack Error");
+  RequestBit(penalty_guard, TimeBasedReplies::PenaltyGuard());
 }
 
 // One routine at a time: a new one each second would stack up while the

@@ -1,9 +1,11 @@
 // The once-a-second pass over content whose period may have run out, and
 // the one request that refreshes such content, named by its bit. At most
-// one request of a content is in flight; a reply clears its bit, applies
-// the reply's sync data and refreshes what shows the content. Failures are
-// logged, never shown.
+// one request of a content is in flight; a reply clears its bit and is
+// handled as TimeBasedReplies says. Failures are logged, never shown, and
+// hold the content back a while.
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "net/client/HttpClient.h"
@@ -41,104 +43,87 @@ void UIMain::CheckTimeBasedContent() {
   CheckAppscheme();
 }
 
-void UIMain::RequestBit(uint32_t bit, ReplyStep on_success, const char* failure_log) {
-  if ((_send_mask & bit) != 0) return;
-  SendBit(bit, std::move(on_success), failure_log);
+void UIMain::RequestBit(uint32_t bit, RefreshReply reply) {
+  if (!MaySend(bit)) return;
+  SendBit(bit, std::move(reply));
 }
 
-void UIMain::SendBit(uint32_t bit, ReplyStep on_success, const char* failure_log, bool keep_on_failure) {
-  _send_mask |= bit;
-  const uint32_t generation = generation_;
-  HttpClient::instance().RefreshTimeBasedContent(
-      bit, [this, bit, generation, on_success = std::move(on_success), failure_log,
-            keep_on_failure](std::shared_ptr<MsgPackMessage> reply) {
-        if (generation != generation_) {
-          engine::LogWarning("time-based reply {0:#x} of an earlier account dropped", bit);
-          return;
-        }
-        const bool ok = ReplyText::Succeeded(reply);
-        if (ok || !keep_on_failure) _send_mask &= ~bit;
-        if (!ok) {
-          engine::LogError("{0} : {1}", failure_log, ReplyText::ErrorCode(reply));
-          return;
-        }
-        LobbyReply::ApplySyncData(*reply, failure_log);
-        if (on_success) on_success(*reply);
-      });
-}
+bool UIMain::MaySend(uint32_t bit) const { return (_send_mask & bit) == 0 && !backoff_.Waiting(bit, Now()); }
 
 namespace {
 
-// The season kinds whose end the server names anew in "remain_time".
-void RenewSeason(UserDataManager::SeasonKind kind, const MsgPackMessage& reply, const char* context) {
-  UserDataManager& data = UserDataManager::instance();
-  if (std::optional<int64_t> remain = LobbyReply::RemainTime(reply, context)) {
-    data.SetRemainTick(kind, *remain);
-    data.NextSeasonTimeRenew(kind);
+// A success that lacks the number the content's next check is timed by
+// counts as failed: read as 0 it would ask again at once, every second.
+bool HasRemainTime(const MsgPackMessage& reply) {
+  const MsgPackValue* value = reply.get("remain_time");
+  return value != nullptr && (value->Get<int64_t>() != nullptr || value->Get<int32_t>() != nullptr);
+}
+
+void LogFailure(const char* format, const std::shared_ptr<MsgPackMessage>& reply) {
+  try {
+    engine::LogError("{0}", fmt::format(fmt::runtime(format), ReplyText::ErrorCode(reply), ReplyText::ErrorMessage(reply)));
+  } catch (const fmt::format_error&) {
+    engine::LogError("{0}", format);
   }
 }
 
 }  // namespace
 
+void UIMain::SendBit(uint32_t bit, RefreshReply handler) {
+  _send_mask |= bit;
+  const uint32_t generation = generation_;
+  HttpClient::instance().RefreshTimeBasedContent(
+      bit, [this, bit, generation, handler = std::move(handler)](std::shared_ptr<MsgPackMessage> reply) {
+        if (generation != generation_) {
+          engine::LogWarning("time-based reply {0:#x} of an earlier account dropped", bit);
+          return;
+        }
+        _send_mask &= ~bit;
+        bool ok = ReplyText::Succeeded(reply);
+        if (ok && handler.needs_remain_time && !HasRemainTime(*reply)) {
+          engine::LogError("time-based reply {0:#x} without a remain_time : counted as failed", bit);
+          ok = false;
+        }
+        if (!ok) {
+          LogFailure(handler.failure_log, reply);
+          backoff_.Failed(bit, Now());
+          if (handler.on_failure) handler.on_failure();
+          return;
+        }
+        backoff_.Succeeded(bit);
+        if (handler.on_success) handler.on_success(*reply);
+      });
+}
+
 void UIMain::SendChangeSeasonInfo() {
   engine::Log("-- SendChangeSeasonInfo -- ");
   LobbyHooks::Run("UISeasonEnd.SetProduct.On");
-  SendBit(GameConst::TimeBasedContentType::season_seq,
-          [](const MsgPackMessage& reply) {
-            LobbyHooks::Run("MilestoneManager.SaveSeason");
-            UserDataManager::instance().SetChangeSeason(UserDataManager::kLeague, false);
-            RenewSeason(UserDataManager::kLeague, reply, "++++ Send SeasonInfo Ack Error");
-            LobbyHooks::Run(LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0 ? "UISeasonEnd.SetProduct.Off"
-                                                                                          : "UISeasonEnd.Show");
-          },
-          "++++ Send SeasonInfo Ack Error");
+  SendBit(GameConst::TimeBasedContentType::season_seq, TimeBasedReplies::LeagueSeason());
 }
 
+// The challenge and skin flags drop on any reply: dropped as the request
+// goes, they are not asked for twice.
 void UIMain::SendChangeChallengeSeasonInfo() {
   engine::Log("---- SendChangeChallenge SeasonInfo ---- ");
   LobbyHooks::Run("UIChallengeSeasonEnd.SetProduct.On");
   UserDataManager::instance().SetChangeSeason(UserDataManager::kChallenge, false);
-  SendBit(GameConst::TimeBasedContentType::challenge_season_seq,
-          [](const MsgPackMessage& reply) {
-            RenewSeason(UserDataManager::kChallenge, reply, "++ Send Challenge SeasonInfo Ack Error");
-            LobbyHooks::Run("UIChallengeSeasonEnd.Show");
-          },
-          "++ Send Challenge SeasonInfo Ack Error");
+  SendBit(GameConst::TimeBasedContentType::challenge_season_seq, TimeBasedReplies::ChallengeSeason());
 }
 
 void UIMain::SendChangeShopSeasonInfo() {
-  SendBit(GameConst::TimeBasedContentType::shop_season_seq,
-          [](const MsgPackMessage& reply) {
-            RenewSeason(UserDataManager::kShop, reply, "++ SendChangeShopSeasonInfo Ack Error");
-            LobbyHooks::Run("UICashShop.SetupSeasonPackages");
-          },
-          "++ SendChangeShopSeasonInfo Ack Error");
+  SendBit(GameConst::TimeBasedContentType::shop_season_seq, TimeBasedReplies::ShopSeason());
 }
 
 void UIMain::SendChangeSkinDiscountSeason() {
   UserDataManager::instance().SetChangeSeason(UserDataManager::kSkin, false);
-  SendBit(GameConst::TimeBasedContentType::skin_discount_season_seq,
-          [](const MsgPackMessage& reply) {
-            RenewSeason(UserDataManager::kSkin, reply, "skin season change error");
-            LobbyHooks::Run("SkinManager_Client.RecomputeDiscounts");
-            LobbyHooks::Run("UIWardrobe.RefreshCurrentTab");
-          },
-          "skin season change error");
+  SendBit(GameConst::TimeBasedContentType::skin_discount_season_seq, TimeBasedReplies::SkinDiscountSeason());
 }
 
-// A failed schedule request keeps its bit: no schedule request again until
-// the mask is refreshed (a return to the title).
+// A failed schedule reply releases its bit as the others do and waits its
+// back-off: kept, the 3v3 schedule was never asked for again until a return
+// to the title.
 void UIMain::SendChangeMatchSchedule() {
-  SendBit(GameConst::TimeBasedContentType::match_schedule,
-          [](const MsgPackMessage& reply) {
-            UserDataManager& data = UserDataManager::instance();
-            if (std::optional<int64_t> remain = LobbyReply::RemainTime(reply, "match schedule")) {
-              data.SetMatchScheduleRemainTick(*remain);
-              data.RenewMatchSchedule();
-            }
-            LobbyHooks::Run("UITeamMatchChoice.Setup");
-          },
-          "match schedule change error", true);
+  SendBit(GameConst::TimeBasedContentType::match_schedule, TimeBasedReplies::MatchSchedule());
 }
 
 bool UIMain::CheckSeasonEndWhenLogin() const {

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "net/client/HttpClient.h"
+#include "net/constants/NetConst.h"
 #include "net/http/MsgPackMessage.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -137,7 +138,7 @@ void UIMain::CheckUserNotify() {
 void UIMain::OnUserNotify(const std::shared_ptr<MsgPackMessage>& reply) {
   _send_mask &= ~kPrivateNotify;
   _next_update_private_notify = Now() + _add_notify_time;
-  if (!ReplyText::Succeeded(reply)) return;
+  if (!ReplyText::Succeeded(reply) || reply->get(NetConst::Message_SyncData) == nullptr) return;
   LobbyReply::ApplySyncData(*reply, "user notify");
   LobbyHooks::Run("UIMenu_Button_Social.Check_N_Show_User_Notify");
 }

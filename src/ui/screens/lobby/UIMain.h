@@ -16,6 +16,8 @@
 
 #include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/screens/lobby/replies/RefreshBackoff.h"
+#include "ui/screens/lobby/replies/TimeBasedReplies.h"
 
 class MsgPackMessage;
 
@@ -53,6 +55,7 @@ class UIMain : public UISingleton<UIMain> {
   // Every time-based request may be sent again.
   void ReFreshMask() {
     _send_mask = 0;
+    backoff_.Clear();
     ++generation_;
   }
   // The client's own records of the account, cleared (UIMain.Reset.cpp).
@@ -64,20 +67,23 @@ class UIMain : public UISingleton<UIMain> {
   void CheckTimeBasedContent();
 
   // ---- the time-based content checks (UIMain.TimeBased.cpp, UIMain.Checks.cpp) ----
-  using ReplyStep = std::function<void(const MsgPackMessage& reply)>;
-  // The bit's request unless one is in flight.
-  void RequestBit(uint32_t bit, ReplyStep on_success, const char* failure_log);
-  // Sets the bit and sends without testing it. The reply clears the bit
-  // (kept on a failure when `keep_on_failure`), then on success applies the
-  // sync data and runs `on_success`. A reply to a request sent before the
-  // last mask refresh (another account's) does nothing.
-  void SendBit(uint32_t bit, ReplyStep on_success, const char* failure_log, bool keep_on_failure = false);
+  // The bit's request unless one is in flight or a failure holds it back.
+  void RequestBit(uint32_t bit, RefreshReply reply);
+  // Neither in flight nor waiting after a failure.
+  bool MaySend(uint32_t bit) const;
+  // Sets the bit and sends. The reply clears the bit, then handles the
+  // reply (TimeBasedReplies); a failure, or a success without the
+  // "remain_time" the content needs, holds the content back a while
+  // (RefreshBackoff). A reply to a request sent before the last mask
+  // refresh (another account's) does nothing.
+  void SendBit(uint32_t bit, RefreshReply reply);
   void SendChangeSeasonInfo();
   void SendChangeChallengeSeasonInfo();
   void SendChangeShopSeasonInfo();
   void SendChangeSkinDiscountSeason();
   void SendChangeMatchSchedule();
   bool CheckSeasonEndWhenLogin() const;
+  const RefreshBackoff& backoff() const { return backoff_; }
   // Which account's requests replies may answer: moves on at every refresh.
   uint32_t mask_generation() const { return generation_; }
 
@@ -116,6 +122,7 @@ class UIMain : public UISingleton<UIMain> {
   engine::Routine _UpdateAppScheme();
 
   uint32_t generation_ = 0;
+  RefreshBackoff backoff_;
   // One page-request routine at a time.
   bool appscheme_running_ = false;
 };

@@ -179,24 +179,6 @@ void UIMenu_Button_Discord::UpdateNoti() {
   SetShown(tr_noti, CastleLevel() > kCommunityLevel && LocalPref::getInt(Const::PrefID_FirstDiscordView, 0) == 0);
 }
 
-// The link is a text of the tables: it opens only through the one opener
-// with its rule, and an empty one opens nothing.
-void UIMenu_Button_Discord::OnBtnClick() {
-  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Touch01, 1);
-  const std::string url = StringManager::FindUIString("DISCORD_URL");
-  if (url.empty() || url == "DISCORD_URL") return;
-  UIPopupRoot* popups = UIPopupRoot::instance();
-  if (LocalPref::getInt(Const::PrefID_FirstDiscordView, 0) == 0 && popups != nullptr) {
-    popups->SpawnPopup(UIPopupRoot::BuiltInType::YesNo, StringManager::FindUIString("POPUP_COMMON_TITLE"),
-                       StringManager::FindUIString("DISCORD_DESC"), [url](UIPopup&) { UIPopupRoot::OpenOutsideURL(url); },
-                       nullptr);
-  } else {
-    UIPopupRoot::OpenOutsideURL(url);
-  }
-  LocalPref::setInt(Const::PrefID_FirstDiscordView, 1);
-  UpdateNoti();
-}
-
 // ---- community widget ----
 
 void UIMenu_Button_Plug::InitSingleton() { UISingleton<UIMenu_Button_Plug>::InitSingleton(); }

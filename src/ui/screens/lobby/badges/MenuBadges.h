@@ -91,7 +91,6 @@ class UIMenu_Button_Discord : public UISingleton<UIMenu_Button_Discord> {
   void InitSingleton() override;
   void InitUserData() override;
   void UpdateNoti();
-  void OnBtnClick();
 };
 
 // The community widget: new until first opened, from castle level 4, on a

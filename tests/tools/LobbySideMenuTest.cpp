@@ -1,0 +1,194 @@
+// The side menu in the assembled client: the bars follow the castle page,
+// a second show changes nothing, the right bar's staggered slide-ins, the
+// game-services panel unfolding and folding (and collapsing at once when
+// the bars go), the attendance button led by the first daily attendance,
+// the buttons' screens, the narrow-screen bar height and the link rule.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/SignIn.h"
+#include "tools/LobbyFixture.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/framework/anim/ShowAnimation.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyReply.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
+
+namespace clienttest {
+namespace {
+
+class LobbySideMenuTest : public LobbyClientTest {
+ protected:
+  void Enter() {
+    EnterLobby(30);
+    side = UISideMenu::instance();
+    ASSERT_NE(side, nullptr);
+  }
+  void ToCastle() {
+    auto driver = Driver();
+    driver.Tap(driver.Centre(*UIMenu::instance()->btns_menu_bottom[0]->gameObject()));
+    Frames(20);
+  }
+  void Count(const std::string& name) {
+    LobbyHooks::SetAction(name, [this, name] { ++counts[name]; });
+  }
+  UISideMenu* side = nullptr;
+  std::map<std::string, int> counts;
+};
+
+TEST_F(LobbySideMenuTest, TheBarsComeWithTheCastlePageAndASecondShowChangesNothing) {
+  Enter();
+  EXPECT_FALSE(side->bars_shown()) << "the battle tab";
+  Count("UIMenu_Button_DailyQuest.RefreshNoti");
+  Count("UIMenu_Button_NewNotice.SetupNoticeBanner");
+  ToCastle();
+  EXPECT_TRUE(side->bars_shown());
+  EXPECT_TRUE(side->right_bar->activeSelf());
+  EXPECT_TRUE(side->right_bottom->activeSelf());
+  EXPECT_EQ(counts["UIMenu_Button_DailyQuest.RefreshNoti"], 1);
+  side->ShowSideUI(true);
+  EXPECT_EQ(counts["UIMenu_Button_DailyQuest.RefreshNoti"], 1) << "already shown: no badge refresh";
+  EXPECT_EQ(counts["UIMenu_Button_NewNotice.SetupNoticeBanner"], 1);
+  Driver().Screenshot("side_menu_castle");
+}
+
+TEST_F(LobbySideMenuTest, TheShownRightSlotsSlideInFiftyMillisecondsApart) {
+  Enter();
+  ToCastle();
+  // Three right slots shown, the rest and the bottom group hidden.
+  for (engine::GameObject* slot : side->btns_right) slot->SetActive(false);
+  for (int i : {1, 2, 4}) side->btns_right[static_cast<size_t>(i)]->SetActive(true);
+  for (int i = 0; i < side->right_bottom->childCount(); ++i) side->right_bottom->GetChild(i)->SetActive(false);
+  for (ShowAnimation* ani : side->_list_right_ani) ani->startDelay = 9.0f;
+  side->RefreshSetupShowDelay();
+  std::vector<float> shown_delays;
+  for (ShowAnimation* ani : side->_list_right_ani) {
+    if (ani->gameObject()->parent()->activeSelf()) {
+      shown_delays.push_back(ani->startDelay);
+    } else {
+      EXPECT_FLOAT_EQ(ani->startDelay, 9.0f) << "a hidden slot keeps its delay";
+    }
+  }
+  ASSERT_EQ(shown_delays.size(), 3u);
+  EXPECT_FLOAT_EQ(shown_delays[0], 0.0f);
+  EXPECT_FLOAT_EQ(shown_delays[1], 0.05f);
+  EXPECT_FLOAT_EQ(shown_delays[2], 0.10f);
+}
+
+TEST_F(LobbySideMenuTest, TheServicesPanelUnfoldsFoldsAndCollapsesAtOnceWithTheBars) {
+  platform::SignIn::SetPrimaryActive(true);
+  Enter();
+  ToCastle();
+  EXPECT_TRUE(side->btns_right[UISideMenu::kAchievementSlot]->activeSelf()) << "signed in to the game services";
+  engine::GameObject* panel = side->canvas_play_google->gameObject();
+  auto* rect = panel->GetComponent<engine::RectTransform>();
+  side->OnBtnPlayGoogle();
+  EXPECT_TRUE(side->_google_expand);
+  Frames(20);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(rect->size().x, UISideMenu::kPanelWide);
+  EXPECT_FLOAT_EQ(side->canvas_play_google->alpha(), 1.0f);
+  Driver().Screenshot("side_menu_services_panel");
+  side->OnBtnPlayGoogle();
+  Frames(20);
+  EXPECT_FALSE(panel->activeSelf()) << "folded: hidden once narrow";
+  EXPECT_FLOAT_EQ(rect->size().x, UISideMenu::kPanelNarrow);
+
+  side->OnBtnPlayGoogle();
+  Frames(2);
+  side->ShowSideUI(false);
+  EXPECT_FALSE(side->_google_expand);
+  EXPECT_FALSE(panel->activeSelf()) << "the bars' hide collapses the panel without its animation";
+  side->OnBtnPlayAchievement();
+  EXPECT_EQ(platform::SignIn::calls().back(), "show achievements");
+  platform::SignIn::Reset();
+}
+
+TEST_F(LobbySideMenuTest, TheButtonsOpenTheirScreens) {
+  Enter();
+  ToCastle();
+  struct Case {
+    void (UISideMenu::*press)();
+    const char* screen;
+  };
+  const std::vector<Case> cases = {
+      {&UISideMenu::OnBtnOption, "UIOption"},        {&UISideMenu::OnBtnRanking, "UIRanking"},
+      {&UISideMenu::OnBtnBattleRecord, "UIBattleLog"}, {&UISideMenu::OnBtnNotice, "UINotice"},
+      {&UISideMenu::OnBtnMail, "UIMail"},            {&UISideMenu::OnBtnAchievements, "UIAchievement"},
+      {&UISideMenu::OnBtnSequenceEvent, "UIEventReward2"}, {&UISideMenu::OnBtnWardrobe, "UIWardrobe"},
+      {&UISideMenu::OnBtnResearch, "UIUserSkillTree"}, {&UISideMenu::OnBtnDailyQuest, "UIDailyQuest"},
+      {&UISideMenu::OnBtnManagementCastle, "UIDeck"},
+  };
+  for (const Case& c : cases) {
+    int shown = 0;
+    LobbyHooks::SetAction(std::string(c.screen) + ".Show", [&shown] { ++shown; });
+    (side->*c.press)();
+    EXPECT_EQ(shown, 1) << c.screen;
+    LobbyHooks::SetAction(std::string(c.screen) + ".Show", {});
+  }
+  EXPECT_FALSE(side->bars_shown()) << "the card collection hides the bars while it shows";
+}
+
+// Only the first daily attendance leads the button: open shows it, complete
+// keeps it hidden even when a later one is open.
+TEST_F(LobbySideMenuTest, TheAttendanceButtonFollowsTheFirstDailyAttendance) {
+  Enter();
+  engine::GameObject* slot = side->btns_right[UISideMenu::kAttendanceSlot];
+  for (const auto& [statuses, shown] : std::vector<std::pair<std::vector<int>, bool>>{{{0}, true}, {{1, 0}, false}}) {
+    slot->SetActive(false);
+    nlohmann::ordered_json reply;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < statuses.size(); ++i) rows.push_back({static_cast<int>(i + 1), 1, statuses[i]});
+    reply["sync_data"]["/user"]["/attendance"][""] = {{"c", {"attend_id", "attend_step", "status"}}, {"r", rows}};
+    LobbyReply::ApplySyncData(*ReplyJson::Pack(reply), "test attendance");
+    side->RenewAttendanceData();
+    EXPECT_EQ(slot->activeSelf(), shown) << statuses.size() << " attendances";
+  }
+}
+
+TEST(SideMenuLayout, OnlyANarrowScreenLiftsTheBars) {
+  EXPECT_FLOAT_EQ(UISideMenu::BarY({500, 1000}, 0.0f), 388.0f);
+  EXPECT_FLOAT_EQ(UISideMenu::BarY({1080, 1920}, 10.0f), 10.0f) << "0.5625 leaves them";
+  EXPECT_FLOAT_EQ(UISideMenu::BarY({0, 0}, 10.0f), 10.0f);
+}
+
+TEST(SideMenuLinks, OnlyHttpsOnAListedHostOpens) {
+  const std::vector<std::string> hosts = SideMenuLinks::allowed_hosts;
+  SideMenuLinks::allowed_hosts = {"discord.gg", "www.youtube.com"};
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"https://discord.gg/abc", true},
+           {"HTTPS://Discord.GG/abc", true},
+           {"https://discord.gg:443/abc?x=1", true},
+           {"https://www.youtube.com", true},
+           {"http://discord.gg/abc", false},
+           {"https://evil.example/discord.gg", false},
+           {"https://discord.gg@evil.example/", false},
+           {"https://discord.gg.evil.example/", false},
+           {"javascript:alert(1)", false},
+           {"file:///etc/passwd", false},
+           {"https://", false},
+           {"", false},
+       }) {
+    engine::Application::ClearOpenedURLs();
+    EXPECT_EQ(SideMenuLinks::Open(c.url), c.opens) << c.url;
+    EXPECT_EQ(engine::Application::openedURLs().size(), c.opens ? 1u : 0u) << c.url;
+  }
+  SideMenuLinks::allowed_hosts = hosts;
+}
+
+}  // namespace
+}  // namespace clienttest
