@@ -186,16 +186,53 @@ TEST_F(LobbyChecksTest, TheAttendanceIsRefreshedAgainTheNextTimeItIsDue) {
   EXPECT_EQ(Pass().count(Bit::attendance), 1u);
 }
 
-TEST_F(LobbyChecksTest, AFailedScheduleRequestStopsScheduleRequestsUntilTheMaskIsRefreshed) {
+// Any other page than the shop clears the request and opens nothing.
+TEST_F(LobbyChecksTest, AWidgetPageRequestOtherThanTheShopOpensNothing) {
+  Enter();
+  UIMain* main = UIMain::instance();
+  main->RequestWidgetPage(4);
+  Pass();
+  Frames(10);
+  EXPECT_EQ(UIMenuPage::instance()->GetCurPage(), UIMenuPage::kBattle);
+  EXPECT_FALSE(main->show_plug_appscheme);
+  EXPECT_EQ(main->plug_appscheme, -1);
+}
+
+// A failed schedule request is asked again once its back-off has passed,
+// 5 s and then 10 s (kept in flight, it was never asked again until a
+// return to the title).
+TEST_F(LobbyChecksTest, AFailedScheduleRequestIsAskedAgainAfterItsBackOff) {
   Enter();
   server->answers().SetOverride(MessageID::TimeBasedContent_Refresh, [](const MsgPackMessage&) {
     return ReplyJson::Pack(nlohmann::ordered_json::parse(R"({"result": 5})"));
   });
+  auto asked = [this] {
+    int n = 0;
+    for (const auto& r : server->answers().requests()) {
+      n += r->getLong(NetConst::Message_ID) == MessageID::TimeBasedContent_Refresh &&
+           r->getLong("value") == Bit::match_schedule;
+    }
+    return n;
+  };
   ScheduleIn(-1000);
+  const int first = asked();
   EXPECT_EQ(Pass().count(Bit::match_schedule), 1u);
-  EXPECT_TRUE(Pass().empty());
-  UIMain::instance()->ReFreshMask();
-  EXPECT_EQ(Pass().count(Bit::match_schedule), 1u);
+  EXPECT_EQ(UIMain::instance()->_send_mask & Bit::match_schedule, 0u) << "the bit is released";
+  // The lobby's own once-a-second pass runs from here on.
+  auto seconds = [this](double s) {
+    for (int i = 0; i < static_cast<int>(s / ClientSession::kFrameSeconds); ++i) {
+      UIMain::instance()->set_update_match_schedule(true);  // the battle page would stop it
+      Frame();
+    }
+  };
+  seconds(4.0);
+  EXPECT_EQ(asked(), first + 1) << "held back for 5 s";
+  seconds(2.0);
+  EXPECT_EQ(asked(), first + 2) << "asked again after 5 s";
+  seconds(8.0);
+  EXPECT_EQ(asked(), first + 2) << "then held back for 10 s";
+  seconds(3.0);
+  EXPECT_EQ(asked(), first + 3);
 }
 
 TEST_F(LobbyChecksTest, ThePageRequestAfterTheCommunityWidgetRunsOnceAndOpensTheShop) {
@@ -203,8 +240,7 @@ TEST_F(LobbyChecksTest, ThePageRequestAfterTheCommunityWidgetRunsOnceAndOpensThe
   bool widget_open = true;
   LobbyHooks::SetQuery("Cafe_Plug.Shown", [&widget_open] { return widget_open ? 1 : 0; });
   UIMain* main = UIMain::instance();
-  main->show_plug_appscheme = true;
-  main->plug_appscheme = 1;
+  main->RequestWidgetPage(1);
   for (int i = 0; i < 3; ++i) Pass();
   EXPECT_EQ(UIMenuPage::instance()->GetCurPage(), UIMenuPage::kBattle) << "the widget is still open";
   widget_open = false;

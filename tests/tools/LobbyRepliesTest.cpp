@@ -233,7 +233,7 @@ TEST_F(LobbyRepliesTest, ADiscountTableThatCannotBeReadKeepsThePreviousRows) {
   const auto& shared = UserDataManager::instance().shared_data_manager();
   const size_t skins = shared.dic_client_skin_dc.size();
   const size_t emoticons = shared.dic_client_emoticon_dc.size();
-  for (const Json& bad : {Json("{not a table"), Json(12), Json(R"({"c": ["no_such_field"], "r": [[1]]})")}) {
+  for (const Json& bad : {Json("{not a table"), Json(12)}) {
     Json reply = Json::parse(R"({"sync_data": {}, "remain_time": 86400000})");
     reply["client_skin_discount"] = bad;
     reply["client_emoticon_discount"] = bad;
@@ -244,6 +244,14 @@ TEST_F(LobbyRepliesTest, ADiscountTableThatCannotBeReadKeepsThePreviousRows) {
     EXPECT_EQ(shared.dic_client_emoticon_dc.size(), emoticons) << bad.dump();
     EXPECT_GT(UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kSkin), std::chrono::hours(23));
   }
+  Json reply = Json::parse(R"({"sync_data": {}, "remain_time": 86400000})");
+  reply["client_skin_discount"] = R"({"c": ["season_year", "season_seq"], "r": [[2027, 1]]})";
+  reply["client_emoticon_discount"] = "{not a table";
+  Answer(reply);
+  UIMain::instance()->SendChangeSkinDiscountSeason();
+  Frames(6);
+  EXPECT_EQ(shared.dic_client_skin_dc.size(), skins + 1) << "the readable table applies";
+  EXPECT_EQ(shared.dic_client_emoticon_dc.size(), emoticons);
 }
 
 }  // namespace

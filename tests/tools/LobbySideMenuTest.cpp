@@ -4,6 +4,7 @@
 // the bars go), the attendance button led by the first daily attendance,
 // the buttons' screens, the narrow-screen bar height and the link rule.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 
@@ -117,24 +119,26 @@ TEST_F(LobbySideMenuTest, TheServicesPanelUnfoldsFoldsAndCollapsesAtOnceWithTheB
 TEST_F(LobbySideMenuTest, TheButtonsOpenTheirScreens) {
   Enter();
   ToCastle();
-  struct Case {
-    void (UISideMenu::*press)();
-    const char* screen;
+  UISideMenu* m = side;
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"UIOption", [m] { m->OnBtnOption(); }},
+      {"UIRanking", [m] { m->OnBtnRanking(); }},
+      {"UIBattleLog", [m] { m->OnBtnBattleRecord(); }},
+      {"UINotice", [m] { m->OnBtnNotice(); }},
+      {"UIMail", [m] { m->OnBtnMail(); }},
+      {"UIAchievement", [m] { m->OnBtnAchievements(); }},
+      {"UIEventReward2", [m] { m->OnBtnSequenceEvent(); }},
+      {"UIWardrobe", [m] { m->OnBtnWardrobe(); }},
+      {"UIUserSkillTree", [m] { m->OnBtnResearch(); }},
+      {"UIDailyQuest", [m] { m->OnBtnDailyQuest(); }},
+      {"UIDeck", [m] { m->OnBtnManagementCastle(); }},
   };
-  const std::vector<Case> cases = {
-      {&UISideMenu::OnBtnOption, "UIOption"},        {&UISideMenu::OnBtnRanking, "UIRanking"},
-      {&UISideMenu::OnBtnBattleRecord, "UIBattleLog"}, {&UISideMenu::OnBtnNotice, "UINotice"},
-      {&UISideMenu::OnBtnMail, "UIMail"},            {&UISideMenu::OnBtnAchievements, "UIAchievement"},
-      {&UISideMenu::OnBtnSequenceEvent, "UIEventReward2"}, {&UISideMenu::OnBtnWardrobe, "UIWardrobe"},
-      {&UISideMenu::OnBtnResearch, "UIUserSkillTree"}, {&UISideMenu::OnBtnDailyQuest, "UIDailyQuest"},
-      {&UISideMenu::OnBtnManagementCastle, "UIDeck"},
-  };
-  for (const Case& c : cases) {
+  for (const auto& [screen, press] : cases) {
     int shown = 0;
-    LobbyHooks::SetAction(std::string(c.screen) + ".Show", [&shown] { ++shown; });
-    (side->*c.press)();
-    EXPECT_EQ(shown, 1) << c.screen;
-    LobbyHooks::SetAction(std::string(c.screen) + ".Show", {});
+    LobbyHooks::SetAction(std::string(screen) + ".Show", [&shown] { ++shown; });
+    press();
+    EXPECT_EQ(shown, 1) << screen;
+    LobbyHooks::SetAction(std::string(screen) + ".Show", {});
   }
   EXPECT_FALSE(side->bars_shown()) << "the card collection hides the bars while it shows";
 }

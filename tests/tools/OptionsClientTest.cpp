@@ -20,7 +20,7 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheOptionsWhereTheLanguageChanges) {
   player.reset();
   Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
   Frames(20);
-  Driver().Tap("UISideMenu/Bars/Option");
+  Driver().Tap("UISideMenu/LeftBar/Option/Body/Button");
   FramesUntil([&] { return Showing("options"); }, 50);
   Frames(40);
   Driver().Screenshot("client_options");

@@ -23,7 +23,7 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheResearchTreeAndItClosesBackToTheLobby
   // The side menu's buttons stand on the castle page.
   Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
   Frames(20);
-  Driver().Tap("UISideMenu/Bars/Research");
+  Driver().Tap("UISideMenu/LeftBar/Research/Body/Button");
   FramesUntil([&] { return Showing("research"); }, 50);
   Frames(40);
   UIUserSkillTree& tree = *UIUserSkillTree::instance();

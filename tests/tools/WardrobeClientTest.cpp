@@ -18,7 +18,7 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheWardrobeAndItsCloseComesBackToTheLobb
   player.reset();
   Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
   Frames(20);
-  Driver().Tap("UISideMenu/Bars/Wardrobe");
+  Driver().Tap("UISideMenu/RightBar/Wardrobe/Body/Button");
   FramesUntil([&] { return Showing("wardrobe"); }, 50);
   Frames(20);
   EXPECT_EQ(UIWardrobe::instance()->current_index(), UIWardrobe::kHeroTab);

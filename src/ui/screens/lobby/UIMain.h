@@ -83,6 +83,12 @@ class UIMain : public UISingleton<UIMain> {
   void SendChangeSkinDiscountSeason();
   void SendChangeMatchSchedule();
   bool CheckSeasonEndWhenLogin() const;
+  // The community widget asks for a menu page (its app-scheme callback):
+  // the page opens once the widget has closed (1, the shop; others none).
+  void RequestWidgetPage(int page) {
+    plug_appscheme = page;
+    show_plug_appscheme = true;
+  }
   const RefreshBackoff& backoff() const { return backoff_; }
   // Which account's requests replies may answer: moves on at every refresh.
   uint32_t mask_generation() const { return generation_; }

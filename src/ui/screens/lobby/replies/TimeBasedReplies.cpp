@@ -255,6 +255,14 @@ RefreshReply MatchSchedule() {
     Sync(reply, "match schedule");
     SharedTables::ReplaceSchedules(reply);
     Data().UpdateMatchSchedule();
+    // Without a 3v3 schedule the next ask waits for the time the reply
+    // names, not every second.
+    if (Data().match_schedule_manager().match_schedule_3v3() == nullptr) {
+      if (std::optional<int64_t> remain = LobbyReply::RemainTime(reply, "match schedule")) {
+        Data().SetMatchScheduleRemainTick(*remain);
+        Data().RenewMatchSchedule();
+      }
+    }
     Run("UIMenu_Button_Battle.RefreshSchedule");
     // Sets the 3v3 choice up again when it shows.
     Run("UITeamMatchChoice.Setup");

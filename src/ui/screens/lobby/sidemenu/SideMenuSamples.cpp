@@ -121,23 +121,25 @@ void BuildRightBar(UISideMenu* side, Vector2f screen) {
   for (size_t i = 0; i < UISideMenu::kRightSlots; ++i) side->btns_right[i] = slots[i]->slot;
 }
 
+// Two rows of three left of the right bar's foot.
 void BuildRightBottom(UISideMenu* side, Vector2f screen) {
   engine::GameObject* group = side->right_bottom =
-      Rect("RightBottom", side->gameObject(), {screen.x / 2 - 80, -500}, {kButton, 4 * kStep});
-  auto at = [](int i) { return Vector2f{0, kStep * 1.5f - kStep * static_cast<float>(i)}; };
-  Slot mail = MakeSlot("Mail", group, at(0), kSlideFrom, "icon_side_mail", [side] { side->OnBtnMail(); });
+      Rect("RightBottom", side->gameObject(), {screen.x / 2 - 80, -600}, {3 * kStep, 2 * kStep});
+  auto at = [](int row, int column) {
+    return Vector2f{-kStep * static_cast<float>(column), kStep / 2 - kStep * static_cast<float>(row)};
+  };
+  Slot mail = MakeSlot("Mail", group, at(0, 0), kSlideFrom, "icon_side_mail", [side] { side->OnBtnMail(); });
   mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
-  Slot chat = MakeSlot("Discord", group, at(1), kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); });
+  MakeSlot("Ranking", group, at(0, 1), kSlideFrom, "icon_side_ranking", [side] { side->OnBtnRanking(); });
+  MakeSlot("BattleRecord", group, at(0, 2), kSlideFrom, "icon_side_battle_record", [side] { side->OnBtnBattleRecord(); });
+  Slot chat = MakeSlot("Discord", group, at(1, 0), kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); });
   chat.button->AddComponent<UIMenu_Button_Discord>()->tr_noti = chat.badge;
-  MakeSlot("Ranking", group, {-kStep, at(0).y}, kSlideFrom, "icon_side_ranking", [side] { side->OnBtnRanking(); });
-  MakeSlot("BattleRecord", group, {-kStep, at(1).y}, kSlideFrom, "icon_side_battle_record",
-           [side] { side->OnBtnBattleRecord(); });
-  MakeSlot("Submenu", group, at(2), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });
-  Slot services = MakeSlot("PlayGoogle", group, at(3), kSlideFrom, "icon_side_play_services",
-                           [side] { side->OnBtnPlayGoogle(); });
+  MakeSlot("Submenu", group, at(1, 1), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });
+  Slot services =
+      MakeSlot("PlayGoogle", group, at(1, 2), kSlideFrom, "icon_side_play_services", [side] { side->OnBtnPlayGoogle(); });
   // The panel that unfolds to the services' left.
-  engine::GameObject* panel = Rect("PlayPanel", services.button,
-                                   {-UISideMenu::kPanelWide, 0}, {UISideMenu::kPanelNarrow, UISideMenu::kPanelHeight});
+  engine::GameObject* panel = Rect("PlayPanel", services.button, {-UISideMenu::kPanelWide, 0},
+                                   {UISideMenu::kPanelNarrow, UISideMenu::kPanelHeight});
   panel->AddComponent<engine::Image>()->set_sprite("panel_play_services");
   side->canvas_play_google = panel->AddComponent<engine::CanvasGroup>();
   panel->SetActive(false);

@@ -94,6 +94,8 @@ void UISideMenu::InitUserData() {
 void UISideMenu::Show() {
   UISingleton<UISideMenu>::Show();
   LobbyHooks::Run("UIMenu_Button_Option.check_n_UpdateAlarm");
+  LobbyHooks::Run("UIMenu_Button_DailyQuest.RefreshNoti");
+  LobbyHooks::Run("UIMenu_Button_NewNotice.SetupNoticeBanner");
 }
 
 // Only the first daily attendance counts: a later one still open does not
