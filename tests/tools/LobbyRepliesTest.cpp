@@ -13,6 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "net/http/MessageID.h"
+#include "refdata/RefTablesFixture.h"
+#include "ui/screens/lobby/LobbyReply.h"
+#include "userdata/shop/PremiumShopData.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
@@ -252,6 +255,28 @@ TEST_F(LobbyRepliesTest, ADiscountTableThatCannotBeReadKeepsThePreviousRows) {
   Frames(6);
   EXPECT_EQ(shared.dic_client_skin_dc.size(), skins + 1) << "the readable table applies";
   EXPECT_EQ(shared.dic_client_emoticon_dc.size(), emoticons);
+}
+
+// The crown package warns when it holds a type-4 row of its current step
+// (a shop id's tens digit is its step); rows of other steps or types, and
+// ids without a row, do not.
+TEST_F(LobbyRepliesTest, TheCrownWarningLooksForATypeFourRowOfTheCurrentStep) {
+  Enter();
+  reftest::LoadTables({{"RefShop", R"({"c": ["id", "type"], "r": [[9030, 4], [9031, 4], [9020, 4], [9035, 1]]})"}});
+  struct Case {
+    int step;
+    std::vector<int> ids;
+    bool warns;
+  };
+  for (const Case& c : std::vector<Case>{{3, {9035, 777, 9030, 9031}, true}, {2, {9035, 9030}, false}, {3, {}, false},
+                                         {3, {9035}, false}}) {
+    Json reply;
+    reply["sync_data"]["/user"]["/shop"]["/crownpackage"][""] = {{"c", {"status", "step_seq", "package_product_ref_id"}},
+                                                                   {"r", {{1, c.step, c.ids}}}};
+    LobbyReply::ApplySyncData(*ReplyJson::Pack(reply), "test crown");
+    ASSERT_NE(UserDataManager::instance().premium_shop_manager().CrownPackage(), nullptr);
+    EXPECT_EQ(TimeBasedReplies::CrownStepWarning(), c.warns) << "step " << c.step << ", " << c.ids.size() << " ids";
+  }
 }
 
 }  // namespace
