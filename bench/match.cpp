@@ -1,14 +1,21 @@
-// A whole seeded 4-minute match (2,400 frames) re-simulated headless: a
-// building-heavy opening of the player (data/scripts/long_match.txt: mines,
-// barracks, towers and fighters that meet the computer's units without
-// ending the match early) against the computer on map 1, beside the same
-// number of empty fixed steps of an engine (the baseline), the two timed in
+// Whole seeded matches re-simulated headless, each beside the same number of
+// empty fixed steps of an engine (the baseline), the two timed in
 // alternation in one run by the thread's CPU clock.
+//
+// BM_WholeMatch, a 1v1 that lasts: the defensive, building-heavy player of
+// data/scripts/long_hold.txt (mines, a camp, towers and fighters sent in
+// turn) against the computer playing the sample behaviour graphs on map 1.
+// Neither hall falls: regular time's four minutes (2,400 frames), sudden
+// death, and a draw on time, so every phase of a match is met.
+// BM_TeamMatch, a 3v3 of the host's team match on map 300: the scripted
+// player of data/scripts/team.txt as team 0's main member, the five others
+// computers, for four minutes of play (2,400 frames).
 //
 // Reported: the match in ms ("match_ms"), "frames" played, frames per
 // second ("fps") and the ratio to real time ("x_realtime"), per-frame p50
 // and p99 ("frame_p50_us", "frame_p99_us"), the empty steps ("empty_ms")
-// and the ratio of the two ("match_to_empty").
+// and the ratio of the two ("match_to_empty"); the 1v1 also its first
+// frame of sudden death ("sudden_death_frame").
 // Heap allocations, counted by a counting allocator: "allocs_per_frame"
 // over every frame of the match; "allocs_per_warm_frame" over the frames
 // after the first match minute that do not rebuild the navigation mesh
@@ -25,8 +32,9 @@
 // All matches play on one kept engine (app/headless/KeptEngine.h): the warm-up match
 // fills its pools (actors, shots, effects and what their first lives set
 // up), and each measured match meets them as the one before left them.
-// Targets: the match within 100 ms on one core, no allocation per warm frame
-// (a repeated match, and matches of changing seeds the engine has met).
+// Targets: the four-minute 1v1 within 100 ms and the 3v3 within 400 ms on
+// one core, no allocation per warm frame (a repeated match, matches of
+// changing seeds the engine has met, and the 3v3).
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +59,9 @@
 
 namespace {
 
+// Four minutes of regular time.
 constexpr int32_t kFrames = 2400;
+constexpr int32_t kTeamMap = 300;
 using Clock = ThreadCpuClock;
 
 class EmptyStep : public engine::Component {
@@ -60,12 +70,13 @@ class EmptyStep : public engine::Component {
   long steps = 0;
 };
 
-double EmptySteps() {
+// `frames` empty fixed steps of an engine: the match's frames without the match.
+double EmptySteps(size_t frames) {
   engine::Engine engine;
   engine.time().setFixedDeltaTime(static_cast<float>(HeadlessMatch::kStepSeconds));
   engine.CreateGameObject("Step")->AddComponent<EmptyStep>();
   const auto start = Clock::now();
-  for (int32_t i = 0; i < kFrames; ++i) engine.Tick(HeadlessMatch::kStepSeconds);
+  for (size_t i = 0; i < frames; ++i) engine.Tick(HeadlessMatch::kStepSeconds);
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -79,19 +90,27 @@ struct MatchTimes {
   long steady_frames = 0;
   long rebuild_allocations = 0;
   long rebuild_frames = 0;
+  int32_t sudden_death_frame = -1;
 };
 
 int MeshRevision() { return Field::instance()->nav_mesh_simulator().nav_mesh_revision(); }
 
-MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count, uint32_t seed = 9) {
+// The matches measured here: `max_frames` 0 plays to the match's end.
+HeadlessMatchOptions Options(uint32_t seed, int32_t max_frames, bool graphs = false, int32_t map_id = 1) {
   HeadlessMatchOptions options;
   options.data_folder = PROJECT_DATA_DIR;
   options.seed = seed;
-  options.max_frames = kFrames;
+  options.max_frames = max_frames;
+  options.ai_graphs = graphs;
+  options.map_id = map_id;
   options.views = false;  // nothing is drawn
+  return options;
+}
+
+MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count, const HeadlessMatchOptions& options) {
   HeadlessMatch match(kept, options, script);
   MatchTimes t;
-  t.frame_us.reserve(kFrames + 16);
+  t.frame_us.reserve(static_cast<size_t>(match.frame_limit()) + 16);
   g_allocations = 0;
   g_counting = count;
   const auto start = Clock::now();
@@ -117,6 +136,7 @@ MatchTimes PlayMatch(KeptEngine& kept, const MatchScript& script, bool count, ui
   }
   t.total_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   g_counting = false;
+  t.sudden_death_frame = match.sudden_death_frame();
   t.allocations = g_allocations;
   return t;
 }
@@ -131,17 +151,19 @@ double PerFrame(long allocations, long frames) {
   return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
-void BM_WholeMatch(benchmark::State& state) {
+// Plays `options`' match on a kept engine: one warm-up, then one counted
+// match and the same number of empty steps per iteration, in turn.
+void MeasureMatch(benchmark::State& state, const char* script_file, const HeadlessMatchOptions& options) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
-  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  const MatchScript script = LoadMatchScript(script_file);
   KeptEngine kept(PROJECT_DATA_DIR);
-  PlayMatch(kept, script, false);  // warms the kept engine's pools and the process-wide ones
+  PlayMatch(kept, script, false, options);  // warms the kept engine's pools and the process-wide ones
   double match_ms = 0.0, empty_ms = 0.0;
   MatchTimes sum;
   int64_t frames = 0;
   std::vector<double> frame_us;
   for (auto _ : state) {
-    MatchTimes t = PlayMatch(kept, script, true);
+    MatchTimes t = PlayMatch(kept, script, true, options);
     match_ms += t.total_ms;
     sum.allocations += t.allocations;
     sum.warm_allocations += t.warm_allocations;
@@ -150,9 +172,10 @@ void BM_WholeMatch(benchmark::State& state) {
     sum.steady_frames += t.steady_frames;
     sum.rebuild_allocations += t.rebuild_allocations;
     sum.rebuild_frames += t.rebuild_frames;
+    sum.sudden_death_frame = t.sudden_death_frame;
     frames += static_cast<int64_t>(t.frame_us.size());
     frame_us.insert(frame_us.end(), t.frame_us.begin(), t.frame_us.end());
-    empty_ms += EmptySteps();
+    empty_ms += EmptySteps(t.frame_us.size());
   }
   const double n = static_cast<double>(state.iterations());
   const double per_match_ms = match_ms / n;
@@ -172,9 +195,19 @@ void BM_WholeMatch(benchmark::State& state) {
   state.counters["allocs_per_steady_frame"] = PerFrame(sum.steady_allocations, sum.steady_frames);
   state.counters["rebuild_frames"] = static_cast<double>(sum.rebuild_frames) / n;
   state.counters["allocs_per_rebuild_frame"] = PerFrame(sum.rebuild_allocations, sum.rebuild_frames);
+  state.counters["sudden_death_frame"] = sum.sudden_death_frame;
   engine::SetLogHandler({});
 }
+
+void BM_WholeMatch(benchmark::State& state) {
+  MeasureMatch(state, PROJECT_DATA_DIR "/scripts/long_hold.txt", Options(1, 0, true));
+}
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
+
+void BM_TeamMatch(benchmark::State& state) {
+  MeasureMatch(state, PROJECT_DATA_DIR "/scripts/team.txt", Options(1, kFrames, false, kTeamMap));
+}
+BENCHMARK(BM_TeamMatch)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
 // The measured matches above repeat the warm-up's inputs. Here the inputs
 // change from one counted match to the next: the kept engine has played each
@@ -193,9 +226,9 @@ void BM_WarmFramesOfChangingMatches(benchmark::State& state) {
   MatchTimes sum;
   for (auto _ : state) {
     KeptEngine kept(PROJECT_DATA_DIR);
-    for (uint32_t seed : kSeeds) PlayMatch(kept, script, false, seed);
+    for (uint32_t seed : kSeeds) PlayMatch(kept, script, false, Options(seed, kFrames));
     for (uint32_t seed : kCountedOrder) {
-      MatchTimes t = PlayMatch(kept, script, true, seed);
+      MatchTimes t = PlayMatch(kept, script, true, Options(seed, kFrames));
       sum.warm_allocations += t.warm_allocations;
       sum.warm_frames += t.warm_frames;
     }
@@ -223,9 +256,9 @@ void BM_WarmFramesOfNewMatches(benchmark::State& state) {
   MatchTimes sum;
   for (auto _ : state) {
     KeptEngine kept(PROJECT_DATA_DIR);
-    for (uint32_t seed = 1; seed <= kWarmUpSeeds; ++seed) PlayMatch(kept, script, false, seed);
+    for (uint32_t seed = 1; seed <= kWarmUpSeeds; ++seed) PlayMatch(kept, script, false, Options(seed, kFrames));
     for (uint32_t seed = kWarmUpSeeds + 1; seed <= kWarmUpSeeds + kCountedSeeds; ++seed) {
-      MatchTimes t = PlayMatch(kept, script, true, seed);
+      MatchTimes t = PlayMatch(kept, script, true, Options(seed, kFrames));
       sum.warm_allocations += t.warm_allocations;
       sum.warm_frames += t.warm_frames;
       sum.rebuild_frames += t.rebuild_frames;

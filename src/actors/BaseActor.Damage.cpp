@@ -5,6 +5,7 @@
 #include "actors/BattleServices.h"
 #include "actors/DelayedDamage.h"
 #include "actors/HitCredit.h"
+#include "actors/ReservedDamageRoom.h"
 #include "field/Field.h"
 #include "field/desync/SyncDebugger.h"
 #include "foundation/FrameTime.h"
@@ -181,8 +182,7 @@ void BaseActor::ClearReservedDamage() {
   _reserved_damage_list.clear();
   // A pooled actor may next be one that a crowd strikes at once: room made
   // here, between lives, so that the strikes do not grow the list in a frame.
-  constexpr size_t kStrikesRoom = 32;
-  if (_reserved_damage_list.capacity() < kStrikesRoom) _reserved_damage_list.reserve(kStrikesRoom);
+  if (_reserved_damage_list.capacity() < kReservedDamageRoom) _reserved_damage_list.reserve(kReservedDamageRoom);
 }
 
 float BaseActor::hp_ratio() const { return RoundRatio(static_cast<float>(_hp), static_cast<float>(hp_max())); }

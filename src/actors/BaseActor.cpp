@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "actors/ReservedDamageRoom.h"
 #include "actors/templates/ActorClassTable.h"
 #include "actors/templates/ActorData.h"
 #include "engine/scene/GameObject.h"
@@ -74,11 +75,16 @@ void TraceRelease(const BaseActor& actor, const char* text) {
 
 PickActorDataList BaseActor::list_pickenemyactors;
 
-BaseActor::BaseActor() = default;
+// The room of a life's lists is made when the actor is made: a pooled actor
+// may first take the field long after (a castle's actor, say), in a frame.
+BaseActor::BaseActor() { _reserved_damage_list.reserve(kReservedDamageRoom); }
 
 // A clone is a new actor: only its settings come along, never the state of a
 // life (commands, buffs) of the actor it was copied from.
-BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) { _hp_max = other._hp_max; }
+BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) {
+  _hp_max = other._hp_max;
+  _reserved_damage_list.reserve(kReservedDamageRoom);
+}
 
 BaseActor::~BaseActor() {
   Command::Release(_cur_command);

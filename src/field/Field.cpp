@@ -125,6 +125,9 @@ void Field::purgeField() {
   _removed_actor_list.clear();
   if (_removed_actor_list.capacity() < kActorRoom) _removed_actor_list.reserve(kActorRoom);
   _change_team_type_list.clear();
+  // Halls and camps that change sides in a frame (a team match's captures).
+  constexpr size_t kTeamChangeRoom = 64;
+  if (_change_team_type_list.capacity() < kTeamChangeRoom) _change_team_type_list.reserve(kTeamChangeRoom);
   potential_actor_list.Reset();
   views().OnFieldPurged();
   ProjectileManager::instance().Reset();

@@ -115,4 +115,25 @@ TEST(WarmFrameAllocationTest, TheLongMatchWithTheSinksAllocatesNothingAfterWarmU
   EXPECT_EQ(c.warm_allocations, 0);
 }
 
+// The team match's six members (five of them computers) on the wider team
+// map: its own halls, camps and subs' decks, and the team grid over three
+// lists of twice the actors. Counted after the engine played both seeds,
+// each after the other's match.
+TEST(WarmFrameAllocationTest, TheTeamMatchAllocatesNothingAfterMinuteOne) {
+  Quiet quiet;
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt");
+  KeptEngine kept(PROJECT_DATA_DIR);
+  const auto options = [](uint32_t seed) {
+    HeadlessMatchOptions o = Options(seed, false);
+    o.map_id = 300;
+    o.max_frames = 2400;
+    return o;
+  };
+  Play(kept, options(1), script, INT32_MAX);
+  Play(kept, options(2), script, INT32_MAX);
+  const Counted c = Play(kept, options(1), script, HeadlessMatch::kFramesPerMinute);
+  EXPECT_GT(c.warm_frames, 1500);
+  EXPECT_EQ(c.warm_allocations, 0);
+}
+
 }  // namespace

@@ -23,6 +23,12 @@ class AudioSource : public Component {
     bool one_shot = false;
   };
 
+  // A source makes its record's room when it is made, a clone too (its
+  // record starts empty): a pooled actor may first sound long after, in a frame.
+  AudioSource() { MakeRoom(); }
+  AudioSource(const AudioSource& other);
+  AudioSource& operator=(const AudioSource&) = delete;
+
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   void set_clip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
   float volume() const { return volume_; }
@@ -63,6 +69,7 @@ class AudioSource : public Component {
   // Slots of the record, reused: a play costs no allocation once its slot
   // has held a name as long.
   void Record(std::string_view clip, float volume, bool one_shot);
+  void MakeRoom();
   std::vector<Play> plays_;
   size_t play_count_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "match/cards/CardStorageRoom.h"
 #include "match/cards/MatchCard.h"
 
 namespace {
@@ -57,4 +58,23 @@ void MatchCard::operator delete(void* storage, std::size_t size) noexcept {
   } catch (const std::bad_alloc&) {
     ::operator delete(storage);  // no room to keep it: give it back
   }
+}
+
+void KeepSpareCardStorage() {
+  // More than a computer's candidates at once (the units of a deck).
+  constexpr std::size_t kSpareBlocks = 24;
+  // Room for the cards a match may give back beyond those.
+  constexpr std::size_t kReturnRoom = 256;
+  constexpr std::size_t kSize = sizeof(MatchCard);
+  CardStorage& s = Storage();
+  std::lock_guard<std::mutex> hold(s.lock);
+  FreeBlocks* bin = nullptr;
+  for (FreeBlocks& b : s.bins) {
+    if (b.size != kSize) continue;
+    bin = &b;
+    break;
+  }
+  if (bin == nullptr) bin = &s.bins.emplace_back(FreeBlocks{kSize, {}});
+  if (bin->blocks.capacity() < bin->blocks.size() + kReturnRoom) bin->blocks.reserve(bin->blocks.size() + kReturnRoom);
+  while (bin->blocks.size() < kSpareBlocks) bin->blocks.push_back(::operator new(kSize));
 }

@@ -13,6 +13,7 @@
 #include "foundation/pools/ObjectFactory.h"
 #include "match/brain/ComputerBrainFactory.h"
 #include "match/brain/MatchBrain.h"
+#include "match/cards/CardStorageRoom.h"
 #include "match/log/MatchLogService.h"
 #include "match/team/MatchManager_Team3v3.h"
 #include "match/services/MatchPlayerData.h"
@@ -160,6 +161,7 @@ void MatchManager::Reset() {
   // The team data of the match before (capture decreases, carrier ships)
   // is static: every session, replays included, starts without it.
   MatchManager_Team3v3::TeamShareDataReset();
+  KeepSpareCardStorage();
 }
 
 void MatchManager::ClearMatch() {

@@ -94,7 +94,13 @@ const std::vector<BaseActor*>& MatchManager_Team3v3::GetTeamCarrierShipList(int3
 
 void MatchManager_Team3v3::TeamShareDataReset() {
   for (auto& list : _team_carrier_ship) list.clear();
-  for (auto& queues : _list_occupy_mana_dec_count) queues.clear();
+  // Room for every occupation a match may see, made between matches, so
+  // that a hall taken in a frame does not grow the lists.
+  constexpr size_t kQueueRoom = 32;
+  for (auto& queues : _list_occupy_mana_dec_count) {
+    queues.clear();
+    if (queues.capacity() < kQueueRoom) queues.reserve(kQueueRoom);
+  }
 }
 
 // The count scales with the members: each refill of each member takes one
@@ -117,22 +123,22 @@ void MatchManager_Team3v3::SetDecreaseMana(int32_t team) {
   const int32_t half = static_cast<int32_t>(m->brains().size()) / 2;
   const int32_t count = half * RefNumbers::TruncateToInt32(RefMatchConfig::GetValue(count_key));
   const int32_t amount = RefNumbers::TruncateToInt32(RefMatchConfig::GetValue(amount_key));
-  std::deque<int32_t> queue;
-  for (int32_t i = 0; i < count; ++i) queue.push_back(amount);
-  _list_occupy_mana_dec_count[static_cast<size_t>(team)].push_back(std::move(queue));
+  // Every value of a queue is the same amount: the queue is that amount and
+  // how many refills are left to take it.
+  _list_occupy_mana_dec_count[static_cast<size_t>(team)].push_back({amount, count > 0 ? count : 0});
 }
 
 IntFloat MatchManager_Team3v3::TakeDecreaseMana(int32_t team) {
   if (!IsTeamIndex(team)) return IntFloat::zero;
-  std::vector<std::deque<int32_t>>& queues = _list_occupy_mana_dec_count[static_cast<size_t>(team)];
+  std::vector<DecreaseQueue>& queues = _list_occupy_mana_dec_count[static_cast<size_t>(team)];
   if (queues.empty()) return IntFloat::zero;
   int32_t sum = 0;
-  for (std::deque<int32_t>& q : queues) {
-    if (q.empty()) continue;
-    sum += q.front();
-    q.pop_front();
+  for (DecreaseQueue& q : queues) {
+    if (q.remaining == 0) continue;
+    sum += q.amount;
+    --q.remaining;
   }
-  std::erase_if(queues, [](const std::deque<int32_t>& q) { return q.empty(); });
+  std::erase_if(queues, [](const DecreaseQueue& q) { return q.remaining == 0; });
   return IntFloat(sum);
 }
 

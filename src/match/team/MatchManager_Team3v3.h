@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "foundation/maths/IntFloat.h"
@@ -92,5 +91,10 @@ class MatchManager_Team3v3 : public MatchManager {
 
   static inline MatchManager_Team3v3* _team3v3_instance = nullptr;
   static inline std::array<std::vector<BaseActor*>, 2> _team_carrier_ship;
-  static inline std::array<std::vector<std::deque<int32_t>>, 2> _list_occupy_mana_dec_count;
+  // One occupation's decrease: `remaining` refills each take `amount`.
+  struct DecreaseQueue {
+    int32_t amount = 0;
+    int32_t remaining = 0;
+  };
+  static inline std::array<std::vector<DecreaseQueue>, 2> _list_occupy_mana_dec_count;
 };
