@@ -178,6 +178,8 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  // No pick while a random card is being revealed in the hand.
+  if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   cur_selected_ = item;
@@ -196,16 +198,18 @@ void UIUnlockBoard::OnClickUnlock() {
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const UnlockEntry& entry = *cur_selected_->entry;
+  // The added card's icon flies from where it was picked.
+  const Vector3f picked = cur_selected_->root->transform().position();
   bool close = false;
   if (entry.is_random()) {
     const UICardDeck_Item* first = hand != nullptr ? hand->GetFirstEmptySlot() : nullptr;
     const int32_t fly_to = first != nullptr ? first->deck_index : -1;
     if (player_->TryAddDeckItem_Random(target_slot_, entry.row->tier) == nullptr) return;
-    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(fly_to);
+    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(picked, fly_to);
     close = true;
   } else {
     if (entry.source == nullptr || !player_->TryAddDeckItem(target_slot_, *entry.source)) return;
-    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(-1);
+    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(picked, -1);
     close = UICardDeck_Item::CasualRandomMode();
   }
   Deselect();

@@ -31,13 +31,29 @@ int32_t CostOf(const BattleHand::Slot& slot) {
 void UICardDeck_Item::SetSelected(bool selected) {
   selected_ = selected;
   if (selected_mark != nullptr) selected_mark->SetActive(selected);
-  // The selected slot stands out: larger and lifted above the others.
+  // A card's selection is shown by its copy; a skill slot stands out
+  // itself: larger and lifted above the others.
+  if (slot.skill == nullptr && !lifted_) return;
   const float scale = selected ? kSelectedScale : 1.0f;
   transform().SetLocalScale({scale, scale, 1.0f});
   Vector3f at = transform().localPosition();
   if (selected != lifted_) at.y += selected ? kSelectedLift : -kSelectedLift;
   lifted_ = selected;
   transform().SetLocalPosition(at);
+}
+
+void UICardDeck_Item::SetCovered(bool covered) {
+  covered_ = covered;
+  ShowContent();
+}
+
+void UICardDeck_Item::SetRevealing(bool revealing) {
+  revealing_ = revealing;
+  ShowContent();
+}
+
+void UICardDeck_Item::ShowContent() {
+  if (pivot != nullptr) pivot->SetActive(content_shown());
 }
 
 void UICardDeck_Item::ShowCard() {
