@@ -65,6 +65,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void PrepareBattle() override;
   void Update() override;
 
+  // Opened for a deck slot; the plain form stays the base's.
+  using UISingleton<UIUnlockBoard>::Show;
   void Show(int32_t target_slot);
   void ChangeTargetSlot(int32_t slot) { target_slot_ = slot; }
   void Hide() override;

@@ -189,9 +189,11 @@ UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
 }
 
 // The return button: its two faces, the cost, the seconds and both gauges.
+// It stands above the hero's slot (the player's panel holds the left corner).
 UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
+  const float hero_x = (static_cast<float>(kHeroSlot) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face =
-      Rect("Return", parent, {-470, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
+      Rect("Return", parent, {hero_x, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
   face->gameObject()->AddComponent<engine::RaycastTarget>();
   auto* ret = face->gameObject()->AddComponent<UICardDeck_Return>();
   ret->face = face->gameObject()->GetComponent<engine::Image>();
