@@ -15,6 +15,7 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
@@ -147,6 +148,8 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
+  // The card tooltip lies over every panel of the screen.
+  if (screen.hand->tooltip != nullptr) screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

@@ -28,6 +28,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -260,6 +261,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
                            MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
                            MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
   MakeArrivalEffects(*deck, root);
+  deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
   return deck;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -52,10 +53,17 @@ UICardDeck::~UICardDeck() {
   if (&BattleHand::current() == this) BattleHand::Install(nullptr);
 }
 
-void UICardDeck::InitSingleton() { UISingleton<UICardDeck>::InitSingleton(); }
+void UICardDeck::InitSingleton() {
+  UISingleton<UICardDeck>::InitSingleton();
+  if (tooltip != nullptr) {
+    tooltip->InitSingleton();
+    tooltip->InitUserData();
+  }
+}
 
 void UICardDeck::PrepareBattle() {
   DeselectAll();
+  if (tooltip != nullptr) tooltip->PrepareBattle();
   bound_revision_ = -1;
   // No random card is on its way at the start (a fresh 0 would send the
   // next one's presentation to slot 0).

@@ -24,6 +24,7 @@
 
 class UICardDeck_Item;
 class UICardDeck_Item_RandomEffect;
+class UICardDeck_Item_Tooltip;
 class UICardDeck_Item_Selected;
 class UICardDeck_Return;
 class UICardDeck_Upgrade;
@@ -45,6 +46,8 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   engine::Image* add_effect_source = nullptr;
   UIMoveToObj::MovetoParam move_param;
   UICardDeck_Item_RandomEffect* random_effect = nullptr;
+  // The board a held slot explains its card on; registered and prepared with the hand.
+  UICardDeck_Item_Tooltip* tooltip = nullptr;
 
   ~UICardDeck() override;
   void InitSingleton() override;

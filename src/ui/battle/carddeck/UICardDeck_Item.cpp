@@ -16,6 +16,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ void UICardDeck_Item::ShowSprite(const std::string& sprite) {
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
+  // Held, a slot explains its card, playable or not.
+  if (!empty() && TouchAllowed(*this)) {
+    if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->Setup(*this);
+  }
   if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked() || !TouchAllowed(*this)) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
@@ -83,6 +88,7 @@ void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
 }
 
 void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
   if (IgnoresPressWhileLocked()) return;
   if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }
