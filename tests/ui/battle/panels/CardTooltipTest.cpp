@@ -11,6 +11,9 @@
 #include "foundation/util/NumberFormat.h"
 #include "match/cards/MatchCard.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "ui/battle/carddeck/UICardDeck_Return.h"
+#include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -110,6 +113,38 @@ TEST_F(CardTooltipTest, WithTheOptionOffAPressShowsNothing) {
   EXPECT_TRUE(Tip().gameObject()->activeSelf());
   screen.hand->PrepareBattle();
   EXPECT_FALSE(Tip().gameObject()->activeSelf());
+}
+
+TEST_F(CardTooltipTest, TheSeerTheUpgradeAndTheReturnExplainThemselvesInWords) {
+  struct Case {
+    engine::GameObject* pressed;
+    std::string name;
+    std::string desc;
+  };
+  UICardDeck& hand = *screen.hand;
+  const Case cases[] = {
+      // The seer's reach is in its text; it has no rows.
+      {Item(6).gameObject(), "",
+       StringManager::Format(StringManager::GetUnlockDeckTooltip(407),
+                             {NumberFormat::Format(static_cast<float>(Card(407).ref_base_power()->param1), "N0")})},
+      {hand.upgrade->gameObject(), StringManager::FindUIString("BATTLE_TOOLTIP_UPGRADE_TITLE"),
+       StringManager::FindUIString("BATTLE_TOOLTIP_UPGRADE")},
+      {hand.btn_return->gameObject(), StringManager::FindUIString("BATTLE_ORDER_RETURN"), ""},
+  };
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  for (const Case& c : cases) {
+    input.MoveMouse(ui->Centre(*c.pressed));
+    input.PressMouseButton(0);
+    ui->Step();
+    ASSERT_TRUE(Tip().gameObject()->activeSelf()) << c.pressed->name();
+    EXPECT_EQ(Tip().stat_used(), 0) << c.pressed->name();
+    EXPECT_FALSE(Tip().stat_root->activeInHierarchy()) << c.pressed->name();
+    if (!c.name.empty()) EXPECT_EQ(Tip().txt_name->text(), c.name);
+    if (!c.desc.empty()) EXPECT_EQ(Tip().txt_desc->text(), c.desc);
+    Release();
+    ui->Step(2);
+  }
 }
 
 }  // namespace
