@@ -148,8 +148,12 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
-  // The card tooltip lies over every panel of the screen.
-  if (screen.hand->tooltip != nullptr) screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
+  // The unlock board lies over the status bar, the card tooltip over every panel.
+  screen.unlock_board->transform().SetAsLastSibling();
+  if (screen.hand->tooltip != nullptr) {
+    screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
+    screen.hand->tooltip->transform().SetAsLastSibling();
+  }
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

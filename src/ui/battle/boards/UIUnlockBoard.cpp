@@ -20,6 +20,7 @@
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -74,6 +75,7 @@ void UIUnlockBoard::PrepareBattle() {
   if (tr_unlock_info != nullptr) tr_unlock_info->SetActive(true);
   if (txt_unlock_info != nullptr) txt_unlock_info->set_text(StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_2"));
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
+  if (card_desc != nullptr) card_desc->Setup(nullptr, 0);
 }
 
 bool UIUnlockBoard::shown() const { return gameObject()->activeSelf(); }
@@ -185,12 +187,14 @@ void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   cur_selected_ = item;
   item->selected->SetActive(true);
   OpenFrame(*item);
+  if (card_desc != nullptr) card_desc->Setup(item->entry, player_ != nullptr ? player_->tier() : 1);
 }
 
 void UIUnlockBoard::Deselect() {
   if (cur_selected_ != nullptr) cur_selected_->selected->SetActive(false);
   cur_selected_ = nullptr;
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
+  if (card_desc != nullptr) card_desc->Setup(nullptr, 0);
 }
 
 void UIUnlockBoard::OnClickUnlock() {
