@@ -180,5 +180,6 @@ void UICardDeck_Item_Tooltip::Update() {
   cur_alpha_ = target_alpha_ > cur_alpha_ ? std::min(target_alpha_, cur_alpha_ + step)
                                           : std::max(target_alpha_, cur_alpha_ - step);
   if (canvas_group != nullptr) canvas_group->set_alpha(cur_alpha_);
-  if (cur_alpha_ <= 0.0f) gameObject()->SetActive(false);
+  // Only a fade out ends hidden (a paused frame fading in stays at 0, shown).
+  if (target_alpha_ <= 0.0f && cur_alpha_ <= 0.0f) gameObject()->SetActive(false);
 }
