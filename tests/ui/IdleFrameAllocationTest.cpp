@@ -43,6 +43,8 @@
 #include "ui/framework/effects/Shake.h"
 #include "ui/framework/widgets/count/IntFloatCounter.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/framework/widgets/count/NumberCount.h"
@@ -414,6 +416,28 @@ TEST_F(BattleFrameAllocationTest, IdleFramesWithTheUnlockBoardOpenAllocateNothin
   for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// A selected card held up in its copy, and a slot held with its tooltip up.
+TEST_F(BattleFrameAllocationTest, IdleFramesWithASelectedCopyAndATooltipAllocateNothing) {
+  BattleHand::Install(screen.hand);
+  match->engine().time().setTimeScale(0.0f);
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);
+  if (match->views() != nullptr) match->views()->WaitIdle();
+  ui->Tap(*screen.hand->items[0]->gameObject());
+  ASSERT_NE(screen.hand->shown_copy(), nullptr);
+  engine::Input& input = match->engine().input();
+  input.SetMousePresent(true);
+  input.MoveMouse(ui->Centre(*screen.hand->items[1]->gameObject()));
+  input.PressMouseButton(0);
+  for (int i = 0; i < 20; ++i) match->engine().Tick(0.02);
+  ASSERT_TRUE(screen.hand->tooltip->gameObject()->activeSelf());
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  input.ReleaseMouseButton(0);
 }
 
 // The research screen open on a learned skill, with its tooltip up, sits

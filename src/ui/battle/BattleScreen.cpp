@@ -15,6 +15,7 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
@@ -147,6 +148,12 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
+  // The unlock board lies over the status bar, the card tooltip over every panel.
+  screen.unlock_board->transform().SetAsLastSibling();
+  if (screen.hand->tooltip != nullptr) {
+    screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
+    screen.hand->tooltip->transform().SetAsLastSibling();
+  }
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -33,6 +34,24 @@ engine::Button* Pressable(engine::GameObject* o) {
 
 engine::Text* Label(engine::GameObject* parent, Vector2f at, Vector2f size, int px, const std::string& text = {}) {
   return WidgetSamples::Label("Label", parent, at, size, px, text);
+}
+
+// The description between the rows and the selection frame: the picture,
+// the name and level beside it, the stat rows under them.
+UIUnlockBoard_CardDesc* MakeCardDesc(engine::GameObject* board_root) {
+  engine::GameObject* root = WidgetSamples::Rect("CardDesc", board_root, {0, -290}, {860, 200});
+  auto* desc = root->AddComponent<UIUnlockBoard_CardDesc>();
+  desc->empty_root = WidgetSamples::Rect("Empty", root, {0, 0}, {860, 200});
+  desc->not_empty_root = Box("NotEmpty", root, {0, 0}, {860, 200}, "desc_bg");
+  desc->icon = Box("Icon", desc->not_empty_root, {-340, 0}, {150, 150}, "card_slot")->GetComponent<engine::Image>();
+  desc->txt_name = Label(desc->not_empty_root, {-120, 60}, {260, 44}, 30);
+  desc->txt_level = Label(desc->not_empty_root, {60, 60}, {120, 44}, 26);
+  desc->stat_root = WidgetSamples::Rect("Stats", desc->not_empty_root, {-160, 10}, {200, 34});
+  desc->stat_source = Box("Stat", desc->stat_root, {0, 0}, {30, 30}, "stat_icon");
+  Label(desc->stat_source, {90, 0}, {140, 34}, 26);
+  desc->stat_source->SetActive(false);
+  desc->not_empty_root->SetActive(false);
+  return desc;
 }
 
 }  // namespace
@@ -88,6 +107,7 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
   f.btn_unlock = Pressable(unlock);
   f.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
+  board->card_desc = MakeCardDesc(root);
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
   Pressable(close)->AddListener([board] { board->Hide(); });
   if (hand != nullptr) {

@@ -20,6 +20,7 @@
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
@@ -74,6 +75,7 @@ void UIUnlockBoard::PrepareBattle() {
   if (tr_unlock_info != nullptr) tr_unlock_info->SetActive(true);
   if (txt_unlock_info != nullptr) txt_unlock_info->set_text(StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_2"));
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
+  if (card_desc != nullptr) card_desc->Setup(nullptr, 0);
 }
 
 bool UIUnlockBoard::shown() const { return gameObject()->activeSelf(); }
@@ -178,17 +180,21 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  // No pick while a random card is being revealed in the hand.
+  if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   cur_selected_ = item;
   item->selected->SetActive(true);
   OpenFrame(*item);
+  if (card_desc != nullptr) card_desc->Setup(item->entry, player_ != nullptr ? player_->tier() : 1);
 }
 
 void UIUnlockBoard::Deselect() {
   if (cur_selected_ != nullptr) cur_selected_->selected->SetActive(false);
   cur_selected_ = nullptr;
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
+  if (card_desc != nullptr) card_desc->Setup(nullptr, 0);
 }
 
 void UIUnlockBoard::OnClickUnlock() {
@@ -196,16 +202,18 @@ void UIUnlockBoard::OnClickUnlock() {
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const UnlockEntry& entry = *cur_selected_->entry;
+  // The added card's icon flies from where it was picked.
+  const Vector3f picked = cur_selected_->root->transform().position();
   bool close = false;
   if (entry.is_random()) {
     const UICardDeck_Item* first = hand != nullptr ? hand->GetFirstEmptySlot() : nullptr;
     const int32_t fly_to = first != nullptr ? first->deck_index : -1;
     if (player_->TryAddDeckItem_Random(target_slot_, entry.row->tier) == nullptr) return;
-    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(fly_to);
+    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(picked, fly_to);
     close = true;
   } else {
     if (entry.source == nullptr || !player_->TryAddDeckItem(target_slot_, *entry.source)) return;
-    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(-1);
+    if (hand != nullptr) hand->SetPosCurrentUnlockSlot(picked, -1);
     close = UICardDeck_Item::CasualRandomMode();
   }
   Deselect();

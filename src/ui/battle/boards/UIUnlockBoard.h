@@ -25,6 +25,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class UIUnlockBoard_CardDesc;
+
 class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
  public:
   struct CardItem {
@@ -58,6 +60,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   std::vector<engine::GameObject*> icon_lock;  // tier 2, tier 3
   engine::GameObject* cardrow_root = nullptr;
   SelectFrame select_frame;
+  // The selected card's picture, name, level and stats.
+  UIUnlockBoard_CardDesc* card_desc = nullptr;
   // The hand told when the board closes and where an unlock lands.
   UICardDeck* hand = nullptr;
 
@@ -65,6 +69,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void PrepareBattle() override;
   void Update() override;
 
+  // Opened for a deck slot; the plain form stays the base's.
+  using UISingleton<UIUnlockBoard>::Show;
   void Show(int32_t target_slot);
   void ChangeTargetSlot(int32_t slot) { target_slot_ = slot; }
   void Hide() override;

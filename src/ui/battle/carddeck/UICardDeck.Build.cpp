@@ -26,6 +26,9 @@
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -187,9 +190,11 @@ UICardDeck_Upgrade* MakeUpgrade(engine::GameObject* parent) {
 }
 
 // The return button: its two faces, the cost, the seconds and both gauges.
+// It stands above the hero's slot (the player's panel holds the left corner).
 UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
+  const float hero_x = (static_cast<float>(kHeroSlot) - (kSlots - 1) * 0.5f) * (kSlotWidth + kSlotGap);
   engine::RectTransform* face =
-      Rect("Return", parent, {-470, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
+      Rect("Return", parent, {hero_x, kHandY + kSlotHeight + 20}, {120, 90}, "button_return");
   face->gameObject()->AddComponent<engine::RaycastTarget>();
   auto* ret = face->gameObject()->AddComponent<UICardDeck_Return>();
   ret->face = face->gameObject()->GetComponent<engine::Image>();
@@ -208,6 +213,40 @@ UICardDeck_Return* MakeReturn(engine::GameObject* parent) {
   return ret;
 }
 
+// The enlarged copy of a kind: a slot built as the kind's own (the hero's
+// with its gauge), hidden, with the card's name above it.
+UICardDeck_Item_Selected* MakeCopy(UICardDeck& deck, engine::GameObject* parent, UICardDeck_Item_Selected::Kind kind,
+                                   const std::string& name) {
+  const int like = kind == UICardDeck_Item_Selected::Kind::Hero ? kHeroSlot : 0;
+  UICardDeck_Item* item = MakeItem(deck, parent, like);
+  engine::GameObject* o = item->gameObject();
+  o->set_name(name);
+  auto* copy = o->AddComponent<UICardDeck_Item_Selected>();
+  copy->kind = kind;
+  copy->copy = item;
+  // The copy's frame: its selection mark stays on.
+  if (item->selected_mark != nullptr) item->selected_mark->SetActive(true);
+  engine::GameObject* plate = Rect("NamePlate", o, {0, kSlotHeight * 0.5f + 12}, {kSlotWidth + 30, 22}, "name_plate")
+                                  ->gameObject();
+  copy->txt_name = Label("Name", plate, {0, 0}, {kSlotWidth + 30, 22}, 14);
+  o->SetActive(false);
+  return copy;
+}
+
+// The flying card's template, the random card's reveal over a slot.
+void MakeArrivalEffects(UICardDeck& deck, engine::GameObject* root) {
+  engine::GameObject* fly = Rect("FlyingCard", root, {0, 0}, {72, 72}, "card_slot")->gameObject();
+  deck.add_effect_source = fly->GetComponent<engine::Image>();
+  fly->SetActive(false);
+  deck.move_param.speed = 1.6f;
+  deck.move_param.gravity_x = 0.2f;
+  deck.move_param.gravity_y = 0.3f;
+  engine::GameObject* reveal =
+      Rect("RandomEffect", root, {0, kHandY}, {kSlotWidth + 16, kSlotHeight + 16}, "card_random_effect")->gameObject();
+  deck.random_effect = reveal->AddComponent<UICardDeck_Item_RandomEffect>();
+  reveal->SetActive(false);
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
@@ -216,6 +255,13 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
   deck->upgrade = MakeUpgrade(root);
   deck->btn_return = MakeReturn(root);
+  using Kind = UICardDeck_Item_Selected::Kind;
+  deck->selected_copies = {MakeCopy(*deck, root, Kind::Character, "SelectedCharacter"),
+                           MakeCopy(*deck, root, Kind::Construct, "SelectedConstruct"),
+                           MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
+                           MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
+  MakeArrivalEffects(*deck, root);
+  deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
   return deck;
 }
 

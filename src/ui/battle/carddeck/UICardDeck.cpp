@@ -24,6 +24,9 @@
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -50,14 +53,24 @@ UICardDeck::~UICardDeck() {
   if (&BattleHand::current() == this) BattleHand::Install(nullptr);
 }
 
-void UICardDeck::InitSingleton() { UISingleton<UICardDeck>::InitSingleton(); }
+void UICardDeck::InitSingleton() {
+  UISingleton<UICardDeck>::InitSingleton();
+  if (tooltip != nullptr) {
+    tooltip->InitSingleton();
+    tooltip->InitUserData();
+  }
+}
 
 void UICardDeck::PrepareBattle() {
   DeselectAll();
+  if (tooltip != nullptr) tooltip->PrepareBattle();
   bound_revision_ = -1;
   // No random card is on its way at the start (a fresh 0 would send the
   // next one's presentation to slot 0).
   random_slot_index_ = -1;
+  pending_reveal_ = nullptr;
+  dic_temp_move_obj_.clear();
+  if (random_effect != nullptr) random_effect->Stop();
   config_deck_count_ =
       std::clamp(static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount)), 0, kDeckSlots);
   for (UICardDeck_Item* item : items) item->Prepare();
@@ -73,18 +86,18 @@ void UICardDeck::Bind() {
   const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return;
   const bool first = bound_revision_ < 0;
-  const int32_t pending = random_slot_index_;
   bound_revision_ = deck->deck_revision();
   for (size_t i = 0; i < items.size(); ++i) {
     BattleHand::Slot& slot = items[i]->slot;
     const bool was_empty = items[i]->empty();
+    const bool was_random_btn = items[i]->is_random_btn();
     slot = {};
     items[i]->BindSkills(nullptr, nullptr);
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
     if (index < kDeckSlots) {
       slot.card = KnownKind(deck->card(index));
-      if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], index);
+      if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], was_random_btn);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();
     } else if (index == kHeroSlot) {
@@ -104,23 +117,22 @@ void UICardDeck::Bind() {
   }
   // A slot whose card left the hand is no longer selected.
   if (cur_selected_ != nullptr && cur_selected_->empty()) DeselectAll();
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr) copy->Follow();
+  }
   if (first) return;
   FollowUnlockBoard();
-  HoldFirstEmpty(pending != -1 && random_slot_index_ == -1);
+  HoldFirstEmpty();
 }
 
-void UICardDeck::HoldFirstEmpty(bool random_arrived) {
+void UICardDeck::HoldFirstEmpty() {
   int32_t count = 0;
   for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
   const bool hold = UICardDeck_Item::CasualRandomMode() && count % 2 == 0 && count != 0;
   UICardDeck_Item* first_empty = GetFirstEmptySlot();
   if (first_empty == nullptr) return;
-  if (random_slot_index_ != -1 || hold) {
-    first_empty->update_lock = true;
-  } else if (random_arrived) {
-    // The drawn card is shown: the slot held for it redraws.
-    first_empty->update_lock = false;
-  }
+  // The reveal of the drawn card lets it go (UICardDeck_Item_RandomEffect).
+  if (random_slot_index_ != -1 || hold) first_empty->update_lock = true;
 }
 
 void UICardDeck::OnTownHallUpgraded() {
@@ -146,8 +158,16 @@ void UICardDeck::Update() {
   const MatchManager* match = MatchManager::instance();
   const MatchBrain* player = match != nullptr ? match->player() : nullptr;
   if (player == nullptr || player->card_deck() == nullptr) return;
+  // A card that replaced the random button was made in the last frame's rebuild.
+  if (UICardDeck_Item* reveal = pending_reveal_) {
+    pending_reveal_ = nullptr;
+    ShowRandomEffect(*reveal, true);
+  }
   if (player->card_deck()->deck_revision() != bound_revision_) Bind();
   for (UICardDeck_Item* item : items) item->Refresh();
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr && copy->shown()) copy->copy->Refresh();
+  }
 }
 
 bool UICardDeck::Locked(const UICardDeck_Item& item) const {
@@ -157,6 +177,10 @@ bool UICardDeck::Locked(const UICardDeck_Item& item) const {
 }
 
 void UICardDeck::OnClickItem(UICardDeck_Item* item) {
+  // A tap on the copy is a tap on the slot it covers.
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr && item != nullptr && item == copy->copy) item = copy->item();
+  }
   if (item == nullptr || !UICardDeck_Item::TouchAllowed(*item)) return;
   if (item->empty()) {
     if (item->deck_index >= 0) OnClickUnlock(item);
@@ -172,6 +196,10 @@ void UICardDeck::OnClickItem(UICardDeck_Item* item) {
   if (again) return;
   cur_selected_ = item;
   item->SetSelected(true);
+  UICardDeck_Item_Selected::Kind kind{};
+  if (UICardDeck_Item_Selected::KindFor(*item, kind)) {
+    if (UICardDeck_Item_Selected* copy = selected_copies[static_cast<size_t>(kind)]) copy->Setup(*item);
+  }
 }
 
 void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
@@ -194,15 +222,96 @@ void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
   if (open_unlock_board) open_unlock_board(item->deck_index);
 }
 
-void UICardDeck::OnCardArrived(UICardDeck_Item& item, int32_t index) {
+void UICardDeck::OnCardArrived(UICardDeck_Item& item, bool was_random_btn) {
+  // The casual mode's random button turned into its card: revealed in place.
+  if (was_random_btn) {
+    pending_reveal_ = &item;
+    return;
+  }
   const int32_t type = hand_match::Type();
-  // Challenge and single-player hands are dealt, not filled.
-  if (type != hand_match::kChallenge && type != hand_match::kSingle) item.ShowAddEffect();
-  item.OnRegisterCardItem();
-  if (index != random_slot_index_) return;
+  // Challenge and single-player hands are dealt, not filled: no flight.
+  if (type == hand_match::kChallenge || type == hand_match::kSingle) {
+    item.OnRegisterCardItem();
+    return;
+  }
+  StartAddEffect(item);
+}
+
+void UICardDeck::StartAddEffect(UICardDeck_Item& item) {
+  item.OnStartAddEffect();
+  move_param.destroy_delay_time = 0.0f;
+  move_param.callback_name = "OnAddEffectCompleted";
+  move_param.obj_base = add_effect_source;
+  move_param.dest_tr = &item.transform();
+  move_param.callback_obj = item.gameObject();
+  item.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  UIMoveToObj* fly = move_param.CreateMoveFader();
+  if (fly == nullptr) {
+    // Nothing can fly: the card lands at once rather than leave its slot empty.
+    item.OnAddEffectCompleted();
+    return;
+  }
+  // From where the card was picked, bending by the flight's gravity.
+  engine::Transform* parent = item.transform().parent();
+  const Vector3f start = parent != nullptr ? parent->InverseTransformPoint(pos_unlock_pos_) : pos_unlock_pos_;
+  const Vector3f dest = item.transform().localPosition();
+  fly->start_pos = start;
+  fly->transform().SetLocalPosition(start);
+  fly->force = {start.x + (dest.x - start.x) * move_param.gravity_x, start.y - (dest.y - start.y) * move_param.gravity_y,
+                start.z};
+  const MatchCard* card = item.slot.card;
+  const RefActor* row = card->ref_card();
+  if (auto* image = fly->gameObject()->GetComponent<engine::Image>()) {
+    image->set_sprite(random_slot_index_ != -1 ? std::string("icon_card_random") : row != nullptr ? row->icon : std::string());
+  }
+  const int32_t ref_id = card->ref_id();
+  if (UIMoveToObj* other = temp_move_obj(ref_id)) {
+    // The earlier flight of this card goes on to this slot; the slot it
+    // was bound for shows its card at once instead of waiting for nothing.
+    engine::GameObject* bound = other->callback_object();
+    other->SetCallback(item.gameObject(), "OnAddEffectCompleted");
+    RemoveTempMoveObj(ref_id);
+    if (bound != nullptr && bound != item.gameObject()) {
+      if (auto* slot = bound->GetComponent<UICardDeck_Item>()) slot->OnAddEffectCompleted();
+    }
+  }
+  dic_temp_move_obj_[ref_id] = engine::Ref<UIMoveToObj>(fly);
+  fly->StartMove();
+}
+
+UIMoveToObj* UICardDeck::temp_move_obj(int32_t ref_id) const {
+  auto it = dic_temp_move_obj_.find(ref_id);
+  return it != dic_temp_move_obj_.end() ? it->second.get() : nullptr;
+}
+
+void UICardDeck::ShowRandomEffect(UICardDeck_Item& slot, bool unlock_slot) {
+  int32_t index = -1;
+  const int32_t ref_id = slot.slot.card != nullptr ? slot.slot.card->ref_id() : 0;
+  for (int32_t i = 0; i < kDeckSlots && index < 0 && static_cast<size_t>(i) < items.size(); ++i) {
+    const MatchCard* card = items[static_cast<size_t>(i)]->slot.card;
+    if (card != nullptr && card->ref_id() == ref_id) index = i;
+  }
+  if (random_slot_index_ == -1 || index != random_slot_index_) return;
+  bool casual_option = false;
+  if (UICardDeck_Item::CasualRandomMode() && !unlock_slot) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
+    casual_option = count % 2 == 0 && count != 0;
+  }
+  if (random_effect != nullptr) {
+    random_effect->transform().SetPosition(slot.transform().position());
+    random_effect->Setup(slot, casual_option);
+  }
   random_slot_index_ = -1;
-  // The drawn card is shown: the slots held for it redraw.
-  for (UICardDeck_Item* other : items) other->update_lock = false;
+}
+
+bool UICardDeck::IsDirectingRandom() const { return random_effect != nullptr && random_effect->running(); }
+
+UICardDeck_Item_Selected* UICardDeck::shown_copy() const {
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr && copy->shown()) return copy;
+  }
+  return nullptr;
 }
 
 UICardDeck_Item* UICardDeck::GetDeckItem(int32_t index) const {
@@ -237,6 +346,10 @@ const BattleHand::Slot* UICardDeck::selected() const { return cur_selected_ != n
 
 const BattleHand::Slot* UICardDeck::FindRaycastHit(const std::vector<engine::RaycastResult>& hits) const {
   for (const engine::RaycastResult& hit : hits) {
+    // The copy stands over its slot: a drag from it is a drag from the slot.
+    for (const UICardDeck_Item_Selected* copy : selected_copies) {
+      if (copy != nullptr && copy->shown() && hit.gameObject == copy->gameObject()) return &copy->item()->slot;
+    }
     for (const UICardDeck_Item* item : items) {
       if (hit.gameObject == item->gameObject()) return item->empty() ? nullptr : &item->slot;
     }
@@ -247,6 +360,13 @@ const BattleHand::Slot* UICardDeck::FindRaycastHit(const std::vector<engine::Ray
 void UICardDeck::DeselectAll() {
   cur_selected_ = nullptr;
   for (UICardDeck_Item* item : items) item->SetSelected(false);
+  HideAllSelected();
+}
+
+void UICardDeck::HideAllSelected() {
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr) copy->Hide();
+  }
 }
 
 void UICardDeck::DeselectFocusMap() {

@@ -11,18 +11,27 @@
 // Layout; the scene is built in Build. The unlock board and the tutorial
 // reach it through the hooks below.
 
+#include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "engine/scene/Object.h"
+#include "foundation/maths/FloatVector.h"
 #include "ui/battle/BattleHand.h"
 #include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
 
 class UICardDeck_Item;
+class UICardDeck_Item_RandomEffect;
+class UICardDeck_Item_Tooltip;
+class UICardDeck_Item_Selected;
 class UICardDeck_Return;
 class UICardDeck_Upgrade;
 
 namespace engine {
 class GameObject;
+class Image;
 }
 
 class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
@@ -31,6 +40,14 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   std::vector<UICardDeck_Item*> items;
   UICardDeck_Upgrade* upgrade = nullptr;
   UICardDeck_Return* btn_return = nullptr;
+  // The enlarged copies over the selected slot, by kind (unit, building, spell, hero).
+  std::array<UICardDeck_Item_Selected*, 4> selected_copies{};
+  // The flying card's template (hidden) and its flight; the random-card reveal.
+  engine::Image* add_effect_source = nullptr;
+  UIMoveToObj::MovetoParam move_param;
+  UICardDeck_Item_RandomEffect* random_effect = nullptr;
+  // The board a held slot explains its card on; registered and prepared with the hand.
+  UICardDeck_Item_Tooltip* tooltip = nullptr;
 
   ~UICardDeck() override;
   void InitSingleton() override;
@@ -74,6 +91,27 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // The slot a random card is on its way to, -1 for none.
   int32_t random_slot_index() const { return random_slot_index_; }
   void SetPosCurrentUnlockSlot(int32_t target_slot_index) { random_slot_index_ = target_slot_index; }
+  // The same, with where the added card was picked (world space): its
+  // icon flies from there into its slot.
+  void SetPosCurrentUnlockSlot(Vector3f pos, int32_t target_slot_index) {
+    pos_unlock_pos_ = pos;
+    random_slot_index_ = target_slot_index;
+  }
+  // --- a card's flight into its slot, and a random card's reveal ---
+  // The flight of a card under way, by its reference id (none: null).
+  UIMoveToObj* temp_move_obj(int32_t ref_id) const;
+  size_t temp_move_count() const { return dic_temp_move_obj_.size(); }
+  void RemoveTempMoveObj(int32_t ref_id) { dic_temp_move_obj_.erase(ref_id); }
+  // The card now in `item` flies in from where it was picked (the rebuild
+  // starts it for each card that came, outside challenge and single matches).
+  void StartAddEffect(UICardDeck_Item& item);
+  // The random card pending for the hand is revealed in `slot` when it is
+  // the card's first slot and the one the card was drawn for.
+  void ShowRandomEffect(UICardDeck_Item& slot, bool unlock_slot);
+  // A random card is being revealed: the unlock board takes no pick.
+  bool IsDirectingRandom() const;
+  // The copy over the selected slot, none while nothing shows one.
+  UICardDeck_Item_Selected* shown_copy() const;
   // The deck slot of the first card of that reference id, -1 for none.
   int32_t GetSlotIndex(int32_t card_ref_id) const;
   // The deck slot at that index, none out of range.
@@ -102,14 +140,15 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void Bind();
   void ApplyLayout();
   // A card came into an empty deck slot.
-  void OnCardArrived(UICardDeck_Item& item, int32_t index);
+  void OnCardArrived(UICardDeck_Item& item, bool was_random_btn);
+  void HideAllSelected();
   bool Locked(const UICardDeck_Item& item) const;
   bool BoardShown() const { return unlock_board_shown && unlock_board_shown(); }
   // After a deck change the open board moves on to the next empty slot, or closes.
   void FollowUnlockBoard();
   // The casual mode holds the first empty slot after each pair of cards,
   // and while a random card is on its way.
-  void HoldFirstEmpty(bool random_arrived);
+  void HoldFirstEmpty();
 
   UICardDeck_Item* cur_selected_ = nullptr;
   int32_t bound_revision_ = -1;
@@ -117,6 +156,10 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   uint8_t tutorial_lock_level_ = 0;
   int32_t tutorial_enable_unit_ = 0;
   int32_t random_slot_index_ = -1;
+  Vector3f pos_unlock_pos_{};
+  std::map<int32_t, engine::Ref<UIMoveToObj>> dic_temp_move_obj_;
+  // A card that replaced the random button is revealed at the next frame.
+  UICardDeck_Item* pending_reveal_ = nullptr;
   // The deck slots the match's configuration gives the hand.
   int32_t config_deck_count_ = 8;
 };

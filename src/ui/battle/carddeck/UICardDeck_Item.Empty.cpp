@@ -26,6 +26,10 @@ void UICardDeck_Item::Prepare() {
   empty_look_ = EmptyLook::None;
   update_lock = false;
   if (base_unlock_cost != nullptr) base_unlock_cost->SetActive(false);
+  covered_ = false;
+  flying_ = false;
+  revealing_ = false;
+  ShowContent();
 }
 
 void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {

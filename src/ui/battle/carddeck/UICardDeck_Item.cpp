@@ -16,6 +16,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 namespace {
 
@@ -31,13 +32,29 @@ int32_t CostOf(const BattleHand::Slot& slot) {
 void UICardDeck_Item::SetSelected(bool selected) {
   selected_ = selected;
   if (selected_mark != nullptr) selected_mark->SetActive(selected);
-  // The selected slot stands out: larger and lifted above the others.
+  // A card's selection is shown by its copy; a skill slot stands out
+  // itself: larger and lifted above the others.
+  if (slot.skill == nullptr && !lifted_) return;
   const float scale = selected ? kSelectedScale : 1.0f;
   transform().SetLocalScale({scale, scale, 1.0f});
   Vector3f at = transform().localPosition();
   if (selected != lifted_) at.y += selected ? kSelectedLift : -kSelectedLift;
   lifted_ = selected;
   transform().SetLocalPosition(at);
+}
+
+void UICardDeck_Item::SetCovered(bool covered) {
+  covered_ = covered;
+  ShowContent();
+}
+
+void UICardDeck_Item::SetRevealing(bool revealing) {
+  revealing_ = revealing;
+  ShowContent();
+}
+
+void UICardDeck_Item::ShowContent() {
+  if (pivot != nullptr) pivot->SetActive(content_shown());
 }
 
 void UICardDeck_Item::ShowCard() {
@@ -58,6 +75,10 @@ void UICardDeck_Item::ShowSprite(const std::string& sprite) {
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
+  // Held, a slot explains its card, playable or not.
+  if (!empty() && TouchAllowed(*this)) {
+    if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->Setup(*this);
+  }
   if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked() || !TouchAllowed(*this)) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
@@ -67,6 +88,7 @@ void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
 }
 
 void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
   if (IgnoresPressWhileLocked()) return;
   if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }

@@ -127,6 +127,18 @@ class UICardDeck_Item : public engine::Component,
 
   void SetSelected(bool selected);
   bool selected() const { return selected_; }
+  // The slot's content hides while a selected copy covers it, while its
+  // card flies in and while a random card is revealed in it.
+  void SetCovered(bool covered);
+  bool covered() const { return covered_; }
+  void SetRevealing(bool revealing);
+  bool content_shown() const { return !covered_ && !flying_ && !revealing_; }
+  // The card's flight into this slot starts (its frame shows, empty) and
+  // lands (the card shows, with its sound; the hand forgets the flight and
+  // may reveal a random card here).
+  void OnStartAddEffect();
+  void OnAddEffectCompleted();
+  bool card_in_flight() const { return flying_; }
   // Shows what the slot offers now; the texts change only with it.
   void Refresh();
   bool empty() const { return slot.card == nullptr && slot.skill == nullptr; }
@@ -212,7 +224,12 @@ class UICardDeck_Item : public engine::Component,
   // The card's picture on its icon and gauges.
   void ShowSprite(const std::string& sprite);
 
+  void ShowContent();
+
   bool selected_ = false;
+  bool covered_ = false;
+  bool flying_ = false;
+  bool revealing_ = false;
   bool lifted_ = false;
   bool shown_once_ = false;
   const void* shown_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 namespace {
 
@@ -97,4 +98,12 @@ void UICardDeck_Return::Refresh(const MatchBrain& player) {
     txt_remain_time->gameObject()->SetActive(seconds >= 1);
     if (seconds >= 1) txt_remain_time->set_text(std::to_string(seconds));
   }
+}
+
+void UICardDeck_Return::OnPointerDown(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->SetupReturn(*this);
+}
+
+void UICardDeck_Return::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ class MatchBrain;
 class MatchHeroSkill;
 class UICardDeck_Item_Gauge;
 
-class UICardDeck_Return : public engine::Component {
+class UICardDeck_Return : public engine::Component,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
  public:
   enum State : int32_t { State_None = 0, State_Return = 1, State_Cancel = 2 };
 
@@ -38,6 +41,9 @@ class UICardDeck_Return : public engine::Component {
   void Init();
   void OnClick();
   void Update() override;
+  // Held, the button explains itself on the card tooltip.
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
   State state() const { return state_; }
   bool is_cancel_return() const { return state_ == State_Cancel; }
   // The rookie battle's rule: the order is not offered.

@@ -17,6 +17,7 @@
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 namespace {
 
@@ -132,4 +133,12 @@ void UICardDeck_Upgrade::SetTutorialLock(bool locked) {
   tutorial_lock_ = locked;
   if (locked) SetShown(ps_available, false);
   if (button != nullptr) button->set_interactable(!locked);
+}
+
+void UICardDeck_Upgrade::OnPointerDown(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->SetupUpgradeInfo(*this);
+}
+
+void UICardDeck_Upgrade::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
 }

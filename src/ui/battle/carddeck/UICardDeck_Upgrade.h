@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ class Text;
 
 class UICardDeck_Item_Gauge;
 
-class UICardDeck_Upgrade : public engine::Component {
+class UICardDeck_Upgrade : public engine::Component,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
  public:
   static constexpr int32_t kTopTier = 3;
   enum State : int32_t {
@@ -44,6 +47,9 @@ class UICardDeck_Upgrade : public engine::Component {
   void Init();
   void OnClick();
   void Update() override;
+  // Held, the button explains itself on the card tooltip.
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
   bool available() const { return state_ == State_Available; }
   State state() const { return state_; }
   // The tutorial's hold: frozen, its glow hidden and the button off.

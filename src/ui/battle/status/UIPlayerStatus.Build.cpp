@@ -19,10 +19,18 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
   status->base_tier = tier->AddComponent<engine::Image>();
   status->animator_tier = tier->AddComponent<engine::Animator>();
   status->txt_tier = WidgetSamples::Label("TierText", root, {-70, -40}, {200, 36}, 22, "");
-  status->txt_mana = WidgetSamples::Label("Mana", root, {53.2f, 30}, {120, 60}, 44, "0");
+  status->normal_root = WidgetSamples::Rect("Normal", root, {0, 0}, {240, 160});
+  status->txt_mana = WidgetSamples::Label("Mana", status->normal_root, {53.2f, 30}, {120, 60}, 44, "0");
   status->nc_mana = status->txt_mana->gameObject()->AddComponent<NumberCount>();
-  status->population_base = WidgetSamples::Rect("Population", root, {53, -30}, {140, 40});
+  status->population_base = WidgetSamples::Rect("Population", status->normal_root, {53, -30}, {140, 40});
   status->txt_population = WidgetSamples::Label("Count", status->population_base, {-30, 0}, {80, 40}, 26, "");
   status->txt_population_max_count = WidgetSamples::Label("Max", status->population_base, {40, 0}, {60, 40}, 26, "");
+  // The compact 3v3 block: the mana over the population and its limit.
+  status->root_3v3 = WidgetSamples::Rect("Block3v3", root, {53, -5}, {130, 100});
+  status->txt_mana_3v3 = WidgetSamples::Label("Mana", status->root_3v3, {0, 20}, {120, 50}, 34, "0");
+  status->nc_mana_3v3 = status->txt_mana_3v3->gameObject()->AddComponent<NumberCount>();
+  status->txt_popula_3v3 = WidgetSamples::Label("Count", status->root_3v3, {-15, -25}, {70, 30}, 18, "");
+  status->txt_popula_3v3_max = WidgetSamples::Label("Max", status->root_3v3, {35, -28}, {40, 24}, 10, "");
+  status->root_3v3->SetActive(false);
   return status;
 }

@@ -27,6 +27,10 @@ void UIPlayerStatus::PrepareBattle() {
   // Practice and challenge matches count no population.
   if (population_base != nullptr)
     population_base->SetActive(type != hand_match::kChallenge && type != hand_match::kSingle);
+  // A 3v3 match shows the compact block in place of the normal one.
+  team_ = type == hand_match::kTeam;
+  if (normal_root != nullptr) normal_root->SetActive(!team_);
+  if (root_3v3 != nullptr) root_3v3->SetActive(team_);
 }
 
 void UIPlayerStatus::Update() {
@@ -45,7 +49,8 @@ void UIPlayerStatus::Update() {
 
 void UIPlayerStatus::DrawMana() {
   const int32_t mana = static_cast<int32_t>(player_->mana());
-  if (nc_mana != nullptr) nc_mana->StartCount(mana_, mana, "{0}", "N0", {});
+  NumberCount* counter = team_ ? nc_mana_3v3 : nc_mana;
+  if (counter != nullptr) counter->StartCount(mana_, mana, "{0}", "N0", {});
   mana_ = mana;
 }
 
@@ -68,14 +73,26 @@ void UIPlayerStatus::DrawTier() {
 void UIPlayerStatus::DrawPopulation() {
   const MatchCardDeck& deck = *player_->card_deck();
   const IntFloat limit = deck.population_max();
+  const std::string count = NumberFormat::Format(static_cast<float>(deck.population()), "0.#");
+  const std::string max = NumberFormat::Format(static_cast<float>(limit), "0.#");
+  if (team_) {
+    if (txt_popula_3v3 != nullptr) {
+      txt_popula_3v3->set_text(count + "<size=10><color=#ADADADFF>/</color></size>");
+      txt_popula_3v3->set_fontSize(PopulationFont3v3(limit));
+    }
+    if (txt_popula_3v3_max != nullptr) {
+      txt_popula_3v3_max->set_text(max);
+      txt_popula_3v3_max->set_fontSize(kLimitFont3v3);
+    }
+    return;
+  }
   const int font = PopulationFont(limit);
   if (txt_population != nullptr) {
-    txt_population->set_text(NumberFormat::Format(static_cast<float>(deck.population()), "0.#") +
-                             "<color=#ADADADFF>/</color>");
+    txt_population->set_text(count + "<color=#ADADADFF>/</color>");
     txt_population->set_fontSize(font);
   }
   if (txt_population_max_count != nullptr) {
-    txt_population_max_count->set_text(NumberFormat::Format(static_cast<float>(limit), "0.#"));
+    txt_population_max_count->set_text(max);
     txt_population_max_count->set_fontSize(font);
   }
 }

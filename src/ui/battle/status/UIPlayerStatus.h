@@ -34,12 +34,22 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   engine::Image* base_tier_before = nullptr;
   engine::Animator* animator_tier = nullptr;
   std::vector<std::string> frame_tier;  // tier n at n - 1
+  // The normal mana and population block, and the compact one of a 3v3 match.
+  engine::GameObject* normal_root = nullptr;
+  engine::GameObject* root_3v3 = nullptr;
+  engine::Text* txt_mana_3v3 = nullptr;
+  NumberCount* nc_mana_3v3 = nullptr;
+  engine::Text* txt_popula_3v3 = nullptr;
+  engine::Text* txt_popula_3v3_max = nullptr;
 
   void PrepareBattle() override;
   void Update() override;
 
   // The font of the population and its limit: smaller from a limit of 100.
   static int PopulationFont(IntFloat limit) { return static_cast<int>(limit) > 99 ? 20 : 26; }
+  // The 3v3 block's: 18 below a limit of 100, else 14; its limit in 10.
+  static int PopulationFont3v3(IntFloat limit) { return static_cast<int>(limit) < 100 ? 18 : 14; }
+  static constexpr int kLimitFont3v3 = 10;
   int32_t tier_up_plays() const { return tier_up_plays_; }
   int32_t mana_shown() const { return mana_; }
 
@@ -56,4 +66,5 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   int32_t castle_tier_ = -1;
   int32_t mana_ = 0;
   int32_t tier_up_plays_ = 0;
+  bool team_ = false;
 };

@@ -7,7 +7,10 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
+#include "foundation/util/NumberFormat.h"
+#include "refdata/actors/RefActorBasePower.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
@@ -137,6 +140,35 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   Board().Hide();
   ui->Step();
   ui->Screenshot("player_panel_after_tier_up");
+}
+
+TEST_F(UnlockBoardTest, TheSelectedCardIsDescribedWithItsLevelAndStats) {
+  ui->Tap(*Slot(3).gameObject());
+  UIUnlockBoard_CardDesc& desc = *Board().card_desc;
+  EXPECT_TRUE(desc.empty_root->activeSelf());  // nothing selected yet
+  EXPECT_FALSE(desc.not_empty_root->activeSelf());
+  UIUnlockBoard::CardItem* viking = Board().FindItemSlot(101);
+  ASSERT_NE(viking, nullptr);
+  ui->Tap(*viking->root);
+  ASSERT_TRUE(desc.not_empty_root->activeSelf());
+  EXPECT_EQ(desc.txt_name->text(), viking->entry->item.name());
+  EXPECT_EQ(desc.txt_level->text(), "Lv." + std::to_string(viking->entry->item.level));
+  // At the card's level and the player's tier, as the match will field it.
+  const RefActorBasePower* power =
+      RefActorBasePower::Get(*viking->entry->row, player().tier(), viking->entry->item.level, false);
+  ASSERT_NE(power, nullptr);
+  ASSERT_EQ(desc.stat_list().size(), 2u);
+  EXPECT_EQ(desc.stat_list()[0].txt_value->text(), NumberFormat::Format(static_cast<float>(power->hp), "N0"));
+  EXPECT_EQ(desc.stat_list()[1].txt_value->text(), NumberFormat::Format(static_cast<float>(power->attack_power), "N0"));
+  ui->Screenshot("unlock_board_card_desc");
+  // Another card replaces the rows; closing the frame empties the panel.
+  UIUnlockBoard::CardItem* other = Board().FindItemSlot(102);
+  ASSERT_NE(other, nullptr);
+  ui->Tap(*other->root);
+  EXPECT_EQ(desc.entry(), other->entry);
+  EXPECT_EQ(desc.stat_list().size(), 2u);
+  Board().OnClickTab(2);
+  EXPECT_TRUE(desc.empty_root->activeSelf());
 }
 
 }  // namespace

@@ -318,14 +318,16 @@ TEST_F(HandSlotsTest, TheTutorialLetsOnlyItsCardBeSelected) {
   EXPECT_FALSE(Item(9).gameObject()->activeSelf());
 }
 
-TEST_F(HandSlotsTest, AnArrivingCardChimesAndUnlockingCallsItsJoin) {
+TEST_F(HandSlotsTest, AnArrivingCardChimesWhenItLandsAndUnlockingCallsItsJoin) {
   const int32_t index = AddCard(101);
   ASSERT_EQ(index, 2);
   UICardDeck_Item& slot = Item(index);
+  // Its icon flies in first; the chime is the landing's.
+  EXPECT_TRUE(slot.card_in_flight());
+  EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return !slot.card_in_flight(); }, 50));
   EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
-  EXPECT_TRUE(slot.eff_add->activeSelf());
-  ui->Step(31);  // a little over 3 s
-  EXPECT_FALSE(slot.eff_add->activeSelf());
+  ui->Step(31);
   EXPECT_EQ(Count(sounds.ui_sounds, Const::UISound_Default_AddSlot), 1);
   const MatchCard& card = *slot.slot.card;
   ASSERT_TRUE(ui->StepUntil([&] { return card.unlock_remain_frame() == 0; }, 2000));

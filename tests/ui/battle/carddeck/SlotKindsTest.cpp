@@ -128,6 +128,8 @@ TEST_F(SlotKindsTest, TheRandomSpellDrawsAnotherSpellThatTheCardTakesThroughTheM
   ASSERT_GE(index, 0);
   UICardDeck_Item& slot = Item(index);
   MatchCard& card = *slot.slot.card;
+  // It draws once it has landed in its slot.
+  ASSERT_TRUE(ui->StepUntil([&] { return !slot.card_in_flight(); }, 50));
   const int32_t drawn = slot.prev_random_spell_id();
   ASSERT_NE(drawn, 0);
   EXPECT_NE(drawn, Const::ActorID_Spell_Seer);

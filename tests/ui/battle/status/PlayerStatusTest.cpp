@@ -5,6 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "match/cards/MatchCardDeck.h"
 
 namespace battle_test {
 namespace {
@@ -40,6 +41,26 @@ TEST_F(PlayerStatusTest, ThePopulationFontShrinksFromALimitOf100AndAChallengeHid
   MatchManager::instance()->SetMatchType(8);
   Panel().PrepareBattle();
   EXPECT_FALSE(Panel().population_base->activeSelf());
+}
+
+TEST_F(PlayerStatusTest, A3v3MatchShowsTheCompactBlockWithItsOwnFonts) {
+  EXPECT_EQ(UIPlayerStatus::PopulationFont3v3(IntFloat(99)), 18);
+  EXPECT_EQ(UIPlayerStatus::PopulationFont3v3(IntFloat(100)), 14);
+  MatchManager::instance()->SetMatchType(12);
+  Panel().PrepareBattle();
+  EXPECT_FALSE(Panel().normal_root->activeSelf());
+  ASSERT_TRUE(Panel().root_3v3->activeSelf());
+  player().AddMana(IntFloat(1), 0);
+  match->engine().Tick(0.02);
+  EXPECT_EQ(Panel().txt_popula_3v3->text().find("<size=10><color=#ADADADFF>/</color></size>") != std::string::npos, true);
+  EXPECT_EQ(Panel().txt_popula_3v3->fontSize(), UIPlayerStatus::PopulationFont3v3(player().card_deck()->population_max()));
+  EXPECT_EQ(Panel().txt_popula_3v3_max->fontSize(), UIPlayerStatus::kLimitFont3v3);
+  ui->Screenshot("player_panel_3v3");
+  // Back to a normal match: the normal block again.
+  MatchManager::instance()->SetMatchType(1);
+  Panel().PrepareBattle();
+  EXPECT_TRUE(Panel().normal_root->activeSelf());
+  EXPECT_FALSE(Panel().root_3v3->activeSelf());
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ class UIMoveToObj : public engine::Component {
   void StartMove();
 
   bool arrived() const { return destroy; }
+  // Who is told of the arrival (none once told).
+  engine::GameObject* callback_object() const { return obj_callback.get(); }
 
   void Update() override;
   void OnDestroy() override;
