@@ -15,9 +15,12 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -145,8 +148,18 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
     s->PrepareBattle();
   }
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
+  screen.status->BuildEmotions(*field_object);
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
+  screen.emotion_board = UIEmotionBoard::Build(*canvas_rect->gameObject());
+  screen.emotion_board->InitSingleton();
+  screen.emotion_board->PrepareBattle();
+  screen.actor_status = UIActorStatusRoot::Build(*field_object);
+  screen.actor_status->InitSingleton();
+  screen.actor_status->PrepareBattle();
+  screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
+  screen.menu->InitSingleton();
+  screen.menu->PrepareBattle();
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

@@ -18,6 +18,9 @@ class UIZoom;
 class UIMatchStatus;
 class UIUnlockBoard;
 class UIMineEffectRoot;
+class UIEmotionBoard;
+class UIActorStatusRoot;
+class UIBattleGameMenu;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -31,6 +34,12 @@ struct BattleScreen {
   UIUnlockBoard* unlock_board = nullptr;
   // The mana-gain texts, over the field.
   UIMineEffectRoot* mine_effects = nullptr;
+  // The hero lines and emoticons the player's emotion button opens.
+  UIEmotionBoard* emotion_board = nullptr;
+  // One bar over each actor (they replace the overlay's plain bars).
+  UIActorStatusRoot* actor_status = nullptr;
+  // The menu (volumes, options, surrender) and its button at the top left.
+  UIBattleGameMenu* menu = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

@@ -3,6 +3,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -24,5 +27,12 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
   status->population_base = WidgetSamples::Rect("Population", root, {53, -30}, {140, 40});
   status->txt_population = WidgetSamples::Label("Count", status->population_base, {-30, 0}, {80, 40}, 26, "");
   status->txt_population_max_count = WidgetSamples::Label("Max", status->population_base, {40, 0}, {60, 40}, 26, "");
+  status->btn_emotion = WidgetSamples::Panel("BtnEmotion", root, {160, 30}, {80, 80}, {1.0f, 0.85f, 0.3f, 1.0f})
+                            ->gameObject();
+  WidgetSamples::Label("Text", status->btn_emotion, {0, 0}, {76, 76}, 30, ":)")->set_color({0.2f, 0.1f, 0, 1});
+  status->btn_emotion->AddComponent<engine::RaycastTarget>();
+  status->btn_emotion->AddComponent<engine::Button>()->AddListener([] {
+    if (UIEmotionBoard* board = UIEmotionBoard::instance()) board->Show();
+  });
   return status;
 }

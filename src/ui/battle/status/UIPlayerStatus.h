@@ -34,6 +34,8 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   engine::Image* base_tier_before = nullptr;
   engine::Animator* animator_tier = nullptr;
   std::vector<std::string> frame_tier;  // tier n at n - 1
+  // Opens the emotion board.
+  engine::GameObject* btn_emotion = nullptr;
 
   void PrepareBattle() override;
   void Update() override;
