@@ -21,6 +21,8 @@
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/battle/panels/UITownHallHit.h"
+#include "ui/framework/effects/HallCrashEffects.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -160,6 +162,12 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
   screen.menu->InitSingleton();
   screen.menu->PrepareBattle();
+  screen.hall_hit = UITownHallHit::Build(*canvas_rect->gameObject());
+  screen.hall_hit->InitSingleton();
+  screen.hall_hit->PrepareBattle();
+  // The town halls' hits and crashes show on this screen.
+  static HallCrashEffects hall_effects;
+  BuildingPresentation::Install(&hall_effects);
   BattleHand::Install(screen.hand);
   screen.battle->Show();
   return screen;

@@ -21,6 +21,7 @@ class UIMineEffectRoot;
 class UIEmotionBoard;
 class UIActorStatusRoot;
 class UIBattleGameMenu;
+class UITownHallHit;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -40,6 +41,8 @@ struct BattleScreen {
   UIActorStatusRoot* actor_status = nullptr;
   // The menu (volumes, options, surrender) and its button at the top left.
   UIBattleGameMenu* menu = nullptr;
+  // The flash when the player's side's town hall is hit.
+  UITownHallHit* hall_hit = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

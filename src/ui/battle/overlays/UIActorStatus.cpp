@@ -66,6 +66,7 @@ void UIActorStatus::Setup(BaseActor* actor) {
   fog_revision_ = -1;
   revision_ = -1;
   fog_out_ = false;
+  fog_cell_ = {-1, -1};
   RemoveAllGaugeGrid();
   UpdateStatus();
 }
@@ -81,9 +82,13 @@ void UIActorStatus::Update() {
   const MatchManager* match = MatchManager::instance();
   if (!LocalTeam() && match != nullptr) {
     const int32_t fog = match->match_fog().revision;
-    if (fog != fog_revision_ || actor_->revision() != revision_) {
+    // A unit walking into a cell the player does not see moves neither
+    // counter: its cell is watched too, so its bar never shows in the fog.
+    const IntVector2 cell = match->match_fog().makeGridPos(actor_->Position());
+    if (fog != fog_revision_ || actor_->revision() != revision_ || cell != fog_cell_) {
       fog_revision_ = fog;
       revision_ = actor_->revision();
+      fog_cell_ = cell;
       UpdateStatus();
     }
     return;

@@ -12,6 +12,7 @@
 
 #include "engine/Color.h"
 #include "engine/scene/Component.h"
+#include "foundation/maths/IntVector2.h"
 
 namespace engine {
 class Animator;
@@ -73,6 +74,8 @@ class UIActorStatus : public engine::Component {
   bool show_level_ = false;
   int32_t fog_revision_ = -1;
   bool fog_out_ = false;
+  // The fog cell the actor stood in at the last status update.
+  IntVector2 fog_cell_{-1, -1};
   int32_t team_type_ = -1;
   std::vector<engine::Image*> gauge_grid_list_;
 

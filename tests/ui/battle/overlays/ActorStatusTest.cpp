@@ -118,6 +118,23 @@ TEST_F(ActorStatusTest, TheOtherSidesGaugeHidesWhereThePlayerDoesNotSee) {
   }
 }
 
+// Over the match, frame after frame: no bar of the other side shows where
+// the player does not see, though units walk in and out of sight.
+TEST_F(ActorStatusTest, NoOtherSidesGaugeEverShowsInTheFog) {
+  int shown_in_sight = 0;
+  for (int frame = 0; frame < 500 && !match->finished(); ++frame) {
+    ui->Step();
+    const FieldSight sight(*Field::instance(), *MatchManager::instance());
+    for (const auto& [actor, bar] : root->item_dic_status()) {
+      if (actor->isMyTeam() || !bar->gauge_shown()) continue;
+      ASSERT_TRUE(sight.Shows(*actor)) << "frame " << match->frame() << " " << actor->gameObject()->name();
+      ++shown_in_sight;
+    }
+  }
+  // The check saw some of the other side's gauges.
+  EXPECT_GT(shown_in_sight, 0);
+}
+
 // hp_grid segments: n − 1 ticks at w / n steps; one segment, none.
 TEST_F(ActorStatusTest, TheGaugeIsCutIntoItsSegments) {
   BaseActor* hall = player().town_hall_actor();
