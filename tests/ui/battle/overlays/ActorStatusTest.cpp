@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
