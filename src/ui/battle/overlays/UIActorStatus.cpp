@@ -17,6 +17,7 @@
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActorBasePower.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/battle/overlays/BattleDebug.h"
 #include "ui/battle/views/FieldSight.h"
 
@@ -34,6 +35,18 @@ void UIActorStatus::SetActive(engine::GameObject* o, bool active) {
 
 void UIActorStatus::SetFill(engine::Image* image, float fill) {
   if (image != nullptr) image->set_fillAmount(fill);
+}
+
+void UIActorStatus::Awake() {
+  engine::GameObject& self = *gameObject();
+  gauge_animator = PartLink::Own(gauge_animator, self);
+  gauge_root = PartLink::OwnObject(gauge_root, self);
+  hp_gauge = PartLink::Own(hp_gauge, self);
+  hp_gauge_highlight = PartLink::Own(hp_gauge_highlight, self);
+  hp_gauge_stroke = PartLink::Own(hp_gauge_stroke, self);
+  level = PartLink::Own(level, self);
+  // Ticks belong to the bar that made them, never to a template's copy.
+  gauge_grid_list_.clear();
 }
 
 bool UIActorStatus::LocalTeam() const { return actor_ != nullptr && actor_->isMyTeam(); }

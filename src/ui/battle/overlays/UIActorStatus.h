@@ -39,6 +39,8 @@ class UIActorStatus : public engine::Component {
   engine::Image* gauge_grid_source = nullptr;
   std::vector<engine::Color> gauge_grid_colors;
 
+  // A copy of a template reaches its own parts (named apart in the bar).
+  void Awake() override;
   // Binds the bar to an actor and draws it once.
   virtual void Setup(BaseActor* actor);
   void Update() override;

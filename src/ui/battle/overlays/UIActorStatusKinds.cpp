@@ -15,6 +15,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 
 namespace {
 constexpr int32_t kHit = engine::NameHash("hit");
@@ -42,6 +43,15 @@ void SetText(engine::Text* label, const std::string& text) {
 }  // namespace
 
 // ---- shield ----
+
+void UIActorStatus_WithShield::Awake() {
+  UIActorStatus::Awake();
+  engine::GameObject& self = *gameObject();
+  extra_gauge_animator = PartLink::Own(extra_gauge_animator, self);
+  extra_gauge_root = PartLink::OwnObject(extra_gauge_root, self);
+  extra_gauge = PartLink::Own(extra_gauge, self);
+  extra_gauge_highlight = PartLink::Own(extra_gauge_highlight, self);
+}
 
 void UIActorStatus_WithShield::Setup(BaseActor* actor) {
   UIActorStatus::Setup(actor);
@@ -114,6 +124,14 @@ void UIActorStatus_Hero::UpdateStatus() {
 
 bool UIActorStatus_TownHall::Own() const { return actor_ != nullptr && actor_->isPlayerBrain(); }
 
+void UIActorStatus_TownHall::Awake() {
+  UIActorStatus::Awake();
+  engine::GameObject& self = *gameObject();
+  builder_root = PartLink::OwnObject(builder_root, self);
+  builder_count = PartLink::Own(builder_count, self);
+  txt_tier = PartLink::Own(txt_tier, self);
+}
+
 void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   player_ = actor->owner_brain();
   builder_revision_ = -1;
@@ -124,6 +142,7 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   SetActive(builder_root, false);
   if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), type != kChallengeMatchType && type != kSingleMatchType);
   UIActorStatus_TownHall::UpdateStatus();
+  UpdateTierLabel();
 }
 
 void UIActorStatus_TownHall::Update() {
@@ -133,6 +152,10 @@ void UIActorStatus_TownHall::Update() {
     builder_revision_ = player_->builder_revision();
     UpdateStatus();
   }
+  UpdateTierLabel();
+}
+
+void UIActorStatus_TownHall::UpdateTierLabel() {
   const auto* hall = dynamic_cast<const TownHall*>(actor_);
   if (hall != nullptr && hall->current_image_tier() != tier_) {
     tier_ = hall->current_image_tier();
@@ -185,6 +208,11 @@ void UIActorStatus_TownHall::showGauge(bool show) { UIActorStatus::showGauge(sho
 std::string UIActorStatus_TimeGuage::CountdownText(int32_t remain_frames) {
   const int32_t seconds = static_cast<int32_t>(static_cast<float>(remain_frames) * kFrameSeconds);
   return seconds > 0 ? std::to_string(seconds) + "s" : std::string();
+}
+
+void UIActorStatus_TimeGuage::Awake() {
+  UIActorStatus::Awake();
+  txt_time = PartLink::Own(txt_time, *gameObject());
 }
 
 void UIActorStatus_TimeGuage::Setup(BaseActor* actor) {

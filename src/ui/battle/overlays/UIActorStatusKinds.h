@@ -18,6 +18,7 @@ class UIActorStatus_WithShield : public UIActorStatus {
   engine::Image* extra_gauge = nullptr;
   engine::Image* extra_gauge_highlight = nullptr;
 
+  void Awake() override;
   void Setup(BaseActor* actor) override;
   void UpdateStatus() override;
   void StartExtraHitAnimation();
@@ -49,6 +50,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
   std::vector<engine::Color> builder_count_colors;
   engine::Text* txt_tier = nullptr;
 
+  void Awake() override;
   void Setup(BaseActor* actor) override;
   void Update() override;
   void UpdateStatus() override;
@@ -57,6 +59,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
  private:
   bool Own() const;
   void DrawBuilders();
+  void UpdateTierLabel();
 
   MatchBrain* player_ = nullptr;
   int32_t builder_revision_ = -1;
@@ -71,6 +74,7 @@ class UIActorStatus_TimeGuage : public UIActorStatus {
   engine::Text* txt_time = nullptr;
 
   static std::string CountdownText(int32_t remain_frames);
+  void Awake() override;
   void Setup(BaseActor* actor) override;
   void Update() override;
   void UpdateStatus() override;

@@ -35,9 +35,9 @@ void BuildGauge(UIActorStatus& bar, Vector2f size) {
   engine::GameObject* root = bar.gameObject();
   bar.gauge_animator = root->AddComponent<engine::Animator>();
   bar.gauge_root = WidgetSamples::Rect("GaugeRoot", root, {0, 0}, size);
-  bar.hp_gauge_stroke = WidgetSamples::Panel("Stroke", bar.gauge_root, {0, 0}, {size.x + 2, size.y + 2}, kStroke);
-  bar.hp_gauge = Fill("Gauge", bar.gauge_root, size, {1, 1, 1, 1});
-  bar.hp_gauge_highlight = Fill("Highlight", bar.gauge_root, {size.x, size.y * 0.4f}, kHighlight);
+  bar.hp_gauge_stroke = WidgetSamples::Panel("HpStroke", bar.gauge_root, {0, 0}, {size.x + 2, size.y + 2}, kStroke);
+  bar.hp_gauge = Fill("HpGauge", bar.gauge_root, size, {1, 1, 1, 1});
+  bar.hp_gauge_highlight = Fill("HpHighlight", bar.gauge_root, {size.x, size.y * 0.4f}, kHighlight);
   // Sprite index 0 the local team, 1 another, 3 the player's own in a
   // team match: plain colours stand for the sprites here.
   bar.gauge_colors = {kTeam[0], kTeam[1], kTeam[1], {0.3f, 0.9f, 0.4f, 1.0f}};
@@ -56,9 +56,9 @@ T* Template(const std::string& name, engine::GameObject& parent, Vector2f size) 
 void BuildShield(UIActorStatus_WithShield& bar, Vector2f size) {
   bar.extra_gauge_animator = bar.gauge_animator;
   bar.extra_gauge_root = WidgetSamples::Rect("ShieldRoot", bar.gameObject(), {0, size.y + 1}, size);
-  WidgetSamples::Panel("Stroke", bar.extra_gauge_root, {0, 0}, {size.x + 2, size.y + 2}, kStroke);
+  WidgetSamples::Panel("ShieldStroke", bar.extra_gauge_root, {0, 0}, {size.x + 2, size.y + 2}, kStroke);
   bar.extra_gauge = Fill("Shield", bar.extra_gauge_root, size, kShield);
-  bar.extra_gauge_highlight = Fill("Highlight", bar.extra_gauge_root, {size.x, size.y * 0.4f}, kHighlight);
+  bar.extra_gauge_highlight = Fill("ShieldHighlight", bar.extra_gauge_root, {size.x, size.y * 0.4f}, kHighlight);
 }
 
 void BuildHall(UIActorStatus_TownHall& bar) {

@@ -36,10 +36,15 @@ void UIActorStatusRoot::InstallCallbacks(bool install) {
   Field* field = Field::instance();
   if (field == nullptr) return;
   if (!install) {
+    // Only the field this registry listens to: a later match's field has
+    // its own registry.
+    if (field != listened_field_) return;
     field->set_callback_add_actor({});
     field->set_callback_remove_actor({});
+    listened_field_ = nullptr;
     return;
   }
+  listened_field_ = field;
   field->set_callback_add_actor([this](BaseActor* a) { Register(a); });
   field->set_callback_remove_actor([this](BaseActor* a) { Unregister(a); });
 }

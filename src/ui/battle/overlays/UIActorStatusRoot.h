@@ -13,6 +13,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class BaseActor;
+class Field;
 class UIActorStatus;
 class UIActorStatus_WithShield;
 class UIActorStatus_TownHall;
@@ -50,4 +51,5 @@ class UIActorStatusRoot : public UISingleton<UIActorStatusRoot> {
  private:
   void InstallCallbacks(bool install);
   std::unordered_map<const BaseActor*, UIActorStatus*> item_dic_;
+  const Field* listened_field_ = nullptr;
 };

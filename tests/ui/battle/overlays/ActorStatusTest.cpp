@@ -45,6 +45,15 @@ class ActorStatusTest : public BattleFixture {
     }
     return nullptr;
   }
+  // Goblins of the player's, placed by taps at home as a player would.
+  void DeployGoblins(int taps) {
+    SelectCard(100);
+    for (int i = 0; i < taps; ++i) {
+      ui->Tap(CellOnScreen(home));
+      ui->Step(12);
+    }
+    Settle();
+  }
   void Hurt(BaseActor& a, float points) {
     a.AddDamage(nullptr, IntFloat(points), 0, false);
     ui->Step();
@@ -76,7 +85,7 @@ TEST_F(ActorStatusTest, EveryPickableActorHasOneBarAndARemovedOneLosesIt) {
 // Full hit points: no gauge; half a point lost: none; a whole point: shown.
 // A heal raises the fill as a damage lowers it.
 TEST_F(ActorStatusTest, TheGaugeShowsOnceAWholePointIsLost) {
-  while (Unit(true) == nullptr && match->frame() < 600) ui->Step();
+  DeployGoblins(1);
   BaseActor* unit = Unit(true);
   ASSERT_NE(unit, nullptr);
   UIActorStatus* bar = Bar(unit);
@@ -122,8 +131,9 @@ TEST_F(ActorStatusTest, TheOtherSidesGaugeHidesWhereThePlayerDoesNotSee) {
 // Over the match, frame after frame: no bar of the other side shows where
 // the player does not see, though units walk in and out of sight.
 TEST_F(ActorStatusTest, NoOtherSidesGaugeEverShowsInTheFog) {
+  DeployGoblins(4);
   int shown_in_sight = 0;
-  for (int frame = 0; frame < 500 && !match->finished(); ++frame) {
+  for (int frame = 0; frame < 1200 && !match->finished(); ++frame) {
     ui->Step();
     const FieldSight sight(*Field::instance(), *MatchManager::instance());
     for (const auto& [actor, bar] : root->item_dic_status()) {

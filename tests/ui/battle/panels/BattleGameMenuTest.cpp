@@ -100,6 +100,7 @@ TEST_F(BattleGameMenuTest, SurrenderGoesThroughItsConfirmationAsThePlayersInput)
   menu->Hide();
   EXPECT_EQ(menu->popup_surrender(), nullptr);
   ui->Step(5);
+  EXPECT_FALSE(player().send_surrender());
   EXPECT_EQ(Surrenders(), 0);
 
   menu->Show();
@@ -110,7 +111,9 @@ TEST_F(BattleGameMenuTest, SurrenderGoesThroughItsConfirmationAsThePlayersInput)
   ui->Tap(*popup->button_list[0]->gameObject());
   ui->Step();
   EXPECT_FALSE(menu->shown());
-  EXPECT_EQ(Surrenders(), 1);
+  // Queued as the player's input (sent with the next frame's inputs).
+  EXPECT_TRUE(player().send_surrender());
+  EXPECT_LE(Surrenders(), 1);
   menu->Show();
   ui->Tap("BattleGameMenu/BtnSurrender");
   ui->Step(5);
