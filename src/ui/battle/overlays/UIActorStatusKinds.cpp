@@ -122,6 +122,11 @@ void UIActorStatus_Hero::UpdateStatus() {
 
 // ---- town hall ----
 
+bool UIActorStatus_TownHall::TierShown() {
+  const int32_t type = MatchType();
+  return type != kChallengeMatchType && type != kSingleMatchType;
+}
+
 bool UIActorStatus_TownHall::Own() const { return actor_ != nullptr && actor_->isPlayerBrain(); }
 
 void UIActorStatus_TownHall::Awake() {
@@ -138,9 +143,8 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   tier_ = -1;
   builders_shown_[0] = builders_shown_[1] = -1;
   UIActorStatus::Setup(actor);
-  const int32_t type = MatchType();
   SetActive(builder_root, false);
-  if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), type != kChallengeMatchType && type != kSingleMatchType);
+  if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
   UIActorStatus_TownHall::UpdateStatus();
   UpdateTierLabel();
 }
@@ -165,9 +169,11 @@ void UIActorStatus_TownHall::UpdateTierLabel() {
 }
 
 void UIActorStatus_TownHall::UpdateStatus() {
-  // The own hall's gauge stays up, full or not; the others as any actor.
+  // The own hall's gauge stays up, full or not; the others as any actor,
+  // their tier with the rest of the bar out of the fog.
   if (!LocalTeam()) {
     UIActorStatus::UpdateStatus();
+    if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
     return;
   }
   if (show_level_) {

@@ -58,6 +58,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
 
  private:
   bool Own() const;
+  static bool TierShown();
   void DrawBuilders();
   void UpdateTierLabel();
 

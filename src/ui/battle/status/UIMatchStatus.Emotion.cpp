@@ -23,22 +23,23 @@ constexpr engine::Color kSpeechColour{0.1f, 0.1f, 0.15f, 1.0f};
 UIEmotionBubble* MakeBubble(engine::GameObject& root, int index) {
   engine::GameObject* o = WidgetSamples::Rect("EmotionBubble" + std::to_string(index), &root, {0, 0}, {1, 1});
   auto* bubble = o->AddComponent<UIEmotionBubble>();
-  bubble->tr_pivot = WidgetSamples::Panel("Pivot", o, {40, 70}, {300, 96}, kBubbleColour)->gameObject();
-  bubble->img_hero = WidgetSamples::Rect("Hero", bubble->tr_pivot, {-110, 0}, {76, 76})->AddComponent<engine::Image>();
-  bubble->txt_speech_normal = WidgetSamples::Label("Speech", bubble->tr_pivot, {38, 0}, {210, 86}, 20, "");
+  // Field units: a little wider than the hall, above it.
+  bubble->tr_pivot = WidgetSamples::Panel("Pivot", o, {12, 34}, {104, 30}, kBubbleColour)->gameObject();
+  bubble->img_hero = WidgetSamples::Rect("Hero", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<engine::Image>();
+  bubble->txt_speech_normal = WidgetSamples::Label("Speech", bubble->tr_pivot, {13, 0}, {74, 28}, 9, "");
   bubble->txt_speech_normal->set_color(kSpeechColour);
-  bubble->tr_new_pivot = WidgetSamples::Rect("NewPivot", o, {-140, 70}, {10, 10});
+  bubble->tr_new_pivot = WidgetSamples::Rect("NewPivot", o, {-48, 34}, {4, 4});
   return bubble;
 }
 
 UIEmoticonBubble* MakeEmoticon(engine::GameObject& root, int index) {
-  engine::Image* base = WidgetSamples::Panel("UnitEmoticon" + std::to_string(index), &root, {0, 0}, {110, 110},
+  engine::Image* base = WidgetSamples::Panel("UnitEmoticon" + std::to_string(index), &root, {0, 0}, {36, 36},
                                              kBubbleColour);
   auto* item = base->gameObject()->AddComponent<UIEmoticonBubble>();
   item->img_base = base;
-  item->icon = WidgetSamples::Rect("Icon", base->gameObject(), {0, 0}, {96, 96})->AddComponent<engine::Image>();
+  item->icon = WidgetSamples::Rect("Icon", base->gameObject(), {0, 0}, {32, 32})->AddComponent<engine::Image>();
   // Beside the hall, clear of the speech bubble.
-  item->in_battle_offset = {-150, 120};
+  item->in_battle_offset = {-52, 40};
   return item;
 }
 

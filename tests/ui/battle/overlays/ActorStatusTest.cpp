@@ -139,7 +139,7 @@ TEST_F(ActorStatusTest, NoOtherSidesGaugeEverShowsInTheFog) {
     for (const auto& [actor, bar] : root->item_dic_status()) {
       if (actor->isMyTeam() || !bar->gauge_shown()) continue;
       ASSERT_TRUE(sight.Shows(*actor)) << "frame " << match->frame() << " " << actor->gameObject()->name();
-      ++shown_in_sight;
+      if (++shown_in_sight == 40) ui->Screenshot("actor_status_bars_in_a_fight");
     }
   }
   // The check saw some of the other side's gauges.
