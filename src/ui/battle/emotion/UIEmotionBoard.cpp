@@ -21,6 +21,9 @@ void UIEmotionBoard::PrepareBattle() {
   MatchManager* m = MatchManager::instance();
   Bind(m != nullptr ? m->player() : nullptr);
   gameObject()->SetActive(false);
+  // The block lasts for one match: until the result screen clears it on
+  // leaving, a new match starts unblocked.
+  InitEmotionBlock();
 }
 
 bool UIEmotionBoard::blocked() { return LocalPref::has_instance() && LocalPref::getBool(Const::PrefID_BlockEmotion, false); }

@@ -126,8 +126,10 @@ TEST_F(EmotionBoardTest, BlockingHidesTheOpponentsExpressionsUntilTheMatchIsLeft
   Settle();
   EXPECT_FALSE(Shown(Bubble(1)));
 
-  board->InitEmotionBlock();
+  // Leaving the match, or the next one's preparation, clears it.
+  board->PrepareBattle();
   EXPECT_FALSE(LocalPref::getBool(Const::PrefID_BlockEmotion, true));
+  EXPECT_FALSE(board->img_check_emotion_block->gameObject()->activeSelf());
   match->computer().TrySendEmotion(1, 4);
   ASSERT_TRUE(StepUntil([&] { return SpeechShown(1); }));
   EXPECT_EQ(Bubble(1).actor(), match->computer().town_hall_actor());
