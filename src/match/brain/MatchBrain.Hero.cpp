@@ -457,9 +457,19 @@ RVO::Vector2 MatchBrain::getReturnTownHallDestination(const BaseActor& actor, RV
 
 // ---- emoticons ----
 
+namespace {
+// The other side's expressions are left out while the player blocks them.
+bool ShownToViewer(const MatchBrain& brain) { return brain.isMyTeam() || !MatchPlayerData::current().emotions_blocked(); }
+}  // namespace
+
 void MatchBrain::TrySendEmotion(int32_t e_type, int32_t emotion_sub_id) {
   MatchManager* m = Session();
-  if (m == nullptr || !m->is_match_started()) return;
+  if (m == nullptr) return;
+  // Before the simulation runs the choice is only shown here, never sent.
+  if (!m->is_match_started()) {
+    MatchPresentation::current().ShowEmotion(*this, emotion_sub_id);
+    return;
+  }
   if (isWaitSync()) {
     engine::Log("[Emotion] wait sync : {0}", m->wait_sync_remain_frame());
     return;
@@ -473,9 +483,11 @@ void MatchBrain::ProcessSync_Event_Emotion(const PlayEvent& e) {
   constexpr int32_t kUnitEmoticonCounted = 10;
   if (e.param_i >= 100 && e.param_i <= 199) {
     engine::Log("emotion : {0}", id);
+    if (ShownToViewer(*this)) MatchPresentation::current().ShowEmotion(*this, id);
     MatchPlayerData::current().AddInfo_Emotion(_team_type, id);
   } else if (e.param_i >= 200 && e.param_i <= 299) {
     engine::Log("Unit Emoticon : {0}", id);
+    if (ShownToViewer(*this)) MatchPresentation::current().ShowUnitEmoticon(*this, id);
     MatchPlayerData::current().AddInfo_Emotion(_team_type, kUnitEmoticonCounted);
   }
   MatchLog_RecordPlayEvent(e);

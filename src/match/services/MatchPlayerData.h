@@ -21,6 +21,9 @@ class MatchPlayerData {
   // The player's private device preference of that name; the default
   // while there is no preference store.
   virtual bool getBoolPrivate(std::string_view key, bool default_value) const;
+  // The player blocked the other side's emotions for this match (the one
+  // device preference the emotion board sets; false without a store).
+  virtual bool emotions_blocked() const;
   // A match starts: the statistics collector forgets the facts of any
   // match before (they were judged at its end, or never will be).
   virtual void AddInfo_MatchStart() {}

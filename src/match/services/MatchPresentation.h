@@ -79,6 +79,12 @@ class MatchPresentation {
   // the local player's team; flag 1 or 2 as the order carried.
   virtual void SpawnPing(RVO::Vector2 pos, int32_t flag) { (void)pos, (void)flag; }
   // ---- end of team matches ----
+  // ---- 1v1 expressions ----
+  // A player's preset emotion (1 to 8), or unit emoticon by its id, over
+  // that player's town hall (the other side's already left out when blocked).
+  virtual void ShowEmotion(const MatchBrain& brain, int32_t emotion_id) { (void)brain, (void)emotion_id; }
+  virtual void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) { (void)brain, (void)icon_id; }
+  // ---- end of 1v1 expressions ----
   // ---- connection watch ----
   // The network-error screen shows the session's connection state; a
   // running reconnection redraws it with its attempt number.

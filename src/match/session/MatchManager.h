@@ -184,6 +184,10 @@ class MatchManager : public engine::Component, public MatchReconnectListener {
   const DominationData& domination() const { return *_domination; }
   MatchFog& match_fog() { return *_match_fog; }
   const MatchFog& match_fog() const { return *_match_fog; }
+  // The stored battle debug switch (every gauge shown); the screens honour
+  // it only where the server allows test tools.
+  bool config_battle_debug() const { return _config_battle_debug; }
+  void set_config_battle_debug(bool on) { _config_battle_debug = on; }
   const RefMatchMap* ref_map() const { return _ref_map; }
   int32_t match_type() const { return _match_type; }
   // In-match quest events are posted (ranked, casual, tutorial, team 3v3).

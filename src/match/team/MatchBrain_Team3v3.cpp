@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kUnitEmoticonCounted = 10;
 
-bool EmotionsBlocked() { return MatchPlayerData::current().getBoolPrivate("block_emotion", false); }
+bool EmotionsBlocked() { return MatchPlayerData::current().emotions_blocked(); }
 
 }  // namespace
 

@@ -16,9 +16,14 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/battle/panels/UITownHallHit.h"
+#include "ui/framework/effects/HallCrashEffects.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -146,8 +151,24 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
     s->PrepareBattle();
   }
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
+  screen.status->BuildEmotions(*field_object);
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
+  screen.emotion_board = UIEmotionBoard::Build(*canvas_rect->gameObject());
+  screen.emotion_board->InitSingleton();
+  screen.emotion_board->PrepareBattle();
+  screen.actor_status = UIActorStatusRoot::Build(*field_object);
+  screen.actor_status->InitSingleton();
+  screen.actor_status->PrepareBattle();
+  screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
+  screen.menu->InitSingleton();
+  screen.menu->PrepareBattle();
+  screen.hall_hit = UITownHallHit::Build(*canvas_rect->gameObject());
+  screen.hall_hit->InitSingleton();
+  screen.hall_hit->PrepareBattle();
+  // The town halls' hits and crashes show on this screen.
+  static HallCrashEffects hall_effects;
+  BuildingPresentation::Install(&hall_effects);
   // The unlock board lies over the status bar, the card tooltip over every panel.
   screen.unlock_board->transform().SetAsLastSibling();
   if (screen.hand->tooltip != nullptr) {

@@ -18,6 +18,10 @@ class UIZoom;
 class UIMatchStatus;
 class UIUnlockBoard;
 class UIMineEffectRoot;
+class UIEmotionBoard;
+class UIActorStatusRoot;
+class UIBattleGameMenu;
+class UITownHallHit;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -31,6 +35,14 @@ struct BattleScreen {
   UIUnlockBoard* unlock_board = nullptr;
   // The mana-gain texts, over the field.
   UIMineEffectRoot* mine_effects = nullptr;
+  // The hero lines and emoticons the player's emotion button opens.
+  UIEmotionBoard* emotion_board = nullptr;
+  // One bar over each actor (they replace the overlay's plain bars).
+  UIActorStatusRoot* actor_status = nullptr;
+  // The menu (volumes, options, surrender) and its button at the top left.
+  UIBattleGameMenu* menu = nullptr;
+  // The flash when the player's side's town hall is hit.
+  UITownHallHit* hall_hit = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

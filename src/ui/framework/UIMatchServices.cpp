@@ -9,6 +9,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/HandMatch.h"
@@ -108,4 +109,12 @@ void UIMatchPresentation::ShowManaGain(const MatchBrain& brain, float amount) {
 
 void UIMatchPresentation::ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
   if (UIMineEffectRoot* root = UIMineEffectRoot::instance()) root->SpawnEffect(&unit, at, amount);
+}
+
+void UIMatchPresentation::ShowEmotion(const MatchBrain& brain, int32_t emotion_id) {
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowEmotion(brain, emotion_id);
+}
+
+void UIMatchPresentation::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) {
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowUnitEmoticon(brain, icon_id);
 }

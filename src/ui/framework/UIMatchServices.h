@@ -51,6 +51,9 @@ class UIMatchPresentation : public MatchPresentation {
   // The battle's mana-gain texts: over the town hall, at a plunderer's hit.
   void ShowManaGain(const MatchBrain& brain, float amount) override;
   void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) override;
+  // The status bar's bubbles over the 1v1 town halls.
+  void ShowEmotion(const MatchBrain& brain, int32_t emotion_id) override;
+  void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) override;
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;

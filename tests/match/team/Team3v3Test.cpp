@@ -38,9 +38,7 @@ class ShownEmotions : public MatchPresentation {
 
 class BlockingEmotions : public MatchPlayerData {
  public:
-  bool getBoolPrivate(std::string_view key, bool default_value) const override {
-    return key == "block_emotion" ? block : default_value;
-  }
+  bool emotions_blocked() const override { return block; }
   bool block = false;
 };
 

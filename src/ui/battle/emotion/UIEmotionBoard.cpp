@@ -1,7 +1,92 @@
 #include "ui/battle/emotion/UIEmotionBoard.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/constants/ConstKeys.h"
+#include "ui/battle/emotion/UIEmotionBubble.h"
+#include "userdata/LocalPref.h"
+#include "userdata/managers/EmoticonInfo.h"
+#include "userdata/managers/EmoticonManager_Client.h"
+
+void UIEmotionBoard::InitSingleton() {
+  UISingleton<UIEmotionBoard>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
+void UIEmotionBoard::PrepareBattle() {
+  MatchManager* m = MatchManager::instance();
+  Bind(m != nullptr ? m->player() : nullptr);
+  gameObject()->SetActive(false);
+  // The block lasts for one match: until the result screen clears it on
+  // leaving, a new match starts unblocked.
+  InitEmotionBlock();
+}
+
+bool UIEmotionBoard::blocked() { return LocalPref::has_instance() && LocalPref::getBool(Const::PrefID_BlockEmotion, false); }
+
+void UIEmotionBoard::Show() {
+  if (!new_emoticon_init_) SetupEmoticon();
+  DrawLines();
+  UIBase::Show();
+  if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(blocked());
+}
+
+void UIEmotionBoard::OnClose() { Hide(); }
+
+void UIEmotionBoard::OnBtnEmotion(int32_t index) {
+  if (OnSelectEmotion(index)) OnClose();
+}
+
+void UIEmotionBoard::OnBtnUnitEmotion(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= new_emoticon.size()) return;
+  const EmoticonInfo* info = new_emoticon[static_cast<size_t>(index)].info;
+  if (info == nullptr) return;
+  if (OnSelectEmoticon(info->emoticon_id())) OnClose();
+}
+
+void UIEmotionBoard::OnBtnEmotionBlock() {
+  const bool now = !blocked();
+  if (LocalPref::has_instance()) LocalPref::setBool(Const::PrefID_BlockEmotion, now);
+  if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(now);
+}
+
+void UIEmotionBoard::InitEmotionBlock() {
+  new_emoticon_init_ = false;
+  if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(false);
+  if (LocalPref::has_instance()) LocalPref::setBool(Const::PrefID_BlockEmotion, false);
+}
+
+// The equipped emoticons in slot order; holders past them stay empty.
+void UIEmotionBoard::SetupEmoticon() {
+  const std::vector<EmoticonInfo*> equipped = EmoticonManager_Client::instance().list_use_emoticon();
+  emoticons_shown_ = 0;
+  for (size_t i = 0; i < new_emoticon.size(); ++i) {
+    EmoticonHolder& h = new_emoticon[i];
+    const EmoticonInfo* info = i < equipped.size() ? equipped[i] : nullptr;
+    if (info != nullptr && (info->data_name().empty() || info->loadasset_faile)) info = nullptr;
+    h.info = info;
+    if (h.icon != nullptr) {
+      h.icon->set_sprite(info != nullptr ? info->data_name() : std::string());
+      h.icon->gameObject()->SetActive(info != nullptr);
+    }
+    if (info != nullptr) ++emoticons_shown_;
+  }
+  if (tr_new_root != nullptr) tr_new_root->SetActive(emoticons_shown_ > 0);
+  new_emoticon_init_ = true;
+}
+
+// The buttons read the lines of the player's own hero.
+void UIEmotionBoard::DrawLines() {
+  if (player_ == nullptr) return;
+  const int32_t hero = UIEmotionBubble::SpeakingHero(*player_);
+  for (size_t i = 0; i < txt_lines.size(); ++i) {
+    if (txt_lines[i] != nullptr) txt_lines[i]->set_text(UIEmotionBubble::LineText(hero, static_cast<int32_t>(i) + 1));
+  }
+}
 
 bool UIEmotionBoard::locked() const { return unlock_time_ >= 0.0f && Now() < unlock_time_; }
 

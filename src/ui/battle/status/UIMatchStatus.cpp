@@ -81,6 +81,7 @@ void UIMatchStatus::PrepareBattle() {
   if (timer_animator_sudden_death != nullptr) timer_animator_sudden_death->SetTrigger(kNormalTime);
   pre_player_percent_ = pre_opponent_percent_ = 1.0f;
   if (opponent_deck != nullptr) opponent_deck->InitBattle(opponent_, match != nullptr ? match->match_type() : 0);
+  HideEmotions();
 }
 
 void UIMatchStatus::Update() {

@@ -20,6 +20,8 @@ class Image;
 class Text;
 }  // namespace engine
 class MatchBrain;
+class UIEmotionBubble;
+class UIEmoticonBubble;
 class UIOpponentDeck;
 class UINetAntenna;
 
@@ -49,9 +51,16 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The opponent's deck of a 1v1 match, bound at every preparation.
   UIOpponentDeck* opponent_deck = nullptr;
   UINetAntenna* opponent_antenna = nullptr;
+  // The 1v1 expressions over the town halls: [0] the player's, [1] the
+  // opponent's; built on the battlefield by BuildEmotions.
+  UIEmotionBubble* emotion_bubble[2] = {nullptr, nullptr};
+  UIEmoticonBubble* unit_emoticon[2] = {nullptr, nullptr};
 
   // The bar with its parts across the top of a battle canvas.
   static UIMatchStatus* Build(engine::GameObject& canvas);
+
+  // The bubbles and emoticons, on the battlefield where the halls are.
+  void BuildEmotions(engine::GameObject& field);
 
   void InitSingleton() override;
   void PrepareBattle() override;
@@ -61,6 +70,11 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // server's skip_tutorial set and when the opponent is this client's own
   // computer player (a remote member's brain is never touched).
   void OnClickWin();
+  // A 1v1 player's line for 3 s, or emoticon for 2 s, over its hall (the
+  // match leaves out what the block option hides).
+  void ShowEmotion(const MatchBrain& brain, int32_t emotion_id);
+  void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id);
+  void HideEmotions();
   // Town-hall hit points redrawn (the hall destroyed in sudden death).
   void RefreshHallScores();
 

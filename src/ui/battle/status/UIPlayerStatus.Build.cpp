@@ -3,6 +3,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -32,5 +35,12 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
   status->txt_popula_3v3 = WidgetSamples::Label("Count", status->root_3v3, {-15, -25}, {70, 30}, 18, "");
   status->txt_popula_3v3_max = WidgetSamples::Label("Max", status->root_3v3, {35, -28}, {40, 24}, 10, "");
   status->root_3v3->SetActive(false);
+  status->btn_emotion = WidgetSamples::Panel("BtnEmotion", root, {160, 30}, {80, 80}, {1.0f, 0.85f, 0.3f, 1.0f})
+                            ->gameObject();
+  WidgetSamples::Label("Text", status->btn_emotion, {0, 0}, {76, 76}, 30, ":)")->set_color({0.2f, 0.1f, 0, 1});
+  status->btn_emotion->AddComponent<engine::RaycastTarget>();
+  status->btn_emotion->AddComponent<engine::Button>()->AddListener([] {
+    if (UIEmotionBoard* board = UIEmotionBoard::instance()) board->Show();
+  });
   return status;
 }

@@ -41,6 +41,8 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   NumberCount* nc_mana_3v3 = nullptr;
   engine::Text* txt_popula_3v3 = nullptr;
   engine::Text* txt_popula_3v3_max = nullptr;
+  // Opens the emotion board.
+  engine::GameObject* btn_emotion = nullptr;
 
   void PrepareBattle() override;
   void Update() override;

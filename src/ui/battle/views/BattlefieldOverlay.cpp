@@ -8,6 +8,7 @@
 #include "match/fog/MatchFog.h"
 #include "match/session/MatchManager.h"
 #include "refdata/constants/Const.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/views/FieldPen.h"
 #include "ui/battle/views/FieldSight.h"
 
@@ -78,8 +79,14 @@ void BattlefieldOverlay::PaintActors(const FieldPen& pen, const Field& field, co
   for (const BaseActor* actor : field.actors()) {
     if (actor->isMyTeam() != mine || !sight.Shows(*actor) || !actor->gameObject()->activeInHierarchy()) continue;
     PaintMark(pen, *actor);
-    PaintBar(pen, *actor);
+    // The battle screen's own bars take the place of the plain ones.
+    if (!HudBarsShown()) PaintBar(pen, *actor);
   }
+}
+
+bool BattlefieldOverlay::HudBarsShown() {
+  const UIActorStatusRoot* root = UIActorStatusRoot::instance();
+  return root != nullptr && root->gameObject()->activeInHierarchy();
 }
 
 void BattlefieldOverlay::PaintBar(const FieldPen& pen, const BaseActor& actor) const {

@@ -64,6 +64,7 @@ class BattlefieldOverlay : public engine::OverlayPainter {
   void PaintActors(const FieldPen& pen, const Field& field, const FieldSight& sight, bool mine) const;
   void PaintMark(const FieldPen& pen, const BaseActor& actor) const;
   void PaintBar(const FieldPen& pen, const BaseActor& actor) const;
+  static bool HudBarsShown();
   void PaintFight(const FieldPen& pen, const Field& field, const FieldSight& sight) const;
   void PaintSpellArea(const FieldPen& pen, const BaseActor& spell) const;
   void PaintEffects(const FieldPen& pen, const Field& field, const FieldSight& sight) const;

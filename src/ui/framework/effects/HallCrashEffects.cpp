@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "ui/battle/panels/UITownHallHit.h"
 #include "ui/framework/effects/RadialBlur.h"
 #include "ui/framework/effects/Shake.h"
 
@@ -12,4 +13,9 @@ void HallCrashEffects::OnTownHallCrash(Vector2f screen_point, float shake_time, 
     }
   }
   if (shake_time > 0.0f && field_shake) field_shake->StartShakeTime(shake_time, motion_blur);
+}
+
+void HallCrashEffects::OnTownHallHit(const TownHall& hall) {
+  (void)hall;
+  if (UITownHallHit* flash = UITownHallHit::instance()) flash->OnHit();
 }

@@ -15,4 +15,6 @@ class HallCrashEffects : public BuildingPresentation {
   engine::Ref<Shake> field_shake;
 
   void OnTownHallCrash(Vector2f screen_point, float shake_time, bool motion_blur) override;
+  // The battle screen's flash for a hit on the local side's hall.
+  void OnTownHallHit(const TownHall& hall) override;
 };

@@ -1,13 +1,22 @@
 // The emotion board in the sample match: a choice becomes the player's
 // emotion input (kind × 100 + number), at most one a second, and numbers
-// that would read as another kind are refused.
+// that would read as another kind are refused. Applied, an expression shows
+// over its player's town hall; the block option hides the opponent's.
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "net/wire/SyncConst.h"
+#include "refdata/constants/ConstKeys.h"
+#include "ui/battle/emotion/UIEmoticonBubble.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "userdata/LocalPref.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 
 namespace battle_test {
 namespace {
@@ -16,8 +25,9 @@ class EmotionBoardTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    board = engine::GameObject::Create("EmotionBoard", screen.battle->gameObject())->AddComponent<UIEmotionBoard>();
-    board->Bind(&player());
+    LocalPref::InitSingleton(*match->engine().CreateGameObject("LocalPref"));
+    board = screen.emotion_board;
+    ASSERT_NE(board, nullptr);
   }
   // The emotion inputs queued and not yet sent.
   std::vector<int32_t> Queued() {
@@ -26,6 +36,19 @@ class EmotionBoardTest : public BattleFixture {
       if (e.type == SyncConst::Event_Emotion) values.push_back(e.param_i);
     }
     return values;
+  }
+  UIEmotionBubble& Bubble(int i) { return *screen.status->emotion_bubble[i]; }
+  bool Shown(const engine::Component& c) { return c.gameObject()->activeInHierarchy(); }
+  bool SpeechShown(int i) { return Shown(Bubble(i)) && Bubble(i).tr_pivot->activeSelf(); }
+  // Steps until the queued inputs are applied and `shown` holds (a few
+  // frames); false when it never does.
+  template <class Pred>
+  bool StepUntil(Pred shown) {
+    for (int i = 0; i < 25; ++i) {
+      if (shown()) return true;
+      ui->Step();
+    }
+    return shown();
   }
   UIEmotionBoard* board = nullptr;
 };
@@ -51,6 +74,87 @@ TEST_F(EmotionBoardTest, NumbersOutsideTheRangeAndNoPlayerSendNothing) {
   EXPECT_FALSE(board->locked());
   board->Bind(nullptr);
   EXPECT_FALSE(board->OnSelectEmotion(1));
+}
+
+// The button on the player's panel opens the board; a line tapped there
+// closes it and, once applied, hangs over the player's hall for 3 s.
+TEST_F(EmotionBoardTest, ATappedLineShowsOverTheOwnHallForThreeSeconds) {
+  ui->Tap("PlayerStatus/BtnEmotion");
+  ASSERT_TRUE(board->gameObject()->activeSelf());
+  EXPECT_FALSE(board->img_check_emotion_block->gameObject()->activeSelf());
+  ui->Screenshot("emotion_board_open");
+  ui->Tap("EmotionBoard/Emotion3");
+  EXPECT_FALSE(board->gameObject()->activeSelf());
+  EXPECT_EQ(Queued(), std::vector<int32_t>{103});
+  ASSERT_TRUE(StepUntil([&] { return SpeechShown(0); }));
+  EXPECT_FALSE(Shown(Bubble(1)));
+  EXPECT_EQ(Bubble(0).actor(), player().town_hall_actor());
+  EXPECT_EQ(Bubble(0).txt_speech_normal->text(), UIEmotionBubble::LineText(Bubble(0).speaking_hero(), 3));
+  ui->Step();
+  ui->Screenshot("emotion_bubble_over_town_hall");
+  ui->Step(27);
+  EXPECT_TRUE(SpeechShown(0));
+  ui->Step(3);
+  EXPECT_FALSE(SpeechShown(0));
+}
+
+// A line out of 1–8 keeps the text; a new line on an open bubble restarts
+// its time.
+TEST_F(EmotionBoardTest, ANewLineRestartsTheBubbleAndNumberNineKeepsTheText) {
+  MatchBrain& own = player();
+  Bubble(0).Setup(own, 2, 3.0f);
+  const std::string line = Bubble(0).txt_speech_normal->text();
+  ui->Step(20);
+  Bubble(0).Setup(own, 9, 3.0f);
+  EXPECT_EQ(Bubble(0).txt_speech_normal->text(), line);
+  ui->Step(20);
+  EXPECT_TRUE(SpeechShown(0));
+  ui->Step(11);
+  EXPECT_FALSE(SpeechShown(0));
+}
+
+// Block on: the opponent's expressions stay away, the player's own still
+// show; leaving the match (InitEmotionBlock) switches it off again.
+TEST_F(EmotionBoardTest, BlockingHidesTheOpponentsExpressionsUntilTheMatchIsLeft) {
+  board->Show();
+  ui->Tap("EmotionBoard/BtnBlock");
+  EXPECT_TRUE(UIEmotionBoard::blocked());
+  EXPECT_TRUE(board->img_check_emotion_block->gameObject()->activeSelf());
+  match->computer().TrySendEmotion(1, 4);
+  board->OnSelectEmotion(5);
+  EXPECT_TRUE(StepUntil([&] { return SpeechShown(0); }));
+  Settle();
+  EXPECT_FALSE(Shown(Bubble(1)));
+
+  // Leaving the match, or the next one's preparation, clears it.
+  board->PrepareBattle();
+  EXPECT_FALSE(LocalPref::getBool(Const::PrefID_BlockEmotion, true));
+  EXPECT_FALSE(board->img_check_emotion_block->gameObject()->activeSelf());
+  match->computer().TrySendEmotion(1, 4);
+  ASSERT_TRUE(StepUntil([&] { return SpeechShown(1); }));
+  EXPECT_EQ(Bubble(1).actor(), match->computer().town_hall_actor());
+}
+
+// A unit emoticon shows beside its player's hall for 2 s; an id the
+// catalogue lacks, or one whose picture failed, shows nothing.
+TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) {
+  EmoticonManager_Client& catalogue = EmoticonManager_Client::instance();
+  catalogue.MakeEmoticonInfo(61, "emoticon_wave");
+  catalogue.MakeEmoticonInfo(62, "emoticon_broken")->loadasset_faile = true;
+  UIEmoticonBubble& mine = *screen.status->unit_emoticon[0];
+  UIEmoticonBubble& theirs = *screen.status->unit_emoticon[1];
+  screen.status->ShowUnitEmoticon(player(), 98);
+  EXPECT_FALSE(Shown(mine));
+  screen.status->ShowUnitEmoticon(player(), 62);
+  EXPECT_FALSE(Shown(mine));
+  match->computer().TrySendEmotion(2, 61);
+  ASSERT_TRUE(StepUntil([&] { return Shown(theirs); }));
+  EXPECT_EQ(theirs.icon->sprite(), "emoticon_wave");
+  EXPECT_TRUE(screen.status->emotion_bubble[1]->tr_new_pivot->activeSelf());
+  ui->Step(18);
+  EXPECT_TRUE(Shown(theirs));
+  ui->Step(3);
+  EXPECT_FALSE(Shown(theirs));
 }
 
 }  // namespace

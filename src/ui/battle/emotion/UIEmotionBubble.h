@@ -1,0 +1,61 @@
+#pragma once
+// A player's speech bubble: one of the hero's preset lines with the hero's
+// picture, over that player's town hall (1v1), for a few seconds. A new
+// line on an open bubble replaces the one shown and restarts its time.
+// It reads the match and never writes to it.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class BaseActor;
+class MatchBrain;
+
+class UIEmotionBubble : public engine::Component {
+ public:
+  static constexpr int32_t kFirstLine = 1;
+  static constexpr int32_t kLastLine = 8;
+  // The lines of the hero a still hidden random hero speaks.
+  static constexpr int32_t kHiddenHeroId = 999;
+  // Localised string type of line n is kLineStringBase + n.
+  static constexpr int32_t kLineStringBase = 20;
+
+  // Set in the scene.
+  engine::GameObject* tr_pivot = nullptr;
+  engine::GameObject* tr_new_pivot = nullptr;  // optional
+  engine::Image* img_hero = nullptr;
+  engine::Text* txt_speech_normal = nullptr;
+  engine::Animator* animator_bubble = nullptr;
+  Vector2f offset{0, 0};
+
+  // Line `speech_index` of the brain's hero, closing after `show_time` s.
+  void Setup(const MatchBrain& brain, int32_t speech_index, float show_time);
+  void Update() override;
+  // Over the followed actor's status position plus the offset.
+  virtual void UpdatePosition();
+
+  // The hero whose lines the brain speaks: 999 for the other side's random
+  // hero until it is revealed.
+  static int32_t SpeakingHero(const MatchBrain& brain);
+  static std::string LineText(int32_t hero_id, int32_t speech_index);
+
+  float next_hide_time() const { return next_hide_time_; }
+  const BaseActor* actor() const { return actor_; }
+  int32_t speaking_hero() const { return hero_id_; }
+
+ private:
+  static float Now();
+  void Close();
+
+  const BaseActor* actor_ = nullptr;
+  float next_hide_time_ = 0.0f;
+  int32_t hero_id_ = 0;
+};

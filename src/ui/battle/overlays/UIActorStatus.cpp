@@ -1,0 +1,202 @@
+#include "ui/battle/overlays/UIActorStatus.h"
+
+#include <algorithm>
+
+#include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
+#include "actors/units/Hero.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "field/Field.h"
+#include "match/fog/MatchFog.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/battle/overlays/BattleDebug.h"
+#include "ui/battle/views/FieldSight.h"
+
+namespace {
+constexpr int32_t kHit = engine::NameHash("hit");
+// The pool group of the ticks.
+constexpr int kTickPool = 1;
+constexpr int32_t kTeamMatchType = 12;
+constexpr int kOwnTeamMatchSprite = 3;
+}  // namespace
+
+void UIActorStatus::SetActive(engine::GameObject* o, bool active) {
+  if (o != nullptr && o->activeSelf() != active) o->SetActive(active);
+}
+
+void UIActorStatus::SetFill(engine::Image* image, float fill) {
+  if (image != nullptr) image->set_fillAmount(fill);
+}
+
+void UIActorStatus::Awake() {
+  engine::GameObject& self = *gameObject();
+  gauge_animator = PartLink::Own(gauge_animator, self);
+  gauge_root = PartLink::OwnObject(gauge_root, self);
+  hp_gauge = PartLink::Own(hp_gauge, self);
+  hp_gauge_highlight = PartLink::Own(hp_gauge_highlight, self);
+  hp_gauge_stroke = PartLink::Own(hp_gauge_stroke, self);
+  level = PartLink::Own(level, self);
+  // Ticks belong to the bar that made them, never to a template's copy.
+  gauge_grid_list_.clear();
+}
+
+bool UIActorStatus::LocalTeam() const { return actor_ != nullptr && actor_->isMyTeam(); }
+
+bool UIActorStatus::Seen() const {
+  const Field* field = Field::instance();
+  const MatchManager* match = MatchManager::instance();
+  if (actor_ == nullptr || field == nullptr || match == nullptr) return true;
+  return FieldSight(*field, *match).Shows(*actor_);
+}
+
+int UIActorStatus::getHPGaugeSpriteIndex() const {
+  const MatchManager* match = MatchManager::instance();
+  if (match != nullptr && match->match_type() == kTeamMatchType && actor_->isPlayerBrain() &&
+      dynamic_cast<const Hero*>(actor_) == nullptr && dynamic_cast<const TownHall*>(actor_) == nullptr) {
+    return kOwnTeamMatchSprite;
+  }
+  return LocalTeam() ? 0 : 1;
+}
+
+void UIActorStatus::Setup(BaseActor* actor) {
+  actor_ = actor;
+  team_type_ = actor->team_type();
+  PickSprites();
+  UpdatePosition();
+  show_level_ = !LocalTeam();
+  if (level != nullptr) SetActive(level->gameObject(), show_level_);
+  show_gauge_ = false;
+  SetActive(gauge_root, false);
+  fog_revision_ = -1;
+  revision_ = -1;
+  fog_out_ = false;
+  fog_cell_ = {-1, -1};
+  RemoveAllGaugeGrid();
+  UpdateStatus();
+}
+
+void UIActorStatus::Update() {
+  if (actor_ == nullptr) return;
+  UpdatePosition();
+  if (actor_->team_type() != team_type_) {
+    team_type_ = actor_->team_type();
+    ChangeTeamType();
+    revision_ = -1;
+  }
+  const MatchManager* match = MatchManager::instance();
+  if (!LocalTeam() && match != nullptr) {
+    const int32_t fog = match->match_fog().revision;
+    // A unit walking into a cell the player does not see moves neither
+    // counter: its cell is watched too, so its bar never shows in the fog.
+    const IntVector2 cell = match->match_fog().makeGridPos(actor_->Position());
+    if (fog != fog_revision_ || actor_->revision() != revision_ || cell != fog_cell_) {
+      fog_revision_ = fog;
+      revision_ = actor_->revision();
+      fog_cell_ = cell;
+      UpdateStatus();
+    }
+    return;
+  }
+  if (actor_->revision() != revision_) {
+    revision_ = actor_->revision();
+    UpdateStatus();
+  }
+}
+
+void UIActorStatus::UpdatePosition() {
+  const Vector2f at = actor_->status_position();
+  const engine::Transform* field = actor_->transform().parent();
+  const Vector3f local{at.x, at.y, 0.0f};
+  transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
+}
+
+void UIActorStatus::PickSprites() {
+  const size_t sprite = static_cast<size_t>(getHPGaugeSpriteIndex());
+  if (hp_gauge != nullptr && sprite < gauge_sprites.size()) hp_gauge->set_sprite(gauge_sprites[sprite]);
+  if (hp_gauge != nullptr && sprite < gauge_colors.size()) hp_gauge->set_color(gauge_colors[sprite]);
+  if (hp_gauge_stroke != nullptr && sprite < gauge_stoke_sprites.size()) {
+    hp_gauge_stroke->set_sprite(gauge_stoke_sprites[sprite]);
+  }
+}
+
+void UIActorStatus::ChangeTeamType() {
+  SetActive(gauge_root, false);
+  PickSprites();
+  const size_t colour = LocalTeam() ? 0 : 1;
+  for (engine::Image* tick : gauge_grid_list_) {
+    if (colour < gauge_grid_colors.size()) tick->set_color(gauge_grid_colors[colour]);
+  }
+}
+
+bool UIActorStatus::GaugeWanted() {
+  const bool damaged = actor_->HpForShowGauge() && actor_->can_pick();
+  if (battle_debug::GaugesAll()) return true;
+  if (LocalTeam()) return damaged;
+  fog_out_ = !Seen();
+  return !fog_out_ && damaged;
+}
+
+void UIActorStatus::UpdateStatus() {
+  const bool show = GaugeWanted();
+  if (show != show_gauge_) {
+    show_gauge_ = show;
+    showGauge(show);
+  }
+  if (show_level_) {
+    show_level_ = false;
+    if (level != nullptr) SetActive(level->gameObject(), false);
+  }
+  if (!show_gauge_ || hp_gauge == nullptr) return;
+  const float old = hp_gauge->fillAmount();
+  const float now = actor_->hp_ratio();
+  SetFill(hp_gauge, now);
+  SetFill(hp_gauge_highlight, now);
+  if (old > now) StartHitAnimation();
+  else if (old < now) StartHealAnimation();
+}
+
+void UIActorStatus::showGauge(bool show) {
+  SetActive(gauge_root, show);
+  if (show) UpdateGaugeGrid(false);
+}
+
+void UIActorStatus::StartHitAnimation() {
+  if (gauge_animator != nullptr) gauge_animator->SetTrigger(kHit);
+}
+
+void UIActorStatus::UpdateGaugeGrid(bool force) {
+  const RefActorBasePower* power = actor_ != nullptr ? actor_->ref_base_power() : nullptr;
+  const int32_t n = power != nullptr ? power->hp_grid : 1;
+  if (!force && static_cast<int32_t>(gauge_grid_list_.size()) == std::max(n - 1, 0)) return;
+  RemoveAllGaugeGrid();
+  if (n <= 1 || gauge_grid_source == nullptr || hp_gauge_stroke == nullptr) return;
+  auto* stroke = hp_gauge_stroke->gameObject()->GetComponent<engine::RectTransform>();
+  if (stroke == nullptr) return;
+  const float w = stroke->size().x;
+  const float h = stroke->size().y;
+  const size_t colour = LocalTeam() ? 0 : 1;
+  for (int32_t i = 1; i < n; ++i) {
+    engine::Image* tick = GameObjectCache::Make(*gauge_grid_source, &hp_gauge_stroke->transform(), kTickPool);
+    if (colour < gauge_grid_colors.size()) tick->set_color(gauge_grid_colors[colour]);
+    auto* rect = tick->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
+    rect->SetSizeDelta({1.0f, h});
+    rect->SetAnchoredPosition({w / static_cast<float>(n) * static_cast<float>(i), 0.0f});
+    gauge_grid_list_.push_back(tick);
+  }
+}
+
+void UIActorStatus::RemoveAllGaugeGrid() {
+  for (engine::Image* tick : gauge_grid_list_) GameObjectCache::Delete(&tick->transform());
+  gauge_grid_list_.clear();
+}

@@ -1,0 +1,253 @@
+#include "ui/battle/overlays/UIActorStatusKinds.h"
+
+#include <string>
+
+#include "actors/BaseActor.h"
+#include "actors/buildings/Building.h"
+#include "actors/buildings/TownHall.h"
+#include "engine/Engine.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
+
+namespace {
+constexpr int32_t kHit = engine::NameHash("hit");
+constexpr int32_t kTeamMatchType = 12;
+constexpr int32_t kChallengeMatchType = 8;
+constexpr int32_t kSingleMatchType = 9;
+// The match steps in frames of 0.1 s.
+constexpr float kFrameSeconds = 0.1f;
+
+int32_t MatchType() {
+  const MatchManager* m = MatchManager::instance();
+  return m != nullptr ? m->match_type() : 0;
+}
+
+float Now() {
+  const engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().time() : 0.0f;
+}
+
+std::string TierText(int32_t tier) { return "Tier" + std::to_string(tier); }
+
+void SetText(engine::Text* label, const std::string& text) {
+  if (label != nullptr && label->text() != text) label->set_text(text);
+}
+}  // namespace
+
+// ---- shield ----
+
+void UIActorStatus_WithShield::Awake() {
+  UIActorStatus::Awake();
+  engine::GameObject& self = *gameObject();
+  extra_gauge_animator = PartLink::Own(extra_gauge_animator, self);
+  extra_gauge_root = PartLink::OwnObject(extra_gauge_root, self);
+  extra_gauge = PartLink::Own(extra_gauge, self);
+  extra_gauge_highlight = PartLink::Own(extra_gauge_highlight, self);
+}
+
+void UIActorStatus_WithShield::Setup(BaseActor* actor) {
+  UIActorStatus::Setup(actor);
+  SetFill(hp_gauge, actor->hp_ratio());
+  SetFill(hp_gauge_highlight, actor->hp_ratio());
+  SetFill(extra_gauge, actor->shield_ratio());
+  SetFill(extra_gauge_highlight, actor->shield_ratio());
+  SetActive(extra_gauge_root, false);
+}
+
+void UIActorStatus_WithShield::UpdateStatus() {
+  UIActorStatus::UpdateStatus();
+  if (!actor_->ShieldForShowGauge() || fog_out_) {
+    SetActive(extra_gauge_root, false);
+    return;
+  }
+  // A damaged shield always shows with the hit points.
+  show_gauge_ = true;
+  showGauge(true);
+  if (!(static_cast<float>(actor_->shield()) > 0.0f) || extra_gauge == nullptr) {
+    SetActive(extra_gauge_root, false);
+    return;
+  }
+  const float old = extra_gauge->fillAmount();
+  SetActive(extra_gauge_root, true);
+  SetFill(extra_gauge, actor_->shield_ratio());
+  SetFill(extra_gauge_highlight, actor_->shield_ratio());
+  if (old > extra_gauge->fillAmount()) StartExtraHitAnimation();
+}
+
+void UIActorStatus_WithShield::StartExtraHitAnimation() {
+  if (extra_gauge_animator != nullptr) extra_gauge_animator->SetTrigger(kHit);
+}
+
+// ---- hero ----
+
+void UIActorStatus_Hero::Setup(BaseActor* actor) {
+  tier_ = -1;
+  UIActorStatus_WithShield::Setup(actor);
+  UpdateTier();
+}
+
+void UIActorStatus_Hero::Update() {
+  UIActorStatus_WithShield::Update();
+  const MatchBrain* owner = actor_ != nullptr ? actor_->owner_brain() : nullptr;
+  if (owner != nullptr && owner->tier() != tier_) UpdateTier();
+}
+
+void UIActorStatus_Hero::UpdateTier() {
+  const MatchBrain* owner = actor_->owner_brain();
+  tier_ = owner != nullptr ? owner->tier() : 1;
+  SetText(level, TierText(tier_));
+  UpdateGaugeGrid(false);
+}
+
+void UIActorStatus_Hero::UpdateStatus() {
+  UIActorStatus_WithShield::UpdateStatus();
+  // The hero's gauge shows whenever it can be picked and is seen.
+  const bool show = actor_->can_pick() && !fog_out_;
+  if (show != show_gauge_) {
+    show_gauge_ = show;
+    showGauge(show);
+    SetFill(hp_gauge, actor_->hp_ratio());
+    SetFill(hp_gauge_highlight, actor_->hp_ratio());
+  }
+  if (level != nullptr) SetActive(level->gameObject(), show && actor_->buff_provocation() == nullptr);
+}
+
+// ---- town hall ----
+
+bool UIActorStatus_TownHall::TierShown() {
+  const int32_t type = MatchType();
+  return type != kChallengeMatchType && type != kSingleMatchType;
+}
+
+bool UIActorStatus_TownHall::Own() const { return actor_ != nullptr && actor_->isPlayerBrain(); }
+
+void UIActorStatus_TownHall::Awake() {
+  UIActorStatus::Awake();
+  engine::GameObject& self = *gameObject();
+  builder_root = PartLink::OwnObject(builder_root, self);
+  builder_count = PartLink::Own(builder_count, self);
+  txt_tier = PartLink::Own(txt_tier, self);
+}
+
+void UIActorStatus_TownHall::Setup(BaseActor* actor) {
+  player_ = actor->owner_brain();
+  builder_revision_ = -1;
+  tier_ = -1;
+  builders_shown_[0] = builders_shown_[1] = -1;
+  UIActorStatus::Setup(actor);
+  SetActive(builder_root, false);
+  if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
+  UIActorStatus_TownHall::UpdateStatus();
+  UpdateTierLabel();
+}
+
+void UIActorStatus_TownHall::Update() {
+  UIActorStatus::Update();
+  if (actor_ == nullptr) return;
+  if (player_ != nullptr && player_->builder_revision() != builder_revision_) {
+    builder_revision_ = player_->builder_revision();
+    UpdateStatus();
+  }
+  UpdateTierLabel();
+}
+
+void UIActorStatus_TownHall::UpdateTierLabel() {
+  const auto* hall = dynamic_cast<const TownHall*>(actor_);
+  if (hall != nullptr && hall->current_image_tier() != tier_) {
+    tier_ = hall->current_image_tier();
+    SetText(txt_tier, TierText(tier_));
+    UpdateGaugeGrid(false);
+  }
+}
+
+void UIActorStatus_TownHall::UpdateStatus() {
+  // The own hall's gauge stays up, full or not; the others as any actor,
+  // their tier with the rest of the bar out of the fog.
+  if (!LocalTeam()) {
+    UIActorStatus::UpdateStatus();
+    if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
+    return;
+  }
+  if (show_level_) {
+    show_level_ = false;
+    if (level != nullptr) SetActive(level->gameObject(), false);
+  }
+  if (!show_gauge_) {
+    show_gauge_ = true;
+    showGauge(true);
+  }
+  const float old = hp_gauge != nullptr ? hp_gauge->fillAmount() : 0.0f;
+  SetFill(hp_gauge, actor_->hp_ratio());
+  SetFill(hp_gauge_highlight, actor_->hp_ratio());
+  if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
+  if (Own() && MatchType() != kTeamMatchType) DrawBuilders();
+}
+
+void UIActorStatus_TownHall::DrawBuilders() {
+  if (player_ == nullptr) return;
+  const int32_t remain = player_->builder_remain();
+  const int32_t most = player_->builder_max();
+  const bool shown = most != kUnlimitedBuilders && remain != most;
+  SetActive(builder_root, shown);
+  if (!shown || (builders_shown_[0] == remain && builders_shown_[1] == most)) return;
+  builders_shown_[0] = remain;
+  builders_shown_[1] = most;
+  SetText(builder_count, std::to_string(remain) + "/" + std::to_string(most));
+  const size_t colour = remain > 0 ? 0 : 1;
+  if (builder_count != nullptr && colour < builder_count_colors.size()) {
+    builder_count->set_color(builder_count_colors[colour]);
+  }
+}
+
+void UIActorStatus_TownHall::showGauge(bool show) { UIActorStatus::showGauge(show); }
+
+// ---- countdown ----
+
+std::string UIActorStatus_TimeGuage::CountdownText(int32_t remain_frames) {
+  const int32_t seconds = static_cast<int32_t>(static_cast<float>(remain_frames) * kFrameSeconds);
+  return seconds > 0 ? std::to_string(seconds) + "s" : std::string();
+}
+
+void UIActorStatus_TimeGuage::Awake() {
+  UIActorStatus::Awake();
+  txt_time = PartLink::Own(txt_time, *gameObject());
+}
+
+void UIActorStatus_TimeGuage::Setup(BaseActor* actor) {
+  building_ = dynamic_cast<const Building*>(actor);
+  UIActorStatus::Setup(actor);
+  next_gauge_update_time_ = Now() + 1.0f;
+  if (txt_time != nullptr) SetActive(txt_time->gameObject(), LocalTeam());
+  DrawTime();
+}
+
+void UIActorStatus_TimeGuage::DrawTime() {
+  if (building_ != nullptr) SetText(txt_time, CountdownText(building_->remain_activate_frame()));
+}
+
+void UIActorStatus_TimeGuage::Update() {
+  UIActorStatus::Update();
+  if (next_gauge_update_time_ == 0.0f || building_ == nullptr) return;
+  if (!building_->is_activating()) {
+    next_gauge_update_time_ = 0.0f;
+    if (txt_time != nullptr) SetActive(txt_time->gameObject(), false);
+    return;
+  }
+  if (Now() < next_gauge_update_time_) return;
+  DrawTime();
+  next_gauge_update_time_ = Now() + 1.0f;
+}
+
+void UIActorStatus_TimeGuage::UpdateStatus() {
+  UIActorStatus::UpdateStatus();
+  if (actor_->team_type() == 0 || txt_time == nullptr) return;
+  SetActive(txt_time->gameObject(), next_gauge_update_time_ != 0.0f && !fog_out_ && Seen());
+}

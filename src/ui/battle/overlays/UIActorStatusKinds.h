@@ -1,0 +1,87 @@
+#pragma once
+// The bars of the actor kinds that show more than hit points: a shield
+// gauge, a hero's tier, the town hall's tier and free builders, and a
+// building's activation countdown.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/battle/overlays/UIActorStatus.h"
+
+class Building;
+class MatchBrain;
+
+class UIActorStatus_WithShield : public UIActorStatus {
+ public:
+  engine::Animator* extra_gauge_animator = nullptr;
+  engine::GameObject* extra_gauge_root = nullptr;
+  engine::Image* extra_gauge = nullptr;
+  engine::Image* extra_gauge_highlight = nullptr;
+
+  void Awake() override;
+  void Setup(BaseActor* actor) override;
+  void UpdateStatus() override;
+  void StartExtraHitAnimation();
+};
+
+// The hero's bar: the hit points whenever it can be picked, and the
+// owner's tier above them (hidden under a provocation).
+class UIActorStatus_Hero : public UIActorStatus_WithShield {
+ public:
+  void Setup(BaseActor* actor) override;
+  void Update() override;
+  void UpdateStatus() override;
+
+ private:
+  void UpdateTier();
+  int32_t tier_ = -1;
+};
+
+// The town hall's bar: the player's own hall always shows its gauge, the
+// hall's tier and, outside team matches, the free builders ("1/3"; hidden
+// while all are free and never for a maximum of 99).
+class UIActorStatus_TownHall : public UIActorStatus {
+ public:
+  static constexpr int32_t kUnlimitedBuilders = 99;
+
+  engine::GameObject* builder_root = nullptr;
+  engine::Text* builder_count = nullptr;
+  // [0] builders left, [1] none left.
+  std::vector<engine::Color> builder_count_colors;
+  engine::Text* txt_tier = nullptr;
+
+  void Awake() override;
+  void Setup(BaseActor* actor) override;
+  void Update() override;
+  void UpdateStatus() override;
+  void showGauge(bool show) override;
+
+ private:
+  bool Own() const;
+  static bool TierShown();
+  void DrawBuilders();
+  void UpdateTierLabel();
+
+  MatchBrain* player_ = nullptr;
+  int32_t builder_revision_ = -1;
+  int32_t tier_ = -1;
+  int32_t builders_shown_[2] = {-1, -1};
+};
+
+// A building's activation countdown ("12s", empty under a second), shown
+// to the other side only where it is seen.
+class UIActorStatus_TimeGuage : public UIActorStatus {
+ public:
+  engine::Text* txt_time = nullptr;
+
+  static std::string CountdownText(int32_t remain_frames);
+  void Awake() override;
+  void Setup(BaseActor* actor) override;
+  void Update() override;
+  void UpdateStatus() override;
+
+ private:
+  void DrawTime();
+  const Building* building_ = nullptr;
+  float next_gauge_update_time_ = 0.0f;
+};

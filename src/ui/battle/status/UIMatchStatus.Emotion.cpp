@@ -1,0 +1,79 @@
+// The status bar's 1v1 expressions: speech bubbles and unit emoticons over
+// the two town halls, built on the battlefield so that they follow it.
+
+#include <string>
+
+#include "actors/BaseActor.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/brain/MatchBrain.h"
+#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "ui/battle/emotion/UIEmotionBubble.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "userdata/managers/EmoticonManager_Client.h"
+
+namespace {
+
+constexpr float kEmotionSeconds = 3.0f;
+constexpr engine::Color kBubbleColour{1.0f, 1.0f, 0.97f, 0.95f};
+constexpr engine::Color kSpeechColour{0.1f, 0.1f, 0.15f, 1.0f};
+
+UIEmotionBubble* MakeBubble(engine::GameObject& root, int index) {
+  engine::GameObject* o = WidgetSamples::Rect("EmotionBubble" + std::to_string(index), &root, {0, 0}, {1, 1});
+  auto* bubble = o->AddComponent<UIEmotionBubble>();
+  // Field units: a little wider than the hall, above it.
+  bubble->tr_pivot = WidgetSamples::Panel("Pivot", o, {12, 34}, {104, 30}, kBubbleColour)->gameObject();
+  bubble->img_hero = WidgetSamples::Rect("Hero", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<engine::Image>();
+  bubble->txt_speech_normal = WidgetSamples::Label("Speech", bubble->tr_pivot, {13, 0}, {74, 28}, 9, "");
+  bubble->txt_speech_normal->set_color(kSpeechColour);
+  bubble->tr_new_pivot = WidgetSamples::Rect("NewPivot", o, {-48, 34}, {4, 4});
+  return bubble;
+}
+
+UIEmoticonBubble* MakeEmoticon(engine::GameObject& root, int index) {
+  engine::Image* base = WidgetSamples::Panel("UnitEmoticon" + std::to_string(index), &root, {0, 0}, {36, 36},
+                                             kBubbleColour);
+  auto* item = base->gameObject()->AddComponent<UIEmoticonBubble>();
+  item->img_base = base;
+  item->icon = WidgetSamples::Rect("Icon", base->gameObject(), {0, 0}, {32, 32})->AddComponent<engine::Image>();
+  // Beside the hall, clear of the speech bubble.
+  item->in_battle_offset = {-52, 40};
+  return item;
+}
+
+}  // namespace
+
+void UIMatchStatus::BuildEmotions(engine::GameObject& field) {
+  engine::GameObject* root = WidgetSamples::Rect("EmotionRoot", &field, {0, 0}, {1, 1});
+  for (int i = 0; i < 2; ++i) {
+    emotion_bubble[i] = MakeBubble(*root, i);
+    unit_emoticon[i] = MakeEmoticon(*root, i);
+  }
+  HideEmotions();
+}
+
+void UIMatchStatus::HideEmotions() {
+  for (int i = 0; i < 2; ++i) {
+    if (emotion_bubble[i] != nullptr) emotion_bubble[i]->gameObject()->SetActive(false);
+    if (unit_emoticon[i] != nullptr) unit_emoticon[i]->gameObject()->SetActive(false);
+  }
+}
+
+void UIMatchStatus::ShowEmotion(const MatchBrain& brain, int32_t emotion_id) {
+  UIEmotionBubble* bubble = emotion_bubble[brain.isPlayerBrain() ? 0 : 1];
+  if (bubble != nullptr) bubble->Setup(brain, emotion_id, kEmotionSeconds);
+}
+
+void UIMatchStatus::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) {
+  const EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
+  if (info == nullptr) return;
+  const bool mine = brain.isPlayerBrain();
+  if (!mine && emotion_bubble[1] != nullptr && emotion_bubble[1]->tr_new_pivot != nullptr) {
+    emotion_bubble[1]->tr_new_pivot->SetActive(true);
+  }
+  UIEmoticonBubble* item = unit_emoticon[mine ? 0 : 1];
+  if (item == nullptr || !item->Setup(info, UIEmoticonBubble::kShowSeconds)) return;
+  if (const BaseActor* hall = brain.town_hall_actor()) item->SetTargetPosition(*hall);
+}
