@@ -18,6 +18,7 @@
 #include "ui/screens/social/SocialInstall.h"
 #include "app/assembly/MatchRoomsLink.h"
 #include "app/assembly/OptionsLobbyLink.h"
+#include "app/assembly/SearchLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -64,6 +65,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MatchRoomsLink::Install();
   WardrobeLobbyLink::Install();
   OptionsLobbyLink::Install();
+  SearchLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -83,6 +85,7 @@ void ClientAssembly::Uninstall() {
   MatchRoomsLink::Uninstall();
   WardrobeLobbyLink::Uninstall();
   OptionsLobbyLink::Uninstall();
+  SearchLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -28,6 +28,7 @@
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 #include "ui/screens/options/OptionSamples.h"
+#include "ui/screens/match/search/SearchSamples.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
+  SearchSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

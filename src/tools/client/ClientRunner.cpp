@@ -23,6 +23,7 @@
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
+#include "tools/client/OfflineStart.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
@@ -30,16 +31,19 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
 namespace {
 
-// Frames the intro stays before the battle (1.5 s).
-constexpr int kIntroFrames = 90;
+// Frames the intro stays before the battle (2.5 s), and the frame of it at
+// which the search screen's doors move away (once the curtain is up).
+constexpr int kIntroFrames = 150;
+constexpr int kClearFrame = 60;
 // Popups of failure a headless run answers before it gives up.
 constexpr int kFailureLimit = 3;
-constexpr int kTrainingMatch = 4;
 
 engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   engine::DrawOptions draw;
@@ -50,6 +54,11 @@ engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(draw.sizes_file, ec)) draw.sizes_file.clear();
   return draw;
+}
+
+bool SearchShown() {
+  UISearchOpponent* search = UISearchOpponent::instance();
+  return search != nullptr && search->gameObject()->activeSelf();
 }
 
 double Seconds() {
@@ -66,7 +75,8 @@ class Run {
   bool SetUpDrawing(engine::Engine& engine);
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
-  void Battle();
+  void ShowIntro();
+  void BackToLobby();
   void PlayMatch(engine::Engine& client);
   bool Done() const;
   void Pace(double& last, double frame_seconds);
@@ -79,10 +89,9 @@ class Run {
   std::unique_ptr<ClientPlayer> player_;
   std::set<std::string> seen_;
   std::set<size_t> taken_;
-  bool match_asked_ = false;
-  bool match_ready_ = false;
-  ClientMatch::Request request_;
+  std::unique_ptr<OfflineStart> start_;
   int64_t intro_frame_ = -1;
+  bool doors_cleared_ = false;
   bool match_played_ = false;
   bool back_in_lobby_ = false;
   bool quit_ = false;
@@ -145,21 +154,25 @@ void Run::ReportScreens(engine::Engine& engine) {
   }
 }
 
-// The lobby's battle button: the server names the match, the intro shows.
-void Run::Battle() {
-  if (match_asked_) return;
-  match_asked_ = true;
-  HttpClient::instance().RequestMatch(kTrainingMatch, nullptr, ClientCodeVersion::kCurrent,
-                                      [this](std::shared_ptr<MsgPackMessage> reply) {
-                                        if (!ReplyText::Succeeded(reply)) {
-                                          fmt::print(stderr, "game_client: the match request was refused ({})\n",
-                                                     ReplyText::ErrorCode(reply));
-                                          match_asked_ = false;
-                                          return;
-                                        }
-                                        request_ = ClientMatch::FromReply(*reply);
-                                        match_ready_ = true;
-                                      });
+// The search screen found the match: the intro shows the two sides.
+void Run::ShowIntro() {
+  const auto& game = UserDataManager::instance().game_data();
+  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
+    screens->ShowIntro(game != nullptr ? game->name : "player", start_->request().opponent_name);
+  }
+  // The intro under the curtain: the search screen lifts it.
+  if (UISearchOpponent* search = UISearchOpponent::instance()) search->BattleReady();
+  intro_frame_ = session_->frame();
+}
+
+// The result's OK: the search screen's doors carry the player back to the
+// lobby, where the battle page's start is open again.
+void Run::BackToLobby() {
+  if (UISearchOpponent* search = UISearchOpponent::instance()) {
+    search->StartGoBackCastleAnimation();
+  } else if (UIMain* lobby = UIMain::instance()) {
+    lobby->Show();
+  }
 }
 
 void Run::Pace(double& last, double frame_seconds) {
@@ -172,7 +185,7 @@ void Run::Pace(double& last, double frame_seconds) {
 void Run::PlayMatch(engine::Engine& client) {
   std::string text;
   try {
-    ClientMatch match(o_.data_folder, request_);
+    ClientMatch match(o_.data_folder, start_->request());
     HeadlessMatch& m = match.match();
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());
@@ -210,7 +223,7 @@ void Run::PlayMatch(engine::Engine& client) {
 
 bool Run::Done() const {
   if (o_.window) return quit_;
-  if (o_.play) return back_in_lobby_;
+  if (o_.play) return back_in_lobby_ && !SearchShown();
   return seen_.count("lobby") > 0;
 }
 
@@ -230,19 +243,14 @@ int Run::Go() {
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
-    // The battle page's ranked start plays the match against the computer
-    // until the search screen exists; back in the lobby the start is open
-    // again, as the search screen leaves it.
-    LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [this] { Battle(); });
-    if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-      screens->on_ok = [] {
-        UIMainBattle* page = UIMainBattle::instance();
-        if (page != nullptr && page->mainbattle_battlebutton->btn_start != nullptr) {
-          page->mainbattle_battlebutton->btn_start->set_interactable(true);
-        }
-        if (UIMain* lobby = UIMain::instance()) lobby->Show();
-      };
-    }
+    // The search screen starts the match against the computer that the
+    // server names; the intro hands over to the battle.
+    start_ = std::make_unique<OfflineStart>();
+    SearchHooks::Get().show_intro = [this](const TcpMapPacket&) { ShowIntro(); };
+    SearchHooks::Get().result_hide = [] {
+      if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->result->SetActive(false);
+    };
+    if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->on_ok = [this] { BackToLobby(); };
     double last = Seconds();
     while (session_->frame() < o_.max_frames && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;
@@ -253,16 +261,18 @@ int Run::Go() {
       session_->Frame(delta);
       if (player_ != nullptr) player_->Step();
       ReportScreens(engine);
-      if (match_ready_ && intro_frame_ < 0) {
-        // The lobby goes with its timers: nothing is sent during the match.
-        if (UIMain* lobby = UIMain::instance()) lobby->Hide();
-        const auto& game = UserDataManager::instance().game_data();
-        if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-          screens->ShowIntro(game != nullptr ? game->name : "player", request_.opponent_name);
+      start_->Step();
+      // Once the curtain is up the intro clears the doors away; the battle
+      // runs when the intro has had its time.
+      if (intro_frame_ >= 0 && !doors_cleared_ && session_->frame() - intro_frame_ >= kClearFrame) {
+        doors_cleared_ = true;
+        if (UISearchOpponent* search = UISearchOpponent::instance()) {
+          search->PlayUIAnimation_Clear(search->ui_move_time_open);
         }
-        intro_frame_ = session_->frame();
       }
-      if (intro_frame_ >= 0 && !match_played_ && session_->frame() - intro_frame_ >= kIntroFrames) PlayMatch(engine);
+      if (doors_cleared_ && !match_played_ && !SearchShown() && session_->frame() - intro_frame_ >= kIntroFrames) {
+        PlayMatch(engine);
+      }
       if (window_ != nullptr) {
         window_->Show(engine);
         Pace(last, ClientSession::kFrameSeconds);
@@ -287,6 +297,9 @@ int Run::Go() {
     window_.reset();
     shot_.reset();
     player_.reset();
+    start_.reset();
+    SearchHooks::Get().show_intro = nullptr;
+    SearchHooks::Get().result_hide = nullptr;
     session_.reset();
   }
   if (fresh) {
