@@ -19,6 +19,7 @@
 #include "app/assembly/MatchRoomsLink.h"
 #include "app/assembly/OptionsLobbyLink.h"
 #include "app/assembly/SearchLobbyLink.h"
+#include "app/assembly/MatchResultLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -66,6 +67,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   WardrobeLobbyLink::Install();
   OptionsLobbyLink::Install();
   SearchLobbyLink::Install();
+  MatchResultLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -86,6 +88,7 @@ void ClientAssembly::Uninstall() {
   WardrobeLobbyLink::Uninstall();
   OptionsLobbyLink::Uninstall();
   SearchLobbyLink::Uninstall();
+  MatchResultLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -6,7 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
-#include "tools/client/SampleLobby.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -103,9 +103,9 @@ void ClientPlayer::Step() {
   }
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
-  SampleMatchScreens* match = SampleMatchScreens::instance();
-  if (match != nullptr && Active(match->result) && match->btn_ok != nullptr) {
-    if (Tap(match->btn_ok->gameObject())) result_confirmed_ = true;
+  UIMatchOver* result = UIMatchOver::instance();
+  if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject())) {
+    if (Tap(result->btn_ok->gameObject())) result_confirmed_ = true;
     return;
   }
   UIMainBattle* page = UIMainBattle::instance();

@@ -31,7 +31,11 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -77,6 +81,8 @@ class Run {
   void ReportScreens(engine::Engine& engine);
   void ShowIntro();
   void BackToLobby();
+  void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
+                  int32_t client_id);
   void PlayMatch(engine::Engine& client);
   bool Done() const;
   void Pace(double& last, double frame_seconds);
@@ -183,7 +189,9 @@ void Run::Pace(double& last, double frame_seconds) {
 }
 
 void Run::PlayMatch(engine::Engine& client) {
-  std::string text;
+  std::optional<TcpMapPacket> first;
+  std::optional<TcpMapPacket> second;
+  int32_t client_id = 0;
   try {
     ClientMatch match(o_.data_folder, start_->request());
     HeadlessMatch& m = match.match();
@@ -209,16 +217,44 @@ void Run::PlayMatch(engine::Engine& client) {
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
-    text = match.ResultText();
-    fmt::print("battle: {}\n", text);
+    fmt::print("battle: {}\n", match.ResultText());
+    first = match.FirstEndAnswer();
+    second = match.SecondEndAnswer();
+    client_id = match.client_id();
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
-    text = "The battle could not start";
   }
   (void)client;
   if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
-  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->ShowResult(text);
+  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->intro->SetActive(false);
+  ShowResult(first, second, client_id);
+}
+
+// The match's end answers on the result screen, as the match server's
+// would come; without them (no battle) an error popup leads back.
+void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
+                     int32_t client_id) {
+  UIMatchOver* result = UIMatchOver::instance();
+  if (result == nullptr || !first.has_value()) {
+    if (UIPopupRoot* popups = UIPopupRoot::instance()) {
+      popups->SpawnPopup(UIPopupRoot::BuiltInType::Ok, StringManager::FindUIString("ERROR_MATCH_TITLE"),
+                         StringManager::FindUIString("ERROR_MATCH_NOT_STARTED"), [this](UIPopup&) { BackToLobby(); },
+                         nullptr);
+    } else {
+      BackToLobby();
+    }
+    return;
+  }
+  const int32_t match_type = UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1;
+  UIMatchOver::hooks().match_view = [client_id, match_type] {
+    UIMatchOver::MatchView view;
+    view.client_id = client_id;
+    view.match_type = match_type;
+    return view;
+  };
+  result->ApplyEndResult(*first, false);
+  if (second.has_value()) result->StartShow(*second);
 }
 
 bool Run::Done() const {
@@ -247,10 +283,7 @@ int Run::Go() {
     // server names; the intro hands over to the battle.
     start_ = std::make_unique<OfflineStart>();
     SearchHooks::Get().show_intro = [this](const TcpMapPacket&) { ShowIntro(); };
-    SearchHooks::Get().result_hide = [] {
-      if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->result->SetActive(false);
-    };
-    if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->on_ok = [this] { BackToLobby(); };
+    UIMatchOver::hooks().confirm = [this] { BackToLobby(); };
     double last = Seconds();
     while (session_->frame() < o_.max_frames && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;
@@ -299,7 +332,6 @@ int Run::Go() {
     player_.reset();
     start_.reset();
     SearchHooks::Get().show_intro = nullptr;
-    SearchHooks::Get().result_hide = nullptr;
     session_.reset();
   }
   if (fresh) {

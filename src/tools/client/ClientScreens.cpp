@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
@@ -75,7 +76,11 @@ std::vector<std::string> ClientScreens::Shown() {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();
     if (Active(match->intro) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
-    if (Active(match->result)) shown.push_back("result");
+  }
+  // The result once its first phase has shown the outcome.
+  if (UIMatchOver* result = UIMatchOver::instance();
+      result != nullptr && Active(result->gameObject()) && result->end_match_process_first()) {
+    shown.push_back("result");
   }
   return shown;
 }
