@@ -20,6 +20,7 @@
 #include "app/assembly/OptionsLobbyLink.h"
 #include "app/assembly/SearchLobbyLink.h"
 #include "app/assembly/MatchResultLink.h"
+#include "app/assembly/PenaltyGuardLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -68,6 +69,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   OptionsLobbyLink::Install();
   SearchLobbyLink::Install();
   MatchResultLink::Install();
+  PenaltyGuardLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();

@@ -30,6 +30,7 @@
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/match/search/SearchSamples.h"
 #include "ui/screens/match/result/ResultSamples.h"
+#include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
+  PenaltyGuardSamples::Build(*scene.ui_root);
   // The search screen's doors close over the result.
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);

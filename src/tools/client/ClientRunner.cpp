@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Window.h"
+#include "engine/scene/GameObjectCache.h"
 #include "field/Field.h"
 #include "net/ClientCodeVersion.h"
 #include "net/client/HttpClient.h"
@@ -48,6 +49,8 @@ constexpr int kIntroFrames = 150;
 constexpr int kClearFrame = 60;
 // Popups of failure a headless run answers before it gives up.
 constexpr int kFailureLimit = 3;
+// Matches a headless run plays, one after another from the lobby.
+constexpr int kPlayMatches = 2;
 
 engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   engine::DrawOptions draw;
@@ -80,6 +83,7 @@ class Run {
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
   void ShowIntro();
+  void EndRound();
   void BackToLobby();
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
@@ -100,6 +104,8 @@ class Run {
   bool doors_cleared_ = false;
   bool match_played_ = false;
   bool back_in_lobby_ = false;
+  int rounds_ = 0;
+  size_t first_round_clones_ = 0;
   bool quit_ = false;
   int status_ = kHostExitOk;
 };
@@ -169,6 +175,24 @@ void Run::ShowIntro() {
   // The intro under the curtain: the search screen lifts it.
   if (UISearchOpponent* search = UISearchOpponent::instance()) search->BattleReady();
   intro_frame_ = session_->frame();
+}
+
+// Back in the lobby after a match: the next one may start. The client's
+// pools must not grow from one match to the next.
+void Run::EndRound() {
+  ++rounds_;
+  const size_t clones = GameObjectCache::CloneCount();
+  fmt::print("pools: {} clones after match {}\n", clones, rounds_);
+  if (rounds_ == 1) first_round_clones_ = clones;
+  if (rounds_ > 1 && clones > first_round_clones_) {
+    fmt::print(stderr, "game_client: the pools grew from {} to {} clones between matches\n", first_round_clones_, clones);
+    status_ = kHostExitFailure;
+    quit_ = true;
+  }
+  match_played_ = false;
+  back_in_lobby_ = false;
+  intro_frame_ = -1;
+  doors_cleared_ = false;
 }
 
 // The result's OK: the search screen's doors carry the player back to the
@@ -259,7 +283,7 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
 
 bool Run::Done() const {
   if (o_.window) return quit_;
-  if (o_.play) return back_in_lobby_ && !SearchShown();
+  if (o_.play) return rounds_ >= kPlayMatches;
   return seen_.count("lobby") > 0;
 }
 
@@ -279,6 +303,7 @@ int Run::Go() {
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
+    if (player_ != nullptr) player_->set_battle_limit(kPlayMatches);
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
     start_ = std::make_unique<OfflineStart>();
@@ -294,6 +319,7 @@ int Run::Go() {
       session_->Frame(delta);
       if (player_ != nullptr) player_->Step();
       ReportScreens(engine);
+      if (match_played_ && back_in_lobby_ && !SearchShown()) EndRound();
       start_->Step();
       // Once the curtain is up the intro clears the doors away; the battle
       // runs when the intro has had its time.
