@@ -16,6 +16,7 @@
 #include "net/http/MessageID.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "net/tcp/TcpMessageID.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
@@ -211,6 +212,42 @@ TEST_F(SearchScreenTest, NoBuzzWithTheMatchPreferenceOff) {
   SendMatchStart(*relay, 1);
   FramesUntil([&] { return intro.has_value(); }, 600, true);
   EXPECT_EQ(engine::DeviceState::vibrations(), 0);
+}
+
+// The way back after a match: doors shut over the result, the lobby comes
+// back behind them, the connection closes, and the ranked counters decide
+// the shop notices.
+TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) {
+  Open();
+  std::vector<std::pair<int, int>> notices;
+  SearchHooks::Get().shop_notice = [&notices](int32_t a, int32_t b) { notices.emplace_back(a, b); };
+  struct Case {
+    int won, played;
+    std::vector<std::pair<int, int>> notices;
+    int won_after, played_after;
+  };
+  const int compare = Const::RankedMatch_PlayCount_Compare_Value();
+  // The sample configuration's "show_condition_shop_item" is 1.
+  const Case cases[] = {
+      {900, 0, {{0, 0}}, 1000, 0},
+      {1, 0, {{1, 0}}, 1000, 0},
+      {5, compare, {}, 5, 1000},
+      {1000, 2, {}, 1000, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.won);
+    notices.clear();
+    LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, c.won);
+    LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, c.played);
+    UIMain::instance()->Hide();
+    search->StartGoBackCastleAnimation();
+    EXPECT_TRUE(SearchShown());
+    FramesUntil([&] { return !SearchShown(); }, 400);
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), c.won_after);
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), c.played_after);
+  }
 }
 
 }  // namespace
