@@ -7,19 +7,19 @@
 #include "match/modes/ModeDecks.h"
 
 engine::Routine PrepareMatchAIFiles(std::vector<MatchStartMember>& members, std::function<void()> done) {
-  const MatchStartMember* first = nullptr;
-  for (const MatchStartMember& m : members) {
-    if (!m.ai_config.logic_list.empty()) {
-      first = &m;
+  // Every computer member's files, one after another; the first failure
+  // ends the preparation.
+  AIDataFileManager* files = AIDataFileManager::instance();
+  bool ok = true;
+  for (size_t i = 0; i < members.size() && ok; ++i) {
+    if (members[i].ai_config.logic_list.empty()) continue;
+    if (files == nullptr) {
+      ok = false;
       break;
     }
-  }
-  AIDataFileManager* files = AIDataFileManager::instance();
-  bool ok = first == nullptr;
-  if (first != nullptr && files != nullptr) {
     auto answer = std::make_shared<bool>(false);
     AIDataFileManager::Callback callback = [answer](bool result) { *answer = result; };
-    co_await files->prepareAIFiles(first->ai_config, callback);
+    co_await files->prepareAIFiles(members[i].ai_config, callback);
     ok = *answer;
   }
   if (!ok) {

@@ -1,7 +1,7 @@
 #pragma once
-// The match entry's AI step: before a server-made match starts, the first
+// The match entry's AI step: before a server-made match starts, every
 // member whose start record carries an AI configuration has its data files
-// prepared. When they cannot be, every member's configuration is cleared
+// prepared. When any cannot be, every member's configuration is cleared
 // and the match goes on with the computer on its build order.
 
 #include <functional>

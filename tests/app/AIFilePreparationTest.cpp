@@ -87,4 +87,35 @@ TEST_F(StartRecordPreparationTest, FilesTheServerCannotGiveLeaveTheComputerOnIts
   EXPECT_EQ(Run(start)[1].ai_config, BattleAIConfig{});
 }
 
+// Two computer members: both have their files fetched, and one member's
+// missing files leave both on their build order.
+TEST_F(StartRecordPreparationTest, EveryComputerMemberHasItsFilesPrepared) {
+  const std::string first = graph_test::Encode(R"({"node_array":[1]})");
+  const std::string second = graph_test::Encode(R"({"node_array":[2]})");
+  Serve("g1", first);
+  Serve("g2", second);
+  BattleAIConfig a;
+  a.logic_list = {graph_test::File("g1", first)};
+  BattleAIConfig b;
+  b.logic_list = {graph_test::File("g2", second)};
+  TcpMapPacket start = ComputerMatch(a);
+  std::vector<MatchStartMember> members = start.get<std::vector<MatchStartMember>>("array_member");
+  members[0].ai_config = b;
+  TcpMapPacket both(8);
+  both.put("map_id", 3);
+  both.put("array_member", members);
+  const std::vector<MatchStartMember> prepared = Run(both);
+  EXPECT_EQ(prepared[0].ai_config, b);
+  EXPECT_EQ(prepared[1].ai_config, a);
+  EXPECT_EQ(AIDataFileManager::instance()->loadFromCache(b.logic_list[0]), R"({"node_array":[2]})");
+  EXPECT_EQ(AIDataFileManager::instance()->loadFromCache(a.logic_list[0]), R"({"node_array":[1]})");
+
+  // The second computer's files are the missing ones.
+  members[1].ai_config.logic_list = {{"missing", 7, {}}};
+  TcpMapPacket one_missing(8);
+  one_missing.put("map_id", 3);
+  one_missing.put("array_member", members);
+  for (const MatchStartMember& m : Run(one_missing)) EXPECT_EQ(m.ai_config, BattleAIConfig{});
+}
+
 }  // namespace

@@ -18,6 +18,9 @@
 #include "ui/screens/social/SocialInstall.h"
 #include "app/assembly/MatchRoomsLink.h"
 #include "app/assembly/OptionsLobbyLink.h"
+#include "app/assembly/SearchLobbyLink.h"
+#include "app/assembly/MatchResultLink.h"
+#include "app/assembly/PenaltyGuardLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -64,6 +67,9 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MatchRoomsLink::Install();
   WardrobeLobbyLink::Install();
   OptionsLobbyLink::Install();
+  SearchLobbyLink::Install();
+  MatchResultLink::Install();
+  PenaltyGuardLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -83,6 +89,8 @@ void ClientAssembly::Uninstall() {
   MatchRoomsLink::Uninstall();
   WardrobeLobbyLink::Uninstall();
   OptionsLobbyLink::Uninstall();
+  SearchLobbyLink::Uninstall();
+  MatchResultLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -28,6 +28,9 @@
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
 #include "ui/screens/options/OptionSamples.h"
+#include "ui/screens/match/search/SearchSamples.h"
+#include "ui/screens/match/result/ResultSamples.h"
+#include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 
 namespace {
 
@@ -123,6 +126,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
+  PenaltyGuardSamples::Build(*scene.ui_root);
+  // The search screen's doors close over the result.
+  ResultSamples::Build(*scene.ui_root);
+  SearchSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -38,8 +38,13 @@ class DeviceState {
   static int sleepTimeout() { return sleep_timeout_; }
   static void SetSleepTimeout(int seconds) { sleep_timeout_ = seconds; }
 
+  // One short buzz of the device; this build only counts them.
+  static void Vibrate() { ++vibrations_; }
+  static int vibrations() { return vibrations_; }
+
   // Back to the values of a fresh run (tests).
   static void Reset() {
+    vibrations_ = 0;
     sleep_timeout_ = kSystemSetting;
     system_memory_mb_ = 4096;
     reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -57,6 +62,7 @@ class DeviceState {
   static inline int sleep_timeout_ = kSystemSetting;
   static inline int vsync_count_ = 1;
   static inline ThreadPriority loading_priority_ = ThreadPriority::Normal;
+  static inline int vibrations_ = 0;
 };
 
 }  // namespace engine

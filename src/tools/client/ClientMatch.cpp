@@ -7,7 +7,10 @@
 #include "app/scripted/MatchScript.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
+#include "match/server/LocalMatchServer.h"
+#include "match/services/MatchResultScreens.h"
 #include "match/session/MatchManager.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "net/http/MsgPackMessage.h"
 
 namespace {
@@ -38,6 +41,8 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   engine::MainControl::Install(nullptr);
   client_cache_ = GameObjectCache::IsValid() ? &GameObjectCache::instance() : nullptr;
   GameObjectCache::Install(nullptr);
+  client_results_ = UIMatchOver::instance();
+  MatchResultScreens::Install(nullptr);
   HeadlessMatchOptions options;
   options.data_folder = data_folder;
   options.map_id = request.map_id;
@@ -50,6 +55,7 @@ ClientMatch::ClientMatch(const std::filesystem::path& data_folder, const Request
   } catch (...) {
     engine::MainControl::Install(client_root_);
     GameObjectCache::Install(client_cache_);
+    MatchResultScreens::Install(client_results_);
     MatchManager::InitSingleton();
     throw;
   }
@@ -59,6 +65,7 @@ ClientMatch::~ClientMatch() {
   match_.reset();
   engine::MainControl::Install(client_root_);
   GameObjectCache::Install(client_cache_);
+  MatchResultScreens::Install(client_results_);
   MatchManager::InitSingleton();
 }
 
@@ -67,3 +74,17 @@ std::string ClientMatch::ResultText() const {
   const char* outcome = result.winner_team == 0 ? "Victory" : result.winner_team == 1 ? "Defeat" : "Draw";
   return fmt::format("{}\n{}\n{} frames", outcome, result.reason, result.final_frame);
 }
+
+std::optional<TcpMapPacket> ClientMatch::FirstEndAnswer() const {
+  const LocalMatchServer& server = match_->server();
+  if (server.end_reqs.empty()) return std::nullopt;
+  return LocalMatchServer::MakeFirstAck(server.end_reqs.back());
+}
+
+std::optional<TcpMapPacket> ClientMatch::SecondEndAnswer() const {
+  const LocalMatchServer& server = match_->server();
+  if (server.end_reqs.empty()) return std::nullopt;
+  return LocalMatchServer::MakeSecondAck(server.end_reqs.back());
+}
+
+int32_t ClientMatch::client_id() const { return match_->server().client_id(); }

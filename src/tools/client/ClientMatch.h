@@ -3,16 +3,21 @@
 // computer that the server's answer names (map, computer, seed), played
 // offline on the client's own match server, the player's side from the
 // sample opening script. It runs on an engine of its own; while it lives the
-// client's engine-wide roots (the pools, the timed actions) and its match
-// session are set aside, and they come back when it ends.
+// client's engine-wide roots (the pools, the timed actions), its match
+// session and its result screen are set aside, and they come back when it
+// ends: the client shows the result from the match's end answers.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "net/tcp/TcpMapPacket.h"
 
 class GameObjectCache;
 class HeadlessMatch;
+class MatchResultScreens;
 class MsgPackMessage;
 namespace engine {
 class MainControl;
@@ -38,11 +43,17 @@ class ClientMatch {
   ClientMatch& operator=(const ClientMatch&) = delete;
 
   HeadlessMatch& match() { return *match_; }
+  // The match server's two end answers to the match's end, once it ended;
+  // and the player's client id in them.
+  std::optional<TcpMapPacket> FirstEndAnswer() const;
+  std::optional<TcpMapPacket> SecondEndAnswer() const;
+  int32_t client_id() const;
   // "Victory", "Defeat" or "Draw", with the frames played.
   std::string ResultText() const;
 
  private:
   engine::MainControl* client_root_ = nullptr;
   GameObjectCache* client_cache_ = nullptr;
+  MatchResultScreens* client_results_ = nullptr;
   std::unique_ptr<HeadlessMatch> match_;
 };

@@ -6,7 +6,8 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
-#include "tools/client/SampleLobby.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/framework/popup/UIPopup.h"
@@ -41,6 +42,13 @@ UIPopup* OpenPopup() {
     }
   }
   return nullptr;
+}
+
+// The search screen or the result lies over the lobby.
+bool LobbyCovered() {
+  const UISearchOpponent* search = UISearchOpponent::instance();
+  const UIMatchOver* result = UIMatchOver::instance();
+  return (search != nullptr && Active(search->gameObject())) || (result != nullptr && Active(result->gameObject()));
 }
 
 }  // namespace
@@ -103,14 +111,16 @@ void ClientPlayer::Step() {
   }
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
-  SampleMatchScreens* match = SampleMatchScreens::instance();
-  if (match != nullptr && Active(match->result) && match->btn_ok != nullptr) {
-    if (Tap(match->btn_ok->gameObject())) result_confirmed_ = true;
+  UIMatchOver* result = UIMatchOver::instance();
+  if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject())) {
+    if (Tap(result->btn_ok->gameObject())) result_confirmed_ = true;
     return;
   }
   UIMainBattle* page = UIMainBattle::instance();
   MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
-  if (!battled_ && panel != nullptr && Active(panel->gameObject()) && panel->btn_start != nullptr) {
-    if (Tap(panel->btn_start->gameObject())) battled_ = true;
+  // Back in the lobby, with the start open again, for the next battle.
+  if (battles_ < battle_limit_ && panel != nullptr && Active(panel->gameObject()) && panel->btn_start != nullptr &&
+      panel->btn_start->interactable() && !LobbyCovered()) {
+    if (Tap(panel->btn_start->gameObject())) ++battles_;
   }
 }

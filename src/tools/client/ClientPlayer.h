@@ -2,7 +2,7 @@
 // Taps through the client as a player would, through the engine's input:
 // the consent panels (agree to everything, not under 16), the download
 // question (yes), the transfer notice (OK); with `battle`, the lobby's
-// battle button once and the result's OK. A popup of any other kind is
+// battle button (once, or as many times as set) and the result's OK. A popup of any other kind is
 // answered with its first button and counted: the chain then starts again.
 
 #include <string>
@@ -21,7 +21,10 @@ class ClientPlayer {
   void Step();
   int failure_popups() const { return failure_popups_; }
   const std::string& last_failure() const { return last_failure_; }
-  bool battled() const { return battled_; }
+  bool battled() const { return battles_ > 0; }
+  int battles() const { return battles_; }
+  // How many times the battle button is pressed (1 unless set).
+  void set_battle_limit(int n) { battle_limit_ = n; }
   bool result_confirmed() const { return result_confirmed_; }
 
  private:
@@ -35,6 +38,7 @@ class ClientPlayer {
   int cooldown_ = 0;
   int failure_popups_ = 0;
   std::string last_failure_;
-  bool battled_ = false;
+  int battles_ = 0;
+  int battle_limit_ = 1;
   bool result_confirmed_ = false;
 };

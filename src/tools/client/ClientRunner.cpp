@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Window.h"
+#include "engine/scene/GameObjectCache.h"
 #include "field/Field.h"
 #include "net/ClientCodeVersion.h"
 #include "net/client/HttpClient.h"
@@ -23,6 +24,7 @@
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
+#include "tools/client/OfflineStart.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
@@ -31,16 +33,25 @@
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/search/SearchHooks.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/UIPopup.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
 namespace {
 
-// Frames the intro stays before the battle (1.5 s).
-constexpr int kIntroFrames = 90;
+// Frames the intro stays before the battle (2.5 s), and the frame of it at
+// which the search screen's doors move away (once the curtain is up).
+constexpr int kIntroFrames = 150;
+constexpr int kClearFrame = 60;
 // Popups of failure a headless run answers before it gives up.
 constexpr int kFailureLimit = 3;
-constexpr int kTrainingMatch = 4;
+// Matches a headless run plays, one after another from the lobby.
+constexpr int kPlayMatches = 2;
 
 engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   engine::DrawOptions draw;
@@ -51,6 +62,11 @@ engine::DrawOptions DrawOptionsOf(const ClientOptions& o) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(draw.sizes_file, ec)) draw.sizes_file.clear();
   return draw;
+}
+
+bool SearchShown() {
+  UISearchOpponent* search = UISearchOpponent::instance();
+  return search != nullptr && search->gameObject()->activeSelf();
 }
 
 double Seconds() {
@@ -67,7 +83,11 @@ class Run {
   bool SetUpDrawing(engine::Engine& engine);
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
-  void Battle();
+  void ShowIntro();
+  void EndRound();
+  void BackToLobby();
+  void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
+                  int32_t client_id);
   void PlayMatch(engine::Engine& client);
   bool Done() const;
   void Pace(double& last, double frame_seconds);
@@ -80,12 +100,13 @@ class Run {
   std::unique_ptr<ClientPlayer> player_;
   std::set<std::string> seen_;
   std::set<size_t> taken_;
-  bool match_asked_ = false;
-  bool match_ready_ = false;
-  ClientMatch::Request request_;
+  std::unique_ptr<OfflineStart> start_;
   int64_t intro_frame_ = -1;
+  bool doors_cleared_ = false;
   bool match_played_ = false;
   bool back_in_lobby_ = false;
+  int rounds_ = 0;
+  size_t first_round_clones_ = 0;
   bool quit_ = false;
   int status_ = kHostExitOk;
 };
@@ -146,21 +167,43 @@ void Run::ReportScreens(engine::Engine& engine) {
   }
 }
 
-// The lobby's battle button: the server names the match, the intro shows.
-void Run::Battle() {
-  if (match_asked_) return;
-  match_asked_ = true;
-  HttpClient::instance().RequestMatch(kTrainingMatch, nullptr, ClientCodeVersion::kCurrent,
-                                      [this](std::shared_ptr<MsgPackMessage> reply) {
-                                        if (!ReplyText::Succeeded(reply)) {
-                                          fmt::print(stderr, "game_client: the match request was refused ({})\n",
-                                                     ReplyText::ErrorCode(reply));
-                                          match_asked_ = false;
-                                          return;
-                                        }
-                                        request_ = ClientMatch::FromReply(*reply);
-                                        match_ready_ = true;
-                                      });
+// The search screen found the match: the intro shows the two sides.
+void Run::ShowIntro() {
+  const auto& game = UserDataManager::instance().game_data();
+  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
+    screens->ShowIntro(game != nullptr ? game->name : "player", start_->request().opponent_name);
+  }
+  // The intro under the curtain: the search screen lifts it.
+  if (UISearchOpponent* search = UISearchOpponent::instance()) search->BattleReady();
+  intro_frame_ = session_->frame();
+}
+
+// Back in the lobby after a match: the next one may start. The client's
+// pools must not grow from one match to the next.
+void Run::EndRound() {
+  ++rounds_;
+  const size_t clones = GameObjectCache::CloneCount();
+  fmt::print("pools: {} clones after match {}\n", clones, rounds_);
+  if (rounds_ == 1) first_round_clones_ = clones;
+  if (rounds_ > 1 && clones > first_round_clones_) {
+    fmt::print(stderr, "game_client: the pools grew from {} to {} clones between matches\n", first_round_clones_, clones);
+    status_ = kHostExitFailure;
+    quit_ = true;
+  }
+  match_played_ = false;
+  back_in_lobby_ = false;
+  intro_frame_ = -1;
+  doors_cleared_ = false;
+}
+
+// The result's OK: the search screen's doors carry the player back to the
+// lobby, where the battle page's start is open again.
+void Run::BackToLobby() {
+  if (UISearchOpponent* search = UISearchOpponent::instance()) {
+    search->StartGoBackCastleAnimation();
+  } else if (UIMain* lobby = UIMain::instance()) {
+    lobby->Show();
+  }
 }
 
 void Run::Pace(double& last, double frame_seconds) {
@@ -171,9 +214,11 @@ void Run::Pace(double& last, double frame_seconds) {
 }
 
 void Run::PlayMatch(engine::Engine& client) {
-  std::string text;
+  std::optional<TcpMapPacket> first;
+  std::optional<TcpMapPacket> second;
+  int32_t client_id = 0;
   try {
-    ClientMatch match(o_.data_folder, request_);
+    ClientMatch match(o_.data_folder, start_->request());
     HeadlessMatch& m = match.match();
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(m.engine(), *Field::instance())) {
       BattleScreen::Build(m.engine(), *Field::instance());
@@ -197,21 +242,49 @@ void Run::PlayMatch(engine::Engine& client) {
         Pace(last, HeadlessMatch::kStepSeconds);
       }
     }
-    text = match.ResultText();
-    fmt::print("battle: {}\n", text);
+    fmt::print("battle: {}\n", match.ResultText());
+    first = match.FirstEndAnswer();
+    second = match.SecondEndAnswer();
+    client_id = match.client_id();
   } catch (const HeadlessMatchError& e) {
     fmt::print(stderr, "game_client: the battle cannot start: {}\n", e.what());
-    text = "The battle could not start";
   }
   (void)client;
   if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
-  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->ShowResult(text);
+  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->intro->SetActive(false);
+  ShowResult(first, second, client_id);
+}
+
+// The match's end answers on the result screen, as the match server's
+// would come; without them (no battle) an error popup leads back.
+void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
+                     int32_t client_id) {
+  UIMatchOver* result = UIMatchOver::instance();
+  if (result == nullptr || !first.has_value()) {
+    if (UIPopupRoot* popups = UIPopupRoot::instance()) {
+      popups->SpawnPopup(UIPopupRoot::BuiltInType::Ok, StringManager::FindUIString("ERROR_MATCH_TITLE"),
+                         StringManager::FindUIString("ERROR_MATCH_NOT_STARTED"), [this](UIPopup&) { BackToLobby(); },
+                         nullptr);
+    } else {
+      BackToLobby();
+    }
+    return;
+  }
+  const int32_t match_type = UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1;
+  UIMatchOver::hooks().match_view = [client_id, match_type] {
+    UIMatchOver::MatchView view;
+    view.client_id = client_id;
+    view.match_type = match_type;
+    return view;
+  };
+  result->ApplyEndResult(*first, false);
+  if (second.has_value()) result->StartShow(*second);
 }
 
 bool Run::Done() const {
   if (o_.window) return quit_;
-  if (o_.play) return back_in_lobby_;
+  if (o_.play) return rounds_ >= kPlayMatches;
   return seen_.count("lobby") > 0;
 }
 
@@ -233,19 +306,12 @@ int Run::Go() {
     engine::Engine& engine = session_->engine();
     if (!SetUpDrawing(engine)) return status_;
     if (!o_.window || o_.play) player_ = std::make_unique<ClientPlayer>(engine, o_.play);
-    // The battle page's ranked start plays the match against the computer
-    // until the search screen exists; back in the lobby the start is open
-    // again, as the search screen leaves it.
-    LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [this] { Battle(); });
-    if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-      screens->on_ok = [] {
-        UIMainBattle* page = UIMainBattle::instance();
-        if (page != nullptr && page->mainbattle_battlebutton->btn_start != nullptr) {
-          page->mainbattle_battlebutton->btn_start->set_interactable(true);
-        }
-        if (UIMain* lobby = UIMain::instance()) lobby->Show();
-      };
-    }
+    if (player_ != nullptr) player_->set_battle_limit(kPlayMatches);
+    // The search screen starts the match against the computer that the
+    // server names; the intro hands over to the battle.
+    start_ = std::make_unique<OfflineStart>();
+    SearchHooks::Get().show_intro = [this](const TcpMapPacket&) { ShowIntro(); };
+    UIMatchOver::hooks().confirm = [this] { BackToLobby(); };
     double last = Seconds();
     while (session_->frame() < o_.max_frames && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;
@@ -256,16 +322,19 @@ int Run::Go() {
       session_->Frame(delta);
       if (player_ != nullptr) player_->Step();
       ReportScreens(engine);
-      if (match_ready_ && intro_frame_ < 0) {
-        // The lobby goes with its timers: nothing is sent during the match.
-        if (UIMain* lobby = UIMain::instance()) lobby->Hide();
-        const auto& game = UserDataManager::instance().game_data();
-        if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-          screens->ShowIntro(game != nullptr ? game->name : "player", request_.opponent_name);
+      if (match_played_ && back_in_lobby_ && !SearchShown()) EndRound();
+      start_->Step();
+      // Once the curtain is up the intro clears the doors away; the battle
+      // runs when the intro has had its time.
+      if (intro_frame_ >= 0 && !doors_cleared_ && session_->frame() - intro_frame_ >= kClearFrame) {
+        doors_cleared_ = true;
+        if (UISearchOpponent* search = UISearchOpponent::instance()) {
+          search->PlayUIAnimation_Clear(search->ui_move_time_open);
         }
-        intro_frame_ = session_->frame();
       }
-      if (intro_frame_ >= 0 && !match_played_ && session_->frame() - intro_frame_ >= kIntroFrames) PlayMatch(engine);
+      if (doors_cleared_ && !match_played_ && !SearchShown() && session_->frame() - intro_frame_ >= kIntroFrames) {
+        PlayMatch(engine);
+      }
       if (window_ != nullptr) {
         window_->Show(engine);
         Pace(last, ClientSession::kFrameSeconds);
@@ -290,6 +359,8 @@ int Run::Go() {
     window_.reset();
     shot_.reset();
     player_.reset();
+    start_.reset();
+    SearchHooks::Get().show_intro = nullptr;
     session_.reset();
   }
   if (fresh) {

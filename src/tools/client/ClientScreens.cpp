@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
 #include "ui/screens/social/guild/UIGuild_Setting.h"
@@ -64,9 +66,21 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UIOption::instance(), "options");
   room(UISelectLanguage::instance(), "language_list");
+  // The search screen once it searches: its times and step line in view.
+  if (UISearchOpponent* search = UISearchOpponent::instance();
+      search != nullptr && Active(search->gameObject()) && Active(search->root_bottom_ui) &&
+      search->estimated_seconds() >= 0) {
+    shown.push_back("search");
+  }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
-    if (Active(match->intro)) shown.push_back("intro");
-    if (Active(match->result)) shown.push_back("result");
+    // The intro once the search screen has cleared away from over it.
+    const UISearchOpponent* search = UISearchOpponent::instance();
+    if (Active(match->intro) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
+  }
+  // The result once its first phase has shown the outcome.
+  if (UIMatchOver* result = UIMatchOver::instance();
+      result != nullptr && Active(result->gameObject()) && result->end_match_process_first()) {
+    shown.push_back("result");
   }
   return shown;
 }

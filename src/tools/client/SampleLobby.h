@@ -1,6 +1,5 @@
 #pragma once
-// The stand-ins of the match's own screens until they exist: the intro (the
-// two sides) and the result with its OK.
+// The stand-in of the match's intro until it exists: the two sides.
 
 #include <functional>
 #include <string>
@@ -17,18 +16,12 @@ class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
  public:
   engine::GameObject* intro = nullptr;
   engine::Text* txt_intro = nullptr;
-  engine::GameObject* result = nullptr;
-  engine::Text* txt_result = nullptr;
-  engine::Button* btn_ok = nullptr;
-  std::function<void()> on_ok;
 
   void InitSingleton() override;
   void ShowIntro(const std::string& player, const std::string& opponent);
-  void ShowResult(const std::string& text);
-  void OnBtnOk();
 };
 
 namespace SampleLobbySamples {
-// The match screens under `ui_root` below the popups; not yet registered.
+// The intro under `ui_root` below the popups; not yet registered.
 void Build(engine::GameObject& ui_root);
 }  // namespace SampleLobbySamples

@@ -1,0 +1,128 @@
+#include "tools/client/OfflineStart.h"
+
+#include <memory>
+
+#include "match/online/MatchStarter.h"
+#include "match/online/MatchStarterListener.h"
+#include "net/ClientCodeVersion.h"
+#include "net/client/HttpClient.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MsgPackMessage.h"
+#include "ui/framework/ReplyText.h"
+#include "ui/screens/match/search/SearchHooks.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/match/MatchStartMember.h"
+
+namespace {
+
+// The computer's client id in a start record.
+constexpr int32_t kComputer = 0;
+
+MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name) {
+  MatchStartMember m;
+  m.client_id = client_id;
+  m.user_data.member_id = team;
+  m.user_data.team_type = team;
+  m.user_data.name = name;
+  m.array_deck.push_back(BattleCardItem{});
+  m.array_deck.back().ref_id = hero;
+  m.hero_edge = 1;
+  m.random_hero_edge = 1;
+  return m;
+}
+
+}  // namespace
+
+OfflineStart::OfflineStart() {
+  SearchHooks& hooks = SearchHooks::Get();
+  hooks.start_match = [this](const SearchHooks::StartRequest& request, MatchStarterListener* listener) {
+    listener_ = listener;
+    start_.reset();
+    estimate_ = -1;
+    cancelable_ = false;
+    wait_ = -1;
+    const int32_t attempt = ++attempt_;
+    step_ = MatchStarter::Step_RequestMatch;
+    listener_->OnChangeStep(step_);
+    HttpClient::instance().RequestMatch(request.match_type, request.params, ClientCodeVersion::kCurrent,
+                                        [this, attempt](std::shared_ptr<MsgPackMessage> reply) {
+                                          if (attempt != attempt_ || listener_ == nullptr) return;
+                                          if (!ReplyText::Succeeded(reply)) {
+                                            End(ReplyText::ErrorCode(reply));
+                                            return;
+                                          }
+                                          OnReply(*reply);
+                                        });
+  };
+  hooks.try_cancel = [this] {
+    if (cancelable_) End(NetConst::ErrorCode::MATCH_USER_CANCEL);
+  };
+  hooks.cancelable = [this] { return cancelable_; };
+  hooks.estimate_time = [this] { return estimate_; };
+  hooks.step = [this] { return step_; };
+  hooks.match_start = [this] { return start_; };
+  hooks.server = [] { return SearchHooks::Server{}; };
+}
+
+OfflineStart::~OfflineStart() {
+  SearchHooks& hooks = SearchHooks::Get();
+  hooks.start_match = nullptr;
+  hooks.try_cancel = nullptr;
+  hooks.cancelable = nullptr;
+  hooks.estimate_time = nullptr;
+  hooks.step = nullptr;
+  hooks.match_start = nullptr;
+  hooks.server = nullptr;
+}
+
+void OfflineStart::OnReply(const MsgPackMessage& reply) {
+  request_ = ClientMatch::FromReply(reply);
+  const MsgPackValue* estimate = reply.get("estimate_time");
+  const int32_t* seconds = estimate != nullptr ? estimate->Get<int32_t>() : nullptr;
+  estimate_ = seconds != nullptr ? *seconds / 2 : 0;
+  step_ = MatchStarter::Step_ConnectToServer;
+  listener_->OnChangeStep(step_);
+  listener_->RequestMatchAck();
+  listener_->OnConnectedToBattleServer();
+  step_ = MatchStarter::Step_WaitMatch;
+  listener_->OnChangeStep(step_);
+  cancelable_ = true;
+  listener_->MatchCancelable(true);
+  wait_ = kWaitFrames;
+}
+
+void OfflineStart::Step() {
+  if (wait_ < 0 || listener_ == nullptr) return;
+  if (wait_-- > 0) return;
+  Found();
+}
+
+void OfflineStart::Found() {
+  wait_ = -1;
+  cancelable_ = false;
+  listener_->MatchCancelable(false);
+  step_ = MatchStarter::Step_MatchedNotify;
+  listener_->OnChangeStep(step_);
+  const auto& game = UserDataManager::instance().game_data();
+  TcpMapPacket start(0);
+  start.put("result", 1);
+  start.put("map_id", request_.map_id);
+  start.put("array_member",
+            std::vector<MatchStartMember>{
+                Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
+                       game != nullptr ? game->name : "player"),
+                Player(kComputer, 1, 1009, request_.opponent_name)});
+  start_ = std::move(start);
+  step_ = MatchStarter::Step_MatchStarted;
+  listener_->OnChangeStep(step_);
+  End(1);
+}
+
+void OfflineStart::End(int32_t result) {
+  MatchStarterListener* listener = listener_;
+  listener_ = nullptr;
+  wait_ = -1;
+  cancelable_ = false;
+  if (listener != nullptr) listener->MatchStarterCallback(result);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The client's start of a match without a match server: the search screen
+// drives it as it would the match starter. The game server names the match
+// (map, computer, seed); a moment of waiting for an opponent follows, in
+// which the player may cancel; then the start record of the player against
+// the computer reaches the screen, step by step as the match starter
+// reports them.
+
+#include <cstdint>
+#include <optional>
+
+#include "net/tcp/TcpMapPacket.h"
+#include "tools/client/ClientMatch.h"
+
+class MatchStarterListener;
+
+class OfflineStart {
+ public:
+  // Frames the search waits for its opponent.
+  static constexpr int kWaitFrames = 150;
+
+  // Installs itself as the search screen's match starter.
+  OfflineStart();
+  ~OfflineStart();
+  OfflineStart(const OfflineStart&) = delete;
+  OfflineStart& operator=(const OfflineStart&) = delete;
+
+  // One frame: the wait for the opponent runs down.
+  void Step();
+  const ClientMatch::Request& request() const { return request_; }
+
+ private:
+  void OnReply(const MsgPackMessage& reply);
+  void Found();
+  void End(int32_t result);
+
+  MatchStarterListener* listener_ = nullptr;
+  ClientMatch::Request request_;
+  std::optional<TcpMapPacket> start_;
+  int32_t step_ = 0;
+  int32_t estimate_ = -1;
+  bool cancelable_ = false;
+  int wait_ = -1;
+  int32_t attempt_ = 0;
+};

@@ -1,0 +1,146 @@
+#include "ui/screens/match/result/UIMatchOver.h"
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/tcp/TcpMapPacketUtil.h"
+#include "refdata/constants/GameConstMatch.h"
+#include "refdata/strings/StringManager.h"
+
+namespace {
+
+constexpr int32_t kChallenge = 8;
+constexpr int32_t kPractice = 9;
+constexpr int32_t kWin = 1;
+constexpr int32_t kDefeat = 0;
+constexpr int32_t kDraw = -1;
+
+void SetActive(engine::GameObject* o, bool active) {
+  if (o != nullptr) o->SetActive(active);
+}
+
+void SetText(engine::Text* t, const std::string& s) {
+  if (t != nullptr) t->set_text(s);
+}
+
+void SetAlpha(engine::Image* image, float alpha) {
+  if (image == nullptr) return;
+  engine::Color c = image->color();
+  c.a = alpha;
+  image->set_color(c);
+}
+
+}  // namespace
+
+UIMatchOver::Hooks& UIMatchOver::hooks() {
+  static Hooks h;
+  return h;
+}
+
+void UIMatchOver::InitSingleton() {
+  UISingleton<UIMatchOver>::InitSingleton();
+  MatchResultScreens::Install(this);
+  gameObject()->SetActive(false);
+}
+
+UIMatchOver::~UIMatchOver() {
+  if (&MatchResultScreens::current() == this) MatchResultScreens::Install(nullptr);
+}
+
+void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) {
+  match_end_ack_first_ = first_ack;
+  is_replay_ = is_replay;
+  end_match_process_first_ = false;
+  recive_second_ack_ = false;
+  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
+  SetActive(tr_draw_result, false);
+  SetActive(tr_replay_desc, false);
+  SetActive(point_root, true);
+  SetText(match_result, {});
+  SetActive(tr_win, false);
+  Show();
+  StopAllCoroutines();
+  StartCoroutine(_ApplyEndResult(is_replay));
+}
+
+engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
+  const Hooks& h = hooks();
+  const MatchView view = h.match_view ? h.match_view() : MatchView{};
+  const TcpMapPacket& ack = *match_end_ack_first_;
+  const int32_t result = TcpMapPacketUtil::MatchEndFirstAck_getResult(ack, view.client_id);
+  const int32_t reason = TcpMapPacketUtil::ReadInt(ack, "end_reason", "match end first ack").value_or(0);
+
+  // A challenge always ends as its own kind of win.
+  is_win_ = result == kWin || view.match_type == kChallenge;
+  SetText(txt_match_result_win,
+          StringManager::FindUIString(view.match_type == kChallenge ? "MODE_CHALLENGE_END" : "BATTLE_RESULT_VICTORY"));
+  SetActive(tr_win, is_win_);
+  if (!is_win_) SetActive(tr_replay_desc, true);
+  if (!view.tutorial_running && view.match_type != kPractice && view.match_type != kChallenge &&
+      reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
+    h.surrender_speech(is_win_);
+  }
+  engine::Log("<<< Match Result First >> : {0}", reason);
+  co_await engine::WaitForSeconds(0.1f);
+
+  if (!is_replay && h.close_battle_screens) h.close_battle_screens();
+  if (result == kDraw) {
+    SetText(match_result, StringManager::FindUIString("BATTLE_RESULT_DRAW") + "!");
+    SetActive(tr_draw_result, true);
+    if (reason == GameConst::MatchEndReason::ResultMisatch || reason == GameConst::MatchEndReason::ServerError) {
+      SetActive(txt_time_out != nullptr ? txt_time_out->gameObject() : nullptr, false);
+      SetActive(txt_draw_result != nullptr ? txt_draw_result->gameObject() : nullptr, true);
+    } else if (reason == GameConst::MatchEndReason::Timeout) {
+      SetActive(txt_time_out != nullptr ? txt_time_out->gameObject() : nullptr, true);
+      SetActive(txt_draw_result != nullptr ? txt_draw_result->gameObject() : nullptr, false);
+    }
+    SetActive(point_root, false);
+  } else if (result == kDefeat) {
+    if (h.zoom_to_town_hall) h.zoom_to_town_hall(view.team_type);
+    SetText(match_result, StringManager::FindUIString("BATTLE_RESULT_DEFEAT") + "!");
+  } else if (result == kWin) {
+    if (h.zoom_to_town_hall) h.zoom_to_town_hall(view.opponent_team_type);
+  }
+
+  SetAlpha(background_image, 0.0f);
+  if (result != kDraw) co_await engine::WaitForSeconds(ui_bg_gray);
+  co_await engine::EndOfFrame();
+  SetActive(background_image != nullptr ? background_image->gameObject() : nullptr, true);
+  co_await FadeBackground();
+  end_match_process_first_ = true;
+  SetActive(background_wait_net_msg, !recive_second_ack_);
+  ShowOkWhenDone();
+}
+
+// The grey background over the frozen battle, on the real-time clock.
+engine::Routine UIMatchOver::FadeBackground() {
+  float elapsed = 0.0f;
+  while (elapsed < ui_bg_gray_fade_time) {
+    SetAlpha(background_image, elapsed / ui_bg_gray_fade_time);
+    co_await engine::NextFrame();
+    engine::Engine* e = engine::Engine::Current();
+    elapsed += e != nullptr ? e->time().unscaledDeltaTime() : ui_bg_gray_fade_time;
+  }
+  SetAlpha(background_image, 1.0f);
+}
+
+void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
+  (void)second_ack;
+  recive_second_ack_ = true;
+  if (end_match_process_first_) SetActive(background_wait_net_msg, false);
+  ShowOkWhenDone();
+}
+
+void UIMatchOver::ShowOkWhenDone() {
+  if (end_match_process_first_ && recive_second_ack_) {
+    SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, true);
+  }
+}
+
+void UIMatchOver::OnBtnOk() {
+  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
+  if (hooks().confirm) hooks().confirm();
+}

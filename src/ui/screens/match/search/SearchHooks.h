@@ -1,0 +1,65 @@
+#pragma once
+// What the search screen asks of the rest of the client: the match
+// starter it drives (by default the program's `MatchStarter`; a client
+// without a match server puts its own start in its place), the lobby it
+// covers, the intro it hands over to and the battle it clears away after
+// a match. Every entry may be empty: the call then does nothing, or
+// answers as noted.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "net/tcp/TcpMapPacket.h"
+
+class MatchStarterListener;
+class MsgPackMessage;
+
+struct SearchHooks {
+  struct StartRequest {
+    int32_t match_type = 0;
+    int32_t map_id = -1;
+    int32_t hero = 0;
+    int32_t bot_hero = -1;
+    int32_t bot_id = 0;
+    int32_t bot_difficulty = 0;
+    std::shared_ptr<MsgPackMessage> params;
+  };
+  // The start and its state. Empty: the program's match starter.
+  std::function<void(const StartRequest&, MatchStarterListener*)> start_match;
+  std::function<void()> try_cancel;
+  std::function<bool()> cancelable;
+  std::function<int32_t()> estimate_time;
+  std::function<int32_t()> step;
+  std::function<std::optional<TcpMapPacket>()> match_start;
+  struct Server {
+    int64_t match_id = 0;
+    std::string addr;
+    int32_t port = 0;
+  };
+  std::function<Server()> server;
+
+  // The lobby under the doors: its battle button's start, the lobby shown
+  // (castle, account bar and main screen) or hidden, the battle page's
+  // hero shown again after a delay (0: at once).
+  std::function<void(bool interactable)> lobby_start_button;
+  std::function<void()> lobby_show;
+  std::function<void()> lobby_hide;
+  std::function<void(float delay)> battle_skin_later;
+  // The battle page is the lobby's selected page.
+  std::function<bool()> battle_page_selected;
+
+  // The intro, which starts the game from the start record.
+  std::function<void(const TcpMapPacket&)> show_intro;
+  // After a match: the result screen hidden, the battlefield torn down
+  // (battle layers hidden, the field purged, resources cleaned), the
+  // mode's own pages refreshed by the match type just played.
+  std::function<void()> result_hide;
+  std::function<void()> battle_teardown;
+  std::function<void(int32_t match_type)> after_return;
+  // The shop notice by its two arguments.
+  std::function<void(int32_t, int32_t)> shop_notice;
+
+  static SearchHooks& Get();
+};

@@ -1,0 +1,224 @@
+// The search screen's routines that run across frames: the opening over
+// the lobby, the search start, the match start behind the curtain, the
+// curtain's lift for the intro and the way back to the lobby.
+#include <memory>
+
+#include "app/AIFilePreparation.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/modes/challenge/MatchManager_Chellenge.h"
+#include "match/modes/single/MatchManager_Single.h"
+#include "match/modes/tutorial/MatchManager_Tutorial.h"
+#include "match/online/MatchStarter.h"
+#include "net/client/TcpClient.h"
+#include "net/constants/NetConst.h"
+#include "refdata/config/RefClientConfig.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstKeys.h"
+#include "ui/screens/match/search/MatchPreparation.h"
+#include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/LocalPref.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+
+namespace {
+
+void SetActive(engine::GameObject* o, bool active) {
+  if (o != nullptr) o->SetActive(active);
+}
+
+engine::GameObject* ObjectOf(engine::Component* c) { return c != nullptr ? c->gameObject() : nullptr; }
+
+int32_t UserId() {
+  const auto& game = UserDataManager::instance().game_data();
+  return game != nullptr ? game->user_id : 0;
+}
+
+// A ranked win count past every notice.
+constexpr int32_t kCountDone = 1000;
+// The first ranked win after the rookie rank-up's confirmation.
+constexpr int32_t kFirstWinAfterRankUp = 900;
+
+}  // namespace
+
+engine::Routine UISearchOpponent::_HideAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  Hide();
+}
+
+engine::Routine UISearchOpponent::_Fade(float from, float to, float seconds) {
+  if (in_fade == nullptr) co_return;
+  SetCurtain(true, from);
+  engine::Color target = in_fade->color();
+  target.a = to;
+  engine::Tweens::color(*in_fade, target, seconds);
+  co_await engine::WaitForSeconds(seconds);
+}
+
+engine::Routine UISearchOpponent::_StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params) {
+  const SearchHooks& hooks = SearchHooks::Get();
+  _is_opening = true;
+  if (hooks.lobby_start_button) hooks.lobby_start_button(false);
+  SetActive(root_bottom_ui, false);
+  SetActive(tag_play_mode[0], false);
+  SetActive(tag_play_mode[1], false);
+  SetActive(tr_ship, true);
+  SetActive(speech_bubble, false);
+  PlayUIAnimation_Close(ui_move_time_close);
+  co_await engine::WaitForSeconds(ui_move_time_close + 0.1f);
+  co_await engine::WaitForSeconds(0.3f);
+  if (hooks.lobby_start_button) hooks.lobby_start_button(true);
+  if (hooks.lobby_hide) hooks.lobby_hide();
+  PlayUIAnimation_Open(ui_move_time_open);
+  co_await engine::WaitForSeconds(ui_move_time_open / 2);
+  SetBottomUI();
+  SetActive(root_bottom_ui, true);
+  // Challenge and practice show no tips.
+  ShowTipParts(mt != 8 && mt != 9);
+  SetActive(speech_bubble, true);
+  SetActive(ObjectOf(btn_next_tip), true);
+  _is_opening = false;
+  co_await StartSearch(mt, ts, std::move(params));
+}
+
+engine::Routine UISearchOpponent::StartSearch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params) {
+  SetActive(ObjectOf(btn_cancel), true);
+  if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
+  _match_type = mt;
+  _tutorial_step = ts;
+  SetupUI();
+  if (mt == 1 || mt == 2) co_await engine::WaitForSeconds(0.5f);
+  int32_t hero = 0;
+  if (mt == 9) {
+    hero = 1000;
+  } else if (const auto& game = UserDataManager::instance().game_data()) {
+    hero = game->hero;
+  }
+  SearchHooks::StartRequest request{mt, _field, hero, _ai_hero, _ai_bot_id, _ai_difficulty, std::move(params)};
+  const SearchHooks& hooks = SearchHooks::Get();
+  TcpClient* tcp = TcpClient::instance();
+  if (hooks.start_match) {
+    hooks.start_match(request, this);
+  } else if (tcp == nullptr || !tcp->is_connected()) {
+    // A team start was begun by the team starter with this screen listening.
+    if (MatchStarter* starter = MatchStarter::InitSingleton()) {
+      starter->StartMatch(request.match_type, request.map_id, request.hero, request.bot_hero, request.bot_id,
+                          request.bot_difficulty, this, request.params);
+    }
+  }
+  KeepAwake(true);
+}
+
+engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack) {
+  if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
+  SetActive(ObjectOf(btn_next_tip), false);
+  while (_is_opening) co_await engine::NextFrame();
+
+  // A start record the match cannot start from goes no further.
+  const MatchPreparation::Start read = MatchPreparation::ReadStart(ack, UserId());
+  if (!read.ok()) {
+    engine::LogError("match start refused : {0}", read.error);
+    FailStart(NetConst::ErrorCode::MATCH_JOIN_FAIL);
+    co_return;
+  }
+  _field = read.map_id;
+  const SearchHooks& hooks = SearchHooks::Get();
+  SearchHooks::Server server;
+  if (hooks.server) {
+    server = hooks.server();
+  } else if (MatchStarter* starter = MatchStarter::instance()) {
+    server = {starter->match_id(), starter->server_addr(), starter->server_port()};
+  }
+  if (!MatchPreparation::PrepareMatchManager(_match_type, _tutorial_step, read.map_id,
+                                             {_ai_hero, _ai_bot_id, _ai_difficulty},
+                                             {server.match_id, server.addr, server.port})) {
+    FailStart(NetConst::ErrorCode::MATCH_JOIN_FAIL);
+    co_return;
+  }
+
+  // Every computer member's data files, or the built-in computer for all.
+  bool with_ai_files = false;
+  for (const MatchStartMember& m : read.members) with_ai_files = with_ai_files || !m.ai_config.logic_list.empty();
+  if (with_ai_files) {
+    OnChangeStep(MatchStarter::Step_PrepareAIData);
+    co_await PrepareStartRecordAIFiles(ack, nullptr);
+  }
+
+  SetActive(speech_bubble, false);
+  SetCurtain(true, 0.0f);
+  co_await engine::EndOfFrame();
+  co_await engine::WaitForSeconds(match_start_delay);
+  co_await _Fade(0.0f, 1.0f, match_start_fade_out_duration);
+  co_await engine::WaitForSeconds(match_start_ui_delay);
+
+  SetActive(tr_root_cloud, false);
+  if (_match_type == 9) MatchManager_Single::SetupSingleModeMatch(ack);
+  if (_match_type == 8) MatchManager_Chellenge::SetupChellengeMatch(ack);
+  if (_match_type == 3) MatchManager_Tutorial::SetupTutorialMatch(ack, _tutorial_step);
+
+  const MatchPreparation::Edges edges = MatchPreparation::EdgesOf(MatchPreparation::ReadStart(ack, UserId()));
+  hero_edge = edges.hero;
+  random_hero_edge = edges.random_hero;
+  oppnent_edge = edges.opponent;
+  random_oppnent_edge = edges.random_opponent;
+  if (_match_type == 12) DisableTagModeUI();
+  if (hooks.show_intro) hooks.show_intro(ack);
+}
+
+engine::Routine UISearchOpponent::_BattleReady() {
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, false);
+  co_await engine::WaitForSeconds(0.5f);
+  co_await _Fade(1.0f, 0.0f, match_start_fade_in_duration);
+  SetCurtain(false, 0.0f);
+}
+
+engine::Routine UISearchOpponent::_StartGoBackCastleAnimation() {
+  const SearchHooks& hooks = SearchHooks::Get();
+  SetActive(root_bottom_ui, false);
+  SetActive(tag_play_mode[0], false);
+  SetActive(tag_play_mode[1], false);
+  SetActive(tr_ship, false);
+  SetActive(speech_bubble, false);
+  SetCurtain(false, 0.0f);
+  PlayUIAnimation_Close(ui_move_time_close);
+  co_await engine::WaitForSeconds(1.0f);
+
+  if (hooks.result_hide) hooks.result_hide();
+  if (hooks.battle_teardown) hooks.battle_teardown();
+  if (hooks.lobby_show) hooks.lobby_show();
+  if (hooks.battle_page_selected && hooks.battle_page_selected() && hooks.battle_skin_later) {
+    hooks.battle_skin_later(1.3f);
+  }
+  if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
+  if (hooks.after_return) hooks.after_return(_match_type);
+  SetCurtain(true, 1.0f);
+  co_await engine::WaitForSeconds(1.0f);
+
+  co_await _Fade(1.0f, 0.0f, 1.0f);
+  SetCurtain(false, 0.0f);
+  RunReturnNotices();
+  PlayUIAnimation_Clear2(1.0f);
+}
+
+// The shop notices that wait for a number of ranked matches played or won.
+void UISearchOpponent::RunReturnNotices() {
+  const SearchHooks& hooks = SearchHooks::Get();
+  const int32_t played = LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0);
+  if (_is_replay) return;
+  const int32_t won = LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0);
+  const auto shown_at = static_cast<int32_t>(RefClientConfig::GetFloat("show_condition_shop_item"));
+  if (won == shown_at) {
+    if (hooks.shop_notice) hooks.shop_notice(1, 0);
+    LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, kCountDone);
+  }
+  if (won == kFirstWinAfterRankUp) {
+    if (hooks.shop_notice) hooks.shop_notice(0, 0);
+    LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, kCountDone);
+  }
+  if (played == Const::RankedMatch_PlayCount_Compare_Value()) {
+    LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, kCountDone);
+  }
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The full-screen loading screen through which a match starts: two doors
+// close over the lobby and open on the ship with its tips, a header naming
+// the kind of match (or the player's league points for a ranked one), the
+// estimated and elapsed waiting time, the start handshake's step and a
+// cancel button. It drives the match starter as its listener; a failure
+// ends in an error popup and the lobby, a cancel in the lobby at once.
+// Once the start record has come it prepares the match session and hands
+// over to the intro behind a curtain; after the match it carries the way
+// back to the lobby.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "foundation/maths/FloatVector.h"
+#include "match/online/MatchStarterListener.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "ui/framework/UISingleton.h"
+
+class MsgPackMessage;
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStarterListener {
+ public:
+  // Header panels: 0 league, 1 mode title, 2 casual special mode, 3 team.
+  std::array<engine::GameObject*, 4> tag_play_mode{};
+  engine::Text* txt_title_mode = nullptr;
+  engine::Text* txt_league_point = nullptr;
+  engine::GameObject* img_league_emblem = nullptr;
+  engine::GameObject* root_bottom_ui = nullptr;
+  engine::GameObject* speech_bubble = nullptr;
+  engine::Image* in_fade = nullptr;
+  std::vector<engine::GameObject*> tr_bg_obj;
+  engine::GameObject* tr_ship = nullptr;
+  engine::GameObject* tr_root_cloud = nullptr;
+  engine::GameObject* tr_root_team = nullptr;
+  engine::Text* txt_tooltip = nullptr;
+  engine::GameObject* img_tip_base = nullptr;
+  engine::Button* btn_next_tip = nullptr;
+  engine::Button* btn_cancel = nullptr;
+  engine::Text* txt_estimated = nullptr;
+  engine::Text* txt_elapsed = nullptr;
+  engine::Text* txt_searching = nullptr;
+  engine::RectTransform* door_top = nullptr;
+  engine::RectTransform* door_bottom = nullptr;
+
+  float ui_move_time_open = 1.0f;
+  float ui_move_time_close = 1.0f;
+  Vector2f top_start_over, top_start, top_end;
+  Vector2f bottom_start, bottom_end, bottom_end_over;
+  float match_start_delay = 0.5f;
+  float match_start_fade_out_duration = 0.5f;
+  float match_start_fade_in_duration = 0.5f;
+  float match_start_ui_delay = 0.5f;
+
+  int32_t cur_tooltip_index = 0;
+  // Read by the intro: both sides' hero edges.
+  int32_t hero_edge = 1;
+  int32_t oppnent_edge = 1;
+  int32_t random_hero_edge = 1;
+  int32_t random_oppnent_edge = 1;
+
+  void InitSingleton() override;
+  void Update() override;
+  void Show() override;
+
+  // ---- entry operations ----
+  void StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params = nullptr);
+  void StartGoBackCastleAnimation();
+  void SetTrainingMatchOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
+
+  // ---- the start handshake ----
+  void RequestMatchAck() override;
+  void OnConnectedToBattleServer() override {}
+  void OnChangeStep(int32_t step) override;
+  void MatchStarterCallback(int32_t result) override;
+  void MatchCancelable(bool cancelable) override;
+
+  // ---- buttons and the intro's calls ----
+  void OnCancel();
+  void OnNextTip();
+  void ReturnToCastle();
+  // Starts lifting the curtain; the seconds the lift takes.
+  float BattleReady();
+  void PlayUIAnimation_Open(float move_time);
+  void PlayUIAnimation_Close(float move_time);
+  void PlayUIAnimation_Clear(float move_time);
+  void PlayUIAnimation_Clear2(float move_time);
+
+  int32_t match_type() const { return _match_type; }
+  int32_t field() const { return _field; }
+  bool is_opening() const { return _is_opening; }
+  int32_t estimated_seconds() const { return _estimated_seconds; }
+  int32_t elapsed_seconds() const { return _elapsed_seconds; }
+  // The tip list in use (string ids) and the device's sleep setting kept
+  // while the search keeps the screen awake.
+  const std::vector<int32_t>& tips() const { return *_tips; }
+
+ private:
+  engine::Routine _StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
+  engine::Routine StartSearch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
+  engine::Routine _OnMatchStart(TcpMapPacket ack);
+  engine::Routine _BattleReady();
+  engine::Routine _StartGoBackCastleAnimation();
+  engine::Routine _HideAfter(float seconds);
+  engine::Routine _Fade(float from, float to, float seconds);
+
+  void SetupUI();
+  void SetupLeaguePanel();
+  void SetBottomUI();
+  void UpdateSearchingTime();
+  void ShowTip(int32_t position);
+  void ShowTipParts(bool show);
+  void EnableTagModeUI(int32_t index);
+  void DisableTagModeUI();
+  void MoveDoors(Vector2f top_from, Vector2f top_to, Vector2f bottom_from, Vector2f bottom_to, float time);
+  void SetCurtain(bool shown, float alpha);
+  // A start that cannot be played: the error popup, then the lobby.
+  void FailStart(int32_t result);
+  void KeepAwake(bool awake);
+  void RunReturnNotices();
+  float Now() const;
+
+  std::vector<int32_t> _tips_common, _tips_casual, _tips_team;
+  const std::vector<int32_t>* _tips = &_tips_common;
+  bool _tips_loaded = false;
+  int32_t _match_type = 0;
+  int32_t _tutorial_step = 0;
+  int32_t _field = -1;
+  int32_t _ai_hero = -1;
+  int32_t _ai_bot_id = 0;
+  int32_t _ai_difficulty = 0;
+  bool _is_replay = false;
+  bool _is_opening = false;
+  int32_t _estimated_seconds = -1;
+  int32_t _elapsed_seconds = 0;
+  float _start_time = 0;
+  float _next_update_time = 0;
+  int _saved_sleep = 0;
+  bool _awake = false;
+  int32_t _tip_kind = 0;
+};

@@ -1,0 +1,254 @@
+// The search screen on the sample server and the loopback match relay: the
+// battle page's start closes the doors over the lobby and searches through
+// the match starter; the waiting times, the step line, Cancel, the failure
+// popups and the hand-over of a found match to the intro.
+
+#include <optional>
+#include <string>
+
+#include "engine/app/DeviceState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/online/MatchStarter.h"
+#include "match/session/MatchManager.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "net/tcp/TcpMessageID.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstKeys.h"
+#include "support/LoopbackMatchRelay.h"
+#include "tools/LobbyFixture.h"
+#include "tools/RoomRelay.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/LocalPref.h"
+
+namespace clienttest {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class SearchScreenTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    engine::DeviceState::Reset();
+  }
+  void TearDown() override {
+    SearchHooks::Get().show_intro = nullptr;
+    relay.reset();
+    LobbyClientTest::TearDown();
+    engine::DeviceState::Reset();
+  }
+  // In the lobby with the match request answered by the relay's address;
+  // the player's own taps stop, so that popups stay for the test to read.
+  void Open(int server_estimate = 60) {
+    relay = std::make_unique<testing_support::LoopbackMatchRelay>();
+    const int port = relay->port();
+    server->answers().SetOverride(MessageID::Match_Request, [port, server_estimate](const MsgPackMessage&) {
+      return ReplyJson::Pack(json{{"result", 1},
+                                  {"server_id", 1},
+                                  {"server_addr", "127.0.0.1"},
+                                  {"server_port", port},
+                                  {"estimate_time", server_estimate}});
+    });
+    EnterLobby(10);
+    player.reset();
+    search = UISearchOpponent::instance();
+    ASSERT_NE(search, nullptr);
+    SearchHooks::Get().show_intro = [this](const TcpMapPacket& start) { intro = start; };
+  }
+  void PressBattle() {
+    MainBattle_BattleButton* panel = UIMainBattle::instance()->mainbattle_battlebutton;
+    Driver().Tap(*panel->btn_start->gameObject());
+  }
+  // Pressed, and logged in on the relay: the search waits for an opponent.
+  // Each search is a new connection: the relay's next member.
+  void Searching() {
+    const int member = searches++;
+    PressBattle();
+    FramesUntil([&] { return relay->count(member, TcpMessageID::LoginReq) >= 1; }, 600, true);
+    TcpMapPacket ack(TcpMessageID::LoginAck);
+    ack.put("result", 1);
+    relay->SendMessage(member, ack);
+    FramesUntil([&] { return search->btn_cancel->interactable(); }, 300, true);
+  }
+  int searches = 0;
+  std::string Text(engine::Text* t) const { return t->text(); }
+  bool LobbyShown() const { return UIMain::instance()->gameObject()->activeSelf(); }
+  bool SearchShown() const { return search->gameObject()->activeSelf(); }
+
+  std::unique_ptr<testing_support::LoopbackMatchRelay> relay;
+  UISearchOpponent* search = nullptr;
+  std::optional<TcpMapPacket> intro;
+};
+
+TEST_F(SearchScreenTest, ARankedSearchCountsItsTimesAndStepsUntilTheMatchGoesToTheIntro) {
+  Open();
+  server->Hold(MessageID::Match_Request);
+  PressBattle();
+  // The request goes out half a second after the doors opened.
+  FramesUntil([&] { return !Text(search->txt_searching).empty(); }, 300);
+  EXPECT_FALSE(LobbyShown()) << "the doors opened on the search, not the lobby";
+  EXPECT_TRUE(search->tag_play_mode[0]->activeSelf()) << "a ranked search shows the league panel";
+  EXPECT_EQ(Text(search->txt_estimated), "Estimated time calculating...");
+  EXPECT_EQ(Text(search->txt_elapsed), "Elapsed time -");
+  EXPECT_EQ(Text(search->txt_searching), "Asking for a match...");
+  EXPECT_FALSE(search->btn_cancel->interactable());
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kNeverSleep);
+  server->ReleaseHeld();
+
+  FramesUntil([&] { return relay->count(0, TcpMessageID::LoginReq) >= 1; }, 600, true);
+  // The server's 60 s is the starter's 30, and 5 to 10 more are shown.
+  const int estimate = search->estimated_seconds();
+  EXPECT_GE(estimate, 35);
+  EXPECT_LE(estimate, 40);
+  EXPECT_EQ(Text(search->txt_estimated), "Estimated time 00:" + std::to_string(estimate));
+  TcpMapPacket ack(TcpMessageID::LoginAck);
+  ack.put("result", 1);
+  relay->SendMessage(0, ack);
+  FramesUntil([&] { return search->btn_cancel->interactable(); }, 300, true);
+  EXPECT_EQ(Text(search->txt_searching), "Searching for an opponent...");
+
+  // Whole seconds, once a second.
+  const int before = search->elapsed_seconds();
+  Frames(61);
+  EXPECT_EQ(search->elapsed_seconds(), before + 1);
+  EXPECT_EQ(Text(search->txt_elapsed), "Elapsed time 00:0" + std::to_string(before + 1));
+  Driver().Screenshot("search_mid_search");
+
+  SendMatchStart(*relay, 1);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  ASSERT_TRUE(intro.has_value());
+  EXPECT_EQ(Text(search->txt_searching), "Preparing the battle...");
+  EXPECT_FALSE(search->btn_cancel->interactable());
+  ASSERT_NE(MatchManager::instance(), nullptr);
+  EXPECT_EQ(MatchManager::instance()->match_type(), 1);
+  EXPECT_EQ(search->field(), 1);
+  EXPECT_EQ(engine::DeviceState::vibrations(), 1) << "a ranked start buzzes once with the preference on";
+  EXPECT_TRUE(search->in_fade->gameObject()->activeSelf()) << "the intro starts behind the curtain";
+
+  // The intro lifts the curtain and clears the doors away.
+  search->BattleReady();
+  search->PlayUIAnimation_Clear(search->ui_move_time_open);
+  FramesUntil([&] { return !SearchShown(); }, 200);
+}
+
+TEST_F(SearchScreenTest, ACancelIsTakenOnlyWhileTheStarterAllowsItAndGoesStraightBackToTheLobby) {
+  Open();
+  PressBattle();
+  FramesUntil([&] { return !Text(search->txt_searching).empty(); }, 300);
+  // Refused: the search goes on and the screen stays awake.
+  search->OnCancel();
+  EXPECT_TRUE(SearchShown());
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kNeverSleep);
+
+  FramesUntil([&] { return relay->count(0, TcpMessageID::LoginReq) >= 1; }, 600, true);
+  TcpMapPacket ack(TcpMessageID::LoginAck);
+  ack.put("result", 1);
+  relay->SendMessage(0, ack);
+  FramesUntil([&] { return search->btn_cancel->interactable(); }, 300, true);
+  Driver().Tap(*search->btn_cancel->gameObject());
+  Frames(2);
+  EXPECT_FALSE(SearchShown());
+  EXPECT_TRUE(LobbyShown());
+  EXPECT_EQ(TopPopup(), nullptr) << "a user cancel shows no popup";
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kSystemSetting);
+  EXPECT_TRUE(UIMainBattle::instance()->mainbattle_battlebutton->btn_start->interactable());
+}
+
+TEST_F(SearchScreenTest, AFailedStartShowsItsTextAndItsOkReturnsToTheLobby) {
+  Open();
+  struct Case {
+    int result;
+    std::string text;
+  };
+  const Case cases[] = {
+      {NetConst::ErrorCode::MATCH_NOT_STARTED, "The match could not start"},
+      {NetConst::ErrorCode::MATCH_ENTER_TIMEOUT, "The match was cancelled: the room was not entered in time (107)"},
+      {2, "Your team's search has expired"},
+      {3, "Team matches are closed for now"},
+      {NetConst::ErrorCode::MATCH_PREPARE_AIDATA_FAIL, "The computer player's data could not be prepared"},
+      {NetConst::ErrorCode::TCP_DISCONNECTED, "The match could not start (step 3, code 80)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    Searching();
+    search->MatchStarterCallback(c.result);
+    ASSERT_NE(TopPopup(), nullptr);
+    EXPECT_EQ(PopupText(), c.text);
+    TapPopupButton("OK");
+    FramesUntil([&] { return LobbyShown() && !SearchShown() && TopPopup() == nullptr; }, 200);
+    MatchStarter::instance()->TryCancel();
+    Frames(5);
+  }
+}
+
+TEST_F(SearchScreenTest, AStartRecordWithoutThePlayerIsRefusedWithThePopup) {
+  Open();
+  Searching();
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7101, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
+  relay->SendMessage(0, start);
+  FramesUntil([&] { return TopPopup() != nullptr; }, 600, true);
+  EXPECT_FALSE(intro.has_value());
+  TapPopupButton("OK");
+  FramesUntil([&] { return LobbyShown() && !SearchShown(); }, 200);
+}
+
+TEST_F(SearchScreenTest, NoBuzzWithTheMatchPreferenceOff) {
+  Open();
+  LocalPref::setInt(Const::PrefID_Match_Vibrate, 0);
+  Searching();
+  SendMatchStart(*relay, 1);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  EXPECT_EQ(engine::DeviceState::vibrations(), 0);
+}
+
+// The way back after a match: doors shut over the result, the lobby comes
+// back behind them, the connection closes, and the ranked counters decide
+// the shop notices.
+TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) {
+  Open();
+  std::vector<std::pair<int, int>> notices;
+  SearchHooks::Get().shop_notice = [&notices](int32_t a, int32_t b) { notices.emplace_back(a, b); };
+  struct Case {
+    int won, played;
+    std::vector<std::pair<int, int>> notices;
+    int won_after, played_after;
+  };
+  const int compare = Const::RankedMatch_PlayCount_Compare_Value();
+  // The sample configuration's "show_condition_shop_item" is 1.
+  const Case cases[] = {
+      {900, 0, {{0, 0}}, 1000, 0},
+      {1, 0, {{1, 0}}, 1000, 0},
+      {5, compare, {}, 5, 1000},
+      {1000, 2, {}, 1000, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.won);
+    notices.clear();
+    LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, c.won);
+    LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, c.played);
+    UIMain::instance()->Hide();
+    search->StartGoBackCastleAnimation();
+    EXPECT_TRUE(SearchShown());
+    FramesUntil([&] { return !SearchShown(); }, 400);
+    EXPECT_TRUE(LobbyShown());
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), c.won_after);
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), c.played_after);
+  }
+}
+
+}  // namespace
+}  // namespace clienttest
