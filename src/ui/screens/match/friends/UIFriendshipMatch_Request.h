@@ -12,6 +12,7 @@
 class UIBlurredBackground;
 struct FriendGameData;
 struct FriendShardData;
+class UICardHeroEdge;
 namespace engine {
 class Image;
 class InputField;
@@ -27,6 +28,7 @@ class UIFriendshipMatch_Request : public UISingleton<UIFriendshipMatch_Request> 
   engine::Text* txt_desc = nullptr;
   engine::InputField* input_msg = nullptr;
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   engine::Text* txt_hero_name = nullptr;
   UIBlurredBackground* background = nullptr;
   RoomMapChoice map;

@@ -17,6 +17,7 @@ class UIBlurredBackground;
 struct CardItem;
 struct FriendGameData;
 struct FriendShardData;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class GameObject;
@@ -28,6 +29,7 @@ class Text;
 class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_desc = nullptr;
   engine::Button* btn_cancel = nullptr;

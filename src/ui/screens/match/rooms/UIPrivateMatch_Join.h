@@ -11,6 +11,7 @@
 
 class UIBlurredBackground;
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -20,6 +21,7 @@ class InputField;
 class UIPrivateMatch_Join : public UISingleton<UIPrivateMatch_Join>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::InputField* input_field = nullptr;
   engine::Button* btn_close = nullptr;
   engine::Button* btn_enter_room = nullptr;

@@ -12,6 +12,7 @@
 
 class UIBlurredBackground;
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -21,6 +22,7 @@ class Text;
 class UIPrivateMatch_Waiting : public UISingleton<UIPrivateMatch_Waiting>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::Image* map_image = nullptr;
   engine::Text* map_name = nullptr;
   engine::Text* rule_name = nullptr;
