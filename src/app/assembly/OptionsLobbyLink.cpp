@@ -2,7 +2,9 @@
 
 #include "app/MainControl.h"
 #include "engine/scene/GameObject.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
@@ -10,6 +12,37 @@
 namespace {
 
 bool Shown(UISingletonBase* screen) { return screen != nullptr && screen->gameObject()->activeSelf(); }
+
+// The account block: binds and their results through the application
+// root, the loading overlay, the account reset and the start-up.
+void LinkAccount(OptionHooks& hooks) {
+  hooks.bind_account = [](int32_t hint) {
+    if (MainControl* root = MainControl::instance()) {
+      root->bindAccount(hint, -1, [] {
+        if (MainControl* again = MainControl::instance()) again->checkNProcessBindAccountResult();
+      });
+    }
+  };
+  hooks.check_bind_result = [] {
+    if (MainControl* root = MainControl::instance()) root->checkNProcessBindAccountResult();
+  };
+  hooks.network_loading = [](bool shown) {
+    UINetworkLoading* loading = UINetworkLoading::instance();
+    if (loading == nullptr) return;
+    if (shown) {
+      loading->Show();
+    } else {
+      loading->Hide();
+    }
+  };
+  hooks.reset_client_account = [] {
+    if (UIMain* lobby = UIMain::instance()) lobby->ResetClient_Account();
+  };
+  hooks.move_to_startup = [] {
+    if (MainControl* root = MainControl::instance()) root->MoveToStartup();
+  };
+  hooks.regional_edition = [] { return UIMain::ui_brenlow; };
+}
 
 }  // namespace
 
@@ -32,6 +65,7 @@ void Install() {
   hooks.reset_battle_page = [] {
     if (UIMainBattle* page = UIMainBattle::instance()) page->ResetRevision();
   };
+  LinkAccount(hooks);
 }
 
 void Uninstall() { OptionHooks::Get() = {}; }

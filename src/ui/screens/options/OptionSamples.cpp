@@ -33,6 +33,8 @@ constexpr engine::Color kRow{0.24f, 0.27f, 0.35f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kTip{0.05f, 0.05f, 0.08f, 0.95f};
 constexpr float kWidth = 900;
+// The account block's height above the device rows.
+constexpr float kShift = 300;
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
                     const std::string& text = {}) {
@@ -83,54 +85,88 @@ engine::GameObject* Tip(engine::GameObject* row, const std::string& text) {
 }
 
 void BuildSoundRows(UIOption* o, engine::GameObject* panel) {
-  engine::GameObject* bgm = Row("Music", panel, 420, "Music");
+  engine::GameObject* bgm = Row("Music", panel, 420 - kShift, "Music");
   o->slider_bgm = Volume(o, bgm, "BgmSlider", [o] { o->OnBtnBGMMinus(); }, [o] { o->OnBtnBGMPlus(); });
-  engine::GameObject* sfx = Row("Effects", panel, 300, "Effects");
+  engine::GameObject* sfx = Row("Effects", panel, 300 - kShift, "Effects");
   o->slider_sfx = Volume(o, sfx, "SfxSlider", [o] { o->OnBtnSfxMinus(); }, [o] { o->OnBtnSfxPlus(); });
 }
 
 void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
-  engine::GameObject* push = Row("Push", panel, 180, "Push");
+  engine::GameObject* push = Row("Push", panel, 180 - kShift, "Push");
   engine::Button* toggle = Tap("Toggle", push, {250, 0}, {220, 76}, [o] { o->OnBtnTurnAlram(); }, "");
   o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
   o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
-  engine::GameObject* vibrate = Row("Vibrate", panel, 60, "Vibration");
+  engine::GameObject* vibrate = Row("Vibrate", panel, 60 - kShift, "Vibration");
   Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
   o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),
                         Tab("On", vibrate, 320, [o] { o->OnBtnVibrate(1); })};
   o->vibrate_tip = Tip(vibrate, "Vibrate in matches");
-  engine::GameObject* battery = Row("Battery", panel, -60, "Battery");
+  engine::GameObject* battery = Row("Battery", panel, -60 - kShift, "Battery");
   Press("Tip", battery, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnBattery_TipDown(); });
   o->cg_battery_tabs = {Tab("Low", battery, -30, [o] { o->OnBtnBattery_Low(); }),
                         Tab("Medium", battery, 150, [o] { o->OnBtnBattery_Medium(); }),
                         Tab("High", battery, 330, [o] { o->OnBtnBattery_High(); })};
   o->battery_tip = Tip(battery, "Lower frame rates save battery");
-  engine::GameObject* country = Row("Country", panel, -300, "Country");
+  engine::GameObject* country = Row("Country", panel, -300 - kShift, "Country");
   o->tr_change_cc = country;
   o->txt_cc = Label("Name", country, {60, 0}, {260, 70}, 28);
   o->btn_change_cc = Tap("Change", country, {330, 0}, {200, 76}, [o] { o->OnBtnChangeCC(); }, "");
   o->txt_change_cc_title = Label("Label", o->btn_change_cc->gameObject(), {0, 0}, {190, 70}, 26);
-  engine::GameObject* language = Row("Language", panel, -180, "Language");
+  engine::GameObject* language = Row("Language", panel, -180 - kShift, "Language");
   engine::Button* pick = Tap("Pick", language, {250, 0}, {300, 76}, [o] { o->OnBtnLanguage(); }, "");
   o->text_btn_language = Label("Name", pick->gameObject(), {0, 0}, {280, 70}, 28);
 }
 
+// A sign-in row: the account's icon, its state on a framed button.
+engine::Button* SignInRow(engine::GameObject* panel, const std::string& name, float y, const std::string& title,
+                          std::function<void()> action, engine::Image** icon, engine::Text** state) {
+  engine::GameObject* row = Row(name, panel, y, title);
+  if (icon != nullptr) *icon = WidgetSamples::Panel("Icon", row, {-60, 0}, {60, 60}, {1, 1, 1, 1});
+  engine::Button* button = Tap("Connect", row, {250, 0}, {300, 76}, std::move(action), "");
+  *state = Label("State", button->gameObject(), {0, 0}, {280, 70}, 26);
+  return button;
+}
+
+void BuildAccountRows(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* account = WidgetSamples::Rect("Account", panel, {0, 520}, {kWidth, 330});
+  o->btn_connect_account = SignInRow(account, "Google", 110, "Google Play", [o] { o->OnBtnConnectAccount(); },
+                                     &o->image_account_connect_button_icon, &o->txt_account_connect_button);
+  o->image_account_connect_button = o->btn_connect_account->gameObject()->GetComponent<engine::Image>();
+  o->btn_facebook_login =
+      SignInRow(account, "Facebook", 0, "Facebook", [o] { o->OnBtnFacebookLogin(); }, nullptr, &o->txt_facebook_login);
+  o->image_facebook_login = o->btn_facebook_login->gameObject()->GetComponent<engine::Image>();
+  // The reminder while no account keeps the progress, with its badge.
+  o->connect_account_desc_root =
+      WidgetSamples::Panel("Reminder", account, {0, -80}, {kWidth, 60}, {0.45f, 0.30f, 0.15f, 1})->gameObject();
+  o->image_account_desc_icon = WidgetSamples::Panel("Icon", o->connect_account_desc_root, {-400, 0}, {44, 44}, {1, 1, 1, 1});
+  o->txt_account_desc = Label("Text", o->connect_account_desc_root, {30, 0}, {780, 56}, 22);
+  o->tr_account_noti = WidgetSamples::Panel("Badge", account, {-kWidth / 2 + 20, 140}, {30, 30}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  o->txt_account_desc->set_text("");
+  engine::GameObject* names = WidgetSamples::Rect("Names", account, {0, -150}, {kWidth, 90});
+  o->btn_rename = Tap("Rename", names, {-220, 0}, {380, 76}, [o] { o->OnBtnRename(); }, "Rename");
+  o->rename_noti_root = WidgetSamples::Panel("Free", o->btn_rename->gameObject(), {170, 30}, {44, 44}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  o->txt_rename_count = Label("Count", o->rename_noti_root, {0, 0}, {40, 40}, 22);
+  o->tr_linkdevice = Tap("LinkDevice", names, {220, 0}, {380, 76}, [o] { o->OnBtnLinkDevice(); }, "Move to a device")->gameObject();
+}
+
 void BuildFooter(UIOption* o, engine::GameObject* panel) {
-  o->txt_playerID = Label("PlayerID", panel, {-200, -390}, {400, 50}, 26);
-  o->txt_gameVersion = Label("Version", panel, {250, -390}, {300, 50}, 26);
-  o->btn_logout = Tap("Logout", panel, {-200, -460}, {260, 80}, {}, "Logout")->gameObject();
-  o->btn_withdraw = Tap("Withdraw", panel, {200, -460}, {260, 80}, {}, "Withdraw")->gameObject();
-  o->debug_root = Label("Operator", panel, {0, -510}, {400, 50}, 24, "Operator")->gameObject();
+  o->txt_playerID = Label("PlayerID", panel, {-200, -390 - kShift}, {400, 50}, 26);
+  o->txt_gameVersion = Label("Version", panel, {250, -390 - kShift}, {300, 50}, 26);
+  o->btn_logout = Tap("Logout", panel, {-200, -460 - kShift}, {260, 80}, [o] { o->OnBtnLogout(); }, "Logout")->gameObject();
+  o->btn_withdraw =
+      Tap("Withdraw", panel, {200, -460 - kShift}, {260, 80}, [o] { o->OnBtnWithdraw(); }, "Withdraw")->gameObject();
+  o->debug_root = Label("Operator", panel, {0, -515 - kShift}, {400, 50}, 24, "Operator")->gameObject();
 }
 
 UIOption* BuildOption(engine::GameObject& ui_root) {
-  const Vector2f panel_size{kWidth + 80, 1140};
+  const Vector2f panel_size{kWidth + 80, 1140 + kShift + 260};
   UIBlurredBackground* background = nullptr;
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIOption", ui_root, panel_size, kPanel, &background);
   auto* option = panel->parent()->AddComponent<UIOption>();
   option->background = background;
-  Label("Title", panel, {0, 520}, {600, 70}, 44, "Options");
-  Tap("Close", panel, {panel_size.x / 2 - 60, 520}, {90, 80}, [option] { option->OnClose(); }, "X");
+  Label("Title", panel, {0, 780}, {600, 70}, 44, "Options");
+  Tap("Close", panel, {panel_size.x / 2 - 60, 780}, {90, 80}, [option] { option->OnClose(); }, "X");
+  BuildAccountRows(option, panel);
   BuildSoundRows(option, panel);
   BuildDeviceRows(option, panel);
   BuildFooter(option, panel);

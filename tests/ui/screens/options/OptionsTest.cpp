@@ -329,10 +329,10 @@ class OptionsCountryTest : public OptionsTest {
     UserDataManager::DestroyInstance();
     OptionsTest::TearDown();
   }
-  void AnswerCheck(std::function<void(MsgPackMessage&)> fill) {
-    answers->SetOverride(MessageID::CountryCodeChangeCheck, [fill](const MsgPackMessage&) {
+  void AnswerCheck(std::function<void(MsgPackMessage&)> fill, int32_t result = NetConst::Result_OK) {
+    answers->SetOverride(MessageID::CountryCodeChangeCheck, [fill, result](const MsgPackMessage&) {
       auto m = std::make_shared<MsgPackMessage>();
-      m->put("result", MsgPackValue(NetConst::Result_OK));
+      m->put("result", MsgPackValue(result));
       fill(*m);
       return m;
     });
@@ -349,6 +349,7 @@ TEST_F(OptionsCountryTest, TheChecksReplyOpensTheListShowsTheWaitOrEndsTheCheck)
     std::function<void(MsgPackMessage&)> fill;
     bool list;
     bool toast;
+    int32_t result = NetConst::Result_OK;
   };
   const std::vector<Case> cases = {
       {"zero", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("0"))); }, true, false},
@@ -356,11 +357,16 @@ TEST_F(OptionsCountryTest, TheChecksReplyOpensTheListShowsTheWaitOrEndsTheCheck)
       {"missing", [](MsgPackMessage&) {}, false, false},
       {"a number, not text", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(0)); }, false, false},
       {"not a number", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("soon"))); }, false, false},
+      // Refusals end the check too, whatever else the reply holds: the
+      // button takes the next press.
+      {"refused 18", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("0"))); }, false, false,
+       NetConst::ErrorCode::INVALID_CONDITION},
+      {"refused 44", [](MsgPackMessage&) {}, false, false, 44},
   };
   UIOption& option = Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AnswerCheck(c.fill);
+    AnswerCheck(c.fill, c.result);
     ui.Tap("UIOption/Panel/Country/Change");
     Settle();
     EXPECT_FALSE(option.cc_check_in_flight());
