@@ -16,9 +16,14 @@
 #include "engine/ui/text/Text.h"
 #include "platform/SignIn.h"
 #include "refdata/constants/ConstKeys.h"
+#include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIRename.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
 #include "userdata/LocalPref.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
+#include "match/online/PacketFields.h"
 #include "net/http/MessageID.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
@@ -134,6 +139,64 @@ TEST_F(LobbyClientTest, TheAccountBlockRemindsBindsAfterASignOutAndKeepsThePlaye
   EXPECT_TRUE(Showing("options"));
   EXPECT_TRUE(Showing("lobby"));
   platform::SignIn::Reset();
+}
+
+// The rename popup from the options' Rename button, on a player with no
+// free rename: the paid phase and its price; names refused before anything
+// is sent; too few rubies; exactly the price sends the trimmed name.
+TEST_F(LobbyClientTest, RenamingChecksTheNameAndChargesExactlyThePrice) {
+  EnterLobby(20);
+  player.reset();
+  UIOption::instance()->Show();
+  Frames(40);
+  Driver().Tap("UIOption/Panel/Account/Names/Rename");
+  FramesUntil([&] { return Showing("rename"); }, 50);
+  UIRename* rename = UIRename::instance();
+  EXPECT_EQ(rename->CurShowPhase(), UIRename::phase_common);
+  EXPECT_TRUE(rename->btn_change_with_cash->gameObject()->activeSelf());
+  EXPECT_FALSE(rename->btn_change->gameObject()->activeSelf());
+  EXPECT_EQ(rename->txt_change_cost->text(), "100");
+  EXPECT_EQ(rename->input_field->text(), "Sample Player");
+  Frames(20);
+  Driver().Screenshot("rename_paid_phase");
+
+  struct Case {
+    const char* typed;
+    const char* key;
+  };
+  for (const Case& c : {Case{"A", "ERROR_CHECK_LENGTH"}, Case{" A ", "ERROR_CHECK_LENGTH"},
+                        Case{"ABCDEFGHIJKLMNOPQ", "ERROR_CHECK_LENGTH"}, Case{"    ", "ERROR_INPUT_NAME_EMPTY"},
+                        Case{"Big Idiot", "ERROR_INPUT_NAME_SLANG"}}) {
+    SCOPED_TRACE(c.typed);
+    UIInform::instance()->RemoveAllActivateItem();
+    rename->input_field->set_text(c.typed);
+    rename->OnChangeNormal();
+    EXPECT_NE(UIInform::instance()->Find(StringManager::FindUIString(c.key)), nullptr);
+    EXPECT_TRUE(Showing("rename")) << "the popup stays open";
+  }
+  rename->input_field->set_text("Good Name");
+  rename->OnChangeNormal();
+  Frames(5);
+  EXPECT_FALSE(Showing("rename")) << "no rubies: the shop's offer instead";
+  EXPECT_EQ(Requests(MessageID::RenameUser), 0);
+  FramesUntil([&] { return TopPopup() != nullptr; }, 60);
+  ASSERT_NE(TopPopup(), nullptr);
+  TopPopup()->gameObject()->SetActive(false);
+
+  auto& data = const_cast<UserGameData&>(*UserDataManager::instance().game_data());
+  data.cash_system = UIRename::RenameCost();
+  data.cash_bought = 0;
+  Driver().Tap("UIOption/Panel/Account/Names/Rename");
+  FramesUntil([&] { return Showing("rename"); }, 50);
+  rename->input_field->set_text("  New Name  ");
+  rename->OnChangeNormal();
+  FramesUntil([&] { return Requests(MessageID::RenameUser) > 0; }, 300, true);
+  ASSERT_EQ(Requests(MessageID::RenameUser), 1);
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::RenameUser)).Text("name"), "New Name");
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("MENU_BUTTON_RENAME_SUCCESS"); }, 300, true);
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  FramesUntil([&] { return !Showing("rename"); }, 100);
+  EXPECT_FALSE(Showing("rename"));
 }
 
 }  // namespace

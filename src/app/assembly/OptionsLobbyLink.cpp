@@ -8,6 +8,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIRename.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ void LinkAccount(OptionHooks& hooks) {
     if (MainControl* root = MainControl::instance()) root->MoveToStartup();
   };
   hooks.regional_edition = [] { return UIMain::ui_brenlow; };
+  hooks.open_rename = [](const std::string& name, OptionHooks::Action on_hide) {
+    if (UIRename* rename = UIRename::instance()) rename->Show(name, false, std::move(on_hide));
+  };
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
+#include "ui/screens/options/UIRename.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UIOption::instance(), "options");
   room(UISelectLanguage::instance(), "language_list");
+  room(UIRename::instance(), "rename");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -35,6 +35,12 @@ struct OptionHooks {
   Action move_to_startup;
   // The regional edition, which has no device link (false when empty).
   std::function<bool()> regional_edition;
+  // The rename popup's reports: an attribution event by its token, the
+  // rubies a paid rename spent (amount, what for), and the result screen's
+  // buttons shown again when it is up.
+  std::function<void(const std::string& token)> adjust_event;
+  std::function<void(int64_t amount, const std::string& what)> facebook_spent_credits;
+  Action match_over_buttons;
 
   static OptionHooks& Get() {
     static OptionHooks hooks;

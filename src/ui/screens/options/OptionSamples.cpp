@@ -21,7 +21,9 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
 
@@ -222,6 +224,32 @@ UISelectLanguage* BuildLanguage(engine::GameObject& ui_root) {
   return list;
 }
 
+// The rename popup: a text per phase, the name input, the free and the paid
+// change button, cancel.
+UIRename* BuildRename(engine::GameObject& ui_root) {
+  const Vector2f panel_size{760, 620};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIRename", ui_root, panel_size, kPanel, &background);
+  auto* rename = panel->parent()->AddComponent<UIRename>();
+  rename->background = background;
+  rename->canvas_group = panel->AddComponent<engine::CanvasGroup>();
+  Label("Title", panel, {0, 250}, {600, 60}, 38, "Rename");
+  const char* texts[UIRename::phase_count] = {"Choose your name", "Your first rename is free",
+                                              "Renaming costs rubies"};
+  for (int i = 0; i < UIRename::phase_count; ++i) {
+    rename->phase_contents[static_cast<size_t>(i)] = Label("Phase" + std::to_string(i), panel, {0, 160}, {680, 60}, 28, texts[i])->gameObject();
+  }
+  rename->input_field = WidgetSamples::BuildInputField(panel, "Name", {0, 40}, {620, 100});
+  rename->input_field->set_characterLimit(UIRename::kMaxLength + 4);
+  Tap("Cancel", panel, {-180, -200}, {300, 100}, [rename] { rename->OnCancel(); }, "Cancel");
+  rename->btn_change = Tap("Change", panel, {180, -200}, {300, 100}, [rename] { rename->OnChangeNormal(); }, "Change");
+  rename->btn_change_with_cash =
+      Tap("ChangeForRubies", panel, {180, -200}, {300, 100}, [rename] { rename->OnChangeNormal(); }, "");
+  Label("Ruby", rename->btn_change_with_cash->gameObject(), {-70, 0}, {120, 80}, 26, "Ruby");
+  rename->txt_change_cost = Label("Cost", rename->btn_change_with_cash->gameObject(), {60, 0}, {140, 80}, 32);
+  return rename;
+}
+
 }  // namespace
 
 Screens BuildOptionScreens(engine::GameObject& ui_root) {
@@ -230,6 +258,7 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   Screens out;
   out.option = BuildOption(ui_root);
   out.language = BuildLanguage(ui_root);
+  out.rename = BuildRename(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

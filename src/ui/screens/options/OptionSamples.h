@@ -8,12 +8,14 @@ class GameObject;
 
 class UIOption;
 class UISelectLanguage;
+class UIRename;
 
 namespace OptionSamples {
 
 struct Screens {
   UIOption* option = nullptr;
   UISelectLanguage* language = nullptr;
+  UIRename* rename = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
