@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
@@ -18,6 +19,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
 #include "ui/screens/options/UIRename.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -197,6 +199,50 @@ TEST_F(LobbyClientTest, RenamingChecksTheNameAndChargesExactlyThePrice) {
   TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
   FramesUntil([&] { return !Showing("rename"); }, 100);
   EXPECT_FALSE(Showing("rename"));
+}
+
+// The coupon popup from the side menu: the untouched prompt sends nothing;
+// refusals name their cause (an unlisted one "unknown.."); a redeemed code
+// asks for the mail its reward came in and closes.
+TEST_F(LobbyClientTest, TheCouponPopupRedeemsACodeAndNamesEachRefusal) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/Bars/Coupon");
+  FramesUntil([&] { return Showing("coupon"); }, 50);
+  UIInputCoupon* coupon = UIInputCoupon::instance();
+  EXPECT_EQ(coupon->input_field->text(), StringManager::FindUIString("POPUP_COUPON_CONTEXT"));
+  coupon->OnOK();
+  Frames(5);
+  EXPECT_FALSE(Showing("coupon"));
+  EXPECT_EQ(Requests(MessageID::UseCoupon), 0) << "the prompt is no code";
+
+  struct Case {
+    const char* message;
+    std::string text;
+  };
+  for (const Case& c : {Case{"used same group", StringManager::FindUIString("POPUP_COUPON_ERROR_4")},
+                        Case{"expired long ago", UIInputCoupon::kUnknownError}}) {
+    SCOPED_TRACE(c.message);
+    const std::string message = c.message;
+    server->answers().SetOverride(MessageID::UseCoupon,
+                                  [message](const MsgPackMessage&) { return ReplyJson::Refusal(5, message); });
+    coupon->Show("");
+    coupon->input_field->set_text("SPRING-2026");
+    const int sent = Requests(MessageID::UseCoupon);
+    coupon->OnOK();
+    FramesUntil([&] { return PopupText() == c.text && Requests(MessageID::UseCoupon) > sent; }, 300, true);
+    EXPECT_EQ(Requests(MessageID::UseCoupon), sent + 1);
+    EXPECT_TRUE(Showing("coupon")) << "open for another try";
+    TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  }
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::UseCoupon)).Text("value"), "SPRING-2026");
+  server->answers().SetOverride(MessageID::UseCoupon,
+                                [](const MsgPackMessage&) { return ReplyJson::Pack(nlohmann::ordered_json::object()); });
+  coupon->OnOK();
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("POPUP_COUPON_SUCCESS"); }, 300, true);
+  EXPECT_FALSE(Showing("coupon")) << "the reward waits in the mailbox";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/screens/options/UIInputCoupon.h"
 #include "ui/screens/options/UIRename.h"
 
 namespace {
@@ -70,6 +72,16 @@ void Install() {
     if (UIMainBattle* page = UIMainBattle::instance()) page->ResetRevision();
   };
   LinkAccount(hooks);
+  hooks.mail_button_update = [] { LobbyHooks::Run("UIMenu_Button_Mail.UpdateState"); };
+  // The side menu's coupon button, with the prompt in the field.
+  LobbyHooks::SetScreen(
+      "UIInputCoupon", [] { return Shown(UIInputCoupon::instance()) ? 1 : 0; },
+      [] {
+        if (UIInputCoupon* coupon = UIInputCoupon::instance()) coupon->Show(StringManager::FindUIString("POPUP_COUPON_CONTEXT"));
+      },
+      [] {
+        if (UIInputCoupon* coupon = UIInputCoupon::instance(); Shown(coupon)) coupon->Hide();
+      });
 }
 
 void Uninstall() { OptionHooks::Get() = {}; }

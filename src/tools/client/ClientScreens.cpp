@@ -18,6 +18,7 @@
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UIRename.h"
+#include "ui/screens/options/UIInputCoupon.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIOption::instance(), "options");
   room(UISelectLanguage::instance(), "language_list");
   room(UIRename::instance(), "rename");
+  room(UIInputCoupon::instance(), "coupon");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -133,6 +133,7 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   Badged mail = BadgedButton("Mail", bars, {right, -240}, "icon_side_mail");
   mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
   Badged trophies = BadgedButton("Achievement", bars, {left, -90}, "icon_side_achievement");
+  TapArea("Coupon", bars, {right, -390}, {120, 120}, "icon_side_coupon", [] { LobbyHooks::Show("UIInputCoupon"); });
   trophies.button->AddComponent<UIMenu_Button_Achievement>()->tr_new = trophies.badge;
   Badged board = BadgedButton("Attendance", bars, {right, -90}, "icon_side_menu_0");
   auto* attendance = board.button->AddComponent<UIMenu_Button_Attendance>();

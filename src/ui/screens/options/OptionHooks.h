@@ -41,6 +41,8 @@ struct OptionHooks {
   std::function<void(const std::string& token)> adjust_event;
   std::function<void(int64_t amount, const std::string& what)> facebook_spent_credits;
   Action match_over_buttons;
+  // The lobby's mail button counts its badge again (a coupon's reward).
+  Action mail_button_update;
 
   static OptionHooks& Get() {
     static OptionHooks hooks;

@@ -23,6 +23,7 @@
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
@@ -250,6 +251,21 @@ UIRename* BuildRename(engine::GameObject& ui_root) {
   return rename;
 }
 
+UIInputCoupon* BuildCoupon(engine::GameObject& ui_root) {
+  const Vector2f panel_size{720, 480};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIInputCoupon", ui_root, panel_size, kPanel, &background);
+  auto* coupon = panel->parent()->AddComponent<UIInputCoupon>();
+  coupon->background = background;
+  coupon->canvas_group = panel->AddComponent<engine::CanvasGroup>();
+  Label("Title", panel, {0, 180}, {600, 60}, 38, "Coupon");
+  coupon->input_field = WidgetSamples::BuildInputField(panel, "Code", {0, 40}, {600, 100});
+  coupon->input_field->set_characterLimit(32);
+  Tap("Cancel", panel, {-170, -150}, {280, 100}, [coupon] { coupon->OnCancel(); }, "Cancel");
+  Tap("OK", panel, {170, -150}, {280, 100}, [coupon] { coupon->OnOK(); }, "OK");
+  return coupon;
+}
+
 }  // namespace
 
 Screens BuildOptionScreens(engine::GameObject& ui_root) {
@@ -259,6 +275,7 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   out.option = BuildOption(ui_root);
   out.language = BuildLanguage(ui_root);
   out.rename = BuildRename(ui_root);
+  out.coupon = BuildCoupon(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -9,6 +9,7 @@ class GameObject;
 class UIOption;
 class UISelectLanguage;
 class UIRename;
+class UIInputCoupon;
 
 namespace OptionSamples {
 
@@ -16,6 +17,7 @@ struct Screens {
   UIOption* option = nullptr;
   UISelectLanguage* language = nullptr;
   UIRename* rename = nullptr;
+  UIInputCoupon* coupon = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
