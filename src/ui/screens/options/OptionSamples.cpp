@@ -276,6 +276,9 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   out.language = BuildLanguage(ui_root);
   out.rename = BuildRename(ui_root);
   out.coupon = BuildCoupon(ui_root);
+  // The popups wait hidden until a screen opens them.
+  out.rename->gameObject()->SetActive(false);
+  out.coupon->gameObject()->SetActive(false);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

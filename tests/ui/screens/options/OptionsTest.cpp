@@ -44,6 +44,8 @@
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
 #include "userdata/LocalPref.h"
@@ -96,6 +98,8 @@ class OptionsTest : public uitest::PopupTest {
     screens = OptionSamples::BuildOptionScreens(*ui_root);
     screens.option->InitSingleton();
     screens.language->InitSingleton();
+    screens.rename->InitSingleton();
+    screens.coupon->InitSingleton();
     answers = std::make_unique<SampleAnswers>(PROJECT_DATA_DIR);
     HttpClient::SetTransport([this](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
                                     HttpClient::Callback on_reply) {
