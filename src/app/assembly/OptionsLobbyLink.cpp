@@ -5,6 +5,7 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
@@ -73,6 +74,9 @@ void Install() {
   };
   LinkAccount(hooks);
   hooks.mail_button_update = [] { LobbyHooks::Run("UIMenu_Button_Mail.UpdateState"); };
+  hooks.open_mail_help = [] {
+    if (UIMail* mail = UIMail::instance()) mail->Show_Help();
+  };
   // The side menu's coupon button, with the prompt in the field.
   LobbyHooks::SetScreen(
       "UIInputCoupon", [] { return Shown(UIInputCoupon::instance()) ? 1 : 0; },

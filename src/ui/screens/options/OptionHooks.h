@@ -43,6 +43,8 @@ struct OptionHooks {
   Action match_over_buttons;
   // The lobby's mail button counts its badge again (a coupon's reward).
   Action mail_button_update;
+  // The mail screen on its help-request tab (the service centre).
+  Action open_mail_help;
 
   static OptionHooks& Get() {
     static OptionHooks hooks;

@@ -152,6 +152,16 @@ void BuildAccountRows(UIOption* o, engine::GameObject* panel) {
   o->tr_linkdevice = Tap("LinkDevice", names, {220, 0}, {380, 76}, [o] { o->OnBtnLinkDevice(); }, "Move to a device")->gameObject();
 }
 
+// The web pages and the service centre, in the row under the account.
+void BuildLinks(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* links = WidgetSamples::Rect("Links", panel, {0, 250}, {kWidth, 80});
+  Tap("Homepage", links, {-340, 0}, {210, 70}, [o] { o->OnBtnHomepage(); }, "Homepage");
+  Tap("Terms", links, {-115, 0}, {210, 70}, [o] { o->OnBtnAgreement(); }, "Terms");
+  Tap("Privacy", links, {115, 0}, {210, 70}, [o] { o->OnBtnPrivacyPolicy(); }, "Privacy");
+  Tap("Help", links, {340, 0}, {210, 70}, [o] { o->OnBtnServiceCenter(); }, "Help");
+  o->btn_coupon = Tap("Coupon", panel, {0, -330 - kShift}, {200, 60}, [o] { o->OnBtnCoupon(); }, "Coupon")->gameObject();
+}
+
 void BuildFooter(UIOption* o, engine::GameObject* panel) {
   o->txt_playerID = Label("PlayerID", panel, {-200, -390 - kShift}, {400, 50}, 26);
   o->txt_gameVersion = Label("Version", panel, {250, -390 - kShift}, {300, 50}, 26);
@@ -170,6 +180,7 @@ UIOption* BuildOption(engine::GameObject& ui_root) {
   Label("Title", panel, {0, 780}, {600, 70}, 44, "Options");
   Tap("Close", panel, {panel_size.x / 2 - 60, 780}, {90, 80}, [option] { option->OnClose(); }, "X");
   BuildAccountRows(option, panel);
+  BuildLinks(option, panel);
   BuildSoundRows(option, panel);
   BuildDeviceRows(option, panel);
   BuildFooter(option, panel);

@@ -66,6 +66,7 @@ void UIOption::InitSingleton() {
   (void)registered;
   gameObject()->SetActive(false);
   account_str_ids = account_str_ids_aos;
+  SetActive(btn_coupon, false);
   SetActive(tr_change_cc, true);
   const auto& regional = OptionHooks::Get().regional_edition;
   SetActive(tr_linkdevice, !(regional && regional()));

@@ -64,6 +64,7 @@ class UIOption : public UISingleton<UIOption> {
   engine::Button* btn_facebook_login = nullptr;
   engine::GameObject* connect_account_desc_root = nullptr;
   engine::GameObject* tr_linkdevice = nullptr;
+  engine::GameObject* btn_coupon = nullptr;
 
   // The account texts by index: connected, not connected, connect success
   // (unused here), connect failure.
@@ -116,6 +117,19 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnLinkDevice();
   void OnBtnLogout();
   void OnBtnWithdraw();
+
+  // Links and small buttons (UIOption.Links.cpp).
+  void OnBtnSurvey();
+  void OnBtnHomepage();
+  void OnBtnFacebookPage();
+  void OnBtnAgreement();
+  void OnBtnPrivacyPolicy();
+  void OnBtnGDPR_Privacy_Notice();
+  void OnBtnServiceCenter();
+  void OnBtnReadyToDev();
+  void OnBtnCoupon();
+  // Hands an https page to the browser; anything else opens nothing.
+  static bool OpenWebPage(const std::string& url);
 
   bool bTurnOnAlam() const { return _turnOnAlam; }
   void set_bTurnOnAlam(bool on);

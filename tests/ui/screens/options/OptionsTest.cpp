@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MainControl.h"
+#include "engine/app/Application.h"
 #include "engine/app/DeviceState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
@@ -395,6 +396,28 @@ TEST_F(OptionsCountryTest, WhileAChangeIsNotAllowedTheButtonIsGreyAndCountsDown)
   EXPECT_TRUE(ui.StepUntil([&] { return option.btn_change_cc->enabled(); }, 60));
   EXPECT_EQ(option.txt_change_cc_title->text(), StringManager::FindUIString("MENU_BUTTON_OPTION"));
   EXPECT_TRUE(ui.Widget<engine::Image>("UIOption/Panel/Country/Change")->materialName().empty());
+}
+
+// Only https pages reach the browser: a plain or script address, an empty
+// one (a key without a row) or a bare scheme opens nothing. Korean takes
+// the "_kr" member of a pair.
+TEST_F(OptionsTest, TheLinksOpenOnlyHttpsPagesAndKoreanTakesItsOwnMember) {
+  reftest::LoadFresh({Strings(AllYes()),
+                      {"RefClientConfig", R"json({"c":["name","id","n_value","s_value"],"r":[["official_site_url", 1459521355, 0.0, "https://home.example/en"],["official_site_url_kr", -1648123173, 0.0, "https://home.example/ko"],["end_user_agreement_url", -1302130134, 0.0, "http://plain.example/terms"],["survey_url", -673620214, 0.0, "javascript:alert(1)"],["facebook_fan_page_url", 454353988, 0.0, "https://"]]})json"}});
+  engine::Application::ClearOpenedURLs();
+  UIOption& option = Open();
+  ui.Tap("UIOption/Panel/Links/Homepage");
+  ui.Tap("UIOption/Panel/Links/Terms");
+  ui.Tap("UIOption/Panel/Links/Privacy");
+  option.OnBtnSurvey();
+  option.OnBtnFacebookPage();
+  EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{"https://home.example/en"});
+  StringManager::set_cur_language_type(StringManager::KO);
+  ui.Tap("UIOption/Panel/Links/Homepage");
+  StringManager::set_cur_language_type(StringManager::EN);
+  EXPECT_EQ(engine::Application::openedURLs().back(), "https://home.example/ko");
+  EXPECT_EQ(engine::Application::openedURLs().size(), 2u);
+  engine::Application::ClearOpenedURLs();
 }
 
 // The operator object needs an operator; logout and withdrawal follow the
