@@ -24,6 +24,7 @@ class UIInputCoupon : public UISingleton<UIInputCoupon> {
   engine::CanvasGroup* canvas_group = nullptr;
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(const std::string& init_text);
   void OnOK();
   void OnCancel() { Hide(); }

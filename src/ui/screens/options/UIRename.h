@@ -42,6 +42,7 @@ class UIRename : public UISingleton<UIRename> {
 
   void InitSingleton() override;
   void Hide() override;
+  using UIBase::Show;
   void Show(const std::string& init_name, bool bTutorial, std::function<void()> on_hide);
   void OnChangeNormal();
   void OnCancel();

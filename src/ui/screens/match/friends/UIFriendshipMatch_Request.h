@@ -44,6 +44,7 @@ class UIFriendshipMatch_Request : public UISingleton<UIFriendshipMatch_Request> 
   // profile); none clears it.
   void SetupFriendDate(std::shared_ptr<FriendGameData> game, std::shared_ptr<FriendShardData> shard);
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(int32_t friend_user_id, const std::string& friend_name, bool guild_ship_match);
   void OnBtnLeft();
   void OnBtnRight();

@@ -66,6 +66,7 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
   static const char* FailureKey(int32_t result, bool guild_join = false);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id, const std::string& request_msg,
             bool guild_ship_match, int32_t match_type_id);
   // Enters the guild mate's room joined from the guild chat; not shown.

@@ -45,6 +45,7 @@ class UIPrivateMatch_Create : public UISingleton<UIPrivateMatch_Create>, public 
   int32_t _server_id = 0;
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card, const RefMatchMap& map, int32_t match_type);
   void HideNLockAni() override;
   void OnBtnCancel();

@@ -34,6 +34,7 @@ class UIPrivateMatch_Join : public UISingleton<UIPrivateMatch_Join>, public Matc
   static const char* JoinErrorKey(int32_t result);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card);
   void OnShowComplete();
   void OnBtnClose();

@@ -34,6 +34,7 @@ class UIPrivateMatch_Waiting : public UISingleton<UIPrivateMatch_Waiting>, publi
   static const char* WaitErrorKey(int32_t result);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card);
   void Hide() override;
   void OnBtnCancel();
