@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "engine/ui/widgets/InputField.h"
@@ -113,6 +114,7 @@ void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
   engine::GameObject* country = Row("Country", panel, -300 - kShift, "Country");
   o->tr_change_cc = country;
   o->txt_cc = Label("Name", country, {60, 0}, {260, 70}, 28);
+  o->icon_cc = WidgetSamples::Rect("Flag", country, {-120, 0}, {72, 48})->AddComponent<QWebImage>();
   o->btn_change_cc = Tap("Change", country, {330, 0}, {200, 76}, [o] { o->OnBtnChangeCC(); }, "");
   o->txt_change_cc_title = Label("Label", o->btn_change_cc->gameObject(), {0, 0}, {190, 70}, 26);
   engine::GameObject* language = Row("Language", panel, -180 - kShift, "Language");

@@ -23,6 +23,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
+class QWebImage;
 class UIBlurredBackground;
 
 class UIOption : public UISingleton<UIOption> {
@@ -45,6 +46,7 @@ class UIOption : public UISingleton<UIOption> {
   std::vector<engine::CanvasGroup*> cg_vibrate_btns;  // 0 off, 1 on
   engine::GameObject* vibrate_tip = nullptr;
   engine::Text* txt_cc = nullptr;
+  QWebImage* icon_cc = nullptr;
   engine::GameObject* tr_change_cc = nullptr;
   engine::Button* btn_change_cc = nullptr;
   engine::Text* txt_change_cc_title = nullptr;
