@@ -249,5 +249,48 @@ TEST_F(FriendshipMatchTest, AGuildRoomFromTheGuildPageIsType11WithItsOwnLayoutAn
   screen = saved;
 }
 
+// The guild room made from the guild page, live on the relay: Cancel asks
+// the game server once to take the room down, naming the newest chat the
+// lobby holds, and the chat is brought up to date on its answer.
+TEST_F(FriendshipMatchTest, CancellingALiveGuildRoomSendsOneCancelNamingTheNewestChat) {
+  Open();
+  testing_support::LoopbackMatchRelay relay;
+  const int port = relay.port();
+  server->answers().SetOverride(MessageID::Guild_Guildship_CreateRoom, [port](const MsgPackMessage&) {
+    return ReplyJson::Pack(json{{"match_id", 6101}, {"server_id", 2}, {"server_addr", "127.0.0.1"},
+                                {"server_port", port}, {"match_code", "GUILD1"}});
+  });
+  RoomHooks::Get().chat_last_slot_id = [] { return 41; };
+  RoomHooks::Get().chat_last_event_ms = [] { return int64_t{1622400000000}; };
+  int chat_updates = 0;
+  RoomHooks::Get().chat_update = [&chat_updates] { ++chat_updates; };
+  bool greyed = false;
+  RoomHooks::Get().social_buttons_grey = [&greyed](bool grey) { greyed = grey; };
+  request->SetupFriendDate(nullptr, nullptr);
+  request->Show(0, "", true);
+  request->OnBtnRequest();
+  FramesUntil([&] { return relay.count(0, TcpMessageID::EnterRoomReq) >= 1; }, 300, true);
+  const auto create = LastRequest(MessageID::Guild_Guildship_CreateRoom);
+  ASSERT_NE(create, nullptr);
+  EXPECT_EQ(create->getLong("slot_id"), 41);
+  EXPECT_EQ(create->getLong("match_type"), 11);
+  SendRoomEntered(relay);
+  FramesUntil([&] { return waiting->btn_cancel->interactable(); }, 300, true);
+  ASSERT_TRUE(greyed);
+  EXPECT_EQ(chat_updates, 1) << "the room's creation brought the chat up to date";
+  waiting->OnBtnCancel();
+  waiting->OnBtnCancel();
+  FramesUntil([&] { return chat_updates > 1; }, 300, true);
+  EXPECT_EQ(Requests(MessageID::Guild_Guildship_CancelRoom), 1);
+  EXPECT_EQ(Requests(MessageID::Friend_CancelFriendshipMatch), 0) << "a guild room is no friend's proposal";
+  const auto cancel = LastRequest(MessageID::Guild_Guildship_CancelRoom);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->getLong("slot_id"), 41);
+  EXPECT_EQ(cancel->getLong("req_time"), 1622400000000) << "the newest chat's time";
+  EXPECT_EQ(chat_updates, 2) << "and again on the cancel's answer";
+  EXPECT_FALSE(greyed) << "the lobby comes back";
+  EXPECT_FALSE(waiting->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace clienttest

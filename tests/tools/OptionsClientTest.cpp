@@ -2,7 +2,10 @@
 // the castle page, the language list and a language change, on the sample
 // player against the sample server run in process.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
@@ -10,7 +13,22 @@
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/options/UISelectLanguage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "platform/SignIn.h"
+#include "refdata/constants/ConstKeys.h"
+#include "engine/ui/widgets/InputField.h"
+#include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UIRename.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/LocalPref.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
+#include "match/online/PacketFields.h"
+#include "net/http/MessageID.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "ui/framework/notice/UIInform.h"
 
 namespace clienttest {
 namespace {
@@ -39,6 +57,192 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheOptionsWhereTheLanguageChanges) {
   Driver().Tap("UIOption/Panel/Close");
   FramesUntil([&] { return !Showing("options"); }, 100);
   EXPECT_TRUE(Showing("lobby"));
+}
+
+// A refused country check ends like any other answer: the button takes the
+// next press and each press sends one check.
+TEST_F(LobbyClientTest, ARefusedCountryCheckFreesTheChangeButton) {
+  EnterLobby(20);
+  player.reset();
+  UIOption* option = UIOption::instance();
+  option->Show();
+  Frames(40);
+  int sent = Requests(MessageID::CountryCodeChangeCheck);
+  for (int32_t refusal : {44, 18}) {
+    SCOPED_TRACE(refusal);
+    server->answers().SetOverride(MessageID::CountryCodeChangeCheck,
+                                  [refusal](const MsgPackMessage&) { return ReplyJson::Refusal(refusal, ""); });
+    ASSERT_TRUE(option->btn_change_cc->enabled());
+    Driver().Tap("UIOption/Panel/Country/Change");
+    ASSERT_TRUE(option->cc_check_in_flight());
+    FramesUntil([&] { return !option->cc_check_in_flight(); }, 300, true);
+    EXPECT_EQ(Requests(MessageID::CountryCodeChangeCheck), ++sent);
+  }
+}
+
+// The account block on the sample player: the reminder while no account
+// keeps the progress; signing out of the game services while Facebook stays
+// binds again and refuses later automatic sign-ins; a refused sign-in shows
+// its help popup; a refused withdrawal keeps the player in the lobby.
+TEST_F(LobbyClientTest, TheAccountBlockRemindsBindsAfterASignOutAndKeepsThePlayerOnARefusal) {
+  platform::SignIn::Reset();
+  EnterLobby(20);
+  player.reset();
+  UIOption* option = UIOption::instance();
+  option->Show();
+  Frames(40);
+  EXPECT_TRUE(option->connect_account_desc_root->activeSelf());
+  EXPECT_TRUE(option->tr_account_noti->activeSelf());
+  EXPECT_EQ(option->txt_account_desc->text(), StringManager::FindUIString("SUGGEST_LINK_ACCOUNT_GUEST_AOS"));
+  EXPECT_EQ(option->txt_account_connect_button->text(), StringManager::FindUIString("UI_OPTION_ACCOUNT_NOT_CONNECTED"));
+  Driver().Screenshot("options_account_block");
+
+  // Signing in binds the account; then no reminder.
+  platform::SignIn::SetPrimaryAuthentication(true, true, "Me", "g-000123");
+  platform::SignIn::SetFacebookSignedIn(true);
+  int binds = Requests(MessageID::BindAccount);
+  Driver().Tap("UIOption/Panel/Account/Google/Connect");
+  FramesUntil([&] { return Requests(MessageID::BindAccount) > binds; }, 300, true);
+  EXPECT_EQ(Requests(MessageID::BindAccount), ++binds);
+  FramesUntil([&] { return option->btn_connect_account->interactable(); }, 100);
+  EXPECT_FALSE(option->connect_account_desc_root->activeSelf()) << "an account keeps the progress";
+  EXPECT_FALSE(option->tr_account_noti->activeSelf());
+  EXPECT_EQ(option->txt_account_connect_button->text(), StringManager::FindUIString("UI_OPTION_ACCOUNT_CONNECTED"));
+  // Signing out while Facebook stays binds again and refuses later
+  // automatic sign-ins.
+  Frames(30);
+  Driver().Tap("UIOption/Panel/Account/Google/Connect");
+  FramesUntil([&] { return Requests(MessageID::BindAccount) > binds; }, 300, true);
+  EXPECT_EQ(Requests(MessageID::BindAccount), ++binds) << "Facebook stays: the account is bound again";
+  EXPECT_TRUE(LocalPref::getBool(Const::PrefID_GooglePlayLogin_Denied, false));
+  EXPECT_EQ(option->txt_account_connect_button->text(), StringManager::FindUIString("UI_OPTION_ACCOUNT_NOT_CONNECTED"));
+  Frames(30);
+
+  // Connecting again clears the refusal first, then the platform refuses.
+  platform::SignIn::SetPrimaryAuthentication(false, false, "", "");
+  const auto asked = [] {
+    const auto& calls = platform::SignIn::calls();
+    return std::count(calls.begin(), calls.end(), "authenticate primary");
+  };
+  const auto asked_before = asked();
+  Driver().Tap("UIOption/Panel/Account/Google/Connect");
+  FramesUntil([&] { return !PopupText().empty(); }, 300, true);
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("UI_OPTION_ACCOUNT_CONNECT_FAIL_AOS"));
+  EXPECT_EQ(asked(), asked_before + 1) << "the platform is asked: the stored refusal was cleared first";
+  EXPECT_EQ(Requests(MessageID::BindAccount), binds) << "no bind without a sign-in";
+  TapPopupButton(StringManager::FindUIString("UI_OPTION_ACCOUNT_CONNECT_FAIL_BTN_CLOSE"));
+  Frames(30);
+
+  server->answers().SetOverride(MessageID::Withdraw, [](const MsgPackMessage&) { return ReplyJson::Refusal(16, ""); });
+  option->OnBtnWithdraw();
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_YES"));
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("UI_OPTION_WITHDRAW_FAIL"); }, 300, true);
+  EXPECT_EQ(Requests(MessageID::Withdraw), 1);
+  EXPECT_TRUE(Showing("options"));
+  EXPECT_TRUE(Showing("lobby"));
+  platform::SignIn::Reset();
+}
+
+// The rename popup from the options' Rename button, on a player with no
+// free rename: the paid phase and its price; names refused before anything
+// is sent; too few rubies; exactly the price sends the trimmed name.
+TEST_F(LobbyClientTest, RenamingChecksTheNameAndChargesExactlyThePrice) {
+  EnterLobby(20);
+  player.reset();
+  UIOption::instance()->Show();
+  Frames(40);
+  Driver().Tap("UIOption/Panel/Account/Names/Rename");
+  FramesUntil([&] { return Showing("rename"); }, 50);
+  UIRename* rename = UIRename::instance();
+  EXPECT_EQ(rename->CurShowPhase(), UIRename::phase_common);
+  EXPECT_TRUE(rename->btn_change_with_cash->gameObject()->activeSelf());
+  EXPECT_FALSE(rename->btn_change->gameObject()->activeSelf());
+  EXPECT_EQ(rename->txt_change_cost->text(), "100");
+  EXPECT_EQ(rename->input_field->text(), "Sample Player");
+  Frames(20);
+  Driver().Screenshot("rename_paid_phase");
+
+  struct Case {
+    const char* typed;
+    const char* key;
+  };
+  for (const Case& c : {Case{"A", "ERROR_CHECK_LENGTH"}, Case{" A ", "ERROR_CHECK_LENGTH"},
+                        Case{"ABCDEFGHIJKLMNOPQ", "ERROR_CHECK_LENGTH"}, Case{"    ", "ERROR_INPUT_NAME_EMPTY"},
+                        Case{"Big Idiot", "ERROR_INPUT_NAME_SLANG"}}) {
+    SCOPED_TRACE(c.typed);
+    UIInform::instance()->RemoveAllActivateItem();
+    rename->input_field->set_text(c.typed);
+    rename->OnChangeNormal();
+    EXPECT_NE(UIInform::instance()->Find(StringManager::FindUIString(c.key)), nullptr);
+    EXPECT_TRUE(Showing("rename")) << "the popup stays open";
+  }
+  rename->input_field->set_text("Good Name");
+  rename->OnChangeNormal();
+  Frames(5);
+  EXPECT_FALSE(Showing("rename")) << "no rubies: the shop's offer instead";
+  EXPECT_EQ(Requests(MessageID::RenameUser), 0);
+  FramesUntil([&] { return TopPopup() != nullptr; }, 60);
+  ASSERT_NE(TopPopup(), nullptr);
+  TopPopup()->gameObject()->SetActive(false);
+
+  auto& data = const_cast<UserGameData&>(*UserDataManager::instance().game_data());
+  data.cash_system = UIRename::RenameCost();
+  data.cash_bought = 0;
+  Driver().Tap("UIOption/Panel/Account/Names/Rename");
+  FramesUntil([&] { return Showing("rename"); }, 50);
+  rename->input_field->set_text("  New Name  ");
+  rename->OnChangeNormal();
+  FramesUntil([&] { return Requests(MessageID::RenameUser) > 0; }, 300, true);
+  ASSERT_EQ(Requests(MessageID::RenameUser), 1);
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::RenameUser)).Text("name"), "New Name");
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("MENU_BUTTON_RENAME_SUCCESS"); }, 300, true);
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  FramesUntil([&] { return !Showing("rename"); }, 100);
+  EXPECT_FALSE(Showing("rename"));
+}
+
+// The coupon popup from the side menu: the untouched prompt sends nothing;
+// refusals name their cause (an unlisted one "unknown.."); a redeemed code
+// asks for the mail its reward came in and closes.
+TEST_F(LobbyClientTest, TheCouponPopupRedeemsACodeAndNamesEachRefusal) {
+  EnterLobby(20);
+  player.reset();
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[UIMenuPage::kCastle]->gameObject()));
+  Frames(20);
+  Driver().Tap("UISideMenu/RightBottom/Coupon/Body/Button");
+  FramesUntil([&] { return Showing("coupon"); }, 50);
+  UIInputCoupon* coupon = UIInputCoupon::instance();
+  EXPECT_EQ(coupon->input_field->text(), StringManager::FindUIString("POPUP_COUPON_CONTEXT"));
+  coupon->OnOK();
+  Frames(5);
+  EXPECT_FALSE(Showing("coupon"));
+  EXPECT_EQ(Requests(MessageID::UseCoupon), 0) << "the prompt is no code";
+
+  struct Case {
+    const char* message;
+    std::string text;
+  };
+  for (const Case& c : {Case{"used same group", StringManager::FindUIString("POPUP_COUPON_ERROR_4")},
+                        Case{"expired long ago", UIInputCoupon::kUnknownError}}) {
+    SCOPED_TRACE(c.message);
+    const std::string message = c.message;
+    server->answers().SetOverride(MessageID::UseCoupon,
+                                  [message](const MsgPackMessage&) { return ReplyJson::Refusal(5, message); });
+    coupon->Show("");
+    coupon->input_field->set_text("SPRING-2026");
+    const int sent = Requests(MessageID::UseCoupon);
+    coupon->OnOK();
+    FramesUntil([&] { return PopupText() == c.text && Requests(MessageID::UseCoupon) > sent; }, 300, true);
+    EXPECT_EQ(Requests(MessageID::UseCoupon), sent + 1);
+    EXPECT_TRUE(Showing("coupon")) << "open for another try";
+    TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  }
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::UseCoupon)).Text("value"), "SPRING-2026");
+  server->answers().SetOverride(MessageID::UseCoupon,
+                                [](const MsgPackMessage&) { return ReplyJson::Pack(nlohmann::ordered_json::object()); });
+  coupon->OnOK();
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("POPUP_COUPON_SUCCESS"); }, 300, true);
+  EXPECT_FALSE(Showing("coupon")) << "the reward waits in the mailbox";
 }
 
 }  // namespace

@@ -18,6 +18,13 @@
 #include "refdata/strings/StringManager.h"
 #include "support/LoopbackMatchRelay.h"
 #include "tools/LobbyFixture.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/guild/GuildScreenKit.h"
+#include "ui/screens/social/guild/UIFindGuild.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
@@ -45,6 +52,10 @@ class TeamWaitingRoomTest : public LobbyClientTest {
   // In the room with these members in slots 0.. (id kMe: the player).
   void Enter(std::vector<Member> members) {
     EnterLobby(10);
+    EnterRoom(std::move(members));
+  }
+  // The same, from wherever the lobby is.
+  void EnterRoom(std::vector<Member> members) {
     me = UserDataManager::instance().game_data()->user_id;
     for (Member& m : members) {
       if (m.id == kMe) m.id = me;
@@ -75,7 +86,7 @@ class TeamWaitingRoomTest : public LobbyClientTest {
     ack.put("members_role", roles);
     ack.put("members_slot_id", slots);
     ack.put("members_hero_ref_id", std::vector<int32_t>(members.size(), 1008));
-    ack.put("members_hero_edge_id", zeros);
+    ack.put("members_hero_edge_id", edges.empty() ? zeros : edges);
     ack.put("members_hero_skin_id", zeros);
     ack.put("members_icon_ref_id", zeros);
     Deliver(ack, [&] { return room->interactable(); });
@@ -113,6 +124,8 @@ class TeamWaitingRoomTest : public LobbyClientTest {
   UIWaitingRoom* room = nullptr;
   int32_t me = 0;
   int selections = 0;
+  // The members' hero edges, by slot (none when empty).
+  std::vector<int32_t> edges;
 };
 
 TEST_F(TeamWaitingRoomTest, TheHostStartsWithEveryMateReadyOrGoneButNotWithAnUnreadyOne) {
@@ -194,6 +207,81 @@ TEST_F(TeamWaitingRoomTest, AMemberOfACardOutsideTheRoomIsIgnoredAndTallScreensL
     EXPECT_FLOAT_EQ(room->tr_root->anchoredPosition().y, c.y) << c.size.width << "x" << c.size.height;
   }
   screen = saved;
+}
+
+// Each card wears its member's hero edge; the guild chat's cell of the room
+// hears of every hero change and departure.
+TEST_F(TeamWaitingRoomTest, TheCardsWearTheirHeroEdgesAndTheChatCellFollowsHeroesAndDepartures) {
+  struct Change {
+    int32_t member, hero, edge, skin;
+  };
+  std::vector<Change> changes;
+  int departures = 0;
+  EnterLobby(10);
+  RoomHooks::Get().chat_item_change_hero = [&changes](int32_t m, int32_t h, int32_t e, int32_t s) {
+    changes.push_back({m, h, e, s});
+  };
+  RoomHooks::Get().chat_item_leave = [&departures] { ++departures; };
+  edges = {3, 1};
+  EnterRoom({{kMe, 1, 0}, {kOther, 0, 0}});
+  ASSERT_NE(Slot(0)->hero_edge, nullptr);
+  EXPECT_EQ(Slot(0)->hero_edge->edge_level(), 3);
+  EXPECT_EQ(Slot(1)->hero_edge->edge_level(), 1) << "level 1 is no edge";
+  EXPECT_NE(Slot(1)->hero_edge, Slot(0)->hero_edge) << "each card has its own";
+  TcpMapPacket info = Packet(id::WaitingRoomChangeHeroInfo);
+  info.put("member_id", kOther);
+  info.put("member_hero_ref_id", 1009);
+  info.put("member_hero_edge_id", 2);
+  info.put("member_hero_skin_id", 0);
+  Deliver(info, [&] { return Slot(1)->selected_hero_id() == 1009; });
+  EXPECT_EQ(Slot(1)->hero_edge->edge_level(), 2);
+  TcpMapPacket stray = Packet(id::WaitingRoomChangeHeroInfo);
+  stray.put("member_id", kThird);
+  stray.put("member_hero_ref_id", 1009);
+  stray.put("member_hero_edge_id", 2);
+  stray.put("member_hero_skin_id", 0);
+  relay.SendMessage(0, stray);
+  Frames(10);
+  ASSERT_EQ(changes.size(), 1u) << "no card, nothing to mirror";
+  EXPECT_EQ(changes[0].member, kOther);
+  EXPECT_EQ(changes[0].hero, 1009);
+  EXPECT_EQ(changes[0].edge, 2);
+  TcpMapPacket leave = Packet(id::WaitingRoomLeaveInfo);
+  leave.put("member_id", kOther);
+  leave.put("member_slot_id", 1);
+  leave.put("host_id", me);
+  Deliver(leave, [&] { return Slot(1)->is_empty(); });
+  EXPECT_EQ(departures, 1);
+}
+
+// A member of a guild on its chat page: the page makes room for the live
+// room and hides its buttons; the room's end gives both back.
+TEST_F(TeamWaitingRoomTest, TheGuildPageMakesRoomForALiveRoomAndTakesItsButtonsBackAtItsEnd) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);
+  FramesUntil([&] { return UIFindGuild::instance()->list_guild_ranker().size() == 2; }, 400, true);
+  Driver().Tap("FindGuild/List/Content/GuildRow");
+  FramesUntil([&] { return Showing("guild_info"); }, 400, true);
+  Frames(40);
+  Driver().Tap("Details/Main");
+  FramesUntil([&] { return GuildScreenKit::MyGuildId() != 0 && UISocial::instance()->current_tab() == 0; }, 400, true);
+  UISocial_GuildPage* page = UISocial_GuildPage::instance();
+  FramesUntil([&] { return page->gameObject()->activeInHierarchy(); }, 100, true);
+  ASSERT_TRUE(page->tr_btn_root->activeSelf());
+  ASSERT_FALSE(page->arr_root_3v3.empty());
+  const float chat_y = page->arr_root_3v3.back()->transform().localPosition().y;
+  EnterRoom({{kMe, 1, 0}, {kOther, 0, 1}});
+  EXPECT_TRUE(room->gameObject()->activeSelf());
+  EXPECT_FALSE(page->tr_btn_root->activeSelf()) << "the room stands where the buttons were";
+  EXPECT_GT(page->arr_root_3v3.back()->transform().localPosition().y, chat_y);
+  Frames(2);
+  Driver().Screenshot("team_waiting_room_in_guild_page");
+  room->OnBtnLeaveRoom();
+  FramesUntil([&] { return relay.count(0, id::WaitingRoomLeaveReq) >= 1; }, 300, true);
+  Deliver(Packet(id::WaitingRoomLeaveAck), [&] { return !room->interactable(); });
+  EXPECT_FALSE(room->gameObject()->activeSelf());
+  EXPECT_TRUE(page->tr_btn_root->activeSelf());
+  EXPECT_FLOAT_EQ(page->arr_root_3v3.back()->transform().localPosition().y, chat_y);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/chat/UISocial_GuildPage.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ class WaitingRoomScreens : public TeamRoomScreens {
   }
 };
 
+UISocial_GuildPage* GuildPageShown() {
+  UISocial_GuildPage* page = UISocial_GuildPage::instance();
+  return page != nullptr && page->gameObject()->activeInHierarchy() ? page : nullptr;
+}
+
 WaitingRoomScreens& RoomScreens() {
   static WaitingRoomScreens screens;
   return screens;
@@ -113,16 +119,29 @@ void LinkWaitingRoom() {
   hooks.social_tab = [](int tab) {
     if (UISocial* social = UISocial::instance()) social->OnTab(tab);
   };
-  // Until the guild page shows the room inside it, the room shows on its own
-  // while it is live.
+  // The guild page makes room for a live room and shows it; a room that is
+  // no longer live is put away. Off the guild page the room shows on its own
+  // while live, so an entry never goes unseen.
   hooks.guild_page_check_room = [] {
     UIWaitingRoom* room = UIWaitingRoom::instance();
     if (room == nullptr) return;
-    if (room->interactable()) {
+    if (!room->interactable()) room->gameObject()->SetActive(false);
+    if (UISocial_GuildPage* page = GuildPageShown()) {
+      page->CheckWaitingRoom();
+    } else if (room->interactable()) {
       room->Show();
-    } else {
-      room->gameObject()->SetActive(false);
     }
+  };
+  // After the room closed: the guild page takes its buttons back and the
+  // social page plays its appearance again.
+  hooks.guild_page_leave_room = [] {
+    if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->gameObject()->SetActive(false);
+    if (UISocial_GuildPage* page = GuildPageShown()) page->LeaveWaitingRoom();
+  };
+  SocialHooks& social = SocialHooks::Get();
+  social.waiting_room_live = [] { return UIWaitingRoom::instance() != nullptr && UIWaitingRoom::instance()->interactable(); };
+  social.show_waiting_room = [] {
+    if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->Show();
   };
   hooks.chat_last_slot_id = [] {
     const auto& ask = SocialHooks::Get().chat_last_slot_id;
@@ -219,6 +238,8 @@ void Install() {
 void Uninstall() {
   SocialHooks::Get().open_private_match = {};
   SocialHooks::Get().show_friendship_confirm = {};
+  SocialHooks::Get().waiting_room_live = {};
+  SocialHooks::Get().show_waiting_room = {};
   RoomHooks::Get() = {};
   TeamRoomScreens::Install(nullptr);
   RoomMapChoice::ClearSelectMapList();

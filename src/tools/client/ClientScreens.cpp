@@ -19,6 +19,8 @@
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
+#include "ui/screens/options/UIRename.h"
+#include "ui/screens/options/UIInputCoupon.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ std::vector<std::string> ClientScreens::Shown() {
       search->estimated_seconds() >= 0) {
     shown.push_back("search");
   }
+  room(UIRename::instance(), "rename");
+  room(UIInputCoupon::instance(), "coupon");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

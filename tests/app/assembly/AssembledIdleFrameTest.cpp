@@ -9,6 +9,8 @@
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/screens/options/UIOption.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -63,6 +65,31 @@ TEST_F(AssemblyTest, IdleFramesOfTheWaitingRoomsAllocateNothing) {
   UIPrivateMatch_Waiting::instance()->gameObject()->SetActive(true);
   UIFriendshipMatch_Waiting::instance()->gameObject()->SetActive(true);
   Frames(10);
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  LobbyState::is_finish_startup = false;
+}
+
+// The options with the country change still waiting: between the
+// countdown's once-a-second redraws its frames sit still.
+TEST_F(AssemblyTest, IdleFramesOfTheOptionsWithTheCountdownRunningAllocateNothing) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["user_id","gold"],"r":[[7001,"100"]]}},
+             "/system":{"":{"c":["next_cc_change_time"],"r":[[0]]}}})");
+  LobbyState::is_finish_startup = true;
+  Frames(120);
+  AnswerEveryCall();
+  ASSERT_NE(UserDataManager::instance().user_system(), nullptr);
+  UserDataManager::instance().user_system()->next_cc_change_time = Util::UtcNow() + std::chrono::hours(30);
+  UIOption* option = UIOption::instance();
+  ASSERT_NE(option, nullptr);
+  option->Show();
+  Frames(70);  // past the first tick
+  ASSERT_FALSE(option->btn_change_cc->enabled()) << "the countdown runs";
 
   g_allocations = 0;
   g_counting = true;

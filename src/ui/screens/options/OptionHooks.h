@@ -3,7 +3,9 @@
 // button and the application's frame-rate set-up. Each does nothing until
 // the assembly sets it.
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 struct OptionHooks {
   using Action = std::function<void()>;
@@ -18,6 +20,31 @@ struct OptionHooks {
 
   // Whether the tutorial is unfinished: some buttons refuse meanwhile.
   std::function<bool()> tutorial_remains;
+
+  // The account block's surroundings: the account bind on the game server
+  // after a sign-in changed (the bind hint), a bind the start-up left
+  // pending, the network-loading overlay, the rename popup (the current
+  // name, called when it hides), the device-link screen, the client-side
+  // account reset and the way back to the start-up sequence.
+  std::function<void(int32_t hint)> bind_account;
+  Action check_bind_result;
+  std::function<void(bool shown)> network_loading;
+  std::function<void(const std::string& name, Action on_hide)> open_rename;
+  Action open_link_device;
+  Action reset_client_account;
+  Action move_to_startup;
+  // The regional edition, which has no device link (false when empty).
+  std::function<bool()> regional_edition;
+  // The rename popup's reports: an attribution event by its token, the
+  // rubies a paid rename spent (amount, what for), and the result screen's
+  // buttons shown again when it is up.
+  std::function<void(const std::string& token)> adjust_event;
+  std::function<void(int64_t amount, const std::string& what)> facebook_spent_credits;
+  Action match_over_buttons;
+  // The lobby's mail button counts its badge again (a coupon's reward).
+  Action mail_button_update;
+  // The mail screen on its help-request tab (the service centre).
+  Action open_mail_help;
 
   static OptionHooks& Get() {
     static OptionHooks hooks;

@@ -19,9 +19,13 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/UICommandButton.h"
+#include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
 
@@ -33,6 +37,8 @@ constexpr engine::Color kRow{0.24f, 0.27f, 0.35f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kTip{0.05f, 0.05f, 0.08f, 0.95f};
 constexpr float kWidth = 900;
+// The account block's height above the device rows.
+constexpr float kShift = 300;
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
                     const std::string& text = {}) {
@@ -83,54 +89,100 @@ engine::GameObject* Tip(engine::GameObject* row, const std::string& text) {
 }
 
 void BuildSoundRows(UIOption* o, engine::GameObject* panel) {
-  engine::GameObject* bgm = Row("Music", panel, 420, "Music");
+  engine::GameObject* bgm = Row("Music", panel, 420 - kShift, "Music");
   o->slider_bgm = Volume(o, bgm, "BgmSlider", [o] { o->OnBtnBGMMinus(); }, [o] { o->OnBtnBGMPlus(); });
-  engine::GameObject* sfx = Row("Effects", panel, 300, "Effects");
+  engine::GameObject* sfx = Row("Effects", panel, 300 - kShift, "Effects");
   o->slider_sfx = Volume(o, sfx, "SfxSlider", [o] { o->OnBtnSfxMinus(); }, [o] { o->OnBtnSfxPlus(); });
 }
 
 void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
-  engine::GameObject* push = Row("Push", panel, 180, "Push");
+  engine::GameObject* push = Row("Push", panel, 180 - kShift, "Push");
   engine::Button* toggle = Tap("Toggle", push, {250, 0}, {220, 76}, [o] { o->OnBtnTurnAlram(); }, "");
   o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
   o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
-  engine::GameObject* vibrate = Row("Vibrate", panel, 60, "Vibration");
+  engine::GameObject* vibrate = Row("Vibrate", panel, 60 - kShift, "Vibration");
   Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
   o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),
                         Tab("On", vibrate, 320, [o] { o->OnBtnVibrate(1); })};
   o->vibrate_tip = Tip(vibrate, "Vibrate in matches");
-  engine::GameObject* battery = Row("Battery", panel, -60, "Battery");
+  engine::GameObject* battery = Row("Battery", panel, -60 - kShift, "Battery");
   Press("Tip", battery, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnBattery_TipDown(); });
   o->cg_battery_tabs = {Tab("Low", battery, -30, [o] { o->OnBtnBattery_Low(); }),
                         Tab("Medium", battery, 150, [o] { o->OnBtnBattery_Medium(); }),
                         Tab("High", battery, 330, [o] { o->OnBtnBattery_High(); })};
   o->battery_tip = Tip(battery, "Lower frame rates save battery");
-  engine::GameObject* country = Row("Country", panel, -300, "Country");
+  engine::GameObject* country = Row("Country", panel, -300 - kShift, "Country");
   o->tr_change_cc = country;
   o->txt_cc = Label("Name", country, {60, 0}, {260, 70}, 28);
+  o->icon_cc = WidgetSamples::Rect("Flag", country, {-120, 0}, {72, 48})->AddComponent<QWebImage>();
   o->btn_change_cc = Tap("Change", country, {330, 0}, {200, 76}, [o] { o->OnBtnChangeCC(); }, "");
   o->txt_change_cc_title = Label("Label", o->btn_change_cc->gameObject(), {0, 0}, {190, 70}, 26);
-  engine::GameObject* language = Row("Language", panel, -180, "Language");
+  engine::GameObject* language = Row("Language", panel, -180 - kShift, "Language");
   engine::Button* pick = Tap("Pick", language, {250, 0}, {300, 76}, [o] { o->OnBtnLanguage(); }, "");
   o->text_btn_language = Label("Name", pick->gameObject(), {0, 0}, {280, 70}, 28);
 }
 
+// A sign-in row: the account's icon, its state on a framed button.
+engine::Button* SignInRow(engine::GameObject* panel, const std::string& name, float y, const std::string& title,
+                          std::function<void()> action, engine::Image** icon, engine::Text** state) {
+  engine::GameObject* row = Row(name, panel, y, title);
+  if (icon != nullptr) *icon = WidgetSamples::Panel("Icon", row, {-60, 0}, {60, 60}, {1, 1, 1, 1});
+  engine::Button* button = Tap("Connect", row, {250, 0}, {300, 76}, std::move(action), "");
+  *state = Label("State", button->gameObject(), {0, 0}, {280, 70}, 26);
+  return button;
+}
+
+void BuildAccountRows(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* account = WidgetSamples::Rect("Account", panel, {0, 520}, {kWidth, 330});
+  o->btn_connect_account = SignInRow(account, "Google", 110, "Google Play", [o] { o->OnBtnConnectAccount(); },
+                                     &o->image_account_connect_button_icon, &o->txt_account_connect_button);
+  o->image_account_connect_button = o->btn_connect_account->gameObject()->GetComponent<engine::Image>();
+  o->btn_facebook_login =
+      SignInRow(account, "Facebook", 0, "Facebook", [o] { o->OnBtnFacebookLogin(); }, nullptr, &o->txt_facebook_login);
+  o->image_facebook_login = o->btn_facebook_login->gameObject()->GetComponent<engine::Image>();
+  // The reminder while no account keeps the progress, with its badge.
+  o->connect_account_desc_root =
+      WidgetSamples::Panel("Reminder", account, {0, -80}, {kWidth, 60}, {0.45f, 0.30f, 0.15f, 1})->gameObject();
+  o->image_account_desc_icon = WidgetSamples::Panel("Icon", o->connect_account_desc_root, {-400, 0}, {44, 44}, {1, 1, 1, 1});
+  o->txt_account_desc = Label("Text", o->connect_account_desc_root, {30, 0}, {780, 56}, 22);
+  o->tr_account_noti = WidgetSamples::Panel("Badge", account, {-kWidth / 2 + 20, 140}, {30, 30}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  o->txt_account_desc->set_text("");
+  engine::GameObject* names = WidgetSamples::Rect("Names", account, {0, -150}, {kWidth, 90});
+  o->btn_rename = Tap("Rename", names, {-220, 0}, {380, 76}, [o] { o->OnBtnRename(); }, "Rename");
+  o->rename_noti_root = WidgetSamples::Panel("Free", o->btn_rename->gameObject(), {170, 30}, {44, 44}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  o->txt_rename_count = Label("Count", o->rename_noti_root, {0, 0}, {40, 40}, 22);
+  o->tr_linkdevice = Tap("LinkDevice", names, {220, 0}, {380, 76}, [o] { o->OnBtnLinkDevice(); }, "Move to a device")->gameObject();
+}
+
+// The web pages and the service centre, in the row under the account.
+void BuildLinks(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* links = WidgetSamples::Rect("Links", panel, {0, 250}, {kWidth, 80});
+  Tap("Homepage", links, {-340, 0}, {210, 70}, [o] { o->OnBtnHomepage(); }, "Homepage");
+  Tap("Terms", links, {-115, 0}, {210, 70}, [o] { o->OnBtnAgreement(); }, "Terms");
+  Tap("Privacy", links, {115, 0}, {210, 70}, [o] { o->OnBtnPrivacyPolicy(); }, "Privacy");
+  Tap("Help", links, {340, 0}, {210, 70}, [o] { o->OnBtnServiceCenter(); }, "Help");
+  o->btn_coupon = Tap("Coupon", panel, {0, -330 - kShift}, {200, 60}, [o] { o->OnBtnCoupon(); }, "Coupon")->gameObject();
+}
+
 void BuildFooter(UIOption* o, engine::GameObject* panel) {
-  o->txt_playerID = Label("PlayerID", panel, {-200, -390}, {400, 50}, 26);
-  o->txt_gameVersion = Label("Version", panel, {250, -390}, {300, 50}, 26);
-  o->btn_logout = Tap("Logout", panel, {-200, -460}, {260, 80}, {}, "Logout")->gameObject();
-  o->btn_withdraw = Tap("Withdraw", panel, {200, -460}, {260, 80}, {}, "Withdraw")->gameObject();
-  o->debug_root = Label("Operator", panel, {0, -510}, {400, 50}, 24, "Operator")->gameObject();
+  o->txt_playerID = Label("PlayerID", panel, {-200, -390 - kShift}, {400, 50}, 26);
+  o->txt_gameVersion = Label("Version", panel, {250, -390 - kShift}, {300, 50}, 26);
+  o->btn_logout = Tap("Logout", panel, {-200, -460 - kShift}, {260, 80}, [o] { o->OnBtnLogout(); }, "Logout")->gameObject();
+  o->btn_withdraw =
+      Tap("Withdraw", panel, {200, -460 - kShift}, {260, 80}, [o] { o->OnBtnWithdraw(); }, "Withdraw")->gameObject();
+  o->debug_root = Label("Operator", panel, {0, -515 - kShift}, {400, 50}, 24, "Operator")->gameObject();
 }
 
 UIOption* BuildOption(engine::GameObject& ui_root) {
-  const Vector2f panel_size{kWidth + 80, 1140};
+  const Vector2f panel_size{kWidth + 80, 1140 + kShift + 260};
   UIBlurredBackground* background = nullptr;
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIOption", ui_root, panel_size, kPanel, &background);
   auto* option = panel->parent()->AddComponent<UIOption>();
   option->background = background;
-  Label("Title", panel, {0, 520}, {600, 70}, 44, "Options");
-  Tap("Close", panel, {panel_size.x / 2 - 60, 520}, {90, 80}, [option] { option->OnClose(); }, "X");
+  Label("Title", panel, {0, 780}, {600, 70}, 44, "Options");
+  Tap("Close", panel, {panel_size.x / 2 - 60, 780}, {90, 80}, [option] { option->OnClose(); }, "X");
+  BuildAccountRows(option, panel);
+  BuildLinks(option, panel);
   BuildSoundRows(option, panel);
   BuildDeviceRows(option, panel);
   BuildFooter(option, panel);
@@ -186,6 +238,47 @@ UISelectLanguage* BuildLanguage(engine::GameObject& ui_root) {
   return list;
 }
 
+// The rename popup: a text per phase, the name input, the free and the paid
+// change button, cancel.
+UIRename* BuildRename(engine::GameObject& ui_root) {
+  const Vector2f panel_size{760, 620};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIRename", ui_root, panel_size, kPanel, &background);
+  auto* rename = panel->parent()->AddComponent<UIRename>();
+  rename->background = background;
+  rename->canvas_group = panel->AddComponent<engine::CanvasGroup>();
+  Label("Title", panel, {0, 250}, {600, 60}, 38, "Rename");
+  const char* texts[UIRename::phase_count] = {"Choose your name", "Your first rename is free",
+                                              "Renaming costs rubies"};
+  for (int i = 0; i < UIRename::phase_count; ++i) {
+    rename->phase_contents[static_cast<size_t>(i)] = Label("Phase" + std::to_string(i), panel, {0, 160}, {680, 60}, 28, texts[i])->gameObject();
+  }
+  rename->input_field = WidgetSamples::BuildInputField(panel, "Name", {0, 40}, {620, 100});
+  rename->input_field->set_characterLimit(UIRename::kMaxLength + 4);
+  Tap("Cancel", panel, {-180, -200}, {300, 100}, [rename] { rename->OnCancel(); }, "Cancel");
+  rename->btn_change = Tap("Change", panel, {180, -200}, {300, 100}, [rename] { rename->OnChangeNormal(); }, "Change");
+  rename->btn_change_with_cash =
+      Tap("ChangeForRubies", panel, {180, -200}, {300, 100}, [rename] { rename->OnChangeNormal(); }, "");
+  Label("Ruby", rename->btn_change_with_cash->gameObject(), {-70, 0}, {120, 80}, 26, "Ruby");
+  rename->txt_change_cost = Label("Cost", rename->btn_change_with_cash->gameObject(), {60, 0}, {140, 80}, 32);
+  return rename;
+}
+
+UIInputCoupon* BuildCoupon(engine::GameObject& ui_root) {
+  const Vector2f panel_size{720, 480};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIInputCoupon", ui_root, panel_size, kPanel, &background);
+  auto* coupon = panel->parent()->AddComponent<UIInputCoupon>();
+  coupon->background = background;
+  coupon->canvas_group = panel->AddComponent<engine::CanvasGroup>();
+  Label("Title", panel, {0, 180}, {600, 60}, 38, "Coupon");
+  coupon->input_field = WidgetSamples::BuildInputField(panel, "Code", {0, 40}, {600, 100});
+  coupon->input_field->set_characterLimit(32);
+  Tap("Cancel", panel, {-170, -150}, {280, 100}, [coupon] { coupon->OnCancel(); }, "Cancel");
+  Tap("OK", panel, {170, -150}, {280, 100}, [coupon] { coupon->OnOK(); }, "OK");
+  return coupon;
+}
+
 }  // namespace
 
 Screens BuildOptionScreens(engine::GameObject& ui_root) {
@@ -194,6 +287,11 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   Screens out;
   out.option = BuildOption(ui_root);
   out.language = BuildLanguage(ui_root);
+  out.rename = BuildRename(ui_root);
+  out.coupon = BuildCoupon(ui_root);
+  // The popups wait hidden until a screen opens them.
+  out.rename->gameObject()->SetActive(false);
+  out.coupon->gameObject()->SetActive(false);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -8,12 +8,16 @@ class GameObject;
 
 class UIOption;
 class UISelectLanguage;
+class UIRename;
+class UIInputCoupon;
 
 namespace OptionSamples {
 
 struct Screens {
   UIOption* option = nullptr;
   UISelectLanguage* language = nullptr;
+  UIRename* rename = nullptr;
+  UIInputCoupon* coupon = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

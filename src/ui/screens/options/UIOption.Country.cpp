@@ -20,6 +20,7 @@
 #include "refdata/strings/RefCountryName.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/ReplyText.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -67,6 +68,7 @@ std::optional<int64_t> RemainTick(const MsgPackMessage& reply) {
 
 void UIOption::RefreshCC() {
   if (txt_cc != nullptr) txt_cc->set_text(RefCountryName::GetName(UserCC()));
+  if (icon_cc != nullptr) icon_cc->Setup(RefCountryName::makeFlagUrl(UserCC()));
   RefreshChangeCCState();
 }
 

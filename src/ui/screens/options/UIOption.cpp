@@ -16,6 +16,7 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
+#include "social/signin/SocialControl.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
@@ -64,6 +65,11 @@ void UIOption::InitSingleton() {
   }();
   (void)registered;
   gameObject()->SetActive(false);
+  account_str_ids = account_str_ids_aos;
+  SetActive(btn_coupon, false);
+  SetActive(tr_change_cc, true);
+  const auto& regional = OptionHooks::Get().regional_edition;
+  SetActive(tr_linkdevice, !(regional && regional()));
 }
 
 void UIOption::Show() {
@@ -79,12 +85,15 @@ void UIOption::Show() {
   set_bTurnOnAlam(LocalPref::getInt(Const::PrefID_Alarm, 1) == 1);
   _matchVibrate = LocalPref::getInt(Const::PrefID_Match_Vibrate, 1) == 1;
   SetText(text_btn_language, StringManager::cur_language_name());
+  RefreshRenameState();
   const bool withdrawal = ServerConfig::current().can_withdraw;
   SetActive(btn_withdraw, withdrawal);
   SetActive(btn_logout, withdrawal);
   // The operator object only for operators; the server's switch as well.
   SetActive(debug_root, withdrawal && UserDataManager::is_instance_created() && UserDataManager::instance().is_gm());
   StoreLanguage();
+  if (SocialControl* social = SocialControl::instance()) social->checkPrimaryLoginStatus();
+  updateAccount();
   OptionHooks::Run(OptionHooks::Get().refresh_option_badge);
   HideTips();
   setBatteryTab(LocalPref::getInt(Const::PrefID_BatteryOption, 2));
@@ -94,6 +103,7 @@ void UIOption::Show() {
   UITouchManager::instance().AddObject(UITouchManager::touch_down, gameObject());
   UISingleton<UIOption>::Show();
   Sound(Const::UISound_Deck);
+  OptionHooks::Run(OptionHooks::Get().check_bind_result);
 }
 
 void UIOption::Hide() {
@@ -128,6 +138,7 @@ void UIOption::UpdateSetting() {
   SoundControl* sound = SoundControl::instance();
   if (sound != nullptr && slider_bgm != nullptr) sound->SetMaxBGMVolume(slider_bgm->normalizedValue());
   if (sound != nullptr && slider_sfx != nullptr) sound->SetMaxSfxVolume(slider_sfx->normalizedValue());
+  RefreshRenameState();
   if (slider_bgm != nullptr) LocalPref::setFloat(Const::PrefID_Sound_BgmVolume, slider_bgm->normalizedValue());
   if (slider_sfx != nullptr) LocalPref::setFloat(Const::PrefID_Sound_EffectVolume, slider_sfx->normalizedValue());
   StoreLanguage();
@@ -203,6 +214,7 @@ void UIOption::OnSelectLanguageComplete(int new_lang) {
   ++QText::RefString_Revision;
   ++QTextMeshPro::RefString_Revision;
   set_bTurnOnAlam(_turnOnAlam);
+  updateAccount();
   OptionHooks::Run(OptionHooks::Get().reset_battle_page);
   HttpClient::instance().LCIDChanged(StringManager::cur_lcid(), [](const auto&) {});
 }

@@ -23,6 +23,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
+class QWebImage;
 class UIBlurredBackground;
 
 class UIOption : public UISingleton<UIOption> {
@@ -45,9 +46,35 @@ class UIOption : public UISingleton<UIOption> {
   std::vector<engine::CanvasGroup*> cg_vibrate_btns;  // 0 off, 1 on
   engine::GameObject* vibrate_tip = nullptr;
   engine::Text* txt_cc = nullptr;
+  QWebImage* icon_cc = nullptr;
   engine::GameObject* tr_change_cc = nullptr;
   engine::Button* btn_change_cc = nullptr;
   engine::Text* txt_change_cc_title = nullptr;
+  // The account block (UIOption.Account.cpp).
+  engine::Button* btn_rename = nullptr;
+  engine::GameObject* rename_noti_root = nullptr;
+  engine::Text* txt_rename_count = nullptr;
+  engine::Image* image_account_connect_button = nullptr;
+  engine::Image* image_account_connect_button_icon = nullptr;
+  engine::Image* image_account_desc_icon = nullptr;
+  engine::GameObject* tr_account_noti = nullptr;
+  engine::Text* txt_account_connect_button = nullptr;
+  engine::Text* txt_account_desc = nullptr;
+  engine::Button* btn_connect_account = nullptr;
+  engine::Text* txt_facebook_login = nullptr;
+  engine::Image* image_facebook_login = nullptr;
+  engine::Button* btn_facebook_login = nullptr;
+  engine::GameObject* connect_account_desc_root = nullptr;
+  engine::GameObject* tr_linkdevice = nullptr;
+  engine::GameObject* btn_coupon = nullptr;
+
+  // The account texts by index: connected, not connected, connect success
+  // (unused here), connect failure.
+  static const std::vector<int32_t> account_str_ids_aos;
+  std::vector<int32_t> account_str_ids;
+  // Bind hints: the Facebook account or the game-services one leads.
+  static constexpr int32_t kBindFacebook = 2;
+  static constexpr int32_t kBindPrimary = 3;
 
   void InitSingleton() override;
   void Show() override;
@@ -82,6 +109,30 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnLanguage();
   void OnSelectLanguageComplete(int new_lang);
 
+  // Account block (UIOption.Account.cpp): the two sign-ins, rename, device
+  // link, logout and withdrawal.
+  void updateAccount();
+  void RefreshRenameState();
+  void OnBtnConnectAccount();
+  void OnBtnFacebookLogin();
+  void OnBtnRename();
+  void OnBtnLinkDevice();
+  void OnBtnLogout();
+  void OnBtnWithdraw();
+
+  // Links and small buttons (UIOption.Links.cpp).
+  void OnBtnSurvey();
+  void OnBtnHomepage();
+  void OnBtnFacebookPage();
+  void OnBtnAgreement();
+  void OnBtnPrivacyPolicy();
+  void OnBtnGDPR_Privacy_Notice();
+  void OnBtnServiceCenter();
+  void OnBtnReadyToDev();
+  void OnBtnCoupon();
+  // Hands an https page to the browser; anything else opens nothing.
+  static bool OpenWebPage(const std::string& url);
+
   bool bTurnOnAlam() const { return _turnOnAlam; }
   void set_bTurnOnAlam(bool on);
   bool matchVibrate() const { return _matchVibrate; }
@@ -96,6 +147,10 @@ class UIOption : public UISingleton<UIOption> {
   void StoreLanguage() const;
   void RefreshChangeCCState();
   void RefreshCCText(int64_t remain_seconds);
+  void OnPrimarySignIn(bool succeeded);
+  void OnWithdrawReply(const std::shared_ptr<MsgPackMessage>& reply);
+  void LeaveForStartup();
+  bool Refused() const;
 
   bool _turnOnAlam = true;
   bool _matchVibrate = true;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MainControl.h"
+#include "engine/app/Application.h"
 #include "engine/app/DeviceState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
@@ -44,6 +45,8 @@
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
 #include "userdata/LocalPref.h"
@@ -96,6 +99,8 @@ class OptionsTest : public uitest::PopupTest {
     screens = OptionSamples::BuildOptionScreens(*ui_root);
     screens.option->InitSingleton();
     screens.language->InitSingleton();
+    screens.rename->InitSingleton();
+    screens.coupon->InitSingleton();
     answers = std::make_unique<SampleAnswers>(PROJECT_DATA_DIR);
     HttpClient::SetTransport([this](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
                                     HttpClient::Callback on_reply) {
@@ -329,10 +334,10 @@ class OptionsCountryTest : public OptionsTest {
     UserDataManager::DestroyInstance();
     OptionsTest::TearDown();
   }
-  void AnswerCheck(std::function<void(MsgPackMessage&)> fill) {
-    answers->SetOverride(MessageID::CountryCodeChangeCheck, [fill](const MsgPackMessage&) {
+  void AnswerCheck(std::function<void(MsgPackMessage&)> fill, int32_t result = NetConst::Result_OK) {
+    answers->SetOverride(MessageID::CountryCodeChangeCheck, [fill, result](const MsgPackMessage&) {
       auto m = std::make_shared<MsgPackMessage>();
-      m->put("result", MsgPackValue(NetConst::Result_OK));
+      m->put("result", MsgPackValue(result));
       fill(*m);
       return m;
     });
@@ -349,6 +354,7 @@ TEST_F(OptionsCountryTest, TheChecksReplyOpensTheListShowsTheWaitOrEndsTheCheck)
     std::function<void(MsgPackMessage&)> fill;
     bool list;
     bool toast;
+    int32_t result = NetConst::Result_OK;
   };
   const std::vector<Case> cases = {
       {"zero", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("0"))); }, true, false},
@@ -356,11 +362,16 @@ TEST_F(OptionsCountryTest, TheChecksReplyOpensTheListShowsTheWaitOrEndsTheCheck)
       {"missing", [](MsgPackMessage&) {}, false, false},
       {"a number, not text", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(0)); }, false, false},
       {"not a number", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("soon"))); }, false, false},
+      // Refusals end the check too, whatever else the reply holds: the
+      // button takes the next press.
+      {"refused 18", [](MsgPackMessage& m) { m.put("remain_tick", MsgPackValue(std::string("0"))); }, false, false,
+       NetConst::ErrorCode::INVALID_CONDITION},
+      {"refused 44", [](MsgPackMessage&) {}, false, false, 44},
   };
   UIOption& option = Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AnswerCheck(c.fill);
+    AnswerCheck(c.fill, c.result);
     ui.Tap("UIOption/Panel/Country/Change");
     Settle();
     EXPECT_FALSE(option.cc_check_in_flight());
@@ -385,6 +396,28 @@ TEST_F(OptionsCountryTest, WhileAChangeIsNotAllowedTheButtonIsGreyAndCountsDown)
   EXPECT_TRUE(ui.StepUntil([&] { return option.btn_change_cc->enabled(); }, 60));
   EXPECT_EQ(option.txt_change_cc_title->text(), StringManager::FindUIString("MENU_BUTTON_OPTION"));
   EXPECT_TRUE(ui.Widget<engine::Image>("UIOption/Panel/Country/Change")->materialName().empty());
+}
+
+// Only https pages reach the browser: a plain or script address, an empty
+// one (a key without a row) or a bare scheme opens nothing. Korean takes
+// the "_kr" member of a pair.
+TEST_F(OptionsTest, TheLinksOpenOnlyHttpsPagesAndKoreanTakesItsOwnMember) {
+  reftest::LoadFresh({Strings(AllYes()),
+                      {"RefClientConfig", R"json({"c":["name","id","n_value","s_value"],"r":[["official_site_url", 1459521355, 0.0, "https://home.example/en"],["official_site_url_kr", -1648123173, 0.0, "https://home.example/ko"],["end_user_agreement_url", -1302130134, 0.0, "http://plain.example/terms"],["survey_url", -673620214, 0.0, "javascript:alert(1)"],["facebook_fan_page_url", 454353988, 0.0, "https://"]]})json"}});
+  engine::Application::ClearOpenedURLs();
+  UIOption& option = Open();
+  ui.Tap("UIOption/Panel/Links/Homepage");
+  ui.Tap("UIOption/Panel/Links/Terms");
+  ui.Tap("UIOption/Panel/Links/Privacy");
+  option.OnBtnSurvey();
+  option.OnBtnFacebookPage();
+  EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{"https://home.example/en"});
+  StringManager::set_cur_language_type(StringManager::KO);
+  ui.Tap("UIOption/Panel/Links/Homepage");
+  StringManager::set_cur_language_type(StringManager::EN);
+  EXPECT_EQ(engine::Application::openedURLs().back(), "https://home.example/ko");
+  EXPECT_EQ(engine::Application::openedURLs().size(), 2u);
+  engine::Application::ClearOpenedURLs();
 }
 
 // The operator object needs an operator; logout and withdrawal follow the

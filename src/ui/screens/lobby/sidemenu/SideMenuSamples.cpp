@@ -110,18 +110,19 @@ void BuildRightBar(UISideMenu* side, Vector2f screen) {
   auto* attendance = board.button->AddComponent<UIMenu_Button_Attendance>();
   attendance->tr_noti = board.badge;
   attendance->icon_attendance = board.button->GetComponent<engine::Image>();
-  Slot coupon = MakeSlot("Coupon", bar, at(4), from, "icon_side_coupon", [side] { side->OnBtnCoupon(); });
+  Slot story = MakeSlot("Story", bar, at(4), from, "icon_side_story", [] {});
+  story.button->AddComponent<UIMenu_Button_Story>()->tr_story_noti = story.badge;
   Slot video = MakeSlot("Youtube", bar, at(5), from, "icon_side_youtube", [side] { side->OnBtnYouTube(); });
   video.button->AddComponent<UIMenu_Button_Youtube>()->tr_noti = video.badge;
   Slot services = MakeSlot("PlayAchievement", bar, at(6), from, "icon_side_play_achievement",
                            [side] { side->OnBtnPlayAchievement(); });
-  Slot story = MakeSlot("Story", bar, at(7), from, "icon_side_story", [] {});
-  story.button->AddComponent<UIMenu_Button_Story>()->tr_story_noti = story.badge;
-  const Slot* slots[] = {&plug, &wardrobe, &quests, &board, &coupon, &video, &services, &story};
+  // The last slot is kept free for a later button.
+  Slot spare{Rect("Spare", bar, at(7), {kButton, kButton}), nullptr, nullptr};
+  const Slot* slots[] = {&plug, &wardrobe, &quests, &board, &story, &video, &services, &spare};
   for (size_t i = 0; i < UISideMenu::kRightSlots; ++i) side->btns_right[i] = slots[i]->slot;
 }
 
-// Two rows of three left of the right bar's foot.
+// Two rows left of the right bar's foot.
 void BuildRightBottom(UISideMenu* side, Vector2f screen) {
   engine::GameObject* group = side->right_bottom =
       Rect("RightBottom", side->gameObject(), {screen.x / 2 - 80, -600}, {3 * kStep, 2 * kStep});
@@ -132,6 +133,7 @@ void BuildRightBottom(UISideMenu* side, Vector2f screen) {
   mail.button->AddComponent<UIMenu_Button_Mail>()->noti_root = mail.badge;
   MakeSlot("Ranking", group, at(0, 1), kSlideFrom, "icon_side_ranking", [side] { side->OnBtnRanking(); });
   MakeSlot("BattleRecord", group, at(0, 2), kSlideFrom, "icon_side_battle_record", [side] { side->OnBtnBattleRecord(); });
+  MakeSlot("Coupon", group, at(0, 3), kSlideFrom, "icon_side_coupon", [side] { side->OnBtnCoupon(); });
   Slot chat = MakeSlot("Discord", group, at(1, 0), kSlideFrom, "icon_side_discord", [side] { side->OnBtnDiscord(); });
   chat.button->AddComponent<UIMenu_Button_Discord>()->tr_noti = chat.badge;
   MakeSlot("Submenu", group, at(1, 1), kSlideFrom, "icon_side_submenu", [side] { side->OnBtnSubmenu(); });

@@ -14,6 +14,7 @@
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/rooms/RoomHandOver.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/rooms/RoomKit.h"
@@ -54,7 +55,7 @@ void UIFriendshipMatch_Confirm::Show() {
   hero.Build();
   SetActive(tr_map_tooltip, false);
   UpdateRequest();
-  hero.Draw(my_hero_icon, my_hero_name);
+  hero.Draw(my_hero_icon, my_hero_name, my_hero_edge);
   SetControls(true);
   UISingleton<UIFriendshipMatch_Confirm>::Show();
 }
@@ -70,6 +71,10 @@ void UIFriendshipMatch_Confirm::UpdateRequest() {
   if (opponent_hero_icon != nullptr) {
     RoomKit::Picture(opponent_hero_icon, OpponentIcon(record->opponent_hero, record->opponent_hero_skin));
   }
+  if (opponent_hero_edge != nullptr) {
+    opponent_hero_edge->Setup(record->opponent_hero_edge);
+    opponent_hero_edge->OnEdgeAnimation();
+  }
   if (request_msg != nullptr) request_msg->set_text(record->request_msg);
   SetActive(icon_map_info, false);
   if (!RefDataManager::ContainsRefData<RefMatchMap>(record->map_id)) return;
@@ -83,12 +88,12 @@ void UIFriendshipMatch_Confirm::UpdateRequest() {
 
 void UIFriendshipMatch_Confirm::OnBtnLeft() {
   hero.Left();
-  hero.Draw(my_hero_icon, my_hero_name);
+  hero.Draw(my_hero_icon, my_hero_name, my_hero_edge);
 }
 
 void UIFriendshipMatch_Confirm::OnBtnRight() {
   hero.Right();
-  hero.Draw(my_hero_icon, my_hero_name);
+  hero.Draw(my_hero_icon, my_hero_name, my_hero_edge);
 }
 
 void UIFriendshipMatch_Confirm::OnBtnPointerDown() { SetActive(tr_map_tooltip, true); }

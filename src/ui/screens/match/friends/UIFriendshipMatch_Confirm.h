@@ -12,6 +12,7 @@
 
 class UIBlurredBackground;
 struct UserFriendshipMatch;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class GameObject;
@@ -31,6 +32,8 @@ class UIFriendshipMatch_Confirm : public UISingleton<UIFriendshipMatch_Confirm>,
   engine::Text* txt_map_name = nullptr;
   engine::GameObject* tr_map_tooltip = nullptr;
   engine::Image* my_hero_icon = nullptr;
+  UICardHeroEdge* my_hero_edge = nullptr;
+  UICardHeroEdge* opponent_hero_edge = nullptr;
   engine::Text* my_hero_name = nullptr;
   engine::GameObject* icon_map_info = nullptr;
   // Every control of the screen, live or not together.

@@ -43,18 +43,18 @@ void UIFriendshipMatch_Request::Show(int32_t friend_user_id, const std::string& 
   if (input_msg != nullptr) input_msg->set_text(StringManager::FindUIString("FRIENDSHIP_MATCH_REQUEST_DEFAULT"));
   map.Open();
   hero.Build();
-  hero.Draw(img_hero, txt_hero_name);
+  hero.Draw(img_hero, txt_hero_name, hero_edge);
   UISingleton<UIFriendshipMatch_Request>::Show();
 }
 
 void UIFriendshipMatch_Request::OnBtnLeft() {
   hero.Left();
-  hero.Draw(img_hero, txt_hero_name);
+  hero.Draw(img_hero, txt_hero_name, hero_edge);
 }
 
 void UIFriendshipMatch_Request::OnBtnRight() {
   hero.Right();
-  hero.Draw(img_hero, txt_hero_name);
+  hero.Draw(img_hero, txt_hero_name, hero_edge);
 }
 
 bool UIFriendshipMatch_Request::CheckMessage() const {

@@ -12,6 +12,7 @@
 class UIBlurredBackground;
 struct FriendGameData;
 struct FriendShardData;
+class UICardHeroEdge;
 namespace engine {
 class Image;
 class InputField;
@@ -27,6 +28,7 @@ class UIFriendshipMatch_Request : public UISingleton<UIFriendshipMatch_Request> 
   engine::Text* txt_desc = nullptr;
   engine::InputField* input_msg = nullptr;
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   engine::Text* txt_hero_name = nullptr;
   UIBlurredBackground* background = nullptr;
   RoomMapChoice map;
@@ -42,6 +44,7 @@ class UIFriendshipMatch_Request : public UISingleton<UIFriendshipMatch_Request> 
   // profile); none clears it.
   void SetupFriendDate(std::shared_ptr<FriendGameData> game, std::shared_ptr<FriendShardData> shard);
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(int32_t friend_user_id, const std::string& friend_name, bool guild_ship_match);
   void OnBtnLeft();
   void OnBtnRight();

@@ -62,6 +62,7 @@ void UIFriendshipMatch_Waiting::ShowJoin_GuildShip(std::shared_ptr<CardItem> her
   _friend_shard_data = nullptr;
   _friend_game_data = nullptr;
   RoomKit::HeroIcon(img_hero, _hero_card.get());
+  RoomKit::HeroEdge(hero_edge, _hero_card != nullptr ? _hero_card->ref_id : 0);
   if (txt_title != nullptr) txt_title->set_text(StringManager::FindUIString("GUILD_MATCH_TITLE"));
   if (txt_desc != nullptr) txt_desc->set_text(StringManager::FindUIString("GUILD_MATCH_WAITING"));
   if (MatchStarter* starter = MatchStarter::instance()) starter->Start_PrivateMatch_EnterRoom(this);
@@ -117,6 +118,7 @@ void UIFriendshipMatch_Waiting::Show(int32_t friend_user_id, std::shared_ptr<Car
   // A guild room waits without the blurred backdrop, over a greyed lobby.
   if (background != nullptr) background->gameObject()->SetActive(!(guild_ship_match && friend_user_id == 0));
   RoomKit::HeroIcon(img_hero, _hero_card.get());
+  RoomKit::HeroEdge(hero_edge, _hero_card != nullptr ? _hero_card->ref_id : 0);
   const bool friend_texts = !guild_ship_match || _friend_game_data != nullptr;
   if (txt_title != nullptr) {
     txt_title->set_text(StringManager::FindUIString(friend_texts ? "FRIENDSHIP_MATCH_REQUEST_TITLE" : "GUILD_MATCH_TITLE"));

@@ -17,6 +17,7 @@ class UIBlurredBackground;
 struct CardItem;
 struct FriendGameData;
 struct FriendShardData;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class GameObject;
@@ -28,6 +29,7 @@ class Text;
 class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   engine::Text* txt_title = nullptr;
   engine::Text* txt_desc = nullptr;
   engine::Button* btn_cancel = nullptr;
@@ -64,6 +66,7 @@ class UIFriendshipMatch_Waiting : public UISingleton<UIFriendshipMatch_Waiting>,
   static const char* FailureKey(int32_t result, bool guild_join = false);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(int32_t friend_user_id, std::shared_ptr<CardItem> hero_card, int32_t map_id, const std::string& request_msg,
             bool guild_ship_match, int32_t match_type_id);
   // Enters the guild mate's room joined from the guild chat; not shown.

@@ -1,5 +1,7 @@
 #include "ui/screens/match/rooms/RoomHeroChoice.h"
 
+#include "ui/screens/match/rooms/RoomKit.h"
+
 #include <algorithm>
 
 #include "engine/ui/graphics/Image.h"
@@ -111,7 +113,7 @@ std::shared_ptr<CardItem> RoomHeroChoice::Current() const {
   return _hero_list[static_cast<size_t>(_cur_selected)];
 }
 
-void RoomHeroChoice::Draw(engine::Image* icon, engine::Text* name) const {
+void RoomHeroChoice::Draw(engine::Image* icon, engine::Text* name, UICardHeroEdge* edge) const {
   const auto card = Current();
   if (card == nullptr) return;
   if (card->ref_id != 0) {
@@ -122,5 +124,6 @@ void RoomHeroChoice::Draw(engine::Image* icon, engine::Text* name) const {
     if (icon != nullptr) icon->set_sprite(kRandomSprite);
     if (name != nullptr) name->set_text(StringManager::FindUIString("BATTLE_HERONAME_RANDOM"));
   }
+  RoomKit::HeroEdge(edge, card->ref_id);
   UserDataManager::instance().ChangeHero(card->ref_id);
 }

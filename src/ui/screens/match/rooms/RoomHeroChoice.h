@@ -10,6 +10,7 @@
 
 struct CardItem;
 class RefActor;
+class UICardHeroEdge;
 namespace engine {
 class Image;
 class Text;
@@ -31,8 +32,9 @@ class RoomHeroChoice {
   void Build();
   void Left();
   void Right();
-  // The icon and name of the choice; the player's current hero becomes it.
-  void Draw(engine::Image* icon, engine::Text* name) const;
+  // The icon, name and edge of the choice; the player's current hero
+  // becomes it.
+  void Draw(engine::Image* icon, engine::Text* name, UICardHeroEdge* edge) const;
   // The chosen entry (reference id 0 for the random hero).
   std::shared_ptr<CardItem> Current() const;
 

@@ -54,6 +54,14 @@ struct RoomHooks {
                      const std::string& mime)>
       share;
 
+  // The guild page after the 3v3 room closed (its own re-check and the
+  // social page's appearance); empty: the plain re-check above.
+  std::function<void()> guild_page_leave_room;
+  // The guild chat's cell of the live 3v3 room: a member's new hero (member
+  // id, hero, edge, skin) and a departure redrawn there.
+  std::function<void(int32_t, int32_t, int32_t, int32_t)> chat_item_change_hero;
+  std::function<void()> chat_item_leave;
+
   static RoomHooks& Get() {
     static RoomHooks hooks;
     return hooks;

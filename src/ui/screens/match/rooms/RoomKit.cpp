@@ -10,7 +10,10 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/rooms/RoomHeroChoice.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/honor/HonorSystem.h"
 #include "userdata/cards/CardItem.h"
 
 namespace RoomKit {
@@ -47,6 +50,13 @@ void HeroIcon(engine::Image* icon, const CardItem* hero) {
   }
   const auto sprite = hero->icon_sprite();
   icon->set_sprite(sprite != nullptr ? sprite->name : std::string());
+}
+
+void HeroEdge(UICardHeroEdge* edge, int32_t hero_ref_id) {
+  if (edge == nullptr) return;
+  const auto row = hero_ref_id != 0 ? UserDataManager::instance().honor_system_manager().GetHeroEdge(hero_ref_id) : nullptr;
+  edge->Setup(row.get());
+  edge->OnEdgeAnimation();
 }
 
 void Picture(engine::Image* image, const std::string& icon) {

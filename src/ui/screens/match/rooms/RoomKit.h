@@ -9,6 +9,7 @@
 #include <string_view>
 
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -27,6 +28,9 @@ void WarnFormat(std::string_view key, std::initializer_list<std::string> args);
 // Another type leaves the rule label as it was.
 void RuleName(engine::Text* text, int32_t match_type);
 void HeroIcon(engine::Image* icon, const CardItem* hero);
+// The honour frame the player's wins with a hero earned (none for the
+// random hero or without a row), its animation played.
+void HeroEdge(UICardHeroEdge* edge, int32_t hero_ref_id);
 // The sprite of an icon name, the name itself when the packs lack it.
 void Picture(engine::Image* image, const std::string& icon);
 void Live(engine::Button* button, bool live);

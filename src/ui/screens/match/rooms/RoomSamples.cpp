@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
@@ -54,6 +56,17 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
 
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
   return Panel(name, parent, at, size, {1, 1, 1, 1});
+}
+
+// The honour frame over a hero picture: hidden until the hero's edge is set.
+UICardHeroEdge* EdgeOn(engine::Image* hero) {
+  engine::GameObject* o = hero->gameObject();
+  auto* edge = o->AddComponent<UICardHeroEdge>();
+  const Vector2f size = o->GetComponent<engine::RectTransform>()->size();
+  edge->icon_hero_edge = Picture("HeroEdge", o, {0, 0}, {size.x + 16, size.y + 16});
+  edge->icon_hero_edge->gameObject()->SetActive(false);
+  edge->ani_hero_edge = o->AddComponent<engine::Animator>();
+  return edge;
 }
 
 // A full-screen layer: a blurred backdrop that takes the taps outside the
@@ -100,6 +113,7 @@ UIPrivateMatch* BuildChoice(engine::GameObject& ui_root) {
   screen->background = background;
   Label("Title", panel, {0, 480}, {800, 70}, 44, "Private match");
   screen->img_hero = Picture("Hero", panel, {0, 280}, {280, 280});
+  screen->ui_hero_edge = EdgeOn(screen->img_hero);
   screen->txt_hero_name = Label("HeroName", panel, {0, 110}, {600, 50}, 34, "");
   Tap("HeroLeft", panel, {-300, 280}, {90, 120}, [screen] { screen->OnBtnHeroLeft(); }, "<", kArrow);
   Tap("HeroRight", panel, {300, 280}, {90, 120}, [screen] { screen->OnBtnHeroRight(); }, ">", kArrow);
@@ -127,6 +141,7 @@ UIPrivateMatch_Create* BuildCreate(engine::GameObject& ui_root) {
   screen->background = background;
   const RoomView view = BuildRoomView(panel, "Room created");
   screen->img_hero = view.hero;
+  screen->ui_hero_edge = EdgeOn(view.hero);
   screen->map_image = view.map;
   screen->map_name = view.map_name;
   screen->rule_name = view.rule;
@@ -145,6 +160,7 @@ UIPrivateMatch_Join* BuildJoin(engine::GameObject& ui_root) {
   screen->background = background;
   Label("Title", panel, {0, 480}, {800, 70}, 44, "Join a room");
   screen->img_hero = Picture("Hero", panel, {0, 250}, {260, 260});
+  screen->ui_hero_edge = EdgeOn(screen->img_hero);
   Label("CodeCaption", panel, {0, 40}, {700, 44}, 28, "Type the room code");
   screen->input_field = WidgetSamples::BuildInputField(panel, "Code", {0, -60}, {600, 100});
   screen->input_field->set_characterLimit(8);
@@ -160,6 +176,7 @@ UIPrivateMatch_Waiting* BuildWaiting(engine::GameObject& ui_root) {
   screen->background = background;
   const RoomView view = BuildRoomView(panel, "Waiting for the other player");
   screen->img_hero = view.hero;
+  screen->ui_hero_edge = EdgeOn(view.hero);
   screen->map_image = view.map;
   screen->map_name = view.map_name;
   screen->rule_name = view.rule;
@@ -190,6 +207,7 @@ UIWaitingRoom_Slot* BuildMemberCard(engine::GameObject* parent, Vector2f at) {
   slot->img_banner = Panel("Banner", slot->tr_root, {0, 0}, {260, 550}, {0.35f, 0.40f, 0.55f, 1});
   slot->btn_hero = Tap("Hero", slot->tr_root, {0, 120}, {200, 200}, [] {}, "", {1, 1, 1, 1});
   slot->img_hero_icon = slot->btn_hero->gameObject()->GetComponent<engine::Image>();
+  slot->hero_edge = EdgeOn(slot->img_hero_icon);
   slot->img_player_icon = Picture("PlayerIcon", slot->tr_root, {0, -80}, {90, 90});
   slot->txt_user_name = Label("Name", slot->tr_root, {0, -170}, {250, 50}, 28, "");
   slot->tr_host = Panel("Host", slot->tr_root, {-90, 240}, {80, 50}, {0.9f, 0.75f, 0.2f, 1})->gameObject();
@@ -226,6 +244,7 @@ UIFriendshipMatch_Request* BuildFriendRequest(engine::GameObject& ui_root) {
   screen->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44, "");
   screen->txt_desc = Label("Desc", panel, {0, 400}, {800, 60}, 30, "");
   screen->img_hero = Picture("Hero", panel, {0, 220}, {240, 240});
+  screen->hero_edge = EdgeOn(screen->img_hero);
   screen->txt_hero_name = Label("HeroName", panel, {0, 75}, {600, 50}, 32, "");
   Tap("HeroLeft", panel, {-300, 220}, {90, 120}, [screen] { screen->OnBtnLeft(); }, "<", kArrow);
   Tap("HeroRight", panel, {300, 220}, {90, 120}, [screen] { screen->OnBtnRight(); }, ">", kArrow);
@@ -251,6 +270,7 @@ UIFriendshipMatch_Waiting* BuildFriendWaiting(engine::GameObject& ui_root) {
   screen->rt_pivot = panel->GetComponent<engine::RectTransform>();
   screen->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44, "");
   screen->img_hero = Picture("Hero", panel, {0, 200}, {260, 260});
+  screen->hero_edge = EdgeOn(screen->img_hero);
   screen->txt_desc = Label("Desc", panel, {0, -40}, {800, 60}, 30, "");
   screen->btn_cancel = Tap("Cancel", panel, {0, -440}, {340, 110}, [screen] { screen->OnBtnCancel(); }, "Cancel");
   return screen;
@@ -263,6 +283,7 @@ UIFriendshipMatch_Confirm* BuildFriendConfirm(engine::GameObject& ui_root) {
   screen->background = background;
   screen->request_title = Label("Title", panel, {0, 480}, {820, 70}, 38, "");
   screen->opponent_hero_icon = Picture("OpponentHero", panel, {-220, 290}, {220, 220});
+  screen->opponent_hero_edge = EdgeOn(screen->opponent_hero_icon);
   screen->request_msg = Label("Message", panel, {0, 140}, {800, 60}, 30, "");
   engine::Button* map = Tap("Map", panel, {220, 290}, {260, 200}, [] {}, "", {1, 1, 1, 1});
   screen->img_map = map->gameObject()->GetComponent<engine::Image>();
@@ -271,6 +292,7 @@ UIFriendshipMatch_Confirm* BuildFriendConfirm(engine::GameObject& ui_root) {
   screen->tr_map_tooltip = Panel("MapTooltip", panel, {220, 20}, {320, 240}, {0.1f, 0.1f, 0.12f, 0.95f})->gameObject();
   screen->img_map_info = Picture("Minimap", screen->tr_map_tooltip, {0, 0}, {300, 220});
   screen->my_hero_icon = Picture("MyHero", panel, {0, -110}, {220, 220});
+  screen->my_hero_edge = EdgeOn(screen->my_hero_icon);
   screen->my_hero_name = Label("MyHeroName", panel, {0, -245}, {600, 44}, 30, "");
   screen->controls = {
       Tap("Left", panel, {-300, -110}, {90, 120}, [screen] { screen->OnBtnLeft(); }, "<", kArrow),

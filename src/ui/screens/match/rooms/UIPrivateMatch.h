@@ -11,6 +11,7 @@
 #include "ui/screens/match/rooms/RoomMapChoice.h"
 
 class UIBlurredBackground;
+class UICardHeroEdge;
 namespace engine {
 class GameObject;
 class Image;
@@ -22,6 +23,7 @@ class UIPrivateMatch : public UISingleton<UIPrivateMatch> {
   static constexpr std::array<std::string_view, 1> rule_ids = {"PRIVATE_MATCH_RULE_NORMAL"};
 
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::Text* txt_hero_name = nullptr;
   engine::Text* txt_rule = nullptr;
   std::array<engine::GameObject*, 2> btn_select_rule{};
@@ -49,7 +51,7 @@ class UIPrivateMatch : public UISingleton<UIPrivateMatch> {
   int32_t RoomType() const;
 
  private:
-  void UpdateHero() { hero.Draw(img_hero, txt_hero_name); }
+  void UpdateHero() { hero.Draw(img_hero, txt_hero_name, ui_hero_edge); }
   void UpdateRule();
   // The chosen hero, unless this client may not use it (its popup shown).
   std::shared_ptr<CardItem> UsableHero() const;

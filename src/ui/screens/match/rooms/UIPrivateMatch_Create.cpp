@@ -33,6 +33,7 @@ void UIPrivateMatch_Create::Show(std::shared_ptr<CardItem> hero_card, const RefM
   _match_type = match_type;
   _match_room_created = false;
   RoomKit::HeroIcon(img_hero, _hero_card.get());
+  RoomKit::HeroEdge(ui_hero_edge, _hero_card != nullptr ? _hero_card->ref_id : 0);
   RoomKit::Picture(map_image, map.icon);
   if (map_name != nullptr) map_name->set_text(StringManager::GetMatchMapName(map.id));
   RoomKit::RuleName(rule_name, match_type);

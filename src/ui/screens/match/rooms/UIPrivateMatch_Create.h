@@ -15,6 +15,7 @@
 class RefMatchMap;
 class UIBlurredBackground;
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -26,6 +27,7 @@ class UIPrivateMatch_Create : public UISingleton<UIPrivateMatch_Create>, public 
   static constexpr const char* screenShotName = "screenshot.png";
 
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::Image* map_image = nullptr;
   engine::Text* map_name = nullptr;
   engine::Text* rule_name = nullptr;
@@ -43,6 +45,7 @@ class UIPrivateMatch_Create : public UISingleton<UIPrivateMatch_Create>, public 
   int32_t _server_id = 0;
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card, const RefMatchMap& map, int32_t match_type);
   void HideNLockAni() override;
   void OnBtnCancel();

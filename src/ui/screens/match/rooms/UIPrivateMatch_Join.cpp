@@ -40,6 +40,7 @@ void UIPrivateMatch_Join::Show(std::shared_ptr<CardItem> hero_card) {
   if (background != nullptr) background->SnapScreen();
   _hero_card = std::move(hero_card);
   RoomKit::HeroIcon(img_hero, _hero_card.get());
+  RoomKit::HeroEdge(ui_hero_edge, _hero_card != nullptr ? _hero_card->ref_id : 0);
   if (input_field != nullptr) input_field->set_text({});
   RoomKit::Live(btn_close, true);
   RoomKit::Live(btn_enter_room, true);

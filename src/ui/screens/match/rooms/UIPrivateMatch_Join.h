@@ -11,6 +11,7 @@
 
 class UIBlurredBackground;
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -20,6 +21,7 @@ class InputField;
 class UIPrivateMatch_Join : public UISingleton<UIPrivateMatch_Join>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::InputField* input_field = nullptr;
   engine::Button* btn_close = nullptr;
   engine::Button* btn_enter_room = nullptr;
@@ -32,6 +34,7 @@ class UIPrivateMatch_Join : public UISingleton<UIPrivateMatch_Join>, public Matc
   static const char* JoinErrorKey(int32_t result);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card);
   void OnShowComplete();
   void OnBtnClose();

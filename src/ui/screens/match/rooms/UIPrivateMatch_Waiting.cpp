@@ -49,6 +49,7 @@ void UIPrivateMatch_Waiting::Show(std::shared_ptr<CardItem> hero_card) {
   if (starter == nullptr) return;
   if (background != nullptr) background->SnapScreen();
   RoomKit::HeroIcon(img_hero, hero_card.get());
+  RoomKit::HeroEdge(ui_hero_edge, hero_card != nullptr ? hero_card->ref_id : 0);
   if (const RefMatchMap* map = MapRow(starter->map_id())) {
     RoomKit::Picture(map_image, map->icon);
     if (map_name != nullptr) map_name->set_text(StringManager::GetMatchMapName(map->id));

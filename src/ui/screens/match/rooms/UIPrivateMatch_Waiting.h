@@ -12,6 +12,7 @@
 
 class UIBlurredBackground;
 struct CardItem;
+class UICardHeroEdge;
 namespace engine {
 class Button;
 class Image;
@@ -21,6 +22,7 @@ class Text;
 class UIPrivateMatch_Waiting : public UISingleton<UIPrivateMatch_Waiting>, public MatchStarterListener {
  public:
   engine::Image* img_hero = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
   engine::Image* map_image = nullptr;
   engine::Text* map_name = nullptr;
   engine::Text* rule_name = nullptr;
@@ -32,6 +34,7 @@ class UIPrivateMatch_Waiting : public UISingleton<UIPrivateMatch_Waiting>, publi
   static const char* WaitErrorKey(int32_t result);
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(std::shared_ptr<CardItem> hero_card);
   void Hide() override;
   void OnBtnCancel();

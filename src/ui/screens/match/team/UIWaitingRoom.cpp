@@ -14,6 +14,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/rooms/RoomKit.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -110,6 +111,7 @@ engine::Routine UIWaitingRoom::PlayEntry(UIWaitingRoom_Slot* slot) {
   while (social_shown && !social_shown()) co_await engine::NextFrame();
   slot->ResetTrigger();
   slot->SetTrigger(slot->is_ready() || slot->is_host() ? "idle" : "cancel");
+  if (slot->hero_edge != nullptr) slot->hero_edge->OnEdgeAnimation();
 }
 
 void UIWaitingRoom::BringIntoView() {
@@ -250,10 +252,15 @@ void UIWaitingRoom::OnBtnChangeHero(int32_t ref_id) {
 void UIWaitingRoom::ChangeHeroAck(int32_t ref_id, int32_t edge_id, int32_t skin_id) {
   if (_my_member_slot != nullptr) _my_member_slot->ChangeHero(ref_id, edge_id, skin_id);
   UserDataManager::instance().ChangeHero(ref_id);
+  const auto& banner = RoomHooks::Get().chat_item_change_hero;
+  if (banner && _my_member_slot != nullptr) banner(_my_member_slot->member_id(), ref_id, edge_id, skin_id);
 }
 
 void UIWaitingRoom::ChangeHeroInfo(int32_t member_id, int32_t ref_id, int32_t edge_id, int32_t skin_id) {
-  if (UIWaitingRoom_Slot* slot = SlotOf(member_id)) slot->ChangeHero(ref_id, edge_id, skin_id);
+  UIWaitingRoom_Slot* slot = SlotOf(member_id);
+  if (slot == nullptr) return;
+  slot->ChangeHero(ref_id, edge_id, skin_id);
+  if (const auto& banner = RoomHooks::Get().chat_item_change_hero) banner(member_id, ref_id, edge_id, skin_id);
 }
 
 void UIWaitingRoom::LeaveWaitingRoomInfo(int32_t leave_member_id, int32_t, int32_t host_id) {
@@ -266,6 +273,7 @@ void UIWaitingRoom::LeaveWaitingRoomInfo(int32_t leave_member_id, int32_t, int32
   }
   SetFunctionToButton();
   CheckHost();
+  if (const auto& banner = RoomHooks::Get().chat_item_leave) banner();
 }
 
 void UIWaitingRoom::OnBtnLeaveRoom() { TeamMatchStarter::instance().LeaveWaitingRoom(_room_id); }
@@ -283,7 +291,11 @@ void UIWaitingRoom::CloseRoom(bool keep_members) {
   Hide();
   _interactable = false;
   const RoomHooks& hooks = RoomHooks::Get();
-  if (hooks.guild_page_check_room) hooks.guild_page_check_room();
+  if (hooks.guild_page_leave_room) {
+    hooks.guild_page_leave_room();
+  } else if (hooks.guild_page_check_room) {
+    hooks.guild_page_check_room();
+  }
   if (hooks.social_buttons_grey) hooks.social_buttons_grey(false);
   if (hooks.keep_screen_on) hooks.keep_screen_on(false);
 }

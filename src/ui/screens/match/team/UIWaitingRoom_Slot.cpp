@@ -11,6 +11,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "ui/framework/preview/HeroSkinLooks.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/match/rooms/RoomHeroChoice.h"
 #include "userdata/UserDataManager.h"
@@ -47,6 +48,11 @@ void UIWaitingRoom_Slot::Awake() {
   img_player_icon = PartLink::Own(img_player_icon, self);
   txt_user_name = PartLink::Own(txt_user_name, self);
   btn_hero = PartLink::Own(btn_hero, self);
+  hero_edge = PartLink::Own(hero_edge, self);
+  if (hero_edge != nullptr) {
+    hero_edge->icon_hero_edge = PartLink::Own(hero_edge->icon_hero_edge, self);
+    hero_edge->ani_hero_edge = PartLink::Own(hero_edge->ani_hero_edge, self);
+  }
   animator = PartLink::Own(animator, self);
 }
 
@@ -86,6 +92,7 @@ void UIWaitingRoom_Slot::RefreshState() {
     img_hero_icon->set_raycastTarget(_is_mine);
   }
   if (btn_hero != nullptr) btn_hero->set_interactable(_is_mine);
+  if (hero_edge != nullptr) hero_edge->Setup(_member_info->member_hero_edge_id);
   if (img_player_icon != nullptr) img_player_icon->set_sprite(PlayerIcon(_member_info->memeber_icon_ref_id));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "match/online/TeamRoomScreens.h"
 
+class UICardHeroEdge;
 namespace engine {
 class Animator;
 class Button;
@@ -27,6 +28,7 @@ class UIWaitingRoom_Slot : public engine::Component {
   engine::GameObject* tr_mine = nullptr;
   engine::Image* img_banner = nullptr;
   engine::Image* img_hero_icon = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   // The hero icon's touch: live on the own card only.
   engine::Button* btn_hero = nullptr;
   engine::Image* img_player_icon = nullptr;

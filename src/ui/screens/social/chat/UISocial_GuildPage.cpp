@@ -204,9 +204,9 @@ void UISocial_GuildPage::CheckWaitingRoom() {
 }
 
 void UISocial_GuildPage::LeaveWaitingRoom() {
+  CheckWaitingRoom();
   UISocial* social = UISocial::instance();
   if (social == nullptr || social->show_animation == nullptr) return;
-  CheckWaitingRoom();
   social->show_animation->AppearAnimation();
 }
 
