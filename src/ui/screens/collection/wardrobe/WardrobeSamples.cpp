@@ -12,7 +12,10 @@
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
+#include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeSkinTabs.h"
 
 namespace WardrobeSamples {
 namespace {
@@ -79,6 +82,10 @@ Screens Build(engine::GameObject& ui_root) {
     engine::Image* mark = Box("New", tab->gameObject(), {120, 30}, {30, 30}, kMark, "badge_new");
     wardrobe->tr_new_noti.push_back(mark->gameObject());
   }
+  out.heroes = WardrobeSkinTabs::HeroTab(panel, panel_size);
+  wardrobe->arr_ui_base[UIWardrobe::kHeroTab] = out.heroes;
+  out.castle = WardrobeSkinTabs::CastleTab(panel, panel_size);
+  wardrobe->arr_ui_base[UIWardrobe::kCastleTab] = out.castle;
   out.emoticons = EmoticonTab(panel, panel_size);
   wardrobe->arr_ui_base[UIWardrobe::kEmoticonTab] = out.emoticons;
   // Below the popups, notices and locks.
