@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "actors/BaseActor.h"
-#include "actors/templates/ActorTemplateLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -158,10 +157,7 @@ TEST_F(HeroSkinTabTest, AWornSkinWithoutItsPortraitIsPutBackToTheBasicSkinOnTheS
 
 TEST_F(HeroSkinTabTest, ASaleWindowThatClosesMovesTheSkinToItsNextPriceWithinASecond) {
   auto& shared = const_cast<SharedDataManager&>(UserDataManager::instance().shared_data_manager());
-  auto closing = Window(100001, true, 500);
-  closing->outgame_promotion_begin_tick = -kSkinHour;
-  closing->outgame_promotion_end_tick = kSkinHour;
-  SharedDataManager::Update(shared.dic_client_skin, {closing});
+  SharedDataManager::Update(shared.dic_client_skin, {Window(100001, true, 500)});
   Open(UIWardrobe::kHeroTab);
   ui.Tap(*Skin(100001).gameObject());
   Settle();
@@ -169,15 +165,11 @@ TEST_F(HeroSkinTabTest, ASaleWindowThatClosesMovesTheSkinToItsNextPriceWithinASe
   EXPECT_TRUE(Shown(Tab().tr_btn_root[UIHeroSkin_Select::kPriceButton]));
   clock.Advance(600);
   Frames(2);
-  EXPECT_NE(Skin(100001).skin_info()->product_type(), SkinInfo::kInGameDiscount);
-  EXPECT_FALSE(Shown(Tab().tr_btn_root[UIHeroSkin_Select::kPriceButton]));
+  EXPECT_EQ(Skin(100001).skin_info()->product_type(), SkinInfo::kNotOnSale);
+  EXPECT_FALSE(Tab().btn_confirm->interactable());
 }
 
 TEST_F(HeroSkinTabTest, ThePreviewStandsWalksAndAttacksAStepEveryTwoSeconds) {
-  {
-    engine::LogCapture quiet;
-    ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine.templates());
-  }
   Open(UIWardrobe::kHeroTab);
   ui.Tap(*Skin(100001).gameObject());
   Frames(5);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/presentation/TeamColorData.h"
+#include "actors/templates/ActorTemplateLoader.h"
 #include "engine/rendering/Texture.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
@@ -34,11 +35,15 @@ class SkinTabsTest : public CollectionScreenTest {
  protected:
   void SetUp() override {
     CollectionScreenTest::SetUp();
+    {
+      engine::LogCapture quiet;  // the skins' models
+      ActorTemplateLoader::LoadDirectory(PROJECT_DATA_DIR "/templates", engine.templates());
+    }
     auto key = [](int i) { return std::to_string(Const::MatchConfig_Casual_EarlyAccessCards[static_cast<size_t>(i)]); };
     reftest::LoadTables({
-        {"RefActor", R"({"c":["id","type","rarity","unlock_league_ref_id","portrait_main","actor_data","icon","move_speed"],"r":[
-          [1,1,0,0,"castle_a","","",0],[1000,3,5,2,"p_dereze","hero_dereze","i_dereze",1.5],[1001,3,5,2,"p_zovoru","hero_zovoru","i_zovoru",1],
-          [1002,3,5,2,"p_zoro","hero_zoro","i_zoro",1],[1003,3,5,99,"p_late","a_late","i_late",1],[1004,3,5,99,"p_early","a_early","i_early",1]]})"},
+        {"RefActor", R"({"c":["id","type","rarity","unlock_league_ref_id","portrait_main","actor_data","icon","move_speed","scale"],"r":[
+          [1,1,0,0,"castle_a","","",0,1],[1000,3,5,2,"p_dereze","hero_dereze","i_dereze",1.5,1],[1001,3,5,2,"p_zovoru","hero_zovoru","i_zovoru",1,1],
+          [1002,3,5,2,"p_zoro","hero_zoro","i_zoro",1,1],[1003,3,5,99,"p_late","a_late","i_late",1,1],[1004,3,5,99,"p_early","a_early","i_early",1,1]]})"},
         {"RefMatchConfig", R"({"c":["id","value"],"r":[[)" + key(0) + ",1001.0],[" + key(1) + ",1004.0]]}"},
         {"RefSkin", R"({"c":["skin_id","target_actor","view_sequence","team_color","param1","param2","param3"],"r":[
           [100001,1000,3,false,"hero_dereze","p_dereze_red","i_dereze_red"],[100002,1000,1,false,"","p_dereze_soon","i_soon"],
@@ -52,6 +57,13 @@ class SkinTabsTest : public CollectionScreenTest {
     auto& shared = const_cast<SharedDataManager&>(UserDataManager::instance().shared_data_manager());
     SharedDataManager::Update(shared.dic_client_skin, {Window(100001, true), Window(100003, false), Window(100201, true),
                                                        Window(101, true), Window(102, true)});
+    auto discount = std::make_shared<ClientSkinDiscount>();
+    discount->season_year = 2026;
+    discount->season_seq = 2;
+    discount->discount_hero_skin_id = {100001};
+    discount->discount_castle_skin_id = {102};
+    SharedDataManager::Update(shared.dic_client_skin_dc, {discount});
+    Sync(json::parse(R"({"/user": {"/skin": {"/system": {"": {"c": ["season_year","season_seq"], "r": [[2026,2]]}}}}})"));
     Cards("[7001,1000,1,1,0,false],[7001,1003,1,1,0,false]");
     Wearing("");
     BuildIcons();

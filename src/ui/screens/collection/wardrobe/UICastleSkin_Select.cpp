@@ -95,7 +95,10 @@ void UICastleSkin_Select::Hide() {
 
 void UICastleSkin_Select::SetSkinItem(int index, UICastleSkin_Slot* slot) {
   if (slot == nullptr || index < 0 || index >= static_cast<int>(_list_castle_skin.size())) return;
-  slot->Setup(_list_castle_skin[static_cast<size_t>(index)]);
+  SkinInfo* skin = _list_castle_skin[static_cast<size_t>(index)];
+  // A recycled cell taking another skin folds.
+  if (slot == _select_item_slot && slot->skin_info() != skin) _select_item_slot = nullptr;
+  slot->Setup(skin);
 }
 
 void UICastleSkin_Select::OnBtnSlotClick(UICastleSkin_Slot* slot) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/LayoutElement.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int32_t kTier2 = 2;
 constexpr float kCheckEvery = 1.0f;
+constexpr float kBuyEffectTimeout = 3.0f;
 
 UICastleSkin_Slot::Fill& SharedFill() {
   static UICastleSkin_Slot::Fill fill;
@@ -110,11 +112,19 @@ void UICastleSkin_Slot::Setup(SkinInfo* skin) {
   RefreshState();
   if (txt_skin_name != nullptr) txt_skin_name->set_text(StringManager::GetSkinName(skin->string_key()));
   if (txt_skin_desc != nullptr) txt_skin_desc->set_text(StringManager::GetSkinDesc(skin->string_key()));
+  // The list asks its cells again as it scrolls to the one just unfolded:
+  // that cell stays open.
+  const UICastleSkin_Select* tab = UICastleSkin_Select::instance();
+  const bool open = tab != nullptr && tab->select_item_slot() == this;
   if (item_desc != nullptr) {
     item_desc->Setup(skin, _skin_state);
-    item_desc->Hide();
+    if (open) {
+      item_desc->Show();
+    } else {
+      item_desc->Hide();
+    }
   }
-  SetHeight(folded_height);
+  SetHeight(open ? unfolded_height : folded_height);
   const bool sale_shown = sale_item != nullptr && sale_item->gameObject()->activeSelf();
   SetActive(tr_new_noti, !sale_shown && SkinManager_Client::instance().CheckSkinNoti(skin->actor_id(), skin->skin_id()));
   CheckTime();
@@ -160,6 +170,7 @@ void UICastleSkin_Slot::CheckTime() {
 }
 
 void UICastleSkin_Slot::Update() {
+  if (_buy_effect_deadline != 0.0f && Now() >= _buy_effect_deadline) OnAnimationProcess(0);
   if (_next_update_time != 0.0f && Now() >= _next_update_time) CheckTime();
 }
 
@@ -193,11 +204,18 @@ void UICastleSkin_Slot::BuyComplete() {
   _skin_state = SkinManager_Client::kPossession;
   RefreshState();
   SetActive(tr_buy_effect, true);
-  if (tr_buy_effect == nullptr) OnAnimationProcess(0);
+  // An effect without an animation reports at once; one whose event never
+  // comes still lets the lock go after its time.
+  if (tr_buy_effect == nullptr || tr_buy_effect->GetComponent<engine::Animator>() == nullptr) {
+    OnAnimationProcess(0);
+    return;
+  }
+  _buy_effect_deadline = Now() + kBuyEffectTimeout;
 }
 
 void UICastleSkin_Slot::OnAnimationProcess(int index) {
   if (index != 0) return;
+  _buy_effect_deadline = 0.0f;
   SetActive(tr_buy_effect, false);
   if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
   if (UICastleSkin_Select* tab = UICastleSkin_Select::instance()) tab->DirectEquip();

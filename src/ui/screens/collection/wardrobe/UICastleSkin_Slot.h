@@ -60,5 +60,6 @@ class UICastleSkin_Slot : public engine::Component {
   SkinInfo* _skin_info = nullptr;
   int32_t _skin_state = 0;
   float _next_update_time = 0.0f;
+  float _buy_effect_deadline = 0.0f;
   int _list_index = -1;
 };

@@ -120,9 +120,18 @@ void UIHeroSkin_Select::ActiveMap(bool active) {
 
 void UIHeroSkin_Select::ScrollGround(float dt) {
   if (!_move_map || tr_move_map_root == nullptr) return;
+  const float step = dt * _hero_move_speed * move_map_speed;
+  // Interface ground moves by its anchored position, a scene one locally.
+  if (auto* rect = tr_move_map_root->GetComponent<engine::RectTransform>()) {
+    Vector2f at = rect->anchoredPosition();
+    at.y += step;
+    if (at.y >= _map_bottom_max) at.y = _map_top_max;
+    rect->SetAnchoredPosition(at);
+    return;
+  }
   engine::Transform& ground = tr_move_map_root->transform();
   Vector3f at = ground.localPosition();
-  at.y += dt * _hero_move_speed * move_map_speed;
+  at.y += step;
   if (at.y >= _map_bottom_max) at.y = _map_top_max;
   ground.SetLocalPosition(at);
 }

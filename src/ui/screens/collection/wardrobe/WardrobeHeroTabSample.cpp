@@ -2,9 +2,13 @@
 // under it, the portrait on the left, the preview on its ground on the
 // right, the name, the notice and the buy or equip button below.
 
+#include <algorithm>
 #include <string>
 
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,6 +31,7 @@ namespace {
 using namespace CollectionSampleParts;
 
 constexpr float kIcon = 110;
+constexpr float kPreviewHalfHeight = 60.0f;
 constexpr engine::Color kSelect{1.0f, 0.85f, 0.2f, 0.9f};
 constexpr engine::Color kGround{0.32f, 0.42f, 0.25f, 1.0f};
 
@@ -95,14 +100,25 @@ void Preview(UIHeroSkin_Select* tab, engine::GameObject* o, Vector2f at, Vector2
   Box("Back", frame, {0, 0}, size, kPanel);
   frame->AddComponent<engine::RectMask2D>();
   tab->tr_ingame_root = Rect("InGame", frame, {0, 0}, size);
-  tab->tr_move_map_root = Rect("Ground", tab->tr_ingame_root, {0, -size.y}, {size.x, size.y * 2});
+  tab->tr_move_map_root = Rect("Ground", tab->tr_ingame_root, {0, -size.y / 2}, {size.x, size.y * 2});
   for (int i = 0; i < 4; ++i) {
     Box("Tile" + std::to_string(i), tab->tr_move_map_root, {0, -size.y * 0.75f + static_cast<float>(i) * size.y / 2},
         {size.x, size.y / 2 - 8}, kGround);
   }
-  tab->_map_top_max = -size.y;
-  tab->_map_bottom_max = 0;
-  tab->tr_ingame_skin_root = Rect("Actor", tab->tr_ingame_root, {0, 0}, {10, 10});
+  // Two tiles on, the ground looks the same: it wraps a tile pair back.
+  tab->_map_top_max = -size.y / 2;
+  tab->_map_bottom_max = size.y / 2;
+  tab->move_map_speed = 60;  // interface pixels per unit of the hero's speed
+  // The hero is drawn by a camera of its own into the picture over the
+  // ground; the hero stands under that camera.
+  const float view = std::min(size.x, size.y) * 0.8f;
+  engine::GameObject* lens = Rect("PreviewCamera", tab->tr_ingame_root, {0, 0}, {10, 10});
+  auto* camera = lens->AddComponent<engine::Camera>();
+  camera->set_targetTexture(engine::RenderTextures::Create(256, 256, 16));
+  camera->set_orthographicSize(kPreviewHalfHeight);
+  tab->tr_ingame_skin_root = Rect("Actor", lens, {0, -kPreviewHalfHeight * 0.5f}, {10, 10});
+  auto* picture = Rect("View", tab->tr_ingame_root, {0, 0}, {view, view})->AddComponent<engine::RawImage>();
+  picture->set_texture(camera->targetTexture());
   tab->tr_ingame_root->SetActive(false);
 }
 
