@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -67,6 +68,7 @@ void UICastleSkin_Slot::Awake() {
   tr_buy_effect = PartLink::OwnObject(tr_buy_effect, self);
   sale_item = OwnSale(sale_item, self);
   item_desc = PartLink::Own(item_desc, self);
+  tr_head = PartLink::OwnObject(tr_head, self);
   if (engine::GameObject* head = PartLink::FindByName(self, "Head")) {
     if (auto* press = head->GetComponent<engine::Button>()) {
       press->RemoveAllListeners();
@@ -174,10 +176,22 @@ void UICastleSkin_Slot::Update() {
   if (_next_update_time != 0.0f && Now() >= _next_update_time) CheckTime();
 }
 
+// The list centres a cell in the height it asks for: the head and the
+// panel move up by half the growth, so the head stays at the top.
 void UICastleSkin_Slot::SetHeight(float height) {
   if (height <= 0.0f) return;
   auto* layout = gameObject()->GetComponent<engine::LayoutElement>();
   if (layout != nullptr) layout->set_preferredHeight(height);
+  const float shift = (height - folded_height) * 0.5f;
+  const float by = shift - _shift;
+  _shift = shift;
+  if (by == 0.0f) return;
+  for (engine::GameObject* part : {tr_head, item_desc != nullptr ? item_desc->gameObject() : nullptr}) {
+    auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) continue;
+    const Vector2f at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x, at.y + by});
+  }
 }
 
 void UICastleSkin_Slot::ShowDesc() {

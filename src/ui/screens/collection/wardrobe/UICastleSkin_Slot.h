@@ -31,6 +31,8 @@ class UICastleSkin_Slot : public engine::Component {
   engine::GameObject* tr_buy_effect = nullptr;
   UICastleSkin_Desc* item_desc = nullptr;
   UISaleItem* sale_item = nullptr;
+  // The part that stays at the cell's top as it unfolds (layout).
+  engine::GameObject* tr_head = nullptr;
   // The cell's height folded and unfolded.
   float folded_height = 0.0f;
   float unfolded_height = 0.0f;
@@ -61,5 +63,7 @@ class UICastleSkin_Slot : public engine::Component {
   int32_t _skin_state = 0;
   float _next_update_time = 0.0f;
   float _buy_effect_deadline = 0.0f;
+  // How far the head and the panel are moved up from their folded places.
+  float _shift = 0.0f;
   int _list_index = -1;
 };

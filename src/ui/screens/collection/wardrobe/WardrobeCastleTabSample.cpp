@@ -38,7 +38,7 @@ UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
 }
 
 UICastleSkin_Desc* Desc(engine::GameObject* cell, float width) {
-  engine::GameObject* o = Rect("Desc", cell, {0, -kFolded / 2 - (kUnfolded - kFolded) / 2 + 10}, {width, kUnfolded - kFolded});
+  engine::GameObject* o = Rect("Desc", cell, {0, -kFolded / 2 - (kUnfolded - kFolded) / 2}, {width, kUnfolded - kFolded});
   Box("Back", o, {0, 0}, {width, kUnfolded - kFolded - 10}, kPanel);
   auto* desc = o->AddComponent<UICastleSkin_Desc>();
   const float step = width / (kTiers + 1);
@@ -68,6 +68,7 @@ UICastleSkin_Slot* Cell(engine::GameObject* parent, float width) {
   head->AddComponent<engine::RaycastTarget>();
   auto* press = head->AddComponent<engine::Button>();
   auto* slot = o->AddComponent<UICastleSkin_Slot>();
+  slot->tr_head = head;
   slot->folded_height = kFolded;
   slot->unfolded_height = kUnfolded;
   slot->icon_skin = Box("Castle", head, {-width / 2 + 100, 0}, {160, 160}, {0.85f, 0.85f, 0.9f, 1.0f});
@@ -85,8 +86,8 @@ UICastleSkin_Slot* Cell(engine::GameObject* parent, float width) {
 }  // namespace
 
 UICastleSkin_Select* CastleTab(engine::GameObject* panel, Vector2f size) {
-  const Vector2f tab_size{size.x - 40, size.y - 200};
-  engine::GameObject* o = Rect("CastleTab", panel, {0, -60}, tab_size);
+  const Vector2f tab_size{size.x - 40, size.y - 230};
+  engine::GameObject* o = Rect("CastleTab", panel, {0, -75}, tab_size);
   auto* tab = o->AddComponent<UICastleSkin_Select>();
   engine::GameObject* list_object = Rect("List", o, {0, 0}, tab_size);
   list_object->AddComponent<engine::RaycastTarget>();
@@ -94,6 +95,7 @@ UICastleSkin_Select* CastleTab(engine::GameObject* panel, Vector2f size) {
   auto* list = list_object->AddComponent<engine::LoopScrollRect>();
   list->content = Rect("Content", list_object, {0, 0}, tab_size)->GetComponent<engine::RectTransform>();
   list->cell_template = Cell(list_object, tab_size.x - 20)->gameObject();
+  list->cell_template->SetActive(false);
   list->cell_spacing = kFolded;
   list->visibleCells = static_cast<int>(tab_size.y / kFolded) + 2;
   tab->lsr = list;

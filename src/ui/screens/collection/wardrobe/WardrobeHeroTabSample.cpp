@@ -138,8 +138,8 @@ void Button(UIHeroSkin_Select* tab, engine::GameObject* o, Vector2f at) {
 }  // namespace
 
 UIHeroSkin_Select* HeroTab(engine::GameObject* panel, Vector2f size) {
-  const Vector2f tab_size{size.x - 40, size.y - 200};
-  engine::GameObject* o = Rect("HeroTab", panel, {0, -60}, tab_size);
+  const Vector2f tab_size{size.x - 40, size.y - 230};
+  engine::GameObject* o = Rect("HeroTab", panel, {0, -75}, tab_size);
   auto* tab = o->AddComponent<UIHeroSkin_Select>();
   const float top = tab_size.y / 2;
   HeroRow(tab, o, {0, top - 80}, tab_size.x - 20);
