@@ -96,6 +96,12 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
   icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
+  // The castle at tiers 1 to 3 in its basic look and in the sample skin.
+  for (const std::string castle : {"portrait_townhall", "castle_stone"}) {
+    for (int tier = 1; tier <= 3; ++tier) {
+      icons->sprite_townhall.push_back(std::make_shared<IconSprite>(IconSprite{castle + std::to_string(tier)}));
+    }
+  }
   o->SetActive(true);
   return icons;
 }

@@ -60,7 +60,8 @@ void UICastleSkin_Select::RefreshCurrentCastleSkinSlot() {
   }
   SkinInfo* basic = Skins().GetBasicSkinInfo(SkinInfo::kCastle);
   UIWardrobe* wardrobe = UIWardrobe::instance();
-  if (basic == nullptr || wardrobe == nullptr) return;
+  // The basic look missing its picture too: asking again would change nothing.
+  if (basic == nullptr || basic == worn || wardrobe == nullptr) return;
   const int32_t checked = worn->skin_id();
   wardrobe->SkinEquip(*basic, [checked] { ShowCastleButton(checked); });
 }
