@@ -27,6 +27,7 @@
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
+#include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/options/OptionSamples.h"
 
 namespace {
@@ -128,6 +129,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
+  HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);

@@ -1,0 +1,15 @@
+#pragma once
+// The hero screens built by code for the client's scene and tests, in
+// placeholder looks.
+
+namespace engine {
+class GameObject;
+}
+class UINewUnitAppear;
+
+namespace HeroSamples {
+
+// The new-unit reveal over the whole screen, not yet registered.
+UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root);
+
+}  // namespace HeroSamples
