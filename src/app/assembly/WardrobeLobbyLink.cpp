@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/heroes/UISelectHero.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/SkinManager_Client.h"
 
@@ -91,6 +93,23 @@ void LinkWardrobe() {
   };
 }
 
+// The 3v3 waiting room opens the hero chooser by name; its confirm is the
+// room's hero change.
+void LinkHeroes() {
+  LobbyHooks::SetScreen(
+      "UISelectHero",
+      [] { return UISelectHero::instance() != nullptr && UISelectHero::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UISelectHero* chooser = UISelectHero::instance()) chooser->Show();
+      },
+      [] {
+        if (UISelectHero* chooser = UISelectHero::instance()) chooser->Hide();
+      });
+  UISelectHero::hooks().change_hero = [](int32_t ref_id) {
+    if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);
+  };
+}
+
 }  // namespace
 
 namespace WardrobeLobbyLink {
@@ -98,11 +117,13 @@ namespace WardrobeLobbyLink {
 void Install() {
   LinkCatalogues();
   LinkWardrobe();
+  LinkHeroes();
 }
 
 void Uninstall() {
   SkinManager_Client::castle_sprite_exists = nullptr;
   HeroSkinLooks::catalogue_hooks() = {};
+  UISelectHero::hooks() = {};
   WardrobeHooks::Get() = {};
 }
 

@@ -6,7 +6,10 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
+#include "ui/screens/collection/heroes/UISelectHero.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace HeroSamples {
 
@@ -30,6 +33,26 @@ UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root) {
       {"hero_zoro", 1002, {0, 80, 0}, {1, 1, 1}, {0, -300, 0}},
   };
   return reveal;
+}
+
+UISelectHero* BuildSelectHero(engine::GameObject& ui_root) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* o = Rect("SelectHero", &ui_root, {0, 0}, screen);
+  Box("Shade", o, {0, 0}, screen, {0.0f, 0.0f, 0.0f, 0.6f});
+  auto* chooser = o->AddComponent<UISelectHero>();
+  engine::GameObject* panel = Rect("Panel", o, {0, 0}, {520, 560});
+  Box("Back", panel, {0, 0}, {520, 560}, kPanel);
+  engine::GameObject* edge = Rect("Edge", panel, {0, 60}, {250, 250});
+  auto* frame = edge->AddComponent<engine::Image>();
+  frame->set_color({0.9f, 0.75f, 0.3f, 1.0f});
+  chooser->hero_edge = edge->AddComponent<UICardHeroEdge>();
+  chooser->hero_edge->icon_hero_edge = frame;
+  chooser->img_hero_icon = Box("Icon", panel, {0, 60}, {220, 220}, {0.8f, 0.8f, 0.85f, 1.0f});
+  chooser->txt_hero_name = Label("Name", panel, {0, -110}, {440, 60}, 36);
+  Tap("Left", panel, {-200, 60}, {80, 120}, [chooser] { chooser->OnBtnLeft(); }, "<");
+  Tap("Right", panel, {200, 60}, {80, 120}, [chooser] { chooser->OnBtnRight(); }, ">");
+  Tap("Select", panel, {0, -210}, {260, 80}, [chooser] { chooser->OnBtnSelectHero(); }, "OK");
+  return chooser;
 }
 
 }  // namespace HeroSamples
