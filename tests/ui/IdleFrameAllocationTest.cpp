@@ -65,6 +65,10 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
+#include "ui/screens/collection/SkinTabsFixture.h"
+#include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
+#include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 
 namespace uitest {
 namespace {
@@ -453,6 +457,36 @@ TEST_F(ResearchIdle, IdleFramesOfTheResearchScreenAllocateNothing) {
   for (int i = 0; i < 100; ++i) engine.Tick(0.02);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// The wardrobe sits still on each tab: the hero tab with its preview
+// walking and attacking (warmed through a whole round of its steps), the
+// castle tab with a cell unfolded, the emoticon tab.
+using WardrobeIdle = collectionscreen::SkinTabsTest;
+TEST_F(WardrobeIdle, IdleFramesOfTheWardrobeAllocateNothingOnAnyTab) {
+  Open(UIWardrobe::kHeroTab);
+  for (UIHeroSkin_Select_Item* item : built.heroes->shown_skin_items()) {
+    if (item->skin_info()->skin_id() == 100001) item->OnBtnClick();
+  }
+  ASSERT_NE(built.heroes->hero_skin(), nullptr);
+  const int round = static_cast<int>((built.heroes->next_ingame_root_delay_time + 3 * built.heroes->next_ani_delay_time) / 0.02f);
+  auto idle = [this](int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    return g_allocations.load();
+  };
+  for (int i = 0; i < round; ++i) engine.Tick(0.02);
+  EXPECT_EQ(idle(round), 0) << "hero tab";
+  built.wardrobe->OnTap(UIWardrobe::kCastleTab);
+  Settle();
+  built.castle->OnBtnSlotClick(built.castle->lsr->cells()[1]->GetComponent<UICastleSkin_Slot>());
+  Settle();
+  EXPECT_EQ(idle(200), 0) << "castle tab";
+  built.wardrobe->OnTap(UIWardrobe::kEmoticonTab);
+  Settle();
+  EXPECT_EQ(idle(200), 0) << "emoticon tab";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
+#include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/options/OptionSamples.h"
 #include "ui/screens/match/search/SearchSamples.h"
 #include "ui/screens/match/result/ResultSamples.h"
@@ -99,6 +100,12 @@ Others_IconsData_Manager* BuildIcons(engine::Engine& engine) {
   }
   icons->sprite_log_global = std::make_shared<IconSprite>(IconSprite{"logo_global"});
   icons->sprite_select_random = std::make_shared<IconSprite>(IconSprite{"icon_card_hero_random"});
+  // The castle at tiers 1 to 3 in its basic look and in the sample skin.
+  for (const std::string castle : {"portrait_townhall", "castle_stone"}) {
+    for (int tier = 1; tier <= 3; ++tier) {
+      icons->sprite_townhall.push_back(std::make_shared<IconSprite>(IconSprite{castle + std::to_string(tier)}));
+    }
+  }
   o->SetActive(true);
   return icons;
 }
@@ -125,6 +132,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
   WardrobeSamples::Build(*scene.ui_root);
+  HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
+  HeroSamples::BuildSelectHero(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
   // The search screen's doors close over the result.

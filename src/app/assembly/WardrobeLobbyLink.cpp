@@ -7,13 +7,17 @@
 #include "engine/scene/GameObject.h"
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/heroes/UISelectHero.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
+#include "ui/framework/preview/HeroSkinLooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/SkinManager_Client.h"
 
@@ -34,6 +38,13 @@ void LinkCatalogues() {
     const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
     return icons == nullptr || icons->GetCastleSkin(name) != nullptr;
   };
+  // The previews and hero icons ask the catalogue for sales and new marks.
+  HeroSkinLooks::CatalogueHooks& looks = HeroSkinLooks::catalogue_hooks();
+  looks.discount_rate = [](int32_t ref_id) {
+    float rate = 0.0f;
+    return SkinManager_Client::instance().CheckDiscountActorID(ref_id, rate) ? rate : 0.0f;
+  };
+  looks.hero_noti = [](int32_t ref_id) { return SkinManager_Client::instance().CheckHeroNoti(ref_id); };
 }
 
 void LinkWardrobe() {
@@ -66,9 +77,36 @@ void LinkWardrobe() {
     }
     return ids;
   };
+  hooks.store_price = [](const std::string& key) {
+    const IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+    return store != nullptr ? store->GetLocalizedPriceString(key) : std::string();
+  };
+  hooks.castle_button_skin = [](int32_t skin_id) {
+    if (UIMenu_Button_CastleBottom* button = UIMenu_Button_CastleBottom::instance()) {
+      button->set_castle_skin_id(skin_id);
+      button->RefreshCastleIcon();
+    }
+  };
   hooks.emoticon_slot_count = [] {
     UIEmotion_Select* tab = UIEmotion_Select::instance();
     return tab != nullptr ? tab->my_emoticon_max_count() : UIEmotion_Select::kDefaultSlots;
+  };
+}
+
+// The 3v3 waiting room opens the hero chooser by name; its confirm is the
+// room's hero change.
+void LinkHeroes() {
+  LobbyHooks::SetScreen(
+      "UISelectHero",
+      [] { return UISelectHero::instance() != nullptr && UISelectHero::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UISelectHero* chooser = UISelectHero::instance()) chooser->Show();
+      },
+      [] {
+        if (UISelectHero* chooser = UISelectHero::instance()) chooser->Hide();
+      });
+  UISelectHero::hooks().change_hero = [](int32_t ref_id) {
+    if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);
   };
 }
 
@@ -79,10 +117,13 @@ namespace WardrobeLobbyLink {
 void Install() {
   LinkCatalogues();
   LinkWardrobe();
+  LinkHeroes();
 }
 
 void Uninstall() {
   SkinManager_Client::castle_sprite_exists = nullptr;
+  HeroSkinLooks::catalogue_hooks() = {};
+  UISelectHero::hooks() = {};
   WardrobeHooks::Get() = {};
 }
 

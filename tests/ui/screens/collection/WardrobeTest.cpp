@@ -12,6 +12,9 @@
 #include "ui/screens/collection/CollectionScreenFixture.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "ui/screens/collection/wardrobe/WardrobeSamples.h"
@@ -323,6 +326,43 @@ TEST_F(WardrobeTest, ABoughtEmoticonFillsTheFirstEmptySlot) {
   built.emoticons->BuyItemComplete(EmoticonManager_Client::instance().GetEmoticonInfo(3));
   EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 3, 0}));
   EXPECT_EQ(built.emoticons->list_emoticon_info()[2]->emoticon_id(), 3);  // among the owned ones
+}
+
+// The catalogue list's items through their own buttons, and the touch
+// watcher: a touch outside the slot row takes a picked emoticon out.
+TEST_F(WardrobeTest, TheCatalogueListPlacesOwnedEmoticonsAndATouchOutsideTheRowTakesOneOut) {
+  Slots("[1,5],[2,9],[3,3]", "[0,5],[1,9]");
+  EmoticonManager_Client::instance().RefreshUseEmoticon(4);
+  Open(UIWardrobe::kEmoticonTab);
+  auto item = [this](int32_t id) -> UIEmotion_Select_Item* {
+    for (engine::GameObject* row : built.emoticons->lsr_selection->cells()) {
+      if (!row->activeSelf()) continue;
+      for (UIEmotion_Select_Item* it : row->GetComponent<UIEmotion_Select_Row>()->items) {
+        if (it->gameObject()->activeSelf() && it->emoticon_info()->emoticon_id() == id) return it;
+      }
+    }
+    return nullptr;
+  };
+  ASSERT_NE(item(3), nullptr);
+  EXPECT_EQ(item(3)->state(), EmoticonManager_Client::kPossession);
+  EXPECT_TRUE(item(7)->btn_buy->gameObject()->activeSelf());
+  EXPECT_EQ(item(5)->state(), EmoticonManager_Client::kWearing);
+  ui.Tap(*item(3)->btn_equip->gameObject());  // held for placing
+  Settle();
+  EXPECT_TRUE(built.emoticons->holding());
+  ui.Tap(*Slot(2).gameObject());
+  Settle();
+  EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 3, 0}));
+  EXPECT_EQ(item(3)->state(), EmoticonManager_Client::kWearing);
+  ui.Tap(*Slot(0).gameObject());  // picked
+  Settle();
+  ui.Tap(*item(7)->gameObject());  // a touch in the list, outside the row
+  Settle();
+  EXPECT_FALSE(built.emoticons->holding());
+  EXPECT_EQ(Row(), (std::vector<int32_t>{0, 9, 3, 0}));
+  built.wardrobe->OnBtnClose();
+  Settle();
+  EXPECT_EQ(SentRow(), (std::vector<int32_t>{0, 9, 3, 0}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 
@@ -40,13 +41,19 @@ void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
     // A touch outside the row takes the picked emoticon out.
     Emoticons().SetEmoticonID(_current_pick_item->slot_id, EmoticonManager_Client::kEmpty);
     _current_pick_item->Setup(nullptr);
+    RefillList();
   }
   Cancel();
 }
 
 void UIEmotion_Select::Place(UIEmotion_Item& pick) {
   PlaySelect();
+  const bool replaced = pick.emoticon_info() != nullptr;
   Emoticons().SetEmoticonID(pick.slot_id, _held->emoticon_id());
+  // The placed item shows equipped; a replaced emoticon shows owned again.
+  if (_current_select_item != nullptr) _current_select_item->RefreshControls();
+  _current_select_item = nullptr;
+  if (replaced) RefillList();
   pick.Setup(_held);
   Cancel();
 }
@@ -88,5 +95,7 @@ void UIEmotion_Select::BuyItemComplete(const EmoticonInfo* bought) {
       if (item->slot_id == empty) item->Setup(bought);
     }
   }
+  _current_select_item = nullptr;
   SortList();
+  RefillList();
 }

@@ -1,10 +1,18 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenToRect.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
@@ -66,6 +74,7 @@ void UIEmotion_Select::Show() {
   Cancel();
   UIBase::Show();
   SortList();
+  RefillList();
   Emoticons().SetViewEmoticonID();
   if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshNoti(UIWardrobe::kEmoticonTab);
 }
@@ -122,4 +131,54 @@ void UIEmotion_Select::Cancel() {
   ShowArrows(-2);
   _current_pick_item = nullptr;
   _held = nullptr;
+  _current_select_item = nullptr;
+}
+
+void UIEmotion_Select::RefillList() {
+  if (lsr_selection == nullptr) return;
+  lsr_selection->totalCount = row_count();
+  lsr_selection->RefillCells(lsr_selection->firstRow());
+}
+
+void UIEmotion_Select::RefreshEquipItem() {
+  RefillList();
+  RedrawSlots();
+}
+
+bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]) {
+  bool shown = false;
+  for (size_t i = 0; i < 2; ++i) {
+    UIEmotion_Select_Item* item = arr_item[i];
+    if (item == nullptr) continue;
+    const size_t k = static_cast<size_t>(index) * 2 + i;
+    if (k >= _list_emoticon_info.size()) {
+      item->gameObject()->SetActive(false);
+      continue;
+    }
+    shown = item->Setup(_list_emoticon_info[k], true) || shown;
+  }
+  return shown;
+}
+
+bool UIEmotion_Select::TouchOnSlot(Vector2f screen) const {
+  for (const UIEmotion_Item* item : _list_my_select_item) {
+    const auto* rect = item->gameObject()->GetComponent<engine::RectTransform>();
+    if (rect == nullptr || !item->gameObject()->activeInHierarchy()) continue;
+    const std::optional<Vector2f> local = engine::ScreenPointToLocalPoint(*rect, screen);
+    if (local.has_value() && rect->rect().Contains(*local)) return true;
+  }
+  return false;
+}
+
+void UIEmotion_Select::Update() {
+  if (!holding() || !FieldInputModule::IsTouchDown(false)) return;
+  const engine::Input& input = engine().input();
+  Vector2f screen = input.mousePosition();
+  for (const engine::Touch& touch : input.touches()) {
+    if (touch.phase == engine::TouchPhase::Began) {
+      screen = touch.position;
+      break;
+    }
+  }
+  if (!TouchOnSlot(screen)) OnBtnPickEmoticon(nullptr);
 }

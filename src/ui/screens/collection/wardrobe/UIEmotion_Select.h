@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/maths/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
 class GameObject;
+class LoopScrollRect;
 }  // namespace engine
 class EmoticonInfo;
 class UIEmotion_Item;
+class UIEmotion_Select_Item;
 
 class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
  public:
@@ -23,6 +26,8 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   UIEmotion_Item* change_item = nullptr;
   UIEmotion_Item* select_item_source = nullptr;
   engine::GameObject* tr_select_item_root = nullptr;
+  // The catalogue list, two items to a row.
+  engine::LoopScrollRect* lsr_selection = nullptr;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -34,6 +39,15 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   void OnChangeUI(const EmoticonInfo* info, int32_t slot_id);
   void BuyItemComplete(const EmoticonInfo* bought);
   void EquipComplete();
+  // Fills a list row with entries index × 2 and the next; false when it
+  // shows none.
+  bool GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]);
+  void RefreshEquipItem();
+  void set_current_select_item(UIEmotion_Select_Item* item) { _current_select_item = item; }
+  UIEmotion_Select_Item* current_select_item() const { return _current_select_item; }
+  // A touch outside the slot row while holding or picking: taken out or
+  // cancelled (a touch on a slot is that slot's own press).
+  void Update() override;
   int32_t my_emoticon_max_count() const { return _my_emoticon_max_count; }
   const std::vector<UIEmotion_Item*>& list_my_select_item() const { return _list_my_select_item; }
   const std::vector<EmoticonInfo*>& list_emoticon_info() const { return _list_emoticon_info; }
@@ -51,6 +65,8 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   void Place(UIEmotion_Item& pick);
   void Exchange(UIEmotion_Item& a, UIEmotion_Item& b);
   void Cancel();
+  void RefillList();
+  bool TouchOnSlot(Vector2f screen) const;
 
   std::vector<UIEmotion_Item*> _list_my_select_item;
   std::vector<EmoticonInfo*> _list_emoticon_info;
@@ -59,4 +75,5 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   bool _init_emoticon_data = false;
   UIEmotion_Item* _current_pick_item = nullptr;
   const EmoticonInfo* _held = nullptr;
+  UIEmotion_Select_Item* _current_select_item = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/SkinManager_Client.h"
@@ -89,9 +90,11 @@ void UIWardrobe::RefreshNoti(int index) {
   engine::GameObject* mark = tr_new_noti[static_cast<size_t>(index)];
   const WardrobeHooks& hooks = WardrobeHooks::Get();
   switch (index) {
-    case kHeroTab:
-      mark->SetActive(hooks.tab_has_new && hooks.tab_has_new(kHeroTab));
+    case kHeroTab: {
+      const UIHeroSkin_Select* heroes = UIHeroSkin_Select::instance();
+      mark->SetActive(heroes != nullptr ? heroes->CheckTapNewNoti() : hooks.tab_has_new && hooks.tab_has_new(kHeroTab));
       break;
+    }
     case kCastleTab:
       mark->SetActive(SkinManager_Client::instance().CheckHeroNoti(SkinInfo::kCastle));
       break;
@@ -113,6 +116,7 @@ void UIWardrobe::OnBtnClose() {
   Play(Const::UISound_Default_Touch03);
   _current_index = -1;
   CloseTabs();
+  if (UIHeroSkin_Select* heroes = UIHeroSkin_Select::instance()) heroes->OnClose();
   SkinManager_Client::instance().SetupLocalData();
   EmoticonManager_Client::instance().SetupLocalData();
   const WardrobeHooks& hooks = WardrobeHooks::Get();
@@ -125,6 +129,7 @@ void UIWardrobe::OnBtnClose() {
 void UIWardrobe::HideNLockAni() {
   _current_index = -1;
   CloseTabs();
+  if (UIHeroSkin_Select* heroes = UIHeroSkin_Select::instance()) heroes->OnClose();
   SkinManager_Client::instance().SetupLocalData();
   EmoticonManager_Client::instance().SetupLocalData();
   if (const WardrobeHooks& hooks = WardrobeHooks::Get(); hooks.menu_badge_refresh) hooks.menu_badge_refresh();

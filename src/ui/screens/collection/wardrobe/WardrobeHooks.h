@@ -9,6 +9,7 @@
 #include <vector>
 
 class RefShop;
+class SkinInfo;
 
 struct WardrobeHooks {
   // Starts a store purchase: 0 started, 1 one already in progress, 2 the
@@ -27,6 +28,14 @@ struct WardrobeHooks {
   std::function<int32_t()> emoticon_slot_count;
   // Whether a tab has something new (hero skins: 0).
   std::function<bool(int32_t tab)> tab_has_new;
+  // The store's localised price of a product ("" when unknown).
+  std::function<std::string(const std::string& purchase_key)> store_price;
+  // Whether a skin's portrait model can be loaded; unset, any named one.
+  std::function<bool(const SkinInfo& skin)> skin_portrait_exists;
+  // The lobby castle's figure of that hero, after a skin was put on.
+  std::function<void(int32_t actor_id)> castle_hero_skin_refresh;
+  // The lobby's castle button shows that castle skin.
+  std::function<void(int32_t skin_id)> castle_button_skin;
 
   static WardrobeHooks& Get() {
     static WardrobeHooks hooks;

@@ -5,14 +5,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
+#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
+#include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
+#include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeSkinTabs.h"
 
 namespace WardrobeSamples {
 namespace {
@@ -36,6 +43,41 @@ UIEmotion_Item* SlotSource(engine::GameObject* parent, UIEmotion_Select* tab) {
   return slot;
 }
 
+// A catalogue item: its picture, its price button, its equip button and
+// its equipped mark.
+UIEmotion_Select_Item* CatalogueItem(engine::GameObject* parent, const std::string& name, Vector2f at, Vector2f size) {
+  engine::GameObject* o = Rect(name, parent, at, size);
+  Box("Back", o, {0, 0}, size, kBox);
+  auto* item = o->AddComponent<UIEmotion_Select_Item>();
+  item->icon = Box("Icon", o, {-size.x / 2 + 70, 0}, {110, 110}, {0.95f, 0.85f, 0.4f, 1.0f});
+  item->btn_buy = Tap("Buy", o, {size.x / 2 - 100, 0}, {170, 70}, nullptr);
+  item->icon_payment = Box("Currency", item->btn_buy->gameObject(), {-55, 0}, {40, 40}, {0.95f, 0.8f, 0.2f, 1.0f});
+  item->txt_price = Label("Price", item->btn_buy->gameObject(), {20, 0}, {120, 60}, 26);
+  item->btn_equip = Tap("Equip", o, {size.x / 2 - 100, 0}, {170, 70}, nullptr, "Equip");
+  item->tr_equipped = Label("Equipped", o, {size.x / 2 - 100, 0}, {170, 70}, 26, "Equipped")->gameObject();
+  return item;
+}
+
+engine::LoopScrollRect* CatalogueList(engine::GameObject* tab, Vector2f at, Vector2f size) {
+  engine::GameObject* view = Rect("Catalogue", tab, at, size);
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* list = view->AddComponent<engine::LoopScrollRect>();
+  list->content = Rect("Content", view, {0, 0}, size)->GetComponent<engine::RectTransform>();
+  constexpr float kRow = 150;
+  engine::GameObject* row = Rect("Row", view, {0, 0}, {size.x, kRow});
+  auto* cells = row->AddComponent<UIEmotion_Select_Row>();
+  const Vector2f item_size{size.x / 2 - 16, kRow - 14};
+  cells->items[0] = CatalogueItem(row, "Left", {-size.x / 4, 0}, item_size);
+  cells->items[1] = CatalogueItem(row, "Right", {size.x / 4, 0}, item_size);
+  row->SetActive(false);
+  list->cell_template = row;
+  list->cell_spacing = kRow;
+  list->visibleCells = static_cast<int>(size.y / kRow) + 2;
+  UIEmotion_Select_Row::RegisterMessages();
+  return list;
+}
+
 UIEmotion_Select* EmoticonTab(engine::GameObject* panel, Vector2f size) {
   engine::GameObject* o = Rect("EmoticonTab", panel, {0, -60}, {size.x - 40, size.y - 200});
   auto* tab = o->AddComponent<UIEmotion_Select>();
@@ -52,6 +94,7 @@ UIEmotion_Select* EmoticonTab(engine::GameObject* panel, Vector2f size) {
   auto* held = Rect("Held", tab->tr_change_root, {0, 0}, {kSlotSize, kSlotSize})->AddComponent<UIEmotion_Item>();
   held->icon = Box("Icon", held->gameObject(), {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
   tab->change_item = held;
+  tab->lsr_selection = CatalogueList(o, {0, -170}, {size.x - 80, size.y - 640});
   return tab;
 }
 
@@ -79,6 +122,10 @@ Screens Build(engine::GameObject& ui_root) {
     engine::Image* mark = Box("New", tab->gameObject(), {120, 30}, {30, 30}, kMark, "badge_new");
     wardrobe->tr_new_noti.push_back(mark->gameObject());
   }
+  out.heroes = WardrobeSkinTabs::HeroTab(panel, panel_size);
+  wardrobe->arr_ui_base[UIWardrobe::kHeroTab] = out.heroes;
+  out.castle = WardrobeSkinTabs::CastleTab(panel, panel_size);
+  wardrobe->arr_ui_base[UIWardrobe::kCastleTab] = out.castle;
   out.emoticons = EmoticonTab(panel, panel_size);
   wardrobe->arr_ui_base[UIWardrobe::kEmoticonTab] = out.emoticons;
   // Below the popups, notices and locks.

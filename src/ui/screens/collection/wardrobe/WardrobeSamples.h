@@ -5,7 +5,9 @@
 namespace engine {
 class GameObject;
 }
+class UICastleSkin_Select;
 class UIEmotion_Select;
+class UIHeroSkin_Select;
 class UIWardrobe;
 
 namespace WardrobeSamples {
@@ -13,6 +15,8 @@ namespace WardrobeSamples {
 struct Screens {
   UIWardrobe* wardrobe = nullptr;
   UIEmotion_Select* emoticons = nullptr;
+  UIHeroSkin_Select* heroes = nullptr;
+  UICastleSkin_Select* castle = nullptr;
 };
 
 // Under `ui_root`, below its popups and locks, not yet registered.
