@@ -123,7 +123,7 @@ void BuildSideBadges(engine::GameObject* bars, Vector2f screen) {
   chat.button->GetComponent<QButton>()->AddListener([discord] { discord->OnBtnClick(); });
   Badged plug = BadgedButton("Plug", bars, {right, 110}, "icon_side_plug");
   plug.button->AddComponent<UIMenu_Button_Plug>()->tr_noti = plug.badge;
-  Badged cards = BadgedButton("Cards", bars, {left, -240}, "icon_side_cards");
+  Badged cards = BadgedButton("Cards", bars, {left, -240}, "icon_side_cards", [] { LobbyHooks::Show("UIDeck"); });
   auto* castle_left = cards.button->AddComponent<UIMenu_Button_CastleLeft>();
   castle_left->tr_new = cards.badge;
   castle_left->btn_pivot = cards.button;
