@@ -111,6 +111,7 @@ void UIDeck::InitUserData() {
 
 void UIDeck::ResetLists() {
   _actor_list.clear();
+  _actor_rows.clear();
   _actor_coming_soon.clear();
   _actor_early_access.clear();
   _early_access_unlock_level = 3;
@@ -119,9 +120,24 @@ void UIDeck::ResetLists() {
 bool UIDeck::Actor_Early_Access(int32_t ref_id) { return Contains(_actor_early_access, ref_id); }
 
 const std::vector<const RefActor*>& UIDeck::GetRefActorList() {
-  if (!_actor_list.empty()) return _actor_list;
-  const auto* table = RefDataManager::GetRefDataDic<RefActor>();
-  if (table == nullptr) return _actor_list;
+  // The list holds the actor rows it points at; a table loaded anew (new
+  // reference data) no longer holds the first of them, and the list is
+  // made again from the new rows.
+  const auto* table = RefDataManager::FindRefDataDic<RefActor>();
+  if (!_actor_rows.empty()) {
+    const RefDataManager::Row& first = _actor_rows.front();
+    bool stale = table == nullptr || table->size() != _actor_table_size;
+    if (!stale) {
+      auto it = table->find(static_cast<const RefActor*>(first.get())->id);
+      stale = it == table->end() || it->second != first;
+    }
+    if (stale) {
+      _actor_list.clear();
+      _actor_rows.clear();
+    }
+  }
+  if (!_actor_list.empty() || table == nullptr) return _actor_list;
+  _actor_table_size = table->size();
   for (const auto& [id, item] : *table) {
     const auto* row = dynamic_cast<const RefActor*>(item.get());
     if (row == nullptr) continue;
@@ -133,7 +149,10 @@ const std::vector<const RefActor*>& UIDeck::GetRefActorList() {
     } else {
       taken = Actor_Early_Access(row->id);
     }
-    if (taken) _actor_list.push_back(row);
+    if (taken) {
+      _actor_list.push_back(row);
+      _actor_rows.push_back(item);
+    }
   }
   std::stable_sort(_actor_list.begin(), _actor_list.end(), [](const RefActor* a, const RefActor* b) {
     if (a->unlock_league_ref_id != b->unlock_league_ref_id) return a->unlock_league_ref_id < b->unlock_league_ref_id;
@@ -183,6 +202,7 @@ void UIDeck::CheckAndRefresh() {
   _game_data = data.game_data();
   _game_data_revision = _game_data->revision();
   RefreshCardSummery();
+  if (_card_item_my_castle == nullptr) _card_item_my_castle = std::make_shared<CardItem>(1, 1);
   _card_item_my_castle->ref_id = 1;
   _card_item_my_castle->level = data.castle_level();
   UpdateSlotRows();

@@ -25,6 +25,7 @@ class Text;
 }  // namespace engine
 
 class RefActor;
+class RefDataItem;
 class UIDeck_Desc;
 class UIDeck_SlotRow;
 class UIDeck_SlotRow_Item;
@@ -122,6 +123,8 @@ class UIDeck : public UISingleton<UIDeck> {
   int TabOf(const CardItem& card) const;
 
   static inline std::vector<const RefActor*> _actor_list;
+  static inline std::vector<std::shared_ptr<RefDataItem>> _actor_rows;
+  static inline size_t _actor_table_size = 0;
   static inline std::vector<int32_t> _actor_coming_soon;
   static inline std::vector<int32_t> _actor_early_access;
   static inline int32_t _early_access_unlock_level = 3;

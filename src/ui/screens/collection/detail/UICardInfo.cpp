@@ -77,6 +77,10 @@ void UICardInfo::InitSingleton() {
   }
   Shown(tr_actor_skill_tooltip, false);
   Shown(btn_showSkilltooltip, false);
+  // The screen starts on its stats page; the level-up mode keeps the page
+  // it finds.
+  Shown(layoutGroupPage[0], true);
+  Shown(layoutGroupPage[1], false);
 }
 
 void UICardInfo::OnDisable() {

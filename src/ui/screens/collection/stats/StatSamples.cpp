@@ -21,7 +21,7 @@ engine::Text* Left(engine::Text* t) {
 
 UICardStatSlot* RowTemplate(engine::GameObject* list, float width, float height) {
   engine::GameObject* o = Rect("StatRow", list, {0, 0}, {width, height});
-  o->AddComponent<engine::Image>()->set_color({0.93f, 0.89f, 0.80f, 1.0f});
+  o->AddComponent<engine::Image>()->set_color({0.30f, 0.26f, 0.22f, 1.0f});
   auto* slot = o->AddComponent<UICardStatSlot>();
   const float left = -width / 2;
   const int px = static_cast<int>(height * 0.5f);
@@ -29,7 +29,7 @@ UICardStatSlot* RowTemplate(engine::GameObject* list, float width, float height)
   slot->stat_name = Left(Label("Name", o, {left + height + width * 0.22f, 0}, {width * 0.44f, height}, px));
   const float value_x = width * 0.22f;
   slot->stat_value = Left(Label("Value", o, {value_x, 0}, {width * 0.44f, height}, px));
-  slot->stat_value->set_color({0.20f, 0.16f, 0.12f, 1.0f});
+  slot->stat_value->set_color({0.97f, 0.93f, 0.84f, 1.0f});
   slot->value_mana_icon = Box("ManaIcon", o, {width / 2 - height / 2 - 4, 0}, {height - 12, height - 12},
                               {0.35f, 0.55f, 0.95f, 1.0f}, "icon_mana");
   slot->tr_resource = Rect("Resource", o, {value_x, 0}, {width * 0.44f, height});
@@ -44,7 +44,7 @@ UICardStatSlot* RowTemplate(engine::GameObject* list, float width, float height)
       Left(Label("UpgradeTime", slot->tr_tier_upgrade, {width * 0.12f, 0}, {width * 0.2f, height}, px));
   for (engine::Text* t : {slot->stat_mana, slot->stat_time, slot->stat_tier_upgrade_unlock_count,
                           slot->stat_tier_upgrade_unlock_time}) {
-    t->set_color({0.20f, 0.16f, 0.12f, 1.0f});
+    t->set_color({0.97f, 0.93f, 0.84f, 1.0f});
   }
   o->SetActive(false);
   return slot;

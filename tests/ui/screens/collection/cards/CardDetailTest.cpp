@@ -165,10 +165,12 @@ TEST_F(CardDetailTest, ACounterSlotOpensItsCardAtLevelOneAndCloseIsIgnoredInTheT
 }
 
 TEST_F(CardDetailTest, ScreenshotOfAnOwnedHeroInLevelUpModeWithGainsAndAShortPurse) {
-  Card(1008)->count = 5;
+  Card(1008)->count = 25;  // enough copies (20), too little gold: the cost in red
   SetGold(10);
   Detail().Show(Card(1008), UICardInfo::ShowType::Upgrade);
   Settle();
+  EXPECT_TRUE(Detail().btn_upgrade->interactable());
+  EXPECT_EQ(Detail().upgrade_cost->color(), (engine::Color{0.93f, 0.25f, 0.22f, 1.0f}));
   EXPECT_TRUE(Detail().tr_skin_parent->activeSelf());
   bool green = false;
   for (UICardStatSlot* row : Detail().stat_upgrade->stat_list()) {

@@ -37,8 +37,6 @@ class CardViewsTest : public CollectionScreenTest {
                         {"RefHeroSkill", ReadData("/refdata/RefHeroSkill.json")},
                         {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")},
                         {"RefLeague", ReadData("/refdata/RefLeague.json")}});
-    screens.deck->InitSingleton();
-    screens.card_info->InitSingleton();
     screens.deck->InitUserData();
     screens.card_info->InitUserData();
   }

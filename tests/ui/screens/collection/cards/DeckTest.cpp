@@ -9,6 +9,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
@@ -61,27 +62,31 @@ TEST_F(DeckTest, TheOrderIsTheSameWhicheverCardIsAskedFirst) {
       for (size_t j = 0; j < cards.size(); ++j) {
         EXPECT_EQ(Sign(UIDeck::CompareCard(*cards[i], *cards[j])), -Sign(UIDeck::CompareCard(*cards[j], *cards[i])))
             << cards[i]->ref_id << " vs " << cards[j]->ref_id;
-        if (i < j) EXPECT_LE(UIDeck::CompareCard(*cards[i], *cards[j]), 0) << cards[i]->ref_id << " before " << cards[j]->ref_id;
+        if (i < j) {
+          EXPECT_LE(UIDeck::CompareCard(*cards[i], *cards[j]), 0) << cards[i]->ref_id << " before " << cards[j]->ref_id;
+        }
       }
     }
   }
 }
 
 TEST_F(DeckTest, BookmarkedCardsComeFirstThenOwnedBeforeLockedWithBuildingsBeforeUnits) {
-  Card(104)->book_mark = true;
+  Card(101)->book_mark = true;
   UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
   const std::vector<int32_t> ids = Ids(deck);
   ASSERT_FALSE(ids.empty());
-  EXPECT_EQ(ids.front(), 104);
+  EXPECT_EQ(ids.front(), 101);
   // Owned cards (state 0/1) before every card the player lacks.
   bool seen_unowned = false;
   for (const auto& card : deck.shown_cards()) {
     if (card->card_state >= 2) seen_unowned = true;
-    if (seen_unowned) EXPECT_GE(card->card_state, 2) << card->ref_id;
+    if (seen_unowned) {
+      EXPECT_GE(card->card_state, 2) << card->ref_id;
+    }
   }
   const auto at = [&](int32_t id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
   EXPECT_LT(at(2), at(100));  // a building before a unit
-  EXPECT_LT(at(10), at(101));
+  EXPECT_LT(at(10), at(102));
 }
 
 TEST_F(DeckTest, TouchingASlotUnfoldsItsRowsPanelAndTouchingItAgainFoldsIt) {

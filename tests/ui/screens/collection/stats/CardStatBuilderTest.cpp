@@ -84,7 +84,8 @@ TEST_F(CardStatBuilderTest, MoveSpeedFallsIntoItsClassWithEqualValuesInTheLowerO
     SCOPED_TRACE(speed);
     SetActor(101, "move_speed", speed);
     Load();
-    const CardStat* row = Find(Rows(101, 1), StatType::Stat_MoveSpeed);
+    const std::vector<CardStat> rows = Rows(101, 1);
+    const CardStat* row = Find(rows, StatType::Stat_MoveSpeed);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->value, Ui(key));
   }
@@ -95,7 +96,8 @@ TEST_F(CardStatBuilderTest, CoolTimeIsShownInTenthsRoundedHalfToEven) {
     SCOPED_TRACE(cool);
     SetActor(101, "attack_cool_time", cool);
     Load();
-    const CardStat* row = Find(Rows(101, 1), StatType::Stat_AttackSpeed);
+    const std::vector<CardStat> rows = Rows(101, 1);
+    const CardStat* row = Find(rows, StatType::Stat_AttackSpeed);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->value, text);
   }
@@ -106,8 +108,10 @@ TEST_F(CardStatBuilderTest, RangeIsMeleeAtZeroAndAMinimumToMaximumWithANoAttackR
   SetActor(102, "none_attack_range", 2.0);
   SetActor(102, "attack_range", 6.0);
   Load();
-  EXPECT_EQ(Find(Rows(101, 1), StatType::Stat_AttackRange)->value, Ui("CARD_VALUE_RANGE_MELEE"));
-  EXPECT_EQ(Find(Rows(102, 1), StatType::Stat_AttackRange)->value, "2~6");
+  const std::vector<CardStat> melee = Rows(101, 1);
+  const std::vector<CardStat> ranged = Rows(102, 1);
+  EXPECT_EQ(Find(melee, StatType::Stat_AttackRange)->value, Ui("CARD_VALUE_RANGE_MELEE"));
+  EXPECT_EQ(Find(ranged, StatType::Stat_AttackRange)->value, "2~6");
 }
 
 TEST_F(CardStatBuilderTest, AUnitWithoutAttackShowsOnlyJoinHitPointsDeploySpeedAndTransport) {
