@@ -17,6 +17,8 @@
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UISelectLanguage.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UIOption::instance(), "options");
   room(UISelectLanguage::instance(), "language_list");
+  room(UIDeck::instance(), "card_collection");
+  room(UICardInfo::instance(), "card_detail");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");

@@ -205,7 +205,9 @@ void UIDeck_Desc::Show(bool) {
 
 void UIDeck_Desc::Hide() {
   if (fold_ != nullptr) {
-    fold_->Collapse(true);
+    // It folds from where it stands: a closed panel stays closed when the
+    // rows are drawn again, instead of opening to fold once more.
+    fold_->Collapse(false);
   } else {
     gameObject()->SetActive(false);
   }

@@ -9,6 +9,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "platform/Attribution.h"
 #include "refdata/constants/AnimationIds.h"
+#include "ui/framework/anim/TurnOnManager.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/CardViewHooks.h"
@@ -88,6 +89,12 @@ void UICardInfo::OnUpgradeReply(std::shared_ptr<CardItem> card, int32_t gold_cos
   if (UIDeck* deck = UIDeck::instance()) deck->ResetRevision();
   SetDontDisable();
   Hide();
+  // Until a result popup takes over, its close is done here: the snapshot
+  // is released and the screen set aside comes back.
+  if (!CardViewHooks::Get().upgrade_show) {
+    SetDisable();
+    TurnOnManager::Show_UI();
+  }
   engine::Log("UserDataManager.instance.game_data : {0}", data.castle_exp());
   if (PerformQuest* quests = PerformQuest::instance()) quests->AddEvent(PerformQuest::LevelUpCard, card->ref_id);
 }

@@ -90,6 +90,8 @@ class UICardInfo : public UISingleton<UICardInfo> {
   void InitUserData() override;
   void OnDisable() override;
 
+  // The plain show of the screen base stays reachable beside the card's.
+  using UISingleton<UICardInfo>::Show;
   void Show(std::shared_ptr<CardItem> card_item, ShowType type);
   void OnClose();
   void SetDontDisable();
