@@ -41,6 +41,13 @@ void Facebook::LogPurchase(float amount, const std::string& currency,
   TheFacebook().calls.push_back(line);
 }
 
+void Facebook::LogAppEvent(const std::string& name, float value_to_sum,
+                           const std::vector<std::pair<std::string, std::string>>& parameters) {
+  std::string line = fmt::format("app_event {} {}", name, value_to_sum);
+  for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+  TheFacebook().calls.push_back(line);
+}
+
 void Facebook::SetLoggedIn(bool logged_in) { TheFacebook().logged_in = logged_in; }
 std::vector<std::string>& Facebook::calls() { return TheFacebook().calls; }
 void Facebook::Reset() { TheFacebook() = FacebookState{}; }

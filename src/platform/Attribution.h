@@ -27,10 +27,13 @@ class Facebook {
   static bool isLoggedIn();
   static void LogPurchase(float amount, const std::string& currency,
                           const std::vector<std::pair<std::string, std::string>>& parameters);
+  // An app event with a value to sum and named parameters.
+  static void LogAppEvent(const std::string& name, float value_to_sum,
+                          const std::vector<std::pair<std::string, std::string>>& parameters);
 
   // ---- the fake ----
   static void SetLoggedIn(bool logged_in);
-  // "purchase 1.99 USD Ordovane_Purchase=Gems".
+  // "purchase 1.99 USD Ordovane_Purchase=Gems", "app_event fb_mobile_level_achieved 5 Castle Level=5".
   static std::vector<std::string>& calls();
   static void Reset();
 };

@@ -5,6 +5,9 @@
 #include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionInstall.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/detail/CardViewHooks.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
@@ -33,6 +36,19 @@ void LinkScreens() {
       [] {
         if (UICastleInfo* screen = UICastleInfo::instance(); Shown(screen)) screen->HideNLockAni();
       });
+  LobbyHooks::SetScreen(
+      "UIDeck", [] { return Shown(UIDeck::instance()) ? 1 : 0; },
+      [] {
+        if (UIDeck* deck = UIDeck::instance()) deck->Show();
+      },
+      [] {
+        if (UIDeck* deck = UIDeck::instance(); Shown(deck)) deck->Hide();
+      });
+  LobbyHooks::SetScreen(
+      "UICardInfo", [] { return Shown(UICardInfo::instance()) ? 1 : 0; }, [] {},
+      [] {
+        if (UICardInfo* info = UICardInfo::instance(); Shown(info)) info->Hide();
+      });
   LobbyHooks::SetQuery("UICastleInfo.CheckSkillNewNoti", [] { return CollectionInstall::SkillMarkDue() ? 1 : 0; });
 }
 
@@ -49,6 +65,11 @@ void LinkBadges() {
     LobbyHooks::Run("UIProfile.RefreshSkillNewNoti");
   };
   hooks.show_set_aside = [] { TurnOnManager::Show_UI(); };
+  CardViewHooks& cards = CardViewHooks::Get();
+  cards.tutorial_remains = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
+  cards.castle_backdrop = [](bool shown) { LobbyHooks::Run(shown ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
+  cards.side_menu = [](bool shown) { LobbyHooks::Run(shown ? "UISideMenu.ShowSideUI.On" : "UISideMenu.ShowSideUI.Off"); };
+  cards.battle_page_hero_refresh = [] { LobbyHooks::Run("UIMainBattle.UpdateSelectedHero"); };
 }
 
 }  // namespace
@@ -60,6 +81,9 @@ void Install() {
   LinkBadges();
 }
 
-void Uninstall() { CollectionHooks::Get() = {}; }
+void Uninstall() {
+  CollectionHooks::Get() = {};
+  CardViewHooks::Get() = {};
+}
 
 }  // namespace CollectionLobbyLink

@@ -21,6 +21,8 @@
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UIRename::instance(), "rename");
   room(UIInputCoupon::instance(), "coupon");
+  room(UIDeck::instance(), "card_collection");
+  room(UICardInfo::instance(), "card_detail");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

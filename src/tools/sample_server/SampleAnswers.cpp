@@ -13,6 +13,7 @@
 #include "refdata/RefDataBundle.h"
 #include "refdata/RefDataPacker.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "tools/sample_server/SampleCards.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 
@@ -73,6 +74,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   MsgPackMessage::RegisterTypes();
   if (!std::filesystem::is_directory(sample_)) throw std::runtime_error("sample server: no folder " + sample_.string());
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
+  cards_ = std::make_unique<SampleCards>(data_);
   mail_ = std::make_unique<SampleMail>();
 }
 
@@ -114,6 +116,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
+  if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -23,6 +23,7 @@
 #include <vector>
 
 class MsgPackMessage;
+class SampleCards;
 class SampleGuilds;
 class SampleMail;
 
@@ -83,4 +84,6 @@ class SampleAnswers {
   // The guild calls' answers, with what they remember.
   std::unique_ptr<SampleGuilds> guilds_;
   std::unique_ptr<SampleMail> mail_;
+  // The card level-ups, with the cards and wallet they change.
+  std::unique_ptr<SampleCards> cards_;
 };

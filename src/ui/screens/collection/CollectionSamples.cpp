@@ -11,6 +11,8 @@ Screens BuildCollectionScreens(engine::GameObject& ui_root) {
   Screens out;
   BuildResearchScreens(ui_root, out);
   BuildCastleScreens(ui_root, out);
+  BuildDeckScreen(ui_root, out);
+  BuildCardInfoScreen(ui_root, out);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -9,6 +9,8 @@ class GameObject;
 
 class UICardPackInfo;
 class UICastleInfo;
+class UICardInfo;
+class UIDeck;
 class UIMatchCardPackInfo;
 class UISkillInfo;
 class UIUserSkillTree;
@@ -21,6 +23,8 @@ struct Screens {
   UICardPackInfo* card_pack_tooltip = nullptr;
   UICastleInfo* castle = nullptr;
   UISkillInfo* skill_tooltip = nullptr;
+  UIDeck* deck = nullptr;
+  UICardInfo* card_info = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
@@ -30,5 +34,9 @@ Screens BuildCollectionScreens(engine::GameObject& ui_root);
 // The parts alone (research/ResearchSamples.cpp, castle/CastleSamples.cpp).
 void BuildResearchScreens(engine::GameObject& ui_root, Screens& screens);
 void BuildCastleScreens(engine::GameObject& ui_root, Screens& screens);
+// The card collection and the card detail (deck/DeckSamples.cpp,
+// detail/CardInfoSamples.cpp).
+void BuildDeckScreen(engine::GameObject& ui_root, Screens& screens);
+void BuildCardInfoScreen(engine::GameObject& ui_root, Screens& screens);
 
 }  // namespace CollectionSamples

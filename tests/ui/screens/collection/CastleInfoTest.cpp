@@ -14,7 +14,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
-#include "ui/screens/collection/castle/UICardStat.h"
+#include "ui/screens/collection/stats/UICardStat.h"
 #include "ui/screens/collection/castle/UICastleInfo_Item.h"
 #include "ui/screens/collection/castle/UISkillStatSlot.h"
 

@@ -42,6 +42,8 @@
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/castle/UISkillInfo.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/research/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
@@ -171,7 +173,8 @@ class CollectionScreenTest : public uitest::PopupTest {
     screens = CollectionSamples::BuildCollectionScreens(*ui_root);
     for (UISingletonBase* s : std::initializer_list<UISingletonBase*>{screens.research, screens.card_pack_levels,
                                                                       screens.card_pack_tooltip, screens.castle,
-                                                                      screens.skill_tooltip}) {
+                                                                      screens.skill_tooltip, screens.deck,
+                                                                      screens.card_info}) {
       s->InitSingleton();
     }
   }

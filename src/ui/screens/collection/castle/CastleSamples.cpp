@@ -15,7 +15,8 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
-#include "ui/screens/collection/castle/UICardStat.h"
+#include "ui/screens/collection/stats/StatSamples.h"
+#include "ui/screens/collection/stats/UICardStat.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/castle/UICastleInfo_Item.h"
 #include "ui/screens/collection/castle/UISkillInfo.h"
@@ -29,11 +30,7 @@ using namespace CollectionSampleParts;
 constexpr float kWidth = 900;
 
 UICardStat* StatList(engine::GameObject* parent, Vector2f at, Vector2f size) {
-  engine::GameObject* o = Rect("Stat", parent, at, size);
-  auto* stat = o->AddComponent<UICardStat>();
-  stat->stat_source = Rect("StatRow", o, {0, 0}, {size.x, 40});
-  stat->txt_summary = Label("Summary", o, {0, 0}, size, 26);
-  return stat;
+  return StatSamples::BuildStatList(parent, at, size, 26, 3);
 }
 
 engine::VerticalLayoutGroup* Column(engine::GameObject* o, float spacing) {

@@ -13,7 +13,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/collection/CollectionLook.h"
-#include "ui/screens/collection/castle/UICardStat.h"
+#include "ui/screens/collection/stats/UICardStat.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/castle/UISkillStatSlot.h"
 #include "userdata/cards/CardItem.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
-#include "ui/screens/collection/castle/UICardStat.h"
+#include "ui/screens/collection/stats/UICardStat.h"
 #include "userdata/cards/CardItem.h"
 
 void UISkillInfo::InitSingleton() {

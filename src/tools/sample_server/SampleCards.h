@@ -1,0 +1,42 @@
+#pragma once
+// The sample player's cards as the level-up call changes them: the cards
+// and the wallet start as the login reply (data/sample_server/login.json)
+// gives them, and each level-up that the copies and the gold cover (by the
+// level-up table, data/refdata/RefActorUpgrade.json) raises the card one
+// level, spends them, adds the castle experience (raising the castle level
+// by data/refdata/RefCastleLevel.json) and syncs the card and the game row.
+// A card the player lacks, at its last level, or short of copies or gold is
+// refused and nothing changes.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+class MsgPackMessage;
+
+class SampleCards {
+ public:
+  static constexpr int32_t kRefused = 3;
+
+  // `data_folder`: the folder holding sample_server/ and refdata/.
+  explicit SampleCards(const std::filesystem::path& data_folder);
+  // The reply to a card call; none for any other message id.
+  std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+
+ private:
+  struct Upgrade {
+    int64_t card_cost = 0;
+    int64_t gold_cost = 0;
+    int64_t castle_exp = 0;
+  };
+  std::shared_ptr<MsgPackMessage> LevelUp(const MsgPackMessage& request);
+
+  nlohmann::ordered_json cards_;  // the login's card table
+  nlohmann::ordered_json game_;   // the login's game table
+  std::map<int32_t, int32_t> rarity_;
+  std::map<std::pair<int32_t, int32_t>, Upgrade> upgrades_;  // (rarity, level)
+  std::map<int32_t, int64_t> castle_levels_;                 // level -> experience
+};

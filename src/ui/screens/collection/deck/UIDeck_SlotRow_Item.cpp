@@ -1,0 +1,174 @@
+#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/league/RefLeague.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/CollectionLook.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/cards/CardItem.h"
+
+namespace {
+
+constexpr int32_t kTypeRandom = 100;
+constexpr uint8_t kComingSoon = 3;
+constexpr uint8_t kEarlyAccess = 4;
+
+void Show(engine::Component* part, bool shown) {
+  if (part != nullptr) part->gameObject()->SetActive(shown);
+}
+
+int64_t Gold() {
+  return UserDataManager::is_instance_created() && UserDataManager::instance().game_data() != nullptr
+             ? UserDataManager::instance().game_data()->gold
+             : 0;
+}
+
+int32_t BestLeague() {
+  if (!UserDataManager::is_instance_created() || UserDataManager::instance().league() == nullptr) return 0;
+  return UserDataManager::instance().league()->total_season_max_league_ref_id;
+}
+
+}  // namespace
+
+void UIDeck_SlotRow_Item::Awake() {
+  UICardItemBase::Awake();
+  engine::GameObject& self = *gameObject();
+  txt_name = PartLink::Own(txt_name, self);
+  txt_count = PartLink::Own(txt_count, self);
+  txt_unlock_level = PartLink::Own(txt_unlock_level, self);
+  rarity_base = PartLink::Own(rarity_base, self);
+  rarity_ribbon = PartLink::Own(rarity_ribbon, self);
+  unit_type = PartLink::Own(unit_type, self);
+  for (engine::GameObject** o : {&new_noti, &upgrade_noti, &selected_frame, &unit_bookmark}) {
+    *o = PartLink::OwnObject(*o, self);
+  }
+  ui_hero_edge = PartLink::Own(ui_hero_edge, self);
+}
+
+void UIDeck_SlotRow_Item::Setup(std::shared_ptr<CardItem> card, ClickHandler click_handler) {
+  UICardItemBase::Setup(std::move(card));
+  const CardItem* item = _card_item.get();
+  const RefActor* row = item != nullptr ? item->ref_data() : nullptr;
+  const bool random = row != nullptr && row->type == kTypeRandom;
+  if (txt_name != nullptr && item != nullptr) {
+    txt_name->set_text(random ? StringManager::FindString(3, row->tier) : StringManager::GetName(item->ref_id));
+  }
+  if (txt_count != nullptr && item != nullptr && !random) {
+    txt_count->set_text(std::to_string(item->count) + "/" +
+                        (item->is_max_level() ? std::string("∞") : std::to_string(item->upgrade_card_cost())));
+  }
+  CollectionLook::Show(selected_frame, false);
+  if (const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance(); icons != nullptr && row != nullptr) {
+    if (rarity_base != nullptr) rarity_base->set_sprite(CollectionLook::SpriteName(icons->GetCardFrame(random ? 0 : row->rarity - 1)));
+    if (rarity_ribbon != nullptr) {
+      rarity_ribbon->set_sprite(
+          CollectionLook::SpriteName(random ? icons->GetCardRibbonRandom() : icons->GetCardRibbon(row->rarity - 1)));
+    }
+    if (unit_type != nullptr) unit_type->set_sprite(CollectionLook::SpriteName(icons->GetUnitType(item)));
+  }
+  CollectionLook::Show(new_noti, item != nullptr && item->card_state == CardItem::kNew);
+  if (random || item == nullptr) {
+    CollectionLook::Show(upgrade_noti, false);
+  } else {
+    ShowUpgradeMark(*item);
+  }
+  CollectionLook::Show(unit_bookmark, item != nullptr && item->book_mark);
+  if (click_handler) {
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+      button->RemoveAllListeners();
+      button->AddListener([this, handler = std::move(click_handler)] { handler(*this); });
+    }
+  }
+  SetState();
+}
+
+void UIDeck_SlotRow_Item::ShowUpgradeMark(const CardItem& card) {
+  const bool max = card.is_max_level();
+  const bool copies = card.count >= card.upgrade_card_cost();
+  const bool gold = Gold() >= card.upgrade_gold_cost();
+  const bool enough = !max && copies;
+  if (txt_count != nullptr) txt_count->set_color(clr_counts[enough ? 1 : 0]);
+  CollectionLook::Show(upgrade_noti, enough);
+  // The mark glows only when the gold is there too.
+  if (upgrade_noti != nullptr && upgrade_noti->childCount() > 0) upgrade_noti->GetChild(0)->SetActive(enough && gold);
+}
+
+void UIDeck_SlotRow_Item::SetState() {
+  if (_card_item == nullptr) return;
+  const CardItem& card = *_card_item;
+  const RefActor* row = card.ref_data();
+  const bool random = row != nullptr && row->type == kTypeRandom;
+  if (card.card_state <= CardItem::kNew) {
+    if (txt_count == nullptr || level == nullptr) return;
+    Show(txt_count, !random);
+    Show(level, !random);
+    Show(txt_unlock_level, false);
+    Grey(false);
+    if (ui_hero_edge != nullptr) ui_hero_edge->Disable_Object();
+    return;
+  }
+  if (ui_hero_edge != nullptr) ui_hero_edge->Disable_Object();
+  Show(level, false);
+  Show(txt_count, false);
+  CollectionLook::Show(upgrade_noti, false);
+  if (txt_unlock_level == nullptr) {
+    Grey(true);
+    return;
+  }
+  Show(txt_unlock_level, true);
+  txt_unlock_level->set_color({1, 1, 1, 1});
+  if (card.card_state == kComingSoon) {
+    txt_unlock_level->set_text(StringManager::FindUIString("CARD_INFO_COMING_SOON"));
+  } else if (card.card_state == kEarlyAccess) {
+    txt_unlock_level->set_text(StringManager::FindUIString("CARD_INFO_AVALIABLE"));
+    Grey(false);
+    return;
+  } else if (row != nullptr && BestLeague() < row->unlock_league_ref_id) {
+    int32_t league = row->unlock_league_ref_id;
+    if (!RefDataManager::ContainsRefData<RefLeague>(league) && UIDeck::Actor_Early_Access(card.ref_id)) {
+      league = UIDeck::early_access_unlock_level();
+    }
+    txt_unlock_level->set_color(clr_over_castle_level);
+    // A league the tables lack gets a plain fallback rather than a
+    // developer's message.
+    txt_unlock_level->set_text(RefDataManager::ContainsRefData<RefLeague>(league)
+                                   ? StringManager::GetLeagueName(league)
+                                   : StringManager::FindUIString("CARD_INFO_NOT_FOUND_TITLE"));
+  } else {
+    txt_unlock_level->set_text(StringManager::FindUIString("CARD_INFO_NOT_FOUND_TITLE"));
+  }
+  Grey(true);
+}
+
+void UIDeck_SlotRow_Item::Grey(bool grey) {
+  grey_ = grey;
+  for (engine::Image* image : {icon, rarity_base, rarity_ribbon, unit_type}) CollectionLook::Grey(image, grey);
+}
+
+void UIDeck_SlotRow_Item::OnSelected() {
+  if (_card_item != nullptr && _card_item->card_state == CardItem::kNew) {
+    _card_item->card_state = CardItem::kSeen;
+    CollectionLook::Show(new_noti, false);
+    if (UserDataManager::is_instance_created()) UserDataManager::instance().UpdateCardSummery();
+    if (UIDeck* deck = UIDeck::instance()) {
+      deck->RefreshCardSummery();
+      deck->RefreshDeckNoties();
+    }
+  }
+  CollectionLook::Show(selected_frame, true);
+}
+
+void UIDeck_SlotRow_Item::OnDeSelected() { CollectionLook::Show(selected_frame, false); }
+
+void UIDeck_SlotRow_Item::OnEdgeAni() {
+  if (ui_hero_edge != nullptr && ui_hero_edge->is_active_ani()) ui_hero_edge->OnEdgeAnimation();
+}
