@@ -11,6 +11,9 @@
 #include "social/mail/UserMail.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/social/support/UIGuild_Support.h"
+#include "ui/screens/social/support/UIGuild_SupportResponse.h"
 
 namespace {
 
@@ -116,6 +119,48 @@ void LinkMail() {
   };
 }
 
+// The card-support screens: the lobby asks whether they show, redraws them
+// after its chat poll and its support refresh; a refused donation makes the
+// lobby fetch the support data at its next check.
+void LinkSupport() {
+  LobbyHooks::SetScreen(
+      "UIGuild_Support", [] { return PageActive(UIGuild_Support::instance()) ? 1 : 0; },
+      [] {
+        if (UIGuild_Support* s = UIGuild_Support::instance()) s->Show();
+      },
+      [] {
+        if (UIGuild_Support* s = UIGuild_Support::instance()) s->Hide();
+      });
+  LobbyHooks::SetScreen(
+      "UIGuild_SupportResponse", [] { return PageActive(UIGuild_SupportResponse::instance()) ? 1 : 0; },
+      [] {
+        if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) s->Show();
+      },
+      [] {
+        if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) s->Hide();
+      });
+  LobbyHooks::SetAction("UIGuild_SupportResponse.RefreshMessage", [] {
+    UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance();
+    if (s == nullptr || !PageActive(s)) return;
+    s->RefreshMessage();
+    s->RefreshLoop();
+    s->SetLastSupportChatTime();
+  });
+  LobbyHooks::SetAction("UIGuild_SupportResponse.Refresh", [] {
+    if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) {
+      s->RefreshRequest();
+      s->RefreshDesc();
+    }
+  });
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.support_refresh_now = [] {
+    if (UIMain* lobby = UIMain::instance()) lobby->set_next_update_private_support(UIMain::Now());
+  };
+  hooks.check_user_notify = [] {
+    if (UIMain* lobby = UIMain::instance()) lobby->CheckUserNotify();
+  };
+}
+
 }  // namespace
 
 namespace SocialLobbyLink {
@@ -125,6 +170,7 @@ void Install() {
   LinkLobbyMenu();
   LinkChatPoll();
   LinkMail();
+  LinkSupport();
 }
 
 void Uninstall() {
@@ -142,6 +188,8 @@ void Uninstall() {
   hooks.chat_check_noti = nullptr;
   hooks.mail_button_update = nullptr;
   UIMenu_Button_Mail::viewed_key_mails = nullptr;
+  hooks.support_refresh_now = nullptr;
+  hooks.check_user_notify = nullptr;
 }
 
 }  // namespace SocialLobbyLink

@@ -10,6 +10,9 @@
 #include <string>
 
 struct UserMail;
+namespace engine {
+class GameObject;
+}
 
 struct SocialHooks {
   // The regional edition (false when empty).
@@ -87,6 +90,18 @@ struct SocialHooks {
   std::function<void()> close_login_notice;
   // A development build (false when empty): the friends page's developer row.
   std::function<bool()> development_build;
+
+  // Card support: the lobby's support data fetched again at its next check;
+  // the lobby's user-notification check; before a donation's reward data
+  // changes, the account bar, card-pack and upgrade screens note what they
+  // show; the donation reward's fly-in from `from` (start and end run at once
+  // when empty).
+  std::function<void()> support_refresh_now;
+  std::function<void()> check_user_notify;
+  std::function<void()> support_reward_prepare;
+  std::function<void(int32_t reward_type, int32_t reward_ref_id, int32_t amount, engine::GameObject* from,
+                     std::function<void()> start, std::function<void()> end)>
+      support_reward_fly;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

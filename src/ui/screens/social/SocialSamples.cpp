@@ -29,6 +29,7 @@
 #include "ui/screens/social/mail/MailSamples.h"
 #include "ui/screens/social/friends/FriendSamples.h"
 #include "ui/screens/social/friends/UISocial_Friend.h"
+#include "ui/screens/social/support/SupportSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -201,6 +202,9 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   out.mail_box = mail.box;
   out.mail_help = mail.help;
   out.mail_notice = mail.notice;
+  const SupportScreens support = BuildSupportScreens(ui_root);
+  out.support_response = support.response;
+  out.support_request = support.request;
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

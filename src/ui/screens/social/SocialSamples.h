@@ -23,6 +23,8 @@ class UIMail_Notice;
 class UISocial_Friend;
 class UIMail_Box;
 class UIMail_RequestHelp;
+class UIGuild_SupportResponse;
+class UIGuild_Support;
 
 namespace SocialSamples {
 
@@ -41,6 +43,8 @@ struct Screens {
   UIMail_RequestHelp* mail_help = nullptr;
   UISocial_Friend* friends = nullptr;
   UIMail_Notice* mail_notice = nullptr;
+  UIGuild_SupportResponse* support_response = nullptr;
+  UIGuild_Support* support_request = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
