@@ -12,6 +12,7 @@
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 
@@ -161,6 +162,22 @@ void LinkSupport() {
   };
 }
 
+// A guild-ship invitation answered from the chat hands over to the
+// friendship waiting screen, which also tells whether the player opened a
+// room of their own.
+void LinkGuildship() {
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.friendship_room_created = [] {
+    UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance();
+    return waiting != nullptr && waiting->create_room();
+  };
+  hooks.show_guildship_join_waiting = [](std::shared_ptr<CardItem> hero, std::shared_ptr<GuildMessageGuildshipMatch> message) {
+    if (UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance()) {
+      waiting->ShowJoin_GuildShip(std::move(hero), std::move(message));
+    }
+  };
+}
+
 }  // namespace
 
 namespace SocialLobbyLink {
@@ -171,6 +188,7 @@ void Install() {
   LinkChatPoll();
   LinkMail();
   LinkSupport();
+  LinkGuildship();
 }
 
 void Uninstall() {
@@ -190,6 +208,8 @@ void Uninstall() {
   UIMenu_Button_Mail::viewed_key_mails = nullptr;
   hooks.support_refresh_now = nullptr;
   hooks.check_user_notify = nullptr;
+  hooks.friendship_room_created = nullptr;
+  hooks.show_guildship_join_waiting = nullptr;
 }
 
 }  // namespace SocialLobbyLink

@@ -8,8 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct UserMail;
+struct CardItem;
+class GuildMessageGuildshipMatch;
+struct TeamRoomMember;
 namespace engine {
 class GameObject;
 }
@@ -102,6 +106,19 @@ struct SocialHooks {
   std::function<void(int32_t reward_type, int32_t reward_ref_id, int32_t amount, engine::GameObject* from,
                      std::function<void()> start, std::function<void()> end)>
       support_reward_fly;
+
+  // Guild-ship matches: the friendship waiting screen holds a room the
+  // player opened (false when empty); it takes over a joined guild-ship
+  // match with the hero card and the invitation; the early-access card ids.
+  std::function<bool()> friendship_room_created;
+  std::function<void(std::shared_ptr<CardItem>, std::shared_ptr<GuildMessageGuildshipMatch>)> show_guildship_join_waiting;
+  std::function<std::vector<int32_t>()> early_access_ids;
+
+  // The 3v3 waiting room: the id of the room the player sits in (0 when
+  // empty), its live members in their places, whether its screen shows.
+  std::function<int64_t()> waiting_room_id;
+  std::function<std::vector<TeamRoomMember>()> waiting_room_members;
+  std::function<bool()> waiting_room_screen_active;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

@@ -30,6 +30,7 @@
 #include "ui/screens/social/friends/FriendSamples.h"
 #include "ui/screens/social/friends/UISocial_Friend.h"
 #include "ui/screens/social/support/SupportSamples.h"
+#include "ui/screens/social/match/MatchSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -205,6 +206,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   const SupportScreens support = BuildSupportScreens(ui_root);
   out.support_response = support.response;
   out.support_request = support.request;
+  out.guildship_confirm = BuildGuildshipConfirm(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

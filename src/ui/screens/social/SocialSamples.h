@@ -25,6 +25,7 @@ class UIMail_Box;
 class UIMail_RequestHelp;
 class UIGuild_SupportResponse;
 class UIGuild_Support;
+class UIGuildshipMatch_Confirm;
 
 namespace SocialSamples {
 
@@ -45,6 +46,7 @@ struct Screens {
   UIMail_Notice* mail_notice = nullptr;
   UIGuild_SupportResponse* support_response = nullptr;
   UIGuild_Support* support_request = nullptr;
+  UIGuildshipMatch_Confirm* guildship_confirm = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

@@ -11,6 +11,7 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_JoinRequest.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
 
 void UISocial_ChatItem_Owner::RegisterMessages() {
   static const bool registered = [] {
@@ -117,6 +118,13 @@ void UISocial_ChatItem_Owner::Show(const std::shared_ptr<GuildMessage>& message,
     shown = cell;
   } else if (name == "item_chatting_notice") {
     auto* cell = Cell(_item_notice, name);
+    if (cell != nullptr) {
+      cell->Setup(message);
+      if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) cell->SetupRtMask(page->rt_mask);
+    }
+    shown = cell;
+  } else if (name == "item_chatting_join_guildship_match") {
+    auto* cell = Cell(_item_guildship_match, name);
     if (cell != nullptr) {
       cell->Setup(message);
       if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) cell->SetupRtMask(page->rt_mask);

@@ -13,6 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/framework/widgets/buttons/UICommandButton.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
@@ -98,7 +99,13 @@ UIGuild_SupportResponse* BuildResponse(engine::GameObject& ui_root) {
   screen->background = background;
   Label("Title", panel, {0, 690}, {800, 60}, 36, "Card support");
   screen->txt_desc2 = Label("Desc", panel, {-60, 620}, {760, 44}, 24);
-  Tap("Info", panel, {410, 620}, {80, 70}, [screen] { screen->OnBtnToolTip(); }, "?");
+  // The tooltip opens on the press, so the touch that opened it is the
+  // screen's first touch of the open tooltip.
+  engine::GameObject* info = Rect("Info", panel, {410, 620}, {80, 70});
+  info->AddComponent<engine::Image>()->set_color(kButton);
+  info->AddComponent<engine::RaycastTarget>();
+  info->AddComponent<UICommandButton>()->OnDown.SetListener([screen] { screen->OnBtnToolTip(); });
+  Label("Label", info, {0, 0}, {80, 70}, 30, "?");
   SupportList(*screen, panel, {0, 20}, {900, 1110});
   screen->btn_request = Tap("Request", panel, {-200, -660}, {380, 110}, [screen] { screen->OnBtnRequest(); });
   screen->txt_btn_title = Label("Label", screen->btn_request->gameObject(), {0, 15}, {360, 50}, 30, "Ask for cards");
@@ -151,8 +158,9 @@ UIGuild_Support* BuildRequest(engine::GameObject& ui_root) {
   grid->padding = {10, 10, 10, 10};
   screen->tr_content_root = content;
   screen->item_card = CardRow(panel);
-  screen->btn_support = Tap("Send", panel, {0, 0}, {170, 70}, [screen] { screen->OnBtnSupport(); }, "Ask");
-  screen->tr_select_btn = screen->btn_support->gameObject();
+  // The send button sits below the chosen card, leaving the card to press.
+  screen->tr_select_btn = Rect("Marker", panel, {0, 0}, {190, 250});
+  screen->btn_support = Tap("Send", screen->tr_select_btn, {0, -150}, {170, 60}, [screen] { screen->OnBtnSupport(); }, "Ask");
   screen->tr_select_btn->SetActive(false);
   Tap("Close", panel, {0, -650}, {300, 90}, [screen] { screen->OnBtnClose(); }, "Close");
   return screen;
