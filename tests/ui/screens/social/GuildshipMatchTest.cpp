@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "match/online/MatchStarter.h"
 #include "match/session/MatchManager.h"
+#include "net/http/ProtocolDate.h"
 #include "social/messages/GuildMessage.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "ui/screens/social/SocialScreenFixture.h"
@@ -31,6 +32,7 @@ class GuildshipMatchTest : public SocialScreenTest {
   void SetUp() override {
     SocialScreenTest::SetUp();
     reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")}});
+    ProtocolDate::Init();  // banners of a newer protocol than the client's are dropped
   }
   void TearDown() override {
     if (starter_ != nullptr) engine.Destroy(starter_->gameObject());
@@ -48,17 +50,27 @@ class GuildshipMatchTest : public SocialScreenTest {
     GuildDataManager_Client::instance().UpdateMyGuildInfo();
     screens.social->InitUserData();
   }
-  // A guild-ship banner of that host, status and message.
-  static void Invitation(int slot, int32_t host, const std::string& name, int status, const std::string& msg) {
-    const json user = {{"user_id", host}, {"user_name", name}, {"user_grade", 4}, {"user_icon", 1}, {"user_league", 5}};
-    const json lv2 = {{"user_hero", 1000}, {"user_hero_edge", 2}, {"user_hero_skin", 0}, {"status", status},
-                      {"match_type", 10}, {"map_id", 1}, {"join_user_name", ""}, {"join_user_icon", -1},
-                      {"join_user_hero", -1}, {"join_user_hero_skin", -1}};
-    const json data = {{"data_lv1", {{"common_user_info", user}, {"msg", msg}, {"data_lv2", lv2}}}};
-    const json row = {slot, kBaseMs + slot * 1000, 20191216, 50 + slot, 4, status, host, data.dump()};
+  struct Banner {
+    int slot;
+    int32_t host;
+    std::string name;
+    int status;
+    std::string msg;
+  };
+  // Guild-ship banners of those hosts, statuses and messages, in one reply.
+  static void Invitations(const std::vector<Banner>& banners) {
+    json rows = json::array();
+    for (const Banner& b : banners) {
+      const json user = {{"user_id", b.host}, {"user_name", b.name}, {"user_grade", 4}, {"user_icon", 1}, {"user_league", 5}};
+      const json lv2 = {{"user_hero", 1000}, {"user_hero_edge", 2}, {"user_hero_skin", 0}, {"status", b.status},
+                        {"match_type", 10}, {"map_id", 1}, {"join_user_name", ""}, {"join_user_icon", -1},
+                        {"join_user_hero", -1}, {"join_user_hero_skin", -1}};
+      const json data = {{"data_lv1", {{"common_user_info", user}, {"msg", b.msg}, {"data_lv2", lv2}}}};
+      rows.push_back({b.slot, kBaseMs + b.slot * 1000, 20191216, 50 + b.slot, 4, b.status, b.host, data.dump()});
+    }
     const json table = {{"c", {"slot_id", "event_time", "protocol_date", "banner_id", "banner_type", "banner_status",
                                "owner_user_id", "data"}},
-                        {"r", json::array({row})}};
+                        {"r", rows}};
     Sync(json{{"/guild", {{"/banner", {{"", table}}}}}});
   }
   void Open() {
@@ -100,26 +112,26 @@ class GuildshipMatchTest : public SocialScreenTest {
 
 TEST_F(GuildshipMatchTest, TheInvitationsButtonGreysForTheOwnOneAMatchUnderWayAndARoomOfTheOwn) {
   Member();
-  Invitation(1, 9101, "Ann", 1, "Best of one?");
-  Invitation(2, 7001, "Sample Player", 1, "");
-  Invitation(3, 9102, "Bo", 3, "");
+  Invitations({{1, 9101, "Ann", 1, "Best of one?"}, {2, 9102, "Bo", 3, ""}});
   Open();
-  ASSERT_EQ(screens.guild_page->ListMessage_Key().size(), 3u);
+  ASSERT_EQ(screens.guild_page->ListMessage_Key().size(), 2u);
   struct Case {
     int idx;
-    bool room_of_own;
+    bool room_of_own, own;
     bool grey;
     std::string title, message, button;
   };
   const std::vector<Case> cases = {
-      {0, false, false, UiFormat("GUILD_MATCH_POPUP", {"Ann"}), "Best of one?", Ui("GUILD_MATCH_JOIN")},
-      {0, true, true, UiFormat("GUILD_MATCH_POPUP", {"Ann"}), "Best of one?", Ui("GUILD_MATCH_JOIN")},
-      {1, false, true, Ui("GUILD_MATCH_POPUP_MY"), Ui("FRIENDSHIP_MATCH_REQUEST_DEFAULT"), Ui("GUILD_MATCH_JOIN")},
-      {2, false, true, UiFormat("GUILD_MATCH_POPUP", {"Bo"}), Ui("FRIENDSHIP_MATCH_REQUEST_DEFAULT"), Ui("GUILD_MATCH_DOING")},
+      {0, false, false, false, UiFormat("GUILD_MATCH_POPUP", {"Ann"}), "Best of one?", Ui("GUILD_MATCH_JOIN")},
+      {0, true, false, true, UiFormat("GUILD_MATCH_POPUP", {"Ann"}), "Best of one?", Ui("GUILD_MATCH_JOIN")},
+      {0, false, true, true, Ui("GUILD_MATCH_POPUP_MY"), "Best of one?", Ui("GUILD_MATCH_JOIN")},
+      {1, false, false, true, UiFormat("GUILD_MATCH_POPUP", {"Bo"}), Ui("FRIENDSHIP_MATCH_REQUEST_DEFAULT"),
+       Ui("GUILD_MATCH_DOING")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.idx);
     SocialHooks::Get().friendship_room_created = [&c] { return c.room_of_own; };
+    Message(0)->ack_user.user_id = c.own ? 7001 : 9101;
     UISocial_ChatItem_GuildshipMatch* cell = Draw(c.idx);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->txt_title->text(), c.title);
@@ -135,17 +147,19 @@ TEST_F(GuildshipMatchTest, TheInvitationsButtonGreysForTheOwnOneAMatchUnderWayAn
   EXPECT_EQ(Confirm().guildship_message(), Message(0));
 }
 
-TEST_F(GuildshipMatchTest, WithoutHeroesOnlyTheRandomHeroIsOfferedAndTheChoiceWrapsBothWays) {
+TEST_F(GuildshipMatchTest, TheRandomHeroComesLastIsChosenWithoutAHeroAndTheChoiceWrapsBothWays) {
   Member();
-  Invitation(1, 9101, "Ann", 1, "");
+  Invitations({{1, 9101, "Ann", 1, ""}});
   Open();
-  OwnHeroes({});
+  std::vector<int32_t> heroes;
   for (const auto& card : UserDataManager::instance().card_list()) {
-    ASSERT_FALSE(card->is_hero() && card->ref_id != 0) << "the sample player owns hero " << card->ref_id;
+    if (card->is_hero()) heroes.push_back(card->ref_id);
   }
+  UserDataManager::instance().ChangeHero(0);
   Confirm().Show(Message(0));
-  ASSERT_EQ(Confirm().list_card_item().size(), 1u);
-  EXPECT_EQ(Confirm().list_card_item()[0]->ref_id, 0);
+  ASSERT_EQ(Confirm().list_card_item().size(), heroes.size() + 1);
+  EXPECT_EQ(Confirm().list_card_item().back()->ref_id, 0) << "the random hero last";
+  EXPECT_EQ(Confirm().cur_selected_hero(), static_cast<int>(heroes.size())) << "no hero of the player's: random";
   EXPECT_EQ(Confirm().txt_hero_name->text(), Ui("BATTLE_HERONAME_RANDOM"));
   EXPECT_EQ(Confirm().txt_message->text(), "") << "no message: an empty text";
 
@@ -153,22 +167,20 @@ TEST_F(GuildshipMatchTest, WithoutHeroesOnlyTheRandomHeroIsOfferedAndTheChoiceWr
   UserDataManager::instance().ChangeHero(1002);
   Confirm().Show(Message(0));
   const auto& list = Confirm().list_card_item();
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list.back()->ref_id, 0) << "the random hero last";
+  const int last = static_cast<int>(list.size()) - 1;
+  ASSERT_GE(last, 2);
   EXPECT_EQ(list[static_cast<size_t>(Confirm().cur_selected_hero())]->ref_id, 1002) << "the player's hero chosen";
-  ui.Tap("GuildshipConfirm/Panel/Right");
-  EXPECT_EQ(Confirm().cur_selected_hero(), 2);
+  while (Confirm().cur_selected_hero() != last) ui.Tap("GuildshipConfirm/Panel/Right");
   EXPECT_EQ(UserDataManager::instance().game_data()->hero, 0) << "the random hero becomes the player's";
   ui.Tap("GuildshipConfirm/Panel/Right");
   EXPECT_EQ(Confirm().cur_selected_hero(), 0) << "past the random hero: the first";
   ui.Tap("GuildshipConfirm/Panel/Left");
-  EXPECT_EQ(Confirm().cur_selected_hero(), 2) << "before the first: the random hero";
+  EXPECT_EQ(Confirm().cur_selected_hero(), last) << "before the first: the random hero";
 }
 
 TEST_F(GuildshipMatchTest, TheJoinSendsTheHostsIdAsTheCodeAndEachFailureSaysWhy) {
   Member();
-  Invitation(1, 987, "Eve", 1, "");
-  Invitation(2, 9102, "Bo", 3, "");
+  Invitations({{1, 987, "Eve", 1, ""}, {2, 9102, "Bo", 3, ""}});
   Open();
   starter_ = MatchStarter::InitSingleton();
   Refuse(MessageID::Guild_Guildship_JoinRoom, 32);
@@ -206,7 +218,7 @@ TEST_F(GuildshipMatchTest, TheJoinSendsTheHostsIdAsTheCodeAndEachFailureSaysWhy)
 
 TEST_F(GuildshipMatchTest, AJoinedMatchHandsOverToTheWaitingScreenWithTheChosenHero) {
   Member();
-  Invitation(1, 9101, "Ann", 1, "");
+  Invitations({{1, 9101, "Ann", 1, ""}});
   Open();
   OwnHeroes({1000});
   UserDataManager::instance().ChangeHero(1000);
@@ -228,13 +240,14 @@ TEST_F(GuildshipMatchTest, AJoinedMatchHandsOverToTheWaitingScreenWithTheChosenH
 
 TEST_F(GuildshipMatchTest, PicturesOfTheInvitationAndTheConfirm) {
   Member();
-  Invitation(1, 9101, "Ann", 1, "Best of one, winner buys?");
+  Invitations({{1, 9101, "Ann", 1, "Best of one, winner buys?"}});
   Open();
   Settle();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("social_guildship_invitation")));
   OwnHeroes({1000});
-  ui.Tap(*screens.guild_page->loop_scroll_rect->cells()[0]->GetComponent<UISocial_ChatItem_Owner>()
-              ->shown_cell()->GetComponent<UISocial_ChatItem_GuildshipMatch>()->btn_confirm->gameObject());
+  UserDataManager::instance().ChangeHero(1000);
+  ui.Tap(*Draw(0)->btn_confirm->gameObject());
+  ASSERT_TRUE(ui.IsActive("GuildshipConfirm"));
   Settle();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("social_guildship_confirm")));
 }

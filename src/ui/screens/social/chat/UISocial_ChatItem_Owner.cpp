@@ -47,7 +47,7 @@ const UISocial_ChatItem_Owner::LinkData* UISocial_ChatItem_Owner::FindLinkData(i
 void UISocial_ChatItem_Owner::HideItems() {
   for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
            _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me}) {
+           _item_emoticon_me, _item_guildship_match}) {
     if (cell != nullptr) cell->gameObject()->SetActive(false);
   }
 }
@@ -55,7 +55,7 @@ void UISocial_ChatItem_Owner::HideItems() {
 UISocial_ChatItem_Base* UISocial_ChatItem_Owner::shown_cell() const {
   for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
            _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me}) {
+           _item_emoticon_me, _item_guildship_match}) {
     if (cell != nullptr && cell->gameObject()->activeSelf()) return cell;
   }
   return nullptr;

@@ -158,8 +158,9 @@ void UIGuild_Support::RefreshCardItem() {
       _list_item_card.push_back(copy->GetComponent<UIGuild_Support_CardRow>());
     }
     UIGuild_Support_CardRow* row = _list_item_card[k];
-    row->Setup(cards[k], [this](UIGuild_Support_CardRow* pressed) { OnClickItem(pressed); });
+    // Active first: a new copy links its own parts when it wakes.
     row->gameObject()->SetActive(true);
+    row->Setup(cards[k], [this](UIGuild_Support_CardRow* pressed) { OnClickItem(pressed); });
   }
   for (size_t k = cards.size(); k < _list_item_card.size(); ++k) _list_item_card[k]->gameObject()->SetActive(false);
   if (auto* rect = tr_content_root->GetComponent<engine::RectTransform>()) engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);

@@ -9,7 +9,9 @@
 #include "ui/framework/popup/PartLink.h"
 #include "userdata/cards/CardItem.h"
 
-void UIGuild_Support_CardRow::Awake() {
+void UIGuild_Support_CardRow::Awake() { Link(); }
+
+void UIGuild_Support_CardRow::Link() {
   engine::GameObject& self = *gameObject();
   icon_card = PartLink::Own(icon_card, self);
   txt_name = PartLink::Own(txt_name, self);
@@ -24,6 +26,9 @@ void UIGuild_Support_CardRow::Awake() {
 
 void UIGuild_Support_CardRow::Setup(const std::shared_ptr<CardItem>& card,
                                     std::function<void(UIGuild_Support_CardRow*)> on_click) {
+  // A copy made under a screen not yet shown has not woken: its parts are
+  // linked here.
+  Link();
   _card = card;
   _on_click = std::move(on_click);
   SetSelect(false);

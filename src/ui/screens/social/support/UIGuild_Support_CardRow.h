@@ -22,6 +22,8 @@ class UIGuild_Support_CardRow : public engine::Component {
   engine::GameObject* tr_select = nullptr;
 
   void Awake() override;
+  // Links the parts to this copy's own (once is enough; again is harmless).
+  void Link();
   void Setup(const std::shared_ptr<CardItem>& card, std::function<void(UIGuild_Support_CardRow*)> on_click);
   void OnClick();
   void SetSelect(bool selected);
