@@ -13,6 +13,8 @@
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 
@@ -171,6 +173,27 @@ void LinkGuildship() {
     UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance();
     return waiting != nullptr && waiting->create_room();
   };
+  hooks.waiting_room_id = [] {
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    return room != nullptr ? room->room_id() : int64_t{0};
+  };
+  hooks.waiting_room_screen_active = [] { return PageActive(UIWaitingRoom::instance()); };
+  if (!hooks.waiting_room_live) {
+    hooks.waiting_room_live = [] {
+      UIWaitingRoom* room = UIWaitingRoom::instance();
+      return room != nullptr && room->interactable();
+    };
+  }
+  hooks.waiting_room_members = [] {
+    std::vector<TeamRoomMember> members;
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    const auto* slots = room != nullptr ? room->GetMembersSlot() : nullptr;
+    if (slots == nullptr) return members;
+    for (const UIWaitingRoom_Slot* slot : *slots) {
+      members.push_back(slot != nullptr && slot->_member_info ? *slot->_member_info : TeamRoomMember{});
+    }
+    return members;
+  };
   hooks.show_guildship_join_waiting = [](std::shared_ptr<CardItem> hero, std::shared_ptr<GuildMessageGuildshipMatch> message) {
     if (UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance()) {
       waiting->ShowJoin_GuildShip(std::move(hero), std::move(message));
@@ -210,6 +233,9 @@ void Uninstall() {
   hooks.check_user_notify = nullptr;
   hooks.friendship_room_created = nullptr;
   hooks.show_guildship_join_waiting = nullptr;
+  hooks.waiting_room_id = nullptr;
+  hooks.waiting_room_screen_active = nullptr;
+  hooks.waiting_room_members = nullptr;
 }
 
 }  // namespace SocialLobbyLink

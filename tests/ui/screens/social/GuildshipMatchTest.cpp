@@ -19,6 +19,12 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_Owner.h"
 #include "ui/screens/social/match/UIGuildshipMatch_Confirm.h"
 #include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
+#include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
+#include "match/online/TeamMatchStarter.h"
+#include "match/online/TeamRoomScreens.h"
+#include "foundation/util/Util.h"
+#include "refdata/RefDataManager.h"
+#include "net/ClientCodeVersion.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/cards/CardItem.h"
 
@@ -105,6 +111,7 @@ class GuildshipMatchTest : public SocialScreenTest {
   }
 
   MatchStarter* starter_ = nullptr;
+  UISocial_ChatItem_Owner* row() { return row_; }
 
  private:
   UISocial_ChatItem_Owner* row_ = nullptr;
@@ -250,6 +257,110 @@ TEST_F(GuildshipMatchTest, PicturesOfTheInvitationAndTheConfirm) {
   ASSERT_TRUE(ui.IsActive("GuildshipConfirm"));
   Settle();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("social_guildship_confirm")));
+}
+
+}  // namespace
+}  // namespace socialscreen
+
+// The guild team rooms in the chat: the stored members, the join greyed
+// for a full room or while the room screen shows, the live members of the
+// room the player sits in, and the match server the banner names.
+namespace socialscreen {
+namespace {
+
+class WaitingRoomCellTest : public GuildshipMatchTest {
+ protected:
+  // A room banner of host Ann with `members` stored members.
+  static void Room(int slot, int members, const std::string& server) {
+    const json user = {{"user_id", 9101}, {"user_name", "Ann"}, {"user_grade", 4}, {"user_icon", 1}, {"user_league", 5}};
+    json list = json::array();
+    const char* names[3] = {"Ann", "Bo", "Cy"};
+    for (int i = 0; i < members; ++i) {
+      list.push_back({{"id", 9101 + i}, {"slot_id", i + 1}, {"name", names[i]}, {"grade", 4}, {"role", i == 0 ? 1 : 0},
+                      {"hero_ref_id", 1000}, {"hero_edge_id", 0}, {"hero_skin_id", 0}, {"player_icon_ref_id", 1}});
+    }
+    const json lv2 = {{"id", "7700" + std::to_string(slot)}, {"match_type", 12}, {"server_addr", server},
+                      {"server_port", 9300}, {"client_code_version", ClientCodeVersion::kCurrent},
+                      {"refdata_revision", RefDataManager::current_revision()}, {"status", 1},
+                      {"members", list}};
+    const json data = {{"data_lv1", {{"common_user_info", user}, {"msg", ""}, {"data_lv2", lv2}}}};
+    const int64_t now_ms = Util::UnixTimestampFromDateTime(Util::UtcNow());
+    const json row = {slot, now_ms - 1000 * (10 - slot), 20191216, 80 + slot, 6, 1, 9101, data.dump()};
+    const json table = {{"c", {"slot_id", "event_time", "protocol_date", "banner_id", "banner_type", "banner_status",
+                               "owner_user_id", "data"}},
+                        {"r", json::array({row})}};
+    Sync(json{{"/guild", {{"/banner", {{"", table}}}}}});
+  }
+  UISocial_ChatItem_WaitingRoom* DrawRoom(int idx) {
+    Draw(idx);
+    return row() != nullptr ? dynamic_cast<UISocial_ChatItem_WaitingRoom*>(row()->shown_cell()) : nullptr;
+  }
+};
+
+TEST_F(WaitingRoomCellTest, AStoredRoomShowsItsMembersAndAFullRoomGreysTheJoin) {
+  Member();
+  Room(1, 2, "match.sample.test");
+  Open();
+  UISocial_ChatItem_WaitingRoom* cell = DrawRoom(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->txt_title->text(), UiFormat("TEAM_MOD_PARTY_TITLE", {"Ann"}));
+  EXPECT_EQ(cell->arr_ui_match_members[0]->txt_user_name->text(), "Ann");
+  EXPECT_TRUE(cell->arr_ui_match_members[0]->tr_host->activeSelf()) << "the host's mark";
+  EXPECT_FALSE(cell->arr_ui_match_members[2]->tr_root->activeSelf()) << "an empty place";
+  EXPECT_TRUE(cell->btn_join->interactable());
+  SocialHooks::Get().waiting_room_screen_active = [] { return true; };
+  EXPECT_FALSE(DrawRoom(0)->btn_join->interactable()) << "the room screen shows";
+  SocialHooks::Get().waiting_room_screen_active = nullptr;
+
+  Room(2, 3, "match.sample.test");
+  GuildMessageManager_Client::instance().SetGuildMessage();
+  screens.guild_page->OnChatPolled();
+  ASSERT_EQ(screens.guild_page->ListMessage_Key().size(), 2u);
+  EXPECT_FALSE(DrawRoom(1)->btn_join->interactable()) << "three members: full";
+}
+
+TEST_F(WaitingRoomCellTest, TheRoomThePlayerSitsInShowsItsLiveMembers) {
+  Member();
+  Room(1, 1, "match.sample.test");
+  Open();
+  SocialHooks::Get().waiting_room_live = [] { return true; };
+  SocialHooks::Get().waiting_room_id = [] { return int64_t{77001}; };
+  SocialHooks::Get().waiting_room_members = [] {
+    TeamRoomMember ann{77001, 9101, "Ann", 0, 4, 1, 1, 1000, 0, 0, 1};
+    TeamRoomMember me{77001, 7001, "Sample Player", 0, 4, 0, 2, 1002, 0, 0, 1};
+    return std::vector<TeamRoomMember>{ann, me, TeamRoomMember{}};
+  };
+  UISocial_ChatItem_WaitingRoom* cell = DrawRoom(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->connected());
+  EXPECT_EQ(cell->arr_ui_match_members[1]->txt_user_name->text(), "Sample Player");
+  EXPECT_TRUE(cell->arr_ui_match_members[1]->is_my);
+  EXPECT_FALSE(cell->btn_join->interactable());
+  TeamRoomMember changed{77001, 7001, "Sample Player", 0, 4, 0, 2, 1003, 0, 0, 1};
+  cell->ChangeHero(changed);
+  EXPECT_EQ(cell->arr_ui_match_members[1]->icon_hero->sprite(), "icon_hero_zuzi");
+}
+
+TEST_F(WaitingRoomCellTest, ARoomOnAMatchServerTheGameServerDoesNotListIsNotEntered) {
+  Member();
+  Room(1, 1, "evil.example.net");
+  Open();
+  UISocial_ChatItem_WaitingRoom* cell = DrawRoom(0);
+  ASSERT_NE(cell, nullptr);
+  engine::LogCapture log;
+  cell->OnBtnEnterRoom();
+  EXPECT_TRUE(Toast(Ui("PRIVATE_MATCH_JOIN_ERROR_CANNOT_FIND_ROOM")));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "waiting room on an unknown match server refused"))
+      << "logged, and no room entered";
+}
+
+TEST_F(WaitingRoomCellTest, PictureOfTheChatWithARoomAndAnInvitation) {
+  Member();
+  Invitations({{1, 9102, "Bo", 1, "Quick one before dinner?"}});
+  Room(2, 2, "match.sample.test");
+  Open();
+  Settle();
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("social_guild_chat_rooms")));
 }
 
 }  // namespace
