@@ -65,6 +65,9 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
+#include "ui/screens/social/SocialScreenFixture.h"
+#include "ui/screens/social/support/UIGuild_Support_CardRow.h"
+#include "social/messages/GuildMessageManager_Client.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
@@ -488,6 +491,46 @@ TEST_F(WardrobeIdle, IdleFramesOfTheWardrobeAllocateNothingOnAnyTab) {
   Settle();
   EXPECT_EQ(idle(200), 0) << "emoticon tab";
 }
+
+// The card-support answers with the sample guild's requests and the request
+// screen with a card chosen sit still without touching the heap.
+class SocialIdle : public socialscreen::SocialScreenTest {
+ protected:
+  void Counted(int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+  }
+};
+TEST_F(SocialIdle, IdleFramesOfTheSupportScreensAllocateNothing) {
+  using socialscreen::json;
+  reftest::LoadTables({{"RefActor", socialscreen::ReadData("/refdata/RefActor.json")},
+                       {"RefGuildCardSupportRarity", socialscreen::ReadData("/refdata/RefGuildCardSupportRarity.json")},
+                       {"RefGuildCardSupportLeague", socialscreen::ReadData("/refdata/RefGuildCardSupportLeague.json")}});
+  const json all = json::parse(socialscreen::ReadData("/sample_server/guilds.json"));
+  json guild;
+  for (const json& g : all["guilds"]) {
+    if (g[""]["r"][0][0] == 301) guild = g;
+  }
+  guild["/member"][""]["r"].push_back({9, 7001, "Sample Player", 1, 4, 3, 320, ""});
+  Sync(json{{"/user", {{"/guild", {{"", {{"c", {"guild_id"}}, {"r", {{301}}}}}}}}}, {"/guild", guild}});
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  GuildMessageManager_Client::instance().SetGuildMessage();
+  ASSERT_TRUE(SocialInstall::OpenSocialPage());
+  screens.guild_page->OnBtnSupport();
+  Settle();
+  ASSERT_FALSE(screens.support_response->list_message().empty());
+  Counted(100);
+  ui.Tap("SupportResponse/Panel/Request");
+  if (!screens.support_request->list_item_card().empty()) {
+    ui.Tap(*screens.support_request->list_item_card()[0]->gameObject());
+  }
+  Settle();
+  Counted(100);
+}
+
 
 }  // namespace
 }  // namespace uitest

@@ -11,6 +11,12 @@
 #include "social/mail/UserMail.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
+#include "ui/screens/social/support/UIGuild_Support.h"
+#include "ui/screens/social/support/UIGuild_SupportResponse.h"
 
 namespace {
 
@@ -116,6 +122,85 @@ void LinkMail() {
   };
 }
 
+// The card-support screens: the lobby asks whether they show, redraws them
+// after its chat poll and its support refresh; a refused donation makes the
+// lobby fetch the support data at its next check.
+void LinkSupport() {
+  LobbyHooks::SetScreen(
+      "UIGuild_Support", [] { return PageActive(UIGuild_Support::instance()) ? 1 : 0; },
+      [] {
+        if (UIGuild_Support* s = UIGuild_Support::instance()) s->Show();
+      },
+      [] {
+        if (UIGuild_Support* s = UIGuild_Support::instance()) s->Hide();
+      });
+  LobbyHooks::SetScreen(
+      "UIGuild_SupportResponse", [] { return PageActive(UIGuild_SupportResponse::instance()) ? 1 : 0; },
+      [] {
+        if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) s->Show();
+      },
+      [] {
+        if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) s->Hide();
+      });
+  LobbyHooks::SetAction("UIGuild_SupportResponse.RefreshMessage", [] {
+    UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance();
+    if (s == nullptr || !PageActive(s)) return;
+    s->RefreshMessage();
+    s->RefreshLoop();
+    s->SetLastSupportChatTime();
+  });
+  LobbyHooks::SetAction("UIGuild_SupportResponse.Refresh", [] {
+    if (UIGuild_SupportResponse* s = UIGuild_SupportResponse::instance()) {
+      s->RefreshRequest();
+      s->RefreshDesc();
+    }
+  });
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.support_refresh_now = [] {
+    if (UIMain* lobby = UIMain::instance()) lobby->set_next_update_private_support(UIMain::Now());
+  };
+  hooks.check_user_notify = [] {
+    if (UIMain* lobby = UIMain::instance()) lobby->CheckUserNotify();
+  };
+}
+
+// A guild-ship invitation answered from the chat hands over to the
+// friendship waiting screen, which also tells whether the player opened a
+// room of their own.
+void LinkGuildship() {
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.friendship_room_created = [] {
+    UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance();
+    return waiting != nullptr && waiting->create_room();
+  };
+  hooks.waiting_room_id = [] {
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    return room != nullptr ? room->room_id() : int64_t{0};
+  };
+  hooks.waiting_room_screen_active = [] { return PageActive(UIWaitingRoom::instance()); };
+  if (!hooks.waiting_room_live) {
+    hooks.waiting_room_live = [] {
+      UIWaitingRoom* room = UIWaitingRoom::instance();
+      return room != nullptr && room->interactable();
+    };
+  }
+  hooks.waiting_room_members = [] {
+    std::vector<TeamRoomMember> members;
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    const auto* slots = room != nullptr ? room->GetMembersSlot() : nullptr;
+    if (slots == nullptr) return members;
+    for (const UIWaitingRoom_Slot* slot : *slots) {
+      members.push_back(slot != nullptr && slot->_member_info ? *slot->_member_info : TeamRoomMember{});
+    }
+    return members;
+  };
+  hooks.show_guildship_join_waiting = [](std::shared_ptr<CardItem> hero, std::shared_ptr<GuildMessageGuildshipMatch> message) {
+    if (UIFriendshipMatch_Waiting* waiting = UIFriendshipMatch_Waiting::instance()) {
+      waiting->ShowJoin_GuildShip(std::move(hero), std::move(message));
+    }
+  };
+}
+
 }  // namespace
 
 namespace SocialLobbyLink {
@@ -125,6 +210,8 @@ void Install() {
   LinkLobbyMenu();
   LinkChatPoll();
   LinkMail();
+  LinkSupport();
+  LinkGuildship();
 }
 
 void Uninstall() {
@@ -142,6 +229,13 @@ void Uninstall() {
   hooks.chat_check_noti = nullptr;
   hooks.mail_button_update = nullptr;
   UIMenu_Button_Mail::viewed_key_mails = nullptr;
+  hooks.support_refresh_now = nullptr;
+  hooks.check_user_notify = nullptr;
+  hooks.friendship_room_created = nullptr;
+  hooks.show_guildship_join_waiting = nullptr;
+  hooks.waiting_room_id = nullptr;
+  hooks.waiting_room_screen_active = nullptr;
+  hooks.waiting_room_members = nullptr;
 }
 
 }  // namespace SocialLobbyLink

@@ -109,6 +109,7 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Join(const MsgPackMessage& request
   members.push_back(MeAsMember(static_cast<int>(members.size()) + 1, 4));
   member_of_ = Cell(guild->at(""), "guild_id").get<int64_t>();
   json sync = UserGuild(member_of_);
+  sync["/user"]["/guild"]["/cardsupport"] = UserSupport();
   sync["/guild"] = *guild;
   return ReplyJson::Pack(Sync(std::move(sync)));
 }
@@ -220,6 +221,10 @@ std::shared_ptr<MsgPackMessage> SampleGuilds::Answer(int32_t message_id, const M
     case MessageID::Guild_Chat_Send:
     case MessageID::Guild_Chat_Send_Emoticon:
       return Chat(message_id, request);
+    case MessageID::Guild_CardSupport_Request:
+      return SupportRequest(request);
+    case MessageID::Guild_CardSupport_Response:
+      return SupportResponse(request);
     case MessageID::Guild_Chat_PrevRecv:
       // Nothing older than what the player holds.
       return ReplyJson::Pack(Sync(json::object()));

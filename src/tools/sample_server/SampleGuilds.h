@@ -5,11 +5,12 @@
 // once, one that examines takes a request, a closed one refuses), leaving,
 // the name check (a name in use is refused), founding and saving settings,
 // chat lines and emoticons (echoed as the guild's newest chat row) and older
-// chat (none).
+// chat (none), card-support requests and donations.
 // It remembers the checked name and the guild the player is in.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,13 @@ class SampleGuilds {
   std::shared_ptr<MsgPackMessage> Save(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> Chat(int32_t message_id, const MsgPackMessage& request);
   void Leave();
+  // Card support (SampleCardSupport.cpp): the player asks for a card (the
+  // request joins the guild's list, the next one waits the cool-down) or
+  // gives one copy to a member's request (the request, the player's day and
+  // the player's card follow).
+  std::shared_ptr<MsgPackMessage> SupportRequest(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> SupportResponse(const MsgPackMessage& request);
+  nlohmann::ordered_json UserSupport() const;
   nlohmann::ordered_json UserGuild(int64_t guild_id) const;
 
   nlohmann::ordered_json guilds_;
@@ -44,4 +52,8 @@ class SampleGuilds {
   int64_t member_of_ = 0;
   std::string checked_name_;
   int64_t chat_slot_ = 100;
+  int64_t support_given_today_ = 0;
+  int64_t support_next_request_ms_ = 0;
+  int64_t support_sequence_ = 0;
+  std::map<int64_t, int64_t> support_given_by_slot_;
 };

@@ -8,8 +8,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct UserMail;
+struct CardItem;
+class GuildMessageGuildshipMatch;
+struct TeamRoomMember;
+namespace engine {
+class GameObject;
+}
 
 struct SocialHooks {
   // The regional edition (false when empty).
@@ -87,6 +94,31 @@ struct SocialHooks {
   std::function<void()> close_login_notice;
   // A development build (false when empty): the friends page's developer row.
   std::function<bool()> development_build;
+
+  // Card support: the lobby's support data fetched again at its next check;
+  // the lobby's user-notification check; before a donation's reward data
+  // changes, the account bar, card-pack and upgrade screens note what they
+  // show; the donation reward's fly-in from `from` (start and end run at once
+  // when empty).
+  std::function<void()> support_refresh_now;
+  std::function<void()> check_user_notify;
+  std::function<void()> support_reward_prepare;
+  std::function<void(int32_t reward_type, int32_t reward_ref_id, int32_t amount, engine::GameObject* from,
+                     std::function<void()> start, std::function<void()> end)>
+      support_reward_fly;
+
+  // Guild-ship matches: the friendship waiting screen holds a room the
+  // player opened (false when empty); it takes over a joined guild-ship
+  // match with the hero card and the invitation; the early-access card ids.
+  std::function<bool()> friendship_room_created;
+  std::function<void(std::shared_ptr<CardItem>, std::shared_ptr<GuildMessageGuildshipMatch>)> show_guildship_join_waiting;
+  std::function<std::vector<int32_t>()> early_access_ids;
+
+  // The 3v3 waiting room: the id of the room the player sits in (0 when
+  // empty), its live members in their places, whether its screen shows.
+  std::function<int64_t()> waiting_room_id;
+  std::function<std::vector<TeamRoomMember>()> waiting_room_members;
+  std::function<bool()> waiting_room_screen_active;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

@@ -14,6 +14,8 @@
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/friends/UISocial_Friend.h"
+#include "ui/screens/social/support/UIGuild_Support.h"
+#include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "userdata/UserDataManager.h"
 
 namespace SocialInstall {
@@ -30,6 +32,19 @@ void Install() {
   if (!social.open_emoticon_select) {
     social.open_emoticon_select = [] {
       if (UISelectEmoticon* screen = UISelectEmoticon::instance()) screen->Show();
+    };
+  }
+  if (!social.open_support_response) {
+    social.open_support_response = [] {
+      if (UIGuild_SupportResponse* screen = UIGuild_SupportResponse::instance()) screen->Show();
+    };
+  }
+  if (!social.support_open) {
+    social.support_open = [] {
+      const UIGuild_SupportResponse* answers = UIGuild_SupportResponse::instance();
+      const UIGuild_Support* request = UIGuild_Support::instance();
+      return (answers != nullptr && answers->gameObject()->activeSelf()) ||
+             (request != nullptr && request->gameObject()->activeSelf());
     };
   }
   // Until the emoticon pictures load from their bundle, an emoticon with a
@@ -49,6 +64,8 @@ void Uninstall() {
   hooks.guild_settings_set_cc = nullptr;
   SocialHooks::Get().open_emoticon_select = nullptr;
   SocialHooks::Get().emoticon_sprite = nullptr;
+  SocialHooks::Get().open_support_response = nullptr;
+  SocialHooks::Get().support_open = nullptr;
 }
 
 bool OpenSocialPage() {
@@ -62,7 +79,8 @@ void InitUserData() {
   for (UISingletonBase* screen : std::initializer_list<UISingletonBase*>{
            UISocial::instance(), UIFindGuild::instance(), UIFindGuild_Option::instance(), UIGuild_Info::instance(),
            UIGuild_Setting::instance(), UIGuild_FlagChange::instance(), UISocial_GuildPage::instance(),
-           UISelectEmoticon::instance(), UIMail_Box::instance(), UISocial_Friend::instance()}) {
+           UISelectEmoticon::instance(), UIMail_Box::instance(), UISocial_Friend::instance(),
+           UIGuild_Support::instance(), UIGuild_SupportResponse::instance()}) {
     if (screen != nullptr) screen->InitUserData();
   }
 }

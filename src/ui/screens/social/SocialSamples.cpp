@@ -29,6 +29,8 @@
 #include "ui/screens/social/mail/MailSamples.h"
 #include "ui/screens/social/friends/FriendSamples.h"
 #include "ui/screens/social/friends/UISocial_Friend.h"
+#include "ui/screens/social/support/SupportSamples.h"
+#include "ui/screens/social/match/MatchSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -201,6 +203,10 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   out.mail_box = mail.box;
   out.mail_help = mail.help;
   out.mail_notice = mail.notice;
+  const SupportScreens support = BuildSupportScreens(ui_root);
+  out.support_response = support.response;
+  out.support_request = support.request;
+  out.guildship_confirm = BuildGuildshipConfirm(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

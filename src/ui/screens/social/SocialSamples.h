@@ -23,6 +23,9 @@ class UIMail_Notice;
 class UISocial_Friend;
 class UIMail_Box;
 class UIMail_RequestHelp;
+class UIGuild_SupportResponse;
+class UIGuild_Support;
+class UIGuildshipMatch_Confirm;
 
 namespace SocialSamples {
 
@@ -41,6 +44,9 @@ struct Screens {
   UIMail_RequestHelp* mail_help = nullptr;
   UISocial_Friend* friends = nullptr;
   UIMail_Notice* mail_notice = nullptr;
+  UIGuild_SupportResponse* support_response = nullptr;
+  UIGuild_Support* support_request = nullptr;
+  UIGuildshipMatch_Confirm* guildship_confirm = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

@@ -50,6 +50,9 @@
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
 #include "ui/screens/social/notice/UIMail_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/match/UIGuildshipMatch_Confirm.h"
+#include "ui/screens/social/support/UIGuild_Support.h"
+#include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/guild/UIFindGuild.h"
@@ -162,7 +165,8 @@ class SocialScreenTest : public uitest::PopupTest {
     return {screens.social, screens.find_guild, screens.find_option, screens.info, screens.setting,
             screens.flag_change, screens.guild_page, screens.input_chat, screens.select_emoticon,
             screens.mail, screens.mail_box, screens.mail_help, screens.friends,
-            screens.mail_notice};
+            screens.mail_notice, screens.support_response, screens.support_request,
+            screens.guildship_confirm};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

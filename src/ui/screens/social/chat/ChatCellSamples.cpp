@@ -16,6 +16,8 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_Notice.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Owner.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
+#include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
+#include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
 
 namespace SocialSamples {
 namespace {
@@ -127,6 +129,60 @@ engine::GameObject* JoinRequest(engine::GameObject& templates, float width) {
   return o;
 }
 
+// A guild-ship invitation: the host's pictures and hero, the map, the
+// message and the answer button.
+engine::GameObject* GuildshipMatch(engine::GameObject& templates, float width) {
+  engine::GameObject* o = CellRoot("GuildshipMatch", templates, width, 200, kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_GuildshipMatch>();
+  Base(*cell, *o, width, false);
+  const float left = -width / 2;
+  cell->icon_honor = Box("Honor", o, {left + 50, 50}, {70, 70}, {0.5f, 0.5f, 0.6f, 1});
+  cell->icon_league = Box("League", o, {left + 110, 70}, {34, 34}, {0.8f, 0.7f, 0.3f, 1});
+  cell->txt_title = Label("Title", o, {left + 400, 60}, {500, 40}, 26);
+  cell->txt_title->set_alignment(engine::TextAnchor::MiddleLeft);
+  cell->txt_message = Label("Message", o, {left + 400, 15}, {500, 36}, 22);
+  cell->txt_message->set_alignment(engine::TextAnchor::MiddleLeft);
+  cell->icon_hero = Box("Hero", o, {left + 70, -40}, {90, 90}, {0.6f, 0.45f, 0.3f, 1});
+  cell->icon_map = Box("Map", o, {left + 200, -40}, {120, 80}, {0.3f, 0.5f, 0.35f, 1});
+  cell->txt_map_name = Label("MapName", o, {left + 400, -40}, {260, 36}, 22);
+  cell->btn_confirm = Tap("Join", o, {width / 2 - 120, -40}, {200, 90}, [] {});
+  cell->icon_match = Box("Swords", cell->btn_confirm->gameObject(), {-70, 0}, {40, 40}, {0.9f, 0.9f, 0.9f, 1});
+  cell->txt_btn_title = Label("Label", cell->btn_confirm->gameObject(), {15, 0}, {150, 80}, 24);
+  cell->add_size = 0.0f;
+  o->SetActive(false);
+  return o;
+}
+
+// A guild team room: the host's title and pictures, three member places and
+// the join button.
+engine::GameObject* WaitingRoom(engine::GameObject& templates, float width) {
+  engine::GameObject* o = CellRoot("WaitingRoom", templates, width, 230, kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_WaitingRoom>();
+  Base(*cell, *o, width, false);
+  const float left = -width / 2;
+  cell->img_icon_profile = Box("Honor", o, {left + 50, 75}, {60, 60}, {0.5f, 0.5f, 0.6f, 1});
+  cell->img_icon_league = Box("League", o, {left + 105, 90}, {30, 30}, {0.8f, 0.7f, 0.3f, 1});
+  engine::GameObject* title = Rect("TitleRoot", o, {left + 330, 75}, {400, 40});
+  cell->rt_title_root = title->GetComponent<engine::RectTransform>();
+  cell->txt_title = Label("Title", title, {0, 0}, {400, 40}, 26);
+  cell->txt_title->set_alignment(engine::TextAnchor::MiddleLeft);
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* place = Rect("Member" + std::to_string(i), o, {left + 110 + 200.0f * i, -30}, {190, 130});
+    auto* user = place->AddComponent<UISocial_ChatItem_WaitingRoom_User>();
+    user->img_title_base = Box("Banner", place, {0, 0}, {190, 130}, {0.3f, 0.33f, 0.42f, 1});
+    engine::GameObject* root = Rect("Root", place, {0, 0}, {190, 130});
+    user->tr_root = root;
+    user->icon_hero = Box("Hero", root, {-45, 10}, {80, 80}, {0.6f, 0.45f, 0.3f, 1});
+    user->icon_honor = Box("Honor", root, {45, 20}, {50, 50}, {0.5f, 0.5f, 0.6f, 1});
+    user->txt_user_name = Label("Name", root, {0, -50}, {180, 30}, 20);
+    user->tr_host = Box("Host", root, {70, 50}, {30, 30}, {0.95f, 0.8f, 0.2f, 1})->gameObject();
+    cell->arr_ui_match_members.push_back(user);
+  }
+  cell->btn_join = Tap("Join", o, {width / 2 - 110, -30}, {180, 90}, [] {}, "Join");
+  o->SetActive(false);
+  return o;
+}
+
 }  // namespace
 
 engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& templates, float width) {
@@ -138,7 +194,9 @@ engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& t
                        {"item_chatting_emoticon_other", Emoticon(templates, width, false)},
                        {"item_chatting_emoticon_me", Emoticon(templates, width, true)},
                        {"item_chatting_notice", Notice(templates, width)},
-                       {"item_chatting_join_request", JoinRequest(templates, width)}};
+                       {"item_chatting_join_request", JoinRequest(templates, width)},
+                       {"item_chatting_join_guildship_match", GuildshipMatch(templates, width)},
+                       {"item_chatting_waiting_room", WaitingRoom(templates, width)}};
   row->SetActive(false);
   return row;
 }

@@ -44,15 +44,15 @@ class UISocial_ChatItem_Base : public engine::Component {
   bool own_message() const;
   // The cell's height as the row takes it.
   float Height() const;
-
- protected:
-  void Trigger(std::string_view name);
-  bool VisibleInScene() const;
   // The sender's honour picture (`fallback` for an icon without a row;
   // unchanged when `fallback` is empty) and small league icon (no sprite
   // for a league without a row, unless `keep_missing`).
   static void SetHonor(engine::Image* image, int32_t icon, std::string_view fallback);
   static void SetLeague(engine::Image* image, int32_t league, bool keep_missing);
+
+ protected:
+  void Trigger(std::string_view name);
+  bool VisibleInScene() const;
   static void SetText(engine::Text* text, const std::string& value);
 
   std::shared_ptr<GuildMessage> _message;

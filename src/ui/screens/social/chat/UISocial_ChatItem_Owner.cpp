@@ -11,6 +11,8 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_JoinRequest.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
+#include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
+#include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
 
 void UISocial_ChatItem_Owner::RegisterMessages() {
   static const bool registered = [] {
@@ -46,7 +48,7 @@ const UISocial_ChatItem_Owner::LinkData* UISocial_ChatItem_Owner::FindLinkData(i
 void UISocial_ChatItem_Owner::HideItems() {
   for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
            _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me}) {
+           _item_emoticon_me, _item_guildship_match, _item_waiting_room}) {
     if (cell != nullptr) cell->gameObject()->SetActive(false);
   }
 }
@@ -54,7 +56,7 @@ void UISocial_ChatItem_Owner::HideItems() {
 UISocial_ChatItem_Base* UISocial_ChatItem_Owner::shown_cell() const {
   for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
            _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me}) {
+           _item_emoticon_me, _item_guildship_match, _item_waiting_room}) {
     if (cell != nullptr && cell->gameObject()->activeSelf()) return cell;
   }
   return nullptr;
@@ -121,6 +123,17 @@ void UISocial_ChatItem_Owner::Show(const std::shared_ptr<GuildMessage>& message,
       cell->Setup(message);
       if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) cell->SetupRtMask(page->rt_mask);
     }
+    shown = cell;
+  } else if (name == "item_chatting_join_guildship_match") {
+    auto* cell = Cell(_item_guildship_match, name);
+    if (cell != nullptr) {
+      cell->Setup(message);
+      if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) cell->SetupRtMask(page->rt_mask);
+    }
+    shown = cell;
+  } else if (name == "item_chatting_waiting_room") {
+    auto* cell = Cell(_item_waiting_room, name);
+    if (cell != nullptr) cell->Setup(message);
     shown = cell;
   }
   // A kind whose cell is missing (no template, or not made by this client

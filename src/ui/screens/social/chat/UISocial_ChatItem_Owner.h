@@ -27,6 +27,8 @@ class UISocial_ChatItem_Conversation;
 class UISocial_ChatItem_Emoticon;
 class UISocial_ChatItem_JoinRequest;
 class UISocial_ChatItem_Notice;
+class UISocial_ChatItem_GuildshipMatch;
+class UISocial_ChatItem_WaitingRoom;
 
 class UISocial_ChatItem_Owner : public engine::Component {
  public:
@@ -73,6 +75,8 @@ class UISocial_ChatItem_Owner : public engine::Component {
   UISocial_ChatItem_JoinRequest* _item_join_request = nullptr;
   UISocial_ChatItem_Emoticon* _item_emoticon_other = nullptr;
   UISocial_ChatItem_Emoticon* _item_emoticon_me = nullptr;
+  UISocial_ChatItem_GuildshipMatch* _item_guildship_match = nullptr;
+  UISocial_ChatItem_WaitingRoom* _item_waiting_room = nullptr;
   std::unordered_map<int32_t, LinkData> link_data_map;
   bool map_built_ = false;
 };
