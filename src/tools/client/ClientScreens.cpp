@@ -19,6 +19,7 @@
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UILinkDevice.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UISelectLanguage::instance(), "language_list");
   room(UIRename::instance(), "rename");
   room(UIInputCoupon::instance(), "coupon");
+  room(UILinkDevice::instance(), "link_device");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");
