@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/options/UIRename.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -243,6 +244,89 @@ TEST_F(LobbyClientTest, TheCouponPopupRedeemsACodeAndNamesEachRefusal) {
   coupon->OnOK();
   FramesUntil([&] { return PopupText() == StringManager::FindUIString("POPUP_COUPON_SUCCESS"); }, 300, true);
   EXPECT_FALSE(Showing("coupon")) << "the reward waits in the mailbox";
+}
+
+// The device link from the options. The old device's code with its
+// countdown, which ends on the expiry page with no way back; the new
+// device's code typed in capitals, an empty one refused, the found account
+// beside the player's, and the link.
+TEST_F(LobbyClientTest, TheDeviceLinkIssuesACodeThatExpiresAndLinksTheFoundAccount) {
+  EnterLobby(20);
+  player.reset();
+  UIOption::instance()->Show();
+  Frames(40);
+  UILinkDevice* link = UILinkDevice::instance();
+  Driver().Tap("UIOption/Panel/Account/Names/LinkDevice");
+  FramesUntil([&] { return Showing("link_device"); }, 50);
+  EXPECT_EQ(link->cur_page(), UILinkDevice::step_0);
+  EXPECT_FALSE(link->btn_prev->activeSelf());
+  link->OnBtnBackButton();
+  EXPECT_FALSE(Showing("link_device")) << "the back key on the first page closes";
+
+  const auto issue = [this](int64_t remain_ms) {
+    server->answers().SetOverride(MessageID::LinkDevice_GenerateCode, [remain_ms](const MsgPackMessage&) {
+      return ReplyJson::Pack({{"link_code", "AB12CD"}, {"link_code_expire_remain_tick", remain_ms}});
+    });
+  };
+  link->Show();
+  Driver().Tap("UILinkDevice/Panel/Page0/Old");
+  EXPECT_TRUE(link->btn_prev->activeSelf());
+  issue(90000);
+  Driver().Tap("UILinkDevice/Panel/Page1/Export");
+  FramesUntil([&] { return link->cur_page() == UILinkDevice::step_2_old_device_export_code; }, 300, true);
+  EXPECT_EQ(link->txt_export_code->text(), "AB12CD");
+  Frames(10);
+  Driver().Screenshot("device_link_code_page");
+  link->OnBtnPrev();
+  EXPECT_EQ(link->cur_page(), UILinkDevice::step_1_old_device);
+  issue(1200);
+  Driver().Tap("UILinkDevice/Panel/Page1/Export");
+  FramesUntil([&] { return link->cur_page() == UILinkDevice::step_3_old_device_export_code_timeout; }, 600, true);
+  EXPECT_EQ(link->cur_page(), UILinkDevice::step_3_old_device_export_code_timeout);
+  EXPECT_FALSE(link->btn_prev->activeSelf()) << "the expired code cannot be walked back to";
+  link->onBtn_Step3_Code_Timeout_Ok();
+
+  EXPECT_EQ(UILinkDevice::codeValidate("", 0, u'q'), u'Q');
+  EXPECT_EQ(UILinkDevice::codeValidate("", 0, char16_t{0xD83D}), 0) << "no emoji";
+  EXPECT_EQ(UILinkDevice::codeValidate("", 0, u'7'), u'7');
+  link->Show();
+  Frames(2);
+  Driver().Tap("UILinkDevice/Panel/Page0/New");
+  ASSERT_EQ(link->cur_page(), UILinkDevice::step_1_new_device);
+  link->onBtn_Step1_NewDevice_Import();
+  FramesUntil([&] { return !PopupText().empty(); }, 60);
+  EXPECT_EQ(PopupText(), StringManager::FindUIString("UI_POPUP_NEWDEVICE_INPUT_ERROR_EMPTY"));
+  EXPECT_EQ(Requests(MessageID::LinkDevice_FindCode), 0);
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  Frames(30);
+  server->answers().SetOverride(MessageID::LinkDevice_FindCode, [](const MsgPackMessage&) {
+    auto found = std::make_shared<UserGameData>();
+    found->user_id = 9100;
+    found->name = "Old Me";
+    found->castle_level = 7;
+    auto reply = ReplyJson::Pack(nlohmann::ordered_json::object());
+    reply->put("export_user_data", MsgPackValue::Record(found));
+    return reply;
+  });
+  Driver().Type("UILinkDevice/Panel/Page5/Code", "ab12cd");
+  EXPECT_EQ(link->input_import_code->text(), "AB12CD");
+  link->onBtn_Step1_NewDevice_Import();
+  FramesUntil([&] { return link->cur_page() == UILinkDevice::step_2_new_device_confirm &&
+                           Requests(MessageID::LinkDevice_FindCode) > 0; }, 300, true);
+  ASSERT_EQ(Requests(MessageID::LinkDevice_FindCode), 1);
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::LinkDevice_FindCode)).Text("link_code"), "AB12CD");
+  EXPECT_NE(link->txt_confirm_new->text().find("Old Me"), std::string::npos);
+  EXPECT_NE(link->txt_confirm_new->text().find("Lv.7"), std::string::npos);
+  EXPECT_NE(link->txt_confirm_current->text().find("Sample Player"), std::string::npos);
+  Driver().Tap("UILinkDevice/Panel/Page6/Yes");
+  FramesUntil([&] { return PopupText() == StringManager::FindUIString("UI_POPUP_LINKDEVICE_SUCCESS") &&
+                           Requests(MessageID::LinkDevice_Link) > 0; }, 300, true);
+  ASSERT_EQ(Requests(MessageID::LinkDevice_Link), 1);
+  EXPECT_EQ(PacketFields(*LastRequest(MessageID::LinkDevice_Link)).Text("link_code"), "AB12CD");
+  TapPopupButton(StringManager::FindUIString("POPUP_COMMON_BUTTON_OK"));
+  FramesUntil([&] { return !Showing("lobby"); }, 300);
+  EXPECT_FALSE(Showing("link_device"));
+  EXPECT_FALSE(Showing("lobby")) << "back to the start-up";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/screens/options/UIOption.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/options/UIRename.h"
 
 namespace {
@@ -46,6 +47,9 @@ void LinkAccount(OptionHooks& hooks) {
     if (MainControl* root = MainControl::instance()) root->MoveToStartup();
   };
   hooks.regional_edition = [] { return UIMain::ui_brenlow; };
+  hooks.open_link_device = [] {
+    if (UILinkDevice* link = UILinkDevice::instance()) link->Show();
+  };
   hooks.open_rename = [](const std::string& name, OptionHooks::Action on_hide) {
     if (UIRename* rename = UIRename::instance()) rename->Show(name, false, std::move(on_hide));
   };

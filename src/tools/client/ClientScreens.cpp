@@ -23,6 +23,7 @@
 #include "ui/screens/options/UIInputCoupon.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/options/UILinkDevice.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIInputCoupon::instance(), "coupon");
   room(UIDeck::instance(), "card_collection");
   room(UICardInfo::instance(), "card_detail");
+  room(UILinkDevice::instance(), "link_device");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/options/UISelectLanguage_Item.h"
@@ -279,6 +280,53 @@ UIInputCoupon* BuildCoupon(engine::GameObject& ui_root) {
   return coupon;
 }
 
+// The device link's pages, each a text and its buttons.
+engine::GameObject* LinkPage(UILinkDevice* link, engine::GameObject* panel, UILinkDevice::Page page,
+                             const std::string& text) {
+  engine::GameObject* o = WidgetSamples::Rect("Page" + std::to_string(page), panel, {0, -20}, {740, 520});
+  Label("Text", o, {0, 200}, {700, 80}, 28, text);
+  link->pages[static_cast<size_t>(page)] = o;
+  return o;
+}
+
+UILinkDevice* BuildLinkDevice(engine::GameObject& ui_root) {
+  const Vector2f panel_size{800, 700};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UILinkDevice", ui_root, panel_size, kPanel, &background);
+  auto* link = panel->parent()->AddComponent<UILinkDevice>();
+  link->background = background;
+  Label("Title", panel, {0, 300}, {600, 60}, 36, "Move to a device");
+  Tap("Close", panel, {340, 300}, {80, 70}, [link] { link->OnBtnClose(); }, "X");
+  link->btn_prev = Tap("Prev", panel, {-340, 300}, {80, 70}, [link] { link->OnBtnPrev(); }, "<")->gameObject();
+  using P = UILinkDevice;
+  engine::GameObject* p0 = LinkPage(link, panel, P::step_0, "Which device is this?");
+  Tap("Old", p0, {-180, 0}, {300, 100}, [link] { link->onBtn_Step0_OldDevice(); }, "The old one");
+  Tap("New", p0, {180, 0}, {300, 100}, [link] { link->onBtn_Step0_NewDevice(); }, "The new one");
+  engine::GameObject* p1 = LinkPage(link, panel, P::step_1_old_device, "Keep playing here, or move?");
+  engine::Button* same = Tap("Same", p1, {-180, 0}, {300, 100}, [link] { link->onBtn_Step1_OldDdevice_Same(); }, "");
+  link->txt_btn_old_device_same = Label("Label", same->gameObject(), {0, 0}, {280, 90}, 24);
+  Tap("Export", p1, {180, 0}, {300, 100}, [link] { link->onBtn_Step1_OldDevice_ExportCode(); }, "Get a code");
+  engine::GameObject* p2 = LinkPage(link, panel, P::step_2_old_device_same, "");
+  link->txt_old_device_same_title = Label("Title", p2, {0, 120}, {700, 60}, 30);
+  link->txt_old_device_same_desc = Label("Desc", p2, {0, 20}, {700, 120}, 24);
+  Tap("OK", p2, {0, -180}, {300, 100}, [link] { link->onBtn_Step2_OldDevice_Same_OK(); }, "OK");
+  engine::GameObject* p3 = LinkPage(link, panel, P::step_2_old_device_export_code, "Type this code on the new device");
+  link->txt_export_code = Label("Code", p3, {0, 60}, {700, 110}, 64);
+  link->txt_export_code_expire_time = Label("Expires", p3, {0, -60}, {700, 50}, 26);
+  engine::GameObject* p4 = LinkPage(link, panel, P::step_3_old_device_export_code_timeout, "The code has expired");
+  Tap("OK", p4, {0, -180}, {300, 100}, [link] { link->onBtn_Step3_Code_Timeout_Ok(); }, "OK");
+  engine::GameObject* p5 = LinkPage(link, panel, P::step_1_new_device, "Type the code from the old device");
+  link->input_import_code = WidgetSamples::BuildInputField(p5, "Code", {0, 40}, {600, 100});
+  link->input_import_code->set_characterLimit(16);
+  Tap("Import", p5, {0, -160}, {300, 100}, [link] { link->onBtn_Step1_NewDevice_Import(); }, "Find");
+  engine::GameObject* p6 = LinkPage(link, panel, P::step_2_new_device_confirm, "Move to this account?");
+  link->txt_confirm_current = Label("Current", p6, {0, 90}, {700, 60}, 30);
+  link->txt_confirm_new = Label("New", p6, {0, 0}, {700, 60}, 30);
+  Tap("No", p6, {-180, -180}, {300, 100}, [link] { link->onBtn_Step2_NewDevice_Import_No(); }, "No");
+  Tap("Yes", p6, {180, -180}, {300, 100}, [link] { link->onBtn_Step2_NewDevice_Import_Yes(); }, "Yes");
+  return link;
+}
+
 }  // namespace
 
 Screens BuildOptionScreens(engine::GameObject& ui_root) {
@@ -289,6 +337,8 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   out.language = BuildLanguage(ui_root);
   out.rename = BuildRename(ui_root);
   out.coupon = BuildCoupon(ui_root);
+  out.link_device = BuildLinkDevice(ui_root);
+  out.link_device->gameObject()->SetActive(false);
   // The popups wait hidden until a screen opens them.
   out.rename->gameObject()->SetActive(false);
   out.coupon->gameObject()->SetActive(false);

@@ -10,6 +10,7 @@ class UIOption;
 class UISelectLanguage;
 class UIRename;
 class UIInputCoupon;
+class UILinkDevice;
 
 namespace OptionSamples {
 
@@ -18,6 +19,7 @@ struct Screens {
   UISelectLanguage* language = nullptr;
   UIRename* rename = nullptr;
   UIInputCoupon* coupon = nullptr;
+  UILinkDevice* link_device = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
