@@ -22,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FloatCrowd.h"
@@ -128,6 +129,33 @@ void BM_Crowd(benchmark::State& state) {
   }
 }
 
+// The same crowds, interleaved: each iteration runs every size once, and
+// which of the two runs first alternates from one iteration to the next, so
+// the machine's drift and either run's effect on the caches hit both alike.
+// Counters: `vs_float_N` per size, and `growth_vs_float`, the fixed crowd's
+// growth from 1,000 to 4,000 agents over the float crowd's (targets: at
+// 4,000 at most 1.2, the growth at most 1.05).
+void BM_CrowdInterleaved(benchmark::State& state) {
+  constexpr int kSizes[] = {250, 1000, 4000};
+  std::map<int, double> fixed, single;
+  bool fixed_first = true;
+  for (auto _ : state) {
+    for (int n : kSizes) {
+      if (fixed_first) {
+        fixed[n] += TimeSteps<FixedCircle>(n);
+        single[n] += TimeSteps<FloatCircle>(n);
+      } else {
+        single[n] += TimeSteps<FloatCircle>(n);
+        fixed[n] += TimeSteps<FixedCircle>(n);
+      }
+    }
+    fixed_first = !fixed_first;
+  }
+  for (int n : kSizes) state.counters["vs_float_" + std::to_string(n)] = fixed[n] / single[n];
+  state.counters["growth_vs_float"] = (fixed[4000] / fixed[1000]) / (single[4000] / single[1000]);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CrowdInterleaved)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(6));
 BENCHMARK(BM_Crowd)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->MinTime(bench::MinTime(2.0))->Unit(benchmark::kMillisecond);

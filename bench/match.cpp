@@ -151,13 +151,15 @@ double PerFrame(long allocations, long frames) {
   return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
-// Plays `options`' match on a kept engine: one warm-up, then one counted
-// match and the same number of empty steps per iteration, in turn.
-void MeasureMatch(benchmark::State& state, const char* script_file, const HeadlessMatchOptions& options) {
+// Plays `options`' match on a kept engine: `warm_ups` matches, then one
+// counted match and the same number of empty steps per iteration, in turn.
+void MeasureMatch(benchmark::State& state, const char* script_file, const HeadlessMatchOptions& options,
+                  int warm_ups = 1) {
   engine::SetLogHandler([](engine::LogLevel, std::string_view) {});
   const MatchScript script = LoadMatchScript(script_file);
   KeptEngine kept(PROJECT_DATA_DIR);
-  PlayMatch(kept, script, false, options);  // warms the kept engine's pools and the process-wide ones
+  // Warms the kept engine's pools and the process-wide ones.
+  for (int i = 0; i < warm_ups; ++i) PlayMatch(kept, script, false, options);
   double match_ms = 0.0, empty_ms = 0.0;
   MatchTimes sum;
   int64_t frames = 0;
@@ -204,8 +206,12 @@ void BM_WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
+// Two warm-ups: the six members' brains come from pools in turn, so in the
+// second match a pooled brain may meet another member's part than in the
+// first and grow its records once (about 120 allocations after minute 1);
+// from the third match on, none.
 void BM_TeamMatch(benchmark::State& state) {
-  MeasureMatch(state, PROJECT_DATA_DIR "/scripts/team.txt", Options(1, kFrames, false, kTeamMap));
+  MeasureMatch(state, PROJECT_DATA_DIR "/scripts/team.txt", Options(1, kFrames, false, kTeamMap), 2);
 }
 BENCHMARK(BM_TeamMatch)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(5));
 
