@@ -14,6 +14,7 @@
 #include "ui/screens/social/guild/UIGuild_Setting.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
 #include "ui/screens/social/friends/UISocial_Friend.h"
+#include "ui/screens/social/mail/UIMailDetail.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 #include "userdata/UserDataManager.h"
@@ -37,6 +38,11 @@ void Install() {
   if (!social.open_support_response) {
     social.open_support_response = [] {
       if (UIGuild_SupportResponse* screen = UIGuild_SupportResponse::instance()) screen->Show();
+    };
+  }
+  if (!social.open_mail_detail) {
+    social.open_mail_detail = [](const std::shared_ptr<UserMail>& mail) {
+      if (UIMailDetail* detail = UIMailDetail::instance()) detail->Show(mail);
     };
   }
   if (!social.support_open) {
@@ -66,6 +72,7 @@ void Uninstall() {
   SocialHooks::Get().emoticon_sprite = nullptr;
   SocialHooks::Get().open_support_response = nullptr;
   SocialHooks::Get().support_open = nullptr;
+  SocialHooks::Get().open_mail_detail = nullptr;
 }
 
 bool OpenSocialPage() {

@@ -31,6 +31,7 @@
 #include "ui/screens/social/friends/UISocial_Friend.h"
 #include "ui/screens/social/support/SupportSamples.h"
 #include "ui/screens/social/match/MatchSamples.h"
+#include "ui/screens/social/mail/MailDetailSamples.h"
 
 namespace SocialSamples {
 namespace {
@@ -207,6 +208,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   out.support_response = support.response;
   out.support_request = support.request;
   out.guildship_confirm = BuildGuildshipConfirm(ui_root);
+  out.mail_detail = BuildMailDetail(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

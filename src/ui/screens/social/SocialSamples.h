@@ -26,6 +26,7 @@ class UIMail_RequestHelp;
 class UIGuild_SupportResponse;
 class UIGuild_Support;
 class UIGuildshipMatch_Confirm;
+class UIMailDetail;
 
 namespace SocialSamples {
 
@@ -47,6 +48,7 @@ struct Screens {
   UIGuild_SupportResponse* support_response = nullptr;
   UIGuild_Support* support_request = nullptr;
   UIGuildshipMatch_Confirm* guildship_confirm = nullptr;
+  UIMailDetail* mail_detail = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

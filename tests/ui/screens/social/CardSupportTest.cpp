@@ -17,6 +17,7 @@
 #include "refdata/strings/StringManager.h"
 #include "social/messages/GuildMessage.h"
 #include "social/messages/GuildMessageManager_Client.h"
+#include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
@@ -284,6 +285,34 @@ TEST_F(CardSupportTest, ARefusedDonationIsToastedUnlessTheServerSpokeAndCode18Re
     EXPECT_EQ(refreshed, c.refresh);
     EXPECT_TRUE(ann->btn_support->interactable());
     EXPECT_EQ(ann->txt_gauge_count->text(), "2/5");
+  }
+}
+
+TEST_F(CardSupportTest, ADonationReplyWithItsFieldsMissingOrMistypedStillEndsTheDonation) {
+  Member(4);
+  Open();
+  int refreshed = 0;
+  SocialHooks::Get().chat_update_succeeded = [&] { ++refreshed; };
+  struct Case {
+    const char* name;
+    json reply;
+  };
+  const std::vector<Case> cases = {
+      {"no sync data, no output", json{{"result", 1}}},
+      {"output not a table", json{{"result", 1}, {"common_output", 7}, {"sync_data", json::object()}}},
+      {"output a broken table", json{{"result", 1}, {"common_output", "{\"c\":[\"x\"]"}}},
+      {"sync data not a tree", json{{"result", 1}, {"sync_data", "nonsense"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    refreshed = 0;
+    answers->SetOverride(MessageID::Guild_CardSupport_Response,
+                         [reply = c.reply](const MsgPackMessage&) { return ReplyJson::Pack(reply); });
+    UISocial_ChatItem_Supprot* ann = CellOf(9101);
+    ASSERT_NE(ann, nullptr);
+    ann->OnBtnSupprot();
+    EXPECT_EQ(refreshed, 1) << "the chat is refreshed once";
+    EXPECT_TRUE(ann->btn_support->interactable());
   }
 }
 

@@ -47,6 +47,7 @@
 #include "ui/screens/social/friends/UISocial_Friend.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_Box.h"
+#include "ui/screens/social/mail/UIMailDetail.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
 #include "ui/screens/social/notice/UIMail_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
@@ -166,7 +167,7 @@ class SocialScreenTest : public uitest::PopupTest {
             screens.flag_change, screens.guild_page, screens.input_chat, screens.select_emoticon,
             screens.mail, screens.mail_box, screens.mail_help, screens.friends,
             screens.mail_notice, screens.support_response, screens.support_request,
-            screens.guildship_confirm};
+            screens.guildship_confirm, screens.mail_detail};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

@@ -39,6 +39,7 @@ class UIGuildshipMatch_Confirm : public UISingleton<UIGuildshipMatch_Confirm>, p
   std::vector<engine::Image*> icon_heros;
 
   void InitSingleton() override;
+  using UISingleton<UIGuildshipMatch_Confirm>::Show;
   void Show(std::shared_ptr<GuildMessageGuildshipMatch> message);
   void Setup();
   void SetupMyHero();
