@@ -25,6 +25,7 @@
 #include "ui/framework/effects/HallCrashEffects.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -166,6 +167,8 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.hall_hit->InitSingleton();
   screen.hall_hit->PrepareBattle();
   // The town halls' hits and crashes show on this screen.
+  screen.net_error = UIBattleNetError::Build(*canvas_rect->gameObject());
+  screen.net_error->InitSingleton();
   static HallCrashEffects hall_effects;
   BuildingPresentation::Install(&hall_effects);
   BattleHand::Install(screen.hand);

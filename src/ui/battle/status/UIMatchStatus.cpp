@@ -96,6 +96,7 @@ void UIMatchStatus::Update() {
     next_update_time_ = now + kRefreshSeconds;
     if (match->match_type() != kChallengeMatchType) UpdateRemainTime();
     if (opponent_antenna != nullptr && opponent_ != nullptr) opponent_antenna->SetLevel(OpponentAntennaLevel());
+    UpdateOwnNet();
   }
   if (match->sudden_death_mode()) UpdateSuddenDeath();
 }
@@ -109,6 +110,16 @@ void UIMatchStatus::UpdateRemainTime() {
   }
   last_remain_ = r;
   SetText(txt_remain_time, match_clock::RemainTimeText(r));
+}
+
+void UIMatchStatus::UpdateOwnNet() {
+  const int32_t latency = player_->latency();
+  SetText(txt_my_ping, net_status::PingText(latency));
+  if (txt_my_ping != nullptr) {
+    txt_my_ping->set_color(net_status::ShowsWarning(latency) ? engine::Color{1.0f, 0.35f, 0.3f, 1.0f}
+                                                            : engine::Color{1, 1, 1, 1});
+  }
+  SetText(txt_net_type, net_status::NetTypeText(engine::DeviceState::internetReachability()));
 }
 
 int32_t UIMatchStatus::OpponentAntennaLevel() const {
