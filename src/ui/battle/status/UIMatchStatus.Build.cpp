@@ -82,5 +82,6 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->opponent_antenna->ani_antenna = antenna->AddComponent<engine::Animator>();
   bar->txt_my_ping = Label("MyPing", top, {-170, -60}, 20, 110);
   bar->txt_net_type = Label("NetType", top, {-170, -84}, 16, 110);
+  bar->opponent_trophy = Label("OpponentTrophy", top, {330, -60}, 24, 160);
   return bar;
 }
