@@ -20,6 +20,7 @@
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "ui/framework/effects/HallCrashEffects.h"
@@ -167,6 +168,9 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.hall_hit->InitSingleton();
   screen.hall_hit->PrepareBattle();
   // The town halls' hits and crashes show on this screen.
+  screen.debug = UIBattleDebug::Build(*field_object);
+  screen.debug->InitSingleton();
+  screen.debug->PrepareBattle();
   screen.net_error = UIBattleNetError::Build(*canvas_rect->gameObject());
   screen.net_error->InitSingleton();
   static HallCrashEffects hall_effects;

@@ -23,6 +23,7 @@ class UIActorStatusRoot;
 class UIBattleGameMenu;
 class UITownHallHit;
 class UIBattleNetError;
+class UIBattleDebug;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -46,6 +47,8 @@ struct BattleScreen {
   UITownHallHit* hall_hit = nullptr;
   // The panel while the connection is broken or catching up.
   UIBattleNetError* net_error = nullptr;
+  // The debug texts over actors (a test server's tool).
+  UIBattleDebug* debug = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

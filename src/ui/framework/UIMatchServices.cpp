@@ -9,6 +9,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
@@ -131,4 +132,8 @@ void UIMatchPresentation::RefreshNetworkError(int32_t try_count) {
   if (panel == nullptr) return;
   panel->reconnect_try_count = try_count;
   if (panel->gameObject()->activeSelf()) panel->Show();
+}
+
+void UIBattleServices::BattleDebugSpawn(const BaseActor& issuer, std::string_view text) {
+  UIBattleDebug::Spawn(issuer, text);
 }

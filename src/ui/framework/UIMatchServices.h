@@ -34,6 +34,8 @@ class UIBattleServices : public BattleServices {
   void AddInfo_CampInfo(int kind) override;
   void AddInfo_MineInfo(int kind) override;
   void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) override;
+  // The battle debug overlay's rising texts.
+  void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) override;
 };
 
 class UIPopup;
