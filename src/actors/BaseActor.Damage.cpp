@@ -12,6 +12,7 @@
 #include "foundation/pools/ListCache.h"
 #include <cmath>
 #include "match/brain/MatchBrain.h"
+#include "match/session/MatchManager.h"
 #include "engine/animation/Animator.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/actors/RefActor.h"
@@ -51,6 +52,17 @@ DelayedDamage* DelayedDamage::createDamage(BaseActor* attacker, IntFloat damage,
   return d;
 }
 
+namespace {
+// With the battle debug switch on, each amount rises over the damaged
+// actor as a whole number (none for 0). A view only: nothing reads it back.
+void ShowDebugDamage(const BaseActor& actor, IntFloat damage) {
+  const MatchManager* m = MatchManager::instance();
+  if (m == nullptr || !m->config_battle_debug()) return;
+  const long shown = std::lround(static_cast<double>(damage));
+  BattleServices::instance().BattleDebugSpawn(actor, shown != 0 ? std::to_string(shown) : std::string());
+}
+}  // namespace
+
 bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, bool is_dispersion) {
   (void)is_dispersion;
   // Damage from no attacker (a reused clone's delayed hit) lands without any
@@ -74,6 +86,7 @@ bool BaseActor::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type,
   decreaseHp(damage, attacker);
   if (attacker != nullptr) attacker->HpGain(damage);
   Show_HitEffect_Color(attacker);
+  ShowDebugDamage(*this, damage);
 
   if (_hp <= IntFloat::zero) {
     _hp = IntFloat::zero;

@@ -21,11 +21,13 @@
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "ui/framework/effects/HallCrashEffects.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
@@ -167,6 +169,11 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.hall_hit->InitSingleton();
   screen.hall_hit->PrepareBattle();
   // The town halls' hits and crashes show on this screen.
+  screen.debug = UIBattleDebug::Build(*field_object);
+  screen.debug->InitSingleton();
+  screen.debug->PrepareBattle();
+  screen.net_error = UIBattleNetError::Build(*canvas_rect->gameObject());
+  screen.net_error->InitSingleton();
   static HallCrashEffects hall_effects;
   BuildingPresentation::Install(&hall_effects);
   // The unlock board lies over the status bar, the card tooltip over every panel.

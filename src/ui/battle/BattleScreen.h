@@ -22,6 +22,8 @@ class UIEmotionBoard;
 class UIActorStatusRoot;
 class UIBattleGameMenu;
 class UITownHallHit;
+class UIBattleNetError;
+class UIBattleDebug;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -43,6 +45,10 @@ struct BattleScreen {
   UIBattleGameMenu* menu = nullptr;
   // The flash when the player's side's town hall is hit.
   UITownHallHit* hall_hit = nullptr;
+  // The panel while the connection is broken or catching up.
+  UIBattleNetError* net_error = nullptr;
+  // The debug texts over actors (a test server's tool).
+  UIBattleDebug* debug = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

@@ -9,6 +9,8 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
+#include "ui/battle/overlays/UIBattleDebug.h"
+#include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
@@ -117,4 +119,21 @@ void UIMatchPresentation::ShowEmotion(const MatchBrain& brain, int32_t emotion_i
 
 void UIMatchPresentation::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) {
   if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowUnitEmoticon(brain, icon_id);
+}
+
+void UIMatchPresentation::ShowNetworkError(int32_t match_status) {
+  UIBattleNetError* panel = UIBattleNetError::instance();
+  if (panel == nullptr || match_status == UIBattleNetError::kStatusRunning) return;
+  panel->Show();
+}
+
+void UIMatchPresentation::RefreshNetworkError(int32_t try_count) {
+  UIBattleNetError* panel = UIBattleNetError::instance();
+  if (panel == nullptr) return;
+  panel->reconnect_try_count = try_count;
+  if (panel->gameObject()->activeSelf()) panel->Show();
+}
+
+void UIBattleServices::BattleDebugSpawn(const BaseActor& issuer, std::string_view text) {
+  UIBattleDebug::Spawn(issuer, text);
 }

@@ -34,6 +34,8 @@ class UIBattleServices : public BattleServices {
   void AddInfo_CampInfo(int kind) override;
   void AddInfo_MineInfo(int kind) override;
   void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) override;
+  // The battle debug overlay's rising texts.
+  void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) override;
 };
 
 class UIPopup;
@@ -54,6 +56,9 @@ class UIMatchPresentation : public MatchPresentation {
   // The status bar's bubbles over the 1v1 town halls.
   void ShowEmotion(const MatchBrain& brain, int32_t emotion_id) override;
   void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) override;
+  // The battle's broken-connection panel, which follows the match's status.
+  void ShowNetworkError(int32_t match_status) override;
+  void RefreshNetworkError(int32_t try_count) override;
   // The disconnection popup (kind 4) with the title and text codes.
   void ShowAbortPopup(std::string_view title, std::string_view text, std::optional<int32_t> arg,
                       std::function<void()> confirm) override;

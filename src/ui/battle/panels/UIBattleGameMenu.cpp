@@ -11,6 +11,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -153,6 +154,7 @@ void UIBattleGameMenu::OnBtnEmotionBlock() { Flip(Const::PrefID_BlockEmotion, fa
 void UIBattleGameMenu::OnBtnBattleDebug() {
   const bool on = Flip(Const::PrefID_Battle_Debug, true, false, img_check_battle_debug);
   if (MatchManager* m = MatchManager::instance()) m->set_config_battle_debug(on);
+  if (UIBattleDebug* overlay = UIBattleDebug::instance()) overlay->gameObject()->SetActive(on);
 }
 
 void UIBattleGameMenu::OnBtnShowEnemyLevel() {

@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
@@ -26,6 +28,21 @@ void SetText(engine::Text* label, std::string text) {
 
 }  // namespace
 
+UIBattleNetError* UIBattleNetError::Build(engine::GameObject& canvas) {
+  engine::GameObject* root =
+      WidgetSamples::Panel("NetError", &canvas, {0, 120}, {640, 240}, {0.05f, 0.05f, 0.1f, 0.92f})->gameObject();
+  auto* panel = root->AddComponent<UIBattleNetError>();
+  panel->title_row = WidgetSamples::Rect("Title", root, {0, 70}, {600, 44});
+  panel->txt_title = WidgetSamples::Label("Text", panel->title_row, {0, 0}, {600, 44}, 30, "");
+  panel->txt_message = WidgetSamples::Label("Message", root, {0, -20}, {600, 120}, 24, "");
+  return panel;
+}
+
+void UIBattleNetError::InitSingleton() {
+  UISingleton<UIBattleNetError>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
 int32_t UIBattleNetError::SecondsLeft(float timeout, float elapsed) {
   const float left = std::ceil(timeout - elapsed);
   return left > 0.0f ? static_cast<int32_t>(left) : 0;
@@ -39,7 +56,7 @@ void UIBattleNetError::Show() {
   UpdateState();
   _auto_hide_time = _match_status == kStatusOpponentGone ? _error_start_time + kAutoHideSeconds : 0.0f;
   _next_update_time = _error_start_time + 1.0f;
-  UIBase::Show();
+  UISingleton<UIBattleNetError>::Show();
 }
 
 void UIBattleNetError::UpdateState() {

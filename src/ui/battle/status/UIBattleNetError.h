@@ -8,15 +8,19 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/framework/UIBase.h"
+#include "ui/framework/UISingleton.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-class UIBattleNetError : public UIBase {
+class UIBattleNetError : public UISingleton<UIBattleNetError> {
  public:
+  // The panel, hidden, in the middle of a battle canvas.
+  static UIBattleNetError* Build(engine::GameObject& canvas);
+  void InitSingleton() override;
+
   static constexpr int32_t kStatusRunning = 1;
   static constexpr int32_t kStatusReconnecting = 2;
   static constexpr int32_t kStatusOpponentGone = 3;

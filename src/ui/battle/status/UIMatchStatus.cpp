@@ -1,5 +1,6 @@
 #include "ui/battle/status/UIMatchStatus.h"
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/status/MatchClock.h"
 #include "ui/battle/status/NetStatus.h"
+#include "ui/battle/status/OpponentTrophy.h"
 #include "ui/battle/status/UINetAntenna.h"
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/framework/UIRandom.h"
@@ -82,6 +84,17 @@ void UIMatchStatus::PrepareBattle() {
   pre_player_percent_ = pre_opponent_percent_ = 1.0f;
   if (opponent_deck != nullptr) opponent_deck->InitBattle(opponent_, match != nullptr ? match->match_type() : 0);
   HideEmotions();
+  DrawOpponentTrophy(match != nullptr ? match->match_type() : 0);
+}
+
+void UIMatchStatus::DrawOpponentTrophy(int32_t match_type) {
+  if (opponent_trophy == nullptr) return;
+  const std::optional<opponent_trophy::Shown> shown =
+      opponent_ != nullptr ? opponent_trophy::Trophy(opponent_->user_data(), match_type) : std::nullopt;
+  opponent_trophy->gameObject()->SetActive(shown.has_value());
+  if (!shown) return;
+  SetText(opponent_trophy, shown->text);
+  opponent_trophy->set_color(shown->colour);
 }
 
 void UIMatchStatus::Update() {
@@ -96,6 +109,7 @@ void UIMatchStatus::Update() {
     next_update_time_ = now + kRefreshSeconds;
     if (match->match_type() != kChallengeMatchType) UpdateRemainTime();
     if (opponent_antenna != nullptr && opponent_ != nullptr) opponent_antenna->SetLevel(OpponentAntennaLevel());
+    UpdateOwnNet();
   }
   if (match->sudden_death_mode()) UpdateSuddenDeath();
 }
@@ -109,6 +123,16 @@ void UIMatchStatus::UpdateRemainTime() {
   }
   last_remain_ = r;
   SetText(txt_remain_time, match_clock::RemainTimeText(r));
+}
+
+void UIMatchStatus::UpdateOwnNet() {
+  const int32_t latency = player_->latency();
+  SetText(txt_my_ping, net_status::PingText(latency));
+  if (txt_my_ping != nullptr) {
+    txt_my_ping->set_color(net_status::ShowsWarning(latency) ? engine::Color{1.0f, 0.35f, 0.3f, 1.0f}
+                                                            : engine::Color{1, 1, 1, 1});
+  }
+  SetText(txt_net_type, net_status::NetTypeText(engine::DeviceState::internetReachability()));
 }
 
 int32_t UIMatchStatus::OpponentAntennaLevel() const {

@@ -51,6 +51,11 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The opponent's deck of a 1v1 match, bound at every preparation.
   UIOpponentDeck* opponent_deck = nullptr;
   UINetAntenna* opponent_antenna = nullptr;
+  // The player's own connection: latency text (red from 400 ms), network type.
+  engine::Text* txt_my_ping = nullptr;
+  engine::Text* txt_net_type = nullptr;
+  // The opponent's points, rank or "Master" (ranked matches).
+  engine::Text* opponent_trophy = nullptr;
   // The 1v1 expressions over the town halls: [0] the player's, [1] the
   // opponent's; built on the battlefield by BuildEmotions.
   UIEmotionBubble* emotion_bubble[2] = {nullptr, nullptr};
@@ -89,6 +94,8 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
  private:
   void UpdateRemainTime();
   int32_t OpponentAntennaLevel() const;
+  void UpdateOwnNet();
+  void DrawOpponentTrophy(int32_t match_type);
   void UpdateChallengeTime();
   void UpdateSuddenDeath();
   void SwitchToSuddenDeath();

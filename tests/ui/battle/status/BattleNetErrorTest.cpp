@@ -12,6 +12,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIBattleNetError.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace battle_test {
@@ -78,6 +79,35 @@ TEST_F(BattleNetErrorTest, OpponentGoneClosesAfterTwoAndAHalfSeconds) {
   EXPECT_TRUE(Shown());
   ui->Step(static_cast<int>(0.4 / HeadlessMatch::kStepSeconds));
   EXPECT_FALSE(Shown());
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// The battle screen's own panel answers the match's broken connection
+// through the presentation, and the bar shows the player's own readout.
+TEST_F(BattleNetErrorTest, TheBattleScreensPanelFollowsTheMatchAndTheBarShowsTheOwnLink) {
+  UIBattleNetError* own = screen.net_error;
+  ASSERT_NE(own, nullptr);
+  EXPECT_FALSE(own->gameObject()->activeSelf());
+  presentation.ShowNetworkError(UIBattleNetError::kStatusRunning);
+  EXPECT_FALSE(own->gameObject()->activeSelf());
+  SetStatus(UIBattleNetError::kStatusReconnecting);
+  presentation.ShowNetworkError(UIBattleNetError::kStatusReconnecting);
+  presentation.RefreshNetworkError(3);
+  EXPECT_TRUE(own->gameObject()->activeSelf());
+  EXPECT_EQ(own->shown_status(), UIBattleNetError::kStatusReconnecting);
+  EXPECT_NE(own->txt_message->text().find('3'), std::string::npos) << own->txt_message->text();
+  match->engine().time().setTimeScale(0.0f);
+  ui->Step(12);
+  ui->Screenshot("battle_screen_net_error");
+  match->engine().time().setTimeScale(1.0f);
+  // Offline: no latency measured.
+  EXPECT_EQ(screen.status->txt_my_ping->text(), "-");
+  EXPECT_EQ(screen.status->txt_net_type->text(), "WIFI");
 }
 
 }  // namespace
