@@ -19,6 +19,7 @@
 #include "ui/screens/options/UISelectLanguage.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UISelectLanguage::instance(), "language_list");
   room(UIDeck::instance(), "card_collection");
   room(UICardInfo::instance(), "card_detail");
+  room(UIUpgradeComplete::instance(), "upgrade_result");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     if (Active(match->intro)) shown.push_back("intro");
     if (Active(match->result)) shown.push_back("result");
