@@ -11,6 +11,7 @@
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -43,9 +44,14 @@ TEST_F(LobbyClientTest, TheCardsButtonOpensTheCollectionWhereACardLevelsUp) {
   Driver().Screenshot("client_card_detail");
   const int64_t gold = UserDataManager::instance().game_data()->gold;
   Driver().Tap(*UICardInfo::instance()->btn_upgrade->gameObject());
-  FramesUntil([&] { return !Showing("card_detail"); }, 200);
+  FramesUntil([&] { return Showing("upgrade_result"); }, 200);
+  EXPECT_FALSE(Showing("card_detail"));
   EXPECT_EQ(UserDataManager::instance().FindCard(102)->level, 2);
   EXPECT_EQ(UserDataManager::instance().game_data()->gold, gold - 80);
+  FramesUntil([&] { return UIUpgradeComplete::instance()->ok_enabled(); }, 400);
+  Driver().Screenshot("client_card_levelup");
+  Driver().Tap(*UIUpgradeComplete::instance()->btn_ok->gameObject());
+  FramesUntil([&] { return Showing("card_collection"); }, 100);
   Driver().Tap("UIDeck/Panel/Close");
   FramesUntil([&] { return !Showing("card_collection"); }, 100);
   EXPECT_TRUE(Showing("lobby"));

@@ -65,6 +65,7 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
+#include "ui/screens/collection/cards/CardViewsFixture.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
@@ -531,6 +532,27 @@ TEST_F(SocialIdle, IdleFramesOfTheSupportScreensAllocateNothing) {
   Counted(100);
 }
 
+
+// The card collection with a card's panel open, then the card detail over
+// it on a hero in its skin holder, sit still without touching the heap.
+using CardViewsIdle = collectionscreen::CardViewsTest;
+TEST_F(CardViewsIdle, IdleFramesOfTheCollectionAndTheCardDetailAllocateNothing) {
+  UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
+  ui.Tap(*deck.row_list()[0]->slots()[0]->gameObject());
+  Settle();
+  for (int shown = 0; shown < 2; ++shown) {
+    SCOPED_TRACE(shown == 0 ? "collection" : "detail");
+    if (shown == 1) {
+      Detail().Show(Card(1008), UICardInfo::ShowType::Upgrade);
+      Settle();
+    }
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+  }
+}
 
 }  // namespace
 }  // namespace uitest

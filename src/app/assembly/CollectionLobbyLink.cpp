@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionInstall.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
@@ -70,6 +71,10 @@ void LinkBadges() {
   cards.castle_backdrop = [](bool shown) { LobbyHooks::Run(shown ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
   cards.side_menu = [](bool shown) { LobbyHooks::Run(shown ? "UISideMenu.ShowSideUI.On" : "UISideMenu.ShowSideUI.Off"); };
   cards.battle_page_hero_refresh = [] { LobbyHooks::Run("UIMainBattle.UpdateSelectedHero"); };
+  UICard::show_card_info() = [](std::shared_ptr<CardItem> card) {
+    if (UICardInfo* info = UICardInfo::instance()) info->Show(std::move(card), UICardInfo::ShowType::Common);
+  };
+  UICard::push_ranking() = [] { LobbyHooks::Run("UIRanking.PushTurnOn"); };
 }
 
 }  // namespace
@@ -84,6 +89,8 @@ void Install() {
 void Uninstall() {
   CollectionHooks::Get() = {};
   CardViewHooks::Get() = {};
+  UICard::show_card_info() = nullptr;
+  UICard::push_ranking() = nullptr;
 }
 
 }  // namespace CollectionLobbyLink

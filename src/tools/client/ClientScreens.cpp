@@ -24,6 +24,7 @@
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/options/UILinkDevice.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIDeck::instance(), "card_collection");
   room(UICardInfo::instance(), "card_detail");
   room(UILinkDevice::instance(), "link_device");
+  room(UIUpgradeComplete::instance(), "upgrade_result");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

@@ -13,6 +13,7 @@ Screens BuildCollectionScreens(engine::GameObject& ui_root) {
   BuildCastleScreens(ui_root, out);
   BuildDeckScreen(ui_root, out);
   BuildCardInfoScreen(ui_root, out);
+  BuildUpgradeResultScreen(ui_root, out);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -11,6 +11,7 @@ class UICardPackInfo;
 class UICastleInfo;
 class UICardInfo;
 class UIDeck;
+class UIUpgradeComplete;
 class UIMatchCardPackInfo;
 class UISkillInfo;
 class UIUserSkillTree;
@@ -25,6 +26,7 @@ struct Screens {
   UISkillInfo* skill_tooltip = nullptr;
   UIDeck* deck = nullptr;
   UICardInfo* card_info = nullptr;
+  UIUpgradeComplete* upgrade_result = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and
@@ -38,5 +40,7 @@ void BuildCastleScreens(engine::GameObject& ui_root, Screens& screens);
 // detail/CardInfoSamples.cpp).
 void BuildDeckScreen(engine::GameObject& ui_root, Screens& screens);
 void BuildCardInfoScreen(engine::GameObject& ui_root, Screens& screens);
+// The card level-up result popup (result/ResultSamples.cpp).
+void BuildUpgradeResultScreen(engine::GameObject& ui_root, Screens& screens);
 
 }  // namespace CollectionSamples

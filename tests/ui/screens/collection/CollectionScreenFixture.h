@@ -44,6 +44,7 @@
 #include "ui/screens/collection/castle/UISkillInfo.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/collection/research/UICardPackInfo.h"
 #include "ui/screens/collection/research/UIMatchCardPackInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
@@ -174,7 +175,7 @@ class CollectionScreenTest : public uitest::PopupTest {
     for (UISingletonBase* s : std::initializer_list<UISingletonBase*>{screens.research, screens.card_pack_levels,
                                                                       screens.card_pack_tooltip, screens.castle,
                                                                       screens.skill_tooltip, screens.deck,
-                                                                      screens.card_info}) {
+                                                                      screens.card_info, screens.upgrade_result}) {
       s->InitSingleton();
     }
   }

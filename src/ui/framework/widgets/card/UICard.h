@@ -1,22 +1,55 @@
 #pragma once
-// The card widget, as far as rows of cards need it until the collection
-// screens bring the full one: it holds the card it shows and the look its
-// set-up and state calls gave it.
+// The full card face: rarity frame and ribbon, the card's own icon (never a
+// skin's), unit type, name, level or the reason it is not available, and the
+// hero edge. It keeps the card it was given until `ClearCardItem`, so a face
+// reused for another card is cleared first. Pressing it opens the card
+// detail on a level-1 copy of the card, through `show_card_info` (set by the
+// collection screens). It only reads the card.
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class RefActor;
+class UICardHeroEdge;
 struct CardItem;
 
 class UICard : public engine::Component {
  public:
-  void Setup(std::shared_ptr<CardItem> card, bool bForLeagueInfo);
-  // The grey look of a card the player does not own.
+  // Opens the card detail on a card (none until the collection sets it).
+  static std::function<void(std::shared_ptr<CardItem>)>& show_card_info();
+  // Puts the ranking screen on the back stack (a face on its league page).
+  static std::function<void()>& push_ranking();
+
+  engine::Image* rarity_frame = nullptr;      // optional
+  engine::Image* icon = nullptr;
+  engine::Image* icon_attack_type = nullptr;  // optional
+  engine::Image* rarity_ribbon = nullptr;
+  engine::Text* txt_name = nullptr;
+  engine::Text* txt_level = nullptr;          // optional
+  engine::Text* txt_lockReason = nullptr;     // optional
+  UICardHeroEdge* ui_hero_edge = nullptr;     // optional
+
+  void Awake() override;
+  virtual void Setup(std::shared_ptr<CardItem> card, bool bForLeagueInfo);
+  void Setup(const RefActor& cardActor, bool bForLeagueInfo);
+  void ClearCardItem() { card_ = nullptr; }
+  const RefActor* refActor() const;
+  // Grey for a card the player cannot use (state 2 and up), with its level
+  // or the reason.
   void UpdateState();
-  // The bright grey look of a card that unlocks in a league above the
-  // player's best.
-  void RefreshLeagueState(bool locked);
+  // On the league page: bright grey while the card unlocks in a league
+  // above the player's best.
+  void RefreshLeagueState(bool bForLeagueInfo);
+  void OnBtnShowCardInfo();
+  void OnHeroEdge();
 
   const std::shared_ptr<CardItem>& card() const { return card_; }
   bool forLeagueInfo() const { return for_league_info_; }
@@ -25,6 +58,9 @@ class UICard : public engine::Component {
   int leagueRefreshes() const { return league_refreshes_; }
 
  private:
+  void Draw(const RefActor& row);
+  void ApplyLeagueLook(bool bForLeagueInfo);
+
   std::shared_ptr<CardItem> card_;
   bool for_league_info_ = false;
   bool greyed_ = false;

@@ -5,7 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 
 void UIArcodianEffect::Init() {
   if (init) return;
@@ -21,7 +24,14 @@ void UIArcodianEffect::Show(float height, float alpha) {
   // Found late when the scene added them after this component.
   if (le == nullptr) le = GetComponent<engine::LayoutElement>();
   if (cg == nullptr) cg = GetComponent<engine::CanvasGroup>();
-  if (le != nullptr) le->set_preferredHeight(height);
+  if (le != nullptr && le->preferredHeight() != height) {
+    le->set_preferredHeight(height);
+    // The column holding the panel lays its rows out again around it.
+    engine::GameObject* column = gameObject()->parent();
+    if (auto* rect = column != nullptr ? column->GetComponent<engine::RectTransform>() : nullptr) {
+      engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    }
+  }
   if (cg != nullptr) cg->set_alpha(alpha);
 }
 

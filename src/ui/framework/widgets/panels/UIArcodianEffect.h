@@ -18,7 +18,14 @@ class UIArcodianEffect : public engine::Component {
 
   float or_height = 0;  // full height, set in the scene
 
-  void Awake() override { Init(); }
+  // A copy of a panel finds its own layout element and group, not those of
+  // the panel it was copied from.
+  void Awake() override {
+    init = false;
+    le = nullptr;
+    cg = nullptr;
+    Init();
+  }
   void Init();
   void Expand(bool reset);
   void Collapse(bool reset);

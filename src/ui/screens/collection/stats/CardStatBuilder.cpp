@@ -99,8 +99,3 @@ void CardStatBuilder::BuildCastle(const RefActor& ref_data, int32_t level, StatL
   }
 }
 
-void CardStatBuilder::BuildSpell(const RefActor& ref_data, int32_t, StatList& stat_list) {
-  // The spell table's own rows come with the spell views; until then a
-  // spell shows what it costs to bring in.
-  _BuildJoinBattle(ref_data, stat_list);
-}

@@ -62,6 +62,10 @@ class CardStatBuilder {
   static void _BuildCastleExp(const RefActor& a, int32_t level, StatList& out);
   static void _BuildUpdgradeInfo_Artifact(const RefActor& a, int32_t level, StatList& out);
   static void _BuildUpgradeSpellRow(const RefActor& a, int32_t level, StatList& out);
+  static void _BuildKeepTime(const RefActor& a, StatList& out);
+  static void _BuildSpellAttackRange(const RefActor& a, StatList& out);
+  static void _BuildLimitAttackRange(const RefActor& a, const RefActorBasePower& p, StatList& out);
+  static void _BuildSpellRows(const RefActor& a, int32_t level, StatList& left, StatList& right);
 
   static std::array<const RefActorBasePower*, 3> tiered_base_power;
 };

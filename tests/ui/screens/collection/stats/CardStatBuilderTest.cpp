@@ -190,3 +190,21 @@ TEST_F(CardStatBuilderTest, AMissingPowerRowLeavesOutOnlyItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardStatBuilderTest, ASpellInterleavesItsTwoColumnsAndOnlyTheLastHasNoRadius) {
+  Load();
+  const std::vector<CardStat> fireball = Rows(400, 1);
+  // Left: join, target, damage type; right: deploy-hit, attack, cool time, radius.
+  EXPECT_EQ(Types(fireball), (std::vector<StatType>{StatType::Stat_JoinBattle, StatType::Stat_DeployBattle,
+                                                     StatType::Stat_Target, StatType::Stat_Attack,
+                                                     StatType::Stat_DamageType, StatType::Stat_AttackSpeed,
+                                                     StatType::Stat_HitEffectRange}));
+  EXPECT_EQ(fireball[1].name, Ui("CARD_INFO_DEPLOY_SPELL_HIT"));
+  const std::vector<CardStat> other = Rows(408, 1);
+  EXPECT_EQ(Find(other, StatType::Stat_HitEffectRange), nullptr);
+  EXPECT_NE(Find(other, StatType::Stat_AttackSpeed), nullptr);
+}
+
+}  // namespace
