@@ -57,7 +57,8 @@ UIMatchStart_UserItem* Row(engine::GameObject* parent, const std::string& name, 
   row->hero_edge = edge->AddComponent<UICardHeroEdge>();
   row->hero_edge->icon_hero_edge = edge->AddComponent<engine::Image>();
   row->hero_edge->icon_hero_edge->set_color({0.78f, 0.62f, 0.30f, 1.0f});
-  row->img_hero_icon = Picture("Hero", edge, {0, 0}, {200, 200});
+  // Beside the frame, not in it: a level without a frame hides the frame only.
+  row->img_hero_icon = Picture("Hero", o, {-330, 0}, {200, 200});
   row->img_player_icon = Picture("PlayerIcon", o, {-120, 60}, {100, 100});
   row->txt_user_name = Label(o, {150, 60}, {420, 80}, 52);
   row->img_guild_flag = Picture("GuildFlag", o, {-120, -70}, {90, 90});
