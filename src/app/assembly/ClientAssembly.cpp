@@ -21,6 +21,7 @@
 #include "app/assembly/SearchLobbyLink.h"
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
+#include "app/assembly/MapInfoLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -70,6 +71,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   SearchLobbyLink::Install();
   MatchResultLink::Install();
   PenaltyGuardLink::Install();
+  MapInfoLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();

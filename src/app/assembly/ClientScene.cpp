@@ -32,6 +32,7 @@
 #include "ui/screens/match/search/SearchSamples.h"
 #include "ui/screens/match/result/ResultSamples.h"
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
+#include "ui/screens/match/intro/MapInfoSamples.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   HeroSamples::BuildSelectHero(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
+  MapInfoSamples::Build(*scene.ui_root);
   // The search screen's doors close over the result.
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);

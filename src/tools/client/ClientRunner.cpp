@@ -83,7 +83,7 @@ class Run {
   bool SetUpDrawing(engine::Engine& engine);
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
-  void ShowIntro();
+  void ShowIntro(const TcpMapPacket& start);
   void EndRound();
   void BackToLobby();
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
@@ -168,10 +168,10 @@ void Run::ReportScreens(engine::Engine& engine) {
 }
 
 // The search screen found the match: the intro shows the two sides.
-void Run::ShowIntro() {
+void Run::ShowIntro(const TcpMapPacket& start) {
   const auto& game = UserDataManager::instance().game_data();
   if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-    screens->ShowIntro(game != nullptr ? game->name : "player", start_->request().opponent_name);
+    screens->ShowIntro(start, game != nullptr ? game->user_id : 0);
   }
   // The intro under the curtain: the search screen lifts it.
   if (UISearchOpponent* search = UISearchOpponent::instance()) search->BattleReady();
@@ -310,7 +310,7 @@ int Run::Go() {
     // The search screen starts the match against the computer that the
     // server names; the intro hands over to the battle.
     start_ = std::make_unique<OfflineStart>();
-    SearchHooks::Get().show_intro = [this](const TcpMapPacket&) { ShowIntro(); };
+    SearchHooks::Get().show_intro = [this](const TcpMapPacket& start) { ShowIntro(start); };
     UIMatchOver::hooks().confirm = [this] { BackToLobby(); };
     double last = Seconds();
     while (session_->frame() < o_.max_frames && !Done() && !quit_) {

@@ -1,13 +1,16 @@
 #pragma once
-// The stand-in of the match's intro until it exists: the two sides.
+// The stand-in of the match's intro until it exists: the two sides' rows
+// from the start record, the player's over the opponent's.
 
 #include <functional>
 #include <string>
 
+#include "net/tcp/TcpMapPacket.h"
 #include "ui/framework/UISingleton.h"
 
+class UIMatchStart_UserItem;
+
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -16,9 +19,11 @@ class SampleMatchScreens : public UISingleton<SampleMatchScreens> {
  public:
   engine::GameObject* intro = nullptr;
   engine::Text* txt_intro = nullptr;
+  UIMatchStart_UserItem* player_row = nullptr;
+  UIMatchStart_UserItem* opponent_row = nullptr;
 
   void InitSingleton() override;
-  void ShowIntro(const std::string& player, const std::string& opponent);
+  void ShowIntro(const TcpMapPacket& start, int32_t user_id);
 };
 
 namespace SampleLobbySamples {
