@@ -131,6 +131,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   WardrobeSamples::Build(*scene.ui_root);
   HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   HeroSamples::BuildSelectHero(*scene.ui_root);
+  HeroSamples::BuildChangeHero(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
