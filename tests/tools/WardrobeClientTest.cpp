@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "tools/LobbyFixture.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
+#include "ui/screens/collection/heroes/UIChangeHero_Item.h"
+#include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
@@ -46,6 +51,34 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheWardrobeAndItsCloseComesBackToTheLobb
   Driver().Screenshot("client_wardrobe_emoticons");
   Driver().Tap("Wardrobe/Panel/Close");
   FramesUntil([&] { return !Showing("wardrobe"); }, 100);
+  EXPECT_TRUE(Showing("lobby"));
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+// The battle page's hero portrait opens the hero change screen; its confirm
+// comes back to the lobby.
+TEST_F(LobbyClientTest, TheBattlePagesHeroPortraitOpensTheHeroChangeScreen) {
+  EnterLobby(20);
+  player.reset();
+  UIMainBattle* page = UIMainBattle::instance();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->mainbattle_selected_hero, nullptr);
+  engine::GameObject* portrait = PartLink::FindByName(*page->mainbattle_selected_hero->gameObject(), "Portrait");
+  ASSERT_NE(portrait, nullptr);
+  Driver().Tap(*portrait);
+  FramesUntil([&] { return UIChangeHero::instance() != nullptr && UIChangeHero::instance()->gameObject()->activeSelf(); }, 50);
+  Frames(20);
+  ASSERT_TRUE(UIChangeHero::instance()->gameObject()->activeSelf());
+  EXPECT_EQ(UIChangeHero::instance()->list_hero_item().front()->ref_id(), UIChangeHero::kRandom);
+  Driver().Screenshot("client_change_hero");
+  Driver().Tap("ChangeHero/Panel/Confirm");
+  FramesUntil([&] { return !UIChangeHero::instance()->gameObject()->activeSelf(); }, 50);
+  Frames(20);
   EXPECT_TRUE(Showing("lobby"));
 }
 

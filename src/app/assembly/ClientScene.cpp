@@ -135,6 +135,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   WardrobeSamples::Build(*scene.ui_root);
   HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   HeroSamples::BuildSelectHero(*scene.ui_root);
+  HeroSamples::BuildChangeHero(*scene.ui_root);
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
   MapInfoSamples::Build(*scene.ui_root);

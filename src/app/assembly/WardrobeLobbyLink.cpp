@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/UISelectHero.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
@@ -105,6 +106,18 @@ void LinkHeroes() {
       [] {
         if (UISelectHero* chooser = UISelectHero::instance()) chooser->Hide();
       });
+  LobbyHooks::SetScreen(
+      "UIChangeHero",
+      [] { return UIChangeHero::instance() != nullptr && UIChangeHero::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UIChangeHero* screen = UIChangeHero::instance()) screen->Show();
+      },
+      [] {
+        if (UIChangeHero* screen = UIChangeHero::instance()) screen->Hide();
+      });
+  WardrobeHooks::Get().hero_change_refresh = [] {
+    if (UIChangeHero* screen = UIChangeHero::instance()) screen->RefreshSkin();
+  };
   UISelectHero::hooks().change_hero = [](int32_t ref_id) {
     if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);
   };

@@ -7,7 +7,14 @@
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
+#include "ui/screens/collection/heroes/UIChangeHero_Item.h"
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include <algorithm>
+#include <string>
 #include "ui/screens/collection/heroes/UISelectHero.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -53,6 +60,68 @@ UISelectHero* BuildSelectHero(engine::GameObject& ui_root) {
   Tap("Right", panel, {200, 60}, {80, 120}, [chooser] { chooser->OnBtnRight(); }, ">");
   Tap("Select", panel, {0, -210}, {260, 80}, [chooser] { chooser->OnBtnSelectHero(); }, "OK");
   return chooser;
+}
+
+namespace {
+
+UIChangeHero_Item* ChangeHeroItem(engine::GameObject* parent) {
+  constexpr float kIcon = 110;
+  engine::GameObject* o = Rect("Hero", parent, {0, 0}, {kIcon, kIcon});
+  auto* edge_image = Box("Edge", o, {0, 0}, {kIcon, kIcon}, kBox);
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Button>();  // wired by each copy
+  auto* item = o->AddComponent<UIChangeHero_Item>();
+  item->hero_edge = edge_image->gameObject()->AddComponent<UICardHeroEdge>();
+  item->hero_edge->icon_hero_edge = edge_image;
+  item->icon = Box("Icon", o, {0, 0}, {kIcon - 14, kIcon - 14}, {0.8f, 0.8f, 0.85f, 1.0f});
+  item->tr_new_noti = Box("New", o, {40, 40}, {28, 28}, kMark, "badge_new")->gameObject();
+  return item;
+}
+
+engine::GameObject* IconRow(engine::GameObject* parent, const std::string& name, Vector2f at, float width) {
+  engine::GameObject* row = Rect(name, parent, at, {width, 130});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 14;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  return row;
+}
+
+}  // namespace
+
+UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
+  const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
+  const Vector2f size{1000, screen.y - 160};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("ChangeHero", ui_root, size, &background);
+  auto* screen_ = panel->parent()->AddComponent<UIChangeHero>();
+  screen_->background = background;
+  Label("Title", panel, {0, size.y / 2 - 50}, {600, 60}, 40, "Heroes");
+  // Laid out from the bottom: the buttons, the two icon rows, the texts,
+  // and the portrait in what is left above them.
+  const float bottom = -size.y / 2;
+  Tap("Wardrobe", panel, {-200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnWardrobe(); }, "Skins");
+  Tap("Confirm", panel, {200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnConfirm(); }, "OK");
+  screen_->tr_hero_root[1] = IconRow(panel, "Row1", {0, bottom + 150}, size.x - 40);
+  screen_->tr_hero_root[0] = IconRow(panel, "Row0", {0, bottom + 265}, size.x - 40);
+  screen_->txt_new_hero = Label("NewHero", panel, {0, bottom + 340}, {800, 40}, 26);
+  screen_->tr_early_desc = Label("EarlyDesc", panel, {0, bottom + 375}, {700, 36}, 24, "Early access")->gameObject();
+  screen_->txt_win = Label("Wins", panel, {0, bottom + 410}, {500, 36}, 26);
+  screen_->txt_name = Label("Name", panel, {0, bottom + 455}, {600, 50}, 36);
+  screen_->txt_level = Label("Level", panel, {-300, bottom + 455}, {160, 50}, 30);
+  screen_->icon_skill = Box("Skill", panel, {300, bottom + 455}, {60, 60}, {0.6f, 0.4f, 0.9f, 1.0f});
+  const float top = size.y / 2 - 90;
+  const float side = std::clamp(top - (bottom + 490), 100.0f, size.x * 0.6f);
+  engine::GameObject* portrait = Rect("Portrait", panel, {0, (top + bottom + 490) / 2}, {side, side});
+  screen_->img_hero_bg_front = Box("Back", portrait, {0, 0}, {side, side}, kBox);
+  screen_->tr_hero_image = Rect("HeroImage", portrait, {0, 0}, {side - 20, side - 20});
+  screen_->hero_skin = Rect("Model", screen_->tr_hero_image, {0, 0}, {side - 20, side - 20})->AddComponent<HeroSkin_Pivot>();
+  screen_->tr_random_image = Box("Random", portrait, {0, 0}, {side * 0.7f, side * 0.7f}, {0.5f, 0.5f, 0.6f, 1.0f}, "icon_card_hero_random")->gameObject();
+  screen_->hero_item_source = ChangeHeroItem(panel);
+  screen_->select_effect = Box("Selected", panel, {0, 0}, {114, 114}, {1.0f, 0.85f, 0.2f, 0.9f}, "frame_select")->gameObject();
+  screen_->tr_early_access = Box("EarlyAccess", panel, {0, 0}, {60, 26}, {0.2f, 0.7f, 1.0f, 1.0f}, "badge_early")->gameObject();
+  return screen_;
 }
 
 }  // namespace HeroSamples

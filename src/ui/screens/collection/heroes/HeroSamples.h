@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 }
+class UIChangeHero;
 class UINewUnitAppear;
 class UISelectHero;
 
@@ -14,5 +15,7 @@ namespace HeroSamples {
 UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root);
 // The 3v3 hero chooser in the middle of the screen, not yet registered.
 UISelectHero* BuildSelectHero(engine::GameObject& ui_root);
+// The hero change screen over a blurred snapshot, not yet registered.
+UIChangeHero* BuildChangeHero(engine::GameObject& ui_root);
 
 }  // namespace HeroSamples

@@ -1,0 +1,81 @@
+#pragma once
+// The hero change screen: two rows of hero icons led by "random", the
+// chosen hero's portrait, level, skill and wins, the way into the wardrobe
+// on that hero, and the confirm that makes the choice the player's hero.
+// Unowned heroes are greyed and cannot be chosen, except early-access ones
+// once the player's best league reaches the configured one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/framework/UISingleton.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class HeroSkin_Pivot;
+class RefActor;
+class UIBlurredBackground;
+class UIChangeHero_Item;
+
+class UIChangeHero : public UISingleton<UIChangeHero> {
+ public:
+  static constexpr int32_t kRandom = 0;
+  static constexpr int32_t kWardrobeRandomHero = 1000;
+  static constexpr int kPortraitPlacement = 12;
+  static constexpr float kPopInStep = 0.1f;
+
+  // Layout.
+  UIBlurredBackground* background = nullptr;
+  std::array<engine::GameObject*, 2> tr_hero_root{};
+  UIChangeHero_Item* hero_item_source = nullptr;
+  engine::GameObject* select_effect = nullptr;
+  engine::GameObject* tr_early_access = nullptr;
+  engine::GameObject* tr_early_desc = nullptr;
+  HeroSkin_Pivot* hero_skin = nullptr;
+  engine::GameObject* tr_random_image = nullptr;
+  engine::GameObject* tr_hero_image = nullptr;
+  engine::Image* img_hero_bg_front = nullptr;
+  engine::Text* txt_name = nullptr;
+  engine::Text* txt_level = nullptr;
+  engine::Image* icon_skill = nullptr;
+  engine::Text* txt_win = nullptr;
+  engine::Text* txt_new_hero = nullptr;
+  float hero_button_start_delay = 0.0f;
+
+  void InitSingleton() override;
+  void InitUserData() override;
+  void Show() override;
+  void OnClickHero(UIChangeHero_Item* item);
+  void OnBtnConfirm();
+  void OnBtnWardrobe();
+  // The hero icons' current skin icons again (after a skin was put on).
+  void RefreshSkin();
+  bool CheckActiveEarlyaccess(int32_t ref_id) const;
+
+  const std::vector<UIChangeHero_Item*>& list_hero_item() const { return _list_hero_item; }
+  UIChangeHero_Item* select_item() const { return _select_item; }
+  UIChangeHero_Item* last_new_hero() const { return _last_new_hero; }
+  bool early_access_active() const { return _early_access_active; }
+  const std::vector<const RefActor*>& list_hero_list() const { return _list_hero_list; }
+  // True when x comes before y.
+  bool HeroBefore(const RefActor& x, const RefActor& y) const;
+
+ private:
+  UIChangeHero_Item* Item(size_t i);
+  void Select(UIChangeHero_Item* item);
+  void RedrawPortrait();
+  void RedrawInfo();
+
+  std::vector<int32_t> _list_earlyaccess_hero;
+  std::vector<int32_t> _list_prev_hero_list;
+  std::vector<const RefActor*> _list_hero_list;
+  std::vector<UIChangeHero_Item*> _list_hero_item;
+  UIChangeHero_Item* _select_item = nullptr;
+  UIChangeHero_Item* _last_new_hero = nullptr;
+  bool _early_access_active = false;
+};
