@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/QWebImage.h"
@@ -175,24 +176,11 @@ void BuildSocial(engine::GameObject& ui_root, Screens& out) {
   BuildFindGuild(*social, pages, out);
 }
 
-// Below the first of the popups, notices, select popup and locks.
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr ||
-        child->GetComponent<UINetworkLoading>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
-}
-
 }  // namespace
 
 Screens BuildSocialScreens(engine::GameObject& ui_root) {
   const int first_new = ui_root.childCount();
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens out;
   BuildSocial(ui_root, out);
   BuildFilterPopup(ui_root, out);

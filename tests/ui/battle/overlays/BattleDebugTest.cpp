@@ -20,6 +20,8 @@ class BattleDebugTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    // A production server unless a case says otherwise (the setting defaults on).
+    ServerConfig::current().skip_tutorial = false;
     BattleServices::Install(&services);
     overlay = screen.debug;
     ASSERT_NE(overlay, nullptr);

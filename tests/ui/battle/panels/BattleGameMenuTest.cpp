@@ -26,6 +26,8 @@ class BattleGameMenuTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    // A production server unless a case says otherwise (the setting defaults on).
+    ServerConfig::current().skip_tutorial = false;
     LocalPref::InitSingleton(*match->engine().CreateGameObject("LocalPref"));
     engine::GameObject* ui_root = PopupSamples::BuildUIRoot(screen_size.width, screen_size.height);
     popups = PopupSamples::BuildPopupRoot(*ui_root);

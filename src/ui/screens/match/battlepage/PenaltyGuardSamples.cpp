@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -20,23 +21,12 @@ using WidgetSamples::Rect;
 
 constexpr engine::Color kPanel{0.16f, 0.14f, 0.24f, 0.96f};
 
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    const engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
-}
-
 }  // namespace
 
 namespace PenaltyGuardSamples {
 
 UIPenaltyGuardInfo* Build(engine::GameObject& ui_root) {
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   engine::GameObject* o = Panel("UIPenaltyGuardInfo", &ui_root, {-180, -330}, {560, 520}, kPanel)->gameObject();
   auto* info = o->AddComponent<UIPenaltyGuardInfo>();
   Label("Title", o, {0, 210}, {520, 70}, 36, "Guards each day");

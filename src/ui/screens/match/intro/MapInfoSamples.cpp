@@ -5,31 +5,17 @@
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
 
-namespace {
-
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    const engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
-}
-
-}  // namespace
-
 namespace MapInfoSamples {
 
 UIMatchMapInfo* Build(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   engine::GameObject* o = WidgetSamples::Rect("UIMatchMapInfo", &ui_root, {0, 0}, screen);
   auto* info = o->AddComponent<UIMatchMapInfo>();
   info->tr_base = WidgetSamples::Rect("Base", o, {0, 0}, {10, 10});

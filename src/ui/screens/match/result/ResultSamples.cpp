@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -24,24 +25,13 @@ constexpr engine::Color kWin{0.95f, 0.78f, 0.25f, 1.0f};
 constexpr engine::Color kLose{0.85f, 0.35f, 0.32f, 1.0f};
 constexpr engine::Color kButton{0.35f, 0.55f, 0.40f, 1.0f};
 
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    const engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
-}
-
 }  // namespace
 
 namespace ResultSamples {
 
 UIMatchOver* Build(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   engine::GameObject* o = Rect("UIMatchOver", &ui_root, {0, 0}, screen);
   auto* r = o->AddComponent<UIMatchOver>();
   r->background_image = Panel("Background", o, {0, 0}, screen, kGrey);

@@ -17,6 +17,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -303,18 +304,6 @@ UIFriendshipMatch_Confirm* BuildFriendConfirm(engine::GameObject& ui_root) {
   return screen;
 }
 
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    const engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr ||
-        child->GetComponent<UINetworkLoading>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
-}
-
 }  // namespace
 
 namespace RoomSamples {
@@ -322,7 +311,7 @@ namespace RoomSamples {
 // Below the popups, the toasts and the locks, so that a toast shows over a room.
 Screens BuildPrivateRooms(engine::GameObject& ui_root) {
   const int first_new = ui_root.childCount();
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens screens;
   screens.choice = BuildChoice(ui_root);
   screens.create = BuildCreate(ui_root);

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -42,17 +43,6 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   button->AddListener(std::move(action));
   if (!text.empty()) Label("Label", o, {0, 0}, {size.x - 10, size.y - 6}, 40, text);
   return button;
-}
-
-int FirstOverlayIndex(engine::GameObject& ui_root) {
-  for (int i = 0; i < ui_root.childCount(); ++i) {
-    const engine::GameObject* child = ui_root.GetChild(i);
-    if (child->GetComponent<UIPopupRoot>() != nullptr || child->GetComponent<UIInform>() != nullptr ||
-        child->GetComponent<UIScreenLock>() != nullptr || child->GetComponent<UISelectPopup>() != nullptr) {
-      return i;
-    }
-  }
-  return ui_root.childCount();
 }
 
 void BuildShip(UISearchOpponent& s, engine::GameObject* root) {
@@ -123,7 +113,7 @@ namespace SearchSamples {
 
 UISearchOpponent* Build(engine::GameObject& ui_root) {
   const Vector2f screen = ui_root.GetComponent<engine::RectTransform>()->size();
-  const int place = FirstOverlayIndex(ui_root);
+  const int place = PopupSamples::FirstOverlayIndex(ui_root);
   engine::GameObject* o = Rect("UISearchOpponent", &ui_root, {0, 0}, screen);
   o->AddComponent<engine::RaycastTarget>();
   auto* s = o->AddComponent<UISearchOpponent>();
