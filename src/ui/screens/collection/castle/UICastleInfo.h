@@ -40,6 +40,7 @@ class UICastleInfo : public UISingleton<UICastleInfo> {
   void HideNLockAni() override;
   bool CheckSkillNewNoti();
   void RefreshNotiValue() { active_skill_new_noti_ = CheckSkillNewNoti(); }
+  using UISingleton<UICastleInfo>::Show;
   void Show(int32_t castle_level);
   void OnClose();
   void RemoveAllItems();

@@ -42,6 +42,7 @@ class UIMenu_Button_Shop : public UISingleton<UIMenu_Button_Shop> {
   void InitSingleton() override;
   void InitUserData() override;
   void Update() override;
+  using UISingleton<UIMenu_Button_Shop>::Show;
   void Show(bool b);
   void set_package_noti_active(bool active) { _package_noti_active = active; }
   void set_noti_active_compulsion(bool compulsion) { _noti_active_compulsion = compulsion; }

@@ -23,6 +23,7 @@ class UIMatchMapInfo : public UISingleton<UIMatchMapInfo> {
 
   void InitSingleton() override;
   // Shown, and sent the touch manager's touch-downs.
+  using UISingleton<UIMatchMapInfo>::Show;
   void Show(int32_t map_id, engine::GameObject* target, bool move);
   void OnClose() { Hide(); }
   void OnTouchEvent(uint32_t type);

@@ -64,6 +64,7 @@ class UIGuild_Info : public UISingleton<UIGuild_Info> {
   engine::Button* btn_joined = nullptr;
 
   void InitSingleton() override;
+  using UISingleton<UIGuild_Info>::Show;
   void Show(int32_t guild_id, std::function<void()> complete_action);
   void Setup(const std::shared_ptr<GuildDataManager>& guild_data);
   void RefreshBtn();

@@ -58,6 +58,7 @@ class UIGuild_Setting : public UISingleton<UIGuild_Setting> {
   void InitUserData() override;
   void Update() override;
 
+  using UISingleton<UIGuild_Setting>::Show;
   void Show(bool call_guild_info);
   void Setup_CallMake();
   void Setup(const std::shared_ptr<GuildDataManager>& guild_data);
