@@ -10,6 +10,7 @@
 #include "net/http/MessageID.h"
 #include "platform/Analytics.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "engine/log/Log.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "tools/ClientFixture.h"
 #include "userdata/UserDataManager.h"
@@ -20,9 +21,13 @@ namespace clienttest {
 namespace {
 
 TEST_F(ClientTest, TheLaunchReachesTheLobbyWithinAFixedFrameCount) {
+  const engine::LogCapture log;
   Start();
   const int frames = FramesUntil([&] { return Showing("lobby"); }, 900);
   EXPECT_LT(frames, 600);
+  // Building the screens reads and writes no device preference before the
+  // store is made (a screen enabled at its build is not a visit).
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kError, "LocalPref used before InitSingleton"));
   // The screens on the way, each in its turn.
   EXPECT_EQ(player->failure_popups(), 0) << player->last_failure();
 

@@ -94,7 +94,11 @@ void UIGuild_SupportResponse::Show() {
   UISingleton<UIGuild_SupportResponse>::Show();
 }
 
-void UIGuild_SupportResponse::OnEnable() { SetLastSupportChatTime(); }
+// The screen is built active and enabled once before the screens register:
+// that is no visit, and the support chat's last-seen time stays as it was.
+void UIGuild_SupportResponse::OnEnable() {
+  if (UISingletonBase::singletons_initialized) SetLastSupportChatTime();
+}
 
 void UIGuild_SupportResponse::Setup() {
   _refill_loop = true;
