@@ -53,13 +53,12 @@ DelayedDamage* DelayedDamage::createDamage(BaseActor* attacker, IntFloat damage,
 }
 
 namespace {
-// With the battle debug switch on, each amount rises over the damaged
-// actor as a whole number (none for 0). A view only: nothing reads it back.
+// With the battle debug switch on, each amount goes to the view, which
+// shows it over the damaged actor. Nothing reads it back.
 void ShowDebugDamage(const BaseActor& actor, IntFloat damage) {
   const MatchManager* m = MatchManager::instance();
   if (m == nullptr || !m->config_battle_debug()) return;
-  const long shown = std::lround(static_cast<double>(damage));
-  BattleServices::instance().BattleDebugSpawn(actor, shown != 0 ? std::to_string(shown) : std::string());
+  BattleServices::instance().BattleDebugDamage(actor, damage);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/maths/FloatVector.h"
+#include "foundation/maths/IntFloat.h"
 
 class ActorData;
 class BaseActor;
@@ -93,6 +94,9 @@ class BattleServices {
   }
   // A floating debug text at the actor (battle-debug option).
   virtual void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) { (void)issuer, (void)text; }
+  // Damage an actor took, for the battle-debug option's rising text (the
+  // view rounds and writes it; the simulation hands the amount over only).
+  virtual void BattleDebugDamage(const BaseActor& issuer, IntFloat damage) { (void)issuer, (void)damage; }
 
   // --- Local play statistics (never part of the match) ---
   virtual void AddInfo_DeployUnit(int ref_id, int team_type) { (void)ref_id, (void)team_type; }

@@ -1,5 +1,6 @@
 #include "ui/framework/UIMatchServices.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -136,4 +137,9 @@ void UIMatchPresentation::RefreshNetworkError(int32_t try_count) {
 
 void UIBattleServices::BattleDebugSpawn(const BaseActor& issuer, std::string_view text) {
   UIBattleDebug::Spawn(issuer, text);
+}
+
+void UIBattleServices::BattleDebugDamage(const BaseActor& issuer, IntFloat damage) {
+  const long shown = std::lround(static_cast<double>(damage));
+  UIBattleDebug::Spawn(issuer, shown != 0 ? std::to_string(shown) : std::string());
 }

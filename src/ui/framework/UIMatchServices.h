@@ -36,6 +36,8 @@ class UIBattleServices : public BattleServices {
   void AddInfo_Hero_UseSkill(int team_type, const std::vector<int>* targets) override;
   // The battle debug overlay's rising texts.
   void BattleDebugSpawn(const BaseActor& issuer, std::string_view text) override;
+  // A whole number over the actor (none for 0).
+  void BattleDebugDamage(const BaseActor& issuer, IntFloat damage) override;
 };
 
 class UIPopup;
