@@ -52,7 +52,9 @@ TEST_F(BattleDebugTest, DamageRisesOverTheActorOnlyWithTheSwitchOnATestServer) {
   Hit(hall, 5);
   ASSERT_EQ(overlay->live_texts(), 1u);
   for (const BaseActor* a : Field::instance()->actors()) {
-    if (a->team_type() >= 2) EXPECT_FALSE(UIBattleDebug::Spawn(*a, "7"));
+    if (a->team_type() >= 2) {
+      EXPECT_FALSE(UIBattleDebug::Spawn(*a, "7"));
+    }
   }
   EXPECT_EQ(overlay->live_texts(), 1u);
   ui->Step(5);

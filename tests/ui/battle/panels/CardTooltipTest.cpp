@@ -140,8 +140,12 @@ TEST_F(CardTooltipTest, TheSeerTheUpgradeAndTheReturnExplainThemselvesInWords) {
     ASSERT_TRUE(Tip().gameObject()->activeSelf()) << c.pressed->name();
     EXPECT_EQ(Tip().stat_used(), 0) << c.pressed->name();
     EXPECT_FALSE(Tip().stat_root->activeInHierarchy()) << c.pressed->name();
-    if (!c.name.empty()) EXPECT_EQ(Tip().txt_name->text(), c.name);
-    if (!c.desc.empty()) EXPECT_EQ(Tip().txt_desc->text(), c.desc);
+    if (!c.name.empty()) {
+      EXPECT_EQ(Tip().txt_name->text(), c.name);
+    }
+    if (!c.desc.empty()) {
+      EXPECT_EQ(Tip().txt_desc->text(), c.desc);
+    }
     Release();
     ui->Step(2);
   }

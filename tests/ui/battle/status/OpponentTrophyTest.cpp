@@ -41,7 +41,9 @@ TEST_F(OpponentTrophyTest, RankedMatchesShowPointsRanksOrMaster) {
     u.rank = c.rank;
     const auto shown = opponent_trophy::Trophy(u, c.match_type);
     ASSERT_EQ(shown.has_value(), c.text.has_value()) << c.name;
-    if (shown) EXPECT_EQ(shown->text, *c.text) << c.name;
+    if (shown) {
+      EXPECT_EQ(shown->text, *c.text) << c.name;
+    }
   }
 }
 
