@@ -129,9 +129,9 @@ TEST_F(LobbyBattlePageTest, TheTeamScheduleLocksBelowTheCutLineAndCountsDownAbov
   SetSchedule(1, 3600 * 1000);
   SetLeague(kWoodLeague);
   button->RefreshMatchSchedule();
-  EXPECT_TRUE(button->_disable_match_schedule);
-  EXPECT_FALSE(Shown(button->tr_icon_clock));
-  EXPECT_EQ(Text(button->txt_teamMatch_time), StringManager::FormatUIString("CARD_INFO_NOT_LOCK_DESC",
+  EXPECT_TRUE(button->select_battle_type->_disable_match_schedule);
+  EXPECT_FALSE(Shown(button->select_battle_type->tr_icon_clock));
+  EXPECT_EQ(Text(button->select_battle_type->txt_teamMatch_time), StringManager::FormatUIString("CARD_INFO_NOT_LOCK_DESC",
                                                                             {StringManager::GetLeagueName(2)}));
   EXPECT_FALSE(UIMain::instance()->_update_match_schedule);
 
@@ -141,12 +141,12 @@ TEST_F(LobbyBattlePageTest, TheTeamScheduleLocksBelowTheCutLineAndCountsDownAbov
     button->RefreshMatchSchedule();
     EXPECT_TRUE(UIMain::instance()->_update_match_schedule) << status;
     Frames(61);  // past the once-a-second rewrite
-    EXPECT_EQ(Text(button->txt_teamMatch_time).rfind(code, 0), 0u) << status << ": " << Text(button->txt_teamMatch_time);
+    EXPECT_EQ(Text(button->select_battle_type->txt_teamMatch_time).rfind(code, 0), 0u) << status << ": " << Text(button->select_battle_type->txt_teamMatch_time);
   }
   SetSchedule(2, 3600 * 1000);
   button->RefreshMatchSchedule();
-  EXPECT_FALSE(Shown(button->tr_schedule_base));
-  EXPECT_TRUE(button->_open_team_match);
+  EXPECT_FALSE(Shown(button->select_battle_type->tr_schedule_base));
+  EXPECT_TRUE(button->select_battle_type->_open_team_match);
   EXPECT_FALSE(UIMain::instance()->_update_match_schedule);
 }
 

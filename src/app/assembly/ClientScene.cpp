@@ -20,6 +20,7 @@
 #include "ui/screens/startup/StartupSamples.h"
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
+#include "ui/screens/lobby/battletab/BattleTabSamples.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
@@ -128,6 +129,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   StartupSamples::BuildStartupScreens(*scene.ui_root);
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
+  scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
+  scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);

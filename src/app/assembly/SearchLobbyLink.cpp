@@ -37,6 +37,12 @@ void Install() {
   LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [] {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->StartOpenAnimation(1, 0);
   });
+  // The tutorial's battles: match type 3 with the tutorial's battle index.
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Tutorial", [] {
+    if (UISearchOpponent* s = UISearchOpponent::instance()) {
+      s->StartOpenAnimation(3, LobbyHooks::Ask("UITutorial_TEST.TutorialBattleIndex"));
+    }
+  });
   LobbyHooks::SetScreen(
       "UISearchOpponent", [] { return SearchShown() ? 1 : 0; }, [] {},
       [] {

@@ -48,6 +48,25 @@ void Animator::ResetTrigger(int32_t id) {
   Journal(calls_, {CallKind::ResetTrigger, id, 0.0f});
 }
 
+void Animator::SetBool(int32_t id, bool value) {
+  auto [it, added] = bools_.try_emplace(id, value);
+  if (!added && it->second == value) return;
+  it->second = value;
+  Journal(calls_, {CallKind::SetBool, id, value ? 1.0f : 0.0f});
+}
+
+bool Animator::GetBool(int32_t id) const {
+  auto it = bools_.find(id);
+  return it != bools_.end() && it->second;
+}
+
+float Animator::normalizedTime() const {
+  Engine* current = Engine::Current();
+  const float elapsed = current != nullptr ? current->time().time() - state_began_at_ : state_time_;
+  if (clip_ == nullptr || clip_->length <= 0.0f) return elapsed;
+  return elapsed / clip_->length;
+}
+
 bool Animator::IsTriggerSet(int32_t id) const {
   const bool* set = triggers_.find(id);
   return set != nullptr && *set;
@@ -75,6 +94,7 @@ void Animator::Rebind() {
   // same names again in the same entries.
   floats_.ResetAll(0.0f);
   triggers_.ResetAll(false);
+  for (auto& entry : bools_) entry.second = false;
   state_.clear();
   clip_ = nullptr;
   state_time_ = 0.0f;
@@ -88,6 +108,7 @@ void Animator::Play(std::string state) {
   state_ = std::move(state);
   clip_ = FindClip(state_);
   state_time_ = 0.0f;
+  if (Engine* current = Engine::Current()) state_began_at_ = current->time().time();
   next_event_ = 0;
   ++play_serial_;
   SetUpdateIdle(Holding());

@@ -11,6 +11,7 @@
 // time is reached. A clip plays once and then holds at its end.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 #include <utility>
@@ -24,7 +25,7 @@ namespace engine {
 
 class Animator : public Component {
  public:
-  enum class CallKind : uint8_t { SetTrigger, ResetTrigger, SetFloat, SetSpeed, Rebind, Play };
+  enum class CallKind : uint8_t { SetTrigger, ResetTrigger, SetFloat, SetSpeed, Rebind, Play, SetBool };
   // Twelve bytes and no string: every animator of a battle writes its
   // journal, and a wide entry would spread those writes over many cache
   // lines. A Play keeps its state's name in `played_states()`.
@@ -62,12 +63,21 @@ class Animator : public Component {
   }
   // 0 for a parameter never set.
   float GetFloat(int32_t id) const;
+  // Bool parameters (the lobby's mode switches); false for one never set.
+  // Setting the value it holds is not journalled.
+  void SetBool(int32_t id, bool value);
+  bool GetBool(int32_t id) const;
   // Back to the controller's start: parameters and triggers cleared.
   void Rebind();
   void Play(std::string state);
   const std::string& current_state() const { return state_; }
   // Seconds the current state has played; 0 for a state without a clip.
   float stateTime() const { return state_time_; }
+  // How many times the current state's clip has played through since the
+  // state began, counting on past its end (a clip that holds at its end
+  // keeps counting); a state without a clip counts its seconds. Read by
+  // screens that wait for their opening animation to have played once.
+  float normalizedTime() const;
   // Played from its start whenever the animator turns enabled; none by
   // default.
   const std::string& default_state() const { return default_state_; }
@@ -108,6 +118,10 @@ class Animator : public Component {
   // Each state name played once, in order of first play; an animator plays
   // the few names of its controller over and over.
   std::vector<std::string> played_states_;
+  // Game time the current state began at.
+  float state_began_at_ = 0.0f;
+  // Few screens set bools: kept out of the actors' hot parameters.
+  std::map<int32_t, bool> bools_;
 };
 
 }  // namespace engine

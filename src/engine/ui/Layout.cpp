@@ -168,6 +168,14 @@ void LayoutRebuilder::Perform(RectTransform& rect, int axis) {
   }
 }
 
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+  const bool was = rebuilding_;
+  rebuilding_ = true;
+  Perform(rect, 0);
+  Perform(rect, 1);
+  rebuilding_ = was;
+}
+
 void LayoutRebuilder::Rebuild() {
   auto& list = pending();
   if (list.empty()) return;

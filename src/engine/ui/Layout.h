@@ -72,6 +72,9 @@ class LayoutRebuilder {
   // Runs the horizontal then the vertical step of each self controller on
   // each queued rectangle, in the order they were queued; empties the queue.
   static void Rebuild();
+  // Lays out this one rectangle and what it controls now, both axes,
+  // without waiting for the pass (a list about to be scrolled to an item).
+  static void ForceRebuildLayoutImmediate(RectTransform& rect);
   static int markCount() { return mark_count_; }
   static void ResetMarkCount() { mark_count_ = 0; }
 

@@ -52,7 +52,9 @@ std::string ClientOptions::Usage() {
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
          "  --language en|ko      the interface language (default en)\n"
-         "  --max-frames N        stop after N frames (default 40000)\n";
+         "  --max-frames N        stop after N frames (default 40000)\n"
+         "  --show SCREEN         developer command: open that lobby screen (UIMain_Battle, the\n"
+         "                        second battle tab) once the lobby shows\n";
 }
 
 bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o, std::string& error) {
@@ -71,7 +73,7 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       continue;
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
-                                                     "--language", "--max-frames", "--screenshot"};
+                                                     "--language", "--max-frames", "--screenshot", "--show"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -107,6 +109,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
         error = "--max-frames needs a number of 1 or more";
         return false;
       }
+    } else if (a == "--show") {
+      o.show_screen = value;
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

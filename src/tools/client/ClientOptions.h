@@ -25,6 +25,9 @@ struct ClientOptions {
   std::filesystem::path profile;
   std::string language = "en";
   int64_t max_frames = 40000;
+  // A developer command: the lobby screen of that name (its hook name, such
+  // as UIMain_Battle) opens once the lobby first shows.
+  std::string show_screen;
   bool help = false;
 
   // False with one line in `error` for a command line it cannot take.

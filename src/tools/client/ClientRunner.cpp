@@ -83,6 +83,7 @@ class Run {
   bool SetUpDrawing(engine::Engine& engine);
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
+  void OpenDeveloperScreen();
   void ShowIntro(const TcpMapPacket& start);
   void EndRound();
   void BackToLobby();
@@ -147,11 +148,23 @@ void Run::SaveShot(engine::Engine& engine, const std::filesystem::path& file) {
   fmt::print("screenshot: {}\n", file.string());
 }
 
+// Once, at the lobby's first showing; a name without a hook is refused.
+void Run::OpenDeveloperScreen() {
+  const std::string& name = o_.show_screen;
+  if (!LobbyHooks::Has(name + ".Show")) {
+    fmt::print(stderr, "game_client: --show: no lobby screen \"{}\"\n", name);
+    return;
+  }
+  fmt::print("developer: show {}\n", name);
+  LobbyHooks::Show(name);
+}
+
 void Run::ReportScreens(engine::Engine& engine) {
   for (const std::string& name : ClientScreens::Shown()) {
     if (!seen_.insert(name).second) continue;
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
+    if (name == "lobby" && !o_.show_screen.empty()) OpenDeveloperScreen();
     for (size_t i = 0; i < o_.screenshots.size(); ++i) {
       if (o_.screenshots[i].screen == name && taken_.insert(i).second) SaveShot(engine, o_.screenshots[i].file);
     }

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/battletab/UIMain_Battle.h"
+#include "ui/screens/lobby/battletab/UISelectMatchMode.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "ui/screens/social/UISocial.h"
@@ -41,6 +43,12 @@ std::vector<std::string> ClientScreens::Shown() {
     if (Active(s->downloading_root)) shown.push_back("download");
   }
   if (UIMain* lobby = UIMain::instance(); lobby != nullptr && Active(lobby->gameObject())) shown.push_back("lobby");
+  if (UIMain_Battle* tab = UIMain_Battle::instance(); tab != nullptr && Active(tab->gameObject())) {
+    shown.push_back("battle_tab");
+  }
+  if (UISelectMatchMode* modes = UISelectMatchMode::instance(); modes != nullptr && Active(modes->gameObject())) {
+    shown.push_back("match_mode");
+  }
   if (UISocial* social = UISocial::instance(); social != nullptr && Active(social->gameObject())) {
     shown.push_back("social");
   }

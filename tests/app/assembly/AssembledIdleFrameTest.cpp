@@ -11,6 +11,8 @@
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/options/UIOption.h"
+#include "ui/screens/lobby/battletab/UIMain_Battle.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -90,6 +92,36 @@ TEST_F(AssemblyTest, IdleFramesOfTheOptionsWithTheCountdownRunningAllocateNothin
   option->Show();
   Frames(70);  // past the first tick
   ASSERT_FALSE(option->btn_change_cc->enabled()) << "the countdown runs";
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  LobbyState::is_finish_startup = false;
+}
+
+}  // namespace
+}  // namespace assembly_test
+
+namespace assembly_test {
+namespace {
+
+// The second battle tab shown with the side menu's bars in: its hero strip,
+// slots, key row and 3v3 badge sit still between the badge's once-a-second
+// redraws.
+TEST_F(AssemblyTest, IdleFramesOfTheSecondBattleTabWithTheSideMenuAllocateNothing) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["user_id","gold","hero"],"r":[[7001,"100",0]]}}})");
+  LobbyState::is_finish_startup = true;
+  Frames(120);
+  AnswerEveryCall();
+  UIMain_Battle* tab = UIMain_Battle::instance();
+  ASSERT_NE(tab, nullptr);
+  if (UISideMenu* side = UISideMenu::instance()) side->ShowSideUI(true);
+  tab->Show();
+  Frames(90);  // the effects' half-second wait and the strip's pop-ins are behind
+  ASSERT_TRUE(tab->gameObject()->activeSelf());
 
   g_allocations = 0;
   g_counting = true;

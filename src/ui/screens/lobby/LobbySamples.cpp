@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/battletab/BattleTabSamples.h"
 #include "ui/screens/lobby/sidemenu/SideMenuSamples.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -215,6 +216,9 @@ void InstallHooks(const Screens& screens) {
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.Off", [side] { side->ShowSideUI(false); });
   LobbyHooks::SetAction("UISideMenu.SkipButton.On", [side] { side->SetSkipShown(true); });
   LobbyHooks::SetAction("UISideMenu.SkipButton.Off", [side] { side->SetSkipShown(false); });
+  if (screens.battle_tab != nullptr && screens.select_match_mode != nullptr) {
+    BattleTabSamples::InstallHooks(*screens.battle_tab, *screens.select_match_mode);
+  }
 }
 
 }  // namespace LobbySamples

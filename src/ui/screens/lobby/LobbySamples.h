@@ -13,6 +13,8 @@ class UIMain;
 class UIMenu;
 class UIMenuPage;
 class UISideMenu;
+class UIMain_Battle;
+class UISelectMatchMode;
 
 namespace LobbySamples {
 
@@ -24,13 +26,17 @@ struct Screens {
   UISideMenu* side_menu = nullptr;
   // Where page screens go: over the castle, under the menu.
   engine::GameObject* page_root = nullptr;
+  // The second battle tab and its mode popup, when the scene has them.
+  UIMain_Battle* battle_tab = nullptr;
+  UISelectMatchMode* select_match_mode = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below whatever it holds already
 // (the start-up screens and the popups stay on top), not yet registered.
 Screens BuildLobbyScreens(engine::GameObject& ui_root);
 
-// The lobby's own entries of LobbyHooks: the account bar, the side menu.
+// The lobby's own entries of LobbyHooks: the account bar, the side menu, the
+// second battle tab.
 void InstallHooks(const Screens& screens);
 
 }  // namespace LobbySamples

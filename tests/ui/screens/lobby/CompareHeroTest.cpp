@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "refdata/actors/RefActor.h"
-#include "ui/screens/lobby/battle/CompareHero.h"
+#include "ui/screens/lobby/battletab/UIMain_Battle.h"
 #include "userdata/cards/CardItem.h"
 
 namespace {

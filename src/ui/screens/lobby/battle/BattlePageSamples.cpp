@@ -19,6 +19,7 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
+#include "ui/screens/lobby/battletab/SelectBattleType.h"
 
 namespace BattlePageSamples {
 namespace {
@@ -121,9 +122,10 @@ MainBattle_BattleButton* BuildBattleButton(engine::GameObject* page, float botto
   panel->txt_3v3_battle = Label("Text", team->gameObject(), {0, 0}, {220, 100}, 40);
   panel->rt_btns_root = {start->gameObject()->GetComponent<engine::RectTransform>(),
                          team->gameObject()->GetComponent<engine::RectTransform>()};
-  panel->tr_schedule_base = Rect("Schedule", root, {380, -90}, {240, 40});
-  panel->tr_icon_clock = Picture("Clock", panel->tr_schedule_base, {-100, 0}, {32, 32}, "icon_clock")->gameObject();
-  panel->txt_teamMatch_time = Label("Time", panel->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 15);
+  auto* schedule = panel->select_battle_type = root->AddComponent<SelectBattleType>();
+  schedule->tr_schedule_base = Rect("Schedule", root, {380, -90}, {240, 40});
+  schedule->tr_icon_clock = Picture("Clock", schedule->tr_schedule_base, {-100, 0}, {32, 32}, "icon_clock")->gameObject();
+  schedule->txt_teamMatch_time = Label("Time", schedule->tr_schedule_base, {10, 0}, {136.8f, 23.05f}, 15);
 
   QButton* guard = TapArea("PenaltyGuard", root, {-410, 0}, {150, 150}, "button_face_round",
                            [panel] { panel->OnBtnPenaltyGuardInfo(); });

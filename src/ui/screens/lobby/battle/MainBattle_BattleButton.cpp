@@ -1,7 +1,6 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "app/MainControl.h"
@@ -16,13 +15,12 @@
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/league/RefLeague.h"
-#include "refdata/match/RefMatchConfig.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/lobby/LobbyHooks.h"
-#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/battletab/SelectBattleType.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/events/EventData.h"
@@ -31,13 +29,6 @@
 namespace {
 
 constexpr int kForcedUpdateCode = 3;
-constexpr Vector2f kCountdownSize{136.8f, 23.05f};
-constexpr Vector2f kLockTextSize{162.0f, 23.05f};
-
-float Now() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? engine->time().time() : 0.0f;
-}
 
 const RefLeague* CurrentLeague() {
   const auto& league = UserDataManager::instance().league();
@@ -51,11 +42,6 @@ void PlaySound(int32_t id) {
 const std::string& GreyMaterial() {
   static const std::string fallback = "RTS/Grayscale";
   return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : fallback;
-}
-
-void SetTextSize(engine::Text* text, Vector2f size) {
-  if (text == nullptr) return;
-  if (auto* rect = text->gameObject()->GetComponent<engine::RectTransform>()) rect->SetSize(size);
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -176,60 +162,5 @@ void MainBattle_BattleButton::OnAnimationProcess(int index) {
 }
 
 void MainBattle_BattleButton::RefreshMatchSchedule() {
-  SetActive(tr_schedule_base, true);
-  if (!UserDataManager::is_instance_created()) return;
-  UserDataManager& data = UserDataManager::instance();
-  const auto& schedule = data.match_schedule_manager().match_schedule_3v3();
-  if (schedule == nullptr || schedule->status == -1) {
-    DisableTeamMatch(false, 0);
-    return;
-  }
-  const int cutline = static_cast<int>(RefMatchConfig::GetValue(Const::MatchConfig_3v3_Match_Cutline));
-  const int league_id = data.league() != nullptr ? data.league()->cur_league_id() : 0;
-  if (league_id < cutline) {
-    DisableTeamMatch(true, cutline);
-    return;
-  }
-  UIMain* lobby = UIMain::instance();
-  _disable_match_schedule = false;
-  if (schedule->status == 2) {
-    _open_team_match = true;
-    if (lobby != nullptr) lobby->set_update_match_schedule(false);
-    SetActive(tr_schedule_base, false);
-    return;
-  }
-  SetActive(tr_icon_clock, true);
-  if (lobby != nullptr) lobby->set_update_match_schedule(true);
-  if (txt_teamMatch_time != nullptr) txt_teamMatch_time->gameObject()->SetActive(true);
-  _open_team_match = schedule->status == 1;
-  SetTextSize(txt_teamMatch_time, kCountdownSize);
-}
-
-void MainBattle_BattleButton::DisableTeamMatch(bool league, int need_league_id) {
-  _disable_match_schedule = true;
-  _open_team_match = false;
-  if (UIMain* lobby = UIMain::instance()) lobby->set_update_match_schedule(false);
-  if (txt_teamMatch_time == nullptr) return;
-  txt_teamMatch_time->gameObject()->SetActive(league);
-  if (!league) return;
-  txt_teamMatch_time->set_text(
-      StringManager::FormatUIString("CARD_INFO_NOT_LOCK_DESC", {StringManager::GetLeagueName(need_league_id)}));
-  SetActive(tr_icon_clock, false);
-  SetTextSize(txt_teamMatch_time, kLockTextSize);
-}
-
-// Runs in the open phase without a schedule too, while its group is hidden.
-void MainBattle_BattleButton::Update() {
-  if (_disable_match_schedule || Now() < _next_update_time) return;
-  _next_update_time = Now() + 1.0f;
-  CheckMatchSchedule();
-}
-
-void MainBattle_BattleButton::CheckMatchSchedule() {
-  if (txt_teamMatch_time == nullptr || !UserDataManager::is_instance_created()) return;
-  const auto remain = UserDataManager::instance().RemainMatchSchedule();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remain).count();
-  const char* code = _open_team_match ? "TEAM_MOD_TIME_UNTIL_INACTIVATION" : "TEAM_MOD_TIME_UNTIL_ACTIVATION";
-  txt_teamMatch_time->set_text(StringManager::FormatUIString(
-      code, {StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(std::max<int64_t>(0, seconds)))}));
+  if (select_battle_type != nullptr) select_battle_type->RefreshMatchSchedule();
 }

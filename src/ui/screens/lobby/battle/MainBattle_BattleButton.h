@@ -15,6 +15,7 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
+class SelectBattleType;
 
 class MainBattle_BattleButton : public MainBattleBase {
  public:
@@ -36,15 +37,11 @@ class MainBattle_BattleButton : public MainBattleBase {
   engine::Animator* animator_penalty_guard = nullptr;
   std::vector<engine::GameObject*> penalty_guard_effects;
 
-  engine::GameObject* tr_schedule_base = nullptr;
-  engine::GameObject* tr_icon_clock = nullptr;
-  engine::Text* txt_teamMatch_time = nullptr;
+  // The 3v3 schedule badge beside the team button.
+  SelectBattleType* select_battle_type = nullptr;
 
   int season_end_bonus_guard = 0;
   bool _show_pg_update = true;
-  bool _disable_match_schedule = false;
-  bool _open_team_match = false;
-  float _next_update_time = 0.0f;
   bool _init = false;
   // The guard count the last refresh reply left, taken at the login.
   int known_guards = 0;
@@ -53,7 +50,6 @@ class MainBattle_BattleButton : public MainBattleBase {
 
   void InitMainBattle() override;
   void UpdateMainBattle() override;
-  void Update() override;
 
   void OnBtnStart1v1Battle();
   void OnBtnTeamMatch();
@@ -61,8 +57,6 @@ class MainBattle_BattleButton : public MainBattleBase {
   void RefreshPenaltyGuard();
   void ResetPGEffet() { _show_pg_update = false; }
   void RefreshMatchSchedule();
-  void DisableTeamMatch(bool league, int need_league_id);
-  void CheckMatchSchedule();
   void OnAnimationProcess(int index);
   void UpdateBattleButton() { Show(); }
 

@@ -1,11 +1,10 @@
-#include "ui/screens/lobby/battle/CompareHero.h"
+#include "ui/screens/lobby/battletab/UIMain_Battle.h"
 
 #include <algorithm>
 
 #include "refdata/actors/RefActor.h"
 #include "userdata/cards/CardItem.h"
 
-namespace UIMain_Battle {
 namespace {
 
 int Order(bool a_first, bool b_first) { return a_first == b_first ? 0 : (a_first ? -1 : 1); }
@@ -13,18 +12,18 @@ int Lower(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
-const CardItem* CompareHero::CardOf(int id) const {
+const CardItem* UIMain_Battle::CompareHero::CardOf(int id) const {
   for (const auto& card : user_card_item) {
     if (card != nullptr && card->ref_id == id) return card.get();
   }
   return nullptr;
 }
 
-bool CompareHero::EarlyAccess(int id) const {
+bool UIMain_Battle::CompareHero::EarlyAccess(int id) const {
   return std::find(list_earlyaccess_hero.begin(), list_earlyaccess_hero.end(), id) != list_earlyaccess_hero.end();
 }
 
-int CompareHero::Compare(const RefActor& a, const RefActor& b) const {
+int UIMain_Battle::CompareHero::Compare(const RefActor& a, const RefActor& b) const {
   if (a.id == b.id) return 0;
   if (int early = Order(EarlyAccess(a.id), EarlyAccess(b.id)); early != 0) return early;
   const CardItem* card_a = CardOf(a.id);
@@ -38,4 +37,3 @@ int CompareHero::Compare(const RefActor& a, const RefActor& b) const {
   return Lower(a.id, b.id);
 }
 
-}  // namespace UIMain_Battle
