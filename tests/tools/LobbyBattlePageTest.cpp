@@ -18,6 +18,7 @@
 #include "ui/screens/lobby/UIMain.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
+#include "ui/screens/lobby/battletab/SelectBattleType.h"
 #include "ui/screens/lobby/battle/UIMain_Battle_HeroItem.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"

@@ -224,9 +224,11 @@ TEST_F(LobbyBattleTabTest, TheRookiePromptWaitsOnlyForItsPreference) {
 TEST_F(LobbyBattleTabTest, SlotsFollowTheirPacksAndTheKeysWithOneArrivalEach) {
   Enter();
   Data().game_data()->unpack_key = 2;
-  SyncSlots(json::array({{1, 91, 1, 3}, {2, 91, 1, 0}}));
   const int before = tab->arrivals_started;
-  Frames(2);
+  // A slots reply moves no overall revision: the tab redraws them at its
+  // next data refresh, here at once.
+  SyncSlots(json::array({{1, 91, 1, 3}, {2, 91, 1, 0}}));
+  tab->UpdateRewardSlot();
   EXPECT_EQ(tab->arrivals_started, before + 2) << "two packs arrived, two routines";
   EXPECT_EQ(tab->last_slot_trigger[2], "empty_pack");
   EXPECT_EQ(tab->reward_slot_icon[2]->sprite(), UIMain_Battle::kEmptySlotSprite);
@@ -300,8 +302,8 @@ TEST_F(LobbyBattleTabTest, ANewHeroIsAnnouncedOnceButNotOnTheFirstRefresh) {
 }
 
 TEST_F(LobbyBattleTabTest, EarlyAccessHeroesWaitForTheLeagueAndTheQuestsAndStayOutOfRanked) {
-  MakeEarlyAccessHero();
   Enter(false);
+  MakeEarlyAccessHero();
   SetLeague(kWoodLeague, 1);
   Open();
   ASSERT_EQ(tab->list_earlyaccess_hero(), std::vector<int>{kEarlyHero});

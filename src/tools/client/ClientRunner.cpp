@@ -84,6 +84,11 @@ class Run {
   void SaveShot(engine::Engine& engine, const std::filesystem::path& file);
   void ReportScreens(engine::Engine& engine);
   void OpenDeveloperScreen();
+  static constexpr int64_t kDeveloperShowDelay = 60;
+  // The frame the developer command's screen opens at; -1: none pending.
+  int64_t developer_show_at_ = -1;
+  // A headless run with a developer screen ends a second after it opened.
+  int64_t developer_done_at_ = -1;
   void ShowIntro(const TcpMapPacket& start);
   void EndRound();
   void BackToLobby();
@@ -148,23 +153,31 @@ void Run::SaveShot(engine::Engine& engine, const std::filesystem::path& file) {
   fmt::print("screenshot: {}\n", file.string());
 }
 
-// Once, at the lobby's first showing; a name without a hook is refused.
+// Once, a second after the lobby first shows (its start-up has settled the
+// pages by then); a name without a hook is refused.
 void Run::OpenDeveloperScreen() {
   const std::string& name = o_.show_screen;
   if (!LobbyHooks::Has(name + ".Show")) {
     fmt::print(stderr, "game_client: --show: no lobby screen \"{}\"\n", name);
+    status_ = kHostExitFailure;
+    quit_ = true;
     return;
   }
   fmt::print("developer: show {}\n", name);
   LobbyHooks::Show(name);
+  developer_done_at_ = session_->frame() + kDeveloperShowDelay;
 }
 
 void Run::ReportScreens(engine::Engine& engine) {
+  if (developer_show_at_ >= 0 && session_->frame() >= developer_show_at_) {
+    developer_show_at_ = -1;
+    OpenDeveloperScreen();
+  }
   for (const std::string& name : ClientScreens::Shown()) {
     if (!seen_.insert(name).second) continue;
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
-    if (name == "lobby" && !o_.show_screen.empty()) OpenDeveloperScreen();
+    if (name == "lobby" && !o_.show_screen.empty()) developer_show_at_ = session_->frame() + kDeveloperShowDelay;
     for (size_t i = 0; i < o_.screenshots.size(); ++i) {
       if (o_.screenshots[i].screen == name && taken_.insert(i).second) SaveShot(engine, o_.screenshots[i].file);
     }
@@ -298,6 +311,8 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
 bool Run::Done() const {
   if (o_.window) return quit_;
   if (o_.play) return rounds_ >= kPlayMatches;
+  // A developer screen is shown and looked at before a headless run ends.
+  if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
   return seen_.count("lobby") > 0;
 }
 

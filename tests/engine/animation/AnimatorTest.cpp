@@ -117,4 +117,31 @@ TEST(AnimatorTest, AClipPlaysAgainAfterItHeldAtItsEnd) {
   EXPECT_FLOAT_EQ(animator->stateTime(), 0.2f);
 }
 
+// Bools read back, are journalled only when they change and are cleared by
+// Rebind; the normalized time keeps counting past a clip that holds at its
+// end (a screen waits for its opening to have played once).
+TEST(AnimatorTest, BoolsAndTheNormalizedTimeOfAHeldClip) {
+  engine::ManualClock clock;
+  engine::EngineOptions options;
+  options.clock = &clock;
+  engine::Engine engine(options);
+  auto* animator = engine.CreateGameObject("a")->AddComponent<Animator>();
+  animator->SetBool(5, true);
+  const size_t calls = animator->calls().size();
+  animator->SetBool(5, true);
+  EXPECT_EQ(animator->calls().size(), calls);
+  EXPECT_TRUE(animator->GetBool(5));
+  EXPECT_FALSE(animator->GetBool(6));
+
+  animator->set_clips({{"open", 0.5f, {}}});
+  animator->Play("open");
+  for (int i = 0; i < 4; ++i) engine.Tick(0.125);
+  EXPECT_NEAR(animator->normalizedTime(), 1.0f, 1e-4f);
+  for (int i = 0; i < 4; ++i) engine.Tick(0.125);
+  EXPECT_NEAR(animator->normalizedTime(), 2.0f, 1e-4f) << "held at its end, still counting";
+  EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f);
+  animator->Rebind();
+  EXPECT_FALSE(animator->GetBool(5));
+}
+
 }  // namespace
