@@ -377,6 +377,8 @@ TEST_F(LobbyBattleTabTest, TheBadgeLocksBelowTheCutLineAndCountsDownOrHidesAbove
   badge->RefreshMatchSchedule();
   EXPECT_FALSE(Shown(badge->tr_schedule_base));
   EXPECT_FALSE(UIMain::instance()->_update_match_schedule);
+  tab->OnBtnMatchMode(UIMain_Battle::match_ranked);
+  Frames(120);  // the strip's pop-ins and the effects' wait are behind
   Driver().Screenshot("battle_tab_ranked_hero");
 }
 

@@ -147,16 +147,20 @@ void BuildPortrait(UIMain_Battle& tab, engine::GameObject* root, float y) {
   tab.tr_new_skin_noti = Picture("NewSkin", tab.tr_btn_wardrobe, {35, 35}, {36, 36}, "badge_new")->gameObject();
 }
 
+// The item the strip lays out holds the body that pops in (sliding up), so
+// the pop-in never fights the row's layout.
 UIMain_Battle_HeroItem* BuildHeroSource(engine::GameObject* parent) {
   engine::GameObject* o = Rect("HeroItem", parent, {0, 0}, {kHeroItem, kHeroItem});
   auto* item = o->AddComponent<UIMain_Battle_HeroItem>();
-  o->AddComponent<engine::CanvasGroup>();
-  auto* show = o->AddComponent<ShowAnimation>();
+  engine::GameObject* body = Rect("Body", o, {0, 0}, {kHeroItem, kHeroItem});
+  auto* show = body->AddComponent<ShowAnimation>();
+  show->start_local_pos = {0, -40};
+  show->end_local_pos = {0, 0};
   show->duration = 0.3f;
-  o->AddComponent<engine::RaycastTarget>();
-  item->icon = o->AddComponent<engine::Image>();
-  item->button = o->AddComponent<QButton>();
-  item->tr_story_noti = Picture("Badge", o, {48, 48}, {32, 32}, "badge_new")->gameObject();
+  body->AddComponent<engine::RaycastTarget>();
+  item->icon = body->AddComponent<engine::Image>();
+  item->button = body->AddComponent<QButton>();
+  item->tr_story_noti = Picture("Badge", body, {48, 48}, {32, 32}, "badge_new")->gameObject();
   item->tr_story_noti->SetActive(false);
   return item;
 }

@@ -173,14 +173,14 @@ void UIMain_Battle::BuildHeroList() {
   random->gameObject()->SetActive(true);
   random->ref_id = kRandomEntry;
   _battle_heroes.push_back(random);
-  const auto* source_ani = source.gameObject()->GetComponent<ShowAnimation>();
+  const auto* source_ani = source.gameObject()->GetComponentInChildren<ShowAnimation>(true);
   const float base_delay = source_ani != nullptr ? source_ani->startDelay : 0.0f;
   for (size_t i = 1; i <= ref_hero_list.size(); ++i) {
     auto* item = GameObjectCache::Make(source, parent, kItemCacheType);
     item->gameObject()->SetActive(false);
     item->Setup(*ref_hero_list[i - 1]);
     item->SetIconGrayscale(true);
-    if (auto* ani = item->gameObject()->GetComponent<ShowAnimation>()) {
+    if (auto* ani = item->gameObject()->GetComponentInChildren<ShowAnimation>(true)) {
       ani->startDelay = base_delay + static_cast<float>(i) * kStagger;
     }
     _battle_heroes.push_back(item);
@@ -294,7 +294,7 @@ bool UIMain_Battle::InsideStrip(const engine::RectTransform& target) const {
 
 void UIMain_Battle::UpdateNewHeroTooltip() {
   if (_battle_heroes.empty() || tooltip_new_hero == nullptr || _tooltip_target == nullptr) return;
-  const auto* last = _battle_heroes.back()->gameObject()->GetComponent<engine::CanvasGroup>();
+  const auto* last = _battle_heroes.back()->gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
   if (last != nullptr && last->alpha() != 1.0f) return;
   MoveToX(*tooltip_new_hero->gameObject(), CentreX(*_tooltip_target));
   tooltip_new_hero->gameObject()->SetActive(InsideStrip(*_tooltip_target));

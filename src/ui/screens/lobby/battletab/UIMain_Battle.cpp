@@ -583,7 +583,7 @@ void UIMain_Battle::LockShowAni(bool lock_ani) {
   _lock_anmation = lock_ani;
   if (animator_league != nullptr) animator_league->set_enabled(!lock_ani);
   for (UIMain_Battle_HeroItem* item : _battle_heroes) {
-    if (auto* ani = item->gameObject()->GetComponent<ShowAnimation>()) ani->lock_appear = lock_ani;
+    if (auto* ani = item->gameObject()->GetComponentInChildren<ShowAnimation>(true)) ani->lock_appear = lock_ani;
   }
 }
 
