@@ -21,7 +21,10 @@
 #include "app/headless/HeadlessMatchReport.h"
 #include "app/headless/HeadlessMatchResult.h"
 #include "app/headless/HeadlessReplay.h"
+#include "ai/brain/MatchBrain_AI.h"
 #include "app/headless/HostOptions.h"
+#include "ui/screens/debug/AIDebugAttach.h"
+#include "ui/screens/debug/UIAIDebug.h"
 #include "app/headless/KeptEngine.h"
 #include "app/scripted/MatchScript.h"
 #include "app/headless/OnlineHostMatch.h"
@@ -294,6 +297,11 @@ int PlayMatch(const HostOptions& host) {
     return kHostExitBadData;
   }
   int status = kHostExitOk;
+  if (host.ai_debug) {
+    // Shown over the match, first the numbers panel; it only reads the brain.
+    UIAIDebug* debug = AIDebugAttach::Attach(match->engine(), dynamic_cast<MatchBrain_AI*>(&match->computer()));
+    debug->OnBtnChangeShow();
+  }
   std::unique_ptr<HostView> view = MakeView(host, match->engine(), status);
   if (status != kHostExitOk) return status;
   PrintMatchHeader(stdout, *match, script);
@@ -326,6 +334,7 @@ int PlayMatch(const HostOptions& host) {
     const int save = SaveLog(host, *recorder, match->frame());
     if (status == kHostExitOk) status = save;
   }
+  if (host.ai_debug) AIDebugAttach::Detach();
   match.reset();
   if (recorder != nullptr) MatchLogRecorder::Uninstall();
   // Practice waves are not replayed: their logs hold no wave bookkeeping;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/AIDebugLog.h"
 #include "actors/BaseActor.h"
 #include "ai/AIReference.h"
 #include "ai/brain/AIInput.h"
@@ -163,7 +164,7 @@ void MatchBrain_AI::SetupBot(int32_t bot_id, int32_t bot_difficulty, const Battl
   _ai_difficulty = bot_difficulty;
   for (const auto& entry : _ref_bot_build_order) entry->frame_time = FrameTime::FutureFrameRound(entry->time);
   _current_build_order = _ref_bot_build_order.empty() ? -1 : 0;
-  engine::Log("setup bot : id:{} order_count:{} difficulty:{} ai_config:{}", bot_id, _ref_bot_build_order.size(),
+  AIDebugLog::Write("setup bot : id:{} order_count:{} difficulty:{} ai_config:{}", bot_id, _ref_bot_build_order.size(),
               _ai_difficulty, _battle_ai_config.has_value());
 }
 
@@ -260,11 +261,11 @@ void MatchBrain_AI::MoveToNextBuildOrder() {
   ++_current_build_order;
   if (static_cast<size_t>(_current_build_order) >= _ref_bot_build_order.size()) {
     _current_build_order = -1;
-    engine::Log("complete build order");
+    AIDebugLog::Write("complete build order");
     return;
   }
   const RefBotBuildOrder& e = *_ref_bot_build_order[static_cast<size_t>(_current_build_order)];
-  engine::Log("MoveToNextBuildOrder : id:{} time:{} command:{} cur frame:{}", e.id, e.time, e.command,
+  AIDebugLog::Write("MoveToNextBuildOrder : id:{} time:{} command:{} cur frame:{}", e.id, e.time, e.command,
               FrameTime::frame);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/AIDebugLog.h"
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
 #include "ai/brain/AIInput.h"
@@ -206,7 +207,7 @@ void MatchBrain_Tutorial_AI::Tutorial_SpawnCard(int32_t ref_id, int32_t count, R
   if (row == nullptr || domination_ == nullptr) return;
   IntVector2 cell = domination_->MakeCellPos(field_pos);
   if (!SnapToSafeDomination(row->domination_type, row->is_air_unit, cell, field_pos)) {
-    engine::Log("can't find spawn pos");
+    AIDebugLog::Write("can't find spawn pos");
     return;
   }
   const IntFloat cost = IntFloat(row->single_training_cost()) * IntFloat(count);

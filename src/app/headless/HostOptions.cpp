@@ -96,6 +96,8 @@ std::string HostUsage() {
          "                    draw FRAME (0 = set up) offscreen into the PNG file FILE, no display\n"
          "                    needed; may be given more than once\n"
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
+         "  --ai-debug        draw the computer opponent's developer overlay over the match (its\n"
+         "                    numbers, field analysis, tactics and logs; the match is unchanged)\n"
          "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
          "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
          "  --game-server URL play online instead: log in to the game server at URL (https://host:port),\n"
@@ -147,6 +149,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     if (arg == "--window") {
       options.window = true;
+      continue;
+    }
+    if (arg == "--ai-debug") {
+      options.ai_debug = true;
       continue;
     }
     if (arg == "--team" || arg == "--1v1") {

@@ -46,6 +46,8 @@ struct HostOptions {
   // The computer plays the sample behaviour graphs of DIR/AI_Tool/Data
   // ("--ai graphs") instead of its build order ("--ai build-order").
   bool ai_graphs = false;
+  // The computer opponent's developer overlay over the drawn match.
+  bool ai_debug = false;
   // Online: the game server to log in to ("--game-server URL"), the
   // certificate authority its certificate must chain to, and where every
   // frame's state hash and applied events are written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/AIDebugLog.h"
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
@@ -80,11 +81,11 @@ int32_t AITactic_Attack::BuildSpawn(ParamList& list, MatchCard& card, int32_t ma
 void AITactic_Attack::BuildSpawnHero(ParamList& list) {
   MatchCard_Hero* hero = owner_hero();
   if (!hero_on_deck_alive() || hero->ref_card() == nullptr) {
-    engine::Log("can't spawn hero : is dead");
+    AIDebugLog::Write("can't spawn hero : is dead");
     return;
   }
   if (hero->hp_ratio() < 0.5f) {
-    engine::Log("can't spawn hero : hp < 0.5f");
+    AIDebugLog::Write("can't spawn hero : hp < 0.5f");
     return;
   }
   IntVector2 pos = _target_pos;
@@ -101,7 +102,7 @@ int32_t AITactic_Attack::ManaBeforeHero() const {
 AICommand* AITactic_Attack::MakeAttackCommand(bool side_offset, bool always_hero) {
   AIFieldStatus_Cell* cell = SelectTargetCell();
   if (cell == nullptr) {
-    engine::Log("select target cell is null");
+    AIDebugLog::Write("select target cell is null");
     return nullptr;
   }
   IntVector2 pos = AISquad::ToFieldUnits(cell->pos());
@@ -109,7 +110,7 @@ AICommand* AITactic_Attack::MakeAttackCommand(bool side_offset, bool always_hero
   // Half of the attacks start further towards the human's side.
   if (Util::BoolRandom(0.5f)) pos.y -= 120;
   if (!AISquad::FindBestSpawnPosition(*_owner, *_ai_field_status, *cell, pos)) {
-    engine::Log("find best spawn position fail");
+    AIDebugLog::Write("find best spawn position fail");
     return nullptr;
   }
   _target_pos = pos;
@@ -122,7 +123,7 @@ AICommand* AITactic_Attack::MakeAttackCommand(bool side_offset, bool always_hero
   }
   AICommand* command = _owner->command(AIConst::CommandType_Spawn_Unit_Multi);
   if (list->empty() || command == nullptr) {
-    engine::Log("squard is empty");
+    AIDebugLog::Write("squard is empty");
     ListCache<AICommand_Param*>::Push(list);
     return nullptr;
   }

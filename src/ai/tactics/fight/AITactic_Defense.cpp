@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "ai/AIDebugLog.h"
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
@@ -52,7 +53,7 @@ float Config(std::string_view key, float fallback) {
 
 void AITactic_Defense::Init(MatchBrain_AI* owner) {
   AITactic::Init(owner);
-  engine::Log("init defense tactic : difficulty - {}", difficulty());
+  AIDebugLog::Write("init defense tactic : difficulty - {}", difficulty());
   int32_t d = difficulty();
   // A graph-configured computer always defends as the middle difficulty.
   size_t index = graph_configured() || d < 0 || d > 1 ? 2 : static_cast<size_t>(d);
@@ -286,7 +287,7 @@ bool AITactic_Defense::FindSpawnPosition() {
 
 AICommand* AITactic_Defense::MakeCommand() {
   if (!FindSpawnPosition()) {
-    engine::Log("can't find spawn position");
+    AIDebugLog::Write("can't find spawn position");
     return nullptr;
   }
   auto* list = ListCache<AICommand_Param*>::Pop();

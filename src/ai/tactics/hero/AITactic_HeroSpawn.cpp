@@ -1,5 +1,6 @@
 #include "ai/tactics/hero/AITactic_HeroSpawn.h"
 
+#include "ai/AIDebugLog.h"
 #include "ai/AIConst.h"
 #include "ai/analysis/AIFieldStatus.h"
 #include "ai/commands/AICommand.h"
@@ -26,7 +27,7 @@ AICommand* AITactic_HeroSpawn::MakeCommand() {
   AICommand* command = _owner->command(AIConst::CommandType_Spawn_Unit_Multi);
   if (list->empty() || command == nullptr) {
     // The step stays pending: tried again next AI step.
-    engine::Log("can't spawn hero");
+    AIDebugLog::Write("can't spawn hero");
     ListCache<AICommand_Param*>::Push(list);
     return nullptr;
   }
@@ -45,12 +46,12 @@ void AITactic_HeroSpawn::BuildSpawnHero(ParamList& list) {
     case 0: {
       AIFieldStatus_Cell* cell = SelectTargetCell();
       if (cell == nullptr) {
-        engine::Log("select target cell is null");
+        AIDebugLog::Write("select target cell is null");
         return;
       }
       pos = AISquad::ToFieldUnits(cell->pos());
       if (!AISquad::FindBestSpawnPosition(*_owner, *_ai_field_status, *cell, pos)) {
-        engine::Log("find best spawn position fail");
+        AIDebugLog::Write("find best spawn position fail");
         return;
       }
       break;
@@ -62,7 +63,7 @@ void AITactic_HeroSpawn::BuildSpawnHero(ParamList& list) {
       pos = AISquad::ToFieldUnits(domination->MakeCellPos(24, 42));
       break;
     default:
-      engine::Log("invalid hero spawn param : {}", entry->param1);
+      AIDebugLog::Write("invalid hero spawn param : {}", entry->param1);
       return;
   }
   list.push_back(AICommand_Param::Create(hero->index(), pos.x, pos.y));

@@ -33,6 +33,7 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/UIMain_Battle_HeroItem.h"
 #include "ui/screens/lobby/battletab/UIMain_Battle.h"
+#include "ui/screens/lobby/battletab/TabShow.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/AccountRecords.h"
 #include "userdata/account/UserGameData.h"
@@ -50,19 +51,9 @@ constexpr int kItemCacheType = 1;
 
 using Sprite = Others_IconsData_Manager::Sprite;
 
-void SetActive(engine::GameObject* o, bool active) {
-  if (o != nullptr) o->SetActive(active);
-}
-
-template <class C>
-void SetShown(C* c, bool active) {
-  if (c != nullptr) c->gameObject()->SetActive(active);
-}
-
-template <class C>
-bool IsShown(const C* c) {
-  return c != nullptr && c->gameObject()->activeSelf();
-}
+using TabShow::IsShown;
+using TabShow::SetActive;
+using TabShow::SetShown;
 
 void SetSprite(engine::Image* image, const Sprite& sprite) {
   if (image != nullptr) image->set_sprite(sprite != nullptr ? sprite->name : std::string());

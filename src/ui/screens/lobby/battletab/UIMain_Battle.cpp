@@ -37,6 +37,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/UIMain_Battle_HeroItem.h"
 #include "ui/screens/lobby/battletab/SelectBattleType.h"
+#include "ui/screens/lobby/battletab/TabShow.h"
 #include "ui/screens/lobby/battletab/UISelectMatchMode.h"
 #include "ui/screens/lobby/battletab/UIQuestInfo_Item.h"
 #include "userdata/UserDataManager.h"
@@ -49,19 +50,9 @@ namespace {
 constexpr int kForcedUpdateCode = 3;
 constexpr int kTutorialMatch = 3;
 
-void SetActive(engine::GameObject* o, bool active) {
-  if (o != nullptr) o->SetActive(active);
-}
-
-template <class C>
-void SetShown(C* c, bool active) {
-  if (c != nullptr) c->gameObject()->SetActive(active);
-}
-
-template <class C>
-bool IsShown(const C* c) {
-  return c != nullptr && c->gameObject()->activeSelf();
-}
+using TabShow::IsShown;
+using TabShow::SetActive;
+using TabShow::SetShown;
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->set_text(value);
