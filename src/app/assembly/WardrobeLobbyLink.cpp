@@ -19,6 +19,8 @@
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/honor/HonorSystem.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/SkinManager_Client.h"
 
@@ -120,6 +122,11 @@ void LinkHeroes() {
   };
   UISelectHero::hooks().change_hero = [](int32_t ref_id) {
     if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);
+  };
+  // The player's own edge records: what the player's profile would hold.
+  UISelectHero::hooks().hero_edge = [](int32_t ref_id) -> std::shared_ptr<UserHonorHeroEdge> {
+    if (!UserDataManager::is_instance_created()) return nullptr;
+    return UserDataManager::instance().honor_system_manager().GetHeroEdge(ref_id);
   };
 }
 

@@ -11,6 +11,7 @@
 // stood. Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -35,6 +36,10 @@ class HeroSkin_Pivot : public engine::Component {
   void RemoveSkinItem();
   void SetupMask();
   void RefreshMask() { SetupMask(); }
+  // Fires a trigger on the model's animation; the picture that stands for
+  // the model has none, so it is only kept (the last one asked for).
+  void PlaySkinAni(const std::string& trigger) { last_skin_ani_ = trigger; }
+  const std::string& last_skin_ani() const { return last_skin_ani_; }
 
   int32_t ref_id() const { return ref_id_; }
   int32_t skin_id() const { return skin_id_; }
@@ -54,4 +59,5 @@ class HeroSkin_Pivot : public engine::Component {
   int ui_type_ = kUITypeBasic;
   engine::GameObject* window_ = nullptr;
   engine::Image* model_ = nullptr;
+  std::string last_skin_ani_;
 };

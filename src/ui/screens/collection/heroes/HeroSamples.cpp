@@ -12,7 +12,11 @@
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/panels/UITooltipText.h"
 #include <algorithm>
 #include <string>
 #include "ui/screens/collection/heroes/UISelectHero.h"
@@ -75,7 +79,23 @@ UIChangeHero_Item* ChangeHeroItem(engine::GameObject* parent) {
   item->hero_edge->icon_hero_edge = edge_image;
   item->icon = Box("Icon", o, {0, 0}, {kIcon - 14, kIcon - 14}, {0.8f, 0.8f, 0.85f, 1.0f});
   item->tr_new_noti = Box("New", o, {40, 40}, {28, 28}, kMark, "badge_new")->gameObject();
+  item->popup_ani = o->AddComponent<PopupAnimation>();
   return item;
+}
+
+// A speech bubble: its back, title and text (a hidden copy sizes it).
+UITooltipText* Bubble(engine::GameObject* parent, Vector2f at) {
+  // The bubble stands above the point it is moved to (the hero's icon).
+  engine::GameObject* o = Rect("NewHeroTooltip", parent, at, {360, 90});
+  o->GetComponent<engine::RectTransform>()->SetPivot({0.5f, -0.6f});
+  auto* tip = o->AddComponent<UITooltipText>();
+  tip->img_base = Box("Back", o, {0, 0}, {360, 90}, {0.98f, 0.96f, 0.88f, 1.0f}, "tooltip_bubble");
+  tip->txt_title = Label("Title", o, {0, 28}, {340, 30}, 22);
+  tip->txt_view_text = Label("Text", o, {0, -8}, {340, 50}, 24);
+  tip->txt_view_text->set_color({0.15f, 0.12f, 0.1f, 1.0f});
+  tip->txt_inside_text = Label("Inside", o, {0, -8}, {340, 50}, 24);
+  tip->txt_inside_text->gameObject()->SetActive(false);
+  return tip;
 }
 
 engine::GameObject* IconRow(engine::GameObject* parent, const std::string& name, Vector2f at, float width) {
@@ -101,11 +121,12 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   // Laid out from the bottom: the buttons, the two icon rows, the texts,
   // and the portrait in what is left above them.
   const float bottom = -size.y / 2;
-  Tap("Wardrobe", panel, {-200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnWardrobe(); }, "Skins");
+  engine::GameObject* wardrobe =
+      Tap("Wardrobe", panel, {-200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnWardrobe(); }, "Skins")->gameObject();
+  screen_->tr_new_noti = Box("New", wardrobe, {140, 28}, {28, 28}, kMark, "badge_new")->gameObject();
   Tap("Confirm", panel, {200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnConfirm(); }, "OK");
   screen_->tr_hero_root[1] = IconRow(panel, "Row1", {0, bottom + 150}, size.x - 40);
   screen_->tr_hero_root[0] = IconRow(panel, "Row0", {0, bottom + 265}, size.x - 40);
-  screen_->txt_new_hero = Label("NewHero", panel, {0, bottom + 340}, {800, 40}, 26);
   screen_->tr_early_desc = Label("EarlyDesc", panel, {0, bottom + 375}, {700, 36}, 24, "Early access")->gameObject();
   screen_->txt_win = Label("Wins", panel, {0, bottom + 410}, {500, 36}, 26);
   screen_->txt_name = Label("Name", panel, {0, bottom + 455}, {600, 50}, 36);
@@ -114,13 +135,23 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   const float top = size.y / 2 - 90;
   const float side = std::clamp(top - (bottom + 490), 100.0f, size.x * 0.6f);
   engine::GameObject* portrait = Rect("Portrait", panel, {0, (top + bottom + 490) / 2}, {side, side});
+  screen_->img_hero_bg = Box("BackOld", portrait, {0, 0}, {side, side}, kBox);
+  screen_->img_hero_bg->set_color({kBox.r, kBox.g, kBox.b, 0.0f});
   screen_->img_hero_bg_front = Box("Back", portrait, {0, 0}, {side, side}, kBox);
+  screen_->ani_in_hero = portrait->AddComponent<engine::Animator>();
   screen_->tr_hero_image = Rect("HeroImage", portrait, {0, 0}, {side - 20, side - 20});
   screen_->hero_skin = Rect("Model", screen_->tr_hero_image, {0, 0}, {side - 20, side - 20})->AddComponent<HeroSkin_Pivot>();
   screen_->tr_random_image = Box("Random", portrait, {0, 0}, {side * 0.7f, side * 0.7f}, {0.5f, 0.5f, 0.6f, 1.0f}, "icon_card_hero_random")->gameObject();
   screen_->hero_item_source = ChangeHeroItem(panel);
   screen_->select_effect = Box("Selected", panel, {0, 0}, {114, 114}, {1.0f, 0.85f, 0.2f, 0.9f}, "frame_select")->gameObject();
   screen_->tr_early_access = Box("EarlyAccess", panel, {0, 0}, {60, 26}, {0.2f, 0.7f, 1.0f, 1.0f}, "badge_early")->gameObject();
+  screen_->select_effect->AddComponent<PopupAnimation>();
+  engine::GameObject* sparks = Rect("ChangeEffect", panel, {0, 0}, {120, 120});
+  screen_->ps_change_effect = sparks->AddComponent<engine::ParticleSystem>();
+  screen_->tr_new_hero = Rect("NewHero", panel, {0, 0}, {130, 130});
+  screen_->img_new_hero_effect_gray = Box("Gray", screen_->tr_new_hero, {0, 0}, {130, 130}, {0.6f, 0.6f, 0.6f, 0.6f});
+  screen_->img_new_hero_effect = Box("Light", screen_->tr_new_hero, {0, 0}, {130, 130}, {1.0f, 0.95f, 0.6f, 0.8f});
+  screen_->new_hero_tooltip = Bubble(panel, {0, 0});
   return screen_;
 }
 
