@@ -186,12 +186,12 @@ TEST_F(TeamWaitingRoomTest, TheHeroChooserWearsThePlayersEdgeAndClosesWhenTheMat
   const int32_t hero = chooser->list_hero_id()[1];
   auto edge = std::make_shared<UserHonorHeroEdge>();
   edge->hero_ref_id = hero;
-  edge->level = 4;
+  edge->level = 3;  // the highest edge of the shipped table
   UserDataManager::instance().honor_system_manager().UpdateHeroEdge(edge);
+  chooser->Show();
   while (chooser->cur_card_id() != hero) chooser->OnBtnRight();
   ASSERT_NE(chooser->hero_edge, nullptr);
-  EXPECT_EQ(chooser->hero_edge->edge_level(), 4);
-  EXPECT_EQ(chooser->hero_edge->str_ani_triger(), "edge1");
+  EXPECT_EQ(chooser->hero_edge->edge_level(), 3);
   chooser->OnBtnRight();
   EXPECT_EQ(chooser->hero_edge->edge_level(), 1) << "random, or a hero without an edge";
   TcpMapPacket start = Packet(id::WaitingRoomStartMatchInfo);

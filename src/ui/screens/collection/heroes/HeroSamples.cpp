@@ -16,6 +16,7 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
 #include "ui/framework/widgets/panels/UITooltipText.h"
 #include <algorithm>
 #include <string>
@@ -146,6 +147,9 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   screen_->select_effect = Box("Selected", panel, {0, 0}, {114, 114}, {1.0f, 0.85f, 0.2f, 0.9f}, "frame_select")->gameObject();
   screen_->tr_early_access = Box("EarlyAccess", panel, {0, 0}, {60, 26}, {0.2f, 0.7f, 1.0f, 1.0f}, "badge_early")->gameObject();
   screen_->select_effect->AddComponent<PopupAnimation>();
+  // The highlight follows the chosen icon, drawn under the icon rows.
+  screen_->select_effect->AddComponent<UISelectedHeroEffect>();
+  screen_->select_effect->transform().SetSiblingIndex(screen_->tr_hero_root[1]->transform().GetSiblingIndex());
   engine::GameObject* sparks = Rect("ChangeEffect", panel, {0, 0}, {120, 120});
   screen_->ps_change_effect = sparks->AddComponent<engine::ParticleSystem>();
   screen_->tr_new_hero = Rect("NewHero", panel, {0, 0}, {130, 130});

@@ -29,6 +29,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/heroes/UIChangeHero_Item.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
@@ -67,8 +68,14 @@ void Play(int32_t sound) {
   if (SoundControl* control = SoundControl::instance()) control->PlayUISound(sound, 1);
 }
 
+// The selection highlight follows the icon; a plain frame is put under it.
 void MoveOnto(engine::GameObject* frame, engine::Component* item) {
   if (frame == nullptr || item == nullptr) return;
+  if (auto* highlight = frame->GetComponent<UISelectedHeroEffect>()) {
+    highlight->Setup(item->transform());
+    frame->SetActive(true);
+    return;
+  }
   frame->transform().SetParent(&item->gameObject()->transform(), false);
   frame->transform().SetLocalPosition({0, 0, 0});
   frame->transform().SetSiblingIndex(0);
