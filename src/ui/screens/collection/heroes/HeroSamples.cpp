@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <string>
 #include "ui/screens/collection/heroes/UISelectHero.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace HeroSamples {
@@ -157,6 +159,51 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   screen_->img_new_hero_effect = Box("Light", screen_->tr_new_hero, {0, 0}, {130, 130}, {1.0f, 0.95f, 0.6f, 0.8f});
   screen_->new_hero_tooltip = Bubble(panel, {0, 0});
   return screen_;
+}
+
+namespace {
+
+// An edge frame: its icon, one light per level from 4 up and one edge
+// effect per level from 5 up, the glows drawn additively.
+UICardHeroEdge* EdgeFrame(const std::string& name, engine::GameObject* parent, Vector2f at, float side) {
+  engine::GameObject* o = Rect(name, parent, at, {side, side});
+  auto* edge = o->AddComponent<UICardHeroEdge>();
+  edge->icon_hero_edge = Box("Icon", o, {0, 0}, {side, side}, {0.9f, 0.75f, 0.3f, 1.0f});
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* light = Rect("Light" + std::to_string(i), o, {0, 0}, {side + 20, side + 20});
+    auto* glow = light->AddComponent<engine::AdditiveImage>();
+    glow->set_color({0.35f, 0.3f, 0.1f, 1.0f});
+    edge->arr_additive.push_back(glow);
+    edge->tr_hero_effect_light.push_back(light);
+  }
+  for (int i = 0; i < 3; ++i) {
+    edge->tr_hero_effect_edge.push_back(Box("Edge" + std::to_string(i), o, {0, side / 2}, {side / 3, 16}, {1.0f, 0.9f, 0.5f, 1.0f})->gameObject());
+  }
+  edge->Disable_Object();
+  return edge;
+}
+
+}  // namespace
+
+UIHeroWinComplete* BuildHeroWinComplete(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("HeroWinComplete", ui_root, {620, 720}, &background);
+  auto* popup = panel->parent()->AddComponent<UIHeroWinComplete>();
+  popup->background = background;
+  popup->tr_eff_back = Box("EffectBack", panel, {0, 60}, {420, 420}, {0.45f, 0.35f, 0.1f, 0.5f})->gameObject();
+  // The frames stand behind the hero's icon, so their rims show around it.
+  popup->prev_edge = EdgeFrame("PrevEdge", panel, {0, 60}, 230);
+  popup->cur_edge = EdgeFrame("CurEdge", panel, {0, 60}, 230);
+  popup->icon_hero = Box("Hero", panel, {0, 60}, {200, 200}, {0.8f, 0.8f, 0.85f, 1.0f});
+  popup->icon_prev_edge_eff = Box("PrevEdgeEffect", panel, {0, 60}, {250, 250}, {1.0f, 1.0f, 1.0f, 0.25f});
+  popup->icon_cur_edge_eff = Box("CurEdgeEffect", panel, {0, 60}, {250, 250}, {1.0f, 1.0f, 1.0f, 0.25f});
+  popup->tr_eff_prev = popup->icon_prev_edge_eff->gameObject();
+  popup->tr_eff_cur = popup->icon_cur_edge_eff->gameObject();
+  popup->tr_ribbon = Rect("Ribbon", panel, {0, -130}, {560, 90});
+  Box("Back", popup->tr_ribbon, {0, 0}, {560, 90}, {0.7f, 0.15f, 0.15f, 1.0f}, "ribbon_name");
+  popup->txt_complete_title = Label("Title", popup->tr_ribbon, {0, 0}, {520, 80}, 30);
+  popup->tr_btn_confirm = Tap("Confirm", panel, {0, -280}, {300, 80}, [popup] { popup->OnBtnConfirm(); }, "OK")->gameObject();
+  return popup;
 }
 
 }  // namespace HeroSamples

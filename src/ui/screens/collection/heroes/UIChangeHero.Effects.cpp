@@ -144,11 +144,7 @@ void UIChangeHero::StartNewHero(UIChangeHero_Item* item) {
   }
   // On the application's root: it waits for this screen to show.
   engine::Ref<engine::Component> self(this), icon(item);
-  if (engine::MainControl* root = engine::MainControl::find()) {
-    root->StartCoroutine(NewHeroRoutine(self, icon));
-  } else {
-    StartCoroutine(NewHeroRoutine(self, icon));
-  }
+  engine::MainControl::instance().StartCoroutine(NewHeroRoutine(self, icon));
 }
 
 void UIChangeHero::OnAnimationProcess(int index) {

@@ -133,11 +133,7 @@ void UIHeroSkin_Select_Item::BuyComplelte() {
 void UIHeroSkin_Select_Item::ShowBuyEffect() {
   engine::Ref<engine::Component> self(this);
   const int32_t serial = ++_buy_serial;
-  if (engine::MainControl* root = engine::MainControl::find()) {
-    root->StartCoroutine(BuyEffect(self, serial));
-  } else {
-    StartCoroutine(BuyEffect(self, serial));
-  }
+  engine::MainControl::instance().StartCoroutine(BuyEffect(self, serial));
 }
 
 void UIHeroSkin_Select_Item::OnAnimationProcess(int index) {
