@@ -261,5 +261,27 @@ TEST_F(ChangeHeroTest, TheDeployVoicePlaysOnlyWhenTheHeroChanges) {
   EXPECT_EQ(deploys(), 1) << "the hero it had: no voice";
 }
 
+// The skill icon opens the chosen hero's skill tooltip, and closes it when
+// it is showing; the random entry has no skill to show.
+TEST_F(ChangeHeroTest, TheSkillIconTogglesTheChosenHerosSkillTooltip) {
+  bool shown = false;
+  std::vector<int32_t> asked;
+  UIChangeHero::hooks().actor_tooltip_shown = [&shown] { return shown; };
+  UIChangeHero::hooks().actor_tooltip_hide = [&shown] { shown = false; };
+  UIChangeHero::hooks().actor_tooltip_skill = [&](int32_t id, engine::Image&) {
+    asked.push_back(id);
+    shown = true;
+  };
+  UseHero(1000);
+  screen->Show();
+  Settle();
+  ui.Tap(*screen->icon_skill->gameObject());
+  EXPECT_EQ(asked, std::vector<int32_t>{1000});
+  ui.Tap(*screen->icon_skill->gameObject());
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(asked.size(), 1u);
+  UIChangeHero::hooks() = {};
+}
+
 }  // namespace
 }  // namespace collectionscreen

@@ -135,6 +135,8 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   screen_->txt_name = Label("Name", panel, {0, bottom + 455}, {600, 50}, 36);
   screen_->txt_level = Label("Level", panel, {-300, bottom + 455}, {160, 50}, 30);
   screen_->icon_skill = Box("Skill", panel, {300, bottom + 455}, {60, 60}, {0.6f, 0.4f, 0.9f, 1.0f});
+  screen_->icon_skill->gameObject()->AddComponent<engine::RaycastTarget>();
+  screen_->icon_skill->gameObject()->AddComponent<engine::Button>()->AddListener([screen_] { screen_->OnBtnDownSkillTooltip(); });
   const float top = size.y / 2 - 90;
   const float side = std::clamp(top - (bottom + 490), 100.0f, size.x * 0.6f);
   engine::GameObject* portrait = Rect("Portrait", panel, {0, (top + bottom + 490) / 2}, {side, side});

@@ -167,3 +167,13 @@ void UIChangeHero::OnDisable() {
 void UIChangeHero::RefreshSkinNoti() {
   if (tr_new_noti != nullptr) tr_new_noti->SetActive(SkinManager_Client::instance().CheckAllNoti());
 }
+
+void UIChangeHero::OnBtnDownSkillTooltip() {
+  const Hooks& h = hooks();
+  if (h.actor_tooltip_shown && h.actor_tooltip_shown()) {
+    if (h.actor_tooltip_hide) h.actor_tooltip_hide();
+    return;
+  }
+  if (_select_item == nullptr || _select_item->ref_id() == kRandom || icon_skill == nullptr) return;
+  if (h.actor_tooltip_skill) h.actor_tooltip_skill(_select_item->ref_id(), *icon_skill);
+}

@@ -296,7 +296,7 @@ void UIChangeHero::OnBtnConfirm() {
     }
   }
   TurnOnManager::Show_UI();
-  UIBase::Hide();
+  Hide();
 }
 
 void UIChangeHero::OnBtnWardrobe() {
@@ -307,7 +307,14 @@ void UIChangeHero::OnBtnWardrobe() {
   wardrobe->Show(UIWardrobe::kHeroTab);
   const int32_t id = _select_item != nullptr ? _select_item->ref_id() : kRandom;
   if (UIHeroSkin_Select* heroes = UIHeroSkin_Select::instance()) heroes->SelectHero(id == kRandom ? kWardrobeRandomHero : id);
+  // The snapshot stays while the screen is set aside for the wardrobe.
+  if (background != nullptr) background->SetDontDisable();
   PushTurnOn();
+}
+
+void UIChangeHero::Hide() {
+  if (background != nullptr) background->SetDisable();
+  UIBase::Hide();
 }
 
 void UIChangeHero::RefreshSkin() {

@@ -68,6 +68,11 @@ class UIChangeHero : public UISingleton<UIChangeHero> {
   // What the screen asks of the tutorial; unset, no tutorial runs.
   struct Hooks {
     std::function<int32_t()> tutorial_stage_index;
+    // The actor tooltip of the battle screens: shown, hidden, and set up
+    // with a hero's skill beside an icon.
+    std::function<bool()> actor_tooltip_shown;
+    std::function<void()> actor_tooltip_hide;
+    std::function<void(int32_t ref_id, engine::Image& skill_icon)> actor_tooltip_skill;
   };
   static Hooks& hooks();
   static constexpr int kNewHeroEffectEnd = 4;
@@ -75,11 +80,15 @@ class UIChangeHero : public UISingleton<UIChangeHero> {
   void InitSingleton() override;
   void InitUserData() override;
   void Show() override;
+  // Lets the background snapshot go with the screen.
+  void Hide() override;
   void OnClickHero(UIChangeHero_Item* item);
   void OnBtnConfirm();
   void OnBtnWardrobe();
   void PushTurnOn() override;
   void OnAnimationProcess(int index);
+  // A press on the skill icon: the skill's tooltip, or away when it shows.
+  void OnBtnDownSkillTooltip();
   // The chosen hero's portrait and backgrounds again (after the wardrobe).
   void RefreshPortrait();
   void RefreshSkinNoti();
