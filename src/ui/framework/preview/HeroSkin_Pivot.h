@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,11 @@ class HeroSkin_Pivot : public engine::Component {
   void RemoveSkinItem();
   void SetupMask();
   void RefreshMask() { SetupMask(); }
+  // After the frame's updates: a mask that moved against the holder (a
+  // scrolled list) is applied again; a still one costs nothing.
+  void LateUpdate() override;
+  // How often the mask was applied again because it moved.
+  int mask_refreshes() const { return mask_refreshes_; }
   // Fires a trigger on the model's animation; the picture that stands for
   // the model has none, so it is only kept (the last one asked for).
   void PlaySkinAni(const std::string& trigger) { last_skin_ani_ = trigger; }
@@ -60,4 +66,7 @@ class HeroSkin_Pivot : public engine::Component {
   engine::GameObject* window_ = nullptr;
   engine::Image* model_ = nullptr;
   std::string last_skin_ani_;
+  // Where the mask's rectangle stood in the holder when last applied.
+  Vector3f prev_mask_position_{};
+  int mask_refreshes_ = 0;
 };
