@@ -23,7 +23,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 
@@ -271,6 +273,43 @@ TEST_F(UiDrawingTest, EachDrawnFrameTellsActiveObjectsTheyWillRender) {
   shot->Capture(engine);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(hidden, 0);
+}
+
+// A glow inside a list window: its light adds to the panel under it, the
+// window's mask does not clip it until the window is handed to it, and then
+// only that window does.
+TEST_F(UiDrawingTest, AnAdditiveGlowAddsItsLightAndOnlyTheMaskItWasGivenClipsIt) {
+  auto* window = Widget<engine::Image>("window", 200, 400, 600, 800);
+  window->set_color({0, 1, 0, 1});
+  auto* mask = window->gameObject()->AddComponent<engine::RectMask2D>();
+  // Centred on the window's top edge: half inside, half above it.
+  engine::GameObject* glow_object = engine.CreateGameObject("glow", window->gameObject());
+  auto* glow_rect = glow_object->AddComponent<engine::RectTransform>();
+  glow_rect->SetSize({200, 200});
+  glow_rect->SetAnchoredPosition({0, 200});
+  auto* glow = glow_object->AddComponent<engine::AdditiveImage>();
+  glow->set_color({1, 0, 0, 1});
+  const Box inside = PixelsOf(300, 700, 500, 800), above = PixelsOf(300, 800, 500, 900);
+  const uint32_t ground_plus_red = 0xFF0000u | (kGround & 0x00FFFFu);
+
+  auto shot = Shot();
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt(inside.x0 + 2, inside.y0 + 2), 0xFFFF00u) << "red light added to the green panel";
+  EXPECT_EQ(shot->RgbAt(above.x0 + 2, above.y0 + 2), ground_plus_red) << "no mask given: spills past the window";
+
+  glow->SetMask(mask);
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt(inside.x0 + 2, inside.y0 + 2), 0xFFFF00u);
+  EXPECT_EQ(shot->RgbAt(above.x0 + 2, above.y0 + 2), kGround) << "clipped by the window it was given";
+  std::filesystem::create_directories(TEST_SCREENS_DIR);
+  std::string error;
+  EXPECT_TRUE(shot->Save(std::filesystem::path(TEST_SCREENS_DIR) / "additive_glow_masked.png", error)) << error;
+
+  mask->set_enabled(false);
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt(above.x0 + 2, above.y0 + 2), ground_plus_red) << "a switched-off mask clips nothing";
+  EXPECT_EQ(shot->RgbAt(PixelsOf(200, 400, 600, 800).x0 + 2, PixelsOf(200, 400, 600, 800).y1 - 2), 0x00FF00u)
+      << "the panel itself is drawn as before";
 }
 
 }  // namespace

@@ -411,10 +411,10 @@ TEST_F(LobbyHeroItemTest, TheRandomEntryTakesTheMarkOnlyWithoutASelectedHero) {
   item->SetupRandom(effect, [] {});
   EXPECT_EQ(item->card_id(), 0);
   EXPECT_EQ(item->ref_id, -1);
-  EXPECT_EQ(effect->target, nullptr);
+  EXPECT_EQ(effect->target(), nullptr);
   UserDataManager::instance().game_data()->hero = 0;
   item->UpdateCurrent();
-  EXPECT_EQ(effect->target, &item->gameObject()->transform());
+  EXPECT_EQ(effect->target(), &item->gameObject()->transform());
 }
 
 TEST_F(LobbyHeroItemTest, AReferenceRowKeepsTheGreyAndTheBadgeCountStopsAtZero) {

@@ -28,6 +28,9 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/collection/heroes/UISelectHero.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/honor/HonorSystem.h"
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
@@ -170,6 +173,32 @@ TEST_F(TeamWaitingRoomTest, AReadyMateUnreadiesBeforeTheHeroChoiceAndTheSameHero
   room->OnBtnChangeHero(1008);
   Frames(5);
   EXPECT_EQ(relay.count(0, id::WaitingRoomChangeHeroReq), 0) << "the hero it has";
+}
+
+// The chooser wears the player's edge of the hero it shows, and the match
+// starting under it closes it without a choice.
+TEST_F(TeamWaitingRoomTest, TheHeroChooserWearsThePlayersEdgeAndClosesWhenTheMatchStarts) {
+  Enter({{kMe, 1, 0}, {kOther, 0, 1}});
+  UISelectHero* chooser = UISelectHero::instance();
+  ASSERT_NE(chooser, nullptr);
+  chooser->Show();
+  ASSERT_GE(chooser->list_hero_id().size(), 2u) << "the player owns a hero";
+  const int32_t hero = chooser->list_hero_id()[1];
+  auto edge = std::make_shared<UserHonorHeroEdge>();
+  edge->hero_ref_id = hero;
+  edge->level = 3;  // the highest edge of the shipped table
+  UserDataManager::instance().honor_system_manager().UpdateHeroEdge(edge);
+  chooser->Show();
+  while (chooser->cur_card_id() != hero) chooser->OnBtnRight();
+  ASSERT_NE(chooser->hero_edge, nullptr);
+  EXPECT_EQ(chooser->hero_edge->edge_level(), 3);
+  chooser->OnBtnRight();
+  EXPECT_EQ(chooser->hero_edge->edge_level(), 1) << "random, or a hero without an edge";
+  TcpMapPacket start = Packet(id::WaitingRoomStartMatchInfo);
+  start.put("estimate_time", 30);
+  Deliver(start, [&] { return !chooser->gameObject()->activeSelf(); });
+  EXPECT_FALSE(chooser->gameObject()->activeSelf());
+  EXPECT_EQ(relay.count(0, id::WaitingRoomChangeHeroReq), 0);
 }
 
 TEST_F(TeamWaitingRoomTest, AHostWhoLeavesHandsTheStartToTheMemberNamed) {

@@ -72,7 +72,7 @@ TEST_F(LobbyClientTest, TheBattlePagesHeroPortraitOpensTheHeroChangeScreen) {
   ASSERT_NE(portrait, nullptr);
   Driver().Tap(*portrait);
   FramesUntil([&] { return UIChangeHero::instance() != nullptr && UIChangeHero::instance()->gameObject()->activeSelf(); }, 50);
-  Frames(20);
+  Frames(100);  // the icons have popped in
   ASSERT_TRUE(UIChangeHero::instance()->gameObject()->activeSelf());
   EXPECT_EQ(UIChangeHero::instance()->list_hero_item().front()->ref_id(), UIChangeHero::kRandom);
   Driver().Screenshot("client_change_hero");

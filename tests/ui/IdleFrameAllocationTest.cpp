@@ -31,6 +31,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/RefRows.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/anchor/FlowText.h"
 #include "ui/framework/widgets/anchor/TargetAnchor.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
@@ -38,6 +42,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/effects/ParticleColorChange.h"
 #include "ui/framework/effects/Shake.h"
@@ -66,6 +71,10 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
 #include "ui/screens/collection/cards/CardViewsFixture.h"
+#include "ui/screens/collection/heroes/UISelectHero.h"
+#include "ui/screens/collection/heroes/UIChangeHero_Item.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
+#include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
@@ -552,6 +561,80 @@ TEST_F(CardViewsIdle, IdleFramesOfTheCollectionAndTheCardDetailAllocateNothing) 
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
   }
+}
+
+// A long list of card faces (120, every kind of card the player has or
+// lacks) in a clipping window, and a hero's skin holder cut by a rectangle,
+// sit still without touching the heap.
+TEST_F(CardViewsIdle, IdleFramesWith120CardFacesAndAMaskedSkinHolderAllocateNothing) {
+  engine::GameObject* window = engine.CreateGameObject("Faces", ui_root);
+  window->AddComponent<engine::RectTransform>()->SetSize({600, 800});
+  window->AddComponent<engine::RectMask2D>();
+  std::vector<int32_t> ids;
+  RefRows::ForEach<RefActor>([&ids](const RefActor& row) {
+    if (row.id > 0) ids.push_back(row.id);
+  });
+  ASSERT_FALSE(ids.empty());
+  for (int i = 0; i < 120; ++i) {
+    engine::GameObject* o = engine.CreateGameObject("Card", window);
+    o->AddComponent<engine::RectTransform>()->SetSize({120, 160});
+    auto* face = o->AddComponent<UICard>();
+    face->icon = engine.CreateGameObject("Icon", o)->AddComponent<engine::Image>();
+    face->rarity_frame = engine.CreateGameObject("Frame", o)->AddComponent<engine::Image>();
+    face->txt_name = engine.CreateGameObject("Name", o)->AddComponent<engine::Text>();
+    face->txt_level = engine.CreateGameObject("Level", o)->AddComponent<engine::Text>();
+    const int32_t id = ids[static_cast<size_t>(i) % ids.size()];
+    if (auto card = Card(id)) {
+      face->Setup(card, false);
+    } else {
+      face->Setup(*RefRows::Probe<RefActor>(id), false);
+    }
+  }
+  engine::GameObject* holder = engine.CreateGameObject("Hero", ui_root);
+  holder->AddComponent<engine::RectTransform>()->SetSize({300, 400});
+  auto* pivot = holder->AddComponent<HeroSkin_Pivot>();
+  engine::GameObject* cut = engine.CreateGameObject("Cut", ui_root);
+  pivot->rt_mask = cut->AddComponent<engine::RectTransform>();
+  pivot->rt_mask->SetSize({200, 200});
+  pivot->Setup(1008, 0, HeroSkin_Pivot::kUITypeBasic);
+  pivot->SetupMask();
+  Settle();
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// The hero change screen, once its icons popped in, a choice cross-faded
+// and its portrait stands, and the 3v3 hero chooser over it, sit still
+// without touching the heap.
+TEST_F(WardrobeIdle, IdleFramesOfTheHeroChangeScreenAndTheChooserAllocateNothing) {
+  Open(UIWardrobe::kHeroTab);
+  built.wardrobe->OnBtnClose();
+  UIChangeHero* screen = HeroSamples::BuildChangeHero(*ui_root);
+  screen->InitSingleton();
+  screen->InitUserData();
+  UISelectHero* chooser = HeroSamples::BuildSelectHero(*ui_root);
+  chooser->InitSingleton();
+  screen->Show();
+  Settle();
+  for (UIChangeHero_Item* item : screen->list_hero_item()) {
+    if (item->ref_id() == 1000) ui.Tap(*item->gameObject());
+  }
+  for (int i = 0; i < 50; ++i) engine.Tick(0.02);
+  const auto idle = [this] {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+    g_counting = false;
+    return g_allocations.load();
+  };
+  EXPECT_EQ(idle(), 0) << "hero change screen";
+  chooser->Show();
+  chooser->OnBtnRight();
+  Settle();
+  EXPECT_EQ(idle(), 0) << "hero chooser";
 }
 
 }  // namespace

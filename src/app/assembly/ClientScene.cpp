@@ -139,6 +139,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   HeroSamples::BuildNewUnitAppear(*scene.ui_root);  // the tutorial's reveal, hidden until it plays
   HeroSamples::BuildSelectHero(*scene.ui_root);
   HeroSamples::BuildChangeHero(*scene.ui_root);
+  HeroSamples::BuildHeroWinComplete(*scene.ui_root);  // the hero edge ceremony, shown when edges are queued
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
   MapInfoSamples::Build(*scene.ui_root);

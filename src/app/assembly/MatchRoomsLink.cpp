@@ -95,6 +95,8 @@ class WaitingRoomScreens : public TeamRoomScreens {
   void ShowWarning(std::string_view text) override {
     if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, StringManager::FindUIString(text));
   }
+  // The match is starting: the hero chooser closes without a choice.
+  void HideHeroSelection() override { LobbyHooks::Close("UISelectHero"); }
 };
 
 UISocial_GuildPage* GuildPageShown() {

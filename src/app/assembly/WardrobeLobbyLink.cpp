@@ -8,6 +8,7 @@
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/screens/collection/heroes/UISelectHero.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
@@ -19,6 +20,8 @@
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/honor/HonorSystem.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/managers/SkinManager_Client.h"
 
@@ -121,6 +124,33 @@ void LinkHeroes() {
   UISelectHero::hooks().change_hero = [](int32_t ref_id) {
     if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);
   };
+  // The hero edge ceremony waits for the other presentations, hides the
+  // battle page's hero model while it shows, and is started by name.
+  UIHeroWinComplete::hooks().presentation_showing = [] {
+    return LobbyHooks::Shown("UISearchOpponent") || LobbyHooks::Ask("UIRankUp.rankup_product") != 0 ||
+           LobbyHooks::Shown("UISeasonEnd") || LobbyHooks::Shown("UIChallengeSeasonEnd");
+  };
+  UIHeroWinComplete::hooks().battle_page_hero_skin = [](bool shown) {
+    UIMainBattle* page = UIMainBattle::instance();
+    if (page != nullptr && page->gameObject()->activeInHierarchy()) page->DelayActiveSkin(0.0f, shown);
+  };
+  LobbyHooks::SetScreen(
+      "UIHeroWinComplete",
+      [] { return UIHeroWinComplete::instance() != nullptr && UIHeroWinComplete::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->ShowHeroWinComplete();
+      },
+      [] {
+        if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->Hide();
+      });
+  LobbyHooks::SetQuery("UIHeroWinComplete.is_product", [] {
+    return UIHeroWinComplete::instance() != nullptr && UIHeroWinComplete::instance()->is_product() ? 1 : 0;
+  });
+  // The player's own edge records: what the player's profile would hold.
+  UISelectHero::hooks().hero_edge = [](int32_t ref_id) -> std::shared_ptr<UserHonorHeroEdge> {
+    if (!UserDataManager::is_instance_created()) return nullptr;
+    return UserDataManager::instance().honor_system_manager().GetHeroEdge(ref_id);
+  };
 }
 
 }  // namespace
@@ -137,6 +167,7 @@ void Uninstall() {
   SkinManager_Client::castle_sprite_exists = nullptr;
   HeroSkinLooks::catalogue_hooks() = {};
   UISelectHero::hooks() = {};
+  UIHeroWinComplete::hooks() = {};
   WardrobeHooks::Get() = {};
 }
 

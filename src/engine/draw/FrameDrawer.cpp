@@ -23,6 +23,7 @@
 #include "engine/rendering/WillRenderObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -357,12 +358,13 @@ void FrameDrawer::DrawInterface() {
     color.a *= CanvasGroup::EffectiveAlpha(object);
     if (color.a <= 0.0f) continue;
     SDL_Rect clip = rect;
-    if (!MaskClip(object, clip)) continue;
+    const auto* additive = dynamic_cast<const AdditiveImage*>(graphic);
+    if (additive != nullptr ? !AdditiveClip(*additive, clip) : !MaskClip(object, clip)) continue;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(*text, rect, clip, color);
     } else if (!DrawBackdrop(*graphic, rect, clip, color)) {
       SDL_RenderSetClipRect(renderer_, &clip);
-      DrawImage(*graphic, rect, color);
+      DrawImage(*graphic, rect, color, additive != nullptr ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
@@ -405,7 +407,21 @@ bool FrameDrawer::MaskClip(const GameObject& object, SDL_Rect& clip) const {
   return true;
 }
 
-void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color) {
+// An additive effect ignores the masks above it; only the one it was given
+// (an enabled mask on a rectangle) clips it.
+bool FrameDrawer::AdditiveClip(const AdditiveImage& image, SDL_Rect& clip) const {
+  const RectMask2D* mask = image.mask();
+  if (mask == nullptr || !mask->enabled() || !mask->gameObject()->activeInHierarchy()) return true;
+  const GameObject& window_object = *mask->gameObject();
+  if (window_object.GetComponent<RectTransform>() == nullptr) return true;
+  const SDL_Rect window = PixelRectOf(window_object);
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&clip, &window, &shown)) return false;
+  clip = shown;
+  return true;
+}
+
+void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color, SDL_BlendMode blend) {
   if (const auto* raw = dynamic_cast<const RawImage*>(&graphic); raw != nullptr && raw->texture()) {
     for (const TargetPixels& t : targets_) {
       if (t.texture != raw->texture().get() || !t.used) continue;
@@ -425,12 +441,20 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(tw) * fill)), th};
     ModulateOnce(texture, ToSdl(color));
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    if (blend != SDL_BLENDMODE_BLEND) {
+      SDL_GetTextureBlendMode(texture, &before);
+      SDL_SetTextureBlendMode(texture, blend);
+    }
     SDL_RenderCopy(renderer_, texture, &source, &shown);
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, before);
     return;
   }
   // An image without a sprite is a plain panel of its colour.
   SetDrawColor(renderer_, ShownInMaterial(image, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color)));
+  if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderFillRect(renderer_, &shown);
+  if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {

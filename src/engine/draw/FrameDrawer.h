@@ -42,6 +42,7 @@
 
 namespace engine {
 
+class AdditiveImage;
 class Camera;
 class DrawVeil;
 class Engine;
@@ -105,10 +106,12 @@ class FrameDrawer final : public PaintTarget {
   // True when the graphic is a backdrop of the screen, drawn blurred.
   bool DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
-  void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color);
+  void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color,
+                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   // The output rectangle the rect masks above an object leave visible;
   // false when they hide it whole.
   bool MaskClip(const GameObject& object, SDL_Rect& clip) const;
+  bool AdditiveClip(const AdditiveImage& image, SDL_Rect& clip) const;
   // A text in its rectangle; a wrapping text breaks its lines where its
   // layout would, at its own font size and rectangle width, whatever the
   // output scale.

@@ -10,6 +10,8 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "refdata/IconData.h"
 #include "refdata/RefTablesFixture.h"
@@ -105,6 +107,20 @@ TEST_F(HeroEdge, TheAnimationPlaysOnlyOnAnActiveFrameAndGreyFrameHidesTheEffects
   edge->ChangeFrameState(true, 4);
   EXPECT_TRUE(edge->icon_hero_edge->materialName().empty());
   EXPECT_TRUE(edge->tr_hero_effect_light[0]->activeSelf());
+}
+
+TEST_F(HeroEdge, TheListsMaskReachesEveryGlowAndNoneUnclipsThem) {
+  for (int i = 0; i < 2; ++i) {
+    edge->arr_additive.push_back(engine.CreateGameObject("glow", root)->AddComponent<engine::AdditiveImage>());
+  }
+  edge->arr_additive.push_back(nullptr);  // a layout slot left empty
+  const auto* mask = engine.CreateGameObject("list")->AddComponent<engine::RectMask2D>();
+  edge->SetupAdditiveMask(mask);
+  EXPECT_EQ(edge->arr_additive[0]->mask(), mask);
+  EXPECT_EQ(edge->arr_additive[1]->mask(), mask);
+  edge->SetupAdditiveMask(nullptr);
+  EXPECT_EQ(edge->arr_additive[0]->mask(), nullptr);
+  EXPECT_EQ(edge->arr_additive[1]->mask(), nullptr);
 }
 
 }  // namespace

@@ -61,7 +61,20 @@ engine::RectTransform* HeroSkin_Pivot::MaskTarget() const {
 
 void HeroSkin_Pivot::SetupMask() {
   if (window_ == nullptr) return;
-  PlaceWindow(MaskTarget());
+  const engine::RectTransform* target = MaskTarget();
+  if (target != nullptr) prev_mask_position_ = transform().InverseTransformPoint(target->transform().position());
+  PlaceWindow(target);
+}
+
+void HeroSkin_Pivot::LateUpdate() {
+  if (window_ == nullptr) return;
+  const engine::RectTransform* target = MaskTarget();
+  if (target == nullptr) return;
+  const Vector3f at = transform().InverseTransformPoint(target->transform().position());
+  if (at == prev_mask_position_) return;
+  prev_mask_position_ = at;
+  ++mask_refreshes_;
+  PlaceWindow(target);
 }
 
 const engine::RectTransform* HeroSkin_Pivot::mask_window() const {

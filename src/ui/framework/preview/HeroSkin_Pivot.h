@@ -11,8 +11,10 @@
 // stood. Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
+#include "foundation/maths/FloatVector.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +37,15 @@ class HeroSkin_Pivot : public engine::Component {
   void RemoveSkinItem();
   void SetupMask();
   void RefreshMask() { SetupMask(); }
+  // After the frame's updates: a mask that moved against the holder (a
+  // scrolled list) is applied again; a still one costs nothing.
+  void LateUpdate() override;
+  // How often the mask was applied again because it moved.
+  int mask_refreshes() const { return mask_refreshes_; }
+  // Fires a trigger on the model's animation; the picture that stands for
+  // the model has none, so it is only kept (the last one asked for).
+  void PlaySkinAni(const std::string& trigger) { last_skin_ani_ = trigger; }
+  const std::string& last_skin_ani() const { return last_skin_ani_; }
 
   int32_t ref_id() const { return ref_id_; }
   int32_t skin_id() const { return skin_id_; }
@@ -54,4 +65,8 @@ class HeroSkin_Pivot : public engine::Component {
   int ui_type_ = kUITypeBasic;
   engine::GameObject* window_ = nullptr;
   engine::Image* model_ = nullptr;
+  std::string last_skin_ani_;
+  // Where the mask's rectangle stood in the holder when last applied.
+  Vector3f prev_mask_position_{};
+  int mask_refreshes_ = 0;
 };

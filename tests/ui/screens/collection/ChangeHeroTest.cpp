@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/panels/UITooltipText.h"
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstKeys.h"
@@ -142,10 +150,137 @@ TEST_F(ChangeHeroTest, AHeroGainedWhileClosedIsAnnouncedOnce) {
   screen->Show();
   ASSERT_NE(screen->last_new_hero(), nullptr);
   EXPECT_EQ(screen->last_new_hero()->ref_id(), 1005);
-  EXPECT_TRUE(screen->txt_new_hero->gameObject()->activeSelf());
+  Settle();
+  // The sample effect has no animation: it reports its end at once.
+  EXPECT_TRUE(screen->new_hero_tooltip->gameObject()->activeSelf());
+  EXPECT_FALSE(screen->product_new_hero());
+  ui.Screenshot("change_hero_new_hero_bubble");
   screen->Hide();
+  screen->tr_new_hero->AddComponent<engine::Animator>();  // a replay would now keep running
   screen->Show();
-  EXPECT_EQ(screen->last_new_hero(), nullptr);
+  Settle();
+  EXPECT_FALSE(screen->product_new_hero());
+  EXPECT_FALSE(screen->tr_new_hero->activeSelf());
+}
+
+// The announcement waits for the effect's end (event 4): until then the
+// effect stands on the icon and the bubble is hidden, and pressing the new
+// hero leaves it announced.
+TEST_F(ChangeHeroTest, TheNewHerosEffectPlaysOnItsIconAndItsEndBringsTheBubble) {
+  screen->Show();
+  screen->Hide();
+  Cards("[7001,1000,1,1,0,false],[7001,1003,1,1,0,false],[7001,1005,1,1,0,false]");
+  screen->tr_new_hero->AddComponent<engine::Animator>();
+  screen->Show();
+  Settle();
+  ASSERT_NE(screen->last_new_hero(), nullptr);
+  EXPECT_TRUE(screen->product_new_hero());
+  EXPECT_TRUE(screen->tr_new_hero->activeSelf());
+  EXPECT_EQ(screen->img_new_hero_effect->sprite(), screen->last_new_hero()->icon->sprite());
+  EXPECT_FALSE(screen->new_hero_tooltip->gameObject()->activeSelf());
+  ui.Tap(*Item(1005).gameObject());
+  Settle();
+  EXPECT_EQ(screen->last_new_hero(), &Item(1005)) << "kept while the effect runs";
+  screen->OnAnimationProcess(3);
+  EXPECT_TRUE(screen->product_new_hero()) << "only event 4 ends it";
+  screen->OnAnimationProcess(UIChangeHero::kNewHeroEffectEnd);
+  EXPECT_FALSE(screen->tr_new_hero->activeSelf());
+  EXPECT_TRUE(screen->new_hero_tooltip->gameObject()->activeSelf());
+  ui.Tap(*Item(1000).gameObject());
+  Settle();
+  ui.Tap(*Item(1005).gameObject());
+  Settle();
+  EXPECT_EQ(screen->last_new_hero(), nullptr) << "pressed after the effect: the bubble goes";
+  EXPECT_FALSE(screen->new_hero_tooltip->gameObject()->activeSelf());
+}
+
+// A choice swaps the backgrounds at once and cross-fades them in real time,
+// whatever the game's time scale; the particles play on the chosen icon.
+TEST_F(ChangeHeroTest, AChoiceCrossFadesTheBackgroundsInRealTimeWithItsParticles) {
+  UseHero(0);
+  screen->Show();
+  Settle();
+  engine.time().setTimeScale(0.0f);
+  ui.Tap(*Item(1000).gameObject());
+  Frames(1);
+  EXPECT_TRUE(screen->ps_change_effect->isPlaying());
+  EXPECT_EQ(screen->ps_change_effect->transform().position(), Item(1000).transform().position());
+  EXPECT_GT(screen->img_hero_bg->color().a, 0.8f);
+  EXPECT_LT(screen->img_hero_bg_front->color().a, 0.2f);
+  Frames(static_cast<int>(screen->replace_fade_time / 0.02f) + 3);
+  EXPECT_FLOAT_EQ(screen->img_hero_bg->color().a, 0.0f);
+  EXPECT_FLOAT_EQ(screen->img_hero_bg_front->color().a, 1.0f);
+  engine.time().setTimeScale(1.0f);
+  EXPECT_EQ(screen->hero_skin->last_skin_ani(), "select");
+}
+
+// Set aside for the wardrobe the icons keep still; back, they pop in again.
+// The selection frame pops in 0.1 s after the last icon of the first row.
+TEST_F(ChangeHeroTest, PopInsStartRowByRowAndAreLockedWhileTheScreenIsSetAside) {
+  screen->Show();
+  Settle();
+  auto* frame = screen->select_effect->GetComponent<PopupAnimation>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FLOAT_EQ(frame->startDelay, screen->hero_button_start_delay + 4 * UIChangeHero::kPopInStep);
+  EXPECT_FLOAT_EQ(Item(0).popup_ani->startDelay, screen->hero_button_start_delay);
+  screen->OnBtnWardrobe();
+  Settle();
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
+  for (const UIChangeHero_Item* item : screen->list_hero_item()) EXPECT_FALSE(item->popup_ani->auto_open_n_close);
+  EXPECT_FALSE(frame->auto_open_n_close);
+  screen->Show();
+  for (const UIChangeHero_Item* item : screen->list_hero_item()) EXPECT_TRUE(item->popup_ani->auto_open_n_close);
+}
+
+// Voices come from the hero's model: its selection voice on a choice, its
+// deploy voice only when the choice changes the player's hero.
+TEST_F(ChangeHeroTest, TheDeployVoicePlaysOnlyWhenTheHeroChanges) {
+  engine::GameObject* s = engine.CreateGameObject("Sound");
+  auto* sound = s->AddComponent<SoundControl>();
+  sound->bgm_source = engine.CreateGameObject("bgm", s)->AddComponent<engine::AudioSource>();
+  sound->effect_source = engine.CreateGameObject("fx", s)->AddComponent<engine::AudioSource>();
+  sound->InitSingleton();
+  const auto deploys = [sound] {
+    int n = 0;
+    for (const auto& play : sound->effect_source->plays()) n += play.clip == "sfx_deploy_hero" ? 1 : 0;
+    return n;
+  };
+  UseHero(1003);
+  screen->Show();
+  Settle();
+  ui.Tap(*Item(1000).gameObject());
+  Settle();
+  screen->OnBtnConfirm();
+  Frames(2);
+  EXPECT_EQ(UserDataManager::instance().game_data()->hero, 1000);
+  EXPECT_EQ(deploys(), 1);
+  screen->Show();
+  Settle();
+  screen->OnBtnConfirm();
+  Frames(2);
+  EXPECT_EQ(deploys(), 1) << "the hero it had: no voice";
+}
+
+// The skill icon opens the chosen hero's skill tooltip, and closes it when
+// it is showing; the random entry has no skill to show.
+TEST_F(ChangeHeroTest, TheSkillIconTogglesTheChosenHerosSkillTooltip) {
+  bool shown = false;
+  std::vector<int32_t> asked;
+  UIChangeHero::hooks().actor_tooltip_shown = [&shown] { return shown; };
+  UIChangeHero::hooks().actor_tooltip_hide = [&shown] { shown = false; };
+  UIChangeHero::hooks().actor_tooltip_skill = [&](int32_t id, engine::Image&) {
+    asked.push_back(id);
+    shown = true;
+  };
+  UseHero(1000);
+  screen->Show();
+  Settle();
+  ui.Tap(*screen->icon_skill->gameObject());
+  EXPECT_EQ(asked, std::vector<int32_t>{1000});
+  ui.Tap(*screen->icon_skill->gameObject());
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(asked.size(), 1u);
+  UIChangeHero::hooks() = {};
 }
 
 }  // namespace

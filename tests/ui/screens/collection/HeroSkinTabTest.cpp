@@ -13,7 +13,9 @@
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/AnimationIds.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/HeroSkinOrder.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_HeroItem.h"
@@ -80,6 +82,14 @@ TEST_F(HeroSkinTabTest, TheFirstHerosSkinsShowOwnedThenDiscountedWithThePriceOnT
   EXPECT_EQ(Tab().current_skin_item()->skin_info()->skin_id(), 0);  // worn: the basic skin
   EXPECT_EQ(Tab().txt_wearing->text(), StringManager::GetHeroSkinState(2));
   EXPECT_FALSE(Tab().btn_confirm->interactable());
+  // Not owned: icon and base grey, no check; the worn basic skin checked.
+  EXPECT_TRUE(CollectionLook::IsGrey(Skin(100001).icon_actor));
+  EXPECT_TRUE(CollectionLook::IsGrey(Skin(100001).img_base));
+  EXPECT_FALSE(Shown(Skin(100001).tr_check));
+  EXPECT_FALSE(CollectionLook::IsGrey(Skin(0).img_base));
+  EXPECT_TRUE(Shown(Skin(0).tr_check));
+  ui.Tap(*Skin(0).gameObject());  // the current cell: nothing happens
+  EXPECT_EQ(Tab().current_skin_item(), &Skin(0));
 
   ui.Tap(*Skin(100001).gameObject());
   Settle();
@@ -135,13 +145,65 @@ TEST_F(HeroSkinTabTest, BuyingAndPuttingOnGoThroughTheWardrobe) {
     ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());
     Settle();
   }
-  // The hero is owned: the bought skin goes on at once.
+  // The hero is owned: the bought skin goes on after its purchase effect.
+  Frames(40);
+  EXPECT_FALSE(UIScreenLock::IsShown());
   const auto equip = Sent(MessageID::Skin_Equip);
   ASSERT_EQ(equip.size(), 1u);
   EXPECT_EQ(equip[0]->getLong("target_actor"), 1000);
   EXPECT_EQ(equip[0]->getLong("skin_id"), 100001);
   EXPECT_EQ(Skin(100001).current_skin_state(), SkinManager_Client::kWearing);
   EXPECT_TRUE(Shown(Tab().tr_check));
+}
+
+// A bought skin (already in the player's data when the effect starts): the
+// lock stays up through the half-second wait and the effect, the effect's
+// event 0 (or its time-out) lets it go, and the skin goes on once for an
+// owned hero; a hero the player lacks only has the skin marked owned.
+TEST_F(HeroSkinTabTest, ThePurchaseEffectHoldsTheLockUntilItsEventOrItsTimeOutAndEquipsOnce) {
+  struct Case {
+    int32_t hero, skin;
+    bool event;  // else the effect never reports
+    size_t equips;
+  };
+  for (const Case& c : {Case{1000, 100001, true, 1}, Case{1000, 100001, false, 1}, Case{1002, 100201, true, 0}}) {
+    SCOPED_TRACE(c.skin);
+    Wearing("[1,1000,0]", "[1," + std::to_string(c.skin) + "]");  // owned, not worn (again)
+    AnswerEquip("[1," + std::to_string(c.hero) + "," + std::to_string(c.skin) + "]", "[1," + std::to_string(c.skin) + "]");
+    Open(UIWardrobe::kHeroTab);
+    const size_t equips_before = Sent(MessageID::Skin_Equip).size();
+    if (c.hero != Tab().current_hero()) {
+      ui.Tap(*Hero(c.hero).gameObject());
+      Settle();
+    }
+    UIHeroSkin_Select_Item& cell = Skin(c.skin);
+    cell.tr_buy_effect->AddComponent<engine::Animator>();
+    cell.BuyComplelte();
+    Frames(10);
+    EXPECT_TRUE(UIScreenLock::IsShown());
+    EXPECT_FALSE(Shown(cell.tr_buy_effect)) << "shows after half a second";
+    Frames(20);
+    EXPECT_TRUE(Shown(cell.tr_buy_effect));
+    EXPECT_EQ(cell.current_skin_state(), SkinManager_Client::kPossession);
+    if (c.event) {
+      cell.OnAnimationProcess(1);
+      EXPECT_TRUE(UIScreenLock::IsShown()) << "only event 0 acts";
+      cell.OnAnimationProcess(0);
+    } else {
+      Frames(10);
+      EXPECT_TRUE(UIScreenLock::IsShown());
+      Frames(160);
+    }
+    Settle();
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    cell.OnAnimationProcess(0);  // a replayed event puts nothing on again
+    Frames(200);
+    EXPECT_EQ(Sent(MessageID::Skin_Equip).size() - equips_before, c.equips);
+    if (c.equips == 0) {
+      EXPECT_EQ(cell.current_skin_state(), SkinManager_Client::kPossession);
+    }
+    built.wardrobe->OnBtnClose();
+  }
 }
 
 TEST_F(HeroSkinTabTest, AWornSkinWithoutItsPortraitIsPutBackToTheBasicSkinOnTheServer) {

@@ -3,6 +3,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "refdata/IconData.h"
 #include "refdata/RefRows.h"
@@ -76,6 +77,12 @@ void UICardHeroEdge::ActiveObject(bool active) {
   if (icon_hero_edge != nullptr) Show(icon_hero_edge->gameObject(), active);
   HideEffects();
   if (active) ShowEffects(_edge_level);
+}
+
+void UICardHeroEdge::SetupAdditiveMask(const engine::RectMask2D* mask) {
+  for (engine::AdditiveImage* glow : arr_additive) {
+    if (glow != nullptr) glow->SetMask(mask);
+  }
 }
 
 void UICardHeroEdge::ShowEffects(int32_t level) {

@@ -12,9 +12,11 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AdditiveImage;
 class Animator;
 class GameObject;
 class Image;
+class RectMask2D;
 }  // namespace engine
 class RefHonorHeroEdge;
 struct UserHonorHeroEdge;
@@ -27,6 +29,8 @@ class UICardHeroEdge : public engine::Component {
   // Entry level - 4 belongs to levels 4 and up.
   std::vector<engine::GameObject*> tr_hero_effect_light;
   engine::Animator* ani_hero_edge = nullptr;
+  // The frame's glow images; a scrolled list hands them its mask.
+  std::vector<engine::AdditiveImage*> arr_additive;
 
   void Setup(int32_t frame_level);
   void Setup(const UserHonorHeroEdge* user_edge);
@@ -36,6 +40,8 @@ class UICardHeroEdge : public engine::Component {
   bool is_active_ani() const { return _edge_level > 3; }
   void ChangeFrameState(bool active, int32_t edge_level);
   void ActiveObject(bool active);
+  // Clips every glow image by that mask (none: unclipped again).
+  void SetupAdditiveMask(const engine::RectMask2D* mask);
 
   int32_t edge_level() const { return _edge_level; }
   const std::string& str_ani_triger() const { return _str_ani_triger; }

@@ -12,10 +12,17 @@
 #include "ui/screens/collection/heroes/UINewUnitAppear.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
+#include "ui/framework/widgets/panels/UITooltipText.h"
 #include <algorithm>
 #include <string>
 #include "ui/screens/collection/heroes/UISelectHero.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
+#include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace HeroSamples {
@@ -75,7 +82,23 @@ UIChangeHero_Item* ChangeHeroItem(engine::GameObject* parent) {
   item->hero_edge->icon_hero_edge = edge_image;
   item->icon = Box("Icon", o, {0, 0}, {kIcon - 14, kIcon - 14}, {0.8f, 0.8f, 0.85f, 1.0f});
   item->tr_new_noti = Box("New", o, {40, 40}, {28, 28}, kMark, "badge_new")->gameObject();
+  item->popup_ani = o->AddComponent<PopupAnimation>();
   return item;
+}
+
+// A speech bubble: its back, title and text (a hidden copy sizes it).
+UITooltipText* Bubble(engine::GameObject* parent, Vector2f at) {
+  // The bubble stands above the point it is moved to (the hero's icon).
+  engine::GameObject* o = Rect("NewHeroTooltip", parent, at, {360, 90});
+  o->GetComponent<engine::RectTransform>()->SetPivot({0.5f, -0.6f});
+  auto* tip = o->AddComponent<UITooltipText>();
+  tip->img_base = Box("Back", o, {0, 0}, {360, 90}, {0.98f, 0.96f, 0.88f, 1.0f}, "tooltip_bubble");
+  tip->txt_title = Label("Title", o, {0, 28}, {340, 30}, 22);
+  tip->txt_view_text = Label("Text", o, {0, -8}, {340, 50}, 24);
+  tip->txt_view_text->set_color({0.15f, 0.12f, 0.1f, 1.0f});
+  tip->txt_inside_text = Label("Inside", o, {0, -8}, {340, 50}, 24);
+  tip->txt_inside_text->gameObject()->SetActive(false);
+  return tip;
 }
 
 engine::GameObject* IconRow(engine::GameObject* parent, const std::string& name, Vector2f at, float width) {
@@ -101,27 +124,88 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   // Laid out from the bottom: the buttons, the two icon rows, the texts,
   // and the portrait in what is left above them.
   const float bottom = -size.y / 2;
-  Tap("Wardrobe", panel, {-200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnWardrobe(); }, "Skins");
+  engine::GameObject* wardrobe =
+      Tap("Wardrobe", panel, {-200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnWardrobe(); }, "Skins")->gameObject();
+  screen_->tr_new_noti = Box("New", wardrobe, {140, 28}, {28, 28}, kMark, "badge_new")->gameObject();
   Tap("Confirm", panel, {200, bottom + 45}, {300, 70}, [screen_] { screen_->OnBtnConfirm(); }, "OK");
   screen_->tr_hero_root[1] = IconRow(panel, "Row1", {0, bottom + 150}, size.x - 40);
   screen_->tr_hero_root[0] = IconRow(panel, "Row0", {0, bottom + 265}, size.x - 40);
-  screen_->txt_new_hero = Label("NewHero", panel, {0, bottom + 340}, {800, 40}, 26);
   screen_->tr_early_desc = Label("EarlyDesc", panel, {0, bottom + 375}, {700, 36}, 24, "Early access")->gameObject();
   screen_->txt_win = Label("Wins", panel, {0, bottom + 410}, {500, 36}, 26);
   screen_->txt_name = Label("Name", panel, {0, bottom + 455}, {600, 50}, 36);
   screen_->txt_level = Label("Level", panel, {-300, bottom + 455}, {160, 50}, 30);
   screen_->icon_skill = Box("Skill", panel, {300, bottom + 455}, {60, 60}, {0.6f, 0.4f, 0.9f, 1.0f});
+  screen_->icon_skill->gameObject()->AddComponent<engine::RaycastTarget>();
+  screen_->icon_skill->gameObject()->AddComponent<engine::Button>()->AddListener([screen_] { screen_->OnBtnDownSkillTooltip(); });
   const float top = size.y / 2 - 90;
   const float side = std::clamp(top - (bottom + 490), 100.0f, size.x * 0.6f);
   engine::GameObject* portrait = Rect("Portrait", panel, {0, (top + bottom + 490) / 2}, {side, side});
+  screen_->img_hero_bg = Box("BackOld", portrait, {0, 0}, {side, side}, kBox);
+  screen_->img_hero_bg->set_color({kBox.r, kBox.g, kBox.b, 0.0f});
   screen_->img_hero_bg_front = Box("Back", portrait, {0, 0}, {side, side}, kBox);
+  screen_->ani_in_hero = portrait->AddComponent<engine::Animator>();
   screen_->tr_hero_image = Rect("HeroImage", portrait, {0, 0}, {side - 20, side - 20});
   screen_->hero_skin = Rect("Model", screen_->tr_hero_image, {0, 0}, {side - 20, side - 20})->AddComponent<HeroSkin_Pivot>();
   screen_->tr_random_image = Box("Random", portrait, {0, 0}, {side * 0.7f, side * 0.7f}, {0.5f, 0.5f, 0.6f, 1.0f}, "icon_card_hero_random")->gameObject();
   screen_->hero_item_source = ChangeHeroItem(panel);
   screen_->select_effect = Box("Selected", panel, {0, 0}, {114, 114}, {1.0f, 0.85f, 0.2f, 0.9f}, "frame_select")->gameObject();
   screen_->tr_early_access = Box("EarlyAccess", panel, {0, 0}, {60, 26}, {0.2f, 0.7f, 1.0f, 1.0f}, "badge_early")->gameObject();
+  screen_->select_effect->AddComponent<PopupAnimation>();
+  // The highlight follows the chosen icon, drawn under the icon rows.
+  screen_->select_effect->AddComponent<UISelectedHeroEffect>();
+  screen_->select_effect->transform().SetSiblingIndex(screen_->tr_hero_root[1]->transform().GetSiblingIndex());
+  engine::GameObject* sparks = Rect("ChangeEffect", panel, {0, 0}, {120, 120});
+  screen_->ps_change_effect = sparks->AddComponent<engine::ParticleSystem>();
+  screen_->tr_new_hero = Rect("NewHero", panel, {0, 0}, {130, 130});
+  screen_->img_new_hero_effect_gray = Box("Gray", screen_->tr_new_hero, {0, 0}, {130, 130}, {0.6f, 0.6f, 0.6f, 0.6f});
+  screen_->img_new_hero_effect = Box("Light", screen_->tr_new_hero, {0, 0}, {130, 130}, {1.0f, 0.95f, 0.6f, 0.8f});
+  screen_->new_hero_tooltip = Bubble(panel, {0, 0});
   return screen_;
+}
+
+namespace {
+
+// An edge frame: its icon, one light per level from 4 up and one edge
+// effect per level from 5 up, the glows drawn additively.
+UICardHeroEdge* EdgeFrame(const std::string& name, engine::GameObject* parent, Vector2f at, float side) {
+  engine::GameObject* o = Rect(name, parent, at, {side, side});
+  auto* edge = o->AddComponent<UICardHeroEdge>();
+  edge->icon_hero_edge = Box("Icon", o, {0, 0}, {side, side}, {0.9f, 0.75f, 0.3f, 1.0f});
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* light = Rect("Light" + std::to_string(i), o, {0, 0}, {side + 20, side + 20});
+    auto* glow = light->AddComponent<engine::AdditiveImage>();
+    glow->set_color({0.35f, 0.3f, 0.1f, 1.0f});
+    edge->arr_additive.push_back(glow);
+    edge->tr_hero_effect_light.push_back(light);
+  }
+  for (int i = 0; i < 3; ++i) {
+    edge->tr_hero_effect_edge.push_back(Box("Edge" + std::to_string(i), o, {0, side / 2}, {side / 3, 16}, {1.0f, 0.9f, 0.5f, 1.0f})->gameObject());
+  }
+  edge->Disable_Object();
+  return edge;
+}
+
+}  // namespace
+
+UIHeroWinComplete* BuildHeroWinComplete(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = Layer("HeroWinComplete", ui_root, {620, 720}, &background);
+  auto* popup = panel->parent()->AddComponent<UIHeroWinComplete>();
+  popup->background = background;
+  popup->tr_eff_back = Box("EffectBack", panel, {0, 60}, {420, 420}, {0.45f, 0.35f, 0.1f, 0.5f})->gameObject();
+  // The frames stand behind the hero's icon, so their rims show around it.
+  popup->prev_edge = EdgeFrame("PrevEdge", panel, {0, 60}, 230);
+  popup->cur_edge = EdgeFrame("CurEdge", panel, {0, 60}, 230);
+  popup->icon_hero = Box("Hero", panel, {0, 60}, {200, 200}, {0.8f, 0.8f, 0.85f, 1.0f});
+  popup->icon_prev_edge_eff = Box("PrevEdgeEffect", panel, {0, 60}, {250, 250}, {1.0f, 1.0f, 1.0f, 0.25f});
+  popup->icon_cur_edge_eff = Box("CurEdgeEffect", panel, {0, 60}, {250, 250}, {1.0f, 1.0f, 1.0f, 0.25f});
+  popup->tr_eff_prev = popup->icon_prev_edge_eff->gameObject();
+  popup->tr_eff_cur = popup->icon_cur_edge_eff->gameObject();
+  popup->tr_ribbon = Rect("Ribbon", panel, {0, -130}, {560, 90});
+  Box("Back", popup->tr_ribbon, {0, 0}, {560, 90}, {0.7f, 0.15f, 0.15f, 1.0f}, "ribbon_name");
+  popup->txt_complete_title = Label("Title", popup->tr_ribbon, {0, 0}, {520, 80}, 30);
+  popup->tr_btn_confirm = Tap("Confirm", panel, {0, -280}, {300, 80}, [popup] { popup->OnBtnConfirm(); }, "OK")->gameObject();
+  return popup;
 }
 
 }  // namespace HeroSamples

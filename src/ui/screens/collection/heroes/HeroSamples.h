@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 class UIChangeHero;
+class UIHeroWinComplete;
 class UINewUnitAppear;
 class UISelectHero;
 
@@ -17,5 +18,7 @@ UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root);
 UISelectHero* BuildSelectHero(engine::GameObject& ui_root);
 // The hero change screen over a blurred snapshot, not yet registered.
 UIChangeHero* BuildChangeHero(engine::GameObject& ui_root);
+// The hero edge ceremony over a blurred snapshot, not yet registered.
+UIHeroWinComplete* BuildHeroWinComplete(engine::GameObject& ui_root);
 
 }  // namespace HeroSamples

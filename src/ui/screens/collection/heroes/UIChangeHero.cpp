@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -17,10 +18,18 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "refdata/strings/StringManager.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/framework/widgets/panels/UITooltipText.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/heroes/UIChangeHero_Item.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
@@ -36,6 +45,7 @@ namespace {
 constexpr int32_t kHeroType = 3;
 constexpr int32_t kHiddenLeague = 99;
 constexpr int kItemCacheType = 0;
+constexpr int kSelectionSoundLimit = 5;
 
 const RefActor& RandomEntry() {
   static const RefActor random = [] {
@@ -58,8 +68,14 @@ void Play(int32_t sound) {
   if (SoundControl* control = SoundControl::instance()) control->PlayUISound(sound, 1);
 }
 
+// The selection highlight follows the icon; a plain frame is put under it.
 void MoveOnto(engine::GameObject* frame, engine::Component* item) {
   if (frame == nullptr || item == nullptr) return;
+  if (auto* highlight = frame->GetComponent<UISelectedHeroEffect>()) {
+    highlight->Setup(item->transform());
+    frame->SetActive(true);
+    return;
+  }
   frame->transform().SetParent(&item->gameObject()->transform(), false);
   frame->transform().SetLocalPosition({0, 0, 0});
   frame->transform().SetSiblingIndex(0);
@@ -68,11 +84,27 @@ void MoveOnto(engine::GameObject* frame, engine::Component* item) {
 
 }  // namespace
 
+UIChangeHero::Hooks& UIChangeHero::hooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
 void UIChangeHero::InitSingleton() {
   UISingleton<UIChangeHero>::InitSingleton();
   gameObject()->SetActive(false);
   if (hero_item_source != nullptr) hero_item_source->gameObject()->SetActive(false);
-  if (tr_early_access != nullptr) tr_early_access->SetActive(false);
+  for (engine::GameObject* part : {tr_early_access, tr_new_hero, tr_new_noti}) {
+    if (part != nullptr) part->SetActive(false);
+  }
+  if (new_hero_tooltip != nullptr) new_hero_tooltip->gameObject()->SetActive(false);
+  if (ps_change_effect != nullptr) ps_change_effect->gameObject()->SetActive(false);
+  _select_effect_ani = select_effect != nullptr ? select_effect->GetComponent<PopupAnimation>() : nullptr;
+  // The new hero's effect, played by the screen's animator, reports here.
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UIChangeHero, int>("OnAnimationProcess", &UIChangeHero::OnAnimationProcess);
+    return true;
+  }();
+  (void)registered;
 }
 
 void UIChangeHero::InitUserData() {
@@ -138,6 +170,7 @@ void UIChangeHero::Show() {
   std::stable_sort(_list_hero_list.begin(), _list_hero_list.end(),
                    [this](const RefActor* a, const RefActor* b) { return HeroBefore(*a, *b); });
   if (tr_early_access != nullptr) tr_early_access->SetActive(false);
+  if (ps_change_effect != nullptr) ps_change_effect->gameObject()->SetActive(false);
   const size_t count = _list_hero_list.size();
   const size_t first_row = (count + 1) / 2;
   UIChangeHero_Item* fresh = nullptr;
@@ -147,8 +180,13 @@ void UIChangeHero::Show() {
     engine::GameObject* row = tr_hero_root[i < first_row ? 0 : 1];
     if (row != nullptr) item->transform().SetParent(&row->transform(), false);
     item->transform().SetSiblingIndex(static_cast<int>(i < first_row ? i : i - first_row));
+    const float delay = hero_button_start_delay + static_cast<float>(i % first_row) * kPopInStep;
+    item->SetPopIn(delay);
     item->Setup(*_list_hero_list[i]);
-    item->pop_in_delay = hero_button_start_delay + static_cast<float>(i % first_row) * kPopInStep;
+    if (i + 1 == first_row && _select_effect_ani != nullptr) {
+      _select_effect_ani->auto_open_n_close = true;
+      _select_effect_ani->startDelay = delay + kPopInStep;
+    }
     // A choosable hero not seen at the last show is new (early access never is).
     if (item->possesion() && !Has(_list_prev_hero_list, item->ref_id())) {
       _list_prev_hero_list.push_back(item->ref_id());
@@ -162,24 +200,18 @@ void UIChangeHero::Show() {
     if (_list_hero_item[i]->ref_id() == hero) _select_item = _list_hero_item[i];
   }
   if (background != nullptr) background->SnapScreen();
+  Play(Const::UISound_CardOpen);
   UIBase::Show();
-  RedrawPortrait();
+  RefreshPortrait();
   RedrawInfo();
   // The new hero is announced once: it is in the seen list from now on.
-  _last_new_hero = fresh;
-  if (txt_new_hero != nullptr) {
-    txt_new_hero->gameObject()->SetActive(fresh != nullptr);
-    if (fresh != nullptr) {
-      const std::string text = StringManager::FindString(5, fresh->ref_id());
-      txt_new_hero->set_text(text.empty() ? "Here comes a new Hero." : text);
-    }
-  }
-  if (fresh != nullptr && fresh->tr_new_noti != nullptr) fresh->tr_new_noti->SetActive(true);
+  if (fresh != nullptr) StartNewHero(fresh);
+  RefreshSkinNoti();
 }
 
 void UIChangeHero::Select(UIChangeHero_Item* item) {
   _select_item = item;
-  RedrawPortrait();
+  RefreshPortrait();
   RedrawInfo();
 }
 
@@ -189,15 +221,16 @@ void UIChangeHero::OnClickHero(UIChangeHero_Item* item) {
     return;
   }
   if (!item->possesion() || item == _select_item) return;
-  Play(Const::UISound_hero_selection);
-  if (item == _last_new_hero) {
+  if (SoundControl* control = SoundControl::instance()) control->PlayUISound(Const::UISound_hero_selection, kSelectionSoundLimit);
+  if (!_product_new_hero && item == _last_new_hero) {
     _last_new_hero = nullptr;
-    if (txt_new_hero != nullptr) txt_new_hero->gameObject()->SetActive(false);
+    if (new_hero_tooltip != nullptr) new_hero_tooltip->gameObject()->SetActive(false);
   }
   Select(item);
+  PlaySelectEffect(*item);
 }
 
-void UIChangeHero::RedrawPortrait() {
+void UIChangeHero::RefreshPortrait() {
   const int32_t id = _select_item != nullptr ? _select_item->ref_id() : kRandom;
   bool loaded = false;
   if (id != kRandom && hero_skin != nullptr) {
@@ -207,11 +240,18 @@ void UIChangeHero::RedrawPortrait() {
   if (hero_skin != nullptr && !loaded) hero_skin->RemoveSkinItem();
   if (tr_random_image != nullptr) tr_random_image->SetActive(!loaded);
   if (tr_hero_image != nullptr) tr_hero_image->SetActive(loaded);
+  if (img_hero_bg != nullptr && img_hero_bg_front != nullptr) img_hero_bg->set_sprite(img_hero_bg_front->sprite());
   if (img_hero_bg_front != nullptr) {
     const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
     auto bg = icons != nullptr && id != kRandom ? icons->GetHeroBG(id % 1000) : nullptr;
     if (bg == nullptr && icons != nullptr) bg = icons->GetHeroBG_Random();
     img_hero_bg_front->set_sprite(bg != nullptr ? bg->name : std::string());
+  }
+  if (ani_in_hero != nullptr) ani_in_hero->SetTrigger(engine::NameHash("move"));
+  if (loaded && hero_skin->gameObject()->activeInHierarchy()) hero_skin->PlaySkinAni("select");
+  if (portrait_back_ani != nullptr) {
+    engine::Tweens::cancel(*portrait_back_ani->gameObject());
+    portrait_back_ani->AppearAnimation();
   }
   MoveOnto(select_effect, _select_item);
 }
@@ -250,23 +290,34 @@ void UIChangeHero::OnBtnConfirm() {
   const int32_t id = _select_item != nullptr ? _select_item->ref_id() : kRandom;
   if (UserDataManager::is_instance_created()) {
     UserDataManager& data = UserDataManager::instance();
-    if (data.game_data() != nullptr && data.game_data()->hero != id) data.ChangeHero(id);
+    if (data.game_data() != nullptr && data.game_data()->hero != id) {
+      data.ChangeHero(id);
+      PlayHeroSound(Const::ActorSound_Deploy);
+    }
   }
   TurnOnManager::Show_UI();
-  UIBase::Hide();
+  Hide();
 }
 
 void UIChangeHero::OnBtnWardrobe() {
   UIWardrobe* wardrobe = UIWardrobe::instance();
   if (wardrobe == nullptr) return;
   wardrobe->set_close_call_back([] { TurnOnManager::Show_UI(); });
+  if (ps_change_effect != nullptr) ps_change_effect->gameObject()->SetActive(false);
   wardrobe->Show(UIWardrobe::kHeroTab);
   const int32_t id = _select_item != nullptr ? _select_item->ref_id() : kRandom;
   if (UIHeroSkin_Select* heroes = UIHeroSkin_Select::instance()) heroes->SelectHero(id == kRandom ? kWardrobeRandomHero : id);
+  // The snapshot stays while the screen is set aside for the wardrobe.
+  if (background != nullptr) background->SetDontDisable();
   PushTurnOn();
+}
+
+void UIChangeHero::Hide() {
+  if (background != nullptr) background->SetDisable();
+  UIBase::Hide();
 }
 
 void UIChangeHero::RefreshSkin() {
   for (UIChangeHero_Item* item : _list_hero_item) item->RefreshIcon();
-  if (gameObject()->activeSelf()) RedrawPortrait();
+  if (gameObject()->activeSelf()) RefreshPortrait();
 }

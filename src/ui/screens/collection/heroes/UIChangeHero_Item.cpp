@@ -9,6 +9,7 @@
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
@@ -30,12 +31,24 @@ void UIChangeHero_Item::Awake() {
   icon = PartLink::Own(icon, self);
   hero_edge = PartLink::Own(hero_edge, self);
   tr_new_noti = PartLink::OwnObject(tr_new_noti, self);
+  popup_ani = PartLink::Own(popup_ani, self);
   if (auto* button = self.GetComponent<engine::Button>()) {
     button->RemoveAllListeners();
     button->AddListener([this] {
       if (UIChangeHero* screen = UIChangeHero::instance()) screen->OnClickHero(this);
     });
   }
+}
+
+void UIChangeHero_Item::OnEnable() {
+  if (hero_edge != nullptr) hero_edge->OnEdgeAnimation();
+}
+
+void UIChangeHero_Item::SetPopIn(float delay) {
+  pop_in_delay = delay;
+  if (popup_ani == nullptr) return;
+  popup_ani->auto_open_n_close = true;
+  popup_ani->startDelay = delay;
 }
 
 void UIChangeHero_Item::Setup(const RefActor& hero) {

@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 }  // namespace engine
+class PopupAnimation;
 class RefActor;
 class UICardHeroEdge;
 
@@ -19,10 +20,16 @@ class UIChangeHero_Item : public engine::Component {
   engine::Image* icon = nullptr;
   UICardHeroEdge* hero_edge = nullptr;
   engine::GameObject* tr_new_noti = nullptr;
+  // Its pop-in as the screen opens (on the icon's own object).
+  PopupAnimation* popup_ani = nullptr;
   // When its pop-in starts, seconds after the screen shows.
   float pop_in_delay = 0.0f;
 
   void Awake() override;
+  // An icon that appears replays its edge's animation.
+  void OnEnable() override;
+  // The pop-in on, starting that many seconds after the icon appears.
+  void SetPopIn(float delay);
   void Setup(const RefActor& hero);
   void RefreshIcon();
   int32_t ref_id() const { return _ref_id; }

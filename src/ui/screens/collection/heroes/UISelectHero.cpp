@@ -79,6 +79,7 @@ void UISelectHero::UpdateHero() {
     const auto& edge = hooks().hero_edge;
     const std::shared_ptr<UserHonorHeroEdge> record = edge && _cur_card_id != kRandom ? edge(_cur_card_id) : nullptr;
     hero_edge->Setup(record.get());
+    hero_edge->OnEdgeAnimation();
   }
   if (txt_hero_name != nullptr) {
     txt_hero_name->set_text(_cur_card_id == kRandom ? StringManager::FindUIString("BATTLE_HERONAME_RANDOM")

@@ -17,6 +17,7 @@
 
 class RefActor;
 class RefActorBasePower;
+class RefHeroSkill;
 struct CardItem;
 struct BattleCardItem;
 
@@ -26,6 +27,8 @@ class CardStatBuilder {
 
   static constexpr const char* sf_float = "0.##";
   static constexpr const char* sf_integer = "#";
+  // The card id that stands for the recall match skill.
+  static constexpr int32_t kRecallSkill = 1;
 
   static void Build(const RefActor& ref_data, int32_t level, StatList& stat_list, bool upgrade_info);
   // Nothing for a card without its actor row.
@@ -38,6 +41,11 @@ class CardStatBuilder {
   static void BuildSpell(const RefActor& ref_data, int32_t level, StatList& stat_list);
   static void BuildArtifact(const RefActor& ref_data, int32_t level, StatList& stat_list);
   static void BuildUpgradeInfo(const RefActor& ref_data, int32_t level, StatList& stat_list);
+  // A hero's active skill; `shown_level` is the level of the hero card the
+  // rows are shown for (its summons and tier values are read at it).
+  static void BuildHeroSkill(const RefHeroSkill& ref_hero_skill, int32_t shown_level, StatList& stat_list);
+  static void BuildActorSkill(const CardItem& ower, StatList& stat_list);
+  static void BuildMatchSkill(const CardItem& ower, StatList& stat_list);
   static void AddStat(StatList& stat_list, std::string name, std::string value, CardStat::StatType cst);
 
  private:

@@ -2,6 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "refdata/RefRows.h"
+#include "refdata/actors/RefHeroSkill.h"
+#include "refdata/constants/ConstCodes.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/collection/stats/CardStatBuilder.h"
 #include "ui/screens/collection/stats/UICardStatSlot.h"
@@ -31,17 +34,25 @@ void UICardStat::Setup(const CardItem& card, bool upgrade_info) {
 
 void UICardStat::SetupMatchSkill(const CardItem& card) {
   Record(Kind::MatchSkill, card);
-  RemoveAll();
+  std::vector<CardStat>& rows = Scratch();
+  CardStatBuilder::BuildMatchSkill(card, rows);
+  Show(rows);
 }
 
+// The hero's active skill of tier 1.
 void UICardStat::SetupHeroSkill(const CardItem& card) {
   Record(Kind::HeroSkill, card);
-  RemoveAll();
+  std::vector<CardStat>& rows = Scratch();
+  const RefHeroSkill* skill = RefRows::Probe<RefHeroSkill>(RefHeroSkill::MakeKey(card.ref_id, Const::HeroSkillType_Active, 1));
+  if (skill != nullptr) CardStatBuilder::BuildHeroSkill(*skill, card.level, rows);
+  Show(rows);
 }
 
 void UICardStat::SetupActorSkill(const CardItem& card) {
   Record(Kind::ActorSkill, card);
-  RemoveAll();
+  std::vector<CardStat>& rows = Scratch();
+  CardStatBuilder::BuildActorSkill(card, rows);
+  Show(rows);
 }
 
 void UICardStat::SetupSummonState(const CardItem& ower, int32_t summonID) {

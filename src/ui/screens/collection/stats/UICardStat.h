@@ -31,8 +31,8 @@ class UICardStat : public engine::Component {
   // A copy writes into its own parts.
   void Awake() override;
   void Setup(const CardItem& card, bool upgrade_info = false);
-  // The skill rows come with the skill views: until then these show no row
-  // and remember what they were asked.
+  // A match skill (the seer spell, the recall), a hero's active skill, a
+  // unit's own skill; a card without such rows shows none.
   void SetupMatchSkill(const CardItem& card);
   void SetupHeroSkill(const CardItem& card);
   void SetupActorSkill(const CardItem& card);

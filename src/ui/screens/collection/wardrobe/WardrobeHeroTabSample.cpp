@@ -67,13 +67,16 @@ UIHeroSkin_HeroItem* HeroSource(engine::GameObject* parent) {
 
 UIHeroSkin_Select_Item* SkinSource(engine::GameObject* parent) {
   engine::GameObject* o = Rect("Skin", parent, {0, 0}, {kIcon, kIcon});
-  Box("Frame", o, {0, 0}, {kIcon, kIcon}, kBox);
+  engine::Image* base = Box("Frame", o, {0, 0}, {kIcon, kIcon}, kBox);
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Button>();  // wired by the tab on each copy
   auto* item = o->AddComponent<UIHeroSkin_Select_Item>();
-  item->icon = Box("Icon", o, {0, 0}, {kIcon - 12, kIcon - 12}, {0.8f, 0.8f, 0.85f, 1.0f});
-  item->tr_wearing = Box("Wearing", o, {-38, 38}, {30, 30}, {0.3f, 0.85f, 0.4f, 1.0f}, "icon_check")->gameObject();
+  item->img_base = base;
+  item->icon_actor = Box("Icon", o, {0, 0}, {kIcon - 12, kIcon - 12}, {0.8f, 0.8f, 0.85f, 1.0f});
+  item->tr_check = Box("Wearing", o, {-38, 38}, {30, 30}, {0.3f, 0.85f, 0.4f, 1.0f}, "icon_check")->gameObject();
   item->tr_new_noti = Box("New", o, {40, 40}, {28, 28}, kMark, "badge_new")->gameObject();
+  item->tr_buy_effect = Box("BuyEffect", o, {0, 0}, {kIcon, kIcon}, {1.0f, 0.95f, 0.6f, 0.35f})->gameObject();
+  item->tr_buy_effect->SetActive(false);
   return item;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/widgets/hero/UISelectedHeroEffect.h"
 
 namespace engine {
 class Button;
@@ -21,12 +22,6 @@ class RefActor;
 class UISaleItem;
 struct CardItem;
 
-// The frame that marks the selected hero, moved onto the item that shows it.
-class UISelectedHeroEffect : public engine::Component {
- public:
-  engine::Transform* target = nullptr;
-  void Setup(engine::Transform& item) { target = &item; }
-};
 
 class UIMain_Battle_HeroItem : public engine::Component {
  public:

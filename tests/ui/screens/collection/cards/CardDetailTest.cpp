@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "platform/Attribution.h"
+#include "refdata/IconData.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/cards/CardViewsFixture.h"
@@ -141,6 +146,49 @@ TEST_F(CardDetailTest, MarkingOnlyARandomCardSavesATextThatBeginsWithAColon) {
   EXPECT_EQ(Detail().txt_btn_bookmark->text(), Ui("CARD_BOOKMARK_OFF"));
   Detail().OnBtnBookMark();
   EXPECT_EQ(LocalPref::getString(Const::PrefID_CardBookmarkList, "?"), "");
+}
+
+TEST_F(CardDetailTest, ThePurseGaugeIsTheShareOfTheCopiesNeeded) {
+  nlohmann::json upgrades = nlohmann::json::parse(ReadData("/refdata/RefActorUpgrade.json"));
+  for (auto& row : upgrades["r"]) {
+    if (row[0] == 1 && row[1] == 2) row[2] = 2000;  // rarity 1 to level 2
+  }
+  reftest::LoadTables({{"RefActorUpgrade", upgrades.dump()}});
+  Card(101)->level = 1;
+  Card(101)->count = 1234;
+  Detail().Show(Card(101), UICardInfo::ShowType::Upgrade);
+  EXPECT_EQ(Detail().unit_card_count->text(), "1,234/2,000");
+  EXPECT_NEAR(Detail().exp_gauge->fillAmount(), 0.617f, 1e-6f);
+  EXPECT_FALSE(Detail().btn_upgrade->interactable());
+}
+
+// A counter of a later league (unlock 99) shows only while it is in early
+// access; the shown ones fill the slots from the first, without gaps.
+TEST_F(CardDetailTest, CountersOfUnreleasedCardsShowOnlyInEarlyAccessAndLeaveNoGaps) {
+  nlohmann::json config = nlohmann::json::parse(ReadData("/refdata/RefMatchConfig.json"));
+  for (auto& row : config["r"]) {
+    if (row[0] == "casual.early_access_card.0") row[2] = 305.0;
+  }
+  reftest::LoadTables({{"RefMatchConfig", config.dump()},
+                       {"RefActorCounter", R"({"c":["actor_ref_id","effective_actor_ref_id1","effective_actor_ref_id2",
+                         "effective_actor_ref_id3","effective_actor_ref_id4","effective_actor_ref_id5","ineffective_actor_ref_id1",
+                         "ineffective_actor_ref_id2","ineffective_actor_ref_id3","ineffective_actor_ref_id4","ineffective_actor_ref_id5"],
+                         "r":[[101,109,305,0,301,0,109,0,0,0,0]]})"}});
+  UIDeck::ResetLists();
+  screens.deck->InitUserData();
+  ASSERT_TRUE(UIDeck::Actor_Early_Access(305));
+  IconData::Install([](std::string_view name) { return std::make_shared<const IconSprite>(IconSprite{std::string(name)}); });
+  Detail().Show(Card(101), UICardInfo::ShowType::Counter);
+  std::vector<int32_t> strong;
+  for (const auto& slot : Detail().effectiveactors_info) {
+    strong.push_back(slot.icon_affinities_actor->gameObject()->activeSelf() ? slot.actor_carditem->ref_id : 0);
+  }
+  EXPECT_EQ(strong, (std::vector<int32_t>{305, 301, 0, 0, 0}));
+  for (const auto& slot : Detail().uneffectiveactors_info) {
+    EXPECT_FALSE(slot.icon_affinities_actor->gameObject()->activeSelf()) << "109 is neither released nor early";
+  }
+  EXPECT_TRUE(Detail().btn_affnity->gameObject()->activeSelf());
+  IconData::Install(nullptr);
 }
 
 TEST_F(CardDetailTest, ACounterSlotOpensItsCardAtLevelOneAndCloseIsIgnoredInTheTutorial) {
