@@ -25,6 +25,7 @@
 #include "tools/client/ceil/CeilTest.h"
 #include "ui/framework/anim/AccountLayer.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/screens/collection/result/UIResultSlot.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -76,7 +77,7 @@ TEST_F(AccountBarTest, TheBarShowsThePlayersCountsAndItsFirstDrawingDoesNotAnima
 }
 
 TEST_F(AccountBarTest, GoldArrivesStepByStepAndASecondFreezeEndsTheRun) {
-  EnterLobby(20);
+  EnterLobby(420);  // the login's mission banner has gone from over the bar
   player.reset();
   Game({"gold"}, {1000});
   Frames(2);
@@ -88,7 +89,7 @@ TEST_F(AccountBarTest, GoldArrivesStepByStepAndASecondFreezeEndsTheRun) {
   EXPECT_EQ(Bar().gold->text(), "1,000");  // frozen while the icons fly
   Arrive();
   Frames(8);
-  const std::filesystem::path file = Driver().Screenshot("account_bar_count_up");
+  const std::filesystem::path file = Driver().Screenshot("account_bar_count_up", 1.0f);
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
   Frames(30);
   EXPECT_EQ(Bar().gold->text(), "1,062");
@@ -142,7 +143,7 @@ TEST_F(AccountBarTest, ExperienceAcrossTwoLevelsFillsAGaugePerLevelAndPresentsEa
   LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo");
   const int final_exp = static_cast<int>(std::lround(0.3 * need7));
   Game({"castle_level", "castle_exp"}, {6, final_exp});
-  Frames(1);
+  Frames(2);  // the bar sees the sync, then its first tween starts
   EXPECT_NEAR(Bar().exp_eff_destChargeRatio(), 2.3f, 1e-4f);
   EXPECT_NEAR(Bar().exp_eff_ratio_per_time(), 1.0f / 1.8f, 1e-4f);
   EXPECT_TRUE(UIScreenLock::IsShown());

@@ -54,8 +54,9 @@ UIResultSlot* Row(engine::GameObject* parent, float y, bool with_level, bool wit
     row->txt_max_value->gameObject()->AddComponent<NumberCount>()->duration = 0.6f;
     row->txt_add_max_value = Label("AddMax", o, {320, 22}, {100, 34}, 22);
   }
-  row->eff_upgrade = Box("Effect", o, {100, 0}, {240, 70}, {1.0f, 0.9f, 0.4f, 0.25f})->gameObject();
-  row->eff_upgrade2 = Box("Effect2", o, {-20, 0}, {110, 70}, {1.0f, 0.8f, 0.3f, 0.3f})->gameObject();
+  // The flashes as thin glows under the value and the level.
+  row->eff_upgrade = Box("Effect", o, {100, -33}, {200, 6}, {1.0f, 0.9f, 0.4f, 0.8f})->gameObject();
+  row->eff_upgrade2 = Box("Effect2", o, {-20, -33}, {90, 6}, {1.0f, 0.8f, 0.3f, 0.8f})->gameObject();
   o->SetActive(false);
   return row;
 }

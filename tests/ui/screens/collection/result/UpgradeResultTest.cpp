@@ -18,6 +18,7 @@
 #include "app/platform/PlatformSettings.h"
 #include "app/platform/TapjoyManager.h"
 #include "engine/Engine.h"
+#include "foundation/util/NumberFormat.h"
 #include "platform/Attribution.h"
 #include "platform/Offerwall.h"
 #include "refdata/RefRows.h"
@@ -37,6 +38,7 @@ class UpgradeResultTest : public CardViewsTest {
   }
   UIUpgradeComplete& Popup() { return *screens.upgrade_result; }
   bool Open() { return Popup().gameObject()->activeSelf(); }
+  static std::string N0(int64_t v) { return NumberFormat::Format(static_cast<double>(v), "N0"); }
   float TimeScale() const { return engine.time().timeScale(); }
   static void CastleLevel(int level, int exp) {
     Sync(json{{"/user", {{"/game", {{"", {{"c", {"castle_level", "castle_exp"}}, {"r", {{level, exp}}}}}}}}}});
@@ -109,8 +111,8 @@ TEST_F(UpgradeResultTest, ACastleLevelUpCountsItsFourRowsFromTheLevelBefore) {
   EXPECT_EQ(Popup().txt_title->text(), Ui("CASTLE_INFO_LEVELUP"));
   UIResultSlot& castle = *Popup().slot_castle_up[0];
   EXPECT_EQ(castle.txt_level->text(), "Lv.4");
-  EXPECT_EQ(castle.txt_value->text(), std::to_string(before.pre_hp));
-  EXPECT_EQ(castle.txt_add_value->text(), "+" + std::to_string(before.add_hp));
+  EXPECT_EQ(castle.txt_value->text(), N0(before.pre_hp));
+  EXPECT_EQ(castle.txt_add_value->text(), "+" + N0(before.add_hp));
   EXPECT_EQ(Popup().slot_castle_up[1]->txt_name->text(), Ui("CARD_INFO_DAMAGE_UNIT"));
   Frames(110);  // the camp's row counts after the castle's
   EXPECT_EQ(castle.txt_level->text(), "Lv.5");
@@ -119,7 +121,7 @@ TEST_F(UpgradeResultTest, ACastleLevelUpCountsItsFourRowsFromTheLevelBefore) {
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
   Frames(60);
   EXPECT_FALSE(Popup().presenting());
-  EXPECT_EQ(castle.txt_value->text(), std::to_string(before.pre_hp + before.add_hp));
+  EXPECT_EQ(castle.txt_value->text(), N0(before.pre_hp + before.add_hp));
   // The snapshot moved on for a further level-up.
   EXPECT_EQ(Popup().revision(), 5);
   Popup().OnBtnOk();
@@ -137,7 +139,7 @@ TEST_F(UpgradeResultTest, OkDuringAPresentationRunsItTenTimesFasterAndNeverClose
   EXPECT_FLOAT_EQ(TimeScale(), UIUpgradeComplete::kSpeedUpScale);
   // Each row shows its end value at once.
   EXPECT_EQ(Popup().slot_castle_up[0]->txt_value->text(),
-            std::to_string(Popup().castle_info().pre_hp + Popup().castle_info().add_hp));
+            N0(Popup().castle_info().pre_hp + Popup().castle_info().add_hp));
   Frames(20);  // three seconds of clip at ten times the speed
   EXPECT_FALSE(Popup().presenting());
   EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
