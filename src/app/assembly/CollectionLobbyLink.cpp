@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionInstall.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -122,6 +124,7 @@ void LinkResultPopup() {
     if (UIMenu* menu = UIMenu::instance()) menu->ResetRevision();
   };
   hooks.card_pack_release_new_card = [] { LobbyHooks::Run("UICardPack_Item.ReleaseLockNewCard"); };
+  UISaleItem::regional_edition = [] { return UIMain::ui_brenlow; };
 }
 
 }  // namespace
@@ -138,6 +141,7 @@ void Uninstall() {
   CollectionHooks::Get() = {};
   CardViewHooks::Get() = {};
   ResultHooks::Get() = {};
+  UISaleItem::regional_edition = nullptr;
   UICard::show_card_info() = nullptr;
   UICard::push_ranking() = nullptr;
 }

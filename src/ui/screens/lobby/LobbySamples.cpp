@@ -98,22 +98,22 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
                                        [] { LobbyHooks::Show("UICastleInfo"); });
   bar->level = Label("Level", castle, {0, 0}, {90, 60}, 34);
   bar->tr_skill_new_noti = Picture("SkillNew", castle, {36, 36}, {26, 26}, "badge_new")->gameObject();
-  bar->account_name = Label("Name", o, {left + 370, 24}, {300, 44}, 32);
+  bar->account_name = Label("Name", o, {left + 335, 24}, {230, 44}, 30);
   // The experience gauge with the layer that shows the fill being reached.
-  engine::GameObject* gauge = Picture("ExpGauge", o, {left + 370, -28}, {300, 30}, "gauge_back")->gameObject();
-  bar->exp_gauge_eff_bg = Picture("Reaching", gauge, {0, 0}, {296, 26}, "gauge_fill");
+  engine::GameObject* gauge = Picture("ExpGauge", o, {left + 335, -28}, {230, 30}, "gauge_back")->gameObject();
+  bar->exp_gauge_eff_bg = Picture("Reaching", gauge, {0, 0}, {226, 26}, "gauge_fill");
   bar->exp_gauge_eff_bg->set_color({1.0f, 0.95f, 0.6f, 0.6f});
-  bar->exp_gauge = Picture("Fill", gauge, {0, 0}, {296, 26}, "gauge_fill");
+  bar->exp_gauge = Picture("Fill", gauge, {0, 0}, {226, 26}, "gauge_fill");
   bar->exp_gauge->set_color({0.35f, 0.7f, 1.0f, 1.0f});
-  bar->txt_exp = Label("Exp", gauge, {0, 0}, {296, 28}, 20);
-  bar->ps_obtain_exp = Picture("ExpGain", gauge, {140, 0}, {40, 40}, "effect_exp")->gameObject();
+  bar->txt_exp = Label("Exp", gauge, {0, 0}, {226, 28}, 20);
+  bar->ps_obtain_exp = Picture("ExpGain", gauge, {105, 0}, {40, 40}, "effect_exp")->gameObject();
   bar->tr_icon_target = &gauge->transform();
   // Gold and rubies on the top row, keys below.
   engine::GameObject* gold_frame = nullptr;
-  bar->gold = Currency(bar, "Gold", o, {30, 27}, "icon_gold", &bar->icon_gold, 0, &gold_frame);
+  bar->gold = Currency(bar, "Gold", o, {20, 27}, "icon_gold", &bar->icon_gold, 0, &gold_frame);
   bar->tr_gold_base = gold_frame->GetComponent<engine::RectTransform>();
-  bar->cash = Currency(bar, "Ruby", o, {230, 27}, "icon_ruby", &bar->icon_ruby, 1, nullptr);
-  bar->crystal = Currency(bar, "Key", o, {30, -27}, "icon_key", &bar->icon_crystal, -1, nullptr);
+  bar->cash = Currency(bar, "Ruby", o, {220, 27}, "icon_ruby", &bar->icon_ruby, 1, nullptr);
+  bar->crystal = Currency(bar, "Key", o, {20, -27}, "icon_key", &bar->icon_crystal, -1, nullptr);
   bar->icon_gold->gameObject()->AddComponent<QButton>()->AddListener([bar] { bar->ShowCeilTest(); });
   // The coins and rubies shake as they arrive.
   bar->animator_obtain = o->AddComponent<engine::Animator>();
