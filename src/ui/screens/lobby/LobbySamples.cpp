@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/CaptureViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -253,6 +254,26 @@ void InstallHooks(const Screens& screens) {
   LobbyHooks::SetScreen(
       "UIAccount", [account] { return account->gameObject()->activeSelf() ? 1 : 0; }, [account] { account->Show(); },
       [account] { account->HideNLockAni(); });
+  LobbyHooks::SetAction("UIAccount.RefreshNewNoti", [account] { account->RefreshNewNoti(); });
+  LobbyHooks::SetAction("UIAccount.SetUnlockUpdate", [account] { account->SetUnlockUpdate(); });
+  LobbyHooks::SetAction("UIAccount.LockUpdate_SaveValue", [account] { account->LockUpdate_SaveValue(); });
+  LobbyHooks::SetAction("UIAccount.ProductStop", [account] { account->ProductStop(); });
+  // The capture watch's recording marker on the bar (screen 0); the other
+  // screens' markers stay with whoever set them.
+  CaptureViews& capture = CaptureViews::current();
+  auto other_marker = std::move(capture.set_recording_indicator);
+  capture.set_recording_indicator = [account, other_marker](int screen, bool shown) {
+    if (screen == 0) {
+      if (account->image_recoding_state != nullptr) account->image_recoding_state->SetActive(shown);
+    } else if (other_marker) {
+      other_marker(screen, shown);
+    }
+  };
+  auto other_active = std::move(capture.screen_active);
+  capture.screen_active = [account, other_active](int screen) {
+    if (screen == 0) return account->gameObject()->activeInHierarchy();
+    return other_active && other_active(screen);
+  };
   UISideMenu* side = screens.side_menu;
   LobbyHooks::SetAction("UISideMenu.Show", [side] { side->Show(); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.On", [side] { side->ShowSideUI(true); });

@@ -105,7 +105,13 @@ void BuildUpgradeResultScreen(engine::GameObject& ui_root, Screens& out) {
   engine::GameObject* gauge = Rect("Gauge", card_mode, {0, top - 530}, {700, 50});
   Box("Back", gauge, {0, 0}, {700, 50}, {0.1f, 0.1f, 0.12f, 1.0f});
   popup->gauge_exp = Box("Fill", gauge, {0, 0}, {696, 46}, {0.3f, 0.75f, 0.35f, 1.0f}, "gauge_fill");
-  popup->eff_gauge = Box("GaugeEnd", gauge, {348, 0}, {16, 60}, {1.0f, 1.0f, 0.7f, 0.8f})->gameObject();
+  // The effect rides the fill's end: placed from the gauge's left edge.
+  popup->eff_gauge = Box("GaugeEnd", gauge, {0, 0}, {16, 60}, {1.0f, 1.0f, 0.7f, 0.8f})->gameObject();
+  if (auto* end = popup->eff_gauge->GetComponent<engine::RectTransform>()) {
+    end->SetAnchorMin({0.0f, 0.5f});
+    end->SetAnchorMax({0.0f, 0.5f});
+    end->SetAnchoredPosition({700, 0});
+  }
   popup->txt_card_exp = Label("Count", gauge, {0, 0}, {680, 46}, 28);
   for (int i = 0; i < UIUpgradeComplete::kCardRows; ++i) {
     popup->slot_card_up[static_cast<size_t>(i)] = Row(card_mode, top - 620 - 88.0f * static_cast<float>(i), false, i == 4);

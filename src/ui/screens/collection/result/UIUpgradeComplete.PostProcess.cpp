@@ -133,7 +133,7 @@ engine::Routine UIUpgradeComplete::PostProcess(engine::Ref<engine::Component> se
     if ((popup = Popup(self)) == nullptr || popup->_card_item == nullptr) co_return;
     if (popup->ui_item_card != nullptr) popup->ui_item_card->SetLockUpdate(false);
     Particles(popup->eff_gauge, false);
-    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
     if ((popup = Popup(self)) == nullptr || popup->_card_item == nullptr) co_return;
     if (popup->eff_card_upgrade != nullptr) popup->eff_card_upgrade->SetActive(true);
     const std::shared_ptr<CardItem> card = popup->_card_item;
