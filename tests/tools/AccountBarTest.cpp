@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "foundation/util/NumberFormat.h"
 #include "refdata/RefRows.h"
@@ -25,6 +26,10 @@
 #include "tools/client/ceil/CeilTest.h"
 #include "ui/framework/anim/AccountLayer.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/result/UIResultSlot.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -166,6 +171,38 @@ TEST_F(AccountBarTest, ExperienceAcrossTwoLevelsFillsAGaugePerLevelAndPresentsEa
   ASSERT_FALSE(Showing("upgrade_result"));
   FramesUntil([&] { return Showing("upgrade_result"); }, 20);
   EXPECT_EQ(popup.txt_title->text(), StringManager::FindUIString("CASTLE_INFO_LEVELUP"));
+}
+
+TEST_F(AccountBarTest, ALevelUpThatRaisesTheCastlePresentsTheCastleAfterTheCard) {
+  EnterLobby(420);
+  player.reset();
+  // The level-up's reply also brings the castle into level 5.
+  server->answers().SetOverride(MessageID::Upgrade_Card, [](const MsgPackMessage&) {
+    return logintest::Pack(json{{"sync_data", json::parse(R"({"/user": {
+        "/card": {"": {"c": ["user_id","ref_id","level","count","card_state","book_mark"], "r": [[7001,102,2,0,0,false]]}},
+        "/game": {"": {"c": ["castle_level","castle_exp","gold"], "r": [[5,805,"2420"]]}}}})")}});
+  });
+  UIDeck::instance()->Show();
+  UIDeck::instance()->OnTab(UIDeck::kFilterTier1);
+  Frames(40);
+  UICardInfo::instance()->Show(UserDataManager::instance().FindCard(102), UICardInfo::ShowType::Upgrade);
+  Frames(40);
+  Driver().Tap(*UICardInfo::instance()->btn_upgrade->gameObject());
+  FramesUntil([&] { return Showing("upgrade_result"); }, 200);
+  UIUpgradeComplete& popup = *UIUpgradeComplete::instance();
+  EXPECT_EQ(popup.txt_title->text(), StringManager::FindUIString("CARD_CARD_LEVELUP"));
+  FramesUntil([&] { return popup.ok_enabled(); }, 400);
+  EXPECT_EQ(Bar().level->text(), "5");  // the gauge ran under the card
+  Driver().Tap(*popup.btn_ok->gameObject());
+  FramesUntil([&] { return Showing("upgrade_result") &&
+                           popup.txt_title->text() == StringManager::FindUIString("CASTLE_INFO_LEVELUP"); }, 60);
+  EXPECT_EQ(popup.slot_castle_up[0]->txt_level->text(), "Lv.4");
+  Frames(100);
+  const std::filesystem::path file = Driver().Screenshot("client_castle_levelup");
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  FramesUntil([&] { return !popup.presenting(); }, 300);
+  popup.OnBtnOk();
+  EXPECT_FALSE(Showing("upgrade_result"));
 }
 
 TEST_F(AccountBarTest, NarrowScreensMoveTheGoldCounterAside) {
