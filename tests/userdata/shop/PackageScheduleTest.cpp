@@ -9,6 +9,8 @@
 
 #include "refdata/RefDataManager.h"
 #include "refdata/RefTablesFixture.h"
+#include "userdata/LoginReplyFixture.h"
+#include "userdata/SyncTestTree.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/shop/PackageDataManager.h"
 #include "userdata/shop/PackageSchedule.h"
@@ -25,9 +27,12 @@ class PackageScheduleTest : public ::testing::Test {
   void SetUp() override {
     previous_ = Util::SetUtcClock(&Frozen);
     reftest::LoadFresh({{"RefLeaguePackage", R"({"c":["league_ref_id","purchase_limit"],"r":[[7,2],[8,2],[9,2]]})"},
-                        {"RefScheduledPackageGroup", R"({"c":["id","purchase_limit","view_sequence"],"r":[[40,0,2],[41,0,1]]})"},
+                        {"RefScheduledPackageGroup", R"({"c":["id","purchase_limit","view_sequence"],"r":[[40,0,2],[41,0,1],[43,0,3]]})"},
                         {"RefScheduledPackage", R"({"c":["product_ref_id","group_ref_id","min_require_league_ref_id"],
-                                                     "r":[[1,40,0],[2,41,0],[3,41,0],[4,42,0]]})"}});
+                                                     "r":[[1,40,0],[2,41,0],[3,41,0],[4,42,0],[5,43,5],[6,43,3]]})"},
+                        {"RefLeague", R"({"c":["id"],"r":[[2],[3],[5]]})"},
+                        {"RefCommonConfig", R"({"c":["name","id","value"],"r":[["id_champion_league",)" +
+                                                std::to_string(Util::MakeHashCode("id_champion_league")) + ",9.0]]}"}});
     UserDataManager::DestroyInstance();
     UserDataManager::instance().Init();
   }
@@ -87,6 +92,27 @@ TEST_F(PackageScheduleTest, GroupsArePlacedByViewSequenceThenThoseWithoutARow) {
   EXPECT_EQ(placed[0].products, 2);
   EXPECT_EQ(placed[1].group->package_group_ref_id, 40);
   EXPECT_EQ(placed[2].group->package_group_ref_id, 42);
+}
+
+TEST_F(PackageScheduleTest, AGroupNeedsTheLeastLeagueItsProductsAskUnlessOnAReviewServer) {
+  Group(43);  // products for leagues 5 and 3
+  const auto League = [](int32_t id) {
+    auto root = synctest::Node();
+    auto user = synctest::Add(*root, "user", synctest::Node());
+    synctest::Add(*user, "league", synctest::Node(R"({"c":["cur_league_ref_id"],"r":[[)" + std::to_string(id) + "]]}"));
+    UserDataManager::instance().SyncData(root.get());
+  };
+  League(3);
+  EXPECT_EQ(GroupsToPlace().size(), 1u);
+  EXPECT_TRUE(CheckScheduledPackage(*Packages().ScheduledPackageMap().at(43)));
+  League(2);
+  EXPECT_TRUE(GroupsToPlace().empty());
+  EXPECT_FALSE(CheckScheduledPackage(*Packages().ScheduledPackageMap().at(43)));
+  UserDataManager::instance().SetUserData(*logintest::Pack(nlohmann::ordered_json::parse(R"({"server_config":1})")));
+  Group(43);
+  League(2);
+  EXPECT_EQ(GroupsToPlace().size(), 1u);                                      // placed on a review server
+  EXPECT_FALSE(CheckScheduledPackage(*Packages().ScheduledPackageMap().at(43)));  // the check has no such exception
 }
 
 TEST_F(PackageScheduleTest, AResaleWaitsTheDelayAfterTheLatestEndAndTakesTheEarliestEnded) {
