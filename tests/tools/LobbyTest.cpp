@@ -85,7 +85,7 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheBattleTabAndItsTabsMoveBetweenPages) {
   EXPECT_FALSE(tab(0)->txt_name->gameObject()->activeSelf());
   EXPECT_TRUE(BattlePageShown());
   EXPECT_FALSE(UISideMenu::instance()->bars_shown());
-  EXPECT_EQ(UIAccount::instance()->txt_name->text(), "Sample Player");
+  EXPECT_EQ(UIAccount::instance()->account_name->text(), "Sample Player");
   EXPECT_TRUE(main()->is_finish_startup());
   EXPECT_TRUE(LobbyState::is_finish_startup) << "the root's reminders may be scheduled";
   Driver().Screenshot("lobby_battle_tab");

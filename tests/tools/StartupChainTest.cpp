@@ -55,7 +55,7 @@ TEST_F(ClientTest, TheLaunchReachesTheLobbyWithinAFixedFrameCount) {
   EXPECT_EQ(UserDataManager::instance().card_list().size(), 7u);
   EXPECT_EQ(HttpClient::instance().ClientID(), 7001);
   EXPECT_EQ(platform::Analytics::user_id(), "7001");
-  EXPECT_EQ(UIAccount::instance()->txt_name->text(), "Sample Player");
+  EXPECT_EQ(UIAccount::instance()->account_name->text(), "Sample Player");
 }
 
 TEST_F(ClientTest, ARefusedLoginShowsItsPopupAndTheChainStartsAgain) {

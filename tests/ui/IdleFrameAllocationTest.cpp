@@ -56,6 +56,7 @@
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
 #include "ui/prompts/PromptFixture.h"
 #include "ui/screens/lobby/LobbySamples.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
@@ -165,6 +166,8 @@ TEST_F(PopupTest, AnIdleLobbyFrameAndAPassWithNothingDueAllocateNothing) {
   lobby.main->Show();
   battle->InitUserData();
   battle->Show();
+  lobby.account->InitUserData();
+  lobby.account->Show();
   // No server here: the polls stay off, the pass is run by hand.
   lobby.main->_next_update_one_second = 0.0f;
   lobby.main->_next_update_private_notify = 0.0f;
@@ -172,6 +175,7 @@ TEST_F(PopupTest, AnIdleLobbyFrameAndAPassWithNothingDueAllocateNothing) {
   Settle();
   ASSERT_TRUE(lobby.menu->gameObject()->activeInHierarchy());
   ASSERT_TRUE(battle->mainbattle_battlebutton->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(lobby.account->gameObject()->activeInHierarchy());
 
   g_allocations = 0;
   g_counting = true;

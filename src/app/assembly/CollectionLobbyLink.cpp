@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/CollectionHooks.h"
 #include "ui/screens/collection/CollectionInstall.h"
 #include "ui/screens/collection/castle/UICastleInfo.h"
@@ -10,7 +11,14 @@
 #include "ui/screens/collection/detail/CardViewHooks.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
+#include "ui/screens/collection/result/ResultHooks.h"
+#include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "userdata/UserDataManager.h"
 
@@ -77,6 +85,48 @@ void LinkBadges() {
   UICard::push_ranking() = [] { LobbyHooks::Run("UIRanking.PushTurnOn"); };
 }
 
+// The result popup and the top bar call each other: the bar shows the
+// castle level-up when its gauge completes a level, the popup freezes the
+// bar while it is open.
+void LinkResultPopup() {
+  LobbyHooks::SetScreen(
+      "UIUpgradeComplete", [] { return Shown(UIUpgradeComplete::instance()) ? 1 : 0; }, [] {},
+      [] {
+        if (UIUpgradeComplete* popup = UIUpgradeComplete::instance(); Shown(popup)) popup->Hide();
+      });
+  LobbyHooks::SetAction("UIUpgradeComplete.Show_CastleUpgrade", [] {
+    if (UIUpgradeComplete* popup = UIUpgradeComplete::instance()) popup->Show_CastleUpgrade();
+  });
+  LobbyHooks::SetAction("UIUpgradeComplete.PrepareUpgradeInfo", [] {
+    if (UIUpgradeComplete* popup = UIUpgradeComplete::instance()) popup->PrepareUpgradeInfo();
+  });
+  ResultHooks& hooks = ResultHooks::Get();
+  hooks.battle_page_shown = [] { return LobbyHooks::Shown("UIMainBattle"); };
+  hooks.battle_page_delay_skin = [](float delay, bool active) {
+    if (UIMainBattle* page = UIMainBattle::instance()) page->DelayActiveSkin(delay, active);
+  };
+  hooks.battle_page_new_hero_tooltip = [](bool active) {
+    UIMainBattle* page = UIMainBattle::instance();
+    if (page != nullptr && page->mainbattle_selected_hero != nullptr) page->mainbattle_selected_hero->UpdateNewHeroTooltip(active);
+  };
+  hooks.card_pack_opening_shown = [] { return LobbyHooks::Shown("UIOpenCardPack"); };
+  hooks.lucky_spin_or_winner_pack_shown = [] { return LobbyHooks::Shown("UILuckySpin") || LobbyHooks::Shown("UIWinnerCardPack"); };
+  hooks.account_lock_update = [](bool block) {
+    if (UIAccount* bar = UIAccount::instance()) bar->LockUpdate(block);
+  };
+  hooks.account_lock_appear = [](bool lock) {
+    if (UIAccount* bar = UIAccount::instance()) bar->LockAppearUI(lock);
+  };
+  hooks.account_unlock_update = [] {
+    if (UIAccount* bar = UIAccount::instance()) bar->SetUnlockUpdate();
+  };
+  hooks.menu_reset_revision = [] {
+    if (UIMenu* menu = UIMenu::instance()) menu->ResetRevision();
+  };
+  hooks.card_pack_release_new_card = [] { LobbyHooks::Run("UICardPack_Item.ReleaseLockNewCard"); };
+  UISaleItem::regional_edition = [] { return UIMain::ui_brenlow; };
+}
+
 }  // namespace
 
 namespace CollectionLobbyLink {
@@ -84,11 +134,14 @@ namespace CollectionLobbyLink {
 void Install() {
   LinkScreens();
   LinkBadges();
+  LinkResultPopup();
 }
 
 void Uninstall() {
   CollectionHooks::Get() = {};
   CardViewHooks::Get() = {};
+  ResultHooks::Get() = {};
+  UISaleItem::regional_edition = nullptr;
   UICard::show_card_info() = nullptr;
   UICard::push_ranking() = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -60,7 +61,26 @@ bool PlatformSettings::Parse(std::string_view json_text, PlatformSettings& setti
       }
     }
   }
+  ParseCastleLevelTokens(root, settings);
   return true;
+}
+
+void PlatformSettings::ParseCastleLevelTokens(const nlohmann::json& root, PlatformSettings& settings) {
+  const auto tokens = root.find("castle_level_tokens");
+  if (tokens == root.end()) return;
+  if (!tokens->is_object()) {
+    engine::LogError("platform setting {0} is not a map of castle levels to texts", "castle_level_tokens");
+    return;
+  }
+  for (const auto& [key, token] : tokens->items()) {
+    int32_t level = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), level);
+    if (error != std::errc() || end != key.data() + key.size() || level < 1 || !token.is_string()) {
+      engine::LogError("platform setting {0} has an entry that is not a castle level with a text", "castle_level_tokens");
+      continue;
+    }
+    settings.castle_level_tokens[level] = token.get<std::string>();
+  }
 }
 
 bool PlatformSettings::Load(const std::string& path) {

@@ -7,8 +7,12 @@
 // without it.
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 struct PlatformSettings {
   std::string offerwall_sdk_key;
@@ -21,6 +25,9 @@ struct PlatformSettings {
   std::string revenue_event_token;
   // Attribution tokens of the first five counted battles.
   std::array<std::string, 5> battle_count_tokens;
+  // Attribution tokens of the castle levels reached; a level without one
+  // sends no event.
+  std::map<int32_t, std::string> castle_level_tokens;
 
   static PlatformSettings& current();
   // Reads the settings from JSON text; members of the wrong type or shape
@@ -29,4 +36,7 @@ struct PlatformSettings {
   static bool Parse(std::string_view json_text, PlatformSettings& settings);
   // Parse of a file into `current`; false when it cannot be read or parsed.
   static bool Load(const std::string& path);
+
+ private:
+  static void ParseCastleLevelTokens(const nlohmann::json& root, PlatformSettings& settings);
 };

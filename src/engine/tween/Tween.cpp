@@ -51,6 +51,7 @@ TweenDescr& Tweens::Take(TweenDescr::Kind kind, GameObject& owner, Component* co
   record->elapsed_ = 0.0f;
   record->overshoot_ = 1.0f;
   record->ease_ = EaseType::linear;
+  record->ignore_time_scale_ = false;
   record->curve_.keys.clear();
   record->on_complete_ = nullptr;
   record->on_update_ = nullptr;
@@ -157,6 +158,7 @@ void Tweens::Write(TweenDescr& t, float eased) {
 void Tweens::Update() {
   const int frame = engine().time().frameCount();
   const float dt = engine().time().deltaTime();
+  const float unscaled_dt = engine().time().unscaledDeltaTime();
   // By index: callbacks may start tweens (the list may grow) or cancel them.
   for (size_t i = 0; i < records_.size(); ++i) {
     TweenDescr& t = *records_[i];
@@ -167,7 +169,7 @@ void Tweens::Update() {
       t.active_ = false;
       continue;
     }
-    t.elapsed_ += dt;
+    t.elapsed_ += t.ignore_time_scale_ ? unscaled_dt : dt;
     if (t.elapsed_ < t.delay_) continue;
     if (!t.started_) {
       t.started_ = true;

@@ -6,7 +6,7 @@
 // object can be cancelled at once.
 //
 // Tweens run on game time, so they follow the time scale (a paused game
-// holds them). They advance in the per-frame update from the frame after
+// holds them), unless set to ignore it. They advance in the per-frame update from the frame after
 // they were started; a tween's start value is read when its delay has run
 // out. A tween whose object is destroyed ends without completing.
 //
@@ -59,6 +59,12 @@ class TweenDescr {
     on_update_ = std::move(update);
     return *this;
   }
+  // Runs on unscaled time: a fade that must not follow a sped-up or paused
+  // game.
+  TweenDescr& setIgnoreTimeScale(bool ignore) {
+    ignore_time_scale_ = ignore;
+    return *this;
+  }
 
  private:
   friend class Tweens;
@@ -81,6 +87,7 @@ class TweenDescr {
   AnimationCurve curve_;
   std::function<void()> on_complete_;
   std::function<void(float)> on_update_;
+  bool ignore_time_scale_ = false;
 };
 
 class Tweens : public Component {

@@ -18,6 +18,7 @@
 #include "net/http/HttpSettings.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/client/SampleLobby.h"
+#include "tools/client/ceil/CeilTest.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -55,6 +56,14 @@ void InstallLobby() {
   hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
 }
 
+// The developer's ceiling test, opened from the top bar's gold icon.
+void InstallCeilTest(engine::GameObject& ui_root) {
+  CeilTest* screen = CeilTestSamples::Build(ui_root);
+  LobbyHooks::SetScreen(
+      "CeilTest", [screen] { return screen->gameObject()->activeSelf() ? 1 : 0; }, [screen] { screen->Show(); },
+      [screen] { screen->Close(); });
+}
+
 }  // namespace
 
 ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
@@ -72,6 +81,7 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   ClientAssembly& assembly = ClientAssembly::Install(*engine_, setup.data_folder.string());
   SampleLobbySamples::Build(*assembly.scene().ui_root);
   InstallLobby();
+  InstallCeilTest(*assembly.scene().ui_root);
   root_ = engine_->CreateGameObject("MainControl")->AddComponent<MainControl>();
 }
 

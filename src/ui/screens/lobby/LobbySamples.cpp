@@ -4,13 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "app/CaptureViews.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
+#include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -65,25 +69,66 @@ engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent,
   return o;
 }
 
+// One currency on the bar: its frame, icon, counting label and plus button.
+engine::Text* Currency(UIAccount* bar, const std::string& name, engine::GameObject* parent, Vector2f at,
+                       const std::string& icon, engine::Image** icon_out, int plus_index, engine::GameObject** frame_out) {
+  engine::GameObject* frame = Picture(name, parent, at, {190, 48}, "currency_back")->gameObject();
+  *icon_out = Picture("Icon", frame, {-78, 0}, {44, 44}, icon);
+  auto* label = Label(name + "Count", frame, {8, 0}, {120, 44}, 28);
+  label->gameObject()->AddComponent<NumberCount>()->duration = 0.3f;
+  if (plus_index >= 0) TapArea("Plus", frame, {80, 0}, {36, 36}, "button_plus", [bar, plus_index] { bar->OnBtnPlus(plus_index); });
+  if (frame_out != nullptr) *frame_out = frame;
+  return label;
+}
+
 UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   engine::GameObject* o = Rect("UIAccount", &parent, {0, screen.y / 2 - kAccountHeight / 2}, {screen.x, kAccountHeight});
   o->AddComponent<engine::Image>()->set_sprite("account_bar");
+  o->AddComponent<engine::Canvas>();
   auto* bar = o->AddComponent<UIAccount>();
-  Picture("Icon", o, {-screen.x / 2 + 70, 0}, {96, 96}, "icon_player");
+  bar->canvas_my = o->GetComponent<engine::Canvas>();
+  bar->cg_all = o->AddComponent<engine::CanvasGroup>();
+  const float left = -screen.x / 2;
+  // The player's icon is the profile button.
+  engine::GameObject* profile = TapArea("Profile", o, {left + 60, 0}, {96, 96}, "icon_profile_01", [bar] { bar->OnBtnProfile(); });
+  bar->icon_honor = profile->GetComponent<engine::Image>();
+  bar->btn_profile = profile->GetComponent<QButton>();
+  bar->image_recoding_state = Picture("Recording", profile, {36, 36}, {24, 24}, "icon_recording")->gameObject();
   // The castle level opens the castle information (the profile's way in
   // until the profile exists).
-  engine::GameObject* level = TapArea("CastleLevel", o, {-screen.x / 2 + 190, 0}, {130, 90}, "level_back",
-                                      [] { LobbyHooks::Show("UICastleInfo"); });
-  bar->txt_level = Label("Level", level, {0, 0}, {130, 60}, 34);
-  bar->txt_name = Label("Name", o, {-screen.x / 2 + 450, 0}, {380, 60}, 38);
+  engine::GameObject* castle = TapArea("CastleLevel", o, {left + 165, 0}, {90, 90}, "level_back",
+                                       [] { LobbyHooks::Show("UICastleInfo"); });
+  bar->level = Label("Level", castle, {0, 0}, {90, 60}, 34);
+  bar->tr_skill_new_noti = Picture("SkillNew", castle, {36, 36}, {26, 26}, "badge_new")->gameObject();
+  bar->account_name = Label("Name", o, {left + 335, 24}, {230, 44}, 30);
+  // The experience gauge with the layer that shows the fill being reached.
+  engine::GameObject* gauge = Picture("ExpGauge", o, {left + 335, -28}, {230, 30}, "gauge_back")->gameObject();
+  bar->exp_gauge_eff_bg = Picture("Reaching", gauge, {0, 0}, {226, 26}, "gauge_fill");
+  bar->exp_gauge_eff_bg->set_color({1.0f, 0.95f, 0.6f, 0.6f});
+  bar->exp_gauge = Picture("Fill", gauge, {0, 0}, {226, 26}, "gauge_fill");
+  bar->exp_gauge->set_color({0.35f, 0.7f, 1.0f, 1.0f});
+  bar->txt_exp = Label("Exp", gauge, {0, 0}, {226, 28}, 20);
+  bar->ps_obtain_exp = Picture("ExpGain", gauge, {105, 0}, {40, 40}, "effect_exp")->gameObject();
+  bar->tr_icon_target = &gauge->transform();
+  // Gold and rubies on the top row, keys below.
+  engine::GameObject* gold_frame = nullptr;
+  bar->gold = Currency(bar, "Gold", o, {20, 27}, "icon_gold", &bar->icon_gold, 0, &gold_frame);
+  bar->tr_gold_base = gold_frame->GetComponent<engine::RectTransform>();
+  bar->cash = Currency(bar, "Ruby", o, {220, 27}, "icon_ruby", &bar->icon_ruby, 1, nullptr);
+  bar->crystal = Currency(bar, "Key", o, {20, -27}, "icon_key", &bar->icon_crystal, -1, nullptr);
+  bar->icon_gold->gameObject()->AddComponent<QButton>()->AddListener([bar] { bar->ShowCeilTest(); });
+  // The coins and rubies shake as they arrive.
+  bar->animator_obtain = o->AddComponent<engine::Animator>();
+  bar->animator_obtain->set_clips({{"Coin_Shake", 0.3f}, {"Ruby_Shake", 0.3f}});
   // The league's icon and points at the bar's right end.
-  engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 170, 0}, {300, 100}, "ranking_back");
+  engine::GameObject* rank = TapArea("Ranking", o, {screen.x / 2 - 110, 0}, {200, 100}, "ranking_back");
   auto* ranking = rank->AddComponent<UIMenu_Button_Ranking>();
   for (size_t i = 0; i < ranking->icon_league_set.size(); ++i) {
-    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-110.0f + 20.0f * static_cast<float>(i), 0},
-                                          {70, 70}, i == 0 ? "icon_league" : "icon_league_sword");
+    ranking->icon_league_set[i] = Picture("League" + std::to_string(i), rank, {-70.0f + 14.0f * static_cast<float>(i), 0},
+                                          {60, 60}, i == 0 ? "icon_league" : "icon_league_sword");
   }
-  ranking->txt_score = Label("Score", rank, {50, 0}, {180, 60}, 34);
+  ranking->txt_score = Label("Score", rank, {40, 0}, {120, 60}, 30);
+  bar->point = ranking->txt_score;
   return bar;
 }
 
@@ -210,6 +255,26 @@ void InstallHooks(const Screens& screens) {
   LobbyHooks::SetScreen(
       "UIAccount", [account] { return account->gameObject()->activeSelf() ? 1 : 0; }, [account] { account->Show(); },
       [account] { account->HideNLockAni(); });
+  LobbyHooks::SetAction("UIAccount.RefreshNewNoti", [account] { account->RefreshNewNoti(); });
+  LobbyHooks::SetAction("UIAccount.SetUnlockUpdate", [account] { account->SetUnlockUpdate(); });
+  LobbyHooks::SetAction("UIAccount.LockUpdate_SaveValue", [account] { account->LockUpdate_SaveValue(); });
+  LobbyHooks::SetAction("UIAccount.ProductStop", [account] { account->ProductStop(); });
+  // The capture watch's recording marker on the bar (screen 0); the other
+  // screens' markers stay with whoever set them.
+  CaptureViews& capture = CaptureViews::current();
+  auto other_marker = std::move(capture.set_recording_indicator);
+  capture.set_recording_indicator = [account, other_marker](int screen, bool shown) {
+    if (screen == 0) {
+      if (account->image_recoding_state != nullptr) account->image_recoding_state->SetActive(shown);
+    } else if (other_marker) {
+      other_marker(screen, shown);
+    }
+  };
+  auto other_active = std::move(capture.screen_active);
+  capture.screen_active = [account, other_active](int screen) {
+    if (screen == 0) return account->gameObject()->activeInHierarchy();
+    return other_active && other_active(screen);
+  };
   UISideMenu* side = screens.side_menu;
   LobbyHooks::SetAction("UISideMenu.Show", [side] { side->Show(); });
   LobbyHooks::SetAction("UISideMenu.ShowSideUI.On", [side] { side->ShowSideUI(true); });

@@ -116,8 +116,22 @@ void UIDeck::FilterCardList(const std::vector<std::shared_ptr<CardItem>>& card_l
     filtered_.push_back(std::move(card));
   }
   if (random_locked != nullptr) filtered_.push_back(std::move(random_locked));
-  std::stable_sort(filtered_.begin(), filtered_.end(),
-                   [](const std::shared_ptr<CardItem>& a, const std::shared_ptr<CardItem>& b) { return CompareCard(*a, *b) < 0; });
+  // Each card's row is looked up once, not at every comparison; the order
+  // is sorted by index so that the cards themselves move once.
+  const size_t n = filtered_.size();
+  sort_rows_.resize(n);
+  sort_order_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    sort_rows_[i] = filtered_[i]->ref_data();
+    sort_order_[i] = static_cast<uint32_t>(i);
+  }
+  std::stable_sort(sort_order_.begin(), sort_order_.end(), [this](uint32_t a, uint32_t b) {
+    return CompareCard(*filtered_[a], sort_rows_[a], *filtered_[b], sort_rows_[b]) < 0;
+  });
+  sorted_.clear();
+  for (const uint32_t i : sort_order_) sorted_.push_back(std::move(filtered_[i]));
+  filtered_.swap(sorted_);
+  sorted_.clear();
 }
 
 void UIDeck::UpdateSlotRows() {

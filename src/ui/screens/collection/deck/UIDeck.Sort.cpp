@@ -57,12 +57,12 @@ int ByKind(const RefActor& a, const RefActor& b) {
 
 }  // namespace
 
-int UIDeck::CompareCard(const CardItem& a, const CardItem& b) {
+int UIDeck::CompareCard(const CardItem& a, const CardItem& b) { return CompareCard(a, a.ref_data(), b, b.ref_data()); }
+
+int UIDeck::CompareCard(const CardItem& a, const RefActor* ra, const CardItem& b, const RefActor* rb) {
   if (a.ref_id == b.ref_id) return 0;
   if (int d = FirstWhere(a.book_mark, b.book_mark)) return d;
   if (int d = ByState(a.card_state, b.card_state)) return d;
-  const RefActor* ra = a.ref_data();
-  const RefActor* rb = b.ref_data();
   if (ra == nullptr || rb == nullptr) return Lower(a.ref_id, b.ref_id);
   const bool locked_a = a.card_state == kLocked;
   const bool locked_b = b.card_state == kLocked;

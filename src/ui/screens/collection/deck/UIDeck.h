@@ -104,6 +104,8 @@ class UIDeck : public UISingleton<UIDeck> {
   static std::string GetTierText(const CardItem& card);
   // The collection's order: < 0 when a comes first.
   static int CompareCard(const CardItem& a, const CardItem& b);
+  // The same with each card's actor row already looked up (nullptr: none).
+  static int CompareCard(const CardItem& a, const RefActor* ra, const CardItem& b, const RefActor* rb);
 
   int filter_type() const { return filter_type_; }
   const std::vector<UIDeck_SlotRow*>& row_list() const { return row_list_; }
@@ -144,5 +146,10 @@ class UIDeck : public UISingleton<UIDeck> {
   bool _update_lock = false;
   // The rows' cards and the random card's own actor row, reused.
   std::vector<std::shared_ptr<CardItem>> filtered_;
+  // The sort's kept buffers: each card's row, the order by index, the
+  // cards in that order.
+  std::vector<const RefActor*> sort_rows_;
+  std::vector<uint32_t> sort_order_;
+  std::vector<std::shared_ptr<CardItem>> sorted_;
   std::array<std::unique_ptr<RefActor>, 3> random_rows_;
 };
