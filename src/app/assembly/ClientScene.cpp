@@ -21,6 +21,7 @@
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/social/SocialSamples.h"
+#include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
@@ -129,6 +130,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
+  RankingSamples::BuildRankingScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);
