@@ -22,7 +22,7 @@ class Button;
 
 class UICardHeroEdge;
 struct UserMatchLog4;
-struct UserMatchLogReplay;
+class UserMatchLogReplay;
 
 // One player's place: name, pictures, and the league points (1v1) or the
 // guild (3v3).
