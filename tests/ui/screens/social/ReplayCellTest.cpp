@@ -218,7 +218,7 @@ TEST_F(ReplayCellTest, AGuildshipMatchsEndShowsItsResultWithoutStanding) {
     opened_name = name;
     opened_points = points;
   };
-  cell->OnBtnBattleLogInfo();
+  ui.Tap(*cell->btn_details->gameObject());
   EXPECT_EQ(opened_name, "Ann");
   EXPECT_EQ(opened_points, 0);
 }

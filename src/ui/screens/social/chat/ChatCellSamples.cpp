@@ -255,7 +255,12 @@ engine::GameObject* Replay(engine::GameObject& templates, float width) {
   auto* play = cell->btn_play->gameObject()->GetComponent<engine::RectTransform>();
   play->SetAnchorMin({0.5f, 0.0f});
   play->SetAnchorMax({0.5f, 0.0f});
-  play->SetAnchoredPosition({0, 48});
+  play->SetAnchoredPosition({-140, 48});
+  engine::Button* details = cell->btn_details = Tap("Details", o, {0, 0}, {240, 76}, [] {}, "Details");
+  auto* details_rect = details->gameObject()->GetComponent<engine::RectTransform>();
+  details_rect->SetAnchorMin({0.5f, 0.0f});
+  details_rect->SetAnchorMax({0.5f, 0.0f});
+  details_rect->SetAnchoredPosition({140, 48});
   cell->add_size = 0.0f;
   o->SetActive(false);
   return o;

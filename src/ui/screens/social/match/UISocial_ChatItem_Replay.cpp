@@ -147,6 +147,11 @@ void UISocial_ChatItem_Replay::Awake() {
     btn_play->RemoveAllListeners();
     btn_play->AddListener([this] { OnBtnPlay(); });
   }
+  btn_details = PartLink::Own(btn_details, self);
+  if (btn_details != nullptr) {
+    btn_details->RemoveAllListeners();
+    btn_details->AddListener([this] { OnBtnBattleLogInfo(); });
+  }
 }
 
 void UISocial_ChatItem_Replay::Setup(const std::shared_ptr<GuildMessage>& message, int32_t set_type) {

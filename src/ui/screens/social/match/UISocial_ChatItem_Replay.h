@@ -59,6 +59,8 @@ class UISocial_ChatItem_Replay : public UISocial_ChatItem_Base {
   // Even places for the log owner's side, odd places for the other.
   std::vector<UISocial_ChatItem_Replay_Player*> arr_players;
   engine::Button* btn_play = nullptr;
+  // The battle-log details of the match (optional in the layout).
+  engine::Button* btn_details = nullptr;
   engine::RectTransform* rt_pivot = nullptr;
   std::vector<engine::GameObject*> tr_player_root;
   std::vector<engine::GameObject*> tr_player_base;
