@@ -251,6 +251,22 @@ TEST_F(RankingTest, TheRowShowsCrownsRanksChampionsCountriesAndGuilds) {
   EXPECT_TRUE(Toast(Ui("PROFILE_BLOCKED_INFO")));
 }
 
+TEST_F(RankingTest, TheHallOfFameRowShowsTheChampionRankAndNoGuildAsText) {
+  UIRanking_Item& row = *Players().my_rank;
+  auto best = std::make_shared<Ranker>();
+  best->league_id = 10;
+  best->rank = 2;
+  best->name = "Zed";
+  best->cc = "KR";
+  row.Setup_HallofFrame(best);
+  EXPECT_EQ(row.txt_rank->text(), RefLeague::GetChampionsLeaguePointString(18, 2));
+  EXPECT_EQ(row.txt_clan->text(), Ui("CLAN_NOT_IN_A_CLAN"));
+  EXPECT_TRUE(row.txt_clan->gameObject()->activeSelf());
+  row.txt_rank->set_text("kept");
+  row.Setup_HallofFrame_Detail(best);
+  EXPECT_EQ(row.txt_rank->text(), "kept") << "the detail row writes no rank";
+}
+
 TEST_F(RankingTest, PictureOfThePlayerRanking) {
   Open();
   Settle();

@@ -233,6 +233,33 @@ void UIRanking_Item::SetGrade() {
   if (sprite != nullptr) SetSprite(icon_user_grade, sprite);
 }
 
+void UIRanking_Item::Setup_HallofFrame(const std::shared_ptr<Ranker>& ranker) { ShortRow(ranker, false); }
+
+void UIRanking_Item::Setup_HallofFrame_Detail(const std::shared_ptr<Ranker>& ranker) { ShortRow(ranker, true); }
+
+void UIRanking_Item::ShortRow(const std::shared_ptr<Ranker>& ranker, bool detail) {
+  if (ranker == nullptr) return;
+  _ranker = ranker;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  const auto crown = icons != nullptr && ranker->rank > 0 ? icons->GetRankerCrown(ranker->rank - 1) : nullptr;
+  if (icon_ranker != nullptr) {
+    const RefLeague* league = detail || crown != nullptr ? nullptr : RefLeague::GetLeagueID(ranker->league_id);
+    if (crown != nullptr) {
+      SetSprite(icon_ranker, crown);
+    } else if (league != nullptr) {
+      SetSprite(icon_ranker, league->icon_sprite());
+    }
+  }
+  if (txt_name != nullptr) txt_name->set_text(ranker->name);
+  if (txt_locale != nullptr) txt_locale->set_text(RefCountryName::GetName(ranker->cc));
+  if (image_flag_rank != nullptr) image_flag_rank->Setup(RefCountryName::makeFlagUrl(ranker->cc));
+  if (!detail && txt_rank != nullptr) txt_rank->set_text(RefLeague::GetChampionsLeaguePointString(18, ranker->rank));
+  if (txt_clan != nullptr) {
+    txt_clan->gameObject()->SetActive(true);
+    txt_clan->set_text(ranker->guild_name.empty() ? StringManager::FindUIString("CLAN_NOT_IN_A_CLAN") : ranker->guild_name);
+  }
+}
+
 void UIRanking_Item::OnBtnProfile() {
   TouchSound();
   if (_ranker == nullptr) return;

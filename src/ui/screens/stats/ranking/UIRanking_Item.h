@@ -62,6 +62,11 @@ class UIRanking_Item : public engine::Component {
   void Awake() override;
   void ScrollCellIndex(int idx);
   void SetUp(const std::shared_ptr<Ranker>& ranker);
+  // The short rows of the hall of fame: crown (or league), name, country,
+  // flag, champion rank and guild; the detail variant shows crowns only
+  // and no rank text.
+  void Setup_HallofFrame(const std::shared_ptr<Ranker>& ranker);
+  void Setup_HallofFrame_Detail(const std::shared_ptr<Ranker>& ranker);
   void OnBtnProfile();
   void OnBtnDirectProfile();
 
@@ -76,6 +81,7 @@ class UIRanking_Item : public engine::Component {
   void SetPoints(const RefLeague& league);
   void SetFlags(const RefLeague& league);
   void SetGrade();
+  void ShortRow(const std::shared_ptr<Ranker>& ranker, bool detail);
 
   std::shared_ptr<Ranker> _ranker;
 };
