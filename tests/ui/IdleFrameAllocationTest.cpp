@@ -79,6 +79,11 @@
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
+#include "social/messages/GuildMessage.h"
+#include "net/http/ProtocolDate.h"
+#include "ui/screens/stats/ranking/RankingSamples.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
@@ -545,6 +550,68 @@ TEST_F(SocialIdle, IdleFramesOfTheSupportScreensAllocateNothing) {
   Counted(100);
 }
 
+
+// The guild chat with a guild-ship invitation and a shared result, the
+// guild-ship confirm over it, and the ranking screen with its first page of
+// players sit still without touching the heap.
+TEST_F(SocialIdle, IdleFramesOfTheChatCellsTheConfirmAndTheRankingAllocateNothing) {
+  using socialscreen::json;
+  reftest::LoadTables({{"RefActor", socialscreen::ReadData("/refdata/RefActor.json")},
+                       {"RefCommonConfig", socialscreen::ReadData("/refdata/RefCommonConfig.json")}});
+  ProtocolDate::Init();  // banners of a newer protocol than the client's are dropped
+  const json all = json::parse(socialscreen::ReadData("/sample_server/guilds.json"));
+  json guild;
+  for (const json& g : all["guilds"]) {
+    if (g[""]["r"][0][0] == 301) guild = g;
+  }
+  guild["/member"][""]["r"].push_back({9, 7001, "Sample Player", 1, 4, 3, 320, ""});
+  Sync(json{{"/user", {{"/guild", {{"", {{"c", {"guild_id"}}, {"r", {{301}}}}}}}}}, {"/guild", guild}});
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  screens.social->InitUserData();
+  const json user = {{"user_id", 9101}, {"user_name", "Ann"}, {"user_grade", 4}, {"user_icon", 1}, {"user_league", 5}};
+  const json invitation = {{"user_hero", 1000}, {"user_hero_edge", 2}, {"user_hero_skin", 0}, {"status", 1},
+                           {"match_type", 10}, {"map_id", 1}, {"join_user_name", ""}, {"join_user_icon", -1},
+                           {"join_user_hero", -1}, {"join_user_hero_skin", -1}};
+  const json ann = {{"user_id", 9101}, {"user_name", "Ann"}, {"team_type", 0}, {"hero", 1000}, {"point", 900}};
+  const json bo = {{"user_id", 9102}, {"user_name", "Bo"}, {"team_type", 1}, {"hero", 1000}, {"point", 800}};
+  const json replay = {{"user_id", 9101}, {"match_id", "55001"}, {"match_type", 1},
+                       {"member_0", ann.dump()}, {"member_1", bo.dump()}};
+  const json share = {{"cp", 900}, {"ranking", 0}, {"replay", replay}};
+  json rows = json::array();
+  int slot = 0;
+  for (const auto& [type, lv2] : {std::pair<int, json>{4, invitation}, std::pair<int, json>{5, share}}) {
+    ++slot;
+    const json data = {{"data_lv1", {{"common_user_info", user}, {"msg", ""}, {"data_lv2", lv2}}}};
+    rows.push_back({slot, 1'690'000'000'000 + slot * 1000, 20191216, 60 + slot, type, 1, 9101, data.dump()});
+  }
+  Sync(json{{"/guild", {{"/banner", {{"", {{"c", {"slot_id", "event_time", "protocol_date", "banner_id", "banner_type",
+                                                  "banner_status", "owner_user_id", "data"}},
+                                            {"r", rows}}}}}}}});
+  GuildMessageManager_Client::instance().SetGuildMessage();
+  ASSERT_TRUE(SocialInstall::OpenSocialPage());
+  Settle();
+  ASSERT_EQ(screens.guild_page->ListMessage_Key().size(), 2u);
+  Counted(100);
+  const auto* message = GuildMessageManager_Client::instance().dic_guild_message().Find(
+      screens.guild_page->ListMessage_Key()[0]);
+  auto match = message != nullptr ? std::dynamic_pointer_cast<GuildMessageGuildshipMatch>(*message) : nullptr;
+  if (match == nullptr) {
+    message = GuildMessageManager_Client::instance().dic_guild_message().Find(screens.guild_page->ListMessage_Key()[1]);
+    match = std::dynamic_pointer_cast<GuildMessageGuildshipMatch>(*message);
+  }
+  ASSERT_NE(match, nullptr);
+  screens.guildship_confirm->Show(match);
+  Settle();
+  Counted(100);
+  screens.guildship_confirm->OnBtnClose();
+
+  const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*ui_root);
+  ranking.ranking->InitSingleton();
+  ranking.ranking->Show();
+  Settle();
+  ASSERT_EQ(ranking.rank_user->rankers().size(), 20u);
+  Counted(100);
+}
 
 // The card collection with a card's panel open, then the card detail over
 // it on a hero in its skin holder, sit still without touching the heap.

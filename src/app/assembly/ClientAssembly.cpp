@@ -8,6 +8,7 @@
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
+#include "app/assembly/StatsLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
@@ -72,6 +73,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MatchResultLink::Install();
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
+  StatsLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -93,6 +95,7 @@ void ClientAssembly::Uninstall() {
   OptionsLobbyLink::Uninstall();
   SearchLobbyLink::Uninstall();
   MatchResultLink::Uninstall();
+  StatsLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -22,6 +22,7 @@
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/lobby/battletab/BattleTabSamples.h"
 #include "ui/screens/social/SocialSamples.h"
+#include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
@@ -132,6 +133,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
+  RankingSamples::BuildRankingScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);

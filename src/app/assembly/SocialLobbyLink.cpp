@@ -17,6 +17,15 @@
 #include "ui/screens/match/team/UIWaitingRoom_Slot.h"
 #include "ui/screens/social/support/UIGuild_Support.h"
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/match/intro/UIMatchMapInfo.h"
+#include "ui/screens/match/rooms/RoomHooks.h"
+#include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
+#include "match/log/MatchLogRecorder.h"
+#include "replay/UserMatchLogManager.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 
 namespace {
 
@@ -122,6 +131,15 @@ void LinkMail() {
   };
 }
 
+// The help page takes the card-pack tooltip off the touch listeners.
+void LinkCardPackInfo() {
+  SocialHooks::Get().card_pack_info_untouch = [] {
+    if (UICardPackInfo* info = UICardPackInfo::instance()) {
+      UITouchManager::instance().RemoveObject(UITouchManager::touch_down, info->gameObject());
+    }
+  };
+}
+
 // The card-support screens: the lobby asks whether they show, redraws them
 // after its chat poll and its support refresh; a refused donation makes the
 // lobby fetch the support data at its next check.
@@ -201,17 +219,58 @@ void LinkGuildship() {
   };
 }
 
+// The 3v3 room pushes departures and hero changes into the chat cell that
+// shows it; the guild-ship confirm reads the collection's early-access
+// cards and opens the map tooltip.
+void LinkRoomBanner() {
+  RoomHooks& room = RoomHooks::Get();
+  room.chat_item_change_hero = [](int32_t member_id, int32_t hero, int32_t edge, int32_t skin) {
+    UISocial_ChatItem_WaitingRoom* banner = UISocial_ChatItem_WaitingRoom::connect_banner();
+    if (banner == nullptr) return;
+    TeamRoomMember member;
+    member.member_id = member_id;
+    member.member_hero_ref_id = hero;
+    member.member_hero_edge_id = edge;
+    member.member_hero_skin_id = skin;
+    banner->ChangeHero(member);
+  };
+  room.chat_item_leave = [] {
+    if (UISocial_ChatItem_WaitingRoom* banner = UISocial_ChatItem_WaitingRoom::connect_banner()) banner->LeaveWaitingRoom();
+  };
+  SocialHooks& hooks = SocialHooks::Get();
+  hooks.early_access_ids = [] { return UIDeck::actor_early_access(); };
+  hooks.map_info_shown = [] {
+    UIMatchMapInfo* info = UIMatchMapInfo::instance();
+    return info != nullptr && info->gameObject()->activeInHierarchy();
+  };
+  hooks.map_info_show = [](int32_t map_id, engine::GameObject* at) {
+    UIMatchMapInfo* info = UIMatchMapInfo::instance();
+    if (info == nullptr) return;
+    info->pick_check = false;
+    info->Show(map_id, at, false);
+  };
+  hooks.map_info_close = [] {
+    if (UIMatchMapInfo* info = UIMatchMapInfo::instance()) info->OnClose();
+  };
+}
+
 }  // namespace
 
 namespace SocialLobbyLink {
 
 void Install() {
+  // The chat's shared replays and the battle-log rows fetch stored matches
+  // and read their logs.
+  if (UserMatchLogManager::instance() == nullptr) UserMatchLogManager::Install();
+  UserMatchLogReplay::SetLogReader(&MatchLogRecorder::ReadLog);
   LinkSocialTab();
   LinkLobbyMenu();
   LinkChatPoll();
   LinkMail();
   LinkSupport();
   LinkGuildship();
+  LinkRoomBanner();
+  LinkCardPackInfo();
 }
 
 void Uninstall() {
@@ -236,6 +295,13 @@ void Uninstall() {
   hooks.waiting_room_id = nullptr;
   hooks.waiting_room_screen_active = nullptr;
   hooks.waiting_room_members = nullptr;
+  hooks.early_access_ids = nullptr;
+  hooks.card_pack_info_untouch = nullptr;
+  hooks.map_info_shown = nullptr;
+  hooks.map_info_show = nullptr;
+  hooks.map_info_close = nullptr;
+  RoomHooks::Get().chat_item_change_hero = nullptr;
+  RoomHooks::Get().chat_item_leave = nullptr;
 }
 
 }  // namespace SocialLobbyLink

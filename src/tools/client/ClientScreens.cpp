@@ -27,6 +27,7 @@
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UICardInfo::instance(), "card_detail");
   room(UILinkDevice::instance(), "link_device");
   room(UIUpgradeComplete::instance(), "upgrade_result");
+  room(UIRanking::instance(), "ranking");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

@@ -16,6 +16,7 @@
 #include "tools/sample_server/SampleCards.h"
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
+#include "tools/sample_server/SampleRankings.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
+  if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -14,6 +14,7 @@ struct UserMail;
 struct CardItem;
 class GuildMessageGuildshipMatch;
 struct TeamRoomMember;
+struct UserMatchLog4;
 namespace engine {
 class GameObject;
 }
@@ -119,6 +120,29 @@ struct SocialHooks {
   std::function<int64_t()> waiting_room_id;
   std::function<std::vector<TeamRoomMember>()> waiting_room_members;
   std::function<bool()> waiting_room_screen_active;
+
+  // Stored matches: a replay started (the lobby castle hidden, the search
+  // screen's replay opening); a match's battle-log details (record, the
+  // sharer's name, league points, rank); its statistics screen.
+  std::function<void(const std::shared_ptr<UserMatchLog4>&)> start_replay;
+  std::function<void(const std::shared_ptr<UserMatchLog4>&, const std::string&, int32_t, int32_t)> open_battle_log_info;
+  std::function<void(const std::shared_ptr<UserMatchLog4>&)> open_battle_statistics;
+  // The map tooltip: shown (false when empty), shown for a map beside a
+  // picture, closed.
+  std::function<bool()> map_info_shown;
+  std::function<void(int32_t map_id, engine::GameObject* at)> map_info_show;
+  std::function<void()> map_info_close;
+  // The battle log of a user, focused on a match id (0 for none).
+  std::function<void(int32_t user_id, int64_t match_id)> open_battle_log;
+  // The profile screen: the player's own; another player's (name, points,
+  // client id).
+  std::function<void()> open_my_profile;
+  std::function<void(const std::string&, int32_t, int32_t)> open_other_profile;
+  // The match-over screen hidden when it shows.
+  std::function<void()> hide_match_over;
+  // The card-pack tooltip no longer told of touches (the help page hides
+  // what it was shown over).
+  std::function<void()> card_pack_info_untouch;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

@@ -197,6 +197,7 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   out.support_request = support.request;
   out.guildship_confirm = BuildGuildshipConfirm(ui_root);
   out.mail_detail = BuildMailDetail(ui_root);
+  out.invite_friend = BuildInviteFriend(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

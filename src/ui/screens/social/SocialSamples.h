@@ -27,6 +27,7 @@ class UIGuild_SupportResponse;
 class UIGuild_Support;
 class UIGuildshipMatch_Confirm;
 class UIMailDetail;
+class UISocial_InviteFriend;
 
 namespace SocialSamples {
 
@@ -49,6 +50,7 @@ struct Screens {
   UIGuild_Support* support_request = nullptr;
   UIGuildshipMatch_Confirm* guildship_confirm = nullptr;
   UIMailDetail* mail_detail = nullptr;
+  UISocial_InviteFriend* invite_friend = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below its popups, notices and

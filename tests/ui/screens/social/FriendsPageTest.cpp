@@ -12,6 +12,8 @@
 #include "social/friends/FriendRecords.h"
 #include "social/signin/FacebookFriend.h"
 #include "social/signin/SocialControl.h"
+#include "social/profiles/ProfileManager.h"
+#include "engine/ui/widgets/InputField.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/friends/FriendRanking.h"
 #include "refdata/league/RefLeague.h"
@@ -92,10 +94,59 @@ TEST_F(FriendsPageTest, WithoutALoginTheOwnRowAndTheDeveloperRowOnlyForDeveloper
   EXPECT_FALSE(Page().root_logged_in->activeSelf());
   EXPECT_EQ(Page().item_my_not_logged_in->rank->text(), "1");
   EXPECT_EQ(Page().item_my_not_logged_in->point->text(), "1,200");
-  EXPECT_FALSE(Page().item_input_user->activeSelf());
+  EXPECT_FALSE(Page().item_input_user->gameObject()->activeSelf());
   SocialHooks::Get().development_build = [] { return true; };
   Page().Setup();
-  EXPECT_TRUE(Page().item_input_user->activeSelf());
+  EXPECT_TRUE(Page().item_input_user->gameObject()->activeSelf());
+}
+
+TEST_F(FriendsPageTest, TheDeveloperRowOpensTheBattleLogOfAUserWithAProfileOnly) {
+  ProfileManager::InitSingleton();
+  SocialHooks::Get().development_build = [] { return true; };
+  ASSERT_TRUE(SocialInstall::OpenSocialPage());
+  ui.Tap("Social/Tabs/Tab1");
+  ui.Step(2);
+  UISocial_InputUser_Item& row = *Page().item_input_user;
+  ASSERT_TRUE(row.gameObject()->activeInHierarchy());
+  EXPECT_TRUE(row.input_field->isFocused()) << "the user id field takes the focus";
+  std::vector<std::pair<int32_t, int64_t>> opened;
+  SocialHooks::Get().open_battle_log = [&](int32_t user, int64_t match) { opened.emplace_back(user, match); };
+
+  row.input_field->set_text("12x");
+  row.OnBtnReplay();
+  EXPECT_TRUE(Sent(MessageID::Profile_View).empty()) << "not a whole number: nothing asked";
+
+  row.input_field->set_text("4242");
+  row.OnBtnReplay();
+  ui.Step(3);
+  ASSERT_EQ(Sent(MessageID::Profile_View).size(), 1u);
+  EXPECT_TRUE(Toast("No player with that user id")) << "the sample server holds no such profile";
+  EXPECT_TRUE(opened.empty());
+
+  answers->SetOverride(MessageID::Profile_View, [](const MsgPackMessage&) {
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    reply->put("profile", MsgPackValue(std::string(R"({"c":["user_id","name"],"r":[[4343,"Ann"]]})")));
+    return reply;
+  });
+  row.input_field->set_text("4343");
+  row.input_field_match_id->set_text("9000000001");
+  row.OnBtnReplay();
+  ui.Step(3);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (std::pair<int32_t, int64_t>{4343, 9000000001}));
+  EXPECT_FALSE(UIScreenLock::IsShown());
+}
+
+TEST_F(FriendsPageTest, TheInviteScreenOnlyAsksTheNetwork) {
+  if (SocialControl::instance() == nullptr) SocialControl::InitSingleton(*engine.CreateGameObject("SocialControl"));
+  screens.invite_friend->Show();
+  ASSERT_TRUE(ui.IsActive("InviteFriend"));
+  ui.Tap("InviteFriend/Panel/Show");
+  ui.Step(2);
+  EXPECT_TRUE(ui.IsActive("InviteFriend")) << "no list of its own";
+  ui.Tap("InviteFriend/Panel/Close");
+  EXPECT_FALSE(ui.IsActive("InviteFriend"));
 }
 
 TEST_F(FriendsPageTest, PictureOfTheFriendsPage) {

@@ -339,6 +339,22 @@ TEST_F(WaitingRoomCellTest, TheRoomThePlayerSitsInShowsItsLiveMembers) {
   TeamRoomMember changed{77001, 7001, "Sample Player", 0, 4, 0, 2, 1003, 0, 0, 1};
   cell->ChangeHero(changed);
   EXPECT_EQ(cell->arr_ui_match_members[1]->icon_hero->sprite(), "icon_hero_zuzi");
+
+  // The room reaches the cell through its banner role: a departure refills
+  // the places from the live room.
+  ASSERT_EQ(UISocial_ChatItem_WaitingRoom::connect_banner(), cell);
+  SocialHooks::Get().waiting_room_members = [] {
+    TeamRoomMember ann{77001, 9101, "Ann", 0, 4, 1, 1, 1000, 0, 0, 1};
+    return std::vector<TeamRoomMember>{ann, TeamRoomMember{}, TeamRoomMember{}};
+  };
+  UISocial_ChatItem_WaitingRoom::connect_banner()->LeaveWaitingRoom();
+  EXPECT_FALSE(cell->arr_ui_match_members[1]->tr_root->activeSelf()) << "the player's place emptied";
+  EXPECT_EQ(cell->GetMemberSlot(7001), nullptr);
+
+  // The player leaves the room: the cell drawn again gives up the role.
+  SocialHooks::Get().waiting_room_live = [] { return false; };
+  DrawRoom(0);
+  EXPECT_EQ(UISocial_ChatItem_WaitingRoom::connect_banner(), nullptr);
 }
 
 TEST_F(WaitingRoomCellTest, ARoomOnAMatchServerTheGameServerDoesNotListIsNotEntered) {

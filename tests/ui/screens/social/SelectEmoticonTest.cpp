@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/social/SocialScreenFixture.h"
 #include "ui/screens/social/chat/UISelectEmoticon.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 
 namespace socialscreen {
 namespace {
@@ -23,6 +24,7 @@ class SelectEmoticonTest : public SocialScreenTest {
       rows.push_back({id, sequence, "emo_" + std::to_string(id)});
     }
     reftest::LoadTables({{"RefEmoticon", json{{"c", {"emoticon_id", "view_sequence", "param1"}}, {"r", rows}}.dump()}});
+    EmoticonManager_Client::instance().InitEmoticonData();
   }
   UISelectEmoticon& Screen() { return *screens.select_emoticon; }
   // The player owns these emoticons (ids without a reference row included).
@@ -75,6 +77,13 @@ TEST_F(SelectEmoticonTest, AnEmoticonWhosePictureFailsIsLeftOutForTheRun) {
   Screen().Show();
   EXPECT_EQ(Rows(), (std::vector<std::vector<int32_t>>{{1, 3, 5, 4}})) << "the picture is tried once";
   EXPECT_EQ(tried_2, 1);
+}
+
+TEST_F(SelectEmoticonTest, AnInactiveEmoticonIsNotOffered) {
+  Own({1, 2, 3});
+  EmoticonManager_Client::instance().GetEmoticonInfo(2)->LoadFailAsset();
+  Screen().Show();
+  EXPECT_EQ(Screen().list_my_emoticon(), (std::vector<int32_t>{1, 3}));
 }
 
 TEST_F(SelectEmoticonTest, APictureFailingWhileTheRowsFillIsDroppedAfterTheFill) {

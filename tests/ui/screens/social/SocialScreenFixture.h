@@ -167,7 +167,7 @@ class SocialScreenTest : public uitest::PopupTest {
             screens.flag_change, screens.guild_page, screens.input_chat, screens.select_emoticon,
             screens.mail, screens.mail_box, screens.mail_help, screens.friends,
             screens.mail_notice, screens.support_response, screens.support_request,
-            screens.guildship_confirm, screens.mail_detail};
+            screens.guildship_confirm, screens.mail_detail, screens.invite_friend};
   }
   void Login() {
     auto request = std::make_shared<MsgPackMessage>();

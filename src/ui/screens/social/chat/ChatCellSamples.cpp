@@ -17,7 +17,9 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_Owner.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
+#include "ui/screens/social/match/UISocial_ChatItem_Replay.h"
 #include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace SocialSamples {
 namespace {
@@ -183,6 +185,87 @@ engine::GameObject* WaitingRoom(engine::GameObject& templates, float width) {
   return o;
 }
 
+// One player's place of a shared result: pictures, name, and the points
+// (1v1) or the guild (3v3).
+UISocial_ChatItem_Replay_Player* ReplayPlayer(engine::GameObject* column, int index, float width) {
+  engine::GameObject* place = Rect("Player" + std::to_string(index), column, {0, 0}, {width, 96});
+  place->AddComponent<engine::LayoutElement>()->set_preferredHeight(96);
+  auto* player = place->AddComponent<UISocial_ChatItem_Replay_Player>();
+  player->tr_base = Box("PlaceBase", place, {0, 0}, {width, 92}, {0.30f, 0.33f, 0.42f, 1})->gameObject();
+  player->icon_hero = Box("Hero", place, {-width / 2 + 50, 0}, {80, 80}, {0.6f, 0.45f, 0.3f, 1});
+  player->icon_honor = Box("Honor", place, {-width / 2 + 125, 18}, {46, 46}, {0.5f, 0.5f, 0.6f, 1});
+  player->txt_player_name = Label("Name", place, {60, 20}, {width - 200, 34}, 24);
+  player->txt_player_name->set_alignment(engine::TextAnchor::MiddleLeft);
+  engine::GameObject* points = Rect("Points", place, {60, -22}, {width - 200, 34});
+  player->tr_point_root = points;
+  player->icon_winpoint = Box("PointIcon", points, {-(width - 200) / 2 + 16, 0}, {30, 30}, {0.9f, 0.75f, 0.3f, 1});
+  player->txt_league_point = Label("PointValue", points, {24, 0}, {width - 250, 34}, 22);
+  player->txt_league_point->set_alignment(engine::TextAnchor::MiddleLeft);
+  engine::GameObject* guild = Rect("Guild", place, {60, -22}, {width - 200, 34});
+  player->tr_guild_root = guild;
+  player->icon_guild_back = Box("GuildBack", guild, {-(width - 200) / 2 + 16, 0}, {32, 32}, {0.4f, 0.6f, 0.8f, 1});
+  player->icon_guild = Box("GuildSymbol", guild, {-(width - 200) / 2 + 16, 0}, {24, 24}, {0.95f, 0.95f, 0.95f, 1});
+  player->txt_guild_name = Label("GuildName", guild, {24, 0}, {width - 250, 34}, 22);
+  player->txt_guild_name->set_alignment(engine::TextAnchor::MiddleLeft);
+  place->SetActive(false);
+  return player;
+}
+
+// A shared match result: the title and message, both sides' players in two
+// columns that grow with the players, and the play button below them.
+engine::GameObject* Replay(engine::GameObject& templates, float width) {
+  engine::GameObject* o = CellRoot("Replay", templates, width, 260, kBox);
+  auto* cell = o->AddComponent<UISocial_ChatItem_Replay>();
+  Base(*cell, *o, width, false);
+  cell->_top_root_size_y = 96.0f;
+  cell->_middle_root_size_y = 96.0f;
+  cell->txt_share_title = Top(Label("Title", o, {0, 0}, {width - 300, 40}, 26), {-110, -10});
+  cell->txt_share_title->set_alignment(engine::TextAnchor::MiddleLeft);
+  cell->txt_share_subtitle = Top(Label("Message", o, {0, 0}, {width - 80, 36}, 22), {0, -52});
+  cell->txt_share_subtitle->set_alignment(engine::TextAnchor::MiddleLeft);
+  engine::GameObject* vs = Rect("Players", o, {0, 0}, {width - 40, 96});
+  cell->rt_vs_root = Top(vs->GetComponent<engine::RectTransform>(), {0, -96});
+  const float column_width = (width - 80) / 2;
+  for (int side = 0; side < 2; ++side) {
+    const float x = (side == 0 ? -1.0f : 1.0f) * (column_width / 2 + 10);
+    engine::Image* back = Box(side == 0 ? "LeftBase" : "RightBase", vs, {x, 0}, {column_width + 8, 300},
+                              {0.20f, 0.22f, 0.30f, 1});
+    auto* back_rect = back->gameObject()->GetComponent<engine::RectTransform>();
+    back_rect->SetAnchorMin({0.5f, 0.0f});
+    back_rect->SetAnchorMax({0.5f, 1.0f});
+    back_rect->SetSizeDelta({column_width + 8, 0});
+    cell->tr_player_base.push_back(back->gameObject());
+    engine::GameObject* column = Rect(side == 0 ? "Left" : "Right", vs, {0, 0}, {column_width, 96});
+    auto* rect = column->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchoredPosition({x, 0});
+    rect->SetSizeDelta({column_width, 0});
+    auto* group = column->AddComponent<engine::VerticalLayoutGroup>();
+    group->spacing = 6.0f;
+    group->childForceExpandHeight = false;
+    cell->tr_player_root.push_back(column);
+  }
+  // Places 0, 2, 4 on the owner's side (left), 1, 3, 5 on the other.
+  for (int i = 0; i < 6; ++i) {
+    cell->arr_players.push_back(ReplayPlayer(cell->tr_player_root[static_cast<size_t>(i % 2)], i, column_width));
+  }
+  Label("Vs", vs, {0, 0}, {60, 40}, 26, "VS");
+  cell->btn_play = Tap("Play", o, {0, 0}, {240, 76}, [] {}, "Replay");
+  auto* play = cell->btn_play->gameObject()->GetComponent<engine::RectTransform>();
+  play->SetAnchorMin({0.5f, 0.0f});
+  play->SetAnchorMax({0.5f, 0.0f});
+  play->SetAnchoredPosition({-140, 48});
+  engine::Button* details = cell->btn_details = Tap("Details", o, {0, 0}, {240, 76}, [] {}, "Details");
+  auto* details_rect = details->gameObject()->GetComponent<engine::RectTransform>();
+  details_rect->SetAnchorMin({0.5f, 0.0f});
+  details_rect->SetAnchorMax({0.5f, 0.0f});
+  details_rect->SetAnchoredPosition({140, 48});
+  cell->add_size = 0.0f;
+  o->SetActive(false);
+  return o;
+}
+
 }  // namespace
 
 engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& templates, float width) {
@@ -196,7 +279,8 @@ engine::GameObject* BuildChatRow(engine::GameObject& list, engine::GameObject& t
                        {"item_chatting_notice", Notice(templates, width)},
                        {"item_chatting_join_request", JoinRequest(templates, width)},
                        {"item_chatting_join_guildship_match", GuildshipMatch(templates, width)},
-                       {"item_chatting_waiting_room", WaitingRoom(templates, width)}};
+                       {"item_chatting_waiting_room", WaitingRoom(templates, width)},
+                       {"item_chatting_replay", Replay(templates, width)}};
   row->SetActive(false);
   return row;
 }

@@ -16,6 +16,7 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 
 namespace {
 
@@ -79,18 +80,23 @@ void UISelectEmoticon::Show() {
   RefreshMyEmoticonData();
 }
 
-bool UISelectEmoticon::AssetLoads(int32_t emoticon_id) {
-  auto it = _asset_loaded.find(emoticon_id);
-  if (it == _asset_loaded.end()) it = _asset_loaded.emplace(emoticon_id, !Sprite(emoticon_id).empty()).first;
-  return it->second;
+bool UISelectEmoticon::AssetLoads(EmoticonInfo& info) {
+  // The picture is tried once per catalogue: a failure stays.
+  if (!info.check_asset) {
+    info.check_asset = true;
+    if (Sprite(info.emoticon_id()).empty()) info.loadasset_faile = true;
+  }
+  return info.activation() && !info.loadasset_faile;
 }
 
 void UISelectEmoticon::RefreshMyEmoticonData() {
   _list_my_emoticon.clear();
   for (const auto& [slot, owned] : UserDataManager::instance().skin_manager().dic_emoticon()) {
     if (owned == nullptr || Row(owned->emoticon_id) == nullptr) continue;
+    EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(owned->emoticon_id);
+    if (info == nullptr) continue;
     if (std::find(_list_my_emoticon.begin(), _list_my_emoticon.end(), owned->emoticon_id) != _list_my_emoticon.end()) continue;
-    if (AssetLoads(owned->emoticon_id)) _list_my_emoticon.push_back(owned->emoticon_id);
+    if (AssetLoads(*info)) _list_my_emoticon.push_back(owned->emoticon_id);
   }
   std::sort(_list_my_emoticon.begin(), _list_my_emoticon.end(), [](int32_t a, int32_t b) {
     const int32_t sa = Row(a)->view_sequence, sb = Row(b)->view_sequence;
@@ -108,7 +114,10 @@ void UISelectEmoticon::RefreshItemRoot() {
     lsr->totalCount = (static_cast<int>(_list_my_emoticon.size()) + kPerRow - 1) / kPerRow;
     lsr->RefillCells(0);
     if (!_failed_in_pass) break;
-    std::erase_if(_list_my_emoticon, [this](int32_t id) { return !_asset_loaded[id]; });
+    std::erase_if(_list_my_emoticon, [](int32_t id) {
+      const EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(id);
+      return info == nullptr || !info->activation();
+    });
   }
 }
 
@@ -127,7 +136,7 @@ bool UISelectEmoticon::GetEmoticonInfo(int index, const std::vector<engine::Imag
     const std::string sprite = Sprite(id);
     if (sprite.empty()) {
       item->gameObject()->SetActive(false);
-      _asset_loaded[id] = false;
+      if (EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(id)) info->LoadFailAsset();
       _failed_in_pass = true;
       continue;
     }

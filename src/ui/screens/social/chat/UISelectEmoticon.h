@@ -2,12 +2,11 @@
 // The choice of an emoticon to send to the guild chat: the emoticons the
 // player owns, four to a row, ordered by their display order then id; a
 // press sends one through the chat page and closes the screen. An emoticon
-// whose picture fails is left out for the rest of the run (its picture is
-// tried once). The wardrobe button opens the wardrobe's emoticons; the list
+// the catalogue marks inactive, or whose picture fails, is left out until
+// the catalogue is rebuilt at the next login (its picture is tried once). The wardrobe button opens the wardrobe's emoticons; the list
 // is rebuilt when it closes.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/framework/UISingleton.h"
@@ -19,6 +18,7 @@ class LoopScrollRect;
 }  // namespace engine
 
 class UIBlurredBackground;
+class EmoticonInfo;
 
 // A row of the list: its item buttons, each with its picture.
 class UISelectEmoticon_Row : public engine::Component {
@@ -60,9 +60,8 @@ class UISelectEmoticon : public UISingleton<UISelectEmoticon> {
 
  private:
   // Whether the emoticon's picture loaded, tried once per run.
-  bool AssetLoads(int32_t emoticon_id);
+  bool AssetLoads(EmoticonInfo& info);
 
   std::vector<int32_t> _list_my_emoticon;
-  std::unordered_map<int32_t, bool> _asset_loaded;
   bool _failed_in_pass = false;
 };

@@ -12,6 +12,7 @@
 #include "ui/screens/social/chat/UISocial_ChatItem_Notice.h"
 #include "ui/screens/social/chat/UISocial_GuildPage.h"
 #include "ui/screens/social/match/UISocial_ChatItem_GuildshipMatch.h"
+#include "ui/screens/social/match/UISocial_ChatItem_Replay.h"
 #include "ui/screens/social/match/UISocial_ChatItem_WaitingRoom.h"
 
 void UISocial_ChatItem_Owner::RegisterMessages() {
@@ -45,18 +46,19 @@ const UISocial_ChatItem_Owner::LinkData* UISocial_ChatItem_Owner::FindLinkData(i
   return it != link_data_map.end() ? &it->second : nullptr;
 }
 
+std::array<UISocial_ChatItem_Base*, 9> UISocial_ChatItem_Owner::Cells() const {
+  return {_item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
+          _item_emoticon_me, _item_guildship_match, _item_waiting_room, _item_replay};
+}
+
 void UISocial_ChatItem_Owner::HideItems() {
-  for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
-           _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me, _item_guildship_match, _item_waiting_room}) {
+  for (UISocial_ChatItem_Base* cell : Cells()) {
     if (cell != nullptr) cell->gameObject()->SetActive(false);
   }
 }
 
 UISocial_ChatItem_Base* UISocial_ChatItem_Owner::shown_cell() const {
-  for (UISocial_ChatItem_Base* cell : std::initializer_list<UISocial_ChatItem_Base*>{
-           _item_conversation_other, _item_conversation_me, _item_notice, _item_join_request, _item_emoticon_other,
-           _item_emoticon_me, _item_guildship_match, _item_waiting_room}) {
+  for (UISocial_ChatItem_Base* cell : Cells()) {
     if (cell != nullptr && cell->gameObject()->activeSelf()) return cell;
   }
   return nullptr;
@@ -102,7 +104,7 @@ void UISocial_ChatItem_Owner::ScrollCellIndex(int idx) {
 }
 
 void UISocial_ChatItem_Owner::Show(const std::shared_ptr<GuildMessage>& message, std::string_view name,
-                                   bool /*guildship_replay*/) {
+                                   bool guildship_replay) {
   UISocial_ChatItem_Base* shown = nullptr;
   if (name == "item_chatting_me" || name == "item_chatting_other") {
     const bool other = name == "item_chatting_other";
@@ -134,6 +136,14 @@ void UISocial_ChatItem_Owner::Show(const std::shared_ptr<GuildMessage>& message,
   } else if (name == "item_chatting_waiting_room") {
     auto* cell = Cell(_item_waiting_room, name);
     if (cell != nullptr) cell->Setup(message);
+    shown = cell;
+  } else if (name == "item_chatting_replay") {
+    auto* cell = Cell(_item_replay, name);
+    if (cell != nullptr) {
+      cell->Setup(message, guildship_replay ? UISocial_ChatItem_Replay::set_type_guild_ship
+                                            : UISocial_ChatItem_Replay::set_type_share);
+      if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) cell->SetupRtMask(page->rt_mask);
+    }
     shown = cell;
   }
   // A kind whose cell is missing (no template, or not made by this client

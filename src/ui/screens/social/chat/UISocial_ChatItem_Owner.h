@@ -6,6 +6,7 @@
 // it was for a kind this client does not know). The row's height follows
 // the shown cell.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ class UISocial_ChatItem_JoinRequest;
 class UISocial_ChatItem_Notice;
 class UISocial_ChatItem_GuildshipMatch;
 class UISocial_ChatItem_WaitingRoom;
+class UISocial_ChatItem_Replay;
 
 class UISocial_ChatItem_Owner : public engine::Component {
  public:
@@ -68,6 +70,8 @@ class UISocial_ChatItem_Owner : public engine::Component {
   T* Cell(T*& slot, std::string_view name);
   void SetRowHeight(float height);
   void Show(const std::shared_ptr<GuildMessage>& message, std::string_view name, bool guildship_replay);
+  // Every cell kind the row may hold, made or not.
+  std::array<UISocial_ChatItem_Base*, 9> Cells() const;
 
   UISocial_ChatItem_Conversation* _item_conversation_other = nullptr;
   UISocial_ChatItem_Conversation* _item_conversation_me = nullptr;
@@ -77,6 +81,7 @@ class UISocial_ChatItem_Owner : public engine::Component {
   UISocial_ChatItem_Emoticon* _item_emoticon_me = nullptr;
   UISocial_ChatItem_GuildshipMatch* _item_guildship_match = nullptr;
   UISocial_ChatItem_WaitingRoom* _item_waiting_room = nullptr;
+  UISocial_ChatItem_Replay* _item_replay = nullptr;
   std::unordered_map<int32_t, LinkData> link_data_map;
   bool map_built_ = false;
 };

@@ -1,6 +1,13 @@
 #include "ui/screens/social/friends/UISocial_Friend.h"
 
+#include <charconv>
+
+#include "app/MainControl.h"
 #include "engine/log/Log.h"
+#include "engine/ui/widgets/InputField.h"
+#include "replay/UserMatchLogManager.h"
+#include "social/profiles/ProfileManager.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -28,6 +35,16 @@ namespace {
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->set_text(value);
+}
+
+// The social-network login's hint to the account binding.
+constexpr int32_t kBindHintFacebook = 2;
+
+// A whole number filling the whole text.
+template <typename T>
+bool WholeNumber(const std::string& text, T& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
 }
 
 std::string LevelName(int32_t level, const std::string& name) { return "Lv." + std::to_string(level) + " " + name; }
@@ -97,9 +114,10 @@ void UISocial_Friend_Item::OnBtnProfile() {
 
 void UISocial_Friend::InitSingleton() {
   UISingleton<UISocial_Friend>::InitSingleton();
-  for (engine::GameObject* o : {root_not_logged_in, root_logged_in, item_input_user}) {
+  for (engine::GameObject* o : {root_not_logged_in, root_logged_in}) {
     if (o != nullptr) o->SetActive(false);
   }
+  if (item_input_user != nullptr) item_input_user->gameObject()->SetActive(false);
   if (item_my != nullptr) item_my->gameObject()->SetActive(false);
 }
 
@@ -117,7 +135,10 @@ void UISocial_Friend::Setup() {
   if (!logged_in) {
     const auto& dev = SocialHooks::Get().development_build;
     const bool developer = UserDataManager::instance().is_gm() || (dev && dev());
-    if (item_input_user != nullptr) item_input_user->SetActive(developer);
+    if (item_input_user != nullptr) {
+      item_input_user->gameObject()->SetActive(developer);
+      if (developer) item_input_user->Setup();
+    }
     if (item_my_not_logged_in != nullptr) item_my_not_logged_in->SetupMe(1);
     return;
   }
@@ -188,9 +209,74 @@ void UISocial_Friend::OnBtnFacebook() {
   btn_login_facebook->set_interactable(false);
   engine::Ref<UISocial_Friend> self(this);
   social->LoginFacebook([self] {
+    // The game account is bound to the social login as soon as there is one.
+    if (SocialControl::is_facebook_logged_in()) {
+      if (MainControl* root = MainControl::instance()) {
+        root->bindAccount(kBindHintFacebook, -1, [] {
+          if (MainControl* r = MainControl::instance()) r->checkNProcessBindAccountResult();
+        });
+      }
+    }
     UISocial_Friend* page = self.get();
     if (page == nullptr) return;
     if (page->btn_login_facebook != nullptr) page->btn_login_facebook->set_interactable(true);
     page->Setup();
   });
+}
+
+void UISocial_Friend::OnBtnFacebookLogout() {
+  SocialControl* social = SocialControl::instance();
+  if (social == nullptr || !SocialControl::is_facebook_logged_in()) return;
+  if (btn_logout_facebook != nullptr) btn_logout_facebook->set_interactable(false);
+  engine::Ref<UISocial_Friend> self(this);
+  social->LogoutFacebook([self] {
+    UISocial_Friend* page = self.get();
+    if (page == nullptr) return;
+    if (page->btn_logout_facebook != nullptr) page->btn_logout_facebook->set_interactable(true);
+    page->Setup();
+  });
+}
+
+void UISocial_InputUser_Item::Awake() {
+  engine::GameObject& self = *gameObject();
+  input_field = PartLink::Own(input_field, self);
+  input_field_match_id = PartLink::Own(input_field_match_id, self);
+}
+
+void UISocial_InputUser_Item::Setup() {
+  for (engine::InputField* field : {input_field, input_field_match_id}) {
+    if (field != nullptr) field->set_text({});
+  }
+  if (input_field != nullptr) input_field->ActivateInputField();
+}
+
+void UISocial_InputUser_Item::OnBtnReplay() {
+  GuildScreenKit::Sound(Const::UISound_Default_Touch01);
+  if (input_field == nullptr || input_field->text().empty()) return;
+  int32_t user_id = 0;
+  if (!WholeNumber(input_field->text(), user_id)) return;
+  int64_t match_id = 0;
+  const std::string match_text = input_field_match_id != nullptr ? input_field_match_id->text() : std::string();
+  if (!match_text.empty() && !WholeNumber(match_text, match_id)) return;
+  if (UIScreenLock* lock = UIScreenLock::instance()) lock->Show();
+  ProfileManager::instance().getProfile(user_id, [user_id, match_id](std::shared_ptr<Profile> profile) {
+    if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
+    if (profile == nullptr) {
+      GuildScreenKit::WarnText("No player with that user id");
+      return;
+    }
+    if (UserMatchLogManager* logs = UserMatchLogManager::instance()) logs->clearCache(user_id);
+    if (const auto& open = SocialHooks::Get().open_battle_log) open(user_id, match_id);
+  });
+}
+
+void UISocial_InviteFriend_Item::Setup(int) { gameObject()->SetActive(true); }
+
+void UISocial_InviteFriend::InitSingleton() {
+  UISingleton<UISocial_InviteFriend>::InitSingleton();
+  gameObject()->SetActive(false);
+}
+
+void UISocial_InviteFriend::OnBtnShowInvitableFriends() {
+  if (SocialControl* social = SocialControl::instance()) social->LoadInvitableFriends([] {});
 }

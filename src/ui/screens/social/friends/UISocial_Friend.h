@@ -20,6 +20,9 @@ class Text;
 }  // namespace engine
 
 struct FriendGameData;
+namespace engine {
+class InputField;
+}
 
 class UISocial_Friend_Item : public engine::Component {
  public:
@@ -44,6 +47,41 @@ class UISocial_Friend_Item : public engine::Component {
   std::shared_ptr<FriendGameData> _friend_game_data;
 };
 
+// The developer row: a user id (and a match id) whose battle log opens.
+class UISocial_InputUser_Item : public engine::Component {
+ public:
+  engine::InputField* input_field = nullptr;
+  engine::InputField* input_field_match_id = nullptr;
+
+  void Awake() override;
+  void Setup();
+  void OnBtnReplay();
+};
+
+// The invite-friends screen: it only asks the social network for the
+// friends who could be invited.
+class UISocial_InviteFriend_Item : public engine::Component {
+ public:
+  engine::Text* user_name = nullptr;
+  engine::Image* picture = nullptr;
+  engine::Text* locale = nullptr;
+  engine::Image* board = nullptr;
+
+  void Setup(int rank_in_ui);
+};
+
+class UISocial_InviteFriend : public UISingleton<UISocial_InviteFriend> {
+ public:
+  engine::GameObject* root_invate_source = nullptr;
+  engine::GameObject* root_item = nullptr;
+
+  void InitSingleton() override;
+  void InitUserData() override {}
+  void Setup() {}
+  void OnBtnShowInvitableFriends();
+  void OnBtnClose() { Hide(); }
+};
+
 class UISocial_Friend : public UISingleton<UISocial_Friend> {
  public:
   static constexpr float kRowHeight = 120.0f;
@@ -53,8 +91,9 @@ class UISocial_Friend : public UISingleton<UISocial_Friend> {
   engine::GameObject* root_item = nullptr;
   UISocial_Friend_Item* item_my = nullptr;
   UISocial_Friend_Item* item_my_not_logged_in = nullptr;
-  engine::GameObject* item_input_user = nullptr;
+  UISocial_InputUser_Item* item_input_user = nullptr;
   engine::Button* btn_login_facebook = nullptr;
+  engine::Button* btn_logout_facebook = nullptr;
 
   void InitSingleton() override;
   void InitUserData() override;
@@ -66,6 +105,7 @@ class UISocial_Friend : public UISingleton<UISocial_Friend> {
   void BuildRank();
   void UpdateFriendList();
   void OnBtnFacebook();
+  void OnBtnFacebookLogout();
 
   const std::vector<std::shared_ptr<FriendGameData>>& friend_list() const { return _friend_list; }
   const std::vector<UISocial_Friend_Item*>& item_list() const { return _item_list; }

@@ -72,6 +72,7 @@ void UIMail::OnBtnRequestHelp() {
   SetTab(1);
   ShowPages(1);
   GuildScreenKit::Sound(Const::UISound_Default_Touch01);
+  if (const auto& untouch = SocialHooks::Get().card_pack_info_untouch) untouch();
 }
 
 void UIMail::OnBtnNotice() {

@@ -22,7 +22,8 @@ UIGuildshipMatch_Confirm* BuildGuildshipConfirm(engine::GameObject& ui_root) {
   screen->icon_opponent_league = Box("HostLeague", panel, {-250, 400}, {44, 44}, {0.8f, 0.7f, 0.3f, 1});
   screen->txt_message = Label("Message", panel, {60, 380}, {620, 50}, 26);
   screen->icon_map = Box("Map", panel, {0, 220}, {320, 180}, {0.3f, 0.5f, 0.35f, 1});
-  screen->icon_info = Box("MapInfo", panel, {190, 280}, {50, 50}, {0.9f, 0.9f, 0.9f, 1});
+  screen->icon_info =
+      Tap("MapInfo", panel, {190, 280}, {50, 50}, [screen] { screen->OnBtnActiveMinimap(); }, "i")->gameObject()->GetComponent<engine::Image>();
   screen->txt_map_name = Label("MapName", panel, {0, 100}, {500, 44}, 28);
   Label("You", panel, {-200, 40}, {300, 40}, 26, "Your hero");
   Label("Host", panel, {200, 40}, {300, 40}, 26, "Host's hero");

@@ -187,5 +187,18 @@ void UIGuildshipMatch_Confirm::PrepareMatchManager(int32_t match_type) {
 
 void UIGuildshipMatch_Confirm::OnBtnClose() {
   GuildScreenKit::Sound(Const::UISound_Default_Touch03);
+  if (const auto& close = SocialHooks::Get().map_info_close) close();
   Hide();
+}
+
+void UIGuildshipMatch_Confirm::OnBtnActiveMinimap() {
+  if (_guildship_message == nullptr) return;
+  const SocialHooks& hooks = SocialHooks::Get();
+  if (hooks.map_info_shown && hooks.map_info_shown()) {
+    if (hooks.map_info_close) hooks.map_info_close();
+    return;
+  }
+  if (hooks.map_info_show) {
+    hooks.map_info_show(_guildship_message->map_id, icon_info != nullptr ? icon_info->gameObject() : nullptr);
+  }
 }

@@ -47,6 +47,8 @@ class UIGuildshipMatch_Confirm : public UISingleton<UIGuildshipMatch_Confirm>, p
   void OnBtnStartMatch();
   void OnBtnClose();
   void OnBtnSelectHero(bool left);
+  // The map-info button: the map tooltip beside it, or closed when shown.
+  void OnBtnActiveMinimap();
 
   void RequestMatchAck() override {}
   void OnConnectedToBattleServer() override;

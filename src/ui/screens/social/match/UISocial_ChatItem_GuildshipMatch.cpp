@@ -8,6 +8,7 @@
 #include "refdata/strings/StringManager.h"
 #include "social/messages/GuildMessage.h"
 #include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/match/MatchCellKit.h"
@@ -26,6 +27,7 @@ void UISocial_ChatItem_GuildshipMatch::Awake() {
   for (engine::Image** i : {&icon_league, &icon_honor, &icon_hero, &icon_map, &icon_match}) *i = PartLink::Own(*i, self);
   for (engine::Text** t : {&txt_title, &txt_message, &txt_map_name, &txt_btn_title}) *t = PartLink::Own(*t, self);
   btn_confirm = PartLink::Own(btn_confirm, self);
+  ui_hero_edge = PartLink::Own(ui_hero_edge, self);
   if (btn_confirm != nullptr) {
     btn_confirm->RemoveAllListeners();
     btn_confirm->AddListener([this] { OnBtnConfirm(); });
@@ -63,6 +65,15 @@ void UISocial_ChatItem_GuildshipMatch::Setup(const std::shared_ptr<GuildMessage>
   const bool arrival = new_chat_ani != nullptr && message->new_message;
   Trigger(arrival ? "idle" : "old");
   if (arrival) message->new_message = false;
+  if (ui_hero_edge != nullptr) {
+    ui_hero_edge->Setup(match->user_hero_edge);
+    ui_hero_edge->OnEdgeAnimation();
+  }
+}
+
+void UISocial_ChatItem_GuildshipMatch::SetupRtMask(engine::RectMask2D* mask) {
+  // The hero frame's glow draws inside the chat list's mask like the cell.
+  UISocial_ChatItem_Base::SetupRtMask(mask);
 }
 
 void UISocial_ChatItem_GuildshipMatch::OnBtnConfirm() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 }
+class UICardHeroEdge;
 
 class UISocial_ChatItem_GuildshipMatch : public UISocial_ChatItem_Base {
  public:
@@ -25,6 +26,7 @@ class UISocial_ChatItem_GuildshipMatch : public UISocial_ChatItem_Base {
   engine::Button* btn_confirm = nullptr;
   engine::Image* icon_match = nullptr;
   engine::Text* txt_btn_title = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
 
   void Awake() override;
   void Setup(const std::shared_ptr<GuildMessage>& message);
@@ -32,4 +34,5 @@ class UISocial_ChatItem_GuildshipMatch : public UISocial_ChatItem_Base {
   void OnBtnConfirm();
   // Greyed: the button takes no press and wears the grey look.
   void SetGrayScale(bool grey);
+  void SetupRtMask(engine::RectMask2D* mask) override;
 };

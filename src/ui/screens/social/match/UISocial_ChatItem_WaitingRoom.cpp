@@ -14,6 +14,7 @@
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "social/messages/GuildMessage.h"
 #include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/match/MatchCellKit.h"
@@ -44,10 +45,11 @@ void UISocial_ChatItem_WaitingRoom_User::Awake() {
   for (engine::Image** i : {&icon_honor, &icon_hero, &img_title_base}) *i = PartLink::Own(*i, self);
   tr_root = PartLink::OwnObject(tr_root, self);
   tr_host = PartLink::OwnObject(tr_host, self);
+  hero_edge = PartLink::Own(hero_edge, self);
 }
 
 void UISocial_ChatItem_WaitingRoom_User::Fill(int32_t id, const std::string& name, int32_t hero, int32_t skin,
-                                              int32_t icon, int32_t role, const std::string& banner) {
+                                              int32_t icon, int32_t role, int32_t edge, const std::string& banner) {
   gameObject()->SetActive(true);
   if (tr_root != nullptr) tr_root->SetActive(id != 0);
   member_id = id;
@@ -58,16 +60,20 @@ void UISocial_ChatItem_WaitingRoom_User::Fill(int32_t id, const std::string& nam
   UpdatePlayerIcon(icon);
   if (img_title_base != nullptr) img_title_base->set_sprite(banner);
   if (tr_host != nullptr) tr_host->SetActive(role == kHost);
+  if (hero_edge != nullptr) {
+    hero_edge->Setup(edge);
+    hero_edge->OnEdgeAnimation();
+  }
 }
 
 void UISocial_ChatItem_WaitingRoom_User::Setup(const GuildMessage_WaitingRoomMemberInfo& m) {
-  Fill(m.id, m.name, m.hero_ref_id, m.hero_skin_id, m.player_icon_ref_id, m.role, kOtherBanner);
+  Fill(m.id, m.name, m.hero_ref_id, m.hero_skin_id, m.player_icon_ref_id, m.role, m.hero_edge_id, kOtherBanner);
 }
 
 void UISocial_ChatItem_WaitingRoom_User::SetupConnectedMember(const TeamRoomMember& m) {
   const bool mine = m.member_id != 0 && m.member_id == GuildScreenKit::MyUserId();
   Fill(m.member_id, m.member_name, m.member_hero_ref_id, m.member_hero_skin_id, m.memeber_icon_ref_id, m.member_role,
-       mine ? kOwnBanner : kOtherBanner);
+       m.member_hero_edge_id, mine ? kOwnBanner : kOtherBanner);
 }
 
 void UISocial_ChatItem_WaitingRoom_User::UpdateHeroIcon(int32_t hero_id, int32_t skin_id) {
@@ -110,7 +116,10 @@ void UISocial_ChatItem_WaitingRoom::Setup(const std::shared_ptr<GuildMessage>& m
   if (_connected) {
     CopyLiveMembers();
     UpdateBtnState(true);
+    _connect_banner = engine::Ref<UISocial_ChatItem_WaitingRoom>(this);
   } else {
+    // A reused cell that showed the live room gives up that role.
+    if (_connect_banner.get() == this) _connect_banner = {};
     const size_t stored = room != nullptr ? room->list_match_member.size() : 0;
     for (size_t i = 0; i < arr_ui_match_members.size(); ++i) {
       if (arr_ui_match_members[i] == nullptr) continue;

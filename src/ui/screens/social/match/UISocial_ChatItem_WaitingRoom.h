@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "ui/screens/social/chat/UISocial_ChatItem_Base.h"
 
 namespace engine {
 class Button;
 }
 
+class UICardHeroEdge;
 struct GuildMessage_WaitingRoomMemberInfo;
 struct TeamRoomMember;
 
@@ -26,6 +28,7 @@ class UISocial_ChatItem_WaitingRoom_User : public engine::Component {
   engine::Image* icon_honor = nullptr;
   engine::Image* icon_hero = nullptr;
   engine::Image* img_title_base = nullptr;
+  UICardHeroEdge* hero_edge = nullptr;
   engine::GameObject* tr_root = nullptr;
   engine::GameObject* tr_host = nullptr;
   int32_t member_id = 0;
@@ -39,7 +42,7 @@ class UISocial_ChatItem_WaitingRoom_User : public engine::Component {
   void LeaveWaitingRoom();
 
  private:
-  void Fill(int32_t id, const std::string& name, int32_t hero, int32_t skin, int32_t icon, int32_t role,
+  void Fill(int32_t id, const std::string& name, int32_t hero, int32_t skin, int32_t icon, int32_t role, int32_t edge,
             const std::string& banner);
 };
 
@@ -64,10 +67,15 @@ class UISocial_ChatItem_WaitingRoom : public UISocial_ChatItem_Base {
   UISocial_ChatItem_WaitingRoom_User* GetMemberSlot(int32_t member_id) const;
   bool connected() const { return _connected; }
 
+  // The cell that shows the room the player sits in (the live room's chat
+  // banner), or none (also once it is destroyed); the room pushes departures and hero changes into it.
+  static UISocial_ChatItem_WaitingRoom* connect_banner() { return _connect_banner.get(); }
+
  private:
   void SetupTitle();
   void PlayAnimation();
   void CopyLiveMembers();
 
   bool _connected = false;
+  static inline engine::Ref<UISocial_ChatItem_WaitingRoom> _connect_banner;
 };

@@ -1,0 +1,53 @@
+#include "app/assembly/StatsLobbyLink.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/intro/UIMatchMapInfo.h"
+#include "ui/screens/stats/StatsHooks.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
+
+namespace {
+
+constexpr int kBattlePage = 3;
+
+bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+namespace StatsLobbyLink {
+
+void Install() {
+  LobbyHooks::SetScreen(
+      "UIRanking", [] { return UIRanking::instance() != nullptr && UIRanking::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UIRanking* ranking = UIRanking::instance()) ranking->Show();
+      },
+      [] {
+        if (UIRanking* ranking = UIRanking::instance(); ranking != nullptr && ranking->gameObject()->activeSelf()) {
+          ranking->Hide();
+        }
+      });
+  LobbyHooks::SetAction("UIRanking.PushTurnOn", [] {
+    if (UIRanking* ranking = UIRanking::instance(); Shown(ranking)) ranking->PushTurnOn();
+  });
+  StatsHooks& hooks = StatsHooks::Get();
+  hooks.battle_page_active = [] { return Shown(UIMainBattle::instance()); };
+  hooks.castle_unblur = [] {
+    UIMainBattle* battle = UIMainBattle::instance();
+    UIMenuPage* pages = UIMenuPage::instance();
+    if (battle != nullptr && !Shown(battle) && (pages == nullptr || pages->GetCurPage() != kBattlePage)) {
+      LobbyHooks::Run("Castle.HideBlurredBG");
+    }
+  };
+  hooks.close_tooltips = [] {
+    if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
+    if (UIMatchMapInfo* map = UIMatchMapInfo::instance(); Shown(map)) map->OnClose();
+  };
+}
+
+void Uninstall() { StatsHooks::Get() = {}; }
+
+}  // namespace StatsLobbyLink
