@@ -362,6 +362,7 @@ TEST_F(LobbyBattleTabTest, TheBadgeLocksBelowTheCutLineAndCountsDownOrHidesAbove
   SetLeague(kWoodLeague, 1);
   badge->RefreshMatchSchedule();
   EXPECT_FALSE(Shown(badge->tr_icon_clock));
+  EXPECT_TRUE(badge->_disable_match_schedule) << "below the cut-line: no countdown";
   EXPECT_EQ(badge->txt_teamMatch_time->text().rfind(StringManager::FindUIString("CARD_INFO_NOT_LOCK_DESC").substr(0, 4), 0),
             0u);
   SetLeague(kIronLeague, 4);
@@ -392,7 +393,9 @@ TEST_F(LobbyBattleTabTest, ThePopupGreysTheClosedTeamModeAndItsTooltipsFollowThe
   popup->RefreshTeamMatchStatus(false);
   Frames(70);
   EXPECT_FALSE(popup->btn_team_match->interactable());
-  EXPECT_EQ(popup->txt_open_time->text().rfind(StringManager::FindUIString(UISelectMatchMode::string_tag), 0), 0u);
+  const std::string raw = StringManager::FindUIString(UISelectMatchMode::string_tag);
+  EXPECT_EQ(popup->txt_open_time->text().rfind(raw.substr(0, raw.find("{0}")), 0), 0u);
+  EXPECT_EQ(popup->txt_open_time->text().find("{0}"), std::string::npos) << popup->txt_open_time->text();
   popup->OnBtnShowTooltip(3);
   EXPECT_FALSE(popup->tr_tooltip->activeSelf()) << "index 3: nothing";
   popup->OnBtnShowTooltip(UISelectMatchMode::team);

@@ -103,6 +103,8 @@ void UIAIDebug::Update() {
 }
 
 void UIAIDebug::Redraw() {
+  // The numbers read the brain; the logs are the overlay's own.
+  if (_show_pre && _ai_brain == nullptr) return;
   if (_show_pre) {
     DrawBasic();
     DrawField();
@@ -134,7 +136,7 @@ void UIAIDebug::DrawBasic() {
       if (card == nullptr) continue;
       const std::string name = StringManager::GetName(card->ref_id());
       if (card->unlock_remain_frame() <= 0) {
-        s += fmt::format("{0}:{1}\n", name, card->deck_possession_count());
+        s += fmt::format("{0}:{1}\n", name, card->amount_in_deck());
       } else {
         s += fmt::format("{0}:unlocking:{1}\n", name, card->unlock_remain_frame());
       }
@@ -184,9 +186,11 @@ void UIAIDebug::DrawPopulation() {
     SetText(txt_info_population, "-");
     return;
   }
-  auto present = [](const MatchBrain& brain) {
+  // Each side's hero counts what the computer's configuration gives it at
+  // that side's tier.
+  auto present = [this](const MatchBrain& brain) {
     float population = static_cast<float>(brain.card_deck()->population());
-    const auto figures = brain.ai_population_figures(brain.tier());
+    const auto figures = _ai_brain->ai_population_figures(brain.tier());
     if (figures.has_value() && brain.hero_actor() != nullptr) population += figures->hero_population;
     return population;
   };

@@ -151,7 +151,7 @@ void UIMain_Battle::RefreshNextChargeTime() {
   }
   UserDataManager& data = UserDataManager::instance();
   const auto& reward = data.match_reward();
-  if (k < static_cast<int64_t>(icon_card_pack_key.size())) {
+  if (k >= 0 && k < static_cast<int64_t>(icon_card_pack_key.size())) {
     if (engine::Image* charging = icon_card_pack_key[static_cast<size_t>(k)]) {
       charging->gameObject()->SetActive(true);
       charging->set_fillAmount(1.0f - (reward != nullptr ? reward->RemainChargeTimeRatio() : 0.0f));

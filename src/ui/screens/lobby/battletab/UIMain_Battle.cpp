@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -48,7 +49,6 @@
 namespace {
 
 constexpr int kForcedUpdateCode = 3;
-constexpr int kTutorialMatch = 3;
 
 using TabShow::IsShown;
 using TabShow::SetActive;
@@ -104,6 +104,12 @@ void UIMain_Battle::InitSingleton() {
   SetShown(text_earlyaccess_desc, false);
   SetActive(tr_event_noti, false);
   SetShown(battle_heroes_source, false);
+  // The tab's clips report their steps by event.
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UIMain_Battle, int>("OnAnimationProcess", &UIMain_Battle::OnAnimationProcess);
+    return true;
+  }();
+  (void)registered;
 }
 
 void UIMain_Battle::Show() {
@@ -259,6 +265,9 @@ void UIMain_Battle::OnDisable() {
   if (ui_effect.size() > kEffectFlash) SetActive(ui_effect[kEffectFlash], false);
   LobbyHooks::Close("UIPenaltyGuardInfo");
   StopAllCoroutines();
+  // An arrival cut short by the hide leaves no slot hidden for good: the
+  // next redraw finds the same pack and only sets its trigger.
+  for (engine::Image* slot : reward_slot_icon) SetShown(slot, true);
 }
 
 void UIMain_Battle::Update() {
@@ -396,7 +405,6 @@ void UIMain_Battle::OnStartBattle() {
     LobbyHooks::Run("UITutorial_TEST.RenewCurrentMainStep");
     LobbyHooks::Run("UITutorial_TEST.PrepareTutorialBattle");
     // Match type 3 with the tutorial's battle index, asked by the search.
-    (void)kTutorialMatch;
     LobbyHooks::Run("UISearchOpponent.StartOpenAnimation.Tutorial");
     return;
   }

@@ -41,12 +41,15 @@ std::string GreyBright() {
   return material != nullptr ? material->shader_name() : std::string("RTS/Grayscale_Bright");
 }
 
-// The schedule's remaining time as the lobby shows it.
+// The schedule's remaining-time text: "TIME_STRING_REMAIN" with the time
+// until the schedule changes.
 std::string RemainingTime() {
   if (!UserDataManager::is_instance_created()) return {};
   const auto remain = UserDataManager::instance().RemainMatchSchedule();
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remain).count();
-  return StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(std::max<int64_t>(0, seconds)));
+  return StringManager::FormatUIString(
+      "TIME_STRING_REMAIN",
+      {StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(std::max<int64_t>(0, seconds)))});
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void UISelectMatchMode::Update() {
   if (_open_teamMatch || Now() < _next_update_time) return;
   _next_update_time = Now() + 1.0f;
   if (txt_open_time != nullptr) {
-    txt_open_time->set_text(StringManager::FindUIString(string_tag) + " " + RemainingTime());
+    txt_open_time->set_text(StringManager::Format(StringManager::FindUIString(string_tag) + " {0}", {RemainingTime()}));
   }
 }
 

@@ -148,7 +148,7 @@ RefreshReply ChallengeSeason() {
     if (LobbyHooks::Shown("UIChallengeProfile")) LobbyHooks::Close("UIChallengeProfile");
     Run("ProfileManager.RemoveProfile");
     Run("ChallengeBestMatchManager.RemoveReplay");
-    LobbyHooks::Show("UISeasonEndChallenge");
+    LobbyHooks::Show("UIChallengeSeasonEnd");
   };
   r.on_failure = [] { Run("UIChallengeSeasonEnd.SetProduct.Off"); };
   return r;
