@@ -118,8 +118,13 @@ void LinkHeroes() {
       [] {
         if (UIChangeHero* screen = UIChangeHero::instance()) screen->Hide();
       });
+  // The wardrobe closing over the hero change screen: its icons, portrait
+  // and the wardrobe button's new-skin mark follow what was seen there.
   WardrobeHooks::Get().hero_change_refresh = [] {
-    if (UIChangeHero* screen = UIChangeHero::instance()) screen->RefreshSkin();
+    UIChangeHero* screen = UIChangeHero::instance();
+    if (screen == nullptr) return;
+    screen->RefreshSkin();
+    screen->RefreshSkinNoti();
   };
   UISelectHero::hooks().change_hero = [](int32_t ref_id) {
     if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->OnBtnChangeHero(ref_id);

@@ -124,6 +124,9 @@ void UIChangeHero::InitUserData() {
     if (row.type != kHeroType) return;
     if (owned || row.unlock_league_ref_id < kHiddenLeague || Has(_list_earlyaccess_hero, row.id)) _list_hero_list.push_back(&row);
   });
+  // A new account: no bubble follows an icon of the last one.
+  _last_new_hero = nullptr;
+  if (new_hero_tooltip != nullptr) new_hero_tooltip->gameObject()->SetActive(false);
 }
 
 bool UIChangeHero::CheckActiveEarlyaccess(int32_t ref_id) const {

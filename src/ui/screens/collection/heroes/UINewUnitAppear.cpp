@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/IconData.h"
@@ -45,6 +46,15 @@ UINewUnitAppear::Hooks& UINewUnitAppear::hooks() {
 void UINewUnitAppear::InitSingleton() {
   UISingleton<UINewUnitAppear>::InitSingleton();
   gameObject()->SetActive(false);
+  // The reveal's clip plays its sound and ends the screen by events.
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UINewUnitAppear, int>("OnAnimationProcess",
+                                                                       &UINewUnitAppear::OnAnimationProcess);
+    engine::MessageRegistry::Instance().Register<UINewUnitAppear>("OnAnimationPlaySound",
+                                                                  &UINewUnitAppear::OnAnimationPlaySound);
+    return true;
+  }();
+  (void)registered;
 }
 
 void UINewUnitAppear::SetupActorData(int32_t ref_id) {

@@ -36,6 +36,8 @@ void UIEmotion_Select::InitSingleton() {
 }
 
 void UIEmotion_Select::InitUserData() {
+  // A pick or hold in progress names slot widgets about to go back to the pool.
+  Cancel();
   _init_emoticon_data = false;
   for (UIEmotion_Item* slot : _list_my_select_item) {
     slot->Setup(nullptr);

@@ -48,7 +48,7 @@ void CommonOk(const char* key) {
 
 std::string Title(const SkinBuyInfo& offer) {
   if (offer.is_emoticon || offer.skin_info == nullptr) return StringManager::FindUIString("SKIN_EMOTICON_TITLE");
-  return StringManager::FindUIString(std::to_string(offer.skin_info->string_key()));
+  return StringManager::GetSkinName(offer.skin_info->string_key());
 }
 
 // A text without a readable message, or with one that is not text, still
