@@ -39,6 +39,10 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     view->slots[at_slot] = slot->gameObject();
     view->slot_animators[at_slot] = slot->gameObject()->AddComponent<engine::Animator>();
     view->slot_icons[at_slot] = Picture("Icon", slot->gameObject(), {0, 0}, {46, 58}, "card_unknown");
+    auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -26}, {52, 14})->AddComponent<engine::Text>();
+    level->set_fontSize(11);
+    level->set_alignment(engine::TextAnchor::MiddleCenter);
+    view->slot_levels[at_slot] = level;
   }
   return view;
 }

@@ -15,12 +15,16 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/strings/StringManager.h"
+#include "userdata/LocalPref.h"
 
 namespace {
 
 constexpr int32_t kUnlock = engine::NameHash("unlock");
 constexpr int32_t kUnlockIdle = engine::NameHash("unlock_idle");
 constexpr int32_t kTeam3v3MatchType = 12;
+constexpr int32_t kRankedMatchType = 1;
+constexpr int32_t kTrainingMatchType = 4;
 constexpr const char* kUnknownSprite = "card_unknown";
 constexpr const char* kRandomHeroSprite = "hero_random";
 
@@ -53,8 +57,9 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
   if (config_deck_count_ <= 0) config_deck_count_ = kMaxSlots;
   unlocked_.fill(false);
   hero_shown_ = false;
+  match_type_ = match_type;
   revision_ = brain->deck_watcher().revision();
-  if (txt_opponent_name != nullptr) txt_opponent_name->set_text(brain->user_data().name);
+  RefreshOpponentName();
   UpdateDeck();
   DrawHero();
 }
@@ -77,6 +82,7 @@ void UIOpponentDeck::UpdateDeck() {
     drawn_ = ComputeFaces(*deck, brain_->deck_watcher(), config_deck_count_, faces_);
   }
   for (int32_t i = 0; i < kMaxSlots; ++i) DrawSlot(i);
+  RefreshLevelInfo();
 }
 
 void UIOpponentDeck::DrawSlot(int32_t i) {
@@ -97,6 +103,47 @@ void UIOpponentDeck::DrawSlot(int32_t i) {
     if (row != nullptr && icon->sprite() != row->icon) icon->set_sprite(row->icon);
     if (animator != nullptr) animator->SetTrigger(unlocked_[at] ? kUnlockIdle : kUnlock);
     unlocked_[at] = true;
+  }
+}
+
+bool UIOpponentDeck::ShowsLevels(int32_t match_type) {
+  const bool option = !LocalPref::has_instance() || LocalPref::getBoolPrivate(Const::PrefID_ShowEnemyLevel_New, true);
+  return option && (match_type == kRankedMatchType || match_type == kTrainingMatchType);
+}
+
+std::string UIOpponentDeck::EscapeTags(const std::string& name) {
+  // A zero-width space after '<' keeps a tag in the name from reading as one.
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    out.push_back(c);
+    if (c == '<') out += "\u200B";
+  }
+  return out;
+}
+
+void UIOpponentDeck::RefreshOpponentName() {
+  if (txt_opponent_name == nullptr || brain_ == nullptr) return;
+  const BattleUserData& user = brain_->user_data();
+  if (ShowsLevels(match_type_)) {
+    txt_opponent_name->set_text("<size=12><color=#f3c264>Lv." + std::to_string(user.castle_level) + "</color></size> " +
+                                EscapeTags(user.name));
+  } else {
+    txt_opponent_name->set_text(user.name);
+  }
+}
+
+void UIOpponentDeck::RefreshLevelInfo() {
+  const bool shown = ShowsLevels(match_type_);
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  for (int32_t i = 0; i < kMaxSlots; ++i) {
+    engine::Text* label = slot_levels[static_cast<size_t>(i)];
+    if (label == nullptr) continue;
+    const MatchCard* card = deck != nullptr && faces_[static_cast<size_t>(i)] == Face::Card ? deck->card(i) : nullptr;
+    const RefActor* row = card != nullptr ? card->ref_card() : nullptr;
+    const std::string text = shown && row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, card->level(), 11)
+                                                     : std::string();
+    if (label->text() != text) label->set_text(text);
   }
 }
 

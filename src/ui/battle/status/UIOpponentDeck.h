@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "foundation/maths/FloatVector.h"
 #include "ui/framework/UIBase.h"
@@ -42,11 +43,22 @@ class UIOpponentDeck : public UIBase {
   std::array<engine::GameObject*, kMaxSlots> slots{};
   std::array<engine::Image*, kMaxSlots> slot_icons{};
   std::array<engine::Animator*, kMaxSlots> slot_animators{};
+  // The card levels (optional), shown only with the enemy-level option in
+  // ranked and training matches.
+  std::array<engine::Text*, kMaxSlots> slot_levels{};
 
   // Binds the view to a player; none hides it.
   void InitBattle(MatchBrain* brain, int32_t match_type);
   void UpdateDeck();
   void Update() override;
+  // The name, led by the castle level where the enemy-level option shows
+  // it; tags in the player's name are escaped.
+  void RefreshOpponentName();
+  void RefreshLevelInfo();
+  // Whether levels show: the enemy-level option in match types 1 and 4.
+  static bool ShowsLevels(int32_t match_type);
+  // A name as plain text inside a rich-text template.
+  static std::string EscapeTags(const std::string& name);
 
   MatchBrain* brain() const { return brain_; }
   int32_t drawn_count() const { return drawn_; }
@@ -57,6 +69,7 @@ class UIOpponentDeck : public UIBase {
   void DrawHero();
 
   MatchBrain* brain_ = nullptr;
+  int32_t match_type_ = 0;
   int32_t revision_ = -1;
   int32_t config_deck_count_ = kMaxSlots;
   int32_t drawn_ = 0;
