@@ -6,6 +6,7 @@
 // free units anywhere.
 
 #include <algorithm>
+#include <vector>
 
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
@@ -18,6 +19,8 @@
 #include "match/session/MatchManager.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
+#include "match/services/MatchPresentation.h"
 
 namespace {
 
@@ -77,7 +80,11 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
   _extra_cards.push_back(std::make_unique<MatchCard>(_card_deck.get(), -1, row.transport_actor_id, card->level()));
   MatchCard& carried = *_extra_cards.back();
   const RVO::Vector2 at(IntFloat(e.param_v.x), IntFloat(e.param_v.y));
-  if (BaseActor* first = SpawnCard(carried, at)) first->set_no_population(true);
+  std::vector<BaseActor*> spawned;
+  if (BaseActor* first = SpawnCard(carried, at)) {
+    first->set_no_population(true);
+    spawned.push_back(first);
+  }
   ActorData* data = GetActorDataSource(carried);
   const float r = data != nullptr ? data->radius : 0.0f;
   const int32_t count = row.transport_actor_count;
@@ -87,7 +94,15 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
     const auto sin_a = static_cast<float>(SimMath::Sin(static_cast<double>(angle)));
     const RVO::Vector2 p(IntFloat(e.param_v.x + static_cast<int32_t>(std::ceil(r * 2.5f * cos_a))),
                          IntFloat(e.param_v.y + static_cast<int32_t>(std::ceil(r * 2.5f * sin_a))));
-    if (BaseActor* a = SpawnCard(carried, p)) a->set_no_population(true);
+    if (BaseActor* a = SpawnCard(carried, p)) {
+      a->set_no_population(true);
+      spawned.push_back(a);
+    }
+  }
+  // The carried kind's level and name over the units, on this client's
+  // own screen only: presentation, nothing the match keeps.
+  if (isPlayerBrain() && !spawned.empty()) {
+    MatchPresentation::current().SpawnUnitName(1, StringManager::GetName(row.transport_actor_id), spawned);
   }
   MatchLog_RecordPlayEvent(e);
 }

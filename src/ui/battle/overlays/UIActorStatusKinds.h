@@ -3,12 +3,15 @@
 // gauge, a hero's tier, the town hall's tier and free builders, and a
 // building's activation countdown.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "ui/battle/overlays/UIActorStatus.h"
 
 class Building;
+class MatchHeroSkill;
+class MatchHeroSkill_Stackable;
 class MatchBrain;
 
 class UIActorStatus_WithShield : public UIActorStatus {
@@ -26,15 +29,38 @@ class UIActorStatus_WithShield : public UIActorStatus {
 
 // The hero's bar: the hit points whenever it can be picked, and the
 // owner's tier above them (hidden under a provocation).
+// Its active skill's gauge fills with the cool-down (a stackable skill's
+// by charges, with a tick between them) and plays "enable_gauge" once full.
 class UIActorStatus_Hero : public UIActorStatus_WithShield {
  public:
+  engine::Animator* skill_gauge_animator = nullptr;
+  engine::Image* skill_gauge = nullptr;
+  engine::Image* skill_gauge_stroke = nullptr;
+
+  void Awake() override;
   void Setup(BaseActor* actor) override;
   void Update() override;
   void UpdateStatus() override;
+  void UpdateSkillGauge();
+  void RemoveAllSkillGaugeGrid();
+  size_t skill_tick_count() const { return skill_gauge_grid_list_.size(); }
+  bool full_gauge() const { return full_gauge_; }
 
  private:
   void UpdateTier();
+  void UpdateSkillGaugeAnimation(bool show);
+  void ChargeSkillGaugeAnimation();
+  // True when the ticks were rebuilt.
+  bool UpdateStackTicks(int32_t stacks);
+
   int32_t tier_ = -1;
+  const MatchHeroSkill* skill_ = nullptr;
+  const MatchHeroSkill_Stackable* skill_stackable_ = nullptr;
+  const MatchHeroSkill* cancel_skill_ = nullptr;
+  int32_t skill_revision_ = -1;
+  int32_t cancel_skill_revision_ = -1;
+  bool full_gauge_ = false;
+  std::vector<engine::Image*> skill_gauge_grid_list_;
 };
 
 // The town hall's bar: the player's own hall always shows its gauge, the
@@ -84,4 +110,24 @@ class UIActorStatus_TimeGuage : public UIActorStatus {
   void DrawTime();
   const Building* building_ = nullptr;
   float next_gauge_update_time_ = 0.0f;
+};
+
+// A flying mouse's bar: two balloon gauges, [1] the balloon lost first and
+// [0] the one kept longest. They show once the shield is damaged; the
+// balloon that takes the hits now follows the shield, a lower one keeps its
+// fill, a lost one hides.
+class UIActorStatus_MouseBalloon : public UIActorStatus {
+ public:
+  static constexpr size_t kBalloons = 2;
+
+  std::array<engine::Animator*, kBalloons> extra_gauge_animators{};
+  std::array<engine::GameObject*, kBalloons> extra_gauge_roots{};
+  std::array<engine::Image*, kBalloons> extra_gauges{};
+  std::array<engine::Image*, kBalloons> extra_gauge_highlights{};
+
+  void Awake() override;
+  void Setup(BaseActor* actor) override;
+  void UpdateStatus() override;
+  void SetupExteraGauge();
+  void StartExtraHitAnimation(size_t index);
 };
