@@ -29,6 +29,7 @@
 
 namespace {
 constexpr int32_t kHit = engine::NameHash("hit");
+constexpr int32_t kHitSuddenDeath = engine::NameHash("hit_sudden_death");
 constexpr int32_t kEnableGauge = engine::NameHash("enable_gauge");
 constexpr int32_t kDisableGauge = engine::NameHash("disable_gauge");
 constexpr int32_t kScaleGauge = engine::NameHash("scale_gauge");
@@ -256,6 +257,8 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   builder_revision_ = -1;
   tier_ = -1;
   builders_shown_[0] = builders_shown_[1] = -1;
+  sudden_death_mode_ = false;
+  sudden_death_layer_weight_ = 0.0f;
   UIActorStatus::Setup(actor);
   SetActive(builder_root, false);
   if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
@@ -264,6 +267,14 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
 }
 
 void UIActorStatus_TownHall::Update() {
+  if (actor_ == nullptr) return;
+  // One way: once sudden death begins the bar keeps its look.
+  if (const MatchManager* m = MatchManager::instance(); m != nullptr && m->sudden_death_mode() && !sudden_death_mode_) {
+    sudden_death_mode_ = true;
+    revision_ = -1;
+    // A gauge already up takes the sudden-death look at once.
+    if (show_gauge_) sudden_death_layer_weight_ = 1.0f;
+  }
   UIActorStatus::Update();
   if (actor_ == nullptr) return;
   if (player_ != nullptr && player_->builder_revision() != builder_revision_) {
@@ -288,6 +299,15 @@ void UIActorStatus_TownHall::UpdateStatus() {
   if (!LocalTeam()) {
     UIActorStatus::UpdateStatus();
     if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
+    // A replay in sudden death shows the other side's hall too.
+    const MatchManager* m = MatchManager::instance();
+    if (m == nullptr || !m->is_replay() || !sudden_death_mode_) return;
+    show_gauge_ = true;
+    showGauge(true);
+    const float old = hp_gauge != nullptr ? hp_gauge->fillAmount() : 0.0f;
+    SetFill(hp_gauge, actor_->hp_ratio());
+    SetFill(hp_gauge_highlight, actor_->hp_ratio());
+    if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
     return;
   }
   if (show_level_) {
@@ -321,7 +341,15 @@ void UIActorStatus_TownHall::DrawBuilders() {
   }
 }
 
-void UIActorStatus_TownHall::showGauge(bool show) { UIActorStatus::showGauge(show); }
+void UIActorStatus_TownHall::showGauge(bool show) {
+  UIActorStatus::showGauge(show);
+  if (sudden_death_mode_) sudden_death_layer_weight_ = 1.0f;
+}
+
+void UIActorStatus_TownHall::StartHitAnimation() {
+  UIActorStatus::StartHitAnimation();
+  if (sudden_death_mode_ && gauge_animator != nullptr) gauge_animator->SetTrigger(kHitSuddenDeath);
+}
 
 // ---- countdown ----
 

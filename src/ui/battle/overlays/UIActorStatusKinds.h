@@ -81,6 +81,14 @@ class UIActorStatus_TownHall : public UIActorStatus {
   void Update() override;
   void UpdateStatus() override;
   void showGauge(bool show) override;
+  // "hit", and in sudden death "hit_sudden_death" too.
+  void StartHitAnimation() override;
+
+  bool sudden_death_mode() const { return sudden_death_mode_; }
+  // The gauge animation's second layer (the sudden-death look): 1 once the
+  // gauge shows in sudden death. The stand-in animator keeps no layers, so
+  // the bar keeps the weight it set.
+  float sudden_death_layer_weight() const { return sudden_death_layer_weight_; }
 
  private:
   bool Own() const;
@@ -92,6 +100,8 @@ class UIActorStatus_TownHall : public UIActorStatus {
   int32_t builder_revision_ = -1;
   int32_t tier_ = -1;
   int32_t builders_shown_[2] = {-1, -1};
+  bool sudden_death_mode_ = false;
+  float sudden_death_layer_weight_ = 0.0f;
 };
 
 // A building's activation countdown ("12s", empty under a second), shown

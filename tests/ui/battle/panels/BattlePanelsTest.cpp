@@ -15,7 +15,9 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/battle/overlays/UIActorTooltip.h"
+#include "refdata/constants/ConstKeys.h"
 #include "ui/battle/overlays/UIUnitName.h"
 #include "userdata/cards/CardItem.h"
 #include "engine/ui/RectTransform.h"
@@ -166,6 +168,38 @@ TEST_F(BattlePanelsTest, TheActorTooltipStaysInsideAndClosesAtTheSecondTouch) {
   tip->OnTouchEvent(UIActorTooltip::kTouchBegan);
   EXPECT_FALSE(tip->gameObject()->activeSelf());
   EXPECT_EQ(tip->tr_target(), nullptr);
+}
+
+// The training soldier's bubble is big until bot training was started once,
+// then small at once; during the tutorial a touch opens nothing.
+TEST_F(BattlePanelsTest, TheSoldiersBubbleShrinksOnceTrainingStartedAndWaitsForTheTutorial) {
+  UIActorBubbleRoot* bubbles = UIActorBubbleRoot::Build(*Field::instance()->gameObject());
+  bubbles->InitSingleton();
+  BaseActor* soldier = player().town_hall_actor();
+  int opened = 0;
+  bool tutorial = true;
+  UIActorBubbleRoot::tutorial_remains = [&tutorial] { return tutorial; };
+  UIActorBubbleRoot::open_bot_training = [&opened] { ++opened; };
+  bubbles->AddActorBubble(soldier, UIActorBubbleRoot::BubbleType::TraningSoldier);
+  bubbles->AddActorBubble(soldier, UIActorBubbleRoot::BubbleType::GoblinShop);
+  UIActorBubble* bubble = bubbles->Find(soldier);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->big());
+  ui->Step(1);
+  ui->Screenshot("lobby_soldier_bubble_big");
+  bubble->OnBtnClick();
+  EXPECT_EQ(opened, 0);
+  tutorial = false;
+  bubble->OnBtnClick();
+  EXPECT_EQ(opened, 1);
+  LocalPref::setIntPrivate(Const::PrefID_Castle_Inform_Soldier, 1);
+  bubbles->UpdateBubbles();
+  EXPECT_FALSE(bubble->big());
+  bubbles->RemoveActorBubble(soldier);
+  bubbles->RemoveActorBubble(soldier);
+  EXPECT_EQ(bubbles->Find(soldier), nullptr);
+  UIActorBubbleRoot::tutorial_remains = nullptr;
+  UIActorBubbleRoot::open_bot_training = nullptr;
 }
 
 // A touch on the field closes the game menu (and the unlock board).

@@ -1,0 +1,130 @@
+// The bars of two actor kinds over the sample match: a flying mouse's (no
+// balloon gauge while both balloons are whole, both once the shield is hit,
+// the one taking the hits following the shield, only the kept one after the
+// first bursts) and the hero's skill gauge.
+
+#include <gtest/gtest.h>
+
+#include "actors/units/archers/Mice.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "field/Field.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "refdata/constants/ConstCodes.h"
+#include "ui/battle/overlays/UIActorStatusKinds.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class BalloonBarTest : public BattleFixture {
+ protected:
+  FlyingMouse* SpawnMouse() {
+    MatchCard& card = player().MakeExtraCard(311, 1);
+    player().SpawnCard(card, grid().MakeCellPos(home) + grid().half_size());
+    for (int i = 0; i < 40; ++i) {
+      for (BaseActor* a : Field::instance()->GetActorList(player().team_type())) {
+        if (auto* mouse = dynamic_cast<FlyingMouse*>(a); mouse != nullptr && mouse->can_pick()) return mouse;
+      }
+      ui->Step(1);
+    }
+    return nullptr;
+  }
+  bool Shown(UIActorStatus_MouseBalloon& bar, size_t i) { return bar.extra_gauge_roots[i]->activeSelf(); }
+};
+
+TEST_F(BalloonBarTest, TheBalloonsShowOnceHitAndTheLostOneHides) {
+  FlyingMouse* mouse = SpawnMouse();
+  ASSERT_NE(mouse, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_MouseBalloon*>(screen.actor_status->Find(mouse));
+  ASSERT_NE(bar, nullptr);
+  ui->Step(1);
+  EXPECT_FALSE(Shown(*bar, 0));
+  EXPECT_FALSE(Shown(*bar, 1));
+
+  const float kept = bar->extra_gauges[0]->fillAmount();
+  mouse->AddDamage(nullptr, IntFloat(1), 0, false);
+  match->engine().Tick(0.01);
+  ASSERT_EQ(mouse->shield_count, 2);
+  EXPECT_TRUE(Shown(*bar, 0));
+  EXPECT_TRUE(Shown(*bar, 1));
+  EXPECT_FLOAT_EQ(bar->extra_gauges[1]->fillAmount(), mouse->shield_ratio());
+  // The kept balloon keeps the fill it was given.
+  EXPECT_FLOAT_EQ(bar->extra_gauges[0]->fillAmount(), kept);
+  EXPECT_LT(bar->extra_gauges[1]->fillAmount(), kept);
+  ui->Screenshot("actor_status_balloons_hit");
+
+  // Enough to burst the first balloon (what is left of that hit is lost).
+  mouse->AddDamage(nullptr, mouse->shield() + IntFloat(1), 0, false);
+  match->engine().Tick(0.01);
+  ASSERT_EQ(mouse->shield_count, 1);
+  EXPECT_TRUE(Shown(*bar, 0));
+  EXPECT_FALSE(Shown(*bar, 1));
+  EXPECT_FLOAT_EQ(bar->extra_gauges[0]->fillAmount(), mouse->shield_ratio());
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// The hero's skill gauge shows its active skill's cool-down and plays
+// "enable_gauge" once when it is full.
+class HeroSkillGaugeTest : public BattleFixture {};
+
+TEST_F(HeroSkillGaugeTest, TheSkillGaugeFollowsTheActiveSkill) {
+  player().AddMana(IntFloat(100), 0);
+  MatchCard_Hero& card = *player().hero();
+  const RVO::Vector2 at = grid().MakeCellPosSnap(0, home);
+  ASSERT_TRUE(player().TrySpawnCard(card, home, 1, at, at));
+  ui->StepUntil([&] { return player().hero_actor() != nullptr && card.state() == Const::HeroState_InField; }, 200);
+  BaseActor* hero = player().hero_actor();
+  ASSERT_NE(hero, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_Hero*>(screen.actor_status->Find(hero));
+  ASSERT_NE(bar, nullptr);
+  const MatchHeroSkill* skill = player().hero()->skills()[static_cast<size_t>(Const::HeroSkillType_Active)].get();
+  ASSERT_NE(skill, nullptr);
+  ui->Step(2);
+  EXPECT_FLOAT_EQ(bar->skill_gauge->fillAmount(), skill->cool_time_ratio());
+  EXPECT_EQ(bar->full_gauge(), skill->cool_time_ratio() == 1.0f);
+  EXPECT_EQ(bar->skill_tick_count(), 0u);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// From sudden death on, the player's hall takes the sudden-death look and
+// a hit fires both "hit" and "hit_sudden_death"; before it, "hit" alone.
+class HallSuddenDeathTest : public BattleFixture {};
+
+TEST_F(HallSuddenDeathTest, AHitInSuddenDeathFiresBothTriggers) {
+  BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
+  ASSERT_NE(bar, nullptr);
+  const int32_t hit = engine::NameHash("hit");
+  const int32_t hit_sudden = engine::NameHash("hit_sudden_death");
+  hall->AddDamage(nullptr, IntFloat(50), 0, false);
+  match->engine().Tick(0.01);
+  EXPECT_TRUE(bar->gauge_animator->IsTriggerSet(hit));
+  EXPECT_FALSE(bar->gauge_animator->IsTriggerSet(hit_sudden));
+  EXPECT_FLOAT_EQ(bar->sudden_death_layer_weight(), 0.0f);
+  bar->gauge_animator->ResetTrigger(hit);
+  match->match().StartSuddenDeathMode();
+  match->engine().Tick(0.01);
+  EXPECT_TRUE(bar->sudden_death_mode());
+  EXPECT_FLOAT_EQ(bar->sudden_death_layer_weight(), 1.0f);
+  hall->AddDamage(nullptr, IntFloat(50), 0, false);
+  match->engine().Tick(0.01);
+  EXPECT_TRUE(bar->gauge_animator->IsTriggerSet(hit));
+  EXPECT_TRUE(bar->gauge_animator->IsTriggerSet(hit_sudden));
+}
+
+}  // namespace
+}  // namespace battle_test
