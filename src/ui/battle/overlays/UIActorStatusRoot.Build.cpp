@@ -43,6 +43,18 @@ void BuildGauge(UIActorStatus& bar, Vector2f size) {
   bar.gauge_colors = {kTeam[0], kTeam[1], kTeam[1], {0.3f, 0.9f, 0.4f, 1.0f}};
   bar.gauge_grid_colors = {kTick, kTick, kTick};
   bar.level = WidgetSamples::Label("Level", root, {0, size.y + 6}, {60, 12}, 10, "");
+  // A neutral actor's two halves: the local team's above the other's.
+  const Vector2f half{size.x, size.y * 0.5f};
+  bar.gauge_team_my_root = WidgetSamples::Rect("TeamMyRoot", root, {0, half.y * 0.5f}, half);
+  bar.team_hp_gauge_stroke.push_back(
+      WidgetSamples::Panel("TeamMyStroke", bar.gauge_team_my_root, {0, 0}, {half.x + 2, half.y + 1}, kStroke));
+  bar.gauge_team_my_hp_gauge = Fill("TeamMyGauge", bar.gauge_team_my_root, half, kTeam[0]);
+  bar.gauge_team_opponent_root = WidgetSamples::Rect("TeamOpponentRoot", root, {0, -half.y * 0.5f}, half);
+  bar.team_hp_gauge_stroke.push_back(WidgetSamples::Panel("TeamOpponentStroke", bar.gauge_team_opponent_root,
+                                                          {0, 0}, {half.x + 2, half.y + 1}, kStroke));
+  bar.gauge_team_opponent_hp_gauge = Fill("TeamOpponentGauge", bar.gauge_team_opponent_root, half, kTeam[1]);
+  bar.gauge_team_my_root->SetActive(false);
+  bar.gauge_team_opponent_root->SetActive(false);
 }
 
 template <class T>

@@ -8,6 +8,8 @@
 #include "actors/units/archers/Mice.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "actors/buildings/Camp_3v3.h"
+#include "app/scripted/MatchScript.h"
 #include "field/Field.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
@@ -124,6 +126,41 @@ TEST_F(HallSuddenDeathTest, AHitInSuddenDeathFiresBothTriggers) {
   match->engine().Tick(0.01);
   EXPECT_TRUE(bar->gauge_animator->IsTriggerSet(hit));
   EXPECT_TRUE(bar->gauge_animator->IsTriggerSet(hit_sudden));
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// On the team map every neutral actor's bar shows the two-team gauge, the
+// local side's half above the other's, and never the single gauge.
+class NeutralBarTest : public BattleFixture {
+ protected:
+  void Adjust(HeadlessMatchOptions& o) const override { o.map_id = 300; }
+  MatchScript Script() const override { return LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"); }
+  bool FindsHome() const override { return false; }
+};
+
+TEST_F(NeutralBarTest, NeutralActorsShowBothTeamsHalves) {
+  ui->Step(2);
+  int neutrals = 0;
+  for (const auto& [actor, bar] : screen.actor_status->item_dic_status()) {
+    if (actor->team_type() < 2) continue;
+    ++neutrals;
+    SCOPED_TRACE(actor->ref_id());
+    EXPECT_TRUE(bar->gauge_team_my_root->activeSelf());
+    EXPECT_TRUE(bar->gauge_team_opponent_root->activeSelf());
+    EXPECT_FALSE(bar->gauge_root->activeSelf());
+    if (const auto* camp = dynamic_cast<const Camp_3v3*>(actor)) {
+      EXPECT_FLOAT_EQ(bar->gauge_team_my_hp_gauge->fillAmount(), camp->GetHpRatio(player().team_type()));
+      EXPECT_FLOAT_EQ(bar->gauge_team_opponent_hp_gauge->fillAmount(),
+                      camp->GetHpRatio(player().opponent_team_type()));
+    }
+  }
+  EXPECT_GT(neutrals, 0);
+  ui->Screenshot("actor_status_neutral_halves");
 }
 
 }  // namespace
