@@ -24,6 +24,7 @@
 #include "ui/battle/panels/UIQuestMiniInfo.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/Const.h"
+#include "refdata/constants/AnimationIds.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/sound/SoundControl.h"
 
@@ -109,6 +110,8 @@ void UIMatchStatus::PrepareBattle() {
   PrepareModes(type);
   PrepareQuests();
   SetupGuildInfo(type);
+  product_start_game_ = false;
+  changing_sudden_time_ = false;
   DrawOpponentLeague();
 }
 
@@ -201,6 +204,7 @@ void UIMatchStatus::UpdateSuddenDeath() {
 
 void UIMatchStatus::SwitchToSuddenDeath() {
   sudden_death_mode_ = true;
+  changing_sudden_time_ = true;
   ++sudden_death_switches_;
   SetActive(root_timer, false);
   SetActive(root_timer_sudden_death, true);
@@ -210,7 +214,10 @@ void UIMatchStatus::SwitchToSuddenDeath() {
     ui_animator->SetTrigger(team ? kInTimer3v3SuddenDeath : kInTimerSuddenDeath);
   }
   if (timer_animator_sudden_death != nullptr) timer_animator_sudden_death->SetTrigger(kBurningTime);
-  if (SoundControl* sound = SoundControl::instance()) sound->PlayBGM_SuddenDeath();
+  if (SoundControl* sound = SoundControl::instance()) {
+    sound->PlayBGM_SuddenDeath();
+    sound->PlayUISound(Const::UISound_Battle_BurningTimeStart, 0);
+  }
 }
 
 void UIMatchStatus::RefreshHallScores() {

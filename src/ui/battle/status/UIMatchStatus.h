@@ -9,6 +9,7 @@
 // nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/framework/UISingleton.h"
@@ -145,6 +146,26 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The narrow-screen layout, for a screen of that width over height.
   void ApplyNarrowLayout(float aspect);
 
+  // ---- animation, popups and result speech ----
+  // The intro, the result and the match drive the bar's animation.
+  void PlayUIAnimation(int32_t index);
+  // The bar's animation events (3 also when a hall falls in sudden death).
+  void OnAnimationProcess(int32_t index);
+  // The unlock board hides the emotion and quest buttons while it is open;
+  // not during the name intro or the sudden-death switch.
+  void ShowLeftSideBtn(bool b);
+  // The result closes the menu, the quest list, the emotion board and tips.
+  void HidePopups();
+  // The loser's line 8 for a second in its bubble.
+  void ShowBattleResultEmotion(const MatchBrain* winner);
+  void ShowTutorialResultEmotion(int32_t stage_index);
+  bool product_start_game() const { return product_start_game_; }
+  bool changing_sudden_time() const { return changing_sudden_time_; }
+  // Hooks of screens built later (the intro's next step, the offerwall's
+  // battle count); none: nothing happens.
+  static inline std::function<void(int32_t)> match_start_animation;
+  static inline std::function<void()> count_battle_start;
+
   // ---- practice and challenge ----
   static constexpr int32_t kSingleMatchType = 9;
   static constexpr float kWaveGaugeSeconds = 1.0f;
@@ -206,4 +227,6 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   float wave_gauge_from_ = 0.0f;
   float wave_gauge_to_ = 0.0f;
   float wave_gauge_elapsed_ = -1.0f;
+  bool product_start_game_ = false;
+  bool changing_sudden_time_ = false;
 };

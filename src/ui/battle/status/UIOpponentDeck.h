@@ -53,6 +53,9 @@ class UIOpponentDeck : public UIBase {
   void Update() override;
   // The name, led by the castle level where the enemy-level option shows
   // it; tags in the player's name are escaped.
+  // The hero slot's edge frame plays its animation; this view's hero slot
+  // has no edge frame (an optional part), so nothing plays.
+  void OnFrameAnimation() {}
   void RefreshOpponentName();
   void RefreshLevelInfo();
   // Whether levels show: the enemy-level option in match types 1 and 4.

@@ -19,6 +19,8 @@
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/battle/status/UIOpponentDeckMulti.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -147,6 +149,41 @@ TEST_F(MatchStatusLayoutTest, TheGuildEmblemFollowsTheMatchTypeAndFallsBack) {
   EXPECT_FALSE(Shown(bar.txt_guild_name));
   EXPECT_FALSE(Shown(bar.opponent_deck_multi));
   EXPECT_TRUE(Shown(bar.opponent_deck));
+}
+
+// The unlock board leaves the left-side buttons alone during the name
+// intro and the sudden-death switch, and hides them otherwise; the result
+// closes the open popups and puts the loser's line in its bubble.
+TEST_F(MatchStatusLayoutTest, TheLeftSideButtonsWaitForTheIntroAndTheResultClosesPopups) {
+  UIMatchStatus& bar = *screen.status;
+  engine::GameObject* emotion = UIPlayerStatus::instance()->btn_emotion;
+  ASSERT_NE(emotion, nullptr);
+  bar.PlayUIAnimation(1);
+  EXPECT_TRUE(bar.product_start_game());
+  bar.ShowLeftSideBtn(false);
+  EXPECT_TRUE(emotion->activeSelf());
+  bar.OnAnimationProcess(7);
+  bar.ShowLeftSideBtn(false);
+  EXPECT_FALSE(emotion->activeSelf());
+  bar.ShowLeftSideBtn(true);
+  EXPECT_TRUE(emotion->activeSelf());
+  match->match().StartSuddenDeathMode();
+  ui->Step(2);
+  ASSERT_TRUE(bar.changing_sudden_time());
+  bar.ShowLeftSideBtn(false);
+  EXPECT_TRUE(emotion->activeSelf());
+  bar.OnAnimationProcess(2);
+  bar.ShowLeftSideBtn(false);
+  EXPECT_FALSE(emotion->activeSelf());
+
+  screen.menu->Show();
+  bar.HidePopups();
+  EXPECT_FALSE(screen.menu->shown());
+  bar.ShowBattleResultEmotion(&player());
+  EXPECT_TRUE(bar.emotion_bubble[1]->IsOpen());
+  EXPECT_FALSE(bar.emotion_bubble[0]->IsOpen());
+  EXPECT_EQ(bar.emotion_bubble[1]->txt_speech_normal->text(),
+            UIEmotionBubble::LineText(UIEmotionBubble::SpeakingHero(match->computer()), 8));
 }
 
 class PracticeStatusTest : public BattleFixture {
