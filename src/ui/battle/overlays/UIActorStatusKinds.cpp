@@ -6,6 +6,7 @@
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
 #include "actors/units/archers/Mice.h"
 #include "actors/units/Hero.h"
 #include "engine/scene/GameObjectCache.h"
@@ -34,6 +35,8 @@ constexpr int32_t kEnableGauge = engine::NameHash("enable_gauge");
 constexpr int32_t kDisableGauge = engine::NameHash("disable_gauge");
 constexpr int32_t kScaleGauge = engine::NameHash("scale_gauge");
 constexpr int kSkillTickPool = 1;
+constexpr float kLabelHeight = 6.55f;
+constexpr float kLabelHeightShield = 10.0f;
 constexpr int32_t kTeamMatchType = 12;
 constexpr int32_t kChallengeMatchType = 8;
 constexpr int32_t kSingleMatchType = 9;
@@ -233,6 +236,15 @@ void UIActorStatus_Hero::UpdateStatus() {
     SetFill(hp_gauge_highlight, actor_->hp_ratio());
   }
   if (level != nullptr) SetActive(level->gameObject(), show && actor_->buff_provocation() == nullptr);
+  // The tier label sits higher while a damaged shield shows beneath it.
+  const float shield = static_cast<float>(actor_->shield());
+  const float shield_max = static_cast<float>(actor_->shield_max());
+  const bool shield_up = shield_max > 0.0f && (static_cast<float>(actor_->hp()) > 0.0f || shield > 0.0f) &&
+                         shield < shield_max && !fog_out_;
+  label_height_ = shield_up ? kLabelHeightShield : kLabelHeight;
+  if (auto* rect = level != nullptr ? level->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, label_height_});
+  }
 }
 
 // ---- town hall ----
@@ -250,6 +262,8 @@ void UIActorStatus_TownHall::Awake() {
   builder_root = PartLink::OwnObject(builder_root, self);
   builder_count = PartLink::Own(builder_count, self);
   txt_tier = PartLink::Own(txt_tier, self);
+  minion_gauge_root = PartLink::OwnObject(minion_gauge_root, self);
+  minion_gauge = PartLink::Own(minion_gauge, self);
 }
 
 void UIActorStatus_TownHall::Setup(BaseActor* actor) {
@@ -259,6 +273,8 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   builders_shown_[0] = builders_shown_[1] = -1;
   sudden_death_mode_ = false;
   sudden_death_layer_weight_ = 0.0f;
+  show_minion_ = false;
+  SetActive(minion_gauge_root, false);
   UIActorStatus::Setup(actor);
   SetActive(builder_root, false);
   if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
@@ -277,6 +293,7 @@ void UIActorStatus_TownHall::Update() {
   }
   UIActorStatus::Update();
   if (actor_ == nullptr) return;
+  UpdateMinionGauge();
   if (player_ != nullptr && player_->builder_revision() != builder_revision_) {
     builder_revision_ = player_->builder_revision();
     UpdateStatus();
@@ -323,6 +340,19 @@ void UIActorStatus_TownHall::UpdateStatus() {
   SetFill(hp_gauge_highlight, actor_->hp_ratio());
   if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
   if (Own() && MatchType() != kTeamMatchType) DrawBuilders();
+}
+
+void UIActorStatus_TownHall::UpdateMinionGauge() {
+  const auto* sub = dynamic_cast<const TownHall_3v3_Sub*>(actor_);
+  if (sub == nullptr || dynamic_cast<const TownHall_3v3_Sub_NoTeam*>(actor_) != nullptr) return;
+  // A sub hall of the local team shows when it spawns its next minion,
+  // except while it changes side.
+  const bool show = LocalTeam() && !sub->IsChangingTeam();
+  if (show != show_minion_) {
+    show_minion_ = show;
+    SetActive(minion_gauge_root, show);
+  }
+  if (show) SetFill(minion_gauge, sub->spawn_minion_ratio());
 }
 
 void UIActorStatus_TownHall::DrawBuilders() {

@@ -44,6 +44,8 @@ class UIActorStatus_Hero : public UIActorStatus_WithShield {
   void UpdateSkillGauge();
   void RemoveAllSkillGaugeGrid();
   size_t skill_tick_count() const { return skill_gauge_grid_list_.size(); }
+  // The tier label's height: 6.55, or 10 over a damaged shield.
+  float label_height() const { return label_height_; }
   bool full_gauge() const { return full_gauge_; }
 
  private:
@@ -60,6 +62,7 @@ class UIActorStatus_Hero : public UIActorStatus_WithShield {
   int32_t skill_revision_ = -1;
   int32_t cancel_skill_revision_ = -1;
   bool full_gauge_ = false;
+  float label_height_ = 6.55f;
   std::vector<engine::Image*> skill_gauge_grid_list_;
 };
 
@@ -75,6 +78,9 @@ class UIActorStatus_TownHall : public UIActorStatus {
   // [0] builders left, [1] none left.
   std::vector<engine::Color> builder_count_colors;
   engine::Text* txt_tier = nullptr;
+  // A team-match sub hall's next-minion gauge.
+  engine::GameObject* minion_gauge_root = nullptr;
+  engine::Image* minion_gauge = nullptr;
 
   void Awake() override;
   void Setup(BaseActor* actor) override;
@@ -95,6 +101,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
   static bool TierShown();
   void DrawBuilders();
   void UpdateTierLabel();
+  void UpdateMinionGauge();
 
   MatchBrain* player_ = nullptr;
   int32_t builder_revision_ = -1;
@@ -102,6 +109,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
   int32_t builders_shown_[2] = {-1, -1};
   bool sudden_death_mode_ = false;
   float sudden_death_layer_weight_ = 0.0f;
+  bool show_minion_ = false;
 };
 
 // A building's activation countdown ("12s", empty under a second), shown

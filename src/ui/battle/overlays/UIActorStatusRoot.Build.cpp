@@ -80,6 +80,10 @@ void BuildHall(UIActorStatus_TownHall& bar) {
                          ->gameObject();
   bar.builder_count = WidgetSamples::Label("Count", bar.builder_root, {0, 0}, {28, 14}, 11, "");
   bar.builder_count_colors = {{1, 1, 1, 1}, {1.0f, 0.35f, 0.3f, 1.0f}};
+  bar.minion_gauge_root = WidgetSamples::Rect("MinionRoot", root, {0, -kHallGauge.y - 2}, {kHallGauge.x, 4});
+  WidgetSamples::Panel("MinionStroke", bar.minion_gauge_root, {0, 0}, {kHallGauge.x + 2, 6}, kStroke);
+  bar.minion_gauge = Fill("MinionGauge", bar.minion_gauge_root, {kHallGauge.x, 4}, {0.9f, 0.8f, 0.3f, 1.0f});
+  bar.minion_gauge_root->SetActive(false);
 }
 
 // The hero's skill gauge under its hit points.

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "actors/buildings/Camp_3v3.h"
 #include "app/scripted/MatchScript.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
 #include "field/Field.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
@@ -93,6 +94,9 @@ TEST_F(HeroSkillGaugeTest, TheSkillGaugeFollowsTheActiveSkill) {
   EXPECT_FLOAT_EQ(bar->skill_gauge->fillAmount(), skill->cool_time_ratio());
   EXPECT_EQ(bar->full_gauge(), skill->cool_time_ratio() == 1.0f);
   EXPECT_EQ(bar->skill_tick_count(), 0u);
+  // The tier label sits at 6.55 over a whole shield, 10 over a damaged one.
+  const bool damaged_shield = static_cast<float>(hero->shield_max()) > 0.0f && hero->shield() < hero->shield_max();
+  EXPECT_FLOAT_EQ(bar->label_height(), damaged_shield ? 10.0f : 6.55f);
 }
 
 }  // namespace
@@ -161,6 +165,21 @@ TEST_F(NeutralBarTest, NeutralActorsShowBothTeamsHalves) {
   }
   EXPECT_GT(neutrals, 0);
   ui->Screenshot("actor_status_neutral_halves");
+  // The local team's sub halls show their next-minion gauge.
+  int subs = 0;
+  for (const auto& [actor, bar] : screen.actor_status->item_dic_status()) {
+    const auto* sub = dynamic_cast<const TownHall_3v3_Sub*>(actor);
+    if (sub == nullptr || dynamic_cast<const TownHall_3v3_Sub_NoTeam*>(actor) != nullptr) continue;
+    auto* hall = dynamic_cast<UIActorStatus_TownHall*>(bar);
+    ASSERT_NE(hall, nullptr);
+    const bool mine = actor->isMyTeam() && !sub->IsChangingTeam();
+    EXPECT_EQ(hall->minion_gauge_root->activeSelf(), mine);
+    if (mine) {
+      ++subs;
+      EXPECT_FLOAT_EQ(hall->minion_gauge->fillAmount(), sub->spawn_minion_ratio());
+    }
+  }
+  EXPECT_GT(subs, 0);
 }
 
 }  // namespace

@@ -186,6 +186,22 @@ TEST_F(MatchStatusLayoutTest, TheLeftSideButtonsWaitForTheIntroAndTheResultClose
             UIEmotionBubble::LineText(UIEmotionBubble::SpeakingHero(match->computer()), 8));
 }
 
+// The castle level leads the opponent's name only with the enemy-level
+// option in ranked and training matches; tags in a name stay text.
+TEST_F(MatchStatusLayoutTest, TheEnemyLevelShowsOnlyWhereItIsOffered) {
+  for (const auto& [type, shown] : std::vector<std::pair<int32_t, bool>>{{1, true}, {4, true}, {2, false}, {12, false}}) {
+    EXPECT_EQ(UIOpponentDeck::ShowsLevels(type), shown) << type;
+  }
+  UIOpponentDeck& deck = *screen.status->opponent_deck;
+  MatchManager::instance()->SetMatchType(1);
+  screen.status->PrepareBattle();
+  EXPECT_EQ(deck.txt_opponent_name->text().rfind("<size=12><color=#f3c264>Lv.", 0), 0u);
+  MatchManager::instance()->SetMatchType(2);
+  screen.status->PrepareBattle();
+  EXPECT_EQ(deck.txt_opponent_name->text(), match->computer().user_data().name);
+  EXPECT_EQ(UIOpponentDeck::EscapeTags("<b>x"), "<\u200Bb>x");
+}
+
 class PracticeStatusTest : public BattleFixture {
  protected:
   void Adjust(HeadlessMatchOptions& o) const override { o.mode = "single"; }
