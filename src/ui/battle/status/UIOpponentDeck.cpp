@@ -15,6 +15,9 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/RectTransform.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/LocalPref.h"
 
@@ -66,6 +69,7 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
 
 void UIOpponentDeck::Update() {
   if (brain_ == nullptr) return;
+  UpdateHeroGauge();
   const int32_t revision = brain_->deck_watcher().revision();
   if (revision == revision_) return;
   revision_ = revision;
@@ -103,6 +107,41 @@ void UIOpponentDeck::DrawSlot(int32_t i) {
     if (row != nullptr && icon->sprite() != row->icon) icon->set_sprite(row->icon);
     if (animator != nullptr) animator->SetTrigger(unlocked_[at] ? kUnlockIdle : kUnlock);
     unlocked_[at] = true;
+  }
+}
+
+// With the hero shown, its gauge follows the hero card's revision.
+void UIOpponentDeck::UpdateHeroGauge() {
+  if (hero_gauge == nullptr || !hero_shown_) return;
+  const MatchCardDeck* deck = brain_->card_deck();
+  const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
+  if (hero == nullptr || hero->revision() == hero_revision_) return;
+  hero_revision_ = hero->revision();
+  hero_gauge->set_fillAmount(hero->hp_ratio());
+  UpdateGaugeGrid();
+}
+
+void UIOpponentDeck::UpdateGaugeGrid() {
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
+  const RefActorBasePower* power = hero != nullptr ? hero->ref_base_power() : nullptr;
+  const int32_t s = power != nullptr ? power->hp_grid : 1;
+  if (static_cast<int32_t>(gauge_grid_list_.size()) == std::max(s - 1, 0)) return;
+  for (engine::Image* d : gauge_grid_list_) GameObjectCache::Delete(&d->transform());
+  gauge_grid_list_.clear();
+  if (s <= 1 || gauge_grid_root == nullptr || gauge_grid_source == nullptr) return;
+  auto* root = gauge_grid_root->GetComponent<engine::RectTransform>();
+  if (root == nullptr) return;
+  const float w = root->size().x;
+  const float h = root->size().y;
+  for (int32_t i = 1; i < s; ++i) {
+    engine::Image* d = GameObjectCache::Make(*gauge_grid_source, &gauge_grid_root->transform(), 1);
+    auto* rect = d->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
+    rect->SetSizeDelta({1.0f, h});
+    rect->SetAnchoredPosition({w / static_cast<float>(s) * static_cast<float>(i), 0.0f});
+    gauge_grid_list_.push_back(d);
   }
 }
 
@@ -156,8 +195,11 @@ void UIOpponentDeck::DrawHero() {
   const RefActor* row = hero != nullptr ? hero->ref_card() : nullptr;
   if (hidden || row == nullptr) {
     hero_icon->set_sprite(kRandomHeroSprite);
+    if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(false);
     return;
   }
   hero_icon->set_sprite(row->icon);
   hero_shown_ = true;
+  hero_revision_ = -1;
+  if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/maths/FloatVector.h"
 #include "ui/framework/UIBase.h"
@@ -43,6 +44,10 @@ class UIOpponentDeck : public UIBase {
   std::array<engine::GameObject*, kMaxSlots> slots{};
   std::array<engine::Image*, kMaxSlots> slot_icons{};
   std::array<engine::Animator*, kMaxSlots> slot_animators{};
+  // The hero's HP gauge and the dividers between its segments (optional).
+  engine::Image* hero_gauge = nullptr;
+  engine::GameObject* gauge_grid_root = nullptr;
+  engine::Image* gauge_grid_source = nullptr;
   // The card levels (optional), shown only with the enemy-level option in
   // ranked and training matches.
   std::array<engine::Text*, kMaxSlots> slot_levels{};
@@ -70,6 +75,16 @@ class UIOpponentDeck : public UIBase {
  private:
   void DrawSlot(int32_t i);
   void DrawHero();
+  void UpdateHeroGauge();
+
+ public:
+  // Dividers splitting the hero gauge into its hp_grid segments.
+  void UpdateGaugeGrid();
+  size_t divider_count() const { return gauge_grid_list_.size(); }
+
+ private:
+  std::vector<engine::Image*> gauge_grid_list_;
+  int32_t hero_revision_ = -1;
 
   MatchBrain* brain_ = nullptr;
   int32_t match_type_ = 0;

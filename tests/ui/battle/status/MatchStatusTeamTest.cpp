@@ -14,6 +14,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/modes/single/MatchManager_Single.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchCardDeck.h"
+#include "refdata/actors/RefActorBasePower.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/emotion/UIEmoticonBubble.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
@@ -200,6 +203,27 @@ TEST_F(MatchStatusLayoutTest, TheEnemyLevelShowsOnlyWhereItIsOffered) {
   screen.status->PrepareBattle();
   EXPECT_EQ(deck.txt_opponent_name->text(), match->computer().user_data().name);
   EXPECT_EQ(UIOpponentDeck::EscapeTags("<b>x"), "<\u200Bb>x");
+}
+
+// The opponent's hero gauge follows the hero card, cut into its hp_grid
+// segments by dividers at equal steps.
+TEST_F(MatchStatusLayoutTest, TheOpponentsHeroGaugeIsCutIntoItsSegments) {
+  UIOpponentDeck& deck = *screen.status->opponent_deck;
+  ui->Step(2);
+  const MatchCard_Hero* hero = match->computer().card_deck()->hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FLOAT_EQ(deck.hero_gauge->fillAmount(), hero->hp_ratio());
+  const RefActorBasePower* power = hero->ref_base_power();
+  const int32_t s = power != nullptr ? power->hp_grid : 1;
+  ASSERT_EQ(static_cast<int32_t>(deck.divider_count()), std::max(s - 1, 0));
+  const float w = deck.gauge_grid_root->GetComponent<engine::RectTransform>()->size().x;
+  int32_t i = 1;
+  for (int c = 0; c < deck.gauge_grid_root->childCount(); ++c) {
+    engine::GameObject* d = deck.gauge_grid_root->GetChild(c);
+    if (!d->activeSelf()) continue;
+    EXPECT_FLOAT_EQ(d->GetComponent<engine::RectTransform>()->anchoredPosition().x,
+                    w / static_cast<float>(s) * static_cast<float>(i++));
+  }
 }
 
 class PracticeStatusTest : public BattleFixture {
