@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/maths/FloatVector.h"
 #include "foundation/rvo/Vector2.h"
@@ -38,7 +38,7 @@ class MatchPresentation {
   }
   // The local player's units a carrier just put down: their level and the
   // carried kind's name float over them for a moment.
-  virtual void SpawnUnitName(int32_t level, const std::string& name, const std::vector<BaseActor*>& spawned) {
+  virtual void SpawnUnitName(int32_t level, const std::string& name, std::span<BaseActor* const> spawned) {
     (void)level, (void)name, (void)spawned;
   }
   // A practice match's scripted tip line for the local player.

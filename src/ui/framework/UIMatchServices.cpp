@@ -127,7 +127,7 @@ void UIMatchPresentation::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon
 }
 
 void UIMatchPresentation::SpawnUnitName(int32_t level, const std::string& name,
-                                        const std::vector<BaseActor*>& spawned) {
+                                        std::span<BaseActor* const> spawned) {
   Vector2f sum{0, 0};
   int32_t n = 0;
   for (const BaseActor* a : spawned) {

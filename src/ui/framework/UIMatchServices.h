@@ -59,7 +59,7 @@ class UIMatchPresentation : public MatchPresentation {
   void ShowEmotion(const MatchBrain& brain, int32_t emotion_id) override;
   void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) override;
   // The level and name over the local player's dropped units.
-  void SpawnUnitName(int32_t level, const std::string& name, const std::vector<BaseActor*>& spawned) override;
+  void SpawnUnitName(int32_t level, const std::string& name, std::span<BaseActor* const> spawned) override;
   // The practice tips panel.
   void ShowSingleModeScript(const RefSingleModeScript& line) override;
   // The status bar's 3v3 team rows.

@@ -133,7 +133,7 @@ TEST_F(BattlePanelsTest, AUnitNameShowsItsLevelForASecond) {
     if (a != nullptr && spawned.size() < 2) spawned.push_back(a);
   }
   ASSERT_FALSE(spawned.empty());
-  presentation.SpawnUnitName(1, "Goblin", spawned);
+  presentation.SpawnUnitName(1, "Goblin", std::span<BaseActor* const>(spawned.data(), spawned.size()));
   ASSERT_EQ(screen.unit_names->live_names(), 1u);
   ui->Step(1);
   ui->Screenshot("battle_unit_name");
