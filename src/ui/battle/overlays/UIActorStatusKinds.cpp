@@ -11,6 +11,7 @@
 #include "actors/units/Hero.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/RectTransform.h"
+#include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "match/cards/MatchHeroSkill_AttackCount.h"
@@ -274,6 +275,7 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   sudden_death_mode_ = false;
   sudden_death_layer_weight_ = 0.0f;
   show_minion_ = false;
+  hp_pos_offset_ = 0.0f;
   SetActive(minion_gauge_root, false);
   UIActorStatus::Setup(actor);
   SetActive(builder_root, false);
@@ -307,6 +309,7 @@ void UIActorStatus_TownHall::UpdateTierLabel() {
     tier_ = hall->current_image_tier();
     SetText(txt_tier, TierText(tier_));
     UpdateGaugeGrid(false);
+    UpdateHpOffset();
   }
 }
 
@@ -340,6 +343,30 @@ void UIActorStatus_TownHall::UpdateStatus() {
   SetFill(hp_gauge_highlight, actor_->hp_ratio());
   if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
   if (Own() && MatchType() != kTeamMatchType) DrawBuilders();
+}
+
+// The first offset row of the hall card's skin lifts the local team's bar
+// for the hall's tier; a skin without a row keeps the bar where it is.
+void UIActorStatus_TownHall::UpdateHpOffset() {
+  const MatchCard* card = actor_ != nullptr ? actor_->match_card() : nullptr;
+  if (card == nullptr) return;
+  for (const SkinOffset& row : skin_hp_offset) {
+    if (row.skin_id != card->card().skin_id) continue;
+    const int32_t at = tier_ - 1;
+    if (LocalTeam() && at >= 0 && at < static_cast<int32_t>(row.hp_offset.size())) {
+      hp_pos_offset_ = row.hp_offset[static_cast<size_t>(at)];
+      UpdatePosition();
+    }
+    return;
+  }
+}
+
+void UIActorStatus_TownHall::UpdatePosition() {
+  Vector2f at = actor_->status_position();
+  if (hp_pos_offset_ > 0.0f) at.y += hp_pos_offset_;
+  const engine::Transform* field = actor_->transform().parent();
+  const Vector3f local{at.x, at.y, 0.0f};
+  transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
 }
 
 void UIActorStatus_TownHall::UpdateMinionGauge() {

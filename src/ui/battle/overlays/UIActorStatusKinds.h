@@ -78,6 +78,13 @@ class UIActorStatus_TownHall : public UIActorStatus {
   // [0] builders left, [1] none left.
   std::vector<engine::Color> builder_count_colors;
   engine::Text* txt_tier = nullptr;
+  // Per town-hall skin, how far the local team's bar rises at each tier
+  // (tiers 1..3).
+  struct SkinOffset {
+    int32_t skin_id = 0;
+    std::vector<float> hp_offset;
+  };
+  std::vector<SkinOffset> skin_hp_offset;
   // A team-match sub hall's next-minion gauge.
   engine::GameObject* minion_gauge_root = nullptr;
   engine::Image* minion_gauge = nullptr;
@@ -91,6 +98,9 @@ class UIActorStatus_TownHall : public UIActorStatus {
   void StartHitAnimation() override;
 
   bool sudden_death_mode() const { return sudden_death_mode_; }
+  float hp_pos_offset() const { return hp_pos_offset_; }
+  void UpdatePosition() override;
+  void UpdateHpOffset();
   // The gauge animation's second layer (the sudden-death look): 1 once the
   // gauge shows in sudden death. The stand-in animator keeps no layers, so
   // the bar keeps the weight it set.
@@ -110,6 +120,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
   bool sudden_death_mode_ = false;
   float sudden_death_layer_weight_ = 0.0f;
   bool show_minion_ = false;
+  float hp_pos_offset_ = 0.0f;
 };
 
 // A building's activation countdown ("12s", empty under a second), shown

@@ -10,7 +10,9 @@
 #include "engine/animation/Animator.h"
 #include "actors/buildings/Camp_3v3.h"
 #include "app/scripted/MatchScript.h"
+#include "actors/buildings/TownHall.h"
 #include "actors/buildings/TownHall_3v3_Sub.h"
+#include "match/cards/MatchCard.h"
 #include "field/Field.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
@@ -180,6 +182,36 @@ TEST_F(NeutralBarTest, NeutralActorsShowBothTeamsHalves) {
     }
   }
   EXPECT_GT(subs, 0);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// A hall skin's offset row lifts the player's hall bar by its tier's
+// offset; a skin without a row leaves it at the hall's status position.
+class HallSkinOffsetTest : public BattleFixture {};
+
+TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
+  BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  ASSERT_NE(hall->match_card(), nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
+  ASSERT_NE(bar, nullptr);
+  const int32_t skin = hall->match_card()->card().skin_id;
+  bar->skin_hp_offset = {{skin + 1, {50.0f, 50.0f, 50.0f}}};
+  bar->Setup(hall);
+  EXPECT_FLOAT_EQ(bar->hp_pos_offset(), 0.0f);
+  bar->skin_hp_offset = {{skin, {7.0f, 8.0f, 9.0f}}};
+  bar->Setup(hall);
+  const int32_t tier = dynamic_cast<TownHall*>(hall)->current_image_tier();
+  ASSERT_GE(tier, 1);
+  EXPECT_FLOAT_EQ(bar->hp_pos_offset(), 6.0f + static_cast<float>(tier));
+  const Vector2f at = hall->status_position();
+  const Vector3f lifted = hall->transform().parent()->TransformPoint({at.x, at.y + bar->hp_pos_offset(), 0.0f});
+  EXPECT_NEAR(bar->transform().position().y, lifted.y, 1e-3);
 }
 
 }  // namespace
