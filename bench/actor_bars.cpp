@@ -83,6 +83,8 @@ void Build(World& w) {
   }
   w.match->engine().time().setTimeScale(0.0f);
   for (int i = 0; i < 30; ++i) w.match->engine().Tick(0.02);
+  // The fog is built on a worker: none may run while frames are counted.
+  if (w.match->views() != nullptr) w.match->views()->WaitIdle();
   for (const auto& [actor, bar] : w.screen.actor_status->item_dic_status()) {
     if (static_cast<int>(w.bars.size()) < kBars) w.bars.push_back(bar);
   }
