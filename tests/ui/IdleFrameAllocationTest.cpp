@@ -68,6 +68,7 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "app/headless/HeadlessViews.h"
 #include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
@@ -673,6 +674,33 @@ TEST_F(CardViewsIdle, IdleFramesWith120CardFacesAndAMaskedSkinHolderAllocateNoth
   g_allocations = 0;
   g_counting = true;
   for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// 200 actors of the player with their bars (every other one damaged, its
+// gauge and ticks shown), the match held still: 1000 frames allocate
+// nothing.
+TEST_F(BattleFrameAllocationTest, IdleFramesWith200ActorBarsAllocateNothing) {
+  MatchCard& goblin = player().MakeExtraCard(100, 1);
+  for (int i = 0; i < 200; ++i) {
+    const IntVector2 cell{2 + (i % 20), 2 + (i / 20)};
+    player().SpawnCard(goblin, grid().MakeCellPos(cell) + grid().half_size());
+  }
+  for (int i = 0; i < 20; ++i) match->Step();
+  int goblins = 0;
+  for (BaseActor* a : Field::instance()->GetActorList(player().team_type())) {
+    if (a == nullptr || a->ref_id() != 100) continue;
+    if ((goblins++ & 1) == 0) a->AddDamage(nullptr, IntFloat(3), 0, false);
+  }
+  ASSERT_GE(screen.actor_status->item_dic_status().size(), 200u);
+  match->engine().time().setTimeScale(0.0f);
+  for (int i = 0; i < 30; ++i) match->engine().Tick(0.02);
+  if (match->views() != nullptr) match->views()->WaitIdle();
+  match->engine().Tick(0.02);
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
 }

@@ -6,6 +6,8 @@
 // free units anywhere.
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
@@ -18,8 +20,13 @@
 #include "match/session/MatchManager.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/actors/RefActor.h"
+#include "refdata/strings/StringManager.h"
+#include "match/services/MatchPresentation.h"
 
 namespace {
+
+// The name's place is the average of at most this many dropped units.
+constexpr size_t kNamedDropUnits = 16;
 
 IntVector2 ToCell(RVO::Vector2 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
 
@@ -77,7 +84,13 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
   _extra_cards.push_back(std::make_unique<MatchCard>(_card_deck.get(), -1, row.transport_actor_id, card->level()));
   MatchCard& carried = *_extra_cards.back();
   const RVO::Vector2 at(IntFloat(e.param_v.x), IntFloat(e.param_v.y));
-  if (BaseActor* first = SpawnCard(carried, at)) first->set_no_population(true);
+  // The units put down, for their name over them (no heap in the step).
+  std::array<BaseActor*, kNamedDropUnits> spawned{};
+  size_t named = 0;
+  if (BaseActor* first = SpawnCard(carried, at)) {
+    first->set_no_population(true);
+    spawned[named++] = first;
+  }
   ActorData* data = GetActorDataSource(carried);
   const float r = data != nullptr ? data->radius : 0.0f;
   const int32_t count = row.transport_actor_count;
@@ -87,7 +100,16 @@ void MatchBrain::ProcessSync_Event_DropActors(const PlayEvent& e) {
     const auto sin_a = static_cast<float>(SimMath::Sin(static_cast<double>(angle)));
     const RVO::Vector2 p(IntFloat(e.param_v.x + static_cast<int32_t>(std::ceil(r * 2.5f * cos_a))),
                          IntFloat(e.param_v.y + static_cast<int32_t>(std::ceil(r * 2.5f * sin_a))));
-    if (BaseActor* a = SpawnCard(carried, p)) a->set_no_population(true);
+    if (BaseActor* a = SpawnCard(carried, p)) {
+      a->set_no_population(true);
+      if (named < spawned.size()) spawned[named++] = a;
+    }
+  }
+  // The carried kind's level and name over the units, on this client's
+  // own screen only: presentation, nothing the match keeps.
+  if (isPlayerBrain() && named > 0) {
+    MatchPresentation::current().SpawnUnitName(1, StringManager::GetName(row.transport_actor_id),
+                                               std::span<BaseActor* const>(spawned.data(), named));
   }
   MatchLog_RecordPlayEvent(e);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "foundation/maths/FloatVector.h"
@@ -14,6 +16,7 @@
 class BaseActor;
 class MatchBrain;
 class RefActor;
+class RefSingleModeScript;
 
 class MatchPresentation {
  public:
@@ -33,6 +36,13 @@ class MatchPresentation {
   virtual void ShowMineManaTaken(const BaseActor& unit, Vector3f at, float amount) {
     (void)unit, (void)at, (void)amount;
   }
+  // The local player's units a carrier just put down: their level and the
+  // carried kind's name float over them for a moment.
+  virtual void SpawnUnitName(int32_t level, const std::string& name, std::span<BaseActor* const> spawned) {
+    (void)level, (void)name, (void)spawned;
+  }
+  // A practice match's scripted tip line for the local player.
+  virtual void ShowSingleModeScript(const RefSingleModeScript& line) { (void)line; }
   // The local player's hero is alive again.
   virtual void PlayHeroRespawn(const MatchBrain& brain) { (void)brain; }
   // ---- match end ----

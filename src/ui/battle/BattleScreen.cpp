@@ -22,6 +22,10 @@
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
+#include "ui/battle/overlays/UIUnitName.h"
+#include "ui/battle/panels/UIRecord_Option.h"
+#include "ui/battle/panels/UIQuestMiniInfo.h"
+#include "ui/battle/panels/UISingleModeTips.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "ui/framework/effects/HallCrashEffects.h"
@@ -159,7 +163,10 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.emotion_board = UIEmotionBoard::Build(*canvas_rect->gameObject());
   screen.emotion_board->InitSingleton();
   screen.emotion_board->PrepareBattle();
-  screen.actor_status = UIActorStatusRoot::Build(*field_object);
+  engine::GameObject* effect_layer = WidgetSamples::Rect("BattleEffectRoot", field_object, {0, 0}, {1, 1});
+  screen.effect_root = effect_layer->AddComponent<UIBattleEffectRoot>();
+  screen.effect_root->InitSingleton();
+  screen.actor_status = UIActorStatusRoot::Build(*effect_layer);
   screen.actor_status->InitSingleton();
   screen.actor_status->PrepareBattle();
   screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
@@ -172,6 +179,22 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.debug = UIBattleDebug::Build(*field_object);
   screen.debug->InitSingleton();
   screen.debug->PrepareBattle();
+  screen.unit_names = UIUnitNameRoot::Build(*field_object);
+  screen.unit_names->InitSingleton();
+  // The quest list the status bar's button opens, and the practice tips.
+  UIQuestMiniInfo* quests = UIQuestMiniInfo::Build(*canvas_rect->gameObject());
+  quests->InitSingleton();
+  screen.status->quest_mini_info = quests;
+  screen.status->PrepareBattle();
+  UISingleModeTips* tips = UISingleModeTips::Build(*canvas_rect->gameObject());
+  tips->InitSingleton();
+  tips->PrepareBattle();
+  screen.record_option = UIRecord_Option::Build(*canvas_rect->gameObject());
+  screen.record_option->InitSingleton();
+  screen.record_option->InitUserData();
+  // The effect layer first: the options' preparation re-reads it.
+  screen.effect_root->PrepareBattle();
+  screen.record_option->PrepareBattle();
   screen.net_error = UIBattleNetError::Build(*canvas_rect->gameObject());
   screen.net_error->InitSingleton();
   static HallCrashEffects hall_effects;

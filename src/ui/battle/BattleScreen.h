@@ -24,6 +24,9 @@ class UIBattleGameMenu;
 class UITownHallHit;
 class UIBattleNetError;
 class UIBattleDebug;
+class UIUnitNameRoot;
+class UIRecord_Option;
+class UIBattleEffectRoot;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -49,6 +52,12 @@ struct BattleScreen {
   UIBattleNetError* net_error = nullptr;
   // The debug texts over actors (a test server's tool).
   UIBattleDebug* debug = nullptr;
+  // The names over freshly dropped units.
+  UIUnitNameRoot* unit_names = nullptr;
+  // The layer the actor bars lie under, and a game master's recording
+  // options that can switch it off (with other parts of the battle).
+  UIBattleEffectRoot* effect_root = nullptr;
+  UIRecord_Option* record_option = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

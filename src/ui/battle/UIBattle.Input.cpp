@@ -22,6 +22,9 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UICardDrag.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIHeroSkillTarget.h"
 #include "ui/battle/territory/FieldDomination.h"
@@ -220,6 +223,7 @@ void UIBattle::TouchDown() {
         _cur_hero_skill = nullptr;
       }
     }
+    HidePopupWindows();
   }
   TouchDownOnSlot(hit);
   _next_spawn_time = 0.0f;
@@ -228,6 +232,21 @@ void UIBattle::TouchDown() {
   }
   ShowCardArea();
   if (_down && _cur_card != nullptr && CanDrag_Card(_cur_card)) ValidatePreview(Input::getSnappedCurPos(), true);
+  // Taking a card or touching the field closes the player's speech bubble.
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) {
+    const MatchManager* match = MatchManager::instance();
+    if (match != nullptr && match->match_type() == kTeam3v3MatchType) bar->HideEmotionBubbleTeamMatch();
+    else bar->HideEmotionBubble(0);
+  }
+}
+
+void UIBattle::HidePopupWindows() {
+  if (UIUnlockBoard* board = UIUnlockBoard::instance(); board != nullptr && board->gameObject()->activeSelf()) {
+    board->Hide();
+  }
+  if (UIBattleGameMenu* menu = UIBattleGameMenu::instance(); menu != nullptr && menu->gameObject()->activeSelf()) {
+    menu->Hide();
+  }
 }
 
 void UIBattle::TouchDownOnSlot(bool hit) {
@@ -244,6 +263,7 @@ void UIBattle::TouchDownOnSlot(bool hit) {
         SetUpSkillTarget(ping ? 1 : 0);
         if (!ping) MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
       }
+      HidePopupWindows();
     }
     return;
   }

@@ -81,6 +81,9 @@ class UIBattle : public UISingleton<UIBattle> {
   void BeginDrag_Card(MatchCard* card, Vector2f sc_pos);
   void OnDrag_Card(Vector2f sc_pos, bool test_hit_ui);
   void EndDrag_Card();
+  // A touch on the field or a hero slot closes the unlock board and the
+  // game menu.
+  void HidePopupWindows();
 
   // What the screen holds now, for the hand and the overlays.
   MatchCard* cur_card() const { return _cur_card; }

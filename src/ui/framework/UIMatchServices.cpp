@@ -11,6 +11,9 @@
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
+#include "ui/battle/overlays/UIUnitName.h"
+#include "ui/battle/panels/UISingleModeTips.h"
+#include "actors/BaseActor.h"
 #include "ui/battle/status/UIBattleNetError.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 
 void UIBattleServices::PlayUISound(int32_t sound_id, float volume) {
   (void)volume;  // the interface sounds play at the effect volume
@@ -120,6 +124,42 @@ void UIMatchPresentation::ShowEmotion(const MatchBrain& brain, int32_t emotion_i
 
 void UIMatchPresentation::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) {
   if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowUnitEmoticon(brain, icon_id);
+}
+
+void UIMatchPresentation::SpawnUnitName(int32_t level, const std::string& name,
+                                        std::span<BaseActor* const> spawned) {
+  Vector2f sum{0, 0};
+  int32_t n = 0;
+  for (const BaseActor* a : spawned) {
+    if (a == nullptr) continue;
+    sum = sum + a->status_position();
+    ++n;
+  }
+  if (n == 0) return;
+  const float scale = 1.0f / static_cast<float>(n);
+  UIUnitNameRoot::Spawn(level, name, {sum.x * scale, sum.y * scale});
+}
+
+void UIMatchPresentation::ShowSingleModeScript(const RefSingleModeScript& line) {
+  if (UISingleModeTips* tips = UISingleModeTips::instance()) tips->ShowText(line);
+}
+
+void UIMatchPresentation::ShowTeamEmotion(const MatchBrain& brain, int32_t emotion_id, bool player_team,
+                                          bool is_mine) {
+  UIMatchStatus* bar = UIMatchStatus::instance();
+  if (bar == nullptr) return;
+  if (player_team) bar->SetupEmotion_PlayerTeam(brain, emotion_id, brain.member_id(), is_mine);
+  else bar->SetupEmotion_OpponentTeam(brain, emotion_id, brain.member_id(), false);
+}
+
+void UIMatchPresentation::ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t icon_id, bool player_team,
+                                               bool is_mine) {
+  UIMatchStatus* bar = UIMatchStatus::instance();
+  // An id without its emoticon shows nothing.
+  const EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
+  if (bar == nullptr || info == nullptr) return;
+  if (player_team) bar->SetupUnitEmotion_PlayerTeam(brain, info, brain.member_id(), is_mine);
+  else bar->SetupUnitEmotion_OpponentTeam(brain, info, brain.member_id());
 }
 
 void UIMatchPresentation::ShowNetworkError(int32_t match_status) {

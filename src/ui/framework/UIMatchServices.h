@@ -58,6 +58,13 @@ class UIMatchPresentation : public MatchPresentation {
   // The status bar's bubbles over the 1v1 town halls.
   void ShowEmotion(const MatchBrain& brain, int32_t emotion_id) override;
   void ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) override;
+  // The level and name over the local player's dropped units.
+  void SpawnUnitName(int32_t level, const std::string& name, std::span<BaseActor* const> spawned) override;
+  // The practice tips panel.
+  void ShowSingleModeScript(const RefSingleModeScript& line) override;
+  // The status bar's 3v3 team rows.
+  void ShowTeamEmotion(const MatchBrain& brain, int32_t emotion_id, bool player_team, bool is_mine) override;
+  void ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t icon_id, bool player_team, bool is_mine) override;
   // The battle's broken-connection panel, which follows the match's status.
   void ShowNetworkError(int32_t match_status) override;
   void RefreshNetworkError(int32_t try_count) override;

@@ -1,5 +1,7 @@
 #include "match/modes/single/MatchBrain_SingleMode_Player.h"
 
+#include "match/services/MatchPresentation.h"
+
 #include "foundation/FrameTime.h"
 #include "match/log/MatchPlayerLog.h"
 #include "match/modes/ModeScreens.h"
@@ -93,7 +95,11 @@ void MatchBrain_SingleMode_Player::doStep() {
 
 void MatchBrain_SingleMode_Player::ShowDueTip(int32_t f) {
   if (_next_script_frame == 0 || f < _next_script_frame || _next_script == nullptr) return;
-  if (isPlayerBrain()) ModeScreens::current().ShowSingleModeTip(_next_script->string_id);
+  if (isPlayerBrain()) {
+    ModeScreens::current().ShowSingleModeTip(_next_script->string_id);
+    // The battle's tips panel shows the line with its arrows.
+    MatchPresentation::current().ShowSingleModeScript(*_next_script);
+  }
   ++_next_script_index;
   if (static_cast<size_t>(_next_script_index) < _ref_script_list.size()) {
     _next_script = _ref_script_list[static_cast<size_t>(_next_script_index)];

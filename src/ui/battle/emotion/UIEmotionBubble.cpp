@@ -1,5 +1,7 @@
 #include "ui/battle/emotion/UIEmotionBubble.h"
 
+#include <algorithm>
+
 #include "actors/BaseActor.h"
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
@@ -62,6 +64,27 @@ void UIEmotionBubble::Setup(const MatchBrain& brain, int32_t speech_index, float
   if (tr_pivot != nullptr) tr_pivot->SetActive(true);
   next_hide_time_ = Now() + show_time;
   UpdatePosition();
+}
+
+void UIEmotionBubble::SetupTeamMatch(const MatchBrain& brain, int32_t speech_index, float show_time) {
+  // The bubble keeps its place in the row: the set-up's move to the hall
+  // is undone.
+  const Vector3f place = transform().localPosition();
+  Setup(brain, speech_index, show_time);
+  actor_ = nullptr;
+  transform().SetLocalPosition(place);
+  init_team_match_ = true;
+}
+
+void UIEmotionBubble::HideNpcSpeechNow() {
+  // A hide time of 0 would mean "stays".
+  next_hide_time_ = std::max(Now(), 1e-6f);
+}
+
+void UIEmotionBubble::ResetTeamEmotion() { init_team_match_ = false; }
+
+bool UIEmotionBubble::IsOpen() const {
+  return gameObject()->activeInHierarchy() && (tr_pivot == nullptr || tr_pivot->activeSelf());
 }
 
 void UIEmotionBubble::Update() {

@@ -38,6 +38,14 @@ class UIEmotionBubble : public engine::Component {
 
   // Line `speech_index` of the brain's hero, closing after `show_time` s.
   void Setup(const MatchBrain& brain, int32_t speech_index, float show_time);
+  // The same in a 3v3 team row, where the bubble stays in its place.
+  void SetupTeamMatch(const MatchBrain& brain, int32_t speech_index, float show_time);
+  // The bubble closes on its next frame (a touch for a card).
+  void HideNpcSpeechNow();
+  // Leaves the team set-up behind (the result screen, a new match).
+  void ResetTeamEmotion();
+  // Open and not already closing.
+  bool IsOpen() const;
   void Update() override;
   // Over the followed actor's status position plus the offset.
   virtual void UpdatePosition();
@@ -58,4 +66,5 @@ class UIEmotionBubble : public engine::Component {
   const BaseActor* actor_ = nullptr;
   float next_hide_time_ = 0.0f;
   int32_t hero_id_ = 0;
+  bool init_team_match_ = false;
 };

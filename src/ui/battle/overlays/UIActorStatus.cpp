@@ -18,6 +18,9 @@
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActorBasePower.h"
 #include "ui/framework/popup/PartLink.h"
+#include "actors/buildings/Camp_3v3.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
+#include "match/brain/MatchBrain.h"
 #include "ui/battle/overlays/BattleDebug.h"
 #include "ui/battle/views/FieldSight.h"
 
@@ -45,6 +48,12 @@ void UIActorStatus::Awake() {
   hp_gauge_highlight = PartLink::Own(hp_gauge_highlight, self);
   hp_gauge_stroke = PartLink::Own(hp_gauge_stroke, self);
   level = PartLink::Own(level, self);
+  gauge_team_my_root = PartLink::OwnObject(gauge_team_my_root, self);
+  gauge_team_my_hp_gauge = PartLink::Own(gauge_team_my_hp_gauge, self);
+  gauge_team_opponent_root = PartLink::OwnObject(gauge_team_opponent_root, self);
+  gauge_team_opponent_hp_gauge = PartLink::Own(gauge_team_opponent_hp_gauge, self);
+  for (engine::Image*& stroke : team_hp_gauge_stroke) stroke = PartLink::Own(stroke, self);
+  gauge_grid_list_team_.clear();
   // Ticks belong to the bar that made them, never to a template's copy.
   gauge_grid_list_.clear();
 }
@@ -76,11 +85,14 @@ void UIActorStatus::Setup(BaseActor* actor) {
   if (level != nullptr) SetActive(level->gameObject(), show_level_);
   show_gauge_ = false;
   SetActive(gauge_root, false);
+  SetActive(gauge_team_my_root, false);
+  SetActive(gauge_team_opponent_root, false);
   fog_revision_ = -1;
   revision_ = -1;
   fog_out_ = false;
   fog_cell_ = {-1, -1};
   RemoveAllGaugeGrid();
+  RemoveTeamGaugeGrid();
   UpdateStatus();
 }
 
@@ -130,6 +142,11 @@ void UIActorStatus::PickSprites() {
 
 void UIActorStatus::ChangeTeamType() {
   SetActive(gauge_root, false);
+  if (Neutral()) {
+    showGauge_Neutrality(true);
+    return;
+  }
+  showGauge_Neutrality(false);
   PickSprites();
   const size_t colour = LocalTeam() ? 0 : 1;
   for (engine::Image* tick : gauge_grid_list_) {
@@ -137,9 +154,21 @@ void UIActorStatus::ChangeTeamType() {
   }
 }
 
+bool UIActorStatus::checkHpForShowGauge(const BaseActor& actor) {
+  const auto* camp = dynamic_cast<const Camp_3v3*>(&actor);
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  if (actor.team_type() >= 2 && camp != nullptr && actor.IsFogRevealed() && player != nullptr) {
+    return camp->GetShowHpGauge(player->team_type());
+  }
+  return actor.HpForShowGauge();
+}
+
 bool UIActorStatus::GaugeWanted() {
-  const bool damaged = actor_->HpForShowGauge() && actor_->can_pick();
+  const bool damaged = checkHpForShowGauge(*actor_) && actor_->can_pick();
   if (battle_debug::GaugesAll()) return true;
+  const MatchManager* match = MatchManager::instance();
+  if (Neutral() && match != nullptr && match->is_3v3_map_style()) return true;
   if (LocalTeam()) return damaged;
   fog_out_ = !Seen();
   return !fog_out_ && damaged;
@@ -155,7 +184,12 @@ void UIActorStatus::UpdateStatus() {
     show_level_ = false;
     if (level != nullptr) SetActive(level->gameObject(), false);
   }
-  if (!show_gauge_ || hp_gauge == nullptr) return;
+  if (!show_gauge_) return;
+  if (Neutral()) {
+    FillTeamHalves();
+    return;
+  }
+  if (hp_gauge == nullptr) return;
   const float old = hp_gauge->fillAmount();
   const float now = actor_->hp_ratio();
   SetFill(hp_gauge, now);
@@ -165,8 +199,72 @@ void UIActorStatus::UpdateStatus() {
 }
 
 void UIActorStatus::showGauge(bool show) {
+  if (Neutral()) {
+    showGauge_Neutrality(show);
+    SetActive(gauge_root, false);
+    return;
+  }
+  showGauge_Neutrality(false);
   SetActive(gauge_root, show);
   if (show) UpdateGaugeGrid(false);
+}
+
+void UIActorStatus::showGauge_Neutrality(bool show) {
+  SetActive(gauge_team_my_root, show);
+  SetActive(gauge_team_opponent_root, show);
+  if (show) UpdateTeamGaugeGrid(false);
+}
+
+void UIActorStatus::FillTeamHalves() {
+  const auto* camp = dynamic_cast<const Camp_3v3*>(actor_);
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  if (camp != nullptr && player != nullptr) {
+    SetFill(gauge_team_my_hp_gauge, camp->GetHpRatio(player->team_type()));
+    SetFill(gauge_team_opponent_hp_gauge, camp->GetHpRatio(player->opponent_team_type()));
+    return;
+  }
+  // A neutral sub hall of a team match: each side's share of taking it.
+  if (const auto* hall = dynamic_cast<const TownHall_3v3_Sub_NoTeam*>(actor_); hall != nullptr && match != nullptr) {
+    const int local = match->isMyTeam(0) ? 0 : 1;
+    SetFill(gauge_team_my_hp_gauge, hall->GetHpRatio(local));
+    SetFill(gauge_team_opponent_hp_gauge, hall->GetHpRatio(1 - local));
+    return;
+  }
+  SetFill(gauge_team_my_hp_gauge, actor_->hp_ratio());
+  SetFill(gauge_team_opponent_hp_gauge, actor_->hp_ratio());
+}
+
+void UIActorStatus::UpdateTeamGaugeGrid(bool force) {
+  if (!Neutral() || team_hp_gauge_stroke.size() < 2 || team_hp_gauge_stroke[0] == nullptr) return;
+  const RefActorBasePower* power = actor_ != nullptr ? actor_->ref_base_power() : nullptr;
+  const int32_t n = power != nullptr ? power->hp_grid : 1;
+  if (!force && static_cast<int32_t>(gauge_grid_list_team_.size()) == 2 * std::max(n - 1, 0)) return;
+  RemoveTeamGaugeGrid();
+  if (n <= 1 || gauge_grid_source == nullptr) return;
+  auto* stroke0 = team_hp_gauge_stroke[0]->gameObject()->GetComponent<engine::RectTransform>();
+  if (stroke0 == nullptr) return;
+  const float w = stroke0->size().x;
+  const float h = stroke0->size().y;
+  for (int32_t i = 1; i < n; ++i) {
+    for (size_t k = 0; k < 2; ++k) {
+      engine::Image* stroke = team_hp_gauge_stroke[k];
+      if (stroke == nullptr) continue;
+      engine::Image* tick = GameObjectCache::Make(*gauge_grid_source, &stroke->transform(), kTickPool);
+      if (k < gauge_grid_colors.size()) tick->set_color(gauge_grid_colors[k]);
+      auto* rect = tick->gameObject()->GetComponent<engine::RectTransform>();
+      rect->SetAnchorMin({0.0f, 0.5f});
+      rect->SetAnchorMax({0.0f, 0.5f});
+      rect->SetSizeDelta({1.0f, h});
+      rect->SetAnchoredPosition({w / static_cast<float>(n) * static_cast<float>(i), 0.0f});
+      gauge_grid_list_team_.push_back(tick);
+    }
+  }
+}
+
+void UIActorStatus::RemoveTeamGaugeGrid() {
+  for (engine::Image* tick : gauge_grid_list_team_) GameObjectCache::Delete(&tick->transform());
+  gauge_grid_list_team_.clear();
 }
 
 void UIActorStatus::StartHitAnimation() {

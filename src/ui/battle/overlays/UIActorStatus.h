@@ -35,6 +35,13 @@ class UIActorStatus : public engine::Component {
   std::vector<std::string> gauge_stoke_sprites;
   // By the same index, where the scene gives colours instead of sprites.
   std::vector<engine::Color> gauge_colors;
+  // A neutral actor's two-team gauge (optional): the local team's half and
+  // the other team's, each with its stroke.
+  engine::GameObject* gauge_team_my_root = nullptr;
+  engine::Image* gauge_team_my_hp_gauge = nullptr;
+  engine::GameObject* gauge_team_opponent_root = nullptr;
+  engine::Image* gauge_team_opponent_hp_gauge = nullptr;
+  std::vector<engine::Image*> team_hp_gauge_stroke;
   // The segment tick and its colours: [0] the local team, [1] any other.
   engine::Image* gauge_grid_source = nullptr;
   std::vector<engine::Color> gauge_grid_colors;
@@ -55,6 +62,14 @@ class UIActorStatus : public engine::Component {
   // Ticks between the segments; rebuilt when their number changes.
   void UpdateGaugeGrid(bool force);
   void RemoveAllGaugeGrid();
+  // The two-team gauge's ticks, on both halves.
+  void UpdateTeamGaugeGrid(bool force);
+  void RemoveTeamGaugeGrid();
+  void showGauge_Neutrality(bool show);
+  // A revealed neutral team-map camp answers for the local side; any other
+  // actor shows once it lost a whole point.
+  static bool checkHpForShowGauge(const BaseActor& actor);
+  size_t team_tick_count() const { return gauge_grid_list_team_.size(); }
 
   BaseActor* actor() const { return actor_; }
   void Forget() { actor_ = nullptr; }
@@ -65,6 +80,9 @@ class UIActorStatus : public engine::Component {
 
  protected:
   bool LocalTeam() const;
+  bool Neutral() const { return team_type_ >= 2; }
+  // Both halves of the two-team gauge filled for the neutral actor.
+  void FillTeamHalves();
   // Whether the watching side sees the actor's place.
   bool Seen() const;
   static void SetActive(engine::GameObject* o, bool active);
@@ -80,6 +98,7 @@ class UIActorStatus : public engine::Component {
   IntVector2 fog_cell_{-1, -1};
   int32_t team_type_ = -1;
   std::vector<engine::Image*> gauge_grid_list_;
+  std::vector<engine::Image*> gauge_grid_list_team_;
 
  private:
   void ChangeTeamType();

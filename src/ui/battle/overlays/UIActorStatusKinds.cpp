@@ -1,10 +1,22 @@
 #include "ui/battle/overlays/UIActorStatusKinds.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/BaseActor.h"
 #include "actors/buildings/Building.h"
 #include "actors/buildings/TownHall.h"
+#include "actors/buildings/TownHall_3v3_Sub.h"
+#include "actors/units/archers/Mice.h"
+#include "actors/units/Hero.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/RectTransform.h"
+#include "match/cards/MatchCard.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "match/cards/MatchHeroSkill_AttackCount.h"
+#include "match/cards/MatchHeroSkill_Stackable.h"
+#include "refdata/constants/ConstCodes.h"
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +31,13 @@
 
 namespace {
 constexpr int32_t kHit = engine::NameHash("hit");
+constexpr int32_t kHitSuddenDeath = engine::NameHash("hit_sudden_death");
+constexpr int32_t kEnableGauge = engine::NameHash("enable_gauge");
+constexpr int32_t kDisableGauge = engine::NameHash("disable_gauge");
+constexpr int32_t kScaleGauge = engine::NameHash("scale_gauge");
+constexpr int kSkillTickPool = 1;
+constexpr float kLabelHeight = 6.55f;
+constexpr float kLabelHeightShield = 10.0f;
 constexpr int32_t kTeamMatchType = 12;
 constexpr int32_t kChallengeMatchType = 8;
 constexpr int32_t kSingleMatchType = 9;
@@ -88,16 +107,116 @@ void UIActorStatus_WithShield::StartExtraHitAnimation() {
 
 // ---- hero ----
 
+void UIActorStatus_Hero::Awake() {
+  UIActorStatus_WithShield::Awake();
+  engine::GameObject& self = *gameObject();
+  skill_gauge_animator = PartLink::Own(skill_gauge_animator, self);
+  skill_gauge = PartLink::Own(skill_gauge, self);
+  skill_gauge_stroke = PartLink::Own(skill_gauge_stroke, self);
+}
+
 void UIActorStatus_Hero::Setup(BaseActor* actor) {
   tier_ = -1;
+  skill_ = cancel_skill_ = nullptr;
+  skill_stackable_ = nullptr;
   UIActorStatus_WithShield::Setup(actor);
+  const MatchBrain* owner = actor->owner_brain();
+  const MatchCard_Hero* card = owner != nullptr ? owner->hero() : nullptr;
+  RemoveAllSkillGaugeGrid();
+  if (card != nullptr) {
+    skill_ = card->skills()[static_cast<size_t>(Const::HeroSkillType_Active)].get();
+    cancel_skill_ = card->skills()[static_cast<size_t>(Const::HeroSkillType_CancelActive)].get();
+  }
+  skill_stackable_ = dynamic_cast<const MatchHeroSkill_Stackable*>(skill_);
+  full_gauge_ = false;
+  skill_revision_ = skill_ != nullptr ? skill_->revision() : -1;
+  cancel_skill_revision_ = cancel_skill_ != nullptr ? cancel_skill_->revision() : -1;
   UpdateTier();
+  UpdateSkillGauge();
 }
 
 void UIActorStatus_Hero::Update() {
   UIActorStatus_WithShield::Update();
-  const MatchBrain* owner = actor_ != nullptr ? actor_->owner_brain() : nullptr;
+  if (actor_ == nullptr) return;
+  const MatchBrain* owner = actor_->owner_brain();
   if (owner != nullptr && owner->tier() != tier_) UpdateTier();
+  // The gauge is redrawn when either skill's counter moved (it moves every
+  // frame of a cool-down), not every frame once it first moved.
+  const bool skill_moved = skill_ != nullptr && skill_->revision() != skill_revision_;
+  const bool cancel_moved = cancel_skill_ != nullptr && cancel_skill_->revision() != cancel_skill_revision_;
+  if (!skill_moved && !cancel_moved) return;
+  if (skill_ != nullptr) skill_revision_ = skill_->revision();
+  if (cancel_skill_ != nullptr) cancel_skill_revision_ = cancel_skill_->revision();
+  UpdateSkillGauge();
+}
+
+void UIActorStatus_Hero::UpdateSkillGauge() {
+  if (skill_stackable_ != nullptr) {
+    const int32_t m = std::max(1, skill_stackable_->stack_count_max());
+    const float fill = static_cast<float>(skill_stackable_->stack_count()) / static_cast<float>(m) +
+                       skill_stackable_->cool_time_ratio() / static_cast<float>(m);
+    SetFill(skill_gauge, fill);
+    const bool charged = skill_stackable_->stack_count() > 0;
+    UpdateSkillGaugeAnimation(charged);
+    if (!UpdateStackTicks(m)) return;
+    if (full_gauge_ && skill_->cool_time_ratio() < 1.0f) full_gauge_ = false;
+    UpdateSkillGaugeAnimation(charged);
+    return;
+  }
+  bool show = false;
+  if (skill_ != nullptr) {
+    ChargeSkillGaugeAnimation();
+    const auto* hero = dynamic_cast<const Hero*>(actor_);
+    const bool cancelling = cancel_skill_ != nullptr && hero != nullptr && hero->can_cancel_active_skill();
+    const float ratio = (cancelling ? cancel_skill_ : skill_)->cool_time_ratio();
+    SetFill(skill_gauge, ratio);
+    show = ratio == 1.0f;
+  }
+  if (full_gauge_ && skill_ != nullptr && skill_->cool_time_ratio() < 1.0f) full_gauge_ = false;
+  UpdateSkillGaugeAnimation(show);
+}
+
+void UIActorStatus_Hero::ChargeSkillGaugeAnimation() {
+  const auto* counting = dynamic_cast<const MatchHeroSkill_AttackCount*>(skill_);
+  if (counting == nullptr || skill_gauge == nullptr || skill_gauge_animator == nullptr) return;
+  if (skill_gauge->fillAmount() != counting->cool_time_ratio()) skill_gauge_animator->SetTrigger(kScaleGauge);
+}
+
+void UIActorStatus_Hero::UpdateSkillGaugeAnimation(bool show) {
+  if (skill_gauge_animator == nullptr || !skill_gauge_animator->gameObject()->activeInHierarchy()) return;
+  if (show && !full_gauge_) {
+    skill_gauge_animator->ResetTrigger(kScaleGauge);
+    skill_gauge_animator->SetTrigger(kEnableGauge);
+    full_gauge_ = true;
+  } else if (!show && full_gauge_) {
+    skill_gauge_animator->SetTrigger(kDisableGauge);
+  }
+}
+
+bool UIActorStatus_Hero::UpdateStackTicks(int32_t m) {
+  if (static_cast<int32_t>(skill_gauge_grid_list_.size()) == m - 1) return false;
+  RemoveAllSkillGaugeGrid();
+  if (m <= 1 || gauge_grid_source == nullptr || skill_gauge_stroke == nullptr) return true;
+  auto* stroke = skill_gauge_stroke->gameObject()->GetComponent<engine::RectTransform>();
+  if (stroke == nullptr) return true;
+  const float w = stroke->size().x;
+  const float h = stroke->size().y;
+  for (int32_t i = 1; i < m; ++i) {
+    engine::Image* tick = GameObjectCache::Make(*gauge_grid_source, &skill_gauge_stroke->transform(), kSkillTickPool);
+    if (gauge_grid_colors.size() > 2) tick->set_color(gauge_grid_colors[2]);
+    auto* rect = tick->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
+    rect->SetSizeDelta({1.0f, h});
+    rect->SetAnchoredPosition({w / static_cast<float>(m) * static_cast<float>(i), 0.0f});
+    skill_gauge_grid_list_.push_back(tick);
+  }
+  return true;
+}
+
+void UIActorStatus_Hero::RemoveAllSkillGaugeGrid() {
+  for (engine::Image* tick : skill_gauge_grid_list_) GameObjectCache::Delete(&tick->transform());
+  skill_gauge_grid_list_.clear();
 }
 
 void UIActorStatus_Hero::UpdateTier() {
@@ -118,6 +237,15 @@ void UIActorStatus_Hero::UpdateStatus() {
     SetFill(hp_gauge_highlight, actor_->hp_ratio());
   }
   if (level != nullptr) SetActive(level->gameObject(), show && actor_->buff_provocation() == nullptr);
+  // The tier label sits higher while a damaged shield shows beneath it.
+  const float shield = static_cast<float>(actor_->shield());
+  const float shield_max = static_cast<float>(actor_->shield_max());
+  const bool shield_up = shield_max > 0.0f && (static_cast<float>(actor_->hp()) > 0.0f || shield > 0.0f) &&
+                         shield < shield_max && !fog_out_;
+  label_height_ = shield_up ? kLabelHeightShield : kLabelHeight;
+  if (auto* rect = level != nullptr ? level->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, label_height_});
+  }
 }
 
 // ---- town hall ----
@@ -135,6 +263,8 @@ void UIActorStatus_TownHall::Awake() {
   builder_root = PartLink::OwnObject(builder_root, self);
   builder_count = PartLink::Own(builder_count, self);
   txt_tier = PartLink::Own(txt_tier, self);
+  minion_gauge_root = PartLink::OwnObject(minion_gauge_root, self);
+  minion_gauge = PartLink::Own(minion_gauge, self);
 }
 
 void UIActorStatus_TownHall::Setup(BaseActor* actor) {
@@ -142,6 +272,11 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   builder_revision_ = -1;
   tier_ = -1;
   builders_shown_[0] = builders_shown_[1] = -1;
+  sudden_death_mode_ = false;
+  sudden_death_layer_weight_ = 0.0f;
+  show_minion_ = false;
+  hp_pos_offset_ = 0.0f;
+  SetActive(minion_gauge_root, false);
   UIActorStatus::Setup(actor);
   SetActive(builder_root, false);
   if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
@@ -150,8 +285,17 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
 }
 
 void UIActorStatus_TownHall::Update() {
+  if (actor_ == nullptr) return;
+  // One way: once sudden death begins the bar keeps its look.
+  if (const MatchManager* m = MatchManager::instance(); m != nullptr && m->sudden_death_mode() && !sudden_death_mode_) {
+    sudden_death_mode_ = true;
+    revision_ = -1;
+    // A gauge already up takes the sudden-death look at once.
+    if (show_gauge_) sudden_death_layer_weight_ = 1.0f;
+  }
   UIActorStatus::Update();
   if (actor_ == nullptr) return;
+  UpdateMinionGauge();
   if (player_ != nullptr && player_->builder_revision() != builder_revision_) {
     builder_revision_ = player_->builder_revision();
     UpdateStatus();
@@ -165,6 +309,7 @@ void UIActorStatus_TownHall::UpdateTierLabel() {
     tier_ = hall->current_image_tier();
     SetText(txt_tier, TierText(tier_));
     UpdateGaugeGrid(false);
+    UpdateHpOffset();
   }
 }
 
@@ -174,6 +319,15 @@ void UIActorStatus_TownHall::UpdateStatus() {
   if (!LocalTeam()) {
     UIActorStatus::UpdateStatus();
     if (txt_tier != nullptr) SetActive(txt_tier->gameObject(), TierShown() && !fog_out_);
+    // A replay in sudden death shows the other side's hall too.
+    const MatchManager* m = MatchManager::instance();
+    if (m == nullptr || !m->is_replay() || !sudden_death_mode_) return;
+    show_gauge_ = true;
+    showGauge(true);
+    const float old = hp_gauge != nullptr ? hp_gauge->fillAmount() : 0.0f;
+    SetFill(hp_gauge, actor_->hp_ratio());
+    SetFill(hp_gauge_highlight, actor_->hp_ratio());
+    if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
     return;
   }
   if (show_level_) {
@@ -189,6 +343,43 @@ void UIActorStatus_TownHall::UpdateStatus() {
   SetFill(hp_gauge_highlight, actor_->hp_ratio());
   if (hp_gauge != nullptr && old > hp_gauge->fillAmount()) StartHitAnimation();
   if (Own() && MatchType() != kTeamMatchType) DrawBuilders();
+}
+
+// The first offset row of the hall card's skin lifts the local team's bar
+// for the hall's tier; a skin without a row keeps the bar where it is.
+void UIActorStatus_TownHall::UpdateHpOffset() {
+  const MatchCard* card = actor_ != nullptr ? actor_->match_card() : nullptr;
+  if (card == nullptr) return;
+  for (const SkinOffset& row : skin_hp_offset) {
+    if (row.skin_id != card->card().skin_id) continue;
+    const int32_t at = tier_ - 1;
+    if (LocalTeam() && at >= 0 && at < static_cast<int32_t>(row.hp_offset.size())) {
+      hp_pos_offset_ = row.hp_offset[static_cast<size_t>(at)];
+      UpdatePosition();
+    }
+    return;
+  }
+}
+
+void UIActorStatus_TownHall::UpdatePosition() {
+  Vector2f at = actor_->status_position();
+  if (hp_pos_offset_ > 0.0f) at.y += hp_pos_offset_;
+  const engine::Transform* field = actor_->transform().parent();
+  const Vector3f local{at.x, at.y, 0.0f};
+  transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
+}
+
+void UIActorStatus_TownHall::UpdateMinionGauge() {
+  const auto* sub = dynamic_cast<const TownHall_3v3_Sub*>(actor_);
+  if (sub == nullptr || dynamic_cast<const TownHall_3v3_Sub_NoTeam*>(actor_) != nullptr) return;
+  // A sub hall of the local team shows when it spawns its next minion,
+  // except while it changes side.
+  const bool show = LocalTeam() && !sub->IsChangingTeam();
+  if (show != show_minion_) {
+    show_minion_ = show;
+    SetActive(minion_gauge_root, show);
+  }
+  if (show) SetFill(minion_gauge, sub->spawn_minion_ratio());
 }
 
 void UIActorStatus_TownHall::DrawBuilders() {
@@ -207,7 +398,15 @@ void UIActorStatus_TownHall::DrawBuilders() {
   }
 }
 
-void UIActorStatus_TownHall::showGauge(bool show) { UIActorStatus::showGauge(show); }
+void UIActorStatus_TownHall::showGauge(bool show) {
+  UIActorStatus::showGauge(show);
+  if (sudden_death_mode_) sudden_death_layer_weight_ = 1.0f;
+}
+
+void UIActorStatus_TownHall::StartHitAnimation() {
+  UIActorStatus::StartHitAnimation();
+  if (sudden_death_mode_ && gauge_animator != nullptr) gauge_animator->SetTrigger(kHitSuddenDeath);
+}
 
 // ---- countdown ----
 
@@ -250,4 +449,59 @@ void UIActorStatus_TimeGuage::UpdateStatus() {
   UIActorStatus::UpdateStatus();
   if (actor_->team_type() == 0 || txt_time == nullptr) return;
   SetActive(txt_time->gameObject(), next_gauge_update_time_ != 0.0f && !fog_out_ && Seen());
+}
+
+// ---- flying mouse ----
+
+void UIActorStatus_MouseBalloon::Awake() {
+  UIActorStatus::Awake();
+  engine::GameObject& self = *gameObject();
+  for (size_t i = 0; i < kBalloons; ++i) {
+    extra_gauge_animators[i] = PartLink::Own(extra_gauge_animators[i], self);
+    extra_gauge_roots[i] = PartLink::OwnObject(extra_gauge_roots[i], self);
+    extra_gauges[i] = PartLink::Own(extra_gauges[i], self);
+    extra_gauge_highlights[i] = PartLink::Own(extra_gauge_highlights[i], self);
+  }
+}
+
+void UIActorStatus_MouseBalloon::Setup(BaseActor* actor) {
+  UIActorStatus::Setup(actor);
+  SetupExteraGauge();
+  UpdateStatus();
+}
+
+void UIActorStatus_MouseBalloon::SetupExteraGauge() {
+  if (dynamic_cast<const FlyingMouse*>(actor_) == nullptr) return;
+  const size_t colour = LocalTeam() ? 0 : 1;
+  for (size_t i = 0; i < kBalloons; ++i) {
+    if (extra_gauges[i] == nullptr) continue;
+    if (colour < gauge_colors.size()) extra_gauges[i]->set_color(gauge_colors[colour]);
+    if (colour < gauge_sprites.size()) extra_gauges[i]->set_sprite(gauge_sprites[colour]);
+    SetFill(extra_gauges[i], actor_->shield_ratio());
+    SetFill(extra_gauge_highlights[i], actor_->shield_ratio());
+    SetActive(extra_gauge_roots[i], true);
+  }
+}
+
+void UIActorStatus_MouseBalloon::StartExtraHitAnimation(size_t index) {
+  if (index < kBalloons && extra_gauge_animators[index] != nullptr) extra_gauge_animators[index]->SetTrigger(kHit);
+}
+
+void UIActorStatus_MouseBalloon::UpdateStatus() {
+  UIActorStatus::UpdateStatus();
+  const auto* mouse = dynamic_cast<const FlyingMouse*>(actor_);
+  if (mouse == nullptr) return;
+  if (fog_out_ || !actor_->ShieldForShowGauge() || mouse->shield_count < 1) {
+    for (engine::GameObject* root : extra_gauge_roots) SetActive(root, false);
+    return;
+  }
+  const size_t current = static_cast<size_t>(mouse->shield_count - 1);
+  for (size_t i = 0; i < kBalloons; ++i) {
+    SetActive(extra_gauge_roots[i], i <= current);
+    if (i != current || extra_gauges[i] == nullptr) continue;
+    const float old = extra_gauges[i]->fillAmount();
+    SetFill(extra_gauges[i], actor_->shield_ratio());
+    SetFill(extra_gauge_highlights[i], actor_->shield_ratio());
+    if (old > extra_gauges[i]->fillAmount()) StartExtraHitAnimation(i);
+  }
 }

@@ -43,6 +43,18 @@ void BuildGauge(UIActorStatus& bar, Vector2f size) {
   bar.gauge_colors = {kTeam[0], kTeam[1], kTeam[1], {0.3f, 0.9f, 0.4f, 1.0f}};
   bar.gauge_grid_colors = {kTick, kTick, kTick};
   bar.level = WidgetSamples::Label("Level", root, {0, size.y + 6}, {60, 12}, 10, "");
+  // A neutral actor's two halves: the local team's above the other's.
+  const Vector2f half{size.x, size.y * 0.5f};
+  bar.gauge_team_my_root = WidgetSamples::Rect("TeamMyRoot", root, {0, half.y * 0.5f}, half);
+  bar.team_hp_gauge_stroke.push_back(
+      WidgetSamples::Panel("TeamMyStroke", bar.gauge_team_my_root, {0, 0}, {half.x + 2, half.y + 1}, kStroke));
+  bar.gauge_team_my_hp_gauge = Fill("TeamMyGauge", bar.gauge_team_my_root, half, kTeam[0]);
+  bar.gauge_team_opponent_root = WidgetSamples::Rect("TeamOpponentRoot", root, {0, -half.y * 0.5f}, half);
+  bar.team_hp_gauge_stroke.push_back(WidgetSamples::Panel("TeamOpponentStroke", bar.gauge_team_opponent_root,
+                                                          {0, 0}, {half.x + 2, half.y + 1}, kStroke));
+  bar.gauge_team_opponent_hp_gauge = Fill("TeamOpponentGauge", bar.gauge_team_opponent_root, half, kTeam[1]);
+  bar.gauge_team_my_root->SetActive(false);
+  bar.gauge_team_opponent_root->SetActive(false);
 }
 
 template <class T>
@@ -68,6 +80,35 @@ void BuildHall(UIActorStatus_TownHall& bar) {
                          ->gameObject();
   bar.builder_count = WidgetSamples::Label("Count", bar.builder_root, {0, 0}, {28, 14}, 11, "");
   bar.builder_count_colors = {{1, 1, 1, 1}, {1.0f, 0.35f, 0.3f, 1.0f}};
+  bar.minion_gauge_root = WidgetSamples::Rect("MinionRoot", root, {0, -kHallGauge.y - 2}, {kHallGauge.x, 4});
+  WidgetSamples::Panel("MinionStroke", bar.minion_gauge_root, {0, 0}, {kHallGauge.x + 2, 6}, kStroke);
+  bar.minion_gauge = Fill("MinionGauge", bar.minion_gauge_root, {kHallGauge.x, 4}, {0.9f, 0.8f, 0.3f, 1.0f});
+  bar.minion_gauge_root->SetActive(false);
+}
+
+// The hero's skill gauge under its hit points.
+void BuildSkillGauge(UIActorStatus_Hero& bar, Vector2f size) {
+  engine::GameObject* root = WidgetSamples::Rect("SkillGauge", bar.gameObject(), {0, -size.y - 1}, {size.x, 3});
+  bar.skill_gauge_animator = root->AddComponent<engine::Animator>();
+  bar.skill_gauge_stroke = WidgetSamples::Panel("SkillStroke", root, {0, 0}, {size.x + 2, 5}, kStroke);
+  bar.skill_gauge = Fill("Skill", root, {size.x, 3}, {1.0f, 0.85f, 0.2f, 1.0f});
+}
+
+// Two short balloon gauges side by side above the hit points.
+void BuildBalloons(UIActorStatus_MouseBalloon& bar, Vector2f size) {
+  const Vector2f half{size.x * 0.5f - 1, size.y};
+  for (size_t i = 0; i < UIActorStatus_MouseBalloon::kBalloons; ++i) {
+    const float x = i == 0 ? -size.x * 0.25f : size.x * 0.25f;
+    engine::GameObject* root =
+        WidgetSamples::Rect("Balloon" + std::to_string(i), bar.gameObject(), {x, size.y + 1}, half);
+    bar.extra_gauge_roots[i] = root;
+    bar.extra_gauge_animators[i] = root->AddComponent<engine::Animator>();
+    // Parts are found by name in a copy: each balloon's are named apart.
+    const std::string n = std::to_string(i);
+    WidgetSamples::Panel("BalloonStroke" + n, root, {0, 0}, {half.x + 2, half.y + 2}, kStroke);
+    bar.extra_gauges[i] = Fill("BalloonGauge" + n, root, half, kShield);
+    bar.extra_gauge_highlights[i] = Fill("BalloonHighlight" + n, root, {half.x, half.y * 0.4f}, kHighlight);
+  }
 }
 
 }  // namespace
@@ -80,11 +121,14 @@ UIActorStatusRoot* UIActorStatusRoot::Build(engine::GameObject& field) {
   BuildShield(*root->item_source_width_shield, kGauge);
   root->item_source_hero = Template<UIActorStatus_Hero>("ActorStatusHero", *object, kGauge);
   BuildShield(*root->item_source_hero, kGauge);
+  BuildSkillGauge(*root->item_source_hero, kGauge);
   root->item_source_townhall = Template<UIActorStatus_TownHall>("ActorStatusTownHall", *object, kHallGauge);
   BuildHall(*root->item_source_townhall);
   root->item_source_time_gauge = Template<UIActorStatus_TimeGuage>("ActorStatusTime", *object, kGauge);
   root->item_source_time_gauge->txt_time =
       WidgetSamples::Label("Time", root->item_source_time_gauge->gameObject(), {0, 14}, {40, 14}, 12, "");
+  root->item_source_mouse_balloon = Template<UIActorStatus_MouseBalloon>("ActorStatusBalloon", *object, kGauge);
+  BuildBalloons(*root->item_source_mouse_balloon, kGauge);
   root->gauge_grid_source = WidgetSamples::Panel("GaugeTick", object, {0, 0}, {1, 4}, kTick);
   return root;
 }

@@ -1,5 +1,7 @@
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 
+#include "actors/units/archers/Mice.h"
+
 #include "actors/BaseActor.h"
 #include "actors/buildings/TowerofDoom.h"
 #include "actors/buildings/TownHall.h"
@@ -68,6 +70,9 @@ UIActorStatus* UIActorStatusRoot::createOne(BaseActor* actor, bool is_shield) {
   if (dynamic_cast<TownHall*>(actor) != nullptr) return MakeFrom(item_source_townhall, parent);
   if (dynamic_cast<Hero*>(actor) != nullptr) return MakeFrom(item_source_hero, parent);
   if (dynamic_cast<TowerofDoom*>(actor) != nullptr) return MakeFrom(item_source_time_gauge, parent);
+  if (is_shield && dynamic_cast<FlyingMouse*>(actor) != nullptr && item_source_mouse_balloon != nullptr) {
+    return MakeFrom(item_source_mouse_balloon, parent);
+  }
   if (is_shield) return MakeFrom(item_source_width_shield, parent);
   return MakeFrom(item_source, parent);
 }

@@ -19,6 +19,7 @@ class UIActorStatus_WithShield;
 class UIActorStatus_TownHall;
 class UIActorStatus_Hero;
 class UIActorStatus_TimeGuage;
+class UIActorStatus_MouseBalloon;
 
 class UIActorStatusRoot : public UISingleton<UIActorStatusRoot> {
  public:
@@ -28,6 +29,7 @@ class UIActorStatusRoot : public UISingleton<UIActorStatusRoot> {
   UIActorStatus_TownHall* item_source_townhall = nullptr;
   UIActorStatus_Hero* item_source_hero = nullptr;
   UIActorStatus_TimeGuage* item_source_time_gauge = nullptr;
+  UIActorStatus_MouseBalloon* item_source_mouse_balloon = nullptr;
   engine::Image* gauge_grid_source = nullptr;
 
   // The registry with its templates, on the battlefield object.

@@ -74,6 +74,8 @@ UIBattleGameMenu* UIBattleGameMenu::Build(engine::GameObject& canvas) {
   engine::Image* tooltip_check = nullptr;
   Option(panel, "BattleTooltip", -90, "Card tooltips", &tooltip_check, [menu] { menu->OnBtnShowBattleTooltip(); });
   menu->img_check_battle_tooltip = tooltip_check;
+  menu->record_mode_btn_root = Option(panel, "RecordMode", -180, "Recording mode", &menu->img_check_record_mode,
+                                      [menu] { menu->OnBtnRecordBtn(); });
   menu->btn_surrender = Tap("BtnSurrender", panel, {-170, -330}, {280, 90}, "Surrender",
                             [menu] { menu->OnBtnSurrender(); }, kSurrender);
   Tap("BtnClose", panel, {170, -330}, {280, 90}, "Close", [menu] { menu->OnClose(); });

@@ -12,10 +12,15 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "userdata/LocalPref.h"
+#include "userdata/UserDataManager.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 
 namespace {
 constexpr int32_t kRankedMatch = 1;
@@ -49,6 +54,8 @@ std::string Localised(const char* code, const char* fallback) {
 void UIBattleGameMenu::InitSingleton() {
   UISingleton<UIBattleGameMenu>::InitSingleton();
   gameObject()->SetActive(false);
+  const bool gm = UserDataManager::is_instance_created() && UserDataManager::instance().is_gm();
+  SetActive(record_mode_btn_root, gm);
 }
 
 bool UIBattleGameMenu::shown() const { return gameObject()->activeSelf(); }
@@ -70,6 +77,7 @@ void UIBattleGameMenu::Show() {
   SetActive(emotion_block_root, false);
   SetCheck(img_check_emotion_block, GetPref(Const::PrefID_BlockEmotion, false, false));
   SetCheck(img_check_battle_tooltip, GetPref(Const::PrefID_ShowBattle_Tooltip, true, true));
+  SetCheck(img_check_record_mode, GetPref(Const::PrefID_Record_Disable_Option, true, false));
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Deck, 0);
   UISingleton<UIBattleGameMenu>::Show();
 }
@@ -159,10 +167,25 @@ void UIBattleGameMenu::OnBtnBattleDebug() {
 
 void UIBattleGameMenu::OnBtnShowEnemyLevel() {
   Flip(Const::PrefID_ShowEnemyLevel_New, true, true, img_check_show_enemy_level);
+  // The opponent's name and card levels follow at once (3v3 has no such view).
+  UIMatchStatus* bar = UIMatchStatus::instance();
+  if (MatchType() != kTeamMatch && bar != nullptr && bar->opponent_deck != nullptr) {
+    bar->opponent_deck->RefreshOpponentName();
+    bar->opponent_deck->RefreshLevelInfo();
+  }
 }
 
 void UIBattleGameMenu::OnBtnShowBattleTooltip() {
-  Flip(Const::PrefID_ShowBattle_Tooltip, true, true, img_check_battle_tooltip);
+  const bool on = Flip(Const::PrefID_ShowBattle_Tooltip, true, true, img_check_battle_tooltip);
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->set_battle_tooltip_option(on);
+}
+
+void UIBattleGameMenu::OnBtnRecordBtn() {
+  if (img_check_record_mode == nullptr) return;
+  const bool now = !img_check_record_mode->gameObject()->activeSelf();
+  if (LocalPref::has_instance()) LocalPref::setBoolPrivate(Const::PrefID_Record_Disable_Option, now);
+  if (UIRecord_Option* options = UIRecord_Option::instance()) options->set_active_option(now);
+  SetCheck(img_check_record_mode, now);
 }
 
 void UIBattleGameMenu::PlayTouch() {

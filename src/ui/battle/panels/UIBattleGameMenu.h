@@ -32,6 +32,9 @@ class UIBattleGameMenu : public UISingleton<UIBattleGameMenu> {
   engine::Image* img_check_battle_debug = nullptr;
   engine::Image* img_check_show_enemy_level = nullptr;
   engine::Image* img_check_battle_tooltip = nullptr;
+  // The recording-mode row, for game masters (optional).
+  engine::GameObject* record_mode_btn_root = nullptr;
+  engine::Image* img_check_record_mode = nullptr;
 
   // The menu, hidden, and the button that opens it, on a battle canvas.
   static UIBattleGameMenu* Build(engine::GameObject& canvas);
@@ -52,6 +55,8 @@ class UIBattleGameMenu : public UISingleton<UIBattleGameMenu> {
   void OnBtnBattleDebug();
   void OnBtnShowEnemyLevel();
   void OnBtnShowBattleTooltip();
+  // Record mode on or off (no sound), kept in the account's preferences.
+  void OnBtnRecordBtn();
 
   // The open surrender confirmation, or none.
   UIPopup* popup_surrender() const;

@@ -6,12 +6,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UINetAntenna.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIOpponentDeckMulti.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -55,6 +58,35 @@ void BuildSuddenDeath(UIMatchStatus& bar, engine::GameObject* top) {
   bar.opponent_gauge = Gauge("OpponentGauge", root, {200, -40}, kGaugeColour[1]);
 }
 
+// The practice counter with its gauge and notice, the challenge's next and
+// previous unit of the opponent.
+void BuildModes(UIMatchStatus& bar, engine::GameObject* top) {
+  bar.txt_wave_num = Label("WaveNum", top, {190, 10}, 26, 120);
+  bar.gauge_wave_base = Gauge("WaveGaugeBase", top, {190, -20}, {0.5f, 0.5f, 0.5f, 1.0f});
+  bar.gauge_wave_base->gameObject()->GetComponent<engine::RectTransform>()->SetSize({120, 12});
+  bar.gauge_wave = Gauge("WaveGauge", bar.gauge_wave_base->gameObject(), {0, 0}, {1.0f, 0.8f, 0.2f, 1.0f});
+  bar.gauge_wave->gameObject()->GetComponent<engine::RectTransform>()->SetSize({120, 12});
+  bar.tr_wave_noti = Panel("WaveNotice", top, {0, -230}, {520, 64}, kBarColour);
+  bar.txt_wave_noti = Label("Text", bar.tr_wave_noti, {0, 0}, 30, 500);
+  engine::GameObject* next = WidgetSamples::Rect("ChallengeNext", top, {-230, -80}, {140, 64});
+  bar.tr_challenge_next_root = next;
+  bar.challenge_next_ani = next->AddComponent<engine::Animator>();
+  bar.icon_next_unit = Panel("NextUnit", next, {30, 0}, {58, 58}, {1, 1, 1, 1})->GetComponent<engine::Image>();
+  bar.icon_old_unit = Panel("OldUnit", next, {-40, 0}, {40, 40}, {1, 1, 1, 0.6f})->GetComponent<engine::Image>();
+  bar.challenge_wave_animator = bar.txt_wave_num->gameObject()->AddComponent<engine::Animator>();
+}
+
+// The opponent's league, guild emblem (background and symbol) and name.
+void BuildOpponentBadges(UIMatchStatus& bar, engine::GameObject* top) {
+  bar.opponent_league_icon =
+      Panel("OpponentLeague", top, {240, -60}, {36, 36}, {1, 1, 1, 1})->GetComponent<engine::Image>();
+  engine::GameObject* back = Panel("GuildBack", top, {455, 5}, {44, 44}, {1, 1, 1, 1});
+  bar.icon_guild_back_root = back;
+  bar.icon_guild_back = back->GetComponent<engine::Image>();
+  bar.icon_guild_symbol = Panel("Symbol", back, {0, 0}, {34, 34}, {1, 1, 1, 1})->GetComponent<engine::Image>();
+  bar.txt_guild_name = Label("GuildName", top, {340, 5}, 18, 170);
+}
+
 }  // namespace
 
 UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
@@ -62,6 +94,7 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   const float top_y = canvas_rect != nullptr ? canvas_rect->size().y * 0.5f - 80.0f : 880.0f;
   engine::GameObject* top = WidgetSamples::Rect("MatchStatus", &canvas, {0, top_y}, {1000, 140});
   auto* bar = top->AddComponent<UIMatchStatus>();
+  bar->pivot_top = top;
   bar->ui_animator = top->AddComponent<engine::Animator>();
   engine::GameObject* timer = Panel("Timer", top, {0, 0}, {240, 70}, kBarColour);
   bar->root_timer = timer;
@@ -83,5 +116,14 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->txt_my_ping = Label("MyPing", top, {-170, -60}, 20, 110);
   bar->txt_net_type = Label("NetType", top, {-170, -84}, 16, 110);
   bar->opponent_trophy = Label("OpponentTrophy", top, {330, -60}, 24, 160);
+  bar->tr_oppoent_deck = bar->opponent_deck->gameObject();
+  bar->opponent_deck_multi = UIOpponentDeckMulti::Build(*top, {200, -140});
+  BuildModes(*bar, top);
+  BuildOpponentBadges(*bar, top);
+  bar->BuildTeamEmotions();
+  bar->btn_quest = Panel("BtnQuest", top, {-300, 10}, {90, 50}, kBarColour);
+  Label("Text", bar->btn_quest, {0, 0}, 20)->set_text("QUEST");
+  bar->btn_quest->AddComponent<engine::RaycastTarget>();
+  bar->btn_quest->AddComponent<engine::Button>()->AddListener([bar] { bar->OnClickQuest(); });
   return bar;
 }

@@ -20,6 +20,11 @@
 #include "ui/battle/status/OpponentTrophy.h"
 #include "ui/battle/status/UINetAntenna.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIOpponentDeckMulti.h"
+#include "ui/battle/panels/UIQuestMiniInfo.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/AnimationIds.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/sound/SoundControl.h"
 
@@ -51,6 +56,13 @@ void UIMatchStatus::InitSingleton() {
   UISingleton<UIMatchStatus>::InitSingleton();
   SetActive(btn_win, false);
   SetActive(btn_mode_win, false);
+  if (gauge_wave_base != nullptr) {
+    gauge_wave_base->set_materialName(Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name()
+                                                                           : std::string("RTS/Grayscale"));
+  }
+  if (const engine::Engine* e = engine::Engine::Current(); e != nullptr && e->screen().height > 0) {
+    ApplyNarrowLayout(static_cast<float>(e->screen().width) / static_cast<float>(e->screen().height));
+  }
 }
 
 void UIMatchStatus::PrepareBattle() {
@@ -82,9 +94,25 @@ void UIMatchStatus::PrepareBattle() {
   last_hall_hp_[0] = last_hall_hp_[1] = -1.0f;
   if (timer_animator_sudden_death != nullptr) timer_animator_sudden_death->SetTrigger(kNormalTime);
   pre_player_percent_ = pre_opponent_percent_ = 1.0f;
-  if (opponent_deck != nullptr) opponent_deck->InitBattle(opponent_, match != nullptr ? match->match_type() : 0);
+  const int32_t type = match != nullptr ? match->match_type() : 0;
+  const bool team = type == kTeam3v3MatchType;
+  // A 3v3 match shows the other team's three decks, a 1v1 the one.
+  if (opponent_deck != nullptr) opponent_deck->InitBattle(team ? nullptr : opponent_, type);
+  if (opponent_deck_multi != nullptr) {
+    opponent_deck_multi->gameObject()->SetActive(team);
+    if (team) opponent_deck_multi->InitBattle();
+  }
+  SetActive(rt_root_emotion_player, team);
+  SetActive(rt_root_emotion_opponent, team);
   HideEmotions();
-  DrawOpponentTrophy(match != nullptr ? match->match_type() : 0);
+  ResetTeamEmotion();
+  DrawOpponentTrophy(type);
+  PrepareModes(type);
+  PrepareQuests();
+  SetupGuildInfo(type);
+  product_start_game_ = false;
+  changing_sudden_time_ = false;
+  DrawOpponentLeague();
 }
 
 void UIMatchStatus::DrawOpponentTrophy(int32_t match_type) {
@@ -100,7 +128,12 @@ void UIMatchStatus::DrawOpponentTrophy(int32_t match_type) {
 void UIMatchStatus::Update() {
   MatchManager* match = MatchManager::instance();
   if (match == nullptr || player_ == nullptr) return;
+  if (!match->is_match_started()) {
+    SetActive(tr_wave_noti, false);
+    return;
+  }
   const float now = Now();
+  UpdateModes(match->frame());
   if (next_update_challenge_time_ > 0.0f && now >= next_update_challenge_time_) {
     UpdateChallengeTime();
     next_update_challenge_time_ = now + kChallengeRefreshSeconds;
@@ -148,6 +181,7 @@ void UIMatchStatus::UpdateChallengeTime() {
   const int32_t f = MatchManager::instance()->frame();
   SetText(txt_challenge_time, match_clock::ChallengeTimeText(f));
   SetText(txt_challenge_time_frame, match_clock::ChallengeTenthText(f));
+  UpdateChallengeNextUnit();
 }
 
 void UIMatchStatus::UpdateSuddenDeath() {
@@ -170,6 +204,7 @@ void UIMatchStatus::UpdateSuddenDeath() {
 
 void UIMatchStatus::SwitchToSuddenDeath() {
   sudden_death_mode_ = true;
+  changing_sudden_time_ = true;
   ++sudden_death_switches_;
   SetActive(root_timer, false);
   SetActive(root_timer_sudden_death, true);
@@ -179,7 +214,10 @@ void UIMatchStatus::SwitchToSuddenDeath() {
     ui_animator->SetTrigger(team ? kInTimer3v3SuddenDeath : kInTimerSuddenDeath);
   }
   if (timer_animator_sudden_death != nullptr) timer_animator_sudden_death->SetTrigger(kBurningTime);
-  if (SoundControl* sound = SoundControl::instance()) sound->PlayBGM_SuddenDeath();
+  if (SoundControl* sound = SoundControl::instance()) {
+    sound->PlayBGM_SuddenDeath();
+    sound->PlayUISound(Const::UISound_Battle_BurningTimeStart, 0);
+  }
 }
 
 void UIMatchStatus::RefreshHallScores() {
@@ -202,6 +240,27 @@ void UIMatchStatus::ShowScores(bool show) {
   for (engine::Image* gauge : {player_gauge, opponent_gauge}) {
     if (gauge != nullptr) gauge->gameObject()->SetActive(show);
   }
+}
+
+void UIMatchStatus::PrepareQuests() {
+  if (quest_mini_info == nullptr) return;
+  quest_mini_info->RemoveAllQuestSlot();
+  quest_mini_info->SetupQuestList();
+  quest_mini_info->SetQuestListAlpha(1.0f);
+  quest_mini_info->gameObject()->SetActive(false);
+  if (btn_quest == nullptr) return;
+  // No button without a quest in progress; pressed only where quests count.
+  btn_quest->SetActive(quest_mini_info->GetQuestCount() > 0);
+  const MatchManager* match = MatchManager::instance();
+  if (auto* button = btn_quest->GetComponent<engine::Button>()) {
+    button->set_interactable(match != nullptr && match->can_perform_quest());
+  }
+}
+
+void UIMatchStatus::OnClickQuest() {
+  if (quest_mini_info == nullptr) return;
+  if (quest_mini_info->gameObject()->activeSelf()) quest_mini_info->Hide();
+  else quest_mini_info->Show();
 }
 
 void UIMatchStatus::OnClickWin() {

@@ -32,6 +32,11 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
+  view->hero_gauge->set_fillAmount(1.0f);
+  view->gauge_grid_root = WidgetSamples::Rect("HeroGaugeGrid", root, {-240, -52}, {70, 8});
+  view->gauge_grid_source = Picture("HeroGaugeDivider", root, {0, 0}, {1, 8}, "card_slot", {0, 0, 0, 0.9f});
+  view->gauge_grid_source->gameObject()->SetActive(false);
   for (int32_t i = 0; i < kMaxSlots; ++i) {
     const auto at_slot = static_cast<size_t>(i);
     const Vector2f pos{-170.0f + kSlotStep * static_cast<float>(i), -10.0f};
@@ -39,6 +44,10 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     view->slots[at_slot] = slot->gameObject();
     view->slot_animators[at_slot] = slot->gameObject()->AddComponent<engine::Animator>();
     view->slot_icons[at_slot] = Picture("Icon", slot->gameObject(), {0, 0}, {46, 58}, "card_unknown");
+    auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -26}, {52, 14})->AddComponent<engine::Text>();
+    level->set_fontSize(11);
+    level->set_alignment(engine::TextAnchor::MiddleCenter);
+    view->slot_levels[at_slot] = level;
   }
   return view;
 }

@@ -15,12 +15,19 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/RectTransform.h"
+#include "refdata/strings/StringManager.h"
+#include "userdata/LocalPref.h"
 
 namespace {
 
 constexpr int32_t kUnlock = engine::NameHash("unlock");
 constexpr int32_t kUnlockIdle = engine::NameHash("unlock_idle");
 constexpr int32_t kTeam3v3MatchType = 12;
+constexpr int32_t kRankedMatchType = 1;
+constexpr int32_t kTrainingMatchType = 4;
 constexpr const char* kUnknownSprite = "card_unknown";
 constexpr const char* kRandomHeroSprite = "hero_random";
 
@@ -53,14 +60,16 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
   if (config_deck_count_ <= 0) config_deck_count_ = kMaxSlots;
   unlocked_.fill(false);
   hero_shown_ = false;
+  match_type_ = match_type;
   revision_ = brain->deck_watcher().revision();
-  if (txt_opponent_name != nullptr) txt_opponent_name->set_text(brain->user_data().name);
+  RefreshOpponentName();
   UpdateDeck();
   DrawHero();
 }
 
 void UIOpponentDeck::Update() {
   if (brain_ == nullptr) return;
+  UpdateHeroGauge();
   const int32_t revision = brain_->deck_watcher().revision();
   if (revision == revision_) return;
   revision_ = revision;
@@ -77,6 +86,7 @@ void UIOpponentDeck::UpdateDeck() {
     drawn_ = ComputeFaces(*deck, brain_->deck_watcher(), config_deck_count_, faces_);
   }
   for (int32_t i = 0; i < kMaxSlots; ++i) DrawSlot(i);
+  RefreshLevelInfo();
 }
 
 void UIOpponentDeck::DrawSlot(int32_t i) {
@@ -100,6 +110,82 @@ void UIOpponentDeck::DrawSlot(int32_t i) {
   }
 }
 
+// With the hero shown, its gauge follows the hero card's revision.
+void UIOpponentDeck::UpdateHeroGauge() {
+  if (hero_gauge == nullptr || !hero_shown_) return;
+  const MatchCardDeck* deck = brain_->card_deck();
+  const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
+  if (hero == nullptr || hero->revision() == hero_revision_) return;
+  hero_revision_ = hero->revision();
+  hero_gauge->set_fillAmount(hero->hp_ratio());
+  UpdateGaugeGrid();
+}
+
+void UIOpponentDeck::UpdateGaugeGrid() {
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
+  const RefActorBasePower* power = hero != nullptr ? hero->ref_base_power() : nullptr;
+  const int32_t s = power != nullptr ? power->hp_grid : 1;
+  if (static_cast<int32_t>(gauge_grid_list_.size()) == std::max(s - 1, 0)) return;
+  for (engine::Image* d : gauge_grid_list_) GameObjectCache::Delete(&d->transform());
+  gauge_grid_list_.clear();
+  if (s <= 1 || gauge_grid_root == nullptr || gauge_grid_source == nullptr) return;
+  auto* root = gauge_grid_root->GetComponent<engine::RectTransform>();
+  if (root == nullptr) return;
+  const float w = root->size().x;
+  const float h = root->size().y;
+  for (int32_t i = 1; i < s; ++i) {
+    engine::Image* d = GameObjectCache::Make(*gauge_grid_source, &gauge_grid_root->transform(), 1);
+    auto* rect = d->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
+    rect->SetSizeDelta({1.0f, h});
+    rect->SetAnchoredPosition({w / static_cast<float>(s) * static_cast<float>(i), 0.0f});
+    gauge_grid_list_.push_back(d);
+  }
+}
+
+bool UIOpponentDeck::ShowsLevels(int32_t match_type) {
+  const bool option = !LocalPref::has_instance() || LocalPref::getBoolPrivate(Const::PrefID_ShowEnemyLevel_New, true);
+  return option && (match_type == kRankedMatchType || match_type == kTrainingMatchType);
+}
+
+std::string UIOpponentDeck::EscapeTags(const std::string& name) {
+  // A zero-width space after '<' keeps a tag in the name from reading as one.
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    out.push_back(c);
+    if (c == '<') out += "\u200B";
+  }
+  return out;
+}
+
+void UIOpponentDeck::RefreshOpponentName() {
+  if (txt_opponent_name == nullptr || brain_ == nullptr) return;
+  const BattleUserData& user = brain_->user_data();
+  if (ShowsLevels(match_type_)) {
+    txt_opponent_name->set_text("<size=12><color=#f3c264>Lv." + std::to_string(user.castle_level) + "</color></size> " +
+                                EscapeTags(user.name));
+  } else {
+    txt_opponent_name->set_text(user.name);
+  }
+}
+
+void UIOpponentDeck::RefreshLevelInfo() {
+  const bool shown = ShowsLevels(match_type_);
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  for (int32_t i = 0; i < kMaxSlots; ++i) {
+    engine::Text* label = slot_levels[static_cast<size_t>(i)];
+    if (label == nullptr) continue;
+    const MatchCard* card = deck != nullptr && faces_[static_cast<size_t>(i)] == Face::Card ? deck->card(i) : nullptr;
+    const RefActor* row = card != nullptr ? card->ref_card() : nullptr;
+    const std::string text = shown && row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, card->level(), 11)
+                                                     : std::string();
+    if (label->text() != text) label->set_text(text);
+  }
+}
+
 void UIOpponentDeck::DrawHero() {
   if (hero_icon == nullptr || brain_ == nullptr) return;
   // A random hero keeps its secret until the match shows it.
@@ -109,8 +195,11 @@ void UIOpponentDeck::DrawHero() {
   const RefActor* row = hero != nullptr ? hero->ref_card() : nullptr;
   if (hidden || row == nullptr) {
     hero_icon->set_sprite(kRandomHeroSprite);
+    if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(false);
     return;
   }
   hero_icon->set_sprite(row->icon);
   hero_shown_ = true;
+  hero_revision_ = -1;
+  if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(true);
 }

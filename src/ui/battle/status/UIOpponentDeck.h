@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "foundation/maths/FloatVector.h"
 #include "ui/framework/UIBase.h"
@@ -42,11 +44,29 @@ class UIOpponentDeck : public UIBase {
   std::array<engine::GameObject*, kMaxSlots> slots{};
   std::array<engine::Image*, kMaxSlots> slot_icons{};
   std::array<engine::Animator*, kMaxSlots> slot_animators{};
+  // The hero's HP gauge and the dividers between its segments (optional).
+  engine::Image* hero_gauge = nullptr;
+  engine::GameObject* gauge_grid_root = nullptr;
+  engine::Image* gauge_grid_source = nullptr;
+  // The card levels (optional), shown only with the enemy-level option in
+  // ranked and training matches.
+  std::array<engine::Text*, kMaxSlots> slot_levels{};
 
   // Binds the view to a player; none hides it.
   void InitBattle(MatchBrain* brain, int32_t match_type);
   void UpdateDeck();
   void Update() override;
+  // The name, led by the castle level where the enemy-level option shows
+  // it; tags in the player's name are escaped.
+  // The hero slot's edge frame plays its animation; this view's hero slot
+  // has no edge frame (an optional part), so nothing plays.
+  void OnFrameAnimation() {}
+  void RefreshOpponentName();
+  void RefreshLevelInfo();
+  // Whether levels show: the enemy-level option in match types 1 and 4.
+  static bool ShowsLevels(int32_t match_type);
+  // A name as plain text inside a rich-text template.
+  static std::string EscapeTags(const std::string& name);
 
   MatchBrain* brain() const { return brain_; }
   int32_t drawn_count() const { return drawn_; }
@@ -55,8 +75,19 @@ class UIOpponentDeck : public UIBase {
  private:
   void DrawSlot(int32_t i);
   void DrawHero();
+  void UpdateHeroGauge();
+
+ public:
+  // Dividers splitting the hero gauge into its hp_grid segments.
+  void UpdateGaugeGrid();
+  size_t divider_count() const { return gauge_grid_list_.size(); }
+
+ private:
+  std::vector<engine::Image*> gauge_grid_list_;
+  int32_t hero_revision_ = -1;
 
   MatchBrain* brain_ = nullptr;
+  int32_t match_type_ = 0;
   int32_t revision_ = -1;
   int32_t config_deck_count_ = kMaxSlots;
   int32_t drawn_ = 0;

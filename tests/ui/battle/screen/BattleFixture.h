@@ -90,6 +90,7 @@ class BattleFixture : public ::testing::Test {
     HeadlessMatchOptions o;
     o.data_folder = PROJECT_DATA_DIR;
     o.bot_difficulty = 0;
+    Adjust(o);
     match = std::make_unique<HeadlessMatch>(o, Script());
     while (match->frame() < kStartFrame) match->Step();
     match->engine().screen() = screen_size;
@@ -98,7 +99,7 @@ class BattleFixture : public ::testing::Test {
     ASSERT_NE(screen.battle, nullptr);
     BattleHand::Install(&hand);
     MatchPresentation::Install(&presentation);
-    home = OpenCell();
+    if (FindsHome()) home = OpenCell();
     ui = std::make_unique<screen_test::ScreenDriver>(match->engine(), HeadlessMatch::kStepSeconds);
   }
   void TearDown() override {
@@ -110,6 +111,10 @@ class BattleFixture : public ::testing::Test {
 
   // The match played; a test may deal the player other cards.
   virtual MatchScript Script() const { return SampleScript(); }
+  // A test may play another map or mode.
+  virtual void Adjust(HeadlessMatchOptions& options) const { (void)options; }
+  // Whether the test needs an open cell of the player's side (`home`).
+  virtual bool FindsHome() const { return true; }
 
   MatchBrain& player() { return match->player(); }
   DominationData& grid() { return MatchManager::instance()->domination(); }
