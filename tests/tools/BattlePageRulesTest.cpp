@@ -36,7 +36,12 @@ class BattlePageRulesTest : public LobbyClientTest {
     page = UIMainBattle::instance();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->playable_directors.size(), 6u);
+    // A league of the sample tables (the sample player has none), taken in
+    // as a login would.
+    League().cur_league_ref_id = kIronLeague;
+    page->InitUserData();
   }
+  static constexpr int kIronLeague = 4;
   static UserLeague& League() { return *UserDataManager::instance().league(); }
   // The timelines left active, by index.
   std::vector<int> Active() const {

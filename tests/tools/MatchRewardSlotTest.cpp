@@ -112,7 +112,9 @@ TEST_F(MatchRewardSlotTest, EmptyFreeAndPricedSlotsShowTheirState) {
     EXPECT_EQ(item->txt_free->gameObject()->activeSelf(), c.free) << "slot " << c.slot << " keys " << c.keys;
     EXPECT_EQ(item->txt_payment_count->gameObject()->activeSelf(), !c.free);
     EXPECT_EQ(item->tr_btn_effect->activeSelf(), c.lit) << "slot " << c.slot << " keys " << c.keys;
-    if (!c.free) EXPECT_EQ(item->txt_payment_count->text(), "x3");
+    if (!c.free) {
+      EXPECT_EQ(item->txt_payment_count->text(), "x3");
+    }
   }
 }
 

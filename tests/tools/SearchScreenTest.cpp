@@ -221,22 +221,32 @@ TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) 
   Open();
   std::vector<std::pair<int, int>> notices;
   SearchHooks::Get().shop_notice = [&notices](int32_t a, int32_t b) { notices.emplace_back(a, b); };
+  bool league_kept = true;
+  SearchHooks::Get().rankup_league_is_current = [&league_kept] { return league_kept; };
+  int bubbles = 0;
+  SearchHooks::Get().free_hero_bubble = [&bubbles] { ++bubbles; };
   struct Case {
     int won, played;
+    bool league_kept, replay;
     std::vector<std::pair<int, int>> notices;
-    int won_after, played_after;
+    int won_after, played_after, bubbles;
   };
   const int compare = Const::RankedMatch_PlayCount_Compare_Value();
   // The sample configuration's "show_condition_shop_item" is 1.
   const Case cases[] = {
-      {900, 0, {{0, 0}}, 1000, 0},
-      {1, 0, {{1, 0}}, 1000, 0},
-      {5, compare, {}, 5, 1000},
-      {1000, 2, {}, 1000, 2},
+      {900, 0, true, false, {{0, 0}}, 1000, 0, 0},
+      {1, 0, true, false, {{1, 0}}, 1000, 0, 0},
+      {1, 0, false, false, {}, 1000, 0, 0},  // another league since the rank-up: counted all the same
+      {5, compare, true, false, {}, 5, 1000, 0},
+      {1000, 2, true, false, {}, 1000, 2, 0},
+      {900, 3, true, true, {}, 900, 3, 1},  // a replay: no notice, the free-hero bubble still
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.won);
+    SCOPED_TRACE(testing::Message() << c.won << " " << c.played << (c.replay ? " replay" : ""));
     notices.clear();
+    bubbles = 0;
+    league_kept = c.league_kept;
+    search->set_is_replay(c.replay);
     LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, c.won);
     LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, c.played);
     UIMain::instance()->Hide();
@@ -247,7 +257,31 @@ TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) 
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), c.won_after);
     EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), c.played_after);
+    EXPECT_EQ(bubbles, c.bubbles);
   }
+  search->set_is_replay(false);
+}
+
+TEST_F(SearchScreenTest, TheWayBackShowsTheBattlePageHeroLaterOnlyWithoutTheBattleLog) {
+  Open();
+  std::vector<std::string> calls;
+  SearchHooks& hooks = SearchHooks::Get();
+  hooks.battle_page_selected = [] { return true; };
+  hooks.battle_skin_hide = [&calls] { calls.push_back("hide"); };
+  hooks.battle_skin_later = [&calls](float delay) { calls.push_back("show " + std::to_string(delay).substr(0, 3)); };
+  std::vector<int> checked;
+  hooks.lobby_checks = [&checked](int32_t type) { checked.push_back(type); };
+  for (bool log_shown : {false, true}) {
+    calls.clear();
+    hooks.battle_log_shown = [log_shown] { return log_shown; };
+    search->StartGoBackCastleAnimation();
+    FramesUntil([&] { return !SearchShown(); }, 400);
+    const std::vector<std::string> expected =
+        log_shown ? std::vector<std::string>{"hide"} : std::vector<std::string>{"hide", "show 1.3"};
+    EXPECT_EQ(calls, expected)
+        << (log_shown ? "the battle log open" : "");
+  }
+  EXPECT_EQ(checked.size(), 2u) << "the lobby's checks run once a return";
 }
 
 }  // namespace

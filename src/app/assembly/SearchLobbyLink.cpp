@@ -1,21 +1,26 @@
 #include "app/assembly/SearchLobbyLink.h"
 
+#include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace {
 
 constexpr int kBattlePage = 3;
 constexpr int kTrainingMatch = 4;
 constexpr int kFriendshipMatch = 5;
+constexpr int kChallengeMatch = 8;
 
 bool SearchShown() {
   UISearchOpponent* s = UISearchOpponent::instance();
@@ -62,6 +67,36 @@ void Install() {
     UIMenu* menu = UIMenu::instance();
     return menu != nullptr && menu->CurrentSelectedMenu() == kBattlePage;
   };
+  hooks.battle_skin_hide = [] {
+    if (UIMainBattle* page = UIMainBattle::instance()) page->DelayActiveSkin(0.0f, false);
+  };
+  hooks.battle_log_shown = [] { return LobbyHooks::Shown("UIBattleLog"); };
+  hooks.lobby_checks = [](int match_type) {
+    UserDataManager& data = UserDataManager::instance();
+    UIMain* lobby = UIMain::instance();
+    if (lobby != nullptr && data.IsChangeSeason(UserDataManager::kLeague)) lobby->SendChangeSeasonInfo();
+    if (lobby != nullptr && data.IsChangeSeason(UserDataManager::kChallenge)) lobby->SendChangeChallengeSeasonInfo();
+    LobbyHooks::Run("UICashShop.CheckNewPackageProduct");
+    if (LobbyHooks::Shown("UIPracticeModeInfo")) LobbyHooks::Run("UIPracticeModeInfo.ClearCheck");
+    if (match_type == kChallengeMatch) {
+      LobbyHooks::Run("UIChallengeModeInfo.Setup");
+      LobbyHooks::Run("UIChallengeModeInfo.OnEdgeAni");
+      LobbyHooks::Run("UIChallengeModeInfo.CheckProductAccTime");
+      LobbyHooks::Run("UIGameMode.SetupChallengeNoti");
+    }
+  };
+  hooks.returned = [] {
+    if (TapjoyManager* offerwall = TapjoyManager::instance()) offerwall->CountingPlayBattle_ReturnCastle();
+    LobbyHooks::Run("UIMatchStart.ClearDirectReplay");
+  };
+  hooks.free_hero_bubble = [] {
+    if (UIMenu_Button_SingleMode* modes = UIMenu_Button_SingleMode::instance()) modes->RefreshBubbleFreeHero();
+  };
+  hooks.rankup_league_is_current = [] {
+    const auto& league = UserDataManager::instance().league();
+    return league != nullptr && LobbyHooks::Ask("UIRankUp.CurLeague", -1) == league->cur_league_ref_id;
+  };
+  hooks.event_plate = [] { LobbyHooks::Run("UIEventPlate.Check_n_Show"); };
   hooks.after_return = [](int match_type) {
     if (match_type == kTrainingMatch) LobbyHooks::Run("UIBotTrainingMatch.OnPlayerEdgeAni");
     if (match_type == kFriendshipMatch) {

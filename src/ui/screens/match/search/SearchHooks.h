@@ -61,5 +61,19 @@ struct SearchHooks {
   // The shop notice by its two arguments.
   std::function<void(int32_t, int32_t)> shop_notice;
 
+  // The way back's lobby checks: the battle page's hero hidden at once; the
+  // battle log shown (false); the season-change requests, the shop's new
+  // packages and the practice and challenge pages' refreshes; the return
+  // counted for the offerwall and the intro's direct-replay flag cleared;
+  // the game-mode button's free-hero bubble; the rank-up screen's league is
+  // the player's (false); the event plate's banner check.
+  std::function<void()> battle_skin_hide;
+  std::function<bool()> battle_log_shown;
+  std::function<void(int32_t match_type)> lobby_checks;
+  std::function<void()> returned;
+  std::function<void()> free_hero_bubble;
+  std::function<bool()> rankup_league_is_current;
+  std::function<void()> event_plate;
+
   static SearchHooks& Get();
 };

@@ -15,6 +15,7 @@
 #include "net/client/TcpClient.h"
 #include "net/constants/NetConst.h"
 #include "refdata/config/RefClientConfig.h"
+#include "refdata/shop/RefShopConfig.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/screens/match/search/MatchPreparation.h"
@@ -23,6 +24,7 @@
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/shop/PremiumShopData.h"
 
 namespace {
 
@@ -41,6 +43,21 @@ int32_t UserId() {
 constexpr int32_t kCountDone = 1000;
 // The first ranked win after the rookie rank-up's confirmation.
 constexpr int32_t kFirstWinAfterRankUp = 900;
+// Ranked matches played when the game-mode button shows its free hero.
+constexpr int32_t kFreeHeroBubbleCount = 3;
+constexpr int32_t kBeginnerPackageGoal = Util::MakeHashCode("beginner_package_step_sequence_goal");
+constexpr int32_t kBeginnerPackageOnSale = 1;
+
+// The match manager's type (the screen's own when the match is gone).
+int32_t PlayedMatchType(int32_t screen_type) {
+  const MatchManager* match = MatchManager::instance();
+  return match != nullptr ? match->match_type() : screen_type;
+}
+
+bool BeginnerPackageOpen() {
+  const auto& package = UserDataManager::instance().premium_shop_manager().BeginnerPackage();
+  return package != nullptr && package->status == kBeginnerPackageOnSale;
+}
 
 }  // namespace
 
@@ -189,17 +206,25 @@ engine::Routine UISearchOpponent::_StartGoBackCastleAnimation() {
   if (hooks.result_hide) hooks.result_hide();
   if (hooks.battle_teardown) hooks.battle_teardown();
   if (hooks.lobby_show) hooks.lobby_show();
-  if (hooks.battle_page_selected && hooks.battle_page_selected() && hooks.battle_skin_later) {
-    hooks.battle_skin_later(1.3f);
+  if (hooks.battle_page_selected && hooks.battle_page_selected()) {
+    if (hooks.battle_skin_hide) hooks.battle_skin_hide();
+    const bool log_shown = hooks.battle_log_shown && hooks.battle_log_shown();
+    if (!log_shown && hooks.battle_skin_later) hooks.battle_skin_later(1.3f);
   }
   if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
   if (hooks.after_return) hooks.after_return(_match_type);
+  if (hooks.lobby_checks) hooks.lobby_checks(PlayedMatchType(_match_type));
   SetCurtain(true, 1.0f);
   co_await engine::WaitForSeconds(1.0f);
 
   co_await _Fade(1.0f, 0.0f, 1.0f);
   SetCurtain(false, 0.0f);
+  if (hooks.returned) hooks.returned();
   RunReturnNotices();
+  const int32_t played_type = PlayedMatchType(_match_type);
+  if ((played_type == Const::MatchType_Normal || played_type == Const::MatchType_Casual) && hooks.event_plate) {
+    hooks.event_plate();
+  }
   PlayUIAnimation_Clear2(1.0f);
 }
 
@@ -207,16 +232,20 @@ engine::Routine UISearchOpponent::_StartGoBackCastleAnimation() {
 void UISearchOpponent::RunReturnNotices() {
   const SearchHooks& hooks = SearchHooks::Get();
   const int32_t played = LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0);
+  if (played == kFreeHeroBubbleCount && hooks.free_hero_bubble) hooks.free_hero_bubble();
   if (_is_replay) return;
   const int32_t won = LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0);
+  const bool league_kept = hooks.rankup_league_is_current && hooks.rankup_league_is_current();
   const auto shown_at = static_cast<int32_t>(RefClientConfig::GetFloat("show_condition_shop_item"));
   if (won == shown_at) {
-    if (hooks.shop_notice) hooks.shop_notice(1, 0);
+    if (league_kept && hooks.shop_notice) hooks.shop_notice(1, 0);
     LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, kCountDone);
   }
   if (won == kFirstWinAfterRankUp) {
     if (hooks.shop_notice) hooks.shop_notice(0, 0);
     LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, kCountDone);
+  } else if (played == RefShopConfig::GetIntValue(kBeginnerPackageGoal) && league_kept && BeginnerPackageOpen()) {
+    if (hooks.shop_notice) hooks.shop_notice(0, 1);
   }
   if (played == Const::RankedMatch_PlayCount_Compare_Value()) {
     LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, kCountDone);

@@ -98,6 +98,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t match_type() const { return _match_type; }
   int32_t field() const { return _field; }
   bool is_opening() const { return _is_opening; }
+  // The screen carries a replay (its way back skips the shop notices).
+  bool is_replay() const { return _is_replay; }
+  void set_is_replay(bool replay) { _is_replay = replay; }
   int32_t estimated_seconds() const { return _estimated_seconds; }
   int32_t elapsed_seconds() const { return _elapsed_seconds; }
   // The tip list in use (string ids) and the device's sleep setting kept
