@@ -11,7 +11,13 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
+#include "match/log/MatchLog.h"
 #include "match/session/MatchManager.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/account/RefGMAccount.h"
+#include "replay/MatchManager_Replay.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -212,6 +218,88 @@ TEST_F(SearchScreenTest, NoBuzzWithTheMatchPreferenceOff) {
   SendMatchStart(*relay, 1);
   FramesUntil([&] { return intro.has_value(); }, 600, true);
   EXPECT_EQ(engine::DeviceState::vibrations(), 0);
+}
+
+// A room's start: no search of its own, the room's session and type kept,
+// the friendship header, no cancel, then the intro.
+TEST_F(SearchScreenTest, ARoomsStartGoesStraightToTheIntroOnTheRoomsSession) {
+  Open();
+  MatchManager* room = MatchManager::InitSingleton();
+  room->SetMatchType(7);
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7001, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
+  search->StartOpenAnimation_Friendship(start);
+  FramesUntil([&] { return intro.has_value(); }, 600);
+  EXPECT_EQ(MatchManager::instance(), room);
+  EXPECT_EQ(MatchManager::instance()->match_type(), 7);
+  EXPECT_EQ(Text(search->txt_title_mode), StringManager::FindUIString("MATCH_TYPE_FRIENDSHIP"));
+  EXPECT_FALSE(search->btn_cancel->gameObject()->activeSelf());
+  EXPECT_EQ(relay->count(0, TcpMessageID::LoginReq), 0) << "no handshake of its own";
+}
+
+// A stored match: its replay session, the stored standing in the header
+// (an operator's grade reads "Master"), both sides' edges and icons from
+// the member descriptions; a tutorial match is refused.
+TEST_F(SearchScreenTest, AReplayPreparesItsSessionAndShowsTheStoredStandingButATutorialIsRefused) {
+  Open();
+  std::shared_ptr<UserMatchLog4> shown;
+  SearchHooks::Get().show_replay = [&shown](const std::shared_ptr<UserMatchLog4>& log) { shown = log; };
+  const auto Log = [](int32_t match_type, int32_t grade) {
+    auto log = std::make_shared<UserMatchLog4>();
+    log->user_id = 7001;
+    log->match_type = match_type;
+    log->setMember(0, R"({"user_id":7001,"team_type":0,"role_type":0,"hero_edge":4,"player_icon":12})");
+    log->setMember(1, R"({"user_id":7002,"team_type":1,"role_type":0,"hero_edge":6,"player_icon":"mistyped"})");
+    auto match_log = std::make_shared<MatchLog>();
+    match_log->training_field = 1;
+    match_log->match_type = match_type;
+    for (int32_t id : {7001, 7002}) {
+      MatchLog_Player p;
+      p.client_id = id;
+      BattleUserData user;
+      user.point = id == 7001 ? 1530 : 900;
+      user.user_grade = id == 7001 ? grade : 0;
+      p.user_data = user;
+      match_log->members.push_back(p);
+    }
+    log->replay_data = UserMatchLogReplay::Create(7001, 1, match_log);
+    return log;
+  };
+  struct Case {
+    int32_t grade;
+    std::string header;
+  };
+  const int32_t gm_grade = [] {
+    const auto* rows = RefDataManager::GetRefDataDic<RefGMAccount>();
+    return rows != nullptr && !rows->empty() ? rows->begin()->second->GetKey() : 0;
+  }();
+  std::vector<Case> cases = {{0, "1530"}, {77, "1530"}};
+  if (gm_grade != 0) cases.push_back({gm_grade, "Master"});
+  for (const Case& c : cases) {
+    shown.reset();
+    search->StartOpenAnimation_Replay(Log(1, c.grade));
+    FramesUntil([&] { return shown != nullptr; }, 600);
+    EXPECT_TRUE(search->is_replay());
+    EXPECT_EQ(Text(search->txt_league_point), c.header) << "grade " << c.grade;
+    ASSERT_NE(MatchManager::instance(), nullptr);
+    EXPECT_NE(dynamic_cast<MatchManager_Replay*>(MatchManager::instance()), nullptr);
+    EXPECT_EQ(MatchManager::instance()->match_type(), 1);
+    EXPECT_EQ(search->hero_edge, 4);
+    EXPECT_EQ(search->oppnent_edge, 6);
+    EXPECT_EQ(search->player_honor_icon, 12);
+    EXPECT_EQ(search->oppnent_honor_icon, 1) << "a mistyped icon reads the default";
+  }
+
+  shown.reset();
+  MatchManager* before = MatchManager::instance();
+  search->StartOpenAnimation_Replay(Log(3, 0));
+  FramesUntil([&] { return !SearchShown(); }, 600);
+  EXPECT_EQ(shown, nullptr);
+  EXPECT_EQ(MatchManager::instance(), before) << "no session for a tutorial replay";
+  EXPECT_TRUE(LobbyShown());
 }
 
 // The way back after a match: doors shut over the result, the lobby comes

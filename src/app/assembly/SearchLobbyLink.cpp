@@ -2,6 +2,7 @@
 
 #include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
+#include "match/online/MatchStarter.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -47,6 +48,13 @@ void Install() {
       [] {
         if (UISearchOpponent* s = UISearchOpponent::instance()) s->Hide();
       });
+  // A room's match: the start its own handshake delivered.
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation_Friendship", [] {
+    UISearchOpponent* s = UISearchOpponent::instance();
+    MatchStarter* starter = MatchStarter::instance();
+    if (s == nullptr || starter == nullptr || !starter->match_start().has_value()) return;
+    s->StartOpenAnimation_Friendship(*starter->match_start());
+  });
   LobbyHooks::SetAction("UISearchOpponent.StartGoBackCastleAnimation", [] {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->StartGoBackCastleAnimation();
   });

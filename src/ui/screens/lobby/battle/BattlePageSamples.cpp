@@ -185,7 +185,7 @@ UIMainBattle_QuestInfo* BuildQuestInfo(engine::GameObject* page) {
     quest->img_noti_stats[i] = Picture("Stat", season_button->gameObject(), {0, 0}, {80, 80}, stats[i]);
   }
   quest->tr_outlineEffect = Picture("Outline", season_button->gameObject(), {0, 0}, {124, 124}, "effect_outline")->gameObject();
-  quest->txt_seasonEnd_time = Label("Time", season, {0, -50}, {240, 40}, 24);
+  quest->txt_seasonEnd_time = Label("Time", season, {0, -50}, {320, 40}, 20);
   return quest;
 }
 

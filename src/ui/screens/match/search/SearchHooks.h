@@ -15,6 +15,7 @@
 
 class MatchStarterListener;
 class MsgPackMessage;
+struct UserMatchLog4;
 
 struct SearchHooks {
   struct StartRequest {
@@ -50,8 +51,10 @@ struct SearchHooks {
   // The battle page is the lobby's selected page.
   std::function<bool()> battle_page_selected;
 
-  // The intro, which starts the game from the start record.
+  // The intro, which starts the game from the start record, or the replay
+  // of a stored match (its session prepared).
   std::function<void(const TcpMapPacket&)> show_intro;
+  std::function<void(const std::shared_ptr<UserMatchLog4>&)> show_replay;
   // After a match: the result screen hidden, the battlefield torn down
   // (battle layers hidden, the field purged, resources cleaned), the
   // mode's own pages refreshed by the match type just played.

@@ -11,6 +11,7 @@
 #include "match/modes/challenge/MatchManager_Chellenge.h"
 #include "match/modes/single/MatchManager_Single.h"
 #include "match/modes/tutorial/MatchManager_Tutorial.h"
+#include "match/log/MatchLog.h"
 #include "match/online/MatchStarter.h"
 #include "net/client/TcpClient.h"
 #include "net/constants/NetConst.h"
@@ -18,12 +19,14 @@
 #include "refdata/shop/RefShopConfig.h"
 #include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
+#include "replay/MatchManager_Replay.h"
 #include "ui/screens/match/search/MatchPreparation.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {
@@ -45,6 +48,7 @@ constexpr int32_t kCountDone = 1000;
 constexpr int32_t kFirstWinAfterRankUp = 900;
 // Ranked matches played when the game-mode button shows its free hero.
 constexpr int32_t kFreeHeroBubbleCount = 3;
+constexpr int32_t kFriendshipMatch = 5;
 constexpr int32_t kBeginnerPackageGoal = Util::MakeHashCode("beginner_package_step_sequence_goal");
 constexpr int32_t kBeginnerPackageOnSale = 1;
 
@@ -75,7 +79,7 @@ engine::Routine UISearchOpponent::_Fade(float from, float to, float seconds) {
   co_await engine::WaitForSeconds(seconds);
 }
 
-engine::Routine UISearchOpponent::_StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params) {
+engine::Routine UISearchOpponent::CloseOverLobby() {
   const SearchHooks& hooks = SearchHooks::Get();
   _is_opening = true;
   if (hooks.lobby_start_button) hooks.lobby_start_button(false);
@@ -87,10 +91,19 @@ engine::Routine UISearchOpponent::_StartOpenAnimation(int32_t mt, int32_t ts, st
   PlayUIAnimation_Close(ui_move_time_close);
   co_await engine::WaitForSeconds(ui_move_time_close + 0.1f);
   co_await engine::WaitForSeconds(0.3f);
+}
+
+engine::Routine UISearchOpponent::OpenOnSearch() {
+  const SearchHooks& hooks = SearchHooks::Get();
   if (hooks.lobby_start_button) hooks.lobby_start_button(true);
   if (hooks.lobby_hide) hooks.lobby_hide();
   PlayUIAnimation_Open(ui_move_time_open);
   co_await engine::WaitForSeconds(ui_move_time_open / 2);
+}
+
+engine::Routine UISearchOpponent::_StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params) {
+  co_await CloseOverLobby();
+  co_await OpenOnSearch();
   SetBottomUI();
   SetActive(root_bottom_ui, true);
   // Challenge and practice show no tips.
@@ -99,6 +112,94 @@ engine::Routine UISearchOpponent::_StartOpenAnimation(int32_t mt, int32_t ts, st
   SetActive(ObjectOf(btn_next_tip), true);
   _is_opening = false;
   co_await StartSearch(mt, ts, std::move(params));
+}
+
+// A room's match: no search, the room's start goes straight to the intro.
+engine::Routine UISearchOpponent::_StartOpenAnimation_Friendship(TcpMapPacket ack) {
+  co_await CloseOverLobby();
+  co_await OpenOnSearch();
+  SetActive(root_bottom_ui, true);
+  ShowTipParts(true);
+  SetActive(speech_bubble, true);
+  _is_opening = false;
+  _match_type = kFriendshipMatch;
+  _tutorial_step = 0;
+  SetupUI();
+  SetBottomUI();
+  SetActive(ObjectOf(btn_cancel), false);
+  co_await engine::WaitForSeconds(0.5f);
+  co_await _OnMatchStart(std::move(ack), true);
+}
+
+engine::Routine UISearchOpponent::_StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log) {
+  co_await CloseOverLobby();
+  co_await OpenOnSearch();
+  SetActive(root_bottom_ui, true);
+  SetActive(speech_bubble, true);
+  ShowTipParts(log->match_type != 8 && log->match_type != 9);
+  _is_opening = false;
+  _match_log = log;
+  _match_type = log->match_type;
+  _tutorial_step = 0;
+  SetupUI();
+  SetBottomUI();
+  if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
+  SetActive(ObjectOf(btn_cancel), false);
+  co_await _PrepareReply(std::move(log));
+}
+
+engine::Routine UISearchOpponent::_PrepareReply(std::shared_ptr<UserMatchLog4> log) {
+  const SearchHooks& hooks = SearchHooks::Get();
+  if (log->match_type == Const::MatchType_Tutorial) {
+    engine::LogError("can't reply turorial match");
+    co_await engine::WaitForSeconds(1.0f);
+    Hide();
+    if (hooks.lobby_show) hooks.lobby_show();
+    co_return;
+  }
+  const std::shared_ptr<MatchLog> match_log = log->getMatchLog();
+  if (match_log == nullptr) {
+    // An entry without its stored replay has nothing to play.
+    engine::LogError("replay without its match log : back to the lobby");
+    FailStart(NetConst::ErrorCode::MATCH_JOIN_FAIL);
+    co_return;
+  }
+  MatchManager_Replay* replay = MatchManager_Replay::InitSingleton_Replay();
+  replay->SetMatchType(log->match_type);
+  replay->PrepareMatch(log);
+  replay->SetTrainingOption(match_log->training_field, 0, match_log->training_ai_bot_id,
+                            match_log->training_ai_difficulty);
+  co_await engine::WaitForSeconds(0.5f);
+  co_await _OnMatchStart_Replay(std::move(log));
+  co_await engine::NextFrame();
+}
+
+namespace {
+int32_t DescriptionInt(const nlohmann::json* member, const char* key) {
+  if (member == nullptr || !member->is_object()) return 1;
+  const auto it = member->find(key);
+  return it != member->end() && it->is_number_integer() ? it->get<int32_t>() : 1;
+}
+}  // namespace
+
+engine::Routine UISearchOpponent::_OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log) {
+  if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
+  SetCurtain(true, 0.0f);
+  co_await engine::EndOfFrame();
+  co_await engine::WaitForSeconds(match_start_delay);
+  co_await _Fade(0.0f, 1.0f, match_start_fade_out_duration);
+  co_await engine::WaitForSeconds(match_start_ui_delay);
+
+  SetActive(tr_root_cloud, false);
+  const nlohmann::json* player = log->getMemberByUserID(log->user_id);
+  const nlohmann::json* opponent = log->getOpponentTeamMainMember();
+  hero_edge = DescriptionInt(player, "hero_edge");
+  oppnent_edge = DescriptionInt(opponent, "hero_edge");
+  player_honor_icon = DescriptionInt(player, "player_icon");
+  oppnent_honor_icon = DescriptionInt(opponent, "player_icon");
+  if (_match_type == 12) DisableTagModeUI();
+  const SearchHooks& hooks = SearchHooks::Get();
+  if (hooks.show_replay) hooks.show_replay(log);
 }
 
 engine::Routine UISearchOpponent::StartSearch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params) {
@@ -129,7 +230,7 @@ engine::Routine UISearchOpponent::StartSearch(int32_t mt, int32_t ts, std::share
   KeepAwake(true);
 }
 
-engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack) {
+engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack, bool session_made) {
   if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
   SetActive(ObjectOf(btn_next_tip), false);
   while (_is_opening) co_await engine::NextFrame();
@@ -149,7 +250,9 @@ engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack) {
   } else if (MatchStarter* starter = MatchStarter::instance()) {
     server = {starter->match_id(), starter->server_addr(), starter->server_port()};
   }
-  if (!MatchPreparation::PrepareMatchManager(_match_type, _tutorial_step, read.map_id,
+  if (session_made && MatchManager::instance() != nullptr) {
+    // The room's session stays, with the room's match type.
+  } else if (!MatchPreparation::PrepareMatchManager(_match_type, _tutorial_step, read.map_id,
                                              {_ai_hero, _ai_bot_id, _ai_difficulty},
                                              {server.match_id, server.addr, server.port})) {
     FailStart(NetConst::ErrorCode::MATCH_JOIN_FAIL);

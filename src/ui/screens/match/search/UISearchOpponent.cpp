@@ -12,7 +12,14 @@
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/constants/NetConst.h"
+#include "match/log/MatchLog.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/account/RefGMAccount.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -21,6 +28,7 @@
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/league/LeagueData.h"
 
 namespace {
@@ -75,6 +83,23 @@ void UISearchOpponent::StartOpenAnimation(int32_t mt, int32_t ts, std::shared_pt
   StartCoroutine(_StartOpenAnimation(mt, ts, std::move(dynm_params)));
 }
 
+void UISearchOpponent::StartOpenAnimation_Friendship(TcpMapPacket ack) {
+  _is_replay = false;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);
+  SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
+  Show();
+  StartCoroutine(_StartOpenAnimation_Friendship(std::move(ack)));
+}
+
+void UISearchOpponent::StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log) {
+  if (log == nullptr) return;
+  _is_replay = true;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);
+  SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
+  Show();
+  StartCoroutine(_StartOpenAnimation_Replay(std::move(log)));
+}
+
 // ---- header ----
 
 void UISearchOpponent::DisableTagModeUI() {
@@ -89,6 +114,10 @@ void UISearchOpponent::SetupLeaguePanel() {
   const UserDataManager& data = UserDataManager::instance();
   SetActive(img_league_emblem, true);
   if (txt_league_point == nullptr) return;
+  if (_is_replay && _match_log != nullptr) {
+    SetupReplayLeaguePanel();
+    return;
+  }
   if (data.is_gm()) {
     txt_league_point->set_text("Master");
     txt_league_point->set_color(kMasterColor);
@@ -97,6 +126,36 @@ void UISearchOpponent::SetupLeaguePanel() {
   const auto& league = data.league();
   txt_league_point->set_text(std::to_string(league != nullptr ? league->cur_point : 0));
   txt_league_point->set_color({1, 1, 1, 1});
+}
+
+// The stored standing of the replayed player: the log's first member when
+// it is the log's user, else the second. An operator is told by the
+// member's grade row, not by the name it played under.
+void UISearchOpponent::SetupReplayLeaguePanel() {
+  const std::shared_ptr<MatchLog> log = _match_log->getMatchLog();
+  const BattleUserData* user = nullptr;
+  if (log != nullptr && !log->members.empty()) {
+    const size_t index = log->members[0].client_id == _match_log->user_id || log->members.size() < 2 ? 0 : 1;
+    if (log->members[index].user_data.has_value()) user = &*log->members[index].user_data;
+  }
+  if (user == nullptr) {
+    txt_league_point->set_text("-");
+    txt_league_point->set_color(Const::LeaugePointFontColors[0]);
+    return;
+  }
+  if (user->user_grade != 0 && RefDataManager::GetRefData<RefGMAccount>(user->user_grade) != nullptr) {
+    txt_league_point->set_text("Master");
+    txt_league_point->set_color(kMasterColor);
+    return;
+  }
+  const auto champion = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::id_champion_league));
+  if (user->league_id == champion) {
+    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(10, user->rank));
+    txt_league_point->set_color(Const::LeaugePointFontColors[1]);
+    return;
+  }
+  txt_league_point->set_text(std::to_string(user->point));
+  txt_league_point->set_color(Const::LeaugePointFontColors[0]);
 }
 
 void UISearchOpponent::SetupUI() {

@@ -21,6 +21,7 @@
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
+struct UserMatchLog4;
 namespace engine {
 class Button;
 class Image;
@@ -64,6 +65,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t cur_tooltip_index = 0;
   // Read by the intro: both sides' hero edges.
   int32_t hero_edge = 1;
+  // Both sides' honour icons, filled at a replay's start.
+  int32_t player_honor_icon = 1;
+  int32_t oppnent_honor_icon = 1;
   int32_t oppnent_edge = 1;
   int32_t random_hero_edge = 1;
   int32_t random_oppnent_edge = 1;
@@ -75,6 +79,10 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   // ---- entry operations ----
   void StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params = nullptr);
   void StartGoBackCastleAnimation();
+  // A room's match whose start the room's own handshake delivered.
+  void StartOpenAnimation_Friendship(TcpMapPacket ack);
+  // A stored match played back; a tutorial match is refused.
+  void StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
   void SetTrainingMatchOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
 
   // ---- the start handshake ----
@@ -110,7 +118,17 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
  private:
   engine::Routine _StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
   engine::Routine StartSearch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
-  engine::Routine _OnMatchStart(TcpMapPacket ack);
+  // `session_made`: a room already made the match's session (its own type
+  // kept); otherwise one of the screen's match type is made.
+  engine::Routine _OnMatchStart(TcpMapPacket ack, bool session_made = false);
+  engine::Routine _StartOpenAnimation_Friendship(TcpMapPacket ack);
+  engine::Routine _StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  engine::Routine _PrepareReply(std::shared_ptr<UserMatchLog4> log);
+  engine::Routine _OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log);
+  // The opening's first steps shared by every entry: the doors close over
+  // the lobby, the lobby goes and the doors open on the search.
+  engine::Routine CloseOverLobby();
+  engine::Routine OpenOnSearch();
   engine::Routine _BattleReady();
   engine::Routine _StartGoBackCastleAnimation();
   engine::Routine _HideAfter(float seconds);
@@ -118,6 +136,7 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
 
   void SetupUI();
   void SetupLeaguePanel();
+  void SetupReplayLeaguePanel();
   void SetBottomUI();
   void UpdateSearchingTime();
   void ShowTip(int32_t position);
@@ -143,6 +162,7 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t _ai_difficulty = 0;
   bool _is_replay = false;
   bool _is_opening = false;
+  std::shared_ptr<UserMatchLog4> _match_log;
   int32_t _estimated_seconds = -1;
   int32_t _elapsed_seconds = 0;
   float _start_time = 0;
