@@ -302,6 +302,31 @@ TEST_F(SearchScreenTest, AReplayPreparesItsSessionAndShowsTheStoredStandingButAT
   EXPECT_TRUE(LobbyShown());
 }
 
+// A rematch from the result: its start goes straight to the intro; the last
+// battle's actors are purged only for a rematch proper.
+TEST_F(SearchScreenTest, ARematchGoesStraightToTheIntroAndPurgesTheLastBattleOnlyWhenAsked) {
+  Open();
+  int teardowns = 0;
+  int cameras = 0;
+  SearchHooks::Get().battle_teardown = [&teardowns] { ++teardowns; };
+  SearchHooks::Get().camera_prepare = [&cameras] { ++cameras; };
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7001, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
+  for (bool rematch : {false, true}) {
+    intro.reset();
+    search->SetmatchType(2);
+    search->RematchAnimation(start, rematch);
+    FramesUntil([&] { return intro.has_value(); }, 600);
+    EXPECT_EQ(teardowns, rematch ? 1 : 0) << (rematch ? "rematch" : "keeps the actors");
+    ASSERT_NE(MatchManager::instance(), nullptr);
+    EXPECT_EQ(MatchManager::instance()->match_type(), 2);
+  }
+  EXPECT_EQ(cameras, 2);
+}
+
 // The way back after a match: doors shut over the result, the lobby comes
 // back behind them, the connection closes, and the ranked counters decide
 // the shop notices.

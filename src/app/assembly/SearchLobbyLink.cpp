@@ -2,7 +2,10 @@
 
 #include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
+#include "field/Field.h"
 #include "match/online/MatchStarter.h"
+#include "ui/battle/UIZoom.h"
+#include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -105,6 +108,21 @@ void Install() {
     return league != nullptr && LobbyHooks::Ask("UIRankUp.CurLeague", -1) == league->cur_league_ref_id;
   };
   hooks.event_plate = [] { LobbyHooks::Run("UIEventPlate.Check_n_Show"); };
+  hooks.battle_hide = [] {
+    LobbyHooks::Close("UIBattleEffectRoot");
+    if (Field* field = Field::instance()) field->Hide();
+    if (UIStartup* startup = UIStartup::instance(); startup != nullptr && startup->tr_effect_ready != nullptr) {
+      startup->tr_effect_ready->SetActive(false);
+    }
+  };
+  hooks.camera_prepare = [] {
+    if (UIZoom* zoom = UIZoom::instance()) zoom->PrepareBattle();
+  };
+  hooks.startup_hide = [] {
+    if (UIStartup* startup = UIStartup::instance()) startup->Hide();
+    LobbyHooks::Run("Castle.DropBlurredScreen");
+  };
+  hooks.tutorial_battle_index = [] { return LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex"); };
   hooks.after_return = [](int match_type) {
     if (match_type == kTrainingMatch) LobbyHooks::Run("UIBotTrainingMatch.OnPlayerEdgeAni");
     if (match_type == kFriendshipMatch) {

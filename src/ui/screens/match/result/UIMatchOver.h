@@ -70,6 +70,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   void ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) override;
   void StartShow(const TcpMapPacket& second_ack) override;
   void OnBtnOk();
+  // A rematch's start handed to the search screen a frame later.
+  void HandOverRematch(TcpMapPacket start);
 
   bool is_win() const { return is_win_; }
   bool end_match_process_first() const { return end_match_process_first_; }
@@ -79,6 +81,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
  private:
   engine::Routine _ApplyEndResult(bool is_replay);
   engine::Routine FadeBackground();
+  engine::Routine _HandOverRematch(TcpMapPacket start);
   void ShowOkWhenDone();
 
   std::optional<TcpMapPacket> match_end_ack_first_;

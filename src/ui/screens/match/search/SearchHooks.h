@@ -61,6 +61,14 @@ struct SearchHooks {
   std::function<void()> result_hide;
   std::function<void()> battle_teardown;
   std::function<void(int32_t match_type)> after_return;
+  // A rematch: the battle's layers and the field hidden (its actors kept),
+  // the battlefield camera made ready for the next match, the start-up
+  // screen (and its ready effect) hidden.
+  std::function<void()> battle_hide;
+  std::function<void()> camera_prepare;
+  std::function<void()> startup_hide;
+  // The next tutorial battle's index (0).
+  std::function<int32_t()> tutorial_battle_index;
   // The shop notice by its two arguments.
   std::function<void(int32_t, int32_t)> shop_notice;
 

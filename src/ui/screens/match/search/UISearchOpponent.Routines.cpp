@@ -331,6 +331,55 @@ engine::Routine UISearchOpponent::_StartGoBackCastleAnimation() {
   PlayUIAnimation_Clear2(1.0f);
 }
 
+// The doors close over the result, the last battle goes behind them and
+// the next match's start runs on while the doors open again.
+engine::Routine UISearchOpponent::_RematchAnimation(TcpMapPacket ack, bool rematch) {
+  const SearchHooks& hooks = SearchHooks::Get();
+  SetActive(root_bottom_ui, false);
+  SetActive(tag_play_mode[0], false);
+  SetActive(tag_play_mode[1], false);
+  SetActive(tr_ship, false);
+  SetActive(speech_bubble, false);
+  SetCurtain(false, 0.0f);
+  if (hooks.result_hide) hooks.result_hide();
+  if (!tr_bg_obj.empty()) SetActive(tr_bg_obj[0], false);
+  if (hooks.lobby_hide) hooks.lobby_hide();
+  PlayUIAnimation_Close(ui_move_time_close);
+  co_await engine::WaitForSeconds(0.5f);
+
+  if (hooks.battle_hide) hooks.battle_hide();
+  if (rematch && hooks.battle_teardown) hooks.battle_teardown();
+  if (hooks.lobby_hide) hooks.lobby_hide();
+  if (hooks.camera_prepare) hooks.camera_prepare();
+  _is_opening = false;
+  StartCoroutine(_OnMatchStart(std::move(ack)));
+  co_await engine::WaitForSeconds(2.0f);
+
+  if (hooks.startup_hide) hooks.startup_hide();
+  PlayUIAnimation_Open(0.5f);
+}
+
+engine::Routine UISearchOpponent::_StartNextTutorial() {
+  const SearchHooks& hooks = SearchHooks::Get();
+  SetActive(root_bottom_ui, false);
+  SetActive(tag_play_mode[0], false);
+  SetActive(tag_play_mode[1], false);
+  SetActive(tr_ship, false);
+  SetActive(speech_bubble, false);
+  SetCurtain(false, 0.0f);
+  PlayUIAnimation_Close(ui_move_time_close);
+  co_await engine::WaitForSeconds(1.0f);
+
+  if (hooks.result_hide) hooks.result_hide();
+  co_await StartSearch(Const::MatchType_Tutorial, hooks.tutorial_battle_index ? hooks.tutorial_battle_index() : 0, nullptr);
+  co_await engine::WaitForSeconds(2.0f);
+  SetCurtain(true, 1.0f);
+  co_await engine::EndOfFrame();
+  PlayUIAnimation_Open(ui_move_time_open);
+  co_await _Fade(1.0f, 0.0f, 1.0f);
+  SetCurtain(false, 0.0f);
+}
+
 // The shop notices that wait for a number of ranked matches played or won.
 void UISearchOpponent::RunReturnNotices() {
   const SearchHooks& hooks = SearchHooks::Get();

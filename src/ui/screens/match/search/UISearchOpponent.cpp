@@ -83,6 +83,16 @@ void UISearchOpponent::StartOpenAnimation(int32_t mt, int32_t ts, std::shared_pt
   StartCoroutine(_StartOpenAnimation(mt, ts, std::move(dynm_params)));
 }
 
+void UISearchOpponent::RematchAnimation(TcpMapPacket ack, bool rematch) {
+  Show();
+  StartCoroutine(_RematchAnimation(std::move(ack), rematch));
+}
+
+void UISearchOpponent::StartNextTutorial() {
+  Show();
+  StartCoroutine(_StartNextTutorial());
+}
+
 void UISearchOpponent::StartOpenAnimation_Friendship(TcpMapPacket ack) {
   _is_replay = false;
   for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);

@@ -79,10 +79,17 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   // ---- entry operations ----
   void StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params = nullptr);
   void StartGoBackCastleAnimation();
+  // From the result: the next match's start goes straight to its intro
+  // (`rematch`: the last match's actors are purged first).
+  void RematchAnimation(TcpMapPacket ack, bool rematch);
+  // The tutorial's next battle straight after the last one.
+  void StartNextTutorial();
   // A room's match whose start the room's own handshake delivered.
   void StartOpenAnimation_Friendship(TcpMapPacket ack);
   // A stored match played back; a tutorial match is refused.
   void StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  // For callers that prepare a start themselves (a rematch keeps the type).
+  void SetmatchType(int32_t match_type) { _match_type = match_type; }
   void SetTrainingMatchOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
 
   // ---- the start handshake ----
@@ -123,6 +130,8 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::Routine _OnMatchStart(TcpMapPacket ack, bool session_made = false);
   engine::Routine _StartOpenAnimation_Friendship(TcpMapPacket ack);
   engine::Routine _StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  engine::Routine _RematchAnimation(TcpMapPacket ack, bool rematch);
+  engine::Routine _StartNextTutorial();
   engine::Routine _PrepareReply(std::shared_ptr<UserMatchLog4> log);
   engine::Routine _OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log);
   // The opening's first steps shared by every entry: the doors close over
