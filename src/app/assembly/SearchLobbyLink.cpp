@@ -51,6 +51,14 @@ void Install() {
       [] {
         if (UISearchOpponent* s = UISearchOpponent::instance()) s->Hide();
       });
+  // A 3v3 start from the waiting room: its members in the row, then the
+  // search on the team starter's handshake.
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Team", [] {
+    UISearchOpponent* s = UISearchOpponent::instance();
+    if (s == nullptr) return;
+    s->PrePareTeamMemberSlot();
+    s->StartOpenAnimation(12, 0);
+  });
   // A room's match: the start its own handshake delivered.
   LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation_Friendship", [] {
     UISearchOpponent* s = UISearchOpponent::instance();

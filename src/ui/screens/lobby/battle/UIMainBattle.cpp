@@ -258,6 +258,20 @@ void UIMainBattle::InstallHooks() {
   LobbyHooks::SetAction("UIMainBattle.UpdateQuestInfo", [] {
     if (instance() != nullptr) instance()->UpdateQuestInfo();
   });
+  LobbyHooks::SetAction("UIMainBattle.ShowRanking", [] {
+    if (instance() != nullptr) instance()->ShowRanking();
+  });
+  // The season-end screen's reset and the milestone road's scroll end.
+  LobbyHooks::SetAction("UIMainBattle_QuestInfo.UpdateUserLeagueGroup", [] {
+    if (instance() != nullptr && instance()->mainbattle_questInfo != nullptr) {
+      instance()->mainbattle_questInfo->UpdateUserLeagueGroup();
+    }
+  });
+  LobbyHooks::SetAction("UIMainBattle_QuestInfo.SetEnableScrollButton", [] {
+    if (instance() != nullptr && instance()->mainbattle_questInfo != nullptr) {
+      instance()->mainbattle_questInfo->SetEnableScrollButton();
+    }
+  });
   LobbyHooks::SetAction("UIMainBattle.ComeBackTurnOn", [] {
     if (instance() != nullptr) instance()->ComeBackTurnOn();
   });

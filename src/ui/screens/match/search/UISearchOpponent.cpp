@@ -23,7 +23,12 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
+#include "userdata/match/MatchStartMember.h"
 #include "ui/screens/match/search/SearchTexts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -42,6 +47,9 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 
 // The colour of a GM's "Master" on the league panel.
+// The members' row: two members sit closer than one or three.
+constexpr float kTwoMembersSpacing = -135.0f;
+constexpr float kMembersSpacing = 2.8f;
 constexpr engine::Color kMasterColor{1.0f, 0.8627451f, 0.31764707f, 1.0f};
 
 }  // namespace
@@ -108,6 +116,30 @@ void UISearchOpponent::StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> 
   SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
   Show();
   StartCoroutine(_StartOpenAnimation_Replay(std::move(log)));
+}
+
+void UISearchOpponent::PrePareTeamMemberSlot() {
+  const UIWaitingRoom* room = UIWaitingRoom::instance();
+  const std::vector<UIWaitingRoom_Slot*>* slots = room != nullptr ? room->GetMembersSlot() : nullptr;
+  for (size_t i = 0; slots != nullptr && i < slots->size() && i < users_item.size(); ++i) {
+    if (users_item[i] != nullptr) users_item[i]->UpdateUserInfo((*slots)[i]);
+  }
+  SpaceMembersRow();
+  SetActive(tr_root_team, true);
+}
+
+void UISearchOpponent::PrepareRematchMemberSlot(const std::vector<std::optional<MatchStartMember>>& members) {
+  for (size_t i = 0; i < members.size() && i < users_item.size(); ++i) {
+    if (users_item[i] != nullptr) users_item[i]->UpdateRematchUser(members[i].has_value() ? &*members[i] : nullptr);
+  }
+  SpaceMembersRow();
+}
+
+void UISearchOpponent::SpaceMembersRow() {
+  if (layout_users_item == nullptr) return;
+  int shown = 0;
+  for (const UISearchOpponent_UserItem* item : users_item) shown += item != nullptr && item->gameObject()->activeSelf();
+  layout_users_item->spacing = shown == 2 ? kTwoMembersSpacing : kMembersSpacing;
 }
 
 // ---- header ----

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -21,9 +22,12 @@
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
+struct MatchStartMember;
+class UISearchOpponent_UserItem;
 struct UserMatchLog4;
 namespace engine {
 class Button;
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -43,6 +47,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::GameObject* tr_ship = nullptr;
   engine::GameObject* tr_root_cloud = nullptr;
   engine::GameObject* tr_root_team = nullptr;
+  // The members' row of a team match.
+  std::vector<UISearchOpponent_UserItem*> users_item;
+  engine::HorizontalLayoutGroup* layout_users_item = nullptr;
   engine::Text* txt_tooltip = nullptr;
   engine::GameObject* img_tip_base = nullptr;
   engine::Button* btn_next_tip = nullptr;
@@ -84,6 +91,10 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   void RematchAnimation(TcpMapPacket ack, bool rematch);
   // The tutorial's next battle straight after the last one.
   void StartNextTutorial();
+  // The members' row from the 3v3 waiting room's slots (the row shown),
+  // or from a rematch's list (its visibility kept).
+  void PrePareTeamMemberSlot();
+  void PrepareRematchMemberSlot(const std::vector<std::optional<MatchStartMember>>& members);
   // A room's match whose start the room's own handshake delivered.
   void StartOpenAnimation_Friendship(TcpMapPacket ack);
   // A stored match played back; a tutorial match is refused.
@@ -147,6 +158,8 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   void SetupLeaguePanel();
   void SetupReplayLeaguePanel();
   void SetBottomUI();
+  // Two members shown sit closer together.
+  void SpaceMembersRow();
   void UpdateSearchingTime();
   void ShowTip(int32_t position);
   void ShowTipParts(bool show);
