@@ -31,6 +31,8 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
@@ -325,6 +327,30 @@ TEST_F(SearchScreenTest, ARematchGoesStraightToTheIntroAndPurgesTheLastBattleOnl
     EXPECT_EQ(MatchManager::instance()->match_type(), 2);
   }
   EXPECT_EQ(cameras, 2);
+}
+
+// A 3v3 rematch room from the result: the search screen over the battle,
+// the members who entered the room in its row, Cancel usable at once.
+TEST_F(SearchScreenTest, ATeamRematchRoomShowsItsMembersAndLetsThePlayerCancel) {
+  Open();
+  int teardowns = 0;
+  SearchHooks::Get().battle_teardown = [&teardowns] { ++teardowns; };
+  SearchHooks::Get().rematch_members = [] {
+    return std::vector<std::optional<MatchStartMember>>{testing_support::Member(0, 7001, 0, 1000), std::nullopt,
+                                                        testing_support::Member(2, 7102, 0, 1009)};
+  };
+  search->StartOpenAnimationTeamRematch(12, 0, nullptr);
+  EXPECT_FALSE(search->btn_cancel->gameObject()->activeSelf());
+  FramesUntil([&] { return search->btn_cancel->interactable(); }, 400);
+  EXPECT_EQ(teardowns, 1);
+  EXPECT_EQ(search->match_type(), 12);
+  EXPECT_TRUE(search->tag_play_mode[3]->activeSelf());
+  EXPECT_TRUE(search->tr_root_team->activeSelf());
+  ASSERT_EQ(search->users_item.size(), 3u);
+  EXPECT_TRUE(search->users_item[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(search->users_item[1]->gameObject()->activeSelf()) << "not in the rematch room";
+  EXPECT_TRUE(search->users_item[2]->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(search->layout_users_item->spacing, -135.0f);
 }
 
 // The way back after a match: doors shut over the result, the lobby comes

@@ -86,6 +86,7 @@ void Install() {
     UIMenu* menu = UIMenu::instance();
     return menu != nullptr && menu->CurrentSelectedMenu() == kBattlePage;
   };
+  hooks.ranking_rank = [] { return LobbyHooks::Ask("UIRanking.cur_user_rank"); };
   hooks.battle_skin_hide = [] {
     if (UIMainBattle* page = UIMainBattle::instance()) page->DelayActiveSkin(0.0f, false);
   };

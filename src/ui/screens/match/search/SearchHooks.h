@@ -10,11 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "net/tcp/TcpMapPacket.h"
+#include "userdata/match/MatchStartMember.h"
 
 class MatchStarterListener;
 class MsgPackMessage;
+struct MatchStartMember;
 struct UserMatchLog4;
 
 struct SearchHooks {
@@ -48,6 +51,8 @@ struct SearchHooks {
   std::function<void()> lobby_show;
   std::function<void()> lobby_hide;
   std::function<void(float delay)> battle_skin_later;
+  // The ranking screen's rank of the player (0 when it knows none).
+  std::function<int32_t()> ranking_rank;
   // The battle page is the lobby's selected page.
   std::function<bool()> battle_page_selected;
 
@@ -67,6 +72,10 @@ struct SearchHooks {
   std::function<void()> battle_hide;
   std::function<void()> camera_prepare;
   std::function<void()> startup_hide;
+  // A team rematch: the result's rematch effect hidden, the members who
+  // entered the rematch room (none: an empty row).
+  std::function<void()> result_rematch_effect_hide;
+  std::function<std::vector<std::optional<MatchStartMember>>()> rematch_members;
   // The next tutorial battle's index (0).
   std::function<int32_t()> tutorial_battle_index;
   // The shop notice by its two arguments.

@@ -359,6 +359,49 @@ engine::Routine UISearchOpponent::_RematchAnimation(TcpMapPacket ack, bool remat
   PlayUIAnimation_Open(0.5f);
 }
 
+engine::Routine UISearchOpponent::_StartOpenAnimationTeamRematch(int32_t mt, int32_t ts) {
+  const SearchHooks& hooks = SearchHooks::Get();
+  _is_opening = true;
+  _match_type = mt;
+  _tutorial_step = ts;
+  if (hooks.result_rematch_effect_hide) hooks.result_rematch_effect_hide();
+  PlayUIAnimation_Close(ui_move_time_close);
+  co_await engine::WaitForSeconds(ui_move_time_close + 0.8f);
+
+  if (hooks.battle_teardown) hooks.battle_teardown();
+  if (MatchManager* match = MatchManager::instance()) match->ClearMatch();
+  if (hooks.result_hide) hooks.result_hide();
+  if (hooks.rematch_members) PrepareRematchMemberSlot(hooks.rematch_members());
+  _tips = &_tips_common;
+  _tip_kind = 0;
+  DisableTagModeUI();
+  _start_time = Now();
+  _next_update_time = _start_time + 1.0f;
+  SetActive(img_league_emblem, false);
+  SetActive(root_bottom_ui, false);
+  RequestMatchAck();
+  SetBottomUI();
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);
+  SetActive(tr_ship, true);
+  SetActive(tr_root_cloud, true);
+  PlayUIAnimation_Open(ui_move_time_open);
+  co_await engine::WaitForSeconds(ui_move_time_open);
+
+  SetActive(tag_play_mode[3], true);
+  SetActive(root_bottom_ui, true);
+  ShowTipParts(true);
+  SetActive(speech_bubble, true);
+  SetActive(ObjectOf(btn_next_tip), true);
+  SetActive(tr_root_team, true);
+  _match_log = nullptr;
+  _is_opening = false;
+  if (btn_cancel != nullptr) {
+    btn_cancel->set_interactable(true);
+    btn_cancel->gameObject()->SetActive(true);
+  }
+  KeepAwake(true);
+}
+
 engine::Routine UISearchOpponent::_StartNextTutorial() {
   const SearchHooks& hooks = SearchHooks::Get();
   SetActive(root_bottom_ui, false);

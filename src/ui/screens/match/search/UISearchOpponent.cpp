@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
+#include "match/online/TeamMatchStarter.h"
 #include "net/constants/NetConst.h"
 #include "match/log/MatchLog.h"
 #include "refdata/RefDataManager.h"
@@ -49,6 +50,10 @@ void SetText(engine::Text* text, const std::string& value) {
 // The colour of a GM's "Master" on the league panel.
 // The members' row: two members sit closer than one or three.
 constexpr float kTwoMembersSpacing = -135.0f;
+// The team panel's height while a team forms (over the members' row).
+constexpr float kTeamPanelY = -145.0f;
+// The rank's size in the league panel of a league shown as a rank.
+constexpr int32_t kChampionsFontSize = 10;
 constexpr float kMembersSpacing = 2.8f;
 constexpr engine::Color kMasterColor{1.0f, 0.8627451f, 0.31764707f, 1.0f};
 
@@ -89,6 +94,21 @@ void UISearchOpponent::StartOpenAnimation(int32_t mt, int32_t ts, std::shared_pt
   SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
   Show();
   StartCoroutine(_StartOpenAnimation(mt, ts, std::move(dynm_params)));
+}
+
+void UISearchOpponent::StartOpenAnimationTeamRematch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params) {
+  (void)dynm_params;  // the team starter's handshake carries what it needs
+  _is_replay = false;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, false);
+  SetCurtain(false, 0.0f);
+  SetActive(tr_ship, false);
+  SetActive(tr_root_cloud, false);
+  if (btn_cancel != nullptr) {
+    btn_cancel->set_interactable(false);
+    btn_cancel->gameObject()->SetActive(false);
+  }
+  Show();
+  StartCoroutine(_StartOpenAnimationTeamRematch(mt, ts));
 }
 
 void UISearchOpponent::RematchAnimation(TcpMapPacket ack, bool rematch) {
@@ -166,8 +186,19 @@ void UISearchOpponent::SetupLeaguePanel() {
     return;
   }
   const auto& league = data.league();
+  const RefLeague* row = league != nullptr ? league->cur_ref_league() : nullptr;
+  if (row != nullptr && row->view_as_rank) {
+    // A league shown as a rank: the ranking screen's rank when it knows one
+    // above 1, else the standing the server last sent.
+    const int32_t shown_rank = SearchHooks::Get().ranking_rank ? SearchHooks::Get().ranking_rank() : 0;
+    const auto& standing = data.league_rank();
+    const int32_t rank = shown_rank > 1 ? shown_rank : (standing != nullptr ? standing->rank : 0);
+    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, rank));
+    txt_league_point->set_color(Const::LeaugePointFontColors[1]);
+    return;
+  }
   txt_league_point->set_text(std::to_string(league != nullptr ? league->cur_point : 0));
-  txt_league_point->set_color({1, 1, 1, 1});
+  txt_league_point->set_color(Const::LeaugePointFontColors[0]);
 }
 
 // The stored standing of the replayed player: the log's first member when
@@ -192,7 +223,7 @@ void UISearchOpponent::SetupReplayLeaguePanel() {
   }
   const auto champion = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::id_champion_league));
   if (user->league_id == champion) {
-    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(10, user->rank));
+    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, user->rank));
     txt_league_point->set_color(Const::LeaugePointFontColors[1]);
     return;
   }
@@ -236,11 +267,13 @@ void UISearchOpponent::SetupUI() {
 
 void UISearchOpponent::SetBottomUI() {
   // The team row sits over the step line only while a team forms.
+  const TeamMatchStarter* team = TeamMatchStarter::instance_if_any();
+  const bool forming = team != nullptr && team->is_acitve();
   if (tag_play_mode[3] != nullptr) {
     auto* rect = tag_play_mode[3]->GetComponent<engine::RectTransform>();
-    if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, -244.0f});
+    if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, forming ? kTeamPanelY : -244.0f});
   }
-  SetActive(tr_root_team, false);
+  if (!forming) SetActive(tr_root_team, false);
 }
 
 // ---- times, steps, tips ----

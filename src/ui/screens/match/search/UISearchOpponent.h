@@ -89,6 +89,10 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   // From the result: the next match's start goes straight to its intro
   // (`rematch`: the last match's actors are purged first).
   void RematchAnimation(TcpMapPacket ack, bool rematch);
+  // A 3v3 rematch room opened from the result: the search screen over the
+  // battle, the members who entered the room in its row, waiting on the
+  // team starter's handshake.
+  void StartOpenAnimationTeamRematch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params);
   // The tutorial's next battle straight after the last one.
   void StartNextTutorial();
   // The members' row from the 3v3 waiting room's slots (the row shown),
@@ -143,6 +147,7 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::Routine _StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
   engine::Routine _RematchAnimation(TcpMapPacket ack, bool rematch);
   engine::Routine _StartNextTutorial();
+  engine::Routine _StartOpenAnimationTeamRematch(int32_t mt, int32_t ts);
   engine::Routine _PrepareReply(std::shared_ptr<UserMatchLog4> log);
   engine::Routine _OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log);
   // The opening's first steps shared by every entry: the doors close over
