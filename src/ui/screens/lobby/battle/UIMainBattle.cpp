@@ -73,8 +73,6 @@ void UIMainBattle::InitPanels() {
   for (MainBattleBase* panel : mainbattle_bases) panel->InitMainBattle();
 }
 
-void UIMainBattle::UpdatePanels() { UpdateMainBattle(); }
-
 void UIMainBattle::UpdateMainBattle() {
   for (MainBattleBase* panel : mainbattle_bases) panel->UpdateMainBattle();
   if (milestone.update) milestone.update();

@@ -1,7 +1,9 @@
 #pragma once
 // The lobby's battle page (menu page 3): its panels in one array, driven
-// through their base; the early-access heroes of casual matches; the hero
-// model shown or hidden at once or after a delay. The page installs the
+// through their base; which of its six timelines plays after a redraw; the
+// early-access heroes of casual matches; the hero model shown or hidden at
+// once or after a delay; its place on the turn-on stack; the rookie-league
+// check. The page installs the
 // lobby's entries that reach it and its panels. It owns the lobby's offer
 // panel: the offers are gathered again when the page shows and when the
 // package data changes, and the panel turns and shows on each frame the page
@@ -98,7 +100,6 @@ class UIMainBattle : public UISingleton<UIMainBattle> {
   // below 0.56).
   void MoveForNarrowScreen();
   void InitPanels();
-  void UpdatePanels();
   void ResetRevision();
   void DelayActiveSkin(float delay, bool active);
   bool IsEarlyAccessHero(int hero) const;

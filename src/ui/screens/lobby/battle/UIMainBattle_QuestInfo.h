@@ -21,7 +21,7 @@ class Text;
 
 class RefLeagueGroup;
 class UIMainBattle_QuestInfo;
-class UserQuest;
+struct UserQuest;
 
 // One goal line of the unfolded list.
 class UIMainBattle_Quest_Item : public engine::Component {

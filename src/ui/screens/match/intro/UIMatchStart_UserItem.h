@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 
 struct MatchStartMember;
-struct MatchLog_Player;
+class MatchLog_Player;
 class UICardHeroEdge;
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@ class Text;
 
 class UIWaitingRoom_Slot;
 struct MatchStartMember;
-class UserQuest;
+struct UserQuest;
 
 class UISearchOpponent_UserItem : public engine::Component {
  public:

@@ -25,7 +25,7 @@ class Text;
 }  // namespace engine
 
 class UICardHeroEdge;
-struct MatchLog_Player;
+class MatchLog_Player;
 struct TeamRoomMember;
 struct UserMatchLog4;
 
