@@ -36,6 +36,8 @@
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace clienttest {
 namespace {
@@ -351,6 +353,23 @@ TEST_F(SearchScreenTest, ATeamRematchRoomShowsItsMembersAndLetsThePlayerCancel) 
   EXPECT_FALSE(search->users_item[1]->gameObject()->activeSelf()) << "not in the rematch room";
   EXPECT_TRUE(search->users_item[2]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(search->layout_users_item->spacing, -135.0f);
+}
+
+// A ranked start carries the server's view of the player's points: where it
+// differs from the local one, the league panel shows it.
+TEST_F(SearchScreenTest, ARankedStartShowsTheServersPointsWhenTheyDiffer) {
+  Open();
+  const int server_points = UserDataManager::instance().league()->cur_point + 37;
+  Searching();
+  MatchStartMember me = testing_support::Member(0, 7001, 0, 1000);
+  me.user_data.point = server_points;
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{me, testing_support::Member(1, 7002, 1, 1009)});
+  relay->SendMessage(0, start);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  EXPECT_EQ(Text(search->txt_league_point), std::to_string(server_points));
 }
 
 // The way back after a match: doors shut over the result, the lobby comes

@@ -279,11 +279,13 @@ engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack, bool session_m
   if (_match_type == 8) MatchManager_Chellenge::SetupChellengeMatch(ack);
   if (_match_type == 3) MatchManager_Tutorial::SetupTutorialMatch(ack, _tutorial_step);
 
-  const MatchPreparation::Edges edges = MatchPreparation::EdgesOf(MatchPreparation::ReadStart(ack, UserId()));
+  const MatchPreparation::Start rewritten = MatchPreparation::ReadStart(ack, UserId());
+  const MatchPreparation::Edges edges = MatchPreparation::EdgesOf(rewritten);
   hero_edge = edges.hero;
   random_hero_edge = edges.random_hero;
   oppnent_edge = edges.opponent;
   random_oppnent_edge = edges.random_opponent;
+  if (_match_type == Const::MatchType_Normal && !_is_replay) ShowServerStanding(rewritten);
   if (_match_type == 12) DisableTagModeUI();
   if (hooks.show_intro) hooks.show_intro(ack);
 }

@@ -231,6 +231,33 @@ void UISearchOpponent::SetupReplayLeaguePanel() {
   txt_league_point->set_color(Const::LeaugePointFontColors[0]);
 }
 
+void UISearchOpponent::ShowServerStanding(const MatchPreparation::Start& start) {
+  if (start.player_index < 0 || static_cast<size_t>(start.player_index) >= start.members.size()) return;
+  const auto& game = UserDataManager::instance().game_data();
+  if (game == nullptr || start.members[static_cast<size_t>(start.player_index)].client_id != game->user_id) return;
+  const BattleUserData& user = start.members[static_cast<size_t>(start.player_index)].user_data;
+  const UserDataManager& data = UserDataManager::instance();
+  const auto& league = data.league();
+  const RefLeague* shown = league != nullptr ? league->cur_ref_league() : nullptr;
+  const RefLeague* server_league = RefLeague::GetLeagueID(user.league_id);
+  const auto show_emblem = [this, server_league] {
+    auto* emblem = img_league_emblem != nullptr ? img_league_emblem->GetComponent<engine::Image>() : nullptr;
+    if (emblem == nullptr || server_league == nullptr) return;
+    const auto icon = server_league->icon_sprite();
+    emblem->set_sprite(icon != nullptr ? icon->name : std::string());
+  };
+  if (shown != nullptr && shown->view_as_rank) {
+    const auto& standing = data.league_rank();
+    if (user.rank == (standing != nullptr ? standing->rank : 0)) return;
+    show_emblem();
+    SetText(txt_league_point, RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, user.rank));
+    return;
+  }
+  if (user.point == (league != nullptr ? league->cur_point : 0)) return;
+  show_emblem();
+  SetText(txt_league_point, std::to_string(user.point));
+}
+
 void UISearchOpponent::SetupUI() {
   SetActive(btn_cancel != nullptr ? btn_cancel->gameObject() : nullptr, true);
   SetActive(img_league_emblem, false);

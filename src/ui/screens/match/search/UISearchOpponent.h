@@ -19,6 +19,7 @@
 #include "foundation/maths/FloatVector.h"
 #include "match/online/MatchStarterListener.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "ui/screens/match/search/MatchPreparation.h"
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
@@ -162,6 +163,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   void SetupUI();
   void SetupLeaguePanel();
   void SetupReplayLeaguePanel();
+  // A ranked start's own record of the player's standing, where it differs
+  // from the local one, replaces it in the league panel.
+  void ShowServerStanding(const MatchPreparation::Start& start);
   void SetBottomUI();
   // Two members shown sit closer together.
   void SpaceMembersRow();
