@@ -11,6 +11,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
+#include "match/log/MatchLog_Player.h"
 #include "userdata/match/MatchStartMember.h"
 
 namespace clienttest {
@@ -83,6 +84,26 @@ TEST_F(MatchIntroRowTest, AGradeWithoutAnOperatorRowHidesTheBadge) {
   m.user_grade = 424242;
   row->UpdateUserItem(m, false);
   EXPECT_FALSE(row->tr_grade_root->activeSelf());
+}
+
+TEST_F(MatchIntroRowTest, AReplayedRowReadsItsDescriptionAndAlwaysSetsTheGrade) {
+  MatchLog_Player log;
+  log.client_id = 7002;
+  BattleUserData user;
+  user.random_hero = true;
+  log.user_data = user;
+  log.deck_list = std::vector<BattleCardItem>{RandomHeroMember().array_deck.front()};
+  const nlohmann::json member = nlohmann::json::parse(
+      R"({"user_id":7002,"user_name":"Rival","player_icon":"x","hero_edge":3,"guild_id":0,"user_grade":1})");
+  row->UpdateUserItem_Replay(member, &log, true);
+  EXPECT_EQ(row->txt_user_name->text(), "Rival");
+  EXPECT_EQ(row->img_hero_icon->sprite(), "icon_card_hero_random") << "the opponent's random hero";
+  EXPECT_EQ(row->hero_edge->edge_level(), 3) << "the description's edge, random or not";
+  EXPECT_EQ(row->img_player_icon->sprite(), "icon_profile_01") << "a mistyped icon";
+  EXPECT_TRUE(row->tr_grade_root->activeSelf()) << "grade 1 is an operator row";
+  row->UpdateUserItem_Replay(nlohmann::json::parse(R"({"user_name":"Me","hero_edge":3})"), &log, false);
+  EXPECT_EQ(row->img_hero_icon->sprite(), "icon_hero_rora");
+  EXPECT_FALSE(row->tr_grade_root->activeSelf()) << "no grade in the record reads 0";
 }
 
 }  // namespace

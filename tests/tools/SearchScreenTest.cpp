@@ -11,7 +11,13 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
+#include "match/log/MatchLog.h"
 #include "match/session/MatchManager.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/account/RefGMAccount.h"
+#include "replay/MatchManager_Replay.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -25,9 +31,13 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace clienttest {
 namespace {
@@ -214,6 +224,154 @@ TEST_F(SearchScreenTest, NoBuzzWithTheMatchPreferenceOff) {
   EXPECT_EQ(engine::DeviceState::vibrations(), 0);
 }
 
+// A room's start: no search of its own, the room's session and type kept,
+// the friendship header, no cancel, then the intro.
+TEST_F(SearchScreenTest, ARoomsStartGoesStraightToTheIntroOnTheRoomsSession) {
+  Open();
+  MatchManager* room = MatchManager::InitSingleton();
+  room->SetMatchType(7);
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7001, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
+  search->StartOpenAnimation_Friendship(start);
+  FramesUntil([&] { return intro.has_value(); }, 600);
+  EXPECT_EQ(MatchManager::instance(), room);
+  EXPECT_EQ(MatchManager::instance()->match_type(), 7);
+  EXPECT_EQ(Text(search->txt_title_mode), StringManager::FindUIString("MATCH_TYPE_FRIENDSHIP"));
+  EXPECT_FALSE(search->btn_cancel->gameObject()->activeSelf());
+  EXPECT_EQ(relay->count(0, TcpMessageID::LoginReq), 0) << "no handshake of its own";
+}
+
+// A stored match: its replay session, the stored standing in the header
+// (an operator's grade reads "Master"), both sides' edges and icons from
+// the member descriptions; a tutorial match is refused.
+TEST_F(SearchScreenTest, AReplayPreparesItsSessionAndShowsTheStoredStandingButATutorialIsRefused) {
+  Open();
+  std::shared_ptr<UserMatchLog4> shown;
+  SearchHooks::Get().show_replay = [&shown](const std::shared_ptr<UserMatchLog4>& log) { shown = log; };
+  const auto Log = [](int32_t match_type, int32_t grade) {
+    auto log = std::make_shared<UserMatchLog4>();
+    log->user_id = 7001;
+    log->match_type = match_type;
+    log->setMember(0, R"({"user_id":7001,"team_type":0,"role_type":0,"hero_edge":4,"player_icon":12})");
+    log->setMember(1, R"({"user_id":7002,"team_type":1,"role_type":0,"hero_edge":6,"player_icon":"mistyped"})");
+    auto match_log = std::make_shared<MatchLog>();
+    match_log->training_field = 1;
+    match_log->match_type = match_type;
+    for (int32_t id : {7001, 7002}) {
+      MatchLog_Player p;
+      p.client_id = id;
+      BattleUserData user;
+      user.point = id == 7001 ? 1530 : 900;
+      user.user_grade = id == 7001 ? grade : 0;
+      p.user_data = user;
+      match_log->members.push_back(p);
+    }
+    log->replay_data = UserMatchLogReplay::Create(7001, 1, match_log);
+    return log;
+  };
+  struct Case {
+    int32_t grade;
+    std::string header;
+  };
+  const int32_t gm_grade = [] {
+    const auto* rows = RefDataManager::GetRefDataDic<RefGMAccount>();
+    return rows != nullptr && !rows->empty() ? rows->begin()->second->GetKey() : 0;
+  }();
+  std::vector<Case> cases = {{0, "1530"}, {77, "1530"}};
+  if (gm_grade != 0) cases.push_back({gm_grade, "Master"});
+  for (const Case& c : cases) {
+    shown.reset();
+    search->StartOpenAnimation_Replay(Log(1, c.grade));
+    FramesUntil([&] { return shown != nullptr; }, 600);
+    EXPECT_TRUE(search->is_replay());
+    EXPECT_EQ(Text(search->txt_league_point), c.header) << "grade " << c.grade;
+    ASSERT_NE(MatchManager::instance(), nullptr);
+    EXPECT_NE(dynamic_cast<MatchManager_Replay*>(MatchManager::instance()), nullptr);
+    EXPECT_EQ(MatchManager::instance()->match_type(), 1);
+    EXPECT_EQ(search->hero_edge, 4);
+    EXPECT_EQ(search->oppnent_edge, 6);
+    EXPECT_EQ(search->player_honor_icon, 12);
+    EXPECT_EQ(search->oppnent_honor_icon, 1) << "a mistyped icon reads the default";
+  }
+
+  shown.reset();
+  MatchManager* before = MatchManager::instance();
+  search->StartOpenAnimation_Replay(Log(3, 0));
+  FramesUntil([&] { return !SearchShown(); }, 600);
+  EXPECT_EQ(shown, nullptr);
+  EXPECT_EQ(MatchManager::instance(), before) << "no session for a tutorial replay";
+  EXPECT_TRUE(LobbyShown());
+}
+
+// A rematch from the result: its start goes straight to the intro; the last
+// battle's actors are purged only for a rematch proper.
+TEST_F(SearchScreenTest, ARematchGoesStraightToTheIntroAndPurgesTheLastBattleOnlyWhenAsked) {
+  Open();
+  int teardowns = 0;
+  int cameras = 0;
+  SearchHooks::Get().battle_teardown = [&teardowns] { ++teardowns; };
+  SearchHooks::Get().camera_prepare = [&cameras] { ++cameras; };
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{testing_support::Member(0, 7001, 0, 1000),
+                                                          testing_support::Member(1, 7002, 1, 1009)});
+  for (bool rematch : {false, true}) {
+    intro.reset();
+    search->SetmatchType(2);
+    search->RematchAnimation(start, rematch);
+    FramesUntil([&] { return intro.has_value(); }, 600);
+    EXPECT_EQ(teardowns, rematch ? 1 : 0) << (rematch ? "rematch" : "keeps the actors");
+    ASSERT_NE(MatchManager::instance(), nullptr);
+    EXPECT_EQ(MatchManager::instance()->match_type(), 2);
+  }
+  EXPECT_EQ(cameras, 2);
+}
+
+// A 3v3 rematch room from the result: the search screen over the battle,
+// the members who entered the room in its row, Cancel usable at once.
+TEST_F(SearchScreenTest, ATeamRematchRoomShowsItsMembersAndLetsThePlayerCancel) {
+  Open();
+  int teardowns = 0;
+  SearchHooks::Get().battle_teardown = [&teardowns] { ++teardowns; };
+  SearchHooks::Get().rematch_members = [] {
+    return std::vector<std::optional<MatchStartMember>>{testing_support::Member(0, 7001, 0, 1000), std::nullopt,
+                                                        testing_support::Member(2, 7102, 0, 1009)};
+  };
+  search->StartOpenAnimationTeamRematch(12, 0, nullptr);
+  EXPECT_FALSE(search->btn_cancel->gameObject()->activeSelf());
+  FramesUntil([&] { return search->btn_cancel->interactable(); }, 400);
+  EXPECT_EQ(teardowns, 1);
+  EXPECT_EQ(search->match_type(), 12);
+  EXPECT_TRUE(search->tag_play_mode[3]->activeSelf());
+  EXPECT_TRUE(search->tr_root_team->activeSelf());
+  ASSERT_EQ(search->users_item.size(), 3u);
+  EXPECT_TRUE(search->users_item[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(search->users_item[1]->gameObject()->activeSelf()) << "not in the rematch room";
+  EXPECT_TRUE(search->users_item[2]->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(search->layout_users_item->spacing, -135.0f);
+}
+
+// A ranked start carries the server's view of the player's points: where it
+// differs from the local one, the league panel shows it.
+TEST_F(SearchScreenTest, ARankedStartShowsTheServersPointsWhenTheyDiffer) {
+  Open();
+  const int server_points = UserDataManager::instance().league()->cur_point + 37;
+  Searching();
+  MatchStartMember me = testing_support::Member(0, 7001, 0, 1000);
+  me.user_data.point = server_points;
+  TcpMapPacket start(TcpMessageID::MatchStart);
+  start.put("result", 1);
+  start.put("map_id", 1);
+  start.put("array_member", std::vector<MatchStartMember>{me, testing_support::Member(1, 7002, 1, 1009)});
+  relay->SendMessage(0, start);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  EXPECT_EQ(Text(search->txt_league_point), std::to_string(server_points));
+}
+
 // The way back after a match: doors shut over the result, the lobby comes
 // back behind them, the connection closes, and the ranked counters decide
 // the shop notices.
@@ -221,22 +379,32 @@ TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) 
   Open();
   std::vector<std::pair<int, int>> notices;
   SearchHooks::Get().shop_notice = [&notices](int32_t a, int32_t b) { notices.emplace_back(a, b); };
+  bool league_kept = true;
+  SearchHooks::Get().rankup_league_is_current = [&league_kept] { return league_kept; };
+  int bubbles = 0;
+  SearchHooks::Get().free_hero_bubble = [&bubbles] { ++bubbles; };
   struct Case {
     int won, played;
+    bool league_kept, replay;
     std::vector<std::pair<int, int>> notices;
-    int won_after, played_after;
+    int won_after, played_after, bubbles;
   };
   const int compare = Const::RankedMatch_PlayCount_Compare_Value();
   // The sample configuration's "show_condition_shop_item" is 1.
   const Case cases[] = {
-      {900, 0, {{0, 0}}, 1000, 0},
-      {1, 0, {{1, 0}}, 1000, 0},
-      {5, compare, {}, 5, 1000},
-      {1000, 2, {}, 1000, 2},
+      {900, 0, true, false, {{0, 0}}, 1000, 0, 0},
+      {1, 0, true, false, {{1, 0}}, 1000, 0, 0},
+      {1, 0, false, false, {}, 1000, 0, 0},  // another league since the rank-up: counted all the same
+      {5, compare, true, false, {}, 5, 1000, 0},
+      {1000, 2, true, false, {}, 1000, 2, 0},
+      {900, 3, true, true, {}, 900, 3, 1},  // a replay: no notice, the free-hero bubble still
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.won);
+    SCOPED_TRACE(testing::Message() << c.won << " " << c.played << (c.replay ? " replay" : ""));
     notices.clear();
+    bubbles = 0;
+    league_kept = c.league_kept;
+    search->set_is_replay(c.replay);
     LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, c.won);
     LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, c.played);
     UIMain::instance()->Hide();
@@ -247,7 +415,31 @@ TEST_F(SearchScreenTest, TheWayBackRestoresTheLobbyAndSettlesTheRankedCounters) 
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), c.won_after);
     EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), c.played_after);
+    EXPECT_EQ(bubbles, c.bubbles);
   }
+  search->set_is_replay(false);
+}
+
+TEST_F(SearchScreenTest, TheWayBackShowsTheBattlePageHeroLaterOnlyWithoutTheBattleLog) {
+  Open();
+  std::vector<std::string> calls;
+  SearchHooks& hooks = SearchHooks::Get();
+  hooks.battle_page_selected = [] { return true; };
+  hooks.battle_skin_hide = [&calls] { calls.push_back("hide"); };
+  hooks.battle_skin_later = [&calls](float delay) { calls.push_back("show " + std::to_string(delay).substr(0, 3)); };
+  std::vector<int> checked;
+  hooks.lobby_checks = [&checked](int32_t type) { checked.push_back(type); };
+  for (bool log_shown : {false, true}) {
+    calls.clear();
+    hooks.battle_log_shown = [log_shown] { return log_shown; };
+    search->StartGoBackCastleAnimation();
+    FramesUntil([&] { return !SearchShown(); }, 400);
+    const std::vector<std::string> expected =
+        log_shown ? std::vector<std::string>{"hide"} : std::vector<std::string>{"hide", "show 1.3"};
+    EXPECT_EQ(calls, expected)
+        << (log_shown ? "the battle log open" : "");
+  }
+  EXPECT_EQ(checked.size(), 2u) << "the lobby's checks run once a return";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 
@@ -45,6 +46,11 @@ void Install() {
   };
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();
+  };
+  SearchHooks::Get().rematch_members = [] {
+    UIMatchOver* result = UIMatchOver::instance();
+    return result != nullptr && result->waiting_room != nullptr ? result->waiting_room->GetRematchMember()
+                                                                 : std::vector<std::optional<MatchStartMember>>{};
   };
   SearchHooks::Get().result_hide = [] {
     if (UIMatchOver* result = UIMatchOver::instance()) result->Hide();

@@ -14,7 +14,11 @@
 #include "ui/screens/match/team/UISelectTeamMatch.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "ui/screens/social/UISocial.h"
+#include "match/online/TeamMatchStarter.h"
 #include "match/online/TeamRoomScreens.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
@@ -97,6 +101,35 @@ class WaitingRoomScreens : public TeamRoomScreens {
   }
   // The match is starting: the hero chooser closes without a choice.
   void HideHeroSelection() override { LobbyHooks::Close("UISelectHero"); }
+  // A 3v3 rematch: the result's team rows follow the rematch room, and the
+  // search screen listens to the rematch's handshake.
+  MatchStarterListener* search_listener() override {
+    const TeamMatchStarter* team = TeamMatchStarter::instance_if_any();
+    return team != nullptr && team->is_rematch() ? UISearchOpponent::instance() : nullptr;
+  }
+  bool search_screen_shown() const override {
+    const UISearchOpponent* search = UISearchOpponent::instance();
+    return search != nullptr && search->gameObject()->activeSelf();
+  }
+  void StartTeamSearch(bool rematch) override {
+    if (!rematch) return;
+    if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartOpenAnimationTeamRematch(12, 0, nullptr);
+  }
+  void EnterRematchRoomAck(const std::vector<TeamRoomMember>& members) override {
+    if (UIMatchOver_WaitingRoom* panel = ResultTeamPanel()) panel->EnterRematchRoomAck(members);
+  }
+  void EnterRematchRoomInfo(const TeamRoomMember& member) override {
+    if (UIMatchOver_WaitingRoom* panel = ResultTeamPanel()) panel->EnterRematchRoomInfo(member);
+  }
+  void LeaveRematchRoomInfo(int32_t member) override {
+    if (UIMatchOver_WaitingRoom* panel = ResultTeamPanel()) panel->LeaveRematchRoomInfo(member);
+  }
+
+ private:
+  static UIMatchOver_WaitingRoom* ResultTeamPanel() {
+    UIMatchOver* result = UIMatchOver::instance();
+    return result != nullptr ? result->waiting_room : nullptr;
+  }
 };
 
 UISocial_GuildPage* GuildPageShown() {

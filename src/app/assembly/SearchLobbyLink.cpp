@@ -1,21 +1,30 @@
 #include "app/assembly/SearchLobbyLink.h"
 
+#include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
+#include "field/Field.h"
+#include "match/online/MatchStarter.h"
+#include "ui/battle/UIZoom.h"
+#include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace {
 
 constexpr int kBattlePage = 3;
 constexpr int kTrainingMatch = 4;
 constexpr int kFriendshipMatch = 5;
+constexpr int kChallengeMatch = 8;
 
 bool SearchShown() {
   UISearchOpponent* s = UISearchOpponent::instance();
@@ -48,6 +57,21 @@ void Install() {
       [] {
         if (UISearchOpponent* s = UISearchOpponent::instance()) s->Hide();
       });
+  // A 3v3 start from the waiting room: its members in the row, then the
+  // search on the team starter's handshake.
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Team", [] {
+    UISearchOpponent* s = UISearchOpponent::instance();
+    if (s == nullptr) return;
+    s->PrePareTeamMemberSlot();
+    s->StartOpenAnimation(12, 0);
+  });
+  // A room's match: the start its own handshake delivered.
+  LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation_Friendship", [] {
+    UISearchOpponent* s = UISearchOpponent::instance();
+    MatchStarter* starter = MatchStarter::instance();
+    if (s == nullptr || starter == nullptr || !starter->match_start().has_value()) return;
+    s->StartOpenAnimation_Friendship(*starter->match_start());
+  });
   LobbyHooks::SetAction("UISearchOpponent.StartGoBackCastleAnimation", [] {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->StartGoBackCastleAnimation();
   });
@@ -68,6 +92,52 @@ void Install() {
     UIMenu* menu = UIMenu::instance();
     return menu != nullptr && menu->CurrentSelectedMenu() == kBattlePage;
   };
+  hooks.ranking_rank = [] { return LobbyHooks::Ask("UIRanking.cur_user_rank"); };
+  hooks.battle_skin_hide = [] {
+    if (UIMainBattle* page = UIMainBattle::instance()) page->DelayActiveSkin(0.0f, false);
+  };
+  hooks.battle_log_shown = [] { return LobbyHooks::Shown("UIBattleLog"); };
+  hooks.lobby_checks = [](int match_type) {
+    UserDataManager& data = UserDataManager::instance();
+    UIMain* lobby = UIMain::instance();
+    if (lobby != nullptr && data.IsChangeSeason(UserDataManager::kLeague)) lobby->SendChangeSeasonInfo();
+    if (lobby != nullptr && data.IsChangeSeason(UserDataManager::kChallenge)) lobby->SendChangeChallengeSeasonInfo();
+    LobbyHooks::Run("UICashShop.CheckNewPackageProduct");
+    if (LobbyHooks::Shown("UIPracticeModeInfo")) LobbyHooks::Run("UIPracticeModeInfo.ClearCheck");
+    if (match_type == kChallengeMatch) {
+      LobbyHooks::Run("UIChallengeModeInfo.Setup");
+      LobbyHooks::Run("UIChallengeModeInfo.OnEdgeAni");
+      LobbyHooks::Run("UIChallengeModeInfo.CheckProductAccTime");
+      LobbyHooks::Run("UIGameMode.SetupChallengeNoti");
+    }
+  };
+  hooks.returned = [] {
+    if (TapjoyManager* offerwall = TapjoyManager::instance()) offerwall->CountingPlayBattle_ReturnCastle();
+    LobbyHooks::Run("UIMatchStart.ClearDirectReplay");
+  };
+  hooks.free_hero_bubble = [] {
+    if (UIMenu_Button_SingleMode* modes = UIMenu_Button_SingleMode::instance()) modes->RefreshBubbleFreeHero();
+  };
+  hooks.rankup_league_is_current = [] {
+    const auto& league = UserDataManager::instance().league();
+    return league != nullptr && LobbyHooks::Ask("UIRankUp.CurLeague", -1) == league->cur_league_ref_id;
+  };
+  hooks.event_plate = [] { LobbyHooks::Run("UIEventPlate.Check_n_Show"); };
+  hooks.battle_hide = [] {
+    LobbyHooks::Close("UIBattleEffectRoot");
+    if (Field* field = Field::instance()) field->Hide();
+    if (UIStartup* startup = UIStartup::instance(); startup != nullptr && startup->tr_effect_ready != nullptr) {
+      startup->tr_effect_ready->SetActive(false);
+    }
+  };
+  hooks.camera_prepare = [] {
+    if (UIZoom* zoom = UIZoom::instance()) zoom->PrepareBattle();
+  };
+  hooks.startup_hide = [] {
+    if (UIStartup* startup = UIStartup::instance()) startup->Hide();
+    LobbyHooks::Run("Castle.DropBlurredScreen");
+  };
+  hooks.tutorial_battle_index = [] { return LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex"); };
   hooks.after_return = [](int match_type) {
     if (match_type == kTrainingMatch) LobbyHooks::Run("UIBotTrainingMatch.OnPlayerEdgeAni");
     if (match_type == kFriendshipMatch) {

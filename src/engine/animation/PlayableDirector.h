@@ -1,7 +1,7 @@
 #pragma once
 // A timeline player held headless: the output tracks of its sequence asset
 // (animation, audio, activation), each with its outputs and the object
-// each output is bound to (none until bound).
+// each output is bound to (none until bound), and whether it plays.
 
 #include <string>
 #include <vector>
@@ -23,6 +23,20 @@ class PlayableDirector : public Component {
   };
 
   std::vector<Track> tracks;
+
+  // Playing is held as a state only (nothing is sampled headless); the
+  // count of plays lets a caller tell a replay from a timeline left playing.
+  void Play() {
+    playing_ = true;
+    ++play_count_;
+  }
+  void Stop() { playing_ = false; }
+  bool playing() const { return playing_; }
+  int play_count() const { return play_count_; }
+
+ private:
+  bool playing_ = false;
+  int play_count_ = 0;
 };
 
 }  // namespace engine

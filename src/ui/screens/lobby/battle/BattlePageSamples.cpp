@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/battle/UIMainBattle_QuestInfo.h"
 #include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/lobby/items/UIMenu_Item_Panel.h"
 #include "ui/screens/lobby/battletab/SelectBattleType.h"
@@ -153,6 +155,53 @@ UIMenu_Item_Panel* BuildItemPanel(engine::GameObject* page) {
   return panel;
 }
 
+// Right of the hero: the quest bubble with its unfolding goals, and the
+// season countdown with its button below it.
+UIMainBattle_QuestInfo* BuildQuestInfo(engine::GameObject* page) {
+  engine::GameObject* root = Rect("UIMainBattle_QuestInfo", page, {400, 160}, {240, 420});
+  auto* quest = root->AddComponent<UIMainBattle_QuestInfo>();
+  QButton* bubble = TapArea("Quest", root, {0, 110}, {150, 150}, "quest_bubble_board", [quest] { quest->OnBtnDetail(); });
+  quest->btn_quest = bubble;
+  quest->icon_quest_bubble_base = bubble->gameObject()->GetComponent<engine::Image>();
+  quest->icon_quest_bubble_icon = Picture("Icon", bubble->gameObject(), {0, 0}, {90, 90}, "");
+  quest->anim_quest = bubble->gameObject()->AddComponent<engine::Animator>();
+  quest->tr_complete_quest = Picture("Complete", bubble->gameObject(), {55, 55}, {44, 44}, "badge_complete")->gameObject();
+  engine::GameObject* detail = Picture("Detail", root, {-330, 110}, {420, 260}, "tooltip_board")->gameObject();
+  quest->tr_detail_root = detail;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* line = Rect("Line", detail, {0, 80.0f - 80.0f * static_cast<float>(i)}, {400, 70});
+    auto* item = line->AddComponent<UIMainBattle_Quest_Item>();
+    item->icon_quest_state = Picture("State", line, {-170, 0}, {44, 44}, "");
+    item->txt_quest_desc = Label("Goal", line, {30, 0}, {340, 60}, 24);
+    quest->arr_quest_item.push_back(item);
+  }
+  TapArea("ToDaily", detail, {160, -120}, {90, 40}, "button_face_small", [quest] { quest->OnBtnShowQuestInfo(); });
+  engine::GameObject* season = Rect("SeasonEnd", root, {0, -60}, {240, 160});
+  quest->tr_seasonEnd = season;
+  QButton* season_button = TapArea("Button", season, {0, 30}, {110, 110}, "button_face_round",
+                                   [quest] { quest->OnBtnSeasonEnd(); });
+  quest->btn_season_end = season_button;
+  quest->anim_sesaon_end = season_button->gameObject()->AddComponent<engine::Animator>();
+  const char* stats[3] = {"icon_season_end_none", "icon_season_end_claim", "icon_season_end_claim_last"};
+  for (size_t i = 0; i < quest->img_noti_stats.size(); ++i) {
+    quest->img_noti_stats[i] = Picture("Stat", season_button->gameObject(), {0, 0}, {80, 80}, stats[i]);
+  }
+  quest->tr_outlineEffect = Picture("Outline", season_button->gameObject(), {0, 0}, {124, 124}, "effect_outline")->gameObject();
+  quest->txt_seasonEnd_time = Label("Time", season, {0, -50}, {320, 40}, 20);
+  return quest;
+}
+
+// The page's six timelines, in their index order.
+std::vector<engine::PlayableDirector*> BuildTimelines(engine::GameObject* page) {
+  std::vector<engine::PlayableDirector*> timelines;
+  for (const char* name : {"Normal", "RankWin", "Tutorial1", "Tutorial2", "Tutorial3", "Tutorial4"}) {
+    engine::GameObject* o = Rect(std::string("Timeline_") + name, page, {0, 0}, {1, 1});
+    timelines.push_back(o->AddComponent<engine::PlayableDirector>());
+    o->SetActive(false);
+  }
+  return timelines;
+}
+
 }  // namespace
 
 UIMainBattle* Build(engine::GameObject& page_root) {
@@ -162,7 +211,10 @@ UIMainBattle* Build(engine::GameObject& page_root) {
   page->mainbattle_userinfo = BuildUserInfo(root, size.y / 2);
   page->mainbattle_selected_hero = BuildSelectedHero(root);
   page->mainbattle_battlebutton = BuildBattleButton(root, -size.y / 2);
-  page->mainbattle_bases = {page->mainbattle_battlebutton, page->mainbattle_selected_hero, page->mainbattle_userinfo};
+  page->mainbattle_questInfo = BuildQuestInfo(root);
+  page->mainbattle_bases = {page->mainbattle_battlebutton, page->mainbattle_selected_hero, page->mainbattle_userinfo,
+                            page->mainbattle_questInfo};
+  page->playable_directors = BuildTimelines(root);
   page->item_panel = BuildItemPanel(root);
   return page;
 }

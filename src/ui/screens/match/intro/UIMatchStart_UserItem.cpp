@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "match/log/MatchLog_Player.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/account/RefGMAccount.h"
 #include "refdata/guild/RefGuildImage.h"
@@ -61,6 +62,33 @@ void UIMatchStart_UserItem::UpdateUserItem(const MatchStartMember& member, bool 
   // A row is reused match after match: the grade is always set, so a
   // member without a guild never keeps the previous member's badge.
   SetupGrade(member.user_grade);
+}
+
+namespace {
+int32_t JsonInt(const nlohmann::json& record, const char* key, int32_t absent) {
+  const auto it = record.find(key);
+  return it != record.end() && it->is_number_integer() ? it->get<int32_t>() : absent;
+}
+std::string JsonText(const nlohmann::json& record, const char* key) {
+  const auto it = record.find(key);
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+}  // namespace
+
+void UIMatchStart_UserItem::UpdateUserItem_Replay(const nlohmann::json& member, const MatchLog_Player* log,
+                                                  bool is_opponent) {
+  if (txt_user_name != nullptr) txt_user_name->set_text(JsonText(member, "user_name"));
+  if (img_player_icon != nullptr) img_player_icon->set_sprite(PlayerIconOf(JsonInt(member, "player_icon", 0)));
+  const bool random = log != nullptr && log->user_data.has_value() && log->user_data->random_hero;
+  const BattleCardItem* hero =
+      log != nullptr && log->deck_list.has_value() && !log->deck_list->empty() ? &log->deck_list->front() : nullptr;
+  std::string icon = kRandomHero;
+  if (hero != nullptr && !(random && is_opponent)) icon = GetHeroIcon(hero->ref_id, hero->skin_id);
+  if (img_hero_icon != nullptr) img_hero_icon->set_sprite(icon);
+  if (hero_edge != nullptr) hero_edge->Setup(JsonInt(member, "hero_edge", 0));
+  SetupGuild(JsonInt(member, "guild_id", 0), JsonText(member, "guild_name"), JsonInt(member, "guild_icon", 0),
+             JsonInt(member, "guild_background", 0));
+  SetupGrade(JsonInt(member, "user_grade", 0));
 }
 
 void UIMatchStart_UserItem::SetupGuild(int32_t guild_id, const std::string& guild_name, int32_t guild_icon,

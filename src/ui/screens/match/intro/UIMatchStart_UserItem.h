@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Component.h"
 
 struct MatchStartMember;
+class MatchLog_Player;
 class UICardHeroEdge;
 namespace engine {
 class GameObject;
@@ -31,6 +34,9 @@ class UIMatchStart_UserItem : public engine::Component {
   engine::Text* txt_user_grade = nullptr;
 
   void UpdateUserItem(const MatchStartMember& member, bool is_opponent);
+  // The same from a stored match: the member's description and its log
+  // (the hero from the log's deck; the edge always the description's).
+  void UpdateUserItem_Replay(const nlohmann::json& member, const MatchLog_Player* log, bool is_opponent);
   void SetupGuild(int32_t guild_id, const std::string& guild_name, int32_t guild_icon, int32_t guild_background);
   void SetupGrade(int32_t user_grade);
   // The hero's icon: a hero's skin icon when it has one, "icon_card_hero_random" for none.

@@ -9,6 +9,7 @@
 #include "net/tcp/TcpMapPacketUtil.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace {
 
@@ -143,4 +144,14 @@ void UIMatchOver::ShowOkWhenDone() {
 void UIMatchOver::OnBtnOk() {
   SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
   if (hooks().confirm) hooks().confirm();
+}
+
+void UIMatchOver::HandOverRematch(TcpMapPacket start) {
+  if (!gameObject()->activeInHierarchy()) return;
+  StartCoroutine(_HandOverRematch(std::move(start)));
+}
+
+engine::Routine UIMatchOver::_HandOverRematch(TcpMapPacket start) {
+  co_await engine::EndOfFrame();
+  if (UISearchOpponent* search = UISearchOpponent::instance()) search->RematchAnimation(std::move(start), true);
 }

@@ -22,6 +22,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+class UIMatchOver_WaitingRoom;
+
 class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
  public:
   // The match as the result reads it: the local player's client id and
@@ -59,6 +61,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   engine::Image* background_image = nullptr;
   engine::GameObject* background_wait_net_msg = nullptr;
   engine::Button* btn_ok = nullptr;
+  // The 3v3 result's team rows (none outside a team match's layout).
+  UIMatchOver_WaitingRoom* waiting_room = nullptr;
 
   float ui_bg_gray = 1.0f;
   float ui_bg_gray_fade_time = 0.5f;
@@ -70,6 +74,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   void ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) override;
   void StartShow(const TcpMapPacket& second_ack) override;
   void OnBtnOk();
+  // A rematch's start handed to the search screen a frame later.
+  void HandOverRematch(TcpMapPacket start);
 
   bool is_win() const { return is_win_; }
   bool end_match_process_first() const { return end_match_process_first_; }
@@ -79,6 +85,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
  private:
   engine::Routine _ApplyEndResult(bool is_replay);
   engine::Routine FadeBackground();
+  engine::Routine _HandOverRematch(TcpMapPacket start);
   void ShowOkWhenDone();
 
   std::optional<TcpMapPacket> match_end_ack_first_;

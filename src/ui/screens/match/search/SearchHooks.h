@@ -10,11 +10,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "net/tcp/TcpMapPacket.h"
+#include "userdata/match/MatchStartMember.h"
 
 class MatchStarterListener;
 class MsgPackMessage;
+struct MatchStartMember;
+struct UserMatchLog4;
 
 struct SearchHooks {
   struct StartRequest {
@@ -47,19 +51,49 @@ struct SearchHooks {
   std::function<void()> lobby_show;
   std::function<void()> lobby_hide;
   std::function<void(float delay)> battle_skin_later;
+  // The ranking screen's rank of the player (0 when it knows none).
+  std::function<int32_t()> ranking_rank;
   // The battle page is the lobby's selected page.
   std::function<bool()> battle_page_selected;
 
-  // The intro, which starts the game from the start record.
+  // The intro, which starts the game from the start record, or the replay
+  // of a stored match (its session prepared).
   std::function<void(const TcpMapPacket&)> show_intro;
+  std::function<void(const std::shared_ptr<UserMatchLog4>&)> show_replay;
   // After a match: the result screen hidden, the battlefield torn down
   // (battle layers hidden, the field purged, resources cleaned), the
   // mode's own pages refreshed by the match type just played.
   std::function<void()> result_hide;
   std::function<void()> battle_teardown;
   std::function<void(int32_t match_type)> after_return;
+  // A rematch: the battle's layers and the field hidden (its actors kept),
+  // the battlefield camera made ready for the next match, the start-up
+  // screen (and its ready effect) hidden.
+  std::function<void()> battle_hide;
+  std::function<void()> camera_prepare;
+  std::function<void()> startup_hide;
+  // A team rematch: the result's rematch effect hidden, the members who
+  // entered the rematch room (none: an empty row).
+  std::function<void()> result_rematch_effect_hide;
+  std::function<std::vector<std::optional<MatchStartMember>>()> rematch_members;
+  // The next tutorial battle's index (0).
+  std::function<int32_t()> tutorial_battle_index;
   // The shop notice by its two arguments.
   std::function<void(int32_t, int32_t)> shop_notice;
+
+  // The way back's lobby checks: the battle page's hero hidden at once; the
+  // battle log shown (false); the season-change requests, the shop's new
+  // packages and the practice and challenge pages' refreshes; the return
+  // counted for the offerwall and the intro's direct-replay flag cleared;
+  // the game-mode button's free-hero bubble; the rank-up screen's league is
+  // the player's (false); the event plate's banner check.
+  std::function<void()> battle_skin_hide;
+  std::function<bool()> battle_log_shown;
+  std::function<void(int32_t match_type)> lobby_checks;
+  std::function<void()> returned;
+  std::function<void()> free_hero_bubble;
+  std::function<bool()> rankup_league_is_current;
+  std::function<void()> event_plate;
 
   static SearchHooks& Get();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace {
@@ -92,6 +94,17 @@ void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen)
   s.tag_play_mode = {league, mode, casual, team};
   for (engine::GameObject* panel : s.tag_play_mode) panel->SetActive(false);
   s.tr_root_team = Rect("TeamMembers", root, {0, -380}, {900, 160});
+  s.layout_users_item = s.tr_root_team->AddComponent<engine::HorizontalLayoutGroup>();
+  s.layout_users_item->childForceExpandWidth = false;
+  s.layout_users_item->childForceExpandHeight = false;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* member = Panel("Member", s.tr_root_team, {0, 0}, {280, 150}, kHeader)->gameObject();
+    auto* item = member->AddComponent<UISearchOpponent_UserItem>();
+    item->img_hero_icon = Panel("Hero", member, {-80, 10}, {100, 100}, {1, 1, 1, 1});
+    item->img_player_icon = Panel("Icon", member, {70, 30}, {60, 60}, {1, 1, 1, 1});
+    item->txt_user_name = Label("Name", member, {40, -45}, {190, 44}, 26, "");
+    s.users_item.push_back(item);
+  }
   s.tr_root_team->SetActive(false);
 }
 

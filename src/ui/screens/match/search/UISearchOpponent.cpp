@@ -11,16 +11,30 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
+#include "match/online/TeamMatchStarter.h"
 #include "net/constants/NetConst.h"
+#include "match/log/MatchLog.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/account/RefGMAccount.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/ConstKeys.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/team/UIWaitingRoom.h"
+#include "ui/screens/match/team/UIWaitingRoom_Slot.h"
+#include "userdata/match/MatchStartMember.h"
 #include "ui/screens/match/search/SearchTexts.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/league/LeagueData.h"
 
 namespace {
@@ -34,6 +48,13 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 
 // The colour of a GM's "Master" on the league panel.
+// The members' row: two members sit closer than one or three.
+constexpr float kTwoMembersSpacing = -135.0f;
+// The team panel's height while a team forms (over the members' row).
+constexpr float kTeamPanelY = -145.0f;
+// The rank's size in the league panel of a league shown as a rank.
+constexpr int32_t kChampionsFontSize = 10;
+constexpr float kMembersSpacing = 2.8f;
 constexpr engine::Color kMasterColor{1.0f, 0.8627451f, 0.31764707f, 1.0f};
 
 }  // namespace
@@ -75,6 +96,72 @@ void UISearchOpponent::StartOpenAnimation(int32_t mt, int32_t ts, std::shared_pt
   StartCoroutine(_StartOpenAnimation(mt, ts, std::move(dynm_params)));
 }
 
+void UISearchOpponent::StartOpenAnimationTeamRematch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params) {
+  (void)dynm_params;  // the team starter's handshake carries what it needs
+  _is_replay = false;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, false);
+  SetCurtain(false, 0.0f);
+  SetActive(tr_ship, false);
+  SetActive(tr_root_cloud, false);
+  if (btn_cancel != nullptr) {
+    btn_cancel->set_interactable(false);
+    btn_cancel->gameObject()->SetActive(false);
+  }
+  Show();
+  StartCoroutine(_StartOpenAnimationTeamRematch(mt, ts));
+}
+
+void UISearchOpponent::RematchAnimation(TcpMapPacket ack, bool rematch) {
+  Show();
+  StartCoroutine(_RematchAnimation(std::move(ack), rematch));
+}
+
+void UISearchOpponent::StartNextTutorial() {
+  Show();
+  StartCoroutine(_StartNextTutorial());
+}
+
+void UISearchOpponent::StartOpenAnimation_Friendship(TcpMapPacket ack) {
+  _is_replay = false;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);
+  SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
+  Show();
+  StartCoroutine(_StartOpenAnimation_Friendship(std::move(ack)));
+}
+
+void UISearchOpponent::StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log) {
+  if (log == nullptr) return;
+  _is_replay = true;
+  for (engine::GameObject* layer : tr_bg_obj) SetActive(layer, true);
+  SetActive(in_fade != nullptr ? in_fade->gameObject() : nullptr, false);
+  Show();
+  StartCoroutine(_StartOpenAnimation_Replay(std::move(log)));
+}
+
+void UISearchOpponent::PrePareTeamMemberSlot() {
+  const UIWaitingRoom* room = UIWaitingRoom::instance();
+  const std::vector<UIWaitingRoom_Slot*>* slots = room != nullptr ? room->GetMembersSlot() : nullptr;
+  for (size_t i = 0; slots != nullptr && i < slots->size() && i < users_item.size(); ++i) {
+    if (users_item[i] != nullptr) users_item[i]->UpdateUserInfo((*slots)[i]);
+  }
+  SpaceMembersRow();
+  SetActive(tr_root_team, true);
+}
+
+void UISearchOpponent::PrepareRematchMemberSlot(const std::vector<std::optional<MatchStartMember>>& members) {
+  for (size_t i = 0; i < members.size() && i < users_item.size(); ++i) {
+    if (users_item[i] != nullptr) users_item[i]->UpdateRematchUser(members[i].has_value() ? &*members[i] : nullptr);
+  }
+  SpaceMembersRow();
+}
+
+void UISearchOpponent::SpaceMembersRow() {
+  if (layout_users_item == nullptr) return;
+  int shown = 0;
+  for (const UISearchOpponent_UserItem* item : users_item) shown += item != nullptr && item->gameObject()->activeSelf();
+  layout_users_item->spacing = shown == 2 ? kTwoMembersSpacing : kMembersSpacing;
+}
+
 // ---- header ----
 
 void UISearchOpponent::DisableTagModeUI() {
@@ -89,14 +176,86 @@ void UISearchOpponent::SetupLeaguePanel() {
   const UserDataManager& data = UserDataManager::instance();
   SetActive(img_league_emblem, true);
   if (txt_league_point == nullptr) return;
+  if (_is_replay && _match_log != nullptr) {
+    SetupReplayLeaguePanel();
+    return;
+  }
   if (data.is_gm()) {
     txt_league_point->set_text("Master");
     txt_league_point->set_color(kMasterColor);
     return;
   }
   const auto& league = data.league();
+  const RefLeague* row = league != nullptr ? league->cur_ref_league() : nullptr;
+  if (row != nullptr && row->view_as_rank) {
+    // A league shown as a rank: the ranking screen's rank when it knows one
+    // above 1, else the standing the server last sent.
+    const int32_t shown_rank = SearchHooks::Get().ranking_rank ? SearchHooks::Get().ranking_rank() : 0;
+    const auto& standing = data.league_rank();
+    const int32_t rank = shown_rank > 1 ? shown_rank : (standing != nullptr ? standing->rank : 0);
+    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, rank));
+    txt_league_point->set_color(Const::LeaugePointFontColors[1]);
+    return;
+  }
   txt_league_point->set_text(std::to_string(league != nullptr ? league->cur_point : 0));
-  txt_league_point->set_color({1, 1, 1, 1});
+  txt_league_point->set_color(Const::LeaugePointFontColors[0]);
+}
+
+// The stored standing of the replayed player: the log's first member when
+// it is the log's user, else the second. An operator is told by the
+// member's grade row, not by the name it played under.
+void UISearchOpponent::SetupReplayLeaguePanel() {
+  const std::shared_ptr<MatchLog> log = _match_log->getMatchLog();
+  const BattleUserData* user = nullptr;
+  if (log != nullptr && !log->members.empty()) {
+    const size_t index = log->members[0].client_id == _match_log->user_id || log->members.size() < 2 ? 0 : 1;
+    if (log->members[index].user_data.has_value()) user = &*log->members[index].user_data;
+  }
+  if (user == nullptr) {
+    txt_league_point->set_text("-");
+    txt_league_point->set_color(Const::LeaugePointFontColors[0]);
+    return;
+  }
+  if (user->user_grade != 0 && RefDataManager::GetRefData<RefGMAccount>(user->user_grade) != nullptr) {
+    txt_league_point->set_text("Master");
+    txt_league_point->set_color(kMasterColor);
+    return;
+  }
+  const auto champion = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::id_champion_league));
+  if (user->league_id == champion) {
+    txt_league_point->set_text(RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, user->rank));
+    txt_league_point->set_color(Const::LeaugePointFontColors[1]);
+    return;
+  }
+  txt_league_point->set_text(std::to_string(user->point));
+  txt_league_point->set_color(Const::LeaugePointFontColors[0]);
+}
+
+void UISearchOpponent::ShowServerStanding(const MatchPreparation::Start& start) {
+  if (start.player_index < 0 || static_cast<size_t>(start.player_index) >= start.members.size()) return;
+  const auto& game = UserDataManager::instance().game_data();
+  if (game == nullptr || start.members[static_cast<size_t>(start.player_index)].client_id != game->user_id) return;
+  const BattleUserData& user = start.members[static_cast<size_t>(start.player_index)].user_data;
+  const UserDataManager& data = UserDataManager::instance();
+  const auto& league = data.league();
+  const RefLeague* shown = league != nullptr ? league->cur_ref_league() : nullptr;
+  const RefLeague* server_league = RefLeague::GetLeagueID(user.league_id);
+  const auto show_emblem = [this, server_league] {
+    auto* emblem = img_league_emblem != nullptr ? img_league_emblem->GetComponent<engine::Image>() : nullptr;
+    if (emblem == nullptr || server_league == nullptr) return;
+    const auto icon = server_league->icon_sprite();
+    emblem->set_sprite(icon != nullptr ? icon->name : std::string());
+  };
+  if (shown != nullptr && shown->view_as_rank) {
+    const auto& standing = data.league_rank();
+    if (user.rank == (standing != nullptr ? standing->rank : 0)) return;
+    show_emblem();
+    SetText(txt_league_point, RefLeague::GetChampionsLeaguePointString(kChampionsFontSize, user.rank));
+    return;
+  }
+  if (user.point == (league != nullptr ? league->cur_point : 0)) return;
+  show_emblem();
+  SetText(txt_league_point, std::to_string(user.point));
 }
 
 void UISearchOpponent::SetupUI() {
@@ -135,11 +294,13 @@ void UISearchOpponent::SetupUI() {
 
 void UISearchOpponent::SetBottomUI() {
   // The team row sits over the step line only while a team forms.
+  const TeamMatchStarter* team = TeamMatchStarter::instance_if_any();
+  const bool forming = team != nullptr && team->is_acitve();
   if (tag_play_mode[3] != nullptr) {
     auto* rect = tag_play_mode[3]->GetComponent<engine::RectTransform>();
-    if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, -244.0f});
+    if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, forming ? kTeamPanelY : -244.0f});
   }
-  SetActive(tr_root_team, false);
+  if (!forming) SetActive(tr_root_team, false);
 }
 
 // ---- times, steps, tips ----

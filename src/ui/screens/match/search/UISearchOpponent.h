@@ -12,17 +12,23 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
 #include "foundation/maths/FloatVector.h"
 #include "match/online/MatchStarterListener.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "ui/screens/match/search/MatchPreparation.h"
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
+struct MatchStartMember;
+class UISearchOpponent_UserItem;
+struct UserMatchLog4;
 namespace engine {
 class Button;
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -42,6 +48,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::GameObject* tr_ship = nullptr;
   engine::GameObject* tr_root_cloud = nullptr;
   engine::GameObject* tr_root_team = nullptr;
+  // The members' row of a team match.
+  std::vector<UISearchOpponent_UserItem*> users_item;
+  engine::HorizontalLayoutGroup* layout_users_item = nullptr;
   engine::Text* txt_tooltip = nullptr;
   engine::GameObject* img_tip_base = nullptr;
   engine::Button* btn_next_tip = nullptr;
@@ -64,6 +73,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t cur_tooltip_index = 0;
   // Read by the intro: both sides' hero edges.
   int32_t hero_edge = 1;
+  // Both sides' honour icons, filled at a replay's start.
+  int32_t player_honor_icon = 1;
+  int32_t oppnent_honor_icon = 1;
   int32_t oppnent_edge = 1;
   int32_t random_hero_edge = 1;
   int32_t random_oppnent_edge = 1;
@@ -75,6 +87,25 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   // ---- entry operations ----
   void StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params = nullptr);
   void StartGoBackCastleAnimation();
+  // From the result: the next match's start goes straight to its intro
+  // (`rematch`: the last match's actors are purged first).
+  void RematchAnimation(TcpMapPacket ack, bool rematch);
+  // A 3v3 rematch room opened from the result: the search screen over the
+  // battle, the members who entered the room in its row, waiting on the
+  // team starter's handshake.
+  void StartOpenAnimationTeamRematch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> dynm_params);
+  // The tutorial's next battle straight after the last one.
+  void StartNextTutorial();
+  // The members' row from the 3v3 waiting room's slots (the row shown),
+  // or from a rematch's list (its visibility kept).
+  void PrePareTeamMemberSlot();
+  void PrepareRematchMemberSlot(const std::vector<std::optional<MatchStartMember>>& members);
+  // A room's match whose start the room's own handshake delivered.
+  void StartOpenAnimation_Friendship(TcpMapPacket ack);
+  // A stored match played back; a tutorial match is refused.
+  void StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  // For callers that prepare a start themselves (a rematch keeps the type).
+  void SetmatchType(int32_t match_type) { _match_type = match_type; }
   void SetTrainingMatchOption(int32_t field, int32_t ai_hero, int32_t ai_bot_id, int32_t ai_difficulty);
 
   // ---- the start handshake ----
@@ -98,6 +129,9 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t match_type() const { return _match_type; }
   int32_t field() const { return _field; }
   bool is_opening() const { return _is_opening; }
+  // The screen carries a replay (its way back skips the shop notices).
+  bool is_replay() const { return _is_replay; }
+  void set_is_replay(bool replay) { _is_replay = replay; }
   int32_t estimated_seconds() const { return _estimated_seconds; }
   int32_t elapsed_seconds() const { return _elapsed_seconds; }
   // The tip list in use (string ids) and the device's sleep setting kept
@@ -107,7 +141,20 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
  private:
   engine::Routine _StartOpenAnimation(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
   engine::Routine StartSearch(int32_t mt, int32_t ts, std::shared_ptr<MsgPackMessage> params);
-  engine::Routine _OnMatchStart(TcpMapPacket ack);
+  // `session_made`: a room already made the match's session (its own type
+  // kept); otherwise one of the screen's match type is made.
+  engine::Routine _OnMatchStart(TcpMapPacket ack, bool session_made = false);
+  engine::Routine _StartOpenAnimation_Friendship(TcpMapPacket ack);
+  engine::Routine _StartOpenAnimation_Replay(std::shared_ptr<UserMatchLog4> log);
+  engine::Routine _RematchAnimation(TcpMapPacket ack, bool rematch);
+  engine::Routine _StartNextTutorial();
+  engine::Routine _StartOpenAnimationTeamRematch(int32_t mt, int32_t ts);
+  engine::Routine _PrepareReply(std::shared_ptr<UserMatchLog4> log);
+  engine::Routine _OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log);
+  // The opening's first steps shared by every entry: the doors close over
+  // the lobby, the lobby goes and the doors open on the search.
+  engine::Routine CloseOverLobby();
+  engine::Routine OpenOnSearch();
   engine::Routine _BattleReady();
   engine::Routine _StartGoBackCastleAnimation();
   engine::Routine _HideAfter(float seconds);
@@ -115,7 +162,13 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
 
   void SetupUI();
   void SetupLeaguePanel();
+  void SetupReplayLeaguePanel();
+  // A ranked start's own record of the player's standing, where it differs
+  // from the local one, replaces it in the league panel.
+  void ShowServerStanding(const MatchPreparation::Start& start);
   void SetBottomUI();
+  // Two members shown sit closer together.
+  void SpaceMembersRow();
   void UpdateSearchingTime();
   void ShowTip(int32_t position);
   void ShowTipParts(bool show);
@@ -140,6 +193,7 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   int32_t _ai_difficulty = 0;
   bool _is_replay = false;
   bool _is_opening = false;
+  std::shared_ptr<UserMatchLog4> _match_log;
   int32_t _estimated_seconds = -1;
   int32_t _elapsed_seconds = 0;
   float _start_time = 0;
