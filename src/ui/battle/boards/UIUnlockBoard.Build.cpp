@@ -36,9 +36,11 @@ engine::Text* Label(engine::GameObject* parent, Vector2f at, Vector2f size, int 
   return WidgetSamples::Label("Label", parent, at, size, px, text);
 }
 
+}  // namespace
+
 // The description between the rows and the selection frame: the picture,
 // the name and level beside it, the stat rows under them.
-UIUnlockBoard_CardDesc* MakeCardDesc(engine::GameObject* board_root) {
+UIUnlockBoard_CardDesc* UIUnlockBoard::BuildCardDesc(engine::GameObject* board_root) {
   engine::GameObject* root = WidgetSamples::Rect("CardDesc", board_root, {0, -290}, {860, 200});
   auto* desc = root->AddComponent<UIUnlockBoard_CardDesc>();
   desc->empty_root = WidgetSamples::Rect("Empty", root, {0, 0}, {860, 200});
@@ -54,12 +56,16 @@ UIUnlockBoard_CardDesc* MakeCardDesc(engine::GameObject* board_root) {
   return desc;
 }
 
-}  // namespace
-
 UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
   CardItem& item = items_[index];
   engine::GameObject* row = rows_[index / kPerRow];
-  const float x = (static_cast<float>(index % kPerRow) - 1.5f) * (kItem + 10.0f);
+  BuildCardItem(item, row, (static_cast<float>(index % kPerRow) - 1.5f) * (kItem + 10.0f));
+  CardItem* held = &item;
+  item.button->AddListener([this, held] { OnClickCardItem(held); });
+  return item;
+}
+
+void UIUnlockBoard::BuildCardItem(CardItem& item, engine::GameObject* row, float x) {
   item.root = Box("CardItem", row, {x, 0}, {kItem, kItem}, "card_slot");
   item.icon = Box("Icon", item.root, {0, 10}, {150, 150}, "icon_card_random")->GetComponent<engine::Image>();
   item.txt_cost = Label(item.root, {0, -75}, {150, 36}, 28);
@@ -68,9 +74,6 @@ UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
   item.selected->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 0.6f, 0.35f});
   item.unlocked = Box("Unlocked", item.root, {60, 60}, {50, 50}, "icon_check");
   item.button = Pressable(item.root);
-  CardItem* held = &item;
-  item.button->AddListener([this, held] { OnClickCardItem(held); });
-  return item;
 }
 
 void UIUnlockBoard::MakeRow() {
@@ -96,18 +99,9 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   board->tr_unlock_info = WidgetSamples::Rect("UnlockInfo", root, {0, 480}, {860, 60});
   board->txt_unlock_info = Label(board->tr_unlock_info, {0, 0}, {860, 60}, 26);
   board->cardrow_root = WidgetSamples::Rect("CardRows", root, {0, 0}, {860, 900});
-  SelectFrame& f = board->select_frame;
-  f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
-  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
-  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
-  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
-  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
-                   ->GetComponent<engine::RectTransform>();
-  engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
-  f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
-  f.btn_unlock = Pressable(unlock);
-  f.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
-  board->card_desc = MakeCardDesc(root);
+  BuildSelectFrame(board->select_frame, root);
+  board->select_frame.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
+  board->card_desc = BuildCardDesc(root);
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
   Pressable(close)->AddListener([board] { board->Hide(); });
   if (hand != nullptr) {
@@ -119,4 +113,16 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
     hand->close_unlock_board = [board] { board->Hide(); };
   }
   return board;
+}
+
+void UIUnlockBoard::BuildSelectFrame(SelectFrame& f, engine::GameObject* root) {
+  f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
+  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
+  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
+  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
+  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
+                   ->GetComponent<engine::RectTransform>();
+  engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
+  f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
+  f.btn_unlock = Pressable(unlock);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "match/brain/MatchBrain.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
@@ -23,24 +24,36 @@ std::string CardName(const UnlockEntry& entry) {
 
 }  // namespace
 
-void UIUnlockBoard::OpenFrame(CardItem& item) {
-  SelectFrame& f = select_frame;
-  if (f.root == nullptr) return;
-  const UnlockEntry& entry = *item.entry;
-  f.txt_unit_name->set_text(CardName(entry));
-  f.txt_unlock_cost->set_text(std::to_string(entry.row->unlock_cost));
-  f.txt_unlock_time->set_text(std::to_string(static_cast<int32_t>(entry.row->unlock_time)) + "<size=16>s</size>");
+void UIUnlockBoard::SelectFrame::Open(const UnlockEntry& entry, const MatchBrain* player) {
+  if (root == nullptr) return;
+  txt_unit_name->set_text(CardName(entry));
+  txt_unlock_cost->set_text(std::to_string(entry.row->unlock_cost));
+  txt_unlock_time->set_text(std::to_string(static_cast<int32_t>(entry.row->unlock_time)) + "<size=16>s</size>");
   // Just after the row that holds the item.
-  f.root->SetActive(true);
-  f.revision = player_ != nullptr ? player_->revision() : -1;
-  RefreshAvailable();
+  root->SetActive(true);
+  revision = player != nullptr ? player->revision() : -1;
+  RefreshAvailable(entry, player);
 }
 
+void UIUnlockBoard::SelectFrame::RefreshAvailable(const UnlockEntry& entry, const MatchBrain* player) {
+  if (root == nullptr || player == nullptr) return;
+  const bool affordable = gauge.Refresh(player->mana(), entry.row->unlock_cost);
+  txt_unlock_cost->set_color(affordable ? kWhite : kRed);
+  text_btn_unlock->set_color(affordable ? kWhite : kRed);
+  btn_unlock->set_interactable(true);
+}
+
+void UIUnlockBoard::SelectFrame::Step(const UnlockEntry& entry, const MatchBrain* player, float dt) {
+  if (root == nullptr || player == nullptr) return;
+  if (player->revision() != revision) {
+    revision = player->revision();
+    RefreshAvailable(entry, player);
+  }
+  rt_gauge->SetSize({UnlockGauge::kWidth, gauge.Step(dt)});
+}
+
+void UIUnlockBoard::OpenFrame(CardItem& item) { select_frame.Open(*item.entry, player_); }
+
 void UIUnlockBoard::RefreshAvailable() {
-  SelectFrame& f = select_frame;
-  if (cur_selected_ == nullptr || player_ == nullptr) return;
-  const bool affordable = f.gauge.Refresh(player_->mana(), cur_selected_->entry->row->unlock_cost);
-  f.txt_unlock_cost->set_color(affordable ? kWhite : kRed);
-  f.text_btn_unlock->set_color(affordable ? kWhite : kRed);
-  f.btn_unlock->set_interactable(true);
+  if (cur_selected_ != nullptr) select_frame.RefreshAvailable(*cur_selected_->entry, player_);
 }

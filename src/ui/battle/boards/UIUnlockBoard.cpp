@@ -91,7 +91,7 @@ void UIUnlockBoard::Show(int32_t target_slot) {
 }
 
 void UIUnlockBoard::Hide() {
-  if (!shown()) return;
+  if (!shown() || tutorial_lock_) return;
   Deselect();
   if (hand != nullptr) hand->DeselectAll();
   gameObject()->SetActive(false);
@@ -111,6 +111,13 @@ void UIUnlockBoard::SetTab(int32_t index) {
 
 void UIUnlockBoard::OnClickTab(int32_t index) {
   if (index == cur_tab_) return;
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
+  Deselect();
+  SetTab(index);
+  UpdateCardRows();
+}
+
+void UIUnlockBoard::SetupTabIndex(int32_t index) {
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   SetTab(index);
@@ -180,6 +187,7 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  if (tutorial_enable_unit_ != 0 && item->entry->item.ref_id != tutorial_enable_unit_) return;
   // No pick while a random card is being revealed in the hand.
   if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
@@ -247,11 +255,6 @@ void UIUnlockBoard::Update() {
     }
     break;
   }
-  if (select_frame.root == nullptr || cur_selected_ == nullptr) return;
-  if (player_->revision() != select_frame.revision) {
-    select_frame.revision = player_->revision();
-    RefreshAvailable();
-  }
-  const float h = select_frame.gauge.Step(engine().time().deltaTime());
-  select_frame.rt_gauge->SetSize({UnlockGauge::kWidth, h});
+  if (cur_selected_ == nullptr) return;
+  select_frame.Step(*cur_selected_->entry, player_, engine().time().deltaTime());
 }

@@ -49,6 +49,16 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
     engine::RectTransform* rt_gauge = nullptr;
     UnlockGauge gauge;
     int32_t revision = -1;
+
+    // Shows the selected entry's name, price and unlock time, and whether
+    // the player's mana covers the price; both boards' frames work so.
+    void Open(const UnlockEntry& entry, const MatchBrain* player);
+    void RefreshAvailable(const UnlockEntry& entry, const MatchBrain* player);
+    // A frame of `dt` seconds while the entry is selected.
+    void Step(const UnlockEntry& entry, const MatchBrain* player, float dt);
+    void Close() {
+      if (root != nullptr) root->SetActive(false);
+    }
   };
 
   static constexpr int32_t kPerRow = 4;
@@ -76,6 +86,12 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void Hide() override;
   bool shown() const;
   void OnClickTab(int32_t index);
+  // The tutorial's hold on the board: a tab chosen for it (always acted
+  // on), a lock that keeps the board open, and the only card it may pick.
+  void SetupTabIndex(int32_t index);
+  int32_t GetCurTab() const { return cur_tab_; }
+  void SetTutorialLock(bool locked) { tutorial_lock_ = locked; }
+  void SetTutorialLockEnableOneUnit(int32_t ref_id) { tutorial_enable_unit_ = ref_id; }
   void OnClickCardItem(CardItem* item);
   void OnClickUnlock();
   void SetCastleTier(int32_t tier);
@@ -91,6 +107,12 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
 
   // Builds the board (hidden) over the battle canvas and hooks it to the hand.
   static UIUnlockBoard* Build(engine::GameObject& canvas, UICardDeck* hand);
+  // The widgets the tower board shares: a card item in a row at `x`, the
+  // selection frame under a board's root, the description panel.
+  static void BuildCardItem(CardItem& item, engine::GameObject* row, float x);
+  static void BuildSelectFrame(SelectFrame& f, engine::GameObject* root);
+  static UIUnlockBoard_CardDesc* BuildCardDesc(engine::GameObject* board_root);
+  static constexpr float kItemSize = 190.0f;
 
  private:
   void SetTab(int32_t index);
@@ -114,6 +136,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   int32_t target_slot_ = -1;
   int32_t last_tier_ = -1;
   int32_t shown_rows_ = 0;
+  bool tutorial_lock_ = false;
+  int32_t tutorial_enable_unit_ = 0;
   // The player's team (one brain, or three), taken at preparation.
   std::vector<MatchBrain*> team_brains_;
   std::vector<int32_t> deck_revisions_;

@@ -19,6 +19,12 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/config/RefClientConfig.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "engine/Engine.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/HandMatch.h"
@@ -34,8 +40,9 @@
 namespace {
 
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
-constexpr int kHeroSlot = kDeckSlots + 2;
-constexpr int kSkillSlot = kDeckSlots + 3;
+static_assert(kDeckSlots == UICardDeck::kDeckSlotCount);
+constexpr int kHeroSlot = UICardDeck::kHeroItem;
+constexpr int kSkillSlot = UICardDeck::kSkillItem;
 
 // A deck card of a kind the hand has a slot for (unit, building, spell,
 // upgrade card); any other gets none, logged.
@@ -45,6 +52,13 @@ MatchCard* KnownKind(MatchCard* card) {
   const RefActor* row = card->ref_card();
   engine::LogError("unknown deck item : {0}", row != nullptr ? row->type : 0);
   return nullptr;
+}
+
+// A rookie battle may bar the seer: its slot shows the card but plays nothing.
+bool RookieSeerLocked() {
+  const MatchManager* match = MatchManager::instance();
+  return match != nullptr && match->is_rookie_battle() &&
+         static_cast<int32_t>(RefClientConfig::GetFloat("trainning_league_can_use_scan")) == 0;
 }
 
 }  // namespace
@@ -63,6 +77,7 @@ void UICardDeck::InitSingleton() {
 
 void UICardDeck::PrepareBattle() {
   DeselectAll();
+  increase_pop_left_ = 0.0f;
   if (tooltip != nullptr) tooltip->PrepareBattle();
   bound_revision_ = -1;
   // No random card is on its way at the start (a fresh 0 would send the
@@ -77,7 +92,26 @@ void UICardDeck::PrepareBattle() {
   if (upgrade != nullptr) upgrade->Init();
   if (btn_return != nullptr) btn_return->Init();
   ApplyLayout();
+  BindTeamPanels();
   Bind();
+}
+
+void UICardDeck::BindTeamPanels() {
+  const MatchManager* match = MatchManager::instance();
+  MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  std::vector<MatchBrain*> team;
+  const bool live_team = player != nullptr && match->match_type() == hand_match::kTeam && !match->is_replay();
+  if (live_team) match->getMyTeamBrains(player->team_type(), team);
+  size_t panel = 0;
+  for (MatchBrain* member : team) {
+    if (member == player || member == nullptr || panel >= arr_team_deck.size()) continue;
+    if (arr_team_deck[panel] != nullptr) arr_team_deck[panel]->InitBattle(member, hand_match::kTeam);
+    ++panel;
+  }
+  // Panels without an ally (every other match) hide.
+  for (; panel < arr_team_deck.size(); ++panel) {
+    if (arr_team_deck[panel] != nullptr) arr_team_deck[panel]->InitBattle(nullptr, hand_match::kTeam);
+  }
 }
 
 void UICardDeck::Bind() {
@@ -95,9 +129,14 @@ void UICardDeck::Bind() {
     items[i]->BindSkills(nullptr, nullptr);
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
-    if (index < kDeckSlots) {
-      slot.card = KnownKind(deck->card(index));
+    if (index == kDefaultSpellItem) {
+      BindDefaultSpell(*deck);
+      if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], false);
+    } else if (index < kDeckSlots) {
+      // Slots past the configured count are not the hand's.
+      slot.card = index < config_deck_count_ ? KnownKind(deck->card(index)) : nullptr;
       if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], was_random_btn);
+      if (index == kDefaultSpellDeckIndex) DrawSeerLock(*items[i]);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();
     } else if (index == kHeroSlot) {
@@ -123,6 +162,29 @@ void UICardDeck::Bind() {
   if (first) return;
   FollowUnlockBoard();
   HoldFirstEmpty();
+}
+
+void UICardDeck::BindDefaultSpell(const MatchCardDeck& deck) {
+  UICardDeck_Item& item = *items[kDefaultSpellItem];
+  item.tower_slot = true;
+  const MatchManager* match = MatchManager::instance();
+  const bool map_3v3 = match != nullptr && match->is_3v3_map_style();
+  // The deck reaches past its slots: the default spell's place (or the
+  // tower slot while it holds nothing). Never on a team-style map.
+  const bool room = !map_3v3 && config_deck_count_ < static_cast<int32_t>(deck.cards().size());
+  item.deck_index = room ? config_deck_count_ : -1;
+  item.slot.card = room ? KnownKind(deck.card(config_deck_count_)) : nullptr;
+  if (item.deck_index == kDefaultSpellDeckIndex) DrawSeerLock(item);
+  item.gameObject()->SetActive(room);
+}
+
+void UICardDeck::DrawSeerLock(UICardDeck_Item& item) {
+  const MatchCard* card = item.slot.card;
+  item.SetLockEvent(card != nullptr && card->ref_id() == Const::ActorID_Spell_Seer && RookieSeerLocked());
+}
+
+bool UICardDeck::IsTowerSlot(const UICardDeck_Item* item) const {
+  return item != nullptr && item == default_spell_item() && item->deck_index >= 0 && item->empty();
 }
 
 void UICardDeck::HoldFirstEmpty() {
@@ -154,7 +216,18 @@ void UICardDeck::FollowUnlockBoard() {
   if (close_unlock_board) close_unlock_board();
 }
 
+void UICardDeck::PlayIncreasePop() {
+  if (animator_pop != nullptr) animator_pop->SetTrigger(engine::NameHash("increase_pop"));
+  increase_pop_left_ = kIncreasePopSeconds;
+}
+
 void UICardDeck::Update() {
+  if (increase_pop_left_ > 0.0f) {
+    increase_pop_left_ -= engine().time().deltaTime();
+    if (increase_pop_left_ <= 0.0f) {
+      if (UIPlayerStatus* status = UIPlayerStatus::instance()) status->RefreshPopuluation();
+    }
+  }
   const MatchManager* match = MatchManager::instance();
   const MatchBrain* player = match != nullptr ? match->player() : nullptr;
   if (player == nullptr || player->card_deck() == nullptr) return;
@@ -219,8 +292,14 @@ void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
 void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
   if (tutorial_lock_level_ > 2 || item == nullptr) return;
   DeselectAll();
+  if (IsTowerSlot(item)) {
+    if (open_tower_board) open_tower_board(item->deck_index);
+    return;
+  }
   if (open_unlock_board) open_unlock_board(item->deck_index);
 }
+
+void UICardDeck::OnCloseUnlockBoard() { HideAllSelected(); }
 
 void UICardDeck::OnCardArrived(UICardDeck_Item& item, bool was_random_btn) {
   // The casual mode's random button turned into its card: revealed in place.
@@ -315,12 +394,14 @@ UICardDeck_Item_Selected* UICardDeck::shown_copy() const {
 }
 
 UICardDeck_Item* UICardDeck::GetDeckItem(int32_t index) const {
-  return index >= 0 && index < kDeckSlots && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)]
-                                                                                       : nullptr;
+  if (index == config_deck_count_) return default_spell_item();
+  return index >= 0 && index < config_deck_count_ && static_cast<size_t>(index) < items.size()
+             ? items[static_cast<size_t>(index)]
+             : nullptr;
 }
 
 UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
-  for (int32_t i = 0; i < kDeckSlots && static_cast<size_t>(i) < items.size(); ++i) {
+  for (int32_t i = 0; i < config_deck_count_ && static_cast<size_t>(i) < items.size(); ++i) {
     if (items[static_cast<size_t>(i)]->empty()) return items[static_cast<size_t>(i)];
   }
   return nullptr;
@@ -328,14 +409,14 @@ UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
 
 std::vector<UICardDeck_Item*> UICardDeck::GetEmptySlotList() const {
   std::vector<UICardDeck_Item*> list;
-  for (UICardDeck_Item* item : items) {
-    if (item->deck_index >= 0 && item->empty()) list.push_back(item);
+  for (int32_t i = 0; i < config_deck_count_ && static_cast<size_t>(i) < items.size(); ++i) {
+    if (items[static_cast<size_t>(i)]->empty()) list.push_back(items[static_cast<size_t>(i)]);
   }
   return list;
 }
 
 int32_t UICardDeck::GetSlotIndex(int32_t card_ref_id) const {
-  for (size_t i = 0; i < items.size() && static_cast<int32_t>(i) < kDeckSlots; ++i) {
+  for (size_t i = 0; i < items.size() && static_cast<int32_t>(i) < config_deck_count_; ++i) {
     const MatchCard* card = items[i]->slot.card;
     if (card != nullptr && card->ref_id() == card_ref_id) return static_cast<int32_t>(i);
   }
@@ -376,5 +457,5 @@ void UICardDeck::DeselectFocusMap() {
 void UICardDeck::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
 void UICardDeck::OnDropUseCardItem(int32_t slot_index) {
-  if (slot_index >= 0 && slot_index < kDeckSlots) items[static_cast<size_t>(slot_index)]->OnDropUseCardItem();
+  if (UICardDeck_Item* item = GetDeckItem(slot_index)) item->OnDropUseCardItem();
 }

@@ -242,7 +242,9 @@ TEST_F(HandSlotsTest, TheOpenUnlockBoardMovesOnAsTheDeckFillsAndClosesWhenItIsFu
   EXPECT_FALSE(shown);
   EXPECT_EQ(Hand().GetSlotIndex(101), 2);
   EXPECT_EQ(Hand().GetSlotIndex(9999), -1);
-  EXPECT_EQ(Hand().GetDeckItem(8), nullptr);
+  // The configured count addresses the default spell slot, shown or not.
+  EXPECT_EQ(Hand().GetDeckItem(8), Hand().default_spell_item());
+  EXPECT_EQ(Hand().GetDeckItem(9), nullptr);
   EXPECT_EQ(Hand().GetDeckItem(7), &Item(7));
 }
 
