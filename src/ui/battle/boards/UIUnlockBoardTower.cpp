@@ -128,7 +128,10 @@ void UIUnlockBoardTower::UpdateCardRows() {
   size_t next = 0;
   for (int32_t tier = 1; tier <= 3; ++tier) {
     TierTitle& title = MakeTitle(tier_title_list_.size());
-    title.txt->set_text(StringManager::FormatUIString("BATTLE_SLOT_TAB5", {std::to_string(tier)}));
+    std::string caption = StringManager::FormatUIString("BATTLE_SLOT_TAB5", {std::to_string(tier)});
+    // Texts not yet downloaded: the tier's plain caption, as the card board's tabs.
+    if (caption.empty() || caption == "BATTLE_SLOT_TAB5") caption = "Tier " + std::to_string(tier);
+    title.txt->set_text(caption);
     title.root->SetActive(true);
     tier_title_list_.push_back(&title);
     size_t end = next;

@@ -267,10 +267,14 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
                            MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
                            MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
   MakeArrivalEffects(*deck, root);
-  // The allies' panels of a team match, above the row on the left.
+  // The allies' panels of a team match, smaller, above the right of the
+  // row (a team hand is short; the player's panel holds the left corner).
   for (size_t i = 0; i < deck->arr_team_deck.size(); ++i) {
-    deck->arr_team_deck[i] = UIOpponentDeck::Build(*root, {-240.0f, kHandY + 290.0f - 130.0f * static_cast<float>(i)});
-    deck->arr_team_deck[i]->gameObject()->SetActive(false);
+    UIOpponentDeck* panel =
+        UIOpponentDeck::Build(*root, {300.0f, kHandY + 230.0f - 105.0f * static_cast<float>(i)});
+    panel->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    panel->gameObject()->SetActive(false);
+    deck->arr_team_deck[i] = panel;
   }
   deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
   return deck;

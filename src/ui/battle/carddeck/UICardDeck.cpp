@@ -102,6 +102,10 @@ void UICardDeck::BindTeamPanels() {
   std::vector<MatchBrain*> team;
   const bool live_team = player != nullptr && match->match_type() == hand_match::kTeam && !match->is_replay();
   if (live_team) match->getMyTeamBrains(player->team_type(), team);
+  BindAllies(team, player);
+}
+
+void UICardDeck::BindAllies(const std::vector<MatchBrain*>& team, const MatchBrain* player) {
   size_t panel = 0;
   for (MatchBrain* member : team) {
     if (member == player || member == nullptr || panel >= arr_team_deck.size()) continue;

@@ -30,6 +30,7 @@ class UICardDeck_Item_Selected;
 class UICardDeck_Return;
 class UICardDeck_Upgrade;
 class UIOpponentDeck;
+class MatchBrain;
 class MatchCardDeck;
 
 namespace engine {
@@ -60,6 +61,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   bool increase_pop_running() const { return increase_pop_left_ > 0.0f; }
   // The allies' deck panels of a live team match, in place of the mine and camp.
   std::array<UIOpponentDeck*, 2> arr_team_deck{};
+  // Binds the team's members other than `player`, in list order, to the
+  // panels; panels left over hide.
+  void BindAllies(const std::vector<MatchBrain*>& team, const MatchBrain* player);
 
   // Where the slots stand in `items`: the deck slots, the mine and camp,
   // the hero, its active skill, the map focus, and the default spell slot.

@@ -22,6 +22,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/FrameTime.h"
@@ -456,6 +457,24 @@ TEST_F(HandSlotsTest, TheReturnButtonPricesTheReturnOrAsksWhileNoUnitCanCome) {
   player().CalcReturnCost(cost, count);
   EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
   ui->Screenshot("battle_hand_return");
+}
+
+TEST_F(HandSlotsTest, ATeamMatchsAlliesTakeTheTwoPanelsInTheirOrder) {
+  auto panel = [&](size_t i) -> UIOpponentDeck& { return *Hand().arr_team_deck[i]; };
+  // Alone on its side here: both panels hide.
+  Restart(12);
+  for (size_t i : {0u, 1u}) EXPECT_FALSE(panel(i).gameObject()->activeSelf()) << i;
+  MatchBrain* ally = &match->computer();
+  Hand().BindAllies({&player(), ally}, &player());
+  EXPECT_EQ(panel(0).brain(), ally);
+  EXPECT_TRUE(panel(0).gameObject()->activeSelf());
+  EXPECT_FALSE(panel(1).gameObject()->activeSelf());
+  Hand().BindAllies({ally, &player(), ally}, &player());
+  EXPECT_EQ(panel(1).brain(), ally);
+  ui->Step();
+  ui->Screenshot("battle_hand_team_allies");
+  Restart(1);
+  for (size_t i : {0u, 1u}) EXPECT_FALSE(panel(i).gameObject()->activeSelf()) << i;
 }
 
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
