@@ -5,7 +5,11 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -18,7 +22,10 @@
 namespace {
 
 constexpr float kItem = 190.0f;
-constexpr float kRowTop = 330.0f;
+constexpr float kRowPitch = kItem + 16.0f;
+constexpr float kListWidth = 860.0f;
+constexpr float kViewHeight = 620.0f;
+constexpr float kFrameHeight = 220.0f;
 
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                         const std::string& sprite) {
@@ -34,6 +41,15 @@ engine::Button* Pressable(engine::GameObject* o) {
 
 engine::Text* Label(engine::GameObject* parent, Vector2f at, Vector2f size, int px, const std::string& text = {}) {
   return WidgetSamples::Label("Label", parent, at, size, px, text);
+}
+
+// Placed from the top of its parent.
+engine::RectTransform* ListTopAnchored(engine::GameObject* o) {
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  return rect;
 }
 
 }  // namespace
@@ -76,9 +92,28 @@ void UIUnlockBoard::BuildCardItem(CardItem& item, engine::GameObject* row, float
   item.button = Pressable(item.root);
 }
 
+// Rows from the top of the list; the open frame, as tall as its accordion
+// has grown, between its row and the next.
+void UIUnlockBoard::PlaceContent() {
+  if (cardrow_root == nullptr) return;
+  const bool open = frame_row_ >= 0 && select_frame.root != nullptr && select_frame.root->activeSelf();
+  const float frame_height = !open ? 0.0f : frame_fold != nullptr ? frame_fold->currentHeight() : kFrameHeight;
+  float y = 0.0f;
+  for (size_t r = 0; r < rows_.size() && static_cast<int32_t>(r) < shown_rows_; ++r) {
+    rows_[r]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
+    y -= kRowPitch;
+    if (open && static_cast<int32_t>(r) == frame_row_) {
+      select_frame.root->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
+      y -= frame_height;
+    }
+  }
+  cardrow_root->GetComponent<engine::RectTransform>()->SetSize({kListWidth, -y});
+}
+
 void UIUnlockBoard::MakeRow() {
-  const float y = kRowTop - static_cast<float>(rows_.size()) * (kItem + 16.0f);
-  rows_.push_back(WidgetSamples::Rect("CardRow", cardrow_root, {0, y}, {4 * (kItem + 10.0f), kItem}));
+  engine::GameObject* row = WidgetSamples::Rect("CardRow", cardrow_root, {0, 0}, {4 * (kItem + 10.0f), kItem});
+  ListTopAnchored(row);
+  rows_.push_back(row);
   for (int32_t i = 0; i < kPerRow; ++i) {
     items_.emplace_back();
     MakeItem(items_.size() - 1);
@@ -98,9 +133,26 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   }
   board->tr_unlock_info = WidgetSamples::Rect("UnlockInfo", root, {0, 480}, {860, 60});
   board->txt_unlock_info = Label(board->tr_unlock_info, {0, 0}, {860, 60}, 26);
-  board->cardrow_root = WidgetSamples::Rect("CardRows", root, {0, 0}, {860, 900});
+  // The list: a clamped vertical scroll view over the rows.
+  engine::GameObject* view = WidgetSamples::Rect("List", root, {0, 440 - kViewHeight * 0.5f}, {kListWidth, kViewHeight});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  board->scroll_rect = view->AddComponent<engine::ScrollRect>();
+  board->scroll_rect->horizontal = false;
+  board->scroll_rect->movementType = engine::ScrollRect::MovementType::Clamped;
+  board->cardrow_root = WidgetSamples::Rect("CardRows", view, {0, 0}, {kListWidth, kViewHeight});
+  ListTopAnchored(board->cardrow_root)->SetAnchoredPosition({0, 0});
+  board->scroll_rect->content = board->cardrow_root->GetComponent<engine::RectTransform>();
   BuildSelectFrame(board->select_frame, root);
   board->select_frame.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
+  // The frame opens inside the list, on its accordion.
+  engine::GameObject* frame = board->select_frame.root;
+  frame->transform().SetParent(&board->cardrow_root->transform(), false);
+  ListTopAnchored(frame);
+  frame->AddComponent<engine::CanvasGroup>();
+  board->frame_fold = frame->AddComponent<UIArcodianEffect>();
+  board->frame_fold->or_height = kFrameHeight;
+  frame->SetActive(false);
   board->card_desc = BuildCardDesc(root);
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
   Pressable(close)->AddListener([board] { board->Hide(); });

@@ -1,12 +1,15 @@
 // The selection frame of the unlock board: the selected card's name, price
 // and unlock time, and whether the player's mana covers the price.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "match/brain/MatchBrain.h"
 #include "refdata/strings/StringManager.h"
@@ -52,7 +55,53 @@ void UIUnlockBoard::SelectFrame::Step(const UnlockEntry& entry, const MatchBrain
   rt_gauge->SetSize({UnlockGauge::kWidth, gauge.Step(dt)});
 }
 
-void UIUnlockBoard::OpenFrame(CardItem& item) { select_frame.Open(*item.entry, player_); }
+void UIUnlockBoard::OpenFrame(CardItem& item) {
+  select_frame.Open(*item.entry, player_);
+  // Inside the list, after the row that holds the item, growing open.
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (&items_[i] == &item) frame_row_ = static_cast<int32_t>(i) / kPerRow;
+  }
+  if (frame_fold != nullptr) frame_fold->Expand(true);
+  scroll_phase_ = ScrollPhase::Expanding;
+  PlaceContent();
+}
+
+bool UIUnlockBoard::FrameBelowView() const {
+  if (scroll_rect == nullptr || select_frame.root == nullptr) return false;
+  const auto* view = scroll_rect->gameObject()->GetComponent<engine::RectTransform>();
+  const auto* frame = select_frame.root->GetComponent<engine::RectTransform>();
+  if (view == nullptr || frame == nullptr) return false;
+  return frame->GetWorldCorners()[0].y < view->GetWorldCorners()[0].y - 0.5f;
+}
+
+// While the frame grows: the last row's frame takes the list to its bottom;
+// a frame reaching below the view grows at once. Then the list moves up by
+// 0.07 a frame until the frame is in view, or the list is at its bottom.
+void UIUnlockBoard::StepFrameScroll() {
+  if (scroll_phase_ == ScrollPhase::Idle || scroll_rect == nullptr) return;
+  if (scroll_phase_ == ScrollPhase::Expanding) {
+    if (frame_fold == nullptr || frame_fold->IsCompleteExpand()) {
+      scroll_phase_ = ScrollPhase::Lowering;
+    } else if (frame_row_ == shown_rows_ - 1) {
+      scroll_rect->set_verticalNormalizedPosition(0.0f);
+      return;
+    } else if (FrameBelowView()) {
+      frame_fold->ExpandForce();
+      PlaceContent();
+      scroll_phase_ = ScrollPhase::Lowering;
+      return;
+    } else {
+      return;
+    }
+  }
+  const float at = scroll_rect->verticalNormalizedPosition();
+  // At the bottom the list can move no further: the routine ends there.
+  if (!FrameBelowView() || at <= 0.0f) {
+    scroll_phase_ = ScrollPhase::Idle;
+    return;
+  }
+  scroll_rect->set_verticalNormalizedPosition(std::max(0.0f, at - 0.07f));
+}
 
 void UIUnlockBoard::RefreshAvailable() {
   if (cur_selected_ != nullptr) select_frame.RefreshAvailable(*cur_selected_->entry, player_);

@@ -31,7 +31,7 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, Vec
   return o;
 }
 
-engine::RectTransform* TopAnchored(engine::GameObject* o) {
+engine::RectTransform* TowerTopAnchored(engine::GameObject* o) {
   auto* rect = o->GetComponent<engine::RectTransform>();
   rect->SetAnchorMin({0.5f, 1.0f});
   rect->SetAnchorMax({0.5f, 1.0f});
@@ -45,7 +45,7 @@ UIUnlockBoardTower::TierTitle& UIUnlockBoardTower::MakeTitle(size_t index) {
   while (titles_.size() <= index) {
     TierTitle& title = titles_.emplace_back();
     title.root = WidgetSamples::Rect("TierTitle", cardrow_root->gameObject(), {0, 0}, {kListWidth, kTitleHeight});
-    TopAnchored(title.root);
+    TowerTopAnchored(title.root);
     title.txt = WidgetSamples::Label("Label", title.root, {0, 0}, {kListWidth, kTitleHeight}, 30, "");
     title.lock = Box("Lock", title.root, {120, 0}, {40, 40}, "icon_lock");
     title.root->SetActive(false);
@@ -56,7 +56,7 @@ UIUnlockBoardTower::TierTitle& UIUnlockBoardTower::MakeTitle(size_t index) {
 engine::GameObject* UIUnlockBoardTower::MakeRow(size_t index) {
   while (rows_.size() <= index) {
     engine::GameObject* row = WidgetSamples::Rect("CardRow", cardrow_root->gameObject(), {0, 0}, {kListWidth, kItem});
-    TopAnchored(row);
+    TowerTopAnchored(row);
     rows_.push_back(row);
     for (int32_t i = 0; i < kPerRow; ++i) {
       CardItem& item = items_.emplace_back();
@@ -96,7 +96,7 @@ UIUnlockBoardTower* UIUnlockBoardTower::Build(engine::GameObject& canvas, UICard
   board->scroll_rect = view->AddComponent<engine::ScrollRect>();
   board->scroll_rect->horizontal = false;
   board->scroll_rect->movementType = engine::ScrollRect::MovementType::Clamped;
-  board->cardrow_root = TopAnchored(WidgetSamples::Rect("CardRows", view, {0, 0}, {kListWidth, kViewHeight}));
+  board->cardrow_root = TowerTopAnchored(WidgetSamples::Rect("CardRows", view, {0, 0}, {kListWidth, kViewHeight}));
   board->cardrow_root->SetAnchoredPosition({0, 0});
   board->scroll_rect->content = board->cardrow_root;
   UIUnlockBoard::BuildSelectFrame(board->select_frame, root);
