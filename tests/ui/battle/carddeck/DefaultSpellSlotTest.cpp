@@ -9,6 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefRows.h"
+#include "refdata/config/RefClientConfig.h"
+#include "engine/ui/graphics/Image.h"
+#include "match/services/MatchPlayerData.h"
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
@@ -88,6 +91,41 @@ TEST_F(DefaultSpellSlotTest, ASixSlotHandShowsTheSeerInTheDefaultSpellSlotAfterI
   EXPECT_EQ(Hand().GetSlotIndex(Const::ActorID_Spell_Seer), -1);
   for (UICardDeck_Item* empty : Hand().GetEmptySlotList()) EXPECT_LT(empty->deck_index, 6);
   ui->Screenshot("battle_hand_default_spell_slot");
+}
+
+// A rookie's league: its battles may bar the seer (the configuration here
+// may not use it).
+struct RookieLeague : MatchPlayerData {
+  int32_t cur_league_group_id() const override { return 1; }
+};
+
+TEST_F(DefaultSpellSlotTest, ARookieBattleShowsTheSeerBarredWhereverItStands) {
+  auto* scan = const_cast<RefClientConfig*>(RefClientConfig::GetConfig("trainning_league_can_use_scan"));
+  ASSERT_NE(scan, nullptr);
+  const float allowed = scan->n_value;
+  scan->n_value = 0.0f;
+  MatchPlayerData* kept = &MatchPlayerData::current();
+  RookieLeague rookie;
+  MatchPlayerData::Install(&rookie);
+  MatchManager::instance()->SetMatchType(1);
+  ASSERT_TRUE(MatchManager::instance()->is_rookie_battle());
+  struct Case {
+    bool six_slots;
+    bool rookie;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+    MatchPlayerData::Install(c.rookie ? static_cast<MatchPlayerData*>(&rookie) : kept);
+    if (c.six_slots && six_ == nullptr) six_ = std::make_unique<DeckCountOverride>(6.0f);
+    Hand().PrepareBattle();
+    UICardDeck_Item& seer = c.six_slots ? Default() : *Hand().items[6];
+    ASSERT_TRUE(ui->StepUntil([&] { return seer.state() == UICardDeck_Item::State_Available; }, 100));
+    ui->Step();
+    // Barred: shown, greyed, never played.
+    EXPECT_EQ(seer.slot.interactable, !c.rookie) << c.six_slots << c.rookie;
+    EXPECT_EQ(seer.icon->materialName() == UICardDeck_Item::GreyBright(), c.rookie) << c.six_slots << c.rookie;
+  }
+  MatchPlayerData::Install(kept);
+  scan->n_value = allowed;
 }
 
 // A deck dealt no seer: index 6 is the tower slot.
