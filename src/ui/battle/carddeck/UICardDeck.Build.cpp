@@ -252,6 +252,19 @@ void MakeArrivalEffects(UICardDeck& deck, engine::GameObject* root) {
   reveal->SetActive(false);
 }
 
+// The castle's hit points of challenge and single-player matches, above
+// the upgrade button's place on the right.
+void MakeCastleBox(UICardDeck& deck, engine::GameObject* root) {
+  engine::GameObject* box = Rect("CastleInfo", root, {420, kHandY + 250}, {200, 70}, "castle_hp_box")->gameObject();
+  engine::GameObject* back = Rect("Gauge", box, {0, -14}, {180, 18}, "gauge_back")->gameObject();
+  deck.gauge_castle_hp = Rect("Fill", back, {0, 0}, {180, 18})->gameObject()->AddComponent<engine::Image>();
+  deck.gauge_castle_hp->set_color({0.3f, 0.85f, 0.35f, 1.0f});
+  deck.text_castle_hp = Label("Percent", box, {0, 16}, {180, 30}, 22);
+  deck.animator_hit_castle = box->AddComponent<engine::Animator>();
+  deck.castle_info_root = box;
+  box->SetActive(false);
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
@@ -277,6 +290,11 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
     deck->arr_team_deck[i] = panel;
   }
   deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
+  deck->animator_mine_item = deck->items[UICardDeck::kMineItem]->gameObject()->AddComponent<engine::Animator>();
+  deck->animator_camp_item = deck->items[UICardDeck::kMineItem + 1]->gameObject()->AddComponent<engine::Animator>();
+  deck->animator_select_construct =
+      deck->selected_copies[static_cast<size_t>(Kind::Construct)]->gameObject()->AddComponent<engine::Animator>();
+  MakeCastleBox(*deck, root);
   return deck;
 }
 

@@ -25,6 +25,8 @@
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "actors/BaseActor.h"
+#include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/HandMatch.h"
@@ -91,6 +93,10 @@ void UICardDeck::PrepareBattle() {
   for (UICardDeck_Item* item : items) item->Prepare();
   if (upgrade != nullptr) upgrade->Init();
   if (btn_return != nullptr) btn_return->Init();
+  const int32_t type = hand_match::Type();
+  if (castle_info_root != nullptr)
+    castle_info_root->SetActive(type == hand_match::kChallenge || type == hand_match::kSingle);
+  RefreshCastleHpGauge();
   ApplyLayout();
   BindTeamPanels();
   Bind();
@@ -202,8 +208,37 @@ void UICardDeck::HoldFirstEmpty() {
 }
 
 void UICardDeck::OnTownHallUpgraded() {
+  const int32_t type = hand_match::Type();
+  if (type == hand_match::kChallenge || type == hand_match::kSingle) RefreshCastleHpGauge();
   if (!UICardDeck_Item::CasualRandomMode()) return;
   if (UICardDeck_Item* first_empty = GetFirstEmptySlot()) first_empty->update_lock = false;
+}
+
+void UICardDeck::RefreshCastleHpGauge() {
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  const BaseActor* hall = player != nullptr ? player->town_hall_actor() : nullptr;
+  if (hall == nullptr) return;
+  const float max = static_cast<float>(hall->hp_max());
+  const float percent = max > 0.0f ? static_cast<float>(hall->hp()) / max * 100.0f : 0.0f;
+  if (text_castle_hp != nullptr) text_castle_hp->set_text(NumberFormat::Format(percent, "F1") + "%");
+  if (gauge_castle_hp != nullptr) gauge_castle_hp->set_fillAmount(hall->hp_ratio());
+}
+
+void UICardDeck::OnHitCastle() {
+  if (animator_hit_castle != nullptr) animator_hit_castle->SetTrigger(engine::NameHash("hit_castle"));
+}
+
+void UICardDeck::StartAttentionEffect(int32_t type) {
+  if (type != 0 && type != 1) return;
+  engine::Animator* shake = type == 0 ? animator_mine_item : animator_camp_item;
+  if (shake != nullptr) shake->SetTrigger(engine::NameHash("error"));
+  // The copy over the selected built-in slot shakes with it.
+  const UICardDeck_Item_Selected* copy = selected_copies[static_cast<size_t>(UICardDeck_Item_Selected::Kind::Construct)];
+  if (copy != nullptr && copy->shown() && cur_selected_ == items[static_cast<size_t>(kMineItem + type)] &&
+      animator_select_construct != nullptr) {
+    animator_select_construct->SetTrigger(engine::NameHash("error"));
+  }
 }
 
 void UICardDeck::FollowUnlockBoard() {

@@ -36,6 +36,7 @@ class MatchCardDeck;
 namespace engine {
 class Animator;
 class GameObject;
+class Text;
 class Image;
 }
 
@@ -59,6 +60,20 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   static constexpr float kIncreasePopSeconds = 0.5f;
   void PlayIncreasePop();
   bool increase_pop_running() const { return increase_pop_left_ > 0.0f; }
+  // The castle's hit points of a challenge or single-player match: its box,
+  // gauge and percentage, and the hit animation.
+  engine::GameObject* castle_info_root = nullptr;
+  engine::Image* gauge_castle_hp = nullptr;
+  engine::Text* text_castle_hp = nullptr;
+  engine::Animator* animator_hit_castle = nullptr;
+  void RefreshCastleHpGauge();
+  void OnHitCastle();
+  // The mine's and the camp's shake, and the building copy's.
+  engine::Animator* animator_mine_item = nullptr;
+  engine::Animator* animator_camp_item = nullptr;
+  engine::Animator* animator_select_construct = nullptr;
+  // 0: the mine, 1: the camp (the copy too while it holds that slot).
+  void StartAttentionEffect(int32_t type) override;
   // The allies' deck panels of a live team match, in place of the mine and camp.
   std::array<UIOpponentDeck*, 2> arr_team_deck{};
   // Binds the team's members other than `player`, in list order, to the
