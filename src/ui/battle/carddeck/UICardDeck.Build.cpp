@@ -271,6 +271,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   engine::GameObject* root = Rect("UICardDeck", &parent, {0, 0}, {0, 0})->gameObject();
   auto* deck = root->AddComponent<UICardDeck>();
   deck->animator_pop = root->AddComponent<engine::Animator>();
+  deck->animator_hand = deck->animator_pop;
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
   deck->upgrade = MakeUpgrade(root);
   deck->btn_return = MakeReturn(root);

@@ -80,6 +80,7 @@ void UICardDeck::InitSingleton() {
 void UICardDeck::PrepareBattle() {
   DeselectAll();
   increase_pop_left_ = 0.0f;
+  ready_left_ = 0.0f;
   if (tooltip != nullptr) tooltip->PrepareBattle();
   bound_revision_ = -1;
   // No random card is on its way at the start (a fresh 0 would send the
@@ -255,12 +256,30 @@ void UICardDeck::FollowUnlockBoard() {
   if (close_unlock_board) close_unlock_board();
 }
 
+void UICardDeck::PlayUIAnimation(int32_t index) {
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  if (index == 2) {
+    if (animator_hand != nullptr) animator_hand->SetTrigger(engine::NameHash("match_over"));
+    cur_selected_ = nullptr;
+    HideAllSelected();
+  } else if (index == 1) {
+    if (animator_hand != nullptr) animator_hand->SetTrigger(engine::NameHash("start"));
+    // A replay plays its log: it tells the match nothing.
+    const MatchManager* match = MatchManager::instance();
+    if (match != nullptr && !match->is_replay()) ready_left_ = kReadyDelaySeconds;
+  }
+}
+
 void UICardDeck::PlayIncreasePop() {
   if (animator_pop != nullptr) animator_pop->SetTrigger(engine::NameHash("increase_pop"));
   increase_pop_left_ = kIncreasePopSeconds;
 }
 
 void UICardDeck::Update() {
+  if (ready_left_ > 0.0f) {
+    ready_left_ -= engine().time().deltaTime();
+    if (ready_left_ <= 0.0f && send_match_ready) send_match_ready();
+  }
   if (increase_pop_left_ > 0.0f) {
     increase_pop_left_ -= engine().time().deltaTime();
     if (increase_pop_left_ <= 0.0f) {

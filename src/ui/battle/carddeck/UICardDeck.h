@@ -60,6 +60,15 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   static constexpr float kIncreasePopSeconds = 0.5f;
   void PlayIncreasePop();
   bool increase_pop_running() const { return increase_pop_left_ > 0.0f; }
+  // The hand's own animations: 1 the start (a live match is told a second
+  // later that this client is ready), 2 the match's end (nothing stays
+  // selected), 3 the hero frame's flash.
+  engine::Animator* animator_hand = nullptr;
+  void PlayUIAnimation(int32_t index);
+  static constexpr float kReadyDelaySeconds = 1.0f;
+  // Tells the match this client is ready; the host sets it where the hand's
+  // start animation is what says so.
+  std::function<void()> send_match_ready;
   // The castle's hit points of a challenge or single-player match: its box,
   // gauge and percentage, and the hit animation.
   engine::GameObject* castle_info_root = nullptr;
@@ -219,6 +228,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
 
   UICardDeck_Item* cur_selected_ = nullptr;
   float increase_pop_left_ = 0.0f;
+  float ready_left_ = 0.0f;
   int32_t bound_revision_ = -1;
   Layout layout_;
   uint8_t tutorial_lock_level_ = 0;

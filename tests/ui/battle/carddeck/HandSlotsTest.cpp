@@ -527,6 +527,25 @@ TEST_F(HandSlotsTest, AChallengeCountsTheCastlesHitPointsInItsBox) {
   EXPECT_FALSE(Hand().castle_info_root->activeSelf());
 }
 
+TEST_F(HandSlotsTest, TheStartAnimationTellsALiveMatchOnceASecondLaterAndTheEndClearsTheSelection) {
+  int sent = 0;
+  Hand().send_match_ready = [&] { ++sent; };
+  Hand().PlayUIAnimation(1);
+  EXPECT_TRUE(Hand().animator_hand->IsTriggerSet(engine::NameHash("start")));
+  ui->Step(9);
+  EXPECT_EQ(sent, 0);
+  ui->Step(2);
+  EXPECT_EQ(sent, 1);
+  ui->Step(20);
+  EXPECT_EQ(sent, 1);
+  ui->Tap(*Item(0).gameObject());
+  ASSERT_NE(Hand().cur_selected(), nullptr);
+  Hand().PlayUIAnimation(2);
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_EQ(Hand().shown_copy(), nullptr);
+  Hand().send_match_ready = nullptr;
+}
+
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
   ASSERT_TRUE(ui->StepUntil([&] { return match->frame() >= 250; }, 400));
   EXPECT_TRUE(Item(0).tr_population->activeSelf());
