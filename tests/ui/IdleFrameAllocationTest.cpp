@@ -48,6 +48,7 @@
 #include "ui/framework/effects/Shake.h"
 #include "ui/framework/widgets/count/IntFloatCounter.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck.h"
@@ -438,6 +439,27 @@ TEST_F(BattleFrameAllocationTest, IdleFramesWithTheUnlockBoardOpenAllocateNothin
   ASSERT_NE(card, nullptr);
   ui->Tap(*card->root);
   for (int i = 0; i < 20; ++i) match->engine().Tick(0.02);
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+}
+
+TEST_F(BattleFrameAllocationTest, IdleFramesWithTheTowerBoardOpenAllocateNothing) {
+  match->engine().time().setTimeScale(0.0f);
+  for (int i = 0; i < 200; ++i) match->engine().Tick(0.02);
+  if (match->views() != nullptr) match->views()->WaitIdle();
+  screen.tower_board->Show(6);
+  ASSERT_TRUE(screen.tower_board->shown());
+  // The first frame after the first show builds the list once more.
+  match->engine().Tick(0.02);
+  UIUnlockBoardTower::CardItem* building = screen.tower_board->FindItemSlot(10);
+  ASSERT_NE(building, nullptr);
+  ui->Tap(*building->root);
+  ASSERT_EQ(screen.tower_board->cur_selected(), building);
+  for (int i = 0; i < 20; ++i) match->engine().Tick(0.02);
+  ASSERT_EQ(screen.tower_board->cur_selected(), building);
   g_allocations = 0;
   g_counting = true;
   for (int i = 0; i < 1000; ++i) match->engine().Tick(0.02);

@@ -49,6 +49,7 @@ bool MatchBrain::TryAddDeckItem(int32_t slot_index, const BattleCardItem& item) 
   }
   if (item.unlock_cost() > static_cast<int>(_mana)) {
     if (isPlayerBrain()) MatchPresentation::current().ShowNotice("ALARM_BATTLE_MANA");
+    if (isPlayerBrain()) MatchPresentation::current().StartAttentionEffect(0);
     return false;
   }
   Add_PlayEvent(SyncConst::Event_AddDeckItem, {index * 10 + slot_index});
@@ -81,6 +82,7 @@ const BattleCardItem* MatchBrain::TryAddDeckItem_Random(int32_t slot_index, int3
   // The mana truncated here, rounded on apply (peers and replays rely on it).
   if (static_cast<int32_t>(mana()) < cost) {
     if (isPlayerBrain()) MatchPresentation::current().ShowNotice("ALARM_BATTLE_MANA");
+    if (isPlayerBrain()) MatchPresentation::current().StartAttentionEffect(0);
     return nullptr;
   }
   Add_PlayEvent(SyncConst::Event_AddDeckItem_Random, {index * 10 + slot_index});

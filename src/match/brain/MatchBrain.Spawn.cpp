@@ -122,10 +122,13 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
     const IntFloat pop = row.total_population();
     if (pop > IntFloat::zero && !_card_deck->CanAddPoluation(pop + _wait_consume_population)) {
       if (inform) show.ShowNotice("ALARM_BATTLE_MORECAMP");
+      if (inform) show.StartAttentionEffect(1);
       return false;
     }
     if (mana < row.total_training_cost() + _wait_consume_mana) {
       if (inform) show.ShowNotice("ALARM_BATTLE_MANA");
+      // The mine itself is what is short of mana here: nothing to point at.
+      if (inform && row.id != Const::ActorID_Mine) show.StartAttentionEffect(0);
       return false;
     }
     Field* field = Field::instance();
@@ -146,6 +149,7 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
     const int32_t cost = row.single_training_cost();
     if (cost == 0 || mana >= cost) return true;
     if (inform) show.ShowNotice("ALARM_BATTLE_MANA");
+    if (inform) show.StartAttentionEffect(0);
     return false;
   }
   if (card->is_character()) {
@@ -153,9 +157,11 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
     if (mana >= _wait_consume_mana + row.single_training_cost()) {
       const bool room = _card_deck->CanAddPoluation(row.population + _wait_consume_population);
       if (!room && inform) show.ShowNotice("ALARM_BATTLE_MORECAMP");
+      if (!room && inform) show.StartAttentionEffect(1);
       return room;
     }
     if (inform) show.ShowNotice("ALARM_BATTLE_MANA");
+    if (inform) show.StartAttentionEffect(0);
     return false;
   }
   if (card->is_spell()) {
@@ -166,6 +172,7 @@ bool MatchBrain::CanSpawnCard(MatchCard* card, bool inform) {
       return ready;
     }
     if (inform) show.ShowNotice("ALARM_BATTLE_MANA");
+    if (inform) show.StartAttentionEffect(0);
     return false;
   }
   return true;

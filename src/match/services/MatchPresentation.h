@@ -55,6 +55,9 @@ class MatchPresentation {
   virtual void PlayUISound(int32_t sound_id) { (void)sound_id; }
   // The local player cast the spell of a deck slot (the random spell shows its next one).
   virtual void OnDropUseCardItem(int32_t slot_index) { (void)slot_index; }
+  // The local player lacks mana (0: the hand shakes its mine) or room for
+  // population (1: its camp); told beside the warning, drawing only.
+  virtual void StartAttentionEffect(int32_t type) { (void)type; }
   // One of an actor's own sounds, by its key (a card's join call).
   virtual void PlayActorAudio(const RefActor* ref_actor, int32_t sound_id) { (void)ref_actor, (void)sound_id; }
   virtual void ShowSuddenDeath() {}

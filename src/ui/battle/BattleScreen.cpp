@@ -15,6 +15,7 @@
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
@@ -146,11 +147,14 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.hand = UICardDeck::Build(*canvas_rect->gameObject());
   screen.zoom = MakeZoom(*field_object, field);
   screen.unlock_board = UIUnlockBoard::Build(*canvas_rect->gameObject(), screen.hand);
+  screen.tower_board = UIUnlockBoardTower::Build(*canvas_rect->gameObject(), screen.hand, screen.unlock_board);
   screen.mine_effects = MakeMineEffects(field_object);
   UIPlayerStatus* status = UIPlayerStatus::Build(*canvas_rect->gameObject());
+  status->play_increase_pop = [hand = screen.hand] { hand->PlayIncreasePop(); };
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
                              static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand),
                              static_cast<UISingletonBase*>(screen.unlock_board),
+                             static_cast<UISingletonBase*>(screen.tower_board),
                              static_cast<UISingletonBase*>(screen.mine_effects),
                              static_cast<UISingletonBase*>(status)}) {
     s->InitSingleton();
@@ -201,6 +205,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   BuildingPresentation::Install(&hall_effects);
   // The unlock board lies over the status bar, the card tooltip over every panel.
   screen.unlock_board->transform().SetAsLastSibling();
+  screen.tower_board->transform().SetAsLastSibling();
   if (screen.hand->tooltip != nullptr) {
     screen.hand->tooltip->transform().SetParent(&canvas_rect->transform(), true);
     screen.hand->tooltip->transform().SetAsLastSibling();

@@ -17,6 +17,7 @@ class UISpawnPingRoot;
 class UIZoom;
 class UIMatchStatus;
 class UIUnlockBoard;
+class UIUnlockBoardTower;
 class UIMineEffectRoot;
 class UIEmotionBoard;
 class UIActorStatusRoot;
@@ -38,6 +39,7 @@ struct BattleScreen {
   UIMatchStatus* status = nullptr;
   // The board an empty hand slot opens (hidden until then).
   UIUnlockBoard* unlock_board = nullptr;
+  UIUnlockBoardTower* tower_board = nullptr;
   // The mana-gain texts, over the field.
   UIMineEffectRoot* mine_effects = nullptr;
   // The hero lines and emoticons the player's emotion button opens.

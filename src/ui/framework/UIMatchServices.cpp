@@ -66,6 +66,8 @@ void UIMatchPresentation::PlayUISound(int32_t sound_id) {
 
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
 
+void UIMatchPresentation::StartAttentionEffect(int32_t type) { BattleHand::current().StartAttentionEffect(type); }
+
 void UIMatchPresentation::RefreshCardHandTier() {
   BattleHand::current().OnTownHallUpgraded();
   // The unlock board's tier locks open with the player's tier (dealt hands have none).

@@ -49,6 +49,7 @@ class UIMatchPresentation : public MatchPresentation {
   void PlayUISound(int32_t sound_id) override;
   // To the card hand.
   void OnDropUseCardItem(int32_t slot_index) override;
+  void StartAttentionEffect(int32_t type) override;
   void RefreshCardHandTier() override;
   // The battle's ping root, when the battle screen is up.
   void SpawnPing(RVO::Vector2 pos, int32_t flag) override;

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -18,7 +22,10 @@
 namespace {
 
 constexpr float kItem = 190.0f;
-constexpr float kRowTop = 330.0f;
+constexpr float kRowPitch = kItem + 16.0f;
+constexpr float kListWidth = 860.0f;
+constexpr float kViewHeight = 620.0f;
+constexpr float kFrameHeight = 220.0f;
 
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                         const std::string& sprite) {
@@ -36,9 +43,20 @@ engine::Text* Label(engine::GameObject* parent, Vector2f at, Vector2f size, int 
   return WidgetSamples::Label("Label", parent, at, size, px, text);
 }
 
+// Placed from the top of its parent.
+engine::RectTransform* ListTopAnchored(engine::GameObject* o) {
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  return rect;
+}
+
+}  // namespace
+
 // The description between the rows and the selection frame: the picture,
 // the name and level beside it, the stat rows under them.
-UIUnlockBoard_CardDesc* MakeCardDesc(engine::GameObject* board_root) {
+UIUnlockBoard_CardDesc* UIUnlockBoard::BuildCardDesc(engine::GameObject* board_root) {
   engine::GameObject* root = WidgetSamples::Rect("CardDesc", board_root, {0, -290}, {860, 200});
   auto* desc = root->AddComponent<UIUnlockBoard_CardDesc>();
   desc->empty_root = WidgetSamples::Rect("Empty", root, {0, 0}, {860, 200});
@@ -54,12 +72,16 @@ UIUnlockBoard_CardDesc* MakeCardDesc(engine::GameObject* board_root) {
   return desc;
 }
 
-}  // namespace
-
 UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
   CardItem& item = items_[index];
   engine::GameObject* row = rows_[index / kPerRow];
-  const float x = (static_cast<float>(index % kPerRow) - 1.5f) * (kItem + 10.0f);
+  BuildCardItem(item, row, (static_cast<float>(index % kPerRow) - 1.5f) * (kItem + 10.0f));
+  CardItem* held = &item;
+  item.button->AddListener([this, held] { OnClickCardItem(held); });
+  return item;
+}
+
+void UIUnlockBoard::BuildCardItem(CardItem& item, engine::GameObject* row, float x) {
   item.root = Box("CardItem", row, {x, 0}, {kItem, kItem}, "card_slot");
   item.icon = Box("Icon", item.root, {0, 10}, {150, 150}, "icon_card_random")->GetComponent<engine::Image>();
   item.txt_cost = Label(item.root, {0, -75}, {150, 36}, 28);
@@ -68,14 +90,30 @@ UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
   item.selected->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 0.6f, 0.35f});
   item.unlocked = Box("Unlocked", item.root, {60, 60}, {50, 50}, "icon_check");
   item.button = Pressable(item.root);
-  CardItem* held = &item;
-  item.button->AddListener([this, held] { OnClickCardItem(held); });
-  return item;
+}
+
+// Rows from the top of the list; the open frame, as tall as its accordion
+// has grown, between its row and the next.
+void UIUnlockBoard::PlaceContent() {
+  if (cardrow_root == nullptr) return;
+  const bool open = frame_row_ >= 0 && select_frame.root != nullptr && select_frame.root->activeSelf();
+  const float frame_height = !open ? 0.0f : frame_fold != nullptr ? frame_fold->currentHeight() : kFrameHeight;
+  float y = 0.0f;
+  for (size_t r = 0; r < rows_.size() && static_cast<int32_t>(r) < shown_rows_; ++r) {
+    rows_[r]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
+    y -= kRowPitch;
+    if (open && static_cast<int32_t>(r) == frame_row_) {
+      select_frame.root->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
+      y -= frame_height;
+    }
+  }
+  cardrow_root->GetComponent<engine::RectTransform>()->SetSize({kListWidth, -y});
 }
 
 void UIUnlockBoard::MakeRow() {
-  const float y = kRowTop - static_cast<float>(rows_.size()) * (kItem + 16.0f);
-  rows_.push_back(WidgetSamples::Rect("CardRow", cardrow_root, {0, y}, {4 * (kItem + 10.0f), kItem}));
+  engine::GameObject* row = WidgetSamples::Rect("CardRow", cardrow_root, {0, 0}, {4 * (kItem + 10.0f), kItem});
+  ListTopAnchored(row);
+  rows_.push_back(row);
   for (int32_t i = 0; i < kPerRow; ++i) {
     items_.emplace_back();
     MakeItem(items_.size() - 1);
@@ -95,19 +133,27 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   }
   board->tr_unlock_info = WidgetSamples::Rect("UnlockInfo", root, {0, 480}, {860, 60});
   board->txt_unlock_info = Label(board->tr_unlock_info, {0, 0}, {860, 60}, 26);
-  board->cardrow_root = WidgetSamples::Rect("CardRows", root, {0, 0}, {860, 900});
-  SelectFrame& f = board->select_frame;
-  f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
-  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
-  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
-  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
-  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
-                   ->GetComponent<engine::RectTransform>();
-  engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
-  f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
-  f.btn_unlock = Pressable(unlock);
-  f.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
-  board->card_desc = MakeCardDesc(root);
+  // The list: a clamped vertical scroll view over the rows.
+  engine::GameObject* view = WidgetSamples::Rect("List", root, {0, 440 - kViewHeight * 0.5f}, {kListWidth, kViewHeight});
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  board->scroll_rect = view->AddComponent<engine::ScrollRect>();
+  board->scroll_rect->horizontal = false;
+  board->scroll_rect->movementType = engine::ScrollRect::MovementType::Clamped;
+  board->cardrow_root = WidgetSamples::Rect("CardRows", view, {0, 0}, {kListWidth, kViewHeight});
+  ListTopAnchored(board->cardrow_root)->SetAnchoredPosition({0, 0});
+  board->scroll_rect->content = board->cardrow_root->GetComponent<engine::RectTransform>();
+  BuildSelectFrame(board->select_frame, root);
+  board->select_frame.btn_unlock->AddListener([board] { board->OnClickUnlock(); });
+  // The frame opens inside the list, on its accordion.
+  engine::GameObject* frame = board->select_frame.root;
+  frame->transform().SetParent(&board->cardrow_root->transform(), false);
+  ListTopAnchored(frame);
+  frame->AddComponent<engine::CanvasGroup>();
+  board->frame_fold = frame->AddComponent<UIArcodianEffect>();
+  board->frame_fold->or_height = kFrameHeight;
+  frame->SetActive(false);
+  board->card_desc = BuildCardDesc(root);
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
   Pressable(close)->AddListener([board] { board->Hide(); });
   if (hand != nullptr) {
@@ -119,4 +165,16 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
     hand->close_unlock_board = [board] { board->Hide(); };
   }
   return board;
+}
+
+void UIUnlockBoard::BuildSelectFrame(SelectFrame& f, engine::GameObject* root) {
+  f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
+  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
+  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
+  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
+  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
+                   ->GetComponent<engine::RectTransform>();
+  engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
+  f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
+  f.btn_unlock = Pressable(unlock);
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/Engine.h"
 #include "match/brain/MatchBrain.h"
 #include "match/cards/MatchCardDeck.h"
@@ -88,10 +90,11 @@ void UIUnlockBoard::Show(int32_t target_slot) {
   UpdateCardRows();
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
   gameObject()->SetActive(true);
+  if (scroll_rect != nullptr) scroll_rect->set_verticalNormalizedPosition(1.0f);
 }
 
 void UIUnlockBoard::Hide() {
-  if (!shown()) return;
+  if (!shown() || tutorial_lock_) return;
   Deselect();
   if (hand != nullptr) hand->DeselectAll();
   gameObject()->SetActive(false);
@@ -111,6 +114,13 @@ void UIUnlockBoard::SetTab(int32_t index) {
 
 void UIUnlockBoard::OnClickTab(int32_t index) {
   if (index == cur_tab_) return;
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
+  Deselect();
+  SetTab(index);
+  UpdateCardRows();
+}
+
+void UIUnlockBoard::SetupTabIndex(int32_t index) {
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   SetTab(index);
@@ -138,6 +148,7 @@ void UIUnlockBoard::UpdateCardRows() {
   while (static_cast<int32_t>(rows_.size()) < shown_rows_) MakeRow();
   for (size_t r = 0; r < rows_.size(); ++r) rows_[r]->SetActive(static_cast<int32_t>(r) < shown_rows_);
   for (size_t i = 0; i < items_.size(); ++i) SetupItem(items_[i], i < list.size() ? &list[i] : nullptr);
+  PlaceContent();
 }
 
 void UIUnlockBoard::SetupItem(CardItem& item, const UnlockEntry* entry) {
@@ -180,6 +191,7 @@ UIUnlockBoard::CardItem* UIUnlockBoard::FindItemSlot(int32_t ref_id) {
 
 void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   if (item == nullptr || item->entry == nullptr || item->is_used) return;
+  if (tutorial_enable_unit_ != 0 && item->entry->item.ref_id != tutorial_enable_unit_) return;
   // No pick while a random card is being revealed in the hand.
   if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
@@ -194,6 +206,9 @@ void UIUnlockBoard::Deselect() {
   if (cur_selected_ != nullptr) cur_selected_->selected->SetActive(false);
   cur_selected_ = nullptr;
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
+  frame_row_ = -1;
+  scroll_phase_ = ScrollPhase::Idle;
+  PlaceContent();
   if (card_desc != nullptr) card_desc->Setup(nullptr, 0);
 }
 
@@ -247,11 +262,9 @@ void UIUnlockBoard::Update() {
     }
     break;
   }
-  if (select_frame.root == nullptr || cur_selected_ == nullptr) return;
-  if (player_->revision() != select_frame.revision) {
-    select_frame.revision = player_->revision();
-    RefreshAvailable();
-  }
-  const float h = select_frame.gauge.Step(engine().time().deltaTime());
-  select_frame.rt_gauge->SetSize({UnlockGauge::kWidth, h});
+  if (cur_selected_ == nullptr) return;
+  select_frame.Step(*cur_selected_->entry, player_, engine().time().deltaTime());
+  // The frame grows on its accordion: the rows under it follow.
+  if (frame_fold != nullptr && !frame_fold->IsCompleteExpand()) PlaceContent();
+  StepFrameScroll();
 }

@@ -26,6 +26,10 @@ class Text;
 }  // namespace engine
 
 class UIUnlockBoard_CardDesc;
+class UIArcodianEffect;
+namespace engine {
+class ScrollRect;
+}
 
 class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
  public:
@@ -49,6 +53,16 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
     engine::RectTransform* rt_gauge = nullptr;
     UnlockGauge gauge;
     int32_t revision = -1;
+
+    // Shows the selected entry's name, price and unlock time, and whether
+    // the player's mana covers the price; both boards' frames work so.
+    void Open(const UnlockEntry& entry, const MatchBrain* player);
+    void RefreshAvailable(const UnlockEntry& entry, const MatchBrain* player);
+    // A frame of `dt` seconds while the entry is selected.
+    void Step(const UnlockEntry& entry, const MatchBrain* player, float dt);
+    void Close() {
+      if (root != nullptr) root->SetActive(false);
+    }
   };
 
   static constexpr int32_t kPerRow = 4;
@@ -59,6 +73,11 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   engine::Text* txt_unlock_info = nullptr;
   std::vector<engine::GameObject*> icon_lock;  // tier 2, tier 3
   engine::GameObject* cardrow_root = nullptr;
+  // The list's scroll view (cardrow_root is its content); the selection
+  // frame opens inside it, right after the row of the selected card, on
+  // its accordion.
+  engine::ScrollRect* scroll_rect = nullptr;
+  UIArcodianEffect* frame_fold = nullptr;
   SelectFrame select_frame;
   // The selected card's picture, name, level and stats.
   UIUnlockBoard_CardDesc* card_desc = nullptr;
@@ -76,6 +95,12 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void Hide() override;
   bool shown() const;
   void OnClickTab(int32_t index);
+  // The tutorial's hold on the board: a tab chosen for it (always acted
+  // on), a lock that keeps the board open, and the only card it may pick.
+  void SetupTabIndex(int32_t index);
+  int32_t GetCurTab() const { return cur_tab_; }
+  void SetTutorialLock(bool locked) { tutorial_lock_ = locked; }
+  void SetTutorialLockEnableOneUnit(int32_t ref_id) { tutorial_enable_unit_ = ref_id; }
   void OnClickCardItem(CardItem* item);
   void OnClickUnlock();
   void SetCastleTier(int32_t tier);
@@ -87,10 +112,20 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   CardItem* FindItemSlot(int32_t ref_id);
   const std::vector<UnlockEntry>& entries() const { return list_.entries(); }
   int32_t shown_rows() const { return shown_rows_; }
+  // The frame's scroll routine is under way.
+  bool frame_scrolling() const { return scroll_phase_ != ScrollPhase::Idle; }
+  // The row the open frame follows, -1 while it is closed.
+  int32_t frame_row() const { return frame_row_; }
   CardItem& item(size_t i) { return items_[i]; }
 
   // Builds the board (hidden) over the battle canvas and hooks it to the hand.
   static UIUnlockBoard* Build(engine::GameObject& canvas, UICardDeck* hand);
+  // The widgets the tower board shares: a card item in a row at `x`, the
+  // selection frame under a board's root, the description panel.
+  static void BuildCardItem(CardItem& item, engine::GameObject* row, float x);
+  static void BuildSelectFrame(SelectFrame& f, engine::GameObject* root);
+  static UIUnlockBoard_CardDesc* BuildCardDesc(engine::GameObject* board_root);
+  static constexpr float kItemSize = 190.0f;
 
  private:
   void SetTab(int32_t index);
@@ -103,6 +138,12 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   UnlockCardList::Query MakeQuery() const;
   CardItem& MakeItem(size_t index);
   void MakeRow();
+  // Rows and the open frame one under the other from the list's top.
+  void PlaceContent();
+  // One step of the frame's scroll routine, at the end of each frame.
+  void StepFrameScroll();
+  bool FrameBelowView() const;
+  enum class ScrollPhase { Idle, Expanding, Lowering };
 
   MatchBrain* player_ = nullptr;
   UnlockCardList list_;
@@ -114,6 +155,10 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   int32_t target_slot_ = -1;
   int32_t last_tier_ = -1;
   int32_t shown_rows_ = 0;
+  ScrollPhase scroll_phase_ = ScrollPhase::Idle;
+  int32_t frame_row_ = -1;
+  bool tutorial_lock_ = false;
+  int32_t tutorial_enable_unit_ = 0;
   // The player's team (one brain, or three), taken at preparation.
   std::vector<MatchBrain*> team_brains_;
   std::vector<int32_t> deck_revisions_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -31,14 +32,17 @@
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
-// The deck slots, the mine and the camp, the hero, its active skill, the map focus.
-constexpr int kHeroSlot = kDeckSlots + 2;
-constexpr int kSlots = kDeckSlots + 5;
+// The deck slots, the mine and the camp, the hero, its active skill, the
+// map focus, the default spell slot (the layout places them along the row).
+constexpr int kHeroSlot = UICardDeck::kHeroItem;
+constexpr int kDefaultSpell = UICardDeck::kDefaultSpellItem;
+constexpr int kSlots = UICardDeck::kItemCount;
 constexpr float kSlotWidth = 78.0f;
 constexpr float kSlotHeight = 110.0f;
 constexpr float kSlotGap = 4.0f;
@@ -142,10 +146,11 @@ UICardDeck_Item* MakeItem(UICardDeck& deck, engine::GameObject* parent, int inde
   item->txt_cost = Rect("Cost", content, {0, -42}, {80, 24})->gameObject()->AddComponent<engine::Text>();
   item->txt_cost->set_fontSize(20);
   item->txt_cost->set_alignment(engine::TextAnchor::MiddleCenter);
-  if (index < kDeckSlots + 2) AddWaitMarks(*item, content);
-  if (index < kDeckSlots + 2) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots);
+  const bool card_slot = index < kDeckSlots + 2 || index == kDefaultSpell;
+  if (card_slot) AddWaitMarks(*item, content);
+  if (card_slot) AddCardMarks(*item, face->gameObject(), content, index < kDeckSlots || index == kDefaultSpell);
   if (index == kHeroSlot) AddHeroMarks(*item, face->gameObject(), content);
-  if (index > kHeroSlot) AddSkillMarks(*item, face->gameObject(), content);
+  if (index > kHeroSlot && index != kDefaultSpell) AddSkillMarks(*item, face->gameObject(), content);
   if (index == kHeroSlot) {
     engine::GameObject* revive = Rect("ReviveTime", content, {0, 8}, {80, 40})->gameObject();
     item->revive_time = revive->AddComponent<engine::Text>();
@@ -247,11 +252,26 @@ void MakeArrivalEffects(UICardDeck& deck, engine::GameObject* root) {
   reveal->SetActive(false);
 }
 
+// The castle's hit points of challenge and single-player matches, above
+// the upgrade button's place on the right.
+void MakeCastleBox(UICardDeck& deck, engine::GameObject* root) {
+  engine::GameObject* box = Rect("CastleInfo", root, {420, kHandY + 250}, {200, 70}, "castle_hp_box")->gameObject();
+  engine::GameObject* back = Rect("Gauge", box, {0, -14}, {180, 18}, "gauge_back")->gameObject();
+  deck.gauge_castle_hp = Rect("Fill", back, {0, 0}, {180, 18})->gameObject()->AddComponent<engine::Image>();
+  deck.gauge_castle_hp->set_color({0.3f, 0.85f, 0.35f, 1.0f});
+  deck.text_castle_hp = Label("Percent", box, {0, 16}, {180, 30}, 22);
+  deck.animator_hit_castle = box->AddComponent<engine::Animator>();
+  deck.castle_info_root = box;
+  box->SetActive(false);
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   engine::GameObject* root = Rect("UICardDeck", &parent, {0, 0}, {0, 0})->gameObject();
   auto* deck = root->AddComponent<UICardDeck>();
+  deck->animator_pop = root->AddComponent<engine::Animator>();
+  deck->animator_hand = deck->animator_pop;
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
   deck->upgrade = MakeUpgrade(root);
   deck->btn_return = MakeReturn(root);
@@ -261,7 +281,21 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
                            MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
                            MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
   MakeArrivalEffects(*deck, root);
+  // The allies' panels of a team match, smaller, above the right of the
+  // row (a team hand is short; the player's panel holds the left corner).
+  for (size_t i = 0; i < deck->arr_team_deck.size(); ++i) {
+    UIOpponentDeck* panel =
+        UIOpponentDeck::Build(*root, {300.0f, kHandY + 230.0f - 105.0f * static_cast<float>(i)});
+    panel->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    panel->gameObject()->SetActive(false);
+    deck->arr_team_deck[i] = panel;
+  }
   deck->tooltip = UICardDeck_Item_Tooltip::Build(*root);
+  deck->animator_mine_item = deck->items[UICardDeck::kMineItem]->gameObject()->AddComponent<engine::Animator>();
+  deck->animator_camp_item = deck->items[UICardDeck::kMineItem + 1]->gameObject()->AddComponent<engine::Animator>();
+  deck->animator_select_construct =
+      deck->selected_copies[static_cast<size_t>(Kind::Construct)]->gameObject()->AddComponent<engine::Animator>();
+  MakeCastleBox(*deck, root);
   return deck;
 }
 

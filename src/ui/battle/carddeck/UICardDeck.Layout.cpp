@@ -1,9 +1,12 @@
 // What the hand shows by the kind of match: a team match keeps four deck
 // slots and the allies' panels in place of the mine and camp; a challenge
 // and a single-player match have no mine or camp; the map focus belongs to
-// the live team match.
+// the live team match. The slots shown stand side by side from the left
+// edge of the row, in their order, so a hand with fewer slots closes up;
+// the return button stands above the hero wherever it lands.
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "match/cards/MatchCardDeck.h"
@@ -16,14 +19,18 @@
 
 namespace {
 
-constexpr size_t kMineSlot = MatchCardDeck::kSlotCount;
-constexpr size_t kHeroSlot = kMineSlot + 2;
+constexpr size_t kMineSlot = UICardDeck::kMineItem;
+constexpr size_t kHeroSlot = UICardDeck::kHeroItem;
+// The row's pitch and first place (the built scene's, UICardDeck.Build).
+constexpr float kSlotPitch = 82.0f;
+constexpr float kFirstX = -492.0f;
 
 }  // namespace
 
 UICardDeck::Layout UICardDeck::LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count) {
   Layout l;
   l.deck_slots = deck_count;
+  l.map_3v3 = map_3v3;
   if (match_type == hand_match::kTeam) {
     l.deck_slots = std::min(deck_count, hand_match::kTeamDeckSlots);
     l.builtins = false;
@@ -49,10 +56,43 @@ void UICardDeck::ApplyLayout() {
     if (i == kMineSlot || i == kMineSlot + 1) shown = layout_.builtins;
     if (i == kHeroSlot || i == kHeroSlot + 1) shown = layout_.hero;
     if (i == kHeroSlot + 2) shown = layout_.focus_map;
+    // The default spell slot shows with its card (Bind), at the place of the
+    // first deck slot the configuration leaves out.
+    if (static_cast<int32_t>(i) == kDefaultSpellItem) continue;
     items[i]->gameObject()->SetActive(shown);
   }
+  PlaceSlots();
   if (upgrade != nullptr) upgrade->gameObject()->SetActive(layout_.upgrade);
   if (btn_return != nullptr) btn_return->gameObject()->SetActive(layout_.hero);
+}
+
+// The order along the row: deck slots, the default spell, mine and camp,
+// hero, skill, focus.
+void UICardDeck::PlaceSlots() {
+  std::vector<size_t> order;
+  order.reserve(items.size());
+  for (size_t i = 0; i < kMineSlot && i < items.size(); ++i) order.push_back(i);
+  if (items.size() > static_cast<size_t>(kDefaultSpellItem)) order.push_back(kDefaultSpellItem);
+  for (size_t i = kMineSlot; i < items.size() && i < static_cast<size_t>(kDefaultSpellItem); ++i) order.push_back(i);
+  float x = kFirstX;
+  for (size_t i : order) {
+    UICardDeck_Item& item = *items[i];
+    const bool deck_slot_shown = i < kMineSlot && static_cast<int32_t>(i) < layout_.deck_slots;
+    const bool default_slot = static_cast<int32_t>(i) == kDefaultSpellItem;
+    // A default spell slot takes a place whenever the configuration leaves one.
+    const bool takes_place = default_slot ? config_deck_count_ < kDeckSlotCount && !layout_.map_3v3
+                                          : (i < kMineSlot ? deck_slot_shown : item.gameObject()->activeSelf());
+    if (!takes_place) continue;
+    Vector3f at = item.transform().localPosition();
+    at.x = x;
+    item.transform().SetLocalPosition(at);
+    x += kSlotPitch;
+    if (i == kHeroSlot && btn_return != nullptr) {
+      Vector3f above = btn_return->transform().localPosition();
+      above.x = at.x;
+      btn_return->transform().SetLocalPosition(above);
+    }
+  }
 }
 
 void UICardDeck::ShowBuiltinRow(bool shown) {

@@ -19,6 +19,14 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/match/RefMatchConfig.h"
+#include "refdata/config/RefClientConfig.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "engine/Engine.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "actors/BaseActor.h"
+#include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "ui/battle/carddeck/HandMatch.h"
@@ -34,8 +42,9 @@
 namespace {
 
 constexpr int kDeckSlots = MatchCardDeck::kSlotCount;
-constexpr int kHeroSlot = kDeckSlots + 2;
-constexpr int kSkillSlot = kDeckSlots + 3;
+static_assert(kDeckSlots == UICardDeck::kDeckSlotCount);
+constexpr int kHeroSlot = UICardDeck::kHeroItem;
+constexpr int kSkillSlot = UICardDeck::kSkillItem;
 
 // A deck card of a kind the hand has a slot for (unit, building, spell,
 // upgrade card); any other gets none, logged.
@@ -45,6 +54,13 @@ MatchCard* KnownKind(MatchCard* card) {
   const RefActor* row = card->ref_card();
   engine::LogError("unknown deck item : {0}", row != nullptr ? row->type : 0);
   return nullptr;
+}
+
+// A rookie battle may bar the seer: its slot shows the card but plays nothing.
+bool RookieSeerLocked() {
+  const MatchManager* match = MatchManager::instance();
+  return match != nullptr && match->is_rookie_battle() &&
+         static_cast<int32_t>(RefClientConfig::GetFloat("trainning_league_can_use_scan")) == 0;
 }
 
 }  // namespace
@@ -63,6 +79,8 @@ void UICardDeck::InitSingleton() {
 
 void UICardDeck::PrepareBattle() {
   DeselectAll();
+  increase_pop_left_ = 0.0f;
+  ready_left_ = 0.0f;
   if (tooltip != nullptr) tooltip->PrepareBattle();
   bound_revision_ = -1;
   // No random card is on its way at the start (a fresh 0 would send the
@@ -76,8 +94,35 @@ void UICardDeck::PrepareBattle() {
   for (UICardDeck_Item* item : items) item->Prepare();
   if (upgrade != nullptr) upgrade->Init();
   if (btn_return != nullptr) btn_return->Init();
+  const int32_t type = hand_match::Type();
+  if (castle_info_root != nullptr)
+    castle_info_root->SetActive(type == hand_match::kChallenge || type == hand_match::kSingle);
+  RefreshCastleHpGauge();
   ApplyLayout();
+  BindTeamPanels();
   Bind();
+}
+
+void UICardDeck::BindTeamPanels() {
+  const MatchManager* match = MatchManager::instance();
+  MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  std::vector<MatchBrain*> team;
+  const bool live_team = player != nullptr && match->match_type() == hand_match::kTeam && !match->is_replay();
+  if (live_team) match->getMyTeamBrains(player->team_type(), team);
+  BindAllies(team, player);
+}
+
+void UICardDeck::BindAllies(const std::vector<MatchBrain*>& team, const MatchBrain* player) {
+  size_t panel = 0;
+  for (MatchBrain* member : team) {
+    if (member == player || member == nullptr || panel >= arr_team_deck.size()) continue;
+    if (arr_team_deck[panel] != nullptr) arr_team_deck[panel]->InitBattle(member, hand_match::kTeam);
+    ++panel;
+  }
+  // Panels without an ally (every other match) hide.
+  for (; panel < arr_team_deck.size(); ++panel) {
+    if (arr_team_deck[panel] != nullptr) arr_team_deck[panel]->InitBattle(nullptr, hand_match::kTeam);
+  }
 }
 
 void UICardDeck::Bind() {
@@ -95,9 +140,14 @@ void UICardDeck::Bind() {
     items[i]->BindSkills(nullptr, nullptr);
     const int index = static_cast<int>(i);
     items[i]->deck_index = index < kDeckSlots ? index : -1;
-    if (index < kDeckSlots) {
-      slot.card = KnownKind(deck->card(index));
+    if (index == kDefaultSpellItem) {
+      BindDefaultSpell(*deck);
+      if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], false);
+    } else if (index < kDeckSlots) {
+      // Slots past the configured count are not the hand's.
+      slot.card = index < config_deck_count_ ? KnownKind(deck->card(index)) : nullptr;
       if (!first && was_empty && slot.card != nullptr) OnCardArrived(*items[i], was_random_btn);
+      if (index == kDefaultSpellDeckIndex) DrawSeerLock(*items[i]);
     } else if (index < kDeckSlots + 2) {
       slot.card = deck->builtin_cards()[i - kDeckSlots].get();
     } else if (index == kHeroSlot) {
@@ -125,6 +175,29 @@ void UICardDeck::Bind() {
   HoldFirstEmpty();
 }
 
+void UICardDeck::BindDefaultSpell(const MatchCardDeck& deck) {
+  UICardDeck_Item& item = *items[kDefaultSpellItem];
+  item.tower_slot = true;
+  const MatchManager* match = MatchManager::instance();
+  const bool map_3v3 = match != nullptr && match->is_3v3_map_style();
+  // The deck reaches past its slots: the default spell's place (or the
+  // tower slot while it holds nothing). Never on a team-style map.
+  const bool room = !map_3v3 && config_deck_count_ < static_cast<int32_t>(deck.cards().size());
+  item.deck_index = room ? config_deck_count_ : -1;
+  item.slot.card = room ? KnownKind(deck.card(config_deck_count_)) : nullptr;
+  if (item.deck_index == kDefaultSpellDeckIndex) DrawSeerLock(item);
+  item.gameObject()->SetActive(room);
+}
+
+void UICardDeck::DrawSeerLock(UICardDeck_Item& item) {
+  const MatchCard* card = item.slot.card;
+  item.SetLockEvent(card != nullptr && card->ref_id() == Const::ActorID_Spell_Seer && RookieSeerLocked());
+}
+
+bool UICardDeck::IsTowerSlot(const UICardDeck_Item* item) const {
+  return item != nullptr && item == default_spell_item() && item->deck_index >= 0 && item->empty();
+}
+
 void UICardDeck::HoldFirstEmpty() {
   int32_t count = 0;
   for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
@@ -136,8 +209,37 @@ void UICardDeck::HoldFirstEmpty() {
 }
 
 void UICardDeck::OnTownHallUpgraded() {
+  const int32_t type = hand_match::Type();
+  if (type == hand_match::kChallenge || type == hand_match::kSingle) RefreshCastleHpGauge();
   if (!UICardDeck_Item::CasualRandomMode()) return;
   if (UICardDeck_Item* first_empty = GetFirstEmptySlot()) first_empty->update_lock = false;
+}
+
+void UICardDeck::RefreshCastleHpGauge() {
+  const MatchManager* match = MatchManager::instance();
+  const MatchBrain* player = match != nullptr ? match->player() : nullptr;
+  const BaseActor* hall = player != nullptr ? player->town_hall_actor() : nullptr;
+  if (hall == nullptr) return;
+  const float max = static_cast<float>(hall->hp_max());
+  const float percent = max > 0.0f ? static_cast<float>(hall->hp()) / max * 100.0f : 0.0f;
+  if (text_castle_hp != nullptr) text_castle_hp->set_text(NumberFormat::Format(percent, "F1") + "%");
+  if (gauge_castle_hp != nullptr) gauge_castle_hp->set_fillAmount(hall->hp_ratio());
+}
+
+void UICardDeck::OnHitCastle() {
+  if (animator_hit_castle != nullptr) animator_hit_castle->SetTrigger(engine::NameHash("hit_castle"));
+}
+
+void UICardDeck::StartAttentionEffect(int32_t type) {
+  if (type != 0 && type != 1) return;
+  engine::Animator* shake = type == 0 ? animator_mine_item : animator_camp_item;
+  if (shake != nullptr) shake->SetTrigger(engine::NameHash("error"));
+  // The copy over the selected built-in slot shakes with it.
+  const UICardDeck_Item_Selected* copy = selected_copies[static_cast<size_t>(UICardDeck_Item_Selected::Kind::Construct)];
+  if (copy != nullptr && copy->shown() && cur_selected_ == items[static_cast<size_t>(kMineItem + type)] &&
+      animator_select_construct != nullptr) {
+    animator_select_construct->SetTrigger(engine::NameHash("error"));
+  }
 }
 
 void UICardDeck::FollowUnlockBoard() {
@@ -154,7 +256,36 @@ void UICardDeck::FollowUnlockBoard() {
   if (close_unlock_board) close_unlock_board();
 }
 
+void UICardDeck::PlayUIAnimation(int32_t index) {
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  if (index == 2) {
+    if (animator_hand != nullptr) animator_hand->SetTrigger(engine::NameHash("match_over"));
+    cur_selected_ = nullptr;
+    HideAllSelected();
+  } else if (index == 1) {
+    if (animator_hand != nullptr) animator_hand->SetTrigger(engine::NameHash("start"));
+    // A replay plays its log: it tells the match nothing.
+    const MatchManager* match = MatchManager::instance();
+    if (match != nullptr && !match->is_replay()) ready_left_ = kReadyDelaySeconds;
+  }
+}
+
+void UICardDeck::PlayIncreasePop() {
+  if (animator_pop != nullptr) animator_pop->SetTrigger(engine::NameHash("increase_pop"));
+  increase_pop_left_ = kIncreasePopSeconds;
+}
+
 void UICardDeck::Update() {
+  if (ready_left_ > 0.0f) {
+    ready_left_ -= engine().time().deltaTime();
+    if (ready_left_ <= 0.0f && send_match_ready) send_match_ready();
+  }
+  if (increase_pop_left_ > 0.0f) {
+    increase_pop_left_ -= engine().time().deltaTime();
+    if (increase_pop_left_ <= 0.0f) {
+      if (UIPlayerStatus* status = UIPlayerStatus::instance()) status->RefreshPopuluation();
+    }
+  }
   const MatchManager* match = MatchManager::instance();
   const MatchBrain* player = match != nullptr ? match->player() : nullptr;
   if (player == nullptr || player->card_deck() == nullptr) return;
@@ -219,8 +350,14 @@ void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
 void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
   if (tutorial_lock_level_ > 2 || item == nullptr) return;
   DeselectAll();
+  if (IsTowerSlot(item)) {
+    if (open_tower_board) open_tower_board(item->deck_index);
+    return;
+  }
   if (open_unlock_board) open_unlock_board(item->deck_index);
 }
+
+void UICardDeck::OnCloseUnlockBoard() { HideAllSelected(); }
 
 void UICardDeck::OnCardArrived(UICardDeck_Item& item, bool was_random_btn) {
   // The casual mode's random button turned into its card: revealed in place.
@@ -315,12 +452,14 @@ UICardDeck_Item_Selected* UICardDeck::shown_copy() const {
 }
 
 UICardDeck_Item* UICardDeck::GetDeckItem(int32_t index) const {
-  return index >= 0 && index < kDeckSlots && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)]
-                                                                                       : nullptr;
+  if (index == config_deck_count_) return default_spell_item();
+  return index >= 0 && index < config_deck_count_ && static_cast<size_t>(index) < items.size()
+             ? items[static_cast<size_t>(index)]
+             : nullptr;
 }
 
 UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
-  for (int32_t i = 0; i < kDeckSlots && static_cast<size_t>(i) < items.size(); ++i) {
+  for (int32_t i = 0; i < config_deck_count_ && static_cast<size_t>(i) < items.size(); ++i) {
     if (items[static_cast<size_t>(i)]->empty()) return items[static_cast<size_t>(i)];
   }
   return nullptr;
@@ -328,14 +467,14 @@ UICardDeck_Item* UICardDeck::GetFirstEmptySlot() const {
 
 std::vector<UICardDeck_Item*> UICardDeck::GetEmptySlotList() const {
   std::vector<UICardDeck_Item*> list;
-  for (UICardDeck_Item* item : items) {
-    if (item->deck_index >= 0 && item->empty()) list.push_back(item);
+  for (int32_t i = 0; i < config_deck_count_ && static_cast<size_t>(i) < items.size(); ++i) {
+    if (items[static_cast<size_t>(i)]->empty()) list.push_back(items[static_cast<size_t>(i)]);
   }
   return list;
 }
 
 int32_t UICardDeck::GetSlotIndex(int32_t card_ref_id) const {
-  for (size_t i = 0; i < items.size() && static_cast<int32_t>(i) < kDeckSlots; ++i) {
+  for (size_t i = 0; i < items.size() && static_cast<int32_t>(i) < config_deck_count_; ++i) {
     const MatchCard* card = items[i]->slot.card;
     if (card != nullptr && card->ref_id() == card_ref_id) return static_cast<int32_t>(i);
   }
@@ -376,5 +515,5 @@ void UICardDeck::DeselectFocusMap() {
 void UICardDeck::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
 void UICardDeck::OnDropUseCardItem(int32_t slot_index) {
-  if (slot_index >= 0 && slot_index < kDeckSlots) items[static_cast<size_t>(slot_index)]->OnDropUseCardItem();
+  if (UICardDeck_Item* item = GetDeckItem(slot_index)) item->OnDropUseCardItem();
 }

@@ -12,6 +12,7 @@
 // reach it through the hooks below.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -28,9 +29,14 @@ class UICardDeck_Item_Tooltip;
 class UICardDeck_Item_Selected;
 class UICardDeck_Return;
 class UICardDeck_Upgrade;
+class UIOpponentDeck;
+class MatchBrain;
+class MatchCardDeck;
 
 namespace engine {
+class Animator;
 class GameObject;
+class Text;
 class Image;
 }
 
@@ -48,6 +54,60 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   UICardDeck_Item_RandomEffect* random_effect = nullptr;
   // The board a held slot explains its card on; registered and prepared with the hand.
   UICardDeck_Item_Tooltip* tooltip = nullptr;
+  // Plays "increase_pop" when the population limit changes; the player's
+  // panel writes the new limit at its end.
+  engine::Animator* animator_pop = nullptr;
+  static constexpr float kIncreasePopSeconds = 0.5f;
+  void PlayIncreasePop();
+  bool increase_pop_running() const { return increase_pop_left_ > 0.0f; }
+  // The hand's own animations: 1 the start (a live match is told a second
+  // later that this client is ready), 2 the match's end (nothing stays
+  // selected), 3 the hero frame's flash.
+  engine::Animator* animator_hand = nullptr;
+  void PlayUIAnimation(int32_t index);
+  static constexpr float kReadyDelaySeconds = 1.0f;
+  // Tells the match this client is ready; the host sets it where the hand's
+  // start animation is what says so.
+  std::function<void()> send_match_ready;
+  // The castle's hit points of a challenge or single-player match: its box,
+  // gauge and percentage, and the hit animation.
+  engine::GameObject* castle_info_root = nullptr;
+  engine::Image* gauge_castle_hp = nullptr;
+  engine::Text* text_castle_hp = nullptr;
+  engine::Animator* animator_hit_castle = nullptr;
+  void RefreshCastleHpGauge();
+  void OnHitCastle();
+  // The mine's and the camp's shake, and the building copy's.
+  engine::Animator* animator_mine_item = nullptr;
+  engine::Animator* animator_camp_item = nullptr;
+  engine::Animator* animator_select_construct = nullptr;
+  // 0: the mine, 1: the camp (the copy too while it holds that slot).
+  void StartAttentionEffect(int32_t type) override;
+  // The allies' deck panels of a live team match, in place of the mine and camp.
+  std::array<UIOpponentDeck*, 2> arr_team_deck{};
+  // Binds the team's members other than `player`, in list order, to the
+  // panels; panels left over hide.
+  void BindAllies(const std::vector<MatchBrain*>& team, const MatchBrain* player);
+
+  // Where the slots stand in `items`: the deck slots, the mine and camp,
+  // the hero, its active skill, the map focus, and the default spell slot.
+  // The last shows the deck card just past the deck slots (the seer, where
+  // the match deals it there); with no card there but room for one it is
+  // the tower slot, which opens the tower board.
+  static constexpr int32_t kDeckSlotCount = 8;
+  static constexpr int32_t kMineItem = kDeckSlotCount;
+  static constexpr int32_t kHeroItem = kDeckSlotCount + 2;
+  static constexpr int32_t kSkillItem = kDeckSlotCount + 3;
+  static constexpr int32_t kFocusItem = kDeckSlotCount + 4;
+  static constexpr int32_t kDefaultSpellItem = kDeckSlotCount + 5;
+  static constexpr int32_t kItemCount = kDeckSlotCount + 6;
+  // The deck index the match deals its default spell to.
+  static constexpr int32_t kDefaultSpellDeckIndex = 6;
+  UICardDeck_Item* default_spell_item() const {
+    return items.size() > static_cast<size_t>(kDefaultSpellItem) ? items[kDefaultSpellItem] : nullptr;
+  }
+  // The default spell slot stands empty as the tower slot.
+  bool IsTowerSlot(const UICardDeck_Item* item) const;
 
   ~UICardDeck() override;
   void InitSingleton() override;
@@ -69,6 +129,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
     bool focus_map = false;    // the map-focus slot
     bool upgrade = true;       // the town-hall upgrade button
     int32_t deck_slots = 8;    // deck slots shown, from the first
+    bool map_3v3 = false;      // a team-style map: no default spell slot
   };
   static Layout LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count);
   const Layout& layout() const { return layout_; }
@@ -88,6 +149,11 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   std::function<void(int32_t slot_index)> open_unlock_board;
   std::function<bool()> unlock_board_shown;
   std::function<void()> close_unlock_board;
+  // The tower board, which its own screen sets: open for the tower slot (or moved to it), shown.
+  std::function<void(int32_t slot_index)> open_tower_board;
+  std::function<bool()> tower_board_shown;
+  // The board closed: the hand forgets the empty slot it was open for.
+  void OnCloseUnlockBoard();
   // The slot a random card is on its way to, -1 for none.
   int32_t random_slot_index() const { return random_slot_index_; }
   void SetPosCurrentUnlockSlot(int32_t target_slot_index) { random_slot_index_ = target_slot_index; }
@@ -114,8 +180,10 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   UICardDeck_Item_Selected* shown_copy() const;
   // The deck slot of the first card of that reference id, -1 for none.
   int32_t GetSlotIndex(int32_t card_ref_id) const;
-  // The deck slot at that index, none out of range.
+  // The deck slot at that index, the default spell slot at the configured
+  // deck count (shown or not), none otherwise.
   UICardDeck_Item* GetDeckItem(int32_t index) const;
+  int32_t ConfigDeckCount() const { return config_deck_count_; }
   // The first empty deck slot, and every empty deck slot in order.
   UICardDeck_Item* GetFirstEmptySlot() const;
   std::vector<UICardDeck_Item*> GetEmptySlotList() const;
@@ -139,6 +207,14 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // Which card, hero or skill each slot offers now.
   void Bind();
   void ApplyLayout();
+  void PlaceSlots();
+  // The default spell slot: its card, its rookie lock, whether it shows.
+  void BindDefaultSpell(const MatchCardDeck& deck);
+  // The seer dealt to its fixed deck index, barred in rookie battles where
+  // the configuration says so.
+  static void DrawSeerLock(UICardDeck_Item& item);
+  // The live team match's allies on the two panels.
+  void BindTeamPanels();
   // A card came into an empty deck slot.
   void OnCardArrived(UICardDeck_Item& item, bool was_random_btn);
   void HideAllSelected();
@@ -151,6 +227,8 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void HoldFirstEmpty();
 
   UICardDeck_Item* cur_selected_ = nullptr;
+  float increase_pop_left_ = 0.0f;
+  float ready_left_ = 0.0f;
   int32_t bound_revision_ = -1;
   Layout layout_;
   uint8_t tutorial_lock_level_ = 0;

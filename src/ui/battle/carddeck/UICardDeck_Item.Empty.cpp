@@ -43,7 +43,7 @@ void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {
   if (hidden) {
     empty_look_ = EmptyLook::Hidden;
   } else if (empty_look_ != EmptyLook::Random) {
-    empty_look_ = CasualRandomMode() && deck_index % 2 == 0 ? EmptyLook::Random : EmptyLook::Reachable;
+    empty_look_ = CasualRandomMode() && deck_index % 2 == 0 && !tower_slot ? EmptyLook::Random : EmptyLook::Reachable;
   }
   auto* face = gameObject()->GetComponent<engine::Image>();
   if (face != nullptr) {

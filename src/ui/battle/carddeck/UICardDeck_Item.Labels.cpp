@@ -110,6 +110,8 @@ void UICardDeck_Item::DrawMaterial() {
   if (state_ == State_Unlocking) material = MaterialName(Const::Material_Grayscale, "RTS/Grayscale");
   if (state_ == State_NotEnoughMana || state_ == State_NotEnoughPopulation || state_ == State_PlacementRestrictions)
     material = MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright");
+  // A barred card (the rookie's seer) stays grey once unlocked: it is never played.
+  if (lock_event_ && state_ != State_Unlocking) material = MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright");
   if (icon != nullptr) icon->set_materialName(material);
   if (gauge_mana != nullptr && gauge_mana->target != nullptr)
     gauge_mana->target->set_materialName(state_ == State_NotEnoughMana ? material : std::string());

@@ -116,6 +116,9 @@ class UICardDeck_Item : public engine::Component,
   int32_t deck_index = -1;
   // An empty deck slot that holds its picture (a random card on its way).
   bool update_lock = false;
+  // The hand's default spell slot, which stands empty as the tower slot
+  // (never a random-card button).
+  bool tower_slot = false;
 
   // The tutorial's touch lock: whether a touch on this slot may go through
   // (unset: always). A refused press does not shrink; a refused tap does nothing.

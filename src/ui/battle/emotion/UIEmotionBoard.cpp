@@ -1,4 +1,5 @@
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -95,6 +96,8 @@ bool UIEmotionBoard::Send(int32_t kind, int32_t id) {
   if (player_ == nullptr || locked() || id < 0 || id > kMaxExpression) return false;
   player_->TrySendEmotion(kind, id);
   unlock_time_ = Now() + kLockSeconds;
+  // The panel's emotion button rests as long.
+  if (UIPlayerStatus* status = UIPlayerStatus::instance()) status->SetActivatgeEmotionBtn();
   return true;
 }
 

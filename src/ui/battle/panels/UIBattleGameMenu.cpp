@@ -1,4 +1,5 @@
 #include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 #include <algorithm>
 
@@ -177,6 +178,7 @@ void UIBattleGameMenu::OnBtnShowEnemyLevel() {
 
 void UIBattleGameMenu::OnBtnShowBattleTooltip() {
   const bool on = Flip(Const::PrefID_ShowBattle_Tooltip, true, true, img_check_battle_tooltip);
+  // The tooltip follows at once, not only from the next sign-in.
   if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->set_battle_tooltip_option(on);
 }
 

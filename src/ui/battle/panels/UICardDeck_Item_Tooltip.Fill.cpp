@@ -13,6 +13,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/actors/RefActorBasePower.h"
+#include "refdata/actors/RefActorLevelConfig.h"
 #include "refdata/actors/RefHeroSkill.h"
 #include "refdata/config/RefClientConfig.h"
 #include "refdata/config/RefCommonConfig.h"
@@ -160,9 +161,10 @@ void UICardDeck_Item_Tooltip::Setup_Artifact(const MatchCard& card) {
 void UICardDeck_Item_Tooltip::Setup_Spell(const UICardDeck_Item& slot, const MatchCard& card) {
   const RefActorBasePower* power = card.ref_base_power();
   const RefActor* row = card.ref_card();
+  const RefActor* real = card.ref_real_card();
   if (card.ref_real_card() != nullptr && card.ref_real_card()->id == Const::ActorID_Spell_Random) {
     // No spell drawn yet while the slot still shows the random card's own picture.
-    if (row == card.ref_real_card() || (slot.icon != nullptr && slot.icon->sprite() == card.ref_real_card()->icon)) {
+    if (row == nullptr || row == card.ref_real_card() || (slot.icon != nullptr && slot.icon->sprite() == card.ref_real_card()->icon)) {
       ShowSub(true, false);
       SetText(txt_name, NameLine(card, false));
       SetText(txt_desc, StringManager::GetUnlockDeckTooltip(card.ref_id()));
@@ -170,10 +172,21 @@ void UICardDeck_Item_Tooltip::Setup_Spell(const UICardDeck_Item& slot, const Mat
       return;
     }
     ShowSub(true, true);
-    SetText(txt_name, ShowsLevel() ? StringManager::Format("{0} {1}", {GrowthLevel(card.ref_real_card(), card.level()),
-                                                                      StringManager::GetName(row->id)})
+    // The drawn spell at the random card's tier, rarity and level.
+    power = RefActorBasePower::GetCustom(*row, card.current_tier(), real->rarity, card.level(), false);
+    const int32_t level =
+        RefActorLevelConfig::GetCardLevelFromGrowthLevel(row->rarity, power != nullptr ? power->level : card.level());
+    const std::string growth = StringManager::GetActorGrowthLevel(row->rarity, level);
+    SetText(txt_name, ShowsLevel() ? StringManager::Format("{0} {1}", {growth, StringManager::GetName(row->id)})
                                    : StringManager::GetName(row->id));
-    SetText(txt_desc, StringManager::GetUnlockDeckTooltip(row->id));
+    std::string desc = StringManager::GetUnlockDeckTooltip(row->id);
+    if (row->id == Const::ActorID_Spell_BombSmoke && power != nullptr)
+      desc = StringManager::Format(desc, {NumberFormat::Format(static_cast<float>(power->param1), "N0")});
+    SetText(txt_desc, desc);
+    SetText(txt_level, growth);
+    if (stat_root != nullptr) stat_root->SetActive(true);
+    AddSpellStats(*row, power);
+    return;
   } else if (card.ref_id() == Const::ActorID_Spell_Seer && RookieLocked("trainning_league_can_use_scan")) {
     ShowSub(true, false);
     SetText(txt_name, StringManager::GetName(card.ref_id()));
@@ -187,8 +200,12 @@ void UICardDeck_Item_Tooltip::Setup_Spell(const UICardDeck_Item& slot, const Mat
   }
   SetLevel(card);
   if (stat_root != nullptr) stat_root->SetActive(true);
-  if (power == nullptr || row == nullptr) return;
-  switch (row->id) {
+  if (row != nullptr) AddSpellStats(*row, power);
+}
+
+void UICardDeck_Item_Tooltip::AddSpellStats(const RefActor& row, const RefActorBasePower* power) {
+  if (power == nullptr) return;
+  switch (row.id) {
     case Const::ActorID_Spell_BladeWind:
     case Const::ActorID_Spell_FirePillar:
     case Const::ActorID_Spell_Rock:
@@ -196,7 +213,7 @@ void UICardDeck_Item_Tooltip::Setup_Spell(const UICardDeck_Item& slot, const Mat
       break;
     case Const::ActorID_Spell_Poison:
       AddStat(IconType::Ap, Plain(power->attack_power));
-      AddStat(IconType::Watch, Seconds(row->attack_duration));
+      AddStat(IconType::Watch, Seconds(row.attack_duration));
       break;
     case Const::ActorID_Spell_Rage:
       AddStat(IconType::Rage, NumberFormat::Format(static_cast<float>(power->param2), "#%"));
@@ -210,7 +227,7 @@ void UICardDeck_Item_Tooltip::Setup_Spell(const UICardDeck_Item& slot, const Mat
       break;
     case Const::ActorID_Spell_Seer:
       if (stat_root != nullptr) stat_root->SetActive(false);
-      SetText(txt_desc, StringManager::Format(StringManager::GetUnlockDeckTooltip(row->id),
+      SetText(txt_desc, StringManager::Format(StringManager::GetUnlockDeckTooltip(row.id),
                                               {NumberFormat::Format(static_cast<float>(power->param1), "N0")}));
       break;
     case Const::ActorID_Spell_BombSmoke:

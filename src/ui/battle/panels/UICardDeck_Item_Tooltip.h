@@ -22,6 +22,8 @@ class Text;
 }  // namespace engine
 
 class MatchCard;
+class RefActor;
+class RefActorBasePower;
 class UICardDeck_Item;
 class UICardDeck_Return;
 class UICardDeck_Upgrade;
@@ -86,6 +88,8 @@ class UICardDeck_Item_Tooltip : public UISingleton<UICardDeck_Item_Tooltip> {
   void Setup_Building(const MatchCard& card);
   void Setup_Unit(const MatchCard& card);
   void Setup_Spell(const UICardDeck_Item& slot, const MatchCard& card);
+  // A spell's own rows from its power row.
+  void AddSpellStats(const RefActor& row, const RefActorBasePower* power);
   void Setup_Artifact(const MatchCard& card);
   // The card's name, after its growth level in ranked and training matches.
   std::string NameLine(const MatchCard& card, bool italic_level) const;

@@ -1,4 +1,6 @@
 #include "ui/battle/panels/UITownHallHit.h"
+#include "ui/battle/carddeck/HandMatch.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 
 #include "engine/Engine.h"
 #include "engine/NameHash.h"
@@ -37,6 +39,12 @@ void UITownHallHit::PrepareBattle() {
 
 void UITownHallHit::OnHit() {
   if (animator != nullptr) animator->SetTrigger(kHit);
+  // A challenge or single-player match counts the castle's hit points in the hand.
+  const int32_t type = hand_match::Type();
+  if (UICardDeck* hand = UICardDeck::instance(); hand != nullptr && (type == hand_match::kChallenge || type == hand_match::kSingle)) {
+    hand->RefreshCastleHpGauge();
+    hand->OnHitCastle();
+  }
   ++hits_;
   fade_left_ = kFadeSeconds;
 }

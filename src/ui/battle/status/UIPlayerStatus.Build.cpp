@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/battle/emotion/UIEmotionBoard.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -39,8 +38,25 @@ UIPlayerStatus* UIPlayerStatus::Build(engine::GameObject& canvas) {
                             ->gameObject();
   WidgetSamples::Label("Text", status->btn_emotion, {0, 0}, {76, 76}, 30, ":)")->set_color({0.2f, 0.1f, 0, 1});
   status->btn_emotion->AddComponent<engine::RaycastTarget>();
-  status->btn_emotion->AddComponent<engine::Button>()->AddListener([] {
-    if (UIEmotionBoard* board = UIEmotionBoard::instance()) board->Show();
-  });
+  status->emotion_button = status->btn_emotion->AddComponent<engine::Button>();
+  status->emotion_button->AddListener([status] { status->OnClickEmotion(); });
+  // The limit's marker once it reaches the match's maximum.
+  status->txt_population_max =
+      WidgetSamples::Label("MaxMarker", status->population_base, {40, 26}, {70, 20}, 14, "MAX")->gameObject();
+  status->txt_population_max->GetComponent<engine::Text>()->set_color({1.0f, 0.4f, 0.3f, 1.0f});
+  status->txt_population_max->SetActive(false);
+  // The grade badge's two places; the badge itself moves to the one in use.
+  status->tr_user_grade_pivot = {WidgetSamples::Rect("GradePivot", root, {-70, 100}, {200, 40}),
+                                 WidgetSamples::Rect("GradePivot3v3", root, {30, 80}, {200, 40})};
+  engine::GameObject* grade_icon = WidgetSamples::Rect("GradeIcon", status->tr_user_grade_pivot[0], {-70, 0}, {36, 36});
+  status->icon_user_grade = grade_icon->AddComponent<engine::Image>();
+  status->txt_user_grade = WidgetSamples::Label("GradeName", status->tr_user_grade_pivot[0], {20, 0}, {140, 36}, 20, "");
+  for (engine::GameObject* pivot : status->tr_user_grade_pivot) pivot->SetActive(false);
+  // The recording options' button, under the emotion button.
+  engine::GameObject* record = WidgetSamples::Panel("BtnRecord", root, {160, -50}, {60, 60}, {0.8f, 0.2f, 0.2f, 1.0f})
+                                   ->gameObject();
+  record->AddComponent<engine::RaycastTarget>();
+  status->btn_record_mode = record->AddComponent<engine::Button>();
+  status->btn_record_mode->AddListener([status] { status->OnBtnRecordOption(); });
   return status;
 }

@@ -13,6 +13,19 @@
 #include "match/session/MatchManager.h"
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "engine/Engine.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/services/MatchPresentation.h"
+#include "refdata/IconData.h"
+#include "refdata/RefRows.h"
+#include "refdata/account/RefGMAccount.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 namespace {
 constexpr int32_t kTierUp = engine::NameHash("tier_up");
@@ -31,9 +44,71 @@ void UIPlayerStatus::PrepareBattle() {
   team_ = type == hand_match::kTeam;
   if (normal_root != nullptr) normal_root->SetActive(!team_);
   if (root_3v3 != nullptr) root_3v3->SetActive(team_);
+  if (btn_record_mode != nullptr) RecordOptionBtnEnabled(record_options_enabled && record_options_enabled());
+  emotion_rest_left_ = 0.0f;
+  if (emotion_button != nullptr) emotion_button->set_interactable(true);
+  DrawGrade();
+}
+
+void UIPlayerStatus::DrawGrade() {
+  for (engine::GameObject* pivot : tr_user_grade_pivot) {
+    if (pivot != nullptr) pivot->SetActive(false);
+  }
+  const int32_t grade = player_ != nullptr ? player_->user_data().user_grade : 0;
+  const RefGMAccount* row = grade != 0 ? RefRows::Probe<RefGMAccount>(grade) : nullptr;
+  engine::GameObject* pivot = tr_user_grade_pivot[team_ ? 1 : 0];
+  if (row == nullptr || pivot == nullptr) return;
+  pivot->SetActive(true);
+  // One badge, moved to the place of the kind of match.
+  if (icon_user_grade != nullptr) {
+    icon_user_grade->transform().SetParent(&pivot->transform(), false);
+    const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+    const Others_IconsData_Manager::Sprite sprite = icons != nullptr ? icons->GetSNSIcon(row->grade_icon) : nullptr;
+    icon_user_grade->set_sprite(sprite != nullptr ? sprite->name : row->grade_icon);
+  }
+  if (txt_user_grade != nullptr) {
+    txt_user_grade->transform().SetParent(&pivot->transform(), false);
+    txt_user_grade->set_text(StringManager::FindUIString(row->grade_name));
+  }
+}
+
+void UIPlayerStatus::OnClickEmotion() {
+  UIEmotionBoard* board = UIEmotionBoard::instance();
+  if (board == nullptr) return;
+  if (board->gameObject()->activeSelf()) {
+    MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch03);
+    board->Hide();
+    return;
+  }
+  if (UIBattleGameMenu* menu = UIBattleGameMenu::instance(); menu != nullptr && menu->shown()) menu->Hide();
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
+  board->Show();
+}
+
+void UIPlayerStatus::SetActivatgeEmotionBtn() {
+  if (emotion_button != nullptr) emotion_button->set_interactable(false);
+  emotion_rest_left_ = kEmotionRestSeconds;
+}
+
+void UIPlayerStatus::OnBtnRecordOption() {
+  if (open_record_options) open_record_options();
+}
+
+void UIPlayerStatus::RecordOptionBtnEnabled(bool active_mode_btn) {
+  if (btn_record_mode != nullptr) btn_record_mode->set_interactable(active_mode_btn);
+}
+
+void UIPlayerStatus::RefreshPopuluation() {
+  const MatchCardDeck* deck = player_ != nullptr ? player_->card_deck() : nullptr;
+  if (deck == nullptr || txt_population_max_count == nullptr) return;
+  txt_population_max_count->set_text(NumberFormat::Format(static_cast<float>(deck->population_max()), "0.#"));
 }
 
 void UIPlayerStatus::Update() {
+  if (emotion_rest_left_ > 0.0f) {
+    emotion_rest_left_ -= engine().time().deltaTime();
+    if (emotion_rest_left_ <= 0.0f && emotion_button != nullptr) emotion_button->set_interactable(true);
+  }
   if (player_ == nullptr) return;
   if (player_->revision() != brain_revision_) {
     brain_revision_ = player_->revision();
@@ -91,8 +166,22 @@ void UIPlayerStatus::DrawPopulation() {
     txt_population->set_text(count + "<color=#ADADADFF>/</color>");
     txt_population->set_fontSize(font);
   }
-  if (txt_population_max_count != nullptr) {
-    txt_population_max_count->set_text(max);
-    txt_population_max_count->set_fontSize(font);
+  if (txt_population_max_count != nullptr) txt_population_max_count->set_fontSize(font);
+  if (txt_population_max != nullptr)
+    txt_population_max->SetActive(limit >= RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Population_Max));
+  DrawLimit(limit);
+}
+
+// The first limit is written at once; a later change plays the hand's
+// animation, which writes it at its end.
+void UIPlayerStatus::DrawLimit(IntFloat limit) {
+  if (cur_populuation_max_ == IntFloat::zero) {
+    cur_populuation_max_ = limit;
+    RefreshPopuluation();
+    return;
   }
+  if (limit == cur_populuation_max_) return;
+  cur_populuation_max_ = limit;
+  if (play_increase_pop) play_increase_pop();
+  else RefreshPopuluation();
 }

@@ -2,9 +2,14 @@
 // The local player's own panel: the mana, counted up or down to each new
 // value; the population against its limit; the castle tier with its frame,
 // which plays its tier-up animation from the second tier on. It redraws
-// only when the player's or the deck's change counter moved.
+// only when the player's or the deck's change counter moved. Beside them:
+// the player's grade badge (operators only), the emotion button, which
+// opens and closes the emotion board and rests a second after each emotion
+// sent, and the recording options' button.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,7 @@ class NumberCount;
 
 namespace engine {
 class Animator;
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -43,9 +49,36 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   engine::Text* txt_popula_3v3_max = nullptr;
   // Opens the emotion board.
   engine::GameObject* btn_emotion = nullptr;
+  engine::Button* emotion_button = nullptr;
+  // Shown once the limit has reached the match's maximum population.
+  engine::GameObject* txt_population_max = nullptr;
+  // The grade badge's place in normal matches [0] and in 3v3 [1].
+  std::array<engine::GameObject*, 2> tr_user_grade_pivot{};
+  engine::Text* txt_user_grade = nullptr;
+  engine::Image* icon_user_grade = nullptr;
+  // Opens the recording options; optional.
+  engine::Button* btn_record_mode = nullptr;
+
+  // The recording options' screen, which sets these: open it, and whether
+  // it is switched on or shows its first option.
+  std::function<void()> open_record_options;
+  std::function<bool()> record_options_enabled;
+  // The card hand's population animation, which writes the new limit at its end.
+  std::function<void()> play_increase_pop;
 
   void PrepareBattle() override;
   void Update() override;
+
+  // The emotion button: the board closes when open, else opens (closing the battle menu).
+  void OnClickEmotion();
+  // An emotion was sent: the button rests for a second.
+  void SetActivatgeEmotionBtn();
+  static constexpr float kEmotionRestSeconds = 1.0f;
+  void OnBtnRecordOption();
+  void RecordOptionBtnEnabled(bool active_mode_btn);
+  // Writes the population limit (the hand's animation calls it at its end).
+  void RefreshPopuluation();
+  IntFloat cur_populuation_max() const { return cur_populuation_max_; }
 
   // The font of the population and its limit: smaller from a limit of 100.
   static int PopulationFont(IntFloat limit) { return static_cast<int>(limit) > 99 ? 20 : 26; }
@@ -61,6 +94,8 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   void DrawMana();
   void DrawTier();
   void DrawPopulation();
+  void DrawLimit(IntFloat limit);
+  void DrawGrade();
 
   MatchBrain* player_ = nullptr;
   int32_t brain_revision_ = -1;
@@ -69,4 +104,7 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   int32_t mana_ = 0;
   int32_t tier_up_plays_ = 0;
   bool team_ = false;
+  // Kept across matches: from the second one on a changed limit animates.
+  IntFloat cur_populuation_max_;
+  float emotion_rest_left_ = 0.0f;
 };

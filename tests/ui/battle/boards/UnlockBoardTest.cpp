@@ -6,6 +6,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/GameObject.h"
 #include "refdata/strings/StringManager.h"
 #include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActorBasePower.h"
@@ -169,6 +172,71 @@ TEST_F(UnlockBoardTest, TheSelectedCardIsDescribedWithItsLevelAndStats) {
   EXPECT_EQ(desc.stat_list().size(), 2u);
   Board().OnClickTab(2);
   EXPECT_TRUE(desc.empty_root->activeSelf());
+}
+
+// A deck long enough that the list of every tier scrolls.
+class LongUnlockListTest : public UnlockBoardTest {
+ protected:
+  MatchScript Script() const override {
+    MatchScript s = SampleScript();
+    s.player.cards = {100, 101, 102, 104, 4, 10, 11, 12, 13, 30, 31, 32, 400, 401, 402, 403, 404, 405, 406};
+    s.events = {{5, MatchScriptEvent::Kind::Slot, 100, 0, 0, 0, 0}};
+    return s;
+  }
+  // The open board on every tier, with an item of that row selected.
+  UIUnlockBoard::CardItem& SelectInRow(int32_t row) {
+    ui->Tap(*Slot(1).gameObject());
+    Board().OnClickTab(0);
+    UIUnlockBoard::CardItem& item = Board().item(static_cast<size_t>(row * UIUnlockBoard::kPerRow));
+    // As after the player scrolled to it.
+    Board().OnClickCardItem(&item);
+    return item;
+  }
+  float Bottom(const engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->GetWorldCorners()[0].y; }
+  engine::ScrollRect& List() { return *Board().scroll_rect; }
+};
+
+TEST_F(LongUnlockListTest, TheFrameOpensAfterItsRowAndALowRowScrollsItIntoView) {
+  ui->Tap(*Slot(1).gameObject());
+  Board().OnClickTab(0);
+  ASSERT_GE(Board().shown_rows(), 4);
+  EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 1.0f);
+  // A first-row card: the frame opens in view and nothing moves.
+  ui->Tap(*Board().item(0).root);
+  EXPECT_EQ(Board().frame_row(), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return !Board().frame_scrolling(); }, 60));
+  EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 1.0f);
+  // The third row's: the list moves up until the frame's bottom is in view.
+  size_t at = 2 * UIUnlockBoard::kPerRow;
+  while (Board().item(at).is_used) ++at;
+  Board().OnClickCardItem(&Board().item(at));
+  EXPECT_EQ(Board().frame_row(), 2);
+  ASSERT_TRUE(ui->StepUntil([&] { return !Board().frame_scrolling(); }, 60));
+  EXPECT_LT(List().verticalNormalizedPosition(), 1.0f);
+  EXPECT_GE(Bottom(*Board().select_frame.root), Bottom(*List().gameObject()) - 0.5f);
+  ui->Screenshot("unlock_board_scrolled_to_frame");
+}
+
+TEST_F(LongUnlockListTest, TheLastRowsFrameTakesTheListToItsBottom) {
+  ui->Tap(*Slot(1).gameObject());
+  Board().OnClickTab(0);
+  size_t at = static_cast<size_t>((Board().shown_rows() - 1) * UIUnlockBoard::kPerRow);
+  while (Board().item(at).is_used) ++at;
+  Board().OnClickCardItem(&Board().item(at));
+  ui->Step();
+  EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 0.0f);
+  ASSERT_TRUE(ui->StepUntil([&] { return !Board().frame_scrolling(); }, 60));
+  EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 0.0f);
+}
+
+// A frame reaching further down than the room it takes in the list stays
+// below the view even at the list's bottom: the routine stops there.
+TEST_F(LongUnlockListTest, AFrameThatNeverFitsEndsTheRoutineAtTheBottom) {
+  Board().select_frame.root->GetComponent<engine::RectTransform>()->SetSize({860, 3000});
+  UIUnlockBoard::CardItem& item = SelectInRow(1);
+  ASSERT_EQ(Board().cur_selected(), &item);
+  ASSERT_TRUE(ui->StepUntil([&] { return !Board().frame_scrolling(); }, 60));
+  EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace

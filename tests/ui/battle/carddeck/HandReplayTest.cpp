@@ -115,6 +115,21 @@ TEST_F(HandReplayTest, AReplayWithTheHandShownMatchesOneWithout) {
   EXPECT_EQ(shown_card, drawn.back());
 }
 
+TEST_F(HandReplayTest, TheStartAnimationOverAReplayTellsTheMatchNothing) {
+  std::vector<int32_t> drawn;
+  std::shared_ptr<MatchLog> log = PlayLive(drawn);
+  HeadlessReplayOptions o;
+  o.data_folder = PROJECT_DATA_DIR;
+  HeadlessReplay r(o, log);
+  BattleScreen screen = ShowHand(r.engine());
+  int sent = 0;
+  screen.hand->send_match_ready = [&] { ++sent; };
+  screen.hand->PlayUIAnimation(1);
+  r.Run([](const HeadlessReplay&) {});
+  EXPECT_EQ(sent, 0);
+  BattleHand::Install(nullptr);
+}
+
 TEST_F(HandReplayTest, TheUnlockBoardOverAReplayAddsNothing) {
   std::vector<int32_t> drawn;
   std::shared_ptr<MatchLog> log = PlayLive(drawn);

@@ -22,6 +22,11 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
+#include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/panels/UITownHallHit.h"
+#include "engine/animation/Animator.h"
+#include "engine/NameHash.h"
+#include "foundation/util/NumberFormat.h"
 #include "actors/buildings/TownHall.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/FrameTime.h"
@@ -242,7 +247,9 @@ TEST_F(HandSlotsTest, TheOpenUnlockBoardMovesOnAsTheDeckFillsAndClosesWhenItIsFu
   EXPECT_FALSE(shown);
   EXPECT_EQ(Hand().GetSlotIndex(101), 2);
   EXPECT_EQ(Hand().GetSlotIndex(9999), -1);
-  EXPECT_EQ(Hand().GetDeckItem(8), nullptr);
+  // The configured count addresses the default spell slot, shown or not.
+  EXPECT_EQ(Hand().GetDeckItem(8), Hand().default_spell_item());
+  EXPECT_EQ(Hand().GetDeckItem(9), nullptr);
   EXPECT_EQ(Hand().GetDeckItem(7), &Item(7));
 }
 
@@ -454,6 +461,89 @@ TEST_F(HandSlotsTest, TheReturnButtonPricesTheReturnOrAsksWhileNoUnitCanCome) {
   player().CalcReturnCost(cost, count);
   EXPECT_EQ(button.txt_cost->text(), std::to_string(cost));
   ui->Screenshot("battle_hand_return");
+}
+
+TEST_F(HandSlotsTest, ATeamMatchsAlliesTakeTheTwoPanelsInTheirOrder) {
+  auto panel = [&](size_t i) -> UIOpponentDeck& { return *Hand().arr_team_deck[i]; };
+  // Alone on its side here: both panels hide.
+  Restart(12);
+  for (size_t i : {0u, 1u}) EXPECT_FALSE(panel(i).gameObject()->activeSelf()) << i;
+  MatchBrain* ally = &match->computer();
+  Hand().BindAllies({&player(), ally}, &player());
+  EXPECT_EQ(panel(0).brain(), ally);
+  EXPECT_TRUE(panel(0).gameObject()->activeSelf());
+  EXPECT_FALSE(panel(1).gameObject()->activeSelf());
+  Hand().BindAllies({ally, &player(), ally}, &player());
+  EXPECT_EQ(panel(1).brain(), ally);
+  ui->Step();
+  ui->Screenshot("battle_hand_team_allies");
+  Restart(1);
+  for (size_t i : {0u, 1u}) EXPECT_FALSE(panel(i).gameObject()->activeSelf()) << i;
+}
+
+TEST_F(HandSlotsTest, ShortOfManaTheMineShakesAndTheCampsCopyOnlyWhileTheCampIsSelected) {
+  const int32_t error = engine::NameHash("error");
+  engine::Animator& mine = *Hand().animator_mine_item;
+  engine::Animator& camp = *Hand().animator_camp_item;
+  engine::Animator& copy = *Hand().animator_select_construct;
+  player().ConsumeMana(0, static_cast<int32_t>(player().mana()));
+  // The match's own card check warns and points at the mine.
+  EXPECT_FALSE(player().CanSpawnCard(&Card(100), true));
+  EXPECT_TRUE(mine.IsTriggerSet(error));
+  EXPECT_FALSE(camp.IsTriggerSet(error));
+  mine.ResetTrigger(error);
+  // The camp's shake reaches the building copy only while it holds the camp.
+  ui->Tap(*Item(8).gameObject());
+  Hand().StartAttentionEffect(1);
+  EXPECT_TRUE(camp.IsTriggerSet(error));
+  EXPECT_FALSE(copy.IsTriggerSet(error));
+  ui->Tap(*Item(9).gameObject());
+  ASSERT_EQ(Hand().cur_selected(), &Item(9));
+  Hand().StartAttentionEffect(1);
+  EXPECT_TRUE(copy.IsTriggerSet(error));
+  copy.ResetTrigger(error);
+  Hand().StartAttentionEffect(0);
+  EXPECT_TRUE(mine.IsTriggerSet(error));
+  EXPECT_FALSE(copy.IsTriggerSet(error));
+}
+
+TEST_F(HandSlotsTest, AChallengeCountsTheCastlesHitPointsInItsBox) {
+  EXPECT_FALSE(Hand().castle_info_root->activeSelf());
+  Restart(8);
+  ASSERT_TRUE(Hand().castle_info_root->activeSelf());
+  EXPECT_EQ(Hand().text_castle_hp->text(), "100.0%");
+  EXPECT_FLOAT_EQ(Hand().gauge_castle_hp->fillAmount(), 1.0f);
+  BaseActor& hall = *player().town_hall_actor();
+  hall.AddDamage(nullptr, hall.hp_max() * IntFloat(0.13f), 0, false);
+  UITownHallHit::instance()->OnHit();
+  const float percent = static_cast<float>(hall.hp()) / static_cast<float>(hall.hp_max()) * 100.0f;
+  ASSERT_LT(percent, 100.0f);
+  EXPECT_EQ(Hand().text_castle_hp->text(), NumberFormat::Format(percent, "F1") + "%");
+  EXPECT_FLOAT_EQ(Hand().gauge_castle_hp->fillAmount(), hall.hp_ratio());
+  EXPECT_TRUE(Hand().animator_hit_castle->IsTriggerSet(engine::NameHash("hit_castle")));
+  EXPECT_EQ(NumberFormat::Format(87.0f, "F1") + "%", "87.0%");
+  ui->Screenshot("battle_hand_castle_hp");
+  Restart(1);
+  EXPECT_FALSE(Hand().castle_info_root->activeSelf());
+}
+
+TEST_F(HandSlotsTest, TheStartAnimationTellsALiveMatchOnceASecondLaterAndTheEndClearsTheSelection) {
+  int sent = 0;
+  Hand().send_match_ready = [&] { ++sent; };
+  Hand().PlayUIAnimation(1);
+  EXPECT_TRUE(Hand().animator_hand->IsTriggerSet(engine::NameHash("start")));
+  ui->Step(9);
+  EXPECT_EQ(sent, 0);
+  ui->Step(2);
+  EXPECT_EQ(sent, 1);
+  ui->Step(20);
+  EXPECT_EQ(sent, 1);
+  ui->Tap(*Item(0).gameObject());
+  ASSERT_NE(Hand().cur_selected(), nullptr);
+  Hand().PlayUIAnimation(2);
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_EQ(Hand().shown_copy(), nullptr);
+  Hand().send_match_ready = nullptr;
 }
 
 TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {

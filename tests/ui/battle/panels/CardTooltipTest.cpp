@@ -17,8 +17,12 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/screen/BattleFixture.h"
+#include "refdata/actors/RefActorLevelConfig.h"
+#include "refdata/constants/ConstCodes.h"
+#include "userdata/LocalPref.h"
 
 namespace battle_test {
 namespace {
@@ -149,6 +153,53 @@ TEST_F(CardTooltipTest, TheSeerTheUpgradeAndTheReturnExplainThemselvesInWords) {
     Release();
     ui->Step(2);
   }
+}
+
+TEST_F(CardTooltipTest, TheMenusSwitchTurnsTheTooltipOffAndOnAtOnce) {
+  LocalPref::InitSingleton(*match->engine().CreateGameObject("LocalPref"));
+  const bool was = Tip().battle_tooltip_option();
+  screen.menu->OnBtnShowBattleTooltip();
+  EXPECT_EQ(Tip().battle_tooltip_option(), !was);
+  Press(0);
+  EXPECT_EQ(Tip().gameObject()->activeSelf(), !was);
+  Release();
+  screen.menu->OnBtnShowBattleTooltip();
+  EXPECT_EQ(Tip().battle_tooltip_option(), was);
+}
+
+// A hand holding the random spell, which has drawn the bladewind.
+class RandomSpellTooltipTest : public CardTooltipTest {
+ protected:
+  MatchScript Script() const override {
+    MatchScript s = SampleScript();
+    s.player.cards.push_back(Const::ActorID_Spell_Random);
+    s.events.push_back({5, MatchScriptEvent::Kind::Slot, Const::ActorID_Spell_Random, 3, 0, 0, 0});
+    return s;
+  }
+};
+
+TEST_F(RandomSpellTooltipTest, ADrawnSpellShowsItsStatsAtTheRandomCardsRarity) {
+  MatchCard& random = Card(Const::ActorID_Spell_Random);
+  ASSERT_EQ(Item(3).slot.card, &random);
+  // As the player's drawn-spell event leaves it.
+  random.set_ReplaceActor_ID(Const::ActorID_Spell_BladeWind);
+  Item(3).icon->set_sprite(random.ref_card()->icon);
+  Press(3);
+  ASSERT_TRUE(Tip().gameObject()->activeSelf());
+  const RefActor& drawn = *random.ref_card();
+  ASSERT_EQ(drawn.id, Const::ActorID_Spell_BladeWind);
+  // Its own rarity is not the random card's: the row is the random card's.
+  ASSERT_NE(drawn.rarity, random.ref_real_card()->rarity);
+  const RefActorBasePower* power = RefActorBasePower::GetCustom(drawn, random.current_tier(),
+                                                                random.ref_real_card()->rarity, random.level(), false);
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(Tip().txt_desc->text(), StringManager::GetUnlockDeckTooltip(drawn.id));
+  ASSERT_EQ(Tip().stat_used(), 1);
+  EXPECT_EQ(Row(0), NumberFormat::Format(static_cast<float>(power->attack_power), "#"));
+  EXPECT_EQ(Tip().txt_level->text(),
+            StringManager::GetActorGrowthLevel(
+                drawn.rarity, RefActorLevelConfig::GetCardLevelFromGrowthLevel(drawn.rarity, power->level)));
+  Release();
 }
 
 }  // namespace

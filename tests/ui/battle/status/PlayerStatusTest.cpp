@@ -3,6 +3,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "match/cards/MatchCardDeck.h"
@@ -61,6 +68,72 @@ TEST_F(PlayerStatusTest, A3v3MatchShowsTheCompactBlockWithItsOwnFonts) {
   Panel().PrepareBattle();
   EXPECT_TRUE(Panel().normal_root->activeSelf());
   EXPECT_FALSE(Panel().root_3v3->activeSelf());
+}
+
+// Grade 2 has an operator row; 77 has none.
+TEST_F(PlayerStatusTest, AnOperatorsGradeBadgeStandsInThePlaceOfTheMatchKind) {
+  struct Case {
+    int32_t grade;
+    int32_t match_type;
+    bool normal, team;
+  };
+  for (const Case& c : {Case{0, 1, false, false}, Case{2, 1, true, false}, Case{2, 12, false, true},
+                        Case{77, 1, false, false}}) {
+    player().user_data().user_grade = c.grade;
+    MatchManager::instance()->SetMatchType(c.match_type);
+    Panel().PrepareBattle();
+    EXPECT_EQ(Panel().tr_user_grade_pivot[0]->activeSelf(), c.normal) << c.grade << " " << c.match_type;
+    EXPECT_EQ(Panel().tr_user_grade_pivot[1]->activeSelf(), c.team) << c.grade << " " << c.match_type;
+    if (c.normal || c.team) {
+      EXPECT_EQ(Panel().icon_user_grade->sprite(), "icon_gm_2");
+      EXPECT_EQ(Panel().txt_user_grade->transform().parent(),
+                &Panel().tr_user_grade_pivot[c.team ? 1 : 0]->transform());
+    }
+  }
+}
+
+TEST_F(PlayerStatusTest, ANewLimitIsWrittenAtTheEndOfTheHandsAnimationAndTheMaximumIsMarked) {
+  MatchCardDeck& deck = *player().card_deck();
+  ui->Step();
+  const std::string before = Panel().txt_population_max_count->text();
+  EXPECT_FALSE(before.empty());
+  EXPECT_FALSE(Panel().txt_population_max->activeSelf());
+  const IntFloat limit = deck.population_max();
+  deck.OnAddCamp(0);
+  ASSERT_NE(deck.population_max(), limit);
+  ui->Step();
+  // Held until the hand's "increase_pop" has played.
+  EXPECT_TRUE(screen.hand->increase_pop_running());
+  EXPECT_EQ(Panel().txt_population_max_count->text(), before);
+  EXPECT_EQ(Panel().cur_populuation_max(), deck.population_max());
+  ASSERT_TRUE(ui->StepUntil([&] { return !screen.hand->increase_pop_running(); }, 20));
+  EXPECT_NE(Panel().txt_population_max_count->text(), before);
+  // Camps up to the match's maximum: the marker shows.
+  const IntFloat most = RefMatchConfig::GetValueIntFloat(Const::MatchConfig_Population_Max);
+  for (int i = 0; i < 40 && deck.population_max() < most; ++i) deck.OnAddCamp(0);
+  ASSERT_GE(deck.population_max(), most);
+  ui->Step();
+  EXPECT_TRUE(Panel().txt_population_max->activeSelf());
+}
+
+TEST_F(PlayerStatusTest, TheEmotionButtonTogglesTheBoardClosesTheMenuAndRestsAfterASend) {
+  UIEmotionBoard& board = *screen.emotion_board;
+  ui->Tap(*Panel().btn_emotion);
+  ASSERT_TRUE(board.gameObject()->activeSelf());
+  ui->Tap(*Panel().btn_emotion);
+  EXPECT_FALSE(board.gameObject()->activeSelf());
+  screen.menu->Show();
+  ASSERT_TRUE(screen.menu->shown());
+  ui->Tap(*Panel().btn_emotion);
+  EXPECT_FALSE(screen.menu->shown());
+  EXPECT_TRUE(board.gameObject()->activeSelf());
+  // A sent emotion rests the button for a second.
+  ASSERT_TRUE(board.OnSelectEmotion(1));
+  EXPECT_FALSE(Panel().emotion_button->interactable());
+  ui->Step(5);
+  EXPECT_FALSE(Panel().emotion_button->interactable());
+  ui->Step(6);
+  EXPECT_TRUE(Panel().emotion_button->interactable());
 }
 
 }  // namespace
