@@ -1,5 +1,4 @@
 #include "ui/battle/panels/UIBattleGameMenu.h"
-#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/tween/Tween.h"
@@ -532,7 +533,12 @@ void UIMain_Battle::ShowUIEffect(bool show) {
   if (cur_game_mode == match_ranked && _league != nullptr) {
     const int champions = static_cast<int>(RefCommonConfig::GetValue(GameConst::ConfigKey::id_champion_league));
     if (_league->cur_league_id() == champions) {
-      if (ui_effect.size() > kEffectChampions) SetActive(ui_effect[kEffectChampions], true);
+      if (ui_effect.size() > kEffectChampions && ui_effect[kEffectChampions] != nullptr) {
+        SetActive(ui_effect[kEffectChampions], true);
+        for (auto* particles : ui_effect[kEffectChampions]->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+          particles->Play();
+        }
+      }
     } else if (row != nullptr && row->icon == "icon_League_diamond" && ui_effect.size() > kEffectDiamond) {
       SetActive(ui_effect[kEffectDiamond], true);
     }
@@ -599,5 +605,6 @@ void UIMain_Battle::FadeTo(engine::Graphic* graphic, float alpha, float seconds)
     graphic->set_color(c);
     return;
   }
-  engine::Tweens::color(*graphic, c, seconds);
+  // The tab's fades run in real time, whatever the game's time scale.
+  engine::Tweens::color(*graphic, c, seconds).setIgnoreTimeScale(true);
 }
