@@ -22,6 +22,7 @@
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
+#include "app/assembly/ProfileLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -72,6 +73,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MatchResultLink::Install();
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
+  ProfileLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -93,6 +95,7 @@ void ClientAssembly::Uninstall() {
   OptionsLobbyLink::Uninstall();
   SearchLobbyLink::Uninstall();
   MatchResultLink::Uninstall();
+  ProfileLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -33,6 +33,7 @@
 #include "ui/screens/match/result/ResultSamples.h"
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 #include "ui/screens/match/intro/MapInfoSamples.h"
+#include "ui/screens/social/profile/ProfileSamples.h"
 
 namespace {
 
@@ -129,6 +130,9 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
+  // Under the detail screens a profile opens (castle and card information,
+  // the friendship match).
+  ProfileSamples::BuildProfileScreens(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);

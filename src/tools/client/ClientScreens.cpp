@@ -25,6 +25,8 @@
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
 
 namespace {
 
@@ -84,6 +86,11 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UICardInfo::instance(), "card_detail");
   room(UILinkDevice::instance(), "link_device");
   room(UIUpgradeComplete::instance(), "upgrade_result");
+  // The profile once its data has arrived.
+  if (UIProfile* profile = UIProfile::instance(); profile != nullptr && Active(profile->gameObject()) && profile->cur_profile()) {
+    shown.push_back("profile");
+  }
+  room(UIProfileMenu::instance(), "profile_menu");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

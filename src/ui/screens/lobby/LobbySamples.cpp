@@ -69,10 +69,10 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   o->AddComponent<engine::Image>()->set_sprite("account_bar");
   auto* bar = o->AddComponent<UIAccount>();
   Picture("Icon", o, {-screen.x / 2 + 70, 0}, {96, 96}, "icon_player");
-  // The castle level opens the castle information (the profile's way in
-  // until the profile exists).
-  engine::GameObject* level = TapArea("CastleLevel", o, {-screen.x / 2 + 190, 0}, {130, 90}, "level_back",
-                                      [] { LobbyHooks::Show("UICastleInfo"); });
+  // The castle level opens the own profile.
+  engine::GameObject* level = TapArea("CastleLevel", o, {-screen.x / 2 + 190, 0}, {130, 90}, "level_back", [bar] {
+    bar->OnBtnProfile();
+  });
   bar->txt_level = Label("Level", level, {0, 0}, {130, 60}, 34);
   bar->txt_name = Label("Name", o, {-screen.x / 2 + 450, 0}, {380, 60}, 38);
   // The league's icon and points at the bar's right end.

@@ -1,0 +1,22 @@
+#pragma once
+// The profile screen and the player quick menu, laid out by code in
+// placeholder looks.
+
+namespace engine {
+class GameObject;
+}
+
+class UIProfile;
+class UIProfileMenu;
+
+namespace ProfileSamples {
+
+struct Screens {
+  UIProfile* profile = nullptr;
+  UIProfileMenu* menu = nullptr;
+};
+
+// Under the popups and toasts of `ui_root`.
+Screens BuildProfileScreens(engine::GameObject& ui_root);
+
+}  // namespace ProfileSamples
