@@ -2,6 +2,7 @@
 
 #include "app/MainControl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/util/NumberFormat.h"
@@ -55,6 +56,11 @@ void Font(engine::Text* text, int index) {
   MainControl* root = MainControl::instance();
   if (text == nullptr || root == nullptr || index >= static_cast<int>(root->ref_font.size())) return;
   if (root->ref_font[static_cast<size_t>(index)] != nullptr) text->set_font(root->ref_font[static_cast<size_t>(index)]);
+}
+
+void Relayout(engine::GameObject* group) {
+  if (group == nullptr) return;
+  if (auto* layout = group->GetComponent<engine::LayoutGroup>()) layout->SetDirty();
 }
 
 int32_t ChampionLeague() {

@@ -10,6 +10,7 @@
 struct IconSprite;
 class RefLeague;
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -26,6 +27,9 @@ void LeagueIcons(const RefLeague& league, const std::array<engine::Image*, 4>& i
 void PointColour(engine::Text* text, int index);
 // The application's interface font 0 or 1, when it has one.
 void Font(engine::Text* text, int index);
+// The row or column on the object lays its children out again (after
+// items were added or taken back).
+void Relayout(engine::GameObject* group);
 // The champion league's id of the common configuration.
 int32_t ChampionLeague();
 

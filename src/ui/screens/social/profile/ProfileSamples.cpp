@@ -62,6 +62,7 @@ engine::GameObject* Row(engine::GameObject* parent, const std::string& name, flo
   engine::GameObject* row = Rect(name, parent, {0, y}, {width, kHeroSize.y});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 8;
+  layout->padding.left = 5;
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
   return row;
@@ -200,6 +201,7 @@ UIProfileMenu* BuildMenu(engine::GameObject& ui_root) {
   auto* menu = o->AddComponent<UIProfileMenu>();
   Box("Back", o, {0, 0}, {300, 320}, {0.95f, 0.9f, 0.8f, 1});
   menu->txt_name = Label("Name", o, {0, 120}, {280, 50}, 24);
+  menu->txt_name->set_color({0.3f, 0.2f, 0.1f, 1});
   menu->menu_profile = Tap("Profile", o, {0, 50}, {260, 70}, [menu] { menu->OnBtnProfile(); }, "Profile")->gameObject();
   menu->menu_friendship_match =
       Tap("Friendly", o, {0, -30}, {260, 70}, [menu] { menu->OnBtnFriendShipBattle(); }, "Friendly match")->gameObject();

@@ -75,6 +75,7 @@ void UIProfile::RefreshHeroInfo() {
     _hero_list.push_back(item);
     if (hero != UIProfile_Hero_Item::kRandomHero && log != nullptr) total += log->wins;
   }
+  for (engine::GameObject* row : tr_hero_parent) ProfileKit::Relayout(row);
   ProfileKit::SetText(txt_total_win_count,
                       total == 0 ? "-" : StringManager::FormatUIString("PROFILE_BATTLE_RESULT_WIN", {std::to_string(total)}));
 }
@@ -95,6 +96,7 @@ void UIProfile::SetupEdgeInfo() {
     }
     _list_edge_info[next++]->Setup(Const::ActorID_Hero_Dereze, *row);
   }
+  ProfileKit::Relayout(content_root_edge_info);
 }
 
 void UIProfile::SetupUserInfo() {
@@ -109,6 +111,7 @@ void UIProfile::SetupUserInfo() {
     }
     _list_info_item[static_cast<size_t>(i)]->Setup(i, _cur_profile.get());
   }
+  ProfileKit::Relayout(tr_info_parent_root);
 }
 
 // ---- the honour-frame table ----
