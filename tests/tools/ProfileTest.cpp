@@ -35,6 +35,11 @@
 #include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_Info_Item.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
+#include "ui/screens/social/profile/UIProfile_UnitRow.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/actors/RefActor.h"
+#include "userdata/cards/CardItem.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "userdata/UserDataManager.h"
@@ -302,6 +307,72 @@ TEST_F(ProfileTest, TheQuickMenuFollowsItsRowAndClosesOutsideItsView) {
   menu.Show(row_rect, kBo, 7, "Bo", 0, false, UIProfileMenu::DEFAULT);
   Frames(static_cast<int>(UIProfileMenu::kCheckInterval / ClientSession::kFrameSeconds) + 2);
   EXPECT_FALSE(menu.gameObject()->activeSelf());
+}
+
+// The card page of a profile: the shown player's other cards, the castle
+// cards at the castle's level among them, then the cards they lack, greyed;
+// a castle card opens the castle information, closing the page shows the
+// profile again.
+TEST_F(ProfileTest, TheCardPageListsTheOwnedCardsThenTheMissingOnesGreyed) {
+  EnterLobby(10);
+  player.reset();
+  Open(kBo, "Bo");
+  Driver().Tap("UIProfile/Panel/Cards");
+  UIProfile_CardInfo& cards = *UIProfile_CardInfo::instance();
+  FramesUntil([&] { return Showing("profile_cards"); }, 100);
+  EXPECT_FALSE(Profile().gameObject()->activeSelf()) << "set aside under the page";
+  EXPECT_EQ(cards.hero_items().size(), 11u);
+  for (const UIProfile_Hero_Item* item : cards.hero_items()) EXPECT_EQ(item->init_type, UIProfile_Hero_Item::UIPROFILE_CARDINFO);
+  const auto& items = cards.unit_items();
+  // Bo holds 100 and 102; the town hall, mine and camp come at castle level 7.
+  ASSERT_GE(items.size(), 5u);
+  const int32_t owned_ids[] = {1, 3, 5, 100, 102};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(items[i]->card()->ref_id, owned_ids[i]) << i;
+    EXPECT_FALSE(items[i]->gray()) << i;
+  }
+  EXPECT_EQ(items[0]->card()->level, 7);
+  const UIProfile_CardInfo::CompareCard before;
+  for (size_t i = 5; i < items.size(); ++i) {
+    const RefActor* row = RefDataManager::GetRefData<RefActor>(items[i]->card()->ref_id);
+    EXPECT_TRUE(items[i]->gray());
+    EXPECT_GE(row->tier, 1) << row->id;
+    EXPECT_LT(row->unlock_league_ref_id, 99) << row->id;
+    if (i > 5) {
+      EXPECT_TRUE(before(items[i - 1]->card(), items[i]->card())) << "by type, tier, id";
+    }
+    EXPECT_NE(row->id, 100);
+  }
+  Frames(2);
+  Driver().Screenshot("profile_card_info");
+
+  items[0]->OnBtnClick();
+  FramesUntil([&] { return Showing("castle_info"); }, 100);
+  EXPECT_EQ(UICastleInfo::instance()->castle_level(), 7) << "the shown castle's level";
+  UICastleInfo::instance()->OnClose();
+  FramesUntil([&] { return Showing("profile_cards"); }, 100);
+  cards.OnBtnClose();
+  FramesUntil([&] { return Showing("profile"); }, 100);
+  EXPECT_TRUE(cards.unit_items().empty());
+
+  // The row widget over a part of a card list: slots past the list's end
+  // hide, cards not held are greyed.
+  engine::GameObject* row_object = WidgetSamples::Rect("TestRow", cards.gameObject(), {0, 0}, {600, 100});
+  auto* row = row_object->AddComponent<UIProfile_UnitRow>();
+  engine::GameObject* slot = WidgetSamples::Rect("Slot", row_object, {0, 0}, {100, 100});
+  row->slot_source = slot->AddComponent<UIProfile_UnitRow_Item>();
+  std::vector<std::shared_ptr<CardItem>> list;
+  for (int32_t i = 0; i < 12; ++i) list.push_back(std::make_shared<CardItem>(100 + i, 1));
+  row->Setup(list, 10, 5, {110});
+  ASSERT_EQ(row->slots.size(), 5u);
+  EXPECT_EQ(row->slots[0]->card()->ref_id, 110);
+  EXPECT_EQ(row->slots[1]->card()->ref_id, 111);
+  EXPECT_FALSE(row->slots[0]->gray());
+  EXPECT_TRUE(row->slots[1]->gray()) << "not held";
+  for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(row->slots[i]->gameObject()->activeSelf()) << i;
+  EXPECT_EQ(row->FindItem(111), row->slots[1]);
+  EXPECT_EQ(row->FindItem(list[10].get()), row->slots[0]);
+  EXPECT_EQ(row->FindItem(104), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ std::vector<std::string> ClientScreens::Shown() {
     shown.push_back("profile");
   }
   room(UIProfileMenu::instance(), "profile_menu");
+  room(UIProfile_CardInfo::instance(), "profile_cards");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

@@ -19,8 +19,6 @@ struct ProfileHooks {
   std::function<void(std::shared_ptr<Profile>)> season_record;
   std::function<void()> season_record_push;
   std::function<void(std::shared_ptr<Profile>)> challenge_profile;
-  // The profile's card page (the shown player's cards).
-  std::function<void(std::shared_ptr<Profile>)> card_info_screen;
   // The honour-icon screen: the own icons (null) or the shown player's.
   std::function<void(std::shared_ptr<Profile>)> honor_shop;
   std::function<void(int32_t user_id)> battle_log;

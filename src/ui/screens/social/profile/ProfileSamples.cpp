@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -17,6 +18,8 @@
 #include "ui/screens/social/guild/GuildSampleParts.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
+#include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_Info_Item.h"
 
@@ -196,6 +199,45 @@ UIProfile* BuildProfile(engine::GameObject& ui_root) {
   return profile;
 }
 
+UIProfile_UnitRow_Item* UnitItem(engine::GameObject* parent) {
+  engine::GameObject* o = Rect("UnitItem", parent, {0, 0}, {104, 136});
+  auto* item = o->AddComponent<UIProfile_UnitRow_Item>();
+  item->img_icon = Picture("Icon", o, {0, 14}, {100, 100});
+  item->txt_level = Label("Level", o, {0, -52}, {104, 30}, 20);
+  o->AddComponent<engine::RaycastTarget>();
+  o->AddComponent<engine::Button>()->AddListener([item] { item->OnBtnClick(); });
+  return item;
+}
+
+UIProfile_CardInfo* BuildCardInfo(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = GuildSampleParts::PopupLayer("UIProfile_CardInfo", ui_root, {1000, 1700}, &background);
+  auto* screen = panel->parent()->AddComponent<UIProfile_CardInfo>();
+  screen->background = background;
+  Label("Title", panel, {0, 790}, {600, 70}, 42, "Cards");
+  Tap("Close", panel, {440, 790}, {90, 80}, [screen] { screen->OnBtnClose(); }, "X");
+  engine::GameObject* heroes = Rect("Heroes", panel, {0, 560}, {960, 330});
+  heroes->AddComponent<engine::RaycastTarget>();
+  heroes->AddComponent<engine::RectMask2D>();
+  screen->sr_hero_root = heroes->AddComponent<engine::ScrollRect>();
+  screen->sr_hero_root->vertical = false;
+  engine::GameObject* content = Rect("Content", heroes, {0, 0}, {960, 330});
+  screen->sr_hero_root->content = content->GetComponent<engine::RectTransform>();
+  screen->tr_hero_parent[0] = Row(content, "Row0", 82, 960);
+  screen->tr_hero_parent[1] = Row(content, "Row1", -82, 960);
+  screen->hlg_hero_parent2 = screen->tr_hero_parent[1]->GetComponent<engine::HorizontalLayoutGroup>();
+  screen->hero_item_source = HeroItem(panel, "HeroItem");
+  screen->tr_unit_parent = Rect("Units", panel, {0, -260}, {940, 1100});
+  auto* grid = screen->tr_unit_parent->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {104, 136};
+  grid->spacing = {12, 12};
+  grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 8;
+  screen->unit_item_source = UnitItem(panel);
+  screen->tr_skill_new_noti = Box("NewSkill", panel, {0, 0}, {30, 30}, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  return screen;
+}
+
 UIProfileMenu* BuildMenu(engine::GameObject& ui_root) {
   engine::GameObject* o = Rect("UIProfileMenu", &ui_root, {0, 0}, {300, 320});
   auto* menu = o->AddComponent<UIProfileMenu>();
@@ -216,6 +258,7 @@ Screens BuildProfileScreens(engine::GameObject& ui_root) {
   const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens screens;
   screens.profile = BuildProfile(ui_root);
+  screens.card_info = BuildCardInfo(ui_root);
   screens.menu = BuildMenu(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);

@@ -1,5 +1,5 @@
 #pragma once
-// The profile screen and the player quick menu, laid out by code in
+// The profile screen, its card page and the player quick menu, laid out by code in
 // placeholder looks.
 
 namespace engine {
@@ -8,11 +8,13 @@ class GameObject;
 
 class UIProfile;
 class UIProfileMenu;
+class UIProfile_CardInfo;
 
 namespace ProfileSamples {
 
 struct Screens {
   UIProfile* profile = nullptr;
+  UIProfile_CardInfo* card_info = nullptr;
   UIProfileMenu* menu = nullptr;
 };
 

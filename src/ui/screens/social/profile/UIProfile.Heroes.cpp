@@ -25,6 +25,7 @@
 #include "ui/screens/social/profile/ProfileHooks.h"
 #include "ui/screens/social/profile/ProfileKit.h"
 #include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_Info_Item.h"
 #include "userdata/UserDataManager.h"
@@ -239,8 +240,9 @@ void UIProfile::OnBtnBattleLog() {
 
 void UIProfile::OnBtnCardInfo() {
   if (_cur_profile == nullptr) return;
-  if (!Hooks().card_info_screen) return;
-  Hooks().card_info_screen(_cur_profile);
+  UIProfile_CardInfo* cards = UIProfile_CardInfo::instance();
+  if (cards == nullptr) return;
+  cards->Show(_cur_profile);
   PushTurnOn();
 }
 

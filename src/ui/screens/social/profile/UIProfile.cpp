@@ -63,8 +63,6 @@ std::string PlayerIconSprite(int32_t icon_ref_id) {
 
 }  // namespace
 
-UISingletonBase* UIProfile::card_info_screen() { return card_info_lookup != nullptr ? card_info_lookup() : nullptr; }
-
 void UIProfile::InitSingleton() {
   UISingleton<UIProfile>::InitSingleton();
   static const bool registered = [] {

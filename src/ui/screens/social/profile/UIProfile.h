@@ -127,10 +127,6 @@ class UIProfile : public UISingleton<UIProfile> {
   bool my_guild_member() const { return _my_guild_member; }
   const std::string& firebase_token() const { return _firebase_token; }
 
-  // The card-info screen, the owner of its hero items (set by that screen).
-  static UISingletonBase* card_info_screen();
-  static inline UISingletonBase* (*card_info_lookup)() = nullptr;
-
  private:
   void StartLoading(int32_t user_id, const std::string& name, bool mine);
   void Callback_ProfileInfo(std::shared_ptr<Profile> profile);

@@ -19,6 +19,7 @@
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/profile/ProfileHooks.h"
 #include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
 
@@ -140,7 +141,7 @@ void UIProfile_Hero_Item::OnBtnClick() {
       owner = UIProfile::instance();
       break;
     case UIPROFILE_CARDINFO:
-      owner = UIProfile::card_info_screen();
+      owner = UIProfile_CardInfo::instance();
       break;
     case UISEASONRECORD:
       if (const auto& push = ProfileHooks::Get().season_record_push) push();
