@@ -36,6 +36,9 @@
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
 #include "ui/screens/social/profile/UIProfile_Info_Item.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
+#include "ui/screens/social/profile/UIChallengeProfile.h"
+#include "userdata/league/RankingRecords.h"
+#include "userdata/league/SeasonProfiles.h"
 #include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/actors/RefActor.h"
@@ -373,6 +376,55 @@ TEST_F(ProfileTest, TheCardPageListsTheOwnedCardsThenTheMissingOnesGreyed) {
   EXPECT_EQ(row->FindItem(111), row->slots[1]);
   EXPECT_EQ(row->FindItem(list[10].get()), row->slots[0]);
   EXPECT_EQ(row->FindItem(104), nullptr);
+}
+
+// The challenge record from a profile: one entry per hero with its best
+// time, the plays counted, the season entries from their snapshots; its
+// close shows the profile again.
+TEST_F(ProfileTest, TheChallengeRecordListsEachHerosBestAndTheSeasonLineUps) {
+  EnterLobby(10);
+  player.reset();
+  Open(kCy, "Cy");
+  Driver().Tap("UIProfile/Panel/Challenge");
+  UIChallengeProfile& record = *UIChallengeProfile::instance();
+  FramesUntil([&] { return Showing("challenge_record"); }, 100);
+  EXPECT_EQ(Requests(MessageID::Profile_inner_ChallengeModeRecord), 1) << "loaded with the profile";
+  ASSERT_EQ(record.heroes().size(), 3u);
+  EXPECT_EQ(Text(record.txt_all_challenge_count), StringManager::FormatUIString("PROFILE_CHALLENGE_TRY", {"61"}));
+  for (const UIChallengeProfileHeroItem* item : record.heroes()) {
+    if (item->hero_id == 1006) {
+      EXPECT_EQ(Text(item->txt_score), StringManager::MakeTimeString_FromFrame(3120));
+    }
+    EXPECT_FALSE(item->empty_dot->activeSelf());
+  }
+  // No snapshots: both season entries empty, without a hero.
+  for (const UIChallengeProfileHeroItem* season : record.array_season_record) {
+    EXPECT_TRUE(season->empty_dot->activeSelf());
+    EXPECT_FALSE(season->hero_icon->gameObject()->activeSelf());
+  }
+  // A line-up without the seer spell and the town hall; a snapshot without
+  // a rank shows the empty mark with its hero.
+  SnapShotData_Challenge played;
+  played.challenge_hero = std::make_shared<ActorHero>();
+  played.challenge_hero->actor = 1006;
+  played.challenge_rank = 3;
+  played.challenge_time = 600;
+  played.challenge_cardlist = std::vector<int32_t>{407, 1, 100, 102};
+  UIChallengeProfileHeroItem& first = *record.array_season_record[0];
+  first.SetUp(played);
+  EXPECT_EQ(first.shown_units(), 2);
+  EXPECT_EQ(Text(first.txt_rank), RefLeague::GetChampionsLeaguePointString(10, 3));
+  EXPECT_FALSE(first.empty_dot->activeSelf());
+  played.challenge_rank = -1;
+  UIChallengeProfileHeroItem& second = *record.array_season_record[1];
+  second.SetUp(played);
+  EXPECT_TRUE(second.empty_dot->activeSelf());
+  EXPECT_TRUE(second.hero_icon->gameObject()->activeSelf());
+  EXPECT_EQ(second.hero_id, 1006);
+  Frames(2);
+  Driver().Screenshot("profile_challenge_record");
+  record.OnClose();
+  FramesUntil([&] { return Showing("profile"); }, 100);
 }
 
 }  // namespace

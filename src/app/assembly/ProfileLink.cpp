@@ -83,6 +83,7 @@ void LinkDetails(ProfileHooks& hooks) {
   hooks.battle_log_shown = [] { return LobbyHooks::Shown("UIBattleLog"); };
   hooks.battle_log_close = [] { LobbyHooks::Close("UIBattleLog"); };
   hooks.skill_new_noti = [] { return LobbyHooks::Ask("UICastleInfo.CheckSkillNewNoti") != 0; };
+  hooks.early_access = [](int32_t hero) { return UIDeck::Actor_Early_Access(hero); };
   hooks.chat_poll_now = [] {
     if (UIMenu_Button_Social* tab = UIMenu_Button_Social::instance()) tab->RefreshChatUpdateTime(0.0f);
   };

@@ -28,6 +28,7 @@
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
+#include "ui/screens/social/profile/UIChallengeProfile.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   room(UIProfileMenu::instance(), "profile_menu");
   room(UIProfile_CardInfo::instance(), "profile_cards");
+  room(UIChallengeProfile::instance(), "challenge_record");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

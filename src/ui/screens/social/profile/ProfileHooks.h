@@ -18,7 +18,6 @@ struct ProfileHooks {
   std::function<void(std::shared_ptr<CardItem>)> card_info;
   std::function<void(std::shared_ptr<Profile>)> season_record;
   std::function<void()> season_record_push;
-  std::function<void(std::shared_ptr<Profile>)> challenge_profile;
   // The honour-icon screen: the own icons (null) or the shown player's.
   std::function<void(std::shared_ptr<Profile>)> honor_shop;
   std::function<void(int32_t user_id)> battle_log;
@@ -50,6 +49,8 @@ struct ProfileHooks {
   // The quick menu's list (ranking 2, achievement ranking 1) put on the
   // screen stack before the profile or the battle log opens over it.
   std::function<void(int init_class)> lister_push_turn_on;
+  // The deck's early-access heroes list this one (false when empty).
+  std::function<bool(int32_t hero)> early_access;
   // An update of the app is needed before the honour icons (false when empty).
   std::function<bool()> update_needed_for_icons;
 

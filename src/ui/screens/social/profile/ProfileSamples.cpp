@@ -16,6 +16,7 @@
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/social/guild/GuildSampleParts.h"
+#include "ui/screens/social/profile/UIChallengeProfile.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
@@ -238,6 +239,46 @@ UIProfile_CardInfo* BuildCardInfo(engine::GameObject& ui_root) {
   return screen;
 }
 
+UIChallengeProfileHeroItem* ChallengeItem(engine::GameObject* parent, const std::string& name, Vector2f at, bool season) {
+  engine::GameObject* o = Box(name, parent, at, {season ? 900.0f : 200.0f, season ? 170.0f : 220.0f}, kRow)->gameObject();
+  auto* item = o->AddComponent<UIChallengeProfileHeroItem>();
+  const float x = season ? -370.0f : 0.0f;
+  item->hero_icon = Picture("Hero", o, {x, season ? 0.0f : 30.0f}, {110, 110});
+  item->ui_hero_edge = Edge(o, {x, season ? 0.0f : 30.0f}, {110, 110});
+  item->txt_score = Label("Score", o, {season ? -200.0f : 0.0f, season ? 30.0f : -60.0f}, {180, 40}, 28);
+  item->empty_dot = Box("Empty", o, {x, season ? -70.0f : -60.0f}, {30, 30}, {0.6f, 0.6f, 0.6f, 1})->gameObject();
+  if (!season) return item;
+  item->txt_rank = Label("Rank", o, {-200, -30}, {180, 40}, 26);
+  item->tr_icon_root = Rect("Cards", o, {170, 0}, {520, 80});
+  auto* row = item->tr_icon_root->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 6;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  item->icon_unit_source = Picture("Card", item->tr_icon_root, {0, 0}, {60, 60});
+  return item;
+}
+
+UIChallengeProfile* BuildChallenge(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = GuildSampleParts::PopupLayer("UIChallengeProfile", ui_root, {1000, 1500}, &background);
+  auto* screen = panel->parent()->AddComponent<UIChallengeProfile>();
+  screen->background = background;
+  Label("Title", panel, {0, 690}, {600, 70}, 42, "Challenge record");
+  Tap("Close", panel, {440, 690}, {90, 80}, [screen] { screen->OnClose(); }, "X");
+  screen->txt_all_challenge_count = Label("Plays", panel, {0, 610}, {700, 50}, 30);
+  screen->content_root_hero = Rect("Heroes", panel, {0, 250}, {940, 460});
+  auto* grid = screen->content_root_hero->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {200, 220};
+  grid->spacing = {20, 20};
+  grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  screen->hero_item_source = ChallengeItem(panel, "HeroEntry", {0, 0}, false);
+  Label("Seasons", panel, {0, -60}, {700, 44}, 28, "Last seasons");
+  screen->array_season_record[0] = ChallengeItem(panel, "Season1", {0, -200}, true);
+  screen->array_season_record[1] = ChallengeItem(panel, "Season2", {0, -400}, true);
+  return screen;
+}
+
 UIProfileMenu* BuildMenu(engine::GameObject& ui_root) {
   engine::GameObject* o = Rect("UIProfileMenu", &ui_root, {0, 0}, {300, 320});
   auto* menu = o->AddComponent<UIProfileMenu>();
@@ -259,6 +300,7 @@ Screens BuildProfileScreens(engine::GameObject& ui_root) {
   Screens screens;
   screens.profile = BuildProfile(ui_root);
   screens.card_info = BuildCardInfo(ui_root);
+  BuildChallenge(ui_root);
   screens.menu = BuildMenu(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);

@@ -24,6 +24,7 @@
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "ui/screens/social/profile/ProfileHooks.h"
 #include "ui/screens/social/profile/ProfileKit.h"
+#include "ui/screens/social/profile/UIChallengeProfile.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
 #include "ui/screens/social/profile/UIProfile_Hero_Item.h"
@@ -151,9 +152,9 @@ void UIProfile::OnBtnCastleInfo() {
 
 void UIProfile::OnBtnChallengeRecord() {
   if (_cur_profile == nullptr || _cur_profile->user_game_data == nullptr) return;
-  if (!Hooks().challenge_profile) return;
+  if (UIChallengeProfile::instance() == nullptr) return;
   auto open = [this] {
-    Hooks().challenge_profile(_cur_profile);
+    UIChallengeProfile::instance()->Show(_cur_profile);
     PushTurnOn();
   };
   if (_cur_profile->is_update_challenge) {
