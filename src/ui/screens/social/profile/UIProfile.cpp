@@ -373,6 +373,12 @@ int32_t UIProfile::GetCurrentHeroLevel(int32_t ref_id) const {
   return 0;
 }
 
+std::shared_ptr<SnapShotData_Challenge> UIProfile::GetChallengeData() const {
+  if (_cur_profile == nullptr || _cur_profile->user_game_data == nullptr) return nullptr;
+  return std::dynamic_pointer_cast<SnapShotData_Challenge>(
+      UserDataManager::instance().season_profile_manager().GetSnapShotData(_cur_profile->user_game_data->user_id, 1, 2));
+}
+
 // ---- closing ----
 
 void UIProfile::OnClose() {

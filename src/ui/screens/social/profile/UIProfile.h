@@ -33,6 +33,7 @@ class UIProfile_Hero_Item;
 class UIProfile_Info_Item;
 struct GuildMember;
 struct Profile;
+struct SnapShotData_Challenge;
 struct UserHonorHeroEdge;
 struct UserMatchLogHero;
 
@@ -92,6 +93,8 @@ class UIProfile : public UISingleton<UIProfile> {
   void RefreshSkillNewNoti();
   std::shared_ptr<UserMatchLogHero> GetCurrentHeroLogRankedMatch(int32_t ref_id) const;
   int32_t GetCurrentHeroLevel(int32_t ref_id) const;
+  // The shown player's last challenge season (slot 1), or none.
+  std::shared_ptr<SnapShotData_Challenge> GetChallengeData() const;
 
   void OnBtnCastleInfo();
   void OnBtnChallengeRecord();
