@@ -100,6 +100,8 @@ void UIOption::Show() {
   OnBtnVibrate(LocalPref::getInt(Const::PrefID_Match_Vibrate, 1));
   _cc_change_check_call = false;
   RefreshCC();
+  CheckEmailInputTime();
+  RefreshEmailEnrollmentRoot();
   UITouchManager::instance().AddObject(UITouchManager::touch_down, gameObject());
   UISingleton<UIOption>::Show();
   Sound(Const::UISound_Deck);
