@@ -160,13 +160,13 @@ void BuildAccountRows(UIOption* o, engine::GameObject* panel) {
 // e-mail event runs.
 void BuildEmailBlock(UIOption* o, engine::GameObject* panel) {
   engine::GameObject* block =
-      WidgetSamples::Panel("Email", panel, {0, 322}, {kWidth, 60}, {0.20f, 0.30f, 0.28f, 1})->gameObject();
+      WidgetSamples::Panel("Email", panel, {0, 311}, {kWidth, 40}, {0.20f, 0.30f, 0.28f, 1})->gameObject();
   o->root_email_enrollment = block;
-  o->txt_service_transfer = Label("Desc", block, {-230, 0}, {420, 56}, 20);
-  o->txt_user_email = Label("Address", block, {80, 0}, {220, 56}, 20);
-  o->tr_email_btns[0] = Tap("Register", block, {280, 0}, {150, 50}, [o] { o->OnBtnEmailEnrollment(0); }, "Register")->gameObject();
-  o->tr_email_btns[1] = Tap("Change", block, {280, 0}, {150, 50}, [o] { o->OnBtnEmailEnrollment(1); }, "Change")->gameObject();
-  o->tr_email_btns[2] = Tap("Notice", block, {405, 0}, {80, 50}, [o] { o->OnBtnEmailEnrollment(2); }, "?")->gameObject();
+  o->txt_service_transfer = Label("Desc", block, {-230, 0}, {420, 38}, 18);
+  o->txt_user_email = Label("Address", block, {80, 0}, {220, 38}, 18);
+  o->tr_email_btns[0] = Tap("Register", block, {280, 0}, {150, 36}, [o] { o->OnBtnEmailEnrollment(0); }, "Register")->gameObject();
+  o->tr_email_btns[1] = Tap("Change", block, {280, 0}, {150, 36}, [o] { o->OnBtnEmailEnrollment(1); }, "Change")->gameObject();
+  o->tr_email_btns[2] = Tap("Notice", block, {405, 0}, {80, 36}, [o] { o->OnBtnEmailEnrollment(2); }, "?")->gameObject();
   block->SetActive(false);
 }
 
