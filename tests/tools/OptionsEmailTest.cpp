@@ -1,14 +1,19 @@
 // The options' e-mail block and its popup on the sample server: the block
 // follows the e-mail event's window (an open popup closes with it), the
 // address checks in their order, the registration sent once it passes, and
-// the failures told apart.
+// the failures told apart; and the consent row beside it.
 
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "app/config/AppConfig.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
+#include "refdata/constants/ConstKeys.h"
+#include "ui/framework/consent/UIPopupGDPR_TargetAD.h"
+#include "userdata/LocalPref.h"
 #include "engine/ui/widgets/InputField.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
@@ -137,6 +142,41 @@ TEST_F(OptionsEmailTest, ARefusedAddressAndAServerFailureReadApart) {
     FramesUntil([&] { return Requests(MessageID::RegistEmail) == sent && Toasted(c.text); }, 300, true);
     EXPECT_TRUE(email->gameObject()->activeSelf());
   }
+}
+
+// The consent row under GDPR rules: hidden for a player under sixteen, on
+// its stored value otherwise; a press on the value already held asks
+// nothing, a change asks first and is reported.
+TEST_F(OptionsEmailTest, TheConsentRowShowsUnderGdprRulesAndAsksBeforeEachChange) {
+  EnterLobby(10);
+  player.reset();
+  const int rules = AppConfig::privacy_policy_type;
+  AppConfig::privacy_policy_type = 2;
+  option = UIOption::instance();
+  LocalPref::setInt(Const::PrefID_GDPR_PrivacyPolicy_UnderSixteen, 1);
+  LocalPref::setDateTime(Const::PrefID_GDPR_PrivacyPolicy_BirthDay, Util::UtcNow());
+  option->Show();
+  EXPECT_FALSE(option->tr_target_ad->activeSelf()) << "under sixteen";
+  option->OnClose();
+  LocalPref::setInt(Const::PrefID_GDPR_PrivacyPolicy_UnderSixteen, 0);
+  LocalPref::setInt(Const::PrefID_GDPR_TargetingAD, 1);
+  option->Show();
+  ASSERT_TRUE(option->tr_target_ad->activeSelf());
+  EXPECT_FLOAT_EQ(option->cg_target_ad_tabs[1]->alpha(), 1.0f);
+  UIPopupGDPR_TargetAD* ask = UIPopupGDPR_TargetAD::instance();
+  option->OnBtnGDPR_Allow();
+  EXPECT_FALSE(ask->gameObject()->activeSelf()) << "already allowed";
+  const int before = Requests(MessageID::ChangeAgreement);
+  option->OnBTnGDPR_Dont_Allow();
+  ASSERT_TRUE(ask->gameObject()->activeSelf());
+  ask->OnBtnNo();
+  EXPECT_EQ(LocalPref::getInt(Const::PrefID_GDPR_TargetingAD, 1), 0);
+  EXPECT_FLOAT_EQ(option->cg_target_ad_tabs[0]->alpha(), 1.0f);
+  FramesUntil([&] { return Requests(MessageID::ChangeAgreement) == before + 1; }, 300, true);
+  ask->gameObject()->SetActive(false);  // its closing played out
+  option->OnBTnGDPR_Dont_Allow();
+  EXPECT_FALSE(ask->gameObject()->activeSelf()) << "already refused";
+  AppConfig::privacy_policy_type = rules;
 }
 
 }  // namespace

@@ -102,6 +102,17 @@ void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
   engine::Button* toggle = Tap("Toggle", push, {250, 0}, {220, 76}, [o] { o->OnBtnTurnAlram(); }, "");
   o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
   o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
+  // The targeted-advertising consent beside the push toggle, and the
+  // privacy notice.
+  o->tr_target_ad = WidgetSamples::Rect("TargetAd", push, {-20, 0}, {300, 80});
+  engine::Button* deny = Tap("DontAllow", o->tr_target_ad, {-75, 0}, {140, 66}, [o] { o->OnBTnGDPR_Dont_Allow(); }, "No ads");
+  engine::Button* allow = Tap("Allow", o->tr_target_ad, {75, 0}, {140, 66}, [o] { o->OnBtnGDPR_Allow(); }, "Ads");
+  o->btn_dont_allow = deny->gameObject();
+  o->btn_allow = allow->gameObject();
+  o->cg_target_ad_tabs = {deny->gameObject()->AddComponent<engine::CanvasGroup>(),
+                          allow->gameObject()->AddComponent<engine::CanvasGroup>()};
+  o->btn_privacy_notice =
+      Tap("PrivacyNotice", push, {-220, 0}, {60, 60}, [o] { o->OnBtnGDPR_Privacy_Notice(); }, "i")->gameObject();
   engine::GameObject* vibrate = Row("Vibrate", panel, 60 - kShift, "Vibration");
   Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
   o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),

@@ -98,6 +98,7 @@ void UIOption::Show() {
   HideTips();
   setBatteryTab(LocalPref::getInt(Const::PrefID_BatteryOption, 2));
   OnBtnVibrate(LocalPref::getInt(Const::PrefID_Match_Vibrate, 1));
+  RefreshTargetAd();
   _cc_change_check_call = false;
   RefreshCC();
   CheckEmailInputTime();

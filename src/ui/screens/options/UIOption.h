@@ -69,6 +69,13 @@ class UIOption : public UISingleton<UIOption> {
   engine::GameObject* connect_account_desc_root = nullptr;
   engine::GameObject* tr_linkdevice = nullptr;
   engine::GameObject* btn_coupon = nullptr;
+  // The targeted-advertising consent row (UIOption.Consent.cpp) and the
+  // privacy notice, under GDPR rules only; the tabs 0 do not allow, 1 allow.
+  engine::GameObject* btn_privacy_notice = nullptr;
+  engine::GameObject* btn_dont_allow = nullptr;
+  engine::GameObject* btn_allow = nullptr;
+  engine::GameObject* tr_target_ad = nullptr;
+  std::vector<engine::CanvasGroup*> cg_target_ad_tabs;
   // The e-mail block (UIOption.Email.cpp): shown while the server's e-mail
   // event runs; its buttons 0 register, 1 change, 2 the notice page.
   engine::GameObject* root_email_enrollment = nullptr;
@@ -131,6 +138,12 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnLinkDevice();
   void OnBtnLogout();
   void OnBtnWithdraw();
+
+  // The consent row (UIOption.Consent.cpp).
+  void RefreshTargetAd();
+  void setTargetingAdTab(int value);
+  void OnBtnGDPR_Allow();
+  void OnBTnGDPR_Dont_Allow();
 
   // The e-mail block (UIOption.Email.cpp).
   void RefreshRoot(bool active_email);
