@@ -34,6 +34,7 @@
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 #include "ui/screens/match/intro/MapInfoSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
+#include "ui/screens/social/notice/NoticeListSamples.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // Under the detail screens a profile opens (castle and card information,
   // the friendship match).
   ProfileSamples::BuildProfileScreens(*scene.ui_root);
+  SocialSamples::BuildNoticeList(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);

@@ -20,6 +20,7 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/UISocial.h"
 #include "ui/screens/social/guild/UIGuild_Info.h"
+#include "ui/screens/social/notice/UINotice.h"
 #include "ui/screens/social/profile/ProfileHooks.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
@@ -117,6 +118,16 @@ void LinkLobby(ProfileHooks& hooks) {
   LobbyHooks::SetAction("UIProfile.RefreshSkillNewNoti", [] {
     if (UIProfile* profile = UIProfile::instance()) profile->RefreshSkillNewNoti();
   });
+  // The side menu's notice list.
+  LobbyHooks::SetScreen(
+      "UINotice", [] { return Shown(UINotice::instance()) ? 1 : 0; },
+      [] {
+        if (UINotice* notice = UINotice::instance()) notice->Show();
+      },
+      [] {
+        if (UINotice* notice = UINotice::instance(); Shown(notice)) notice->HideNLockAni();
+      });
+  SocialHooks::Get().notice_badge_update = [] { LobbyHooks::Run("UIMenu_Button_Notice.UpdateState"); };
   // The lobby pages the account bar's profile puts on the screen stack.
   LobbyHooks::SetAction("UISocial.PushTurnOn", [] {
     if (UISocial* social = UISocial::instance()) social->PushTurnOn();
@@ -140,6 +151,7 @@ void Install() {
 void Uninstall() {
   ProfileHooks::Get() = {};
   SocialHooks::Get().open_profile = nullptr;
+  SocialHooks::Get().notice_badge_update = nullptr;
 }
 
 }  // namespace ProfileLink

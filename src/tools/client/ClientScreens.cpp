@@ -29,6 +29,7 @@
 #include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
 #include "ui/screens/social/profile/UIChallengeProfile.h"
+#include "ui/screens/social/notice/UINotice.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIProfileMenu::instance(), "profile_menu");
   room(UIProfile_CardInfo::instance(), "profile_cards");
   room(UIChallengeProfile::instance(), "challenge_record");
+  room(UINotice::instance(), "notices");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

@@ -120,6 +120,9 @@ struct SocialHooks {
   std::function<std::vector<TeamRoomMember>()> waiting_room_members;
   std::function<bool()> waiting_room_screen_active;
 
+  // The side menu's notice badge counted again (after the notices were read).
+  std::function<void()> notice_badge_update;
+
   static SocialHooks& Get() {
     static SocialHooks hooks;
     return hooks;
