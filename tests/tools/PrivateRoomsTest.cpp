@@ -32,7 +32,10 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
+#include "refdata/match/RefMatchMap.h"
+#include "ui/screens/match/intro/UIMatchMapInfo.h"
 #include "ui/screens/match/rooms/RoomHooks.h"
+#include "ui/screens/match/rooms/RoomMapChoice.h"
 #include "ui/screens/match/rooms/UIPrivateMatch.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Create.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Join.h"
@@ -311,6 +314,33 @@ TEST_F(PrivateRoomsTest, ARoomJoinedByCodeIsEnteredOnTheMatchServerAndHandsOverT
 // Two owned heroes of one unlock league: the later id sorts first by its
 // lower sort index, except on the answer screen, which has no sort index
 // tier; an id the private room once listed as early access leads.
+// With two maps the arrows show; a map other than map 1 has its info
+// button, which opens the map tooltip over itself and closes it on the
+// second press.
+TEST_F(PrivateRoomsTest, TheMapButtonOpensTheTooltipOverItselfAndASecondPressClosesIt) {
+  EnterLobby(10);
+  RoomMapChoice::MapList& maps = RoomMapChoice::SelectMapList();
+  maps.clear();
+  for (int32_t id : {3, 1}) maps.push_back(const_cast<RefMatchMap*>(RefDataManager::GetRefData<RefMatchMap>(id)));
+  ASSERT_NE(maps.front(), nullptr);
+  choice = UIPrivateMatch::instance();
+  SocialHooks::Get().open_private_match();
+  ASSERT_TRUE(Shown(choice));
+  EXPECT_TRUE(choice->map.btn_select_map[0]->activeSelf());
+  EXPECT_TRUE(choice->map.btn_select_map[1]->activeSelf());
+  ASSERT_TRUE(choice->map.btn_map_info->activeSelf());
+  UIMatchMapInfo* info = UIMatchMapInfo::instance();
+  choice->OnBtnPointerDown();
+  ASSERT_TRUE(info->gameObject()->activeSelf());
+  EXPECT_EQ(info->tr_base->transform().position(), choice->map.btn_map_info->transform().position());
+  Frames(2);
+  Driver().Screenshot("private_match_map_tooltip");
+  choice->OnBtnPointerDown();
+  EXPECT_FALSE(info->gameObject()->activeSelf()) << "a second press closes it";
+  choice->map.Right();
+  EXPECT_FALSE(choice->map.btn_map_info->activeSelf()) << "map 1 has no info";
+}
+
 TEST_F(PrivateRoomsTest, EachScreenOrdersItsHeroesByItsOwnTiers) {
   EnterLobby(10);
   const nlohmann::ordered_json cards = {

@@ -1,7 +1,6 @@
-// The research tree and the castle information as game_client reaches them:
-// the side menu's research button on the castle page and the account bar's
-// castle level, on
-// the sample player against the sample server run in process.
+// The research tree as game_client reaches it: the side menu's research
+// button on the castle page, on the sample player against the sample server
+// run in process. (The castle information opens from the profile.)
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,8 @@
 #include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
-#include "ui/screens/collection/castle/UICastleInfo.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "ui/screens/collection/research/UIUserSkillTree_Item.h"
-#include "userdata/UserDataManager.h"
 
 namespace clienttest {
 namespace {
@@ -34,20 +31,6 @@ TEST_F(LobbyClientTest, TheSideMenuOpensTheResearchTreeAndItClosesBackToTheLobby
   Driver().Tap("UserSkillTree/Panel/Close");
   FramesUntil([&] { return !Showing("research"); }, 100);
   EXPECT_TRUE(Showing("lobby"));
-}
-
-TEST_F(LobbyClientTest, TheAccountBarsCastleLevelOpensTheCastleInformation) {
-  EnterLobby(20);
-  player.reset();
-  Driver().Tap("UIAccount/CastleLevel");
-  FramesUntil([&] { return Showing("castle_info"); }, 50);
-  Frames(40);
-  UICastleInfo& castle = *UICastleInfo::instance();
-  EXPECT_EQ(castle.castle_level(), UserDataManager::instance().castle_level());
-  EXPECT_FALSE(castle.list_item().empty());
-  Driver().Screenshot("client_castle_info");
-  Driver().Tap("CastleInfo/Panel/Close");
-  FramesUntil([&] { return !Showing("castle_info"); }, 100);
 }
 
 }  // namespace

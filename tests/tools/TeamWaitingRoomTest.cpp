@@ -133,7 +133,9 @@ class TeamWaitingRoomTest : public LobbyClientTest {
 
 TEST_F(TeamWaitingRoomTest, TheHostStartsWithEveryMateReadyOrGoneButNotWithAnUnreadyOne) {
   Enter({{kMe, 1, 0}, {kOther, 0, 1}});
-  ASSERT_TRUE(room->gameObject()->activeSelf());
+  ASSERT_TRUE(room->interactable());
+  // Brought into view: the social page, where the guild page holds the room.
+  EXPECT_EQ(UIMenu::instance()->CurrentSelectedMenu(), UIMenuPage::kSocial);
   EXPECT_EQ(room->_my_member_slot, Slot(0));
   EXPECT_TRUE(Slot(0)->tr_host->activeSelf());
   EXPECT_TRUE(Slot(0)->tr_mine->activeSelf());

@@ -23,6 +23,7 @@
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
+#include "app/assembly/ProfileLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -74,6 +75,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
   StatsLobbyLink::Install();
+  ProfileLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -96,6 +98,7 @@ void ClientAssembly::Uninstall() {
   SearchLobbyLink::Uninstall();
   MatchResultLink::Uninstall();
   StatsLobbyLink::Uninstall();
+  ProfileLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

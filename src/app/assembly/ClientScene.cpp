@@ -35,6 +35,8 @@
 #include "ui/screens/match/result/ResultSamples.h"
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 #include "ui/screens/match/intro/MapInfoSamples.h"
+#include "ui/screens/social/profile/ProfileSamples.h"
+#include "ui/screens/social/notice/NoticeListSamples.h"
 
 namespace {
 
@@ -134,6 +136,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   RankingSamples::BuildRankingScreens(*scene.ui_root);
+  // Under the detail screens a profile opens (castle and card information,
+  // the friendship match).
+  ProfileSamples::BuildProfileScreens(*scene.ui_root);
+  SocialSamples::BuildNoticeList(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);

@@ -12,6 +12,7 @@
 #include "ui/screens/match/friends/UIFriendshipMatch_Request.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/team/UISelectTeamMatch.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
 #include "ui/screens/social/UISocial.h"
 #include "match/online/TeamMatchStarter.h"
@@ -137,6 +138,21 @@ UISocial_GuildPage* GuildPageShown() {
   return page != nullptr && page->gameObject()->activeInHierarchy() ? page : nullptr;
 }
 
+// The room's place in the guild page: under the chat, in the space the
+// page makes while the room lives (the strip hangs below this place by the
+// screen's aspect). It moves and hides with the page from then on.
+constexpr float kRoomPlaceAboveBottom = 262.0f;
+
+void PlaceInGuildPage(UIWaitingRoom& room, UISocial_GuildPage& page) {
+  engine::GameObject* o = room.gameObject();
+  if (o->parent() != page.gameObject()) o->SetParent(page.gameObject(), false);
+  o->SetAsLastSibling();
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  const auto* area = page.gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr || area == nullptr) return;
+  rect->SetAnchoredPosition({0.0f, -area->size().y / 2 + kRoomPlaceAboveBottom});
+}
+
 WaitingRoomScreens& RoomScreens() {
   static WaitingRoomScreens screens;
   return screens;
@@ -154,18 +170,14 @@ void LinkWaitingRoom() {
   hooks.social_tab = [](int tab) {
     if (UISocial* social = UISocial::instance()) social->OnTab(tab);
   };
-  // The guild page makes room for a live room and shows it; a room that is
-  // no longer live is put away. Off the guild page the room shows on its own
-  // while live, so an entry never goes unseen.
+  hooks.guild_page_shown = [] { return GuildPageShown() != nullptr; };
+  // The guild page makes room for a live room and shows it there; a room
+  // that is no longer live is put away.
   hooks.guild_page_check_room = [] {
     UIWaitingRoom* room = UIWaitingRoom::instance();
     if (room == nullptr) return;
     if (!room->interactable()) room->gameObject()->SetActive(false);
-    if (UISocial_GuildPage* page = GuildPageShown()) {
-      page->CheckWaitingRoom();
-    } else if (room->interactable()) {
-      room->Show();
-    }
+    if (UISocial_GuildPage* page = GuildPageShown()) page->CheckWaitingRoom();
   };
   // After the room closed: the guild page takes its buttons back and the
   // social page plays its appearance again.
@@ -176,7 +188,10 @@ void LinkWaitingRoom() {
   SocialHooks& social = SocialHooks::Get();
   social.waiting_room_live = [] { return UIWaitingRoom::instance() != nullptr && UIWaitingRoom::instance()->interactable(); };
   social.show_waiting_room = [] {
-    if (UIWaitingRoom* room = UIWaitingRoom::instance()) room->Show();
+    UIWaitingRoom* room = UIWaitingRoom::instance();
+    if (room == nullptr) return;
+    if (UISocial_GuildPage* page = UISocial_GuildPage::instance()) PlaceInGuildPage(*room, *page);
+    room->Show();
   };
   hooks.chat_last_slot_id = [] {
     const auto& ask = SocialHooks::Get().chat_last_slot_id;

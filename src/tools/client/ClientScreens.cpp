@@ -28,6 +28,11 @@
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
+#include "ui/screens/social/profile/UIProfile_CardInfo.h"
+#include "ui/screens/social/profile/UIChallengeProfile.h"
+#include "ui/screens/social/notice/UINotice.h"
 
 namespace {
 
@@ -94,6 +99,14 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UILinkDevice::instance(), "link_device");
   room(UIUpgradeComplete::instance(), "upgrade_result");
   room(UIRanking::instance(), "ranking");
+  // The profile once its data has arrived.
+  if (UIProfile* profile = UIProfile::instance(); profile != nullptr && Active(profile->gameObject()) && profile->cur_profile()) {
+    shown.push_back("profile");
+  }
+  room(UIProfileMenu::instance(), "profile_menu");
+  room(UIProfile_CardInfo::instance(), "profile_cards");
+  room(UIChallengeProfile::instance(), "challenge_record");
+  room(UINotice::instance(), "notices");
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

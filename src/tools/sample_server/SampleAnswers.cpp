@@ -17,6 +17,7 @@
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
+#include "tools/sample_server/SampleProfiles.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   guilds_ = std::make_unique<SampleGuilds>(sample_ / "guilds.json");
   cards_ = std::make_unique<SampleCards>(data_);
   mail_ = std::make_unique<SampleMail>();
+  profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -119,6 +121,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> mail = mail_->Answer(id, request)) return mail;
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
+  if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -4,7 +4,7 @@
 // server status, consent texts and asset bundles; the reference data's
 // revision and bundle; and the game calls (consent, login with the sample
 // player, the match request with a computer opponent, the guild calls
-// (SampleGuilds.h); every other call a
+// (SampleGuilds.h), the player profiles (SampleProfiles.h); every other call a
 // success with nothing to sync). "{base}" in the files becomes the server's
 // own address.
 //
@@ -26,6 +26,7 @@ class MsgPackMessage;
 class SampleCards;
 class SampleGuilds;
 class SampleMail;
+class SampleProfiles;
 
 class SampleAnswers {
  public:
@@ -86,4 +87,6 @@ class SampleAnswers {
   std::unique_ptr<SampleMail> mail_;
   // The card level-ups, with the cards and wallet they change.
   std::unique_ptr<SampleCards> cards_;
+  // The profiles of the sample players and their challenge records.
+  std::unique_ptr<SampleProfiles> profiles_;
 };

@@ -13,6 +13,11 @@
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/lobby/battletab/UIMain_Battle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "engine/ui/RectTransform.h"
+#include "social/profiles/Profile.h"
+#include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
+#include "userdata/league/LeagueData.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
 
@@ -98,6 +103,60 @@ TEST_F(AssemblyTest, IdleFramesOfTheOptionsWithTheCountdownRunningAllocateNothin
   for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
+  LobbyState::is_finish_startup = false;
+}
+
+// A profile shown with its heroes, frames and statistics, and then the
+// player quick menu following its row (its checks every tenth of a second
+// included), sit still without touching the heap.
+TEST_F(AssemblyTest, IdleFramesOfTheProfileAndTheQuickMenuAllocateNothing) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["user_id","gold"],"r":[[7001,"100"]]}}})");
+  LobbyState::is_finish_startup = true;
+  Frames(120);
+  AnswerEveryCall();
+  auto profile = std::make_shared<Profile>();
+  profile->user_game_data = std::make_shared<UserGameData>();
+  profile->user_game_data->user_id = 9102;
+  profile->user_game_data->castle_level = 3;
+  profile->user_league = std::make_shared<UserLeague>();
+  auto log = std::make_shared<UserMatchLogHero>();
+  log->hero_id = 1008;
+  log->match_type = 1;
+  log->wins = 5;
+  profile->list_match_log_hero.push_back(log);
+  auto edge = std::make_shared<UserHonorHeroEdge>();
+  edge->hero_ref_id = 1008;
+  edge->level = 2;
+  profile->list_hero_edge.push_back(edge);
+  UIProfile* screen = UIProfile::instance();
+  ASSERT_NE(screen, nullptr);
+  screen->Show();
+  screen->SetOtherInfo("Bo", 0, 9102);
+  screen->SetProfileInfo(profile);
+  screen->OnBtnDownEdgeInfo();
+  Frames(10);
+  ASSERT_FALSE(screen->hero_list().empty());
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0) << "the profile";
+
+  screen->Hide();
+  UIProfileMenu* menu = UIProfileMenu::instance();
+  auto* target = UIOption::instance()->gameObject()->GetComponent<engine::RectTransform>();
+  UIOption::instance()->gameObject()->SetActive(true);
+  menu->Show(target, 9102, 3, "Bo", 0, true, UIProfileMenu::DEFAULT);
+  Frames(10);
+  ASSERT_TRUE(menu->gameObject()->activeSelf());
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 20; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0) << "the quick menu";
+  EXPECT_TRUE(menu->gameObject()->activeSelf());
   LobbyState::is_finish_startup = false;
 }
 

@@ -94,10 +94,10 @@ UIAccount* BuildAccountBar(engine::GameObject& parent, Vector2f screen) {
   bar->icon_honor = profile->GetComponent<engine::Image>();
   bar->btn_profile = profile->GetComponent<QButton>();
   bar->image_recoding_state = Picture("Recording", profile, {36, 36}, {24, 24}, "icon_recording")->gameObject();
-  // The castle level opens the castle information (the profile's way in
-  // until the profile exists).
+  // The castle level opens the player's own profile (its Castle button
+  // leads on to the castle information).
   engine::GameObject* castle = TapArea("CastleLevel", o, {left + 165, 0}, {90, 90}, "level_back",
-                                       [] { LobbyHooks::Show("UICastleInfo"); });
+                                       [bar] { bar->OnBtnProfile(); });
   bar->level = Label("Level", castle, {0, 0}, {90, 60}, 34);
   bar->tr_skill_new_noti = Picture("SkillNew", castle, {36, 36}, {26, 26}, "badge_new")->gameObject();
   bar->account_name = Label("Name", o, {left + 335, 24}, {230, 44}, 30);

@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "ui/screens/options/UIOption.h"
 #include "ui/screens/options/UIInputCoupon.h"
+#include "ui/screens/options/UIInputEmail.h"
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/options/UIRename.h"
 #include "ui/screens/options/UISelectLanguage.h"
@@ -101,6 +102,17 @@ void BuildDeviceRows(UIOption* o, engine::GameObject* panel) {
   engine::Button* toggle = Tap("Toggle", push, {250, 0}, {220, 76}, [o] { o->OnBtnTurnAlram(); }, "");
   o->image_btnAlarm = toggle->gameObject()->GetComponent<engine::Image>();
   o->txt_btnAlamTitle = Label("State", toggle->gameObject(), {0, 0}, {200, 70}, 28);
+  // The targeted-advertising consent beside the push toggle, and the
+  // privacy notice.
+  o->tr_target_ad = WidgetSamples::Rect("TargetAd", push, {-20, 0}, {300, 80});
+  engine::Button* deny = Tap("DontAllow", o->tr_target_ad, {-75, 0}, {140, 66}, [o] { o->OnBTnGDPR_Dont_Allow(); }, "No ads");
+  engine::Button* allow = Tap("Allow", o->tr_target_ad, {75, 0}, {140, 66}, [o] { o->OnBtnGDPR_Allow(); }, "Ads");
+  o->btn_dont_allow = deny->gameObject();
+  o->btn_allow = allow->gameObject();
+  o->cg_target_ad_tabs = {deny->gameObject()->AddComponent<engine::CanvasGroup>(),
+                          allow->gameObject()->AddComponent<engine::CanvasGroup>()};
+  o->btn_privacy_notice =
+      Tap("PrivacyNotice", push, {-220, 0}, {60, 60}, [o] { o->OnBtnGDPR_Privacy_Notice(); }, "i")->gameObject();
   engine::GameObject* vibrate = Row("Vibrate", panel, 60 - kShift, "Vibration");
   Press("Tip", vibrate, {-kWidth / 2 + 280, 0}, [o] { o->OnBtnVibrate_TipDown(); });
   o->cg_vibrate_btns = {Tab("Off", vibrate, 120, [o] { o->OnBtnVibrate(0); }),
@@ -155,6 +167,20 @@ void BuildAccountRows(UIOption* o, engine::GameObject* panel) {
   o->tr_linkdevice = Tap("LinkDevice", names, {220, 0}, {380, 76}, [o] { o->OnBtnLinkDevice(); }, "Move to a device")->gameObject();
 }
 
+// The e-mail block between the account and the links, hidden until the
+// e-mail event runs.
+void BuildEmailBlock(UIOption* o, engine::GameObject* panel) {
+  engine::GameObject* block =
+      WidgetSamples::Panel("Email", panel, {0, 311}, {kWidth, 40}, {0.20f, 0.30f, 0.28f, 1})->gameObject();
+  o->root_email_enrollment = block;
+  o->txt_service_transfer = Label("Desc", block, {-230, 0}, {420, 38}, 18);
+  o->txt_user_email = Label("Address", block, {80, 0}, {220, 38}, 18);
+  o->tr_email_btns[0] = Tap("Register", block, {280, 0}, {150, 36}, [o] { o->OnBtnEmailEnrollment(0); }, "Register")->gameObject();
+  o->tr_email_btns[1] = Tap("Change", block, {280, 0}, {150, 36}, [o] { o->OnBtnEmailEnrollment(1); }, "Change")->gameObject();
+  o->tr_email_btns[2] = Tap("Notice", block, {405, 0}, {80, 36}, [o] { o->OnBtnEmailEnrollment(2); }, "?")->gameObject();
+  block->SetActive(false);
+}
+
 // The web pages and the service centre, in the row under the account.
 void BuildLinks(UIOption* o, engine::GameObject* panel) {
   engine::GameObject* links = WidgetSamples::Rect("Links", panel, {0, 250}, {kWidth, 80});
@@ -183,6 +209,8 @@ UIOption* BuildOption(engine::GameObject& ui_root) {
   Label("Title", panel, {0, 780}, {600, 70}, 44, "Options");
   Tap("Close", panel, {panel_size.x / 2 - 60, 780}, {90, 80}, [option] { option->OnClose(); }, "X");
   BuildAccountRows(option, panel);
+  option->tr_account = option->btn_connect_account->gameObject()->parent()->parent();
+  BuildEmailBlock(option, panel);
   BuildLinks(option, panel);
   BuildSoundRows(option, panel);
   BuildDeviceRows(option, panel);
@@ -280,6 +308,25 @@ UIInputCoupon* BuildCoupon(engine::GameObject& ui_root) {
   return coupon;
 }
 
+// The e-mail popup: the address twice, between the texts above and below.
+UIInputEmail* BuildEmail(engine::GameObject& ui_root) {
+  const Vector2f panel_size{760, 640};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIInputEmail", ui_root, panel_size, kPanel, &background);
+  auto* email = panel->parent()->AddComponent<UIInputEmail>();
+  email->background = background;
+  email->txt_title = Label("Title", panel, {0, 260}, {640, 60}, 36);
+  email->txt_desc_top = Label("Top", panel, {0, 190}, {680, 60}, 24);
+  email->if_email = WidgetSamples::BuildInputField(panel, "Address", {0, 90}, {640, 90});
+  email->if_email->set_characterLimit(60);
+  email->if_email_check = WidgetSamples::BuildInputField(panel, "Again", {0, -20}, {640, 90});
+  email->if_email_check->set_characterLimit(60);
+  email->txt_desc_bottom = Label("Bottom", panel, {0, -115}, {680, 60}, 22);
+  Tap("Close", panel, {-170, -240}, {280, 100}, [email] { email->OnBtnClose(); }, "Close");
+  Tap("Confirm", panel, {170, -240}, {280, 100}, [email] { email->OnBtnConfirm(); }, "Register");
+  return email;
+}
+
 // The device link's pages, each a text and its buttons.
 engine::GameObject* LinkPage(UILinkDevice* link, engine::GameObject* panel, UILinkDevice::Page page,
                              const std::string& text) {
@@ -337,11 +384,13 @@ Screens BuildOptionScreens(engine::GameObject& ui_root) {
   out.language = BuildLanguage(ui_root);
   out.rename = BuildRename(ui_root);
   out.coupon = BuildCoupon(ui_root);
+  out.email = BuildEmail(ui_root);
   out.link_device = BuildLinkDevice(ui_root);
   out.link_device->gameObject()->SetActive(false);
   // The popups wait hidden until a screen opens them.
   out.rename->gameObject()->SetActive(false);
   out.coupon->gameObject()->SetActive(false);
+  out.email->gameObject()->SetActive(false);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

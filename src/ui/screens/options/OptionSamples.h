@@ -10,6 +10,7 @@ class UIOption;
 class UISelectLanguage;
 class UIRename;
 class UIInputCoupon;
+class UIInputEmail;
 class UILinkDevice;
 
 namespace OptionSamples {
@@ -19,6 +20,7 @@ struct Screens {
   UISelectLanguage* language = nullptr;
   UIRename* rename = nullptr;
   UIInputCoupon* coupon = nullptr;
+  UIInputEmail* email = nullptr;
   UILinkDevice* link_device = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/OptionLook.h"
 #include "ui/screens/options/UIOption.h"
+#include "userdata/managers/RTSEventTrigger.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
@@ -93,6 +94,7 @@ void UIOption::RefreshCCText(int64_t remain_seconds) {
 }
 
 void UIOption::Update() {
+  if (_email_trigger != nullptr && _email_trigger->isActive() != _prev_email_input_state) CheckEmailInputTime();
   if (_next_update_time == 0.0f || engine().time().time() < _next_update_time) return;
   _next_update_time = engine().time().time() + 1.0f;
   const int64_t remain = RemainSeconds();

@@ -98,8 +98,11 @@ void UIOption::Show() {
   HideTips();
   setBatteryTab(LocalPref::getInt(Const::PrefID_BatteryOption, 2));
   OnBtnVibrate(LocalPref::getInt(Const::PrefID_Match_Vibrate, 1));
+  RefreshTargetAd();
   _cc_change_check_call = false;
   RefreshCC();
+  CheckEmailInputTime();
+  RefreshEmailEnrollmentRoot();
   UITouchManager::instance().AddObject(UITouchManager::touch_down, gameObject());
   UISingleton<UIOption>::Show();
   Sound(Const::UISound_Deck);

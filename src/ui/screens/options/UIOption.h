@@ -5,6 +5,7 @@
 // account's; they take effect at once, volume and language are stored at
 // once, the rest when the screen closes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class Text;
 }  // namespace engine
 
 class QWebImage;
+class RTSEventTrigger;
 class UIBlurredBackground;
 
 class UIOption : public UISingleton<UIOption> {
@@ -67,6 +69,22 @@ class UIOption : public UISingleton<UIOption> {
   engine::GameObject* connect_account_desc_root = nullptr;
   engine::GameObject* tr_linkdevice = nullptr;
   engine::GameObject* btn_coupon = nullptr;
+  // The targeted-advertising consent row (UIOption.Consent.cpp) and the
+  // privacy notice, under GDPR rules only; the tabs 0 do not allow, 1 allow.
+  engine::GameObject* btn_privacy_notice = nullptr;
+  engine::GameObject* btn_dont_allow = nullptr;
+  engine::GameObject* btn_allow = nullptr;
+  engine::GameObject* tr_target_ad = nullptr;
+  std::vector<engine::CanvasGroup*> cg_target_ad_tabs;
+  // The e-mail block (UIOption.Email.cpp): shown while the server's e-mail
+  // event runs; its buttons 0 register, 1 change, 2 the notice page.
+  engine::GameObject* root_email_enrollment = nullptr;
+  engine::GameObject* tr_account = nullptr;
+  engine::GameObject* tr_scroll_contents = nullptr;
+  engine::GameObject* root_vertical_layout = nullptr;
+  std::array<engine::GameObject*, 3> tr_email_btns{};
+  engine::Text* txt_service_transfer = nullptr;
+  engine::Text* txt_user_email = nullptr;
 
   // The account texts by index: connected, not connected, connect success
   // (unused here), connect failure.
@@ -77,6 +95,7 @@ class UIOption : public UISingleton<UIOption> {
   static constexpr int32_t kBindPrimary = 3;
 
   void InitSingleton() override;
+  void InitUserData() override;
   void Show() override;
   void Hide() override;
   // The lobby's page change: the touch registration goes with it.
@@ -120,6 +139,19 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnLogout();
   void OnBtnWithdraw();
 
+  // The consent row (UIOption.Consent.cpp).
+  void RefreshTargetAd();
+  void setTargetingAdTab(int value);
+  void OnBtnGDPR_Allow();
+  void OnBTnGDPR_Dont_Allow();
+
+  // The e-mail block (UIOption.Email.cpp).
+  void RefreshRoot(bool active_email);
+  void CheckEmailInputTime();
+  void RefreshEmailEnrollmentRoot();
+  void OnBtnEmailEnrollment(int index);
+  bool email_block_shown() const;
+
   // Links and small buttons (UIOption.Links.cpp).
   void OnBtnSurvey();
   void OnBtnHomepage();
@@ -157,4 +189,6 @@ class UIOption : public UISingleton<UIOption> {
   bool _pick_check = false;
   bool _cc_change_check_call = false;
   float _next_update_time = 0;  // game seconds of the next countdown tick; 0: none
+  std::shared_ptr<RTSEventTrigger> _email_trigger;
+  bool _prev_email_input_state = false;
 };

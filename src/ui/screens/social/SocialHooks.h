@@ -143,6 +143,8 @@ struct SocialHooks {
   // The card-pack tooltip no longer told of touches (the help page hides
   // what it was shown over).
   std::function<void()> card_pack_info_untouch;
+  // The side menu's notice badge counted again (after the notices were read).
+  std::function<void()> notice_badge_update;
 
   static SocialHooks& Get() {
     static SocialHooks hooks;

@@ -61,6 +61,8 @@ struct RoomHooks {
   // id, hero, edge, skin) and a departure redrawn there.
   std::function<void(int32_t, int32_t, int32_t, int32_t)> chat_item_change_hero;
   std::function<void()> chat_item_leave;
+  // The guild page is in view (false when empty).
+  std::function<bool()> guild_page_shown;
 
   static RoomHooks& Get() {
     static RoomHooks hooks;

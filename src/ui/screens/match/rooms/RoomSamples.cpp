@@ -43,6 +43,8 @@ constexpr engine::Color kPanel{0.18f, 0.16f, 0.26f, 1.0f};
 constexpr engine::Color kButton{0.35f, 0.55f, 0.40f, 1.0f};
 constexpr engine::Color kArrow{0.45f, 0.45f, 0.55f, 1.0f};
 const Vector2f kPanelSize{900, 1100};
+const Vector2f kMemberCard{240, 310};
+constexpr float kRoomStripHeight = 330;
 
 engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                     std::function<void()> action, const std::string& text, engine::Color color = kButton) {
@@ -202,38 +204,46 @@ UISelectTeamMatch* BuildSelectTeam(engine::GameObject& ui_root) {
 }
 
 UIWaitingRoom_Slot* BuildMemberCard(engine::GameObject* parent, Vector2f at) {
-  engine::GameObject* o = Rect("Slot", parent, at, {270, 560});
+  engine::GameObject* o = Rect("Slot", parent, at, kMemberCard);
   auto* slot = o->AddComponent<UIWaitingRoom_Slot>();
-  slot->tr_root = Rect("Card", o, {0, 0}, {270, 560});
-  slot->img_banner = Panel("Banner", slot->tr_root, {0, 0}, {260, 550}, {0.35f, 0.40f, 0.55f, 1});
-  slot->btn_hero = Tap("Hero", slot->tr_root, {0, 120}, {200, 200}, [] {}, "", {1, 1, 1, 1});
+  slot->tr_root = Rect("Card", o, {0, 0}, kMemberCard);
+  slot->img_banner = Panel("Banner", slot->tr_root, {0, 0}, {kMemberCard.x - 10, kMemberCard.y - 10}, {0.35f, 0.40f, 0.55f, 1});
+  slot->btn_hero = Tap("Hero", slot->tr_root, {0, 45}, {130, 130}, [] {}, "", {1, 1, 1, 1});
   slot->img_hero_icon = slot->btn_hero->gameObject()->GetComponent<engine::Image>();
   slot->hero_edge = EdgeOn(slot->img_hero_icon);
-  slot->img_player_icon = Picture("PlayerIcon", slot->tr_root, {0, -80}, {90, 90});
-  slot->txt_user_name = Label("Name", slot->tr_root, {0, -170}, {250, 50}, 28, "");
-  slot->tr_host = Panel("Host", slot->tr_root, {-90, 240}, {80, 50}, {0.9f, 0.75f, 0.2f, 1})->gameObject();
-  Label("Label", slot->tr_host, {0, 0}, {80, 50}, 22, "Host");
-  slot->tr_ready = Panel("Ready", slot->tr_root, {0, -240}, {200, 50}, {0.3f, 0.75f, 0.35f, 1})->gameObject();
-  Label("Label", slot->tr_ready, {0, 0}, {200, 50}, 24, "Ready");
-  slot->tr_mine = Panel("Mine", slot->tr_root, {90, 240}, {80, 50}, {0.3f, 0.5f, 0.9f, 1})->gameObject();
-  Label("Label", slot->tr_mine, {0, 0}, {80, 50}, 22, "Me");
+  slot->img_player_icon = Picture("PlayerIcon", slot->tr_root, {-85, -50}, {50, 50});
+  slot->txt_user_name = Label("Name", slot->tr_root, {25, -50}, {170, 44}, 26, "");
+  slot->tr_host = Panel("Host", slot->tr_root, {-75, 130}, {80, 40}, {0.9f, 0.75f, 0.2f, 1})->gameObject();
+  Label("Label", slot->tr_host, {0, 0}, {80, 40}, 22, "Host");
+  slot->tr_ready = Panel("Ready", slot->tr_root, {0, -110}, {190, 44}, {0.3f, 0.75f, 0.35f, 1})->gameObject();
+  Label("Label", slot->tr_ready, {0, 0}, {190, 44}, 24, "Ready");
+  slot->tr_mine = Panel("Mine", slot->tr_root, {75, 130}, {80, 40}, {0.3f, 0.5f, 0.9f, 1})->gameObject();
+  Label("Label", slot->tr_mine, {0, 0}, {80, 40}, 22, "Me");
   return slot;
 }
 
+// The room is a strip, no layer of its own: the guild page takes it into
+// the space it makes under its chat while a room lives (app/assembly).
+// The strip's height below its place is set at registration by the
+// screen's aspect.
 UIWaitingRoom* BuildWaitingRoom(engine::GameObject& ui_root) {
-  UIBlurredBackground* background = nullptr;
-  engine::GameObject* panel = Layer("UIWaitingRoom", ui_root, &background);
-  auto* room = panel->parent()->AddComponent<UIWaitingRoom>();
+  const float width = ui_root.GetComponent<engine::RectTransform>()->size().x;
+  engine::GameObject* o = Rect("UIWaitingRoom", &ui_root, {0, 0}, {width, 0});
+  auto* room = o->AddComponent<UIWaitingRoom>();
+  engine::GameObject* panel = Rect("Panel", o, {0, 0}, {width - 40, kRoomStripHeight});
+  panel->AddComponent<engine::RaycastTarget>();
+  panel->AddComponent<engine::Image>()->set_color(kPanel);
   room->tr_root = panel->GetComponent<engine::RectTransform>();
-  Label("Title", panel, {0, 480}, {800, 70}, 44, "Guild waiting room");
-  engine::GameObject* cards = Rect("Cards", panel, {0, 80}, {860, 580});
-  room->slot_source = BuildMemberCard(cards, {-290, 0});
+  // Three cards side by side from the left (the copies follow the template).
+  const float left = -(width - 40) / 2 + 20 + kMemberCard.x / 2;
+  room->slot_source = BuildMemberCard(panel, {left, 0});
   room->slot_source->btn_hero->AddListener([room] { room->ShowSelectHero(); });
-  room->tr_effect_outline = Panel("Outline", panel, {0, -330}, {440, 140}, {1, 0.9f, 0.4f, 0.35f})->gameObject();
-  room->btn_battle = Tap("Battle", panel, {0, -330}, {420, 120}, [] {}, "");
+  const float right = (width - 40) / 2 - 130;
+  room->tr_effect_outline = Panel("Outline", panel, {right, 55}, {236, 126}, {1, 0.9f, 0.4f, 0.35f})->gameObject();
+  room->btn_battle = Tap("Battle", panel, {right, 55}, {220, 110}, [] {}, "");
   room->txt_btn_status = room->btn_battle->gameObject()->GetComponentInChildren<engine::Text>();
-  if (room->txt_btn_status == nullptr) room->txt_btn_status = Label("Label", room->btn_battle->gameObject(), {0, 0}, {400, 110}, 32, "");
-  Tap("Leave", panel, {0, -470}, {300, 90}, [room] { room->OnBtnLeaveRoom(); }, "Leave");
+  if (room->txt_btn_status == nullptr) room->txt_btn_status = Label("Label", room->btn_battle->gameObject(), {0, 0}, {210, 100}, 30, "");
+  Tap("Leave", panel, {right, -90}, {220, 80}, [room] { room->OnBtnLeaveRoom(); }, "Leave");
   return room;
 }
 

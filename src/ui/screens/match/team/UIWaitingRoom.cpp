@@ -119,7 +119,7 @@ void UIWaitingRoom::BringIntoView() {
   const int page = hooks.lobby_page ? hooks.lobby_page() : -1;
   if (page != kSocialPage) {
     if (hooks.menu_select) hooks.menu_select(kSocialPage);
-  } else if (hooks.guild_page_check_room) {
+  } else if (hooks.guild_page_shown && hooks.guild_page_shown() && hooks.guild_page_check_room) {
     hooks.guild_page_check_room();
   } else if (hooks.social_tab) {
     hooks.social_tab(0);

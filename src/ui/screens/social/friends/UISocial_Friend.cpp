@@ -25,6 +25,9 @@
 #include "social/signin/SocialControl.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/social/SocialHooks.h"
+#include "ui/screens/social/UISocial.h"
+#include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/friends/FriendRanking.h"
 #include "ui/screens/social/guild/GuildScreenKit.h"
 #include "userdata/UserDataManager.h"
@@ -101,15 +104,23 @@ void UISocial_Friend_Item::Setup(const std::shared_ptr<FriendGameData>& data) {
   if (picture != nullptr) picture->set_sprite(data->fb_data != nullptr ? data->fb_data->picture_url : std::string());
 }
 
+// The own row opens the own profile over the social page; a friend's row
+// opens the quick menu beside its profile button.
 void UISocial_Friend_Item::OnBtnProfile() {
   GuildScreenKit::Sound(Const::UISound_Default_Touch01);
-  const auto& open = SocialHooks::Get().open_profile;
-  if (!open) return;
   if (_friend_game_data == nullptr) {
-    open(GuildScreenKit::MyUserId(), std::string(), 0, true);
-  } else {
-    open(_friend_game_data->user_id, _friend_game_data->name, _friend_game_data->point, false);
+    UIProfile* profile = UIProfile::instance();
+    if (profile == nullptr) return;
+    profile->Show();
+    profile->SetMyInfo();
+    if (UISocial* social = UISocial::instance()) social->PushTurnOn();
+    return;
   }
+  UIProfileMenu* menu = UIProfileMenu::instance();
+  if (menu == nullptr || btn_profile == nullptr) return;
+  const FriendGameData& data = *_friend_game_data;
+  menu->Show(btn_profile->gameObject()->GetComponent<engine::RectTransform>(), data.user_id, data.castle_level, data.name,
+             data.point, true, UIProfileMenu::DEFAULT);
 }
 
 void UISocial_Friend::InitSingleton() {

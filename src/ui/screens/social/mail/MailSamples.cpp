@@ -143,4 +143,8 @@ MailScreens BuildMailScreens(engine::GameObject& ui_root) {
   return out;
 }
 
+UIMail_Notice_Item* BuildNoticeRow(const std::string& name, engine::GameObject* parent, bool picture) {
+  return NoticeRow(name, parent, picture);
+}
+
 }  // namespace SocialSamples

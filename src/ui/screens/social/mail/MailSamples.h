@@ -3,6 +3,8 @@
 // mail box page with its row template, and the help request page with its
 // category list.
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -11,6 +13,7 @@ class UIMail;
 class UIMail_Box;
 class UIMail_RequestHelp;
 class UIMail_Notice;
+class UIMail_Notice_Item;
 
 namespace SocialSamples {
 
@@ -22,5 +25,8 @@ struct MailScreens {
 };
 
 MailScreens BuildMailScreens(engine::GameObject& ui_root);
+// A notice row as the mail screen's notice page shows it (a text notice, or
+// a picture notice with its caption), for the other notice lists.
+UIMail_Notice_Item* BuildNoticeRow(const std::string& name, engine::GameObject* parent, bool picture);
 
 }  // namespace SocialSamples
