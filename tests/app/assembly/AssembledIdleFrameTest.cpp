@@ -144,7 +144,10 @@ TEST_F(AssemblyTest, IdleFramesOfTheProfileAndTheQuickMenuAllocateNothing) {
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0) << "the profile";
 
-  screen->Hide();
+  // Gone at once: a profile still closing would close the menu at its first
+  // check (the menu stays only while no profile shows).
+  screen->HideNLockAni();
+  ASSERT_FALSE(screen->gameObject()->activeSelf());
   UIProfileMenu* menu = UIProfileMenu::instance();
   auto* target = UIOption::instance()->gameObject()->GetComponent<engine::RectTransform>();
   UIOption::instance()->gameObject()->SetActive(true);
