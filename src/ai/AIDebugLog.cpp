@@ -3,7 +3,10 @@
 namespace AIDebugLog {
 namespace {
 
-// A developer tool's one sink, set and read on the main thread only.
+// A developer tool's one sink, set and read on the main thread only. It
+// outlives matches on purpose (the overlay attaches once per run) and holds
+// no match state: the AI only hands it finished text and reads nothing back,
+// so a client with it attached computes the same bits as one without.
 Sink& Current() {
   static Sink sink;
   return sink;
