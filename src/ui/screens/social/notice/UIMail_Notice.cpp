@@ -123,18 +123,22 @@ void UIMail_Notice::Setup() {
   });
 }
 
-void UIMail_Notice::UpdateNoticeList() {
-  for (UIMail_Notice_Item* item : _item_list) {
+void UIMail_Notice::UpdateNoticeList() { RebuildRows(_item_list, item_source, item_source_image, item_root); }
+
+void UIMail_Notice::RebuildRows(std::vector<UIMail_Notice_Item*>& items, UIMail_Notice_Item* text_source,
+                                UIMail_Notice_Item* image_source, engine::GameObject* root) {
+  for (UIMail_Notice_Item* item : items) {
     item->gameObject()->SetActive(false);
     engine::GameObject::Destroy(item->gameObject());
   }
-  _item_list.clear();
+  items.clear();
+  if (root == nullptr) return;
   float y = 0.0f;
   for (const std::shared_ptr<Notice>& notice : NoticeManager::instance().notice_list()) {
     if (notice == nullptr || notice->payload_data() == nullptr) continue;
-    UIMail_Notice_Item* source = notice->type == 1 ? item_source : notice->type == 2 ? item_source_image : nullptr;
+    UIMail_Notice_Item* source = notice->type == 1 ? text_source : notice->type == 2 ? image_source : nullptr;
     if (source == nullptr) continue;
-    engine::GameObject* copy = engine::GameObject::Instantiate(*source->gameObject(), item_root);
+    engine::GameObject* copy = engine::GameObject::Instantiate(*source->gameObject(), root);
     copy->SetActive(true);
     auto* item = copy->GetComponent<UIMail_Notice_Item>();
     item->Link();
@@ -146,6 +150,6 @@ void UIMail_Notice::UpdateNoticeList() {
       rect->SetAnchoredPosition({0.0f, y - h / 2});
       y -= h + kRowGap;
     }
-    _item_list.push_back(item);
+    items.push_back(item);
   }
 }

@@ -59,6 +59,11 @@ class UIMail_Notice : public UISingleton<UIMail_Notice> {
 
   void Setup();
   void UpdateNoticeList();
+  // The readable notices of the manager, in its order, one row under the
+  // other in `root` (text rows and picture rows from their templates; banners
+  // and unknown kinds have no row); `items` loses its old rows first.
+  static void RebuildRows(std::vector<UIMail_Notice_Item*>& items, UIMail_Notice_Item* text_source,
+                          UIMail_Notice_Item* image_source, engine::GameObject* root);
   const std::vector<UIMail_Notice_Item*>& item_list() const { return _item_list; }
 
  private:

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kTextNotice = 1;
-constexpr int32_t kImageNotice = 2;
 
 }  // namespace
 
@@ -51,33 +49,7 @@ void UINotice::Setup() {
 // Every readable notice but the banners, in the manager's order, one row
 // under the other; then all count as read and the side menu's badge goes.
 void UINotice::UpdateNoticeList() {
-  for (UIMail_Notice_Item* item : item_list_) {
-    item->gameObject()->SetActive(false);
-    engine::GameObject::Destroy(item->gameObject());
-  }
-  item_list_.clear();
-  float y = 0.0f;
-  for (const std::shared_ptr<Notice>& notice : NoticeManager::instance().notice_list()) {
-    if (notice == nullptr || notice->payload_data() == nullptr) continue;
-    // Banners belong to the lobby's carousel; an unknown kind has no row look.
-    UIMail_Notice_Item* source = notice->type == kTextNotice ? item_source
-                                 : notice->type == kImageNotice ? item_source_image
-                                                                : nullptr;
-    if (source == nullptr || item_root == nullptr) continue;
-    engine::GameObject* copy = engine::GameObject::Instantiate(*source->gameObject(), item_root);
-    copy->SetActive(true);
-    auto* item = copy->GetComponent<UIMail_Notice_Item>();
-    item->Link();
-    item->Setup(notice);
-    if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
-      rect->SetAnchorMin({0.5f, 1.0f});
-      rect->SetAnchorMax({0.5f, 1.0f});
-      const float h = rect->size().y;
-      rect->SetAnchoredPosition({0.0f, y - h / 2});
-      y -= h + kRowGap;
-    }
-    item_list_.push_back(item);
-  }
+  UIMail_Notice::RebuildRows(item_list_, item_source, item_source_image, item_root);
   NoticeManager::instance().MarkAllRead();
   if (const auto& badge = SocialHooks::Get().notice_badge_update) badge();
 }
