@@ -24,6 +24,13 @@
 namespace assembly_test {
 namespace {
 
+// The frames run on the test's own thread; the loopback server answers on
+// threads of its own, which are not the client's and do not count.
+const bool only_the_frames_count = [] {
+  g_counted_thread = std::this_thread::get_id();
+  return true;
+}();
+
 TEST_F(AssemblyTest, AnIdleLobbyStateFrameOfTheAssembledRootAllocatesNothing) {
   StartRoot();
   Login(R"({"/game":{"":{"c":["gold"],"r":[["100"]]}}})");
@@ -72,6 +79,7 @@ TEST_F(AssemblyTest, IdleFramesOfTheWaitingRoomsAllocateNothing) {
   UIPrivateMatch_Waiting::instance()->gameObject()->SetActive(true);
   UIFriendshipMatch_Waiting::instance()->gameObject()->SetActive(true);
   Frames(10);
+  AnswerEveryCall();  // a reply still on its way would count as the rooms'
 
   g_allocations = 0;
   g_counting = true;
@@ -136,6 +144,7 @@ TEST_F(AssemblyTest, IdleFramesOfTheProfileAndTheQuickMenuAllocateNothing) {
   screen->SetProfileInfo(profile);
   screen->OnBtnDownEdgeInfo();
   Frames(10);
+  AnswerEveryCall();  // the profile's own request
   ASSERT_FALSE(screen->hero_list().empty());
 
   g_allocations = 0;
@@ -153,6 +162,7 @@ TEST_F(AssemblyTest, IdleFramesOfTheProfileAndTheQuickMenuAllocateNothing) {
   UIOption::instance()->gameObject()->SetActive(true);
   menu->Show(target, 9102, 3, "Bo", 0, true, UIProfileMenu::DEFAULT);
   Frames(10);
+  AnswerEveryCall();
   ASSERT_TRUE(menu->gameObject()->activeSelf());
   g_allocations = 0;
   g_counting = true;
