@@ -31,8 +31,14 @@ class SocialServerFixture : public SocialFixture {
   ~SocialServerFixture() override {
     // Every request answered and its answer delivered: a call still out
     // when the job service stops would never go back to its pool.
-    RunUntil([&] { return game_.answered() == static_cast<int>(game_.requests().size()); });
-    Settle(10);
+    // A poll due in the settling frames sends one more: settle again until
+    // a round sends nothing.
+    for (int round = 0; round < 10; ++round) {
+      RunUntil([&] { return game_.answered() == static_cast<int>(game_.requests().size()); });
+      const size_t sent = game_.requests().size();
+      Settle(10);
+      if (game_.requests().size() == sent) break;
+    }
     HttpClient::SetHost(nullptr);
     ServerConfig::current() = ServerConfig{};
   }

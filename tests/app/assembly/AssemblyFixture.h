@@ -84,8 +84,13 @@ class AssemblyTest : public ::testing::Test {
   }
   void TearDown() override {
     // No call may be in flight when the job service goes: its pooled call
-    // would never come back.
-    AnswerEveryCall();
+    // would never come back. A poll due in the answering frames sends one
+    // more: answer again until a round sends nothing.
+    for (int round = 0; round < 10; ++round) {
+      const size_t sent = server.requests().size();
+      AnswerEveryCall();
+      if (server.requests().size() == sent) break;
+    }
     HttpClient::SetTransport(nullptr);
     ServerConfig::current() = ServerConfig{};
     ClientAssembly::Uninstall();
