@@ -26,6 +26,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
 #include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
@@ -211,8 +212,23 @@ void UICardDeck::HoldFirstEmpty() {
 void UICardDeck::OnTownHallUpgraded() {
   const int32_t type = hand_match::Type();
   if (type == hand_match::kChallenge || type == hand_match::kSingle) RefreshCastleHpGauge();
+  if (upgrade != nullptr) upgrade->RefreshUpgradeCost(false);
   if (!UICardDeck_Item::CasualRandomMode()) return;
   if (UICardDeck_Item* first_empty = GetFirstEmptySlot()) first_empty->update_lock = false;
+}
+
+void UICardDeck::OnTownHallUpgradeStart(TownHall& hall, int32_t tier) {
+  (void)tier;
+  hall.SpawnUpgradeEffect();
+  if (upgrade != nullptr) upgrade->RefreshUpgradeCost(true);
+}
+
+void UICardDeck::RefreshLevelInfo() {
+  // The selected slot's label lies in its content, hidden under its copy.
+  for (UICardDeck_Item* item : items) item->RefreshLevelInfo();
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr && copy->copy != nullptr) copy->copy->RefreshLevelInfo();
+  }
 }
 
 void UICardDeck::RefreshCastleHpGauge() {
