@@ -3,6 +3,7 @@
 // in the hand are marked and refuse a tap, and unlock adds the selected card
 // to the slot through the player's own request.
 
+#include "engine/input/KeyCode.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -18,6 +19,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/back/BackButtonManager.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -29,6 +31,11 @@ class UnlockBoardTest : public BattleFixture {
     BattleFixture::SetUp();
     BattleHand::Install(screen.hand);
     ui->Step();
+  }
+  void TearDown() override {
+    UIUnlockBoard::tutorial_remains = nullptr;
+    UIUnlockBoard::tutorial_targets = nullptr;
+    BattleFixture::TearDown();
   }
   UIUnlockBoard& Board() { return *screen.unlock_board; }
   UICardDeck_Item& Slot(int i) { return *screen.hand->items[static_cast<size_t>(i)]; }
@@ -62,6 +69,33 @@ TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMar
   EXPECT_TRUE(Board().tr_unlock_info->activeSelf());
   EXPECT_EQ(Board().txt_unlock_info->text(), StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_3"));
   for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, 3);
+}
+
+// While it is open the status bar's left-side buttons (the emotion button) hide.
+TEST_F(UnlockBoardTest, TheOpenBoardHidesTheSideButtonsAndTheBackKeyClosesItOutsideTheTutorial) {
+  BackButtonManager::InitSingleton(*match->engine().CreateGameObject("BackButtons"));
+  engine::GameObject* emotion = UIPlayerStatus::instance()->btn_emotion;
+  ASSERT_TRUE(emotion->activeSelf());
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  EXPECT_FALSE(emotion->activeSelf());
+  // A tutorial step remains: the back key does nothing, the close button
+  // only once the step points at it.
+  UIUnlockBoard::tutorial_remains = [] { return true; };
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_TRUE(Board().shown());
+  ui->Tap(*Board().btn_close);
+  EXPECT_TRUE(Board().shown());
+  UIUnlockBoard::tutorial_targets = [this](const engine::GameObject& o) { return &o == Board().btn_close; };
+  ui->Tap(*Board().btn_close);
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(emotion->activeSelf());
+  UIUnlockBoard::tutorial_remains = nullptr;
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(emotion->activeSelf());
 }
 
 TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMarked) {

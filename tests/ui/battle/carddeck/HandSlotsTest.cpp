@@ -23,6 +23,7 @@
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "engine/animation/Animator.h"
 #include "engine/NameHash.h"
@@ -550,6 +551,100 @@ TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
   ASSERT_TRUE(ui->StepUntil([&] { return match->frame() >= 250; }, 400));
   EXPECT_TRUE(Item(0).tr_population->activeSelf());
   ui->Screenshot("battle_hand_frame_250");
+}
+
+// The boards around the slots by the kind of match: the first case that applies wins.
+TEST_F(HandSlotsTest, EachKindOfMatchSizesTheBoardsAroundTheSlots) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool map_3v3;
+    bool hero_base, keep_hero_base;
+    float base_x, base_width, root_x, count_x;
+    bool pop_box;
+    float outline;
+    bool labels;
+  };
+  const Case cases[] = {
+      {"single", 9, false, true, true, -25.4f, 180.0f, -51.8f, 28.8f, false, 1796.0f, false},
+      {"challenge", 8, false, false, false, -14.0f, 196.0f, -51.8f, 28.8f, false, 1796.0f, false},
+      {"team", 12, true, false, false, -14.0f, 196.0f, 18.0f, 113.14f, false, 1516.0f, true},
+      {"other on a team map", 1, true, false, false, -1.639999f, 150.85f, 18.0f, 113.14f, true, 1796.0f, true},
+      {"other", 2, false, true, false, -86.575f, 118.35f, -51.8f, 28.8f, true, 1796.0f, false},
+  };
+  for (const Case& c : cases) {
+    const UICardDeck::Boards b = UICardDeck::BoardsFor(c.type, c.map_3v3);
+    EXPECT_EQ(b.hero_board_base, c.hero_base) << c.name;
+    EXPECT_EQ(b.keep_hero_board_base, c.keep_hero_base) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_base_x, c.base_x) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_base_width, c.base_width) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_root_x, c.root_x) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_count_x, c.count_x) << c.name;
+    EXPECT_EQ(b.pop_box, c.pop_box) << c.name;
+    EXPECT_FLOAT_EQ(b.outline_width, c.outline) << c.name;
+    EXPECT_EQ(b.labels, c.labels) << c.name;
+  }
+  // Through the screen: the player's population count stands in the hand's box.
+  UIPlayerStatus& panel = *UIPlayerStatus::instance();
+  ASSERT_EQ(panel.population_base->transform().parent(), &Hand().rt_pop_count_root->transform());
+  EXPECT_TRUE(panel.population_base->activeInHierarchy());
+  EXPECT_FLOAT_EQ(Hand().rt_pop_base->size().x, 118.35f);
+  EXPECT_FLOAT_EQ(Hand().rt_effect_outline->size().x, 1796.0f);
+  EXPECT_TRUE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  for (engine::GameObject* label : Hand().array_tr_text) EXPECT_FALSE(label->activeSelf());
+  ui->Screenshot("battle_hand_boards");
+  Restart(8);
+  EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  EXPECT_FALSE(panel.population_base->activeInHierarchy());
+  EXPECT_FLOAT_EQ(Hand().rt_pop_base->size().x, 196.0f);
+  // The single-player match leaves the hero board's background as it was.
+  Restart(9);
+  EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  Restart(12);
+  EXPECT_FLOAT_EQ(Hand().rt_effect_outline->size().x, 1516.0f);
+}
+
+// The hall's own effect shows through the hand, and the button plays its start until the tier is reached.
+TEST_F(HandSlotsTest, ATierUpStartShowsTheHallsEffectAndTheButtonsStart) {
+  UICardDeck_Upgrade& button = *Hand().upgrade;
+  ASSERT_EQ(AddCard(101), 2);
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  player().AddMana(IntFloat(100), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.available(); }, 50));
+  const auto* hall = dynamic_cast<const TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_FALSE(hall->upgrade_effect_shown());
+  EXPECT_FALSE(button.ps_start->activeSelf());
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_WaitUpgradeTime; }, 50));
+  EXPECT_TRUE(hall->upgrade_effect_shown());
+  EXPECT_TRUE(button.ps_start->activeSelf());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 600));
+  ui->Step();
+  EXPECT_FALSE(button.ps_start->activeSelf());
+}
+
+// A heal redraws the box, seen in a challenge, unseen in other matches.
+TEST_F(HandSlotsTest, AHealOfThePlayersHallRedrawsTheCastleBox) {
+  Restart(8);
+  auto* hall = dynamic_cast<TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  hall->AddDamage(nullptr, hall->hp_max() * IntFloat(0.3f), 0, false);
+  Hand().RefreshCastleHpGauge();
+  const std::string hurt = Hand().text_castle_hp->text();
+  ASSERT_NE(hurt, "100.0%");
+  hall->Heal(hall->hp_max() * IntFloat(0.1f));
+  const float percent = static_cast<float>(hall->hp()) / static_cast<float>(hall->hp_max()) * 100.0f;
+  EXPECT_NE(Hand().text_castle_hp->text(), hurt);
+  EXPECT_EQ(Hand().text_castle_hp->text(), NumberFormat::Format(percent, "F1") + "%");
+  EXPECT_FLOAT_EQ(Hand().gauge_castle_hp->fillAmount(), hall->hp_ratio());
+  // The opponent's hall healed: the player's box is left alone.
+  auto* other = dynamic_cast<TownHall*>(match->computer().town_hall_actor());
+  ASSERT_NE(other, nullptr);
+  Hand().text_castle_hp->set_text("untouched");
+  other->AddDamage(nullptr, other->hp_max() * IntFloat(0.3f), 0, false);
+  other->Heal(other->hp_max() * IntFloat(0.1f));
+  EXPECT_EQ(Hand().text_castle_hp->text(), "untouched");
 }
 
 }  // namespace
