@@ -315,6 +315,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
                            MakeCopy(*deck, root, Kind::Construct, "SelectedConstruct"),
                            MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
                            MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
+  deck->item_selected_unlock = MakeCopy(*deck, root, Kind::Unlock, "SelectedUnlock");
   MakeArrivalEffects(*deck, root);
   // The allies' panels of a team match, smaller, above the right of the
   // row (a team hand is short; the player's panel holds the left corner).

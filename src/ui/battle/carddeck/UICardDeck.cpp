@@ -203,6 +203,7 @@ void UICardDeck::HoldFirstEmpty() {
   int32_t count = 0;
   for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
   const bool hold = UICardDeck_Item::CasualRandomMode() && count % 2 == 0 && count != 0;
+  if (hold && item_selected_unlock != nullptr) item_selected_unlock->Hide();
   UICardDeck_Item* first_empty = GetFirstEmptySlot();
   if (first_empty == nullptr) return;
   // The reveal of the drawn card lets it go (UICardDeck_Item_RandomEffect).
@@ -210,6 +211,10 @@ void UICardDeck::HoldFirstEmpty() {
 }
 
 void UICardDeck::OnTownHallUpgraded() {
+  // The empty slot's copy shows the new tier's frame.
+  if (item_selected_unlock != nullptr && item_selected_unlock->shown()) {
+    item_selected_unlock->Setup(*item_selected_unlock->item());
+  }
   const int32_t type = hand_match::Type();
   if (type == hand_match::kChallenge || type == hand_match::kSingle) RefreshCastleHpGauge();
   if (upgrade != nullptr) upgrade->RefreshUpgradeCost(false);
@@ -315,6 +320,7 @@ void UICardDeck::Update() {
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr && copy->shown()) copy->copy->Refresh();
   }
+  if (item_selected_unlock != nullptr && item_selected_unlock->shown()) item_selected_unlock->copy->Refresh();
 }
 
 bool UICardDeck::Locked(const UICardDeck_Item& item) const {
@@ -324,6 +330,13 @@ bool UICardDeck::Locked(const UICardDeck_Item& item) const {
 }
 
 void UICardDeck::OnClickItem(UICardDeck_Item* item) {
+  // A tap on the empty slot's copy closes the board it stands for.
+  if (item_selected_unlock != nullptr && item != nullptr && item == item_selected_unlock->copy) {
+    if (tutorial_lock_level_ > 2) return;
+    if (BoardShown() && close_unlock_board) close_unlock_board();
+    item_selected_unlock->Hide();
+    return;
+  }
   // A tap on the copy is a tap on the slot it covers.
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr && item != nullptr && item == copy->copy) item = copy->item();
@@ -366,6 +379,7 @@ void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
 void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
   if (tutorial_lock_level_ > 2 || item == nullptr) return;
   DeselectAll();
+  if (item_selected_unlock != nullptr) item_selected_unlock->Setup(*item);
   if (IsTowerSlot(item)) {
     if (open_tower_board) open_tower_board(item->deck_index);
     return;
@@ -503,7 +517,8 @@ const BattleHand::Slot* UICardDeck::FindRaycastHit(const std::vector<engine::Ray
   for (const engine::RaycastResult& hit : hits) {
     // The copy stands over its slot: a drag from it is a drag from the slot.
     for (const UICardDeck_Item_Selected* copy : selected_copies) {
-      if (copy != nullptr && copy->shown() && hit.gameObject == copy->gameObject()) return &copy->item()->slot;
+      if (copy != nullptr && copy->shown() && hit.gameObject == copy->gameObject())
+        return copy->item()->empty() ? nullptr : &copy->item()->slot;
     }
     for (const UICardDeck_Item* item : items) {
       if (hit.gameObject == item->gameObject()) return item->empty() ? nullptr : &item->slot;
@@ -522,6 +537,7 @@ void UICardDeck::HideAllSelected() {
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr) copy->Hide();
   }
+  if (item_selected_unlock != nullptr) item_selected_unlock->Hide();
 }
 
 void UICardDeck::DeselectFocusMap() {

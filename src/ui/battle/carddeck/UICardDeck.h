@@ -50,6 +50,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   UICardDeck_Return* btn_return = nullptr;
   // The enlarged copies over the selected slot, by kind (unit, building, spell, hero).
   std::array<UICardDeck_Item_Selected*, 4> selected_copies{};
+  // The copy over the empty slot the unlock board is open for; a tap on
+  // it closes the board.
+  UICardDeck_Item_Selected* item_selected_unlock = nullptr;
   // The flying card's template (hidden) and its flight; the random-card reveal.
   engine::Image* add_effect_source = nullptr;
   UIMoveToObj::MovetoParam move_param;

@@ -210,6 +210,8 @@ class UICardDeck_Item : public engine::Component,
   // True when a change counter moved since the last look (and records them).
   bool CheckNeedUpdate(const MatchBrain* player);
   void RefreshPopulation();
+  // Whether the cost label shows for `cost` in the state drawn now.
+  bool CostShown(int32_t cost) const;
   void RefreshArrangementCount();
   void DrawMaterial();
   void DrawLabelColours();

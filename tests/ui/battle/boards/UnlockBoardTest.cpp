@@ -17,6 +17,7 @@
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/framework/back/BackButtonManager.h"
@@ -69,6 +70,28 @@ TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMar
   EXPECT_TRUE(Board().tr_unlock_info->activeSelf());
   EXPECT_EQ(Board().txt_unlock_info->text(), StringManager::FindUIString("BATTLE_UNIT_UNLOCK_INFO_TIER_3"));
   for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, 3);
+}
+
+// The empty slot the board is open for stands enlarged over its place; tapping that copy closes the board.
+TEST_F(UnlockBoardTest, TheChosenEmptySlotIsHeldUpInItsCopyAndATapOnItClosesTheBoard) {
+  UICardDeck_Item_Selected& copy = *screen.hand->item_selected_unlock;
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  ASSERT_TRUE(copy.shown());
+  EXPECT_EQ(copy.item(), &Slot(3));
+  EXPECT_EQ(copy.copy->empty_look(), Slot(3).empty_look());
+  EXPECT_FALSE(Slot(3).content_shown());
+  EXPECT_EQ(screen.hand->shown_copy(), nullptr);  // no card is held up
+  ui->Step();
+  ui->Screenshot("unlock_board_slot_copy");
+  Board().Hide();
+  EXPECT_FALSE(copy.shown());
+  EXPECT_TRUE(Slot(3).content_shown());
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(copy.shown());
+  ui->Tap(*copy.gameObject());
+  EXPECT_FALSE(Board().shown());
+  EXPECT_FALSE(copy.shown());
 }
 
 // While it is open the status bar's left-side buttons (the emotion button) hide.

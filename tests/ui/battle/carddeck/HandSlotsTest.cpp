@@ -109,6 +109,21 @@ TEST_F(HandSlotsTest, ThePopulationMarkerShowsTheCardsShareAndHidesInAChallenge)
   EXPECT_FALSE(Item(0).tr_population->activeSelf());
 }
 
+// A card's cost label shows from a cost of 1 (the row is changed for the case and put back).
+TEST_F(HandSlotsTest, ACardThatCostsNothingShowsNoCost) {
+  auto& row = const_cast<RefActor&>(*Card(400).ref_card());
+  const int32_t was = row.training_cost;
+  ASSERT_TRUE(Item(2).txt_cost->gameObject()->activeSelf());
+  row.training_cost = 0;
+  Hand().PrepareBattle();
+  ui->Step();
+  EXPECT_FALSE(Item(2).txt_cost->gameObject()->activeSelf());
+  row.training_cost = was;
+  Hand().PrepareBattle();
+  ui->Step();
+  EXPECT_TRUE(Item(2).txt_cost->gameObject()->activeSelf());
+}
+
 // The level shows in ranked and training matches only, never on the mine or camp.
 TEST_F(HandSlotsTest, TheLevelLabelShowsInRankedAndTrainingMatchesOnly) {
   struct Case {
