@@ -232,6 +232,8 @@ void UIUnlockBoard::Deselect() {
 void UIUnlockBoard::OnClickUnlock() {
   if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr || InReplay()) return;
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
+  // Nor an unlock of a card picked before a random card's reveal began.
+  if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const UnlockEntry& entry = *cur_selected_->entry;
   // The added card's icon flies from where it was picked.

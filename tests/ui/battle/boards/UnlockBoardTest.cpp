@@ -17,6 +17,7 @@
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -144,6 +145,27 @@ TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMa
   EXPECT_EQ(player().card_deck()->deck_revision(), revision);
   Board().Hide();
   EXPECT_FALSE(Board().shown());
+}
+
+// A card picked before a random card's reveal began waits for its end.
+TEST_F(UnlockBoardTest, NothingIsUnlockedWhileARandomCardIsRevealed) {
+  ui->Tap(*Slot(3).gameObject());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  ASSERT_EQ(Board().cur_selected(), card);
+  player().AddMana(IntFloat(100), 0);
+  screen.hand->random_effect->Setup(Slot(0), false);
+  ASSERT_TRUE(screen.hand->IsDirectingRandom());
+  const int32_t revision = player().card_deck()->deck_revision();
+  Board().OnClickUnlock();
+  ui->Step(5);
+  EXPECT_EQ(player().card_deck()->deck_revision(), revision);
+  EXPECT_EQ(Board().cur_selected(), card);
+  ASSERT_TRUE(ui->StepUntil([&] { return !screen.hand->IsDirectingRandom(); }, 40));
+  Board().OnClickUnlock();
+  ASSERT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+  EXPECT_EQ(Slot(3).slot.card->ref_id(), 101);
 }
 
 TEST_F(UnlockBoardTest, TheCasualRandomModeClosesTheBoardAfterAnAdd) {
