@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +89,14 @@ void UICardDeck::PrepareBattle() {
   // next one's presentation to slot 0).
   random_slot_index_ = -1;
   pending_reveal_ = nullptr;
+  // Flights of the last match end here, telling no slot of this one.
+  for (auto& [ref_id, fly] : dic_temp_move_obj_) {
+    (void)ref_id;
+    if (UIMoveToObj* live = fly.get()) {
+      live->SetCallback(nullptr, {});
+      GameObjectCache::Delete(engine::Ref<engine::Transform>(&live->transform()));
+    }
+  }
   dic_temp_move_obj_.clear();
   if (random_effect != nullptr) random_effect->Stop();
   config_deck_count_ =

@@ -29,6 +29,7 @@
 #include "engine/NameHash.h"
 #include "foundation/util/NumberFormat.h"
 #include "actors/buildings/TownHall.h"
+#include "app/scripted/MatchScript.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/FrameTime.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -660,6 +661,30 @@ TEST_F(HandSlotsTest, AHealOfThePlayersHallRedrawsTheCastleBox) {
   other->AddDamage(nullptr, other->hp_max() * IntFloat(0.3f), 0, false);
   other->Heal(other->hp_max() * IntFloat(0.1f));
   EXPECT_EQ(Hand().text_castle_hp->text(), "untouched");
+}
+
+// A live team match on its own map: the labels of a team-style map show,
+// the outline narrows, and the compact block counts the population.
+class TeamHandTest : public BattleFixture {
+ protected:
+  void Adjust(HeadlessMatchOptions& o) const override { o.map_id = 300; }
+  MatchScript Script() const override { return LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"); }
+};
+
+TEST_F(TeamHandTest, ATeamMapsHandShowsItsLabelsAroundANarrowerOutline) {
+  BattleHand::Install(screen.hand);
+  ui->Step();
+  UICardDeck& hand = *screen.hand;
+  ASSERT_TRUE(MatchManager::instance()->is_3v3_map_style());
+  ASSERT_EQ(hand.array_tr_text.size(), 2u);
+  for (engine::GameObject* label : hand.array_tr_text) EXPECT_TRUE(label->activeSelf());
+  EXPECT_FLOAT_EQ(hand.rt_effect_outline->size().x, 1516.0f);
+  EXPECT_FALSE(hand.rt_pop_root->gameObject()->activeSelf());
+  EXPECT_FALSE(hand.rt_hero_board_base->gameObject()->activeSelf());
+  // The hero's caption stands over the hero's slot.
+  EXPECT_FLOAT_EQ(hand.array_tr_text[1]->transform().localPosition().x,
+                  hand.items[UICardDeck::kHeroItem]->transform().localPosition().x);
+  ui->Screenshot("battle_hand_team_map");
 }
 
 }  // namespace
