@@ -106,6 +106,8 @@ void UICardDeck::ApplyLayout() {
   if (match == nullptr) return;
   layout_ = LayoutFor(match->match_type(), match->is_replay(), match->is_3v3_map_style(), config_deck_count_);
   ApplyBoards(BoardsFor(match->match_type(), match->is_3v3_map_style()));
+  // The background lies on the hero's board, which hides with the hero.
+  if (!layout_.hero && rt_hero_board_base != nullptr) rt_hero_board_base->gameObject()->SetActive(false);
   for (size_t i = 0; i < items.size(); ++i) {
     bool shown = true;
     if (i < kMineSlot) shown = static_cast<int32_t>(i) < layout_.deck_slots;

@@ -613,7 +613,9 @@ TEST_F(HandSlotsTest, EachKindOfMatchSizesTheBoardsAroundTheSlots) {
   EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
   EXPECT_FALSE(panel.population_base->activeInHierarchy());
   EXPECT_FLOAT_EQ(Hand().rt_pop_base->size().x, 196.0f);
-  // The single-player match leaves the hero board's background as it was.
+  // A single-player match has no hero: its board's background hides with it.
+  Restart(2);
+  EXPECT_TRUE(Hand().rt_hero_board_base->gameObject()->activeSelf());
   Restart(9);
   EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
   Restart(12);
