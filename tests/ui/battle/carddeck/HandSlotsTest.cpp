@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -42,6 +43,8 @@ namespace {
 struct SoundLog : UIMatchPresentation {
   void PlayUISound(int32_t id) override { ui_sounds.push_back(id); }
   void PlayActorAudio(const RefActor* row, int32_t id) override { actor_sounds.push_back({row, id}); }
+  void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+  std::vector<std::string> notices;
   std::vector<int32_t> ui_sounds;
   std::vector<std::pair<const RefActor*, int32_t>> actor_sounds;
 };
@@ -426,6 +429,10 @@ TEST_F(HandSlotsTest, TheUpgradeButtonFillsByTheManaThenByTheUpgradeAndStopsAtTh
   EXPECT_NEAR(button.gauge_mana->target_ratio(), 5.0f / 7.0f, 1e-3f);
   EXPECT_EQ(button.txt_cost->color(), UICardDeck_Item::kMissing);
   EXPECT_EQ(button.face->materialName(), UICardDeck_Item::GreyBright());
+  // A tap asks the rules all the same, which say what is missing.
+  ui->Tap(*button.gameObject());
+  EXPECT_EQ(sounds.notices, (std::vector<std::string>{"ALARM_BATTLE_MANA"}));
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_NotEnoughMana);
   set_mana(static_cast<float>(cost));
   EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Available);
   EXPECT_TRUE(button.ps_available->activeSelf());
