@@ -37,7 +37,12 @@ void UICardDeck_Item_Selected::Setup(UICardDeck_Item& covered) {
   copy->tower_slot = covered.tower_slot;
   // Drawn afresh for this card at once, then every frame with the hand.
   copy->Prepare();
-  if (txt_name != nullptr) txt_name->set_text(covered.slot.card != nullptr ? covered.slot.card->name() : std::string());
+  if (txt_name != nullptr) {
+    txt_name->set_text(covered.slot.card != nullptr ? covered.slot.card->name() : std::string());
+    // An empty slot has no name to show: its plate hides.
+    if (engine::Transform* plate = txt_name->transform().parent())
+      plate->gameObject()->SetActive(covered.slot.card != nullptr || covered.slot.skill != nullptr);
+  }
   Vector3f at = covered.transform().localPosition();
   at.y += kLift;
   transform().SetLocalPosition(at);

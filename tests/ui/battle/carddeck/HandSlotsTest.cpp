@@ -115,17 +115,17 @@ TEST_F(HandSlotsTest, ThePopulationMarkerShowsTheCardsShareAndHidesInAChallenge)
 
 // A card's cost label shows from a cost of 1 (the row is changed for the case and put back).
 TEST_F(HandSlotsTest, ACardThatCostsNothingShowsNoCost) {
-  auto& row = const_cast<RefActor&>(*Card(400).ref_card());
+  auto& row = const_cast<RefActor&>(*Card(100).ref_card());
   const int32_t was = row.training_cost;
-  ASSERT_TRUE(Item(2).txt_cost->gameObject()->activeSelf());
+  ASSERT_TRUE(Item(0).txt_cost->gameObject()->activeSelf());
   row.training_cost = 0;
   Hand().PrepareBattle();
   ui->Step();
-  EXPECT_FALSE(Item(2).txt_cost->gameObject()->activeSelf());
+  EXPECT_FALSE(Item(0).txt_cost->gameObject()->activeSelf());
   row.training_cost = was;
   Hand().PrepareBattle();
   ui->Step();
-  EXPECT_TRUE(Item(2).txt_cost->gameObject()->activeSelf());
+  EXPECT_TRUE(Item(0).txt_cost->gameObject()->activeSelf());
 }
 
 // The level shows in ranked and training matches only, never on the mine or camp.
@@ -678,6 +678,7 @@ class TeamHandTest : public BattleFixture {
  protected:
   void Adjust(HeadlessMatchOptions& o) const override { o.map_id = 300; }
   MatchScript Script() const override { return LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"); }
+  bool FindsHome() const override { return false; }
 };
 
 TEST_F(TeamHandTest, ATeamMapsHandShowsItsLabelsAroundANarrowerOutline) {
