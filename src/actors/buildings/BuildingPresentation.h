@@ -28,6 +28,9 @@ class BuildingPresentation {
   // deck plays its animation and then asks the hall for its upgrade effect
   // (TownHall::SpawnUpgradeEffect).
   virtual void OnTownHallUpgradeStart(TownHall& hall, int tier) { (void)hall, (void)tier; }
+  // The local player's town hall was healed and stands: the castle's
+  // hit points on the card hand follow.
+  virtual void OnTownHallHealed(const TownHall& hall) { (void)hall; }
   // A mine the local player sees paid `amount` of mana; `own` for the
   // local player's mine (the floating gain text and the blue effect).
   virtual void OnMineRefill(const Mine& mine, IntFloat amount, bool own) { (void)mine, (void)amount, (void)own; }

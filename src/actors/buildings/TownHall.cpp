@@ -184,7 +184,11 @@ bool TownHall::AddDamage(BaseActor* attacker, IntFloat damage, int damage_type, 
   return false;
 }
 
-void TownHall::Heal(IntFloat amount) { DefenseTower::Heal(amount); }
+void TownHall::Heal(IntFloat amount) {
+  DefenseTower::Heal(amount);
+  // Shown only: the hand redraws the castle's hit points it reads.
+  if (isPlayerBrain() && !is_dead()) BuildingPresentation::current().OnTownHallHealed(*this);
+}
 
 void TownHall::Start_Dead(BaseActor* attacker) {
   Stop();

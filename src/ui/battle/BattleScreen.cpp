@@ -151,6 +151,11 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.mine_effects = MakeMineEffects(field_object);
   UIPlayerStatus* status = UIPlayerStatus::Build(*canvas_rect->gameObject());
   status->play_increase_pop = [hand = screen.hand] { hand->PlayIncreasePop(); };
+  // The hand's population box holds the panel's count, which moves with it.
+  if (status->population_base != nullptr && screen.hand->rt_pop_count_root != nullptr) {
+    status->population_base->transform().SetParent(&screen.hand->rt_pop_count_root->transform(), false);
+    status->population_base->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70.0f, 0.0f});
+  }
   for (UISingletonBase* s : {static_cast<UISingletonBase*>(screen.battle), static_cast<UISingletonBase*>(screen.zoom),
                              static_cast<UISingletonBase*>(screen.pings), static_cast<UISingletonBase*>(screen.hand),
                              static_cast<UISingletonBase*>(screen.unlock_board),

@@ -17,6 +17,7 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -155,7 +156,9 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   frame->SetActive(false);
   board->card_desc = BuildCardDesc(root);
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
-  Pressable(close)->AddListener([board] { board->Hide(); });
+  Pressable(close)->AddListener([board] { board->OnClickClose(); });
+  board->btn_close = close;
+  root->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([board] { board->OnBackButton(); });
   if (hand != nullptr) {
     hand->open_unlock_board = [board](int32_t slot) {
       if (board->shown()) board->ChangeTargetSlot(slot);

@@ -26,6 +26,7 @@
 #include "ui/battle/carddeck/HandMatch.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
@@ -90,6 +91,7 @@ void UIUnlockBoard::Show(int32_t target_slot) {
   UpdateCardRows();
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
   gameObject()->SetActive(true);
+  ShowStatusSideButtons(false);
   if (scroll_rect != nullptr) scroll_rect->set_verticalNormalizedPosition(1.0f);
 }
 
@@ -98,6 +100,21 @@ void UIUnlockBoard::Hide() {
   Deselect();
   if (hand != nullptr) hand->DeselectAll();
   gameObject()->SetActive(false);
+  ShowStatusSideButtons(true);
+}
+
+void UIUnlockBoard::OnClickClose() {
+  if (TutorialRemains() && (btn_close == nullptr || !tutorial_targets || !tutorial_targets(*btn_close))) return;
+  MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch03);
+  Hide();
+}
+
+void UIUnlockBoard::OnBackButton() {
+  if (!TutorialRemains()) OnClickClose();
+}
+
+void UIUnlockBoard::ShowStatusSideButtons(bool shown) {
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowLeftSideBtn(shown);
 }
 
 void UIUnlockBoard::SetTab(int32_t index) {
@@ -215,6 +232,8 @@ void UIUnlockBoard::Deselect() {
 void UIUnlockBoard::OnClickUnlock() {
   if (cur_selected_ == nullptr || player_ == nullptr || player_->card_deck() == nullptr || InReplay()) return;
   if (!player_->card_deck()->CanAddDeck(target_slot_)) return;
+  // Nor an unlock of a card picked before a random card's reveal began.
+  if (hand != nullptr && hand->IsDirectingRandom()) return;
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   const UnlockEntry& entry = *cur_selected_->entry;
   // The added card's icon flies from where it was picked.

@@ -7,6 +7,7 @@
 // only write to the match.
 
 #include <cstdint>
+#include <functional>
 #include <deque>
 #include <vector>
 
@@ -94,6 +95,10 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void ChangeTargetSlot(int32_t slot) { target_slot_ = slot; }
   void Hide() override;
   bool shown() const;
+  // The close button (while the tutorial runs, only when its step points
+  // at it) and the device's back key (only once no tutorial step remains).
+  void OnClickClose();
+  void OnBackButton();
   void OnClickTab(int32_t index);
   // The tutorial's hold on the board: a tab chosen for it (always acted
   // on), a lock that keeps the board open, and the only card it may pick.
@@ -117,6 +122,15 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   // The row the open frame follows, -1 while it is closed.
   int32_t frame_row() const { return frame_row_; }
   CardItem& item(size_t i) { return items_[i]; }
+
+  // The tutorial director's answers for both boards, absent until it
+  // lands: whether steps remain, and whether its step points at an object.
+  static inline std::function<bool()> tutorial_remains;
+  static inline std::function<bool(const engine::GameObject&)> tutorial_targets;
+  static bool TutorialRemains() { return tutorial_remains && tutorial_remains(); }
+  // An open board hides the status bar's left-side buttons; closed, they show again.
+  static void ShowStatusSideButtons(bool shown);
+  engine::GameObject* btn_close = nullptr;
 
   // Builds the board (hidden) over the battle canvas and hooks it to the hand.
   static UIUnlockBoard* Build(engine::GameObject& canvas, UICardDeck* hand);

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -105,6 +106,7 @@ UIUnlockBoardTower* UIUnlockBoardTower::Build(engine::GameObject& canvas, UICard
   engine::GameObject* close = Box("BtnClose", root, {410, 620}, {70, 70}, "btn_close");
   close->AddComponent<engine::RaycastTarget>();
   close->AddComponent<engine::Button>()->AddListener([board] { board->OnClickClose(); });
+  root->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([board] { board->OnBackButton(); });
   if (hand != nullptr) {
     hand->open_tower_board = [board](int32_t slot) {
       if (board->shown()) board->ChangeTargetSlot(slot);

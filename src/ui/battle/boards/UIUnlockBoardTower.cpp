@@ -86,6 +86,7 @@ void UIUnlockBoardTower::Show(int32_t target_slot) {
   }
   if (card_board != nullptr && card_board->shown()) card_board->Hide();
   gameObject()->SetActive(true);
+  UIUnlockBoard::ShowStatusSideButtons(false);
   if (scroll_rect != nullptr) scroll_rect->set_verticalNormalizedPosition(1.0f);
 }
 
@@ -94,11 +95,16 @@ void UIUnlockBoardTower::Hide() {
   Deselect();
   if (hand != nullptr) hand->OnCloseUnlockBoard();
   gameObject()->SetActive(false);
+  UIUnlockBoard::ShowStatusSideButtons(true);
 }
 
 void UIUnlockBoardTower::OnClickClose() {
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch03);
   Hide();
+}
+
+void UIUnlockBoardTower::OnBackButton() {
+  if (!UIUnlockBoard::TutorialRemains()) OnClickClose();
 }
 
 void UIUnlockBoardTower::RemoveAllRowItems() {

@@ -62,6 +62,8 @@ class UIUnlockBoardTower : public UISingleton<UIUnlockBoardTower> {
   void ChangeTargetSlot(int32_t slot) { target_slot_ = slot; }
   void Hide() override;
   void OnClickClose();
+  // The device's back key closes it once no tutorial step remains.
+  void OnBackButton();
   bool shown() const;
   void OnClickCardItem(CardItem* item);
   void OnClickUnlock();

@@ -265,6 +265,40 @@ void MakeCastleBox(UICardDeck& deck, engine::GameObject* root) {
   box->SetActive(false);
 }
 
+// Behind the slots: the outline around the hand (its sizes are those of a
+// wider canvas, so it stands at 0.6 scale) and the hero board's background.
+void MakeBackBoards(UICardDeck& deck, engine::GameObject* root) {
+  deck.rt_effect_outline = Rect("EffectOutline", root, {0, kHandY + 25}, {1796, 357});
+  deck.rt_effect_outline->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+  deck.rt_effect_outline->gameObject()->AddComponent<engine::Image>()->set_color({0.45f, 0.75f, 1.0f, 0.12f});
+  deck.rt_hero_board_base = Rect("HeroBoardBase", root, {0, kHandY}, {2 * (kSlotWidth + kSlotGap) + 8, kSlotHeight + 10});
+  deck.rt_hero_board_base->gameObject()->AddComponent<engine::Image>()->set_color({0.15f, 0.12f, 0.25f, 0.85f});
+}
+
+// The population box under the player's panel: the background's left edge
+// stands at its x, and the count ends at its root, over the background.
+void MakePopBox(UICardDeck& deck, engine::GameObject* root) {
+  engine::GameObject* anchor = Rect("PopAnchor", root, {-254, -730}, {0, 0})->gameObject();
+  deck.rt_pop_root = Rect("PopRoot", anchor, {-51.8f, 0}, {0, 44});
+  deck.rt_pop_base = Rect("PopBase", deck.rt_pop_root->gameObject(), {-86.575f, 0}, {118.35f, 44});
+  deck.rt_pop_base->SetPivot({0.0f, 0.5f});
+  deck.rt_pop_base->gameObject()->AddComponent<engine::Image>()->set_color({0.1f, 0.1f, 0.15f, 0.7f});
+  deck.rt_pop_count_root = Rect("PopCount", deck.rt_pop_root->gameObject(), {28.8f, 0}, {0, 40});
+}
+
+// Captions of a team-style map's hand: over the cards, and over the hero.
+void MakeTeamLabels(UICardDeck& deck, engine::GameObject* root) {
+  const float first_x = -492.0f;
+  for (const char* caption : {"CARDS", "HERO"}) {
+    engine::Text* label = Label(std::string("Label") + caption, root, {first_x, kHandY + kSlotHeight * 0.5f + 14},
+                                {kSlotWidth + 20, 22}, 16);
+    label->set_text(caption);
+    label->set_color({0.85f, 0.9f, 1.0f, 1.0f});
+    label->gameObject()->SetActive(false);
+    deck.array_tr_text.push_back(label->gameObject());
+  }
+}
+
 }  // namespace
 
 UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
@@ -272,6 +306,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   auto* deck = root->AddComponent<UICardDeck>();
   deck->animator_pop = root->AddComponent<engine::Animator>();
   deck->animator_hand = deck->animator_pop;
+  MakeBackBoards(*deck, root);
   for (int i = 0; i < kSlots; ++i) deck->items.push_back(MakeItem(*deck, root, i));
   deck->upgrade = MakeUpgrade(root);
   deck->btn_return = MakeReturn(root);
@@ -280,6 +315,7 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
                            MakeCopy(*deck, root, Kind::Construct, "SelectedConstruct"),
                            MakeCopy(*deck, root, Kind::Spell, "SelectedSpell"),
                            MakeCopy(*deck, root, Kind::Hero, "SelectedHero")};
+  deck->item_selected_unlock = MakeCopy(*deck, root, Kind::Unlock, "SelectedUnlock");
   MakeArrivalEffects(*deck, root);
   // The allies' panels of a team match, smaller, above the right of the
   // row (a team hand is short; the player's panel holds the left corner).
@@ -296,6 +332,8 @@ UICardDeck* UICardDeck::Build(engine::GameObject& parent) {
   deck->animator_select_construct =
       deck->selected_copies[static_cast<size_t>(Kind::Construct)]->gameObject()->AddComponent<engine::Animator>();
   MakeCastleBox(*deck, root);
+  MakePopBox(*deck, root);
+  MakeTeamLabels(*deck, root);
   return deck;
 }
 

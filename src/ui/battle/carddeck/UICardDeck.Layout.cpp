@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/session/MatchManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
@@ -46,10 +47,67 @@ UICardDeck::Layout UICardDeck::LayoutFor(int32_t match_type, bool replay, bool m
   return l;
 }
 
+UICardDeck::Boards UICardDeck::BoardsFor(int32_t match_type, bool map_3v3) {
+  Boards b;
+  if (match_type == hand_match::kSingle) {
+    b.keep_hero_board_base = true;
+    b.pop_base_width = 180.0f;
+    b.pop_base_x = -25.4f;
+  } else if (match_type == hand_match::kChallenge || match_type == hand_match::kTeam) {
+    b.hero_board_base = false;
+    b.pop_base_x = -14.0f;
+    b.pop_base_width = 196.0f;
+  } else if (map_3v3) {
+    b.hero_board_base = false;
+    b.pop_base_width = 150.85f;
+    b.pop_base_x = -1.639999f;
+  }
+  if (map_3v3) {
+    b.pop_root_x = 18.0f;
+    b.pop_count_x = 113.14f;
+  }
+  // The player's panel counts no population in these; a team match uses its compact block.
+  b.pop_box = match_type != hand_match::kChallenge && match_type != hand_match::kSingle &&
+              match_type != hand_match::kTeam;
+  if (match_type == hand_match::kTeam) b.outline_width = 1516.0f;
+  b.labels = map_3v3;
+  return b;
+}
+
+namespace {
+
+void SetX(engine::RectTransform* rt, float x) {
+  if (rt == nullptr) return;
+  Vector2f at = rt->anchoredPosition();
+  at.x = x;
+  rt->SetAnchoredPosition(at);
+}
+
+void SetWidth(engine::RectTransform* rt, float width) {
+  if (rt != nullptr) rt->SetSize({width, rt->size().y});
+}
+
+}  // namespace
+
+void UICardDeck::ApplyBoards(const Boards& boards) {
+  if (rt_hero_board_base != nullptr && !boards.keep_hero_board_base)
+    rt_hero_board_base->gameObject()->SetActive(boards.hero_board_base);
+  SetX(rt_pop_base, boards.pop_base_x);
+  SetWidth(rt_pop_base, boards.pop_base_width);
+  SetX(rt_pop_root, boards.pop_root_x);
+  SetX(rt_pop_count_root, boards.pop_count_x);
+  if (rt_pop_root != nullptr) rt_pop_root->gameObject()->SetActive(boards.pop_box);
+  SetWidth(rt_effect_outline, boards.outline_width);
+  for (engine::GameObject* label : array_tr_text) label->SetActive(boards.labels);
+}
+
 void UICardDeck::ApplyLayout() {
   const MatchManager* match = MatchManager::instance();
   if (match == nullptr) return;
   layout_ = LayoutFor(match->match_type(), match->is_replay(), match->is_3v3_map_style(), config_deck_count_);
+  ApplyBoards(BoardsFor(match->match_type(), match->is_3v3_map_style()));
+  // The background lies on the hero's board, which hides with the hero.
+  if (!layout_.hero && rt_hero_board_base != nullptr) rt_hero_board_base->gameObject()->SetActive(false);
   for (size_t i = 0; i < items.size(); ++i) {
     bool shown = true;
     if (i < kMineSlot) shown = static_cast<int32_t>(i) < layout_.deck_slots;
@@ -87,12 +145,21 @@ void UICardDeck::PlaceSlots() {
     at.x = x;
     item.transform().SetLocalPosition(at);
     x += kSlotPitch;
-    if (i == kHeroSlot && btn_return != nullptr) {
-      Vector3f above = btn_return->transform().localPosition();
-      above.x = at.x;
-      btn_return->transform().SetLocalPosition(above);
-    }
+    if (i == kHeroSlot) FollowHero(at.x);
   }
+}
+
+// The return button stands above the hero, its board behind the hero and
+// its skill, the second label over the hero.
+void UICardDeck::FollowHero(float hero_x) {
+  auto follow = [](engine::Transform& t, float x) {
+    Vector3f at = t.localPosition();
+    at.x = x;
+    t.SetLocalPosition(at);
+  };
+  if (btn_return != nullptr) follow(btn_return->transform(), hero_x);
+  if (rt_hero_board_base != nullptr) follow(rt_hero_board_base->transform(), hero_x + kSlotPitch * 0.5f);
+  if (array_tr_text.size() > 1) follow(array_tr_text[1]->transform(), hero_x);
 }
 
 void UICardDeck::ShowBuiltinRow(bool shown) {

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "actors/BaseActor.h"
+#include "actors/buildings/TownHall.h"
 #include "foundation/util/NumberFormat.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
@@ -87,6 +89,14 @@ void UICardDeck::PrepareBattle() {
   // next one's presentation to slot 0).
   random_slot_index_ = -1;
   pending_reveal_ = nullptr;
+  // Flights of the last match end here, telling no slot of this one.
+  for (auto& [ref_id, fly] : dic_temp_move_obj_) {
+    (void)ref_id;
+    if (UIMoveToObj* live = fly.get()) {
+      live->SetCallback(nullptr, {});
+      GameObjectCache::Delete(engine::Ref<engine::Transform>(&live->transform()));
+    }
+  }
   dic_temp_move_obj_.clear();
   if (random_effect != nullptr) random_effect->Stop();
   config_deck_count_ =
@@ -202,6 +212,7 @@ void UICardDeck::HoldFirstEmpty() {
   int32_t count = 0;
   for (int32_t i = 0; i < config_deck_count_; ++i) count += items[static_cast<size_t>(i)]->empty() ? 0 : 1;
   const bool hold = UICardDeck_Item::CasualRandomMode() && count % 2 == 0 && count != 0;
+  if (hold && item_selected_unlock != nullptr) item_selected_unlock->Hide();
   UICardDeck_Item* first_empty = GetFirstEmptySlot();
   if (first_empty == nullptr) return;
   // The reveal of the drawn card lets it go (UICardDeck_Item_RandomEffect).
@@ -209,10 +220,29 @@ void UICardDeck::HoldFirstEmpty() {
 }
 
 void UICardDeck::OnTownHallUpgraded() {
+  // The empty slot's copy shows the new tier's frame.
+  if (item_selected_unlock != nullptr && item_selected_unlock->shown()) {
+    item_selected_unlock->Setup(*item_selected_unlock->item());
+  }
   const int32_t type = hand_match::Type();
   if (type == hand_match::kChallenge || type == hand_match::kSingle) RefreshCastleHpGauge();
+  if (upgrade != nullptr) upgrade->RefreshUpgradeCost(false);
   if (!UICardDeck_Item::CasualRandomMode()) return;
   if (UICardDeck_Item* first_empty = GetFirstEmptySlot()) first_empty->update_lock = false;
+}
+
+void UICardDeck::OnTownHallUpgradeStart(TownHall& hall, int32_t tier) {
+  (void)tier;
+  hall.SpawnUpgradeEffect();
+  if (upgrade != nullptr) upgrade->RefreshUpgradeCost(true);
+}
+
+void UICardDeck::RefreshLevelInfo() {
+  // The selected slot's label lies in its content, hidden under its copy.
+  for (UICardDeck_Item* item : items) item->RefreshLevelInfo();
+  for (UICardDeck_Item_Selected* copy : selected_copies) {
+    if (copy != nullptr && copy->copy != nullptr) copy->copy->RefreshLevelInfo();
+  }
 }
 
 void UICardDeck::RefreshCastleHpGauge() {
@@ -299,6 +329,7 @@ void UICardDeck::Update() {
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr && copy->shown()) copy->copy->Refresh();
   }
+  if (item_selected_unlock != nullptr && item_selected_unlock->shown()) item_selected_unlock->copy->Refresh();
 }
 
 bool UICardDeck::Locked(const UICardDeck_Item& item) const {
@@ -308,6 +339,13 @@ bool UICardDeck::Locked(const UICardDeck_Item& item) const {
 }
 
 void UICardDeck::OnClickItem(UICardDeck_Item* item) {
+  // A tap on the empty slot's copy closes the board it stands for.
+  if (item_selected_unlock != nullptr && item != nullptr && item == item_selected_unlock->copy) {
+    if (tutorial_lock_level_ > 2) return;
+    if (BoardShown() && close_unlock_board) close_unlock_board();
+    item_selected_unlock->Hide();
+    return;
+  }
   // A tap on the copy is a tap on the slot it covers.
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr && item != nullptr && item == copy->copy) item = copy->item();
@@ -350,6 +388,7 @@ void UICardDeck::OnClickUnlock(UICardDeck_Item* item) {
 void UICardDeck::SelectUnlock(UICardDeck_Item* item) {
   if (tutorial_lock_level_ > 2 || item == nullptr) return;
   DeselectAll();
+  if (item_selected_unlock != nullptr) item_selected_unlock->Setup(*item);
   if (IsTowerSlot(item)) {
     if (open_tower_board) open_tower_board(item->deck_index);
     return;
@@ -487,7 +526,8 @@ const BattleHand::Slot* UICardDeck::FindRaycastHit(const std::vector<engine::Ray
   for (const engine::RaycastResult& hit : hits) {
     // The copy stands over its slot: a drag from it is a drag from the slot.
     for (const UICardDeck_Item_Selected* copy : selected_copies) {
-      if (copy != nullptr && copy->shown() && hit.gameObject == copy->gameObject()) return &copy->item()->slot;
+      if (copy != nullptr && copy->shown() && hit.gameObject == copy->gameObject())
+        return copy->item()->empty() ? nullptr : &copy->item()->slot;
     }
     for (const UICardDeck_Item* item : items) {
       if (hit.gameObject == item->gameObject()) return item->empty() ? nullptr : &item->slot;
@@ -506,6 +546,7 @@ void UICardDeck::HideAllSelected() {
   for (UICardDeck_Item_Selected* copy : selected_copies) {
     if (copy != nullptr) copy->Hide();
   }
+  if (item_selected_unlock != nullptr) item_selected_unlock->Hide();
 }
 
 void UICardDeck::DeselectFocusMap() {

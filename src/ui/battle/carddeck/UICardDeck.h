@@ -32,10 +32,12 @@ class UICardDeck_Upgrade;
 class UIOpponentDeck;
 class MatchBrain;
 class MatchCardDeck;
+class TownHall;
 
 namespace engine {
 class Animator;
 class GameObject;
+class RectTransform;
 class Text;
 class Image;
 }
@@ -48,6 +50,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   UICardDeck_Return* btn_return = nullptr;
   // The enlarged copies over the selected slot, by kind (unit, building, spell, hero).
   std::array<UICardDeck_Item_Selected*, 4> selected_copies{};
+  // The copy over the empty slot the unlock board is open for; a tap on
+  // it closes the board.
+  UICardDeck_Item_Selected* item_selected_unlock = nullptr;
   // The flying card's template (hidden) and its flight; the random-card reveal.
   engine::Image* add_effect_source = nullptr;
   UIMoveToObj::MovetoParam move_param;
@@ -134,6 +139,32 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   static Layout LayoutFor(int32_t match_type, bool replay, bool map_3v3, int32_t deck_count);
   const Layout& layout() const { return layout_; }
 
+  // --- the boards around the slots ---
+  // Labels shown only on a team-style map.
+  std::vector<engine::GameObject*> array_tr_text;
+  // The outline effect around the hand, narrower around a team hand.
+  engine::RectTransform* rt_effect_outline = nullptr;
+  // The background of the hero's board (behind the hero and its skill).
+  engine::RectTransform* rt_hero_board_base = nullptr;
+  // The population box: its root, its background and the place of its
+  // count (the battle screen lends it the player's panel's population).
+  engine::RectTransform* rt_pop_root = nullptr;
+  engine::RectTransform* rt_pop_base = nullptr;
+  engine::RectTransform* rt_pop_count_root = nullptr;
+  // What a kind of match makes of them (x: anchored x; widths keep heights).
+  struct Boards {
+    bool hero_board_base = true;       // the hero board's background shown
+    bool keep_hero_board_base = false;  // ...or left as it was
+    float pop_base_x = -86.575f;
+    float pop_base_width = 118.35f;
+    float pop_root_x = -51.8f;
+    float pop_count_x = 28.8f;
+    bool pop_box = true;  // shown where the player's panel counts population
+    float outline_width = 1796.0f;
+    bool labels = false;
+  };
+  static Boards BoardsFor(int32_t match_type, bool map_3v3);
+
   // --- the tutorial's hold on the hand ---
   // 3 and above: empty slots open nothing; 4 and above: slot taps do
   // nothing; any level but 0, 1 and 5: the upgrade button does nothing.
@@ -195,8 +226,15 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   void DeselectFocusMap() override;
   void SetVisible(bool visible) override;
   void OnDropUseCardItem(int32_t slot_index) override;
-  // The casual mode's held empty slot is let go at each new tier.
+  // The casual mode's held empty slot is let go at each new tier; the
+  // upgrade button shows the new tier's cost.
   void OnTownHallUpgraded() override;
+  // The local player's hall begins a tier-up: its effect shows and the
+  // upgrade button redraws its cost with its start effect.
+  void OnTownHallUpgradeStart(TownHall& hall, int32_t tier);
+  // The card levels were switched on or off: every slot's level label and
+  // the copies' follow (the selected slot's stays hidden under its copy).
+  void RefreshLevelInfo();
 
   // Builds the hand under `parent` (a rectangle of the screen's width) with
   // its eight deck slots, the mine, camp, hero, hero-skill and map-focus
@@ -207,7 +245,9 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // Which card, hero or skill each slot offers now.
   void Bind();
   void ApplyLayout();
+  void ApplyBoards(const Boards& boards);
   void PlaceSlots();
+  void FollowHero(float hero_x);
   // The default spell slot: its card, its rookie lock, whether it shows.
   void BindDefaultSpell(const MatchCardDeck& deck);
   // The seer dealt to its fixed deck index, barred in rookie battles where

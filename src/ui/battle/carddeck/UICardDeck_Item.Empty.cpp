@@ -1,6 +1,7 @@
 // A deck slot without a card: reachable once the slots before it hold
-// cards (its frame in the player's tier), the casual mode's random-card
-// button with its price on the even slots, or not reachable yet.
+// cards (its frame in the player's tier; the tower slot at once, in its
+// own frame), the casual mode's random-card button with its price on the
+// even slots, or not reachable yet.
 
 #include <string>
 
@@ -36,7 +37,8 @@ void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {
   const MatchCardDeck* deck = player != nullptr ? player->card_deck() : nullptr;
   if (deck == nullptr) return;
   const int32_t type = hand_match::Type();
-  const bool hidden = deck_index > deck->occupied_deck_count() || type == hand_match::kSingle ||
+  // The tower slot needs no filled slots before it.
+  const bool hidden = (deck_index > deck->occupied_deck_count() && !tower_slot) || type == hand_match::kSingle ||
                       (type == hand_match::kTeam && deck_index >= hand_match::kTeamDeckSlots);
   const EmptyLook before = empty_look_;
   // Once a random button, a slot stays one until it is set up again.
@@ -49,7 +51,8 @@ void UICardDeck_Item::RefreshEmpty(const MatchBrain* player) {
   if (face != nullptr) {
     std::string sprite = "card_slot_locked";
     if (empty_look_ == EmptyLook::Random) sprite = "card_slot_random";
-    if (empty_look_ == EmptyLook::Reachable) sprite = "card_slot_tier" + std::to_string(player->tier());
+    if (empty_look_ == EmptyLook::Reachable)
+      sprite = tower_slot ? std::string("card_slot_tower") : "card_slot_tier" + std::to_string(player->tier());
     face->set_sprite(sprite);
   }
   if (empty_look_ == EmptyLook::Random && before != EmptyLook::Random && base_unlock_cost != nullptr) {

@@ -63,6 +63,12 @@ void SetShown(engine::GameObject* o, bool shown) {
 
 std::string UICardDeck_Item::GreyBright() { return MaterialName(Const::Material_Grayscale_Bright, "RTS/Grayscale_Bright"); }
 
+bool UICardDeck_Item::CostShown(int32_t cost) const {
+  if (empty() || state_ == State_Unlocking) return false;
+  // A card's cost shows from 1 and never in the tutorial's first match.
+  return state_ == State_None || (cost >= 1 && !FirstTutorialStep());
+}
+
 void UICardDeck_Item::RefreshPopulation() {
   const bool takes = slot.card != nullptr && slot.card->is_occupy_population() && hand_match::Type() != hand_match::kChallenge &&
                      !FirstTutorialStep();

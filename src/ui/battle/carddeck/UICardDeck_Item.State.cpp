@@ -72,7 +72,7 @@ void UICardDeck_Item::DrawState(bool playable) {
   DrawMaterial();
   // Refused by the match's own limits (a building's count): grey as well.
   if (state_ == State_Available && !playable && icon != nullptr) icon->set_materialName(GreyBright());
-  if (txt_cost != nullptr) txt_cost->gameObject()->SetActive(state_ != State_Unlocking && !empty());
+  if (txt_cost != nullptr) txt_cost->gameObject()->SetActive(CostShown(shown_cost_));
   if (tr_population != nullptr && state_ == State_Unlocking) tr_population->SetActive(false);
   if (state_ != State_Unlocking && slot.card != nullptr) RefreshPopulation();
   DrawLabelColours();

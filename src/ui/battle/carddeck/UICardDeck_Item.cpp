@@ -164,7 +164,7 @@ void UICardDeck_Item::Refresh() {
   const int32_t cost = CostOf(slot);
   if (cost != shown_cost_ && txt_cost != nullptr) {
     shown_cost_ = cost;
-    txt_cost->gameObject()->SetActive(!empty());
+    txt_cost->gameObject()->SetActive(CostShown(cost));
     txt_cost->set_text(std::to_string(cost));
   }
   const bool dead = RefreshRevival();

@@ -185,6 +185,9 @@ class UICardDeck_Item : public engine::Component,
   // A card arrived in the slot: its sound and effect.
   void ShowAddEffect();
   void ShowUnlockEffect();
+  // The level label, shown in ranked and training matches while the
+  // player shows card levels (never for the mine and camp).
+  void RefreshLevelInfo();
   // Set up afresh for a match: drawn anew at the next frame; an empty
   // slot with no look yet, no lock and no price.
   void Prepare();
@@ -207,7 +210,8 @@ class UICardDeck_Item : public engine::Component,
   // True when a change counter moved since the last look (and records them).
   bool CheckNeedUpdate(const MatchBrain* player);
   void RefreshPopulation();
-  void RefreshLevelInfo();
+  // Whether the cost label shows for `cost` in the state drawn now.
+  bool CostShown(int32_t cost) const;
   void RefreshArrangementCount();
   void DrawMaterial();
   void DrawLabelColours();

@@ -1,5 +1,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "match/cards/MatchCard.h"
@@ -32,9 +34,15 @@ void UICardDeck_Item_Selected::Setup(UICardDeck_Item& covered) {
   selected_items_[static_cast<size_t>(kind)] = &covered;
   copy->slot = covered.slot;
   copy->deck_index = covered.deck_index;
+  copy->tower_slot = covered.tower_slot;
   // Drawn afresh for this card at once, then every frame with the hand.
   copy->Prepare();
-  if (txt_name != nullptr && covered.slot.card != nullptr) txt_name->set_text(covered.slot.card->name());
+  if (txt_name != nullptr) {
+    txt_name->set_text(covered.slot.card != nullptr ? covered.slot.card->name() : std::string());
+    // An empty slot has no name to show: its plate hides.
+    if (engine::Transform* plate = txt_name->transform().parent())
+      plate->gameObject()->SetActive(covered.slot.card != nullptr || covered.slot.skill != nullptr);
+  }
   Vector3f at = covered.transform().localPosition();
   at.y += kLift;
   transform().SetLocalPosition(at);

@@ -3,7 +3,8 @@
 // same kind, run on the same card, so it shows the same cost, gauges and
 // state as the slot beneath, larger and with the card's name. While it
 // covers a slot, that slot's own content hides; it shows again whenever the
-// copy hides. Upgrade cards, the skills and empty slots get no copy.
+// copy hides. Upgrade cards and the skills get no copy; an empty slot gets
+// one only while the unlock board is open for it.
 
 #include <array>
 #include <cstdint>
@@ -18,9 +19,10 @@ class UICardDeck_Item;
 
 class UICardDeck_Item_Selected : public engine::Component {
  public:
-  // One copy of each kind: units, buildings (the mine and camp too), spells, the hero.
-  enum class Kind { Character, Construct, Spell, Hero };
-  static constexpr int kKinds = 4;
+  // One copy of each kind: units, buildings (the mine and camp too), spells,
+  // the hero, and the empty slot the unlock board fills.
+  enum class Kind { Character, Construct, Spell, Hero, Unlock };
+  static constexpr int kKinds = 5;
   static constexpr float kScale = 1.3f;
   // How far above the covered slot the copy stands.
   static constexpr float kLift = 36.0f;

@@ -51,7 +51,9 @@ void UICardDeck_Upgrade::Init() {
 
 void UICardDeck_Upgrade::OnClick() {
   MatchBrain* player = Player();
-  if (player == nullptr || state_ != State_Available) return;
+  // The rules decide (short of mana they say so); a replay takes no input.
+  const MatchManager* match = MatchManager::instance();
+  if (player == nullptr || match == nullptr || match->is_replay()) return;
   // The tutorial lets the button work only at some of its steps.
   const int32_t lock = BattleHand::current().GetTutorialLockLevel();
   if (lock != 0 && lock != 1 && lock != 5) return;

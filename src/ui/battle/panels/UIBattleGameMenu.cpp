@@ -11,6 +11,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/UIBattle.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -173,6 +174,8 @@ void UIBattleGameMenu::OnBtnShowEnemyLevel() {
     bar->opponent_deck->RefreshOpponentName();
     bar->opponent_deck->RefreshLevelInfo();
   }
+  // The hand's own card levels too.
+  if (UICardDeck* hand = UICardDeck::instance()) hand->RefreshLevelInfo();
 }
 
 void UIBattleGameMenu::OnBtnShowBattleTooltip() {

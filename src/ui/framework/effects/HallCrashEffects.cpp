@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "actors/buildings/TownHall.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "ui/framework/effects/RadialBlur.h"
 #include "ui/framework/effects/Shake.h"
@@ -18,4 +20,17 @@ void HallCrashEffects::OnTownHallCrash(Vector2f screen_point, float shake_time, 
 void HallCrashEffects::OnTownHallHit(const TownHall& hall) {
   (void)hall;
   if (UITownHallHit* flash = UITownHallHit::instance()) flash->OnHit();
+}
+
+void HallCrashEffects::OnTownHallUpgradeStart(TownHall& hall, int tier) {
+  if (UICardDeck* hand = UICardDeck::instance()) {
+    hand->OnTownHallUpgradeStart(hall, tier);
+    return;
+  }
+  hall.SpawnUpgradeEffect();
+}
+
+void HallCrashEffects::OnTownHallHealed(const TownHall& hall) {
+  (void)hall;
+  if (UICardDeck* hand = UICardDeck::instance()) hand->RefreshCastleHpGauge();
 }

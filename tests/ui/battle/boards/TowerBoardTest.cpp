@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -13,6 +14,8 @@
 #include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/screen/BattleFixture.h"
+#include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/back/BackButtonManager.h"
 
 namespace battle_test {
 namespace {
@@ -30,6 +33,10 @@ class TowerBoardTest : public BattleFixture {
     BattleFixture::SetUp();
     BattleHand::Install(screen.hand);
     ui->Step();
+  }
+  void TearDown() override {
+    UIUnlockBoard::tutorial_remains = nullptr;
+    BattleFixture::TearDown();
   }
   UIUnlockBoardTower& Tower() { return *screen.tower_board; }
 };
@@ -78,6 +85,23 @@ TEST_F(TowerBoardTest, OpeningItClosesTheCardBoardAndCloseHidesIt) {
   Tower().SetTutorialLock(false);
   Tower().OnClickClose();
   EXPECT_FALSE(Tower().shown());
+}
+
+TEST_F(TowerBoardTest, TheBackKeyClosesItOnceNoTutorialStepRemainsAndItHidesTheSideButtons) {
+  BackButtonManager::InitSingleton(*match->engine().CreateGameObject("BackButtons"));
+  engine::GameObject* emotion = UIPlayerStatus::instance()->btn_emotion;
+  // From the card board: its close shows the buttons, the tower's opening hides them again.
+  screen.unlock_board->Show(2);
+  Tower().Show(6);
+  ASSERT_TRUE(Tower().shown());
+  EXPECT_FALSE(emotion->activeSelf());
+  UIUnlockBoard::tutorial_remains = [] { return true; };
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_TRUE(Tower().shown());
+  UIUnlockBoard::tutorial_remains = nullptr;
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_FALSE(Tower().shown());
+  EXPECT_TRUE(emotion->activeSelf());
 }
 
 // Exactly one bookmark decides first; then type, tier, rarity and id.

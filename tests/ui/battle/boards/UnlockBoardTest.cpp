@@ -3,6 +3,7 @@
 // in the hand are marked and refuse a tap, and unlock adds the selected card
 // to the slot through the player's own request.
 
+#include "engine/input/KeyCode.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -16,8 +17,11 @@
 #include "ui/battle/boards/UIUnlockBoard_CardDesc.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_RandomEffect.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/back/BackButtonManager.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -29,6 +33,11 @@ class UnlockBoardTest : public BattleFixture {
     BattleFixture::SetUp();
     BattleHand::Install(screen.hand);
     ui->Step();
+  }
+  void TearDown() override {
+    UIUnlockBoard::tutorial_remains = nullptr;
+    UIUnlockBoard::tutorial_targets = nullptr;
+    BattleFixture::TearDown();
   }
   UIUnlockBoard& Board() { return *screen.unlock_board; }
   UICardDeck_Item& Slot(int i) { return *screen.hand->items[static_cast<size_t>(i)]; }
@@ -64,6 +73,55 @@ TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMar
   for (const UnlockEntry& e : Board().entries()) EXPECT_EQ(e.row->tier, 3);
 }
 
+// The empty slot the board is open for stands enlarged over its place; tapping that copy closes the board.
+TEST_F(UnlockBoardTest, TheChosenEmptySlotIsHeldUpInItsCopyAndATapOnItClosesTheBoard) {
+  UICardDeck_Item_Selected& copy = *screen.hand->item_selected_unlock;
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  ASSERT_TRUE(copy.shown());
+  EXPECT_EQ(copy.item(), &Slot(3));
+  EXPECT_EQ(copy.copy->empty_look(), Slot(3).empty_look());
+  EXPECT_FALSE(Slot(3).content_shown());
+  EXPECT_EQ(screen.hand->shown_copy(), nullptr);  // no card is held up
+  ui->Step();
+  ui->Screenshot("unlock_board_slot_copy");
+  Board().Hide();
+  EXPECT_FALSE(copy.shown());
+  EXPECT_TRUE(Slot(3).content_shown());
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(copy.shown());
+  ui->Tap(*copy.gameObject());
+  EXPECT_FALSE(Board().shown());
+  EXPECT_FALSE(copy.shown());
+}
+
+// While it is open the status bar's left-side buttons (the emotion button) hide.
+TEST_F(UnlockBoardTest, TheOpenBoardHidesTheSideButtonsAndTheBackKeyClosesItOutsideTheTutorial) {
+  BackButtonManager::InitSingleton(*match->engine().CreateGameObject("BackButtons"));
+  engine::GameObject* emotion = UIPlayerStatus::instance()->btn_emotion;
+  ASSERT_TRUE(emotion->activeSelf());
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  EXPECT_FALSE(emotion->activeSelf());
+  // A tutorial step remains: the back key does nothing, the close button
+  // only once the step points at it.
+  UIUnlockBoard::tutorial_remains = [] { return true; };
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_TRUE(Board().shown());
+  ui->Tap(*Board().btn_close);
+  EXPECT_TRUE(Board().shown());
+  UIUnlockBoard::tutorial_targets = [this](const engine::GameObject& o) { return &o == Board().btn_close; };
+  ui->Tap(*Board().btn_close);
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(emotion->activeSelf());
+  UIUnlockBoard::tutorial_remains = nullptr;
+  ui->Tap(*Slot(3).gameObject());
+  ASSERT_TRUE(Board().shown());
+  ui->Key(engine::KeyCode::Escape);
+  EXPECT_FALSE(Board().shown());
+  EXPECT_TRUE(emotion->activeSelf());
+}
+
 TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMarked) {
   ui->Tap(*Slot(3).gameObject());
   UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
@@ -87,6 +145,27 @@ TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMa
   EXPECT_EQ(player().card_deck()->deck_revision(), revision);
   Board().Hide();
   EXPECT_FALSE(Board().shown());
+}
+
+// A card picked before a random card's reveal began waits for its end.
+TEST_F(UnlockBoardTest, NothingIsUnlockedWhileARandomCardIsRevealed) {
+  ui->Tap(*Slot(3).gameObject());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  ASSERT_EQ(Board().cur_selected(), card);
+  player().AddMana(IntFloat(100), 0);
+  screen.hand->random_effect->Setup(Slot(0), false);
+  ASSERT_TRUE(screen.hand->IsDirectingRandom());
+  const int32_t revision = player().card_deck()->deck_revision();
+  Board().OnClickUnlock();
+  ui->Step(5);
+  EXPECT_EQ(player().card_deck()->deck_revision(), revision);
+  EXPECT_EQ(Board().cur_selected(), card);
+  ASSERT_TRUE(ui->StepUntil([&] { return !screen.hand->IsDirectingRandom(); }, 40));
+  Board().OnClickUnlock();
+  ASSERT_TRUE(ui->StepUntil([&] { return !Slot(3).empty(); }, 100));
+  EXPECT_EQ(Slot(3).slot.card->ref_id(), 101);
 }
 
 TEST_F(UnlockBoardTest, TheCasualRandomModeClosesTheBoardAfterAnAdd) {

@@ -98,6 +98,21 @@ TEST_F(CardArrivalTest, ASecondFlightOfTheSameCardTakesOverTheFirst) {
   second.slot = {};
 }
 
+// A new match ends the last one's flights: none lands in a slot of it.
+TEST_F(CardArrivalTest, ANewMatchEndsTheFlightsUnderWay) {
+  const int32_t index = AddCard(101);
+  ASSERT_GE(index, 0);
+  UIMoveToObj* fly = Hand().temp_move_obj(101);
+  ASSERT_NE(fly, nullptr);
+  ASSERT_TRUE(Item(index).card_in_flight());
+  Hand().PrepareBattle();
+  EXPECT_EQ(Hand().temp_move_count(), 0u);
+  EXPECT_FALSE(fly->gameObject()->activeSelf());
+  const int landed = sounds.Count(Const::UISound_Default_AddSlot);
+  ui->Step(30);
+  EXPECT_EQ(sounds.Count(Const::UISound_Default_AddSlot), landed);
+}
+
 TEST_F(CardArrivalTest, ARandomCardIsRevealedOnlyInTheSlotItWasDrawnFor) {
   // Drawn for another slot: it flies with the random card's face, no reveal.
   Hand().SetPosCurrentUnlockSlot({}, 6);

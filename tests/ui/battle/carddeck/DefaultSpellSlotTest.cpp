@@ -151,10 +151,11 @@ TEST_F(TowerSlotTest, TheEmptyDefaultSlotIsTheTowerSlotAndOpensTheTowerBoard) {
   ASSERT_TRUE(Default().gameObject()->activeSelf());
   EXPECT_TRUE(Default().empty());
   EXPECT_TRUE(Hand().IsTowerSlot(&Default()));
-  // Like the deck slots, it comes within reach once those before it hold cards.
-  EXPECT_FALSE(Default().slot.interactable);
-  const std::vector<int32_t> cards{100, 101, 102, 104, 400, 401};
-  for (int32_t i = 0; i < 6; ++i) ASSERT_TRUE(Add(cards[static_cast<size_t>(i)], i)) << i;
+  // Unlike the deck slots it needs no cards before it, and has its own frame.
+  ASSERT_TRUE(Default().slot.interactable);
+  EXPECT_EQ(Default().gameObject()->GetComponent<engine::Image>()->sprite(), "card_slot_tower");
+  EXPECT_EQ(Hand().items[2]->empty_look(), UICardDeck_Item::EmptyLook::Hidden);
+  ASSERT_TRUE(Add(100, 0));
   ui->Step();
   ASSERT_TRUE(Default().slot.interactable);
   // The card board stays shut; the tower board opens for slot 6.

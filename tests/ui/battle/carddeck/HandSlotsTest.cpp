@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -23,11 +24,13 @@
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/panels/UITownHallHit.h"
 #include "engine/animation/Animator.h"
 #include "engine/NameHash.h"
 #include "foundation/util/NumberFormat.h"
 #include "actors/buildings/TownHall.h"
+#include "app/scripted/MatchScript.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/FrameTime.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
@@ -40,6 +43,8 @@ namespace {
 struct SoundLog : UIMatchPresentation {
   void PlayUISound(int32_t id) override { ui_sounds.push_back(id); }
   void PlayActorAudio(const RefActor* row, int32_t id) override { actor_sounds.push_back({row, id}); }
+  void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+  std::vector<std::string> notices;
   std::vector<int32_t> ui_sounds;
   std::vector<std::pair<const RefActor*, int32_t>> actor_sounds;
 };
@@ -106,6 +111,21 @@ TEST_F(HandSlotsTest, ThePopulationMarkerShowsTheCardsShareAndHidesInAChallenge)
   EXPECT_FALSE(Item(2).tr_population->activeSelf());  // the spell takes none
   Restart(8);
   EXPECT_FALSE(Item(0).tr_population->activeSelf());
+}
+
+// A card's cost label shows from a cost of 1 (the row is changed for the case and put back).
+TEST_F(HandSlotsTest, ACardThatCostsNothingShowsNoCost) {
+  auto& row = const_cast<RefActor&>(*Card(100).ref_card());
+  const int32_t was = row.training_cost;
+  ASSERT_TRUE(Item(0).txt_cost->gameObject()->activeSelf());
+  row.training_cost = 0;
+  Hand().PrepareBattle();
+  ui->Step();
+  EXPECT_FALSE(Item(0).txt_cost->gameObject()->activeSelf());
+  row.training_cost = was;
+  Hand().PrepareBattle();
+  ui->Step();
+  EXPECT_TRUE(Item(0).txt_cost->gameObject()->activeSelf());
 }
 
 // The level shows in ranked and training matches only, never on the mine or camp.
@@ -409,6 +429,10 @@ TEST_F(HandSlotsTest, TheUpgradeButtonFillsByTheManaThenByTheUpgradeAndStopsAtTh
   EXPECT_NEAR(button.gauge_mana->target_ratio(), 5.0f / 7.0f, 1e-3f);
   EXPECT_EQ(button.txt_cost->color(), UICardDeck_Item::kMissing);
   EXPECT_EQ(button.face->materialName(), UICardDeck_Item::GreyBright());
+  // A tap asks the rules all the same, which say what is missing.
+  ui->Tap(*button.gameObject());
+  EXPECT_EQ(sounds.notices, (std::vector<std::string>{"ALARM_BATTLE_MANA"}));
+  EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_NotEnoughMana);
   set_mana(static_cast<float>(cost));
   EXPECT_EQ(button.state(), UICardDeck_Upgrade::State_Available);
   EXPECT_TRUE(button.ps_available->activeSelf());
@@ -550,6 +574,127 @@ TEST_F(HandSlotsTest, TheHandAtFrame250OfTheSampleMatch) {
   ASSERT_TRUE(ui->StepUntil([&] { return match->frame() >= 250; }, 400));
   EXPECT_TRUE(Item(0).tr_population->activeSelf());
   ui->Screenshot("battle_hand_frame_250");
+}
+
+// The boards around the slots by the kind of match: the first case that applies wins.
+TEST_F(HandSlotsTest, EachKindOfMatchSizesTheBoardsAroundTheSlots) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool map_3v3;
+    bool hero_base, keep_hero_base;
+    float base_x, base_width, root_x, count_x;
+    bool pop_box;
+    float outline;
+    bool labels;
+  };
+  const Case cases[] = {
+      {"single", 9, false, true, true, -25.4f, 180.0f, -51.8f, 28.8f, false, 1796.0f, false},
+      {"challenge", 8, false, false, false, -14.0f, 196.0f, -51.8f, 28.8f, false, 1796.0f, false},
+      {"team", 12, true, false, false, -14.0f, 196.0f, 18.0f, 113.14f, false, 1516.0f, true},
+      {"other on a team map", 1, true, false, false, -1.639999f, 150.85f, 18.0f, 113.14f, true, 1796.0f, true},
+      {"other", 2, false, true, false, -86.575f, 118.35f, -51.8f, 28.8f, true, 1796.0f, false},
+  };
+  for (const Case& c : cases) {
+    const UICardDeck::Boards b = UICardDeck::BoardsFor(c.type, c.map_3v3);
+    EXPECT_EQ(b.hero_board_base, c.hero_base) << c.name;
+    EXPECT_EQ(b.keep_hero_board_base, c.keep_hero_base) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_base_x, c.base_x) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_base_width, c.base_width) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_root_x, c.root_x) << c.name;
+    EXPECT_FLOAT_EQ(b.pop_count_x, c.count_x) << c.name;
+    EXPECT_EQ(b.pop_box, c.pop_box) << c.name;
+    EXPECT_FLOAT_EQ(b.outline_width, c.outline) << c.name;
+    EXPECT_EQ(b.labels, c.labels) << c.name;
+  }
+  // Through the screen: the player's population count stands in the hand's box.
+  UIPlayerStatus& panel = *UIPlayerStatus::instance();
+  ASSERT_EQ(panel.population_base->transform().parent(), &Hand().rt_pop_count_root->transform());
+  EXPECT_TRUE(panel.population_base->activeInHierarchy());
+  EXPECT_FLOAT_EQ(Hand().rt_pop_base->size().x, 118.35f);
+  EXPECT_FLOAT_EQ(Hand().rt_effect_outline->size().x, 1796.0f);
+  EXPECT_TRUE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  for (engine::GameObject* label : Hand().array_tr_text) EXPECT_FALSE(label->activeSelf());
+  ui->Screenshot("battle_hand_boards");
+  Restart(8);
+  EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  EXPECT_FALSE(panel.population_base->activeInHierarchy());
+  EXPECT_FLOAT_EQ(Hand().rt_pop_base->size().x, 196.0f);
+  // A single-player match has no hero: its board's background hides with it.
+  Restart(2);
+  EXPECT_TRUE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  Restart(9);
+  EXPECT_FALSE(Hand().rt_hero_board_base->gameObject()->activeSelf());
+  Restart(12);
+  EXPECT_FLOAT_EQ(Hand().rt_effect_outline->size().x, 1516.0f);
+}
+
+// The hall's own effect shows through the hand, and the button plays its start until the tier is reached.
+TEST_F(HandSlotsTest, ATierUpStartShowsTheHallsEffectAndTheButtonsStart) {
+  UICardDeck_Upgrade& button = *Hand().upgrade;
+  ASSERT_EQ(AddCard(101), 2);
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  player().AddMana(IntFloat(100), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return button.available(); }, 50));
+  const auto* hall = dynamic_cast<const TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_FALSE(hall->upgrade_effect_shown());
+  EXPECT_FALSE(button.ps_start->activeSelf());
+  ui->Tap(*button.gameObject());
+  ASSERT_TRUE(ui->StepUntil([&] { return button.state() == UICardDeck_Upgrade::State_WaitUpgradeTime; }, 50));
+  EXPECT_TRUE(hall->upgrade_effect_shown());
+  EXPECT_TRUE(button.ps_start->activeSelf());
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 600));
+  ui->Step();
+  EXPECT_FALSE(button.ps_start->activeSelf());
+}
+
+// A heal redraws the box, seen in a challenge, unseen in other matches.
+TEST_F(HandSlotsTest, AHealOfThePlayersHallRedrawsTheCastleBox) {
+  Restart(8);
+  auto* hall = dynamic_cast<TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  hall->AddDamage(nullptr, hall->hp_max() * IntFloat(0.3f), 0, false);
+  Hand().RefreshCastleHpGauge();
+  const std::string hurt = Hand().text_castle_hp->text();
+  ASSERT_NE(hurt, "100.0%");
+  hall->Heal(hall->hp_max() * IntFloat(0.1f));
+  const float percent = static_cast<float>(hall->hp()) / static_cast<float>(hall->hp_max()) * 100.0f;
+  EXPECT_NE(Hand().text_castle_hp->text(), hurt);
+  EXPECT_EQ(Hand().text_castle_hp->text(), NumberFormat::Format(percent, "F1") + "%");
+  EXPECT_FLOAT_EQ(Hand().gauge_castle_hp->fillAmount(), hall->hp_ratio());
+  // The opponent's hall healed: the player's box is left alone.
+  auto* other = dynamic_cast<TownHall*>(match->computer().town_hall_actor());
+  ASSERT_NE(other, nullptr);
+  Hand().text_castle_hp->set_text("untouched");
+  other->AddDamage(nullptr, other->hp_max() * IntFloat(0.3f), 0, false);
+  other->Heal(other->hp_max() * IntFloat(0.1f));
+  EXPECT_EQ(Hand().text_castle_hp->text(), "untouched");
+}
+
+// A live team match on its own map: the labels of a team-style map show,
+// the outline narrows, and the compact block counts the population.
+class TeamHandTest : public BattleFixture {
+ protected:
+  void Adjust(HeadlessMatchOptions& o) const override { o.map_id = 300; }
+  MatchScript Script() const override { return LoadMatchScript(PROJECT_DATA_DIR "/scripts/team.txt"); }
+  bool FindsHome() const override { return false; }
+};
+
+TEST_F(TeamHandTest, ATeamMapsHandShowsItsLabelsAroundANarrowerOutline) {
+  BattleHand::Install(screen.hand);
+  ui->Step();
+  UICardDeck& hand = *screen.hand;
+  ASSERT_TRUE(MatchManager::instance()->is_3v3_map_style());
+  ASSERT_EQ(hand.array_tr_text.size(), 2u);
+  for (engine::GameObject* label : hand.array_tr_text) EXPECT_TRUE(label->activeSelf());
+  EXPECT_FLOAT_EQ(hand.rt_effect_outline->size().x, 1516.0f);
+  EXPECT_FALSE(hand.rt_pop_root->gameObject()->activeSelf());
+  EXPECT_FALSE(hand.rt_hero_board_base->gameObject()->activeSelf());
+  // The hero's caption stands over the hero's slot.
+  EXPECT_FLOAT_EQ(hand.array_tr_text[1]->transform().localPosition().x,
+                  hand.items[UICardDeck::kHeroItem]->transform().localPosition().x);
+  ui->Screenshot("battle_hand_team_map");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "net/http/ServerConfig.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/constants/ConstKeys.h"
+#include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -122,6 +125,30 @@ TEST_F(BattleGameMenuTest, SurrenderGoesThroughItsConfirmationAsThePlayersInput)
   ui->Tap(*menu->popup_surrender()->button_list[0]->gameObject());
   ui->Step();
   EXPECT_LE(Surrenders(), 1);
+}
+
+// The switch reaches the hand at once: its slots and the selected copy.
+TEST_F(BattleGameMenuTest, TheLevelSwitchHidesAndShowsTheHandsCardLevelsAtOnce) {
+  MatchManager::instance()->SetMatchType(1);
+  UICardDeck& hand = *screen.hand;
+  BattleHand::Install(&hand);
+  hand.PrepareBattle();
+  ui->Step();
+  auto level_shown = [](const UICardDeck_Item& item) {
+    return item.txt_level->transform().parent()->gameObject()->activeSelf();
+  };
+  UICardDeck_Item& goblin = *hand.items[0];
+  ASSERT_TRUE(level_shown(goblin));
+  ui->Tap(*hand.items[1]->gameObject());
+  UICardDeck_Item_Selected* copy = hand.shown_copy();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(level_shown(*copy->copy));
+  menu->OnBtnShowEnemyLevel();
+  EXPECT_FALSE(level_shown(goblin));
+  EXPECT_FALSE(level_shown(*copy->copy));
+  menu->OnBtnShowEnemyLevel();
+  EXPECT_TRUE(level_shown(goblin));
+  EXPECT_TRUE(level_shown(*copy->copy));
 }
 
 }  // namespace
