@@ -2,10 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/screens/collection/research/UICardPackInfo.h"
+#include "social/guild/GuildRanker.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
+#include "ui/screens/social/guild/UISocial_Guild_Item.h"
+#include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 
@@ -46,8 +50,25 @@ void Install() {
     if (UICardPackInfo* info = UICardPackInfo::instance(); Shown(info)) info->gameObject()->SetActive(false);
     if (UIMatchMapInfo* map = UIMatchMapInfo::instance(); Shown(map)) map->OnClose();
   };
+  hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
+  // The guild ranking's rows are the guild search's rows.
+  hooks.set_guild_row_event = [](StatsHooks::GuildRowFill fill) {
+    UISocial_Guild_Item::SetupEvnet([fill](UISocial_Guild_Item& item, int index) { fill(*item.gameObject(), index); });
+  };
+  hooks.setup_guild_row = [](engine::GameObject& row, const std::shared_ptr<GuildRanker>& guild) {
+    if (auto* item = row.GetComponent<UISocial_Guild_Item>()) item->Setup(guild);
+  };
+  hooks.open_my_profile = [] {
+    if (UIProfile* profile = UIProfile::instance()) {
+      profile->Show();
+      profile->SetMyInfo();
+    }
+  };
 }
 
-void Uninstall() { StatsHooks::Get() = {}; }
+void Uninstall() {
+  StatsHooks::Get() = {};
+  UISocial_Guild_Item::SetupEvnet(nullptr);
+}
 
 }  // namespace StatsLobbyLink

@@ -15,7 +15,12 @@
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
+#include "ui/screens/stats/ranking/LeagueInfoSamples.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
+#include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
+#include "ui/screens/stats/ranking/UIRankingPage_RankClan.h"
+#include "ui/screens/stats/ranking/UIRankingPage_Ranks.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
 #include "ui/screens/stats/ranking/UIRanking_Item.h"
 
@@ -30,7 +35,9 @@ constexpr engine::Color kPanel{0.16f, 0.18f, 0.24f, 1.0f};
 constexpr engine::Color kRow{0.24f, 0.27f, 0.35f, 1.0f};
 constexpr engine::Color kOwnRow{0.22f, 0.38f, 0.30f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
+constexpr engine::Color kTab{0.22f, 0.30f, 0.48f, 1.0f};
 constexpr float kRowHeight = 96.0f;
+constexpr float kGuildRowHeight = 150.0f;
 
 engine::Text* Left(engine::Text* text) {
   text->set_alignment(engine::TextAnchor::MiddleLeft);
@@ -73,6 +80,31 @@ UIRanking_Item* RankRow(const std::string& name, engine::GameObject* parent, Vec
   return row;
 }
 
+// A recycling list of ranking rows under `o`, its cells from the page's two
+// templates; `top` is where the list's upper edge sits.
+engine::LoopScrollRect* RankList(engine::GameObject* o, Vector2f size, float top) {
+  const Vector2f list_size{size.x - 40, top + size.y / 2 - 20};
+  engine::GameObject* list_object = Rect("List", o, {0, top - list_size.y / 2}, list_size);
+  list_object->AddComponent<engine::RaycastTarget>();
+  list_object->AddComponent<engine::RectMask2D>();
+  list_object->AddComponent<DragEventHandler>();
+  auto* list = list_object->AddComponent<engine::LoopScrollRect>();
+  list->content = Rect("Content", list_object, {0, 0}, list_size)->GetComponent<engine::RectTransform>();
+  list->cell_spacing = kRowHeight;
+  list->visibleCells = static_cast<int>(list_size.y / kRowHeight) + 2;
+  return list;
+}
+
+void RowTemplates(UIRankingPage_RankUser* page, engine::LoopScrollRect* list, float width) {
+  page->rank_slot_source = RankRow("Row", list->gameObject(), {0, 0}, width - 10, kRow);
+  page->rank_slot_source_local = RankRow("RowLocal", list->gameObject(), {0, 0}, width - 10, kRow);
+  page->rank_slot_source_local->txt_locale = nullptr;
+  list->cell_template = page->rank_slot_source->gameObject();
+  page->loop_scroll_rect = list;
+  page->rank_slot_source->gameObject()->SetActive(false);
+  page->rank_slot_source_local->gameObject()->SetActive(false);
+}
+
 UIRankingPage_RankUser* BuildPlayerRanking(engine::GameObject* pages, Vector2f size) {
   engine::GameObject* o = Rect("Players", pages, {0, 0}, size);
   auto* page = o->AddComponent<UIRankingPage_RankUser>();
@@ -80,24 +112,99 @@ UIRankingPage_RankUser* BuildPlayerRanking(engine::GameObject* pages, Vector2f s
   const float width = size.x - 40;
   page->my_rank = RankRow("Mine", o, {0, top - 60}, width, kOwnRow);
   page->my_rank_local = RankRow("MineLocal", o, {0, top - 60}, width, kOwnRow);
-  const Vector2f list_size{width, size.y - 140};
-  engine::GameObject* list_object = Rect("List", o, {0, -60}, list_size);
-  list_object->AddComponent<engine::RaycastTarget>();
-  list_object->AddComponent<engine::RectMask2D>();
-  list_object->AddComponent<DragEventHandler>();
-  auto* list = list_object->AddComponent<engine::LoopScrollRect>();
-  list->content = Rect("Content", list_object, {0, 0}, list_size)->GetComponent<engine::RectTransform>();
-  page->rank_slot_source = RankRow("Row", list_object, {0, 0}, width - 10, kRow);
-  page->rank_slot_source_local = RankRow("RowLocal", list_object, {0, 0}, width - 10, kRow);
-  page->rank_slot_source_local->txt_locale = nullptr;
-  list->cell_template = page->rank_slot_source->gameObject();
-  list->cell_spacing = kRowHeight;
-  list->visibleCells = static_cast<int>(list_size.y / kRowHeight) + 2;
-  page->loop_scroll_rect = list;
-  page->rank_slot_source->gameObject()->SetActive(false);
-  page->rank_slot_source_local->gameObject()->SetActive(false);
+  RowTemplates(page, RankList(o, size, top - 120), width);
   o->SetActive(false);
   return page;
+}
+
+// The header of the own league's ranking: the league panel on the left,
+// the player's icon, name, level, guild, country and score on the right,
+// the season's title and remaining time under them.
+void MyLeagueHeader(UIRankingPage_MyLeague* page, engine::GameObject* o, float top, float width) {
+  engine::GameObject* head = Rect("Header", o, {0, top - 130}, {width, 240});
+  head->AddComponent<engine::Image>()->set_color(kOwnRow);
+  const float left = -width / 2;
+  auto& info = page->leagueInfo;
+  info.icon_league_set = {Panel("League", head, {left + 90, 20}, {110, 110}, {0.8f, 0.7f, 0.3f, 1}),
+                          Panel("SwordL", head, {left + 40, 0}, {30, 80}, {0.75f, 0.75f, 0.8f, 1}),
+                          Panel("SwordR", head, {left + 140, 0}, {30, 80}, {0.75f, 0.75f, 0.8f, 1}),
+                          Panel("Division", head, {left + 120, -20}, {34, 34}, {0.9f, 0.9f, 0.9f, 1})};
+  info.txt_my_league = Label("LeagueName", head, {left + 90, -65}, {180, 34}, 24, "");
+  info.icon_winpoint = Panel("RangeIcon", head, {left + 215, 60}, {30, 30}, {0.5f, 0.75f, 1.0f, 1});
+  info.txt_league_score_range = Left(Label("Range", head, {left + 320, 60}, {180, 34}, 22, ""));
+  info.txt_victory_gold = Left(Label("Gold", head, {left + 320, 20}, {180, 34}, 22, ""));
+  page->icon_my_honor = Panel("Icon", head, {left + 490, 40}, {90, 90}, {0.5f, 0.5f, 0.6f, 1});
+  page->icon_my_grade = Panel("Grade", head, {left + 525, 80}, {28, 28}, {0.9f, 0.3f, 0.3f, 1});
+  page->txt_my_level = Left(Label("Level", head, {left + 640, 90}, {200, 30}, 20, ""));
+  page->txt_my_name = Left(Label("Name", head, {left + 640, 55}, {300, 36}, 28, ""));
+  page->txt_my_guildname = Left(Label("Guild", head, {left + 640, 20}, {300, 30}, 20, ""));
+  page->txt_my_locale = Left(Label("Country", head, {left + 640, -15}, {300, 30}, 20, ""));
+  page->icon_my_cc_flag = Rect("Flag", head, {-left - 90, 40}, {60, 40})->AddComponent<QWebImage>();
+  page->tr_score_root = Rect("Score", head, {-left - 110, 40}, {200, 60});
+  page->icon_winpoint = Panel("PointIcon", page->tr_score_root, {-70, 0}, {36, 36}, {0.5f, 0.75f, 1.0f, 1});
+  page->txt_my_score = Label("Points", page->tr_score_root, {20, 0}, {150, 44}, 22, "");
+  page->txt_my_rank = Label("Rank", head, {-left - 110, -10}, {200, 30}, 20, "-");
+  page->txt_season_name = Left(Label("Season", head, {left + 30 + 220, -100}, {440, 30}, 20, ""));
+  page->txt_remain_season_time = Label("Remain", head, {-left - 230, -100}, {440, 30}, 20, "");
+  page->txt_remain_season_time->set_alignment(engine::TextAnchor::MiddleRight);
+  page->champions_font_size = 16;
+}
+
+UIRankingPage_MyLeague* BuildMyLeague(engine::GameObject* pages, Vector2f size) {
+  engine::GameObject* o = Rect("MyLeague", pages, {0, 0}, size);
+  auto* page = o->AddComponent<UIRankingPage_MyLeague>();
+  const float top = size.y / 2;
+  const float width = size.x - 40;
+  MyLeagueHeader(page, o, top, width);
+  RowTemplates(page, RankList(o, size, top - 260), width);
+  o->SetActive(false);
+  return page;
+}
+
+UIRankingPage_RankClan* BuildGuildRanking(engine::GameObject* pages, Vector2f size) {
+  engine::GameObject* o = Rect("Guilds", pages, {0, 0}, size);
+  auto* page = o->AddComponent<UIRankingPage_RankClan>();
+  engine::LoopScrollRect* list = RankList(o, size, size.y / 2 - 10);
+  list->cell_spacing = kGuildRowHeight;
+  list->visibleCells = static_cast<int>(list->gameObject()->GetComponent<engine::RectTransform>()->size().y / kGuildRowHeight) + 2;
+  page->loop_scroll_rect = list;
+  o->SetActive(false);
+  return page;
+}
+
+// The ranks page: the rank tabs, the scope bar with the country button,
+// and the three lists.
+void BuildRanks(engine::GameObject* pages, Vector2f size, Screens& out) {
+  engine::GameObject* o = Rect("Ranks", pages, {0, 0}, size);
+  auto* ranks = o->AddComponent<UIRankingPage_Ranks>();
+  out.ranks = ranks;
+  const float top = size.y / 2;
+  const char* tabs[] = {"My league", "Players", "Guilds"};
+  for (int i = 0; i < 3; ++i) {
+    ranks->btn_rank_tabs.push_back(PopupSamples::BuildTapButton(std::string("RankTab") + std::to_string(i), o,
+                                                                {-320.0f + 320.0f * i, top - 40}, {300, 70},
+                                                                [ranks, i] { ranks->OnRankTab(i); }, tabs[i], kTab));
+  }
+  ranks->tr_local_tap = Rect("ScopeBar", o, {0, top - 120}, {size.x - 40, 70});
+  const char* scopes[] = {"Global", "Country"};
+  for (int i = 0; i < 2; ++i) {
+    ranks->btn_local_tabs.push_back(PopupSamples::BuildTapButton(std::string("ScopeTab") + std::to_string(i),
+                                                                 ranks->tr_local_tap, {-370.0f + 220.0f * i, 0},
+                                                                 {200, 60}, [ranks, i] { ranks->OnLocaleTab(i); },
+                                                                 scopes[i], kTab));
+  }
+  ranks->img_flag = Rect("Flag", ranks->tr_local_tap, {220, 0}, {54, 36})->AddComponent<QWebImage>();
+  ranks->txt_btn_cc = Left(Label("CountryName", ranks->tr_local_tap, {370, 0}, {220, 40}, 22, ""));
+  ranks->color_tab = {{0.75f, 0.75f, 0.8f, 1}, {1.0f, 0.9f, 0.4f, 1}};
+  const Vector2f list_size{size.x, size.y - 170};
+  engine::GameObject* lists = Rect("Lists", o, {0, -85}, list_size);
+  out.my_league = BuildMyLeague(lists, list_size);
+  out.rank_user = BuildPlayerRanking(lists, list_size);
+  out.rank_clan = BuildGuildRanking(lists, list_size);
+  out.rank_user->my_league_page = out.my_league;
+  out.my_league->my_league_page = out.my_league;
+  ranks->page_rank_tabs = {out.my_league, out.rank_user, out.rank_clan};
+  o->SetActive(false);
 }
 
 }  // namespace
@@ -124,11 +231,21 @@ Screens BuildRankingScreens(engine::GameObject& ui_root) {
   PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 + 40}, {80, 70},
                                [screen] { screen->OnBtnClose(); }, "X", kButton);
   engine::GameObject* page_root = Rect("Pages", panel, {0, -60}, {size.x, size.y - 140});
-  out.rank_user = BuildPlayerRanking(page_root, {size.x, size.y - 140});
-  screen->page_tab = {nullptr, out.rank_user, nullptr, nullptr, nullptr};
+  BuildRanks(page_root, {size.x, size.y - 140}, out);
+  out.league_info = BuildLeagueInfo(page_root, {size.x, size.y - 140});
+  screen->page_tab = {out.league_info, out.ranks, nullptr, nullptr, nullptr};
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;
+}
+
+void PlaceGuildRow(const Screens& screens,
+                   const std::function<engine::GameObject*(engine::GameObject&, float)>& build) {
+  if (screens.rank_clan == nullptr || screens.rank_clan->loop_scroll_rect == nullptr || !build) return;
+  engine::LoopScrollRect* list = screens.rank_clan->loop_scroll_rect;
+  const float width = list->gameObject()->GetComponent<engine::RectTransform>()->size().x - 20;
+  list->cell_template = build(*list->gameObject(), width);
+  if (list->cell_template != nullptr) list->cell_template->SetActive(false);
 }
 
 }  // namespace RankingSamples
