@@ -6,6 +6,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "userdata/league/SeasonSequence.h"
 
 namespace {
 
@@ -66,12 +67,46 @@ json SampleRankings::GuildRows(int32_t type) {
   return rows;
 }
 
+namespace {
+
+const json kRankerColumns = {"league_id", "rank",  "prev_season_rank", "user_id", "user_grade", "castle_level",
+                             "name",      "point", "guild_name",       "cc",      "player_icon"};
+
+// A past season with its best `count` players (none for an empty season).
+json HonorRecord(int32_t year, int32_t seq, int32_t count) {
+  json players = json::array();
+  for (int32_t i = 0; i < count; ++i) {
+    players.push_back(Row(i, i + 1, 2600 - 20 * i, "Hero " + std::to_string(seq) + "-", kCountries[i % 7]));
+    players.back()[0] = 10;
+  }
+  return json::array({json{{"c", {"type", "year", "seq"}}, {"r", {{1, year, seq}}}},
+                      json{{"c", kRankerColumns}, {"r", players}}});
+}
+
+}  // namespace
+
+json SampleRankings::HonorSeasons() {
+  // The latest season first; the empty one is not shown.
+  return json::array({HonorRecord(2025, 3, 5), HonorRecord(2025, 2, 0), HonorRecord(2025, 1, 3)});
+}
+
 std::shared_ptr<MsgPackMessage> SampleRankings::Answer(int32_t message_id, const MsgPackMessage& request) const {
   if (message_id == MessageID::Schedule_GetRemainTime) {
     return ReplyJson::Pack(json{{"remain_millisec", kSeasonRemainMs}});
   }
   const auto start = static_cast<int32_t>(request.getLong("start"));
   const auto stop = static_cast<int32_t>(request.getLong("stop"));
+  const json honor_columns = {"season_seq", "array_ranker"};
+  if (message_id == MessageID::SeasonHonorRank_GetOverview) {
+    return ReplyJson::Pack(json{{"data_array", {{"c", honor_columns}, {"r", HonorSeasons()}}}});
+  }
+  if (message_id == MessageID::SeasonHonorRank_GetDetail) {
+    // The season asked for, the latest when it cannot be read.
+    const MsgPackValue* asked = request.get("season_seq");
+    const auto season = asked != nullptr ? asked->AsRecord<SeasonSequence>() : nullptr;
+    const int32_t seq = season != nullptr ? season->seq : 3;
+    return ReplyJson::Pack(json{{"data", {{"c", honor_columns}, {"r", {HonorRecord(2025, seq, 14)}}}}});
+  }
   if (message_id == MessageID::Guild_Info_Ranking) {
     const json all = GuildRows(static_cast<int32_t>(request.getLong("type")));
     json rows = json::array();

@@ -25,6 +25,8 @@ class SampleRankings {
 
   // The rows of a ranking type and reference id, in rank order.
   static nlohmann::ordered_json Rows(int32_t type, int32_t ref_id);
+  // The past seasons of the hall of fame, latest first (one of them empty).
+  static nlohmann::ordered_json HonorSeasons();
   // The guild rows of a guild ranking type (100 global, 110 a country).
   static nlohmann::ordered_json GuildRows(int32_t type);
 };

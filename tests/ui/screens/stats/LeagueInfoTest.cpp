@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "refdata/league/RefLeague.h"
+#include "refdata/match/RefMatchMap.h"
 #include "ui/screens/stats/RankingFixture.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
@@ -103,12 +104,13 @@ TEST_F(LeagueInfoTest, TheBoardShowsSingleRanksThenARangeAndFramesFollowTheReset
   EXPECT_TRUE(Item(4)->txt_leagueResetDesc->gameObject()->activeSelf());
 }
 
+// Rank 0 (not yet ranked) meets both rules: both are marked.
 TEST_F(LeagueInfoTest, AChampionIsMarkedOnTheBoardWithinTheRewardsAndOnTheLeagueBelowThem) {
   struct Case {
     int32_t rank;
     bool board, item;
   };
-  for (const Case c : {Case{7, true, false}, Case{10, true, false}, Case{11, false, true}, Case{0, false, true}}) {
+  for (const Case c : {Case{7, true, false}, Case{10, true, false}, Case{11, false, true}, Case{0, true, true}}) {
     SetRank(10, c.rank);
     Screen().Show();
     ui.Step(2);
@@ -131,10 +133,14 @@ TEST_F(LeagueInfoTest, CentringTakesTheLeagueItemOrTheBoard) {
   }
   const float height = Item(2)->gameObject()->GetComponent<engine::RectTransform>()->size().y;
   EXPECT_NEAR(scroll.scrollOffset().y, std::min(top + height / 2 - view / 2, scroll.maxOffset().y), 1.0f);
+  // In a short viewport both champion entries can be centred: the board
+  // (520 high, on top) and the league's own item below it and a line.
+  Page().rt_viewport->SetSize({Page().rt_viewport->size().x, 400});
   Page().ScrollToTargetLeagueItem(10, true);
-  EXPECT_NEAR(scroll.scrollOffset().y, 0.0f, 1.0f) << "the board at the top";
+  EXPECT_NEAR(scroll.scrollOffset().y, 520 - 260 - 200, 1.0f) << "the board";
   Page().ScrollToTargetLeagueItem(10, false);
-  EXPECT_GT(scroll.scrollOffset().y, 0.0f) << "the champion league's own item, below the board";
+  const float item = Item(10)->gameObject()->GetComponent<engine::RectTransform>()->size().y;
+  EXPECT_NEAR(scroll.scrollOffset().y, 520 + 30 + item / 2 - 200, 1.0f) << "the champion league's own item";
 }
 
 TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollClosesAll) {
@@ -154,7 +160,7 @@ TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollCloses
   hooks.map_tooltip_close = [] {};
   Screen().Show();
   ui.Step(2);
-  Page().ScrollToTargetLeagueItem(10, true);
+  Page().scroll->SetScrollOffset({0, 0});  // the board in view
   ui.Step(1);
   const auto& row = *Page().items()[0]->champion_rows()[0];
   calls.clear();

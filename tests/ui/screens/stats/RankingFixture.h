@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "net/http/MessageID.h"
 #include "tools/sample_server/SampleRankings.h"
 #include "ui/screens/social/SocialSamples.h"
@@ -11,6 +12,8 @@
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
+#include "ui/screens/stats/ranking/UIHallOfFameDetail.h"
+#include "ui/screens/stats/ranking/UIRankingPage_HOF.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankClan.h"
@@ -32,6 +35,7 @@ class RankingTest : public SocialScreenTest {
     });
     InstallGuildRows();
     ranking_.ranking->InitSingleton();
+    ranking_.hall_of_fame_detail->InitSingleton();
     ranking_.ranking->InitUserData();
     // The sample player plays in league 3.
     UserDataManager::instance().league()->cur_league_ref_id = 3;

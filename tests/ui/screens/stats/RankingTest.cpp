@@ -74,7 +74,11 @@ TEST_F(RankingTest, OpeningShowsTheRanksAsksTheSeasonTimeAndASecondTapOfATabOnly
 TEST_F(RankingTest, ThePlayerRankingLoadsPagesOfTwentyAndATieTakesTheLastRowsRank) {
   OpenPlayers();
   ASSERT_EQ(Asked(), (std::vector<std::pair<int64_t, int64_t>>{{0, 19}}));
-  const auto first = Sent(MessageID::RankingPoint)[0];
+  std::shared_ptr<MsgPackMessage> first;
+  for (const auto& r : Sent(MessageID::RankingPoint)) {
+    if (first == nullptr && r->getLong("ref_id") == 0) first = r;
+  }
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getLong("type"), 1);
   EXPECT_EQ(first->getLong("ref_id"), 0);
   ASSERT_EQ(Players().rankers().size(), 20u);

@@ -139,6 +139,12 @@ TEST_F(RanksPageTest, ACountryWithoutARankingOpensTheChooserAndKeepsTheGlobalSco
   Ranks().OnLocaleTab(1);
   EXPECT_EQ(Ranks().GetSelectedLocalIndex(), 1);
   EXPECT_FALSE(UISelectPopup::instance()->gameObject()->activeSelf());
+
+  // The player's own row names the joined guild.
+  Ranks().OnLocaleTab(0);
+  Ranks().OnRankTab(UIRankingPage_Ranks::tab_index_user_rank);
+  ui.Step(2);
+  EXPECT_EQ(Players().my_rank->txt_clan->text(), "Iron Owls");
 }
 
 TEST_F(RanksPageTest, TheHeaderShowsTheLeagueTheRankAndTheSeason) {
@@ -149,7 +155,10 @@ TEST_F(RanksPageTest, TheHeaderShowsTheLeagueTheRankAndTheSeason) {
   EXPECT_EQ(page.leagueInfo.txt_league_score_range->text(), "200 ~ 400");
   EXPECT_EQ(page.leagueInfo.txt_my_league->text(), StringManager::GetLeagueName(3));
   EXPECT_EQ(page.txt_my_score->text(), std::to_string(UserDataManager::instance().league()->cur_point));
-  EXPECT_FALSE(page.txt_remain_season_time->text().empty());
+  EXPECT_EQ(page.txt_remain_season_time->text(),
+            UiFormat("LEAGUE_SEASON_REMAIN",
+                     {StringManager::MakeTimeSpanString(static_cast<int32_t>(SampleRankings::kSeasonRemainMs / 1000))}))
+      << "the season reply reaches the header";
   EXPECT_EQ(page.txt_my_level->text().rfind("Lv.", 0), 0u);
   EXPECT_FALSE(page.txt_my_guildname->gameObject()->activeSelf()) << "no guild";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,7 +17,9 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "ui/screens/stats/ranking/LeagueInfoSamples.h"
+#include "ui/screens/stats/ranking/UIHallOfFameDetail.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_HOF.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankClan.h"
@@ -38,6 +41,7 @@ constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kTab{0.22f, 0.30f, 0.48f, 1.0f};
 constexpr float kRowHeight = 96.0f;
 constexpr float kGuildRowHeight = 150.0f;
+constexpr float kShortRowHeight = 70.0f;
 
 engine::Text* Left(engine::Text* text) {
   text->set_alignment(engine::TextAnchor::MiddleLeft);
@@ -77,6 +81,22 @@ UIRanking_Item* RankRow(const std::string& name, engine::GameObject* parent, Vec
   row->btn_profile = PopupSamples::BuildTapButton("Profile", o, {-left - 120, 14}, {150, 44}, [] {}, "Profile", kButton);
   row->tr_btn_profile = row->btn_profile->gameObject();
   row->champions_font_size = 16;
+  return row;
+}
+
+// A hall-of-fame row: crown or league, name, country and flag, champion
+// rank, guild.
+UIRanking_Item* ShortRow(const std::string& name, engine::GameObject* parent, float width) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, {width, kShortRowHeight - 4});
+  o->AddComponent<engine::Image>()->set_color({0.2f, 0.22f, 0.3f, 1});
+  auto* row = o->AddComponent<UIRanking_Item>();
+  const float left = -width / 2;
+  row->icon_ranker = Panel("Crown", o, {left + 40, 0}, {50, 50}, {0.95f, 0.78f, 0.2f, 1});
+  row->txt_name = Left(Label("Name", o, {left + 260, 10}, {340, 34}, 24, ""));
+  row->txt_clan = Left(Label("Guild", o, {left + 260, -20}, {340, 26}, 18, ""));
+  row->image_flag_rank = Rect("Flag", o, {-left - 330, 0}, {48, 32})->AddComponent<QWebImage>();
+  row->txt_locale = Label("Country", o, {-left - 230, 0}, {140, 28}, 18, "");
+  row->txt_rank = Label("Rank", o, {-left - 80, 0}, {140, 36}, 24, "");
   return row;
 }
 
@@ -172,6 +192,72 @@ UIRankingPage_RankClan* BuildGuildRanking(engine::GameObject* pages, Vector2f si
   return page;
 }
 
+// The player hall of fame: the remaining season time and a column of season
+// blocks, each its title, detail button and rows.
+UIRankingPage_HOFUser* BuildHallOfFame(engine::GameObject* pages, Vector2f size) {
+  engine::GameObject* o = Rect("HallOfFame", pages, {0, 0}, size);
+  auto* page = o->AddComponent<UIRankingPage_HOFUser>();
+  page->txt_remain_season_time = Label("Remain", o, {0, size.y / 2 - 40}, {size.x - 40, 40}, 24, "");
+  engine::GameObject* column = Rect("Seasons", o, {0, -30}, {size.x - 40, size.y - 100});
+  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 16;
+  layout->childForceExpandHeight = false;
+  page->content_root = &column->transform();
+  const float width = size.x - 60;
+  engine::GameObject* block = Rect("Season", o, {0, 0}, {width, 60 + 5 * kShortRowHeight});
+  block->AddComponent<engine::Image>()->set_color(kRow);
+  auto* season = block->AddComponent<UIRankingPage_HOFUser_Season>();
+  season->txt_season = Left(Label("Title", block, {-width / 2 + 220, 60 + 5 * kShortRowHeight / 2 - 30 - 0}, {400, 40}, 26, ""));
+  PopupSamples::BuildTapButton("Detail", block, {width / 2 - 90, 5 * kShortRowHeight / 2}, {150, 44},
+                               [season] { season->OnBtnRankerDetail(); }, "All", kButton);
+  engine::GameObject* rows = Rect("Rows", block, {0, -30}, {width - 20, 5 * kShortRowHeight});
+  auto* row_layout = rows->AddComponent<engine::VerticalLayoutGroup>();
+  row_layout->childForceExpandHeight = false;
+  season->user_root = &rows->transform();
+  season->user_source = ShortRow("Player", rows, width - 20);
+  page->season_source = season;
+  block->SetActive(false);
+  o->SetActive(false);
+  return page;
+}
+
+UIRankingPage_HOFClan* BuildGuildHallOfFame(engine::GameObject* pages, Vector2f size) {
+  engine::GameObject* o = Rect("GuildHallOfFame", pages, {0, 0}, size);
+  auto* page = o->AddComponent<UIRankingPage_HOFClan>();
+  page->content_root = Rect("Content", o, {0, 0}, size);
+  Label("Soon", page->content_root, {0, 0}, {size.x - 40, 60}, 30, "Guild hall of fame");
+  o->SetActive(false);
+  return page;
+}
+
+// The detail of one past season: its title, the list of every honoured
+// player, the loading mark and the close button.
+UIHallOfFameDetail* BuildHallOfFameDetail(engine::GameObject& ui_root) {
+  const Vector2f size{960, 1500};
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("HallOfFameDetail", ui_root, size, kPanel, &background);
+  auto* detail = panel->parent()->AddComponent<UIHallOfFameDetail>();
+  detail->background = background;
+  detail->content_root = panel;
+  detail->txt_season_seq = Label("Title", panel, {0, size.y / 2 - 60}, {700, 50}, 32, "");
+  PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70},
+                               [detail] { detail->OnBtnClose(); }, "X", kButton);
+  const Vector2f list_size{size.x - 40, size.y - 160};
+  engine::GameObject* list_object = Rect("List", panel, {0, -50}, list_size);
+  list_object->AddComponent<engine::RaycastTarget>();
+  list_object->AddComponent<engine::RectMask2D>();
+  auto* list = list_object->AddComponent<engine::LoopScrollRect>();
+  list->content = Rect("Content", list_object, {0, 0}, list_size)->GetComponent<engine::RectTransform>();
+  UIRanking_Item* row = ShortRow("Row", list_object, list_size.x - 10);
+  row->gameObject()->SetActive(false);
+  list->cell_template = row->gameObject();
+  list->cell_spacing = kShortRowHeight;
+  list->visibleCells = static_cast<int>(list_size.y / kShortRowHeight) + 2;
+  detail->loopscrollrect = list;
+  detail->tr_loading = Label("Loading", panel, {0, 0}, {400, 60}, 30, "Loading...")->gameObject();
+  return detail;
+}
+
 // The ranks page: the rank tabs, the scope bar with the country button,
 // and the three lists.
 void BuildRanks(engine::GameObject* pages, Vector2f size, Screens& out) {
@@ -193,8 +279,10 @@ void BuildRanks(engine::GameObject* pages, Vector2f size, Screens& out) {
                                                                  {200, 60}, [ranks, i] { ranks->OnLocaleTab(i); },
                                                                  scopes[i], kTab));
   }
-  ranks->img_flag = Rect("Flag", ranks->tr_local_tap, {220, 0}, {54, 36})->AddComponent<QWebImage>();
-  ranks->txt_btn_cc = Left(Label("CountryName", ranks->tr_local_tap, {370, 0}, {220, 40}, 22, ""));
+  PopupSamples::BuildTapButton("HallOfFame", o, {size.x / 2 - 90, top - 120}, {150, 60},
+                               [ranks] { ranks->OnBtnOpenInfoTopPlayer(); }, "Best", kTab);
+  ranks->img_flag = Rect("Flag", ranks->tr_local_tap, {110, 0}, {54, 36})->AddComponent<QWebImage>();
+  ranks->txt_btn_cc = Left(Label("CountryName", ranks->tr_local_tap, {230, 0}, {160, 40}, 22, ""));
   ranks->color_tab = {{0.75f, 0.75f, 0.8f, 1}, {1.0f, 0.9f, 0.4f, 1}};
   const Vector2f list_size{size.x, size.y - 170};
   engine::GameObject* lists = Rect("Lists", o, {0, -85}, list_size);
@@ -233,7 +321,10 @@ Screens BuildRankingScreens(engine::GameObject& ui_root) {
   engine::GameObject* page_root = Rect("Pages", panel, {0, -60}, {size.x, size.y - 140});
   BuildRanks(page_root, {size.x, size.y - 140}, out);
   out.league_info = BuildLeagueInfo(page_root, {size.x, size.y - 140});
-  screen->page_tab = {out.league_info, out.ranks, nullptr, nullptr, nullptr};
+  out.hall_of_fame = BuildHallOfFame(page_root, {size.x, size.y - 140});
+  out.guild_hall_of_fame = BuildGuildHallOfFame(page_root, {size.x, size.y - 140});
+  screen->page_tab = {out.league_info, out.ranks, out.hall_of_fame, nullptr, out.guild_hall_of_fame};
+  out.hall_of_fame_detail = BuildHallOfFameDetail(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

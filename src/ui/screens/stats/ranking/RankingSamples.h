@@ -12,6 +12,9 @@ class GameObject;
 }
 
 class UIRanking;
+class UIHallOfFameDetail;
+class UIRankingPage_HOFClan;
+class UIRankingPage_HOFUser;
 class UIRankingPage_LeagueInfo;
 class UIRankingPage_MyLeague;
 class UIRankingPage_RankClan;
@@ -27,6 +30,9 @@ struct Screens {
   UIRankingPage_MyLeague* my_league = nullptr;
   UIRankingPage_RankUser* rank_user = nullptr;
   UIRankingPage_RankClan* rank_clan = nullptr;
+  UIRankingPage_HOFUser* hall_of_fame = nullptr;
+  UIRankingPage_HOFClan* guild_hall_of_fame = nullptr;
+  UIHallOfFameDetail* hall_of_fame_detail = nullptr;
 };
 
 // Under `ui_root`, below its popups, notices and locks; not yet registered.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
@@ -49,6 +52,15 @@ engine::RectTransform* RectOf(engine::Component* c) {
 float Height(engine::Component* c) {
   engine::RectTransform* rect = RectOf(c);
   return rect != nullptr ? rect->size().y : 0.0f;
+}
+
+// The finger's (or the mouse's) screen point this frame. The input module's
+// point follows a shown battlefield only, and none shows under this page.
+Vector2f TouchPoint(const engine::Input& input) {
+  for (const engine::Touch& touch : input.touches()) {
+    if (engine::IsDown(touch.phase)) return touch.position;
+  }
+  return input.mousePosition();
 }
 
 }  // namespace
@@ -228,7 +240,7 @@ void UIRankingPage_LeagueInfo::CloseTooltips() {
 
 void UIRankingPage_LeagueInfo::ProcessTouch() {
   const StatsHooks& hooks = StatsHooks::Get();
-  const Vector2f point = FieldInputModule::cur_sc_pos();
+  const Vector2f point = TouchPoint(engine().input());
   const bool inside = rt_viewport != nullptr && engine::RectangleContainsScreenPoint(*rt_viewport, point, engine::Camera::main());
   if (FieldInputModule::IsTouchDown(false) && inside) {
     _cur_card_pack = PickCardPack(point);

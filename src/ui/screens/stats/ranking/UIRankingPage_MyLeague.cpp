@@ -117,7 +117,13 @@ void UIRankingPage_MyLeague::ShowPage() {
   if (champion_flag && icon_my_cc_flag != nullptr) icon_my_cc_flag->Setup(makeFlagUrl(cc));
   Show(icon_my_cc_flag, champion_flag);
   if (tr_score_root != nullptr) tr_score_root->SetActive(!champion_flag);
-  if (const UIRanking* screen = UIRanking::instance()) UpdateSeasonEndTime(screen->SeasonRemainTime());
+  if (UIRanking* screen = UIRanking::instance()) {
+    UpdateSeasonEndTime(screen->SeasonRemainTime());
+    engine::Ref<UIRankingPage_MyLeague> self(this);
+    screen->AddSeasonListenerOnce(this, [self](int64_t remain) {
+      if (UIRankingPage_MyLeague* page = self.get()) page->UpdateSeasonEndTime(remain);
+    });
+  }
   const RefHonorPlayerIcon* honor = nullptr;
   if (game != nullptr && RefDataManager::FindRefDataDic<RefHonorPlayerIcon>() != nullptr) {
     honor = RefDataManager::GetRefData<RefHonorPlayerIcon>(game->player_icon);

@@ -13,6 +13,9 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/RefCountryName.h"
+#include "social/SocialData.h"
+#include "social/guild/GuildDataManager.h"
+#include "social/guild/GuildRecords.h"
 #include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "engine/ui/RectTransform.h"
@@ -225,6 +228,11 @@ std::shared_ptr<Ranker> UIRankingPage_RankUser::MakeMyInfo(int rank) const {
     me->player_icon = game->player_icon;
   }
   me->point = League() != nullptr ? League()->cur_point : 0;
+  // The joined guild's name; empty outside a guild or without its record.
+  const auto& guilds = SocialData::guild_data_manager_ptr();
+  if (guilds != nullptr && guilds->User_Guild() != nullptr && guilds->User_Guild()->IsGuildMember()) {
+    if (const auto joined = guilds->join_guild()) me->guild_name = joined->name;
+  }
   me->user_grade = HttpClient::instance().user_grade();
   return me;
 }

@@ -1,5 +1,7 @@
 #include "ui/screens/stats/ranking/UIRankingPage_Ranks.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -74,7 +76,9 @@ void UIRankingPage_Ranks::ShowPage() {
   RefreshLocalBtn();
   UIRankingPageBase::ShowPage();
   const UIRanking* screen = UIRanking::instance();
-  const int screen_rank = screen != nullptr ? screen->cur_user_rank() : -1;
+  // No champion rank seen (-1) and no rank held (0) are the same: nothing
+  // changed, so the selection stays.
+  const int screen_rank = screen != nullptr ? std::max(screen->cur_user_rank(), 0) : 0;
   if (UIRanking::text_revision != QText::RefString_Revision ||
       UserDataManager::instance().IsChangeSeason(UserDataManager::kLeague) || _cur_user_league != CurLeague() ||
       screen_rank != LeagueRank()) {
