@@ -154,6 +154,8 @@ void MyLeagueHeader(UIRankingPage_MyLeague* page, engine::GameObject* o, float t
   info.txt_league_score_range = Left(Label("Range", head, {left + 320, 60}, {180, 34}, 22, ""));
   info.txt_victory_gold = Left(Label("Gold", head, {left + 320, 20}, {180, 34}, 22, ""));
   page->icon_my_honor = Panel("Icon", head, {left + 490, 40}, {90, 90}, {0.5f, 0.5f, 0.6f, 1});
+  PopupSamples::BuildTapButton("Profile", head, {left + 490, -50}, {110, 36}, [page] { page->OnBtnOpenMyProfile(); },
+                               "Profile", kButton);
   page->icon_my_grade = Panel("Grade", head, {left + 525, 80}, {28, 28}, {0.9f, 0.3f, 0.3f, 1});
   page->txt_my_level = Left(Label("Level", head, {left + 640, 90}, {200, 30}, 20, ""));
   page->txt_my_name = Left(Label("Name", head, {left + 640, 55}, {300, 36}, 28, ""));

@@ -21,6 +21,7 @@
 #include "social/guild/GuildDataManager.h"
 #include "social/guild/GuildRecords.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/stats/StatsHooks.h"
@@ -183,6 +184,9 @@ int32_t UIRankingPage_MyLeague::HeaderRank() const {
 
 void UIRankingPage_MyLeague::RequestUpdate(int read_rank_index) {
   if (read_rank_index == to_load_index() && _cur_user_league == CurLeague() && _cur_user_rank == LeagueRank()) return;
+  // The texts' revision is taken as the player ranking takes it, so an
+  // unchanged screen shown again keeps its tab and rows.
+  UIRanking::text_revision = QText::RefString_Revision;
   ReadyToRequest();
   _to_load_index = read_rank_index;
   _cur_user_league = CurLeague();
