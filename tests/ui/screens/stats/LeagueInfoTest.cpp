@@ -170,11 +170,23 @@ TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollCloses
   ui.Tap(*row.season_reward.icon_pack->gameObject());
   EXPECT_EQ(calls.back(), "close") << "the second tap closes";
 
-  ui.Tap(*row.season_reward.icon_pack->gameObject());
+  // From a closed tooltip: a small slide opens it and keeps it on its pack.
   calls.clear();
   const Vector2f at = ui.Centre(*row.season_reward.icon_pack->gameObject());
-  ui.Drag(at, {at.x + 4, at.y + 60});
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "close"), calls.end()) << "a scroll closes the tooltip";
+  ui.Drag(at, {at.x + 12, at.y + 4}, 4);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0], "open 0/10");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "snap"), calls.end());
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "close"), calls.end()) << "a slide is no scroll";
+
+  // A vertical move of 20 pixels or more within a frame is a scroll: the
+  // tooltip closes.
+  ui.Tap(*row.season_reward.icon_pack->gameObject());  // closed again
+  calls.clear();
+  ui.Drag(at, {at.x, at.y + 60}, 2);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0], "open 0/10");
+  EXPECT_NE(std::find(calls.begin() + 1, calls.end(), "close"), calls.end()) << "a scroll closes the tooltip";
 }
 
 TEST_F(LeagueInfoTest, PictureOfTheLeagueInformationCentredOnTheOwnLeague) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
@@ -208,6 +210,19 @@ TEST_F(RankingTest, TheHallOfFameRowShowsTheChampionRankAndNoGuildAsText) {
   row.txt_rank->set_text("kept");
   row.Setup_HallofFrame_Detail(best);
   EXPECT_EQ(row.txt_rank->text(), "kept") << "the detail row writes no rank";
+}
+
+TEST_F(RankingTest, TheRegionalEditionHidesTheRowsCountryAndKeepsTheFlagOnTheLine) {
+  StatsHooks::Get().ui_brenlow = [] { return true; };
+  for (UIRanking_Item* row : {Players().my_rank, Players().rank_slot_source}) {
+    row->image_flag_rank->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-80, 14});
+  }
+  OpenPlayers();
+  for (UIRanking_Item* row : {Players().my_rank, Players().rank_slot_source}) {
+    EXPECT_FALSE(row->txt_locale->gameObject()->activeSelf());
+    const Vector2f flag = row->image_flag_rank->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_EQ(flag, (Vector2f{-80, 0}));
+  }
 }
 
 TEST_F(RankingTest, PictureOfThePlayerRanking) {
