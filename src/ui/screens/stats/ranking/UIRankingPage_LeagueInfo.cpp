@@ -215,7 +215,7 @@ void UIRankingPage_LeagueInfo::RegisterTooltipTarget(RewardableCardPack& pack) {
   engine::RectTransform* rect = RectOf(pack.icon_pack);
   if (rect == nullptr) return;
   for (auto& [key, value] : tooltip_hit_map) {
-    if (key == rect) {
+    if (key.get() == rect) {
       value = &pack;
       return;
     }
@@ -224,8 +224,10 @@ void UIRankingPage_LeagueInfo::RegisterTooltipTarget(RewardableCardPack& pack) {
 }
 
 RewardableCardPack* UIRankingPage_LeagueInfo::PickCardPack(Vector2f screen) const {
-  for (const auto& [rect, pack] : tooltip_hit_map) {
-    if (rect->gameObject()->activeInHierarchy() && engine::RectangleContainsScreenPoint(*rect, screen, engine::Camera::main())) {
+  for (const auto& [ref, pack] : tooltip_hit_map) {
+    const engine::RectTransform* rect = ref.get();
+    if (rect != nullptr && rect->gameObject()->activeInHierarchy() &&
+        engine::RectangleContainsScreenPoint(*rect, screen, engine::Camera::main())) {
       return pack;
     }
   }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "foundation/maths/FloatVector.h"
 #include "ui/screens/stats/ranking/UIRankingPageBase.h"
 
@@ -70,7 +71,9 @@ class UIRankingPage_LeagueInfo : public UIRankingPageBase {
   bool _cards_ready = false;
   // The random cards of tiers 1 to 3 listed under their leagues.
   std::vector<std::shared_ptr<RefActor>> _random_cards;
-  std::vector<std::pair<engine::RectTransform*, RewardableCardPack*>> tooltip_hit_map;
+  // Icon rectangles of the registered packs; a rectangle gone (its pooled
+  // item purged) is passed over.
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, RewardableCardPack*>> tooltip_hit_map;
   int32_t prev_update_rank = 0;
   RewardableCardPack* _cur_card_pack = nullptr;
   Vector2f last_cur_sc_pos;
