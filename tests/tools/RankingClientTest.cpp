@@ -1,5 +1,5 @@
 // The ranking screen as game_client reaches it: the side menu's ranking
-// button on the castle page opens the player ranking, answered by the
+// button on the castle page opens the ranks (the own league's list), answered by the
 // sample server, and its close button goes back to the lobby.
 
 #include <gtest/gtest.h>

@@ -85,6 +85,8 @@
 #include "net/http/ProtocolDate.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
+#include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
@@ -575,8 +577,8 @@ TEST_F(SocialIdle, IdleFramesOfTheSupportScreensAllocateNothing) {
 
 
 // The guild chat with a guild-ship invitation and a shared result, the
-// guild-ship confirm over it, and the ranking screen with its first page of
-// players sit still without touching the heap.
+// guild-ship confirm over it, and the ranking screen with its own league's
+// first page, its league information and its hall of fame sit still without touching the heap.
 TEST_F(SocialIdle, IdleFramesOfTheChatCellsTheConfirmAndTheRankingAllocateNothing) {
   using socialscreen::json;
   reftest::LoadTables({{"RefActor", socialscreen::ReadData("/refdata/RefActor.json")},
@@ -632,7 +634,15 @@ TEST_F(SocialIdle, IdleFramesOfTheChatCellsTheConfirmAndTheRankingAllocateNothin
   ranking.ranking->InitSingleton();
   ranking.ranking->Show();
   Settle();
-  ASSERT_EQ(ranking.rank_user->rankers().size(), 20u);
+  ASSERT_EQ(ranking.my_league->rankers().size(), 20u);
+  Counted(100);
+  // The league information list runs its touch test every frame.
+  ranking.ranking->OnTab(UIRanking::page_index_league_info);
+  Settle();
+  ASSERT_FALSE(ranking.league_info->items().empty());
+  Counted(100);
+  ranking.ranking->OnTab(UIRanking::page_index_user_hof);
+  Settle();
   Counted(100);
 }
 

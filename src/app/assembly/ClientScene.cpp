@@ -22,6 +22,7 @@
 #include "ui/screens/lobby/battle/BattlePageSamples.h"
 #include "ui/screens/lobby/battletab/BattleTabSamples.h"
 #include "ui/screens/social/SocialSamples.h"
+#include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
@@ -135,7 +136,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
-  RankingSamples::BuildRankingScreens(*scene.ui_root);
+  const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*scene.ui_root);
+  RankingSamples::PlaceGuildRow(ranking, [](engine::GameObject& list, float width) {
+    return SocialSamples::BuildGuildRow(list, width)->gameObject();
+  });
   // Under the detail screens a profile opens (castle and card information,
   // the friendship match).
   ProfileSamples::BuildProfileScreens(*scene.ui_root);

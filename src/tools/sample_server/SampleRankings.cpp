@@ -6,6 +6,7 @@
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/sample_server/ReplyJson.h"
+#include "userdata/league/SeasonSequence.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using json = nlohmann::ordered_json;
 constexpr int32_t kGlobal = 1;
 constexpr int32_t kLeague = 2;
 constexpr int32_t kCountry = 30;
+constexpr int32_t kGuildCountry = 110;
 
 // The sample leagues' cut lines, highest first (league 10 is the champions').
 int32_t LeagueOf(int32_t points) {
@@ -54,13 +56,67 @@ json SampleRankings::Rows(int32_t type, int32_t ref_id) {
   return rows;
 }
 
+json SampleRankings::GuildRows(int32_t type) {
+  json rows = json::array();
+  const bool country = type == kGuildCountry;
+  const int32_t count = country ? 8 : kGlobalGuilds;
+  for (int32_t i = 0; i < count; ++i) {
+    rows.push_back(json::array({i + 1, 500 + i, 98000 - 1500 * i, (country ? "Home guild " : "Guild ") + std::to_string(i + 1),
+                                1 + i % 4, 1 + i % 3, 30 - i % 11, 30, "We play every day", country ? "KR" : kCountries[i % 7]}));
+  }
+  return rows;
+}
+
+namespace {
+
+const json kRankerColumns = {"league_id", "rank",  "prev_season_rank", "user_id", "user_grade", "castle_level",
+                             "name",      "point", "guild_name",       "cc",      "player_icon"};
+
+// A past season with its best `count` players (none for an empty season).
+json HonorRecord(int32_t year, int32_t seq, int32_t count) {
+  json players = json::array();
+  for (int32_t i = 0; i < count; ++i) {
+    players.push_back(Row(i, i + 1, 2600 - 20 * i, "Hero " + std::to_string(seq) + "-", kCountries[i % 7]));
+    players.back()[0] = 10;
+  }
+  return json::array({json{{"c", {"type", "year", "seq"}}, {"r", {{1, year, seq}}}},
+                      json{{"c", kRankerColumns}, {"r", players}}});
+}
+
+}  // namespace
+
+json SampleRankings::HonorSeasons() {
+  // The latest season first; the empty one is not shown.
+  return json::array({HonorRecord(2025, 3, 5), HonorRecord(2025, 2, 0), HonorRecord(2025, 1, 3)});
+}
+
 std::shared_ptr<MsgPackMessage> SampleRankings::Answer(int32_t message_id, const MsgPackMessage& request) const {
   if (message_id == MessageID::Schedule_GetRemainTime) {
     return ReplyJson::Pack(json{{"remain_millisec", kSeasonRemainMs}});
   }
-  if (message_id != MessageID::RankingPoint) return nullptr;
   const auto start = static_cast<int32_t>(request.getLong("start"));
   const auto stop = static_cast<int32_t>(request.getLong("stop"));
+  const json honor_columns = {"season_seq", "array_ranker"};
+  if (message_id == MessageID::SeasonHonorRank_GetOverview) {
+    return ReplyJson::Pack(json{{"data_array", {{"c", honor_columns}, {"r", HonorSeasons()}}}});
+  }
+  if (message_id == MessageID::SeasonHonorRank_GetDetail) {
+    // The season asked for, the latest when it cannot be read.
+    const MsgPackValue* asked = request.get("season_seq");
+    const auto season = asked != nullptr ? asked->AsRecord<SeasonSequence>() : nullptr;
+    const int32_t seq = season != nullptr ? season->seq : 3;
+    return ReplyJson::Pack(json{{"data", {{"c", honor_columns}, {"r", {HonorRecord(2025, seq, 14)}}}}});
+  }
+  if (message_id == MessageID::Guild_Info_Ranking) {
+    const json all = GuildRows(static_cast<int32_t>(request.getLong("type")));
+    json rows = json::array();
+    for (int32_t i = std::max(start, 0); i <= stop && i < static_cast<int32_t>(all.size()); ++i) rows.push_back(all[i]);
+    const json table = {{"c", {"rank", "guild_id", "point", "name", "icon", "background", "member_cur_count",
+                               "member_max_count", "slogan", "cc"}},
+                        {"r", rows}};
+    return ReplyJson::Pack(json{{"ranking", table}});
+  }
+  if (message_id != MessageID::RankingPoint) return nullptr;
   const json all = Rows(static_cast<int32_t>(request.getLong("type")), static_cast<int32_t>(request.getLong("ref_id")));
   json rows = json::array();
   for (int32_t i = std::max(start, 0); i <= stop && i < static_cast<int32_t>(all.size()); ++i) rows.push_back(all[i]);

@@ -203,4 +203,6 @@ Screens BuildSocialScreens(engine::GameObject& ui_root) {
   return out;
 }
 
+UISocial_Guild_Item* BuildGuildRow(engine::GameObject& parent, float width) { return GuildRow(&parent, width); }
+
 }  // namespace SocialSamples

@@ -28,6 +28,7 @@ class UIGuild_Support;
 class UIGuildshipMatch_Confirm;
 class UIMailDetail;
 class UISocial_InviteFriend;
+class UISocial_Guild_Item;
 
 namespace SocialSamples {
 
@@ -63,5 +64,7 @@ void BuildGuildScreens(engine::GameObject& ui_root, Screens& screens);
 // input popup (chat/ChatSamples.cpp).
 UISocial_GuildPage* BuildGuildChatPage(engine::GameObject& pages);
 UIInputChat* BuildInputChat(engine::GameObject& ui_root);
+// One guild row (a search or ranking row) under `parent`, hidden.
+UISocial_Guild_Item* BuildGuildRow(engine::GameObject& parent, float width);
 
 }  // namespace SocialSamples

@@ -6,7 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+struct GuildRanker;
 
 struct StatsHooks {
   // The lobby's battle page shows (false when empty).
@@ -22,6 +29,27 @@ struct StatsHooks {
   std::function<void(int32_t, int32_t, const std::string&, int32_t)> open_profile_menu;
   std::function<void()> open_my_profile;
   std::function<void(const std::string&, int32_t, int32_t)> open_other_profile;
+
+  // The guild ranking's rows are the guild feature's (their template is
+  // placed in the list by whoever builds the scene): the rows' one fill
+  // callback (a row and its index), and filling a row with a guild.
+  using GuildRowFill = std::function<void(engine::GameObject& row, int index)>;
+  std::function<void(GuildRowFill)> set_guild_row_event;
+  std::function<void(engine::GameObject& row, const std::shared_ptr<GuildRanker>&)> setup_guild_row;
+  // The card-pack contents tooltip (collection): open over a rectangle for
+  // a pack of a league, slide to another rectangle, close; whether it shows
+  // and over which rectangle. The pack's total card count (0 when empty).
+  std::function<void(int32_t pack_id, int32_t league_id, engine::RectTransform* over)> card_pack_tooltip_open;
+  std::function<void(engine::RectTransform* over)> card_pack_tooltip_snap;
+  std::function<void()> card_pack_tooltip_close;
+  std::function<engine::RectTransform*()> card_pack_tooltip_target;
+  std::function<int32_t(int32_t pack_id, int32_t league_id)> card_pack_total;
+  // The match-map tooltip: toggled over a button for a map (shown, or
+  // closed when it shows over that button already); closed.
+  std::function<void(int32_t map_id, engine::RectTransform* anchor)> map_tooltip_toggle;
+  std::function<void()> map_tooltip_close;
+  // The regional edition (false when empty).
+  std::function<bool()> ui_brenlow;
 
   static StatsHooks& Get() {
     static StatsHooks hooks;

@@ -8,75 +8,16 @@
 #include <filesystem>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "refdata/league/RefLeague.h"
-#include "tools/sample_server/SampleRankings.h"
-#include "ui/screens/social/SocialScreenFixture.h"
-#include "ui/screens/stats/StatsHooks.h"
-#include "ui/screens/stats/ranking/RankingSamples.h"
-#include "ui/screens/stats/ranking/UIRanking.h"
-#include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
-#include "ui/screens/stats/ranking/UIRanking_Item.h"
-#include "userdata/league/RankingRecords.h"
+#include "ui/screens/stats/RankingFixture.h"
 
 namespace socialscreen {
 namespace {
-
-class RankingTest : public SocialScreenTest {
- protected:
-  void SetUp() override {
-    SocialScreenTest::SetUp();
-    reftest::LoadTables({{"RefCommonConfig", ReadData("/refdata/RefCommonConfig.json")}});
-    ranking_ = RankingSamples::BuildRankingScreens(*ui_root);
-    ranking_.ranking->InitSingleton();
-    ranking_.ranking->InitUserData();
-    // The sample player plays in league 3.
-    UserDataManager::instance().league()->cur_league_ref_id = 3;
-  }
-  void TearDown() override {
-    StatsHooks::Get() = {};
-    UIRanking::text_revision = -1;
-    SocialScreenTest::TearDown();
-  }
-  UIRanking& Screen() { return *ranking_.ranking; }
-  UIRankingPage_RankUser& Players() { return *ranking_.rank_user; }
-  void Open() {
-    Screen().Show();
-    ui.Step(2);
-  }
-  std::vector<std::pair<int64_t, int64_t>> Asked() const {
-    std::vector<std::pair<int64_t, int64_t>> ranges;
-    for (const auto& r : Sent(MessageID::RankingPoint)) ranges.emplace_back(r->getLong("start"), r->getLong("stop"));
-    return ranges;
-  }
-  // Drags the player list to its end.
-  void DragToEnd() {
-    Players().loop_scroll_rect->set_verticalNormalizedPosition(0.0f);
-    Players().OnMoveScroll();
-    ui.Step(2);
-  }
-  // Every ranking row served from now on: `count` rows, each 5 points apart.
-  void ServeRows(int count) {
-    answers->SetOverride(MessageID::RankingPoint, [count](const MsgPackMessage& request) {
-      json rows = json::array();
-      for (int64_t i = request.getLong("start"); i <= request.getLong("stop") && i < count; ++i) {
-        rows.push_back({5, i + 1, 0, 9000 + i, 0, 7, "P" + std::to_string(i), 1000 - 5 * i, "", "KR", 1});
-      }
-      auto reply = std::make_shared<MsgPackMessage>();
-      reply->put("result", MsgPackValue(1));
-      const json table = {{"c", {"league_id", "rank", "prev_season_rank", "user_id", "user_grade", "castle_level",
-                                 "name", "point", "guild_name", "cc", "player_icon"}},
-                          {"r", rows}};
-      reply->put("ranking", MsgPackValue(table.dump()));
-      reply->put("rank", MsgPackValue(0));
-      return reply;
-    });
-  }
-
-  RankingSamples::Screens ranking_;
-};
 
 TEST_F(RankingTest, TheSharedOrderPutsTheChampionLeagueFirstThenGoesByRank) {
   struct Case {
@@ -107,7 +48,7 @@ TEST_F(RankingTest, OpeningShowsTheRanksAsksTheSeasonTimeAndASecondTapOfATabOnly
   Open();
   EXPECT_TRUE(ui.IsActive("Ranking"));
   EXPECT_EQ(Screen().current_page(), UIRanking::page_index_rank);
-  EXPECT_TRUE(Players().gameObject()->activeSelf());
+  EXPECT_TRUE(MyLeague().gameObject()->activeSelf()) << "the ranks open on the own league";
   const auto asked = Sent(MessageID::Schedule_GetRemainTime);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0]->getLong("content_type"), 1);
@@ -119,7 +60,7 @@ TEST_F(RankingTest, OpeningShowsTheRanksAsksTheSeasonTimeAndASecondTapOfATabOnly
   const size_t requests = answers->requests().size();
   Screen().OnTab(UIRanking::page_index_rank);
   EXPECT_EQ(answers->requests().size(), requests);
-  EXPECT_TRUE(Players().gameObject()->activeSelf());
+  EXPECT_TRUE(MyLeague().gameObject()->activeSelf());
 
   // A season reply after the screen closed keeps the time and tells no one.
   Screen().AddSeasonListener([&](int64_t) { ++heard; });
@@ -133,9 +74,13 @@ TEST_F(RankingTest, OpeningShowsTheRanksAsksTheSeasonTimeAndASecondTapOfATabOnly
 }
 
 TEST_F(RankingTest, ThePlayerRankingLoadsPagesOfTwentyAndATieTakesTheLastRowsRank) {
-  Open();
+  OpenPlayers();
   ASSERT_EQ(Asked(), (std::vector<std::pair<int64_t, int64_t>>{{0, 19}}));
-  const auto first = Sent(MessageID::RankingPoint)[0];
+  std::shared_ptr<MsgPackMessage> first;
+  for (const auto& r : Sent(MessageID::RankingPoint)) {
+    if (first == nullptr && r->getLong("ref_id") == 0) first = r;
+  }
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getLong("type"), 1);
   EXPECT_EQ(first->getLong("ref_id"), 0);
   ASSERT_EQ(Players().rankers().size(), 20u);
@@ -162,7 +107,7 @@ TEST_F(RankingTest, ThePlayerRankingLoadsPagesOfTwentyAndATieTakesTheLastRowsRan
 
 TEST_F(RankingTest, NoMoreThanAHundredRowsAreAskedAndTheListReloadsAfterFiveMinutes) {
   ServeRows(500);
-  Open();
+  OpenPlayers();
   for (int i = 0; i < 8; ++i) DragToEnd();
   EXPECT_EQ(Players().rankers().size(), 100u);
   EXPECT_EQ(Asked().size(), 5u) << "five pages and no more";
@@ -180,7 +125,7 @@ TEST_F(RankingTest, AReplyToAListNoLongerShownIsDropped) {
   std::vector<std::pair<std::shared_ptr<MsgPackMessage>, HttpClient::Callback>> held;
   HttpClient::SetTransport([&](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
                                HttpClient::Callback on_reply) { held.emplace_back(request, std::move(on_reply)); });
-  Open();
+  OpenPlayers();
   ASSERT_FALSE(held.empty());
   // The list is forgotten and asked again (a scope or tab switch) before
   // the first answer came.
@@ -201,7 +146,7 @@ TEST_F(RankingTest, AReplyToAListNoLongerShownIsDropped) {
 
 TEST_F(RankingTest, AnUnreadableReplyEndsTheRequestAtOnce) {
   Refuse(MessageID::RankingPoint, 5);
-  Open();
+  OpenPlayers();
   EXPECT_FALSE(Players()._requested_page) << "ready to ask again";
   EXPECT_TRUE(Players().rankers().empty());
   answers->ClearOverrides();
@@ -212,7 +157,7 @@ TEST_F(RankingTest, AnUnreadableReplyEndsTheRequestAtOnce) {
 }
 
 TEST_F(RankingTest, TheRowShowsCrownsRanksChampionsCountriesAndGuilds) {
-  Open();
+  OpenPlayers();
   UIRanking_Item& row = *Players().my_rank;
   auto ranker = [](int32_t league, int32_t rank, const std::string& guild, int32_t user) {
     auto r = std::make_shared<Ranker>();
@@ -267,8 +212,21 @@ TEST_F(RankingTest, TheHallOfFameRowShowsTheChampionRankAndNoGuildAsText) {
   EXPECT_EQ(row.txt_rank->text(), "kept") << "the detail row writes no rank";
 }
 
+TEST_F(RankingTest, TheRegionalEditionHidesTheRowsCountryAndKeepsTheFlagOnTheLine) {
+  StatsHooks::Get().ui_brenlow = [] { return true; };
+  for (UIRanking_Item* row : {Players().my_rank, Players().rank_slot_source}) {
+    row->image_flag_rank->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-80, 14});
+  }
+  OpenPlayers();
+  for (UIRanking_Item* row : {Players().my_rank, Players().rank_slot_source}) {
+    EXPECT_FALSE(row->txt_locale->gameObject()->activeSelf());
+    const Vector2f flag = row->image_flag_rank->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_EQ(flag, (Vector2f{-80, 0}));
+  }
+}
+
 TEST_F(RankingTest, PictureOfThePlayerRanking) {
-  Open();
+  OpenPlayers();
   Settle();
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("ranking_players")));
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/stats/ranking/UIRanking.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -103,6 +104,12 @@ void UIRanking::Callback_RemainSeasonTime(const std::shared_ptr<MsgPackMessage>&
   for (const auto& listener : listeners) listener(diffSeasonEnd);
 }
 
+void UIRanking::AddSeasonListenerOnce(const void* owner, UpdateSeasonEndTime listener) {
+  if (std::find(season_listener_owners.begin(), season_listener_owners.end(), owner) != season_listener_owners.end()) return;
+  season_listener_owners.push_back(owner);
+  AddSeasonListener(std::move(listener));
+}
+
 void UIRanking::OnTab(int index) {
   Sound(Const::UISound_Default_Touch01);
   if (index == _current_page) return;
@@ -125,6 +132,7 @@ void UIRanking::Hide() {
   const StatsHooks& hooks = StatsHooks::Get();
   if (hooks.castle_unblur) hooks.castle_unblur();
   onUpdateSeasonEndtime.clear();
+  season_listener_owners.clear();
   if (hooks.close_tooltips) hooks.close_tooltips();
   UISingleton<UIRanking>::Hide();
 }

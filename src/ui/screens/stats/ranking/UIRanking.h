@@ -58,6 +58,8 @@ class UIRanking : public UISingleton<UIRanking> {
   int64_t SeasonRemainTime() const;
   int current_page() const { return _current_page; }
   void AddSeasonListener(UpdateSeasonEndTime listener) { onUpdateSeasonEndtime.push_back(std::move(listener)); }
+  // The same, once per opening for one owner (a page shown again adds none).
+  void AddSeasonListenerOnce(const void* owner, UpdateSeasonEndTime listener);
 
  private:
   void PaintTabs(int selected);
@@ -70,4 +72,5 @@ class UIRanking : public UISingleton<UIRanking> {
   // Seconds of the steady clock when the reply came; none before one.
   double requstedSeasonEndTime = -1.0;
   std::vector<UpdateSeasonEndTime> onUpdateSeasonEndtime;
+  std::vector<const void*> season_listener_owners;
 };

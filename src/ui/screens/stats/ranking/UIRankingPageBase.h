@@ -32,6 +32,9 @@ class UIRankingPageBase : public engine::Component {
   int _read_rank_page_index = 0;
   int _cur_user_league = 0;
   int _cur_user_rank = 0;
+  // The scope a list page asks its rows in (0 global, 1 a country); the
+  // ranks page sets it before the page shows.
+  int selected_local_index = 0;
 
   virtual void ShowPage();
   virtual void HidePage();

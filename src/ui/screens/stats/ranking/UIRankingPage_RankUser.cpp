@@ -13,12 +13,21 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/RefCountryName.h"
+#include "social/SocialData.h"
+#include "social/guild/GuildDataManager.h"
+#include "social/guild/GuildRecords.h"
 #include "ui/framework/text/QText.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "ui/framework/widgets/QWebImage.h"
+#include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRanking_Item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/league/SeasonSequence.h"
 #include "userdata/league/LeagueData.h"
 #include "userdata/sync/ClientSyncData.h"
 
@@ -42,6 +51,7 @@ void UIRankingPage_RankUser::Start() {
   for (UIRanking_Item* source : {rank_slot_source, rank_slot_source_local}) {
     if (source != nullptr) source->gameObject()->SetActive(false);
   }
+  if (const auto& regional = StatsHooks::Get().ui_brenlow; regional && regional()) RegionalRows();
   if (loop_scroll_rect == nullptr) return;
   if (auto* drag = loop_scroll_rect->gameObject()->GetComponent<DragEventHandler>()) {
     engine::Ref<UIRankingPage_RankUser> self(this);
@@ -53,7 +63,7 @@ void UIRankingPage_RankUser::Start() {
 
 void UIRankingPage_RankUser::ShowPage() {
   UIRankingPageBase::ShowPage();
-  UIRanking_Item::selected_rank_tab = 1;
+  UIRanking_Item::selected_rank_tab = RankTab();
   UIRanking_Item::selected_scope = selected_local_index;
   if (UIRanking::text_revision != QText::RefString_Revision || _user_prev_rank != ScreenRank() ||
       _user_prev_leagu != CurLeague()) {
@@ -74,16 +84,27 @@ void UIRankingPage_RankUser::RequestUpdate(int read_rank_index) {
   UIRanking::text_revision = QText::RefString_Revision;
   ReadyToRequest();
   _to_load_index = read_rank_index;
+  const bool country = selected_local_index == 1;
+  SendRequest(country ? kTypeCountry : kTypeGlobal, country ? CountryRanking() : 0,
+              country ? rank_slot_source_local : rank_slot_source);
+}
+
+void UIRankingPage_RankUser::SendRequest(int32_t type, int32_t ref_id, UIRanking_Item* source) {
   const auto start = static_cast<int32_t>(_rankers.size());
   const int32_t stop = start + CoutOfPerRequest() - 1;
-  const bool country = selected_local_index == 1;
-  _local_index = country ? kTypeCountry : kTypeGlobal;
-  const int32_t ref_id = country ? CountryRanking() : 0;
-  if (loop_scroll_rect != nullptr) {
-    UIRanking_Item* source = country ? rank_slot_source_local : rank_slot_source;
-    if (source != nullptr) loop_scroll_rect->cell_template = source->gameObject();
+  _local_index = type;
+  if (loop_scroll_rect != nullptr && source != nullptr) loop_scroll_rect->cell_template = source->gameObject();
+  HttpClient::instance().RankingPoint(start, stop, type, ref_id, Callback());
+}
+
+void UIRankingPage_RankUser::RegionalRows() {
+  for (UIRanking_Item* row : {my_rank, my_rank_local, rank_slot_source, rank_slot_source_local}) {
+    if (row == nullptr) continue;
+    if (row->txt_locale != nullptr) row->txt_locale->gameObject()->SetActive(false);
+    if (row->image_flag_rank == nullptr) continue;
+    auto* place = row->image_flag_rank->gameObject()->GetComponent<engine::RectTransform>();
+    if (place != nullptr) place->SetAnchoredPosition({place->anchoredPosition().x, 0.0f});
   }
-  HttpClient::instance().RankingPoint(start, stop, _local_index, ref_id, Callback());
 }
 
 bool UIRankingPage_RankUser::ParseMsg(const MsgPackMessage& reply) {
@@ -104,6 +125,15 @@ bool UIRankingPage_RankUser::ParseMsg(const MsgPackMessage& reply) {
   if (rank != 0 && league != nullptr && league->view_as_rank && _local_index == kTypeGlobal && ScreenRank() != rank) {
     if (UIRanking* screen = UIRanking::instance()) screen->set_cur_user_rank(rank);
   }
+  if (my_league_page != nullptr) {
+    std::shared_ptr<SeasonSequence> season;
+    try {
+      season = ClientSyncData::GetSyncDataSingle<SeasonSequence>("season_seq", reply);
+    } catch (const std::exception& e) {
+      engine::LogError("ranking season unreadable : {0}", e.what());
+    }
+    my_league_page->OnRankReply(rank, season.get(), _local_index);
+  }
   // A row tied with the last loaded one shares its rank across the break.
   if (!_rankers.empty()) {
     const Ranker& last = *_rankers.back();
@@ -121,6 +151,10 @@ bool UIRankingPage_RankUser::ParseMsg(const MsgPackMessage& reply) {
 
 void UIRankingPage_RankUser::UpdatePage() {
   _rankers.insert(_rankers.end(), _new_ranks.begin(), _new_ranks.end());
+  if (ChampionsFirst()) {
+    std::stable_sort(_rankers.begin(), _rankers.end(),
+                     [](const auto& x, const auto& y) { return compare_ranker(*x, *y); });
+  }
   _new_ranks.clear();
   _read_rank_page_index = _to_load_index;
   const auto rows = static_cast<int>(_rankers.size());
@@ -194,6 +228,11 @@ std::shared_ptr<Ranker> UIRankingPage_RankUser::MakeMyInfo(int rank) const {
     me->player_icon = game->player_icon;
   }
   me->point = League() != nullptr ? League()->cur_point : 0;
+  // The joined guild's name; empty outside a guild or without its record.
+  const auto& guilds = SocialData::guild_data_manager_ptr();
+  if (guilds != nullptr && guilds->User_Guild() != nullptr && guilds->User_Guild()->IsGuildMember()) {
+    if (const auto joined = guilds->join_guild()) me->guild_name = joined->name;
+  }
   me->user_grade = HttpClient::instance().user_grade();
   return me;
 }

@@ -15,6 +15,7 @@ namespace engine {
 class LoopScrollRect;
 }
 class UIRanking_Item;
+class UIRankingPage_MyLeague;
 
 class UIRankingPage_RankUser : public UIRankingPageBase {
  public:
@@ -29,8 +30,9 @@ class UIRankingPage_RankUser : public UIRankingPageBase {
   UIRanking_Item* rank_slot_source = nullptr;
   UIRanking_Item* rank_slot_source_local = nullptr;
   engine::LoopScrollRect* loop_scroll_rect = nullptr;
-  // The scope the rows are asked in: 0 global, 1 the player's country.
-  int selected_local_index = 0;
+  // The my-league page, whose header every player-ranking reply updates;
+  // may be empty.
+  UIRankingPage_MyLeague* my_league_page = nullptr;
 
   virtual int CoutOfPerRequest() const { return rank_cout_per_request; }
   virtual int MaxCountofShow() const { return shaw_max_rank; }
@@ -55,7 +57,13 @@ class UIRankingPage_RankUser : public UIRankingPageBase {
   int to_load_index() const { return _to_load_index; }
   int my_rank_received() const { return _my_rank_received; }
 
- private:
+ protected:
+  // The rank tab the rows are drawn under (0 my league, 1 players).
+  virtual int RankTab() const { return 1; }
+  // Whether the applied rows are put in the shared order (champion rows first).
+  virtual bool ChampionsFirst() const { return false; }
+  void SendRequest(int32_t type, int32_t ref_id, UIRanking_Item* source);
+
   std::vector<std::shared_ptr<Ranker>> _rankers;
   std::vector<std::shared_ptr<Ranker>> _new_ranks;
   int _to_load_index = -1;
@@ -63,4 +71,9 @@ class UIRankingPage_RankUser : public UIRankingPageBase {
   int _user_prev_rank = 0;
   int _user_prev_leagu = 0;
   int _my_rank_received = 0;
+
+ private:
+  // The regional edition shows no country under a row and keeps the
+  // flag on the row's line.
+  void RegionalRows();
 };

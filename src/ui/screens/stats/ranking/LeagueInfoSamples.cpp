@@ -1,0 +1,168 @@
+#include "ui/screens/stats/ranking/LeagueInfoSamples.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
+#include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
+
+namespace RankingSamples {
+namespace {
+
+using WidgetSamples::Label;
+using WidgetSamples::Panel;
+using WidgetSamples::Rect;
+
+constexpr engine::Color kBoard{0.24f, 0.27f, 0.35f, 1.0f};
+constexpr engine::Color kMarker{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
+constexpr float kItemHeight = 330.0f;
+constexpr float kBoardHeight = 520.0f;
+
+engine::Text* Left(engine::Text* text) {
+  text->set_alignment(engine::TextAnchor::MiddleLeft);
+  return text;
+}
+
+// The parts every league item and the board share: board, marker, label,
+// the league's icons and name.
+UIRankingPage_LeagueInfoItem2* ItemFrame(const std::string& name, engine::GameObject* parent, float width,
+                                         float height) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, {width, height});
+  auto* item = o->AddComponent<UIRankingPage_LeagueInfoItem2>();
+  engine::GameObject* selected = Rect("Selected", o, {0, 0}, {width, height});
+  selected->AddComponent<engine::Image>()->set_color(kMarker);
+  item->selected = selected;
+  item->board = Panel("Board", o, {0, 0}, {width - 12, height - 12}, kBoard);
+  item->pivot = Rect("Pivot", o, {0, 0}, {width, height});
+  engine::GameObject* p = item->pivot;
+  const float left = -width / 2;
+  const float top = height / 2;
+  item->icon_league = {Panel("Emblem", p, {left + 100, top - 100}, {120, 120}, {0.8f, 0.7f, 0.3f, 1}),
+                       Panel("SwordL", p, {left + 40, top - 100}, {30, 90}, {0.75f, 0.75f, 0.8f, 1}),
+                       Panel("SwordR", p, {left + 160, top - 100}, {30, 90}, {0.75f, 0.75f, 0.8f, 1})};
+  item->league_num = Panel("Division", p, {left + 135, top - 140}, {36, 36}, {0.9f, 0.9f, 0.9f, 1});
+  item->txt_league = Left(Label("LeagueName", p, {left + 400, top - 50}, {400, 44}, 32, ""));
+  item->myleague_info = Rect("MyLeague", p, {-left - 130, top - 40}, {220, 50});
+  item->myleague_image = Panel("LabelBack", item->myleague_info, {0, 0}, {220, 50}, {0.25f, 0.75f, 0.35f, 1});
+  item->myleague_desc = Label("LabelText", item->myleague_info, {0, 0}, {210, 44}, 22, "");
+  item->tr_icon_effect = {Panel("Effect0", p, {left + 100, top - 100}, {150, 20}, {1, 1, 1, 0.5f})->gameObject(),
+                          Panel("Effect1", p, {left + 100, top - 170}, {150, 10}, {1, 1, 1, 0.5f})->gameObject(),
+                          Panel("Effect2", p, {left + 100, top - 30}, {150, 10}, {0.6f, 0.3f, 1, 0.5f})->gameObject(),
+                          Panel("Effect3", p, {left + 100, top - 170}, {150, 10}, {0.6f, 0.3f, 1, 0.5f})->gameObject()};
+  item->txt_leagueResetDesc = Left(Label("ResetDesc", p, {left + 480, top - 140}, {560, 30}, 20, ""));
+  item->icon_resetnoti = Panel("ResetNote", p, {left + 185, top - 140}, {26, 26}, {0.95f, 0.55f, 0.2f, 1});
+  return item;
+}
+
+// A league's item: cut line, season reward, maps.
+UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameObject* parent, float width,
+                                          bool season_reward) {
+  UIRankingPage_LeagueInfoItem2* item = ItemFrame(name, parent, width, kItemHeight);
+  engine::GameObject* p = item->pivot;
+  const float left = -width / 2;
+  const float top = kItemHeight / 2;
+  item->icon_score = Panel("ScoreIcon", p, {left + 220, top - 95}, {30, 30}, {0.5f, 0.75f, 1.0f, 1});
+  item->txt_cutline = Left(Label("Cutline", p, {left + 340, top - 95}, {200, 34}, 26, ""));
+  if (season_reward) {
+    item->root_seasonReward = Rect("SeasonReward", p, {-left - 140, top - 110}, {240, 90});
+    item->icon_season_reward = Panel("PackIcon", item->root_seasonReward, {-70, 0}, {70, 70}, {0.7f, 0.4f, 0.9f, 1});
+    item->season_reward_desc = Label("PackDesc", item->root_seasonReward, {40, 0}, {150, 60}, 18, "");
+    item->season_reward.root = item->root_seasonReward;
+    item->season_reward.icon_pack = item->icon_season_reward;
+  }
+  engine::GameObject* maps = Rect("Maps", p, {0, -top + 80}, {width - 40, 130});
+  auto* row = maps->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 10;
+  row->childForceExpandWidth = false;
+  item->root_map_unlock = &maps->transform();
+  engine::GameObject* map = Rect("Map", maps, {0, 0}, {200, 120});
+  auto* button = map->AddComponent<UIRankingPage_MapInfoItem>();
+  button->img_map = Panel("MapImage", map, {0, 12}, {190, 90}, {0.35f, 0.55f, 0.4f, 1});
+  button->txt_name = Label("MapName", map, {0, -45}, {200, 28}, 18, "");
+  button->btn_info = PopupSamples::BuildTapButton("MapInfo", map, {80, 40}, {36, 36}, [button] { button->OnBtnClick(); },
+                                                  "i", kButton)
+                         ->gameObject()
+                         ->GetComponent<engine::Image>();
+  item->map_info_source = button;
+  return item;
+}
+
+// The champion board: the league's icons and its rank reward rows.
+UIRankingPage_LeagueInfoItem2* ChampionBoard(engine::GameObject* parent, float width) {
+  UIRankingPage_LeagueInfoItem2* item = ItemFrame("ChampionBoard", parent, width, kBoardHeight);
+  engine::GameObject* p = item->pivot;
+  engine::GameObject* rows = Rect("Rewards", p, {0, -70}, {width - 60, 340});
+  auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  item->tr_champions_reward_root = &rows->transform();
+  engine::GameObject* r = Rect("RewardRow", rows, {0, 0}, {width - 60, 80});
+  r->AddComponent<engine::Image>()->set_color({0.2f, 0.22f, 0.3f, 1});
+  auto* reward = r->AddComponent<UIRankingPage_Champions_reward>();
+  const float left = -(width - 60) / 2;
+  reward->icon_rank = Panel("Crown", r, {left + 50, 0}, {60, 60}, {0.95f, 0.78f, 0.2f, 1});
+  reward->text_campions_rank = Left(Label("Ranks", r, {left + 260, 0}, {300, 50}, 26, ""));
+  reward->icon_season_reward = Panel("Pack", r, {-left - 180, 0}, {64, 64}, {0.7f, 0.4f, 0.9f, 1});
+  reward->text_total_reward = Label("Total", r, {-left - 80, 0}, {120, 44}, 26, "");
+  reward->season_reward.icon_pack = reward->icon_season_reward;
+  item->champions_reward_source = reward;
+  return item;
+}
+
+UIRankingPage_LeagueInfoItem2* DotLine(engine::GameObject* parent, float width) {
+  engine::GameObject* o = Rect("DotLine", parent, {0, 0}, {width, 30});
+  for (int i = 0; i < 12; ++i) Panel("Dot", o, {-width / 2 + 40 + i * (width - 80) / 11, 0}, {14, 6}, {0.6f, 0.6f, 0.7f, 1});
+  return o->AddComponent<UIRankingPage_LeagueInfoItem2>();
+}
+
+}  // namespace
+
+UIRankingPage_LeagueInfo* BuildLeagueInfo(engine::GameObject* pages, Vector2f size) {
+  engine::GameObject* o = Rect("LeagueInfo", pages, {0, 0}, size);
+  auto* page = o->AddComponent<UIRankingPage_LeagueInfo>();
+  engine::GameObject* view = Rect("Viewport", o, {0, 0}, size);
+  view->AddComponent<engine::RaycastTarget>();
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  page->scroll = scroll;
+  page->rt_viewport = view->GetComponent<engine::RectTransform>();
+  engine::GameObject* content = Rect("Content", view, {0, 0}, {size.x - 20, size.y});
+  auto* rect = content->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0, 0});
+  scroll->content = rect;
+  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+  column->childForceExpandHeight = false;
+  page->content_root = &content->transform();
+  engine::GameObject* templates = Rect("Templates", o, {0, 0}, {size.x, 10});
+  const float width = size.x - 40;
+  page->_source_champions_league_item = ChampionBoard(templates, width);
+  page->_source_champions_season_league_item2 = LeagueItem("ChampionItem", templates, width, true);
+  page->_source_season_league_item = LeagueItem("SeasonItem", templates, width, true);
+  page->_source_common_league_item = LeagueItem("CommonItem", templates, width, false);
+  page->_source_dot_line = DotLine(templates, width);
+  for (engine::GameObject* t : {page->_source_champions_league_item->gameObject(),
+                                page->_source_champions_season_league_item2->gameObject(),
+                                page->_source_season_league_item->gameObject(),
+                                page->_source_common_league_item->gameObject(), page->_source_dot_line->gameObject()}) {
+    t->SetActive(false);
+  }
+  o->SetActive(false);
+  return page;
+}
+
+}  // namespace RankingSamples
