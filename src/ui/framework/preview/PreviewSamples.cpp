@@ -6,9 +6,12 @@
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
+#include "refdata/skins/RefSkin.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/preview/RenderTextureCamera.h"
 #include "ui/framework/preview/UIHero_Skin_Item.h"
 #include "ui/framework/preview/UIRenderTexture_Hero_Item.h"
@@ -48,13 +51,13 @@ engine::GameObject* RegisterHeroSkinTemplate(engine::Engine& engine, const std::
   const std::vector<Placement>& placements = SamplePlacements();
   for (size_t i = 0; i < UIHero_Skin_Item::kPlacementCount; ++i) {
     const Placement& p = placements[i];
-    item->ui_transforms[i].position = {p.x, p.y, p.z};
-    item->ui_transforms[i].scale = {p.scale, p.scale, p.scale};
+    item->arr_skin_transform[i].position = {p.x, p.y, p.z};
+    item->arr_skin_transform[i].scale = {p.scale, p.scale, p.scale};
   }
   engine::GameObject* body = engine.CreateGameObject("body", model);
   body->AddComponent<engine::SpriteRenderer>()->set_sprite(sprite);
   body->AddComponent<engine::Animator>();
-  item->link_data.push_back({UIHero_Skin_Item::kHeroAniKey, "body"});
+  item->link_datas.push_back({UIHero_Skin_Item::kHeroAniKey, "body"});
   return model;
 }
 
@@ -70,6 +73,39 @@ int RegisterSampleHeroSkins(engine::Engine& engine) {
   }
   return count;
 }
+
+engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view name) {
+  if (name.empty()) return nullptr;
+  bool known = false;
+  if (const RefDataManager::Table* actors = RefDataManager::FindRefDataDic<RefActor>()) {
+    for (const auto& [id, row] : *actors) {
+      const auto* actor = dynamic_cast<const RefActor*>(row.get());
+      known = known || (actor != nullptr && actor->type == kHeroType && actor->portrait_main == name);
+    }
+  }
+  if (const RefDataManager::Table* skins = RefDataManager::FindRefDataDic<RefSkin>(); skins != nullptr && !known) {
+    for (const auto& [id, row] : *skins) {
+      const auto* skin = dynamic_cast<const RefSkin*>(row.get());
+      known = known || (skin != nullptr && skin->param2 == name);
+    }
+  }
+  if (!known) return nullptr;
+  const std::string portrait(name);
+  engine::GameObject* model = engine.templates().Create(portrait);
+  auto* item = model->AddComponent<UIHero_Skin_Item>();
+  // In the interface a unit is a pixel: the portrait stands at its own size.
+  for (size_t i = 0; i < UIHero_Skin_Item::kPlacementCount; ++i) {
+    item->arr_skin_transform[i].position = {0, 0, 0};
+    item->arr_skin_transform[i].scale = {1, 1, 1};
+  }
+  engine::GameObject* body = engine.CreateGameObject("body", model);
+  body->AddComponent<engine::SkinnedMeshRenderer>()->set_mesh(portrait);
+  body->AddComponent<engine::Animator>();
+  item->link_datas.push_back({UIHero_Skin_Item::kHeroAniKey, "body"});
+  return model;
+}
+
+void InstallSampleSkinModels() { HeroSkin_Pivot::SetModelSource(&SampleSkinModel); }
 
 RenderTextureCamera* BuildPreviewCamera(engine::Engine& engine) {
   engine::GameObject* object = engine.CreateGameObject("RenderTextureCamera");

@@ -1,6 +1,7 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <tuple>
 
@@ -136,10 +137,21 @@ void UIEmotion_Select::Cancel() {
   _current_select_item = nullptr;
 }
 
+// A row that drops an entry asks for a refill while the list is filling its
+// rows: that refill runs once the current one ends.
 void UIEmotion_Select::RefillList() {
   if (lsr_selection == nullptr) return;
-  lsr_selection->totalCount = row_count();
-  lsr_selection->RefillCells(lsr_selection->firstRow());
+  if (_refilling) {
+    _refill_again = true;
+    return;
+  }
+  _refilling = true;
+  do {
+    _refill_again = false;
+    lsr_selection->totalCount = row_count();
+    lsr_selection->RefillCells(lsr_selection->firstRow());
+  } while (_refill_again);
+  _refilling = false;
 }
 
 void UIEmotion_Select::RefreshEquipItem() {
@@ -147,8 +159,11 @@ void UIEmotion_Select::RefreshEquipItem() {
   RedrawSlots();
 }
 
+// An entry its item cannot show (its picture failed to load) leaves the
+// list, and the list is filled again without it.
 bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]) {
   bool shown = false;
+  bool dropped = false;
   for (size_t i = 0; i < 2; ++i) {
     UIEmotion_Select_Item* item = arr_item[i];
     if (item == nullptr) continue;
@@ -157,8 +172,20 @@ bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (
       item->gameObject()->SetActive(false);
       continue;
     }
-    shown = item->Setup(_list_emoticon_info[k], true) || shown;
+    EmoticonInfo* entry = _list_emoticon_info[k];
+    if (item->Setup(entry, true) && item->gameObject()->activeSelf()) {
+      shown = true;
+      continue;
+    }
+    _list_emoticon_info.erase(_list_emoticon_info.begin() + static_cast<std::ptrdiff_t>(k));
+    dropped = true;
+    break;
   }
+  if (!dropped) return shown;
+  // The refill may have filled this row again already.
+  RefillList();
+  shown = false;
+  for (const UIEmotion_Select_Item* item : arr_item) shown = shown || (item != nullptr && item->gameObject()->activeSelf());
   return shown;
 }
 

@@ -76,4 +76,6 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   UIEmotion_Item* _current_pick_item = nullptr;
   const EmoticonInfo* _held = nullptr;
   UIEmotion_Select_Item* _current_select_item = nullptr;
+  bool _refilling = false;
+  bool _refill_again = false;
 };
