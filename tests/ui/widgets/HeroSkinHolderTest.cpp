@@ -34,6 +34,7 @@ using MASKTYPE = HeroSkin_Pivot::MASKTYPE;
 class HeroSkinHolderTest : public uitest::EngineFrameTest {
  protected:
   HeroSkinHolderTest() {
+    HeroSkin_Pivot::SetModelSource(nullptr);  // only the models made here
     reftest::LoadFresh({{"RefActor", R"({"c":["id","type","portrait_main","icon"],"r":[[1008,3,"p_verodi","i_verodi"],[1005,3,"p_none","i_none"],[1006,3,"p_bare","i_bare"]]})"}});
     // The model: eleven placements, entry 3 its own; a skinned body with the
     // animator and a mesh part below it.
@@ -111,7 +112,7 @@ TEST_F(HeroSkinHolderTest, TheImageMaskWinsNoMaskIsTheWholeScreenAndAStillMaskRe
   EXPECT_TRUE(EveryRendererHas(FullScreen(), engine::Texture2D::white()));
 
   // The root draws the image's shape with the main camera.
-  engine.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+  engine.CreateGameObject("Camera")->AddComponent<engine::Camera>()->set_main(true);
   engine::GameObject* root_object = engine.CreateGameObject("HeroSkin_Root");
   auto* root = root_object->AddComponent<HeroSkin_Root>();
   root->root_canvas = engine.CreateGameObject("MaskCanvas", root_object);

@@ -94,10 +94,10 @@ engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view nam
   engine::GameObject* model = engine.templates().Create(portrait);
   auto* item = model->AddComponent<UIHero_Skin_Item>();
   // In the interface a unit is a pixel: the portrait stands at its own size.
-  for (size_t i = 0; i < UIHero_Skin_Item::kPlacementCount; ++i) {
-    item->arr_skin_transform[i].position = {0, 0, 0};
-    item->arr_skin_transform[i].scale = {1, 1, 1};
-  }
+  // The sample models also place themselves for bot training and the hero
+  // change screen, past the eleven defaults.
+  item->arr_skin_transform.emplace_back("bot_training", Vector3f{}, Vector3f{1, 1, 1});
+  item->arr_skin_transform.emplace_back("change_hero", Vector3f{}, Vector3f{1, 1, 1});
   engine::GameObject* body = engine.CreateGameObject("body", model);
   body->AddComponent<engine::SkinnedMeshRenderer>()->set_mesh(portrait);
   body->AddComponent<engine::Animator>();

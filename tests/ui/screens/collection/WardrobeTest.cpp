@@ -299,7 +299,7 @@ TEST_F(WardrobeTest, TheSlotRowSendsOnlyAChangedRowWhenLeft) {
   ui.Tap(*Slot(1).gameObject());  // through the slot's own press
   EXPECT_EQ(built.emoticons->current_pick_item(), &Slot(1));
   EXPECT_EQ(Slot(1).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "start");
-  EXPECT_EQ(Slot(0).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "");
+  EXPECT_EQ(Slot(2).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "") << "never picked";
   EXPECT_TRUE(Slot(0).arrow->activeSelf());
   EXPECT_FALSE(Slot(1).arrow->activeSelf());
   const std::filesystem::path file = ui.Screenshot("wardrobe_emoticon_slot_picked");
