@@ -381,10 +381,11 @@ void FrameDrawer::DrawGraphic(const Graphic& graphic_ref) {
   }
 }
 
-// Skinned models under a canvas; the world pass draws no skinned mesh.
+// Skinned models placed among the interface's rectangles; the world pass
+// draws no skinned mesh.
 bool FrameDrawer::InInterface(const Renderer& renderer) {
   return dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr &&
-         renderer.gameObject()->GetComponentInParent<Canvas>() != nullptr;
+         renderer.gameObject()->GetComponentInParent<RectTransform>() != nullptr;
 }
 
 void FrameDrawer::DrawInterfaceRenderer(const Renderer& renderer) {

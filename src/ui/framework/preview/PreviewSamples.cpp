@@ -23,6 +23,8 @@ constexpr int kHeroType = 3;
 // Half the height of the camera's view, world units: a hero sprite stands
 // about 26 units tall.
 constexpr float kViewHalfHeight = 20.0f;
+// The skin holders' sample models, interface units per model unit.
+constexpr float kSampleModelScale = 20.0f;
 
 }  // namespace
 
@@ -93,11 +95,12 @@ engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view nam
   const std::string portrait(name);
   engine::GameObject* model = engine.templates().Create(portrait);
   auto* item = model->AddComponent<UIHero_Skin_Item>();
-  // In the interface a unit is a pixel: the portrait stands at its own size.
   // The sample models also place themselves for bot training and the hero
-  // change screen, past the eleven defaults.
+  // change screen, past the eleven defaults; in every screen the portrait's
+  // stand-in (16 units square) stands about 320 pixels tall.
   item->arr_skin_transform.emplace_back("bot_training", Vector3f{}, Vector3f{1, 1, 1});
   item->arr_skin_transform.emplace_back("change_hero", Vector3f{}, Vector3f{1, 1, 1});
+  for (RenderTransform& placement : item->arr_skin_transform) placement.scale = {kSampleModelScale, kSampleModelScale, 1};
   engine::GameObject* body = engine.CreateGameObject("body", model);
   body->AddComponent<engine::SkinnedMeshRenderer>()->set_mesh(portrait);
   body->AddComponent<engine::Animator>();
