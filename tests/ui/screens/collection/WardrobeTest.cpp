@@ -310,6 +310,24 @@ TEST_F(WardrobeTest, TheSlotRowSendsOnlyAChangedRowWhenLeft) {
   EXPECT_EQ(SentRow(), (std::vector<int32_t>{5, 0, 0, 0}));
 }
 
+TEST_F(WardrobeTest, AnEmoticonWhosePictureCannotLoadNeverReachesTheList) {
+  std::vector<std::string> tried;
+  WardrobeHooks::Get().emoticon_asset_exists = [&](const std::string& name) {
+    tried.push_back(name);
+    return name != "emo_e";
+  };
+  Open(UIWardrobe::kEmoticonTab);
+  EXPECT_EQ(built.emoticons->list_emoticon_info().size(), 4u);
+  EXPECT_EQ(built.emoticons->row_count(), 2);
+  EXPECT_TRUE(EmoticonManager_Client::instance().GetEmoticonInfo(11)->loadasset_faile);
+  built.wardrobe->OnBtnClose();
+  Settle();
+  built.emoticons->InitUserData();  // a new login builds the list again without trying again
+  Open(UIWardrobe::kEmoticonTab);
+  EXPECT_EQ(tried.size(), 5u);
+  EXPECT_EQ(built.emoticons->list_emoticon_info().size(), 4u);
+}
+
 TEST_F(WardrobeTest, AFailedEquipPutsTheRowBackAsTheServerHasIt) {
   Open(UIWardrobe::kEmoticonTab);
   built.emoticons->OnBtnPickEmoticon(&Slot(0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "refdata/constants/GameConstConfig.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -51,10 +53,17 @@ void UIEmotion_Select::InitUserData() {
   Emoticons().RefreshUseEmoticon(_my_emoticon_max_count);
 }
 
+// Each entry's picture is tried once per catalogue; a failure stays.
 void UIEmotion_Select::BuildList() {
   _init_emoticon_data = true;
   _list_emoticon_info.clear();
+  const auto& exists = WardrobeHooks::Get().emoticon_asset_exists;
   for (EmoticonInfo* entry : Emoticons().list_emoticon_info()) {
+    if (!entry->check_asset) {
+      entry->check_asset = true;
+      const std::string& name = entry->data_name();
+      if (name.empty() || (exists && !exists(name))) entry->loadasset_faile = true;
+    }
     if (entry->activation() && !entry->loadasset_faile) _list_emoticon_info.push_back(entry);
   }
 }
@@ -77,7 +86,7 @@ void UIEmotion_Select::Show() {
   Cancel();
   UIBase::Show();
   SortList();
-  RefillList();
+  RefillList(0);  // the sorted list from its top
   Emoticons().SetViewEmoticonID();
   if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshNoti(UIWardrobe::kEmoticonTab);
 }
@@ -139,7 +148,7 @@ void UIEmotion_Select::Cancel() {
 
 // A row that drops an entry asks for a refill while the list is filling its
 // rows: that refill runs once the current one ends.
-void UIEmotion_Select::RefillList() {
+void UIEmotion_Select::RefillList(int first_row) {
   if (lsr_selection == nullptr) return;
   if (_refilling) {
     _refill_again = true;
@@ -149,7 +158,8 @@ void UIEmotion_Select::RefillList() {
   do {
     _refill_again = false;
     lsr_selection->totalCount = row_count();
-    lsr_selection->RefillCells(lsr_selection->firstRow());
+    lsr_selection->RefillCells(first_row >= 0 ? first_row : lsr_selection->firstRow());
+    first_row = -1;
   } while (_refill_again);
   _refilling = false;
 }
