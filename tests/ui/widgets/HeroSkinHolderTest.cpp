@@ -21,6 +21,7 @@
 #include "refdata/RefDataManager.h"
 #include "refdata/RefTablesFixture.h"
 #include "refdata/constants/Const.h"
+#include "refdata/skins/RefSkin.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/preview/HeroSkin_Root.h"
@@ -103,6 +104,18 @@ TEST_F(HeroSkinHolderTest, TheModelStandsByItsOwnPlacementOrTheRootsDefaultAndIs
   holder->PlaySkinAni("select");
   EXPECT_TRUE(holder->play_ani()->IsTriggerSet(engine::NameHash("select")));
   holder->RemoveSkinItem();
+  EXPECT_EQ(Models(), 0);
+  // The developer preview loads a skin row's model by its name.
+  RefSkin row;
+  row.skin_id = 100801;
+  row.target_actor = 1008;
+  row.param2 = "p_verodi";
+  ASSERT_TRUE(holder->SetupEditor(row, 3));
+  EXPECT_EQ(holder->GetRenderTransform(3)->scale, (Vector3f{4, 5, 6}));
+  EXPECT_FALSE(holder->GetRenderTransform(11));
+  EXPECT_EQ(Models(), 1);
+  row.param2 = "p_missing";
+  EXPECT_FALSE(holder->SetupEditor(row, 3));
   EXPECT_EQ(Models(), 0);
 }
 
