@@ -7,11 +7,14 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/skins/RefSkin.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/HeroSkin_Root.h"
 #include "ui/framework/preview/RenderTextureCamera.h"
 #include "ui/framework/preview/UIHero_Skin_Item.h"
 #include "ui/framework/preview/UIRenderTexture_Hero_Item.h"
@@ -109,6 +112,19 @@ engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view nam
 }
 
 void InstallSampleSkinModels() { HeroSkin_Pivot::SetModelSource(&SampleSkinModel); }
+
+HeroSkin_Root* BuildHeroSkinRoot(engine::GameObject& ui_root) {
+  engine::GameObject* object = ui_root.engine().CreateGameObject("HeroSkin_Root", &ui_root);
+  object->AddComponent<engine::RectTransform>();
+  auto* root = object->AddComponent<HeroSkin_Root>();
+  root->root_canvas = ui_root.engine().CreateGameObject("MaskCanvas", object);
+  root->root_canvas->AddComponent<engine::RectTransform>();
+  engine::GameObject* shape = ui_root.engine().CreateGameObject("Mask", root->root_canvas);
+  shape->AddComponent<engine::RectTransform>();
+  root->img_mask = shape->AddComponent<engine::Image>();
+  root->root_canvas->SetActive(false);
+  return root;
+}
 
 RenderTextureCamera* BuildPreviewCamera(engine::Engine& engine) {
   engine::GameObject* object = engine.CreateGameObject("RenderTextureCamera");

@@ -13,6 +13,7 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+class HeroSkin_Root;
 class RenderTextureCamera;
 
 namespace PreviewSamples {
@@ -41,6 +42,9 @@ int RegisterSampleHeroSkins(engine::Engine& engine);
 engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view name);
 // Makes the skin holders find those models.
 void InstallSampleSkinModels();
+// The skin holders' root under the interface root: its hidden mask canvas
+// with the image the masks are drawn with. Registered with the screens.
+HeroSkin_Root* BuildHeroSkinRoot(engine::GameObject& ui_root);
 
 // The preview camera, a root object until the scene places it.
 RenderTextureCamera* BuildPreviewCamera(engine::Engine& engine);
