@@ -190,6 +190,13 @@ TEST_F(HeroSkinHolderTest, WithoutSkinNothingChangesAMissingModelEmptiesAndAMiss
   EXPECT_EQ(holder->play_ani(), nullptr);
   holder->PlaySkinAni("select");  // nothing to fire
   EXPECT_EQ(holder->current_skin_item()->FindLinkData<engine::Animator>("hero_ani"), nullptr);
+  // A link to a part of another kind.
+  ASSERT_TRUE(holder->Setup(1008, 0, 0));
+  log.Clear();
+  EXPECT_EQ(holder->current_skin_item()->FindLinkData<engine::Camera>("hero_ani"), nullptr);
+  ASSERT_EQ(log.texts(engine::LogLevel::kWarning).size(), 1u);
+  EXPECT_EQ(log.texts(engine::LogLevel::kWarning)[0].rfind("skin link_data type false, type : ", 0), 0u);
+  EXPECT_NE(holder->current_skin_item()->FindLinkData<engine::Animator>("hero_ani"), nullptr);
 }
 
 }  // namespace
