@@ -20,6 +20,9 @@
 #include "engine/draw/DrawColor.h"
 #include "engine/draw/PlaceholderArt.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -310,6 +313,37 @@ TEST_F(UiDrawingTest, AnAdditiveGlowAddsItsLightAndOnlyTheMaskItWasGivenClipsIt)
   EXPECT_EQ(shot->RgbAt(above.x0 + 2, above.y0 + 2), ground_plus_red) << "a switched-off mask clips nothing";
   EXPECT_EQ(shot->RgbAt(PixelsOf(200, 400, 600, 800).x0 + 2, PixelsOf(200, 400, 600, 800).y1 - 2), 0x00FF00u)
       << "the panel itself is drawn as before";
+}
+
+}  // namespace
+
+namespace {
+
+// A skinned model placed among the interface's rectangles (a hero skin in a
+// page) is drawn at its place and cut by the clip rectangle its property
+// block holds (screen pixels: x min, y min, x max, y max).
+TEST_F(UiDrawingTest, ASkinnedModelInTheInterfaceIsCutByItsClipRectangle) {
+  engine::GameObject* holder = engine.CreateGameObject("holder", canvas);
+  auto* rect = holder->AddComponent<engine::RectTransform>();
+  rect->SetSize({400, 400});
+  rect->SetAnchoredPosition({600, 1000});
+  engine::GameObject* body = engine.CreateGameObject("body", holder);
+  body->transform().SetLocalScale({25, 25, 1});  // the 16-unit stand-in, 400 pixels
+  auto* model = body->AddComponent<engine::SkinnedMeshRenderer>();
+  model->set_mesh("hero_model");
+  auto shot = Shot();
+  shot->Capture(engine);
+  Box lit = LitBox(*shot);
+  Box whole = PixelsOf(400, 800, 800, 1200);
+  EXPECT_EQ(std::tie(lit.x0, lit.y0, lit.x1, lit.y1), std::tie(whole.x0, whole.y0, whole.x1, whole.y1));
+
+  engine::MaterialPropertyBlock block;
+  block.SetVector(engine::RenderIds::PropertyToID("_ClipRect"), {500, 900, 700, 1100});
+  model->SetPropertyBlock(block);
+  shot->Capture(engine);
+  lit = LitBox(*shot);
+  const Box cut = PixelsOf(500, 900, 700, 1100);
+  EXPECT_EQ(std::tie(lit.x0, lit.y0, lit.x1, lit.y1), std::tie(cut.x0, cut.y0, cut.x1, cut.y1));
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST_F(LobbyBattlePageTest, NoSelectedHeroDrawsTheRandomPortraitAndAHeroItsCard)
   const int selected = Data().game_data()->hero;
   ASSERT_NE(Data().FindCard(selected), nullptr);
   hero->ForceUpdateSelectHero();
-  ASSERT_NE(hero->hero_skin->model(), nullptr);
+  ASSERT_NE(hero->hero_skin->current_skin_item(), nullptr);
   EXPECT_TRUE(Shown(hero->hero_skin->gameObject()));
   EXPECT_EQ(hero->hero_skin->ref_id(), selected);
-  EXPECT_EQ(hero->hero_skin->model()->sprite(), HeroSkinLooks::GetCurrentSkinInfo(selected)->portrait)
+  EXPECT_EQ(hero->hero_skin->model_mesh(), HeroSkinLooks::GetCurrentSkinInfo(selected)->portrait)
       << "the model is the hero's own";
   EXPECT_FALSE(Shown(hero->img_random_hero->gameObject()));
   EXPECT_EQ(Text(hero->txt_hero_level), Data().FindCard(selected)->str_growth_level());
@@ -185,18 +185,17 @@ TEST_F(LobbyBattlePageTest, TheTimelineHooksCutTheModelByTheMaskRectThenItsImage
   hero->OnAnimEventUpdateHeroMaskWhenStart();
   EXPECT_EQ(skin->img_mask, nullptr);
   EXPECT_EQ(skin->rt_mask, mask);
-  ASSERT_NE(skin->mask_window(), nullptr);
-  EXPECT_EQ(skin->mask_window()->rect().size(), mask->rect().size());
-  const auto whole = skin->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  EXPECT_EQ(skin->model()->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(), whole)
-      << "the cut leaves the model where it stood";
+  EXPECT_EQ(skin->mask_type(), HeroSkin_Pivot::MASKTYPE::RectMask2D);
+  const auto corners = mask->GetWorldCorners();
+  const Vector4f cut = skin->clip_rect();
+  EXPECT_FLOAT_EQ(cut.z - cut.x, corners[2].x - corners[0].x) << "the cut is the mask's rectangle";
   hero->OnAnimEventUpdateHeroMaskWhenEnd();
   EXPECT_EQ(skin->img_mask, hero->img_hero_mask);
   EXPECT_EQ(skin->rt_mask, nullptr);
-  EXPECT_NE(skin->mask_window(), nullptr);
+  EXPECT_EQ(skin->mask_type(), HeroSkin_Pivot::MASKTYPE::Texture);
   skin->img_mask = nullptr;
   skin->SetupMask();
-  EXPECT_EQ(skin->mask_window(), nullptr) << "no mask, no cut";
+  EXPECT_EQ(skin->mask_type(), HeroSkin_Pivot::MASKTYPE::None) << "no mask, no cut";
 
   Data().game_data()->hero = 0;
   hero->UpdateSelectedHero();

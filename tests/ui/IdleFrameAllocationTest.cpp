@@ -34,6 +34,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/RefRows.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/anchor/FlowText.h"
 #include "ui/framework/widgets/anchor/TargetAnchor.h"
@@ -700,7 +701,8 @@ TEST_F(CardViewsIdle, IdleFramesWith120CardFacesAndAMaskedSkinHolderAllocateNoth
   engine::GameObject* cut = engine.CreateGameObject("Cut", ui_root);
   pivot->rt_mask = cut->AddComponent<engine::RectTransform>();
   pivot->rt_mask->SetSize({200, 200});
-  pivot->Setup(1008, 0, HeroSkin_Pivot::kUITypeBasic);
+  PreviewSamples::InstallSampleSkinModels();
+  EXPECT_TRUE(pivot->Setup(1008, 0, HeroSkin_Pivot::kUITypeBasic));
   pivot->SetupMask();
   Settle();
   g_allocations = 0;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/EventSystem.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/framework/consent/ConsentSamples.h"
 #include "ui/framework/notice/NoticeSamples.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -152,6 +153,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   HeroSamples::BuildSelectHero(*scene.ui_root);
   HeroSamples::BuildChangeHero(*scene.ui_root);
   HeroSamples::BuildHeroWinComplete(*scene.ui_root);  // the hero edge ceremony, shown when edges are queued
+  PreviewSamples::BuildHeroSkinRoot(*scene.ui_root);  // where hidden skin holders go and masks are drawn
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
   MapInfoSamples::Build(*scene.ui_root);

@@ -4,6 +4,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
@@ -43,6 +44,9 @@ void Install() {
     if (BaseActor* hall = match->getTeamMainTownHall(team)) {
       zoom->MoveToTargetZoom(hall, kDestroyZoom, true, false, kCameraShake, false, kDestroyTimeScale);
     }
+  };
+  hooks.queue_hero_edges = [](const std::vector<UserHonorHeroEdge>& rows) {
+    if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->Setup(rows);
   };
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();

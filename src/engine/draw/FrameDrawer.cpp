@@ -16,6 +16,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawVeil.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenEffect.h"
@@ -343,23 +344,33 @@ void FrameDrawer::DrawPainters() {
 }
 
 void FrameDrawer::DrawInterface() {
-  CollectActive(*engine_, graphics_);
-  for (const Graphic* graphic : graphics_) {
-    if (!graphic->enabled()) continue;
+  CollectActive(*engine_, interface_);
+  for (const Component* component : interface_) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
+      if (graphic->enabled()) DrawGraphic(*graphic);
+    } else if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+      if (renderer->enabled() && InInterface(*renderer) && !Veiled(*renderer)) DrawInterfaceRenderer(*renderer);
+    }
+  }
+}
+
+void FrameDrawer::DrawGraphic(const Graphic& graphic_ref) {
+  const Graphic* graphic = &graphic_ref;
+  {
     // A graphic that builds its own mesh (the fog) is no panel: drawn as
     // its rectangle it would cover the field. What it shows is painted
     // elsewhere.
-    if (dynamic_cast<const MaskableGraphic*>(graphic) != nullptr) continue;
+    if (dynamic_cast<const MaskableGraphic*>(graphic) != nullptr) return;
     const GameObject& object = *graphic->gameObject();
-    if (object.GetComponent<RectTransform>() == nullptr) continue;
+    if (object.GetComponent<RectTransform>() == nullptr) return;
     const SDL_Rect rect = PixelRectOf(object);
     Color color = ShownInState(object, graphic->color());
     // Fading groups (an opening popup) fade everything below them.
     color.a *= CanvasGroup::EffectiveAlpha(object);
-    if (color.a <= 0.0f) continue;
+    if (color.a <= 0.0f) return;
     SDL_Rect clip = rect;
     const auto* additive = dynamic_cast<const AdditiveImage*>(graphic);
-    if (additive != nullptr ? !AdditiveClip(*additive, clip) : !MaskClip(object, clip)) continue;
+    if (additive != nullptr ? !AdditiveClip(*additive, clip) : !MaskClip(object, clip)) return;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       DrawTextIn(*text, rect, clip, color);
     } else if (!DrawBackdrop(*graphic, rect, clip, color)) {
@@ -368,6 +379,35 @@ void FrameDrawer::DrawInterface() {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
+}
+
+// Skinned models placed among the interface's rectangles; the world pass
+// draws no skinned mesh.
+bool FrameDrawer::InInterface(const Renderer& renderer) {
+  return dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr &&
+         renderer.gameObject()->GetComponentInParent<RectTransform>() != nullptr;
+}
+
+void FrameDrawer::DrawInterfaceRenderer(const Renderer& renderer) {
+  static const int32_t clip_rect = RenderIds::PropertyToID("_ClipRect");
+  const auto& skinned = static_cast<const SkinnedMeshRenderer&>(renderer);
+  const std::string_view name = skinned.mesh();
+  const Color tint = skinned.color();
+  if (name.empty()) return;
+  block_.Clear();
+  renderer.GetPropertyBlock(block_);
+  const bool cut = block_.Has(clip_rect);
+  if (cut) {
+    const Vector4f c = block_.GetVector(clip_rect);
+    const SDL_Rect window = PixelRect({c.x, c.y}, {c.z, c.w});
+    if (window.w <= 0 || window.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &window);
+  }
+  const Camera* screen_camera = camera_;
+  camera_ = Canvas::CameraFor(*renderer.gameObject(), camera_);
+  DrawSprite(renderer, name, tint, false, false);
+  camera_ = screen_camera;
+  if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void FrameDrawer::ApplyCameraEffects() {

@@ -103,6 +103,12 @@ class FrameDrawer final : public PaintTarget {
   void DrawPainters();
   void ApplyCameraEffects();
   void DrawInterface();
+  void DrawGraphic(const Graphic& graphic);
+  // A skinned model placed in the interface (a hero skin in a page):
+  // drawn in the interface's order, at its canvas's place, cut by the clip
+  // rectangle its block holds.
+  void DrawInterfaceRenderer(const Renderer& renderer);
+  static bool InInterface(const Renderer& renderer);
   // True when the graphic is a backdrop of the screen, drawn blurred.
   bool DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, const SDL_Rect& clip, Color color);
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
@@ -149,7 +155,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<DrawVeil*> veils_;
   std::vector<WorldItem> items_;
   std::vector<OverlayPainter*> painters_;
-  std::vector<Graphic*> graphics_;
+  std::vector<Component*> interface_;
   std::vector<PlacedGlyph> glyph_layout_;
   std::vector<TextLine> text_lines_;
   std::string plain_text_;  // a text without its rich-text tags

@@ -206,13 +206,13 @@ TEST(HeroSkinLinks, FoundByNameHashFirstOfTwinsAndEmptyAtZero) {
   engine::GameObject* model = engine.CreateGameObject("model");
   engine.CreateGameObject("arm", model);
   auto* item = model->AddComponent<UIHero_Skin_Item>();
-  item->link_data = {{"Aa", "arm"}, {"BB", ""}, {"", "arm"}};
+  item->link_datas = {{"Aa", "arm"}, {"BB", ""}, {"", "arm"}};
   ASSERT_EQ(Util::MakeHashCode("Aa"), Util::MakeHashCode("BB"));
   const UIHero_Skin_Item::LinkData* twin = item->FindLinkData(Util::MakeHashCode("BB"));
   ASSERT_NE(twin, nullptr);
-  EXPECT_EQ(twin->key, "Aa");
+  EXPECT_EQ(twin->data_name, "Aa");
   ASSERT_NE(item->FindLinkData(0), nullptr);
-  EXPECT_EQ(item->FindLinkData(0)->object_name, "arm");
+  EXPECT_EQ(item->FindLinkData(0)->data, "arm");
   EXPECT_EQ(item->FindLinkData(Util::MakeHashCode("hero_ani")), nullptr);
   EXPECT_FALSE(item->GetUITransform(11));
   EXPECT_EQ(item->GetUITransform(10)->type_name, "skin_ui");

@@ -5,6 +5,7 @@
 // camera rendering into a texture, with its inactive holder template.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,7 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+class HeroSkin_Root;
 class RenderTextureCamera;
 
 namespace PreviewSamples {
@@ -32,6 +34,17 @@ engine::GameObject* RegisterHeroSkinTemplate(engine::Engine& engine, const std::
 // One template per hero of the loaded actor rows (type 3): its basic skin's
 // model, "unit_" + its name as the sprite. The count registered.
 int RegisterSampleHeroSkins(engine::Engine& engine);
+
+// The sample interface's hero skin models for the skin holders, built on
+// first ask: a hero's basic model (its portrait name) or a skin row's
+// model, a skinned body showing the portrait with its "hero_ani" animator
+// and the sample placements. None for a name no hero or skin has.
+engine::GameObject* SampleSkinModel(engine::Engine& engine, std::string_view name);
+// Makes the skin holders find those models.
+void InstallSampleSkinModels();
+// The skin holders' root under the interface root: its hidden mask canvas
+// with the image the masks are drawn with. Registered with the screens.
+HeroSkin_Root* BuildHeroSkinRoot(engine::GameObject& ui_root);
 
 // The preview camera, a root object until the scene places it.
 RenderTextureCamera* BuildPreviewCamera(engine::Engine& engine);

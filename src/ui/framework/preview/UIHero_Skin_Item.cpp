@@ -4,10 +4,10 @@
 
 namespace {
 
-const engine::GameObject* FindByName(const engine::GameObject& root, std::string_view name) {
+engine::GameObject* FindByName(engine::GameObject& root, std::string_view name) {
   if (root.name() == name) return &root;
   for (int i = 0; i < root.childCount(); ++i) {
-    if (const engine::GameObject* found = FindByName(*root.GetChild(i), name)) return found;
+    if (engine::GameObject* found = FindByName(*root.GetChild(i), name)) return found;
   }
   return nullptr;
 }
@@ -15,28 +15,29 @@ const engine::GameObject* FindByName(const engine::GameObject& root, std::string
 }  // namespace
 
 UIHero_Skin_Item::UIHero_Skin_Item() {
-  for (size_t i = 0; i < kPlacementCount; ++i) ui_transforms[i] = RenderTransform(kPlacementNames[i], {}, {1, 1, 1});
+  arr_skin_transform.reserve(kPlacementCount);
+  for (const char* name : kPlacementNames) arr_skin_transform.emplace_back(name, Vector3f{}, Vector3f{1, 1, 1});
 }
 
 std::optional<RenderTransform> UIHero_Skin_Item::GetUITransform(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= kPlacementCount) return std::nullopt;
-  return ui_transforms[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= arr_skin_transform.size()) return std::nullopt;
+  return arr_skin_transform[static_cast<size_t>(index)];
 }
 
 void UIHero_Skin_Item::InitLinkData() const {
-  link_by_hash_.emplace();
-  for (size_t i = 0; i < link_data.size(); ++i) link_by_hash_->emplace(Util::MakeHashCode(link_data[i].key), i);
+  _dic_link_data.emplace();
+  for (size_t i = 0; i < link_datas.size(); ++i) _dic_link_data->emplace(Util::MakeHashCode(link_datas[i].data_name), i);
 }
 
 const UIHero_Skin_Item::LinkData* UIHero_Skin_Item::FindLinkData(int32_t key) const {
-  if (!link_by_hash_) InitLinkData();
-  auto it = link_by_hash_->find(key);
-  return it != link_by_hash_->end() ? &link_data[it->second] : nullptr;
+  if (!_dic_link_data) InitLinkData();
+  auto it = _dic_link_data->find(key);
+  return it != _dic_link_data->end() ? &link_datas[it->second] : nullptr;
 }
 
-const engine::GameObject* UIHero_Skin_Item::FindLinked(std::string_view key) const {
-  const LinkData* link = FindLinkData(Util::MakeHashCode(key));
-  if (link == nullptr) return nullptr;
-  if (link->object_name.empty()) return gameObject();
-  return FindByName(*gameObject(), link->object_name);
+int32_t UIHero_Skin_Item::HashOf(std::string_view name) { return Util::MakeHashCode(name); }
+
+engine::GameObject* UIHero_Skin_Item::FindObject(const LinkData& link) const {
+  if (link.data.empty()) return gameObject();
+  return FindByName(*gameObject(), link.data);
 }

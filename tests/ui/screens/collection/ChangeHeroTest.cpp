@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -211,7 +212,12 @@ TEST_F(ChangeHeroTest, AChoiceCrossFadesTheBackgroundsInRealTimeWithItsParticles
   EXPECT_FLOAT_EQ(screen->img_hero_bg->color().a, 0.0f);
   EXPECT_FLOAT_EQ(screen->img_hero_bg_front->color().a, 1.0f);
   engine.time().setTimeScale(1.0f);
-  EXPECT_EQ(screen->hero_skin->last_skin_ani(), "select");
+  ASSERT_NE(screen->hero_skin->play_ani(), nullptr);
+  int selects = 0;
+  for (const auto& call : screen->hero_skin->play_ani()->calls()) {
+    selects += call.kind == engine::Animator::CallKind::SetTrigger && call.id == engine::NameHash("select") ? 1 : 0;
+  }
+  EXPECT_EQ(selects, 1);
 }
 
 // Set aside for the wardrobe the icons keep still; back, they pop in again.

@@ -46,7 +46,7 @@ TEST_F(NewUnitAppearTest, HeroesShowTheirModelTheTutorialHeroInItsOwnSkin) {
   reveal->SetupActorData(1002);
   ASSERT_TRUE(reveal->gameObject()->activeSelf());
   EXPECT_EQ(reveal->hero_skin_pivot->skin_id(), UINewUnitAppear::kZoroRevealSkin);
-  EXPECT_EQ(reveal->hero_skin_pivot->model()->sprite(), "p_zoro_tutorial");
+  EXPECT_EQ(reveal->hero_skin_pivot->model_mesh(), "p_zoro_tutorial");
   EXPECT_FALSE(reveal->img_unit->gameObject()->activeSelf());
   screen_test::ScreenDriver(engine).Screenshot("new_unit_appear_hero");
   reveal->SetupActorData(1000);

@@ -13,6 +13,7 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
@@ -297,6 +298,8 @@ TEST_F(WardrobeTest, TheSlotRowSendsOnlyAChangedRowWhenLeft) {
   Settle();
   ui.Tap(*Slot(1).gameObject());  // through the slot's own press
   EXPECT_EQ(built.emoticons->current_pick_item(), &Slot(1));
+  EXPECT_EQ(Slot(1).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "start");
+  EXPECT_EQ(Slot(2).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "") << "never picked";
   EXPECT_TRUE(Slot(0).arrow->activeSelf());
   EXPECT_FALSE(Slot(1).arrow->activeSelf());
   const std::filesystem::path file = ui.Screenshot("wardrobe_emoticon_slot_picked");
@@ -305,6 +308,24 @@ TEST_F(WardrobeTest, TheSlotRowSendsOnlyAChangedRowWhenLeft) {
   built.wardrobe->OnBtnClose();
   Settle();
   EXPECT_EQ(SentRow(), (std::vector<int32_t>{5, 0, 0, 0}));
+}
+
+TEST_F(WardrobeTest, AnEmoticonWhosePictureCannotLoadNeverReachesTheList) {
+  std::vector<std::string> tried;
+  WardrobeHooks::Get().emoticon_asset_exists = [&](const std::string& name) {
+    tried.push_back(name);
+    return name != "emo_e";
+  };
+  Open(UIWardrobe::kEmoticonTab);
+  EXPECT_EQ(built.emoticons->list_emoticon_info().size(), 4u);
+  EXPECT_EQ(built.emoticons->row_count(), 2);
+  EXPECT_TRUE(EmoticonManager_Client::instance().GetEmoticonInfo(11)->loadasset_faile);
+  built.wardrobe->OnBtnClose();
+  Settle();
+  built.emoticons->InitUserData();  // a new login builds the list again without trying again
+  Open(UIWardrobe::kEmoticonTab);
+  EXPECT_EQ(tried.size(), 5u);
+  EXPECT_EQ(built.emoticons->list_emoticon_info().size(), 4u);
 }
 
 TEST_F(WardrobeTest, AFailedEquipPutsTheRowBackAsTheServerHasIt) {
@@ -320,12 +341,21 @@ TEST_F(WardrobeTest, AFailedEquipPutsTheRowBackAsTheServerHasIt) {
   EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 0, 0}));  // slot 2 keeps nothing unsent
 }
 
-TEST_F(WardrobeTest, ABoughtEmoticonFillsTheFirstEmptySlot) {
+TEST_F(WardrobeTest, ABoughtEmoticonFillsTheFirstEmptySlotAndTheShopsBannerIsRebuilt) {
+  int banners = 0;
+  WardrobeHooks::Get().shop_skin_banner = [&] { ++banners; };
   Open(UIWardrobe::kEmoticonTab);
   Slots("[1,5],[2,9],[3,3]", "");
   built.emoticons->BuyItemComplete(EmoticonManager_Client::instance().GetEmoticonInfo(3));
   EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 3, 0}));
   EXPECT_EQ(built.emoticons->list_emoticon_info()[2]->emoticon_id(), 3);  // among the owned ones
+  EXPECT_EQ(banners, 1);
+  // Every slot full: owned, unequipped, and the banner rebuilt all the same.
+  for (size_t i = 0; i < 4; ++i) EmoticonManager_Client::instance().SetEmoticonID(static_cast<int32_t>(i), 5);
+  Slots("[1,5],[2,9],[3,3],[4,7]", "");
+  built.emoticons->BuyItemComplete(EmoticonManager_Client::instance().GetEmoticonInfo(7));
+  EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 3, 0}));
+  EXPECT_EQ(banners, 2);
 }
 
 // The catalogue list's items through their own buttons, and the touch

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
@@ -42,6 +43,7 @@ void Picture(UICardInfo& info, engine::GameObject* panel, float top) {
   info.unit_portrait = Box("Portrait", info.tr_hero_parent, {0, 0}, {340, 340}, {0.7f, 0.65f, 0.55f, 1.0f});
   info.hero_default = Box("HeroDefault", info.tr_hero_parent, {0, 0}, {340, 340}, {0.45f, 0.45f, 0.5f, 1.0f}, "hero_default");
   info.tr_skin_parent = Rect("Skin", info.tr_hero_parent, {0, 0}, {340, 340});
+  PreviewSamples::InstallSampleSkinModels();
   info.hero_protrait = Rect("HeroSkin", info.tr_skin_parent, {0, 0}, {340, 340})->AddComponent<HeroSkin_Pivot>();
   // The skin box: the hero's model is cut to it.
   info.hero_protrait->rt_mask = info.tr_skin_parent->GetComponent<engine::RectTransform>();

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
@@ -36,6 +37,7 @@ UINewUnitAppear* BuildNewUnitAppear(engine::GameObject& ui_root) {
   auto* reveal = o->AddComponent<UINewUnitAppear>();
   reveal->img_unit = Box("Unit", o, {0, 60}, {360, 360}, {0.85f, 0.85f, 0.9f, 1.0f});
   reveal->tr_hero_parent = Rect("Hero", o, {0, 60}, {420, 560});
+  PreviewSamples::InstallSampleSkinModels();
   reveal->hero_skin_pivot = Rect("Model", reveal->tr_hero_parent, {0, 0}, {420, 560})->AddComponent<HeroSkin_Pivot>();
   reveal->tr_ribon = Rect("Ribbon", o, {0, -300}, {560, 90});
   Box("Back", reveal->tr_ribon, {0, 0}, {560, 90}, {0.7f, 0.15f, 0.15f, 1.0f}, "ribbon_name");
@@ -145,6 +147,7 @@ UIChangeHero* BuildChangeHero(engine::GameObject& ui_root) {
   screen_->img_hero_bg_front = Box("Back", portrait, {0, 0}, {side, side}, kBox);
   screen_->ani_in_hero = portrait->AddComponent<engine::Animator>();
   screen_->tr_hero_image = Rect("HeroImage", portrait, {0, 0}, {side - 20, side - 20});
+  PreviewSamples::InstallSampleSkinModels();
   screen_->hero_skin = Rect("Model", screen_->tr_hero_image, {0, 0}, {side - 20, side - 20})->AddComponent<HeroSkin_Pivot>();
   screen_->tr_random_image = Box("Random", portrait, {0, 0}, {side * 0.7f, side * 0.7f}, {0.5f, 0.5f, 0.6f, 1.0f}, "icon_card_hero_random")->gameObject();
   screen_->hero_item_source = ChangeHeroItem(panel);

@@ -1,6 +1,7 @@
 // Editing the slot row: placing a held emoticon, picking a slot, moving or
 // swapping, taking out; and sending the row when the tab is left.
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/constants/AnimationIds.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -8,11 +9,18 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 
 namespace {
 
 EmoticonManager_Client& Emoticons() { return EmoticonManager_Client::instance(); }
+
+// The picked slot's emoticon plays its start animation, as it does when
+// shown in a bubble, so the player sees which slot moves.
+void PlayPicked(const UIEmotion_Item& pick) {
+  if (auto* animator = pick.gameObject()->GetComponentInChildren<engine::Animator>()) animator->Play("start");
+}
 
 void PlaySelect() {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_UI_Challenge_Select_Deck_Select, 3);
@@ -28,6 +36,7 @@ void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
     }
     if (_current_pick_item == nullptr && !holding()) {
       _current_pick_item = pick;
+      PlayPicked(*pick);
       OnChangeUI(pick->emoticon_info(), pick->slot_id);
       return;
     }
@@ -98,4 +107,6 @@ void UIEmotion_Select::BuyItemComplete(const EmoticonInfo* bought) {
   _current_select_item = nullptr;
   SortList();
   RefillList();
+  // The shop's skin banner offers the free emoticons the player lacks.
+  if (const auto& banner = WardrobeHooks::Get().shop_skin_banner) banner();
 }

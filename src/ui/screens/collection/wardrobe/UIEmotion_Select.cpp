@@ -1,7 +1,9 @@
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "refdata/constants/GameConstConfig.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -50,10 +53,17 @@ void UIEmotion_Select::InitUserData() {
   Emoticons().RefreshUseEmoticon(_my_emoticon_max_count);
 }
 
+// Each entry's picture is tried once per catalogue; a failure stays.
 void UIEmotion_Select::BuildList() {
   _init_emoticon_data = true;
   _list_emoticon_info.clear();
+  const auto& exists = WardrobeHooks::Get().emoticon_asset_exists;
   for (EmoticonInfo* entry : Emoticons().list_emoticon_info()) {
+    if (!entry->check_asset) {
+      entry->check_asset = true;
+      const std::string& name = entry->data_name();
+      if (name.empty() || (exists && !exists(name))) entry->loadasset_faile = true;
+    }
     if (entry->activation() && !entry->loadasset_faile) _list_emoticon_info.push_back(entry);
   }
 }
@@ -76,7 +86,7 @@ void UIEmotion_Select::Show() {
   Cancel();
   UIBase::Show();
   SortList();
-  RefillList();
+  RefillList(0);  // the sorted list from its top
   Emoticons().SetViewEmoticonID();
   if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshNoti(UIWardrobe::kEmoticonTab);
 }
@@ -136,10 +146,22 @@ void UIEmotion_Select::Cancel() {
   _current_select_item = nullptr;
 }
 
-void UIEmotion_Select::RefillList() {
+// A row that drops an entry asks for a refill while the list is filling its
+// rows: that refill runs once the current one ends.
+void UIEmotion_Select::RefillList(int first_row) {
   if (lsr_selection == nullptr) return;
-  lsr_selection->totalCount = row_count();
-  lsr_selection->RefillCells(lsr_selection->firstRow());
+  if (_refilling) {
+    _refill_again = true;
+    return;
+  }
+  _refilling = true;
+  do {
+    _refill_again = false;
+    lsr_selection->totalCount = row_count();
+    lsr_selection->RefillCells(first_row >= 0 ? first_row : lsr_selection->firstRow());
+    first_row = -1;
+  } while (_refill_again);
+  _refilling = false;
 }
 
 void UIEmotion_Select::RefreshEquipItem() {
@@ -147,8 +169,11 @@ void UIEmotion_Select::RefreshEquipItem() {
   RedrawSlots();
 }
 
+// An entry its item cannot show (its picture failed to load) leaves the
+// list, and the list is filled again without it.
 bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]) {
   bool shown = false;
+  bool dropped = false;
   for (size_t i = 0; i < 2; ++i) {
     UIEmotion_Select_Item* item = arr_item[i];
     if (item == nullptr) continue;
@@ -157,8 +182,20 @@ bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (
       item->gameObject()->SetActive(false);
       continue;
     }
-    shown = item->Setup(_list_emoticon_info[k], true) || shown;
+    EmoticonInfo* entry = _list_emoticon_info[k];
+    if (item->Setup(entry, true) && item->gameObject()->activeSelf()) {
+      shown = true;
+      continue;
+    }
+    _list_emoticon_info.erase(_list_emoticon_info.begin() + static_cast<std::ptrdiff_t>(k));
+    dropped = true;
+    break;
   }
+  if (!dropped) return shown;
+  // The refill may have filled this row again already.
+  RefillList();
+  shown = false;
+  for (const UIEmotion_Select_Item* item : arr_item) shown = shown || (item != nullptr && item->gameObject()->activeSelf());
   return shown;
 }
 

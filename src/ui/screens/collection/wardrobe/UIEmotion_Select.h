@@ -65,7 +65,8 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   void Place(UIEmotion_Item& pick);
   void Exchange(UIEmotion_Item& a, UIEmotion_Item& b);
   void Cancel();
-  void RefillList();
+  // From that row, or from the row shown first (-1).
+  void RefillList(int first_row = -1);
   bool TouchOnSlot(Vector2f screen) const;
 
   std::vector<UIEmotion_Item*> _list_my_select_item;
@@ -76,4 +77,6 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   UIEmotion_Item* _current_pick_item = nullptr;
   const EmoticonInfo* _held = nullptr;
   UIEmotion_Select_Item* _current_select_item = nullptr;
+  bool _refilling = false;
+  bool _refill_again = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_HeroItem.h"
@@ -154,6 +155,7 @@ UIHeroSkin_Select* HeroTab(engine::GameObject* panel, Vector2f size) {
   const float mid = top - 300 - box.y / 2;
   engine::GameObject* portrait = Rect("Portrait", o, {-tab_size.x / 4, mid}, box);
   tab->img_hero_bg = Box("HeroBack", portrait, {0, 0}, box, kBox);
+  PreviewSamples::InstallSampleSkinModels();
   tab->outgame_skin = Rect("Model", portrait, {0, 0}, box)->AddComponent<HeroSkin_Pivot>();
   Preview(tab, o, {tab_size.x / 4, mid}, box);
   const float below = mid - box.y / 2;

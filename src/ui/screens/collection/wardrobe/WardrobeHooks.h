@@ -36,6 +36,10 @@ struct WardrobeHooks {
   std::function<void(int32_t actor_id)> castle_hero_skin_refresh;
   // The lobby's castle button shows that castle skin.
   std::function<void(int32_t skin_id)> castle_button_skin;
+  // Whether an emoticon's picture asset can be loaded; unset, any named one.
+  std::function<bool(const std::string& data_name)> emoticon_asset_exists;
+  // The cash shop rebuilds its skin banner after an emoticon was bought.
+  std::function<void()> shop_skin_banner;
 
   static WardrobeHooks& Get() {
     static WardrobeHooks hooks;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -37,6 +38,11 @@ UIEmotion_Item* SlotSource(engine::GameObject* parent, UIEmotion_Select* tab) {
   o->AddComponent<engine::Button>();  // before the widget, which takes it over in its copies
   auto* slot = o->AddComponent<UIEmotion_Item>();
   slot->icon = Box("Icon", o, {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
+  // The emoticon's start animation, played when its slot is picked: a bounce.
+  engine::AnimationClip start{"start", 0.4f, {}, {}};
+  start.curves.push_back({"", engine::ClipProperty::Scale, {{{0.0f, 1.0f}, {0.15f, 1.2f}, {0.4f, 1.0f}}},
+                          engine::EaseType::easeOutQuad});
+  slot->icon->gameObject()->AddComponent<engine::Animator>()->set_clips({std::move(start)});
   slot->arrow = Box("Arrow", o, {0, kSlotSize / 2 + 20}, {36, 30}, kMark, "arrow_down")->gameObject();
   slot->arrow->SetActive(false);
   slot->on_press = [tab](UIEmotion_Item* pressed) { tab->OnBtnPickEmoticon(pressed); };

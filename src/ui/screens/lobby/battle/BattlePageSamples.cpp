@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/MainBattle_UserInfo.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -101,6 +102,7 @@ MainBattle_SelectedHero* BuildSelectedHero(engine::GameObject* page) {
   hero->img_random_hero = Picture("Random", portrait->gameObject(), {0, 0}, {360, 360}, "icon_card_hero_random");
   hero->img_hero_mask = Picture("HeroMask", portrait->gameObject(), {0, -10}, {380, 380}, "");
   hero->img_hero_mask->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+  PreviewSamples::InstallSampleSkinModels();
   hero->hero_skin = Rect("HeroSkin", portrait->gameObject(), {0, 0}, {360, 360})->AddComponent<HeroSkin_Pivot>();
   hero->tr_foward_ui = Rect("Front", root, {0, 0}, {600, 620});
   hero->txt_hero_name = Label("Name", hero->tr_foward_ui, {0, -190}, {560, 56}, 44);

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Routine.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "ui/framework/UISingleton.h"
+#include "userdata/honor/HonorSystem.h"
 
 namespace engine {
 class Button;
@@ -46,6 +48,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
     std::function<void()> close_battle_screens;
     // OK: the way back to the lobby.
     std::function<void()> confirm;
+    // The hero edges a ranked match earned, for their ceremony (the reward
+    // stage hands them over).
+    std::function<void(const std::vector<UserHonorHeroEdge>& rows)> queue_hero_edges;
   };
   static Hooks& hooks();
 
