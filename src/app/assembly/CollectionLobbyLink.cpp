@@ -19,6 +19,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "userdata/UserDataManager.h"
 
@@ -78,6 +79,9 @@ void LinkBadges() {
   cards.tutorial_remains = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
   cards.castle_backdrop = [](bool shown) { LobbyHooks::Run(shown ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
   cards.side_menu = [](bool shown) { LobbyHooks::Run(shown ? "UISideMenu.ShowSideUI.On" : "UISideMenu.ShowSideUI.Off"); };
+  cards.side_menu_after = [](float delay) {
+    if (UISideMenu* menu = UISideMenu::instance()) menu->ShowSideUI(true, delay);
+  };
   cards.battle_page_hero_refresh = [] { LobbyHooks::Run("UIMainBattle.UpdateSelectedHero"); };
   UICard::show_card_info() = [](std::shared_ptr<CardItem> card) {
     if (UICardInfo* info = UICardInfo::instance()) info->Show(std::move(card), UICardInfo::ShowType::Common);
@@ -120,6 +124,8 @@ void LinkResultPopup() {
   hooks.account_unlock_update = [] {
     if (UIAccount* bar = UIAccount::instance()) bar->SetUnlockUpdate();
   };
+  hooks.account_locked = [] { return UIAccount::instance() != nullptr && UIAccount::instance()->IsLockUpdate(); };
+  hooks.account_view_exp = [] { return UIAccount::instance() != nullptr ? UIAccount::instance()->ViewExp() : 0; };
   hooks.menu_reset_revision = [] {
     if (UIMenu* menu = UIMenu::instance()) menu->ResetRevision();
   };
