@@ -59,6 +59,11 @@ void UIDeck_SlotRow_Item::Awake() {
     *o = PartLink::OwnObject(*o, self);
   }
   ui_hero_edge = PartLink::Own(ui_hero_edge, self);
+  if (ui_hero_edge != nullptr) {
+    // A copied slot's frame still points at the template's picture.
+    ui_hero_edge->icon_hero_edge = PartLink::Own(ui_hero_edge->icon_hero_edge, self);
+    ui_hero_edge->ani_hero_edge = PartLink::Own(ui_hero_edge->ani_hero_edge, self);
+  }
   tr_noti_effect = PartLink::OwnObject(tr_noti_effect, self);
   noti_ani = PartLink::Own(noti_ani, self);
 }

@@ -93,12 +93,12 @@ float UICastleSkin_Desc::unfolded() const {
   return ae->currentHeight() / ae->or_height;
 }
 
-void UICastleSkin_Desc::Show() {
+void UICastleSkin_Desc::Show(bool restart) {
   _open = true;
   gameObject()->SetActive(true);
   SetActive(tr_tier3_flag, _skin_info != nullptr && _skin_info->ref_skin().team_color);
   if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->set_blocksRaycasts(true);
-  if (ae != nullptr) ae->Expand(true);
+  if (ae != nullptr) ae->Expand(restart);
 }
 
 void UICastleSkin_Desc::Hide() {

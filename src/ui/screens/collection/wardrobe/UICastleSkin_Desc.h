@@ -40,7 +40,9 @@ class UICastleSkin_Desc : public engine::Component {
   void Setup(SkinInfo* skin, int32_t state);
   // Unfolds from folded / folds from where it stands; the panel stays
   // active while it folds.
-  void Show();
+  // Unfolding again from folded unless `restart` is false (an open panel
+  // drawn again stays open).
+  void Show(bool restart = true);
   void Hide();
   // Gone at once, with no fold.
   void HideAtOnce();

@@ -121,9 +121,9 @@ void UICastleSkin_Slot::Setup(SkinInfo* skin) {
   if (item_desc != nullptr) {
     const bool was_open = item_desc->shown();
     item_desc->Setup(skin, _skin_state);
-    if (open && !was_open) {
-      item_desc->Show();
-    } else if (!open) {
+    if (open) {
+      item_desc->Show(!was_open);
+    } else {
       item_desc->Hide();
     }
   }
@@ -189,7 +189,7 @@ void UICastleSkin_Slot::FollowDesc() {
 void UICastleSkin_Slot::SetHeight(float height) {
   if (height <= 0.0f) return;
   auto* layout = gameObject()->GetComponent<engine::LayoutElement>();
-  if (layout != nullptr) layout->set_preferredHeight(height);
+  if (layout != nullptr && layout->preferredHeight() != height) layout->set_preferredHeight(height);
   const float shift = (height - folded_height) * 0.5f;
   const float by = shift - _shift;
   _shift = shift;

@@ -38,7 +38,9 @@ class DeckSlotTest : public CardViewsTest {
   static const CardItem* LeagueLocked(const UIDeck& deck) {
     const int32_t best = UserDataManager::instance().league()->total_season_max_league_ref_id;
     for (const auto& card : deck.shown_cards()) {
-      if (card->card_state == 2 && card->ref_data() != nullptr && card->ref_data()->unlock_league_ref_id > best) return card.get();
+      if (card->ref_id > 0 && card->card_state == 2 && card->ref_data() != nullptr && card->ref_data()->unlock_league_ref_id > best) {
+        return card.get();
+      }
     }
     return nullptr;
   }
@@ -100,6 +102,7 @@ TEST_F(DeckSlotTest, AHerosFrameShowsFromLevelTwoAndMovesFromLevelFour) {
     EXPECT_EQ(frame.icon_hero_edge->gameObject()->activeSelf(), c.framed);
     EXPECT_EQ(frame.is_active_ani(), c.moving);
     EXPECT_EQ(frame.ani_hero_edge->IsTriggerSet(engine::NameHash("edge1")), c.moving);
+    if (c.moving) ui.Screenshot("card_collection_hero_edge");
     deck.Hide();
     Settle();
   }
@@ -175,11 +178,12 @@ TEST_F(DeckSlotTest, AnAffordableLevelUpPutsTheGlowInThePanelsMarkAndTheCostTake
 }
 
 TEST_F(DeckSlotTest, TheCardBuyingSlotCountsOwnedCopiesAndGreysACardAboveTheLeague) {
+  UserDataManager::instance().league()->total_season_max_league_ref_id = 1;  // 102's league
   UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
   UIDeck_SlotRow_Item& slot = *deck.row_list()[0]->slots()[0];
   slot.isCardBuy = true;
   slot.SetupGoblinShop(std::make_shared<CardItem>(102, 0), nullptr, false);
-  EXPECT_EQ(slot.txt_count->text(), "4/4");
+  EXPECT_EQ(slot.txt_count->text(), "4/4");  // the league check writes the plain count
   EXPECT_EQ(slot.card_count, 4);
   EXPECT_TRUE(slot.available_card());
   EXPECT_FALSE(slot.grey());

@@ -218,7 +218,9 @@ TEST_F(DeckTest, SetAsideTheScreenHoldsItsSlideInsUntilItCloses) {
   Settle();
   EXPECT_FALSE(deck.gameObject()->activeSelf());
   EXPECT_TRUE(extra->lock_appear);
-  if (deck.show_animation != nullptr) EXPECT_TRUE(deck.show_animation->lock_appear);
+  if (deck.show_animation != nullptr) {
+    EXPECT_TRUE(deck.show_animation->lock_appear);
+  }
   Detail().OnClose();
   Settle();
   ASSERT_TRUE(deck.gameObject()->activeSelf());
