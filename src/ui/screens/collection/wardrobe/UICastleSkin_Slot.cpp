@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -189,7 +190,12 @@ void UICastleSkin_Slot::FollowDesc() {
 void UICastleSkin_Slot::SetHeight(float height) {
   if (height <= 0.0f) return;
   auto* layout = gameObject()->GetComponent<engine::LayoutElement>();
-  if (layout != nullptr && layout->preferredHeight() != height) layout->set_preferredHeight(height);
+  if (layout != nullptr && layout->preferredHeight() != height) {
+    layout->set_preferredHeight(height);
+    // The cells below move with the growing one.
+    const UICastleSkin_Select* tab = UICastleSkin_Select::instance();
+    if (tab != nullptr && tab->lsr != nullptr) tab->lsr->Restack();
+  }
   const float shift = (height - folded_height) * 0.5f;
   const float by = shift - _shift;
   _shift = shift;
