@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow.h"
+#include "ui/screens/collection/detail/CardViewHooks.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
@@ -48,6 +50,14 @@ int32_t BestLeague() {
 
 void UIDeck_SlotRow_Item::Awake() {
   UICardItemBase::Awake();
+  // The slot's clips report their events here.
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UIDeck_SlotRow_Item, int>("OnAnimationProcess",
+                                                                           &UIDeck_SlotRow_Item::OnAnimationProcess);
+    engine::MessageRegistry::Instance().Register<UIDeck_SlotRow_Item>("OnHeroFrameAni", &UIDeck_SlotRow_Item::OnHeroFrameAni);
+    return true;
+  }();
+  (void)registered;
   engine::GameObject& self = *gameObject();
   txt_name = PartLink::Own(txt_name, self);
   txt_count = PartLink::Own(txt_count, self);
@@ -244,6 +254,11 @@ void UIDeck_SlotRow_Item::OnEdgeAni() {
 
 void UIDeck_SlotRow_Item::OnHeroFrameAni() {
   if (ui_hero_edge != nullptr) ui_hero_edge->OnEdgeAnimation();
+}
+
+void UIDeck_SlotRow_Item::OnAnimationProcess(int index) {
+  if (index != 0) return;
+  if (const auto& shown = CardViewHooks::Get().reward_card_shown) shown();
 }
 
 void UIDeck_SlotRow_Item::FrameDisable() { CollectionLook::Show(selected_frame, false); }

@@ -50,6 +50,8 @@ class UIDeck_SlotRow_Item : public UICardItemBase {
   void OnDeSelected();
   void OnEdgeAni();
   void OnHeroFrameAni();
+  // Animation event of the slot's reward animation.
+  void OnAnimationProcess(int index);
   void FrameDisable();
 
   // The card buying screen's slot: the league decides whether it is

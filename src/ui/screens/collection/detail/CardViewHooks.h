@@ -34,6 +34,10 @@ struct CardViewHooks {
   // The shop's discount rate for a shop and currency (1 until the cash
   // shop sets it).
   std::function<float(int32_t shop, int32_t payment_type)> shop_discount_rate;
+  // A card slot's reward animation reached its end (event 0): the screen
+  // presenting the card reward (lucky spin, event board or the lobby's
+  // reward presentation) stops waiting. Unset until those screens exist.
+  std::function<void()> reward_card_shown;
 
   // What reached the result popup while none was set.
   struct UpgradeCall {

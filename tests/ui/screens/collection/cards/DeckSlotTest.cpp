@@ -143,6 +143,17 @@ TEST_F(DeckSlotTest, ARowSwitchesItsSlotsMarksLooksAndCountWarningsTogether) {
   }
 }
 
+TEST_F(DeckSlotTest, OnlyTheRewardClipsFirstEventEndsTheWaitForTheCard) {
+  int ended = 0;
+  CardViewHooks::Get().reward_card_shown = [&ended] { ++ended; };
+  UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
+  const engine::GameObject& slot = *SlotOf(deck, 102).gameObject();
+  slot.SendMessage("OnAnimationProcess", 1);
+  EXPECT_EQ(ended, 0);
+  slot.SendMessage("OnAnimationProcess", 0);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(DeckSlotTest, ThePanelOfALockedCardStandsItsBoardAndButtonsApart) {
   UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
   const CardItem* locked = LeagueLocked(deck);
