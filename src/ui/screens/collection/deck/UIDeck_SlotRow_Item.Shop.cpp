@@ -202,8 +202,7 @@ void UIDeck_SlotRow_Item::SetMateril_GoblinShop(bool grayscale) {
   if (txt_unlock_level != nullptr) txt_unlock_level->set_color(grayscale ? clr_over_castle_level : engine::Color{1, 1, 1, 1});
   if (ui_hero_edge == nullptr || _card_item == nullptr || !UserDataManager::is_instance_created()) return;
   const auto edge = UserDataManager::instance().honor_system_manager().GetHeroEdge(_card_item->ref_id);
-  if (grayscale && edge == nullptr) return;
-  ui_hero_edge->ChangeFrameState(!grayscale, edge != nullptr ? edge->level : ui_hero_edge->edge_level());
+  if (edge != nullptr) ui_hero_edge->ChangeFrameState(!grayscale, edge->level);
 }
 
 void UIDeck_SlotRow_Item::SetMateril_GoblinShop_Special(bool sell) {
