@@ -1,6 +1,8 @@
 #include "app/assembly/CollectionLobbyLink.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
@@ -10,6 +12,7 @@
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/CardViewHooks.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "ui/screens/collection/result/ResultHooks.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
@@ -133,6 +136,19 @@ void LinkResultPopup() {
   UISaleItem::regional_edition = [] { return UIMain::ui_brenlow; };
 }
 
+// The hero change screen's skill tooltip is the battle screens' actor
+// tooltip, when the scene has one.
+void LinkHeroScreen() {
+  UIChangeHero::Hooks& hero = UIChangeHero::hooks();
+  hero.actor_tooltip_shown = [] { return Shown(UIActorTooltip::instance()); };
+  hero.actor_tooltip_hide = [] {
+    if (UIActorTooltip* tooltip = UIActorTooltip::instance()) tooltip->Hide();
+  };
+  hero.actor_tooltip_skill = [](int32_t ref_id, engine::Image& skill_icon) {
+    if (UIActorTooltip* tooltip = UIActorTooltip::instance()) tooltip->SetupSkill(ref_id, &skill_icon.transform(), false);
+  };
+}
+
 }  // namespace
 
 namespace CollectionLobbyLink {
@@ -141,12 +157,14 @@ void Install() {
   LinkScreens();
   LinkBadges();
   LinkResultPopup();
+  LinkHeroScreen();
 }
 
 void Uninstall() {
   CollectionHooks::Get() = {};
   CardViewHooks::Get() = {};
   ResultHooks::Get() = {};
+  UIChangeHero::hooks() = {};
   UISaleItem::regional_edition = nullptr;
   UICard::show_card_info() = nullptr;
   UICard::push_ranking() = nullptr;
