@@ -23,6 +23,7 @@
 #include "refdata/account/RefCastleLevel.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
+#include "ui/framework/widgets/count/NumberCount.h"
 #include "tools/client/ceil/CeilTest.h"
 #include "ui/framework/anim/AccountLayer.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -119,6 +120,24 @@ TEST_F(AccountBarTest, GoldArrivesStepByStepAndASecondFreezeEndsTheRun) {
   EXPECT_FALSE(Bar().IsLockUpdate());
 }
 
+TEST_F(AccountBarTest, GoldPastTheRangeOfAnIntCountsUpFromWhereItStood) {
+  EnterLobby(420);
+  player.reset();
+  Game({"gold"}, {int64_t{3'000'000'000}});
+  Frames(2);
+  Bar().LockUpdate_SaveValue();
+  Game({"gold"}, {int64_t{3'000'000'400}});
+  Bar().SetupObainIncrease(UIAccount::kObtainGold, 2);
+  Arrive();
+  Frames(8);
+  const NumberCount* count = Bar().gold->gameObject()->GetComponent<NumberCount>();
+  ASSERT_NE(count, nullptr);
+  EXPECT_GE(count->current(), 3'000'000'000.0);  // mid-run, never a wrapped start
+  EXPECT_LE(count->current(), 3'000'000'200.0);
+  Frames(40);
+  EXPECT_EQ(Bar().gold->text(), N0(3'000'000'200));
+}
+
 TEST_F(AccountBarTest, RunsOfSeveralListEntriesQueueTowardsEachTarget) {
   EnterLobby(20);
   Game({"gold", "cash_system", "cash_bought"}, {1000, 50, 0});
@@ -192,10 +211,14 @@ TEST_F(AccountBarTest, ALevelUpThatRaisesTheCastlePresentsTheCastleAfterTheCard)
   UIUpgradeComplete& popup = *UIUpgradeComplete::instance();
   EXPECT_EQ(popup.txt_title->text(), StringManager::FindUIString("CARD_CARD_LEVELUP"));
   FramesUntil([&] { return popup.ok_enabled(); }, 400);
-  EXPECT_EQ(Bar().level->text(), "5");  // the gauge ran under the card
+  // The collection froze the bar under the card; closing the card lets the
+  // gauge run into the castle's level-up.
+  EXPECT_TRUE(Bar().IsLockUpdate());
+  EXPECT_EQ(Bar().level->text(), "4");
   Driver().Tap(*popup.btn_ok->gameObject());
   FramesUntil([&] { return Showing("upgrade_result") &&
-                           popup.txt_title->text() == StringManager::FindUIString("CASTLE_INFO_LEVELUP"); }, 60);
+                           popup.txt_title->text() == StringManager::FindUIString("CASTLE_INFO_LEVELUP"); }, 300);
+  EXPECT_EQ(Bar().level->text(), "5");
   EXPECT_EQ(popup.slot_castle_up[0]->txt_level->text(), "Lv.4");
   Frames(100);
   const std::filesystem::path file = Driver().Screenshot("client_castle_levelup");

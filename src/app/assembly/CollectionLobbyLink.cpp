@@ -1,6 +1,8 @@
 #include "app/assembly/CollectionLobbyLink.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
@@ -10,6 +12,7 @@
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "ui/screens/collection/detail/CardViewHooks.h"
 #include "ui/screens/collection/detail/UICardInfo.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/research/UIUserSkillTree.h"
 #include "ui/screens/collection/result/ResultHooks.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
@@ -19,6 +22,7 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "userdata/UserDataManager.h"
 
@@ -78,6 +82,9 @@ void LinkBadges() {
   cards.tutorial_remains = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
   cards.castle_backdrop = [](bool shown) { LobbyHooks::Run(shown ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
   cards.side_menu = [](bool shown) { LobbyHooks::Run(shown ? "UISideMenu.ShowSideUI.On" : "UISideMenu.ShowSideUI.Off"); };
+  cards.side_menu_after = [](float delay) {
+    if (UISideMenu* menu = UISideMenu::instance()) menu->ShowSideUI(true, delay);
+  };
   cards.battle_page_hero_refresh = [] { LobbyHooks::Run("UIMainBattle.UpdateSelectedHero"); };
   UICard::show_card_info() = [](std::shared_ptr<CardItem> card) {
     if (UICardInfo* info = UICardInfo::instance()) info->Show(std::move(card), UICardInfo::ShowType::Common);
@@ -120,11 +127,26 @@ void LinkResultPopup() {
   hooks.account_unlock_update = [] {
     if (UIAccount* bar = UIAccount::instance()) bar->SetUnlockUpdate();
   };
+  hooks.account_locked = [] { return UIAccount::instance() != nullptr && UIAccount::instance()->IsLockUpdate(); };
+  hooks.account_view_exp = [] { return UIAccount::instance() != nullptr ? UIAccount::instance()->ViewExp() : 0; };
   hooks.menu_reset_revision = [] {
     if (UIMenu* menu = UIMenu::instance()) menu->ResetRevision();
   };
   hooks.card_pack_release_new_card = [] { LobbyHooks::Run("UICardPack_Item.ReleaseLockNewCard"); };
   UISaleItem::regional_edition = [] { return UIMain::ui_brenlow; };
+}
+
+// The hero change screen's skill tooltip is the battle screens' actor
+// tooltip, when the scene has one.
+void LinkHeroScreen() {
+  UIChangeHero::Hooks& hero = UIChangeHero::hooks();
+  hero.actor_tooltip_shown = [] { return Shown(UIActorTooltip::instance()); };
+  hero.actor_tooltip_hide = [] {
+    if (UIActorTooltip* tooltip = UIActorTooltip::instance()) tooltip->Hide();
+  };
+  hero.actor_tooltip_skill = [](int32_t ref_id, engine::Image& skill_icon) {
+    if (UIActorTooltip* tooltip = UIActorTooltip::instance()) tooltip->SetupSkill(ref_id, &skill_icon.transform(), false);
+  };
 }
 
 }  // namespace
@@ -135,12 +157,14 @@ void Install() {
   LinkScreens();
   LinkBadges();
   LinkResultPopup();
+  LinkHeroScreen();
 }
 
 void Uninstall() {
   CollectionHooks::Get() = {};
   CardViewHooks::Get() = {};
   ResultHooks::Get() = {};
+  UIChangeHero::hooks() = {};
   UISaleItem::regional_edition = nullptr;
   UICard::show_card_info() = nullptr;
   UICard::push_ranking() = nullptr;

@@ -30,6 +30,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Outline.h"
 #include "engine/ui/text/RichTextTags.h"
+#include "engine/ui/text/TextMaterial.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -62,6 +63,12 @@ Color Greyed(Color c) {
 // An image given the grayscale material is drawn grey, as that shader would.
 Color ShownInMaterial(const Image* image, Color c) {
   if (image == nullptr || image->materialName().find("Grayscale") == std::string::npos) return c;
+  return Greyed(c);
+}
+
+Color ShownInMaterial(const Text& text, Color c) {
+  const auto* material = text.gameObject()->GetComponent<TextMaterial>();
+  if (material == nullptr || material->materialName.find("Grayscale") == std::string::npos) return c;
   return Greyed(c);
 }
 
@@ -372,7 +379,7 @@ void FrameDrawer::DrawGraphic(const Graphic& graphic_ref) {
     const auto* additive = dynamic_cast<const AdditiveImage*>(graphic);
     if (additive != nullptr ? !AdditiveClip(*additive, clip) : !MaskClip(object, clip)) return;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-      DrawTextIn(*text, rect, clip, color);
+      DrawTextIn(*text, rect, clip, ShownInMaterial(*text, color));
     } else if (!DrawBackdrop(*graphic, rect, clip, color)) {
       SDL_RenderSetClipRect(renderer_, &clip);
       DrawImage(*graphic, rect, color, additive != nullptr ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

@@ -45,6 +45,9 @@ class LoopScrollRect : public ScrollRect {
   void RefillCellsFromEnd(int offset = 0);
   // Moves to the row at a speed (at once) and asks the cells.
   void SrollToCell(int index, float speed);
+  // Places the shown cells again where they stand, for a cell whose
+  // height changed (one unfolding over frames).
+  void Restack() { Stack(); }
   const std::vector<GameObject*>& cells() const { return cells_; }
   const std::vector<float>& scrollSpeeds() const { return speeds_; }
 

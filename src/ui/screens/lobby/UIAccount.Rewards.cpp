@@ -111,7 +111,7 @@ void UIAccount::Arrive(bool ruby) {
   if (saved < real) {
     engine::Text* label = ruby ? cash : gold;
     if (NumberCount* count = label != nullptr ? label->gameObject()->GetComponent<NumberCount>() : nullptr) {
-      count->StartCount(static_cast<int>(shown), next, "{0}", "N0", nullptr);
+      count->StartCount(shown, next, "{0}", "N0", nullptr);
     } else if (label != nullptr) {
       label->set_text(std::to_string(next));
     }

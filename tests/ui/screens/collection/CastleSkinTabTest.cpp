@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -78,7 +79,46 @@ TEST_F(CastleSkinTabTest, PressingACellUnfoldsItsTiersAndPressingItAgainFoldsIt)
   ui.Screenshot("wardrobe_castle_skin_unfolded");
   Press(cell);
   EXPECT_EQ(Tab().select_item_slot(), nullptr);
-  EXPECT_FALSE(Shown(cell.item_desc->gameObject()));
+  EXPECT_FALSE(cell.item_desc->shown());
+  EXPECT_FLOAT_EQ(cell.item_desc->unfolded(), 0.0f);
+}
+
+TEST_F(CastleSkinTabTest, APanelUnfoldsAndFoldsOverFramesWithItsCellGrowingAlong) {
+  Open(UIWardrobe::kCastleTab);
+  UICastleSkin_Slot& cell = Cell(101);
+  const auto height = [&cell] { return cell.gameObject()->GetComponent<engine::LayoutElement>()->preferredHeight(); };
+  EXPECT_FLOAT_EQ(height(), cell.folded_height);
+  Tab().OnBtnSlotClick(&cell);
+  Frames(3);
+  EXPECT_GT(cell.item_desc->unfolded(), 0.0f);
+  EXPECT_LT(cell.item_desc->unfolded(), 1.0f);
+  EXPECT_GT(height(), cell.folded_height);
+  EXPECT_LT(height(), cell.unfolded_height);
+  Settle();
+  EXPECT_FLOAT_EQ(height(), cell.unfolded_height);
+  Tab().OnBtnSlotClick(&cell);
+  Frames(3);
+  EXPECT_TRUE(Shown(cell.item_desc->gameObject()));  // still folding
+  EXPECT_LT(height(), cell.unfolded_height);
+  Settle();
+  EXPECT_FLOAT_EQ(height(), cell.folded_height);
+}
+
+TEST_F(CastleSkinTabTest, WithACellOpenARedrawFoldsItAtOnceAndHidingWaitsForTheFramesEnd) {
+  Open(UIWardrobe::kCastleTab);
+  Press(Cell(101));
+  ASSERT_NE(Tab().select_item_slot(), nullptr);
+  Tab().ChangeSkin();
+  EXPECT_EQ(Tab().select_item_slot(), nullptr);
+  EXPECT_FALSE(Shown(Cell(101).item_desc->gameObject()));
+  Settle();
+  EXPECT_EQ(CellIds(), (std::vector<int32_t>{0, 102, 101}));
+  Press(Cell(101));
+  Tab().Hide();
+  EXPECT_EQ(Tab().select_item_slot(), nullptr);
+  EXPECT_TRUE(Tab().gameObject()->activeSelf());
+  Settle();
+  EXPECT_FALSE(Tab().gameObject()->activeSelf());
 }
 
 TEST_F(CastleSkinTabTest, EachTeamColourPictureKeepsItsOwnMask) {

@@ -14,7 +14,9 @@
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/sound/SoundControl.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/framework/widgets/panels/UITooltipText.h"
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
@@ -141,6 +143,17 @@ TEST_F(ChangeHeroTest, ConfirmingChangesTheHeroOnlyWhenItDiffers) {
   Settle();
   screen->OnBtnConfirm();
   EXPECT_EQ(UserDataManager::instance().game_data()->hero, 1003);
+}
+
+TEST_F(ChangeHeroTest, TheActorTooltipHearsTouchesOnlyWhileTheScreenIsUp) {
+  UIActorTooltip* tip = UIActorTooltip::Build(*ui_root);
+  tip->InitSingleton();
+  UITouchManager& touches = UITouchManager::instance();
+  ASSERT_FALSE(touches.gameObject()->activeSelf());
+  screen->Show();
+  EXPECT_TRUE(touches.gameObject()->activeSelf());
+  screen->OnBtnConfirm();
+  EXPECT_FALSE(touches.gameObject()->activeSelf());
 }
 
 TEST_F(ChangeHeroTest, AHeroGainedWhileClosedIsAnnouncedOnce) {

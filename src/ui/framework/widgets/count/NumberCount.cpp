@@ -99,8 +99,14 @@ const char* NumberCount::OrdinalSuffix(int64_t n) {
 
 void NumberCount::StartCount(int start, int64_t target, std::string str_format, std::string to_string_format,
                              std::function<void()> onCampleteCallback) {
+  StartCount(static_cast<int64_t>(start), target, std::move(str_format), std::move(to_string_format),
+             std::move(onCampleteCallback));
+}
+
+void NumberCount::StartCount(int64_t start, int64_t target, std::string str_format, std::string to_string_format,
+                             std::function<void()> onCampleteCallback) {
   StopCoroutine(_count_routine);
-  Prepare(start, static_cast<double>(target), std::move(str_format), std::move(to_string_format),
+  Prepare(static_cast<double>(start), static_cast<double>(target), std::move(str_format), std::move(to_string_format),
           std::move(onCampleteCallback));
   _count_routine = StartCoroutine(CountRoutine());
 }

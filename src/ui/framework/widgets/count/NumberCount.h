@@ -34,6 +34,9 @@ class NumberCount : public engine::Component {
 
   void StartCount(int start, int64_t target, std::string str_format, std::string to_string_format,
                   std::function<void()> onCampleteCallback);
+  // Amounts past the range of an int (gold).
+  void StartCount(int64_t start, int64_t target, std::string str_format, std::string to_string_format,
+                  std::function<void()> onCampleteCallback);
   void StartCount(float start, float target, std::string str_format, std::string to_string_format,
                   std::function<void()> onCampleteCallback);
   void StartRankCount(int start, int target, int font_size, std::string str_format, std::string to_string_format,

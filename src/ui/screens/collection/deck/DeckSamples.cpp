@@ -3,6 +3,7 @@
 // fold-out description panel.
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
 #include "ui/screens/collection/CollectionSamples.h"
@@ -54,8 +56,18 @@ UIDeck_SlotRow_Item* Slot(engine::GameObject* row) {
   slot->txt_unlock_level->gameObject()->SetActive(false);
   slot->new_noti = Hidden(Box("New", o, {92, 132}, {40, 40}, kMark, "badge_new")->gameObject());
   slot->upgrade_noti = Hidden(Box("Upgradable", o, {-92, 60}, {40, 40}, {0.3f, 0.85f, 0.35f, 1.0f}, "badge_upgrade")->gameObject());
-  Box("Glow", slot->upgrade_noti, {0, 0}, {52, 52}, {0.6f, 1.0f, 0.6f, 0.45f});
+  slot->tr_noti_effect = Box("Glow", slot->upgrade_noti, {0, 0}, {52, 52}, {0.6f, 1.0f, 0.6f, 0.45f})->gameObject();
+  slot->noti_ani = slot->upgrade_noti->AddComponent<engine::Animator>();
+  slot->noti_ani->set_clips({{"Enable_Upgrade_02", 1.0f, {}, {}}});
   slot->unit_bookmark = Hidden(Box("Bookmark", o, {92, 60}, {36, 36}, {1.0f, 0.8f, 0.2f, 1.0f}, "icon_bookmark")->gameObject());
+  slot->unit_bookmark->AddComponent<engine::Animator>()->set_clips({{"Bookmark_WaitCheck", 1.0f, {}, {}}});
+  // The hero's honour frame around the card, hidden until a hero earns it.
+  engine::Image* edge_icon = Box("HeroEdge", o, {0, 0}, {kSlot.x + 8, kSlot.y + 8}, {0.9f, 0.75f, 0.3f, 0.8f}, "icon_hero_edge");
+  edge_icon->transform().SetSiblingIndex(1);
+  slot->ui_hero_edge = edge_icon->gameObject()->AddComponent<UICardHeroEdge>();
+  slot->ui_hero_edge->icon_hero_edge = edge_icon;
+  slot->ui_hero_edge->ani_hero_edge = edge_icon->gameObject()->AddComponent<engine::Animator>();
+  edge_icon->gameObject()->SetActive(false);
   return slot;
 }
 
@@ -146,9 +158,14 @@ void BuildDeckScreen(engine::GameObject& ui_root, Screens& out) {
   column->childForceExpandHeight = false;
   column->childAlignment = engine::TextAnchor::UpperCenter;
   scroll->content = content_rect;
+  scroll->viewport = view->GetComponent<engine::RectTransform>();
+  deck->scroll_view = scroll;
   deck->content_root = content;
   deck->row_item_source = Row(panel);
   deck->desc_source = Panel(panel);
+  // The glow a panel places in its level-up mark; entry 0 is unused here.
+  engine::GameObject* glow = Hidden(Box("UpgradeGlow", panel, {0, 0}, {64, 64}, {0.6f, 1.0f, 0.6f, 0.5f})->gameObject());
+  deck->eff_upgrade = {nullptr, glow};
 }
 
 }  // namespace CollectionSamples

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/anim/ShowAnimation.h"
+#include "ui/screens/collection/result/ResultHooks.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/RefDataManager.h"
@@ -16,6 +22,7 @@
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/detail/CardViewHooks.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -70,7 +77,10 @@ UIDeck::UIDeck(const UIDeck& other)
       row_item_source(other.row_item_source),
       desc_source(other.desc_source),
       img_obtain_noti(other.img_obtain_noti),
-      tr_tooltip(other.tr_tooltip) {}
+      tr_tooltip(other.tr_tooltip),
+      eff_upgrade(other.eff_upgrade),
+      animations(other.animations),
+      scroll_view(other.scroll_view) {}
 
 void UIDeck::InitSingleton() {
   UISingleton<UIDeck>::InitSingleton();
@@ -83,6 +93,20 @@ void UIDeck::InitSingleton() {
   _card_item_my_castle = std::make_shared<CardItem>(1, 1);
   _card_item_my_castle->card_state = CardItem::kSeen;
   filter_type_ = kFilterTier1;
+  FitTallScreen();
+}
+
+void UIDeck::FitTallScreen() {
+  const engine::Screen& screen = engine().screen();
+  if (screen.height <= 0 || static_cast<float>(screen.width) / static_cast<float>(screen.height) >= kTallScreenRatio) return;
+  if (scroll_view != nullptr) {
+    engine::RectTransform* view = scroll_view->viewport != nullptr ? scroll_view->viewport
+                                                                   : scroll_view->gameObject()->GetComponent<engine::RectTransform>();
+    if (view != nullptr) view->SetSize({view->size().x, kTallViewportHeight});
+  }
+  for (ShowAnimation* ani : animations) {
+    if (ani != nullptr) ani->end_local_pos.y += kTallPanelDrop;
+  }
 }
 
 void UIDeck::InitUserData() {
@@ -177,11 +201,59 @@ void UIDeck::Show() {
 }
 
 void UIDeck::Hide() {
+  LockShowAnimation(false);
+  if (gameObject()->activeSelf()) {
+    RunBool(CardViewHooks::Get().castle_backdrop, false);
+    UIBase::Hide();
+    ResultHooks& bar = ResultHooks::Get();
+    if (ResultHooks::Ask(bar.account_locked)) ResultHooks::Run(bar.account_unlock_update);
+    // The side menu comes back as the screen's own slide-out ends.
+    if (show_animation == nullptr || show_animation->show_state != ShowAnimation::ShowState::Close) {
+      const float delay = show_animation != nullptr ? show_animation->close_duration : 0.0f;
+      const CardViewHooks& hooks = CardViewHooks::Get();
+      if (hooks.side_menu_after) {
+        hooks.side_menu_after(delay);
+      } else {
+        RunBool(hooks.side_menu, true);
+      }
+    }
+  }
   CollectionLook::Show(tr_tooltip, false);
+}
+
+void UIDeck::PushTurnOn() {
   if (!gameObject()->activeSelf()) return;
-  RunBool(CardViewHooks::Get().castle_backdrop, false);
-  UIBase::Hide();
-  RunBool(CardViewHooks::Get().side_menu, true);
+  LockShowAnimation(true);
+  UIBase::PushTurnOn();
+}
+
+void UIDeck::LockShowAnimation(bool lock_ani) {
+  if (show_animation != nullptr) show_animation->lock_appear = lock_ani;
+  for (ShowAnimation* ani : animations) {
+    if (ani != nullptr) ani->lock_appear = lock_ani;
+  }
+}
+
+void UIDeck::SetUpdateLock(bool b) {
+  _update_lock = b;
+  ResultHooks& bar = ResultHooks::Get();
+  if (b) {
+    if (bar.account_lock_update) bar.account_lock_update(true);
+    return;
+  }
+  if (!UserDataManager::is_instance_created() || !bar.account_view_exp) return;
+  if (bar.account_view_exp() == UserDataManager::instance().castle_exp() && bar.account_lock_update) {
+    bar.account_lock_update(false);
+  }
+}
+
+void UIDeck::SetTutorialLock(bool b) {
+  if (scroll_view != nullptr) scroll_view->set_enabled(!b);
+}
+
+void UIDeck::SetInteractable(engine::Component* c, bool enable) {
+  if (c == nullptr) return;
+  if (auto* group = c->gameObject()->GetComponent<engine::CanvasGroup>()) group->set_interactable(enable);
 }
 
 void UIDeck::OnEnable() {
@@ -233,6 +305,12 @@ void UIDeck::OnBtnClose() {
   if (CardViewHooks::TutorialRemains()) return;
   CollectionLook::Sound(Const::UISound_Default_Touch03);
   Hide();
+}
+
+void UIDeck::OnBtnCardCrafting() {
+  CollectionLook::Sound(Const::UISound_Default_Touch01);
+  if (current_slotitem_ == nullptr || current_slotitem_->card_item() == nullptr) return;
+  if (const auto& open = CardViewHooks::Get().card_crafting) open(current_slotitem_->card_item()->ref_id);
 }
 
 void UIDeck::OnBtnTooltip() {

@@ -19,13 +19,16 @@
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
 class RefActor;
 class RefDataItem;
+class ShowAnimation;
 class UIDeck_Desc;
 class UIDeck_SlotRow;
 class UIDeck_SlotRow_Item;
@@ -63,6 +66,17 @@ class UIDeck : public UISingleton<UIDeck> {
   UIDeck_Desc* desc_source = nullptr;
   engine::Image* img_obtain_noti = nullptr;
   engine::GameObject* tr_tooltip = nullptr;
+  // Entry 1 is the glow the panel places in its level-up mark.
+  std::vector<engine::GameObject*> eff_upgrade;
+  // Further panels that slide in with the screen.
+  std::vector<ShowAnimation*> animations;
+  engine::ScrollRect* scroll_view = nullptr;
+
+  // Below this width to height the screen is a tall one: a shorter
+  // viewport and the side panels a little lower.
+  static constexpr float kTallScreenRatio = 0.56f;
+  static constexpr float kTallViewportHeight = 702.0f;
+  static constexpr float kTallPanelDrop = 40.0f;
 
   UIDeck();
   ~UIDeck() override;
@@ -73,10 +87,12 @@ class UIDeck : public UISingleton<UIDeck> {
   void Hide() override;
   void Update() override;
   void OnEnable() override;
+  void PushTurnOn() override;
 
   void OnTab(int filter_type);
   void OnBtnClose();
   void OnBtnTooltip();
+  void OnBtnCardCrafting();
 
   static bool Actor_Early_Access(int32_t ref_id);
   static const std::vector<int32_t>& actor_early_access() { return _actor_early_access; }
@@ -90,7 +106,16 @@ class UIDeck : public UISingleton<UIDeck> {
   void RefreshCardSummery();
   void RefreshNewCardNoti();
   void ResetRevision() { revision_ = -1; }
-  void SetUpdateLock(bool b) { _update_lock = b; }
+  // Also freezes the top bar; the bar is let go only once its gauge shows
+  // the experience the player has.
+  void SetUpdateLock(bool b);
+  bool update_lock() const { return _update_lock; }
+  void SetTutorialLock(bool b);
+  static void SetInteractable(engine::Component* c, bool enable);
+  void LockShowAnimation(bool lock_ani);
+  // Kept for the card views that still call them; they do nothing.
+  void RefreshCardPiece() {}
+  void RemoveAllRows() {}
   UIDeck_SlotRow_Item* FindSlotItem(const CardItem* card) const;
   UIDeck_SlotRow_Item* FindSlotItem(int32_t ref_id) const;
   void SelectCardSlot(int32_t ref_id);
@@ -116,6 +141,7 @@ class UIDeck : public UISingleton<UIDeck> {
 
  private:
   void CheckAndRefresh();
+  void FitTallScreen();
   void UpdateSlotRows();
   void FilterCardList(const std::vector<std::shared_ptr<CardItem>>& card_list);
   std::shared_ptr<CardItem> RandomCard();

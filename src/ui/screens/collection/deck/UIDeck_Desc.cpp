@@ -1,6 +1,10 @@
 #include "ui/screens/collection/deck/UIDeck_Desc.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -15,6 +19,7 @@
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/screens/collection/CollectionLook.h"
 #include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
@@ -57,6 +62,22 @@ void Rebind(engine::Button* button, std::function<void()> handler) {
   if (handler) button->AddListener(std::move(handler));
 }
 
+void MoveToHeight(engine::Component* part, float y) {
+  if (part == nullptr) return;
+  const Vector3f at = part->transform().localPosition();
+  part->transform().SetLocalPosition({at.x, y, at.z});
+}
+
+// The colour of a cost the gold does not cover: the one the collection's
+// row template gives its slots.
+engine::Color ShortCostColour() {
+  const UIDeck* deck = UIDeck::instance();
+  if (deck != nullptr && deck->row_item_source != nullptr && deck->row_item_source->slot_source != nullptr) {
+    return deck->row_item_source->slot_source->clr_over_castle_level;
+  }
+  return UIDeck_SlotRow_Item{}.clr_over_castle_level;
+}
+
 // The gauge's group: the parent of the gauge.
 engine::GameObject* GaugeGroup(engine::Image* gauge) {
   return gauge != nullptr ? gauge->gameObject()->parent() : nullptr;
@@ -76,6 +97,8 @@ void UIDeck_Desc::Awake() {
     *o = PartLink::OwnObject(*o, self);
   }
   fold_ = self.GetComponent<UIArcodianEffect>();
+  effect_noti_ani = PartLink::Own(effect_noti_ani, self);
+  layout_btn = PartLink::Own(layout_btn, self);
 }
 
 void UIDeck_Desc::Setup(UIDeck_SlotRow_Item& item, std::function<void()> info_handler,
@@ -124,6 +147,10 @@ void UIDeck_Desc::RefreshLockState(const CardItem& card) {
   Shown(btn_craft, false);
   Shown(notOpendCardBoard, true);
   Shown(txt_lockedReason, true);
+  // The buttons keep their own places while the board stands beside them.
+  if (layout_btn != nullptr) layout_btn->set_enabled(false);
+  if (notOpendCardBoard != nullptr) notOpendCardBoard->transform().SetLocalPosition({kLockedBoardX, kLockedBoardY, 0});
+  MoveToHeight(btn_info, kLockedButtonY);
   std::string reason;
   const RefActor* row = card.ref_data();
   if (card.card_state == 4) {
@@ -146,6 +173,7 @@ void UIDeck_Desc::RefreshLockState(const CardItem& card) {
                  ? StringManager::FormatUIString("CARD_INFO_NOT_LOCK_DESC", {StringManager::GetLeagueName(league)})
                  : StringManager::FindUIString("CARD_INFO_NOT_FOUND_DESC");
   } else {
+    MoveToHeight(btn_craft, kLockedButtonY);
     Shown(btn_craft, true);
     reason = StringManager::FindUIString("CARD_INFO_NOT_FOUND_DESC");
   }
@@ -156,6 +184,12 @@ void UIDeck_Desc::RefreshOpenState(const CardItem& card) {
   Shown(txt_level, true);
   Shown(notOpendCardBoard, false);
   Shown(txt_lockedReason, false);
+  if (layout_btn != nullptr) {
+    // Turned off and on, the group lays the buttons out again.
+    layout_btn->set_enabled(true);
+    layout_btn->gameObject()->SetActive(false);
+    layout_btn->gameObject()->SetActive(true);
+  }
   if (IsRandom(card)) {
     Shown(GaugeGroup(exp_gauge), false);
     Shown(btn_upgrade, false);
@@ -187,7 +221,7 @@ void UIDeck_Desc::RefreshOpenState(const CardItem& card) {
     Shown(txt_upgrade_cost, copies);
     if (txt_upgrade_cost != nullptr && copies) {
       txt_upgrade_cost->set_text(NumberFormat::Format(static_cast<double>(card.upgrade_gold_cost()), "N0"));
-      txt_upgrade_cost->set_color(gold ? engine::Color{1, 1, 1, 1} : engine::Color{0.95f, 0.35f, 0.3f, 1});
+      txt_upgrade_cost->set_color(gold ? engine::Color{1, 1, 1, 1} : ShortCostColour());
     }
     if (btn_upgrade != nullptr) {
       btn_upgrade->set_interactable(true);
@@ -196,6 +230,23 @@ void UIDeck_Desc::RefreshOpenState(const CardItem& card) {
     Shown(icon_gold, true);
   }
   Shown(effect_upgradable, !max && copies && gold);
+  if (effect_upgrade_noti != nullptr && effect_upgrade_noti->activeSelf()) PlaceUpgradeGlow(copies && gold);
+}
+
+void UIDeck_Desc::PlaceUpgradeGlow(bool affordable) {
+  if (effect_noti_ani != nullptr) effect_noti_ani->set_enabled(false);
+  if (_eff_upgrade_for_noti != nullptr) {
+    GameObjectCache::Delete(&_eff_upgrade_for_noti->transform());
+    _eff_upgrade_for_noti = nullptr;
+  }
+  if (!affordable) return;
+  const UIDeck* deck = UIDeck::instance();
+  if (deck == nullptr || deck->eff_upgrade.size() < 2 || deck->eff_upgrade[1] == nullptr) return;
+  engine::Transform* copy = GameObjectCache::Make(deck->eff_upgrade[1]->transform(), 1);
+  copy->SetParent(&effect_upgrade_noti->transform(), false);
+  copy->SetLocalPosition({0, 0, 0});
+  _eff_upgrade_for_noti = copy->gameObject();
+  if (effect_noti_ani != nullptr) effect_noti_ani->set_enabled(true);
 }
 
 void UIDeck_Desc::Show(bool) {

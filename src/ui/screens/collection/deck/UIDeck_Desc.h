@@ -9,7 +9,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class Button;
+class HorizontalLayoutGroup;
 class GameObject;
 class Image;
 class Text;
@@ -36,6 +38,13 @@ class UIDeck_Desc : public engine::Component {
   engine::Text* txt_lockedReason = nullptr;
   engine::GameObject* effect_upgrade_noti = nullptr;
   engine::GameObject* effect_upgradable = nullptr;
+  engine::Animator* effect_noti_ani = nullptr;        // optional
+  engine::HorizontalLayoutGroup* layout_btn = nullptr;  // optional
+
+  // Where the locked state puts its board, and the height of its buttons.
+  static constexpr float kLockedBoardX = -204.0f;
+  static constexpr float kLockedBoardY = -30.0f;
+  static constexpr float kLockedButtonY = 40.0f;
 
   void Awake() override;
   void Setup(UIDeck_SlotRow_Item& item, std::function<void()> info_handler, std::function<void()> upgrade_handler);
@@ -43,7 +52,11 @@ class UIDeck_Desc : public engine::Component {
   void Hide();
   void RefreshLockState(const CardItem& card);
   void RefreshOpenState(const CardItem& card);
+  engine::GameObject* eff_upgrade_for_noti() const { return _eff_upgrade_for_noti; }
 
  private:
+  void PlaceUpgradeGlow(bool affordable);
+
   UIArcodianEffect* fold_ = nullptr;
+  engine::GameObject* _eff_upgrade_for_noti = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "ui/screens/collection/deck/UIDeck_SlotRow.h"
 
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "ui/screens/collection/CollectionLook.h"
 #include "ui/framework/popup/PartLink.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "userdata/cards/CardItem.h"
@@ -47,4 +51,27 @@ UIDeck_SlotRow_Item* UIDeck_SlotRow::FindItem(int32_t ref_id) const {
 
 void UIDeck_SlotRow::OnEdgeAni() {
   for (UIDeck_SlotRow_Item* slot : slots_) slot->OnEdgeAni();
+}
+
+void UIDeck_SlotRow::ShowCardNoti(bool b) {
+  for (UIDeck_SlotRow_Item* slot : slots_) {
+    CollectionLook::Show(slot->new_noti, b);
+    CollectionLook::Show(slot->upgrade_noti, b);
+  }
+}
+
+void UIDeck_SlotRow::SetDisableCard(bool b) {
+  for (UIDeck_SlotRow_Item* slot : slots_) slot->SetMateril_GoblinShop(b);
+}
+
+void UIDeck_SlotRow::SetNotEnoughCard(int cutline_count) {
+  static constexpr int32_t kNotEnough = engine::NameHash("not_enough");
+  static constexpr int32_t kEnough = engine::NameHash("enough");
+  for (UIDeck_SlotRow_Item* slot : slots_) {
+    if (slot->txt_count == nullptr) continue;
+    auto* ani = slot->txt_count->gameObject()->GetComponent<engine::Animator>();
+    if (ani == nullptr) continue;
+    const bool short_of = slot->card_item() != nullptr && slot->card_item()->count < cutline_count;
+    ani->SetTrigger(short_of ? kNotEnough : kEnough);
+  }
 }

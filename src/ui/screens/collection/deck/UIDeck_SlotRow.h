@@ -23,6 +23,12 @@ class UIDeck_SlotRow : public engine::Component {
   UIDeck_SlotRow_Item* FindItem(const CardItem* card) const;
   UIDeck_SlotRow_Item* FindItem(int32_t ref_id) const;
   void OnEdgeAni();
+  // Every slot's new and level-up marks shown or hidden.
+  void ShowCardNoti(bool b);
+  // Every slot greyed as a card not offered (or back to normal).
+  void SetDisableCard(bool b);
+  // Each slot's count says whether its card holds cutline_count copies.
+  void SetNotEnoughCard(int cutline_count);
   const std::vector<UIDeck_SlotRow_Item*>& slots() const { return slots_; }
 
  private:

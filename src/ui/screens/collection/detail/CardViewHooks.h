@@ -26,6 +26,18 @@ struct CardViewHooks {
   std::function<void(bool)> castle_backdrop;
   // The side menu beside the castle shown again (true) or set aside.
   std::function<void(bool)> side_menu;
+  // The side menu shown again once the collection's slide-out has run.
+  std::function<void(float delay)> side_menu_after;
+  // The card buying and crafting screen for that card (not built yet: the
+  // assembly may leave it unset).
+  std::function<void(int32_t ref_id)> card_crafting;
+  // The shop's discount rate for a shop and currency (1 until the cash
+  // shop sets it).
+  std::function<float(int32_t shop, int32_t payment_type)> shop_discount_rate;
+  // A card slot's reward animation reached its end (event 0): the screen
+  // presenting the card reward (lucky spin, event board or the lobby's
+  // reward presentation) stops waiting. Unset until those screens exist.
+  std::function<void()> reward_card_shown;
 
   // What reached the result popup while none was set.
   struct UpgradeCall {

@@ -23,7 +23,9 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/battle/overlays/UIActorTooltip.h"
 #include "ui/framework/anim/ShowAnimation.h"
+#include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/widgets/panels/UITooltipText.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
@@ -165,7 +167,20 @@ UIChangeHero_Item* UIChangeHero::Item(size_t i) {
   return _list_hero_item[i];
 }
 
+// The battle screens' actor tooltip hears touch-downs while this screen is
+// up (its skill tooltip uses it), and stops when the screen is confirmed.
+void UIChangeHero::ListenActorTooltip(bool listen) {
+  UIActorTooltip* tooltip = UIActorTooltip::instance();
+  if (tooltip == nullptr) return;
+  if (listen) {
+    UITouchManager::instance().AddObject(UIActorTooltip::kTouchBegan, tooltip->gameObject());
+  } else {
+    UITouchManager::instance().RemoveObject(UIActorTooltip::kTouchBegan, tooltip->gameObject());
+  }
+}
+
 void UIChangeHero::Show() {
+  if (background != nullptr) background->SnapScreen();
   const bool data = UserDataManager::is_instance_created();
   const auto& league = data ? UserDataManager::instance().league() : nullptr;
   const auto min_league = static_cast<int32_t>(RefMatchConfig::GetValueWithDefault(Const::MatchConfig_Early_Access_Card_Min_League_ID, 0.0f));
@@ -202,14 +217,14 @@ void UIChangeHero::Show() {
   for (size_t i = 0; i < count && i < _list_hero_item.size(); ++i) {
     if (_list_hero_item[i]->ref_id() == hero) _select_item = _list_hero_item[i];
   }
-  if (background != nullptr) background->SnapScreen();
-  Play(Const::UISound_CardOpen);
-  UIBase::Show();
   RefreshPortrait();
   RedrawInfo();
   // The new hero is announced once: it is in the seen list from now on.
   if (fresh != nullptr) StartNewHero(fresh);
   RefreshSkinNoti();
+  ListenActorTooltip(true);
+  Play(Const::UISound_CardOpen);
+  UIBase::Show();
 }
 
 void UIChangeHero::Select(UIChangeHero_Item* item) {
@@ -298,6 +313,7 @@ void UIChangeHero::OnBtnConfirm() {
       PlayHeroSound(Const::ActorSound_Deploy);
     }
   }
+  ListenActorTooltip(false);
   TurnOnManager::Show_UI();
   Hide();
 }

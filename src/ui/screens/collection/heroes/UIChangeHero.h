@@ -80,6 +80,7 @@ class UIChangeHero : public UISingleton<UIChangeHero> {
   void InitSingleton() override;
   void InitUserData() override;
   void Show() override;
+  static void ListenActorTooltip(bool listen);
   // Lets the background snapshot go with the screen.
   void Hide() override;
   void OnClickHero(UIChangeHero_Item* item);

@@ -4,6 +4,7 @@
 // spin). Each does nothing, or answers false, until the
 // assembly sets it.
 
+#include <cstdint>
 #include <functional>
 
 struct ResultHooks {
@@ -20,6 +21,9 @@ struct ResultHooks {
   std::function<void(bool block)> account_lock_update;
   std::function<void(bool lock)> account_lock_appear;
   std::function<void()> account_unlock_update;
+  // Whether the bar is frozen, and the experience its gauge shows.
+  std::function<bool()> account_locked;
+  std::function<int32_t()> account_view_exp;
   // The lobby menu redraws its badges; a card pack's new card is let go.
   std::function<void()> menu_reset_revision;
   std::function<void()> card_pack_release_new_card;

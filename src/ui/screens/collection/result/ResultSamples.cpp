@@ -71,7 +71,7 @@ engine::Animator* Clips(engine::GameObject& popup) {
     return events;
   };
   animator->set_clips({
-      {UIUpgradeComplete::kClipCard, 2.6f, Events({{0.1f, 14}, {2.6f, 13}}), {}},
+      {UIUpgradeComplete::kClipCard, 2.6f, Events({{2.6f, 13}}), {}},
       {UIUpgradeComplete::kClipCastle, 3.0f,
        Events({{0.4f, 1}, {0.5f, 2}, {0.6f, 3}, {1.1f, 4}, {1.2f, 5}, {1.3f, 6}, {1.8f, 7}, {1.9f, 8}, {2.0f, 9},
                {3.0f, 13}}),

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -57,6 +59,7 @@ void UICastleSkin_Desc::Awake() {
   tr_check = PartLink::OwnObject(tr_check, self);
   tr_tier3_flag = PartLink::OwnObject(tr_tier3_flag, self);
   sale_item = OwnSale(sale_item, self);
+  ae = PartLink::Own(ae, self);
   btn_confirm = PartLink::Own(btn_confirm, self);
   if (btn_confirm != nullptr) {
     btn_confirm->RemoveAllListeners();
@@ -82,15 +85,36 @@ void UICastleSkin_Desc::Setup(SkinInfo* skin, int32_t state) {
   SetActive(tr_tier3_flag, false);
 }
 
-bool UICastleSkin_Desc::shown() const { return gameObject()->activeSelf(); }
+bool UICastleSkin_Desc::shown() const { return _open && gameObject()->activeSelf(); }
 
-void UICastleSkin_Desc::Show() {
+float UICastleSkin_Desc::unfolded() const {
+  if (!gameObject()->activeSelf()) return 0.0f;
+  if (ae == nullptr || ae->or_height <= 0.0f) return _open ? 1.0f : 0.0f;
+  return ae->currentHeight() / ae->or_height;
+}
+
+void UICastleSkin_Desc::Show(bool restart) {
+  _open = true;
   gameObject()->SetActive(true);
   SetActive(tr_tier3_flag, _skin_info != nullptr && _skin_info->ref_skin().team_color);
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->set_blocksRaycasts(true);
+  if (ae != nullptr) ae->Expand(restart);
 }
 
 void UICastleSkin_Desc::Hide() {
+  _open = false;
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->set_blocksRaycasts(false);
   SetActive(tr_tier3_flag, false);
+  // A folded panel drawn again stays folded rather than opening to fold.
+  if (ae != nullptr) {
+    ae->Collapse(false);
+  } else {
+    gameObject()->SetActive(false);
+  }
+}
+
+void UICastleSkin_Desc::HideAtOnce() {
+  Hide();
   gameObject()->SetActive(false);
 }
 

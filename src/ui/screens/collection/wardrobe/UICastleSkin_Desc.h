@@ -9,11 +9,13 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 class SkinInfo;
+class UIArcodianEffect;
 class UISaleItem;
 
 class UICastleSkin_Desc : public engine::Component {
@@ -31,12 +33,21 @@ class UICastleSkin_Desc : public engine::Component {
   engine::GameObject* tr_tier3_flag = nullptr;
   engine::Button* btn_confirm = nullptr;
   UISaleItem* sale_item = nullptr;
+  UIArcodianEffect* ae = nullptr;  // unfolds and folds the panel (optional)
 
   // A copy takes its own parts (copies keep the template's pointers).
   void Awake() override;
   void Setup(SkinInfo* skin, int32_t state);
-  void Show();
+  // Unfolds from folded / folds from where it stands; the panel stays
+  // active while it folds.
+  // Unfolding again from folded unless `restart` is false (an open panel
+  // drawn again stays open).
+  void Show(bool restart = true);
   void Hide();
+  // Gone at once, with no fold.
+  void HideAtOnce();
+  // How far the panel is unfolded, 0 to 1.
+  float unfolded() const;
   void OnBtnBuy();
   void Update() override;
   bool shown() const;
@@ -48,5 +59,6 @@ class UICastleSkin_Desc : public engine::Component {
 
   SkinInfo* _skin_info = nullptr;
   int32_t _skin_state = 0;
+  bool _open = false;
   float _next_update_time = 0.0f;
 };

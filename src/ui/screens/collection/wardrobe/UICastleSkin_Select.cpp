@@ -5,6 +5,7 @@
 
 #include "actors/presentation/TeamColorData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MainControl.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "refdata/constants/AnimationIds.h"
@@ -83,15 +84,36 @@ void UICastleSkin_Select::FoldOpenSlot() {
   _select_item_slot = nullptr;
 }
 
+// Runs `then` on the tab at the end of this frame, when the tab is still
+// there; the routine lives on the application's root, as the tab may hide.
+engine::Routine UICastleSkin_Select::AtFrameEnd(engine::Ref<engine::Component> self, void (*then)(UICastleSkin_Select&)) {
+  co_await engine::EndOfFrame{};
+  if (auto* tab = dynamic_cast<UICastleSkin_Select*>(self.get())) then(*tab);
+}
+
 void UICastleSkin_Select::RefreshCastle_Item() {
   HeroSkinOrder::SortSkins(_list_castle_skin);
-  FoldOpenSlot();
-  if (lsr != nullptr) lsr->RefillCells(0);
+  if (_select_item_slot == nullptr) {
+    if (lsr != nullptr) lsr->RefillCells(0);
+    return;
+  }
+  // The open cell closes at once and the cells are refilled once this
+  // frame's presses are over.
+  _select_item_slot->HideDescAtOnce();
+  _select_item_slot = nullptr;
+  engine::MainControl::instance().StartCoroutine(AtFrameEnd(engine::Ref<engine::Component>(this), [](UICastleSkin_Select& tab) {
+    if (tab.lsr != nullptr) tab.lsr->RefillCells(0);
+  }));
 }
 
 void UICastleSkin_Select::Hide() {
+  if (_select_item_slot == nullptr) {
+    UIBase::Hide();
+    return;
+  }
   FoldOpenSlot();
-  UIBase::Hide();
+  engine::MainControl::instance().StartCoroutine(
+      AtFrameEnd(engine::Ref<engine::Component>(this), [](UICastleSkin_Select& tab) { tab.UIBase::Hide(); }));
 }
 
 void UICastleSkin_Select::SetSkinItem(int index, UICastleSkin_Slot* slot) {

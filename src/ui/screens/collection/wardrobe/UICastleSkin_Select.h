@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "ui/framework/UISingleton.h"
 
 namespace engine {
@@ -49,6 +51,7 @@ class UICastleSkin_Select : public UISingleton<UICastleSkin_Select> {
  private:
   void RefreshCastle_Item();
   void FoldOpenSlot();
+  static engine::Routine AtFrameEnd(engine::Ref<engine::Component> self, void (*then)(UICastleSkin_Select&));
 
   std::shared_ptr<TeamColorData> _team_color_data;
   UICastleSkin_Slot* _select_item_slot = nullptr;

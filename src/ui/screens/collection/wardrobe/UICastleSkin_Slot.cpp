@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -119,14 +120,15 @@ void UICastleSkin_Slot::Setup(SkinInfo* skin) {
   const UICastleSkin_Select* tab = UICastleSkin_Select::instance();
   const bool open = tab != nullptr && tab->select_item_slot() == this;
   if (item_desc != nullptr) {
+    const bool was_open = item_desc->shown();
     item_desc->Setup(skin, _skin_state);
     if (open) {
-      item_desc->Show();
+      item_desc->Show(!was_open);
     } else {
       item_desc->Hide();
     }
   }
-  SetHeight(open ? unfolded_height : folded_height);
+  FollowDesc();
   const bool sale_shown = sale_item != nullptr && sale_item->gameObject()->activeSelf();
   SetActive(tr_new_noti, !sale_shown && SkinManager_Client::instance().CheckSkinNoti(skin->actor_id(), skin->skin_id()));
   CheckTime();
@@ -174,6 +176,13 @@ void UICastleSkin_Slot::CheckTime() {
 void UICastleSkin_Slot::Update() {
   if (_buy_effect_deadline != 0.0f && Now() >= _buy_effect_deadline) OnAnimationProcess(0);
   if (_next_update_time != 0.0f && Now() >= _next_update_time) CheckTime();
+  FollowDesc();
+}
+
+// The cell is as tall as its panel is unfolded.
+void UICastleSkin_Slot::FollowDesc() {
+  const float part = item_desc != nullptr ? item_desc->unfolded() : 0.0f;
+  SetHeight(folded_height + (unfolded_height - folded_height) * part);
 }
 
 // The list centres a cell in the height it asks for: the head and the
@@ -181,7 +190,12 @@ void UICastleSkin_Slot::Update() {
 void UICastleSkin_Slot::SetHeight(float height) {
   if (height <= 0.0f) return;
   auto* layout = gameObject()->GetComponent<engine::LayoutElement>();
-  if (layout != nullptr) layout->set_preferredHeight(height);
+  if (layout != nullptr && layout->preferredHeight() != height) {
+    layout->set_preferredHeight(height);
+    // The cells below move with the growing one.
+    const UICastleSkin_Select* tab = UICastleSkin_Select::instance();
+    if (tab != nullptr && tab->lsr != nullptr) tab->lsr->Restack();
+  }
   const float shift = (height - folded_height) * 0.5f;
   const float by = shift - _shift;
   _shift = shift;
@@ -199,13 +213,18 @@ void UICastleSkin_Slot::ShowDesc() {
   SetActive(tr_new_noti, false);
   SkinManager_Client::instance().SetViewSkinID(_skin_info->actor_id(), _skin_info->skin_id());
   if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshNoti(UIWardrobe::kCastleTab);
-  SetHeight(unfolded_height);
   if (item_desc != nullptr) item_desc->Show();
+  FollowDesc();
 }
 
 void UICastleSkin_Slot::HideDesc() {
-  SetHeight(folded_height);
   if (item_desc != nullptr) item_desc->Hide();
+  FollowDesc();
+}
+
+void UICastleSkin_Slot::HideDescAtOnce() {
+  if (item_desc != nullptr) item_desc->HideAtOnce();
+  FollowDesc();
 }
 
 void UICastleSkin_Slot::OnBtnClick() {

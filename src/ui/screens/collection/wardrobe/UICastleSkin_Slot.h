@@ -45,6 +45,7 @@ class UICastleSkin_Slot : public engine::Component {
   void Setup(SkinInfo* skin);
   void ShowDesc();
   void HideDesc();
+  void HideDescAtOnce();
   void BuyComplete();
   void OnAnimationProcess(int index);
   void OnBtnClick();
@@ -58,6 +59,7 @@ class UICastleSkin_Slot : public engine::Component {
   void RefreshState();
   void CheckTime();
   void SetHeight(float height);
+  void FollowDesc();
 
   SkinInfo* _skin_info = nullptr;
   int32_t _skin_state = 0;

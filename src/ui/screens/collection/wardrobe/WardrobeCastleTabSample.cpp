@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +42,11 @@ UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
 UICastleSkin_Desc* Desc(engine::GameObject* cell, float width) {
   engine::GameObject* o = Rect("Desc", cell, {0, -kFolded / 2 - (kUnfolded - kFolded) / 2}, {width, kUnfolded - kFolded});
   Box("Back", o, {0, 0}, {width, kUnfolded - kFolded - 10}, kPanel);
+  o->AddComponent<engine::CanvasGroup>();
+  auto* fold = o->AddComponent<UIArcodianEffect>();
+  fold->or_height = kUnfolded - kFolded;
   auto* desc = o->AddComponent<UICastleSkin_Desc>();
+  desc->ae = fold;
   const float step = width / (kTiers + 1);
   for (int i = 0; i < kTiers; ++i) {
     const float x = -width / 2 + step * static_cast<float>(i + 1) - 60;

@@ -12,7 +12,11 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/actors/RefActor.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
+#include "ui/screens/collection/result/ResultHooks.h"
 #include "ui/screens/collection/cards/CardViewsFixture.h"
 
 namespace collectionscreen {
@@ -157,6 +161,108 @@ TEST_F(DeckTest, ScreenshotOfATierTabWithThePanelOpenUnderTheSecondRow) {
   Settle();
   const std::filesystem::path file = ui.Screenshot("card_collection_tier1_panel");
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+TEST_F(DeckTest, TheLockFreezesTheTopBarUntilItsGaugeCaughtUpAndClosingLetsItGo) {
+  struct Bar {
+    int locks = 0, unlocks = 0, released = 0;
+    bool locked = false;
+    int32_t shown_exp = 0;
+    std::vector<float> side_menu;
+  } bar;
+  ResultHooks& hooks = ResultHooks::Get();
+  hooks.account_lock_update = [&bar](bool b) {
+    ++(b ? bar.locks : bar.unlocks);
+    bar.locked = b;
+  };
+  hooks.account_locked = [&bar] { return bar.locked; };
+  hooks.account_view_exp = [&bar] { return bar.shown_exp; };
+  hooks.account_unlock_update = [&bar] {
+    ++bar.released;
+    bar.locked = false;
+  };
+  CardViewHooks::Get().side_menu_after = [&bar](float delay) { bar.side_menu.push_back(delay); };
+  UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
+  const int32_t exp = UserDataManager::instance().castle_exp();
+  deck.SetUpdateLock(true);
+  EXPECT_TRUE(deck.update_lock());
+  EXPECT_EQ(bar.locks, 1);
+  // The gauge still short of the player's experience: the bar stays frozen.
+  bar.shown_exp = exp - 1;
+  deck.SetUpdateLock(false);
+  EXPECT_FALSE(deck.update_lock());
+  EXPECT_EQ(bar.unlocks, 0);
+  EXPECT_TRUE(bar.locked);
+  bar.shown_exp = exp;
+  deck.SetUpdateLock(false);
+  EXPECT_EQ(bar.unlocks, 1);
+  // Closing releases a frozen bar and brings the side menu back as the
+  // screen's slide-out ends.
+  deck.SetUpdateLock(true);
+  deck.Hide();
+  EXPECT_EQ(bar.released, 1);
+  ASSERT_EQ(bar.side_menu.size(), 1u);
+  EXPECT_FLOAT_EQ(bar.side_menu[0], deck.show_animation != nullptr ? deck.show_animation->close_duration : 0.0f);
+  ResultHooks::Get() = {};
+}
+
+TEST_F(DeckTest, SetAsideTheScreenHoldsItsSlideInsUntilItCloses) {
+  UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
+  engine::GameObject* side = engine.CreateGameObject("SidePanel", deck.gameObject());
+  side->AddComponent<engine::RectTransform>();
+  ShowAnimation* extra = side->AddComponent<ShowAnimation>();
+  deck.animations = {extra};
+  deck.SelectCardSlot(102);
+  Settle();
+  ui.Tap(*deck.Current_desc()->btn_info->gameObject());
+  Settle();
+  EXPECT_FALSE(deck.gameObject()->activeSelf());
+  EXPECT_TRUE(extra->lock_appear);
+  if (deck.show_animation != nullptr) {
+    EXPECT_TRUE(deck.show_animation->lock_appear);
+  }
+  Detail().OnClose();
+  Settle();
+  ASSERT_TRUE(deck.gameObject()->activeSelf());
+  deck.Hide();
+  EXPECT_FALSE(extra->lock_appear);
+  deck.animations.clear();
+}
+
+TEST_F(DeckTest, TallScreensGetAShorterViewAndLowerSidePanels) {
+  UIDeck& deck = *screens.deck;
+  engine::GameObject* side = engine.CreateGameObject("SidePanel", deck.gameObject());
+  side->AddComponent<engine::RectTransform>();
+  ShowAnimation* extra = side->AddComponent<ShowAnimation>();
+  deck.animations = {extra};
+  engine::RectTransform& view = *deck.scroll_view->viewport;
+  struct Case {
+    int width, height;
+    bool tall;
+  };
+  // 1120 / 2000 is exactly the ratio: no change.
+  for (const Case& c : {Case{1080, 1920, false}, Case{1120, 2000, false}, Case{1080, 2160, true}}) {
+    SCOPED_TRACE(c.height);
+    const Vector2f size = view.size();
+    const float end_y = extra->end_local_pos.y;
+    engine.screen() = {c.width, c.height};
+    deck.InitSingleton();
+    EXPECT_FLOAT_EQ(view.size().y, c.tall ? UIDeck::kTallViewportHeight : size.y);
+    EXPECT_FLOAT_EQ(view.size().x, size.x);
+    EXPECT_FLOAT_EQ(extra->end_local_pos.y, end_y + (c.tall ? UIDeck::kTallPanelDrop : 0.0f));
+  }
+  engine.screen() = {1080, 1920};
+  deck.animations.clear();
+}
+
+TEST_F(DeckTest, TheCraftButtonAsksForTheSelectedCard) {
+  std::vector<int32_t> asked;
+  CardViewHooks::Get().card_crafting = [&asked](int32_t ref_id) { asked.push_back(ref_id); };
+  UIDeck& deck = OpenDeck(UIDeck::kFilterTier1);
+  deck.OnBtnCardCrafting();  // nothing selected
+  deck.SelectCardSlot(101);
+  deck.OnBtnCardCrafting();
+  EXPECT_EQ(asked, (std::vector<int32_t>{101}));
 }
 
 }  // namespace
