@@ -52,10 +52,15 @@ class LoginNoticeTest : public LobbyClientTest {
     server->answers().SetOverride(MessageID::Notice_Query,
                                   [notices](const MsgPackMessage&) { return socialtest::NoticesReply(notices); });
   }
-  // In the lobby with the player's own taps stopped.
+  // In the lobby with the player's own taps stopped, the tutorial quests
+  // done (the sample player's are not, so the lobby's own check at its
+  // start passed by), and the lobby's start-up check run again.
   void Enter() {
     EnterLobby(0);
     player.reset();
+    EXPECT_FALSE(PopupShown());
+    UserDataManager::instance().tutorial()->quest_complete = 99;
+    LobbyHooks::Run("UILoginNotice.Check_N_Show");
   }
   UILoginNotice& Popup() { return *UILoginNotice::instance(); }
   bool PopupShown() { return Popup().gameObject()->activeSelf(); }
@@ -127,7 +132,7 @@ TEST_F(LoginNoticeTest, ADayWithoutPictureNoticesIsUsedAndAnUnfinishedTutorialNe
   const Util::DateTime yesterday = LocalNow() - std::chrono::hours(1);
   LocalPref::setDateTime(Const::PrefID_LoginNotiLook, yesterday);
   Answer({Picture(2, -1000, "Tutorial")});
-  UserDataManager::instance().tutorial()->quest_complete = -1;
+  UserDataManager::instance().tutorial()->quest_complete = 0;
   LobbyHooks::Run("UILoginNotice.Check_N_Show");
   Frames(120);
   EXPECT_FALSE(PopupShown());
@@ -147,12 +152,16 @@ TEST_F(LoginNoticeTest, ThePopupWaitsForARankUpAndShowsSoonAfterIt) {
   EXPECT_LE(frames * ClientSession::kFrameSeconds, 0.1f + 2 * ClientSession::kFrameSeconds);
 }
 
-// The sample notices a run may ask for: the two pictures of the four.
-TEST_F(LoginNoticeTest, TheSampleNoticesGiveTwoPages) {
+// A returning player on the sample notices (game_client's run with them):
+// the lobby's own start shows the two pictures of the four.
+TEST_F(LoginNoticeTest, AReturningPlayerGetsTheSampleLoginNoticesFromTheLobbyStart) {
+  server->answers().SetTutorialQuestsDone(true);
   server->answers().SetOverride(MessageID::Notice_Query, [](const MsgPackMessage&) { return SampleNotices::Reply(); });
-  Enter();
+  EnterLobby(0);
+  player.reset();
   FramesUntil([&] { return PopupShown(); }, 400);
-  EXPECT_EQ(Popup().pages().size(), 2u);
+  ASSERT_EQ(Popup().pages().size(), 2u);
+  EXPECT_EQ(Popup().pages()[0]->title->text(), "A new season");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ struct Options {
   int port = 0;
   std::string ca_out;
   std::string consent = "gdpr";
-  // Answers the notice query with the sample notices.
+  // Answers the notice query with the sample notices, to a player past the
+  // tutorial's quests.
   bool notices = false;
 };
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     SampleGameServer server(options.data);
     server.answers().SetConsent(options.consent);
     if (options.notices) {
+      // A returning player, who gets the day's login notices.
+      server.answers().SetTutorialQuestsDone(true);
       server.answers().SetOverride(MessageID::Notice_Query, [](const MsgPackMessage&) { return SampleNotices::Reply(); });
     }
     server.Start(options.port);
