@@ -136,7 +136,8 @@ TEST_F(LoginNoticeTest, ADayWithoutPictureNoticesIsUsedAndAnUnfinishedTutorialNe
   LobbyHooks::Run("UILoginNotice.Check_N_Show");
   Frames(120);
   EXPECT_FALSE(PopupShown());
-  EXPECT_EQ(NextShowing(), yesterday);
+  // Stored to the millisecond.
+  EXPECT_LT(std::chrono::abs(NextShowing() - yesterday), std::chrono::milliseconds(1));
 }
 
 TEST_F(LoginNoticeTest, ThePopupWaitsForARankUpAndShowsSoonAfterIt) {

@@ -45,6 +45,7 @@ UILoginNotice* BuildLoginNotice(engine::GameObject& ui_root) {
   Tap("Close", panel, {390, 320}, {90, 80}, [popup] { popup->OnBtnClose(); }, "X");
   engine::GameObject* view = Rect("Pages", panel, {0, 30}, {kPageWidth, kPageHeight});
   view->AddComponent<engine::RectMask2D>();
+  view->AddComponent<engine::RaycastTarget>();
   popup->tr_content_root = Rect("Content", view, {0, 0}, {kPageWidth, kPageHeight});
   popup->scrollsnap_item = view->AddComponent<ScrollSnap>();
   popup->scrollsnap_item->content = popup->tr_content_root->GetComponent<engine::RectTransform>();
