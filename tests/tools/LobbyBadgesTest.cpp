@@ -134,7 +134,7 @@ TEST_F(LobbyBadgesTest, AnUnreadNoticeIsCountedAndABannerNoticeGetsItsBanner) {
   EXPECT_EQ(banners->_list_notice_item[0]->notice_id, 7);
   const auto& url = banners->_list_notice_item[0]->img_notice->target_url();
   ASSERT_TRUE(url.has_value());
-  EXPECT_EQ(*url, CDNConfig::makeURL_Notice(true, "popup_image/spring.png")) << "the English picture from the first CDN";
+  EXPECT_EQ(*url, CDNConfig::makeURL(true, "popup_image/spring.png")) << "the English picture from the first CDN";
 }
 
 TEST_F(LobbyBadgesTest, TheWardrobeWaitsForTheThirdLeague) {

@@ -1,5 +1,8 @@
 #include "app/assembly/LoginNoticeLink.h"
 
+#include <string>
+
+#include "app/config/CDNConfig.h"
 #include "engine/scene/GameObject.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -39,6 +42,10 @@ void Install() {
   hooks.close_login_notice = [] {
     if (UILoginNotice* popup = UILoginNotice::instance(); Shown(popup)) popup->OnBtnClose();
   };
+  // A notice picture's name is a file under the notices' folder of the CDN.
+  hooks.notice_image_url = [](const std::string& name) {
+    return name.empty() ? std::string() : CDNConfig::makeURL_Notice(true, name);
+  };
   hooks.lobby_main_shown = [] { return Shown(UIMain::instance()); };
   hooks.lobby_presenting = Presenting;
   hooks.shop_tab_effect = [](bool on) {
@@ -52,6 +59,11 @@ void Install() {
 void Uninstall() {
   SocialHooks& hooks = SocialHooks::Get();
   hooks.close_login_notice = nullptr;
+  hooks.notice_image_url = nullptr;
+  // A notice picture's name is a file under the notices' folder of the CDN.
+  hooks.notice_image_url = [](const std::string& name) {
+    return name.empty() ? std::string() : CDNConfig::makeURL_Notice(true, name);
+  };
   hooks.lobby_main_shown = nullptr;
   hooks.lobby_presenting = nullptr;
   hooks.shop_tab_effect = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/castle/CastleCrowd.h"
+#include "field/navigation/rvo/CountingAllocator.h"
 #include "field/castle/CastleRoster.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
@@ -374,6 +375,25 @@ TEST_F(CastleTouchTest, AMemberRemovedWhilePressedIsNoLongerPressed) {
   // A press on nobody is none.
   castle->Press(999, RVO::Vector2(0, 0));
   EXPECT_EQ(castle->pressed(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Ticks with nothing to change (everyone in, no revision moved) make no
+// allocation.
+TEST_F(CastleCrowdTest, IdleTicksAllocateNothing) {
+  Hero(1000);
+  Hero(1001);
+  Prepare();
+  RunTo(8.0f);
+  ASSERT_EQ(castle->members().size(), 2u);
+  const int ticks = castle->ticks();
+  const int64_t before = rvo_test::AllocationCount();
+  RunTo(12.0f);
+  EXPECT_EQ(rvo_test::AllocationCount(), before);
+  EXPECT_GT(castle->ticks(), ticks + 30);
 }
 
 }  // namespace

@@ -12,14 +12,15 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 
 // The picture named by the notice's "image_url" in the current language
-// (English when the notice has none in it), from the primary CDN.
+// (English when the notice has none in it), under "popup_image/" of the
+// primary CDN.
 void UINoticeBanner_Item::Setup(const Notice& notice) {
   notice_id = notice.id;
   const NoticePayload* payload = notice.payload_data();
   const NoticeContent* content = payload != nullptr ? payload->current_content() : nullptr;
   const std::string* name = content != nullptr ? content->get("image_url") : nullptr;
   if (img_notice != nullptr) {
-    img_notice->Setup(CDNConfig::makeURL_Notice(true, fmt::format("popup_image/{0}", name != nullptr ? *name : "")));
+    img_notice->Setup(CDNConfig::makeURL_Notice(true, name != nullptr ? *name : ""));
   }
   gameObject()->SetActive(true);
 }
