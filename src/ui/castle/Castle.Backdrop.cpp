@@ -38,7 +38,7 @@ void Castle::HideBlurredBG() {
   if (hooks().backdrop_kept && hooks().backdrop_kept()) return;
   blurred_background->gameObject()->SetActive(false);
   gameObject()->SetActive(true);
-  for (Badge& badge : _badges) badge.object->transform().SetLocalScale(Vector3f(1.0f, 1.0f, 1.0f));
+  for (Badge& badge : _badges) badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
 }
 
 void Castle::ForgetBlurredScreen() {

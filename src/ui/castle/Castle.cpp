@@ -71,7 +71,7 @@ CastleCrowdHooks Castle::CrowdHooks() {
   h.release = [this](CastleMember& m) { Release(m); };
   h.step = [this] { StepBadges(); };
   h.select = [this](const CastleMember& m, bool on) {
-    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f(on ? 1.25f : 1.0f, on ? 1.25f : 1.0f, 1.0f));
+    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f{on ? 1.25f : 1.0f, on ? 1.25f : 1.0f, 1.0f});
   };
   h.walk_to = [this](const CastleMember& m, RVO::Vector2 pos) {
     WalkTo(m.id, ToFloat(pos));
@@ -82,7 +82,7 @@ CastleCrowdHooks Castle::CrowdHooks() {
     }
   };
   h.show_attack = [this](const CastleMember& m) {
-    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f(1.5f, 1.5f, 1.0f));
+    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f{1.5f, 1.5f, 1.0f});
   };
   h.open_bot_training = [] {
     if (hooks().open_bot_training) hooks().open_bot_training();
