@@ -44,6 +44,11 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Frames(20);
   Driver().Screenshot("castle_drag_marker");
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < 0.5f; }, 600);
+  // A tap on the hero: its attack show, for a moment.
+  Driver().Tap(*badge);
+  EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.5f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.0f);
 
   // Another page covers the castle with its snapshot; the castle stops.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);

@@ -106,6 +106,10 @@ class CastleCrowd {
   // Queues a member's leaving for the next tick; removes it at once.
   void RemoveActor(int member_id);
   void RemoveActorNow(int member_id);
+  // Queues the leaving of the character of that reference id, if any.
+  void DamageUnit(int32_t ref_id) {
+    if (const CastleMember* member = FindByRef(ref_id)) RemoveActor(member->id);
+  }
   // The character of that id walks in again from the gate (a new look).
   void RefreshSkin(int32_t ref_id);
   // A random reachable point in the lower half of `bound` (min x, min y,

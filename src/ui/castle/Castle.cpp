@@ -71,7 +71,10 @@ CastleCrowdHooks Castle::CrowdHooks() {
   h.release = [this](CastleMember& m) { Release(m); };
   h.step = [this] { StepBadges(); };
   h.select = [this](const CastleMember& m, bool on) {
-    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f{on ? 1.25f : 1.0f, on ? 1.25f : 1.0f, 1.0f});
+    Badge* badge = FindBadge(m.id);
+    if (badge == nullptr || badge->attack_end != 0.0f) return;
+    const float scale = on ? 1.25f : 1.0f;
+    badge->object->transform().SetLocalScale(Vector3f{scale, scale, 1.0f});
   };
   h.walk_to = [this](const CastleMember& m, RVO::Vector2 pos) {
     WalkTo(m.id, ToFloat(pos));
@@ -81,8 +84,12 @@ CastleCrowdHooks Castle::CrowdHooks() {
       _marker_end = engine().time().time() + kMarkerSeconds;
     }
   };
+  // The badge swells for a moment.
   h.show_attack = [this](const CastleMember& m) {
-    if (Badge* badge = FindBadge(m.id)) badge->object->transform().SetLocalScale(Vector3f{1.5f, 1.5f, 1.0f});
+    Badge* badge = FindBadge(m.id);
+    if (badge == nullptr) return;
+    badge->object->transform().SetLocalScale(Vector3f{1.5f, 1.5f, 1.0f});
+    badge->attack_end = engine().time().time() + kAttackShowSeconds;
   };
   h.open_bot_training = [] {
     if (hooks().open_bot_training) hooks().open_bot_training();
@@ -155,7 +162,12 @@ void Castle::Release(CastleMember& member) {
 // Each badge walks straight toward its point at the castle's speed.
 void Castle::StepBadges() {
   const float step = _speed * CastleCrowd::kTickSeconds;
+  const float now = engine().time().time();
   for (Badge& badge : _badges) {
+    if (badge.attack_end != 0.0f && now >= badge.attack_end) {
+      badge.attack_end = 0.0f;
+      badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
+    }
     auto* rect = badge.object->GetComponent<engine::RectTransform>();
     const Vector2f at = rect->anchoredPosition();
     const Vector2f d{badge.target.x - at.x, badge.target.y - at.y};

@@ -103,7 +103,10 @@ class Castle : public engine::Component,
     int member_id = 0;
     engine::GameObject* object = nullptr;
     Vector2f target;
+    // The attack show's end (engine time), 0 when none runs.
+    float attack_end = 0.0f;
   };
+  static constexpr float kAttackShowSeconds = 0.6f;
   CastleCrowdHooks CrowdHooks();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);

@@ -253,9 +253,14 @@ TEST_F(CastleCrowdTest, RemovalGoesByTheMemberAndResetReleasesEveryone) {
   EXPECT_EQ(castle->Find(newer), nullptr);
   EXPECT_EQ(released, (std::vector<int>{older, newer}));
   ASSERT_TRUE(castle->EnterUnit(FindRow(1000), 0));
+  castle->DamageUnit(4242);
+  castle->DamageUnit(1000);
+  RunTo(1.0f);
+  EXPECT_EQ(castle->FindByRef(1000), nullptr) << "damaged away at the next tick";
+  ASSERT_TRUE(castle->EnterUnit(FindRow(1000), 0));
   castle->Reset();
   EXPECT_TRUE(castle->members().empty());
-  EXPECT_EQ(released.size(), 3u) << "reset releases what it drops";
+  EXPECT_EQ(released.size(), 4u) << "reset releases what it drops";
 }
 
 TEST_F(CastleCrowdTest, NoTickWhileBusyOrHiddenAndRefreshSkinReentersAtOnce) {
