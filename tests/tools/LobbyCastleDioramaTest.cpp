@@ -26,6 +26,7 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
   ASSERT_FALSE(castle.crowd().members().empty());
+  EXPECT_TRUE(Showing("castle"));
   const CastleMember first = castle.crowd().members().front();
   EXPECT_NEAR(static_cast<float>(first.entry_position.y), 200.0f, 10.0f) << "from the gate";
   // At its slot after walking.
