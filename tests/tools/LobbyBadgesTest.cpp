@@ -19,6 +19,8 @@
 #include "ui/screens/lobby/badges/ProgressBadges.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_NewNotice.h"
+#include "ui/framework/widgets/QWebImage.h"
+#include "app/config/CDNConfig.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
@@ -110,12 +112,13 @@ TEST_F(LobbyBadgesTest, NoNoticeLeavesTheCountHiddenAndOneEmptyBanner) {
   EXPECT_TRUE(banners->initnoti);
   ASSERT_EQ(banners->_list_notice_item.size(), 1u);
   EXPECT_EQ(banners->_list_notice_item[0]->notice_id, 0);
-  EXPECT_EQ(banners->_list_notice_item[0]->txt_title->text(), "");
+  EXPECT_FALSE(banners->_list_notice_item[0]->img_notice->target_url().has_value()) << "an empty picture";
 }
 
 TEST_F(LobbyBadgesTest, AnUnreadNoticeIsCountedAndABannerNoticeGetsItsBanner) {
   server->answers().SetOverride(MessageID::Notice_Query, [](const MsgPackMessage&) {
-    return socialtest::NoticesReply({socialtest::MakeNotice(7, 4, -1000, 86400000)});
+    return socialtest::NoticesReply({socialtest::MakeNotice(
+        7, 4, -1000, 86400000, socialtest::NoticePayloadBytes({{"en", {{"image_url", "spring.png"}}}}))});
   });
   Enter();
   UIMenu_Button_Notice* notice = UIMenu_Button_Notice::instance();
@@ -129,6 +132,9 @@ TEST_F(LobbyBadgesTest, AnUnreadNoticeIsCountedAndABannerNoticeGetsItsBanner) {
   Frames(5);
   ASSERT_EQ(banners->_list_notice_item.size(), 1u);
   EXPECT_EQ(banners->_list_notice_item[0]->notice_id, 7);
+  const auto& url = banners->_list_notice_item[0]->img_notice->target_url();
+  ASSERT_TRUE(url.has_value());
+  EXPECT_EQ(*url, CDNConfig::makeURL(true, "popup_image/spring.png")) << "the English picture from the first CDN";
 }
 
 TEST_F(LobbyBadgesTest, TheWardrobeWaitsForTheThirdLeague) {

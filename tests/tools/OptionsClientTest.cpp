@@ -30,6 +30,8 @@
 #include "net/http/MessageID.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/social/mail/UIMail_RequestHelp.h"
 
 namespace clienttest {
 namespace {
@@ -327,6 +329,21 @@ TEST_F(LobbyClientTest, TheDeviceLinkIssuesACodeThatExpiresAndLinksTheFoundAccou
   FramesUntil([&] { return !Showing("lobby"); }, 300);
   EXPECT_FALSE(Showing("link_device"));
   EXPECT_FALSE(Showing("lobby")) << "back to the start-up";
+}
+
+// The review popup's feedback answer: the options, then the mail screen's
+// help request with the feedback category chosen a frame later.
+TEST_F(LobbyClientTest, TheFeedbackPageOpensTheHelpRequestOnTheFeedbackCategory) {
+  EnterLobby(10);
+  player.reset();
+  ASSERT_TRUE(UIPopupRoot::hooks().options_feedback);
+  UIPopupRoot::hooks().options_feedback();
+  EXPECT_TRUE(UIOption::instance()->gameObject()->activeSelf());
+  Frames(3);
+  UIMail_RequestHelp& help = *UIMail_RequestHelp::instance();
+  EXPECT_TRUE(help.gameObject()->activeInHierarchy()) << "the help-request tab";
+  EXPECT_EQ(help.cur_category(), UIOption::kFeedbackCategory);
+  EXPECT_EQ(help.category->text(), "Feedback");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "ui/screens/match/intro/MapInfoSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/social/notice/NoticeListSamples.h"
+#include "ui/screens/social/notice/LoginNoticeSamples.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // the friendship match).
   ProfileSamples::BuildProfileScreens(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
+  SocialSamples::BuildLoginNotice(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);
   RoomSamples::BuildPrivateRooms(*scene.ui_root);
   LinkMailButton(*scene.ui_root);

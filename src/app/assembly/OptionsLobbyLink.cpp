@@ -6,6 +6,9 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/social/mail/UIMail.h"
+#include "ui/screens/social/mail/UIMail_RequestHelp.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/text/QText.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/options/OptionHooks.h"
 #include "ui/screens/options/UIOption.h"
@@ -81,6 +84,19 @@ void Install() {
   hooks.open_mail_help = [] {
     if (UIMail* mail = UIMail::instance()) mail->Show_Help();
   };
+  hooks.mail_request_help_tab = [] {
+    if (UIMail* mail = UIMail::instance()) mail->OnBtnRequestHelp();
+  };
+  // The label keeps the feedback category's name over a language reload.
+  hooks.choose_help_category = [](int32_t id, const std::string& key) {
+    UIMail_RequestHelp* page = UIMail_RequestHelp::instance();
+    if (page == nullptr) return;
+    page->OnBtnCategoryItem(id, key);
+    if (auto* label = dynamic_cast<QText*>(page->category)) label->revision = QText::RefString_Revision;
+  };
+  UIPopupRoot::hooks().options_feedback = [] {
+    if (UIOption* screen = UIOption::instance()) screen->SetFeedBackPage();
+  };
   // The side menu's coupon button, with the prompt in the field.
   LobbyHooks::SetScreen(
       "UIInputCoupon", [] { return Shown(UIInputCoupon::instance()) ? 1 : 0; },
@@ -92,6 +108,9 @@ void Install() {
       });
 }
 
-void Uninstall() { OptionHooks::Get() = {}; }
+void Uninstall() {
+  OptionHooks::Get() = {};
+  UIPopupRoot::hooks().options_feedback = nullptr;
+}
 
 }  // namespace OptionsLobbyLink

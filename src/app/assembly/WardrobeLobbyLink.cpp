@@ -5,6 +5,7 @@
 
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/scene/GameObject.h"
+#include "ui/castle/Castle.h"
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
@@ -166,6 +167,10 @@ void Install() {
   LinkCatalogues();
   LinkWardrobe();
   LinkHeroes();
+  // A hero in a new look walks into the castle again.
+  WardrobeHooks::Get().castle_hero_skin_refresh = [](int32_t actor_id) {
+    if (Castle* castle = Castle::instance()) castle->RefreshSkin(actor_id);
+  };
 }
 
 void Uninstall() {

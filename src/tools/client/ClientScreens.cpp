@@ -32,6 +32,8 @@
 #include "ui/screens/social/profile/UIProfileMenu.h"
 #include "ui/screens/social/profile/UIProfile_CardInfo.h"
 #include "ui/screens/social/profile/UIChallengeProfile.h"
+#include "ui/castle/Castle.h"
+#include "ui/screens/social/notice/UILoginNotice.h"
 #include "ui/screens/social/notice/UINotice.h"
 
 namespace {
@@ -107,6 +109,11 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIProfile_CardInfo::instance(), "profile_cards");
   room(UIChallengeProfile::instance(), "challenge_record");
   room(UINotice::instance(), "notices");
+  room(UILoginNotice::instance(), "login_notice");
+  // The living castle, once someone has walked in.
+  if (Castle* castle = Castle::instance(); castle != nullptr && Active(castle->gameObject()) && !castle->crowd().members().empty()) {
+    shown.push_back("castle");
+  }
   if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();

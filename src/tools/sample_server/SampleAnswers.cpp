@@ -115,6 +115,18 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::FromFile(const std::string& name)
   return ReplyJson::Pack(nlohmann::ordered_json::parse(Text(sample_ / name)));
 }
 
+void SampleAnswers::SetTutorialQuestsDone(bool done) {
+  std::lock_guard hold(mutex_);
+  tutorial_quests_done_ = done;
+}
+
+// The sample login with every tutorial quest counted complete.
+std::shared_ptr<MsgPackMessage> SampleAnswers::ReturningPlayerLogin() const {
+  nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
+  return ReplyJson::Pack(login);
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& request) const {
   const auto id = static_cast<int32_t>(request.getLong(NetConst::Message_ID));
   if (std::shared_ptr<MsgPackMessage> guild = guilds_->Answer(id, request)) return guild;
@@ -126,7 +138,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");
     case MessageID::Login:
-      return FromFile("login.json");
+      return tutorial_quests_done_ ? ReturningPlayerLogin() : FromFile("login.json");
     case MessageID::Match_Request:
       return FromFile("match.json");
     // A private room on no match server: the sample has none to enter.

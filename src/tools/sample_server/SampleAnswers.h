@@ -45,6 +45,9 @@ class SampleAnswers {
   std::string base_url() const;
   // Which consent the server asks for: "gdpr" (the default), "korean", "none".
   void SetConsent(const std::string& name);
+  // The sample player has done the tutorial's quests (a returning player,
+  // who gets the login notices).
+  void SetTutorialQuestsDone(bool done);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -69,6 +72,7 @@ class SampleAnswers {
  private:
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
+  std::shared_ptr<MsgPackMessage> ReturningPlayerLogin() const;
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
@@ -77,6 +81,7 @@ class SampleAnswers {
   mutable std::mutex mutex_;
   std::string base_;
   std::string consent_ = "gdpr";
+  bool tutorial_quests_done_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;

@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "net/http/MessageID.h"
 #include "tools/sample_server/SampleGameServer.h"
+#include "tools/sample_server/SampleNotices.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ struct Options {
   int port = 0;
   std::string ca_out;
   std::string consent = "gdpr";
+  // Answers the notice query with the sample notices, to a player past the
+  // tutorial's quests.
+  bool notices = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -58,6 +63,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "--consent is gdpr, korean or none";
         return false;
       }
+    } else if (a == "--notices") {
+      o.notices = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -78,6 +85,11 @@ int main(int argc, char** argv) {
   try {
     SampleGameServer server(options.data);
     server.answers().SetConsent(options.consent);
+    if (options.notices) {
+      // A returning player, who gets the day's login notices.
+      server.answers().SetTutorialQuestsDone(true);
+      server.answers().SetOverride(MessageID::Notice_Query, [](const MsgPackMessage&) { return SampleNotices::Reply(); });
+    }
     server.Start(options.port);
     if (!options.ca_out.empty()) server.WriteAuthorityPem(options.ca_out);
     std::signal(SIGINT, OnSignal);

@@ -22,6 +22,8 @@ class QWebImage : public engine::RawImage {
 
   bool loading() const { return _loading; }
   const QWebImageCacheItem* cache_item() const { return _cache_item; }
+  // The address last asked for; none after an empty one.
+  const std::optional<std::string>& target_url() const { return _target_url; }
 
  private:
   void Request(const std::string& url);

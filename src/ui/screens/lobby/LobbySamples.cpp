@@ -17,6 +17,7 @@
 #include "ui/framework/widgets/count/NumberCount.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/screens/lobby/CastleSamples.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/battletab/BattleTabSamples.h"
@@ -236,8 +237,7 @@ Screens BuildLobbyScreens(engine::GameObject& ui_root) {
   engine::GameObject* main = Rect("UIMain", &ui_root, {0, 0}, screen);
   main->AddComponent<engine::Image>()->set_sprite("lobby_back");
   s.main = main->AddComponent<UIMain>();
-  // The castle diorama's place until the castle scene draws it.
-  Picture("Castle", main, {0, 150}, {720, 720}, "lobby_castle");
+  s.castle = LobbyCastleSamples::BuildCastle(*main);
   s.side_menu = SideMenuSamples::BuildSideMenu(*main, screen);
   s.page_root = Rect("Pages", main, {0, (kMenuHeight - kAccountHeight) / 2},
                      {screen.x, screen.y - kMenuHeight - kAccountHeight});
@@ -251,6 +251,7 @@ Screens BuildLobbyScreens(engine::GameObject& ui_root) {
 }
 
 void InstallHooks(const Screens& screens) {
+  if (screens.castle != nullptr) LobbyCastleSamples::InstallHooks(screens.castle);
   UIAccount* account = screens.account;
   LobbyHooks::SetScreen(
       "UIAccount", [account] { return account->gameObject()->activeSelf() ? 1 : 0; }, [account] { account->Show(); },

@@ -16,6 +16,8 @@ class UISideMenu;
 class UIMain_Battle;
 class UISelectMatchMode;
 
+class Castle;
+
 namespace LobbySamples {
 
 struct Screens {
@@ -29,6 +31,8 @@ struct Screens {
   // The second battle tab and its mode popup, when the scene has them.
   UIMain_Battle* battle_tab = nullptr;
   UISelectMatchMode* select_match_mode = nullptr;
+  // The living castle behind the pages.
+  Castle* castle = nullptr;
 };
 
 // Under `ui_root` (a full-screen rectangle), below whatever it holds already

@@ -43,8 +43,11 @@ struct OptionHooks {
   Action match_over_buttons;
   // The lobby's mail button counts its badge again (a coupon's reward).
   Action mail_button_update;
-  // The mail screen on its help-request tab (the service centre).
+  // The mail screen on its help-request tab (the service centre); its
+  // help-request tab button; a help category chosen there (id, name key).
   Action open_mail_help;
+  Action mail_request_help_tab;
+  std::function<void(int32_t id, const std::string& key)> choose_help_category;
 
   static OptionHooks& Get() {
     static OptionHooks hooks;

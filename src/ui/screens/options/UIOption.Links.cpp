@@ -10,6 +10,7 @@
 #include "app/config/AppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Routine.h"
 #include "refdata/config/RefClientConfig.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
@@ -73,6 +74,22 @@ void UIOption::OnBtnGDPR_Privacy_Notice() { OpenWebPage(StringManager::FindUIStr
 void UIOption::OnBtnServiceCenter() {
   if (Refused()) return;
   OptionHooks::Run(OptionHooks::Get().open_mail_help);
+}
+
+void UIOption::SetFeedBackPage() {
+  Show();
+  StartCoroutine(_FeedBackPage());
+}
+
+// The category list of the help page is built when the page shows, so the
+// feedback category is chosen a frame later.
+engine::Routine UIOption::_FeedBackPage() {
+  OnBtnServiceCenter();
+  OptionHooks::Run(OptionHooks::Get().mail_request_help_tab);
+  co_await engine::EndOfFrame();
+  if (const auto& choose = OptionHooks::Get().choose_help_category) {
+    choose(kFeedbackCategory, RefClientConfig::GetString("help_category." + std::to_string(kFeedbackCategory)));
+  }
 }
 
 void UIOption::OnBtnReadyToDev() {

@@ -20,6 +20,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class Routine;
 class Slider;
 class Text;
 }  // namespace engine
@@ -31,6 +32,8 @@ class UIBlurredBackground;
 class UIOption : public UISingleton<UIOption> {
  public:
   static constexpr float kVolumeStep = 0.1f;
+  // The help category of feedback.
+  static constexpr int32_t kFeedbackCategory = 5;
 
   UIBlurredBackground* background = nullptr;
   engine::Slider* slider_bgm = nullptr;
@@ -160,6 +163,9 @@ class UIOption : public UISingleton<UIOption> {
   void OnBtnPrivacyPolicy();
   void OnBtnGDPR_Privacy_Notice();
   void OnBtnServiceCenter();
+  // The screen, then the help request of the mail screen with the feedback
+  // category chosen (the review popup's way to a feedback form).
+  void SetFeedBackPage();
   void OnBtnReadyToDev();
   void OnBtnCoupon();
   // Hands an https page to the browser; anything else opens nothing.
@@ -170,6 +176,7 @@ class UIOption : public UISingleton<UIOption> {
   bool matchVibrate() const { return _matchVibrate; }
 
  private:
+  engine::Routine _FeedBackPage();
   void UpdateSetting();
   void StepVolume(engine::Slider* slider, float step);
   void SelectBattery(int option);

@@ -93,6 +93,14 @@ struct SocialHooks {
   // when empty); the login notice closed after a link opened a lobby page.
   std::function<std::string(const std::string&)> notice_image_url;
   std::function<void()> close_login_notice;
+  // The login notice's surroundings: the lobby's main screen is up; a
+  // season-end, rank-up or card-pack presentation runs (the popup waits for
+  // both); the shop tab's new-package effect on or off; the battle page's
+  // hero skin shown or hidden after a delay.
+  std::function<bool()> lobby_main_shown;
+  std::function<bool()> lobby_presenting;
+  std::function<void(bool)> shop_tab_effect;
+  std::function<void(float delay, bool active)> battle_skin_delay;
   // A development build (false when empty): the friends page's developer row.
   std::function<bool()> development_build;
 

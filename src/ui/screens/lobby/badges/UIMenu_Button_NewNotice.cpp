@@ -2,22 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "app/config/CDNConfig.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
-#include "engine/ui/text/Text.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "social/notices/Notice.h"
 #include "social/notices/NoticeManager.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 
+// The picture named by the notice's "image_url" in the current language
+// (English when the notice has none in it), under "popup_image/" of the
+// primary CDN.
 void UINoticeBanner_Item::Setup(const Notice& notice) {
   notice_id = notice.id;
-  if (txt_title != nullptr) txt_title->set_text(fmt::format("Notice {}", notice.id));
+  const NoticePayload* payload = notice.payload_data();
+  const NoticeContent* content = payload != nullptr ? payload->current_content() : nullptr;
+  const std::string* name = content != nullptr ? content->get("image_url") : nullptr;
+  if (img_notice != nullptr) {
+    img_notice->Setup(CDNConfig::makeURL_Notice(true, name != nullptr ? *name : ""));
+  }
+  gameObject()->SetActive(true);
 }
 
 void UINoticeBanner_Item::SetupEmpty() {
   notice_id = 0;
-  if (txt_title != nullptr) txt_title->set_text("");
+  if (img_notice != nullptr) img_notice->SetupEmpty();
+  gameObject()->SetActive(true);
 }
 
 void UIMenu_Button_NewNotice::InitSingleton() {

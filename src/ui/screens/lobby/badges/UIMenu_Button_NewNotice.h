@@ -9,15 +9,15 @@
 
 namespace engine {
 class GameObject;
-class Text;
 }  // namespace engine
 
 class Notice;
+class QWebImage;
 
-// One banner; what a notice's banner shows comes with the notice screens.
+// One banner: the notice's picture.
 class UINoticeBanner_Item : public engine::Component {
  public:
-  engine::Text* txt_title = nullptr;
+  QWebImage* img_notice = nullptr;
   int notice_id = 0;
 
   void Setup(const Notice& notice);

@@ -8,6 +8,7 @@
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -93,7 +94,7 @@ void BuildLeftBar(UISideMenu* side, Vector2f screen) {
   news->tr_content_root = banners;
   engine::GameObject* item = Picture("Banner", banners, {0, 0}, {240, 120}, "notice_banner");
   news->item_source = item->AddComponent<UINoticeBanner_Item>();
-  news->item_source->txt_title = WidgetSamples::Label("Title", item, {0, 0}, {220, 60}, 28, "");
+  news->item_source->img_notice = Rect("Picture", item, {0, 0}, {240, 120})->AddComponent<QWebImage>();
 }
 
 void BuildRightBar(UISideMenu* side, Vector2f screen) {

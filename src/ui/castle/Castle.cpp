@@ -1,0 +1,243 @@
+#include "ui/castle/Castle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/bundles/AssetBundleManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenToRect.h"
+#include "engine/ui/graphics/Image.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/ConstCodes.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/quests/UserQuest.h"
+#include "refdata/quests/RefQuest.h"
+
+namespace {
+
+constexpr float kBadgeSize = 56.0f;
+constexpr engine::Color kHeroColor{0.95f, 0.78f, 0.3f, 1.0f};
+constexpr engine::Color kUnitColor{0.45f, 0.7f, 0.95f, 1.0f};
+
+Vector2f ToFloat(RVO::Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+RVO::Vector2 ToField(Vector2f v) { return RVO::Vector2(v.x, v.y); }
+
+void PlayerRoster(CastleRosterSource& source) {
+  UserDataManager& data = UserDataManager::instance();
+  for (const auto& card : data.card_list()) {
+    if (card != nullptr) source.cards.push_back(card->ref_data());
+  }
+  for (const auto& quest : data.quest_list()) {
+    if (quest == nullptr) continue;
+    const RefQuest* row = quest->ref_data();
+    source.quests.push_back({quest->slot_id, quest->is_proceeding() || quest->is_complete(), row != nullptr ? row->client_id : 0});
+  }
+  AssetBundleManager* bundles = AssetBundleManager::instance();
+  source.half_size_atlas = bundles != nullptr && bundles->isUseHalSizeAtlas();
+}
+
+const RefActor* FindRow(int32_t id) { return RefActor::GetActor(id, false); }
+
+}  // namespace
+
+CastleHooks& Castle::hooks() {
+  static CastleHooks hooks;
+  return hooks;
+}
+
+CastleCrowdHooks Castle::CrowdHooks() {
+  CastleCrowdHooks h;
+  h.now = [this] { return engine().time().time(); };
+  h.busy = [] { return hooks().busy && hooks().busy(); };
+  h.roster_source = PlayerRoster;
+  h.card_revision = [] { return UserDataManager::instance().new_card_revision(); };
+  h.quest_revision = [] { return UserDataManager::instance().quest_revision(); };
+  h.card_level = [](int32_t id) {
+    const auto card = UserDataManager::instance().FindCard(id);
+    return card != nullptr ? std::max(1, card->level) : 0;
+  };
+  h.quest_names = [](int32_t id) {
+    std::vector<std::shared_ptr<UserQuest>> quests;
+    UserDataManager::instance().FindQuestByClientID(id, quests);
+    return !quests.empty();
+  };
+  h.find_actor = FindRow;
+  h.spawn = [this](CastleMember& m) { return Spawn(m); };
+  h.release = [this](CastleMember& m) { Release(m); };
+  h.step = [this] { StepBadges(); };
+  h.select = [this](const CastleMember& m, bool on) {
+    Badge* badge = FindBadge(m.id);
+    if (badge == nullptr || badge->attack_end != 0.0f) return;
+    const float scale = on ? 1.25f : 1.0f;
+    badge->object->transform().SetLocalScale(Vector3f{scale, scale, 1.0f});
+  };
+  h.walk_to = [this](const CastleMember& m, RVO::Vector2 pos) {
+    WalkTo(m.id, ToFloat(pos));
+    if (target_pos_effect != nullptr) {
+      if (auto* rect = target_pos_effect->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(ToFloat(pos));
+      target_pos_effect->SetActive(true);
+      _marker_end = engine().time().time() + kMarkerSeconds;
+    }
+  };
+  // The badge swells for a moment.
+  h.show_attack = [this](const CastleMember& m) {
+    Badge* badge = FindBadge(m.id);
+    if (badge == nullptr) return;
+    badge->object->transform().SetLocalScale(Vector3f{1.5f, 1.5f, 1.0f});
+    badge->attack_end = engine().time().time() + kAttackShowSeconds;
+  };
+  h.open_bot_training = [] {
+    if (hooks().open_bot_training) hooks().open_bot_training();
+  };
+  return h;
+}
+
+void Castle::Awake() {
+  _instance = this;
+  _crowd = std::make_unique<CastleCrowd>(CrowdHooks());
+  if (target_pos_effect != nullptr) target_pos_effect->SetActive(false);
+}
+
+void Castle::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void Castle::PrepareField() {
+  const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
+  _speed = size.x / static_cast<float>(kGridCountX) * 5.0f;
+  const auto positions = [](const std::vector<engine::GameObject*>& markers) {
+    std::vector<RVO::Vector2> out;
+    for (engine::GameObject* marker : markers) {
+      const auto* at = marker != nullptr ? marker->GetComponent<engine::RectTransform>() : nullptr;
+      if (at != nullptr) out.push_back(ToField(at->anchoredPosition()));
+      if (marker != nullptr) marker->SetActive(false);
+    }
+    return out;
+  };
+  _crowd->Prepare(positions(hero_positions), positions(unit_positions));
+  Show();
+}
+
+void Castle::Show() {
+  gameObject()->SetActive(true);
+  _crowd->Show();
+}
+
+void Castle::Hide() {
+  if (blurred_background != nullptr) blurred_background->gameObject()->SetActive(false);
+  _crowd->Hide();
+  gameObject()->SetActive(false);
+}
+
+void Castle::Update() {
+  _crowd->Update();
+  if (_marker_end != 0.0f && engine().time().time() >= _marker_end) _marker_end = 0.0f;
+}
+
+bool Castle::Spawn(CastleMember& member) {
+  if (actor_root == nullptr) return false;
+  const bool hero = member.ref_actor->type == CastleRoster::kTypeHero;
+  engine::Image* badge = WidgetSamples::Panel("Actor" + std::to_string(member.ref_actor->id), actor_root,
+                                             ToFloat(member.entry_position), {kBadgeSize, kBadgeSize},
+                                             hero ? kHeroColor : kUnitColor);
+  WidgetSamples::Label("Id", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 18, std::to_string(member.ref_actor->id));
+  member.actor = badge->gameObject();
+  _badges.push_back({member.id, badge->gameObject(), ToFloat(member.slot_position)});
+  return true;
+}
+
+void Castle::Release(CastleMember& member) {
+  auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
+  if (it == _badges.end()) return;
+  engine::GameObject::Destroy(it->object);
+  _badges.erase(it);
+}
+
+// Each badge walks straight toward its point at the castle's speed.
+void Castle::StepBadges() {
+  const float step = _speed * CastleCrowd::kTickSeconds;
+  const float now = engine().time().time();
+  for (Badge& badge : _badges) {
+    if (badge.attack_end != 0.0f && now >= badge.attack_end) {
+      badge.attack_end = 0.0f;
+      badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
+    }
+    auto* rect = badge.object->GetComponent<engine::RectTransform>();
+    const Vector2f at = rect->anchoredPosition();
+    const Vector2f d{badge.target.x - at.x, badge.target.y - at.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= step) {
+      rect->SetAnchoredPosition(badge.target);
+    } else {
+      rect->SetAnchoredPosition({at.x + d.x / length * step, at.y + d.y / length * step});
+    }
+  }
+}
+
+Castle::Badge* Castle::FindBadge(int member_id) {
+  for (Badge& badge : _badges) {
+    if (badge.member_id == member_id) return &badge;
+  }
+  return nullptr;
+}
+
+const Castle::Badge* Castle::FindBadge(int member_id) const {
+  for (const Badge& badge : _badges) {
+    if (badge.member_id == member_id) return &badge;
+  }
+  return nullptr;
+}
+
+void Castle::WalkTo(int member_id, Vector2f target) {
+  if (Badge* badge = FindBadge(member_id)) badge->target = target;
+}
+
+Vector2f Castle::BadgePosition(int member_id) const {
+  const Badge* badge = FindBadge(member_id);
+  return badge != nullptr ? badge->object->GetComponent<engine::RectTransform>()->anchoredPosition() : Vector2f{};
+}
+
+// The nearest badge within the pick radius, x counted in cells' proportion;
+// of equals the one drawn in front (the later one).
+int Castle::PickActor(Vector2f local) const {
+  const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
+  const float aspect = (size.x / kGridCountX) / (size.y / kGridCountY);
+  int picked = 0;
+  for (const Badge& badge : _badges) {
+    const Vector2f at = badge.object->GetComponent<engine::RectTransform>()->anchoredPosition();
+    const float dx = (local.x - at.x) / aspect, dy = local.y - at.y;
+    if (std::sqrt(dx * dx + dy * dy) <= kPickRadius + kBadgeSize / 2) picked = badge.member_id;
+  }
+  return picked;
+}
+
+std::optional<Vector2f> Castle::Local(Vector2f screen) const {
+  const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  return engine::ScreenPointToLocalPoint(*rect, screen);
+}
+
+void Castle::OnPointerDown(engine::PointerEventData& data) {
+  if (hooks().busy && hooks().busy()) return;
+  const std::optional<Vector2f> at = Local(data.position);
+  if (!at) return;
+  _crowd->Press(PickActor(*at), ToField(*at));
+}
+
+// Released over another part of the interface, it only unselects; a
+// release off the castle's rectangle leaves the press for the next one.
+void Castle::OnPointerUp(engine::PointerEventData& data) {
+  const std::optional<Vector2f> at = Local(data.position);
+  const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (!at || rect == nullptr || std::abs(at->x) > rect->size().x / 2 || std::abs(at->y) > rect->size().y / 2) return;
+  const bool over_ui = data.pointerEnter != nullptr && data.pointerEnter != gameObject() &&
+                       !data.pointerEnter->IsChildOf(*gameObject());
+  _crowd->Release(ToField(*at), over_ui);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The lobby's living castle: the player's heroes and quest units walk in
+// from the gate to their slot markers and leave when the player data no
+// longer lists them (CastleCrowd holds who is in it); a press selects one,
+// a drag sends it walking with a marker flashing at the spot, a tap makes a
+// hero show its attack and opens the bot training from the soldier. While a
+// lobby screen covers it, a blurred snapshot of it stands behind the screen
+// and the castle itself stops; the first snapshot for a new player starts
+// the tutorial match.
+//
+// Each character is drawn as a badge walking straight to its point (the
+// battle's actors and navigation do not run in the lobby yet). Nothing here
+// reaches a match: the castle ticks only while shown, draws from its own
+// random stream and reads the player data only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Component.h"
+#include "field/castle/CastleCrowd.h"
+
+namespace engine {
+class GameObject;
+}
+
+class UIBlurredBackground;
+
+struct CastleHooks {
+  // A lobby screen is busy, or tutorial steps remain.
+  std::function<bool()> busy;
+  std::function<void()> open_bot_training;
+  // Around the snapshot, in this order: the side menu, the account panel,
+  // the battle page and the deck hidden with their lock animation; after
+  // it, the side menu and (when `account`) the account panel shown again.
+  std::function<void()> cover_hide;
+  std::function<void(bool account)> cover_show;
+  // The account panel stays hidden (tutorial steps remain, stage 3 or less).
+  std::function<bool()> account_held_back;
+  // The backdrop stays while the battle page, the cash shop or the social
+  // screen is up.
+  std::function<bool()> backdrop_kept;
+  // A new player: tutorial steps remain and the completed step is 2 or less.
+  std::function<bool()> first_tutorial_match_due;
+  // Tutorial step 3, and the tutorial match started (type 3, map 10, hero
+  // 1001 against the computer's 1000).
+  std::function<void()> start_tutorial_match;
+};
+
+class Castle : public engine::Component,
+               public engine::IPointerDownHandler,
+               public engine::IPointerUpHandler,
+               public engine::IDragHandler {
+ public:
+  static constexpr float kPickRadius = 22.0f;
+  static constexpr float kMarkerSeconds = 2.0f;
+  // Cells of the castle's rectangle, as the battlefield's.
+  static constexpr int kGridCountX = 25;
+  static constexpr int kGridCountY = 45;
+
+  engine::GameObject* actor_root = nullptr;
+  engine::GameObject* target_pos_effect = nullptr;
+  engine::GameObject* root_flag = nullptr;
+  UIBlurredBackground* blurred_background = nullptr;
+  std::vector<engine::GameObject*> hero_positions;
+  std::vector<engine::GameObject*> unit_positions;
+
+  static Castle* instance() { return _instance; }
+  static CastleHooks& hooks();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // The lobby's start: the markers read, everyone gone, the castle shown.
+  void PrepareField();
+  void Show();
+  void Hide();
+  void RefreshSkin(int32_t ref_id) { _crowd->RefreshSkin(ref_id); }
+
+  void ShowBlurredBG();
+  void HideBlurredBG();
+  bool BlurredBGActive() const;
+  void ForgetBlurredScreen();
+  void SetFlagStartAnimation();
+
+  // The member under a castle-local point (the one drawn in front), or 0.
+  int PickActor(Vector2f local) const;
+
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
+  void OnDrag(engine::PointerEventData&) override {}
+
+  CastleCrowd& crowd() { return *_crowd; }
+  // Where a member's badge stands now, castle-local.
+  Vector2f BadgePosition(int member_id) const;
+  float speed() const { return _speed; }
+
+ private:
+  struct Badge {
+    int member_id = 0;
+    engine::GameObject* object = nullptr;
+    Vector2f target;
+    // The attack show's end (engine time), 0 when none runs.
+    float attack_end = 0.0f;
+  };
+  static constexpr float kAttackShowSeconds = 0.6f;
+  CastleCrowdHooks CrowdHooks();
+  bool Spawn(CastleMember& member);
+  void Release(CastleMember& member);
+  void StepBadges();
+  Badge* FindBadge(int member_id);
+  const Badge* FindBadge(int member_id) const;
+  void WalkTo(int member_id, Vector2f target);
+  std::optional<Vector2f> Local(Vector2f screen) const;
+
+  static inline Castle* _instance = nullptr;
+  std::unique_ptr<CastleCrowd> _crowd;
+  std::vector<Badge> _badges;
+  float _speed = 0.0f;
+  float _marker_end = 0.0f;
+};
