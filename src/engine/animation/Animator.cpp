@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/Engine.h"
@@ -116,6 +117,52 @@ void Animator::Play(std::string state) {
   Sample();
   // Events at the very start are reached by starting.
   FireEvents();
+}
+
+Animator::Layer* Animator::LayerAt(int layer) {
+  if (layer < 1) return nullptr;
+  if (layers_.size() < static_cast<size_t>(layer)) layers_.resize(static_cast<size_t>(layer));
+  return &layers_[static_cast<size_t>(layer) - 1];
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (Layer* l = LayerAt(layer)) l->weight = weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  if (layer == 0) return 1.0f;
+  if (layer < 0 || static_cast<size_t>(layer) > layers_.size()) return 0.0f;
+  return layers_[static_cast<size_t>(layer) - 1].weight;
+}
+
+// The base layer starts the state and moves it on to that time; the events
+// it passes on the way are not sent (as a jump, not a play through).
+void Animator::Play(std::string state, int layer, float normalized_time) {
+  if (layer == 0) {
+    Play(std::move(state));
+    if (clip_ == nullptr || clip_->length <= 0.0f) return;
+    state_time_ = std::min(normalized_time, 1.0f) * clip_->length;
+    state_began_at_ -= normalized_time * clip_->length;
+    while (next_event_ < clip_->events.size() && clip_->events[next_event_].time <= state_time_) ++next_event_;
+    Sample();
+    SetUpdateIdle(Holding());
+    return;
+  }
+  if (Layer* l = LayerAt(layer)) {
+    l->state = std::move(state);
+    l->normalized_time = normalized_time;
+  }
+}
+
+const std::string& Animator::layer_state(int layer) const {
+  static const std::string none;
+  if (layer < 1 || static_cast<size_t>(layer) > layers_.size()) return none;
+  return layers_[static_cast<size_t>(layer) - 1].state;
+}
+
+float Animator::layer_normalized_time(int layer) const {
+  if (layer < 1 || static_cast<size_t>(layer) > layers_.size()) return 0.0f;
+  return layers_[static_cast<size_t>(layer) - 1].normalized_time;
 }
 
 const std::string& Animator::played_state(const Call& call) const {

@@ -9,6 +9,7 @@
 #include "match/session/MatchManager.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "userdata/LocalPref.h"
 #include "userdata/managers/EmoticonInfo.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -44,7 +45,8 @@ void UIEmotionBoard::OnBtnEmotion(int32_t index) {
 
 void UIEmotionBoard::OnBtnUnitEmotion(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= new_emoticon.size()) return;
-  const EmoticonInfo* info = new_emoticon[static_cast<size_t>(index)].info;
+  const UIEmotion_Item* holder = new_emoticon[static_cast<size_t>(index)];
+  const EmoticonInfo* info = holder != nullptr ? holder->emoticon_info() : nullptr;
   if (info == nullptr) return;
   if (OnSelectEmoticon(info->emoticon_id())) OnClose();
 }
@@ -66,15 +68,15 @@ void UIEmotionBoard::SetupEmoticon() {
   const std::vector<EmoticonInfo*> equipped = EmoticonManager_Client::instance().list_use_emoticon();
   emoticons_shown_ = 0;
   for (size_t i = 0; i < new_emoticon.size(); ++i) {
-    EmoticonHolder& h = new_emoticon[i];
-    const EmoticonInfo* info = i < equipped.size() ? equipped[i] : nullptr;
-    if (info != nullptr && (info->data_name().empty() || info->loadasset_faile)) info = nullptr;
-    h.info = info;
-    if (h.icon != nullptr) {
-      h.icon->set_sprite(info != nullptr ? info->data_name() : std::string());
-      h.icon->gameObject()->SetActive(info != nullptr);
+    UIEmotion_Item* holder = new_emoticon[i];
+    if (holder == nullptr) continue;
+    EmoticonInfo* info = i < equipped.size() ? equipped[i] : nullptr;
+    if (info == nullptr) {
+      holder->SetupEmpty();
+      continue;
     }
-    if (info != nullptr) ++emoticons_shown_;
+    holder->Setup(info, UIEmotion_Item::kLayoutBoard, 0.0f);
+    if (holder->gameObject()->activeSelf() && holder->emoticon_info() != nullptr) ++emoticons_shown_;
   }
   if (tr_new_root != nullptr) tr_new_root->SetActive(emoticons_shown_ > 0);
   new_emoticon_init_ = true;

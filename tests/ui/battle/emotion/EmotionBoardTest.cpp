@@ -10,7 +10,11 @@
 #include "engine/ui/text/Text.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/constants/ConstKeys.h"
-#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/TemplateCatalogue.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/battle/emotion/UIEmoticon.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -135,21 +139,29 @@ TEST_F(EmotionBoardTest, BlockingHidesTheOpponentsExpressionsUntilTheMatchIsLeft
   EXPECT_EQ(Bubble(1).actor(), match->computer().town_hall_actor());
 }
 
-// A unit emoticon shows beside its player's hall for 2 s; an id the
-// catalogue lacks, or one whose picture failed, shows nothing.
+// A unit emoticon shows beside its player's hall for 2 s, a copy of its
+// template at the battle's layout with its scale-in finished; an id the
+// catalogue lacks, or one without a template, shows nothing.
 TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) {
   EmoticonManager_Client& catalogue = EmoticonManager_Client::instance();
   catalogue.MakeEmoticonInfo(61, "emoticon_wave");
-  catalogue.MakeEmoticonInfo(62, "emoticon_broken")->loadasset_faile = true;
-  UIEmoticonBubble& mine = *screen.status->unit_emoticon[0];
-  UIEmoticonBubble& theirs = *screen.status->unit_emoticon[1];
+  EmoticonInfo* broken = catalogue.MakeEmoticonInfo(62, "emoticon_broken");
+  EmoticonSamples::RegisterTemplate(match->engine(), "emoticon_wave");
+  UIEmotion_Item& mine = *screen.status->unit_emoticon[0];
+  UIEmotion_Item& theirs = *screen.status->unit_emoticon[1];
   screen.status->ShowUnitEmoticon(player(), 98);
   EXPECT_FALSE(Shown(mine));
   screen.status->ShowUnitEmoticon(player(), 62);
   EXPECT_FALSE(Shown(mine));
+  EXPECT_FALSE(broken->activation());  // for the rest of the run
   match->computer().TrySendEmotion(2, 61);
   ASSERT_TRUE(StepUntil([&] { return Shown(theirs); }));
-  EXPECT_EQ(theirs.icon->sprite(), "emoticon_wave");
+  ASSERT_NE(theirs.emoticon(), nullptr);
+  EXPECT_EQ(theirs.emoticon()->GetComponent<engine::Image>()->sprite(), "emoticon_wave");
+  EXPECT_FLOAT_EQ(theirs.emoticon()->transform().localScale().x,
+                  theirs.emoticon()->GetUITransform(UIEmotion_Item::kLayoutBattle)->scale.x);
+  EXPECT_EQ(theirs.emoticon_ani()->layer_state(1), "Emoticon_Scale_End");
+  EXPECT_TRUE(theirs.emoticon_ani()->IsTriggerSet(engine::NameHash("start")));
   EXPECT_TRUE(screen.status->emotion_bubble[1]->tr_new_pivot->activeSelf());
   ui->Step(18);
   EXPECT_TRUE(Shown(theirs));
