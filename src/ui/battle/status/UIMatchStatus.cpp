@@ -97,7 +97,10 @@ void UIMatchStatus::PrepareBattle() {
   const int32_t type = match != nullptr ? match->match_type() : 0;
   const bool team = type == kTeam3v3MatchType;
   // A 3v3 match shows the other team's three decks, a 1v1 the one.
-  if (opponent_deck != nullptr) opponent_deck->InitBattle(team ? nullptr : opponent_, type);
+  if (opponent_deck != nullptr) {
+    opponent_deck->PrepareBattle();
+    opponent_deck->InitBattle(team ? nullptr : opponent_, type);
+  }
   if (opponent_deck_multi != nullptr) {
     opponent_deck_multi->gameObject()->SetActive(team);
     if (team) opponent_deck_multi->InitBattle();

@@ -9,6 +9,10 @@
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchCard_Spell.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/FrameTime.h"
 #include "match/cards/MatchOpponentDeckWatcher.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -83,6 +87,41 @@ TEST_F(OpponentDeckTest, ARandomHeroStaysHiddenUntilSeen) {
   opponent().deck_watcher().ActorRevealed(opponent().card_deck()->hero()->ref_real_card()->id);
   ui->Step(2);
   EXPECT_EQ(view().hero_icon->sprite(), opponent().card_deck()->hero()->ref_card()->icon);
+}
+
+// The local team's slots show a card's unlock time and a spell's cool-down;
+// another side's never (its cool-down is not this client's to show).
+TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
+  auto spell_in = [](MatchBrain& brain) -> int32_t {
+    for (int32_t i = 0; i < 8; ++i) {
+      if (dynamic_cast<MatchCard_Spell*>(brain.card_deck()->card(i)) != nullptr) return i;
+    }
+    return -1;
+  };
+  for (MatchBrain* brain : {&player(), &match->computer()}) {
+    SCOPED_TRACE(brain == &player() ? "own team" : "other side");
+    const int32_t i = spell_in(*brain);
+    ASSERT_GE(i, 0) << "the sample deck holds a spell";
+    auto& spell = *dynamic_cast<MatchCard_Spell*>(brain->card_deck()->card(i));
+    brain->deck_watcher().Init(brain->card_deck());
+    spell.set_unlock_remain_frame(45);
+    view().InitBattle(brain, 1);
+    brain->deck_watcher().ActorRevealed(spell.ref_real_card()->id);
+    ui->Step(1);
+    const auto at = static_cast<size_t>(i);
+    ASSERT_EQ(view().faces()[at], Face::Card);
+    const bool mine = brain == &player();
+    const std::string unlock_text = std::to_string(static_cast<int>(FrameTime::FrameToTime(45) + 0.5f));
+    EXPECT_EQ(view().slot_unlock_sec[at]->text(), mine ? unlock_text : "");
+    spell.set_unlock_remain_frame(0);
+    ui->Step(1);
+    EXPECT_EQ(view().slot_unlock_sec[at]->text(), "");
+    spell.Use();
+    spell.set_revision(spell.revision() + 1);
+    ui->Step(1);
+    EXPECT_EQ(view().slot_cooltime[at]->fillAmount(), mine && spell.cool_time() > 0 ? 1.0f : 0.0f);
+    EXPECT_EQ(view().slot_unlock_sec[at]->text(), mine ? std::to_string(spell.remain_cool_time_second()) : "");
+  }
 }
 
 TEST_F(OpponentDeckTest, NoBrainHidesTheView) {

@@ -179,12 +179,17 @@ bool UIEmotion_Select::GetEmoticonInfo(int index, const std::vector<UIEmotion_Se
     UIEmotion_Select_Item* item = arr_item[i];
     if (item == nullptr) continue;
     const size_t k = static_cast<size_t>(index) * arr_item.size() + i;
+    // An entry whose template is missing leaves the list; the next takes its place.
+    while (k < _list_emoticon_info.size()) {
+      item->Setup(_list_emoticon_info[k], true);
+      if (item->gameObject()->activeSelf()) break;
+      _list_emoticon_info.erase(_list_emoticon_info.begin() + static_cast<std::ptrdiff_t>(k));
+    }
     if (k >= _list_emoticon_info.size()) {
       item->gameObject()->SetActive(false);
       continue;
     }
-    item->Setup(_list_emoticon_info[k], true);
-    shown = item->gameObject()->activeSelf() || shown;
+    shown = true;
   }
   return shown;
 }
