@@ -1,4 +1,5 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/status/UIMatchStatus.h"
 
 #include <algorithm>
 #include <string>
@@ -90,6 +91,8 @@ void UIUnlockBoard::Show(int32_t target_slot) {
   UpdateCardRows();
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
   gameObject()->SetActive(true);
+  // The bar's left-side buttons make way while the board is open.
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowLeftSideBtn(false);
   if (scroll_rect != nullptr) scroll_rect->set_verticalNormalizedPosition(1.0f);
 }
 
@@ -98,6 +101,7 @@ void UIUnlockBoard::Hide() {
   Deselect();
   if (hand != nullptr) hand->DeselectAll();
   gameObject()->SetActive(false);
+  if (UIMatchStatus* bar = UIMatchStatus::instance()) bar->ShowLeftSideBtn(true);
 }
 
 void UIUnlockBoard::SetTab(int32_t index) {

@@ -111,6 +111,18 @@ void UIMatchStatus::OnAnimationProcess(int32_t index) {
   }
 }
 
+// The bar's animations start over from "ready" each time it shows.
+void UIMatchStatus::Show() {
+  UIBase::Show();
+  if (ui_animator == nullptr) return;
+  ui_animator->set_enabled(true);
+  static constexpr int32_t kCleared[] = {
+      kInName, kInName3v3, engine::NameHash("in_name_tutorial"), engine::NameHash("in_timer_sudden_death"),
+      engine::NameHash("in_timer_3v3_sudden_death"), kReady, kMatchOver, kChallengeMode};
+  for (int32_t trigger : kCleared) ui_animator->ResetTrigger(trigger);
+  ui_animator->SetTrigger(kReady);
+}
+
 void UIMatchStatus::ShowLeftSideBtn(bool b) {
   engine::LogError("_product_start_game : {0}", product_start_game_);
   if (product_start_game_ || changing_sudden_time_) return;

@@ -154,6 +154,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The unlock board hides the emotion and quest buttons while it is open;
   // not during the name intro or the sudden-death switch.
   void ShowLeftSideBtn(bool b);
+  void Show() override;
   // The result closes the menu, the quest list, the emotion board and tips.
   void HidePopups();
   // The loser's line 8 for a second in its bubble.

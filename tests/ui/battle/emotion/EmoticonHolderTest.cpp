@@ -59,7 +59,7 @@ TEST_F(EmoticonHolderTest, ACopyShowsAtItsLayoutAndGreysUntilItsAnimationStarts)
   ASSERT_NE(item->emoticon(), nullptr);
   UIEmoticon& copy = *item->emoticon();
   EXPECT_NE(copy.gameObject(), engine.templates().Find("Emoticon/emo_wave"));
-  EXPECT_TRUE(copy.transform().IsChildOf(item->transform()));
+  EXPECT_TRUE(copy.gameObject()->IsChildOf(*item->gameObject()));
   EXPECT_FLOAT_EQ(copy.transform().localScale().x, copy.GetUITransform(UIEmotion_Item::kLayoutChatCell)->scale.x);
   EXPECT_EQ(copy.GetUITransform(99), nullptr);
   EXPECT_EQ(base->color().a, 1.0f);

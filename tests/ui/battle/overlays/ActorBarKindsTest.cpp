@@ -17,6 +17,7 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "refdata/constants/ConstCodes.h"
+#include "ui/battle/overlays/TownHallSkinEffect.h"
 #include "ui/battle/overlays/UIActorStatusKinds.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -212,6 +213,34 @@ TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
   const Vector2f at = hall->status_position();
   const Vector3f lifted = hall->transform().parent()->TransformPoint({at.x, at.y + bar->hp_pos_offset(), 0.0f});
   EXPECT_NEAR(bar->transform().position().y, lifted.y, 1e-3);
+}
+
+// The skin's effect for the hall's tier stands over the hall; a later
+// set-up replaces it, the next match's preparation gives it back; the hall
+// itself is not touched.
+TEST_F(HallSkinOffsetTest, TheSkinsTierEffectStandsOverTheHall) {
+  auto* hall = dynamic_cast<TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
+  ASSERT_NE(bar, nullptr);
+  const int32_t tier = hall->current_image_tier();
+  ASSERT_GE(tier, 1);
+  std::vector<engine::GameObject*> effects;
+  for (int32_t i = 0; i < 3; ++i) effects.push_back(match->engine().CreateGameObject("TierEffect" + std::to_string(i)));
+  const int32_t revision = hall->revision();
+  bar->skin_hp_offset = {{hall->match_card()->card().skin_id, {0.0f, 0.0f, 0.0f}, effects}};
+  bar->Setup(hall);
+  ui->Step(2);
+  engine::Transform* shown = TownHallSkinEffect::Of(*hall);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->gameObject()->name().rfind("TierEffect" + std::to_string(tier - 1), 0), 0u);
+  EXPECT_NEAR(shown->localPosition().x, hall->transform().localPosition().x, 1e-4);
+  EXPECT_EQ(hall->revision(), revision);
+  bar->Setup(hall);
+  ui->Step(2);
+  EXPECT_NE(TownHallSkinEffect::Of(*hall), nullptr);
+  screen.actor_status->PrepareBattle();
+  EXPECT_EQ(TownHallSkinEffect::Of(*hall), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,12 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/overlays/UIActorBubble.h"
+#include "ui/battle/overlays/UIActorQuest.h"
+#include "ui/battle/overlays/UIActorRow.h"
+#include "actors/BaseActor.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/quests/RefQuest.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/battle/overlays/UIActorTooltip.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/overlays/UIUnitName.h"
@@ -77,6 +83,37 @@ TEST_F(BattlePanelsTest, TheQuestListShowsTheQuestsInProgress) {
   screen.status->PrepareBattle();
   EXPECT_EQ(quests().GetQuestCount(), 0);
   EXPECT_FALSE(screen.status->btn_quest->activeSelf());
+}
+
+// A row over an actor marks its running and complete quests in slot order,
+// every marker after the first flipped; slot 1 never shows, nor a quest of
+// another actor; the row rebuilds when the quests change.
+TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
+  BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  for (int32_t id : {901, 902, 903}) {
+    auto row = std::make_shared<RefQuest>();
+    row->id = id;
+    row->goal = 3;
+    row->client_id = id == 903 ? hall->ref_id() + 1 : hall->ref_id();
+    RefDataManager::ref_datas()[std::string(RefQuest::Type().name)][id] = row;
+  }
+  engine::GameObject* root_object = WidgetSamples::Rect("ActorQuestRoot", screen.battle->gameObject(), {0, 0}, {1, 1});
+  auto* root = root_object->AddComponent<UIActorQuestRoot>();
+  root->row_item_source = WidgetSamples::Rect("Marker", root_object, {0, 0}, {30, 30})->AddComponent<UIActorQuest>();
+  root->InitSingleton();
+  // Slot 0 running, slot 1 (never shown), slot 2 complete, slot 3 another actor's.
+  Quests("[0,901,1,0],[1,901,1,0],[2,902,1,3],[3,903,1,0]");
+  auto* row = WidgetSamples::Rect("Row", root_object, {0, 0}, {1, 1})->AddComponent<UIActorRow>();
+  row->Setup(hall);
+  ASSERT_EQ(row->list_quest().size(), 2u);
+  EXPECT_FALSE(row->list_quest()[0]->flipped());
+  EXPECT_TRUE(row->list_quest()[1]->flipped());
+  EXPECT_EQ(row->list_quest()[1]->quest()->slot_id, 2);
+
+  Quests("[2,902,0,0]");  // no longer running
+  ui->Step(1);
+  EXPECT_TRUE(row->list_quest().empty());
 }
 
 // A fade to the alpha the list has starts none; each request warns.
