@@ -12,6 +12,7 @@
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 
@@ -27,6 +28,9 @@ UIEmotionBubble* MakeBubble(engine::GameObject& root, int index) {
   // Field units: a little wider than the hall, above it.
   bubble->tr_pivot = WidgetSamples::Panel("Pivot", o, {12, 34}, {104, 30}, kBubbleColour)->gameObject();
   bubble->img_hero = WidgetSamples::Rect("Hero", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<engine::Image>();
+  // The hero's skin model where it loads; the portrait stands in otherwise.
+  bubble->hero_skin = WidgetSamples::Rect("HeroSkin", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<HeroSkin_Pivot>();
+  bubble->hero_skin->gameObject()->SetActive(false);
   bubble->txt_speech_normal = WidgetSamples::Label("Speech", bubble->tr_pivot, {13, 0}, {74, 28}, 9, "");
   bubble->txt_speech_normal->set_color(kSpeechColour);
   bubble->tr_new_pivot = WidgetSamples::Rect("NewPivot", o, {-48, 34}, {4, 4});

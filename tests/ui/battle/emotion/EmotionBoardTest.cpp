@@ -16,6 +16,11 @@
 #include "ui/battle/emotion/UIEmoticon.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/text/QTextMeshPro.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -167,6 +172,31 @@ TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) 
   EXPECT_TRUE(Shown(theirs));
   ui->Step(3);
   EXPECT_FALSE(Shown(theirs));
+}
+
+// An NPC's line: its picture at its offset, its text revealed with the
+// outline set on the font's material; -1 keeps it open, a hide closes it.
+TEST_F(EmotionBoardTest, AnNpcLineShowsItsPictureAndOutlinedTextUntilHidden) {
+  UIEmotionBubble& bubble = Bubble(0);
+  bubble.txt_speech = WidgetSamples::Rect("NpcSpeech", bubble.tr_pivot, {13, 0}, {74, 28})->AddComponent<QTextMeshPro>();
+  bubble.txt_speech->set_fontMaterial(std::make_shared<engine::Material>("TMP/Distance Field"));
+  const Vector2f portrait_at = bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
+  bubble.SetupNPC("npc_goblin", {5, 7}, "Welcome, <b>chief</b>!", -1);
+  EXPECT_TRUE(SpeechShown(0));
+  EXPECT_EQ(bubble.img_hero->sprite(), "npc_goblin");
+  EXPECT_EQ(bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x, 5.0f);
+  EXPECT_EQ(bubble.txt_speech->text(), "Welcome, <b>chief</b>!");
+  const engine::Material& material = *bubble.txt_speech->fontMaterial();
+  EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_OutlineWidth")), 0.3f);
+  EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_FaceDilate")), 0.3f);
+  EXPECT_FLOAT_EQ(material.GetVector(engine::RenderIds::PropertyToID("_OutlineColor")).x, 0.8823f);
+  ui->Step(200);
+  EXPECT_TRUE(SpeechShown(0));
+  bubble.HideNPCSpeech();
+  EXPECT_FALSE(SpeechShown(0));
+  // A player's line puts the portrait back where it was first seen.
+  bubble.Setup(player(), 2, 3.0f);
+  EXPECT_EQ(bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x, portrait_at.x);
 }
 
 }  // namespace

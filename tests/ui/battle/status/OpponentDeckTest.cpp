@@ -121,6 +121,7 @@ TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
     ui->Step(1);
     EXPECT_EQ(view().slot_cooltime[at]->fillAmount(), mine && spell.cool_time() > 0 ? 1.0f : 0.0f);
     EXPECT_EQ(view().slot_unlock_sec[at]->text(), mine ? std::to_string(spell.remain_cool_time_second()) : "");
+    if (mine) ui->Screenshot("deck_view_team_spell_cooldown");
   }
 }
 
