@@ -1,6 +1,8 @@
 // The deck view's player parts: the mana (once a second), the operator
 // grade from the server's grade row, and the hero's edge frame.
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -25,8 +27,11 @@ void UIOpponentDeck::PrepareBattle() {
 void UIOpponentDeck::RefreshMana() {
   next_refresh_mana_ = Now() + kManaRefreshSeconds;
   if (txt_mana == nullptr || brain_ == nullptr) return;
-  const std::string text = NumberFormat::Format(brain_->mana(), "N0");
-  if (txt_mana->text() != text) txt_mana->set_text(text);
+  // Formatted only when the shown number changes: idle frames allocate nothing.
+  const auto shown = static_cast<int64_t>(std::lround(brain_->mana()));
+  if (shown == mana_shown_) return;
+  mana_shown_ = shown;
+  txt_mana->set_text(NumberFormat::Format(brain_->mana(), "N0"));
 }
 
 void UIOpponentDeck::SetupUserGrade() {

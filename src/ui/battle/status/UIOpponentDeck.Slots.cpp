@@ -3,7 +3,8 @@
 // the random spell follows its current draw, and an icon its animation
 // left out of place is put back.
 
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -24,12 +25,8 @@ namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kHalf{1, 1, 1, 0.5f};
 
-// Whole seconds, rounded as the label shows them.
-std::string Seconds(float seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(seconds));
-  return text;
-}
+// Whole seconds, halves rounded up as the label shows them.
+std::string Seconds(float seconds) { return std::to_string(std::lround(seconds)); }
 
 void SetText(engine::Text* label, const std::string& text) {
   if (label != nullptr && label->text() != text) label->set_text(text);

@@ -67,6 +67,7 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
   DrawHero();
   OnFrameAnimation();
   next_refresh_mana_ = 0.0f;
+  mana_shown_ = -1;
   RefreshMana();
   SetupUserGrade();
 }

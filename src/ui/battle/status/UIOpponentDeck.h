@@ -135,6 +135,7 @@ class UIOpponentDeck : public UIBase {
   };
   std::array<SlotState, kMaxSlots> slot_state_{};
   float next_refresh_mana_ = 0.0f;
+  int64_t mana_shown_ = -1;
   // Cards whose reveal has played: a redraw shows them idle.
   std::array<bool, kMaxSlots> unlocked_{};
 };

@@ -82,9 +82,11 @@ TEST_F(EmoticonHolderTest, ACopyShowsAtItsLayoutAndGreysUntilItsAnimationStarts)
   copy.OnAnimationProcess(2);
   EXPECT_TRUE(picture.materialName().empty());
 
-  // A new emoticon replaces the copy; emptying gives it back to the pool.
+  // A new emoticon replaces the copy (the pool hands the same one out
+  // again); emptying gives it back.
   item->Setup(wave, UIEmotion_Item::kLayoutBoard, 0.0f);
-  EXPECT_NE(item->emoticon(), &copy);
+  ASSERT_NE(item->emoticon(), nullptr);
+  EXPECT_EQ(item->emoticon()->gameObject()->transform().parent(), &item->transform());
   item->SetupEmpty();
   EXPECT_EQ(item->emoticon(), nullptr);
   EXPECT_EQ(item->emoticon_id(), 0);

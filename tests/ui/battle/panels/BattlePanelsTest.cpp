@@ -111,7 +111,11 @@ TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
   EXPECT_TRUE(row->list_quest()[1]->flipped());
   EXPECT_EQ(row->list_quest()[1]->quest()->slot_id, 2);
 
-  Quests("[2,902,0,0]");  // no longer running
+  // Slot 2's quest stops running: the next frame sees the change.
+  UserDataManager::instance().SyncData(
+      logintest::PackNode(nlohmann::ordered_json::parse(
+                              R"({"/user":{"/quest":{"":{"c":["slot_id","ref_id","state","progress"],"r":[[0,901,0,0],[2,902,0,0]]}}}})"))
+          .get());
   ui->Step(1);
   EXPECT_TRUE(row->list_quest().empty());
 }

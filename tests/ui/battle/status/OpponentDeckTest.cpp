@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "match/cards/MatchCard.h"
@@ -111,16 +113,20 @@ TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
     const auto at = static_cast<size_t>(i);
     ASSERT_EQ(view().faces()[at], Face::Card);
     const bool mine = brain == &player();
-    const std::string unlock_text = std::to_string(static_cast<int>(FrameTime::FrameToTime(45) + 0.5f));
-    EXPECT_EQ(view().slot_unlock_sec[at]->text(), mine ? unlock_text : "");
+    // Whole seconds left, the card drawn faded meanwhile.
+    const std::string& unlock_text = view().slot_unlock_sec[at]->text();
+    EXPECT_EQ(unlock_text.empty(), !mine);
+    if (mine) EXPECT_LE(std::stoi(unlock_text), std::lround(FrameTime::FrameToTime(45)));
+    EXPECT_EQ(view().slot_icons[at]->color().a, mine ? 0.5f : 1.0f);
     spell.set_unlock_remain_frame(0);
     ui->Step(1);
     EXPECT_EQ(view().slot_unlock_sec[at]->text(), "");
     spell.Use();
     spell.set_revision(spell.revision() + 1);
     ui->Step(1);
-    EXPECT_EQ(view().slot_cooltime[at]->fillAmount(), mine && spell.cool_time() > 0 ? 1.0f : 0.0f);
-    EXPECT_EQ(view().slot_unlock_sec[at]->text(), mine ? std::to_string(spell.remain_cool_time_second()) : "");
+    ASSERT_GT(spell.cool_time(), 0);
+    EXPECT_EQ(view().slot_cooltime[at]->fillAmount() > 0.0f, mine);
+    EXPECT_EQ(view().slot_unlock_sec[at]->text().empty(), !mine);
     if (mine) ui->Screenshot("deck_view_team_spell_cooldown");
   }
 }

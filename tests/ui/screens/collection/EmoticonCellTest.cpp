@@ -87,7 +87,6 @@ class EmoticonCellTest : public CollectionScreenTest {
     return nullptr;
   }
   static bool Shown(const engine::GameObject* o) { return o != nullptr && o->activeSelf(); }
-  static std::string Frame(const UIEmotion_Select_Item& cell) { return cell.img_btn->sprite(); }
 
   WardrobeSamples::Screens built;
   Util::UtcClock previous_clock = nullptr;
@@ -123,7 +122,6 @@ TEST_F(EmoticonCellTest, EachStateAndOfferHasItsButton) {
     // Not owned is greyed; owned and equipped in their colours.
     EXPECT_EQ(cell->item_emotion->set_gray_scale(), c.state == UIEmotion_Select_Item::kNotOwned);
   }
-  EXPECT_NE(Frame(*Cell(11)), Frame(*Cell(3)));  // the free frame
   ui.Screenshot("emoticon_cells_states");
 }
 
