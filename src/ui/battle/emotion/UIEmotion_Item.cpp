@@ -85,18 +85,19 @@ void UIEmotion_Item::Setup(EmoticonInfo* info, int32_t use_ui, float show_time) 
     ShowTemplate(*info, *source, use_ui, show_time);
     return;
   }
-  if (info != nullptr) {
-    // Gone for the rest of the run: no list offers it again.
-    info->loadasset_faile = true;
-    info->LoadFailAsset();
-    if (_slot_id >= 0 && EmoticonManager_Client::instance().dic_use_emoticon().contains(_slot_id)) {
-      EmoticonManager_Client::instance().SetEmoticonID(_slot_id, EmoticonManager_Client::kEmpty);
-    }
-  }
-  if (use_ui == kLayoutBoard) {
-    SetupEmpty();
-  } else {
+  if (use_ui != kLayoutBoard) {
+    // Elsewhere (the battle, the list cells) the holder simply stays hidden.
     gameObject()->SetActive(false);
+    return;
+  }
+  SetupEmpty();
+  if (info == nullptr) return;
+  // A slot's emoticon without its template is gone for the rest of the run:
+  // no list offers it again and its equip slot is cleared.
+  info->loadasset_faile = true;
+  info->LoadFailAsset();
+  if (_slot_id >= 0 && EmoticonManager_Client::instance().dic_use_emoticon().contains(_slot_id)) {
+    EmoticonManager_Client::instance().SetEmoticonID(_slot_id, EmoticonManager_Client::kEmpty);
   }
 }
 

@@ -3,9 +3,9 @@
 // the emoticon bundle) placed by a layout preset, optionally as a bubble
 // that closes by time. The battle's bubbles, the emotion board, the
 // wardrobe's slots and the select cells all hold their emoticons in one.
-// A template that is missing hides the holder; on the board and the
-// wardrobe's slots (layout 0) it leaves an empty slot, disables the
-// emoticon for the run and clears its equip slot.
+// A template that is missing hides the holder (in battle and the list
+// cells); on the board and the wardrobe's slots (layout 0) it leaves an
+// empty slot, disables the emoticon for the run and clears its equip slot.
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // The emoticon holder over the templates: a pooled copy placed by its
 // layout, greyed and un-greyed, with its constraints at rest; a missing
-// template empties a board slot (clearing its equip slot) and hides any
+// template empties a slot (clearing its equip slot) and only hides any
 // other holder; the template's named assets by name and kind.
 
 #include <gtest/gtest.h>
@@ -93,9 +93,9 @@ TEST_F(EmoticonHolderTest, ACopyShowsAtItsLayoutAndGreysUntilItsAnimationStarts)
   EXPECT_EQ(base->color().a, 0.5f);
 }
 
-// On a slot (layout 0) a missing template leaves an empty slot and clears
-// the equip slot; elsewhere the holder hides. Either way the emoticon is
-// disabled for the rest of the run.
+// On a slot (layout 0) a missing template leaves an empty slot, clears the
+// equip slot and disables the emoticon for the run; elsewhere the holder
+// only hides.
 TEST_F(EmoticonHolderTest, AMissingTemplateEmptiesASlotAndHidesAnyOtherHolder) {
   catalogue().RefreshUseEmoticon(4);
   catalogue().SetEmoticonID(2, 42);
@@ -107,10 +107,14 @@ TEST_F(EmoticonHolderTest, AMissingTemplateEmptiesASlotAndHidesAnyOtherHolder) {
   EXPECT_FALSE(lost->activation());
   EXPECT_EQ(catalogue().dic_use_emoticon().at(2), 0);
 
-  item->set_slot_id(7);  // a slot the catalogue lacks changes nothing
-  item->Setup(lost, UIEmotion_Item::kLayoutBattle, 2.0f);
+  // Any other holder only hides: the emoticon stays offered, its slot kept.
+  EmoticonInfo* other = catalogue().MakeEmoticonInfo(43, "emo_gone");
+  catalogue().SetEmoticonID(3, 43);
+  item->set_slot_id(3);
+  item->Setup(other, UIEmotion_Item::kLayoutBattle, 2.0f);
   EXPECT_FALSE(item->gameObject()->activeSelf());
-  EXPECT_FALSE(catalogue().dic_use_emoticon().contains(7));
+  EXPECT_TRUE(other->activation());
+  EXPECT_EQ(catalogue().dic_use_emoticon().at(3), 43);
 }
 
 TEST_F(EmoticonHolderTest, LinkDataIsFoundByNameOnlyAsTheKindItHolds) {

@@ -158,7 +158,7 @@ TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) 
   EXPECT_FALSE(Shown(mine));
   screen.status->ShowUnitEmoticon(player(), 62);
   EXPECT_FALSE(Shown(mine));
-  EXPECT_FALSE(broken->activation());  // for the rest of the run
+  EXPECT_TRUE(broken->activation());  // in battle it only stays hidden
   match->computer().TrySendEmotion(2, 61);
   ASSERT_TRUE(StepUntil([&] { return Shown(theirs); }));
   ASSERT_NE(theirs.emoticon(), nullptr);
@@ -167,6 +167,7 @@ TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) 
                   theirs.emoticon()->GetUITransform(UIEmotion_Item::kLayoutBattle)->scale.x);
   EXPECT_EQ(theirs.emoticon_ani()->layer_state(1), "Emoticon_Scale_End");
   EXPECT_TRUE(theirs.emoticon_ani()->IsTriggerSet(engine::NameHash("start")));
+  ui->Screenshot("emoticon_over_town_hall");
   EXPECT_TRUE(screen.status->emotion_bubble[1]->tr_new_pivot->activeSelf());
   ui->Step(18);
   EXPECT_TRUE(Shown(theirs));
@@ -190,11 +191,15 @@ TEST_F(EmotionBoardTest, AnNpcLineShowsItsPictureAndOutlinedTextUntilHidden) {
   EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_OutlineWidth")), 0.3f);
   EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_FaceDilate")), 0.3f);
   EXPECT_FLOAT_EQ(material.GetVector(engine::RenderIds::PropertyToID("_OutlineColor")).x, 0.8823f);
+  ui->Step(30);  // revealed
+  ui->Screenshot("emotion_bubble_npc_line");
   ui->Step(200);
   EXPECT_TRUE(SpeechShown(0));
   bubble.HideNPCSpeech();
   EXPECT_FALSE(SpeechShown(0));
-  // A player's line puts the portrait back where it was first seen.
+  // A player's line in a bubble without a skin model puts the portrait back
+  // where it was first seen.
+  bubble.hero_skin = nullptr;
   bubble.Setup(player(), 2, 3.0f);
   EXPECT_EQ(bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x, portrait_at.x);
 }

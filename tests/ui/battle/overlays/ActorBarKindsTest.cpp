@@ -202,10 +202,10 @@ TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
   auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
   ASSERT_NE(bar, nullptr);
   const int32_t skin = hall->match_card()->card().skin_id;
-  bar->skin_hp_offset = {{skin + 1, {50.0f, 50.0f, 50.0f}}};
+  bar->skin_hp_offset = {{skin + 1, {50.0f, 50.0f, 50.0f}, {}}};
   bar->Setup(hall);
   EXPECT_FLOAT_EQ(bar->hp_pos_offset(), 0.0f);
-  bar->skin_hp_offset = {{skin, {7.0f, 8.0f, 9.0f}}};
+  bar->skin_hp_offset = {{skin, {7.0f, 8.0f, 9.0f}, {}}};
   bar->Setup(hall);
   const int32_t tier = dynamic_cast<TownHall*>(hall)->current_image_tier();
   ASSERT_GE(tier, 1);

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/singlemode/RefSingleModeScript.h"
 #include "refdata/strings/StringManager.h"
@@ -100,7 +101,9 @@ TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
   }
   engine::GameObject* root_object = WidgetSamples::Rect("ActorQuestRoot", screen.battle->gameObject(), {0, 0}, {1, 1});
   auto* root = root_object->AddComponent<UIActorQuestRoot>();
-  root->row_item_source = WidgetSamples::Rect("Marker", root_object, {0, 0}, {30, 30})->AddComponent<UIActorQuest>();
+  engine::Image* marker = WidgetSamples::Panel("Marker", root_object, {0, 0}, {30, 30}, {1.0f, 0.8f, 0.2f, 1.0f});
+  marker->set_sprite("icon_quest");
+  root->row_item_source = marker->gameObject()->AddComponent<UIActorQuest>();
   root->InitSingleton();
   // Slot 0 running, slot 1 (never shown), slot 2 complete, slot 3 another actor's.
   Quests("[0,901,1,0],[1,901,1,0],[2,902,1,3],[3,903,1,0]");
@@ -110,6 +113,8 @@ TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
   EXPECT_FALSE(row->list_quest()[0]->flipped());
   EXPECT_TRUE(row->list_quest()[1]->flipped());
   EXPECT_EQ(row->list_quest()[1]->quest()->slot_id, 2);
+  ui->Step(1);
+  ui->Screenshot("actor_quest_row_over_hall");
 
   // Slot 2's quest stops running: the next frame sees the change.
   UserDataManager::instance().SyncData(
