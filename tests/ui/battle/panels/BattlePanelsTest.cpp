@@ -19,6 +19,7 @@
 #include "ui/battle/overlays/UIActorBubble.h"
 #include "ui/battle/overlays/UIActorQuest.h"
 #include "ui/battle/overlays/UIActorRow.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "actors/BaseActor.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/quests/RefQuest.h"
@@ -99,7 +100,9 @@ TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
     row->client_id = id == 903 ? hall->ref_id() + 1 : hall->ref_id();
     RefDataManager::ref_datas()[std::string(RefQuest::Type().name)][id] = row;
   }
-  engine::GameObject* root_object = WidgetSamples::Rect("ActorQuestRoot", screen.battle->gameObject(), {0, 0}, {1, 1});
+  // Beside the actor bars, in the space that follows the battlefield.
+  engine::GameObject* root_object =
+      WidgetSamples::Rect("ActorQuestRoot", screen.actor_status->transform().parent()->gameObject(), {0, 0}, {1, 1});
   auto* root = root_object->AddComponent<UIActorQuestRoot>();
   engine::Image* marker = WidgetSamples::Panel("Marker", root_object, {0, 0}, {30, 30}, {1.0f, 0.8f, 0.2f, 1.0f});
   marker->set_sprite("icon_quest");
