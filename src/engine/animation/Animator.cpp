@@ -139,13 +139,20 @@ float Animator::GetLayerWeight(int layer) const {
 // it passes on the way are not sent (as a jump, not a play through).
 void Animator::Play(std::string state, int layer, float normalized_time) {
   if (layer == 0) {
-    Play(std::move(state));
-    if (clip_ == nullptr || clip_->length <= 0.0f) return;
-    state_time_ = std::min(normalized_time, 1.0f) * clip_->length;
-    state_began_at_ -= normalized_time * clip_->length;
-    while (next_event_ < clip_->events.size() && clip_->events[next_event_].time <= state_time_) ++next_event_;
-    Sample();
+    state_ = std::move(state);
+    clip_ = FindClip(state_);
+    const float length = clip_ != nullptr ? clip_->length : 0.0f;
+    state_time_ = std::clamp(normalized_time, 0.0f, 1.0f) * length;
+    state_began_at_ = (Engine::Current() != nullptr ? Engine::Current()->time().time() : 0.0f) - normalized_time * length;
+    next_event_ = 0;
+    // The events before the time jumped to are passed, not sent.
+    while (clip_ != nullptr && next_event_ < clip_->events.size() && clip_->events[next_event_].time < state_time_) {
+      ++next_event_;
+    }
+    ++play_serial_;
     SetUpdateIdle(Holding());
+    Journal(calls_, {CallKind::Play, NameIndex(played_states_, state_), 0.0f});
+    if (clip_ != nullptr) Sample();
     return;
   }
   if (Layer* l = LayerAt(layer)) {
