@@ -7,7 +7,9 @@
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "userdata/LocalPref.h"
@@ -30,17 +32,29 @@ void UIEmotionBoard::PrepareBattle() {
 
 bool UIEmotionBoard::blocked() { return LocalPref::has_instance() && LocalPref::getBool(Const::PrefID_BlockEmotion, false); }
 
+namespace {
+void PlayUI(int32_t id) {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
+}
+}  // namespace
+
 void UIEmotionBoard::Show() {
   if (!new_emoticon_init_) SetupEmoticon();
   DrawLines();
+  PlayUI(Const::UISound_Deck);
   UIBase::Show();
   if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(blocked());
 }
 
-void UIEmotionBoard::OnClose() { Hide(); }
+void UIEmotionBoard::OnClose() {
+  PlayUI(Const::UISound_Default_Touch01);
+  Hide();
+}
 
+// A choice closes the board even when the lock drops it.
 void UIEmotionBoard::OnBtnEmotion(int32_t index) {
-  if (OnSelectEmotion(index)) OnClose();
+  OnSelectEmotion(index);
+  OnClose();
 }
 
 void UIEmotionBoard::OnBtnUnitEmotion(int32_t index) {
@@ -48,10 +62,12 @@ void UIEmotionBoard::OnBtnUnitEmotion(int32_t index) {
   const UIEmotion_Item* holder = new_emoticon[static_cast<size_t>(index)];
   const EmoticonInfo* info = holder != nullptr ? holder->emoticon_info() : nullptr;
   if (info == nullptr) return;
-  if (OnSelectEmoticon(info->emoticon_id())) OnClose();
+  OnSelectEmoticon(info->emoticon_id());
+  OnClose();
 }
 
 void UIEmotionBoard::OnBtnEmotionBlock() {
+  PlayUI(Const::UISound_Default_Touch01);
   const bool now = !blocked();
   if (LocalPref::has_instance()) LocalPref::setBool(Const::PrefID_BlockEmotion, now);
   if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(now);

@@ -49,7 +49,7 @@ class UIEmotionBoard : public UISingleton<UIEmotionBoard> {
 
   void Show() override;
   void OnClose();
-  // Preset line `index`; the board closes after a choice that was sent.
+  // Preset line `index`; the board closes after any choice.
   void OnBtnEmotion(int32_t index);
   // The emoticon of equipped slot `index`; nothing for an empty slot.
   void OnBtnUnitEmotion(int32_t index);
