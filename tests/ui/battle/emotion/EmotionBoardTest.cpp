@@ -20,6 +20,7 @@
 #include "engine/rendering/RenderIds.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/text/QTextMeshPro.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -173,6 +174,29 @@ TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) 
   EXPECT_TRUE(Shown(theirs));
   ui->Step(3);
   EXPECT_FALSE(Shown(theirs));
+}
+
+// A bubble with a skin holder shows the speaking hero's skin model; the
+// other side's random hero, still hidden, keeps the portrait as it stands.
+TEST_F(EmotionBoardTest, TheSkinModelShowsUnlessTheHeroIsStillHidden) {
+  UIEmotionBubble& mine = Bubble(0);
+  UIEmotionBubble& theirs = Bubble(1);
+  ASSERT_NE(mine.hero_skin, nullptr);
+  mine.Setup(player(), 1, 3.0f);
+  ASSERT_TRUE(mine.hero_skin->gameObject()->activeSelf()) << "the sample hero has a portrait model";
+  EXPECT_FALSE(mine.img_hero->gameObject()->activeSelf());
+  EXPECT_EQ(mine.hero_skin->ui_type(), 5);
+  ui->Screenshot("emotion_bubble_with_skin_model");
+  match->computer().user_data().random_hero = true;
+  theirs.Setup(match->computer(), 1, 3.0f);
+  EXPECT_EQ(theirs.speaking_hero(), UIEmotionBubble::kHiddenHeroId);
+  EXPECT_TRUE(theirs.img_hero->gameObject()->activeSelf());
+  EXPECT_FALSE(theirs.hero_skin->gameObject()->activeSelf());
+  match->computer().user_data().random_hero = false;
+  theirs.Setup(match->computer(), 1, 3.0f);
+  EXPECT_NE(theirs.img_hero->gameObject()->activeSelf(), theirs.hero_skin->gameObject()->activeSelf());
+  theirs.ResetTeamEmotion();  // the model goes back
+  EXPECT_EQ(theirs.hero_skin->ref_id(), 0);
 }
 
 // An NPC's line: its picture at its offset, its text revealed with the
