@@ -23,6 +23,7 @@
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
+#include "app/assembly/BattleHudLink.h"
 #include "app/assembly/ProfileLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -76,6 +77,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MapInfoLink::Install();
   StatsLobbyLink::Install();
   ProfileLink::Install();
+  BattleHudLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -99,6 +101,7 @@ void ClientAssembly::Uninstall() {
   MatchResultLink::Uninstall();
   StatsLobbyLink::Uninstall();
   ProfileLink::Uninstall();
+  BattleHudLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

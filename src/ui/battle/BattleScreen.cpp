@@ -180,6 +180,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
   screen.menu->InitSingleton();
   screen.menu->PrepareBattle();
+  screen.status->btn_menu = screen.menu->btn_open;
   screen.hall_hit = UITownHallHit::Build(*canvas_rect->gameObject());
   screen.hall_hit->InitSingleton();
   screen.hall_hit->PrepareBattle();

@@ -11,6 +11,7 @@
 #include "refdata/constants/ConstKeys.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "userdata/LocalPref.h"
 #include "userdata/managers/EmoticonInfo.h"
@@ -38,7 +39,9 @@ void PlayUI(int32_t id) {
 }
 }  // namespace
 
+// The board stays shut while the tutorial still has steps to play.
 void UIEmotionBoard::Show() {
+  if (BattleHudHooks::TutorialRemains()) return;
   if (!new_emoticon_init_) SetupEmoticon();
   DrawLines();
   PlayUI(Const::UISound_Deck);

@@ -15,6 +15,7 @@
 #include "match/session/MatchManager.h"
 #include "net/http/ServerConfig.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/status/MatchClock.h"
 #include "ui/battle/status/NetStatus.h"
 #include "ui/battle/status/OpponentTrophy.h"
@@ -120,8 +121,9 @@ void UIMatchStatus::PrepareBattle() {
 
 void UIMatchStatus::DrawOpponentTrophy(int32_t match_type) {
   if (opponent_trophy == nullptr) return;
+  // No ranked badge while the tutorial still runs.
   const std::optional<opponent_trophy::Shown> shown =
-      opponent_ != nullptr ? opponent_trophy::Trophy(opponent_->user_data(), match_type) : std::nullopt;
+      opponent_ != nullptr && !BattleHudHooks::TutorialRemains() ? opponent_trophy::Trophy(opponent_->user_data(), match_type) : std::nullopt;
   opponent_trophy->gameObject()->SetActive(shown.has_value());
   if (!shown) return;
   SetText(opponent_trophy, shown->text);

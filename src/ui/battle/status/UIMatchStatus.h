@@ -102,6 +102,13 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The quest button and the quest list it opens and closes.
   engine::GameObject* btn_quest = nullptr;
   UIQuestMiniInfo* quest_mini_info = nullptr;
+  // The battle menu's button (the battle screen hands over the menu's own).
+  engine::GameObject* btn_menu = nullptr;
+  // The team score, hidden whenever the bar shows; the screen-recording
+  // indicator, which the application shell shows while the screen is
+  // recorded and each show hides.
+  engine::Text* txt_team_score = nullptr;
+  engine::GameObject* image_recoding_state = nullptr;
 
   // The bar with its parts across the top of a battle canvas.
   static UIMatchStatus* Build(engine::GameObject& canvas);
@@ -185,6 +192,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   int32_t sudden_death_switches() const { return sudden_death_switches_; }
 
  private:
+  void ShowButtons();
   void UpdateRemainTime();
   int32_t OpponentAntennaLevel() const;
   void UpdateOwnNet();

@@ -116,7 +116,9 @@ TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
     // Whole seconds left, the card drawn faded meanwhile.
     const std::string& unlock_text = view().slot_unlock_sec[at]->text();
     EXPECT_EQ(unlock_text.empty(), !mine);
-    if (mine) EXPECT_LE(std::stoi(unlock_text), std::lround(FrameTime::FrameToTime(45)));
+    if (mine) {
+      EXPECT_LE(std::stoi(unlock_text), std::lround(FrameTime::FrameToTime(45)));
+    }
     EXPECT_EQ(view().slot_icons[at]->color().a, mine ? 0.5f : 1.0f);
     spell.set_unlock_remain_frame(0);
     ui->Step(1);
