@@ -10,6 +10,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 #include "field/Field.h"
+#include "field/FieldViews.h"
 #include "match/session/MatchManager.h"
 
 namespace TownHallSkinEffect {
@@ -39,6 +40,9 @@ void Place(TownHall& hall, engine::GameObject& source, int32_t tier) {
   copy->SetParent(parent, false);
   copy->SetLocalPosition(hall.transform().localPosition());
   copy->gameObject()->SetActive(true);
+  // Drawn through the fog like the hall itself, so a hidden hall's effect
+  // stays hidden too.
+  if (field != nullptr) field->views().ApplyFog(*copy);
   slot = copy;
 }
 

@@ -2,7 +2,7 @@
 // The tier effect of a town-hall skin, shown over the hall on the
 // battlefield: a pooled copy of the skin's effect for the hall's tier, put
 // in place once the match has run its first frame and only while the hall
-// still shows that tier. Presentation only: the effects are kept here, by
+// still shows that tier, and drawn under the fog. Presentation only: the effects are kept here, by
 // hall, and the hall itself is never written.
 
 #include <cstdint>

@@ -17,6 +17,9 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "refdata/constants/ConstCodes.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "ui/battle/fog/FogSystem.h"
 #include "ui/battle/overlays/TownHallSkinEffect.h"
 #include "ui/battle/overlays/UIActorStatusKinds.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
@@ -215,7 +218,8 @@ TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
   EXPECT_NEAR(bar->transform().position().y, lifted.y, 1e-3);
 }
 
-// The skin's effect for the hall's tier stands over the hall; a later
+// The skin's effect for the hall's tier stands over the hall, drawn with
+// the fog-aware copy of its material; a later
 // set-up replaces it, the next match's preparation gives it back; the hall
 // itself is not touched.
 TEST_F(HallSkinOffsetTest, TheSkinsTierEffectStandsOverTheHall) {
@@ -226,7 +230,12 @@ TEST_F(HallSkinOffsetTest, TheSkinsTierEffectStandsOverTheHall) {
   const int32_t tier = hall->current_image_tier();
   ASSERT_GE(tier, 1);
   std::vector<engine::GameObject*> effects;
-  for (int32_t i = 0; i < 3; ++i) effects.push_back(match->engine().CreateGameObject("TierEffect" + std::to_string(i)));
+  auto glow = std::make_shared<engine::Material>("Custom/Glow");
+  for (int32_t i = 0; i < 3; ++i) {
+    engine::GameObject* effect = match->engine().CreateGameObject("TierEffect" + std::to_string(i));
+    match->engine().CreateGameObject("Sprite", effect)->AddComponent<engine::SpriteRenderer>()->set_material(glow);
+    effects.push_back(effect);
+  }
   const int32_t revision = hall->revision();
   bar->skin_hp_offset = {{hall->match_card()->card().skin_id, {0.0f, 0.0f, 0.0f}, effects}};
   bar->Setup(hall);
@@ -235,6 +244,11 @@ TEST_F(HallSkinOffsetTest, TheSkinsTierEffectStandsOverTheHall) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->gameObject()->name().rfind("TierEffect" + std::to_string(tier - 1), 0), 0u);
   EXPECT_NEAR(shown->localPosition().x, hall->transform().localPosition().x, 1e-4);
+  const auto* sprite = shown->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(FogSystem::instance(), nullptr);
+  EXPECT_NE(sprite->material(), glow);
+  EXPECT_EQ(sprite->material(), FogSystem::instance()->CachedCopyOf(glow.get()));
   EXPECT_EQ(hall->revision(), revision);
   bar->Setup(hall);
   ui->Step(2);
