@@ -32,6 +32,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);
   view->gauge_grid_root = WidgetSamples::Rect("HeroGaugeGrid", root, {-240, -52}, {70, 8});

@@ -18,6 +18,8 @@
 #include "refdata/actors/RefActorBasePower.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/RectTransform.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/LocalPref.h"
 
@@ -66,10 +68,19 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
   UpdateDeck();
   DrawHero();
   OnFrameAnimation();
+  DrawProfileIcon();
   next_refresh_mana_ = 0.0f;
   mana_shown_ = -1;
   RefreshMana();
   SetupUserGrade();
+}
+
+// An icon id without a row leaves the icon as it was.
+void UIOpponentDeck::DrawProfileIcon() {
+  if (icon_profile == nullptr) return;
+  const int32_t id = brain_->player_icon();
+  if (!RefDataManager::ContainsRefData<RefHonorPlayerIcon>(id)) return;
+  icon_profile->set_sprite(RefDataManager::GetRefData<RefHonorPlayerIcon>(id)->icon);
 }
 
 void UIOpponentDeck::Update() {

@@ -60,6 +60,8 @@ class UIOpponentDeck : public UIBase {
   std::array<engine::Text*, kMaxSlots> slot_unlock_sec{};
   // The player's mana, grade and hero edge frame (optional).
   engine::Text* txt_mana = nullptr;
+  // The player's profile icon (optional).
+  engine::Image* icon_profile = nullptr;
   engine::Text* txt_user_grade = nullptr;
   engine::Image* icon_user_grade = nullptr;
   engine::GameObject* tr_grade_root = nullptr;
@@ -107,6 +109,7 @@ class UIOpponentDeck : public UIBase {
   bool LocalTeam() const;
   static float Now();
   void DrawHero();
+  void DrawProfileIcon();
   void UpdateHeroGauge();
 
  public:

@@ -133,6 +133,25 @@ TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
   }
 }
 
+// The profile icon is the player's icon row's sprite; an id without a row
+// leaves it as it was.
+TEST_F(OpponentDeckTest, TheProfileIconFollowsThePlayersIconRow) {
+  ASSERT_NE(view().icon_profile, nullptr);
+  struct Case {
+    int32_t icon_id;
+    const char* sprite;
+  };
+  const Case cases[] = {{3, "icon_profile_03"}, {99, "icon_profile_03"}, {6, "icon_profile_06"}, {0, "icon_profile_06"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon_id);
+    opponent().set_player_icon(c.icon_id);
+    view().InitBattle(&opponent(), 1);
+    EXPECT_EQ(view().icon_profile->sprite(), c.sprite);
+  }
+  ui->Step(1);
+  ui->Screenshot("deck_view_profile_icon");
+}
+
 TEST_F(OpponentDeckTest, NoBrainHidesTheView) {
   view().InitBattle(nullptr, 1);
   EXPECT_FALSE(view().gameObject()->activeSelf());
