@@ -23,6 +23,7 @@
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
+#include "app/assembly/BattleHudLink.h"
 #include "app/assembly/ProfileLink.h"
 #include "app/assembly/LoginNoticeLink.h"
 #include "ui/screens/startup/UIStartup.h"
@@ -78,6 +79,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StatsLobbyLink::Install();
   ProfileLink::Install();
   LoginNoticeLink::Install();
+  BattleHudLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -102,6 +104,7 @@ void ClientAssembly::Uninstall() {
   StatsLobbyLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();
+  BattleHudLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -5,6 +5,7 @@
 #include "field/Field.h"
 #include "match/online/MatchStarter.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -43,6 +44,12 @@ void SetStartButton(bool interactable) {
 namespace SearchLobbyLink {
 
 void Install() {
+  // The battle's deck view wears the edge the match start gave the opponent.
+  UIOpponentDeck::opponent_edge = [](bool random_face) {
+    const UISearchOpponent* s = UISearchOpponent::instance();
+    if (s == nullptr) return int32_t{1};
+    return random_face ? s->random_oppnent_edge : s->oppnent_edge;
+  };
   LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [] {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->StartOpenAnimation(1, 0);
   });

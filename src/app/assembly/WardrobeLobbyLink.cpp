@@ -11,7 +11,7 @@
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/UIHeroWinComplete.h"
 #include "ui/screens/collection/heroes/UISelectHero.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"

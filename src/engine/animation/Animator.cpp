@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/Engine.h"
@@ -116,6 +117,59 @@ void Animator::Play(std::string state) {
   Sample();
   // Events at the very start are reached by starting.
   FireEvents();
+}
+
+Animator::Layer* Animator::LayerAt(int layer) {
+  if (layer < 1) return nullptr;
+  if (layers_.size() < static_cast<size_t>(layer)) layers_.resize(static_cast<size_t>(layer));
+  return &layers_[static_cast<size_t>(layer) - 1];
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (Layer* l = LayerAt(layer)) l->weight = weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  if (layer == 0) return 1.0f;
+  if (layer < 0 || static_cast<size_t>(layer) > layers_.size()) return 0.0f;
+  return layers_[static_cast<size_t>(layer) - 1].weight;
+}
+
+// The base layer starts the state and moves it on to that time; the events
+// it passes on the way are not sent (as a jump, not a play through).
+void Animator::Play(std::string state, int layer, float normalized_time) {
+  if (layer == 0) {
+    state_ = std::move(state);
+    clip_ = FindClip(state_);
+    const float length = clip_ != nullptr ? clip_->length : 0.0f;
+    state_time_ = std::clamp(normalized_time, 0.0f, 1.0f) * length;
+    state_began_at_ = (Engine::Current() != nullptr ? Engine::Current()->time().time() : 0.0f) - normalized_time * length;
+    next_event_ = 0;
+    // The events before the time jumped to are passed, not sent.
+    while (clip_ != nullptr && next_event_ < clip_->events.size() && clip_->events[next_event_].time < state_time_) {
+      ++next_event_;
+    }
+    ++play_serial_;
+    SetUpdateIdle(Holding());
+    Journal(calls_, {CallKind::Play, NameIndex(played_states_, state_), 0.0f});
+    if (clip_ != nullptr) Sample();
+    return;
+  }
+  if (Layer* l = LayerAt(layer)) {
+    l->state = std::move(state);
+    l->normalized_time = normalized_time;
+  }
+}
+
+const std::string& Animator::layer_state(int layer) const {
+  static const std::string none;
+  if (layer < 1 || static_cast<size_t>(layer) > layers_.size()) return none;
+  return layers_[static_cast<size_t>(layer) - 1].state;
+}
+
+float Animator::layer_normalized_time(int layer) const {
+  if (layer < 1 || static_cast<size_t>(layer) > layers_.size()) return 0.0f;
+  return layers_[static_cast<size_t>(layer) - 1].normalized_time;
 }
 
 const std::string& Animator::played_state(const Call& call) const {

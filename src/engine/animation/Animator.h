@@ -71,6 +71,16 @@ class Animator : public Component {
   void Rebind();
   void Play(std::string state);
   const std::string& current_state() const { return state_; }
+  // Layers over the base one (1 and up) blend a state of their own by a
+  // weight, 0 until set. Headless, a layer keeps what it was asked: its
+  // weight, the state played on it and the normalised time it was played
+  // at (1 its end; a clip holds at its end). The base layer's weight is 1.
+  void SetLayerWeight(int layer, float weight);
+  float GetLayerWeight(int layer) const;
+  void Play(std::string state, int layer, float normalized_time);
+  // "" and 0 for a layer never played.
+  const std::string& layer_state(int layer) const;
+  float layer_normalized_time(int layer) const;
   // Seconds the current state has played; 0 for a state without a clip.
   float stateTime() const { return state_time_; }
   // How many times the current state's clip has played through since the
@@ -122,6 +132,14 @@ class Animator : public Component {
   float state_began_at_ = 0.0f;
   // Few screens set bools: kept out of the actors' hot parameters.
   std::map<int32_t, bool> bools_;
+  struct Layer {
+    float weight = 0.0f;
+    std::string state;
+    float normalized_time = 0.0f;
+  };
+  // Layer n at n - 1; few animators use any.
+  std::vector<Layer> layers_;
+  Layer* LayerAt(int layer);
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -167,6 +168,9 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   }
   screen.status = UIMatchStatus::Build(*canvas_rect->gameObject());
   screen.status->BuildEmotions(*field_object);
+  // The sample content ships no emoticon bundle: code-built templates stand
+  // in for the rows that have none.
+  EmoticonSamples::RegisterSampleEmoticons(engine);
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
   screen.emotion_board = UIEmotionBoard::Build(*canvas_rect->gameObject());
@@ -181,6 +185,7 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   screen.menu = UIBattleGameMenu::Build(*canvas_rect->gameObject());
   screen.menu->InitSingleton();
   screen.menu->PrepareBattle();
+  screen.status->btn_menu = screen.menu->btn_open;
   screen.hall_hit = UITownHallHit::Build(*canvas_rect->gameObject());
   screen.hall_hit->InitSingleton();
   screen.hall_hit->PrepareBattle();

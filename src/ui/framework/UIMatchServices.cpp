@@ -158,7 +158,7 @@ void UIMatchPresentation::ShowTeamUnitEmoticon(const MatchBrain& brain, int32_t 
                                                bool is_mine) {
   UIMatchStatus* bar = UIMatchStatus::instance();
   // An id without its emoticon shows nothing.
-  const EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
+  EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
   if (bar == nullptr || info == nullptr) return;
   if (player_team) bar->SetupUnitEmotion_PlayerTeam(brain, info, brain.member_id(), is_mine);
   else bar->SetupUnitEmotion_OpponentTeam(brain, info, brain.member_id());

@@ -46,6 +46,8 @@
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
 #include "userdata/LocalPref.h"
+#include "ui/battle/BattleHudHooks.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
 
@@ -330,6 +332,17 @@ TEST_F(AssemblyTest, EventRemindersAreScheduledOnceStartUpHasFinished) {
   ASSERT_EQ(end_reminders.size(), 1u);
   EXPECT_NEAR(end_reminders[0], 86400000 - kLeadHours * 3600000, 2000);
   platform::LocalNotifications::Reset();
+}
+
+// The battle HUD asks the tutorial through the assembly, never directly.
+TEST_F(AssemblyTest, TheBattleHudAsksWhetherTheTutorialHasStepsLeft) {
+  ASSERT_TRUE(BattleHudHooks::tutorial_remains);
+  EXPECT_FALSE(BattleHudHooks::TutorialRemains());
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
+  EXPECT_TRUE(BattleHudHooks::TutorialRemains());
+  ClientAssembly::Uninstall();
+  EXPECT_FALSE(BattleHudHooks::tutorial_remains);
+  assembly = &ClientAssembly::Install(engine, PROJECT_DATA_DIR);
 }
 
 }  // namespace

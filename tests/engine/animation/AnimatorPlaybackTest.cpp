@@ -111,4 +111,26 @@ TEST_F(AnimatorPlaybackTest, AStateWithoutAClipPlaysNothing) {
   EXPECT_TRUE(log->got.empty());
 }
 
+// A state played at a normalised time on the base layer jumps there without
+// sending the events it passes; an upper layer keeps its own state, time
+// and weight (0 until set), and the base layer weighs 1.
+TEST_F(AnimatorPlaybackTest, AStatePlayedAtATimeJumpsThereAndUpperLayersKeepTheirOwn) {
+  animator->Play("Show", 0, 0.6f);
+  EXPECT_EQ(animator->current_state(), "Show");
+  EXPECT_NEAR(animator->stateTime(), 0.6f, 1e-5);
+  EXPECT_TRUE(log->got.empty());
+  Seconds(0.5);
+  EXPECT_EQ(log->got, (std::vector<std::string>{"end"}));
+
+  EXPECT_EQ(animator->GetLayerWeight(0), 1.0f);
+  EXPECT_EQ(animator->GetLayerWeight(1), 0.0f);
+  animator->SetLayerWeight(1, 0.75f);
+  animator->Play("Scale_End", 1, 10.0f);
+  EXPECT_EQ(animator->GetLayerWeight(1), 0.75f);
+  EXPECT_EQ(animator->layer_state(1), "Scale_End");
+  EXPECT_EQ(animator->layer_normalized_time(1), 10.0f);
+  EXPECT_EQ(animator->layer_state(2), "");
+  EXPECT_EQ(animator->current_state(), "Show");  // the base layer is left as it plays
+}
+
 }  // namespace

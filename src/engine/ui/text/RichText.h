@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Material;
+
 class RichText : public Text {
  public:
   static constexpr int kAllVisible = 99999;
@@ -29,6 +31,10 @@ class RichText : public Text {
   void set_maxVisibleCharacters(int n) { max_visible_ = n; }
   const std::shared_ptr<Font>& fontAsset() const { return font_asset_; }
   void set_fontAsset(std::shared_ptr<Font> font) { font_asset_ = std::move(font); }
+  // The material the font draws with, its properties set by name
+  // (`RenderIds::PropertyToID`); none until one is given.
+  const std::shared_ptr<Material>& fontMaterial() const { return font_material_; }
+  void set_fontMaterial(std::shared_ptr<Material> material) { font_material_ = std::move(material); }
   // Rebuilds the glyphs of the font asset; counted for tests.
   void UpdateFontAsset() { ++font_updates_; }
   int fontUpdates() const { return font_updates_; }
@@ -44,6 +50,7 @@ class RichText : public Text {
   int character_count_ = 0;
   int max_visible_ = kAllVisible;
   std::shared_ptr<Font> font_asset_;
+  std::shared_ptr<Material> font_material_;
   int font_updates_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/status/UIMatchStatus.h"
 
 #include <algorithm>
 #include <string>

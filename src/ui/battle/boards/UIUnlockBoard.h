@@ -11,6 +11,7 @@
 #include <deque>
 #include <vector>
 
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/boards/UnlockCardList.h"
 #include "ui/battle/boards/UnlockGauge.h"
 #include "ui/framework/UISingleton.h"
@@ -127,7 +128,10 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   // lands: whether steps remain, and whether its step points at an object.
   static inline std::function<bool()> tutorial_remains;
   static inline std::function<bool(const engine::GameObject&)> tutorial_targets;
-  static bool TutorialRemains() { return tutorial_remains && tutorial_remains(); }
+  // The HUD's own tutorial hook (the assembly's) answers too.
+  static bool TutorialRemains() {
+    return (tutorial_remains && tutorial_remains()) || BattleHudHooks::TutorialRemains();
+  }
   // An open board hides the status bar's left-side buttons; closed, they show again.
   static void ShowStatusSideButtons(bool shown);
   engine::GameObject* btn_close = nullptr;

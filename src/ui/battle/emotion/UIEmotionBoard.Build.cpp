@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
@@ -50,8 +51,9 @@ UIEmotionBoard* UIEmotionBoard::Build(engine::GameObject& canvas) {
                                    {1, 1, 1, 0.5f});
     const int32_t index = static_cast<int32_t>(i);
     Pressable(slot)->AddListener([board, index] { board->OnBtnUnitEmotion(index); });
-    auto* icon = WidgetSamples::Rect("Icon", slot, {0, 0}, {100, 100})->AddComponent<engine::Image>();
-    board->new_emoticon.push_back({slot, icon, nullptr});
+    auto* holder = slot->AddComponent<UIEmotion_Item>();
+    holder->img_base = slot->GetComponent<engine::Image>();
+    board->new_emoticon.push_back(holder);
   }
   engine::GameObject* block = Box("BtnBlock", root, {-250, -200}, {320, 80}, kButtonColour);
   Pressable(block)->AddListener([board] { board->OnBtnEmotionBlock(); });

@@ -7,8 +7,12 @@
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
+#include "ui/battle/BattleHudHooks.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "userdata/LocalPref.h"
 #include "userdata/managers/EmoticonInfo.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -29,27 +33,44 @@ void UIEmotionBoard::PrepareBattle() {
 
 bool UIEmotionBoard::blocked() { return LocalPref::has_instance() && LocalPref::getBool(Const::PrefID_BlockEmotion, false); }
 
+namespace {
+void PlayUI(int32_t id) {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
+}
+}  // namespace
+
+// The board stays shut while the tutorial still has steps to play.
 void UIEmotionBoard::Show() {
+  if (BattleHudHooks::TutorialRemains()) return;
   if (!new_emoticon_init_) SetupEmoticon();
   DrawLines();
+  PlayUI(Const::UISound_Deck);
   UIBase::Show();
   if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(blocked());
 }
 
-void UIEmotionBoard::OnClose() { Hide(); }
+void UIEmotionBoard::OnClose() {
+  PlayUI(Const::UISound_Default_Touch01);
+  Hide();
+}
 
+// A choice closes the board even when the lock drops it.
 void UIEmotionBoard::OnBtnEmotion(int32_t index) {
-  if (OnSelectEmotion(index)) OnClose();
+  OnSelectEmotion(index);
+  OnClose();
 }
 
 void UIEmotionBoard::OnBtnUnitEmotion(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= new_emoticon.size()) return;
-  const EmoticonInfo* info = new_emoticon[static_cast<size_t>(index)].info;
+  const UIEmotion_Item* holder = new_emoticon[static_cast<size_t>(index)];
+  const EmoticonInfo* info = holder != nullptr ? holder->emoticon_info() : nullptr;
   if (info == nullptr) return;
-  if (OnSelectEmoticon(info->emoticon_id())) OnClose();
+  OnSelectEmoticon(info->emoticon_id());
+  OnClose();
 }
 
 void UIEmotionBoard::OnBtnEmotionBlock() {
+  PlayUI(Const::UISound_Default_Touch01);
   const bool now = !blocked();
   if (LocalPref::has_instance()) LocalPref::setBool(Const::PrefID_BlockEmotion, now);
   if (img_check_emotion_block != nullptr) img_check_emotion_block->gameObject()->SetActive(now);
@@ -66,15 +87,15 @@ void UIEmotionBoard::SetupEmoticon() {
   const std::vector<EmoticonInfo*> equipped = EmoticonManager_Client::instance().list_use_emoticon();
   emoticons_shown_ = 0;
   for (size_t i = 0; i < new_emoticon.size(); ++i) {
-    EmoticonHolder& h = new_emoticon[i];
-    const EmoticonInfo* info = i < equipped.size() ? equipped[i] : nullptr;
-    if (info != nullptr && (info->data_name().empty() || info->loadasset_faile)) info = nullptr;
-    h.info = info;
-    if (h.icon != nullptr) {
-      h.icon->set_sprite(info != nullptr ? info->data_name() : std::string());
-      h.icon->gameObject()->SetActive(info != nullptr);
+    UIEmotion_Item* holder = new_emoticon[i];
+    if (holder == nullptr) continue;
+    EmoticonInfo* info = i < equipped.size() ? equipped[i] : nullptr;
+    if (info == nullptr) {
+      holder->SetupEmpty();
+      continue;
     }
-    if (info != nullptr) ++emoticons_shown_;
+    holder->Setup(info, UIEmotion_Item::kLayoutBoard, 0.0f);
+    if (holder->gameObject()->activeSelf() && holder->emoticon_info() != nullptr) ++emoticons_shown_;
   }
   if (tr_new_root != nullptr) tr_new_root->SetActive(emoticons_shown_ > 0);
   new_emoticon_init_ = true;

@@ -17,6 +17,7 @@ class Image;
 class Text;
 }  // namespace engine
 class EmoticonInfo;
+class UIEmotion_Item;
 class MatchBrain;
 
 class UIEmotionBoard : public UISingleton<UIEmotionBoard> {
@@ -32,12 +33,7 @@ class UIEmotionBoard : public UISingleton<UIEmotionBoard> {
   // Set in the scene.
   engine::Image* img_check_emotion_block = nullptr;
   // One holder per equipped emoticon slot, in slot order.
-  struct EmoticonHolder {
-    engine::GameObject* root = nullptr;
-    engine::Image* icon = nullptr;
-    const EmoticonInfo* info = nullptr;
-  };
-  std::vector<EmoticonHolder> new_emoticon;
+  std::vector<UIEmotion_Item*> new_emoticon;
   engine::GameObject* tr_new_root = nullptr;
   // The preset buttons' texts, line n at n - 1.
   std::vector<engine::Text*> txt_lines;
@@ -53,7 +49,7 @@ class UIEmotionBoard : public UISingleton<UIEmotionBoard> {
 
   void Show() override;
   void OnClose();
-  // Preset line `index`; the board closes after a choice that was sent.
+  // Preset line `index`; the board closes after any choice.
   void OnBtnEmotion(int32_t index);
   // The emoticon of equipped slot `index`; nothing for an empty slot.
   void OnBtnUnitEmotion(int32_t index);

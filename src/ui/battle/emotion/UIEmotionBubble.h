@@ -17,7 +17,9 @@ class Image;
 class Text;
 }  // namespace engine
 class BaseActor;
+class HeroSkin_Pivot;
 class MatchBrain;
+class QTextMeshPro;
 
 class UIEmotionBubble : public engine::Component {
  public:
@@ -31,8 +33,11 @@ class UIEmotionBubble : public engine::Component {
   // Set in the scene.
   engine::GameObject* tr_pivot = nullptr;
   engine::GameObject* tr_new_pivot = nullptr;  // optional
+  engine::GameObject* tr_arrow = nullptr;      // optional: the next arrow of scripted lines
   engine::Image* img_hero = nullptr;
   engine::Text* txt_speech_normal = nullptr;
+  QTextMeshPro* txt_speech = nullptr;          // the rich text of NPC lines
+  HeroSkin_Pivot* hero_skin = nullptr;         // optional: the hero's skin model
   engine::Animator* animator_bubble = nullptr;
   Vector2f offset{0, 0};
 
@@ -40,6 +45,13 @@ class UIEmotionBubble : public engine::Component {
   void Setup(const MatchBrain& brain, int32_t speech_index, float show_time);
   // The same in a 3v3 team row, where the bubble stays in its place.
   void SetupTeamMatch(const MatchBrain& brain, int32_t speech_index, float show_time);
+  // Line 0 (the text kept), then the script's text when it has one.
+  void SetupTutorialMessage(const MatchBrain& brain, const std::string& hero_script, float show_time);
+  // An NPC's line revealed character by character; -1 keeps it open.
+  void SetupNPC(const std::string& img_npc, Vector2f img_offset, const std::string& npc_speech, float show_time);
+  // Closes now, with its sound.
+  void HideNPCSpeech();
+  void ShowNextArrow(bool b);
   // The bubble closes on its next frame (a touch for a card).
   void HideNpcSpeechNow();
   // Leaves the team set-up behind (the result screen, a new match).
@@ -62,9 +74,14 @@ class UIEmotionBubble : public engine::Component {
  private:
   static float Now();
   void Close();
+  void DrawPicture(const MatchBrain& brain);
+  void CaptureDefaultOffset();
+  void Open(float show_time);
 
   const BaseActor* actor_ = nullptr;
   float next_hide_time_ = 0.0f;
   int32_t hero_id_ = 0;
   bool init_team_match_ = false;
+  bool init_ = false;
+  Vector2f default_img_offset_{0, 0};
 };

@@ -1,4 +1,5 @@
 #include "ui/battle/overlays/UIActorPreview.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 
 #include <fmt/format.h>
 
@@ -87,7 +88,8 @@ void UIActorPreview::Setup(MatchCard& card, ActorData* data_source) {
 
 void UIActorPreview::SetUpName(const MatchCard& card, int32_t match_type) {
   if (txt_name == nullptr) return;
-  txt_name->gameObject()->SetActive(true);
+  // A recording with the presentation hidden shows no name.
+  txt_name->gameObject()->SetActive(!UIRecord_Option::OptionOn(UIRecord_Option::key_index_match_all));
   const RefActor* real = card.ref_real_card();
   const bool leveled = (match_type == kRankedMatch || match_type == kTrainingMatch) &&
                        (real == nullptr || real->id != Const::ActorID_Spell_Seer);
@@ -127,6 +129,8 @@ void UIActorPreview::SetUpRings(const MatchCard& card, int32_t match_type) {
     reach = true;
   }
   if (_ref_data->type == kSpellType || _ref_data->id == Const::ActorID_Hero_Rora) reach = false;
+  // A recording with the placement hidden shows no reach either.
+  if (UIRecord_Option::OptionOn(UIRecord_Option::key_index_arrangement)) reach = false;
   SetShown(attack_range, reach);
   const bool inner = _ref_data->none_attack_range > IntFloat::zero;
   if (inner) SizeRing(none_attack_range, r + static_cast<float>(_ref_data->none_attack_range));

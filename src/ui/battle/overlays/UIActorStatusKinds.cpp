@@ -27,6 +27,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/overlays/TownHallSkinEffect.h"
 #include "ui/framework/popup/PartLink.h"
 
 namespace {
@@ -273,7 +274,7 @@ void UIActorStatus_TownHall::Setup(BaseActor* actor) {
   tier_ = -1;
   builders_shown_[0] = builders_shown_[1] = -1;
   sudden_death_mode_ = false;
-  sudden_death_layer_weight_ = 0.0f;
+  SetSuddenDeathLayer(0.0f);
   show_minion_ = false;
   hp_pos_offset_ = 0.0f;
   SetActive(minion_gauge_root, false);
@@ -291,7 +292,7 @@ void UIActorStatus_TownHall::Update() {
     sudden_death_mode_ = true;
     revision_ = -1;
     // A gauge already up takes the sudden-death look at once.
-    if (show_gauge_) sudden_death_layer_weight_ = 1.0f;
+    if (show_gauge_) SetSuddenDeathLayer(1.0f);
   }
   UIActorStatus::Update();
   if (actor_ == nullptr) return;
@@ -357,6 +358,10 @@ void UIActorStatus_TownHall::UpdateHpOffset() {
       hp_pos_offset_ = row.hp_offset[static_cast<size_t>(at)];
       UpdatePosition();
     }
+    auto* hall = dynamic_cast<TownHall*>(actor_);
+    if (hall != nullptr && at >= 0 && at < static_cast<int32_t>(row.effect_tier.size())) {
+      TownHallSkinEffect::SetTownHallEffect(*this, *hall, row.effect_tier[static_cast<size_t>(at)], tier_);
+    }
     return;
   }
 }
@@ -400,7 +405,15 @@ void UIActorStatus_TownHall::DrawBuilders() {
 
 void UIActorStatus_TownHall::showGauge(bool show) {
   UIActorStatus::showGauge(show);
-  if (sudden_death_mode_) sudden_death_layer_weight_ = 1.0f;
+  if (sudden_death_mode_) SetSuddenDeathLayer(1.0f);
+}
+
+void UIActorStatus_TownHall::SetSuddenDeathLayer(float weight) {
+  if (gauge_animator != nullptr) gauge_animator->SetLayerWeight(kSuddenDeathLayer, weight);
+}
+
+float UIActorStatus_TownHall::sudden_death_layer_weight() const {
+  return gauge_animator != nullptr ? gauge_animator->GetLayerWeight(kSuddenDeathLayer) : 0.0f;
 }
 
 void UIActorStatus_TownHall::StartHitAnimation() {

@@ -79,10 +79,11 @@ class UIActorStatus_TownHall : public UIActorStatus {
   std::vector<engine::Color> builder_count_colors;
   engine::Text* txt_tier = nullptr;
   // Per town-hall skin, how far the local team's bar rises at each tier
-  // (tiers 1..3).
+  // (tiers 1..3), and the skin's effect at each tier.
   struct SkinOffset {
     int32_t skin_id = 0;
     std::vector<float> hp_offset;
+    std::vector<engine::GameObject*> effect_tier;
   };
   std::vector<SkinOffset> skin_hp_offset;
   // A team-match sub hall's next-minion gauge.
@@ -102,9 +103,9 @@ class UIActorStatus_TownHall : public UIActorStatus {
   void UpdatePosition() override;
   void UpdateHpOffset();
   // The gauge animation's second layer (the sudden-death look): 1 once the
-  // gauge shows in sudden death. The stand-in animator keeps no layers, so
-  // the bar keeps the weight it set.
-  float sudden_death_layer_weight() const { return sudden_death_layer_weight_; }
+  // gauge shows in sudden death.
+  static constexpr int kSuddenDeathLayer = 1;
+  float sudden_death_layer_weight() const;
 
  private:
   bool Own() const;
@@ -118,7 +119,7 @@ class UIActorStatus_TownHall : public UIActorStatus {
   int32_t tier_ = -1;
   int32_t builders_shown_[2] = {-1, -1};
   bool sudden_death_mode_ = false;
-  float sudden_death_layer_weight_ = 0.0f;
+  void SetSuddenDeathLayer(float weight);
   bool show_minion_ = false;
   float hp_pos_offset_ = 0.0f;
 };

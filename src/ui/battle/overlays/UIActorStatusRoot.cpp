@@ -1,4 +1,5 @@
 #include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "ui/battle/overlays/TownHallSkinEffect.h"
 
 #include "actors/units/archers/Mice.h"
 
@@ -55,6 +56,7 @@ void UIActorStatusRoot::OnDestroy() { InstallCallbacks(false); }
 
 void UIActorStatusRoot::PrepareBattle() {
   RemoveAll();
+  TownHallSkinEffect::ReleaseAll();
   if (Field* field = Field::instance()) {
     for (BaseActor* actor : field->actors()) Register(actor);
   }

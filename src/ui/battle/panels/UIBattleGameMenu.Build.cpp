@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 
 namespace {
 
@@ -23,11 +24,12 @@ constexpr engine::Color kDark{0.1f, 0.1f, 0.15f, 1.0f};
 constexpr engine::Color kCheck{0.2f, 0.7f, 0.3f, 1.0f};
 constexpr engine::Color kSurrender{0.85f, 0.25f, 0.2f, 1.0f};
 
+template <typename ButtonKind = engine::Button>
 engine::GameObject* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                         const std::string& text, std::function<void()> action, engine::Color colour = kButton) {
   engine::GameObject* o = WidgetSamples::Panel(name, parent, at, size, colour)->gameObject();
   o->AddComponent<engine::RaycastTarget>();
-  o->AddComponent<engine::Button>()->AddListener(std::move(action));
+  o->AddComponent<ButtonKind>()->AddListener(std::move(action));
   WidgetSamples::Label("Text", o, {0, 0}, {size.x - 8, size.y - 8}, 26, text)->set_color(kDark);
   return o;
 }
@@ -59,7 +61,8 @@ UIBattleGameMenu* UIBattleGameMenu::Build(engine::GameObject& canvas) {
   const Vector2f half = canvas_rect != nullptr ? canvas_rect->size() * 0.5f : Vector2f{540, 960};
   engine::GameObject* panel = WidgetSamples::Panel("BattleGameMenu", &canvas, {0, 60}, {820, 900}, kPanel)->gameObject();
   auto* menu = panel->AddComponent<UIBattleGameMenu>();
-  Tap("BtnMenu", &canvas, {-half.x + 60, half.y - 60}, {90, 90}, "=", [menu] { menu->Show(); });
+  // The bar's menu button, which springs like the bar's other buttons.
+  menu->btn_open = Tap<QButton>("BtnMenu", &canvas, {-half.x + 60, half.y - 60}, {90, 90}, "=", [menu] { menu->Show(); });
   WidgetSamples::Label("Title", panel, {0, 390}, {600, 60}, 36, "Menu");
   menu->slider_bgm = Volume(menu, panel, "Bgm", 290, "Music", [menu] { menu->OnBtnBGMMinus(); },
                             [menu] { menu->OnBtnBGMPlus(); });

@@ -24,6 +24,8 @@ class UIBattleGameMenu : public UISingleton<UIBattleGameMenu> {
   // Set in the scene.
   engine::Slider* slider_bgm = nullptr;
   engine::Slider* slider_sfx = nullptr;
+  // The button at the top of the battle that opens the menu.
+  engine::GameObject* btn_open = nullptr;
   engine::GameObject* emotion_block_root = nullptr;
   engine::GameObject* battle_debug_root = nullptr;
   engine::GameObject* enemy_level_root = nullptr;

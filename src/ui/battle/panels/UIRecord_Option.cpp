@@ -20,6 +20,9 @@
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/battle/territory/DominationRenderer.h"
 #include "ui/battle/territory/FieldDomination.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/notice/UIInform.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -46,6 +49,8 @@ void RecordReplayControls::Install(RecordReplayControls* controls) { installed_c
 void UIRecord_Option::InitSingleton() {
   UISingleton<UIRecord_Option>::InitSingleton();
   gameObject()->SetActive(false);
+  // Target-state labels stay away while the presentation is hidden.
+  UIPopupRoot::hooks().recording_match_all = [] { return OptionOn(key_index_match_all); };
 }
 
 void UIRecord_Option::InitUserData() {
@@ -119,6 +124,10 @@ void UIRecord_Option::ApplyMatchAll(bool show, bool store_tooltip) {
   if (preview != nullptr && preview->attack_range != nullptr) preview->attack_range->gameObject()->SetActive(show);
   if (preview != nullptr && preview->txt_name != nullptr) preview->txt_name->gameObject()->SetActive(show);
   if (UIMatchStatus* bar = UIMatchStatus::instance()) SetActive(bar->pivot_top, show);
+  // The notice layer draws only with a canvas of its own.
+  if (UIInform* notices = UIInform::instance()) {
+    if (auto* canvas = notices->gameObject()->GetComponent<engine::Canvas>()) canvas->set_enabled(show);
+  }
   if (UIPlayerStatus* panel = UIPlayerStatus::instance(); panel != nullptr && panel->btn_emotion != nullptr) {
     if (auto* image = panel->btn_emotion->GetComponent<engine::Image>()) image->set_enabled(show);
   }

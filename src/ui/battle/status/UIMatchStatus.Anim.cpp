@@ -13,6 +13,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
@@ -22,12 +23,14 @@
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/battle/status/UIOpponentDeckMulti.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 
 namespace {
 
 constexpr int32_t kReady = engine::NameHash("ready");
 constexpr int32_t kInName = engine::NameHash("in_name");
 constexpr int32_t kInName3v3 = engine::NameHash("in_name_3v3");
+constexpr int32_t kInNameTutorial = engine::NameHash("in_name_tutorial");
 constexpr int32_t kChallengeMode = engine::NameHash("challenge_mode");
 constexpr int32_t kInTimer = engine::NameHash("in_timer");
 constexpr int32_t kInTimer3v3 = engine::NameHash("in_timer_3v3");
@@ -53,19 +56,22 @@ void UIMatchStatus::PlayUIAnimation(int32_t index) {
   if (ui_animator != nullptr) ui_animator->set_enabled(true);
   const int32_t type = MatchType();
   const bool mode = type == kChallengeMatchType || type == kSingleType;
+  const bool tutorial = BattleHudHooks::TutorialRemains();
   switch (index) {
     case 0:
       if (ui_animator != nullptr) ui_animator->SetTrigger(kReady);
       break;
     case 1: {
-      if (ui_animator != nullptr) ui_animator->SetTrigger(mode ? kChallengeMode : type == kTeamType ? kInName3v3 : kInName);
+      if (ui_animator != nullptr) {
+        ui_animator->SetTrigger(tutorial ? kInNameTutorial : mode ? kChallengeMode : type == kTeamType ? kInName3v3 : kInName);
+      }
       const MatchManager* m = MatchManager::instance();
       if (count_battle_start && m != nullptr && !m->is_replay() && type != kTutorialType) count_battle_start();
       product_start_game_ = true;
       break;
     }
     case 2:
-      if (!mode && ui_animator != nullptr) ui_animator->SetTrigger(type == kTeamType ? kInTimer3v3 : kInTimer);
+      if (!tutorial && !mode && ui_animator != nullptr) ui_animator->SetTrigger(type == kTeamType ? kInTimer3v3 : kInTimer);
       break;
     case 3:
       if (quest_mini_info != nullptr && Shown(quest_mini_info)) quest_mini_info->Hide();
@@ -111,9 +117,41 @@ void UIMatchStatus::OnAnimationProcess(int32_t index) {
   }
 }
 
+// The bar's animations start over from "ready" each time it shows; the
+// team score and the recording indicator hide, and the quest and menu
+// buttons come back unless the tutorial still has steps to play.
+void UIMatchStatus::Show() {
+  UIBase::Show();
+  if (ui_animator != nullptr) {
+    ui_animator->set_enabled(true);
+    static constexpr int32_t kCleared[] = {
+        kInName, kInName3v3, kInNameTutorial, engine::NameHash("in_timer_sudden_death"),
+        engine::NameHash("in_timer_3v3_sudden_death"), kReady, kMatchOver, kChallengeMode};
+    for (int32_t trigger : kCleared) ui_animator->ResetTrigger(trigger);
+    ui_animator->SetTrigger(kReady);
+  }
+  if (txt_team_score != nullptr) txt_team_score->gameObject()->SetActive(false);
+  if (image_recoding_state != nullptr) image_recoding_state->SetActive(false);
+  ShowButtons();
+}
+
+void UIMatchStatus::ShowButtons() {
+  const bool tutorial = BattleHudHooks::TutorialRemains();
+  // The quest button stays away when no quest is in progress.
+  const bool quests = quest_mini_info == nullptr || quest_mini_info->GetQuestCount() > 0;
+  if (btn_quest != nullptr && !tutorial) btn_quest->SetActive(quests);
+  if (btn_menu != nullptr && !tutorial) btn_menu->SetActive(true);
+  // Their resting scales follow the screen shape, which may have changed
+  // since they were built.
+  for (engine::GameObject* button : {btn_quest, btn_menu}) {
+    if (button == nullptr) continue;
+    if (auto* q = button->GetComponent<QButton>()) q->ResetOriScale();
+  }
+}
+
 void UIMatchStatus::ShowLeftSideBtn(bool b) {
   engine::LogError("_product_start_game : {0}", product_start_game_);
-  if (product_start_game_ || changing_sudden_time_) return;
+  if (product_start_game_ || changing_sudden_time_ || BattleHudHooks::TutorialRemains()) return;
   if (ui_animator != nullptr) ui_animator->set_enabled(false);
   if (UIPlayerStatus* panel = UIPlayerStatus::instance(); panel != nullptr && panel->btn_emotion != nullptr) {
     panel->btn_emotion->SetActive(b);

@@ -16,6 +16,7 @@
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/battle/status/UIOpponentDeckMulti.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ UIMatchStatus* UIMatchStatus::Build(engine::GameObject& canvas) {
   bar->btn_quest = Panel("BtnQuest", top, {-300, 10}, {90, 50}, kBarColour);
   Label("Text", bar->btn_quest, {0, 0}, 20)->set_text("QUEST");
   bar->btn_quest->AddComponent<engine::RaycastTarget>();
-  bar->btn_quest->AddComponent<engine::Button>()->AddListener([bar] { bar->OnClickQuest(); });
+  bar->btn_quest->AddComponent<QButton>()->AddListener([bar] { bar->OnClickQuest(); });
+  bar->txt_team_score = Label("TeamScore", top, {0, -60}, 24, 160);
+  bar->image_recoding_state = Panel("Recording", top, {-470, 10}, {24, 24}, {0.9f, 0.15f, 0.15f, 1});
+  bar->image_recoding_state->GetComponent<engine::Image>()->set_sprite("icon_recording");
   return bar;
 }

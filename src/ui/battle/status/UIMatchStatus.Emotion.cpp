@@ -8,9 +8,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
-#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "engine/animation/Animator.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 
@@ -26,18 +28,21 @@ UIEmotionBubble* MakeBubble(engine::GameObject& root, int index) {
   // Field units: a little wider than the hall, above it.
   bubble->tr_pivot = WidgetSamples::Panel("Pivot", o, {12, 34}, {104, 30}, kBubbleColour)->gameObject();
   bubble->img_hero = WidgetSamples::Rect("Hero", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<engine::Image>();
+  // The hero's skin model where it loads; the portrait stands in otherwise.
+  bubble->hero_skin = WidgetSamples::Rect("HeroSkin", bubble->tr_pivot, {-37, 0}, {26, 26})->AddComponent<HeroSkin_Pivot>();
+  bubble->hero_skin->gameObject()->SetActive(false);
   bubble->txt_speech_normal = WidgetSamples::Label("Speech", bubble->tr_pivot, {13, 0}, {74, 28}, 9, "");
   bubble->txt_speech_normal->set_color(kSpeechColour);
   bubble->tr_new_pivot = WidgetSamples::Rect("NewPivot", o, {-48, 34}, {4, 4});
   return bubble;
 }
 
-UIEmoticonBubble* MakeEmoticon(engine::GameObject& root, int index) {
+UIEmotion_Item* MakeEmoticon(engine::GameObject& root, int index) {
   engine::Image* base = WidgetSamples::Panel("UnitEmoticon" + std::to_string(index), &root, {0, 0}, {36, 36},
                                              kBubbleColour);
-  auto* item = base->gameObject()->AddComponent<UIEmoticonBubble>();
+  auto* item = base->gameObject()->AddComponent<UIEmotion_Item>();
   item->img_base = base;
-  item->icon = WidgetSamples::Rect("Icon", base->gameObject(), {0, 0}, {32, 32})->AddComponent<engine::Image>();
+  item->animator_bubble = base->gameObject()->AddComponent<engine::Animator>();
   // Beside the hall, clear of the speech bubble.
   item->in_battle_offset = {-52, 40};
   return item;
@@ -46,6 +51,7 @@ UIEmoticonBubble* MakeEmoticon(engine::GameObject& root, int index) {
 }  // namespace
 
 void UIMatchStatus::BuildEmotions(engine::GameObject& field) {
+  UIEmotion_Item::RegisterMessages();
   engine::GameObject* root = WidgetSamples::Rect("EmotionRoot", &field, {0, 0}, {1, 1});
   for (int i = 0; i < 2; ++i) {
     emotion_bubble[i] = MakeBubble(*root, i);
@@ -67,13 +73,16 @@ void UIMatchStatus::ShowEmotion(const MatchBrain& brain, int32_t emotion_id) {
 }
 
 void UIMatchStatus::ShowUnitEmoticon(const MatchBrain& brain, int32_t icon_id) {
-  const EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
+  EmoticonInfo* info = EmoticonManager_Client::instance().GetEmoticonInfo(icon_id);
   if (info == nullptr) return;
   const bool mine = brain.isPlayerBrain();
   if (!mine && emotion_bubble[1] != nullptr && emotion_bubble[1]->tr_new_pivot != nullptr) {
     emotion_bubble[1]->tr_new_pivot->SetActive(true);
   }
-  UIEmoticonBubble* item = unit_emoticon[mine ? 0 : 1];
-  if (item == nullptr || !item->Setup(info, UIEmoticonBubble::kShowSeconds)) return;
-  if (const BaseActor* hall = brain.town_hall_actor()) item->SetTargetPosition(*hall);
+  UIEmotion_Item* item = unit_emoticon[mine ? 0 : 1];
+  if (item == nullptr) return;
+  item->Setup(info, UIEmotion_Item::kLayoutBattle, UIEmotion_Item::kBattleSeconds);
+  if (!item->gameObject()->activeSelf()) return;
+  item->ChangeAniState(true);
+  if (const BaseActor* hall = brain.town_hall_actor()) item->SetTargetPostion(hall->VisualPosition());
 }

@@ -13,7 +13,8 @@
 #include "engine/ui/text/Text.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
-#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "engine/animation/Animator.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -37,12 +38,12 @@ UIEmotionBubble* MakeTeamBubble(engine::GameObject& row, int32_t slot, float x) 
   return bubble;
 }
 
-UIEmoticonBubble* MakeTeamEmoticon(engine::GameObject& row, int32_t slot, float x) {
+UIEmotion_Item* MakeTeamEmoticon(engine::GameObject& row, int32_t slot, float x) {
   engine::Image* base =
       WidgetSamples::Panel("UnitEmoticon" + std::to_string(slot), &row, {x, -70}, {60, 60}, kBubbleColour);
-  auto* item = base->gameObject()->AddComponent<UIEmoticonBubble>();
+  auto* item = base->gameObject()->AddComponent<UIEmotion_Item>();
   item->img_base = base;
-  item->icon = WidgetSamples::Rect("Icon", base->gameObject(), {0, 0}, {54, 54})->AddComponent<engine::Image>();
+  item->animator_bubble = base->gameObject()->AddComponent<engine::Animator>();
   return item;
 }
 
@@ -62,9 +63,10 @@ T* At(T* const (&row)[UIMatchStatus::kTeamBubbles], int32_t index) {
   return index >= 0 && index < UIMatchStatus::kTeamBubbles ? row[index] : nullptr;
 }
 
-void ShowTeamItem(UIEmoticonBubble* item, const EmoticonInfo* info) {
+void ShowTeamItem(UIEmotion_Item* item, EmoticonInfo* info) {
   if (item == nullptr || info == nullptr) return;
-  item->Setup(info, UIEmoticonBubble::kShowSeconds);
+  item->Setup(info, UIEmotion_Item::kLayoutBattle, UIEmotion_Item::kBattleSeconds);
+  if (item->gameObject()->activeSelf()) item->ChangeAniState(true);
 }
 
 }  // namespace
@@ -127,13 +129,13 @@ void UIMatchStatus::SetupEmotion_OpponentTeam(const MatchBrain& brain, int32_t e
   }
 }
 
-void UIMatchStatus::SetupUnitEmotion_PlayerTeam(const MatchBrain& brain, const EmoticonInfo* info, int32_t member_id,
+void UIMatchStatus::SetupUnitEmotion_PlayerTeam(const MatchBrain& brain, EmoticonInfo* info, int32_t member_id,
                                                 bool is_mine) {
   const int32_t index = is_mine ? kTeamBubbles - 1 : GetPlayerTeamIndex(brain, member_id);
   ShowTeamItem(At(unit_emoticon_player_team, index), info);
 }
 
-void UIMatchStatus::SetupUnitEmotion_OpponentTeam(const MatchBrain& brain, const EmoticonInfo* info,
+void UIMatchStatus::SetupUnitEmotion_OpponentTeam(const MatchBrain& brain, EmoticonInfo* info,
                                                   int32_t member_id) {
   ShowTeamItem(At(unit_emoticon_opponent_team, GetOpponentUIIndex(brain, member_id)), info);
 }
@@ -147,7 +149,7 @@ void UIMatchStatus::ResetTeamEmotion() {
       bubble->gameObject()->SetActive(false);
     }
   }
-  for (UIEmoticonBubble** row : {unit_emoticon_player_team, unit_emoticon_opponent_team}) {
+  for (UIEmotion_Item** row : {unit_emoticon_player_team, unit_emoticon_opponent_team}) {
     for (int32_t i = 0; i < kTeamBubbles; ++i) {
       if (row[i] != nullptr) row[i]->gameObject()->SetActive(false);
     }

@@ -15,6 +15,7 @@
 #include "match/session/MatchManager.h"
 #include "net/http/ServerConfig.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/BattleHudHooks.h"
 #include "ui/battle/status/MatchClock.h"
 #include "ui/battle/status/NetStatus.h"
 #include "ui/battle/status/OpponentTrophy.h"
@@ -97,7 +98,10 @@ void UIMatchStatus::PrepareBattle() {
   const int32_t type = match != nullptr ? match->match_type() : 0;
   const bool team = type == kTeam3v3MatchType;
   // A 3v3 match shows the other team's three decks, a 1v1 the one.
-  if (opponent_deck != nullptr) opponent_deck->InitBattle(team ? nullptr : opponent_, type);
+  if (opponent_deck != nullptr) {
+    opponent_deck->PrepareBattle();
+    opponent_deck->InitBattle(team ? nullptr : opponent_, type);
+  }
   if (opponent_deck_multi != nullptr) {
     opponent_deck_multi->gameObject()->SetActive(team);
     if (team) opponent_deck_multi->InitBattle();
@@ -117,8 +121,9 @@ void UIMatchStatus::PrepareBattle() {
 
 void UIMatchStatus::DrawOpponentTrophy(int32_t match_type) {
   if (opponent_trophy == nullptr) return;
+  // No ranked badge while the tutorial still runs.
   const std::optional<opponent_trophy::Shown> shown =
-      opponent_ != nullptr ? opponent_trophy::Trophy(opponent_->user_data(), match_type) : std::nullopt;
+      opponent_ != nullptr && !BattleHudHooks::TutorialRemains() ? opponent_trophy::Trophy(opponent_->user_data(), match_type) : std::nullopt;
   opponent_trophy->gameObject()->SetActive(shown.has_value());
   if (!shown) return;
   SetText(opponent_trophy, shown->text);

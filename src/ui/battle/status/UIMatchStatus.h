@@ -22,7 +22,7 @@ class Text;
 }  // namespace engine
 class MatchBrain;
 class UIEmotionBubble;
-class UIEmoticonBubble;
+class UIEmotion_Item;
 class UIOpponentDeck;
 class UIOpponentDeckMulti;
 class UIQuestMiniInfo;
@@ -64,7 +64,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The 1v1 expressions over the town halls: [0] the player's, [1] the
   // opponent's; built on the battlefield by BuildEmotions.
   UIEmotionBubble* emotion_bubble[2] = {nullptr, nullptr};
-  UIEmoticonBubble* unit_emoticon[2] = {nullptr, nullptr};
+  UIEmotion_Item* unit_emoticon[2] = {nullptr, nullptr};
   // The 3v3 rows of team bubbles, shown in team matches only: the player's
   // team (entry [2] the local player's own, [0] and [1] the mates in team
   // order) and the other team (in its team order).
@@ -73,8 +73,8 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   engine::GameObject* rt_root_emotion_opponent = nullptr;
   UIEmotionBubble* emotion_bubble_player_team[kTeamBubbles] = {};
   UIEmotionBubble* emotion_bubble_opponent_team[kTeamBubbles] = {};
-  UIEmoticonBubble* unit_emoticon_player_team[kTeamBubbles] = {};
-  UIEmoticonBubble* unit_emoticon_opponent_team[kTeamBubbles] = {};
+  UIEmotion_Item* unit_emoticon_player_team[kTeamBubbles] = {};
+  UIEmotion_Item* unit_emoticon_opponent_team[kTeamBubbles] = {};
   // The three opponents' decks of a 3v3 match (the 1v1 view hides there).
   UIOpponentDeckMulti* opponent_deck_multi = nullptr;
   // The opponent deck's root and the guild emblem move right by this much
@@ -102,6 +102,13 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The quest button and the quest list it opens and closes.
   engine::GameObject* btn_quest = nullptr;
   UIQuestMiniInfo* quest_mini_info = nullptr;
+  // The battle menu's button (the battle screen hands over the menu's own).
+  engine::GameObject* btn_menu = nullptr;
+  // The team score, hidden whenever the bar shows; the screen-recording
+  // indicator, which the application shell shows while the screen is
+  // recorded and each show hides.
+  engine::Text* txt_team_score = nullptr;
+  engine::GameObject* image_recoding_state = nullptr;
 
   // The bar with its parts across the top of a battle canvas.
   static UIMatchStatus* Build(engine::GameObject& canvas);
@@ -133,9 +140,9 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   static int32_t GetOpponentUIIndex(const MatchBrain& brain, int32_t member_id);
   void SetupEmotion_PlayerTeam(const MatchBrain& brain, int32_t emotion_id, int32_t member_id, bool is_mine);
   void SetupEmotion_OpponentTeam(const MatchBrain& brain, int32_t emotion_id, int32_t member_id, bool match_end);
-  void SetupUnitEmotion_PlayerTeam(const MatchBrain& brain, const EmoticonInfo* info, int32_t member_id,
+  void SetupUnitEmotion_PlayerTeam(const MatchBrain& brain, EmoticonInfo* info, int32_t member_id,
                                    bool is_mine);
-  void SetupUnitEmotion_OpponentTeam(const MatchBrain& brain, const EmoticonInfo* info, int32_t member_id);
+  void SetupUnitEmotion_OpponentTeam(const MatchBrain& brain, EmoticonInfo* info, int32_t member_id);
   void ResetTeamEmotion();
   // A card taken for deployment closes the player's 1v1 bubble `index`, or
   // every open team bubble.
@@ -154,6 +161,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   // The unlock board hides the emotion and quest buttons while it is open;
   // not during the name intro or the sudden-death switch.
   void ShowLeftSideBtn(bool b);
+  void Show() override;
   // The result closes the menu, the quest list, the emotion board and tips.
   void HidePopups();
   // The loser's line 8 for a second in its bubble.
@@ -184,6 +192,7 @@ class UIMatchStatus : public UISingleton<UIMatchStatus> {
   int32_t sudden_death_switches() const { return sudden_death_switches_; }
 
  private:
+  void ShowButtons();
   void UpdateRemainTime();
   int32_t OpponentAntennaLevel() const;
   void UpdateOwnNet();

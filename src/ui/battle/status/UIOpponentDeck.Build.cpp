@@ -32,6 +32,7 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);
   view->gauge_grid_root = WidgetSamples::Rect("HeroGaugeGrid", root, {-240, -52}, {70, 8});
@@ -48,6 +49,26 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     level->set_fontSize(11);
     level->set_alignment(engine::TextAnchor::MiddleCenter);
     view->slot_levels[at_slot] = level;
+    // A spell's cool-down covers the slot from the top as it runs.
+    engine::Image* cover = Picture("Cooltime", slot->gameObject(), {0, 0}, {46, 58}, "card_slot", {0, 0, 0, 0.6f});
+    cover->set_fillAmount(0.0f);
+    view->slot_cooltime[at_slot] = cover;
+    auto* seconds = WidgetSamples::Rect("UnlockSec", slot->gameObject(), {0, 4}, {52, 24})->AddComponent<engine::Text>();
+    seconds->set_fontSize(18);
+    seconds->set_alignment(engine::TextAnchor::MiddleCenter);
+    view->slot_unlock_sec[at_slot] = seconds;
   }
+  auto* mana = WidgetSamples::Rect("Mana", root, {-240, 40}, {70, 26})->AddComponent<engine::Text>();
+  mana->set_fontSize(20);
+  mana->set_alignment(engine::TextAnchor::MiddleCenter);
+  mana->set_color({0.55f, 0.8f, 1.0f, 1.0f});
+  view->txt_mana = mana;
+  view->tr_grade_root = WidgetSamples::Rect("Grade", root, {250, 40}, {120, 28});
+  view->icon_user_grade = Picture("GradeIcon", view->tr_grade_root, {-45, 0}, {26, 26}, "");
+  auto* grade = WidgetSamples::Rect("GradeText", view->tr_grade_root, {15, 0}, {90, 26})->AddComponent<engine::Text>();
+  grade->set_fontSize(16);
+  grade->set_alignment(engine::TextAnchor::MiddleLeft);
+  view->txt_user_grade = grade;
+  view->tr_grade_root->SetActive(false);
   return view;
 }

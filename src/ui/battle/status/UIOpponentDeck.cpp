@@ -18,6 +18,8 @@
 #include "refdata/actors/RefActorBasePower.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/RectTransform.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/LocalPref.h"
 
@@ -65,11 +67,27 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
   RefreshOpponentName();
   UpdateDeck();
   DrawHero();
+  OnFrameAnimation();
+  DrawProfileIcon();
+  next_refresh_mana_ = 0.0f;
+  mana_shown_ = -1;
+  RefreshMana();
+  SetupUserGrade();
+}
+
+// An icon id without a row leaves the icon as it was.
+void UIOpponentDeck::DrawProfileIcon() {
+  if (icon_profile == nullptr) return;
+  const int32_t id = brain_->player_icon();
+  if (!RefDataManager::ContainsRefData<RefHonorPlayerIcon>(id)) return;
+  icon_profile->set_sprite(RefDataManager::GetRefData<RefHonorPlayerIcon>(id)->icon);
 }
 
 void UIOpponentDeck::Update() {
   if (brain_ == nullptr) return;
   UpdateHeroGauge();
+  for (int32_t i = 0; i < drawn_; ++i) UpdateSlot(i);
+  if (txt_mana != nullptr && Now() >= next_refresh_mana_) RefreshMana();
   const int32_t revision = brain_->deck_watcher().revision();
   if (revision == revision_) return;
   revision_ = revision;
@@ -103,10 +121,14 @@ void UIOpponentDeck::DrawSlot(int32_t i) {
     if (animator != nullptr) animator->SetTrigger(kUnlock);
   } else if (face == Face::Card) {
     const MatchCard* card = brain_->card_deck()->card(i);
-    const RefActor* row = card != nullptr ? card->ref_card() : nullptr;
-    if (row != nullptr && icon->sprite() != row->icon) icon->set_sprite(row->icon);
+    if (card != nullptr) SetupCard(i, *card);
     if (animator != nullptr) animator->SetTrigger(unlocked_[at] ? kUnlockIdle : kUnlock);
     unlocked_[at] = true;
+  }
+  if (face != Face::Card) {
+    slot_state_[at] = {};
+    if (slot_unlock_sec[at] != nullptr) slot_unlock_sec[at]->set_text("");
+    if (slot_cooltime[at] != nullptr) slot_cooltime[at]->set_fillAmount(0.0f);
   }
 }
 
@@ -196,10 +218,12 @@ void UIOpponentDeck::DrawHero() {
   if (hidden || row == nullptr) {
     hero_icon->set_sprite(kRandomHeroSprite);
     if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(false);
+    SetupEdge();
     return;
   }
   hero_icon->set_sprite(row->icon);
   hero_shown_ = true;
   hero_revision_ = -1;
   if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(true);
+  SetupEdge();
 }

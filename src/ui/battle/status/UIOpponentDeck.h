@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Image;
 class Text;
 }  // namespace engine
 class MatchBrain;
+class MatchCard;
+class UICardHeroEdge;
 class MatchCardDeck;
 class MatchOpponentDeckWatcher;
 
@@ -51,6 +54,23 @@ class UIOpponentDeck : public UIBase {
   // The card levels (optional), shown only with the enemy-level option in
   // ranked and training matches.
   std::array<engine::Text*, kMaxSlots> slot_levels{};
+  // Per slot (optional): the cool-down cover of a spell card and the
+  // seconds until the card unlocks or its cool-down ends.
+  std::array<engine::Image*, kMaxSlots> slot_cooltime{};
+  std::array<engine::Text*, kMaxSlots> slot_unlock_sec{};
+  // The player's mana, grade and hero edge frame (optional).
+  engine::Text* txt_mana = nullptr;
+  // The player's profile icon (optional).
+  engine::Image* icon_profile = nullptr;
+  engine::Text* txt_user_grade = nullptr;
+  engine::Image* icon_user_grade = nullptr;
+  engine::GameObject* tr_grade_root = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
+  // The opponent's edge level as the match start gave it, for the random
+  // face or the hero (the search screen answers it; unset: level 1).
+  static inline std::function<int32_t(bool random_face)> opponent_edge;
+  // Seconds a revealed slot's icon may stay moved by its animation.
+  static constexpr float kPositionCheckSeconds = 2.0f;
 
   // Binds the view to a player; none hides it.
   void InitBattle(MatchBrain* brain, int32_t match_type);
@@ -58,9 +78,13 @@ class UIOpponentDeck : public UIBase {
   void Update() override;
   // The name, led by the castle level where the enemy-level option shows
   // it; tags in the player's name are escaped.
-  // The hero slot's edge frame plays its animation; this view's hero slot
-  // has no edge frame (an optional part), so nothing plays.
-  void OnFrameAnimation() {}
+  // The hero slot's edge frame plays its animation.
+  void OnFrameAnimation();
+  // At match preparation: the grade hidden until a binding shows it.
+  void PrepareBattle();
+  void RefreshMana();
+  void SetupUserGrade();
+  void SetupEdge();
   void RefreshOpponentName();
   void RefreshLevelInfo();
   // Whether levels show: the enemy-level option in match types 1 and 4.
@@ -74,7 +98,18 @@ class UIOpponentDeck : public UIBase {
 
  private:
   void DrawSlot(int32_t i);
+  // A card of the deck in slot i: the local team's cards follow their
+  // unlock time and cool-down.
+  void SetupCard(int32_t i, const MatchCard& card);
+  void UpdateSlot(int32_t i);
+  void RefreshUnlockTime(int32_t i);
+  void RefreshCooltime(int32_t i);
+  bool CheckUpdate(int32_t i);
+  void CheckPosition(int32_t i);
+  bool LocalTeam() const;
+  static float Now();
   void DrawHero();
+  void DrawProfileIcon();
   void UpdateHeroGauge();
 
  public:
@@ -93,6 +128,17 @@ class UIOpponentDeck : public UIBase {
   int32_t drawn_ = 0;
   bool hero_shown_ = false;
   Faces faces_{};
+  struct SlotState {
+    const MatchCard* card = nullptr;
+    int32_t deck_revision = -1;
+    int32_t card_revision = -1;
+    int32_t replace_card_id = -1;
+    bool unlock_pending = false;
+    float check_position_at = 0.0f;
+  };
+  std::array<SlotState, kMaxSlots> slot_state_{};
+  float next_refresh_mana_ = 0.0f;
+  int64_t mana_shown_ = -1;
   // Cards whose reveal has played: a redraw shows them idle.
   std::array<bool, kMaxSlots> unlocked_{};
 };

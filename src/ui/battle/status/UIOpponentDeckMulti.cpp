@@ -35,6 +35,7 @@ void UIOpponentDeckMulti::InitBattle() {
   for (size_t i = 0; i < arr_opponent_deck.size(); ++i) {
     UIOpponentDeck* view = arr_opponent_deck[i];
     if (view == nullptr) continue;
+    view->PrepareBattle();
     // Those present are bound; a spare view hides (InitBattle of none).
     view->InitBattle(i < list_opponents_.size() ? list_opponents_[i] : nullptr, kTeam3v3MatchType);
   }

@@ -25,6 +25,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 namespace {
@@ -44,7 +45,12 @@ void UIPlayerStatus::PrepareBattle() {
   team_ = type == hand_match::kTeam;
   if (normal_root != nullptr) normal_root->SetActive(!team_);
   if (root_3v3 != nullptr) root_3v3->SetActive(team_);
-  if (btn_record_mode != nullptr) RecordOptionBtnEnabled(record_options_enabled && record_options_enabled());
+  if (btn_record_mode != nullptr) {
+    // On while record mode is on or the recording hides the presentation.
+    const UIRecord_Option* options = UIRecord_Option::instance();
+    RecordOptionBtnEnabled(options != nullptr && ((options->use_authority() && options->active_option()) ||
+                                                  UIRecord_Option::OptionOn(UIRecord_Option::key_index_match_all)));
+  }
   emotion_rest_left_ = 0.0f;
   if (emotion_button != nullptr) emotion_button->set_interactable(true);
   DrawGrade();
@@ -91,7 +97,7 @@ void UIPlayerStatus::SetActivatgeEmotionBtn() {
 }
 
 void UIPlayerStatus::OnBtnRecordOption() {
-  if (open_record_options) open_record_options();
+  if (UIRecord_Option* options = UIRecord_Option::instance()) options->Show();
 }
 
 void UIPlayerStatus::RecordOptionBtnEnabled(bool active_mode_btn) {

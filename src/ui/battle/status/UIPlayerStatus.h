@@ -59,10 +59,6 @@ class UIPlayerStatus : public UISingleton<UIPlayerStatus> {
   // Opens the recording options; optional.
   engine::Button* btn_record_mode = nullptr;
 
-  // The recording options' screen, which sets these: open it, and whether
-  // it is switched on or shows its first option.
-  std::function<void()> open_record_options;
-  std::function<bool()> record_options_enabled;
   // The card hand's population animation, which writes the new limit at its end.
   std::function<void()> play_increase_pop;
 

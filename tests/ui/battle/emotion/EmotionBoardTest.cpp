@@ -10,8 +10,18 @@
 #include "engine/ui/text/Text.h"
 #include "net/wire/SyncConst.h"
 #include "refdata/constants/ConstKeys.h"
-#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/TemplateCatalogue.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/battle/emotion/UIEmoticon.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderIds.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/text/QTextMeshPro.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -135,26 +145,87 @@ TEST_F(EmotionBoardTest, BlockingHidesTheOpponentsExpressionsUntilTheMatchIsLeft
   EXPECT_EQ(Bubble(1).actor(), match->computer().town_hall_actor());
 }
 
-// A unit emoticon shows beside its player's hall for 2 s; an id the
-// catalogue lacks, or one whose picture failed, shows nothing.
+// A unit emoticon shows beside its player's hall for 2 s, a copy of its
+// template at the battle's layout with its scale-in finished; an id the
+// catalogue lacks, or one without a template, shows nothing.
 TEST_F(EmotionBoardTest, AUnitEmoticonShowsForTwoSecondsAndAnUnknownOneNothing) {
   EmoticonManager_Client& catalogue = EmoticonManager_Client::instance();
   catalogue.MakeEmoticonInfo(61, "emoticon_wave");
-  catalogue.MakeEmoticonInfo(62, "emoticon_broken")->loadasset_faile = true;
-  UIEmoticonBubble& mine = *screen.status->unit_emoticon[0];
-  UIEmoticonBubble& theirs = *screen.status->unit_emoticon[1];
+  EmoticonInfo* broken = catalogue.MakeEmoticonInfo(62, "emoticon_broken");
+  EmoticonSamples::RegisterTemplate(match->engine(), "emoticon_wave");
+  UIEmotion_Item& mine = *screen.status->unit_emoticon[0];
+  UIEmotion_Item& theirs = *screen.status->unit_emoticon[1];
   screen.status->ShowUnitEmoticon(player(), 98);
   EXPECT_FALSE(Shown(mine));
   screen.status->ShowUnitEmoticon(player(), 62);
   EXPECT_FALSE(Shown(mine));
+  EXPECT_TRUE(broken->activation());  // in battle it only stays hidden
   match->computer().TrySendEmotion(2, 61);
   ASSERT_TRUE(StepUntil([&] { return Shown(theirs); }));
-  EXPECT_EQ(theirs.icon->sprite(), "emoticon_wave");
+  ASSERT_NE(theirs.emoticon(), nullptr);
+  EXPECT_EQ(theirs.emoticon()->GetComponent<engine::Image>()->sprite(), "emoticon_wave");
+  EXPECT_FLOAT_EQ(theirs.emoticon()->transform().localScale().x,
+                  theirs.emoticon()->GetUITransform(UIEmotion_Item::kLayoutBattle)->scale.x);
+  EXPECT_EQ(theirs.emoticon_ani()->layer_state(1), "Emoticon_Scale_End");
+  EXPECT_TRUE(theirs.emoticon_ani()->IsTriggerSet(engine::NameHash("start")));
+  ui->Screenshot("emoticon_over_town_hall");
   EXPECT_TRUE(screen.status->emotion_bubble[1]->tr_new_pivot->activeSelf());
   ui->Step(18);
   EXPECT_TRUE(Shown(theirs));
   ui->Step(3);
   EXPECT_FALSE(Shown(theirs));
+}
+
+// A bubble with a skin holder shows the speaking hero's skin model; the
+// other side's random hero, still hidden, keeps the portrait as it stands.
+TEST_F(EmotionBoardTest, TheSkinModelShowsUnlessTheHeroIsStillHidden) {
+  UIEmotionBubble& mine = Bubble(0);
+  UIEmotionBubble& theirs = Bubble(1);
+  ASSERT_NE(mine.hero_skin, nullptr);
+  mine.Setup(player(), 1, 3.0f);
+  ASSERT_TRUE(mine.hero_skin->gameObject()->activeSelf()) << "the sample hero has a portrait model";
+  EXPECT_FALSE(mine.img_hero->gameObject()->activeSelf());
+  EXPECT_EQ(mine.hero_skin->ui_type(), 5);
+  ui->Screenshot("emotion_bubble_with_skin_model");
+  match->computer().user_data().random_hero = true;
+  theirs.Setup(match->computer(), 1, 3.0f);
+  EXPECT_EQ(theirs.speaking_hero(), UIEmotionBubble::kHiddenHeroId);
+  EXPECT_TRUE(theirs.img_hero->gameObject()->activeSelf());
+  EXPECT_FALSE(theirs.hero_skin->gameObject()->activeSelf());
+  match->computer().user_data().random_hero = false;
+  theirs.Setup(match->computer(), 1, 3.0f);
+  EXPECT_NE(theirs.img_hero->gameObject()->activeSelf(), theirs.hero_skin->gameObject()->activeSelf());
+  theirs.ResetTeamEmotion();  // the model goes back
+  EXPECT_EQ(theirs.hero_skin->ref_id(), 0);
+}
+
+// An NPC's line: its picture at its offset, its text revealed with the
+// outline set on the font's material; -1 keeps it open, a hide closes it.
+TEST_F(EmotionBoardTest, AnNpcLineShowsItsPictureAndOutlinedTextUntilHidden) {
+  UIEmotionBubble& bubble = Bubble(0);
+  bubble.txt_speech = WidgetSamples::Rect("NpcSpeech", bubble.tr_pivot, {13, 0}, {74, 28})->AddComponent<QTextMeshPro>();
+  bubble.txt_speech->set_fontMaterial(std::make_shared<engine::Material>("TMP/Distance Field"));
+  const Vector2f portrait_at = bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition();
+  bubble.SetupNPC("npc_goblin", {5, 7}, "Welcome, <b>chief</b>!", -1);
+  EXPECT_TRUE(SpeechShown(0));
+  EXPECT_EQ(bubble.img_hero->sprite(), "npc_goblin");
+  EXPECT_EQ(bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x, 5.0f);
+  EXPECT_EQ(bubble.txt_speech->text(), "Welcome, <b>chief</b>!");
+  const engine::Material& material = *bubble.txt_speech->fontMaterial();
+  EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_OutlineWidth")), 0.3f);
+  EXPECT_FLOAT_EQ(material.GetFloat(engine::RenderIds::PropertyToID("_FaceDilate")), 0.3f);
+  EXPECT_FLOAT_EQ(material.GetVector(engine::RenderIds::PropertyToID("_OutlineColor")).x, 0.8823f);
+  ui->Step(30);  // revealed
+  ui->Screenshot("emotion_bubble_npc_line");
+  ui->Step(200);
+  EXPECT_TRUE(SpeechShown(0));
+  bubble.HideNPCSpeech();
+  EXPECT_FALSE(SpeechShown(0));
+  // A player's line in a bubble without a skin model puts the portrait back
+  // where it was first seen.
+  bubble.hero_skin = nullptr;
+  bubble.Setup(player(), 2, 3.0f);
+  EXPECT_EQ(bubble.img_hero->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x, portrait_at.x);
 }
 
 }  // namespace

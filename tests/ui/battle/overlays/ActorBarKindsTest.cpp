@@ -17,6 +17,10 @@
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
 #include "refdata/constants/ConstCodes.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "ui/battle/fog/FogSystem.h"
+#include "ui/battle/overlays/TownHallSkinEffect.h"
 #include "ui/battle/overlays/UIActorStatusKinds.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -201,10 +205,10 @@ TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
   auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
   ASSERT_NE(bar, nullptr);
   const int32_t skin = hall->match_card()->card().skin_id;
-  bar->skin_hp_offset = {{skin + 1, {50.0f, 50.0f, 50.0f}}};
+  bar->skin_hp_offset = {{skin + 1, {50.0f, 50.0f, 50.0f}, {}}};
   bar->Setup(hall);
   EXPECT_FLOAT_EQ(bar->hp_pos_offset(), 0.0f);
-  bar->skin_hp_offset = {{skin, {7.0f, 8.0f, 9.0f}}};
+  bar->skin_hp_offset = {{skin, {7.0f, 8.0f, 9.0f}, {}}};
   bar->Setup(hall);
   const int32_t tier = dynamic_cast<TownHall*>(hall)->current_image_tier();
   ASSERT_GE(tier, 1);
@@ -212,6 +216,45 @@ TEST_F(HallSkinOffsetTest, TheHallBarRisesByItsSkinsOffset) {
   const Vector2f at = hall->status_position();
   const Vector3f lifted = hall->transform().parent()->TransformPoint({at.x, at.y + bar->hp_pos_offset(), 0.0f});
   EXPECT_NEAR(bar->transform().position().y, lifted.y, 1e-3);
+}
+
+// The skin's effect for the hall's tier stands over the hall, drawn with
+// the fog-aware copy of its material; a later
+// set-up replaces it, the next match's preparation gives it back; the hall
+// itself is not touched.
+TEST_F(HallSkinOffsetTest, TheSkinsTierEffectStandsOverTheHall) {
+  auto* hall = dynamic_cast<TownHall*>(player().town_hall_actor());
+  ASSERT_NE(hall, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_TownHall*>(screen.actor_status->Find(hall));
+  ASSERT_NE(bar, nullptr);
+  const int32_t tier = hall->current_image_tier();
+  ASSERT_GE(tier, 1);
+  std::vector<engine::GameObject*> effects;
+  auto glow = std::make_shared<engine::Material>("Custom/Glow");
+  for (int32_t i = 0; i < 3; ++i) {
+    engine::GameObject* effect = match->engine().CreateGameObject("TierEffect" + std::to_string(i));
+    match->engine().CreateGameObject("Sprite", effect)->AddComponent<engine::SpriteRenderer>()->set_material(glow);
+    effects.push_back(effect);
+  }
+  const int32_t revision = hall->revision();
+  bar->skin_hp_offset = {{hall->match_card()->card().skin_id, {0.0f, 0.0f, 0.0f}, effects}};
+  bar->Setup(hall);
+  ui->Step(2);
+  engine::Transform* shown = TownHallSkinEffect::Of(*hall);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->gameObject()->name().rfind("TierEffect" + std::to_string(tier - 1), 0), 0u);
+  EXPECT_NEAR(shown->localPosition().x, hall->transform().localPosition().x, 1e-4);
+  const auto* sprite = shown->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(FogSystem::instance(), nullptr);
+  EXPECT_NE(sprite->material(), glow);
+  EXPECT_EQ(sprite->material(), FogSystem::instance()->CachedCopyOf(glow.get()));
+  EXPECT_EQ(hall->revision(), revision);
+  bar->Setup(hall);
+  ui->Step(2);
+  EXPECT_NE(TownHallSkinEffect::Of(*hall), nullptr);
+  screen.actor_status->PrepareBattle();
+  EXPECT_EQ(TownHallSkinEffect::Of(*hall), nullptr);
 }
 
 }  // namespace

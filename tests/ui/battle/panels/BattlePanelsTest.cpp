@@ -10,12 +10,20 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/singlemode/RefSingleModeScript.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/overlays/UIActorBubble.h"
+#include "ui/battle/overlays/UIActorQuest.h"
+#include "ui/battle/overlays/UIActorRow.h"
+#include "ui/battle/overlays/UIActorStatusRoot.h"
+#include "actors/BaseActor.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/quests/RefQuest.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/battle/overlays/UIActorTooltip.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/overlays/UIUnitName.h"
@@ -77,6 +85,47 @@ TEST_F(BattlePanelsTest, TheQuestListShowsTheQuestsInProgress) {
   screen.status->PrepareBattle();
   EXPECT_EQ(quests().GetQuestCount(), 0);
   EXPECT_FALSE(screen.status->btn_quest->activeSelf());
+}
+
+// A row over an actor marks its running and complete quests in slot order,
+// every marker after the first flipped; slot 1 never shows, nor a quest of
+// another actor; the row rebuilds when the quests change.
+TEST_F(BattlePanelsTest, AnActorsQuestRowMarksItsQuestsAndFollowsTheirChanges) {
+  BaseActor* hall = player().town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  for (int32_t id : {901, 902, 903}) {
+    auto row = std::make_shared<RefQuest>();
+    row->id = id;
+    row->goal = 3;
+    row->client_id = id == 903 ? hall->ref_id() + 1 : hall->ref_id();
+    RefDataManager::ref_datas()[std::string(RefQuest::Type().name)][id] = row;
+  }
+  // Beside the actor bars, in the space that follows the battlefield.
+  engine::GameObject* root_object =
+      WidgetSamples::Rect("ActorQuestRoot", screen.actor_status->transform().parent()->gameObject(), {0, 0}, {1, 1});
+  auto* root = root_object->AddComponent<UIActorQuestRoot>();
+  engine::Image* marker = WidgetSamples::Panel("Marker", root_object, {0, 0}, {30, 30}, {1.0f, 0.8f, 0.2f, 1.0f});
+  marker->set_sprite("icon_quest");
+  root->row_item_source = marker->gameObject()->AddComponent<UIActorQuest>();
+  root->InitSingleton();
+  // Slot 0 running, slot 1 (never shown), slot 2 complete, slot 3 another actor's.
+  Quests("[0,901,1,0],[1,901,1,0],[2,902,1,3],[3,903,1,0]");
+  auto* row = WidgetSamples::Rect("Row", root_object, {0, 0}, {1, 1})->AddComponent<UIActorRow>();
+  row->Setup(hall);
+  ASSERT_EQ(row->list_quest().size(), 2u);
+  EXPECT_FALSE(row->list_quest()[0]->flipped());
+  EXPECT_TRUE(row->list_quest()[1]->flipped());
+  EXPECT_EQ(row->list_quest()[1]->quest()->slot_id, 2);
+  ui->Step(1);
+  ui->Screenshot("actor_quest_row_over_hall");
+
+  // Slot 2's quest stops running: the next frame sees the change.
+  UserDataManager::instance().SyncData(
+      logintest::PackNode(nlohmann::ordered_json::parse(
+                              R"({"/user":{"/quest":{"":{"c":["slot_id","ref_id","state","progress"],"r":[[0,901,0,0],[2,902,0,0]]}}}})"))
+          .get());
+  ui->Step(1);
+  EXPECT_TRUE(row->list_quest().empty());
 }
 
 // A fade to the alpha the list has starts none; each request warns.

@@ -18,7 +18,10 @@
 #include "match/cards/MatchCardDeck.h"
 #include "refdata/actors/RefActorBasePower.h"
 #include "refdata/strings/StringManager.h"
-#include "ui/battle/emotion/UIEmoticonBubble.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/battle/emotion/UIEmoticon.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
@@ -100,10 +103,11 @@ TEST_F(TeamStatusTest, EachMembersExpressionLandsInItsOwnBubble) {
   EXPECT_TRUE(Shown(bar().emotion_bubble_opponent_team[1]));
 
   EmoticonManager_Client::instance().MakeEmoticonInfo(63, "emoticon_team");
+  EmoticonSamples::RegisterTemplate(match->engine(), "emoticon_team");
   presentation.ShowTeamUnitEmoticon(*mates[0], 63, true, false);
   presentation.ShowTeamUnitEmoticon(*others[1], 99, false, false);
   EXPECT_TRUE(Shown(bar().unit_emoticon_player_team[0]));
-  EXPECT_EQ(bar().unit_emoticon_player_team[0]->icon->sprite(), "emoticon_team");
+  EXPECT_EQ(bar().unit_emoticon_player_team[0]->emoticon()->GetComponent<engine::Image>()->sprite(), "emoticon_team");
   EXPECT_FALSE(Shown(bar().unit_emoticon_opponent_team[1]));
   ui->Screenshot("match_status_3v3_team_bubbles");
 

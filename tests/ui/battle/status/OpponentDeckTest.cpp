@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCardDeck.h"
 #include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchCard_Spell.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/FrameTime.h"
 #include "match/cards/MatchOpponentDeckWatcher.h"
 #include "refdata/actors/RefActor.h"
 #include "ui/battle/screen/BattleFixture.h"
@@ -83,6 +89,67 @@ TEST_F(OpponentDeckTest, ARandomHeroStaysHiddenUntilSeen) {
   opponent().deck_watcher().ActorRevealed(opponent().card_deck()->hero()->ref_real_card()->id);
   ui->Step(2);
   EXPECT_EQ(view().hero_icon->sprite(), opponent().card_deck()->hero()->ref_card()->icon);
+}
+
+// The local team's slots show a card's unlock time and a spell's cool-down;
+// another side's never (its cool-down is not this client's to show).
+TEST_F(OpponentDeckTest, CoolDownsAndUnlockTimesShowOnTheLocalTeamsSlotsOnly) {
+  auto spell_in = [](MatchBrain& brain) -> int32_t {
+    for (int32_t i = 0; i < 8; ++i) {
+      if (dynamic_cast<MatchCard_Spell*>(brain.card_deck()->card(i)) != nullptr) return i;
+    }
+    return -1;
+  };
+  for (MatchBrain* brain : {&player(), &match->computer()}) {
+    SCOPED_TRACE(brain == &player() ? "own team" : "other side");
+    const int32_t i = spell_in(*brain);
+    ASSERT_GE(i, 0) << "the sample deck holds a spell";
+    auto& spell = *dynamic_cast<MatchCard_Spell*>(brain->card_deck()->card(i));
+    brain->deck_watcher().Init(brain->card_deck());
+    spell.set_unlock_remain_frame(45);
+    view().InitBattle(brain, 1);
+    brain->deck_watcher().ActorRevealed(spell.ref_real_card()->id);
+    ui->Step(1);
+    const auto at = static_cast<size_t>(i);
+    ASSERT_EQ(view().faces()[at], Face::Card);
+    const bool mine = brain == &player();
+    // Whole seconds left, the card drawn faded meanwhile.
+    const std::string& unlock_text = view().slot_unlock_sec[at]->text();
+    EXPECT_EQ(unlock_text.empty(), !mine);
+    if (mine) {
+      EXPECT_LE(std::stoi(unlock_text), std::lround(FrameTime::FrameToTime(45)));
+    }
+    EXPECT_EQ(view().slot_icons[at]->color().a, mine ? 0.5f : 1.0f);
+    spell.set_unlock_remain_frame(0);
+    ui->Step(1);
+    EXPECT_EQ(view().slot_unlock_sec[at]->text(), "");
+    spell.Use();
+    spell.set_revision(spell.revision() + 1);
+    ui->Step(1);
+    ASSERT_GT(spell.cool_time(), 0);
+    EXPECT_EQ(view().slot_cooltime[at]->fillAmount() > 0.0f, mine);
+    EXPECT_EQ(view().slot_unlock_sec[at]->text().empty(), !mine);
+    if (mine) ui->Screenshot("deck_view_team_spell_cooldown");
+  }
+}
+
+// The profile icon is the player's icon row's sprite; an id without a row
+// leaves it as it was.
+TEST_F(OpponentDeckTest, TheProfileIconFollowsThePlayersIconRow) {
+  ASSERT_NE(view().icon_profile, nullptr);
+  struct Case {
+    int32_t icon_id;
+    const char* sprite;
+  };
+  const Case cases[] = {{3, "icon_profile_03"}, {99, "icon_profile_03"}, {6, "icon_profile_06"}, {0, "icon_profile_06"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon_id);
+    opponent().set_player_icon(c.icon_id);
+    view().InitBattle(&opponent(), 1);
+    EXPECT_EQ(view().icon_profile->sprite(), c.sprite);
+  }
+  ui->Step(1);
+  ui->Screenshot("deck_view_profile_icon");
 }
 
 TEST_F(OpponentDeckTest, NoBrainHidesTheView) {

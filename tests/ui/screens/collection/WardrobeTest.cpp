@@ -10,10 +10,11 @@
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
 #include "engine/animation/Animator.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item_Owner.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
@@ -298,10 +299,10 @@ TEST_F(WardrobeTest, TheSlotRowSendsOnlyAChangedRowWhenLeft) {
   Settle();
   ui.Tap(*Slot(1).gameObject());  // through the slot's own press
   EXPECT_EQ(built.emoticons->current_pick_item(), &Slot(1));
-  EXPECT_EQ(Slot(1).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "start");
-  EXPECT_EQ(Slot(2).icon->gameObject()->GetComponent<engine::Animator>()->current_state(), "") << "never picked";
-  EXPECT_TRUE(Slot(0).arrow->activeSelf());
-  EXPECT_FALSE(Slot(1).arrow->activeSelf());
+  EXPECT_EQ(Slot(1).img_base->gameObject()->GetComponent<engine::Animator>()->current_state(), "start");
+  EXPECT_EQ(Slot(2).img_base->gameObject()->GetComponent<engine::Animator>()->current_state(), "") << "never picked";
+  EXPECT_TRUE(Slot(0).icon_arrow->gameObject()->activeSelf());
+  EXPECT_FALSE(Slot(1).icon_arrow->gameObject()->activeSelf());
   const std::filesystem::path file = ui.Screenshot("wardrobe_emoticon_slot_picked");
   EXPECT_TRUE(std::filesystem::exists(file));
   built.emoticons->OnBtnPickEmoticon(nullptr);  // a touch outside the row takes it out
@@ -367,23 +368,23 @@ TEST_F(WardrobeTest, TheCatalogueListPlacesOwnedEmoticonsAndATouchOutsideTheRowT
   auto item = [this](int32_t id) -> UIEmotion_Select_Item* {
     for (engine::GameObject* row : built.emoticons->lsr_selection->cells()) {
       if (!row->activeSelf()) continue;
-      for (UIEmotion_Select_Item* it : row->GetComponent<UIEmotion_Select_Row>()->items) {
+      for (UIEmotion_Select_Item* it : row->GetComponent<UIEmotion_Select_Item_Owner>()->arr_select_item) {
         if (it->gameObject()->activeSelf() && it->emoticon_info()->emoticon_id() == id) return it;
       }
     }
     return nullptr;
   };
   ASSERT_NE(item(3), nullptr);
-  EXPECT_EQ(item(3)->state(), EmoticonManager_Client::kPossession);
-  EXPECT_TRUE(item(7)->btn_buy->gameObject()->activeSelf());
-  EXPECT_EQ(item(5)->state(), EmoticonManager_Client::kWearing);
-  ui.Tap(*item(3)->btn_equip->gameObject());  // held for placing
+  EXPECT_EQ(item(3)->current_state(), EmoticonManager_Client::kPossession);
+  EXPECT_TRUE(item(7)->tr_btn_root[1]->activeSelf());  // the store price as caption
+  EXPECT_EQ(item(5)->current_state(), EmoticonManager_Client::kWearing);
+  ui.Tap(*item(3)->btn_use->gameObject());  // held for placing
   Settle();
   EXPECT_TRUE(built.emoticons->holding());
   ui.Tap(*Slot(2).gameObject());
   Settle();
   EXPECT_EQ(Row(), (std::vector<int32_t>{5, 9, 3, 0}));
-  EXPECT_EQ(item(3)->state(), EmoticonManager_Client::kWearing);
+  EXPECT_EQ(item(3)->current_state(), EmoticonManager_Client::kWearing);
   ui.Tap(*Slot(0).gameObject());  // picked
   Settle();
   ui.Tap(*item(7)->gameObject());  // a touch in the list, outside the row

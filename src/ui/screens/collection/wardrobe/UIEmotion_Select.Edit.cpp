@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "refdata/constants/AnimationIds.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/managers/EmoticonManager_Client.h"
@@ -37,7 +37,7 @@ void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
     if (_current_pick_item == nullptr && !holding()) {
       _current_pick_item = pick;
       PlayPicked(*pick);
-      OnChangeUI(pick->emoticon_info(), pick->slot_id);
+      OnChangeUI(pick->emoticon_info(), pick->slot_id());
       return;
     }
     if (_current_pick_item != nullptr && _current_pick_item != pick) {
@@ -48,8 +48,8 @@ void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
     }
   } else if (_current_pick_item != nullptr) {
     // A touch outside the row takes the picked emoticon out.
-    Emoticons().SetEmoticonID(_current_pick_item->slot_id, EmoticonManager_Client::kEmpty);
-    _current_pick_item->Setup(nullptr);
+    Emoticons().SetEmoticonID(_current_pick_item->slot_id(), EmoticonManager_Client::kEmpty);
+    _current_pick_item->SetupEmpty();
     RefillList();
   }
   Cancel();
@@ -58,22 +58,22 @@ void UIEmotion_Select::OnBtnPickEmoticon(UIEmotion_Item* pick) {
 void UIEmotion_Select::Place(UIEmotion_Item& pick) {
   PlaySelect();
   const bool replaced = pick.emoticon_info() != nullptr;
-  Emoticons().SetEmoticonID(pick.slot_id, _held->emoticon_id());
+  Emoticons().SetEmoticonID(pick.slot_id(), _held->emoticon_id());
   // The placed item shows equipped; a replaced emoticon shows owned again.
-  if (_current_select_item != nullptr) _current_select_item->RefreshControls();
+  if (_current_select_item != nullptr) _current_select_item->SetupInfo();
   _current_select_item = nullptr;
   if (replaced) RefillList();
-  pick.Setup(_held);
+  pick.Setup(_held, UIEmotion_Item::kLayoutBoard, 0.0f);
   Cancel();
 }
 
 void UIEmotion_Select::Exchange(UIEmotion_Item& a, UIEmotion_Item& b) {
-  const EmoticonInfo* moved = a.emoticon_info();
-  const EmoticonInfo* other = b.emoticon_info();
-  Emoticons().SetEmoticonID(a.slot_id, b.emoticon_id());
-  Emoticons().SetEmoticonID(b.slot_id, a.emoticon_id());
-  a.Setup(other);
-  b.Setup(moved);
+  EmoticonInfo* moved = a.emoticon_info();
+  EmoticonInfo* other = b.emoticon_info();
+  Emoticons().SetEmoticonID(a.slot_id(), b.emoticon_id());
+  Emoticons().SetEmoticonID(b.slot_id(), a.emoticon_id());
+  a.Setup(other, UIEmotion_Item::kLayoutBoard, 0.0f);
+  b.Setup(moved, UIEmotion_Item::kLayoutBoard, 0.0f);
 }
 
 // The first difference from the confirmed row sends the whole row once.
@@ -96,12 +96,12 @@ void UIEmotion_Select::EquipComplete() {
 }
 
 // A bought emoticon goes to the first empty slot, when there is one.
-void UIEmotion_Select::BuyItemComplete(const EmoticonInfo* bought) {
+void UIEmotion_Select::BuyItemComplete(EmoticonInfo* bought) {
   const int32_t empty = Emoticons().GetEmptySlotNumber();
   if (empty >= 0 && bought != nullptr) {
     Emoticons().SetEmoticonID(empty, bought->emoticon_id());
     for (UIEmotion_Item* item : _list_my_select_item) {
-      if (item->slot_id == empty) item->Setup(bought);
+      if (item->slot_id() == empty) item->Setup(bought, UIEmotion_Item::kLayoutBoard, 0.0f);
     }
   }
   _current_select_item = nullptr;

@@ -14,10 +14,13 @@
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
+#include "ui/battle/emotion/EmoticonEquipHooks.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item_Owner.h"
+#include "ui/screens/collection/wardrobe/SkinBuyInfo.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "userdata/UserDataManager.h"
@@ -36,6 +39,28 @@ void UIEmotion_Select::InitSingleton() {
   UISingleton<UIEmotion_Select>::InitSingleton();
   gameObject()->SetActive(false);
   if (select_item_source != nullptr) select_item_source->gameObject()->SetActive(false);
+  InstallCellHooks();
+}
+
+// The list's cells reach this tab and the wardrobe's purchase through these.
+void UIEmotion_Select::InstallCellHooks() {
+  EmoticonEquipHooks& hooks = EmoticonEquipHooks::Get();
+  hooks.set_current_select_item = [](UIEmotion_Select_Item* cell) {
+    if (UIEmotion_Select* tab = instance()) tab->set_current_select_item(cell);
+  };
+  hooks.on_change_ui = [](EmoticonInfo* info, int slot) {
+    if (UIEmotion_Select* tab = instance()) tab->OnChangeUI(info, slot);
+  };
+  hooks.buy_skin = [](EmoticonInfo& info, std::function<void()> bought) {
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->BuySkin(SkinBuyInfo::Of(info), std::move(bought));
+  };
+  hooks.buy_item_complete = [](EmoticonInfo* bought) {
+    if (UIEmotion_Select* tab = instance()) tab->BuyItemComplete(bought);
+  };
+  UIEmotion_Select_Item_Owner::SetupFunc([](int index, const std::vector<UIEmotion_Select_Item*>& cells) {
+    UIEmotion_Select* tab = instance();
+    return tab != nullptr && tab->GetEmoticonInfo(index, cells);
+  });
 }
 
 void UIEmotion_Select::InitUserData() {
@@ -43,7 +68,7 @@ void UIEmotion_Select::InitUserData() {
   Cancel();
   _init_emoticon_data = false;
   for (UIEmotion_Item* slot : _list_my_select_item) {
-    slot->Setup(nullptr);
+    slot->RemoveEmoticon();
     GameObjectCache::Delete(&slot->gameObject()->transform());
   }
   _list_my_select_item.clear();
@@ -96,7 +121,7 @@ UIEmotion_Item* UIEmotion_Select::MakeSlot(int32_t slot) {
   UIEmotion_Item* item = GameObjectCache::Make(*select_item_source, &tr_select_item_root->transform(), kSlotCacheType);
   if (item == nullptr) return nullptr;
   item->gameObject()->SetActive(true);
-  item->slot_id = slot;
+  item->set_slot_id(slot);
   _list_my_select_item.push_back(item);
   return item;
 }
@@ -118,17 +143,18 @@ void UIEmotion_Select::RedrawSlots() {
   }
   const auto& slots = Emoticons().dic_use_emoticon();
   for (UIEmotion_Item* item : _list_my_select_item) {
-    auto it = slots.find(item->slot_id);
-    item->Setup(it != slots.end() && it->second != 0 ? Emoticons().GetEmoticonInfo(it->second) : nullptr);
+    auto it = slots.find(item->slot_id());
+    EmoticonInfo* info = it != slots.end() && it->second != 0 ? Emoticons().GetEmoticonInfo(it->second) : nullptr;
+    item->Setup(info, UIEmotion_Item::kLayoutBoard, 0.0f);
   }
 }
 
 bool UIEmotion_Select::holding() const { return tr_change_root != nullptr && tr_change_root->activeSelf(); }
 
-void UIEmotion_Select::OnChangeUI(const EmoticonInfo* info, int32_t slot_id) {
+void UIEmotion_Select::OnChangeUI(EmoticonInfo* info, int32_t slot_id) {
   if (slot_id < 0) _held = info;
   if (change_item != nullptr) {
-    change_item->Setup(info);
+    change_item->Setup(info, UIEmotion_Item::kLayoutEquipPreview, 0.0f);
     change_item->gameObject()->SetActive(slot_id < 0);
   }
   ShowArrows(slot_id);
@@ -136,7 +162,7 @@ void UIEmotion_Select::OnChangeUI(const EmoticonInfo* info, int32_t slot_id) {
 
 void UIEmotion_Select::ShowArrows(int32_t slot) {
   if (tr_change_root != nullptr) tr_change_root->SetActive(slot != -2);
-  for (UIEmotion_Item* item : _list_my_select_item) item->ShowArrow(slot != -2 && item->slot_id != slot);
+  for (UIEmotion_Item* item : _list_my_select_item) item->ActiveArrow(slot != -2 && item->slot_id() != slot);
 }
 
 void UIEmotion_Select::Cancel() {
@@ -169,21 +195,21 @@ void UIEmotion_Select::RefreshEquipItem() {
   RedrawSlots();
 }
 
-// An entry its item cannot show (its picture failed to load) leaves the
+// An entry its item cannot show (its template or picture failed) leaves the
 // list, and the list is filled again without it.
-bool UIEmotion_Select::GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]) {
+bool UIEmotion_Select::GetEmoticonInfo(int index, const std::vector<UIEmotion_Select_Item*>& arr_item) {
   bool shown = false;
   bool dropped = false;
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i = 0; i < arr_item.size(); ++i) {
     UIEmotion_Select_Item* item = arr_item[i];
     if (item == nullptr) continue;
-    const size_t k = static_cast<size_t>(index) * 2 + i;
+    const size_t k = static_cast<size_t>(index) * arr_item.size() + i;
     if (k >= _list_emoticon_info.size()) {
       item->gameObject()->SetActive(false);
       continue;
     }
-    EmoticonInfo* entry = _list_emoticon_info[k];
-    if (item->Setup(entry, true) && item->gameObject()->activeSelf()) {
+    item->Setup(_list_emoticon_info[k], true);
+    if (item->gameObject()->activeSelf()) {
       shown = true;
       continue;
     }

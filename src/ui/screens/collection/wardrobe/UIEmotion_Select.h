@@ -36,12 +36,12 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   void OnClose() { Hide(); }
   void OnBtnPickEmoticon(UIEmotion_Item* pick);
   // Holds an owned emoticon from the list for placing (slot -1).
-  void OnChangeUI(const EmoticonInfo* info, int32_t slot_id);
-  void BuyItemComplete(const EmoticonInfo* bought);
+  void OnChangeUI(EmoticonInfo* info, int32_t slot_id);
+  void BuyItemComplete(EmoticonInfo* bought);
   void EquipComplete();
   // Fills a list row with entries index × 2 and the next; false when it
   // shows none.
-  bool GetEmoticonInfo(int index, UIEmotion_Select_Item* const (&arr_item)[2]);
+  bool GetEmoticonInfo(int index, const std::vector<UIEmotion_Select_Item*>& arr_item);
   void RefreshEquipItem();
   void set_current_select_item(UIEmotion_Select_Item* item) { _current_select_item = item; }
   UIEmotion_Select_Item* current_select_item() const { return _current_select_item; }
@@ -57,6 +57,7 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   bool holding() const;
 
  private:
+  void InstallCellHooks();
   void BuildList();
   void SortList();
   void RedrawSlots();
@@ -75,7 +76,7 @@ class UIEmotion_Select : public UISingleton<UIEmotion_Select> {
   std::vector<int32_t> _prev_emoticon_id;
   bool _init_emoticon_data = false;
   UIEmotion_Item* _current_pick_item = nullptr;
-  const EmoticonInfo* _held = nullptr;
+  EmoticonInfo* _held = nullptr;
   UIEmotion_Select_Item* _current_select_item = nullptr;
   bool _refilling = false;
   bool _refill_again = false;

@@ -14,9 +14,12 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/screens/collection/CollectionSampleParts.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Item.h"
+#include "engine/Engine.h"
+#include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/battle/emotion/UIEmotion_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item.h"
+#include "ui/battle/emotion/UIEmotion_Select_Item_Owner.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
-#include "ui/screens/collection/wardrobe/UIEmotion_Select_Item.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
@@ -33,34 +36,40 @@ const char* const kTabNames[] = {"Heroes", "Castle", "Emoticons"};
 // The slot template: its picture, its arrow, and its press to the tab.
 UIEmotion_Item* SlotSource(engine::GameObject* parent, UIEmotion_Select* tab) {
   engine::GameObject* o = Rect("Slot", parent, {0, 0}, {kSlotSize, kSlotSize});
-  Box("Frame", o, {0, 0}, {kSlotSize, kSlotSize}, kBox);
+  engine::Image* frame = Box("Frame", o, {0, 0}, {kSlotSize, kSlotSize}, kBox);
   o->AddComponent<engine::RaycastTarget>();
   o->AddComponent<engine::Button>();  // before the widget, which takes it over in its copies
   auto* slot = o->AddComponent<UIEmotion_Item>();
-  slot->icon = Box("Icon", o, {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
+  slot->img_base = frame;
   // The emoticon's start animation, played when its slot is picked: a bounce.
   engine::AnimationClip start{"start", 0.4f, {}, {}};
   start.curves.push_back({"", engine::ClipProperty::Scale, {{{0.0f, 1.0f}, {0.15f, 1.2f}, {0.4f, 1.0f}}},
                           engine::EaseType::easeOutQuad});
-  slot->icon->gameObject()->AddComponent<engine::Animator>()->set_clips({std::move(start)});
-  slot->arrow = Box("Arrow", o, {0, kSlotSize / 2 + 20}, {36, 30}, kMark, "arrow_down")->gameObject();
-  slot->arrow->SetActive(false);
+  frame->gameObject()->AddComponent<engine::Animator>()->set_clips({std::move(start)});
+  slot->icon_arrow = Box("Arrow", o, {0, kSlotSize / 2 + 20}, {36, 30}, kMark, "arrow_down");
+  slot->icon_arrow->gameObject()->SetActive(false);
   slot->on_press = [tab](UIEmotion_Item* pressed) { tab->OnBtnPickEmoticon(pressed); };
   return slot;
 }
 
-// A catalogue item: its picture, its price button, its equip button and
-// its equipped mark.
+// A catalogue cell: the emoticon's holder, its one button with the price
+// look (currency and amount) and the caption look, the equipped check mark
+// and the sale time.
 UIEmotion_Select_Item* CatalogueItem(engine::GameObject* parent, const std::string& name, Vector2f at, Vector2f size) {
   engine::GameObject* o = Rect(name, parent, at, size);
   Box("Back", o, {0, 0}, size, kBox);
   auto* item = o->AddComponent<UIEmotion_Select_Item>();
-  item->icon = Box("Icon", o, {-size.x / 2 + 70, 0}, {110, 110}, {0.95f, 0.85f, 0.4f, 1.0f});
-  item->btn_buy = Tap("Buy", o, {size.x / 2 - 100, 0}, {170, 70}, nullptr);
-  item->icon_payment = Box("Currency", item->btn_buy->gameObject(), {-55, 0}, {40, 40}, {0.95f, 0.8f, 0.2f, 1.0f});
-  item->txt_price = Label("Price", item->btn_buy->gameObject(), {20, 0}, {120, 60}, 26);
-  item->btn_equip = Tap("Equip", o, {size.x / 2 - 100, 0}, {170, 70}, nullptr, "Equip");
-  item->tr_equipped = Label("Equipped", o, {size.x / 2 - 100, 0}, {170, 70}, 26, "Equipped")->gameObject();
+  item->item_emotion = Rect("Emoticon", o, {-size.x / 2 + 70, 0}, {110, 110})->AddComponent<UIEmotion_Item>();
+  item->btn_use = Tap("Use", o, {size.x / 2 - 100, 0}, {170, 70}, nullptr);
+  engine::GameObject* button = item->btn_use->gameObject();
+  item->img_btn = button->GetComponent<engine::Image>();
+  item->tr_btn_root[0] = Rect("PriceLook", button, {0, 0}, {170, 70});
+  item->icon_payment = Box("Currency", item->tr_btn_root[0], {-55, 0}, {40, 40}, {0.95f, 0.8f, 0.2f, 1.0f});
+  item->txt_price = Label("Price", item->tr_btn_root[0], {20, 0}, {120, 60}, 26);
+  item->tr_btn_root[1] = Rect("CaptionLook", button, {0, 0}, {170, 70});
+  item->txt_use = Label("Caption", item->tr_btn_root[1], {0, 0}, {160, 60}, 24);
+  item->tr_check = Box("Check", o, {size.x / 2 - 190, 30}, {36, 36}, kMark, "icon_check")->gameObject();
+  item->txt_remain_sale_time = Label("SaleTime", o, {size.x / 2 - 100, -50}, {200, 30}, 18);
   return item;
 }
 
@@ -72,15 +81,15 @@ engine::LoopScrollRect* CatalogueList(engine::GameObject* tab, Vector2f at, Vect
   list->content = Rect("Content", view, {0, 0}, size)->GetComponent<engine::RectTransform>();
   constexpr float kRow = 150;
   engine::GameObject* row = Rect("Row", view, {0, 0}, {size.x, kRow});
-  auto* cells = row->AddComponent<UIEmotion_Select_Row>();
+  auto* cells = row->AddComponent<UIEmotion_Select_Item_Owner>();
   const Vector2f item_size{size.x / 2 - 16, kRow - 14};
-  cells->items[0] = CatalogueItem(row, "Left", {-size.x / 4, 0}, item_size);
-  cells->items[1] = CatalogueItem(row, "Right", {size.x / 4, 0}, item_size);
+  cells->arr_select_item.push_back(CatalogueItem(row, "Left", {-size.x / 4, 0}, item_size));
+  cells->arr_select_item.push_back(CatalogueItem(row, "Right", {size.x / 4, 0}, item_size));
   row->SetActive(false);
   list->cell_template = row;
   list->cell_spacing = kRow;
   list->visibleCells = static_cast<int>(size.y / kRow) + 2;
-  UIEmotion_Select_Row::RegisterMessages();
+  UIEmotion_Select_Item_Owner::RegisterMessages();
   return list;
 }
 
@@ -98,7 +107,6 @@ UIEmotion_Select* EmoticonTab(engine::GameObject* panel, Vector2f size) {
   tab->tr_change_root = Rect("Change", o, {0, size.y / 2 - 380}, {300, 120});
   Box("ChangeBack", tab->tr_change_root, {0, 0}, {300, 120}, kPanel);
   auto* held = Rect("Held", tab->tr_change_root, {0, 0}, {kSlotSize, kSlotSize})->AddComponent<UIEmotion_Item>();
-  held->icon = Box("Icon", held->gameObject(), {0, 0}, {kSlotSize - 20, kSlotSize - 20}, {0.95f, 0.85f, 0.4f, 1.0f});
   tab->change_item = held;
   tab->lsr_selection = CatalogueList(o, {0, -170}, {size.x - 80, size.y - 640});
   return tab;
@@ -107,6 +115,8 @@ UIEmotion_Select* EmoticonTab(engine::GameObject* panel, Vector2f size) {
 }  // namespace
 
 Screens Build(engine::GameObject& ui_root) {
+  // The emoticon bundle's templates, for the rows there are.
+  if (engine::Engine* e = engine::Engine::Current()) EmoticonSamples::RegisterSampleEmoticons(*e);
   const int first_new = ui_root.childCount();
   const int place = PopupSamples::FirstOverlayIndex(ui_root);
   Screens out;
