@@ -73,9 +73,10 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_FALSE(Active(result->btn_ok->gameObject()));
   Driver().Screenshot("result_defeat_after_zoom");
   result->StartShow(TcpMapPacket(16));
+  Frames(2);
   EXPECT_FALSE(Active(result->background_wait_net_msg));
+  FramesUntil([&] { return result->wait_ok(); }, 900);
   ASSERT_TRUE(Active(result->btn_ok->gameObject()));
-  Frames(30);
   Driver().Tap(*result->btn_ok->gameObject());
   Frames(2);
   EXPECT_EQ(confirmed, 1);

@@ -3,6 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/events/EventData.h"
+#include "userdata/league/LeagueData.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/result/UIMatchOver.h"
@@ -32,8 +37,19 @@ void Install() {
       view.client_id = player->client_id();
       view.team_type = player->team_type();
       view.opponent_team_type = player->opponent_team_type();
+      view.member_id = player->member_id();
+      view.league_id = player->user_data().league_id;
     }
     view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
+    UserDataManager& data = UserDataManager::instance();
+    view.is_gm = data.is_gm();
+    if (const auto& coin = data.coin()) view.card_pack_point = coin->card_pack_point;
+    view.pre_card_pack_point = data.coin_manager().pre_card_pack_point();
+    view.card_pack_point_max = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::reward_card_pack_point_max));
+    if (const auto& rank = data.league_rank()) {
+      view.prev_rank = rank->prev_rank();
+      view.league_rank = rank->rank;
+    }
     return view;
   };
   hooks.zoom_to_town_hall = [](int32_t team) {

@@ -1,7 +1,7 @@
 #include "tools/client/ClientScreens.h"
 
 #include "engine/scene/GameObject.h"
-#include "tools/client/SampleLobby.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battletab/UIMain_Battle.h"
 #include "ui/screens/lobby/battletab/UISelectMatchMode.h"
@@ -107,10 +107,10 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIProfile_CardInfo::instance(), "profile_cards");
   room(UIChallengeProfile::instance(), "challenge_record");
   room(UINotice::instance(), "notices");
-  if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
+  if (UIMatchStart* intro = UIMatchStart::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();
-    if (Active(match->intro) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
+    if (Active(intro->gameObject()) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
   }
   // The result once its first phase has shown the outcome.
   if (UIMatchOver* result = UIMatchOver::instance();

@@ -1,5 +1,6 @@
 #include "ui/screens/match/result/ResultSamples.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -51,20 +52,52 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_draw_result->gameObject()->SetActive(false);
   r->tr_draw_result->SetActive(false);
 
-  r->point_root = Rect("Points", o, {0, 80}, {800, 200});
-  r->tr_replay_desc = Rect("ReplayNote", o, {0, -250}, {900, 90});
+  r->point_root = Rect("Points", o, {0, 200}, {800, 160});
+  r->txt_point = Label("Point", r->point_root, {-80, 0}, {400, 110}, 80, "");
+  r->txt_rank_point = Label("Rank", r->point_root, {-80, 0}, {400, 110}, 80, "");
+  r->txt_add_point = Label("AddPoint", r->point_root, {240, 0}, {280, 90}, 60, "");
+  r->pivot_wining_streak = Panel("StreakBonus", r->point_root, {240, -80}, {200, 40}, kWin)->gameObject();
+  r->txt_streak_wins = Label("StreakTitle", o, {0, 320}, {900, 70}, 48, "");
+  r->txt_streak_wins->set_color(kWin);
+
+  // The league gauge, then gold and the card-pack gauge.
+  r->effect_wingauge_pivot = Rect("LeagueGauge", o, {0, 80}, {700, 50});
+  Panel("Back", r->effect_wingauge_pivot, {0, 0}, {700, 40}, {0.2f, 0.2f, 0.25f, 1});
+  r->gauge_league = Panel("Fill", r->effect_wingauge_pivot, {0, 0}, {700, 40}, {0.35f, 0.65f, 0.95f, 1});
+  r->txt_next_league_point = Label("Next", r->effect_wingauge_pivot, {420, 0}, {140, 50}, 34, "");
+  r->tr_gold_reward = Rect("Gold", o, {0, -40}, {800, 110});
+  r->txt_reward_gold_title = Label("Title", r->tr_gold_reward, {-250, 0}, {300, 70}, 40, "");
+  Panel("GoldIcon", r->tr_gold_reward, {-50, 0}, {80, 80}, kWin);
+  r->txt_reward_gold = Label("Amount", r->tr_gold_reward, {120, 0}, {220, 80}, 56, "");
+  r->txt_reward_bonus = Label("Bonus", r->tr_gold_reward, {320, 0}, {180, 70}, 44, "");
+  r->txt_reward_bonus->set_color({0.55f, 0.90f, 0.45f, 1});
+  r->tr_bonus_root = Rect("BonusRoot", r->tr_gold_reward, {0, 0}, {10, 10});
+  r->txt_bonus_info = Label("BonusInfo", o, {0, -110}, {900, 50}, 32, "");
+  r->root_noti_gold_get_all = Rect("GoldAllTaken", o, {0, -40}, {800, 90});
+  Label("Text", r->root_noti_gold_get_all, {0, 0}, {800, 80}, 36, "Today's gold rewards are all taken");
+  r->tr_reward_card_pivot = Rect("CardPack", o, {0, -190}, {700, 90});
+  Panel("Back", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.2f, 0.2f, 0.25f, 1});
+  r->gauge_piece_front = Panel("Fill", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.85f, 0.55f, 0.95f, 1});
+  r->txt_piece_count = Label("Count", r->tr_reward_card_pivot, {0, 0}, {300, 44}, 32, "");
+  r->txt_piece_percent = Label("Percent", r->tr_reward_card_pivot, {380, 0}, {150, 44}, 32, "");
+  r->result_win = Rect("ResultWin", o, {0, 0}, {10, 10});
+  r->result_lose = Rect("ResultLose", o, {0, 0}, {10, 10});
+  r->animator = o->AddComponent<engine::Animator>();
+  r->tr_replay_desc = Rect("ReplayNote", o, {0, -300}, {900, 90});
   Label("Text", r->tr_replay_desc, {0, 0}, {900, 90}, 38, "Watch the replay to see how it went");
   r->tr_replay_desc->SetActive(false);
   r->background_wait_net_msg = Rect("WaitServer", o, {0, -420}, {900, 80});
   Label("Text", r->background_wait_net_msg, {0, 0}, {900, 80}, 38, "Waiting for the server...");
   r->background_wait_net_msg->SetActive(false);
 
-  engine::GameObject* ok = Panel("OK", o, {0, -650}, {460, 150}, kButton)->gameObject();
+  r->root_btns = Rect("Buttons", o, {0, -650}, {900, 160});
+  engine::GameObject* ok = Panel("OK", r->root_btns, {0, 0}, {460, 150}, kButton)->gameObject();
   ok->AddComponent<engine::RaycastTarget>();
   r->btn_ok = ok->AddComponent<engine::Button>();
   r->btn_ok->AddListener([r] { r->OnBtnOk(); });
   Label("Label", ok, {0, 0}, {420, 120}, 52, "OK");
   ok->SetActive(false);
+  r->root_btns->SetActive(false);
   o->SetSiblingIndex(place);
   return r;
 }

@@ -62,6 +62,7 @@ void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) 
   SetActive(point_root, true);
   SetText(match_result, {});
   SetActive(tr_win, false);
+  ResetSecondPhase();
   Show();
   StopAllCoroutines();
   StartCoroutine(_ApplyEndResult(is_replay));
@@ -129,20 +130,19 @@ engine::Routine UIMatchOver::FadeBackground() {
 }
 
 void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
-  (void)second_ack;
   recive_second_ack_ = true;
+  match_end_ack_second_ = second_ack;
   if (end_match_process_first_) SetActive(background_wait_net_msg, false);
-  ShowOkWhenDone();
+  StartCoroutine(_StartShow());
 }
 
-void UIMatchOver::ShowOkWhenDone() {
-  if (end_match_process_first_ && recive_second_ack_) {
-    SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, true);
-  }
-}
+// The first phase's end no longer shows OK: the second phase's buttons do.
+void UIMatchOver::ShowOkWhenDone() {}
 
 void UIMatchOver::OnBtnOk() {
+  wait_ok_ = false;
   SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
+  SetActive(root_btns, false);
   if (hooks().confirm) hooks().confirm();
 }
 

@@ -1,0 +1,251 @@
+// The result's second phase: once the first phase has ended, the second
+// end answer becomes the points (counted up, the streak's share last), the
+// gold and bonus lines, the card-pack gauge's start and the league gauge,
+// the banner with its trigger, and then the buttons, until OK.
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/tcp/TcpMapPacketUtil.h"
+#include "refdata/constants/Const.h"
+#include "refdata/league/RefLeague.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+
+namespace {
+
+constexpr int32_t kRanked = 1;
+constexpr int32_t kChallenge = 8;
+constexpr int32_t kTeam = 12;
+constexpr int32_t kDraw = -1;
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+constexpr std::array<const char*, 11> kTriggers = {"win",        "lose",       "single",         "draw",
+                                                    "win_rank",   "win_rank_streak", "win_reward", "lose_reward",
+                                                    "challenge_reward", "card_get", "rankup"};
+
+void SetActive(engine::GameObject* o, bool active) {
+  if (o != nullptr) o->SetActive(active);
+}
+engine::GameObject* ObjectOf(engine::Component* c) { return c != nullptr ? c->gameObject() : nullptr; }
+void SetText(engine::Text* t, const std::string& s) {
+  if (t != nullptr) t->set_text(s);
+}
+
+// The count-up on a text's own object (added once, reused).
+NumberCount* CounterOf(engine::Text* text) {
+  if (text == nullptr) return nullptr;
+  NumberCount* count = text->gameObject()->GetComponent<NumberCount>();
+  return count != nullptr ? count : text->gameObject()->AddComponent<NumberCount>();
+}
+
+}  // namespace
+
+void UIMatchOver::ResetSecondPhase() {
+  wait_ok_ = false;
+  is_draw_ = false;
+  league_point_ = league_add_point_ = streak_ = streak_bonus_ = 0;
+  gold_delta_ = ruby_delta_ = card_pack_point_ = card_pack_point_delta_ = 0;
+  for (engine::GameObject* o : {result_win, result_lose, pivot_wining_streak, tr_gold_reward, root_noti_gold_get_all,
+                                tr_bonus_root, tr_reward_card_pivot, effect_wingauge_pivot, root_btns,
+                                ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point),
+                                ObjectOf(txt_reward_bonus), ObjectOf(txt_bonus_info), ObjectOf(txt_streak_wins),
+                                ObjectOf(txt_next_league_point)}) {
+    SetActive(o, false);
+  }
+}
+
+engine::Routine UIMatchOver::_StartShow() {
+  while (!end_match_process_first_) co_await engine::WaitForSeconds(0.1f);
+
+  SetActive(background_wait_net_msg, false);
+  if (animator != nullptr) {
+    for (const char* t : kTriggers) animator->ResetTrigger(engine::NameHash(t));
+  }
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  const ResultNumbers::Member numbers =
+      ResultNumbers::Read(*match_end_ack_second_, view.match_type == kChallenge ? 0 : view.member_id);
+  league_point_ = numbers.point;
+  league_add_point_ = numbers.point_delta;
+  streak_ = numbers.streak;
+  streak_bonus_ = numbers.streak_bonus;
+  const RefLeague* league = RefLeague::GetLeagueID(view.league_id);
+  const bool rank_view = league != nullptr && league->view_as_rank;
+
+  SetText(txt_add_point, ResultNumbers::PointChangeText(league_add_point_, streak_bonus_));
+  if (txt_add_point != nullptr && league_add_point_ != 0) {
+    txt_add_point->set_color(color_point[league_add_point_ > 0 ? 0 : 1]);
+  }
+  if (!numbers.has_reward && !is_replay_) {
+    engine::LogError("reward_info_ui == null reward_info_ui == null reward_info_ui == null reward_info_ui == null");
+  }
+  SetupCardPack(view, numbers.card_pack_point_delta);
+  SetupRewards(view, numbers);
+  const int32_t result =
+      TcpMapPacketUtil::MatchEndFirstAck_getResult(*match_end_ack_first_, view.client_id);
+  if (!is_replay_ && result == 1 && view.match_type == kRanked && !view.is_gm && view.league_id >= 1) {
+    SetupLeagueGauge(view);
+  }
+  SetupPoints(view, rank_view);
+  co_await engine::WaitForSeconds(ui_delay_time);
+
+  is_draw_ = result == kDraw;
+  ShowBanner(view, rank_view);
+  if (!view.tutorial_running && view.match_type == kRanked) SetActive(point_root, true);
+  co_await CountPoints(view, rank_view);
+
+  if (!is_win_ && view.match_type != kTeam) SetActive(tr_replay_desc, true);
+  co_await engine::WaitForSeconds(0.4f);
+  SetActive(root_btns, true);
+  SetActive(ObjectOf(btn_ok), true);
+  wait_ok_ = true;
+  while (wait_ok_) co_await engine::WaitForSeconds(0.05f);
+}
+
+// The gold (or rubies) line with the bonuses split off, and the earned slot.
+void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers) {
+  gold_delta_ = numbers.gold;
+  ruby_delta_ = numbers.ruby;
+  if (!is_replay_) {
+    const bool gold_line = gold_delta_ > 0 || ruby_delta_ > 0 || (view.match_type == kTeam && !is_win_);
+    SetActive(tr_gold_reward, gold_line);
+    SetActive(root_noti_gold_get_all, !gold_line);
+  }
+  if (ruby_delta_ >= 1) {
+    SetText(txt_reward_gold, ResultNumbers::N0(ruby_delta_));
+    SetText(txt_reward_gold_title, StringManager::FindUIString("BATTLE_NOTI_REWARD"));
+    return;
+  }
+  const ResultNumbers::Gold gold = ResultNumbers::SplitGold(gold_delta_, numbers.vip_bonus, numbers.mvp_bonus_gold);
+  gold_delta_ = gold.gold;
+  if (gold.bonus_line) {
+    SetText(txt_reward_bonus, "+" + std::to_string(gold.total_bonus));
+    SetActive(ObjectOf(txt_reward_bonus), true);
+  }
+  if (!gold.bonus_info.empty()) {
+    SetText(txt_bonus_info, gold.bonus_info);
+    SetActive(ObjectOf(txt_bonus_info), true);
+  }
+  SetActive(tr_bonus_root, gold.bonus_root && view.match_type == kTeam && gold_delta_ >= 1);
+  if (txt_reward_gold != nullptr) {
+    if (gold_delta_ >= 1) {
+      txt_reward_gold->set_color(kWhite);
+      txt_reward_gold->set_text(ResultNumbers::N0(gold_delta_));
+    } else {
+      if (txt_reward_bonus != nullptr) txt_reward_gold->set_color(txt_reward_bonus->color());
+      txt_reward_gold->set_text(ResultNumbers::N0(gold.total_bonus));
+    }
+  }
+  SetText(txt_reward_gold_title, StringManager::FindUIString("BATTLE_NOTI_REWARD_GOLD"));
+}
+
+// The gauge starts at the points held before this match's gain.
+void UIMatchOver::SetupCardPack(const MatchView& view, int32_t gain) {
+  card_pack_point_delta_ = gain;
+  const int32_t max = std::max(1, view.card_pack_point_max);
+  card_pack_point_ = ResultNumbers::CardPackStart(view.card_pack_point, gain, max, view.pre_card_pack_point);
+  if (gauge_piece_front != nullptr) gauge_piece_front->set_fillAmount(static_cast<float>(card_pack_point_) / max);
+  SetText(txt_piece_count, std::to_string(card_pack_point_) + "/" + std::to_string(max));
+  SetText(txt_piece_percent, "+" + std::to_string(gain) + "%");
+  SetActive(tr_reward_card_pivot, !is_replay_);
+}
+
+// A ranked win's league gauge: where the points stood in the league before.
+void UIMatchOver::SetupLeagueGauge(const MatchView& view) {
+  const RefLeague* league = RefLeague::GetLeagueID(view.league_id);
+  const RefLeague* next = RefLeague::GetLeagueID(view.league_id + 1);
+  if (league == nullptr) return;
+  float ratio = 1.0f;
+  if (next != nullptr && next->cutline_point != league->cutline_point) {
+    ratio = static_cast<float>(league_point_ - league_add_point_ - league->cutline_point) /
+            static_cast<float>(next->cutline_point - league->cutline_point);
+  }
+  if (gauge_league != nullptr) gauge_league->set_fillAmount(ratio);
+  SetActive(effect_wingauge_pivot, true);
+  if (next != nullptr) {
+    SetText(txt_next_league_point, std::to_string(next->cutline_point));
+    SetActive(ObjectOf(txt_next_league_point), true);
+  }
+}
+
+void UIMatchOver::SetupPoints(const MatchView& view, bool rank_view) {
+  if (view.is_gm) {
+    SetText(txt_point, "Master");
+    if (txt_point != nullptr) txt_point->set_color(Const::LeaugePointFontColors[2]);
+    SetActive(ObjectOf(txt_point), true);
+    return;
+  }
+  if (rank_view) {
+    SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size,
+                                                                     is_replay_ ? 0 : view.prev_rank));
+    SetActive(ObjectOf(txt_rank_point), true);
+    return;
+  }
+  SetText(txt_point, std::to_string(league_point_ - league_add_point_));
+  if (txt_point != nullptr) txt_point->set_color(Const::LeaugePointFontColors[0]);
+  SetActive(ObjectOf(txt_point), true);
+}
+
+void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
+  const auto trigger = [this](const char* name) {
+    if (animator != nullptr) animator->SetTrigger(engine::NameHash(name));
+  };
+  if (is_draw_) {
+    SetActive(result_lose, true);
+    trigger("draw");
+    return;
+  }
+  if (is_win_) {
+    SetActive(result_win, true);
+    if (view.match_type != kRanked) {
+      trigger("win");
+      return;
+    }
+    if (!rank_view) SetActive(ObjectOf(txt_add_point), true);
+    if (streak_ >= 1) {
+      SetText(txt_streak_wins, StringManager::FormatUIString("BATTLE_RESULT_WIN_STREAK_TITLE", {std::to_string(streak_)}));
+      SetActive(ObjectOf(txt_streak_wins), true);
+    }
+    trigger(streak_ >= 3 ? "win_rank_streak" : "win_rank");
+    if (!rank_view) SetActive(pivot_wining_streak, streak_bonus_ > 0);
+    return;
+  }
+  SetActive(result_lose, true);
+  if (!rank_view) SetActive(ObjectOf(txt_add_point), true);
+  trigger("lose");
+}
+
+// The change counts up by the streak's share, then the points to the total.
+engine::Routine UIMatchOver::CountPoints(const MatchView& view, bool rank_view) {
+  if (view.is_gm) {
+    SetActive(ObjectOf(txt_add_point), false);
+    co_return;
+  }
+  if (rank_view && view.match_type == kRanked) {
+    if (!is_replay_ && view.prev_rank != view.league_rank) {
+      co_await engine::WaitForSeconds(count_wait_time);
+      if (NumberCount* count = CounterOf(txt_rank_point)) {
+        count->StartRankCount(view.prev_rank, view.league_rank, champions_point_font_size, "{0}", "N0", nullptr);
+      }
+    }
+    co_return;
+  }
+  co_await engine::WaitForSeconds(count_wait_time);
+  if (streak_bonus_ >= 1) {
+    if (NumberCount* count = CounterOf(txt_add_point)) {
+      count->StartCount(league_add_point_ - streak_bonus_, int64_t{league_add_point_}, "+ {0}", "N0", nullptr);
+    }
+    co_await engine::WaitForSeconds(count_wait_time);
+  }
+  if (point_root != nullptr && point_root->activeSelf() && league_point_ > 0) {
+    if (NumberCount* count = CounterOf(txt_point)) {
+      count->StartCount(league_point_ - league_add_point_, int64_t{league_point_}, "{0}", "####", nullptr);
+    }
+  }
+}

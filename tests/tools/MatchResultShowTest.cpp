@@ -1,0 +1,209 @@
+// The result's second phase in the assembled client: the point change and
+// its count-up with the streak's share, the streak triggers, the gold split
+// from its bonuses, the card-pack gauge's start, answers with missing or
+// mistyped values, and the buttons that end the wait for OK.
+
+#include <string>
+#include <vector>
+
+#include <msgpack.hpp>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "net/MatchResultMember.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "refdata/constants/GameConstMatch.h"
+#include "tools/LobbyFixture.h"
+#include "ui/screens/match/result/ResultNumbers.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
+
+namespace clienttest {
+namespace {
+
+constexpr int32_t kMe = 7001;
+constexpr int32_t kThem = 7002;
+
+TcpMapPacket FirstAck(int32_t mine, int32_t theirs) {
+  TcpMapPacket ack(15);
+  ack.put("result", 1);
+  ack.put("result_members", std::vector<MatchResultMember>{{kMe, mine}, {kThem, theirs}});
+  ack.put("end_reason", GameConst::MatchEndReason::TownHallDestroyed);
+  return ack;
+}
+
+// A member's entry; `exchange` is the exchange table's text as the server sends it.
+MatchEndSecondAckMember Entry(std::vector<std::pair<std::string, MsgPackValue>> values, const std::string& exchange = {}) {
+  MatchEndSecondAckMember m;
+  if (!exchange.empty()) {
+    msgpack::sbuffer out;
+    MsgPackWriter w(out);
+    w.WriteMapHeader(0);
+    w.WriteString(exchange);
+    w.WriteNil();
+    MsgPackReader r(out.data(), out.size());
+    m.Unpack(r);
+  }
+  for (auto& [k, v] : values) m.match_result.insert({k, v});
+  return m;
+}
+
+std::string RewardTable(int gold, int ruby, const std::string& buffs = R"({"c":["buff_id","bonus_amount"],"r":[]})") {
+  const std::string set = R"({"c":["reward_gold","reward_cash","array_bonus_by_buff"],"r":[[)" + std::to_string(gold) + "," +
+                          std::to_string(ruby) + "," + buffs + "]]}";
+  return R"({"c":["reward_data_set"],"r":[[)" + set + "]]}";
+}
+
+TcpMapPacket SecondAck(std::vector<MatchEndSecondAckMember> members) {
+  TcpMapPacket ack(16);
+  ack.put("result", 1);
+  ack.put("array_member", members);
+  return ack;
+}
+
+class MatchResultShowTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    EnterLobby(5);
+    player.reset();
+    result = UIMatchOver::instance();
+    ASSERT_NE(result, nullptr);
+    UIMatchOver::Hooks& h = UIMatchOver::hooks();
+    h.match_view = [this] { return view; };
+    h.confirm = [this] { ++confirmed; };
+  }
+  void Run(const TcpMapPacket& first, const TcpMapPacket& second) {
+    result->ApplyEndResult(first, false);
+    result->StartShow(second);
+  }
+  bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+
+  UIMatchOver* result = nullptr;
+  UIMatchOver::MatchView view = [] {
+    UIMatchOver::MatchView v;
+    v.client_id = kMe;
+    v.member_id = 0;
+    v.league_id = 8;
+    v.card_pack_point = 50;
+    v.card_pack_point_max = 100;
+    v.pre_card_pack_point = 30;
+    return v;
+  }();
+  int confirmed = 0;
+};
+
+TEST_F(MatchResultShowTest, ARankedWinCountsTheStreakBonusThenThePoints) {
+  Run(FirstAck(1, 0),
+      SecondAck({Entry({{"point", MsgPackValue(1530)}, {"point_delta", MsgPackValue(30)}, {"streak", MsgPackValue(3)},
+                        {"streak_bonus_cp", MsgPackValue(10)}, {"card_pack_point_delta", MsgPackValue(20)}},
+                       RewardTable(150, 0))}));
+  FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+  EXPECT_EQ(result->txt_add_point->text(), "+ 20");
+  EXPECT_EQ(result->txt_point->text(), "1500");
+  EXPECT_TRUE(result->pivot_wining_streak->activeSelf());
+  EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("win_rank_streak")));
+  EXPECT_EQ(result->txt_streak_wins->text(),
+            StringManager::FormatUIString("BATTLE_RESULT_WIN_STREAK_TITLE", {"3"}));
+  EXPECT_EQ(result->txt_reward_gold->text(), "150");
+  EXPECT_EQ(result->txt_piece_count->text(), "30/100") << "the gauge starts before the gain";
+  EXPECT_EQ(result->txt_piece_percent->text(), "+20%");
+  EXPECT_TRUE(result->effect_wingauge_pivot->activeSelf());
+  EXPECT_NEAR(result->gauge_league->fillAmount(), (1500.0f - 1400) / (1700 - 1400), 1e-4);
+  Frames(150);
+  Driver().Screenshot("result_ranked_win_counting");
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  EXPECT_EQ(result->txt_add_point->text(), "+ 30");
+  FramesUntil([&] { return result->txt_point->text() == "1530"; }, 300);
+  EXPECT_EQ(result->txt_point->text(), "1530");
+  ASSERT_TRUE(Active(result->btn_ok));
+  Driver().Tap(*result->btn_ok->gameObject());
+  Frames(2);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(result->wait_ok());
+}
+
+TEST_F(MatchResultShowTest, StreakTriggersAndADefeatsLossInItsColour) {
+  struct Case {
+    int32_t mine, streak;
+    const char* trigger;
+    const char* change;
+  };
+  for (const Case& c : {Case{1, 2, "win_rank", "+ 12"}, Case{1, 0, "win_rank", "+ 12"}, Case{0, 0, "lose", "-12"}}) {
+    SCOPED_TRACE(c.trigger);
+    const int32_t delta = c.mine == 1 ? 12 : -12;
+    Run(FirstAck(c.mine, 1 - c.mine),
+        SecondAck({Entry({{"point", MsgPackValue(600)}, {"point_delta", MsgPackValue(delta)},
+                          {"streak", MsgPackValue(c.streak)}})}));
+    FramesUntil([&] { return result->result_win->activeSelf() || result->result_lose->activeSelf(); }, 600);
+    EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash(c.trigger)));
+    EXPECT_EQ(result->txt_add_point->text(), c.change);
+    EXPECT_EQ(Active(result->txt_streak_wins), c.streak >= 1);
+    EXPECT_FALSE(result->pivot_wining_streak->activeSelf()) << "no streak bonus";
+    EXPECT_EQ(result->txt_add_point->color(), result->color_point[c.mine == 1 ? 0 : 1]);
+  }
+}
+
+TEST_F(MatchResultShowTest, AnswersWithoutTheMemberOrWithMistypedValuesShowNoPointsOrRewards) {
+  // No entry at the player's index, then an entry whose values are texts.
+  for (const TcpMapPacket& second :
+       {SecondAck({}), SecondAck({Entry({{"point", MsgPackValue(std::string("1530"))},
+                                         {"point_delta", MsgPackValue(std::string("x"))}})}),
+        TcpMapPacket(16)}) {
+    Run(FirstAck(1, 0), second);
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+    EXPECT_TRUE(result->wait_ok()) << "the buttons still come";
+    EXPECT_EQ(result->txt_add_point->text(), "");
+    EXPECT_EQ(result->txt_point->text(), "0");
+    EXPECT_EQ(result->gold_delta(), 0);
+    EXPECT_TRUE(result->root_noti_gold_get_all->activeSelf());
+  }
+}
+
+TEST(ResultNumbersTest, GoldSplitsFromItsBonusesAndTheCardPackGaugeStartsBeforeTheGain) {
+  const ResultNumbers::Gold split = ResultNumbers::SplitGold(150, 20, 30);
+  EXPECT_EQ(split.gold, 100);
+  EXPECT_EQ(split.total_bonus, 50);
+  EXPECT_TRUE(split.bonus_line);
+  EXPECT_NE(split.bonus_info.find(" / "), std::string::npos);
+  EXPECT_NE(split.bonus_info.find("+20"), std::string::npos);
+  EXPECT_NE(split.bonus_info.find("+30"), std::string::npos);
+  const ResultNumbers::Gold all_bonus = ResultNumbers::SplitGold(150, 100, 50);
+  EXPECT_EQ(all_bonus.gold, 0);
+  EXPECT_FALSE(all_bonus.bonus_line);
+  EXPECT_TRUE(all_bonus.bonus_root);
+  EXPECT_EQ(ResultNumbers::SplitGold(80, 0, 0).bonus_info, "");
+
+  struct Case {
+    int32_t current, gain, earlier, start;
+  };
+  for (const Case& c : {Case{20, 30, 90, 90}, Case{20, 20, 0, 0}, Case{50, 20, 0, 30}, Case{20, 20, 40, 20}}) {
+    EXPECT_EQ(ResultNumbers::CardPackStart(c.current, c.gain, 100, c.earlier), c.start)
+        << c.current << " " << c.gain << " " << c.earlier;
+  }
+  EXPECT_EQ(ResultNumbers::PointChangeText(30, 10), "+ 20");
+  EXPECT_EQ(ResultNumbers::PointChangeText(-12, 0), "-12");
+  EXPECT_EQ(ResultNumbers::PointChangeText(0, 0), "");
+  EXPECT_EQ(ResultNumbers::N0(12000), "12,000");
+  EXPECT_EQ(ResultNumbers::N0(999), "999");
+}
+
+TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) {
+  view.match_type = 12;
+  Run(FirstAck(1, 0),
+      SecondAck({Entry({{"mvp_bonus_gold", MsgPackValue(30)}},
+                       RewardTable(150, 0, R"({"c":["buff_id","bonus_amount"],"r":[[2,5],[1,20]]})"))}));
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  EXPECT_EQ(result->txt_reward_gold->text(), "100");
+  EXPECT_EQ(result->txt_reward_bonus->text(), "+50");
+  EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
+}
+
+}  // namespace
+}  // namespace clienttest
