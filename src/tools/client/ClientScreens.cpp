@@ -112,9 +112,9 @@ std::vector<std::string> ClientScreens::Shown() {
     const UISearchOpponent* search = UISearchOpponent::instance();
     if (Active(intro->gameObject()) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
   }
-  // The result once its first phase has shown the outcome.
+  // The result once its presentation has shown everything and waits for OK.
   if (UIMatchOver* result = UIMatchOver::instance();
-      result != nullptr && Active(result->gameObject()) && result->end_match_process_first()) {
+      result != nullptr && Active(result->gameObject()) && result->end_match_process_first() && result->wait_ok()) {
     shown.push_back("result");
   }
   return shown;

@@ -256,6 +256,9 @@ void UIMatchStart::SetupFlags(int32_t match_type, const BattleUserData& me, cons
 }
 
 void UIMatchStart::SetupOpponentName(int32_t match_type, const MatchStartMember& them) {
+  // The practice stage line and its enemies belong to the practice only.
+  SetActive(ObjectOf(stage_name), false);
+  for (engine::Image* image : icon_single_mode_enermy) SetActive(ObjectOf(image), false);
   if (match_type == kTraining) {
     SetText(opponent.name, StringManager::GetName(10200));
     return;
@@ -265,6 +268,7 @@ void UIMatchStart::SetupOpponentName(int32_t match_type, const MatchStartMember&
     return;
   }
   SetText(opponent.name, "");
+  SetActive(ObjectOf(stage_name), true);
   const std::optional<Hooks::Practice> stage = hooks().practice_stage ? hooks().practice_stage() : std::nullopt;
   if (!stage) return;
   if (stage->level_id >= 1 && stage->level_id <= 3) {

@@ -97,7 +97,7 @@ engine::Routine UIMatchOver::_StartShow() {
 
   is_draw_ = result == kDraw;
   ShowBanner(view, rank_view);
-  if (!view.tutorial_running && view.match_type == kRanked) SetActive(point_root, true);
+  SetActive(point_root, !view.tutorial_running && view.match_type == kRanked && !is_draw_ && league_point_ >= 0);
   co_await CountPoints(view, rank_view);
 
   if (!is_win_ && view.match_type != kTeam) SetActive(tr_replay_desc, true);
@@ -142,7 +142,9 @@ void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Membe
       txt_reward_gold->set_text(ResultNumbers::N0(gold.total_bonus));
     }
   }
-  SetText(txt_reward_gold_title, StringManager::FindUIString("BATTLE_NOTI_REWARD_GOLD"));
+  // The title's text may carry the amount's place.
+  SetText(txt_reward_gold_title,
+          StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {ResultNumbers::N0(std::max(gold_delta_, 0))}));
 }
 
 // The gauge starts at the points held before this match's gain.
@@ -187,6 +189,8 @@ void UIMatchOver::SetupPoints(const MatchView& view, bool rank_view) {
     SetActive(ObjectOf(txt_rank_point), true);
     return;
   }
+  // A negative point is the offline server's "no points": nothing to show.
+  if (league_point_ < 0) return;
   SetText(txt_point, std::to_string(league_point_ - league_add_point_));
   if (txt_point != nullptr) txt_point->set_color(Const::LeaugePointFontColors[0]);
   SetActive(ObjectOf(txt_point), true);
