@@ -57,7 +57,11 @@ class MatchResultPhaseTest : public LobbyClientTest {
   bool Active(engine::GameObject* o) const { return o->activeSelf(); }
 
   UIMatchOver* result = nullptr;
-  UIMatchOver::MatchView view{kMe, 0, 1, 1, false};
+  UIMatchOver::MatchView view = [] {
+    UIMatchOver::MatchView v;
+    v.client_id = kMe;
+    return v;
+  }();
   std::optional<int32_t> zoomed;
   std::optional<bool> speech;
   int confirmed = 0;

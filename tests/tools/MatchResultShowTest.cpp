@@ -20,6 +20,7 @@
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "tools/LobbyFixture.h"
+#include "tools/ResultAnswers.h"
 #include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
@@ -27,45 +28,7 @@
 namespace clienttest {
 namespace {
 
-constexpr int32_t kMe = 7001;
-constexpr int32_t kThem = 7002;
-
-TcpMapPacket FirstAck(int32_t mine, int32_t theirs) {
-  TcpMapPacket ack(15);
-  ack.put("result", 1);
-  ack.put("result_members", std::vector<MatchResultMember>{{kMe, mine}, {kThem, theirs}});
-  ack.put("end_reason", GameConst::MatchEndReason::TownHallDestroyed);
-  return ack;
-}
-
-// A member's entry; `exchange` is the exchange table's text as the server sends it.
-MatchEndSecondAckMember Entry(std::vector<std::pair<std::string, MsgPackValue>> values, const std::string& exchange = {}) {
-  MatchEndSecondAckMember m;
-  if (!exchange.empty()) {
-    msgpack::sbuffer out;
-    MsgPackWriter w(out);
-    w.WriteMapHeader(0);
-    w.WriteString(exchange);
-    w.WriteNil();
-    MsgPackReader r(out.data(), out.size());
-    m.Unpack(r);
-  }
-  for (auto& [k, v] : values) m.match_result.insert({k, v});
-  return m;
-}
-
-std::string RewardTable(int gold, int ruby, const std::string& buffs = R"({"c":["buff_id","bonus_amount"],"r":[]})") {
-  const std::string set = R"({"c":["reward_gold","reward_cash","array_bonus_by_buff"],"r":[[)" + std::to_string(gold) + "," +
-                          std::to_string(ruby) + "," + buffs + "]]}";
-  return R"({"c":["reward_data_set"],"r":[[)" + set + "]]}";
-}
-
-TcpMapPacket SecondAck(std::vector<MatchEndSecondAckMember> members) {
-  TcpMapPacket ack(16);
-  ack.put("result", 1);
-  ack.put("array_member", members);
-  return ack;
-}
+using namespace result_answers;
 
 class MatchResultShowTest : public LobbyClientTest {
  protected:

@@ -2,6 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "match/brain/MatchBrain.h"
+#include "match/log/MatchLog_RecordMember.h"
+#include "match/log/MatchLog_Summery.h"
+#include "match/online/TeamMatchStarter.h"
 #include "match/session/MatchManager.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
@@ -10,6 +13,8 @@
 #include "userdata/league/LeagueData.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
+#include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/search/SearchHooks.h"
@@ -46,6 +51,21 @@ void Install() {
     if (const auto& coin = data.coin()) view.card_pack_point = coin->card_pack_point;
     view.pre_card_pack_point = data.coin_manager().pre_card_pack_point();
     view.card_pack_point_max = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::reward_card_pack_point_max));
+    if (const auto& coin = data.coin()) view.penalty_guard = coin->penalty_guard;
+    view.reward_slots_full = data.IsMaxRewardSlot();
+    view.match_all_frame = match->frame();
+    if (const UIMatchStart* intro = UIMatchStart::instance()) view.player_team_type = intro->player_team_type();
+    const auto summary = [](const MatchBrain* brain) -> const MatchLog_Summery* {
+      const auto* log = brain != nullptr ? dynamic_cast<const MatchLog_RecordMember*>(brain->player_match_log()) : nullptr;
+      return log != nullptr ? &log->record().summery : nullptr;
+    };
+    const MatchLog_Summery* mine = summary(match->player());
+    const MatchLog_Summery* theirs = summary(match->opponent());
+    if (mine != nullptr && theirs != nullptr) {
+      ResultNumbers::Comparison c = ResultNumbers::CompareSummaries(*mine, *theirs);
+      view.comparison = std::move(c.values);
+      view.comparison_frames = std::move(c.frames);
+    }
     if (const auto& rank = data.league_rank()) {
       view.prev_rank = rank->prev_rank();
       view.league_rank = rank->rank;
@@ -59,6 +79,9 @@ void Install() {
     if (BaseActor* hall = match->getTeamMainTownHall(team)) {
       zoom->MoveToTargetZoom(hall, kDestroyZoom, true, false, kCameraShake, false, kDestroyTimeScale);
     }
+  };
+  hooks.enter_rematch_room = [](const std::string& code, int64_t end_tick) {
+    TeamMatchStarter::instance().OnEnterRematchRoom(code, end_tick);
   };
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();

@@ -197,7 +197,10 @@ void Run::ReportScreens(engine::Engine& engine) {
 void Run::ShowIntro(const TcpMapPacket& start) {
   const auto& game = UserDataManager::instance().game_data();
   const int32_t user_id = game != nullptr ? game->user_id : 0;
+  // The battle runs in its own engine (PlayMatch): the intro here only
+  // shows the sides and times the curtain and the doors.
   UIMatchStart::Hooks& hooks = UIMatchStart::hooks();
+  hooks = {};
   hooks.own_client_id = [user_id] { return user_id; };
   hooks.match_type = [] { return UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1; };
   intro_frame_ = session_->frame();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/log/Log.h"
+#include "match/log/MatchLog_Summery.h"
 #include "foundation/util/Util.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/strings/StringManager.h"
@@ -100,6 +101,19 @@ Gold SplitGold(int32_t gold, int32_t vip_bonus, int32_t mvp_bonus_gold) {
   }
   g.bonus_line = g.total_bonus >= 1 && g.gold >= 1;
   return g;
+}
+
+Comparison CompareSummaries(const MatchLog_Summery& mine, const MatchLog_Summery& theirs) {
+  const auto mana = [](const MatchLog_Summery& s) { return static_cast<int32_t>(s.mana_gain) - s.mana_gain_unit_return(); };
+  Comparison c;
+  c.values = {{mana(mine), mana(theirs)},
+              {mine.use_spell_seer_count, theirs.use_spell_seer_count},
+              {mine.return_command_count, theirs.return_command_count},
+              {mine.tier2_upgrade_frame / 10, theirs.tier2_upgrade_frame / 10},
+              {mine.tier3_upgrade_frame / 10, theirs.tier3_upgrade_frame / 10}};
+  c.frames = {{0, 0}, {0, 0}, {0, 0}, {mine.tier2_upgrade_frame, theirs.tier2_upgrade_frame},
+              {mine.tier3_upgrade_frame, theirs.tier3_upgrade_frame}};
+  return c;
 }
 
 std::string N0(int64_t value) {

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include <utility>
+#include <vector>
+
+class MatchLog_Summery;
 class TcpMapPacket;
 
 namespace ResultNumbers {
@@ -45,6 +49,16 @@ struct Gold {
   bool bonus_line = false;  // "+total" shows beside the gold
 };
 Gold SplitGold(int32_t gold, int32_t vip_bonus, int32_t mvp_bonus_gold);
+
+// The comparison rows' values of both sides (player, opponent): mana gained
+// without returned units, seer spells, return commands, tier-2 and tier-3
+// seconds; `frames` gets the tier rows' raw frames (a side within -9..9
+// never reached the tier).
+struct Comparison {
+  std::vector<std::pair<int32_t, int32_t>> values;
+  std::vector<std::pair<int32_t, int32_t>> frames;
+};
+Comparison CompareSummaries(const MatchLog_Summery& mine, const MatchLog_Summery& theirs);
 
 // Thousands separators: 12000 -> "12,000".
 std::string N0(int64_t value);

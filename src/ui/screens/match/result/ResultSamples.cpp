@@ -14,6 +14,7 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 
 namespace {
 
@@ -80,6 +81,66 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->gauge_piece_front = Panel("Fill", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.85f, 0.55f, 0.95f, 1});
   r->txt_piece_count = Label("Count", r->tr_reward_card_pivot, {0, 0}, {300, 44}, 32, "");
   r->txt_piece_percent = Label("Percent", r->tr_reward_card_pivot, {380, 0}, {150, 44}, 32, "");
+  r->tr_reward_gold_pivot = Rect("GoldPivot", o, {0, 0}, {10, 10});
+  r->tr_card_reward = Rect("CardReward", r->tr_reward_card_pivot, {0, 0}, {10, 10});
+  r->root_noti_cardpack_full = Rect("SlotsFull", r->tr_reward_card_pivot, {0, -50}, {700, 44});
+  Label("Text", r->root_noti_cardpack_full, {0, 0}, {700, 44}, 30, "Every reward slot is full");
+  r->reward_icon = Panel("RewardIcon", r->tr_reward_card_pivot, {-360, 0}, {70, 70}, {0.85f, 0.55f, 0.95f, 1})->gameObject();
+  r->tr_effect_card_get_reward = Panel("CardGet", r->tr_reward_card_pivot, {-360, 0}, {90, 90}, {1, 1, 1, 0.4f})->gameObject();
+  r->gauge_league_bright = Panel("Bright", r->effect_wingauge_pivot, {0, 0}, {700, 40}, {1, 1, 1, 0.25f})
+                               ->gameObject()->GetComponent<engine::RectTransform>();
+  r->gauge_effect = Rect("GaugeEffect", r->effect_wingauge_pivot, {0, 0}, {10, 10});
+  r->gauge_effect_deco1 = Rect("Deco1", r->effect_wingauge_pivot, {0, 0}, {10, 10});
+  r->gauge_effect_dece2 = Rect("Deco2", r->effect_wingauge_pivot, {0, 0}, {10, 10});
+  r->rankup_effect = Label("RankUp", r->effect_wingauge_pivot, {0, 50}, {400, 50}, 36, "League up!")->gameObject();
+  r->effect_rank_win = Rect("RankWin", o, {0, 0}, {10, 10});
+
+  // The penalty guard beside the points.
+  r->tr_penalty_guard = Rect("PenaltyGuard", o, {330, 200}, {200, 100});
+  r->icon_penalty_guard = Panel("Icon", r->tr_penalty_guard, {-50, 0}, {80, 80}, {0.3f, 0.8f, 0.9f, 1});
+  r->txt_penalty_guard_x = Label("X", r->tr_penalty_guard, {10, 0}, {40, 60}, 36, "x");
+  r->txt_penalty_guard_count = Label("Count", r->tr_penalty_guard, {60, 0}, {60, 60}, 44, "");
+  r->tr_effect_counting = Rect("Counting", r->tr_penalty_guard, {0, 0}, {10, 10});
+  r->tr_effect_counting_zero = Rect("CountingZero", r->tr_penalty_guard, {0, 0}, {10, 10});
+
+  // The challenge's times and rank.
+  r->tr_challenge_result = Rect("Challenge", o, {0, 150}, {900, 260});
+  r->txt_challenge_current = Label("Current", r->tr_challenge_result, {0, 90}, {800, 60}, 40, "");
+  r->txt_challenge_playtime = Label("PlayTime", r->tr_challenge_result, {0, 20}, {800, 70}, 60, "");
+  r->txt_challenge_besttime = Label("Best", r->tr_challenge_result, {-200, -60}, {400, 50}, 36, "");
+  r->txt_challenge_ranking = Label("Ranking", r->tr_challenge_result, {200, -60}, {400, 50}, 36, "");
+  r->tr_new_record_effect = Label("NewRecord", r->tr_challenge_result, {0, 150}, {500, 50}, 36, "New record!")->gameObject();
+
+  // The 3v3 result line and its rematch button.
+  r->result_3v3 = Rect("Result3v3", o, {0, 420}, {900, 200});
+  r->txt_result_3v3 = Label("Title", r->result_3v3, {0, 0}, {900, 200}, 110, "");
+  r->tr_btn_rematch = Rect("Rematch", o, {0, -480}, {460, 130});
+  engine::Image* rematch = Panel("Button", r->tr_btn_rematch, {0, 0}, {440, 120}, kButton);
+  rematch->gameObject()->AddComponent<engine::RaycastTarget>();
+  r->btn_rematch = rematch->gameObject()->AddComponent<engine::Button>();
+  r->btn_rematch->AddListener([r] { r->OnBtnRematch_3v3(); });
+  Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
+  r->txt_rematch_reamin_time = Label("Remain", r->tr_btn_rematch, {0, -90}, {600, 50}, 32, "");
+  r->txt_btn_ready = Label("Ready", r->tr_btn_rematch, {0, 90}, {600, 50}, 32, "");
+  r->tr_rematch_check = Rect("Check", r->tr_btn_rematch, {0, 0}, {10, 10});
+  r->tr_path_effect = Rect("Path", r->tr_btn_rematch, {0, 0}, {10, 10});
+  r->target_graphics.push_back(rematch);
+
+  // The comparison after a defeat: five rows of the player against the opponent.
+  r->tr_lose_tooltip_root[0] = Rect("Tips", o, {0, -420}, {900, 120});
+  r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -430}, {900, 330});
+  const char* rows[] = {"Mana", "Seer", "Returns", "Tier 2", "Tier 3"};
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* row = Rect(std::string("Row") + rows[i], r->tr_lose_tooltip_root[1], {0, 130.0f - 62.0f * i}, {900, 60});
+    auto* item = row->AddComponent<UIMatchOver_Tooltip_Item>();
+    Label("Name", row, {-330, 0}, {220, 56}, 30, rows[i]);
+    item->txt_my_value = Label("Mine", row, {-110, 0}, {180, 56}, 32, "");
+    item->txt_gap_value = Label("Gap", row, {90, 0}, {180, 56}, 32, "");
+    item->txt_opponent_value = Label("Theirs", row, {300, 0}, {180, 56}, 32, "");
+    item->tr_effect = Rect("Effect", row, {0, 0}, {10, 10});
+    item->tr_slush = Rect("Slush", row, {0, 0}, {10, 10});
+    r->arr_tooltip_info.push_back(item);
+  }
   r->result_win = Rect("ResultWin", o, {0, 0}, {10, 10});
   r->result_lose = Rect("ResultLose", o, {0, 0}, {10, 10});
   r->animator = o->AddComponent<engine::Animator>();

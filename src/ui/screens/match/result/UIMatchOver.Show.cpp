@@ -56,9 +56,19 @@ void UIMatchOver::ResetSecondPhase() {
                                 tr_bonus_root, tr_reward_card_pivot, effect_wingauge_pivot, root_btns,
                                 ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point),
                                 ObjectOf(txt_reward_bonus), ObjectOf(txt_bonus_info), ObjectOf(txt_streak_wins),
-                                ObjectOf(txt_next_league_point)}) {
+                                ObjectOf(txt_next_league_point), tr_reward_gold_pivot, tr_card_reward,
+                                root_noti_cardpack_full, tr_effect_card_get_reward, reward_icon, gauge_effect,
+                                gauge_effect_deco1, gauge_effect_dece2, rankup_effect, effect_rank_win, tr_penalty_guard,
+                                tr_effect_counting, tr_effect_counting_zero, tr_challenge_result, tr_new_record_effect,
+                                result_3v3, tr_btn_rematch, tr_rematch_check, tr_path_effect,
+                                ObjectOf(txt_rematch_reamin_time), ObjectOf(txt_btn_ready), tr_lose_tooltip_root[0],
+                                tr_lose_tooltip_root[1]}) {
     SetActive(o, false);
   }
+  penalty_guard_value_ = -1;
+  current_info_slot_index_ = 0;
+  // The back button shows with the buttons but answers once a clip's step allows.
+  if (btn_ok != nullptr) btn_ok->set_interactable(false);
 }
 
 engine::Routine UIMatchOver::_StartShow() {
@@ -69,6 +79,7 @@ engine::Routine UIMatchOver::_StartShow() {
     for (const char* t : kTriggers) animator->ResetTrigger(engine::NameHash(t));
   }
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  view_ = view;
   const ResultNumbers::Member numbers =
       ResultNumbers::Read(*match_end_ack_second_, view.match_type == kChallenge ? 0 : view.member_id);
   league_point_ = numbers.point;
@@ -86,6 +97,8 @@ engine::Routine UIMatchOver::_StartShow() {
     engine::LogError("reward_info_ui == null reward_info_ui == null reward_info_ui == null reward_info_ui == null");
   }
   SetupCardPack(view, numbers.card_pack_point_delta);
+  penalty_guard_value_ = numbers.penalty_guard_cp != 0 && !is_replay_ ? view.penalty_guard + 1 : -1;
+  mvp_bonus_gold_ = numbers.mvp_bonus_gold;
   SetupRewards(view, numbers);
   const int32_t result =
       TcpMapPacketUtil::MatchEndFirstAck_getResult(*match_end_ack_first_, view.client_id);
@@ -97,6 +110,7 @@ engine::Routine UIMatchOver::_StartShow() {
 
   is_draw_ = result == kDraw;
   ShowBanner(view, rank_view);
+  StartClip(view);
   SetActive(point_root, !view.tutorial_running && view.match_type == kRanked && !is_draw_ && league_point_ >= 0);
   co_await CountPoints(view, rank_view);
 
@@ -201,8 +215,20 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
     if (animator != nullptr) animator->SetTrigger(engine::NameHash(name));
   };
   if (is_draw_) {
+    if (view.match_type == kTeam) {
+      SetupMatch_3VS3(view);
+      return;
+    }
     SetActive(result_lose, true);
     trigger("draw");
+    return;
+  }
+  if (view.match_type == kTeam) {
+    SetupMatch_3VS3(view);
+    return;
+  }
+  if (view.match_type == kChallenge) {
+    SetupMatch_Challenge(view);
     return;
   }
   if (is_win_) {
@@ -223,6 +249,38 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   SetActive(result_lose, true);
   if (!rank_view) SetActive(ObjectOf(txt_add_point), true);
   trigger("lose");
+}
+
+// What each result's clip raises, in order, in place of the layout's clips:
+// the card-pack gauge with the league sweep, the reward panel, and after a
+// defeat or draw the comparison rows one by one; then the penalty guard.
+void UIMatchOver::StartClip(const MatchView& view) {
+  if (view.match_type == kTeam) {
+    StartCoroutine(PieceGaugeLater());
+    return;
+  }
+  if (view.match_type == kChallenge) {
+    StartCoroutine(PlayResultClip({4, 5}, false));
+    return;
+  }
+  if (is_win_ && !is_draw_) {
+    StartCoroutine(PlayResultClip({4, 5, 20, 30, 31}, true));
+    return;
+  }
+  SetActive(tr_lose_tooltip_root[1], view.match_type != 9);
+  std::vector<int32_t> events = {4, 6};
+  for (size_t i = 0; i < arr_tooltip_info.size(); ++i) {
+    events.push_back(20);
+    if (i < 4) events.push_back(21 + static_cast<int32_t>(i));
+  }
+  events.insert(events.end(), {20, 30, 31});
+  StartCoroutine(PlayResultClip(std::move(events), false));
+}
+
+// The 3v3 panel fills the card-pack gauge 3 s after it shows.
+engine::Routine UIMatchOver::PieceGaugeLater() {
+  co_await engine::WaitForSeconds(3.0f);
+  ProcessPieceGauge();
 }
 
 // The change counts up by the streak's share, then the points to the total.

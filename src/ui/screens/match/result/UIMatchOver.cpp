@@ -63,6 +63,9 @@ void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) 
   SetText(match_result, {});
   SetActive(tr_win, false);
   ResetSecondPhase();
+  // Every result but the practice's compares both sides after a defeat.
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  if (view.match_type != kPractice) SetupLoseTooltip(view);
   Show();
   StopAllCoroutines();
   StartCoroutine(_ApplyEndResult(is_replay));
@@ -141,6 +144,11 @@ void UIMatchOver::ShowOkWhenDone() {}
 
 void UIMatchOver::OnBtnOk() {
   wait_ok_ = false;
+  rematch_code_3v3_.clear();
+  rematch_remain_time_tick_ = -1;
+  rematch_end_time_tick_ = -1;
+  mvp_bonus_gold_ = 0;
+  is_alive_rematch_room_ = false;
   SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
   SetActive(root_btns, false);
   if (hooks().confirm) hooks().confirm();

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/scene/Routine.h"
@@ -23,11 +25,14 @@
 namespace engine {
 class Animator;
 class Button;
+class Graphic;
+class RectTransform;
 class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 
+class UIMatchOver_Tooltip_Item;
 class UIMatchOver_WaitingRoom;
 
 class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
@@ -51,6 +56,23 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
     int32_t card_pack_point_max = 100;
     int32_t prev_rank = 0;
     int32_t league_rank = 0;
+    // For the reward panels: the penalty guards now, every reward slot full,
+    // and the challenge's play time in simulation frames with its records.
+    int32_t penalty_guard = 0;
+    bool reward_slots_full = false;
+    int32_t match_all_frame = 0;
+    struct ChallengeScore {
+      int32_t pre_high_score = 0;
+      int32_t cur_season_highest_score = 0;
+      int32_t updated_rank = 0;
+    };
+    std::optional<ChallengeScore> challenge_score;
+    // The player's team in a 3v3 match, as the intro found it.
+    int32_t player_team_type = -1;
+    // The comparison rows' values (player, opponent): mana, seer spells,
+    // returns, tier-2 and tier-3 seconds; and the tier rows' raw frames.
+    std::vector<std::pair<int32_t, int32_t>> comparison;
+    std::vector<std::pair<int32_t, int32_t>> comparison_frames;
   };
   // What the first phase asks of the battle's screens; each may be empty.
   struct Hooks {
@@ -63,6 +85,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
     std::function<void()> close_battle_screens;
     // OK: the way back to the lobby.
     std::function<void()> confirm;
+    // The 3v3 room service's entry to the rematch room (code, end tick).
+    std::function<void(const std::string&, int64_t)> enter_rematch_room;
   };
   static Hooks& hooks();
 
@@ -107,6 +131,50 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   int32_t champions_point_font_size = 28;
   float ui_delay_time = 1.0f;
   float count_wait_time = 2.0f;
+  // ---- the reward panels, gauges and mode panels ----
+  engine::GameObject* tr_reward_gold_pivot = nullptr;
+  engine::GameObject* tr_card_reward = nullptr;
+  engine::GameObject* root_noti_cardpack_full = nullptr;
+  engine::GameObject* tr_effect_card_get_reward = nullptr;
+  // The won slot's reward icon (shown when the gauge completes a pack).
+  engine::GameObject* reward_icon = nullptr;
+  engine::RectTransform* gauge_league_bright = nullptr;
+  engine::GameObject* gauge_effect = nullptr;
+  engine::GameObject* gauge_effect_deco1 = nullptr;
+  engine::GameObject* gauge_effect_dece2 = nullptr;
+  engine::GameObject* rankup_effect = nullptr;
+  engine::GameObject* effect_rank_win = nullptr;
+  engine::GameObject* tr_penalty_guard = nullptr;
+  engine::Text* txt_penalty_guard_count = nullptr;
+  engine::Text* txt_penalty_guard_x = nullptr;
+  engine::Image* icon_penalty_guard = nullptr;
+  engine::GameObject* tr_effect_counting = nullptr;
+  engine::GameObject* tr_effect_counting_zero = nullptr;
+  engine::GameObject* tr_challenge_result = nullptr;
+  engine::GameObject* tr_new_record_effect = nullptr;
+  engine::Text* txt_challenge_current = nullptr;
+  engine::Text* txt_challenge_playtime = nullptr;
+  engine::Text* txt_challenge_besttime = nullptr;
+  engine::Text* txt_challenge_ranking = nullptr;
+  engine::GameObject* result_3v3 = nullptr;
+  engine::Text* txt_result_3v3 = nullptr;
+  std::vector<engine::Image*> target_graphics;
+  // ---- the 3v3 rematch ----
+  engine::Button* btn_rematch = nullptr;
+  engine::GameObject* tr_btn_rematch = nullptr;
+  engine::Text* txt_rematch_reamin_time = nullptr;
+  engine::Text* txt_btn_ready = nullptr;
+  engine::GameObject* tr_rematch_check = nullptr;
+  engine::GameObject* tr_path_effect = nullptr;
+  engine::Button* btn_replay = nullptr;
+  // ---- defeat tips and comparison rows ----
+  std::array<engine::GameObject*, 2> tr_lose_tooltip_root{};
+  std::vector<UIMatchOver_Tooltip_Item*> arr_tooltip_info;
+  std::array<engine::Color, 2> clr_gap_value{engine::Color{0.47f, 0.86f, 0.35f, 1}, engine::Color{0.92f, 0.35f, 0.32f, 1}};
+  float gauge_time_bright = 1.0f;
+  float gauge_time_real = 1.0f;
+  // The stand-in clips: seconds between the events a result's clip raises.
+  float clip_event_interval = 0.3f;
   // The 3v3 result's team rows (none outside a team match's layout).
   UIMatchOver_WaitingRoom* waiting_room = nullptr;
 
@@ -119,9 +187,34 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   // ---- the match's calls ----
   void ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) override;
   void StartShow(const TcpMapPacket& second_ack) override;
+  void SetMvp(int32_t team, std::optional<int32_t> type, std::optional<int32_t> member_id) override;
+  void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
+                  std::optional<int64_t> remain_time_tick) override;
   void OnBtnOk();
   // A rematch's start handed to the search screen a frame later.
   void HandOverRematch(TcpMapPacket start);
+
+  // ---- the clips' events ----
+  void OnAnimationProcess(int32_t index);
+  void ProcessLeagueGauge();
+  void PieceFillAmountUpdate(float fill);
+  void PieceFillAmountComplete();
+  // The challenge's play time: 1234 frames -> "2:03.4".
+  static std::string PlayTimeText(int32_t frames);
+  // ---- the 3v3 rematch ----
+  void UpdateRematchCode(std::string code) { rematch_code_3v3_ = std::move(code); }
+  void UpdateRematchEndTick(int64_t tick) { rematch_end_time_tick_ = tick; }
+  void UpdateRematchRemainTick(int64_t milliseconds);
+  void UpdateMvpMemberID(int32_t team_type, int32_t member_id);
+  void UpdateMvpType(int32_t team_type, int32_t mvp_type);
+  void UpdateMvpBonusGold(int32_t gold) { mvp_bonus_gold_ = gold; }
+  void OnBtnRematch_3v3();
+  void HideRematchEffect();
+  void Update() override;
+  bool is_alive_rematch_room() const { return is_alive_rematch_room_; }
+  const std::string& rematch_code_3v3() const { return rematch_code_3v3_; }
+  // Seconds on the local clock; tests move it.
+  std::function<double()> local_clock;
 
   bool is_win() const { return is_win_; }
   bool is_draw() const { return is_draw_; }
@@ -145,6 +238,23 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   void SetupLeagueGauge(const MatchView& view);
   void ShowBanner(const MatchView& view, bool rank_view);
   engine::Routine CountPoints(const MatchView& view, bool rank_view);
+  engine::Routine PlayResultClip(std::vector<int32_t> events, bool league_gauge);
+  engine::Routine PieceGauge();
+  engine::Routine LeagueSweep(float before, float after, float target, bool has_next);
+  void ProcessPieceGauge();
+  void StartClip(const MatchView& view);
+  engine::Routine PieceGaugeLater();
+  void ActiveToolTipitem();
+  void SetupLoseTooltip(const MatchView& view);
+  void CardRewardBlock();
+  void RewardEvent(bool win);
+  void PenaltyGuardShown();
+  void PenaltyGuardUsed();
+  void SetupMatch_Challenge(const MatchView& view);
+  void SetupMatch_3VS3(const MatchView& view);
+  void EnableBackButton();
+  void RefreshRematchText();
+  double Now() const;
 
   std::optional<TcpMapPacket> match_end_ack_first_;
   std::optional<TcpMapPacket> match_end_ack_second_;
@@ -159,6 +269,16 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   int32_t ruby_delta_ = 0;
   int32_t card_pack_point_ = 0;
   int32_t card_pack_point_delta_ = 0;
+  int32_t penalty_guard_value_ = -1;
+  int32_t current_info_slot_index_ = 0;
+  int32_t mvp_bonus_gold_ = 0;
+  MatchView view_;
+  std::string rematch_code_3v3_;
+  int64_t rematch_end_time_tick_ = -1;
+  int64_t rematch_remain_time_tick_ = -1;
+  double rematch_deadline_ = 0;
+  double rematch_check_time_ = -1;
+  bool is_alive_rematch_room_ = false;
   bool is_replay_ = false;
   bool end_match_process_first_ = false;
   bool recive_second_ack_ = false;

@@ -1,0 +1,200 @@
+// The result's clip events and mode panels: the card-pack gauge completing
+// a pack and wrapping, the league gauge's sweep with its clamp and rank-up,
+// the penalty guard used, the challenge's play time, the 3v3 result greyed
+// on a draw with its rematch countdown, the other team's best player
+// ignored, and the comparison rows' gaps after a defeat.
+
+#include <string>
+#include <vector>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/strings/StringManager.h"
+#include "tools/LobbyFixture.h"
+#include "tools/ResultAnswers.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+class MatchResultPanelsTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    EnterLobby(5);
+    player.reset();
+    result = UIMatchOver::instance();
+    ASSERT_NE(result, nullptr);
+    UIMatchOver::hooks().match_view = [this] { return view; };
+    UIMatchOver::hooks().confirm = [] {};
+    result->local_clock = [this] { return clock; };
+    view.client_id = kMe;
+    view.league_id = 8;  // cut line 1400, the next 1700
+    view.card_pack_point_max = 100;
+  }
+  void TearDown() override {
+    result->local_clock = nullptr;
+    LobbyClientTest::TearDown();
+  }
+  void Run(const TcpMapPacket& first, const TcpMapPacket& second) {
+    result->ApplyEndResult(first, false);
+    result->StartShow(second);
+  }
+  bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+
+  UIMatchOver* result = nullptr;
+  UIMatchOver::MatchView view;
+  double clock = 1000.0;
+};
+
+TEST_F(MatchResultPanelsTest, TheCardPackGaugeCompletesAPackAtOneAndWraps) {
+  view.card_pack_point = 20;  // after the gain of 30, from 90
+  view.pre_card_pack_point = 90;
+  Run(FirstAck(1, 0), SecondAck({Entry({{"point", MsgPackValue(1500)}, {"point_delta", MsgPackValue(10)},
+                                        {"card_pack_point_delta", MsgPackValue(30)}})}));
+  FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+  EXPECT_EQ(result->card_pack_point(), 90);
+  EXPECT_FALSE(result->reward_icon->activeSelf());
+  EXPECT_FALSE(result->btn_ok->interactable());
+  result->PieceFillAmountUpdate(0.95f);
+  EXPECT_NEAR(result->gauge_piece_front->fillAmount(), 0.95f, 1e-5);
+  EXPECT_FALSE(result->reward_icon->activeSelf());
+  result->PieceFillAmountUpdate(1.1f);
+  EXPECT_TRUE(result->reward_icon->activeSelf()) << "a pack completed";
+  EXPECT_TRUE(result->tr_effect_card_get_reward->activeSelf());
+  EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("card_get")));
+  EXPECT_NEAR(result->gauge_piece_front->fillAmount(), 0.1f, 1e-5) << "the gauge starts again";
+  result->PieceFillAmountComplete();
+  EXPECT_NEAR(result->gauge_piece_front->fillAmount(), 0.2f, 1e-5) << "the points held now";
+  EXPECT_TRUE(result->btn_ok->interactable());
+  Driver().Screenshot("result_card_pack_completed");
+}
+
+TEST_F(MatchResultPanelsTest, TheLeagueGaugeSweepsClampsAndShowsTheRankUp) {
+  struct Case {
+    int32_t points, delta;
+    float target;
+    bool rank_up;
+  };
+  for (const Case& c : {Case{1610, 30, 0.7f, false}, Case{1730, 40, 1.1f, true}}) {
+    SCOPED_TRACE(c.points);
+    Run(FirstAck(1, 0), SecondAck({Entry({{"point", MsgPackValue(c.points)}, {"point_delta", MsgPackValue(c.delta)}})}));
+    FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+    EXPECT_NEAR(result->gauge_league->fillAmount(), (c.points - c.delta - 1400) / 300.0f, 1e-4) << "the start";
+    FramesUntil([&] { return result->gauge_effect_deco1->activeSelf(); }, 600);
+    // The fill shows at most full; the bright bar stops at the clamp.
+    EXPECT_NEAR(result->gauge_league->fillAmount(), std::min(1.0f, c.target), 1e-4);
+    const float width = result->gauge_league->GetComponent<engine::RectTransform>()->size().x;
+    EXPECT_NEAR(result->gauge_league_bright->size().x, std::min(1.0f, c.target) * width, 0.5f);
+    EXPECT_EQ(result->rankup_effect->activeSelf(), c.rank_up);
+  }
+}
+
+TEST_F(MatchResultPanelsTest, APenaltyGuardUsedCountsDownAndTheLastGreys) {
+  struct Case {
+    int32_t now;
+    bool zero;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.now);
+    view.penalty_guard = c.now;
+    Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(0)},
+                                          {"penalty_guard_cp", MsgPackValue(1)}})}));
+    FramesUntil([&] { return result->tr_penalty_guard->activeSelf(); }, 900);
+    EXPECT_EQ(result->txt_penalty_guard_count->text(), std::to_string(c.now + 1)) << "the count before";
+    FramesUntil([&] { return result->txt_penalty_guard_count->text() == std::to_string(c.now); }, 300);
+    EXPECT_EQ(result->tr_effect_counting->activeSelf(), !c.zero);
+    EXPECT_EQ(result->tr_effect_counting_zero->activeSelf(), c.zero);
+    EXPECT_EQ(result->icon_penalty_guard->materialName().empty(), !c.zero);
+  }
+}
+
+TEST_F(MatchResultPanelsTest, TheChallengePanelWritesThePlayTime) {
+  EXPECT_EQ(UIMatchOver::PlayTimeText(1234), "2:03.4");
+  EXPECT_EQ(UIMatchOver::PlayTimeText(0), "0:00.0");
+  view.match_type = 8;
+  view.match_all_frame = 1234;
+  view.challenge_score = UIMatchOver::MatchView::ChallengeScore{0, 1234, 3};
+  Run(FirstAck(0, 1), SecondAck({Entry({})}));
+  FramesUntil([&] { return result->tr_challenge_result->activeSelf(); }, 900);
+  EXPECT_EQ(result->txt_challenge_playtime->text(), "2:03.4");
+  EXPECT_TRUE(result->tr_new_record_effect->activeSelf());
+  EXPECT_EQ(result->txt_challenge_current->text(), StringManager::FindUIString("MODE_CHALLENGE_TIME_FINAL"));
+  EXPECT_TRUE(result->is_win()) << "a challenge counts as won";
+  Driver().Screenshot("result_challenge_panel");
+}
+
+TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown) {
+  view.match_type = 12;
+  view.player_team_type = 1;
+  result->ApplyEndResult(FirstAck(-1, -1), false);
+  result->SetRematch(std::string("R-77"), 5000, 15000);
+  result->SetMvp(0, 2, 7002);  // the other team's: ignored
+  result->StartShow(SecondAck({Entry({})}));
+  FramesUntil([&] { return result->result_3v3->activeSelf(); }, 900);
+  EXPECT_EQ(result->txt_result_3v3->text(), StringManager::FindUIString("BATTLE_RESULT_DRAW"));
+  ASSERT_FALSE(result->target_graphics.empty());
+  EXPECT_FALSE(result->target_graphics[0]->materialName().empty()) << "greyed";
+  EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("lose_3v3")));
+  const auto remain = [](int seconds) {
+    return StringManager::Format(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}", {std::to_string(seconds)});
+  };
+  EXPECT_EQ(result->txt_rematch_reamin_time->text(), remain(15));
+  EXPECT_TRUE(result->btn_rematch->interactable());
+  Driver().Screenshot("result_3v3_rematch_countdown");
+  clock += 3.2;
+  FramesUntil([&] { return result->txt_rematch_reamin_time->text() == remain(11); }, 200);
+  EXPECT_EQ(result->txt_rematch_reamin_time->text(), remain(11));
+  clock += 12;
+  Frames(2);
+  EXPECT_FALSE(result->is_alive_rematch_room());
+  EXPECT_FALSE(result->btn_rematch->interactable()) << "the deadline passed";
+
+  // A deadline already passed greys at once.
+  result->SetRematch(std::nullopt, std::nullopt, -30);
+  EXPECT_FALSE(result->btn_rematch->interactable());
+  EXPECT_FALSE(result->is_alive_rematch_room());
+
+  // Joining sends the code once.
+  std::vector<std::string> joined;
+  UIMatchOver::hooks().enter_rematch_room = [&](const std::string& code, int64_t) { joined.push_back(code); };
+  result->SetRematch(std::nullopt, std::nullopt, 10000);
+  Driver().Tap(*result->btn_rematch->gameObject());
+  Frames(2);
+  Driver().Tap(*result->btn_rematch->gameObject());
+  Frames(2);
+  EXPECT_EQ(joined, std::vector<std::string>{"R-77"});
+  EXPECT_TRUE(result->tr_rematch_check->activeSelf());
+  UIMatchOver::hooks().enter_rematch_room = nullptr;
+}
+
+TEST_F(MatchResultPanelsTest, ADefeatComparesBothSidesRowByRow) {
+  view.comparison = {{30, 30}, {2, 1}, {5, 15}, {300, 240}, {0, 300}};
+  view.comparison_frames = {{0, 0}, {0, 0}, {0, 0}, {3000, 2400}, {0, 3000}};
+  Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(-10)}})}));
+  FramesUntil([&] { return result->btn_ok->interactable(); }, 1200);
+  ASSERT_EQ(result->arr_tooltip_info.size(), 5u);
+  struct Row {
+    const char* gap;
+    size_t colour;
+  };
+  const Row rows[] = {{"-", 0}, {"+1", 0}, {"-10", 1}, {"+1m", 1}, {"+5m", 1}};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(result->arr_tooltip_info[i]->txt_gap_value->text(), rows[i].gap);
+    EXPECT_EQ(result->arr_tooltip_info[i]->txt_gap_value->color(), result->clr_gap_value[rows[i].colour]);
+  }
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  Driver().Screenshot("result_defeat_comparison");
+}
+
+}  // namespace
+}  // namespace clienttest
