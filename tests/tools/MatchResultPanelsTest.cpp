@@ -15,9 +15,12 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
+#include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
 #include "tools/ResultAnswers.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 
 namespace clienttest {
@@ -135,6 +138,18 @@ TEST_F(MatchResultPanelsTest, TheChallengePanelWritesThePlayTime) {
 TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown) {
   view.match_type = 12;
   view.player_team_type = 1;
+  // The intro saw the player in team 1 with two mates.
+  std::vector<MatchStartMember> members;
+  for (int i = 0; i < 6; ++i) {
+    members.push_back(testing_support::Member(i, i == 1 ? kMe : 8000 + i, i % 2, 1001));
+  }
+  UIMatchStart::Hooks saved = UIMatchStart::hooks();
+  UIMatchStart::hooks() = {};
+  UIMatchStart::hooks().match_type = [] { return 12; };
+  UIMatchStart::hooks().own_client_id = [] { return kMe; };
+  UIMatchStart::instance()->Show(testing_support::StartRecord(members));
+  UIMatchStart::instance()->gameObject()->SetActive(false);
+  UIMatchStart::hooks() = saved;
   result->ApplyEndResult(FirstAck(-1, -1), false);
   result->SetRematch(std::string("R-77"), 5000, 15000);
   result->SetMvp(0, 2, 7002);  // the other team's: ignored
@@ -144,6 +159,10 @@ TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown)
   ASSERT_FALSE(result->target_graphics.empty());
   EXPECT_FALSE(result->target_graphics[0]->materialName().empty()) << "greyed";
   EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("lose_3v3")));
+  ASSERT_EQ(result->waiting_room->users_item.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(result->waiting_room->users_item[i]->txt_user_name->text(), "member" + std::to_string(2 * i + 1));
+  }
   const auto remain = [](int seconds) {
     return StringManager::Format(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}", {std::to_string(seconds)});
   };

@@ -79,7 +79,7 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   result->StartShow(TcpMapPacket(16));
   Frames(2);
   EXPECT_FALSE(Active(result->background_wait_net_msg));
-  FramesUntil([&] { return result->wait_ok(); }, 900);
+  FramesUntil([&] { return result->wait_ok() && result->btn_ok->interactable(); }, 1200);
   ASSERT_TRUE(Active(result->btn_ok->gameObject()));
   Driver().Tap(*result->btn_ok->gameObject());
   Frames(2);

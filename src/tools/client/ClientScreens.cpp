@@ -1,6 +1,7 @@
 #include "tools/client/ClientScreens.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battletab/UIMain_Battle.h"
@@ -114,7 +115,8 @@ std::vector<std::string> ClientScreens::Shown() {
   }
   // The result once its presentation has shown everything and waits for OK.
   if (UIMatchOver* result = UIMatchOver::instance();
-      result != nullptr && Active(result->gameObject()) && result->end_match_process_first() && result->wait_ok()) {
+      result != nullptr && Active(result->gameObject()) && result->end_match_process_first() && result->wait_ok() &&
+      result->btn_ok != nullptr && result->btn_ok->interactable()) {
     shown.push_back("result");
   }
   return shown;

@@ -119,6 +119,7 @@ void UIMatchStart::Show(const TcpMapPacket& match_start) {
     engine::LogError("match start has bad \"array_member\" : {}", e.what());
   }
   _match_start = match_start;
+  _start_members = members;
   _init = false;
   _is_replay = false;
   if (MatchType() == kTeam) {
@@ -337,6 +338,7 @@ void UIMatchStart::SetupUserGrade_Single(int32_t player_grade, int32_t opponent_
 void UIMatchStart::ShowReplay(std::shared_ptr<const UserMatchLog4> match_log) {
   if (match_log == nullptr) return;
   _match_start.reset();
+  _start_members.reset();
   _init = false;
   _is_replay = true;
   _match_log = std::move(match_log);

@@ -115,6 +115,8 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
   bool is_direct_replay() const { return _is_direct_replay; }
   void set_is_direct_replay(bool v) { _is_direct_replay = v; }
   bool is_replay() const { return _is_replay; }
+  // The live record's members (none in a replay or before a match).
+  const std::optional<std::vector<MatchStartMember>>& start_members() const { return _start_members; }
 
   // The point text of a side: "Master" for an operator, the rank for a
   // league shown by rank ("-" for rank 0), else the points.
@@ -148,6 +150,7 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
   engine::Routine IntroRoutine();
 
   std::optional<TcpMapPacket> _match_start;
+  std::optional<std::vector<MatchStartMember>> _start_members;
   std::shared_ptr<const UserMatchLog4> _match_log;
   bool _init = false;
   bool _is_replay = false;

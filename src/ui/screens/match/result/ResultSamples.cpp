@@ -15,6 +15,8 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
+#include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 
 namespace {
 
@@ -112,8 +114,9 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->tr_new_record_effect = Label("NewRecord", r->tr_challenge_result, {0, 150}, {500, 50}, 36, "New record!")->gameObject();
 
   // The 3v3 result line and its rematch button.
-  r->result_3v3 = Rect("Result3v3", o, {0, 420}, {900, 200});
-  r->txt_result_3v3 = Label("Title", r->result_3v3, {0, 0}, {900, 200}, 110, "");
+  r->result_3v3 = Rect("Result3v3", o, {0, 640}, {900, 160});
+  r->target_graphics.push_back(Panel("Banner", r->result_3v3, {0, 0}, {700, 150}, {0.30f, 0.45f, 0.75f, 1}));
+  r->txt_result_3v3 = Label("Title", r->result_3v3, {0, 0}, {900, 150}, 90, "");
   r->tr_btn_rematch = Rect("Rematch", o, {0, -480}, {460, 130});
   engine::Image* rematch = Panel("Button", r->tr_btn_rematch, {0, 0}, {440, 120}, kButton);
   rematch->gameObject()->AddComponent<engine::RaycastTarget>();
@@ -124,11 +127,32 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_btn_ready = Label("Ready", r->tr_btn_rematch, {0, 90}, {600, 50}, 32, "");
   r->tr_rematch_check = Rect("Check", r->tr_btn_rematch, {0, 0}, {10, 10});
   r->tr_path_effect = Rect("Path", r->tr_btn_rematch, {0, 0}, {10, 10});
-  r->target_graphics.push_back(rematch);
+
+  // The player's team under the 3v3 title: three member rows and the best player's reason.
+  engine::GameObject* team = Rect("Team", r->result_3v3, {0, -330}, {960, 420});
+  r->waiting_room = team->AddComponent<UIMatchOver_WaitingRoom>();
+  r->waiting_room->tr_bestPlayer_base = Panel("Best", team, {0, 180}, {60, 60}, kWin)->gameObject();
+  r->waiting_room->txt_reason_bestPlayer = Label("Reason", team, {0, -190}, {900, 50}, 30, "");
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* row = Panel("Member" + std::to_string(i), team, {-320.0f + 320.0f * i, 0}, {300, 320},
+                                    {0.18f, 0.18f, 0.26f, 1})->gameObject();
+    auto* item = row->AddComponent<UIMatchOver_UserItem>();
+    engine::GameObject* edge = Rect("Edge", row, {0, 40}, {180, 180});
+    item->hero_edge = edge->AddComponent<UICardHeroEdge>();
+    item->hero_edge->icon_hero_edge = edge->AddComponent<engine::Image>();
+    item->img_banner = Panel("Banner", row, {0, 140}, {280, 40}, {1, 1, 1, 1});
+    item->img_hero_icon = Panel("Hero", row, {0, 40}, {150, 150}, {1, 1, 1, 1});
+    item->img_profile_icon = Panel("Icon", row, {-100, -80}, {70, 70}, {1, 1, 1, 1});
+    item->txt_user_name = Label("Name", row, {30, -80}, {220, 50}, 30, "");
+    item->txt_ready = Label("Ready", row, {0, -130}, {280, 40}, 26, "");
+    item->tr_ready_effect = {Rect("Glow", row, {0, 0}, {10, 10})};
+    item->tr_best_player = r->waiting_room->tr_bestPlayer_base;
+    r->waiting_room->users_item.push_back(item);
+  }
 
   // The comparison after a defeat: five rows of the player against the opponent.
   r->tr_lose_tooltip_root[0] = Rect("Tips", o, {0, -420}, {900, 120});
-  r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -430}, {900, 330});
+  r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -480}, {900, 330});
   const char* rows[] = {"Mana", "Seer", "Returns", "Tier 2", "Tier 3"};
   for (int i = 0; i < 5; ++i) {
     engine::GameObject* row = Rect(std::string("Row") + rows[i], r->tr_lose_tooltip_root[1], {0, 130.0f - 62.0f * i}, {900, 60});
@@ -144,14 +168,14 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->result_win = Rect("ResultWin", o, {0, 0}, {10, 10});
   r->result_lose = Rect("ResultLose", o, {0, 0}, {10, 10});
   r->animator = o->AddComponent<engine::Animator>();
-  r->tr_replay_desc = Rect("ReplayNote", o, {0, -300}, {900, 90});
+  r->tr_replay_desc = Rect("ReplayNote", o, {0, -270}, {900, 90});
   Label("Text", r->tr_replay_desc, {0, 0}, {900, 90}, 38, "Watch the replay to see how it went");
   r->tr_replay_desc->SetActive(false);
   r->background_wait_net_msg = Rect("WaitServer", o, {0, -420}, {900, 80});
   Label("Text", r->background_wait_net_msg, {0, 0}, {900, 80}, 38, "Waiting for the server...");
   r->background_wait_net_msg->SetActive(false);
 
-  r->root_btns = Rect("Buttons", o, {0, -650}, {900, 160});
+  r->root_btns = Rect("Buttons", o, {0, -740}, {900, 160});
   engine::GameObject* ok = Panel("OK", r->root_btns, {0, 0}, {460, 150}, kButton)->gameObject();
   ok->AddComponent<engine::RaycastTarget>();
   r->btn_ok = ok->AddComponent<engine::Button>();

@@ -19,6 +19,8 @@
 #include "refdata/constants/Const.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
@@ -139,7 +141,6 @@ void UIMatchOver::ActiveToolTipitem() {
 // The comparison rows from both members' summaries: counts and tier-up times.
 void UIMatchOver::SetupLoseTooltip(const MatchView& view) {
   current_info_slot_index_ = 0;
-  if (tr_lose_tooltip_root[1] != nullptr) tr_lose_tooltip_root[1]->SetActive(true);
   for (size_t i = 0; i < arr_tooltip_info.size(); ++i) {
     UIMatchOver_Tooltip_Item* row = arr_tooltip_info[i];
     if (row == nullptr) continue;
@@ -358,12 +359,21 @@ void UIMatchOver::SetupMatch_Challenge(const MatchView& view) {
 void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
   if (!is_replay_) SetActive(tr_reward_gold_pivot, gold_delta_ > 0 || ruby_delta_ > 0 || mvp_bonus_gold_ > 0);
   SetActive(result_3v3, true);
+  // The team panel takes the first phase's place: its outcome line and draw note go.
+  SetActive(ObjectOf(match_result), false);
+  SetActive(tr_draw_result, false);
   SetActive(ObjectOf(txt_result_3v3), true);
   SetActive(tr_reward_card_pivot, !is_replay_);
-  if (!is_replay_) {
-    SetActive(tr_btn_rematch, true);
+  // The player's side: live from the start record, replayed from the log.
+  const UIMatchStart* intro = UIMatchStart::instance();
+  if (waiting_room != nullptr && intro != nullptr) {
+    if (is_replay_) {
+      if (intro->match_log() != nullptr) waiting_room->UpdateUserInfo_Replay(*intro->match_log(), view.player_team_type);
+    } else {
+      waiting_room->UpdateUsesInfo(intro->start_members(), view.player_team_type);
+    }
   }
-  (void)view;
+  if (!is_replay_) SetActive(tr_btn_rematch, true);
   const bool won = is_win_ && !is_draw_;
   for (engine::Image* g : target_graphics) {
     if (g != nullptr) g->set_materialName(won ? std::string() : GreyBright());

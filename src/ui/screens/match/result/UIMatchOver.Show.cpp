@@ -65,6 +65,7 @@ void UIMatchOver::ResetSecondPhase() {
                                 tr_lose_tooltip_root[1]}) {
     SetActive(o, false);
   }
+  SetActive(ObjectOf(match_result), true);
   penalty_guard_value_ = -1;
   current_info_slot_index_ = 0;
   // The back button shows with the buttons but answers once a clip's step allows.
