@@ -14,12 +14,19 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "match/online/MatchStarter.h"
+#include "net/constants/NetConst.h"
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
 #include "refdata/strings/StringManager.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
 #include "tools/ResultAnswers.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 
@@ -213,6 +220,110 @@ TEST_F(MatchResultPanelsTest, ADefeatComparesBothSidesRowByRow) {
   }
   FramesUntil([&] { return result->wait_ok(); }, 900);
   Driver().Screenshot("result_defeat_comparison");
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+// The tutorial's retry and its start's answers, and the replay button.
+class MatchResultRetryTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    server->answers().SetOverride(MessageID::Match_Request, [this](const MsgPackMessage& m) {
+      const MsgPackValue* type = m.get("match_type");
+      requested.push_back(type != nullptr && type->Get<int32_t>() != nullptr ? *type->Get<int32_t>() : -1);
+      return ReplyJson::Pack(nlohmann::ordered_json{{"result", 0}});
+    });
+    EnterLobby(5);
+    player.reset();
+    result = UIMatchOver::instance();
+    UIMatchOver::hooks().match_view = [this] { return view; };
+    UIMatchOver::hooks().opponent_is_ai = [this] { return opponent_ai; };
+    UIMatchOver::hooks().disconnect = [this] { calls.push_back("disconnect"); };
+    UIMatchOver::hooks().clear_match = [this] { calls.push_back("clear"); };
+  }
+  UIMatchOver* result = nullptr;
+  UIMatchOver::MatchView view;
+  bool opponent_ai = false;
+  std::vector<int32_t> requested;
+  std::vector<std::string> calls;
+};
+
+TEST_F(MatchResultRetryTest, TheRetryStartsOnlyAgainstTheComputerInTheTutorial) {
+  view.tutorial_running = true;
+  result->OnBtnRematch();
+  view.tutorial_running = false;
+  opponent_ai = true;
+  result->OnBtnRematch();
+  Frames(30);
+  EXPECT_TRUE(requested.empty());
+  EXPECT_TRUE(calls.empty());
+
+  view.tutorial_running = true;
+  result->OnBtnRematch();
+  EXPECT_EQ(calls, (std::vector<std::string>{"disconnect", "clear"}));
+  FramesUntil([&] { return !requested.empty(); }, 600, true);
+  EXPECT_EQ(requested, std::vector<int32_t>{3}) << "a tutorial match is asked for";
+}
+
+TEST_F(MatchResultRetryTest, AStartThatFailsShowsItsTextButACancelShowsNothing) {
+  struct Case {
+    int32_t code;
+    std::string text;  // empty: no popup
+  };
+  const Case cases[] = {
+      {NetConst::ErrorCode::MATCH_USER_CANCEL, ""},
+      {NetConst::ErrorCode::MATCH_USER_CANCEL_BY_APP_PAUSE, ""},
+      {NetConst::ErrorCode::MATCH_NOT_STARTED, StringManager::FindUIString("ERROR_MATCH_NOT_STARTED")},
+      {NetConst::ErrorCode::MATCH_ENTER_TIMEOUT, StringManager::FormatUIString("ERROR_MATCH_CANCELLED_ENTER_TIMEOUT", {"107"})},
+      {9, StringManager::FormatUIString("ERROR_MATCH_DESC",
+                                        {std::to_string(MatchStarter::instance()->step()), "9"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    result->MatchStarterCallback(c.code);
+    Frames(2);
+    if (c.text.empty()) {
+      EXPECT_EQ(TopPopup(), nullptr);
+      continue;
+    }
+    ASSERT_NE(TopPopup(), nullptr);
+    EXPECT_EQ(PopupText(), c.text);
+    TapPopupButton("OK");
+    FramesUntil([&] { return TopPopup() == nullptr; }, 200);
+  }
+}
+
+TEST_F(MatchResultRetryTest, TheReplayButtonLetsTheServerGoThenOpensTheReplaysIntro) {
+  auto log = std::make_shared<UserMatchLog4>();
+  log->match_type = 2;
+  UIMatchOver::hooks().last_match_log = [&] {
+    calls.push_back("log");
+    return log;
+  };
+  std::vector<std::shared_ptr<UserMatchLog4>> prepared;
+  UIMatchOver_Replay::prepare_replay() = [&](const std::shared_ptr<UserMatchLog4>& l) { prepared.push_back(l); };
+  result->ApplyEndResult(FirstAck(0, 1), false);
+  result->OnBtnReplay();
+  EXPECT_EQ(calls, (std::vector<std::string>{"disconnect", "log"}));
+  UIMatchOver_Replay* passage = UIMatchOver_Replay::instance();
+  ASSERT_NE(passage, nullptr);
+  EXPECT_TRUE(passage->gameObject()->activeSelf());
+  FramesUntil([&] { return !passage->gameObject()->activeSelf(); }, 600);
+  EXPECT_FALSE(result->gameObject()->activeSelf());
+  ASSERT_EQ(prepared.size(), 1u);
+  EXPECT_EQ(prepared[0], log);
+  UIMatchStart* intro = UIMatchStart::instance();
+  EXPECT_TRUE(intro->is_replay());
+  EXPECT_TRUE(intro->is_direct_replay());
+  EXPECT_EQ(intro->match_log(), log);
+  UIMatchOver_Replay::prepare_replay() = nullptr;
 }
 
 }  // namespace

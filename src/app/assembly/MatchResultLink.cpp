@@ -5,7 +5,12 @@
 #include "match/log/MatchLog_RecordMember.h"
 #include "match/log/MatchLog_Summery.h"
 #include "match/online/TeamMatchStarter.h"
+#include "match/log/MatchLog.h"
 #include "match/session/MatchManager.h"
+#include "net/client/TcpClient.h"
+#include "replay/MatchManager_Replay.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "refdata/config/RefCommonConfig.h"
 #include "refdata/constants/GameConstConfig.h"
 #include "userdata/UserDataManager.h"
@@ -16,6 +21,7 @@
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -80,6 +86,36 @@ void Install() {
       zoom->MoveToTargetZoom(hall, kDestroyZoom, true, false, kCameraShake, false, kDestroyTimeScale);
     }
   };
+  hooks.opponent_is_ai = [] {
+    const MatchManager* match = MatchManager::instance();
+    return match != nullptr && match->opponent() != nullptr && match->opponent()->is_ai();
+  };
+  hooks.prepare_tutorial_battle = [] {
+    LobbyHooks::Run("UITutorial_TEST.PrepareTutorialBattle");
+    return LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex");
+  };
+  hooks.clear_match = [] {
+    if (MatchManager* match = MatchManager::instance()) match->ClearMatch();
+  };
+  hooks.disconnect = [] {
+    if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
+  };
+  hooks.last_match_log = []() -> std::shared_ptr<UserMatchLog4> {
+    const MatchManager* match = MatchManager::instance();
+    if (match == nullptr || !match->user_match_log_temp()) return nullptr;
+    return std::make_shared<UserMatchLog4>(*match->user_match_log_temp());
+  };
+  UIMatchOver_Replay::prepare_replay() = [](const std::shared_ptr<UserMatchLog4>& log) {
+    MatchManager_Replay* replay = MatchManager_Replay::InitSingleton_Replay();
+    if (replay == nullptr || log == nullptr) return;
+    replay->SetMatchType(log->match_type);
+    replay->PrepareMatch(log);
+    if (const std::shared_ptr<MatchLog> match_log = log->getMatchLog()) {
+      replay->SetTrainingOption(match_log->training_field, 0, match_log->training_ai_bot_id,
+                                match_log->training_ai_difficulty);
+    }
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayBGM_Battle();
+  };
   hooks.enter_rematch_room = [](const std::string& code, int64_t end_tick) {
     TeamMatchStarter::instance().OnEnterRematchRoom(code, end_tick);
   };
@@ -96,6 +132,9 @@ void Install() {
   };
 }
 
-void Uninstall() { UIMatchOver::hooks() = {}; }
+void Uninstall() {
+  UIMatchOver::hooks() = {};
+  UIMatchOver_Replay::prepare_replay() = nullptr;
+}
 
 }  // namespace MatchResultLink

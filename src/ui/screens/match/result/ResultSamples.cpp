@@ -14,6 +14,7 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
@@ -182,8 +183,18 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->btn_ok->AddListener([r] { r->OnBtnOk(); });
   Label("Label", ok, {0, 0}, {420, 120}, 52, "OK");
   ok->SetActive(false);
+  engine::GameObject* replay = Panel("Replay", r->root_btns, {330, 0}, {180, 150}, {0.35f, 0.40f, 0.60f, 1})->gameObject();
+  replay->AddComponent<engine::RaycastTarget>();
+  r->btn_replay = replay->AddComponent<engine::Button>();
+  r->btn_replay->AddListener([r] { r->OnBtnReplay(); });
+  Label("Label", replay, {0, 0}, {170, 120}, 40, "Replay");
   r->root_btns->SetActive(false);
   o->SetSiblingIndex(place);
+  // The replay's passage: a plain curtain over the battle for its two seconds.
+  engine::Image* curtain = Panel("UIMatchOver_Replay", &ui_root, {0, 0}, screen, {0.05f, 0.05f, 0.08f, 1});
+  auto* passage = curtain->gameObject()->AddComponent<UIMatchOver_Replay>();
+  passage->animator = curtain->gameObject()->AddComponent<engine::Animator>();
+  curtain->gameObject()->SetSiblingIndex(place + 1);
   return r;
 }
 

@@ -11,12 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/scene/Routine.h"
+#include "match/online/MatchStarterListener.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "ui/framework/UISingleton.h"
@@ -32,10 +34,11 @@ class Image;
 class Text;
 }  // namespace engine
 
+struct UserMatchLog4;
 class UIMatchOver_Tooltip_Item;
 class UIMatchOver_WaitingRoom;
 
-class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
+class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, public MatchStarterListener {
  public:
   // The match as the result reads it: the local player's client id and
   // teams, the match type and whether the tutorial still runs.
@@ -85,6 +88,14 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
     std::function<void()> close_battle_screens;
     // OK: the way back to the lobby.
     std::function<void()> confirm;
+    // The tutorial's retry: whether the opponent is the computer, the
+    // tutorial's battle prepared (its index), and the match cleared.
+    std::function<bool()> opponent_is_ai;
+    std::function<int32_t()> prepare_tutorial_battle;
+    std::function<void()> clear_match;
+    // The replay button: the match server let go, and the match's own log.
+    std::function<void()> disconnect;
+    std::function<std::shared_ptr<UserMatchLog4>()> last_match_log;
     // The 3v3 room service's entry to the rematch room (code, end tick).
     std::function<void(const std::string&, int64_t)> enter_rematch_room;
   };
@@ -191,6 +202,16 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens {
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;
   void OnBtnOk();
+  // The tutorial's retry against the computer.
+  void OnBtnRematch();
+  // ---- the match starter's listener (the retry's start) ----
+  void RequestMatchAck() override {}
+  void OnConnectedToBattleServer() override {}
+  void OnChangeStep(int32_t step) override { (void)step; }
+  void MatchStarterCallback(int32_t result) override;
+  void MatchCancelable(bool cancelable) override { (void)cancelable; }
+  // Disconnects first, then hands the match's log to the replay's screen.
+  void OnBtnReplay();
   // A rematch's start handed to the search screen a frame later.
   void HandOverRematch(TcpMapPacket start);
 
