@@ -24,6 +24,8 @@
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
 #include "tools/ResultAnswers.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/lobby/battle/UIWinnerCardPack_KeyItem.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
@@ -324,6 +326,48 @@ TEST_F(MatchResultRetryTest, TheReplayButtonLetsTheServerGoThenOpensTheReplaysIn
   EXPECT_TRUE(intro->is_direct_replay());
   EXPECT_EQ(intro->match_log(), log);
   UIMatchOver_Replay::prepare_replay() = nullptr;
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+class KeyIconTest : public LobbyClientTest {};
+
+TEST_F(KeyIconTest, KeysHeldAreFullTheNextChargesAndTheRestHide) {
+  EnterLobby(2);
+  std::vector<UIWinnerCardPack_KeyItem*> icons;
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject* o = WidgetSamples::Rect("Key" + std::to_string(i), nullptr, {0, 0}, {60, 60});
+    auto* icon = o->AddComponent<UIWinnerCardPack_KeyItem>();
+    icon->icon_key = WidgetSamples::Panel("Icon", o, {0, 0}, {60, 60}, {1, 1, 1, 1});
+    icon->Setup(i);
+    icons.push_back(icon);
+  }
+  struct Case {
+    int64_t keys;
+    std::vector<int> states;  // 0 hidden, 1 full, 2 charging
+  };
+  for (const Case& c : {Case{3, {1, 1, 1, 2, 0, 0}}, Case{0, {2, 0, 0, 0, 0, 0}}}) {
+    for (size_t i = 0; i < icons.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << c.keys << " keys, icon " << i);
+      icons[i]->SetKeyFillAmount(0.4f);
+      icons[i]->RefreshState(c.keys);
+      const engine::Image* image = icons[i]->icon_key;
+      const int state = !image->gameObject()->activeSelf() ? 0 : image->color() == icons[i]->clr_progress_key ? 2 : 1;
+      EXPECT_EQ(state, c.states[i]);
+      if (state == 1) {
+        EXPECT_EQ(image->fillAmount(), 1.0f);
+      }
+      if (state == 2) {
+        EXPECT_NEAR(image->fillAmount(), 0.4f, 1e-6) << "the caller's fill stays";
+      }
+    }
+  }
+  icons[0]->PlayGetKeyEffect(true);  // no effect of its own: nothing happens
+  EXPECT_EQ(icons[0]->slot_index(), 0);
 }
 
 }  // namespace

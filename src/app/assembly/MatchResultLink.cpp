@@ -16,7 +16,9 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
+#include "ui/battle/UIBattle.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/ResultNumbers.h"
@@ -96,6 +98,25 @@ void Install() {
   };
   hooks.clear_match = [] {
     if (MatchManager* match = MatchManager::instance()) match->ClearMatch();
+  };
+  // The tutorial's own steps (stop its routines, set or complete its step,
+  // the stage's result speech) are the tutorial's; these reach it.
+  hooks.tutorial_result = [](bool won) {
+    LobbyHooks::Run(won ? "UITutorial_TEST.MatchWon" : "UITutorial_TEST.MatchLost");
+  };
+  hooks.place_status_bar = [](bool under_battle) {
+    UIMatchStatus* status = UIMatchStatus::instance();
+    UIMatchOver* result = UIMatchOver::instance();
+    if (status == nullptr) return;
+    engine::GameObject* parent = nullptr;
+    if (under_battle) {
+      if (UIBattle* battle = UIBattle::instance()) parent = battle->gameObject();
+    } else if (result != nullptr) {
+      parent = result->gameObject();
+    }
+    if (parent != nullptr) status->gameObject()->SetParent(parent, false);
+    const MatchManager* match = MatchManager::instance();
+    if (!under_battle && match != nullptr && match->match_type() == 12) status->ResetTeamEmotion();
   };
   hooks.disconnect = [] {
     if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();

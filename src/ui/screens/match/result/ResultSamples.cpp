@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
+#include "ui/screens/match/result/UIMatchRoom.h"
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
@@ -84,6 +85,11 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->gauge_piece_front = Panel("Fill", r->tr_reward_card_pivot, {0, 0}, {600, 40}, {0.85f, 0.55f, 0.95f, 1});
   r->txt_piece_count = Label("Count", r->tr_reward_card_pivot, {0, 0}, {300, 44}, 32, "");
   r->txt_piece_percent = Label("Percent", r->tr_reward_card_pivot, {380, 0}, {150, 44}, 32, "");
+  r->pick_check_object = r->gauge_piece_front->gameObject();
+  r->pick_check_object->AddComponent<engine::RaycastTarget>();
+  r->tr_tooltip = Panel("Tooltip", r->tr_reward_card_pivot, {0, 110}, {640, 120}, {0.12f, 0.12f, 0.18f, 0.95f})->gameObject();
+  Label("Text", r->tr_tooltip, {0, 0}, {620, 110}, 28, "Win matches to fill the gauge and earn a card pack");
+  r->tr_tooltip->SetActive(false);
   r->tr_reward_gold_pivot = Rect("GoldPivot", o, {0, 0}, {10, 10});
   r->tr_card_reward = Rect("CardReward", r->tr_reward_card_pivot, {0, 0}, {10, 10});
   r->root_noti_cardpack_full = Rect("SlotsFull", r->tr_reward_card_pivot, {0, -50}, {700, 44});
@@ -195,6 +201,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   auto* passage = curtain->gameObject()->AddComponent<UIMatchOver_Replay>();
   passage->animator = curtain->gameObject()->AddComponent<engine::Animator>();
   curtain->gameObject()->SetSiblingIndex(place + 1);
+  Rect("UIMatchRoom", &ui_root, {0, 0}, screen)->AddComponent<UIMatchRoom>();
   return r;
 }
 

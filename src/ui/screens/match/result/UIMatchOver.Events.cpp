@@ -17,6 +17,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/Const.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
@@ -403,20 +404,56 @@ void UIMatchOver::UpdateRematchRemainTick(int64_t milliseconds) {
   }
   is_alive_rematch_room_ = true;
   rematch_check_time_ = GameTime() + 1.0f;
+  rematch_format_ = StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}";
+  rematch_text_.reserve(rematch_format_.size() + 64);
   RefreshRematchText();
   if (image != nullptr) image->set_materialName({});
   if (btn_rematch != nullptr) btn_rematch->set_interactable(true);
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("is_idle"));
 }
 
+// The text is "<remain string>: {0}" with the whole seconds; its pieces are
+// found once per deadline and the text is composed in a kept buffer, so the
+// countdown's refreshes allocate nothing.
 void UIMatchOver::RefreshRematchText() {
   const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(rematch_deadline_ - Now()));
   SetActive(ObjectOf(txt_rematch_reamin_time), true);
-  SetText(txt_rematch_reamin_time, StringManager::Format(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}",
-                                                         {std::to_string(left)}));
+  if (txt_rematch_reamin_time == nullptr) return;
+  const std::string& format = rematch_format_;
+  rematch_text_.clear();
+  char digits[24];
+  const auto end = fmt::format_to_n(digits, sizeof digits, "{}", left).out;
+  const std::string_view number(digits, static_cast<size_t>(end - digits));
+  // "{0}" may appear more than once (the remain string may carry its own).
+  for (size_t i = 0; i < format.size();) {
+    if (format.compare(i, 3, "{0}") == 0) {
+      rematch_text_.append(number);
+      i += 3;
+    } else {
+      rematch_text_.push_back(format[i++]);
+    }
+  }
+  txt_rematch_reamin_time->assign_text(rematch_text_);
+}
+
+bool UIMatchOver::PickCheckCardPack() {
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr || pick_check_object == nullptr) return false;
+  ++raycast_count_;
+  engine::UIRaycaster::RaycastAll(*e, FieldInputModule::cur_sc_pos(), raycast_result);
+  return std::any_of(raycast_result.begin(), raycast_result.end(),
+                     [this](const engine::RaycastResult& hit) { return hit.gameObject == pick_check_object; });
 }
 
 void UIMatchOver::Update() {
+  // The touch check: only a touch going down this frame ray-casts.
+  if (tr_tooltip != nullptr && FieldInputModule::IsTouchDown(false)) {
+    if (PickCheckCardPack()) {
+      tr_tooltip->SetActive(!tr_tooltip->activeSelf());
+    } else if (tr_tooltip->activeSelf()) {
+      tr_tooltip->SetActive(false);
+    }
+  }
   if (!is_alive_rematch_room_) return;
   if (GameTime() >= rematch_check_time_) {
     rematch_check_time_ += 1.0f;

@@ -72,6 +72,10 @@ void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) 
   SetText(match_result, {});
   SetActive(tr_win, false);
   ResetSecondPhase();
+  // The flag is this result's (stored above), so a replay's bar goes under
+  // the battle input screen from its first result on.
+  if (hooks().place_status_bar) hooks().place_status_bar(is_replay_);
+  if (tr_tooltip != nullptr) tr_tooltip->SetActive(false);
   // Every result but the practice's compares both sides after a defeat.
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
   if (view.match_type != kPractice) SetupLoseTooltip(view);
@@ -93,6 +97,7 @@ engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
           StringManager::FindUIString(view.match_type == kChallenge ? "MODE_CHALLENGE_END" : "BATTLE_RESULT_VICTORY"));
   SetActive(tr_win, is_win_);
   if (!is_win_) SetActive(tr_replay_desc, true);
+  if (view.tutorial_running && h.tutorial_result) h.tutorial_result(is_win_);
   if (!view.tutorial_running && view.match_type != kPractice && view.match_type != kChallenge &&
       reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
     h.surrender_speech(is_win_);

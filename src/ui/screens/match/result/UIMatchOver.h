@@ -18,6 +18,7 @@
 
 #include "engine/Color.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/UIRaycaster.h"
 #include "match/online/MatchStarterListener.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tcp/TcpMapPacket.h"
@@ -84,6 +85,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::function<void(int32_t team_type)> zoom_to_town_hall;
     // The winner's result speech after a surrender (true: the player's).
     std::function<void(bool player_won)> surrender_speech;
+    // The tutorial's result steps while it runs (true: the stage was won).
+    std::function<void(bool won)> tutorial_result;
     // The battle's screens close: hand, status bar, unlock board, effects.
     std::function<void()> close_battle_screens;
     // OK: the way back to the lobby.
@@ -93,6 +96,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::function<bool()> opponent_is_ai;
     std::function<int32_t()> prepare_tutorial_battle;
     std::function<void()> clear_match;
+    // The status bar under the battle input screen (a replay) or under the
+    // result (its team emotions reset in a live 3v3 match).
+    std::function<void(bool under_battle)> place_status_bar;
     // The replay button: the match server let go, and the match's own log.
     std::function<void()> disconnect;
     std::function<std::shared_ptr<UserMatchLog4>()> last_match_log;
@@ -178,6 +184,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::GameObject* tr_rematch_check = nullptr;
   engine::GameObject* tr_path_effect = nullptr;
   engine::Button* btn_replay = nullptr;
+  // A tap on the card-pack gauge toggles its information tooltip.
+  engine::GameObject* pick_check_object = nullptr;
+  engine::GameObject* tr_tooltip = nullptr;
   // ---- defeat tips and comparison rows ----
   std::array<engine::GameObject*, 2> tr_lose_tooltip_root{};
   std::vector<UIMatchOver_Tooltip_Item*> arr_tooltip_info;
@@ -232,6 +241,10 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void OnBtnRematch_3v3();
   void HideRematchEffect();
   void Update() override;
+  // True when the current touch hits the card-pack gauge.
+  bool PickCheckCardPack();
+  // Ray-casts so far (they run only on a touch going down).
+  int raycast_count() const { return raycast_count_; }
   bool is_alive_rematch_room() const { return is_alive_rematch_room_; }
   const std::string& rematch_code_3v3() const { return rematch_code_3v3_; }
   // Seconds on the local clock; tests move it.
@@ -300,6 +313,11 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   double rematch_deadline_ = 0;
   double rematch_check_time_ = -1;
   bool is_alive_rematch_room_ = false;
+  int raycast_count_ = 0;
+  std::string rematch_format_;
+  std::string rematch_text_;
+  // One list for every pick check.
+  static inline std::vector<engine::RaycastResult> raycast_result;
   bool is_replay_ = false;
   bool end_match_process_first_ = false;
   bool recive_second_ack_ = false;
