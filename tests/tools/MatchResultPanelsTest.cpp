@@ -90,6 +90,26 @@ TEST_F(MatchResultPanelsTest, TheCardPackGaugeCompletesAPackAtOneAndWraps) {
   Driver().Screenshot("result_card_pack_completed");
 }
 
+TEST_F(MatchResultPanelsTest, ATapOnTheCardPackGaugeTogglesItsTooltipAndATapElsewhereHidesIt) {
+  Run(FirstAck(1, 0), SecondAck({Entry({{"point", MsgPackValue(1500)}, {"point_delta", MsgPackValue(10)}})}));
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  const int casts = result->raycast_count();
+  Frames(30);
+  EXPECT_EQ(result->raycast_count(), casts) << "no touch, no ray-cast";
+  Driver().Tap(*result->pick_check_object);
+  Frames(2);
+  EXPECT_TRUE(result->tr_tooltip->activeSelf());
+  EXPECT_GT(result->raycast_count(), casts);
+  Driver().Tap(*result->pick_check_object);
+  Frames(2);
+  EXPECT_FALSE(result->tr_tooltip->activeSelf()) << "a second tap toggles it off";
+  Driver().Tap(*result->pick_check_object);
+  Frames(2);
+  Driver().Tap(*result->txt_match_result_win->gameObject());
+  Frames(2);
+  EXPECT_FALSE(result->tr_tooltip->activeSelf()) << "a tap elsewhere hides it";
+}
+
 TEST_F(MatchResultPanelsTest, TheLeagueGaugeSweepsClampsAndShowsTheRankUp) {
   struct Case {
     int32_t points, delta;

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -439,8 +440,16 @@ void UIMatchOver::RefreshRematchText() {
 bool UIMatchOver::PickCheckCardPack() {
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr || pick_check_object == nullptr) return false;
+  // The touch going down this frame, or the mouse's press.
+  Vector2f at = e->input().mousePosition();
+  for (const engine::Touch& touch : e->input().touches()) {
+    if (touch.phase == engine::TouchPhase::Began) {
+      at = touch.position;
+      break;
+    }
+  }
   ++raycast_count_;
-  engine::UIRaycaster::RaycastAll(*e, FieldInputModule::cur_sc_pos(), raycast_result);
+  engine::UIRaycaster::RaycastAll(*e, at, raycast_result);
   return std::any_of(raycast_result.begin(), raycast_result.end(),
                      [this](const engine::RaycastResult& hit) { return hit.gameObject == pick_check_object; });
 }

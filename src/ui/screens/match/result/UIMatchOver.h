@@ -245,6 +245,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   bool PickCheckCardPack();
   // Ray-casts so far (they run only on a touch going down).
   int raycast_count() const { return raycast_count_; }
+  // One list for every pick check.
+  static inline std::vector<engine::RaycastResult> raycast_result;
   bool is_alive_rematch_room() const { return is_alive_rematch_room_; }
   const std::string& rematch_code_3v3() const { return rematch_code_3v3_; }
   // Seconds on the local clock; tests move it.
@@ -316,8 +318,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   int raycast_count_ = 0;
   std::string rematch_format_;
   std::string rematch_text_;
-  // One list for every pick check.
-  static inline std::vector<engine::RaycastResult> raycast_result;
+
   bool is_replay_ = false;
   bool end_match_process_first_ = false;
   bool recive_second_ack_ = false;
