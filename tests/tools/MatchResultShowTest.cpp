@@ -19,7 +19,9 @@
 #include "net/MatchResultMember.h"
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/constants/GameConstMatch.h"
+#include "refdata/constants/ConstKeys.h"
 #include "tools/LobbyFixture.h"
+#include "userdata/LocalPref.h"
 #include "tools/ResultAnswers.h"
 #include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
@@ -166,6 +168,35 @@ TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) 
   EXPECT_EQ(result->txt_reward_gold->text(), "100");
   EXPECT_EQ(result->txt_reward_bonus->text(), "+50");
   EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+class MatchResultCountersTest : public MatchResultShowTest {};
+
+TEST_F(MatchResultCountersTest, ARankedResultCountsItsWinsAndPlaysButAReplayWritesNothing) {
+  LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, 998);
+  LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, 3);
+  LocalPref::setIntPrivate(Const::PrefID_League_Group_Battle_Count, -1);
+  const auto play = [&](int32_t mine, bool replay) {
+    result->ApplyEndResult(FirstAck(mine, 1 - mine), replay);
+    result->StartShow(SecondAck({Entry({{"point", MsgPackValue(600)}, {"point_delta", MsgPackValue(5)}})}));
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+  };
+  play(1, false);
+  play(1, false);
+  play(1, false);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), 1000) << "stops at 1000";
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), 6);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_League_Group_Battle_Count, 0), -1) << "not started: stays";
+  play(0, true);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), 6) << "a replay counts nothing";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
@@ -74,6 +75,7 @@ void Install() {
       view.comparison = std::move(c.values);
       view.comparison_frames = std::move(c.frames);
     }
+    if (const auto& league = data.league()) view.season_max_league = league->total_season_max_league_ref_id;
     if (const auto& rank = data.league_rank()) {
       view.prev_rank = rank->prev_rank();
       view.league_rank = rank->rank;
@@ -103,6 +105,12 @@ void Install() {
   // the stage's result speech) are the tutorial's; these reach it.
   hooks.tutorial_result = [](bool won) {
     LobbyHooks::Run(won ? "UITutorial_TEST.MatchWon" : "UITutorial_TEST.MatchLost");
+  };
+  hooks.free_hero_bubble = [] {
+    if (UIMenu_Button_SingleMode* modes = UIMenu_Button_SingleMode::instance()) {
+      modes->set_show_bubble(true);
+      modes->RefreshBubbleFreeHero();
+    }
   };
   hooks.place_status_bar = [](bool under_battle) {
     UIMatchStatus* status = UIMatchStatus::instance();

@@ -13,6 +13,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/tcp/TcpMapPacketUtil.h"
 #include "refdata/constants/Const.h"
+#include "refdata/constants/ConstKeys.h"
+#include "userdata/LocalPref.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/count/NumberCount.h"
@@ -119,8 +121,28 @@ engine::Routine UIMatchOver::_StartShow() {
   co_await engine::WaitForSeconds(0.4f);
   SetActive(root_btns, true);
   SetActive(ObjectOf(btn_ok), true);
+  if (!is_replay_) CountRankedMatch(view);
   wait_ok_ = true;
   while (wait_ok_) co_await engine::WaitForSeconds(0.05f);
+}
+
+// The ranked counters the lobby reads (never in a replay or the tutorial):
+// wins up to 1000, the league group's battles once started, every play up
+// to the configured mark; a low league's defeat lights the game modes' bubble.
+void UIMatchOver::CountRankedMatch(const MatchView& view) {
+  if (view.match_type != kRanked || view.tutorial_running) return;
+  if (is_win_) {
+    const int32_t wins = LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0);
+    if (wins < 1000) LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, wins + 1);
+    const int32_t group = LocalPref::getIntPrivate(Const::PrefID_League_Group_Battle_Count, -1);
+    if (group != -1) LocalPref::setIntPrivate(Const::PrefID_League_Group_Battle_Count, group + 1);
+  } else if (view.season_max_league <= 2 && hooks().free_hero_bubble) {
+    hooks().free_hero_bubble();
+  }
+  const int32_t plays = LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0);
+  if (plays < Const::RankedMatch_PlayCount_Compare_Value()) {
+    LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, plays + 1);
+  }
 }
 
 // The gold (or rubies) line with the bonuses split off, and the earned slot.

@@ -71,6 +71,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
       int32_t updated_rank = 0;
     };
     std::optional<ChallengeScore> challenge_score;
+    // The player's best league of the season (a defeat at 2 or below
+    // lights the game modes' bubble).
+    int32_t season_max_league = 0;
     // The player's team in a 3v3 match, as the intro found it.
     int32_t player_team_type = -1;
     // The comparison rows' values (player, opponent): mana, seer spells,
@@ -85,6 +88,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::function<void(int32_t team_type)> zoom_to_town_hall;
     // The winner's result speech after a surrender (true: the player's).
     std::function<void(bool player_won)> surrender_speech;
+    // The game modes' menu button shows its bubble.
+    std::function<void()> free_hero_bubble;
     // The tutorial's result steps while it runs (true: the stage was won).
     std::function<void(bool won)> tutorial_result;
     // The battle's screens close: hand, status bar, unlock board, effects.
@@ -278,6 +283,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Routine PieceGauge();
   engine::Routine LeagueSweep(float before, float after, float target, bool has_next);
   void ProcessPieceGauge();
+  void CountRankedMatch(const MatchView& view);
   void StartClip(const MatchView& view);
   engine::Routine PieceGaugeLater();
   void ActiveToolTipitem();
