@@ -92,6 +92,8 @@ TEST_F(MatchResultShowTest, ARankedWinCountsTheStreakBonusThenThePoints) {
   Frames(2);
   EXPECT_EQ(confirmed, 1);
   EXPECT_FALSE(result->wait_ok());
+  result->OnBtnBackButton();
+  EXPECT_EQ(confirmed, 1) << "the back key is inert while the buttons are hidden";
 }
 
 TEST_F(MatchResultShowTest, StreakTriggersAndADefeatsLossInItsColour) {

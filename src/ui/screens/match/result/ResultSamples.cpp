@@ -8,6 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/popup/UIPopupRoot.h"
@@ -187,6 +188,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   ok->AddComponent<engine::RaycastTarget>();
   r->btn_ok = ok->AddComponent<engine::Button>();
   r->btn_ok->AddListener([r] { r->OnBtnOk(); });
+  o->AddComponent<BackButtonHandler>()->backbutton_callback.AddListener([r] { r->OnBtnBackButton(); });
   Label("Label", ok, {0, 0}, {420, 120}, 52, "OK");
   ok->SetActive(false);
   engine::GameObject* replay = Panel("Replay", r->root_btns, {330, 0}, {180, 150}, {0.35f, 0.40f, 0.60f, 1})->gameObject();

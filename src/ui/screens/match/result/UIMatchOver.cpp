@@ -168,6 +168,12 @@ void UIMatchOver::OnBtnOk() {
   if (hooks().confirm) hooks().confirm();
 }
 
+void UIMatchOver::OnBtnBackButton() {
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  if (view.tutorial_running || root_btns == nullptr || !root_btns->activeSelf()) return;
+  OnBtnOk();
+}
+
 void UIMatchOver::OnBtnRematch() {
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
   if (!view.tutorial_running || !hooks().opponent_is_ai || !hooks().opponent_is_ai()) return;

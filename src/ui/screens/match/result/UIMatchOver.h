@@ -216,6 +216,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;
   void OnBtnOk();
+  // The device back key: OK once the buttons show, outside the tutorial.
+  void OnBtnBackButton();
   // The tutorial's retry against the computer.
   void OnBtnRematch();
   // ---- the match starter's listener (the retry's start) ----
