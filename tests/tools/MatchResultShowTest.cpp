@@ -203,3 +203,23 @@ TEST_F(MatchResultCountersTest, ARankedResultCountsItsWinsAndPlaysButAReplayWrit
 
 }  // namespace
 }  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+// The status bar's place follows this result's replay flag, also the first
+// time a replay ends after a live match.
+TEST_F(MatchResultCountersTest, TheStatusBarGoesUnderTheBattleForAReplayFromItsFirstResult) {
+  std::vector<bool> placed;
+  UIMatchOver::hooks().place_status_bar = [&](bool under_battle) { placed.push_back(under_battle); };
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  result->ApplyEndResult(FirstAck(1, 0), true);
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  EXPECT_EQ(placed, (std::vector<bool>{false, true, false}));
+  UIMatchOver::hooks().place_status_bar = nullptr;
+}
+
+}  // namespace
+}  // namespace clienttest
