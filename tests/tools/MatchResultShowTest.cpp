@@ -20,6 +20,7 @@
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "refdata/constants/ConstKeys.h"
+#include "refdata/strings/StringManager.h"
 #include "tools/LobbyFixture.h"
 #include "userdata/LocalPref.h"
 #include "tools/ResultAnswers.h"
@@ -219,6 +220,29 @@ TEST_F(MatchResultCountersTest, TheStatusBarGoesUnderTheBattleForAReplayFromItsF
   result->ApplyEndResult(FirstAck(1, 0), false);
   EXPECT_EQ(placed, (std::vector<bool>{false, true, false}));
   UIMatchOver::hooks().place_status_bar = nullptr;
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+TEST_F(MatchResultCountersTest, ThePracticeTipsWrapAfterTheLastAndSurviveResults) {
+  const std::vector<int32_t> tips = StringManager::GetStringGroupID(310);
+  ASSERT_FALSE(tips.empty()) << "the sample strings hold practice tips";
+  result->SetupLoseTooltip_SingleMode(310);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.front()));
+  // Each press shows the tip at the cursor; with 3 tips the fourth shows the first again.
+  for (size_t i = 0; i < tips.size(); ++i) result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.back()));
+  result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.front())) << "after the last, the first";
+  // A second result in the same language keeps the list and its cursor.
+  result->SetupLoseTooltip_SingleMode(310);
+  EXPECT_EQ(result->txt_tip->text(), "");
+  result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips[1 % tips.size()]));
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   }
 
   // The comparison after a defeat: five rows of the player against the opponent.
-  r->tr_lose_tooltip_root[0] = Rect("Tips", o, {0, -420}, {900, 120});
+  r->tr_lose_tooltip_root[0] = Rect("Tips", o, {0, -480}, {900, 120});
+  r->root_tips = r->tr_lose_tooltip_root[0]->GetComponent<engine::RectTransform>();
+  r->txt_tip = Label("Tip", r->tr_lose_tooltip_root[0], {0, 0}, {880, 110}, 32, "");
   r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -480}, {900, 330});
   const char* rows[] = {"Mana", "Seer", "Returns", "Tier 2", "Tier 3"};
   for (int i = 0; i < 5; ++i) {

@@ -169,6 +169,31 @@ void UIMatchOver::SetupLoseTooltip(const MatchView& view) {
   }
 }
 
+void UIMatchOver::SetupLoseTooltip_SingleMode(int32_t group) {
+  SetActive(tr_lose_tooltip_root[0], true);
+  if (root_tips != nullptr) root_tips->SetSize({root_tips->size().x, 116.4f});
+  SetText(txt_tip, "");
+  const int32_t language = static_cast<int32_t>(StringManager::cur_language_type());
+  if (tips_built_ && tips_language_ == language) return;
+  tips_built_ = true;
+  tips_language_ = language;
+  cur_tooltip_index_ = 0;
+  str_tip_group_ = group;
+  list_defeat_tips_ = StringManager::GetStringGroupID(group);
+  if (!list_defeat_tips_.empty()) SetText(txt_tip, StringManager::FindString(group, list_defeat_tips_.front()));
+}
+
+void UIMatchOver::OnBtnNextTip(bool play_sound) {
+  (void)play_sound;  // the touch sound is the sound control's
+  if (list_defeat_tips_.empty()) {
+    SetText(txt_tip, "");
+    return;
+  }
+  if (static_cast<size_t>(cur_tooltip_index_) >= list_defeat_tips_.size()) cur_tooltip_index_ = 0;
+  SetText(txt_tip, StringManager::FindString(str_tip_group_, list_defeat_tips_[static_cast<size_t>(cur_tooltip_index_)]));
+  cur_tooltip_index_ = (cur_tooltip_index_ + 1) % static_cast<int32_t>(list_defeat_tips_.size());
+}
+
 // ---- rewards ----
 
 void UIMatchOver::CardRewardBlock() {

@@ -108,6 +108,7 @@ engine::Routine UIMatchOver::_StartShow() {
   if (!is_replay_ && result == 1 && view.match_type == kRanked && !view.is_gm && view.league_id >= 1) {
     SetupLeagueGauge(view);
   }
+  if (!is_replay_ && (view.match_type == kTeam || result != 1)) OnBtnNextTip(false);
   SetupPoints(view, rank_view);
   co_await engine::WaitForSeconds(ui_delay_time);
 

@@ -24,6 +24,7 @@ constexpr int32_t kTutorialHero = 1001;
 constexpr int32_t kTutorialBotHero = 1000;
 constexpr int32_t kChallenge = 8;
 constexpr int32_t kPractice = 9;
+constexpr int32_t kPracticeTipGroup = 310;
 constexpr int32_t kWin = 1;
 constexpr int32_t kDefeat = 0;
 constexpr int32_t kDraw = -1;
@@ -78,7 +79,11 @@ void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) 
   if (tr_tooltip != nullptr) tr_tooltip->SetActive(false);
   // Every result but the practice's compares both sides after a defeat.
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
-  if (view.match_type != kPractice) SetupLoseTooltip(view);
+  if (view.match_type == kPractice) {
+    SetupLoseTooltip_SingleMode(kPracticeTipGroup);
+  } else {
+    SetupLoseTooltip(view);
+  }
   Show();
   StopAllCoroutines();
   StartCoroutine(_ApplyEndResult(is_replay));

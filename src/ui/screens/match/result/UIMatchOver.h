@@ -193,6 +193,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::GameObject* pick_check_object = nullptr;
   engine::GameObject* tr_tooltip = nullptr;
   // ---- defeat tips and comparison rows ----
+  engine::Text* txt_tip = nullptr;
+  engine::RectTransform* root_tips = nullptr;
   std::array<engine::GameObject*, 2> tr_lose_tooltip_root{};
   std::vector<UIMatchOver_Tooltip_Item*> arr_tooltip_info;
   std::array<engine::Color, 2> clr_gap_value{engine::Color{0.47f, 0.86f, 0.35f, 1}, engine::Color{0.92f, 0.35f, 0.32f, 1}};
@@ -216,6 +218,10 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;
   void OnBtnOk();
+  // The practice's tips (string group `group`): kept while the language stays.
+  void SetupLoseTooltip_SingleMode(int32_t group);
+  // The next tip, wrapping after the last; none without tips.
+  void OnBtnNextTip(bool play_sound);
   // The device back key: OK once the buttons show, outside the tutorial.
   void OnBtnBackButton();
   // The tutorial's retry against the computer.
@@ -324,6 +330,12 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   double rematch_check_time_ = -1;
   bool is_alive_rematch_room_ = false;
   int raycast_count_ = 0;
+  // The defeat tips survive results; rebuilt only when the language changed.
+  std::vector<int32_t> list_defeat_tips_;
+  bool tips_built_ = false;
+  int32_t cur_tooltip_index_ = 0;
+  int32_t str_tip_group_ = 0;
+  int32_t tips_language_ = -1;
   std::string rematch_format_;
   std::string rematch_text_;
 
