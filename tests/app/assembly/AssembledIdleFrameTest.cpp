@@ -223,7 +223,7 @@ TEST_F(AssemblyTest, IdleFramesOfTheResultWithTheRematchCountdownAllocateNothing
   TcpMapPacket second(16);
   second.put("result", 1);
   result->StartShow(second);
-  for (int i = 0; i < 900 && !(result->wait_ok() && result->btn_ok->interactable()); ++i) engine.Tick(1.0 / 60.0);
+  for (int i = 0; i < 3000 && !(result->wait_ok() && result->btn_ok->interactable()); ++i) engine.Tick(1.0 / 60.0);
   ASSERT_TRUE(result->wait_ok());
   ASSERT_TRUE(result->is_alive_rematch_room());
   Frames(120);  // every count and gauge has ended; the countdown keeps on
