@@ -57,7 +57,11 @@ class MatchResultPhaseTest : public LobbyClientTest {
   bool Active(engine::GameObject* o) const { return o->activeSelf(); }
 
   UIMatchOver* result = nullptr;
-  UIMatchOver::MatchView view{kMe, 0, 1, 1, false};
+  UIMatchOver::MatchView view = [] {
+    UIMatchOver::MatchView v;
+    v.client_id = kMe;
+    return v;
+  }();
   std::optional<int32_t> zoomed;
   std::optional<bool> speech;
   int confirmed = 0;
@@ -73,9 +77,10 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_FALSE(Active(result->btn_ok->gameObject()));
   Driver().Screenshot("result_defeat_after_zoom");
   result->StartShow(TcpMapPacket(16));
+  Frames(2);
   EXPECT_FALSE(Active(result->background_wait_net_msg));
+  FramesUntil([&] { return result->wait_ok() && result->btn_ok->interactable(); }, 1200);
   ASSERT_TRUE(Active(result->btn_ok->gameObject()));
-  Frames(30);
   Driver().Tap(*result->btn_ok->gameObject());
   Frames(2);
   EXPECT_EQ(confirmed, 1);

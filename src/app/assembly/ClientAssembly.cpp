@@ -20,6 +20,7 @@
 #include "app/assembly/MatchRoomsLink.h"
 #include "app/assembly/OptionsLobbyLink.h"
 #include "app/assembly/SearchLobbyLink.h"
+#include "app/assembly/MatchIntroLink.h"
 #include "app/assembly/MatchResultLink.h"
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
@@ -74,6 +75,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   OptionsLobbyLink::Install();
   SearchLobbyLink::Install();
   MatchResultLink::Install();
+  MatchIntroLink::Install();
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
   StatsLobbyLink::Install();
@@ -101,6 +103,7 @@ void ClientAssembly::Uninstall() {
   OptionsLobbyLink::Uninstall();
   SearchLobbyLink::Uninstall();
   MatchResultLink::Uninstall();
+  MatchIntroLink::Uninstall();
   StatsLobbyLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();

@@ -37,6 +37,7 @@
 #include "ui/screens/match/result/ResultSamples.h"
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 #include "ui/screens/match/intro/MapInfoSamples.h"
+#include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/social/notice/NoticeListSamples.h"
 #include "ui/screens/social/notice/LoginNoticeSamples.h"
@@ -159,7 +160,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   OptionSamples::BuildOptionScreens(*scene.ui_root);
   PenaltyGuardSamples::Build(*scene.ui_root);
   MapInfoSamples::Build(*scene.ui_root);
-  // The search screen's doors close over the result.
+  // The search screen's doors close over the intro and the result.
+  IntroSamples::Build(*scene.ui_root);
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);

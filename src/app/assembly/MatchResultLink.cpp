@@ -2,11 +2,30 @@
 
 #include "engine/scene/GameObject.h"
 #include "match/brain/MatchBrain.h"
+#include "match/log/MatchLog_RecordMember.h"
+#include "match/log/MatchLog_Summery.h"
+#include "match/online/TeamMatchStarter.h"
+#include "match/log/MatchLog.h"
 #include "match/session/MatchManager.h"
+#include "net/client/TcpClient.h"
+#include "replay/MatchManager_Replay.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "refdata/config/RefCommonConfig.h"
+#include "refdata/constants/GameConstConfig.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/events/EventData.h"
+#include "userdata/league/LeagueData.h"
+#include "ui/battle/UIBattle.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/collection/heroes/UIHeroWinComplete.h"
+#include "ui/battle/status/UIMatchStatus.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
+#include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -33,8 +52,35 @@ void Install() {
       view.client_id = player->client_id();
       view.team_type = player->team_type();
       view.opponent_team_type = player->opponent_team_type();
+      view.member_id = player->member_id();
+      view.league_id = player->user_data().league_id;
     }
     view.tutorial_running = LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0;
+    UserDataManager& data = UserDataManager::instance();
+    view.is_gm = data.is_gm();
+    if (const auto& coin = data.coin()) view.card_pack_point = coin->card_pack_point;
+    view.pre_card_pack_point = data.coin_manager().pre_card_pack_point();
+    view.card_pack_point_max = static_cast<int32_t>(RefCommonConfig::GetValue(GameConst::ConfigKey::reward_card_pack_point_max));
+    if (const auto& coin = data.coin()) view.penalty_guard = coin->penalty_guard;
+    view.reward_slots_full = data.IsMaxRewardSlot();
+    view.match_all_frame = match->frame();
+    if (const UIMatchStart* intro = UIMatchStart::instance()) view.player_team_type = intro->player_team_type();
+    const auto summary = [](const MatchBrain* brain) -> const MatchLog_Summery* {
+      const auto* log = brain != nullptr ? dynamic_cast<const MatchLog_RecordMember*>(brain->player_match_log()) : nullptr;
+      return log != nullptr ? &log->record().summery : nullptr;
+    };
+    const MatchLog_Summery* mine = summary(match->player());
+    const MatchLog_Summery* theirs = summary(match->opponent());
+    if (mine != nullptr && theirs != nullptr) {
+      ResultNumbers::Comparison c = ResultNumbers::CompareSummaries(*mine, *theirs);
+      view.comparison = std::move(c.values);
+      view.comparison_frames = std::move(c.frames);
+    }
+    if (const auto& league = data.league()) view.season_max_league = league->total_season_max_league_ref_id;
+    if (const auto& rank = data.league_rank()) {
+      view.prev_rank = rank->prev_rank();
+      view.league_rank = rank->rank;
+    }
     return view;
   };
   hooks.zoom_to_town_hall = [](int32_t team) {
@@ -47,6 +93,64 @@ void Install() {
   };
   hooks.queue_hero_edges = [](const std::vector<UserHonorHeroEdge>& rows) {
     if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->Setup(rows);
+  };
+  hooks.opponent_is_ai = [] {
+    const MatchManager* match = MatchManager::instance();
+    return match != nullptr && match->opponent() != nullptr && match->opponent()->is_ai();
+  };
+  hooks.prepare_tutorial_battle = [] {
+    LobbyHooks::Run("UITutorial_TEST.PrepareTutorialBattle");
+    return LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex");
+  };
+  hooks.clear_match = [] {
+    if (MatchManager* match = MatchManager::instance()) match->ClearMatch();
+  };
+  // The tutorial's own steps (stop its routines, set or complete its step,
+  // the stage's result speech) are the tutorial's; these reach it.
+  hooks.tutorial_result = [](bool won) {
+    LobbyHooks::Run(won ? "UITutorial_TEST.MatchWon" : "UITutorial_TEST.MatchLost");
+  };
+  hooks.free_hero_bubble = [] {
+    if (UIMenu_Button_SingleMode* modes = UIMenu_Button_SingleMode::instance()) {
+      modes->set_show_bubble(true);
+      modes->RefreshBubbleFreeHero();
+    }
+  };
+  hooks.place_status_bar = [](bool under_battle) {
+    UIMatchStatus* status = UIMatchStatus::instance();
+    UIMatchOver* result = UIMatchOver::instance();
+    if (status == nullptr) return;
+    engine::GameObject* parent = nullptr;
+    if (under_battle) {
+      if (UIBattle* battle = UIBattle::instance()) parent = battle->gameObject();
+    } else if (result != nullptr) {
+      parent = result->gameObject();
+    }
+    if (parent != nullptr) status->gameObject()->SetParent(parent, false);
+    const MatchManager* match = MatchManager::instance();
+    if (!under_battle && match != nullptr && match->match_type() == 12) status->ResetTeamEmotion();
+  };
+  hooks.disconnect = [] {
+    if (TcpClient* tcp = TcpClient::instance()) tcp->Disconnect();
+  };
+  hooks.last_match_log = []() -> std::shared_ptr<UserMatchLog4> {
+    const MatchManager* match = MatchManager::instance();
+    if (match == nullptr || !match->user_match_log_temp()) return nullptr;
+    return std::make_shared<UserMatchLog4>(*match->user_match_log_temp());
+  };
+  UIMatchOver_Replay::prepare_replay() = [](const std::shared_ptr<UserMatchLog4>& log) {
+    MatchManager_Replay* replay = MatchManager_Replay::InitSingleton_Replay();
+    if (replay == nullptr || log == nullptr) return;
+    replay->SetMatchType(log->match_type);
+    replay->PrepareMatch(log);
+    if (const std::shared_ptr<MatchLog> match_log = log->getMatchLog()) {
+      replay->SetTrainingOption(match_log->training_field, 0, match_log->training_ai_bot_id,
+                                match_log->training_ai_difficulty);
+    }
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayBGM_Battle();
+  };
+  hooks.enter_rematch_room = [](const std::string& code, int64_t end_tick) {
+    TeamMatchStarter::instance().OnEnterRematchRoom(code, end_tick);
   };
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();
@@ -61,6 +165,9 @@ void Install() {
   };
 }
 
-void Uninstall() { UIMatchOver::hooks() = {}; }
+void Uninstall() {
+  UIMatchOver::hooks() = {};
+  UIMatchOver_Replay::prepare_replay() = nullptr;
+}
 
 }  // namespace MatchResultLink

@@ -112,7 +112,8 @@ void ClientPlayer::Step() {
   if (AnswerPopup() || AnswerConsent()) return;
   if (!battle_) return;
   UIMatchOver* result = UIMatchOver::instance();
-  if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject())) {
+  if (result != nullptr && result->btn_ok != nullptr && Active(result->btn_ok->gameObject()) &&
+      result->btn_ok->interactable()) {
     if (Tap(result->btn_ok->gameObject())) result_confirmed_ = true;
     return;
   }

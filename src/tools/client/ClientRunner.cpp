@@ -25,7 +25,6 @@
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
 #include "tools/client/OfflineStart.h"
-#include "tools/client/SampleLobby.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "refdata/strings/StringManager.h"
@@ -196,12 +196,21 @@ void Run::ReportScreens(engine::Engine& engine) {
 // The search screen found the match: the intro shows the two sides.
 void Run::ShowIntro(const TcpMapPacket& start) {
   const auto& game = UserDataManager::instance().game_data();
-  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) {
-    screens->ShowIntro(start, game != nullptr ? game->user_id : 0);
-  }
-  // The intro under the curtain: the search screen lifts it.
-  if (UISearchOpponent* search = UISearchOpponent::instance()) search->BattleReady();
+  const int32_t user_id = game != nullptr ? game->user_id : 0;
+  // The battle runs in its own engine (PlayMatch): the intro here only
+  // shows the sides and times the curtain and the doors.
+  UIMatchStart::Hooks& hooks = UIMatchStart::hooks();
+  hooks = {};
+  hooks.own_client_id = [user_id] { return user_id; };
+  hooks.match_type = [] { return UISearchOpponent::instance() != nullptr ? UISearchOpponent::instance()->match_type() : 1; };
   intro_frame_ = session_->frame();
+  // The intro under the curtain: its timeline lifts the curtain and clears
+  // the doors; the battle runs once it has hidden itself.
+  if (UIMatchStart* intro = UIMatchStart::instance()) {
+    intro->Show(start);
+  } else if (UISearchOpponent* search = UISearchOpponent::instance()) {
+    search->BattleReady();
+  }
 }
 
 // Back in the lobby after a match: the next one may start. The client's
@@ -278,7 +287,6 @@ void Run::PlayMatch(engine::Engine& client) {
   (void)client;
   if (window_ != nullptr) window_->set_wheel_pinch(false);
   match_played_ = true;
-  if (SampleMatchScreens* screens = SampleMatchScreens::instance()) screens->intro->SetActive(false);
   ShowResult(first, second, client_id);
 }
 
@@ -355,9 +363,14 @@ int Run::Go() {
       // Once the curtain is up the intro clears the doors away; the battle
       // runs when the intro has had its time.
       if (intro_frame_ >= 0 && !doors_cleared_ && session_->frame() - intro_frame_ >= kClearFrame) {
-        doors_cleared_ = true;
-        if (UISearchOpponent* search = UISearchOpponent::instance()) {
-          search->PlayUIAnimation_Clear(search->ui_move_time_open);
+        UIMatchStart* intro = UIMatchStart::instance();
+        if (intro == nullptr) {
+          doors_cleared_ = true;
+          if (UISearchOpponent* search = UISearchOpponent::instance()) {
+            search->PlayUIAnimation_Clear(search->ui_move_time_open);
+          }
+        } else {
+          doors_cleared_ = !intro->gameObject()->activeSelf();
         }
       }
       if (doors_cleared_ && !match_played_ && !SearchShown() && session_->frame() - intro_frame_ >= kIntroFrames) {
@@ -389,6 +402,7 @@ int Run::Go() {
     player_.reset();
     start_.reset();
     SearchHooks::Get().show_intro = nullptr;
+    UIMatchStart::hooks() = {};
     session_.reset();
   }
   if (fresh) {

@@ -1,7 +1,8 @@
 #include "tools/client/ClientScreens.h"
 
 #include "engine/scene/GameObject.h"
-#include "tools/client/SampleLobby.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/battletab/UIMain_Battle.h"
 #include "ui/screens/lobby/battletab/UISelectMatchMode.h"
@@ -114,14 +115,15 @@ std::vector<std::string> ClientScreens::Shown() {
   if (Castle* castle = Castle::instance(); castle != nullptr && Active(castle->gameObject()) && !castle->crowd().members().empty()) {
     shown.push_back("castle");
   }
-  if (SampleMatchScreens* match = SampleMatchScreens::instance()) {
+  if (UIMatchStart* intro = UIMatchStart::instance()) {
     // The intro once the search screen has cleared away from over it.
     const UISearchOpponent* search = UISearchOpponent::instance();
-    if (Active(match->intro) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
+    if (Active(intro->gameObject()) && (search == nullptr || !Active(search->gameObject()))) shown.push_back("intro");
   }
-  // The result once its first phase has shown the outcome.
+  // The result once its presentation has shown everything and waits for OK.
   if (UIMatchOver* result = UIMatchOver::instance();
-      result != nullptr && Active(result->gameObject()) && result->end_match_process_first()) {
+      result != nullptr && Active(result->gameObject()) && result->end_match_process_first() && result->wait_ok() &&
+      result->btn_ok != nullptr && result->btn_ok->interactable()) {
     shown.push_back("result");
   }
   return shown;

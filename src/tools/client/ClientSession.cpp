@@ -17,7 +17,6 @@
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/http/HttpSettings.h"
 #include "refdata/strings/StringManager.h"
-#include "tools/client/SampleLobby.h"
 #include "tools/client/ceil/CeilTest.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -79,7 +78,6 @@ ClientSession::ClientSession(const Setup& setup) : setup_(setup) {
   std::string error;
   if (!LoadActorTemplates(setup.data_folder, *engine_, error)) throw std::runtime_error(error);
   ClientAssembly& assembly = ClientAssembly::Install(*engine_, setup.data_folder.string());
-  SampleLobbySamples::Build(*assembly.scene().ui_root);
   InstallLobby();
   InstallCeilTest(*assembly.scene().ui_root);
   root_ = engine_->CreateGameObject("MainControl")->AddComponent<MainControl>();

@@ -6,6 +6,9 @@
 #include "app/LobbyState.h"
 #include "app/assembly/AssemblyFixture.h"
 #include "match/online/TeamRoomScreens.h"
+#include "net/MatchResultMember.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/friends/UIFriendshipMatch_Waiting.h"
 #include "ui/screens/match/rooms/UIPrivateMatch_Waiting.h"
 #include "ui/screens/match/team/UIWaitingRoom.h"
@@ -200,6 +203,48 @@ TEST_F(AssemblyTest, IdleFramesOfTheSecondBattleTabWithTheSideMenuAllocateNothin
   for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
   g_counting = false;
   EXPECT_EQ(g_allocations.load(), 0);
+  LobbyState::is_finish_startup = false;
+}
+
+
+// The result waiting for OK with the 3v3 rematch countdown running: its
+// frames, a countdown refresh among them, touch nothing on the heap, and
+// without a touch going down the card-pack gauge is never ray-cast.
+TEST_F(AssemblyTest, IdleFramesOfTheResultWithTheRematchCountdownAllocateNothing) {
+  StartRoot();
+  Login(R"({"/game":{"":{"c":["gold"],"r":[["100"]]}}})");
+  LobbyState::is_finish_startup = true;
+  Frames(120);
+  AnswerEveryCall();
+  UIMatchOver* result = UIMatchOver::instance();
+  ASSERT_NE(result, nullptr);
+  UIMatchOver::hooks().match_view = [] {
+    UIMatchOver::MatchView v;
+    v.client_id = 7001;
+    v.match_type = 12;
+    return v;
+  };
+  TcpMapPacket first(15);
+  first.put("result", 1);
+  first.put("result_members", std::vector<MatchResultMember>{{7001, 1}, {7002, 0}});
+  first.put("end_reason", 2);
+  result->ApplyEndResult(first, false);
+  result->SetRematch(std::string("R-1"), 100, 60000);
+  TcpMapPacket second(16);
+  second.put("result", 1);
+  result->StartShow(second);
+  for (int i = 0; i < 3000 && !(result->wait_ok() && result->btn_ok->interactable()); ++i) engine.Tick(1.0 / 60.0);
+  ASSERT_TRUE(result->wait_ok());
+  ASSERT_TRUE(result->is_alive_rematch_room());
+  Frames(120);  // every count and gauge has ended; the countdown keeps on
+
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 75; ++i) engine.Tick(1.0 / 60.0);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(result->raycast_count(), 0);
+  EXPECT_TRUE(result->is_alive_rematch_room());
   LobbyState::is_finish_startup = false;
 }
 

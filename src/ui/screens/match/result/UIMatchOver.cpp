@@ -6,15 +6,25 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "match/online/MatchStarter.h"
+#include "net/constants/NetConst.h"
 #include "net/tcp/TcpMapPacketUtil.h"
+#include "ui/framework/popup/UIPopupRoot.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 
 namespace {
 
+constexpr int32_t kTutorial = 3;
+constexpr int32_t kTutorialMap = 10;
+constexpr int32_t kTutorialHero = 1001;
+constexpr int32_t kTutorialBotHero = 1000;
 constexpr int32_t kChallenge = 8;
 constexpr int32_t kPractice = 9;
+constexpr int32_t kPracticeTipGroup = 310;
 constexpr int32_t kWin = 1;
 constexpr int32_t kDefeat = 0;
 constexpr int32_t kDraw = -1;
@@ -62,6 +72,18 @@ void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) 
   SetActive(point_root, true);
   SetText(match_result, {});
   SetActive(tr_win, false);
+  ResetSecondPhase();
+  // The flag is this result's (stored above), so a replay's bar goes under
+  // the battle input screen from its first result on.
+  if (hooks().place_status_bar) hooks().place_status_bar(is_replay_);
+  if (tr_tooltip != nullptr) tr_tooltip->SetActive(false);
+  // Every result but the practice's compares both sides after a defeat.
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  if (view.match_type == kPractice) {
+    SetupLoseTooltip_SingleMode(kPracticeTipGroup);
+  } else {
+    SetupLoseTooltip(view);
+  }
   Show();
   StopAllCoroutines();
   StartCoroutine(_ApplyEndResult(is_replay));
@@ -80,6 +102,7 @@ engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
           StringManager::FindUIString(view.match_type == kChallenge ? "MODE_CHALLENGE_END" : "BATTLE_RESULT_VICTORY"));
   SetActive(tr_win, is_win_);
   if (!is_win_) SetActive(tr_replay_desc, true);
+  if (view.tutorial_running && h.tutorial_result) h.tutorial_result(is_win_);
   if (!view.tutorial_running && view.match_type != kPractice && view.match_type != kChallenge &&
       reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
     h.surrender_speech(is_win_);
@@ -129,21 +152,84 @@ engine::Routine UIMatchOver::FadeBackground() {
 }
 
 void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
-  (void)second_ack;
   recive_second_ack_ = true;
+  match_end_ack_second_ = second_ack;
   if (end_match_process_first_) SetActive(background_wait_net_msg, false);
-  ShowOkWhenDone();
+  StartCoroutine(_StartShow());
 }
 
-void UIMatchOver::ShowOkWhenDone() {
-  if (end_match_process_first_ && recive_second_ack_) {
-    SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, true);
+// The first phase's end no longer shows OK: the second phase's buttons do.
+void UIMatchOver::ShowOkWhenDone() {}
+
+void UIMatchOver::OnBtnOk() {
+  wait_ok_ = false;
+  rematch_code_3v3_.clear();
+  rematch_remain_time_tick_ = -1;
+  rematch_end_time_tick_ = -1;
+  mvp_bonus_gold_ = 0;
+  is_alive_rematch_room_ = false;
+  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
+  SetActive(root_btns, false);
+  if (hooks().confirm) hooks().confirm();
+}
+
+void UIMatchOver::OnBtnBackButton() {
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  if (view.tutorial_running || root_btns == nullptr || !root_btns->activeSelf()) return;
+  OnBtnOk();
+}
+
+void UIMatchOver::OnBtnRematch() {
+  const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
+  if (!view.tutorial_running || !hooks().opponent_is_ai || !hooks().opponent_is_ai()) return;
+  const int32_t battle = hooks().prepare_tutorial_battle ? hooks().prepare_tutorial_battle() : 0;
+  if (hooks().disconnect) hooks().disconnect();
+  if (hooks().clear_match) hooks().clear_match();
+  if (UISearchOpponent* search = UISearchOpponent::instance()) search->set_tutorial_step(battle);
+  if (MatchStarter* starter = MatchStarter::instance()) {
+    starter->StartMatch(kTutorial, kTutorialMap, kTutorialHero, kTutorialBotHero, 0, 0, this);
   }
 }
 
-void UIMatchOver::OnBtnOk() {
-  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
-  if (hooks().confirm) hooks().confirm();
+void UIMatchOver::MatchStarterCallback(int32_t result) {
+  MatchStarter* starter = MatchStarter::instance();
+  if (result == 1) {
+    if (starter == nullptr || !starter->match_start()) return;
+    UISearchOpponent* search = UISearchOpponent::instance();
+    if (gameObject()->activeInHierarchy()) {
+      HandOverRematch(*starter->match_start());
+    } else if (search != nullptr) {
+      search->RematchAnimation(*starter->match_start(), false);
+    }
+    return;
+  }
+  if (result == NetConst::ErrorCode::MATCH_USER_CANCEL || result == NetConst::ErrorCode::MATCH_USER_CANCEL_BY_APP_PAUSE) {
+    return;
+  }
+  const int32_t step = starter != nullptr ? starter->step() : 0;
+  engine::LogError("match start fail : step:{0} result:{1}", step, result);
+  std::string text;
+  if (result == NetConst::ErrorCode::MATCH_NOT_STARTED) {
+    text = StringManager::FindUIString("ERROR_MATCH_NOT_STARTED");
+  } else if (result == NetConst::ErrorCode::MATCH_ENTER_TIMEOUT) {
+    text = StringManager::FormatUIString("ERROR_MATCH_CANCELLED_ENTER_TIMEOUT", {std::to_string(result)});
+  } else {
+    text = StringManager::FormatUIString("ERROR_MATCH_DESC", {std::to_string(step), std::to_string(result)});
+  }
+  if (UIPopupRoot* popups = UIPopupRoot::instance()) {
+    popups->SpawnPopup(UIPopupRoot::BuiltInType::Ok, StringManager::FindUIString("ERROR_MATCH_TITLE"), text, nullptr,
+                       nullptr);
+  }
+}
+
+void UIMatchOver::OnBtnReplay() {
+  if (hooks().disconnect) hooks().disconnect();
+  std::shared_ptr<UserMatchLog4> log = hooks().last_match_log ? hooks().last_match_log() : nullptr;
+  if (log == nullptr) {
+    engine::LogWarning("replay pressed without the match's log");
+    return;
+  }
+  if (UIMatchOver_Replay* replay = UIMatchOver_Replay::instance()) replay->StartReplay(std::move(log));
 }
 
 void UIMatchOver::HandOverRematch(TcpMapPacket start) {

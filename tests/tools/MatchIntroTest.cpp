@@ -1,0 +1,191 @@
+// The versus screen in the assembled client: which record row is the
+// player, the league badge by points, point texts by league kind and
+// operator grade, flags and names by match type, guild names by length,
+// the 3v3 columns by the player's team (live and replayed), and the
+// timeline that starts the match, clears the doors and hides the screen.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/NameHash.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "refdata/league/RefLeague.h"
+#include "refdata/strings/StringManager.h"
+#include "support/SampleMatchFixture.h"
+#include "tools/LobbyFixture.h"
+#include "ui/screens/match/intro/UIMatchStart.h"
+#include "ui/screens/match/intro/UIMatchStart_UserItem.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+
+namespace clienttest {
+namespace {
+
+constexpr int32_t kMe = 7001;
+
+class MatchIntroTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    EnterLobby(5);
+    player.reset();
+    intro = UIMatchStart::instance();
+    ASSERT_NE(intro, nullptr);
+    UIMatchStart::Hooks& h = UIMatchStart::hooks();
+    h = {};
+    h.match_type = [this] { return match_type; };
+    h.own_client_id = [] { return kMe; };
+    h.start_game = [this](const TcpMapPacket&) { ++started; };
+    h.practice_stage = [this] { return practice; };
+  }
+  void TearDown() override {
+    UIMatchStart::hooks() = {};
+    LobbyClientTest::TearDown();
+  }
+  static MatchStartMember Side(int32_t client, int32_t points, int32_t league, const std::string& name) {
+    MatchStartMember m = testing_support::Member(client == kMe ? 1 : 2, client, client == kMe ? 0 : 1, 1001);
+    m.user_data.point = points;
+    m.user_data.league_id = league;
+    m.user_data.name = name;
+    return m;
+  }
+  bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+
+  UIMatchStart* intro = nullptr;
+  int32_t match_type = 1;
+  int started = 0;
+  std::optional<UIMatchStart::Hooks::Practice> practice;
+};
+
+TEST_F(MatchIntroTest, ThePlayersRowMayComeSecondAndTheBadgeTakesTheLeagueWithMorePoints) {
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.guild_data.name = "A";
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  me.guild_data.name = "A";
+  me.user_grade = 2;
+  intro->Show(testing_support::StartRecord({them, me}));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(intro->player.name->text(), "me");
+  EXPECT_EQ(intro->opponent.name->text(), "rival");
+  EXPECT_EQ(intro->player.point->text(), "Master") << "an operator by its grade's row";
+  EXPECT_EQ(intro->opponent.point->text(), "900");
+  EXPECT_TRUE(intro->player.tr_user_grade->activeSelf());
+  EXPECT_FALSE(intro->opponent.tr_user_grade->activeSelf());
+  EXPECT_TRUE(Active(intro->player.guild_name)) << "one letter is enough for the player's guild";
+  EXPECT_FALSE(Active(intro->opponent.guild_name)) << "the opponent's needs two";
+  EXPECT_TRUE(intro->player.flag->activeSelf());
+  EXPECT_TRUE(intro->opponent.flag->activeSelf());
+  EXPECT_FALSE(intro->opponent.flag_casual->activeSelf());
+  Driver().Screenshot("match_intro_ranked");
+
+  struct Case {
+    int32_t p0, p1, l0, l1, league;
+  };
+  for (const Case& c : {Case{100, 200, 2, 3, 3}, Case{300, 200, 4, 3, 4}, Case{200, 200, 5, 3, 5}}) {
+    EXPECT_EQ(UIMatchStart::BadgeLeague(c.p0, c.p1, c.l0, c.l1), c.league) << c.p0 << " vs " << c.p1;
+  }
+}
+
+TEST_F(MatchIntroTest, PointTextsByLeagueKindAndNamesFlagsAndGuildsByMatchType) {
+  BattleUserData champion;
+  champion.league_id = 10;
+  champion.rank = 0;
+  EXPECT_EQ(UIMatchStart::PointTextOf(champion, 0, 28).text, "-");
+  EXPECT_EQ(UIMatchStart::PointTextOf(champion, 0, 28).colour, 1);
+  champion.rank = 2;
+  EXPECT_EQ(UIMatchStart::PointTextOf(champion, 0, 28).text, RefLeague::GetChampionsLeaguePointString(28, 2));
+  BattleUserData named_gm;
+  named_gm.name = "GMkim";
+  named_gm.point = 640;
+  named_gm.league_id = 5;
+  EXPECT_EQ(UIMatchStart::PointTextOf(named_gm, 0, 28).text, "640") << "a name alone is no operator";
+
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.guild_data.name = "AB";
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  match_type = 2;
+  intro->Show(testing_support::StartRecord({me, them}));
+  EXPECT_FALSE(Active(intro->player.point)) << "points only in ranked";
+  EXPECT_TRUE(intro->opponent.flag_casual->activeSelf());
+  EXPECT_FALSE(intro->opponent.flag->activeSelf());
+  EXPECT_TRUE(Active(intro->opponent.guild_name));
+  EXPECT_TRUE(Active(intro->player.honor_icon));
+
+  match_type = 4;
+  intro->Show(testing_support::StartRecord({me, them}));
+  EXPECT_EQ(intro->opponent.name->text(), StringManager::GetName(10200));
+  EXPECT_FALSE(Active(intro->opponent.guild_name));
+  EXPECT_FALSE(intro->player.flag->activeSelf());
+  EXPECT_FALSE(Active(intro->player.honor_icon));
+
+  match_type = 9;
+  practice = UIMatchStart::Hooks::Practice{7, 2, {"u1", "u2", "u3", "u4"}};
+  intro->Show(testing_support::StartRecord({me, them}));
+  EXPECT_EQ(intro->stage_name->text(),
+            StringManager::FormatUIString("MODE_PRACTICE_MATCHING",
+                                          {"7", StringManager::FindUIString("MODE_PRACTICE_DIFFICULTY_2")}));
+  ASSERT_EQ(intro->icon_single_mode_enermy.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Active(intro->icon_single_mode_enermy[i]), i < 4) << i;
+  EXPECT_EQ(intro->icon_single_mode_enermy[3]->sprite(), "u4");
+  EXPECT_EQ(intro->opponent.name->text(), "");
+}
+
+TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndReplayed) {
+  match_type = 12;
+  std::vector<MatchStartMember> members;
+  for (int i = 0; i < 6; ++i) {
+    MatchStartMember m = testing_support::Member(i + 1, i == 3 ? kMe : 8000 + i, i % 2, 1001);
+    members.push_back(m);
+  }
+  intro->Show(testing_support::StartRecord(members));
+  EXPECT_EQ(intro->player_team_type(), 1);
+  EXPECT_TRUE(intro->tr_team_match_pivot->activeSelf());
+  EXPECT_FALSE(intro->tr_normal_match_pivot->activeSelf());
+  const std::vector<std::string> left = {"member2", "member4", "member6"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(intro->player_team[i]->txt_user_name->text(), left[i]) << "team 1 on the left, in record order";
+    EXPECT_EQ(intro->opponent_team[i]->txt_user_name->text(), "member" + std::to_string(2 * i + 1));
+  }
+  Driver().Screenshot("match_intro_3v3");
+
+  // Without the own client id the columns stay as they were and the team unknown.
+  members[3].client_id = 8003;
+  intro->Show(testing_support::StartRecord(members));
+  EXPECT_EQ(intro->player_team_type(), -1);
+  EXPECT_EQ(started, 2) << "the match still starts";
+
+  // A stored 3v3 match where the player was in team 1.
+  auto log = std::make_shared<UserMatchLog4>();
+  log->match_type = 12;
+  log->user_id = 55;
+  for (int i = 0; i < 6; ++i) {
+    nlohmann::json entry = {{"user_id", i == 3 ? 55 : 100 + i}, {"team_type", i % 2}, {"name", "stored" + std::to_string(i)}};
+    log->setMember(i, entry.dump());
+  }
+  intro->ShowReplay(log);
+  EXPECT_EQ(intro->player_team_type(), 1);
+  EXPECT_TRUE(intro->is_replay());
+}
+
+TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {
+  std::vector<std::string> calls;
+  UIMatchStart::Hooks& h = UIMatchStart::hooks();
+  h.status_bar_animation = [&](int32_t i) { calls.push_back("status" + std::to_string(i)); };
+  h.card_deck_animation = [&](int32_t i) { calls.push_back("deck" + std::to_string(i)); };
+  h.zoom_to_player_hall = [&] { calls.push_back("zoom"); };
+  intro->Show(testing_support::StartRecord({Side(kMe, 10, 1, "me"), Side(9000, 10, 1, "rival")}));
+  EXPECT_TRUE(intro->gameObject()->activeSelf());
+  FramesUntil([&] { return !intro->gameObject()->activeSelf(); }, 600);
+  EXPECT_FALSE(intro->gameObject()->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"status0", "zoom", "status1", "status2", "deck1"}));
+  EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("start_rank")));
+  EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("fight")));
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,249 @@
+// The result's second phase in the assembled client: the point change and
+// its count-up with the streak's share, the streak triggers, the gold split
+// from its bonuses, the card-pack gauge's start, answers with missing or
+// mistyped values, and the buttons that end the wait for OK.
+
+#include <string>
+#include <vector>
+
+#include <msgpack.hpp>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "foundation/msgpack/MsgPackReader.h"
+#include "foundation/msgpack/MsgPackWriter.h"
+#include "net/MatchResultMember.h"
+#include "net/tcp/TcpMapPacket.h"
+#include "refdata/constants/GameConstMatch.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/strings/StringManager.h"
+#include "tools/LobbyFixture.h"
+#include "userdata/LocalPref.h"
+#include "tools/ResultAnswers.h"
+#include "ui/screens/match/result/ResultNumbers.h"
+#include "ui/screens/match/result/UIMatchOver.h"
+#include "userdata/match/MatchEndSecondAckMember.h"
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+class MatchResultShowTest : public LobbyClientTest {
+ protected:
+  void SetUp() override {
+    LobbyClientTest::SetUp();
+    EnterLobby(5);
+    player.reset();
+    result = UIMatchOver::instance();
+    ASSERT_NE(result, nullptr);
+    UIMatchOver::Hooks& h = UIMatchOver::hooks();
+    h.match_view = [this] { return view; };
+    h.confirm = [this] { ++confirmed; };
+  }
+  void Run(const TcpMapPacket& first, const TcpMapPacket& second) {
+    result->ApplyEndResult(first, false);
+    result->StartShow(second);
+  }
+  bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+
+  UIMatchOver* result = nullptr;
+  UIMatchOver::MatchView view = [] {
+    UIMatchOver::MatchView v;
+    v.client_id = kMe;
+    v.member_id = 0;
+    v.league_id = 8;
+    v.card_pack_point = 50;
+    v.card_pack_point_max = 100;
+    v.pre_card_pack_point = 30;
+    return v;
+  }();
+  int confirmed = 0;
+};
+
+TEST_F(MatchResultShowTest, ARankedWinCountsTheStreakBonusThenThePoints) {
+  Run(FirstAck(1, 0),
+      SecondAck({Entry({{"point", MsgPackValue(1530)}, {"point_delta", MsgPackValue(30)}, {"streak", MsgPackValue(3)},
+                        {"streak_bonus_cp", MsgPackValue(10)}, {"card_pack_point_delta", MsgPackValue(20)}},
+                       RewardTable(150, 0))}));
+  FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+  EXPECT_EQ(result->txt_add_point->text(), "+ 20");
+  EXPECT_EQ(result->txt_point->text(), "1500");
+  EXPECT_TRUE(result->pivot_wining_streak->activeSelf());
+  EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("win_rank_streak")));
+  EXPECT_EQ(result->txt_streak_wins->text(),
+            StringManager::FormatUIString("BATTLE_RESULT_WIN_STREAK_TITLE", {"3"}));
+  EXPECT_EQ(result->txt_reward_gold->text(), "150");
+  EXPECT_EQ(result->txt_piece_count->text(), "30/100") << "the gauge starts before the gain";
+  EXPECT_EQ(result->txt_piece_percent->text(), "+20%");
+  EXPECT_TRUE(result->effect_wingauge_pivot->activeSelf());
+  EXPECT_NEAR(result->gauge_league->fillAmount(), (1500.0f - 1400) / (1700 - 1400), 1e-4);
+  Frames(150);
+  Driver().Screenshot("result_ranked_win_counting");
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  EXPECT_EQ(result->txt_add_point->text(), "+ 30");
+  FramesUntil([&] { return result->txt_point->text() == "1530"; }, 300);
+  EXPECT_EQ(result->txt_point->text(), "1530");
+  ASSERT_TRUE(Active(result->btn_ok));
+  Driver().Tap(*result->btn_ok->gameObject());
+  Frames(2);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(result->wait_ok());
+  result->OnBtnBackButton();
+  EXPECT_EQ(confirmed, 1) << "the back key is inert while the buttons are hidden";
+}
+
+TEST_F(MatchResultShowTest, StreakTriggersAndADefeatsLossInItsColour) {
+  struct Case {
+    int32_t mine, streak;
+    const char* trigger;
+    const char* change;
+  };
+  for (const Case& c : {Case{1, 2, "win_rank", "+ 12"}, Case{1, 0, "win_rank", "+ 12"}, Case{0, 0, "lose", "-12"}}) {
+    SCOPED_TRACE(c.trigger);
+    const int32_t delta = c.mine == 1 ? 12 : -12;
+    Run(FirstAck(c.mine, 1 - c.mine),
+        SecondAck({Entry({{"point", MsgPackValue(600)}, {"point_delta", MsgPackValue(delta)},
+                          {"streak", MsgPackValue(c.streak)}})}));
+    FramesUntil([&] { return result->result_win->activeSelf() || result->result_lose->activeSelf(); }, 600);
+    EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash(c.trigger)));
+    EXPECT_EQ(result->txt_add_point->text(), c.change);
+    EXPECT_EQ(Active(result->txt_streak_wins), c.streak >= 1);
+    EXPECT_FALSE(result->pivot_wining_streak->activeSelf()) << "no streak bonus";
+    EXPECT_EQ(result->txt_add_point->color(), result->color_point[c.mine == 1 ? 0 : 1]);
+  }
+}
+
+TEST_F(MatchResultShowTest, AnswersWithoutTheMemberOrWithMistypedValuesShowNoPointsOrRewards) {
+  // No entry at the player's index, then an entry whose values are texts.
+  for (const TcpMapPacket& second :
+       {SecondAck({}), SecondAck({Entry({{"point", MsgPackValue(std::string("1530"))},
+                                         {"point_delta", MsgPackValue(std::string("x"))}})}),
+        TcpMapPacket(16)}) {
+    Run(FirstAck(1, 0), second);
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+    EXPECT_TRUE(result->wait_ok()) << "the buttons still come";
+    EXPECT_EQ(result->txt_add_point->text(), "");
+    EXPECT_EQ(result->txt_point->text(), "0");
+    EXPECT_EQ(result->gold_delta(), 0);
+    EXPECT_TRUE(result->root_noti_gold_get_all->activeSelf());
+  }
+}
+
+TEST(ResultNumbersTest, GoldSplitsFromItsBonusesAndTheCardPackGaugeStartsBeforeTheGain) {
+  const ResultNumbers::Gold split = ResultNumbers::SplitGold(150, 20, 30);
+  EXPECT_EQ(split.gold, 100);
+  EXPECT_EQ(split.total_bonus, 50);
+  EXPECT_TRUE(split.bonus_line);
+  EXPECT_NE(split.bonus_info.find(" / "), std::string::npos);
+  EXPECT_NE(split.bonus_info.find("+20"), std::string::npos);
+  EXPECT_NE(split.bonus_info.find("+30"), std::string::npos);
+  const ResultNumbers::Gold all_bonus = ResultNumbers::SplitGold(150, 100, 50);
+  EXPECT_EQ(all_bonus.gold, 0);
+  EXPECT_FALSE(all_bonus.bonus_line);
+  EXPECT_TRUE(all_bonus.bonus_root);
+  EXPECT_EQ(ResultNumbers::SplitGold(80, 0, 0).bonus_info, "");
+
+  struct Case {
+    int32_t current, gain, earlier, start;
+  };
+  for (const Case& c : {Case{20, 30, 90, 90}, Case{20, 20, 0, 0}, Case{50, 20, 0, 30}, Case{20, 20, 40, 20}}) {
+    EXPECT_EQ(ResultNumbers::CardPackStart(c.current, c.gain, 100, c.earlier), c.start)
+        << c.current << " " << c.gain << " " << c.earlier;
+  }
+  EXPECT_EQ(ResultNumbers::PointChangeText(30, 10), "+ 20");
+  EXPECT_EQ(ResultNumbers::PointChangeText(-12, 0), "-12");
+  EXPECT_EQ(ResultNumbers::PointChangeText(0, 0), "");
+  EXPECT_EQ(ResultNumbers::N0(12000), "12,000");
+  EXPECT_EQ(ResultNumbers::N0(999), "999");
+}
+
+TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) {
+  view.match_type = 12;
+  Run(FirstAck(1, 0),
+      SecondAck({Entry({{"mvp_bonus_gold", MsgPackValue(30)}},
+                       RewardTable(150, 0, R"({"c":["buff_id","bonus_amount"],"r":[[2,5],[1,20]]})"))}));
+  FramesUntil([&] { return result->wait_ok(); }, 900);
+  EXPECT_EQ(result->txt_reward_gold->text(), "100");
+  EXPECT_EQ(result->txt_reward_bonus->text(), "+50");
+  EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+class MatchResultCountersTest : public MatchResultShowTest {};
+
+TEST_F(MatchResultCountersTest, ARankedResultCountsItsWinsAndPlaysButAReplayWritesNothing) {
+  LocalPref::setIntPrivate(Const::PrefID_WinCountRankedMatch, 998);
+  LocalPref::setIntPrivate(Const::PrefID_PlayCountRankedMatch, 3);
+  LocalPref::setIntPrivate(Const::PrefID_League_Group_Battle_Count, -1);
+  const auto play = [&](int32_t mine, bool replay) {
+    result->ApplyEndResult(FirstAck(mine, 1 - mine), replay);
+    result->StartShow(SecondAck({Entry({{"point", MsgPackValue(600)}, {"point_delta", MsgPackValue(5)}})}));
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+  };
+  play(1, false);
+  play(1, false);
+  play(1, false);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_WinCountRankedMatch, 0), 1000) << "stops at 1000";
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), 6);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_League_Group_Battle_Count, 0), -1) << "not started: stays";
+  play(0, true);
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_PlayCountRankedMatch, 0), 6) << "a replay counts nothing";
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+using namespace result_answers;
+
+// The status bar's place follows this result's replay flag, also the first
+// time a replay ends after a live match.
+TEST_F(MatchResultCountersTest, TheStatusBarGoesUnderTheBattleForAReplayFromItsFirstResult) {
+  std::vector<bool> placed;
+  UIMatchOver::hooks().place_status_bar = [&](bool under_battle) { placed.push_back(under_battle); };
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  result->ApplyEndResult(FirstAck(1, 0), true);
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  EXPECT_EQ(placed, (std::vector<bool>{false, true, false}));
+  UIMatchOver::hooks().place_status_bar = nullptr;
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+TEST_F(MatchResultCountersTest, ThePracticeTipsWrapAfterTheLastAndSurviveResults) {
+  const std::vector<int32_t> tips = StringManager::GetStringGroupID(310);
+  ASSERT_FALSE(tips.empty()) << "the sample strings hold practice tips";
+  result->SetupLoseTooltip_SingleMode(310);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.front()));
+  // Each press shows the tip at the cursor; with 3 tips the fourth shows the first again.
+  for (size_t i = 0; i < tips.size(); ++i) result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.back()));
+  result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips.front())) << "after the last, the first";
+  // A second result in the same language keeps the list and its cursor.
+  result->SetupLoseTooltip_SingleMode(310);
+  EXPECT_EQ(result->txt_tip->text(), "");
+  result->OnBtnNextTip(false);
+  EXPECT_EQ(result->txt_tip->text(), StringManager::FindString(310, tips[1 % tips.size()]));
+}
+
+}  // namespace
+}  // namespace clienttest
