@@ -24,6 +24,7 @@
 #include "app/assembly/PenaltyGuardLink.h"
 #include "app/assembly/MapInfoLink.h"
 #include "app/assembly/ProfileLink.h"
+#include "app/assembly/ShopLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -76,6 +77,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MapInfoLink::Install();
   StatsLobbyLink::Install();
   ProfileLink::Install();
+  ShopLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -99,6 +101,7 @@ void ClientAssembly::Uninstall() {
   MatchResultLink::Uninstall();
   StatsLobbyLink::Uninstall();
   ProfileLink::Uninstall();
+  ShopLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);
