@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,10 +61,6 @@ class LoopbackGameServer {
   // The same answer to every request of the id.
   void SetReply(int64_t message_id, std::shared_ptr<MsgPackMessage> reply) {
     SetAnswer(message_id, [reply](const MsgPackMessage&) { return reply; });
-  }
-  // One answer for several ids (a sample service that answers a family of calls).
-  void SetAnswers(std::initializer_list<int64_t> message_ids, const Answer& answer) {
-    for (int64_t id : message_ids) SetAnswer(id, answer);
   }
   void SetDelay(int64_t message_id, std::chrono::milliseconds delay) {
     std::lock_guard<std::mutex> hold(mutex_);

@@ -75,6 +75,7 @@ UICashShop_Item* BuildRow(const std::string& name, engine::GameObject* parent, b
     row->txt_first_bonus = Label("FirstBonus", row->img_ribbon->gameObject(), {0, 0}, {140, 40}, 24);
   }
   QButton* buy = Button("Buy", o, {340, 0}, {220, 100}, kButton, [row] { row->OnBtnBuy(); });
+  row->btn_buy = buy;
   row->txt_price = Label("Price", buy->gameObject(), {0, 0}, {220, 100}, 32);
   return row;
 }

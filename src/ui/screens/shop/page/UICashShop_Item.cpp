@@ -15,6 +15,8 @@
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefShop.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "userdata/UserDataManager.h"
 
@@ -55,6 +57,26 @@ std::optional<int> UICashShop_Item::CalcRubyBasicAmount(int amount, const std::s
 
 const RefPurchaseInfo* UICashShop_Item::StorePurchaseInfo(int product_type, int product_ref_id) {
   return RefPurchaseInfo::GetPurchaseInfo(product_type, product_ref_id, "google");
+}
+
+void UICashShop_Item::Awake() {
+  engine::GameObject& self = *gameObject();
+  for (engine::Text** text : {&txt_name, &txt_amount, &txt_amount_before, &txt_amount_x2, &txt_price,
+                              &txt_bonus_percent, &txt_first_bonus}) {
+    *text = PartLink::Own(*text, self);
+  }
+  img_icon = PartLink::Own(img_icon, self);
+  img_ref_rubygold = PartLink::Own(img_ref_rubygold, self);
+  img_ribbon = PartLink::Own(img_ribbon, self);
+  if (tr_ruby_icon != nullptr) {
+    engine::GameObject* own = PartLink::OwnObject(tr_ruby_icon->gameObject(), self);
+    tr_ruby_icon = own != nullptr ? &own->transform() : nullptr;
+  }
+  btn_buy = PartLink::Own(btn_buy, self);
+  if (btn_buy != nullptr) {
+    btn_buy->RemoveAllListeners();
+    btn_buy->AddListener([this] { OnBtnBuy(); });
+  }
 }
 
 void UICashShop_Item::Setup(const RefShop* shop_data, int product_type) {

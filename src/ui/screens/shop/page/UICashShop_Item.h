@@ -18,6 +18,7 @@ class Image;
 class Text;
 class Transform;
 }  // namespace engine
+class QButton;
 class RefShop;
 class RefPurchaseInfo;
 class UIPopup;
@@ -39,6 +40,11 @@ class UICashShop_Item : public engine::Component {
   int obtain_count = 0;
   engine::Image* img_ribbon = nullptr;
   engine::Text* txt_first_bonus = nullptr;
+  QButton* btn_buy = nullptr;
+
+  // A pooled copy takes its own parts (a copy keeps its template's pointers)
+  // and its buy button calls it.
+  void Awake() override;
 
   void Setup(const RefShop* shop_data);
   void Setup(const RefShop* shop_data, int product_type);

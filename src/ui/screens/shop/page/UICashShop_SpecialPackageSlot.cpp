@@ -6,6 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "userdata/shop/PackageDataManager.h"
 #include "userdata/shop/PremiumShopData.h"
 
@@ -17,6 +18,11 @@ constexpr int kCommonShopPackage = 6;
 constexpr int kBeginnerPackage = 18;
 
 }  // namespace
+
+void UICashShop_SpecialPackageSlot::Awake() {
+  UICashShop_Item::Awake();
+  txt_package = PartLink::Own(txt_package, *gameObject());
+}
 
 void UICashShop_SpecialPackageSlot::Show(int product_type, int32_t key, const std::string& title) {
   UICashShop_Item::Setup(nullptr, product_type);

@@ -17,6 +17,8 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
  public:
   engine::Text* txt_package = nullptr;
 
+  void Awake() override;
+
   void Setup(const UserLeaguePackage& package);
   void Setup(const UserScheduledPackageGroup& group);
   void Setup(const UserCircularShop& shop);
