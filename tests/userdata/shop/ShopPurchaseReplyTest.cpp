@@ -12,6 +12,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/shop/ShopPurchaseReply.h"
+#include "userdata/sync/SyncData.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(ShopPurchaseReply, OnlyAResultOfOneSucceeds) {
 }
 
 TEST(ShopPurchaseReply, PartsMissingOrMistypedReadAsAbsent) {
+  SyncData::Init();  // the record paths, as the client registers them at start
   struct Case {
     const char* name;
     json reply;
@@ -54,9 +56,9 @@ TEST(ShopPurchaseReply, PartsMissingOrMistypedReadAsAbsent) {
       {"nothing", json::object(), false, false, std::nullopt, std::nullopt},
       {"wallet", {{"sync_data", Game(100, 60)}}, true, false, 160, std::nullopt},
       {"wallet as text", {{"sync_data", Game("100", "60")}}, true, false, 160, std::nullopt},
-      {"wallet unreadable", {{"sync_data", Game("lots", 60)}}, true, false, std::nullopt, std::nullopt},
+      // The table reader gives an unreadable cell its default, as the sync does.
+      {"wallet cell unreadable", {{"sync_data", Game("lots", 60)}}, true, false, 60, std::nullopt},
       {"cards", {{"sync_data", Cards({{1, 1, 5}, {2, 1, 7}})}}, true, false, std::nullopt, 12},
-      {"sync_data a number", {{"sync_data", 5}}, false, false, std::nullopt, std::nullopt},
       {"one reward row", {{"common_output", one_row.dump()}}, false, true, std::nullopt, std::nullopt},
       {"two reward rows", {{"common_output", two_rows.dump()}}, false, false, std::nullopt, std::nullopt},
       {"reward not a table", {{"common_output", "{not json"}}, false, false, std::nullopt, std::nullopt},
@@ -70,6 +72,16 @@ TEST(ShopPurchaseReply, PartsMissingOrMistypedReadAsAbsent) {
     EXPECT_EQ(read.cash, c.cash);
     EXPECT_EQ(read.card_total, c.cards);
   }
+}
+
+TEST(ShopPurchaseReply, ASyncDataThatIsNotATreeReadsAsAbsent) {
+  auto m = std::make_shared<MsgPackMessage>();
+  m->put("result", MsgPackValue(1));
+  m->put("sync_data", MsgPackValue(5));
+  const ShopPurchaseReply read = ShopPurchaseReply::Read(MsgPackMessage::Read(m->Write()));
+  EXPECT_TRUE(read.succeeded);
+  EXPECT_EQ(read.sync, nullptr);
+  EXPECT_EQ(read.cash, std::nullopt);
 }
 
 TEST(ShopPurchaseReply, AChangeIsMovedCashOrAnotherCardTotal) {

@@ -226,7 +226,7 @@ class ShopTest : public uitest::PopupTest {
     Frames(40);  // the popup's opening plays before it takes taps
     UIPopup* p = open.back();
     ui.Tap(*p->button_list[p->button_list.size() > 1 && p->button_list[1]->gameObject()->activeSelf() ? 1 : 0]->gameObject());
-    Frames(5);
+    Frames(40);  // and its closing, which holds the touches meanwhile
   }
   // Taps a row's buy button and answers the question and the server's checks.
   void TapBuy(UICashShop_Item& row) {

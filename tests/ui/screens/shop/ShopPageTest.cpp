@@ -95,27 +95,37 @@ TEST(ShopBonusArithmetic, LabelsReadWithoutTheDeviceCultureAndUnreadableOnesGive
     SCOPED_TRACE(c.label);
     const std::optional<float> bonus = UICashShop_Item::ConvertBonusValue(c.label);
     ASSERT_EQ(bonus.has_value(), c.bonus.has_value());
-    if (bonus) EXPECT_FLOAT_EQ(*bonus, *c.bonus);
+    if (bonus) {
+      EXPECT_FLOAT_EQ(*bonus, *c.bonus);
+    }
     const std::optional<int> basic = UICashShop_Item::CalcRubyBasicAmount(1200, c.label);
     EXPECT_EQ(basic, c.basic);
-    if (basic) EXPECT_EQ(*basic % 80, 0);
+    if (basic) {
+      EXPECT_EQ(*basic % 80, 0);
+    }
   }
 }
 
 TEST_F(ShopPageTest, AGoldRowPricedAtExactlyTheRubiesAsksAndACheaperWalletIsOfferedRubies) {
   OpenShop();
+  shop->SetScroll(0.0f);  // the gold rows at the page's foot
+  Frames(3);
   Wallet(60);
   Buy(*shop->gold_product_source);
   EXPECT_EQ(PopupText(), StringManager::Format(Ui("SHOP_CASHSHOP_QUESTION_BUY_GOLD"), {"1,000"}));
   Confirm();
+  Await(MessageID::Shop_Buy, 1);
   Wallet(59);
-  Buy(*shop->gold_product_source);
+  TapBuy(*shop->gold_product_source);
+  Frames(40);
   EXPECT_EQ(Sent(MessageID::CheckSession), 1u);  // the shortage asks nothing of the server
   EXPECT_FALSE(OpenPopups().empty());
 }
 
 TEST_F(ShopPageTest, AGoldBuySendsItsRowAndARefusalTakesTheLockDown) {
   OpenShop();
+  shop->SetScroll(0.0f);
+  Frames(3);
   Wallet(100);  // the sample server's wallet is empty: it refuses
   Buy(*shop->gold_product_source);
   Confirm();
