@@ -4,7 +4,7 @@
 #include "tools/LobbyFixture.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
-#include "ui/screens/lobby/badges/UIMenu_Button.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 

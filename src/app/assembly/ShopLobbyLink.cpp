@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "net/http/ServerConfig.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
@@ -88,7 +89,9 @@ void LinkHooks() {
   };
   hooks.prepare_card_state = [] { LobbyHooks::Run("UIOpenCardPack.PrepareCardState"); };
   hooks.prepare_upgrade_info = [] { LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo"); };
-  hooks.skin_buy_complete = [] { LobbyHooks::Run("UIWardrobe.SkinBuy_Complete"); };
+  hooks.skin_buy_complete = [](int32_t purchase_id) {
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->SkinBuy_Complete(nullptr, purchase_id);
+  };
 }
 
 void OpenBillingHelp() {

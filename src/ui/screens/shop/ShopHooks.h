@@ -45,8 +45,9 @@ struct ShopHooks {
   Action prepare_upgrade_info;
   // The mail screen's help form on its billing category.
   Action open_billing_help;
-  // The wardrobe's completion of a store-bought skin or emoticon.
-  Action skin_buy_complete;
+  // The wardrobe's completion of a store-bought skin or emoticon, by its
+  // store product's row id.
+  std::function<void(int32_t purchase_id)> skin_buy_complete;
   // The blurred castle behind the page.
   std::function<void(bool shown)> castle_backdrop;
 

@@ -239,3 +239,29 @@ TEST_F(ShopPurchaseTest, TheFirstRubyProductDeliveredAgainIsSyncedWithoutAPresen
 
 }  // namespace
 }  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(ShopPurchaseTest, AnEmoticonTheWardrobeSoldCompletesThroughItsPopupWithItsProduct) {
+  std::string rows = ReadData("/refdata/RefPurchaseInfo.json");
+  rows.insert(rows.rfind(']'), R"(,[21, "emoticon_9", "google", "sample.emoticon.9", 16, 9, 0, 0, 0.99])");
+  reftest::LoadFresh({UiStrings(), {"RefShop", ReadData("/refdata/RefShop.json")}, {"RefPurchaseInfo", rows}});
+  std::vector<int32_t> completed;
+  ShopHooks::Get().skin_buy_complete = [&completed](int32_t id) { completed.push_back(id); };
+  EndRun();
+  StartStore();  // registers the new product
+  OpenShop();
+  // The wardrobe's purchase carries no shop row (slot 0); nothing changes but the emoticon.
+  game.SetReply(MessageID::Shop_Purchase, Reply({{"sync_data", json::object()}}));
+  platform::Store::DeliverPurchase("sample.emoticon.9", "TE", R"({"orderId":"TE"})", "SIG-TE");
+  Await(MessageID::Shop_Purchase, 1);
+  EXPECT_EQ(Confirms("TE"), 1u);
+  EXPECT_EQ(PopupText(), Ui("SKIN_EMOTICON_BOUGHT"));
+  EXPECT_TRUE(completed.empty());
+  Confirm();
+  EXPECT_EQ(completed, std::vector<int32_t>{21});
+}
+
+}  // namespace
+}  // namespace shoptest

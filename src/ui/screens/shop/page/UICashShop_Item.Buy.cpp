@@ -208,7 +208,7 @@ void UICashShop_Item::OnShopBuyReply(const std::shared_ptr<MsgPackMessage>& repl
                             : StringManager::FindUIString("SKIN_EMOTICON_TITLE"),
                        StringManager::FindUIString(skin ? "SKIN_BOUGHT" : "SKIN_EMOTICON_BOUGHT"),
                        [](UIPopup&) {
-                         if (ShopHooks::Get().skin_buy_complete) ShopHooks::Get().skin_buy_complete();
+                         if (ShopHooks::Get().skin_buy_complete) ShopHooks::Get().skin_buy_complete(0);
                        },
                        {});
     }

@@ -58,6 +58,17 @@ UIPopup* Ok(const std::string& title, const std::string& text, UIPopupRoot::Call
 
 std::string Common() { return StringManager::FindUIString("POPUP_COMMON_TITLE"); }
 
+bool IsSkinOrEmoticon(int type) { return type == 12 || type == 13 || type == 16 || type == 17; }
+
+// The wardrobe's purchases complete through it once the player confirms.
+void PresentSkin(int type, int32_t skin_id, int32_t purchase_id) {
+  const bool skin = type == 12 || type == 13;
+  Ok(skin ? StringManager::GetSkinName(skin_id) : StringManager::FindUIString("SKIN_EMOTICON_TITLE"),
+     StringManager::FindUIString(skin ? "SKIN_BOUGHT" : "SKIN_EMOTICON_BOUGHT"), [purchase_id](UIPopup&) {
+       if (ShopHooks::Get().skin_buy_complete) ShopHooks::Get().skin_buy_complete(purchase_id);
+     });
+}
+
 }  // namespace
 
 std::map<int, UICashShop::Carrier>& UICashShop::carriers() {
@@ -134,6 +145,15 @@ void UICashShop::OnPurchaseReply(const std::string& product_id, int slot, const 
   }
   if (on_reply) on_reply(true);
   UICashShop_Item* slot_item = TakeCarrier(slot);
+  // A skin or an emoticon the wardrobe sold carries no shop row (and changes
+  // neither cash nor cards): its store product names it.
+  const RefPurchaseInfo* info = RefPurchaseInfo::GetPurchaseInfo(product_id);
+  if (slot_item == nullptr && info != nullptr && IsSkinOrEmoticon(info->product_type)) {
+    ApplyGrant(*read, nullptr);
+    PresentSkin(info->product_type, info->product_ref_id, info->id);
+    HideBusy();
+    return;
+  }
   if (!read->Changed(CashNow(), CardTotal())) {
     engine::Log("------- is show product is false -------");
     _PostProcess(*read, slot_item);
@@ -185,12 +205,9 @@ void UICashShop::Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_i
     if (hooks.account_count_up) hooks.account_count_up(30, slot_item->obtain_count);
     UIPopup* popup = Ok(Common(), StringManager::FindUIString("SHOP_CASHSHOP_COMPLETE_BUY_CASH"));
     RunOnHost(slot_item->ShowObtainEffect(popup));
-  } else if (type == 12 || type == 13 || type == 16 || type == 17) {
-    const bool skin = type == 12 || type == 13;
-    Ok(skin ? StringManager::GetSkinName(row != nullptr ? row->ref_id : 0) : StringManager::FindUIString("SKIN_EMOTICON_TITLE"),
-       StringManager::FindUIString(skin ? "SKIN_BOUGHT" : "SKIN_EMOTICON_BOUGHT"), [](UIPopup&) {
-         if (ShopHooks::Get().skin_buy_complete) ShopHooks::Get().skin_buy_complete();
-       });
+  } else if (IsSkinOrEmoticon(type)) {
+    const RefPurchaseInfo* info = row != nullptr ? UICashShop_Item::StorePurchaseInfo(type, row->ref_id) : nullptr;
+    PresentSkin(type, row != nullptr ? row->ref_id : 0, info != nullptr ? info->id : 0);
   } else if (type == 2 || type == 3 || type == 8 || type == 9 || type == 18) {
     const auto* slot = dynamic_cast<const UICashShop_SpecialPackageSlot*>(slot_item);
     const std::string name = row != nullptr ? PackageName(type, *row)
