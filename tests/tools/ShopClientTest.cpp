@@ -7,6 +7,7 @@
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
+#include "refdata/shop/RefShop.h"
 
 namespace clienttest {
 namespace {
