@@ -23,6 +23,8 @@
 #include "ui/screens/shop/page/UIScrollItemRatio.h"
 #include "refdata/constants/AnimationIds.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
+#include "userdata/managers/EmoticonManager_Client.h"
 #include "userdata/shop/PremiumShopData.h"
 
 namespace {
@@ -104,6 +106,7 @@ void UICashShop::Setup() {
   SetupSeasonPackage();
   if (ShopHooks::Get().shop_badge_refresh) ShopHooks::Get().shop_badge_refresh();
   SetShopLevel();
+  SetupSkinBanner();
   if (!_data_loaded) {
     MakeRubyProduct();
     MakeGoldProduct();
@@ -160,6 +163,12 @@ void UICashShop::SetupCrownPackage() {
                                             StringManager::MakeTimeSpanString(
                                                 static_cast<int32_t>(Seconds(crown->sell_end_time()))));
   }
+}
+
+void UICashShop::SetupSkinBanner() {
+  const auto& league = UserDataManager::instance().league();
+  const bool reached = league != nullptr && league->total_season_max_league_ref_id >= 3;
+  SetActive(tr_skin_banner, reached && !EmoticonManager_Client::instance().CheckPossessionFree());
 }
 
 void UICashShop::SetupSeasonPackage() {

@@ -76,6 +76,8 @@ class UICashShop : public UISingleton<UICashShop> {
   void SetShopLevel();
   void SetupCrownPackage();
   void SetupSeasonPackage();
+  // Shown from league 3 on, until every free emoticon is owned.
+  void SetupSkinBanner();
   void SetScroll(float f);
   float GetScrollItemPos(int product_type, const std::string& product_id);
   engine::Routine _DelaySetScroll(int product_type, std::string product_id);
