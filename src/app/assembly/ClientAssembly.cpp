@@ -27,6 +27,7 @@
 #include "app/assembly/BattleHudLink.h"
 #include "app/assembly/ProfileLink.h"
 #include "app/assembly/LoginNoticeLink.h"
+#include "app/assembly/ShopLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -82,6 +83,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   ProfileLink::Install();
   LoginNoticeLink::Install();
   BattleHudLink::Install();
+  ShopLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -108,6 +110,7 @@ void ClientAssembly::Uninstall() {
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();
   BattleHudLink::Uninstall();
+  ShopLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

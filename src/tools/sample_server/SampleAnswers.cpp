@@ -18,6 +18,7 @@
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
 #include "tools/sample_server/SampleProfiles.h"
+#include "tools/sample_server/SampleShop.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   cards_ = std::make_unique<SampleCards>(data_);
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
+  shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -134,6 +136,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> cards = cards_->Answer(id, request)) return cards;
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
+  if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -4,7 +4,8 @@
 // server status, consent texts and asset bundles; the reference data's
 // revision and bundle; and the game calls (consent, login with the sample
 // player, the match request with a computer opponent, the guild calls
-// (SampleGuilds.h), the player profiles (SampleProfiles.h); every other call a
+// (SampleGuilds.h), the player profiles (SampleProfiles.h), the cash shop
+// (SampleShop.h); every other call a
 // success with nothing to sync). "{base}" in the files becomes the server's
 // own address.
 //
@@ -27,6 +28,7 @@ class SampleCards;
 class SampleGuilds;
 class SampleMail;
 class SampleProfiles;
+class SampleShop;
 
 class SampleAnswers {
  public:
@@ -94,4 +96,6 @@ class SampleAnswers {
   std::unique_ptr<SampleCards> cards_;
   // The profiles of the sample players and their challenge records.
   std::unique_ptr<SampleProfiles> profiles_;
+  // The cash shop with its receipt ledger, over the cards' wallet.
+  std::unique_ptr<SampleShop> shop_;
 };

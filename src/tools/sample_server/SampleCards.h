@@ -25,6 +25,8 @@ class SampleCards {
   explicit SampleCards(const std::filesystem::path& data_folder);
   // The reply to a card call; none for any other message id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request);
+  // The player's game row (the wallet), which the shop's grants change too.
+  nlohmann::ordered_json& game_table() { return game_; }
 
  private:
   struct Upgrade {

@@ -1,0 +1,133 @@
+#include "app/assembly/ShopLobbyLink.h"
+
+#include <string>
+
+#include "app/config/AppConfig.h"
+#include "app/platform/IAP_PurchaseManager.h"
+#include "app/platform/PlatformUi.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "net/http/ServerConfig.h"
+#include "ui/screens/collection/wardrobe/UIWardrobe.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
+#include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/social/mail/UIMail.h"
+#include "ui/screens/social/mail/UIMail_RequestHelp.h"
+
+namespace {
+
+bool Shown() { return UICashShop::instance() != nullptr && UICashShop::instance()->gameObject()->activeSelf(); }
+
+template <class F>
+void OnShop(F f) {
+  if (UICashShop* shop = UICashShop::instance()) f(*shop);
+}
+
+void LinkLobby() {
+  LobbyHooks::SetScreen(
+      "UICashShop", [] { return Shown() ? 1 : 0; }, [] { OnShop([](UICashShop& s) { s.Show(); }); },
+      [] {
+        OnShop([](UICashShop& s) {
+          if (s.gameObject()->activeSelf()) s.HideNLockAni();
+        });
+      },
+      [] { OnShop([](UICashShop& s) { s.Show(); }); });
+  LobbyHooks::SetAction("UICashShop.Setup", [] { OnShop([](UICashShop& s) { s.Setup(); }); });
+  LobbyHooks::SetAction("UICashShop.CheckNewPackageProduct",
+                        [] { OnShop([](UICashShop& s) { s.CheckNewPackageProduct(); }); });
+  LobbyHooks::SetAction("UICashShop.SetupSeasonPackage", [] { OnShop([](UICashShop& s) { s.SetupSeasonPackage(); }); });
+}
+
+void LinkHooks() {
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.start_store_purchase = [](const std::string& key, int slot) -> int {
+    IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+    return store != nullptr ? store->PurchaseItemReq(key, slot) : 2;
+  };
+  hooks.store_price = [](const std::string& key) {
+    IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+    return store != nullptr ? store->GetLocalizedPriceString(key) : std::string("-null-");
+  };
+  hooks.server_can_buy_ruby = [] { return ServerConfig::current().can_buy_ruby; };
+  hooks.country_can_buy_ruby = [] { return AppConfig::current_contry_can_buy_ruby(); };
+  hooks.menu_move = [](int page) {
+    if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(page);
+  };
+  hooks.routine_host = []() -> engine::Component* { return UIMain::instance(); };
+  hooks.tutorial_remaining = [] { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; };
+  hooks.shop_badge = [](bool on) {
+    if (UIMenu_Button_Shop* badge = UIMenu_Button_Shop::instance()) {
+      badge->set_package_noti_active(on);
+      if (on) badge->OnBtnNewPackageProduct();
+    }
+  };
+  hooks.shop_badge_refresh = [] {
+    if (UIMenu_Button_Shop* badge = UIMenu_Button_Shop::instance()) badge->OnBtnNewPackageProduct();
+  };
+  hooks.account_lock_save = [] {
+    if (UIAccount* account = UIAccount::instance()) account->LockUpdate_SaveValue();
+  };
+  hooks.account_count_up = [](int32_t type, int32_t steps) {
+    if (UIAccount* account = UIAccount::instance()) account->SetupObainIncrease(type, steps);
+  };
+  hooks.account_icon = [](int32_t type) -> engine::Transform* {
+    UIAccount* account = UIAccount::instance();
+    if (account == nullptr) return nullptr;
+    engine::Image* icon = type == 30 ? account->icon_ruby : account->icon_gold;
+    if (icon == nullptr || account->tr_icon_target == nullptr) return nullptr;
+    account->tr_icon_target->SetPosition(icon->transform().position());
+    return account->tr_icon_target;
+  };
+  hooks.account_object = []() -> engine::GameObject* {
+    UIAccount* account = UIAccount::instance();
+    return account != nullptr ? account->gameObject() : nullptr;
+  };
+  hooks.prepare_card_state = [] { LobbyHooks::Run("UIOpenCardPack.PrepareCardState"); };
+  hooks.prepare_upgrade_info = [] { LobbyHooks::Run("UIUpgradeComplete.PrepareUpgradeInfo"); };
+  hooks.skin_buy_complete = [](int32_t purchase_id) {
+    if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->SkinBuy_Complete(nullptr, purchase_id);
+  };
+}
+
+void OpenBillingHelp() {
+  if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(0);
+  if (UIMail* mail = UIMail::instance()) mail->Show_Help();
+  if (UIMail_RequestHelp* help = UIMail_RequestHelp::instance()) help->SetCategoryItem(2, "MAIL_HELP_CATEGORY_BILLING");
+}
+
+void LinkStore() {
+  PlatformUi& ui = PlatformUi::current();
+  ui.send_shop_purchase = [](const std::string& platform, const std::string& product_id, const std::string& receipt,
+                             int slot, std::function<void(bool)> on_reply) {
+    UICashShop* shop = UICashShop::instance();
+    // Without the page the purchase stays open in the store for the next start.
+    if (shop != nullptr) shop->SendShop_Purchase(platform, product_id, receipt, slot, std::move(on_reply));
+  };
+  ui.reset_data_load = [] { OnShop([](UICashShop& s) { s.ResetDataLoad(); }); };
+  ui.open_billing_help = OpenBillingHelp;
+}
+
+}  // namespace
+
+namespace ShopLobbyLink {
+
+void Install() {
+  LinkLobby();
+  LinkHooks();
+  LinkStore();
+}
+
+void Uninstall() {
+  ShopHooks::Get() = ShopHooks{};
+  PlatformUi& ui = PlatformUi::current();
+  ui.send_shop_purchase = nullptr;
+  ui.reset_data_load = nullptr;
+  ui.open_billing_help = nullptr;
+}
+
+}  // namespace ShopLobbyLink

@@ -1,0 +1,156 @@
+#include "tools/sample_server/SampleShop.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "net/http/MessageID.h"
+#include "net/http/MsgPackMessage.h"
+#include "tools/sample_server/ReplyJson.h"
+#include "foundation/msgpack/MsgPackValue.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json ReadTable(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("sample server: cannot read " + file.string());
+  return json::parse(in);
+}
+
+size_t Col(const json& table, const std::string& name) {
+  const json& columns = table.at("c");
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] == name) return i;
+  }
+  throw std::runtime_error("sample server: no column " + name);
+}
+
+int64_t Whole(const json& v) { return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<int64_t>(); }
+
+std::string Text(const MsgPackMessage& request, const char* key) {
+  const MsgPackValue* value = request.get(key);
+  const std::string* text = value != nullptr ? value->Get<std::string>() : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+// The receipt's transaction, when the receipt is one the store writes for
+// this product: an envelope naming the transaction with a payload holding
+// the purchase data (its product, when named, this one) and a signature.
+std::string CheckedTransaction(const std::string& receipt, const std::string& purchase_key) {
+  const json envelope = json::parse(receipt, nullptr, false);
+  if (!envelope.is_object() || !envelope.contains("TransactionID") || !envelope["TransactionID"].is_string() ||
+      !envelope.contains("Payload") || !envelope["Payload"].is_string()) {
+    return {};
+  }
+  const json payload = json::parse(envelope["Payload"].get<std::string>(), nullptr, false);
+  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
+      !payload.contains("signature") || !payload["signature"].is_string() ||
+      payload["signature"].get<std::string>().empty()) {
+    return {};
+  }
+  const json purchase = json::parse(payload["json"].get<std::string>(), nullptr, false);
+  if (!purchase.is_object()) return {};
+  if (purchase.contains("productId") && purchase["productId"] != purchase_key) return {};
+  return envelope["TransactionID"].get<std::string>();
+}
+
+}  // namespace
+
+SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_table) : game_(game_table) {
+  // A game table without a wallet of rubies starts with an empty one.
+  for (const char* column : {"cash_system", "cash_bought"}) {
+    bool present = false;
+    for (const json& name : game_.at("c")) present = present || name == column;
+    if (present) continue;
+    game_.at("c").push_back(column);
+    for (json& row : game_.at("r")) row.push_back(0);
+  }
+  const json purchases = ReadTable(data_folder / "refdata" / "RefPurchaseInfo.json");
+  const size_t p_platform = Col(purchases, "platform");
+  const size_t p_key = Col(purchases, "purchase_key");
+  const size_t p_type = Col(purchases, "product_type");
+  const size_t p_ref = Col(purchases, "product_ref_id");
+  for (const json& row : purchases.at("r")) {
+    if (row[p_platform] != "google") continue;
+    // The first row of a key decides, as the client's lookup does.
+    products_.emplace(row[p_key].get<std::string>(),
+                      Product{row[p_type].get<int32_t>(), row[p_ref].get<int32_t>()});
+  }
+  const json shop = ReadTable(data_folder / "refdata" / "RefShop.json");
+  const size_t s_id = Col(shop, "id");
+  const size_t s_type = Col(shop, "type");
+  const size_t s_amount = Col(shop, "amount");
+  const size_t s_price = Col(shop, "price");
+  const size_t s_param1 = Col(shop, "param1");
+  for (const json& row : shop.at("r")) {
+    shop_[row[s_id].get<int32_t>()] = ShopRow{row[s_type].get<int32_t>(), Whole(row[s_amount]),
+                                              row[s_price].get<double>(),
+                                              static_cast<int32_t>(row[s_param1].get<double>()) + 1};
+  }
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const MsgPackMessage& request) {
+  switch (message_id) {
+    case MessageID::Shop_CheckPrePurchase: return PreCheck(request);
+    case MessageID::Shop_Purchase: return Purchase(request);
+    case MessageID::Shop_Buy: return BuyGold(request);
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::PreCheck(const MsgPackMessage& request) const {
+  if (!products_.contains(Text(request, "purchase_key"))) return ReplyJson::Refusal(kRefused, "unknown product");
+  return ReplyJson::Pack(json{{"check_result", 0}});
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::GameSync() const {
+  json reply;
+  reply["sync_data"] = {{"/user", {{"/game", {{"", game_}}}}}};
+  return ReplyJson::Pack(reply);
+}
+
+void SampleShop::AddCash(int64_t rubies) {
+  json& game = game_.at("r").at(0);
+  const size_t bought = Col(game_, "cash_bought");
+  game[bought] = Whole(game[bought]) + rubies;
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::Purchase(const MsgPackMessage& request) {
+  if (Text(request, "platform") != "google") return ReplyJson::Refusal(kRefused, "unknown platform");
+  const std::string key = Text(request, "purchase_key");
+  auto product = products_.find(key);
+  if (product == products_.end()) return ReplyJson::Refusal(kRefused, "unknown product");
+  const std::string transaction = CheckedTransaction(Text(request, "receipt"), key);
+  if (transaction.empty()) return ReplyJson::Refusal(kRefused, "receipt not valid");
+  // Granted before: the wallet as it stands, nothing twice.
+  if (!ledger_.insert(transaction).second) return GameSync();
+  auto row = shop_.find(product->second.product_ref_id);
+  if (product->second.product_type == 1 && row != shop_.end()) {
+    const bool first = bonus_used_.insert(product->second.product_ref_id).second;
+    AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
+  }
+  return GameSync();
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::BuyGold(const MsgPackMessage& request) {
+  // Only gold rows are sold here; the other buys keep the server's plain answer.
+  const auto id = static_cast<int32_t>(request.getLong("shop_item_id"));
+  auto row = shop_.find(id);
+  if (request.getLong("product_type") != 1 || row == shop_.end() || row->second.type != 2) return nullptr;
+  json& game = game_.at("r").at(0);
+  const size_t system = Col(game_, "cash_system");
+  const size_t bought = Col(game_, "cash_bought");
+  const size_t gold = Col(game_, "gold");
+  const auto price = static_cast<int64_t>(row->second.price);
+  int64_t free_cash = Whole(game[system]);
+  int64_t paid_cash = Whole(game[bought]);
+  if (free_cash + paid_cash < price) return ReplyJson::Refusal(kRefused, "not enough rubies");
+  // Free rubies go first.
+  const int64_t from_free = std::min(free_cash, price);
+  game[system] = free_cash - from_free;
+  game[bought] = paid_cash - (price - from_free);
+  game[gold] = std::to_string(Whole(game[gold]) + row->second.amount);
+  return GameSync();
+}

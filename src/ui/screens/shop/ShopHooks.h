@@ -1,0 +1,58 @@
+#pragma once
+// What the cash shop reaches outside its own library, installed by the
+// client: the platform store, the lobby's menu, account bar and shop badge,
+// the mail screen's billing help, the card-pack and upgrade screens that
+// note the player's state before a grant, the wardrobe, the castle
+// backdrop. Each does nothing (or answers its default) until installed.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+struct ShopHooks {
+  using Action = std::function<void()>;
+
+  // Starts a store purchase for the carrier `slot`: 0 started, 1 one already
+  // in progress, 2 the store not ready.
+  std::function<int(const std::string& purchase_key, int slot)> start_store_purchase;
+  // The store's localised price text; "-null-" when the store does not know it.
+  std::function<std::string(const std::string& purchase_key)> store_price;
+  // The server entry's and the player's country's permission to buy rubies.
+  std::function<bool()> server_can_buy_ruby;
+  std::function<bool()> country_can_buy_ruby;
+
+  // The lobby: its bottom menu, and the host of routines that outlive the shop.
+  std::function<void(int page)> menu_move;
+  std::function<engine::Component*()> routine_host;
+  std::function<bool()> tutorial_remaining;
+  std::function<void(bool on)> shop_badge;  // the shop tab's new-package badge
+  Action shop_badge_refresh;                // OnBtnNewPackageProduct
+  // The account bar: frozen on its shown values, then counted up in steps.
+  Action account_lock_save;
+  std::function<void(int32_t reward_type, int32_t steps)> account_count_up;
+  // The account bar's icon of a reward type (30 ruby, 10 gold), where the
+  // obtained icons fly, and the object told of each arrival.
+  std::function<engine::Transform*(int32_t reward_type)> account_icon;
+  std::function<engine::GameObject*()> account_object;
+  // The screens that note the player's state before a grant.
+  Action prepare_card_state;
+  Action prepare_upgrade_info;
+  // The mail screen's help form on its billing category.
+  Action open_billing_help;
+  // The wardrobe's completion of a store-bought skin or emoticon, by its
+  // store product's row id.
+  std::function<void(int32_t purchase_id)> skin_buy_complete;
+  // The blurred castle behind the page.
+  std::function<void(bool shown)> castle_backdrop;
+
+  static ShopHooks& Get() {
+    static ShopHooks hooks;
+    return hooks;
+  }
+};

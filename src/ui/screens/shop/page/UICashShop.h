@@ -1,0 +1,145 @@
+#pragma once
+// The cash shop, page 1 of the lobby: one vertically scrolling page with
+// the package column (scheduled, circular, beginner and league packages,
+// the crown and season entries), the shop level and the ruby and gold
+// product rows. Each show rebuilds the package column; the product rows
+// are built once per store initialisation (`ResetDataLoad`).
+//
+// The page also completes store purchases (UICashShop.Purchase.cpp): the
+// receipt goes to the game server, which grants in the reply's sync data.
+// A purchase's carrier row is registered under a slot number while the
+// store has it, so that a row destroyed or rebuilt meanwhile is never read;
+// a purchase without a live carrier is presented through the row the page
+// finds for its product.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "foundation/util/Util.h"
+#include "ui/framework/UISingleton.h"
+#include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "userdata/shop/PackageSchedule.h"
+
+namespace engine {
+class GameObject;
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
+class RefShop;
+class UICashShop_Item;
+class UICashShop_SpecialPackageSlot;
+class UICashshop_MultiPackageSlot;
+struct ShopPurchaseReply;
+
+class UICashShop : public UISingleton<UICashShop> {
+ public:
+  // ---- set in the scene ----
+  engine::ScrollRect* scroll = nullptr;
+  engine::Transform* contents_root_package = nullptr;
+  UICashShop_SpecialPackageSlot* special_package_slot_source = nullptr;
+  UICashShop_SpecialPackageSlot* special_package_one_item_source = nullptr;
+  UICashshop_MultiPackageSlot* multi_package_slot_source = nullptr;
+  engine::Transform* tr_skin_banner = nullptr;
+  engine::Transform* tr_crown_root = nullptr;
+  engine::Text* txt_crown_package_remain_time = nullptr;
+  engine::Transform* tr_season_package_root = nullptr;
+  engine::Transform* rt_title = nullptr;
+  UICashShop_Item* ruby_product_source = nullptr;
+  engine::Transform* content_root = nullptr;
+  UICashShop_Item* gold_product_source = nullptr;
+  engine::Transform* content_root_gold = nullptr;
+  std::vector<int> obtain_count;
+  engine::GameObject* txt_product_ready = nullptr;
+  engine::Text* txt_shop_level = nullptr;
+  engine::GameObject* tr_dont_touch = nullptr;
+  engine::GameObject* btn_test_open = nullptr;
+  UIMoveToObj::MovetoParam move_param;
+
+  // ---- life cycle ----
+  void InitSingleton() override;
+  void InitUserData() override;
+  void Show() override;
+  void Hide() override;
+  void HideNLockAni() override;
+  void Update() override;
+
+  // ---- content ----
+  void Setup();
+  void ResetDataLoad() { _data_loaded = false; }
+  void MakeRubyProduct();
+  void MakeGoldProduct();
+  void SetShopLevel();
+  void SetupCrownPackage();
+  void SetupSeasonPackage();
+  // Shown from league 3 on, until every free emoticon is owned.
+  void SetupSkinBanner();
+  void SetScroll(float f);
+  float GetScrollItemPos(int product_type, const std::string& product_id);
+  engine::Routine _DelaySetScroll(int product_type, std::string product_id);
+  int GetShop_RubyItemIndex(const UICashShop_Item* item) const;
+  void OnBtnBackToCastle();
+  void OnClose();
+
+  // ---- packages (UICashShop.Packages.cpp) ----
+  void RefreshSchedulePackage(int& sibling_index);
+  void CheckNewPackageProduct();
+
+  // ---- store purchases (UICashShop.Purchase.cpp) ----
+  void SendShop_Purchase(const std::string& platform, const std::string& product_id, const std::string& receipt,
+                         int slot, std::function<void(bool granted)> on_reply);
+  UICashShop_Item* Find_N_ShowProduct(const std::string& product_id);
+  // The carrier of a purchase while the store has it; 0 is never handed out.
+  static int RegisterCarrier(UICashShop_Item* item);
+  static void ForgetCarrier(int slot);
+  // Starts a routine on the lobby's host (it outlives the page), else here.
+  static void RunOnHost(engine::Routine routine);
+  static std::string PackageName(int product_type, const RefShop& row);
+
+  // ---- read by tests and the lobby ----
+  bool data_loaded() const { return _data_loaded; }
+  const std::vector<UICashShop_Item*>& list_cash_item_ruby() const { return _list_cash_item_ruby; }
+  const std::vector<UICashShop_Item*>& list_cash_item_gold() const { return _list_cash_item_gold; }
+  const std::vector<UICashShop_SpecialPackageSlot*>& list_special_package() const { return _list_special_package; }
+  const std::vector<UICashshop_MultiPackageSlot*>& list_multi_package() const { return _list_multi_package; }
+  const PackageSchedule::NewPackageBadge& badge() const { return _badge; }
+  bool is_update_product = false;
+
+ private:
+  struct Carrier {
+    engine::Ref<UICashShop_Item> item;
+    const RefShop* shop_data = nullptr;
+    int product_type = -1;
+  };
+  static std::map<int, Carrier>& carriers();
+  static UICashShop_Item* TakeCarrier(int slot);
+
+  void RemovePacakageList();
+  void PlaceCircularPackages(int& index);
+  void SetupBeginnerPackage(int& index);
+  void PlaceLeaguePackages(int& index);
+  void Place(engine::Transform* tr, int& index);
+  void MakeRows(int type, UICashShop_Item* source, engine::Transform* root, std::vector<UICashShop_Item*>& list);
+  void ObtainCount(UICashShop_Item& item, size_t i) const;
+  // The parts of a completion: the grant applied, then its presentation.
+  void ApplyGrant(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
+  void Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
+  void _PostProcess(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
+  engine::Routine PostProcessLater(std::shared_ptr<ShopPurchaseReply> reply, engine::Ref<UICashShop_Item> slot_item);
+  void OnPurchaseReply(const std::string& product_id, int slot, const std::shared_ptr<class MsgPackMessage>& reply,
+                       const std::function<void(bool)>& on_reply);
+
+  bool _data_loaded = false;
+  std::vector<UICashShop_Item*> _list_cash_item_ruby;
+  std::vector<UICashShop_Item*> _list_cash_item_gold;
+  std::vector<UICashShop_SpecialPackageSlot*> _list_special_package;
+  std::vector<UICashshop_MultiPackageSlot*> _list_multi_package;
+  PackageSchedule::NewPackageBadge _badge;
+  Util::DateTime _resell_start_time{};
+  float _next_update_time = 0.0f;
+  static inline int next_carrier_ = 1;
+};
