@@ -260,18 +260,30 @@ void UIUnlockBoard::SetCastleTier(int32_t tier) {
   if (index >= 0 && index < static_cast<int32_t>(icon_lock.size())) icon_lock[static_cast<size_t>(index)]->SetActive(false);
 }
 
+// A tier-up rebuilds the open list. The selection survives when its item
+// still holds the same card: the frame stays open where it was (no new
+// fold-out, no new scroll) and the description follows the new tier.
+void UIUnlockBoard::KeepSelectionThroughRebuild() {
+  CardItem* kept = cur_selected_;
+  const int32_t kept_id = kept != nullptr ? kept->entry->item.ref_id : 0;
+  const int32_t kept_row = frame_row_;
+  const ScrollPhase kept_phase = scroll_phase_;
+  UpdateCardRows();  // clears the selection, the frame and the description
+  if (kept == nullptr || kept->entry == nullptr || kept->entry->item.ref_id != kept_id) return;
+  cur_selected_ = kept;
+  kept->selected->SetActive(true);
+  frame_row_ = kept_row;
+  scroll_phase_ = kept_phase;
+  if (select_frame.root != nullptr) select_frame.root->SetActive(true);
+  PlaceContent();
+  if (card_desc != nullptr) card_desc->Setup(kept->entry, player_->tier());
+}
+
 void UIUnlockBoard::Update() {
   if (!shown() || player_ == nullptr) return;
   if (player_->tier() != last_tier_) {
     last_tier_ = player_->tier();
-    CardItem* kept = cur_selected_;
-    const int32_t kept_id = kept != nullptr ? kept->entry->item.ref_id : 0;
-    UpdateCardRows();  // closes the frame; a kept selection reopens it
-    if (kept != nullptr && kept->entry != nullptr && kept->entry->item.ref_id == kept_id) {
-      cur_selected_ = kept;
-      kept->selected->SetActive(true);
-      OpenFrame(*kept);
-    }
+    KeepSelectionThroughRebuild();
   }
   for (size_t i = 0; i < team_brains_.size(); ++i) {
     const MatchCardDeck* deck = team_brains_[i] != nullptr ? team_brains_[i]->card_deck() : nullptr;

@@ -151,6 +151,7 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   void SetupItem(CardItem& item, const UnlockEntry* entry);
   void UpdateUsed(CardItem& item);
   void Deselect();
+  void KeepSelectionThroughRebuild();
   void OpenFrame(CardItem& item);
   void RefreshAvailable();
   UnlockCardList::Query MakeQuery() const;

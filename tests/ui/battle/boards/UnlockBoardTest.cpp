@@ -21,6 +21,7 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
+#include "ui/framework/widgets/panels/UIArcodianEffect.h"
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/battle/screen/BattleFixture.h"
 
@@ -214,6 +215,13 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   EXPECT_TRUE(Board().FindItemSlot(higher_id)->button->interactable());
   EXPECT_EQ(Board().cur_selected(), kept);
   EXPECT_TRUE(kept->selected->activeSelf());
+  // The frame stays open as it was, and the card is still described.
+  EXPECT_TRUE(Board().select_frame.root->activeSelf());
+  EXPECT_TRUE(Board().frame_fold->IsCompleteExpand());
+  EXPECT_FALSE(Board().frame_scrolling());
+  ASSERT_NE(Board().card_desc, nullptr);
+  EXPECT_EQ(Board().card_desc->entry(), kept->entry);
+  EXPECT_TRUE(Board().card_desc->not_empty_root->activeSelf());
   EXPECT_FALSE(Board().icon_lock[0]->activeSelf());
   EXPECT_TRUE(Board().icon_lock[1]->activeSelf());
   // The player's panel played its tier-up once.
