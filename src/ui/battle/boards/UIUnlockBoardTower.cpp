@@ -232,8 +232,8 @@ void UIUnlockBoardTower::Update() {
   if (!shown() || player_ == nullptr) return;
   if (player_->tier() != last_tier_) {
     last_tier_ = player_->tier();
+    // The titles keep the colours and locks of the match's first build.
     UpdateCardRows();
-    SetCastleTier(last_tier_);
   }
   if (card_deck_ != nullptr && card_deck_->deck_revision() != deck_revision_) {
     deck_revision_ = card_deck_->deck_revision();

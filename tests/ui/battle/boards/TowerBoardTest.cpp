@@ -13,6 +13,8 @@
 #include "ui/battle/boards/UIUnlockBoard.h"
 #include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/carddeck/UICardDeck.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "match/cards/MatchCardDeck.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/framework/back/BackButtonManager.h"
@@ -54,6 +56,27 @@ TEST_F(TowerBoardTest, EachTierHasItsTitleAndRowsOfFourOfItsBuildings) {
     EXPECT_EQ(Tower().tier_titles()[t]->lock->activeSelf(), static_cast<int32_t>(t) + 1 > player().tier()) << t;
   }
   ui->Screenshot("tower_board_open");
+}
+
+// The open board rebuilds on a tier-up, but its titles keep the colours
+// and locks of the match's first build.
+TEST_F(TowerBoardTest, ATierUpRebuildsTheListButLeavesTheFirstBuildsTitles) {
+  ASSERT_TRUE(ui->StepUntil([&] { return !screen.hand->items[1]->empty(); }, 100));
+  Tower().Show(6);
+  ui->Step();
+  const engine::Color above = Tower().tier_titles()[1]->txt->color();
+  player().AddMana(IntFloat(100), 0);
+  const BattleCardItem* extra = MatchCardDeck::FindBattleCardItem(player().deck_list(), 10);
+  ASSERT_NE(extra, nullptr);
+  ASSERT_TRUE(player().TryAddDeckItem(player().card_deck()->FindFirstEmptyDeck(), *extra));
+  ASSERT_TRUE(ui->StepUntil([&] { return player().Check_UpgradeTownHall_UnlockCondition(); }, 300));
+  player().TryTownHallUpgrade();
+  ASSERT_TRUE(ui->StepUntil([&] { return player().tier() == 2; }, 900));
+  ui->Step();
+  ASSERT_TRUE(Tower().shown());
+  EXPECT_TRUE(Tower().FindItemSlot(11)->button->interactable());
+  EXPECT_TRUE(Tower().tier_titles()[1]->lock->activeSelf());
+  EXPECT_EQ(Tower().tier_titles()[1]->txt->color(), above);
 }
 
 TEST_F(TowerBoardTest, ABuildingInTheHandIsMarkedAndRefusesATap) {
