@@ -19,7 +19,9 @@
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/battle/carddeck/HandMatch.h"
+#include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/framework/UIRandom.h"
 
 namespace {
@@ -90,6 +92,8 @@ void UICardDeck_Item::SelectNextRandomSpell(bool is_use) {
   if (match != nullptr && match->player() != nullptr && !match->is_replay())
     match->player()->AddEvent_Selected_RandomSpell(deck_index, chosen->id, is_use);
   change_sprite_ = chosen->icon;
+  // The copy runs on the same card: it keeps the old picture until the reveal too.
+  if (icon != nullptr) ShowSpriteOnSpellCopy(icon->sprite());
   change_waits_unlock_ = !is_use && !hand_match::Challenge() && chosen->unlock_time > 0.0f;
   change_elapsed_ = 0.0f;
   change_running_ = true;
@@ -98,6 +102,13 @@ void UICardDeck_Item::SelectNextRandomSpell(bool is_use) {
   // A cast spell shows no level: the next one is not known yet.
   if (is_use && txt_level != nullptr && txt_level->transform().parent() != nullptr)
     txt_level->transform().parent()->gameObject()->SetActive(false);
+}
+
+void UICardDeck_Item::ShowSpriteOnSpellCopy(const std::string& sprite) {
+  const UICardDeck* hand = UICardDeck::instance();
+  if (hand == nullptr) return;
+  UICardDeck_Item_Selected* copy = hand->selected_copies[static_cast<size_t>(UICardDeck_Item_Selected::Kind::Spell)];
+  if (copy != nullptr && copy->copy != nullptr && copy->shown() && copy->item() == this) copy->copy->ShowSprite(sprite);
 }
 
 // The change of picture: after the unlock countdown's last second when it
@@ -117,7 +128,10 @@ void UICardDeck_Item::StepRandomSpellChange(float dt) {
   }
   const float before = change_elapsed_;
   change_elapsed_ += dt;
-  if (before < kChangeReveal && change_elapsed_ >= kChangeReveal) ShowSprite(change_sprite_);
+  if (before < kChangeReveal && change_elapsed_ >= kChangeReveal) {
+    ShowSprite(change_sprite_);
+    ShowSpriteOnSpellCopy(change_sprite_);
+  }
   if (change_elapsed_ < kChangeReveal + kChangeHold) return;
   if (eff_change != nullptr) eff_change->SetActive(false);
   change_running_ = false;

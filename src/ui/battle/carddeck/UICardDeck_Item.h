@@ -230,6 +230,8 @@ class UICardDeck_Item : public engine::Component,
   void RefreshSkillGauge(const MatchHeroSkill* skill);
   // The card's picture on its icon and gauges.
   void ShowSprite(const std::string& sprite);
+  // The same picture on the hand's spell copy while it covers this slot.
+  void ShowSpriteOnSpellCopy(const std::string& sprite);
 
   void ShowContent();
 

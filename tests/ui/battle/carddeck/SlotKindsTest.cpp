@@ -16,6 +16,8 @@
 #include "refdata/constants/ConstCodes.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
+#include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -186,6 +188,34 @@ TEST_F(SlotKindsTest, TheRandomSpellDrawsAnotherSpellThatTheCardTakesThroughTheM
   EXPECT_GT(sounds.changes, changes);
   Settle();
   EXPECT_EQ(card.ref_card()->id, slot.prev_random_spell_id());
+}
+
+// The enlarged copy over a selected random spell runs on the same card: it
+// keeps the old picture at a draw and takes the new one with the slot.
+TEST_F(SlotKindsTest, TheSpellCopyOverARandomSpellChangesItsPictureWithTheSlot) {
+  const int32_t index = AddCard(Const::ActorID_Spell_Random);
+  ASSERT_GE(index, 0);
+  UICardDeck_Item& slot = Item(index);
+  ASSERT_TRUE(ui->StepUntil([&] { return !slot.card_in_flight() && !slot.changing_picture(); }, 200));
+  ui->Tap(*slot.gameObject());
+  UICardDeck_Item_Selected* copy =
+      screen.hand->selected_copies[static_cast<size_t>(UICardDeck_Item_Selected::Kind::Spell)];
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->shown());
+  ASSERT_EQ(copy->item(), &slot);
+  const std::string old_sprite = slot.icon->sprite();
+  slot.OnRegisterCardItem();
+  ui->Step(3);
+  ASSERT_TRUE(slot.changing_picture());
+  EXPECT_EQ(copy->copy->icon->sprite(), old_sprite);
+  ui->Step(7);  // past 0.8 s
+  const RefActor* drawn = nullptr;
+  for (const RefActor* row : RefActor::getSpellList(false)) {
+    if (row != nullptr && row->id == slot.prev_random_spell_id()) drawn = row;
+  }
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(slot.icon->sprite(), drawn->icon);
+  EXPECT_EQ(copy->copy->icon->sprite(), drawn->icon);
 }
 
 }  // namespace
