@@ -75,11 +75,13 @@ void UICardDeck_Item::ShowSprite(const std::string& sprite) {
 }
 
 void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
+  // A locked building or upgrade takes no press at all, not even its tooltip.
+  if (IgnoresPressWhileLocked()) return;
   // Held, a slot explains its card, playable or not.
   if (!empty() && TouchAllowed(*this)) {
     if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->Setup(*this);
   }
-  if (pivot == nullptr || !slot.interactable || IgnoresPressWhileLocked() || !TouchAllowed(*this)) return;
+  if (pivot == nullptr || !slot.interactable || !TouchAllowed(*this)) return;
   if (!pivot_scale_saved_) {
     pivot_scale_saved_ = true;
     pivot_scale_ = pivot->transform().localScale();
@@ -88,8 +90,8 @@ void UICardDeck_Item::OnPointerDown(engine::PointerEventData& /*data*/) {
 }
 
 void UICardDeck_Item::OnPointerUp(engine::PointerEventData& /*data*/) {
-  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
   if (IgnoresPressWhileLocked()) return;
+  if (UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance()) tooltip->StartHide();
   if (pivot != nullptr && pivot_scale_saved_) pivot->transform().SetLocalScale(pivot_scale_);
 }
 

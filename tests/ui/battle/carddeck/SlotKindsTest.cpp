@@ -96,6 +96,11 @@ TEST_F(SlotKindsTest, ALockedBuildingSlotIgnoresPressesAndTaps) {
   input.PressMouseButton(0);
   ui->Step();
   EXPECT_FLOAT_EQ(barracks.pivot->transform().localScale().x, 1.0f);
+  // Nor does it explain its card.
+  const UICardDeck_Item_Tooltip* tooltip = UICardDeck_Item_Tooltip::instance();
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_TRUE(tooltip->battle_tooltip_option());
+  EXPECT_EQ(tooltip->target_alpha(), 0.0f);
   input.ReleaseMouseButton(0);
   ui->Step();
   EXPECT_EQ(screen.hand->cur_selected(), nullptr);  // the tap selects nothing
