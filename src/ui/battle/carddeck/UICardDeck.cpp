@@ -415,6 +415,8 @@ void UICardDeck::OnCardArrived(UICardDeck_Item& item, bool was_random_btn) {
 
 void UICardDeck::StartAddEffect(UICardDeck_Item& item) {
   item.OnStartAddEffect();
+  // A reveal still under way ends: the slot it covered shows its card again.
+  if (random_effect != nullptr) random_effect->Stop();
   move_param.destroy_delay_time = 0.0f;
   move_param.callback_name = "OnAddEffectCompleted";
   move_param.obj_base = add_effect_source;

@@ -160,5 +160,17 @@ TEST_F(CardArrivalTest, ACasualRevealKeepsTheHeldSlotAndANewMatchEndsAReveal) {
   EXPECT_TRUE(slot.pivot->activeSelf());
 }
 
+TEST_F(CardArrivalTest, ANewFlightEndsARevealUnderWay) {
+  UICardDeck_Item& revealed = Item(0);
+  Hand().random_effect->Setup(revealed, false);
+  ASSERT_TRUE(Hand().random_effect->running());
+  const int32_t index = AddCard(101);
+  ASSERT_GE(index, 0);
+  EXPECT_TRUE(Hand().temp_move_obj(101) != nullptr);
+  EXPECT_FALSE(Hand().random_effect->running());
+  EXPECT_FALSE(Hand().random_effect->gameObject()->activeSelf());
+  EXPECT_TRUE(revealed.pivot->activeSelf());
+}
+
 }  // namespace
 }  // namespace battle_test
