@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -178,6 +179,9 @@ void UIUnlockBoard::BuildSelectFrame(SelectFrame& f, engine::GameObject* root) {
   f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
                    ->GetComponent<engine::RectTransform>();
   engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
+  // Under the caption, so the glow never hides it.
+  f.animator_unlock_effect =
+      Box("UnlockEffect", unlock, {0, 0}, {240, 120}, "btn_glow")->AddComponent<engine::Animator>();
   f.text_btn_unlock = Label(unlock, {0, 0}, {220, 100}, 32, "Unlock");
   f.btn_unlock = Pressable(unlock);
 }

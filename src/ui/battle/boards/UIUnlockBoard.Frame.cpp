@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -43,6 +45,8 @@ void UIUnlockBoard::SelectFrame::RefreshAvailable(const UnlockEntry& entry, cons
   const bool affordable = gauge.Refresh(player->mana(), entry.row->unlock_cost);
   txt_unlock_cost->set_color(affordable ? kWhite : kRed);
   text_btn_unlock->set_color(affordable ? kWhite : kRed);
+  if (animator_unlock_effect != nullptr) animator_unlock_effect->SetBool(engine::NameHash("enable"), affordable);
+  // Pressable short of mana too: the player's rules state then tells why not.
   btn_unlock->set_interactable(true);
 }
 

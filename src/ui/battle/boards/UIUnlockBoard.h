@@ -20,6 +20,7 @@ class MatchBrain;
 class UICardDeck;
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -53,6 +54,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
     engine::Text* text_btn_unlock = nullptr;
     engine::Button* btn_unlock = nullptr;
     engine::RectTransform* rt_gauge = nullptr;
+    // The glow on the unlock button; its "enable" says the mana covers the price.
+    engine::Animator* animator_unlock_effect = nullptr;
     UnlockGauge gauge;
     int32_t revision = -1;
 

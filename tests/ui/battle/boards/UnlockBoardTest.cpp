@@ -3,6 +3,8 @@
 // in the hand are marked and refuse a tap, and unlock adds the selected card
 // to the slot through the player's own request.
 
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -121,6 +123,28 @@ TEST_F(UnlockBoardTest, TheOpenBoardHidesTheSideButtonsAndTheBackKeyClosesItOuts
   ui->Key(engine::KeyCode::Escape);
   EXPECT_FALSE(Board().shown());
   EXPECT_TRUE(emotion->activeSelf());
+}
+
+// Short of mana the price and caption are red and the unlock glow is off;
+// the button still takes the press, for the rules state to refuse it.
+TEST_F(UnlockBoardTest, TheFrameShowsWhetherTheManaCoversThePrice) {
+  ui->Tap(*Slot(3).gameObject());
+  UIUnlockBoard::CardItem* card = Board().FindItemSlot(101);
+  ASSERT_NE(card, nullptr);
+  ui->Tap(*card->root);
+  const UIUnlockBoard::SelectFrame& frame = Board().select_frame;
+  ASSERT_NE(frame.animator_unlock_effect, nullptr);
+  const int32_t enable = engine::NameHash("enable");
+  ASSERT_LT(static_cast<float>(player().mana()), static_cast<float>(card->entry->row->unlock_cost));
+  EXPECT_EQ(frame.txt_unlock_cost->color().g, 0.0f);
+  EXPECT_EQ(frame.text_btn_unlock->color().g, 0.0f);
+  EXPECT_FALSE(frame.animator_unlock_effect->GetBool(enable));
+  EXPECT_TRUE(frame.btn_unlock->interactable());
+  player().AddMana(IntFloat(100), 0);
+  ui->Step();
+  EXPECT_EQ(frame.txt_unlock_cost->color().g, 1.0f);
+  EXPECT_EQ(frame.text_btn_unlock->color().g, 1.0f);
+  EXPECT_TRUE(frame.animator_unlock_effect->GetBool(enable));
 }
 
 TEST_F(UnlockBoardTest, UnlockAddsTheCardToTheSlotAndTheRankedBoardStaysWithItMarked) {
