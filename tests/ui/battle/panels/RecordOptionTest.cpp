@@ -88,6 +88,24 @@ TEST_F(RecordOptionTest, ANonMastersStoredMaskAndModeAreIgnored) {
   EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Record_DIsable_Value, 0), 2);
 }
 
+// The hold button is anyone's: it stores the hold, and the next preparation
+// brings it back for a player who is not a game master too.
+TEST_F(RecordOptionTest, TheZoomHoldButtonStoresTheHoldForTheNextMatch) {
+  for (const bool master : {true, false}) {
+    SCOPED_TRACE(master);
+    options->set_use_authority(master);
+    screen.zoom->ZoomHold();
+    EXPECT_TRUE(options->getShowOption_Index(UIRecord_Option::key_index_zoom_hold));
+    options->PrepareBattle();
+    EXPECT_TRUE(screen.zoom->hold_zoom());
+    screen.zoom->ZoomHold();
+    EXPECT_FALSE(options->getShowOption_Index(UIRecord_Option::key_index_zoom_hold));
+    options->PrepareBattle();
+    EXPECT_FALSE(screen.zoom->hold_zoom());
+  }
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Record_DIsable_Value, -1), 0);
+}
+
 TEST_F(RecordOptionTest, ALobbyToggleIsStoredAndAppliedAtTheNextPreparation) {
   UIRecord_Option::lobby_main_shown = [] { return true; };
   options->OnBtnCheckOption(UIRecord_Option::key_index_hp_bar);
