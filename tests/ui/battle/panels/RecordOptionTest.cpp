@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
@@ -15,6 +16,7 @@
 #include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "userdata/LocalPref.h"
 
 namespace battle_test {
@@ -153,12 +155,16 @@ TEST_F(RecordOptionTest, TheMenusRecordRowShowsForMastersAndSwitchesRecordMode) 
   EXPECT_FALSE(menu.record_mode_btn_root->activeSelf());
   menu.Show();
   EXPECT_FALSE(menu.img_check_record_mode->gameObject()->activeSelf());
+  engine::Button* record = UIPlayerStatus::instance()->btn_record_mode;
+  record->set_interactable(false);
   menu.OnBtnRecordBtn();
   EXPECT_TRUE(menu.img_check_record_mode->gameObject()->activeSelf());
   EXPECT_TRUE(options->active_option());
   EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  EXPECT_TRUE(record->interactable());
   menu.OnBtnRecordBtn();
   EXPECT_FALSE(options->active_option());
+  EXPECT_FALSE(record->interactable());
 }
 
 }  // namespace
