@@ -121,7 +121,8 @@ void UIRecord_Option::PrepareBattle() {
 }
 
 void UIRecord_Option::ApplyMatchAll(bool show, bool store_tooltip) {
-  if (!show && store_tooltip && LocalPref::has_instance()) {
+  // Hiding the overlays leaves record mode on, at a preparation too.
+  if (!show && LocalPref::has_instance()) {
     LocalPref::setBoolPrivate(Const::PrefID_Record_Disable_Option, true);
   }
   UIBattle* battle = UIBattle::instance();

@@ -149,6 +149,18 @@ TEST_F(RecordOptionTest, APreparationKeepsThePlayersTooltipChoice) {
   EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
 }
 
+// Option 0 applied by a preparation stores record mode on as the switch
+// does, but leaves the player's stored tooltip choice alone.
+TEST_F(RecordOptionTest, APreparationWithTheOverlaysHiddenStoresRecordMode) {
+  LocalPref::setBoolPrivate(Const::PrefID_ShowBattle_Tooltip, true);
+  options->setShowOption_Index(UIRecord_Option::key_index_match_all, true);
+  ASSERT_FALSE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  options->PrepareBattle();
+  EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  EXPECT_FALSE(Tooltip());
+  EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_ShowBattle_Tooltip, false));
+}
+
 TEST_F(RecordOptionTest, TheMenusRecordRowShowsForMastersAndSwitchesRecordMode) {
   UIBattleGameMenu& menu = *screen.menu;
   // The sample account is not a game master.
