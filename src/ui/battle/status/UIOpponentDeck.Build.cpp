@@ -37,6 +37,10 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  auto* hero_level = WidgetSamples::Rect("HeroLevel", root, {-240, -38}, {70, 14})->AddComponent<engine::Text>();
+  hero_level->set_fontSize(11);
+  hero_level->set_alignment(engine::TextAnchor::MiddleCenter);
+  view->hero_level = hero_level;
   view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);

@@ -234,6 +234,18 @@ void UIOpponentDeck::RefreshLevelInfo() {
                                                      : std::string();
     if (label->text() != text) label->set_text(text);
   }
+  RefreshHeroLevel(shown);
+}
+
+// The hero slot's growth level, only while the hero card is shown.
+void UIOpponentDeck::RefreshHeroLevel(bool shown) {
+  if (hero_level == nullptr) return;
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  const MatchCard* hero = hero_shown_ && deck != nullptr ? deck->hero() : nullptr;
+  const RefActor* row = hero != nullptr ? hero->ref_card() : nullptr;
+  const std::string text = shown && row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, hero->level())
+                                                   : std::string();
+  if (hero_level->text() != text) hero_level->set_text(text);
 }
 
 void UIOpponentDeck::DrawHero() {
@@ -247,6 +259,7 @@ void UIOpponentDeck::DrawHero() {
     hero_icon->set_sprite(kRandomHeroSprite);
     if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(false);
     SetupEdge();
+    RefreshHeroLevel(ShowsLevels(match_type_));
     return;
   }
   hero_icon->set_sprite(row->icon);
@@ -254,4 +267,5 @@ void UIOpponentDeck::DrawHero() {
   hero_revision_ = -1;
   if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(true);
   SetupEdge();
+  RefreshHeroLevel(ShowsLevels(match_type_));
 }

@@ -45,6 +45,8 @@ class UIOpponentDeck : public UIBase {
 
   // Set in the scene.
   engine::Image* hero_icon = nullptr;
+  // The hero card's growth level (optional), shown as the card levels are.
+  engine::Text* hero_level = nullptr;
   engine::Text* txt_opponent_name = nullptr;
   std::array<engine::GameObject*, kMaxSlots> slots{};
   std::array<engine::Image*, kMaxSlots> slot_icons{};
@@ -116,6 +118,7 @@ class UIOpponentDeck : public UIBase {
   bool LocalTeam() const;
   static float Now();
   void DrawHero();
+  void RefreshHeroLevel(bool shown);
   void DrawProfileIcon();
   void UpdateHeroGauge();
 
