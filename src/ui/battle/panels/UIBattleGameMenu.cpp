@@ -103,7 +103,8 @@ void UIBattleGameMenu::Hide() {
 }
 
 void UIBattleGameMenu::OnClose() {
-  PlayTouch();
+  // Closing has its own touch sound, unlike the menu's rows.
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Touch03, 0);
   Hide();
 }
 
