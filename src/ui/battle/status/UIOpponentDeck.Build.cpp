@@ -44,6 +44,9 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);
+  view->gauge_hp = view->hero_gauge->gameObject()->AddComponent<UICardDeck_Item_Gauge>();
+  view->gauge_hp->target = view->hero_gauge;
+  view->gauge_hp->SetGauge(1.0f, true);
   view->gauge_grid_root = WidgetSamples::Rect("HeroGaugeGrid", root, {-240, -52}, {70, 8});
   view->gauge_grid_source = Picture("HeroGaugeDivider", root, {0, 0}, {1, 8}, "card_slot", {0, 0, 0, 0.9f});
   view->gauge_grid_source->gameObject()->SetActive(false);

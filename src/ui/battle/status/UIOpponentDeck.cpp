@@ -167,7 +167,9 @@ void UIOpponentDeck::UpdateHeroGauge() {
   const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
   if (hero == nullptr || hero->revision() == hero_revision_) return;
   hero_revision_ = hero->revision();
-  hero_gauge->set_fillAmount(hero->hp_ratio());
+  // A heal eases in as the hand's gauges do; without the part it jumps.
+  if (gauge_hp != nullptr) gauge_hp->SetGauge(hero->hp_ratio(), false);
+  else hero_gauge->set_fillAmount(hero->hp_ratio());
   UpdateGaugeGrid();
 }
 
