@@ -113,8 +113,14 @@ TEST_F(HeroSkillGaugeTest, TheDebugSwitchShowsTheOtherHeroInTheFog) {
   MatchBrain& other = match->computer();
   BaseActor* hall = other.town_hall_actor();
   ASSERT_NE(hall, nullptr);
-  const IntVector2 cell = hall->CellPosition();
-  other.SpawnCard(*other.hero(), grid().MakeCellPos(cell) + grid().half_size());
+  other.AddMana(IntFloat(100), 0);
+  bool queued = false;
+  for (int32_t dy : {-4, 4, -6, 6}) {
+    const IntVector2 cell{hall->CellPosition().x, hall->CellPosition().y + dy};
+    const RVO::Vector2 at = grid().MakeCellPosSnap(0, cell);
+    if ((queued = other.TrySpawnCard(*other.hero(), cell, 1, at, at))) break;
+  }
+  ASSERT_TRUE(queued);
   ui->StepUntil([&] { return other.hero_actor() != nullptr && other.hero_actor()->can_pick(); }, 200);
   BaseActor* hero = other.hero_actor();
   ASSERT_NE(hero, nullptr);
