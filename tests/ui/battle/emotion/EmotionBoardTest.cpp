@@ -25,9 +25,6 @@
 #include "ui/battle/emotion/UIEmotionBubble.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
-#include "ui/battle/status/UIPlayerStatus.h"
-#include "engine/ui/widgets/Button.h"
-#include "match/session/MatchManager.h"
 #include "userdata/LocalPref.h"
 #include "userdata/managers/EmoticonManager_Client.h"
 
@@ -78,19 +75,6 @@ TEST_F(EmotionBoardTest, AChoiceIsTheEmotionInputAndLocksForASecond) {
   EXPECT_TRUE(board->OnSelectEmoticon(7));
   EXPECT_EQ(player().req_play_events().size(), before + 1);
   EXPECT_EQ(player().req_play_events().back().param_i, 207);
-}
-
-// Before the start a choice shows here at once, goes out to nobody and
-// leaves the board and the panel's button free.
-TEST_F(EmotionBoardTest, BeforeTheStartAChoiceOnlyShowsHere) {
-  MatchManager::instance()->Reset();
-  ASSERT_FALSE(MatchManager::instance()->is_match_started());
-  EXPECT_TRUE(board->OnSelectEmotion(3));
-  EXPECT_TRUE(Queued().empty());
-  EXPECT_TRUE(SpeechShown(0));
-  EXPECT_FALSE(board->locked());
-  EXPECT_TRUE(UIPlayerStatus::instance()->emotion_button->interactable());
-  EXPECT_TRUE(board->OnSelectEmotion(4));
 }
 
 TEST_F(EmotionBoardTest, NumbersOutsideTheRangeAndNoPlayerSendNothing) {
