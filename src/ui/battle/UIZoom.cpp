@@ -19,6 +19,7 @@
 #include "match/session/MatchManager.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/fog/FogSystem.h"
+#include "ui/battle/panels/UIRecord_Option.h"
 
 namespace {
 
@@ -175,6 +176,10 @@ void UIZoom::ColourHoldLabel() {
 void UIZoom::ZoomHold() {
   _hold_zoom = !_hold_zoom;
   ColourHoldLabel();
+  // Kept with the recording options so the next preparation holds it again.
+  if (UIRecord_Option* options = UIRecord_Option::instance()) {
+    options->setShowOption_Index(UIRecord_Option::key_index_zoom_hold, _hold_zoom);
+  }
 }
 
 void UIZoom::ZoomHold(bool hold) {

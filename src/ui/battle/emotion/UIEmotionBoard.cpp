@@ -116,6 +116,10 @@ bool UIEmotionBoard::Send(int32_t kind, int32_t id) {
   // A number of 100 or more would read as another kind when applied.
   if (player_ == nullptr || locked() || id < 0 || id > kMaxExpression) return false;
   player_->TrySendEmotion(kind, id);
+  // Before the start the choice only shows here: nothing went out, so the
+  // button is not rested.
+  const MatchManager* match = MatchManager::instance();
+  if (match == nullptr || !match->is_match_started()) return true;
   unlock_time_ = Now() + kLockSeconds;
   // The panel's emotion button rests as long.
   if (UIPlayerStatus* status = UIPlayerStatus::instance()) status->SetActivatgeEmotionBtn();

@@ -166,7 +166,11 @@ bool UIActorStatus::checkHpForShowGauge(const BaseActor& actor) {
 
 bool UIActorStatus::GaugeWanted() {
   const bool damaged = checkHpForShowGauge(*actor_) && actor_->can_pick();
-  if (battle_debug::GaugesAll()) return true;
+  if (battle_debug::GaugesAll()) {
+    // Everything shows: nothing counts as hidden by the fog.
+    fog_out_ = false;
+    return true;
+  }
   const MatchManager* match = MatchManager::instance();
   if (Neutral() && match != nullptr && match->is_3v3_map_style()) return true;
   if (LocalTeam()) return damaged;

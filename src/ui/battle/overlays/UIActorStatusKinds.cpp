@@ -27,6 +27,7 @@
 #include "match/brain/MatchBrain.h"
 #include "match/session/MatchManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/overlays/BattleDebug.h"
 #include "ui/battle/overlays/TownHallSkinEffect.h"
 #include "ui/framework/popup/PartLink.h"
 
@@ -229,8 +230,9 @@ void UIActorStatus_Hero::UpdateTier() {
 
 void UIActorStatus_Hero::UpdateStatus() {
   UIActorStatus_WithShield::UpdateStatus();
-  // The hero's gauge shows whenever it can be picked and is seen.
-  const bool show = actor_->can_pick() && !fog_out_;
+  // The hero's gauge shows whenever it can be picked and is seen, and
+  // always under the debug switch.
+  const bool show = battle_debug::GaugesAll() || (actor_->can_pick() && !fog_out_);
   if (show != show_gauge_) {
     show_gauge_ = show;
     showGauge(show);

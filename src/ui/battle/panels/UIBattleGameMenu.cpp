@@ -16,6 +16,7 @@
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -102,7 +103,8 @@ void UIBattleGameMenu::Hide() {
 }
 
 void UIBattleGameMenu::OnClose() {
-  PlayTouch();
+  // Closing has its own touch sound, unlike the menu's rows.
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Touch03, 0);
   Hide();
 }
 
@@ -189,6 +191,7 @@ void UIBattleGameMenu::OnBtnRecordBtn() {
   const bool now = !img_check_record_mode->gameObject()->activeSelf();
   if (LocalPref::has_instance()) LocalPref::setBoolPrivate(Const::PrefID_Record_Disable_Option, now);
   if (UIRecord_Option* options = UIRecord_Option::instance()) options->set_active_option(now);
+  if (UIPlayerStatus* panel = UIPlayerStatus::instance()) panel->RecordOptionBtnEnabled(now);
   SetCheck(img_check_record_mode, now);
 }
 

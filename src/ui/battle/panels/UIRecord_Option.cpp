@@ -111,12 +111,18 @@ void UIRecord_Option::RefreshCheck() {
 void UIRecord_Option::PrepareBattle() {
   // A mask stored on this device by another account applies to nobody else.
   preparing_ = true;
-  for (int32_t i = 0; i < key_index_index_max; ++i) Disable_UI(i, use_authority_ && getShowOption_Index(i));
+  for (int32_t i = 0; i < key_index_index_max; ++i) {
+    // The zoom hold is any player's own (its button stores it), so it comes
+    // back for everyone; the other options are a game master's.
+    const bool own = i == key_index_zoom_hold;
+    Disable_UI(i, (use_authority_ || own) && getShowOption_Index(i));
+  }
   preparing_ = false;
 }
 
 void UIRecord_Option::ApplyMatchAll(bool show, bool store_tooltip) {
-  if (!show && store_tooltip && LocalPref::has_instance()) {
+  // Hiding the overlays leaves record mode on, at a preparation too.
+  if (!show && LocalPref::has_instance()) {
     LocalPref::setBoolPrivate(Const::PrefID_Record_Disable_Option, true);
   }
   UIBattle* battle = UIBattle::instance();

@@ -3,15 +3,20 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIOpponentDeckSlot.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 
 namespace {
 
 constexpr float kSlotStep = 58.0f;
+constexpr float kRevealSeconds = 0.4f;
+constexpr float kRevealFaceAt = 0.15f;
 constexpr engine::Color kSlotColour{0.15f, 0.15f, 0.2f, 0.9f};
 
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
@@ -32,9 +37,16 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
   name->set_alignment(engine::TextAnchor::MiddleLeft);
   view->txt_opponent_name = name;
   view->hero_icon = Picture("Hero", root, {-240, -10}, {70, 70}, "hero_random");
+  auto* hero_level = WidgetSamples::Rect("HeroLevel", root, {-240, -38}, {70, 14})->AddComponent<engine::Text>();
+  hero_level->set_fontSize(11);
+  hero_level->set_alignment(engine::TextAnchor::MiddleCenter);
+  view->hero_level = hero_level;
   view->icon_profile = Picture("Profile", root, {-184, 40}, {26, 26}, "icon_profile_01");
   view->hero_gauge = Picture("HeroGauge", root, {-240, -52}, {70, 8}, "card_slot", {0.3f, 0.85f, 0.35f, 1.0f});
   view->hero_gauge->set_fillAmount(1.0f);
+  view->gauge_hp = view->hero_gauge->gameObject()->AddComponent<UICardDeck_Item_Gauge>();
+  view->gauge_hp->target = view->hero_gauge;
+  view->gauge_hp->SetGauge(1.0f, true);
   view->gauge_grid_root = WidgetSamples::Rect("HeroGaugeGrid", root, {-240, -52}, {70, 8});
   view->gauge_grid_source = Picture("HeroGaugeDivider", root, {0, 0}, {1, 8}, "card_slot", {0, 0, 0, 0.9f});
   view->gauge_grid_source->gameObject()->SetActive(false);
@@ -43,8 +55,19 @@ UIOpponentDeck* UIOpponentDeck::Build(engine::GameObject& parent, Vector2f at) {
     const Vector2f pos{-170.0f + kSlotStep * static_cast<float>(i), -10.0f};
     engine::Image* slot = Picture("Slot" + std::to_string(i), root, pos, {52, 64}, "card_slot", kSlotColour);
     view->slots[at_slot] = slot->gameObject();
-    view->slot_animators[at_slot] = slot->gameObject()->AddComponent<engine::Animator>();
+    engine::Animator* animator = slot->gameObject()->AddComponent<engine::Animator>();
+    // The reveal shows the face a moment in, through its event 1.
+    animator->set_clips({engine::AnimationClip("unlock", kRevealSeconds, {{kRevealFaceAt, "OnAnimationProcess", 1}}),
+                         engine::AnimationClip("unlock_idle", 0.0f)});
+    view->slot_animators[at_slot] = animator;
     view->slot_icons[at_slot] = Picture("Icon", slot->gameObject(), {0, 0}, {46, 58}, "card_unknown");
+    UIOpponentDeckSlot::RegisterMessages();
+    auto* part = slot->gameObject()->AddComponent<UIOpponentDeckSlot>();
+    part->icon = view->slot_icons[at_slot];
+    engine::GameObject* effect = WidgetSamples::Rect("Effect", slot->gameObject(), {0, 0}, {52, 64});
+    part->effect = effect->AddComponent<engine::ParticleSystem>();
+    effect->SetActive(false);
+    view->slot_parts[at_slot] = part;
     auto* level = WidgetSamples::Rect("Level", slot->gameObject(), {0, -26}, {52, 14})->AddComponent<engine::Text>();
     level->set_fontSize(11);
     level->set_alignment(engine::TextAnchor::MiddleCenter);

@@ -1,4 +1,6 @@
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "ui/battle/status/UIOpponentDeckSlot.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 
 #include <algorithm>
 
@@ -25,7 +27,8 @@
 
 namespace {
 
-constexpr int32_t kUnlock = engine::NameHash("unlock");
+constexpr const char* kUnlockState = "unlock";
+constexpr int32_t kUnlock = engine::NameHash(kUnlockState);
 constexpr int32_t kUnlockIdle = engine::NameHash("unlock_idle");
 constexpr int32_t kTeam3v3MatchType = 12;
 constexpr int32_t kRankedMatchType = 1;
@@ -60,7 +63,7 @@ void UIOpponentDeck::InitBattle(MatchBrain* brain, int32_t match_type) {
                            ? kTeamDeckCount
                            : static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount));
   if (config_deck_count_ <= 0) config_deck_count_ = kMaxSlots;
-  unlocked_.fill(false);
+  list_unlock_unit_.clear();
   hero_shown_ = false;
   match_type_ = match_type;
   revision_ = brain->deck_watcher().revision();
@@ -115,21 +118,46 @@ void UIOpponentDeck::DrawSlot(int32_t i) {
   engine::Animator* animator = slot_animators[at];
   if (icon == nullptr) return;
   const Face face = faces_[at];
-  icon->gameObject()->SetActive(face != Face::Bare);
+  if (face == Face::Bare) icon->gameObject()->SetActive(false);
   if (face == Face::Unknown) {
     icon->set_sprite(kUnknownSprite);
-    if (animator != nullptr) animator->SetTrigger(kUnlock);
+    PlayReveal(i);
   } else if (face == Face::Card) {
     const MatchCard* card = brain_->card_deck()->card(i);
     if (card != nullptr) SetupCard(i, *card);
-    if (animator != nullptr) animator->SetTrigger(unlocked_[at] ? kUnlockIdle : kUnlock);
-    unlocked_[at] = true;
+    // A card is revealed once per binding, wherever it sits in the deck.
+    const int32_t ref_id = card != nullptr ? card->ref_id() : -1;
+    if (std::find(list_unlock_unit_.begin(), list_unlock_unit_.end(), ref_id) != list_unlock_unit_.end()) {
+      icon->gameObject()->SetActive(true);
+      if (animator != nullptr) animator->SetTrigger(kUnlockIdle);
+    } else {
+      list_unlock_unit_.push_back(ref_id);
+      PlayReveal(i);
+    }
   }
   if (face != Face::Card) {
     slot_state_[at] = {};
     if (slot_unlock_sec[at] != nullptr) slot_unlock_sec[at]->set_text("");
     if (slot_cooltime[at] != nullptr) slot_cooltime[at]->set_fillAmount(0.0f);
   }
+}
+
+// The face waits for the reveal's event 1; a slot whose animator has no
+// reveal to play shows it at once.
+void UIOpponentDeck::PlayReveal(int32_t i) {
+  const auto at = static_cast<size_t>(i);
+  UIOpponentDeckSlot* part = slot_parts[at];
+  engine::Animator* animator = slot_animators[at];
+  const bool plays = part != nullptr && animator != nullptr &&
+                     std::any_of(animator->clips().begin(), animator->clips().end(),
+                                 [](const engine::AnimationClip& clip) { return clip.name == kUnlockState; });
+  if (animator != nullptr) animator->SetTrigger(kUnlock);
+  if (!plays) {
+    if (slot_icons[at] != nullptr) slot_icons[at]->gameObject()->SetActive(true);
+    return;
+  }
+  part->HideFace();
+  animator->Play(kUnlockState);
 }
 
 // With the hero shown, its gauge follows the hero card's revision.
@@ -139,7 +167,9 @@ void UIOpponentDeck::UpdateHeroGauge() {
   const MatchCard_Hero* hero = deck != nullptr ? deck->hero() : nullptr;
   if (hero == nullptr || hero->revision() == hero_revision_) return;
   hero_revision_ = hero->revision();
-  hero_gauge->set_fillAmount(hero->hp_ratio());
+  // A heal eases in as the hand's gauges do; without the part it jumps.
+  if (gauge_hp != nullptr) gauge_hp->SetGauge(hero->hp_ratio(), false);
+  else hero_gauge->set_fillAmount(hero->hp_ratio());
   UpdateGaugeGrid();
 }
 
@@ -206,6 +236,18 @@ void UIOpponentDeck::RefreshLevelInfo() {
                                                      : std::string();
     if (label->text() != text) label->set_text(text);
   }
+  RefreshHeroLevel(shown);
+}
+
+// The hero slot's growth level, only while the hero card is shown.
+void UIOpponentDeck::RefreshHeroLevel(bool shown) {
+  if (hero_level == nullptr) return;
+  const MatchCardDeck* deck = brain_ != nullptr ? brain_->card_deck() : nullptr;
+  const MatchCard* hero = hero_shown_ && deck != nullptr ? deck->hero() : nullptr;
+  const RefActor* row = hero != nullptr ? hero->ref_card() : nullptr;
+  const std::string text = shown && row != nullptr ? StringManager::GetActorGrowthLevel(row->rarity, hero->level())
+                                                   : std::string();
+  if (hero_level->text() != text) hero_level->set_text(text);
 }
 
 void UIOpponentDeck::DrawHero() {
@@ -219,6 +261,7 @@ void UIOpponentDeck::DrawHero() {
     hero_icon->set_sprite(kRandomHeroSprite);
     if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(false);
     SetupEdge();
+    RefreshHeroLevel(ShowsLevels(match_type_));
     return;
   }
   hero_icon->set_sprite(row->icon);
@@ -226,4 +269,5 @@ void UIOpponentDeck::DrawHero() {
   hero_revision_ = -1;
   if (hero_gauge != nullptr) hero_gauge->gameObject()->SetActive(true);
   SetupEdge();
+  RefreshHeroLevel(ShowsLevels(match_type_));
 }

@@ -22,7 +22,9 @@ class Text;
 }  // namespace engine
 class MatchBrain;
 class MatchCard;
+class UICardDeck_Item_Gauge;
 class UICardHeroEdge;
+class UIOpponentDeckSlot;
 class MatchCardDeck;
 class MatchOpponentDeckWatcher;
 
@@ -43,12 +45,18 @@ class UIOpponentDeck : public UIBase {
 
   // Set in the scene.
   engine::Image* hero_icon = nullptr;
+  // The hero card's growth level (optional), shown as the card levels are.
+  engine::Text* hero_level = nullptr;
   engine::Text* txt_opponent_name = nullptr;
   std::array<engine::GameObject*, kMaxSlots> slots{};
   std::array<engine::Image*, kMaxSlots> slot_icons{};
   std::array<engine::Animator*, kMaxSlots> slot_animators{};
+  // Per slot (optional): the part that shows the face at the reveal's event.
+  std::array<UIOpponentDeckSlot*, kMaxSlots> slot_parts{};
   // The hero's HP gauge and the dividers between its segments (optional).
   engine::Image* hero_gauge = nullptr;
+  // Moves the hero gauge's fill towards the hero's HP (optional).
+  UICardDeck_Item_Gauge* gauge_hp = nullptr;
   engine::GameObject* gauge_grid_root = nullptr;
   engine::Image* gauge_grid_source = nullptr;
   // The card levels (optional), shown only with the enemy-level option in
@@ -98,6 +106,7 @@ class UIOpponentDeck : public UIBase {
 
  private:
   void DrawSlot(int32_t i);
+  void PlayReveal(int32_t i);
   // A card of the deck in slot i: the local team's cards follow their
   // unlock time and cool-down.
   void SetupCard(int32_t i, const MatchCard& card);
@@ -109,6 +118,7 @@ class UIOpponentDeck : public UIBase {
   bool LocalTeam() const;
   static float Now();
   void DrawHero();
+  void RefreshHeroLevel(bool shown);
   void DrawProfileIcon();
   void UpdateHeroGauge();
 
@@ -139,6 +149,7 @@ class UIOpponentDeck : public UIBase {
   std::array<SlotState, kMaxSlots> slot_state_{};
   float next_refresh_mana_ = 0.0f;
   int64_t mana_shown_ = -1;
-  // Cards whose reveal has played: a redraw shows them idle.
-  std::array<bool, kMaxSlots> unlocked_{};
+  // Reference ids of the cards whose reveal has played: a redraw shows
+  // them idle.
+  std::vector<int32_t> list_unlock_unit_;
 };

@@ -16,6 +16,8 @@
 #include "field/Field.h"
 #include "match/cards/MatchCard_Hero.h"
 #include "match/cards/MatchHeroSkill.h"
+#include "match/session/MatchManager.h"
+#include "net/http/ServerConfig.h"
 #include "refdata/constants/ConstCodes.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -103,6 +105,37 @@ TEST_F(HeroSkillGaugeTest, TheSkillGaugeFollowsTheActiveSkill) {
   // The tier label sits at 6.55 over a whole shield, 10 over a damaged one.
   const bool damaged_shield = static_cast<float>(hero->shield_max()) > 0.0f && hero->shield() < hero->shield_max();
   EXPECT_FLOAT_EQ(bar->label_height(), damaged_shield ? 10.0f : 6.55f);
+}
+
+// The other side's hero in the fog hides its gauge; the debug switch (with
+// test tools) shows it and counts nothing as hidden.
+TEST_F(HeroSkillGaugeTest, TheDebugSwitchShowsTheOtherHeroInTheFog) {
+  MatchBrain& other = match->computer();
+  BaseActor* hall = other.town_hall_actor();
+  ASSERT_NE(hall, nullptr);
+  other.AddMana(IntFloat(100), 0);
+  bool queued = false;
+  for (int32_t dy : {-4, 4, -6, 6}) {
+    const IntVector2 cell{hall->CellPosition().x, hall->CellPosition().y + dy};
+    const RVO::Vector2 at = grid().MakeCellPosSnap(0, cell);
+    if ((queued = other.TrySpawnCard(*other.hero(), cell, 1, at, at))) break;
+  }
+  ASSERT_TRUE(queued);
+  ui->StepUntil([&] { return other.hero_actor() != nullptr && other.hero_actor()->can_pick(); }, 200);
+  BaseActor* hero = other.hero_actor();
+  ASSERT_NE(hero, nullptr);
+  auto* bar = dynamic_cast<UIActorStatus_Hero*>(screen.actor_status->Find(hero));
+  ASSERT_NE(bar, nullptr);
+  ui->Step(2);
+  ASSERT_TRUE(bar->fog_out()) << "the other side's base lies in the fog";
+  EXPECT_FALSE(bar->gauge_shown());
+  MatchManager::instance()->set_config_battle_debug(true);
+  ServerConfig::current().skip_tutorial = true;
+  ui->Step(2);
+  EXPECT_TRUE(bar->gauge_shown());
+  EXPECT_FALSE(bar->fog_out());
+  MatchManager::instance()->set_config_battle_debug(false);
+  ServerConfig::current().skip_tutorial = false;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "refdata/constants/ConstKeys.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
@@ -15,6 +16,7 @@
 #include "ui/battle/panels/UIRecord_Option.h"
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
+#include "ui/battle/status/UIPlayerStatus.h"
 #include "userdata/LocalPref.h"
 
 namespace battle_test {
@@ -88,6 +90,24 @@ TEST_F(RecordOptionTest, ANonMastersStoredMaskAndModeAreIgnored) {
   EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Record_DIsable_Value, 0), 2);
 }
 
+// The hold button is anyone's: it stores the hold, and the next preparation
+// brings it back for a player who is not a game master too.
+TEST_F(RecordOptionTest, TheZoomHoldButtonStoresTheHoldForTheNextMatch) {
+  for (const bool master : {true, false}) {
+    SCOPED_TRACE(master);
+    options->set_use_authority(master);
+    screen.zoom->ZoomHold();
+    EXPECT_TRUE(options->getShowOption_Index(UIRecord_Option::key_index_zoom_hold));
+    options->PrepareBattle();
+    EXPECT_TRUE(screen.zoom->hold_zoom());
+    screen.zoom->ZoomHold();
+    EXPECT_FALSE(options->getShowOption_Index(UIRecord_Option::key_index_zoom_hold));
+    options->PrepareBattle();
+    EXPECT_FALSE(screen.zoom->hold_zoom());
+  }
+  EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Record_DIsable_Value, -1), 0);
+}
+
 TEST_F(RecordOptionTest, ALobbyToggleIsStoredAndAppliedAtTheNextPreparation) {
   UIRecord_Option::lobby_main_shown = [] { return true; };
   options->OnBtnCheckOption(UIRecord_Option::key_index_hp_bar);
@@ -129,18 +149,34 @@ TEST_F(RecordOptionTest, APreparationKeepsThePlayersTooltipChoice) {
   EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
 }
 
+// Option 0 applied by a preparation stores record mode on as the switch
+// does, but leaves the player's stored tooltip choice alone.
+TEST_F(RecordOptionTest, APreparationWithTheOverlaysHiddenStoresRecordMode) {
+  LocalPref::setBoolPrivate(Const::PrefID_ShowBattle_Tooltip, true);
+  options->setShowOption_Index(UIRecord_Option::key_index_match_all, true);
+  ASSERT_FALSE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  options->PrepareBattle();
+  EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  EXPECT_FALSE(Tooltip());
+  EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_ShowBattle_Tooltip, false));
+}
+
 TEST_F(RecordOptionTest, TheMenusRecordRowShowsForMastersAndSwitchesRecordMode) {
   UIBattleGameMenu& menu = *screen.menu;
   // The sample account is not a game master.
   EXPECT_FALSE(menu.record_mode_btn_root->activeSelf());
   menu.Show();
   EXPECT_FALSE(menu.img_check_record_mode->gameObject()->activeSelf());
+  engine::Button* record = UIPlayerStatus::instance()->btn_record_mode;
+  record->set_interactable(false);
   menu.OnBtnRecordBtn();
   EXPECT_TRUE(menu.img_check_record_mode->gameObject()->activeSelf());
   EXPECT_TRUE(options->active_option());
   EXPECT_TRUE(LocalPref::getBoolPrivate(Const::PrefID_Record_Disable_Option, false));
+  EXPECT_TRUE(record->interactable());
   menu.OnBtnRecordBtn();
   EXPECT_FALSE(options->active_option());
+  EXPECT_FALSE(record->interactable());
 }
 
 }  // namespace

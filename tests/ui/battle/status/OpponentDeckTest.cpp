@@ -20,6 +20,12 @@
 #include "ui/battle/screen/BattleFixture.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/battle/status/UIOpponentDeck.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/strings/StringManager.h"
+#include "userdata/LocalPref.h"
+#include "ui/battle/status/UIOpponentDeckSlot.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace battle_test {
 namespace {
@@ -80,6 +86,74 @@ TEST_F(OpponentDeckTest, TheViewFollowsTheWatcherAndRedrawsRevealedCardsIdle) {
   view().slot_animators[2]->Rebind();
   view().UpdateDeck();
   EXPECT_TRUE(view().slot_animators[2]->IsTriggerSet(engine::NameHash("unlock_idle")));
+}
+
+// A newly seen card's face and effect wait for the reveal's event; the
+// unknown faces before it reveal too; a redraw shows the card at once.
+TEST_F(OpponentDeckTest, AFaceShowsAtTheRevealsEventAndARedrawShowsItIdle) {
+  opponent().deck_watcher().ActorRevealed(RefAt(2));
+  ui->Step(1);
+  ASSERT_EQ(view().faces()[2], Face::Card);
+  engine::GameObject* icon = view().slot_icons[2]->gameObject();
+  engine::ParticleSystem* effect = view().slot_parts[2]->effect;
+  EXPECT_FALSE(icon->activeSelf());
+  EXPECT_FALSE(view().slot_icons[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(effect->gameObject()->activeSelf());
+  ui->Step(3);
+  EXPECT_TRUE(icon->activeSelf());
+  EXPECT_TRUE(view().slot_icons[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(effect->gameObject()->activeSelf());
+  EXPECT_EQ(effect->play_count(), 1);
+  view().UpdateDeck();
+  EXPECT_TRUE(icon->activeSelf());
+  ui->Step(3);
+  EXPECT_EQ(effect->play_count(), 1) << "no second reveal";
+}
+
+// The hero slot's level shows with the enemy-level option in ranked and
+// training matches, and only while the hero card is shown.
+TEST_F(OpponentDeckTest, TheHeroLevelShowsWithTheCardLevels) {
+  LocalPref::InitSingleton(*match->engine().CreateGameObject("LocalPref"));
+  const MatchCard& hero = *opponent().card_deck()->hero();
+  const std::string level = StringManager::GetActorGrowthLevel(hero.ref_card()->rarity, hero.level());
+  ASSERT_FALSE(level.empty());
+  struct Case {
+    int32_t match_type;
+    bool option;
+    bool random_hidden;
+    bool shown;
+  };
+  for (const Case& c : {Case{1, true, false, true}, Case{4, true, false, true}, Case{2, true, false, false},
+                        Case{1, false, false, false}, Case{1, true, true, false}}) {
+    SCOPED_TRACE(c.match_type);
+    LocalPref::setBoolPrivate(Const::PrefID_ShowEnemyLevel_New, c.option);
+    opponent().user_data().random_hero = c.random_hidden;
+    view().InitBattle(&opponent(), c.match_type);
+    EXPECT_EQ(view().hero_level->text(), c.shown ? level : std::string());
+  }
+  // The option switched in the match follows at once.
+  LocalPref::setBoolPrivate(Const::PrefID_ShowEnemyLevel_New, false);
+  opponent().user_data().random_hero = false;
+  view().InitBattle(&opponent(), 1);
+  LocalPref::setBoolPrivate(Const::PrefID_ShowEnemyLevel_New, true);
+  view().RefreshLevelInfo();
+  EXPECT_EQ(view().hero_level->text(), level);
+}
+
+// The hero gauge drops at once and eases up on a heal.
+TEST_F(OpponentDeckTest, TheHeroGaugeDropsAtOnceAndRisesOverFrames) {
+  MatchCard_Hero& hero = *opponent().card_deck()->hero();
+  hero.OnHeroReturn(IntFloat::zero);
+  ui->Step(1);
+  const float low = hero.hp_ratio();
+  ASSERT_LT(low, 0.9f);
+  EXPECT_FLOAT_EQ(view().hero_gauge->fillAmount(), low);
+  hero.OnHeroReturn(hero.max_hp());
+  ui->Step(1);
+  EXPECT_GT(view().hero_gauge->fillAmount(), low);
+  EXPECT_LT(view().hero_gauge->fillAmount(), 1.0f);
+  ui->Step(30);
+  EXPECT_FLOAT_EQ(view().hero_gauge->fillAmount(), 1.0f);
 }
 
 TEST_F(OpponentDeckTest, ARandomHeroStaysHiddenUntilSeen) {
