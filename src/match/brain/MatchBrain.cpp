@@ -5,6 +5,7 @@
 #include "foundation/FrameTime.h"
 #include "match/cards/MatchCard.h"
 #include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchHeroSkill.h"
 #include "match/session/MatchManager.h"
 #include "match/server/MatchMessages.h"
 #include "match/services/MatchPlayerData.h"
@@ -13,6 +14,7 @@
 #include "match/services/MatchQuestEvents.h"
 #include "match/services/MatchPresentation.h"
 #include "net/wire/SyncConst.h"
+#include "refdata/config/RefClientConfig.h"
 #include "match/session/Session.h"
 #include "match/session/SyncDumpLines.h"
 #include "refdata/constants/ConstCodes.h"
@@ -76,11 +78,36 @@ void MatchBrain::Reset(int32_t team_type) {
   _statistics.Setup(this);
 }
 
+namespace {
+
+// A rookie battle whose configuration switches this order off. Both inputs
+// come with the match (its type, the league, the shared configuration), so
+// every client and every replay reads the same answer for every member.
+bool RookieBars(const char* config_key) {
+  const MatchManager* m = MatchManager::instance();
+  return m != nullptr && m->is_rookie_battle() && static_cast<int32_t>(RefClientConfig::GetFloat(config_key)) == 0;
+}
+
+// The map focus starts ready; a barred return starts with a full gauge (the
+// hand greys it and no order is sent). Every member's brain gets this at
+// set-up, so no screen ever writes a skill.
+void ApplyHeroSkillStartRules(const MatchBrain& brain) {
+  MatchCard_Hero* h = brain.hero();
+  if (h == nullptr) return;
+  if (MatchHeroSkill* focus = h->skill(Const::HeroSkillType_FocusMap)) focus->SetUse();
+  if (RookieBars("trainning_league_can_use_return")) {
+    if (MatchHeroSkill* back = h->skill(Const::HeroSkillType_Return)) back->SetUse();
+  }
+}
+
+}  // namespace
+
 void MatchBrain::setupDeck(const std::vector<BattleCardItem>& deck_list) {
   if (_card_deck == nullptr) _card_deck = createCardDeck();
   _card_deck->Init(this);
   _card_deck->SetDeck(deck_list);
   _card_builder.Init(this, _card_deck.get());
+  ApplyHeroSkillStartRules(*this);
 }
 
 void MatchBrain::SetPlayer(int32_t member_id, int32_t client_id, const BattleUserData& user_data,
@@ -122,7 +149,8 @@ void MatchBrain::UnlockCardNow(int32_t slot_index, int32_t ref_id) {
   if (item == nullptr || _card_deck == nullptr) return;
   MatchCard* c = _card_deck->AddDeck(slot_index, *item, false);
   if (c == nullptr) return;
-  if (ref_id == Const::ActorID_Spell_Seer) {
+  // A barred seer has no countdown: the hand shows it locked from the start.
+  if (ref_id == Const::ActorID_Spell_Seer && !RookieBars("trainning_league_can_use_scan")) {
     c->UnlockSecond(item->unlock_time());
   } else {
     c->UnlockNow();

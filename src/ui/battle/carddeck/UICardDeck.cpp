@@ -330,6 +330,18 @@ void UICardDeck::Update() {
     if (copy != nullptr && copy->shown()) copy->copy->Refresh();
   }
   if (item_selected_unlock != nullptr && item_selected_unlock->shown()) item_selected_unlock->copy->Refresh();
+  DeselectHeroInField();
+}
+
+// A hero that went to the field (or is deploying) is no longer a choice:
+// the selection and its enlarged copy go. The copy stands for the slot, so
+// either being selected counts.
+void UICardDeck::DeselectHeroInField() {
+  const UICardDeck_Item* selected = cur_selected_;
+  if (selected == nullptr || selected->slot.kind != SlotKind::Card) return;
+  if (dynamic_cast<const MatchCard_Hero*>(selected->slot.card) == nullptr) return;
+  const int32_t state = selected->hero_state();
+  if (state == Const::HeroState_InField || state == UICardDeck_Item::kHeroDeploying) DeselectAll();
 }
 
 bool UICardDeck::Locked(const UICardDeck_Item& item) const {

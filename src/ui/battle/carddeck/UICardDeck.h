@@ -258,6 +258,7 @@ class UICardDeck : public UISingleton<UICardDeck>, public BattleHand {
   // A card came into an empty deck slot.
   void OnCardArrived(UICardDeck_Item& item, bool was_random_btn);
   void HideAllSelected();
+  void DeselectHeroInField();
   bool Locked(const UICardDeck_Item& item) const;
   bool BoardShown() const { return unlock_board_shown && unlock_board_shown(); }
   // After a deck change the open board moves on to the next empty slot, or closes.

@@ -21,6 +21,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/carddeck/UICardDeck.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Selected.h"
 #include "ui/battle/carddeck/UICardDeck_Return.h"
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIOpponentDeck.h"
@@ -390,6 +391,24 @@ TEST_F(HandSlotsTest, TheHeroFadesInTheFieldAndItsSkillWakesWithIt) {
   EXPECT_EQ(skill.slot.interactable,
             skill.skill_state() == UICardDeck_Item::kSkillUse || skill.skill_state() == UICardDeck_Item::kSkillCancel);
   ui->Screenshot("battle_hand_hero_in_field");
+}
+
+// A selected hero sent to the field stays selected no longer: the hand
+// drops the selection and the hero's copy as soon as it deploys.
+TEST_F(HandSlotsTest, ASelectedHeroIsDeselectedOnceItDeploys) {
+  UICardDeck_Item& hero_slot = Item(10);
+  ui->Tap(*hero_slot.gameObject());
+  ASSERT_EQ(Hand().cur_selected(), &hero_slot);
+  const UICardDeck_Item_Selected* copy = Hand().selected_copies[static_cast<size_t>(UICardDeck_Item_Selected::Kind::Hero)];
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->shown());
+  player().AddMana(IntFloat(100), 0);
+  const RVO::Vector2 at = grid().MakeCellPosSnap(0, home);
+  ASSERT_TRUE(player().TrySpawnCard(*player().hero(), home, 1, at, at));
+  ASSERT_TRUE(ui->StepUntil([&] { return hero_slot.hero_state() == UICardDeck_Item::kHeroDeploying; }, 100));
+  EXPECT_EQ(Hand().cur_selected(), nullptr);
+  EXPECT_FALSE(copy->shown());
+  EXPECT_FALSE(hero_slot.selected());
 }
 
 TEST_F(HandSlotsTest, TheHeroHealthGaugeIsCutIntoItsParts) {
