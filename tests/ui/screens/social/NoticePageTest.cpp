@@ -123,12 +123,12 @@ TEST_F(NoticePageTest, LinksOpenALobbyPageOrAWebPageAndNothingElse) {
   EXPECT_EQ(closed_login_notice, 1);
   Page().item_list()[2]->OnClickDetail();
   EXPECT_EQ(engine::Application::openedURLs(), (std::vector<std::string>{"https://news.test/page"}));
-  for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "market://details?id=x"}) {
+  for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "market://details?id=x", "http://news.test/plain"}) {
     notices_[3] = MakeNotice(4, 1, 40, {{"title", "Odd"}, {"detail_btn_text", "Open"}, {"detail_url", url}});
     Page().item_list()[2]->Setup(notices_[3]);
     Page().item_list()[2]->OnClickDetail();
   }
-  EXPECT_EQ(engine::Application::openedURLs().size(), 1u) << "only web addresses leave the game";
+  EXPECT_EQ(engine::Application::openedURLs().size(), 1u) << "only secure web addresses leave the game";
 }
 
 TEST_F(NoticePageTest, PictureOfTheNoticePage) {

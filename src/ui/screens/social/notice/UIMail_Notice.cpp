@@ -30,9 +30,10 @@ void Show(engine::GameObject* o, bool shown) {
   if (o != nullptr) o->SetActive(shown);
 }
 
-// Only web pages leave the game: a link of any other scheme (a script, a
-// local file, another app) is not followed.
-bool WebAddress(std::string_view url) { return url.starts_with("https://") || url.starts_with("http://"); }
+// Only secure web pages leave the game, as every other outside link of the
+// client: a link of any other scheme (plain http, a script, a local file,
+// another app) is not followed.
+bool WebAddress(std::string_view url) { return url.starts_with("https://") && url.size() > 8; }
 
 }  // namespace
 
