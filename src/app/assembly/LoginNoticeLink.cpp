@@ -60,10 +60,6 @@ void Uninstall() {
   SocialHooks& hooks = SocialHooks::Get();
   hooks.close_login_notice = nullptr;
   hooks.notice_image_url = nullptr;
-  // A notice picture's name is a file under the notices' folder of the CDN.
-  hooks.notice_image_url = [](const std::string& name) {
-    return name.empty() ? std::string() : CDNConfig::makeURL_Notice(true, name);
-  };
   hooks.lobby_main_shown = nullptr;
   hooks.lobby_presenting = nullptr;
   hooks.shop_tab_effect = nullptr;
