@@ -193,7 +193,10 @@ void UIChallengeProfile::RemoveHeroItem() {
 
 void UIChallengeProfile::Setup(const Profile& p) {
   RemoveHeroItem();
-  std::vector<std::shared_ptr<UserChallengeModeScore>> scores = p.list_user_challenge_mode_score;
+  std::vector<std::shared_ptr<UserChallengeModeScore>> scores;
+  for (const auto& score : p.list_user_challenge_mode_score) {
+    if (score != nullptr) scores.push_back(score);
+  }
   // Heroes without a row last; the others by their sort index.
   std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) {
     if (a->hero_ref_id == b->hero_ref_id) return false;
@@ -219,7 +222,8 @@ void UIChallengeProfile::Setup(const Profile& p) {
   ProfileKit::SetText(txt_all_challenge_count, StringManager::FormatUIString("PROFILE_CHALLENGE_TRY", {std::to_string(total)}));
   const int32_t user_id = p.user_game_data != nullptr ? p.user_game_data->user_id : 0;
   SeasonProfileManager& seasons = UserDataManager::instance().season_profile_manager();
-  for (size_t i = 0; i < array_season_record.size(); ++i) {
+  // The last two seasons only, whatever the layout holds.
+  for (size_t i = 0; i < std::min<size_t>(2, array_season_record.size()); ++i) {
     if (array_season_record[i] == nullptr) continue;
     const auto snapshot =
         std::dynamic_pointer_cast<SnapShotData_Challenge>(seasons.GetSnapShotData(user_id, static_cast<int32_t>(i) + 1, kChallengeSnapshot));
