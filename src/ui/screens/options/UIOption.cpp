@@ -8,8 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "net/client/HttpClient.h"
 #include "net/http/ServerConfig.h"
@@ -103,9 +106,16 @@ void UIOption::Show() {
   RefreshCC();
   CheckEmailInputTime();
   RefreshEmailEnrollmentRoot();
+  // The account block may have moved in or out of the list just now.
+  if (tr_scroll_contents != nullptr) {
+    if (auto* rect = tr_scroll_contents->GetComponent<engine::RectTransform>()) {
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+  }
   UITouchManager::instance().AddObject(UITouchManager::touch_down, gameObject());
   UISingleton<UIOption>::Show();
   Sound(Const::UISound_Deck);
+  if (scroll_rect != nullptr) scroll_rect->set_verticalNormalizedPosition(1.0f);
   OptionHooks::Run(OptionHooks::Get().check_bind_result);
 }
 

@@ -21,6 +21,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class Routine;
+class ScrollRect;
 class Slider;
 class Text;
 }  // namespace engine
@@ -84,6 +85,8 @@ class UIOption : public UISingleton<UIOption> {
   engine::GameObject* root_email_enrollment = nullptr;
   engine::GameObject* tr_account = nullptr;
   engine::GameObject* tr_scroll_contents = nullptr;
+  // The options' list: laid out again and back at its top at each show.
+  engine::ScrollRect* scroll_rect = nullptr;
   engine::GameObject* root_vertical_layout = nullptr;
   std::array<engine::GameObject*, 3> tr_email_btns{};
   engine::Text* txt_service_transfer = nullptr;
