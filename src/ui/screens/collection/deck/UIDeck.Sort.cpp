@@ -1,8 +1,8 @@
 // The collection's order. Each step decides only when it says so; else the
 // next one applies. Steps that look at a kind of card test both cards, so
 // the order is the same whichever card is asked first (a sort needs that);
-// two cards of different kinds that the kind steps leave open go on to tier
-// and id.
+// two cards of different kinds that the kind steps leave open go by kind
+// after their rarity, so the kinds' own rules never meet the id.
 #include "refdata/actors/RefActor.h"
 #include "ui/screens/collection/deck/UIDeck.h"
 #include "userdata/cards/CardItem.h"
@@ -77,6 +77,10 @@ int UIDeck::CompareCard(const CardItem& a, const RefActor* ra, const CardItem& b
     if (int d = FirstWhere(ra->type == kTypeUnit, rb->type == kTypeUnit)) return d;
   }
   if (int d = Lower(ra->rarity, rb->rarity)) return d;
+  // Cards of two other kinds go by kind here: were they left to the tier and
+  // id while cards of one kind go by that kind's own rule first, three cards
+  // could each come before the next and the sort would have no order.
+  if (ra->type != rb->type) return Lower(ra->type, rb->type);
   if (int d = ByKind(*ra, *rb)) return d;
   if (int d = Lower(ra->tier, rb->tier)) return d;
   if (ra->type == kTypeSpell && rb->type == kTypeSpell) {

@@ -265,5 +265,35 @@ TEST_F(DeckTest, TheCraftButtonAsksForTheSelectedCard) {
   EXPECT_EQ(asked, (std::vector<int32_t>{101}));
 }
 
+// Three locked cards of one unlock league, rarity and tier: two spells the
+// spells' own rule orders (the free one first) and an artifact whose id lies
+// between theirs. Mixed kinds once went by id alone, so each came before the
+// next and the three had no order; now every pair agrees with one order.
+TEST(DeckOrderTest, LockedCardsOfTwoKindsHaveOneOrder) {
+  RefActor cheap, dear, artifact;
+  cheap.id = 410;
+  cheap.type = 4;
+  cheap.training_cost = 0;  // a free spell: the spells' rule puts it first
+  dear.id = 404;
+  dear.type = 4;
+  dear.training_cost = 5;
+  artifact.id = 407;
+  artifact.type = 6;
+  const RefActor* rows[] = {&cheap, &dear, &artifact};
+  CardItem cards[3];
+  for (int i = 0; i < 3; ++i) {
+    cards[i].ref_id = rows[i]->id;
+    cards[i].card_state = 2;
+  }
+  const auto before = [&](int a, int b) { return UIDeck::CompareCard(cards[a], rows[a], cards[b], rows[b]) < 0; };
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      for (int c = 0; c < 3; ++c) {
+        if (before(a, b) && before(b, c)) EXPECT_TRUE(before(a, c)) << a << " " << b << " " << c;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace collectionscreen
