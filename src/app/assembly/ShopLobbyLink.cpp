@@ -13,6 +13,7 @@
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/account/AccountHooks.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop.h"
@@ -41,6 +42,14 @@ void LinkLobby() {
   LobbyHooks::SetAction("UICashShop.CheckNewPackageProduct",
                         [] { OnShop([](UICashShop& s) { s.CheckNewPackageProduct(); }); });
   LobbyHooks::SetAction("UICashShop.SetupSeasonPackage", [] { OnShop([](UICashShop& s) { s.SetupSeasonPackage(); }); });
+  // The account bar's ways into the shop: a plus button scrolls it to its
+  // row; a profile opened over it pushes it aside until the profile closes.
+  AccountHooks::Get().shop_set_scroll = [](float at) { OnShop([at](UICashShop& s) { s.SetScroll(at); }); };
+  LobbyHooks::SetAction("UICashShop.PushTurnOn", [] {
+    OnShop([](UICashShop& s) {
+      if (s.gameObject()->activeSelf()) s.PushTurnOn();
+    });
+  });
 }
 
 void LinkHooks() {
@@ -124,6 +133,7 @@ void Install() {
 
 void Uninstall() {
   ShopHooks::Get() = ShopHooks{};
+  AccountHooks::Get().shop_set_scroll = nullptr;
   PlatformUi& ui = PlatformUi::current();
   ui.send_shop_purchase = nullptr;
   ui.reset_data_load = nullptr;
