@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/platform/IAP_PurchaseManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "ui/castle/Castle.h"
 #include "refdata/shop/RefShop.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/collection/wardrobe/WardrobeHooks.h"
 #include "ui/framework/preview/HeroSkinLooks.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/badges/CastleBadges.h"
 #include "ui/screens/lobby/battle/MainBattle_SelectedHero.h"
@@ -24,6 +26,7 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/honor/HonorSystem.h"
 #include "userdata/managers/EmoticonManager_Client.h"
+#include "userdata/managers/SkinInfo.h"
 #include "userdata/managers/SkinManager_Client.h"
 
 namespace {
@@ -65,6 +68,12 @@ void LinkWardrobe() {
     if (UIWardrobe* wardrobe = UIWardrobe::instance()) wardrobe->RefreshCurrentTap();
   });
   WardrobeHooks& hooks = WardrobeHooks::Get();
+  // A skin whose portrait model cannot be found is turned off (and taken
+  // off its hero when worn), looked up as the holders will look it up.
+  hooks.skin_portrait_exists = [](const SkinInfo& skin) {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine != nullptr && HeroSkin_Pivot::HasModel(*engine, skin.portrait());
+  };
   hooks.start_store_purchase = [](const std::string& key, const RefShop&, int32_t) -> int {
     IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
     return store != nullptr ? store->PurchaseItemReq(key, 0) : 2;

@@ -44,6 +44,14 @@ void HeroSkin_Pivot::SetModelSource(ModelSource source) { Source() = source; }
 // the skin cache); then the templates the bundles have loaded into the
 // engine's catalogue, as the actors' stand; then the installed source.
 const UIHero_Skin_Item* HeroSkin_Pivot::LoadModel(const std::string& model_name) const {
+  return FindModel(engine(), model_name);
+}
+
+bool HeroSkin_Pivot::HasModel(engine::Engine& engine, const std::string& model_name) {
+  return FindModel(engine, model_name) != nullptr;
+}
+
+const UIHero_Skin_Item* HeroSkin_Pivot::FindModel(engine::Engine& engine, const std::string& model_name) {
   if (model_name.empty()) return nullptr;
   engine::GameObject* found = nullptr;
   if (AssetBundleManager* bundles = AssetBundleManager::instance()) {
@@ -53,8 +61,8 @@ const UIHero_Skin_Item* HeroSkin_Pivot::LoadModel(const std::string& model_name)
       found = static_cast<engine::GameObject*>(entry->object.get());
     }
   }
-  if (found == nullptr) found = engine().templates().Find(model_name);
-  if (found == nullptr && Source() != nullptr) found = Source()(engine(), model_name);
+  if (found == nullptr) found = engine.templates().Find(model_name);
+  if (found == nullptr && Source() != nullptr) found = Source()(engine, model_name);
   return found != nullptr ? found->GetComponent<UIHero_Skin_Item>() : nullptr;
 }
 

@@ -91,12 +91,17 @@ class HeroSkin_Pivot : public engine::Component {
   using ModelSource = engine::GameObject* (*)(engine::Engine& engine, std::string_view name);
   static void SetModelSource(ModelSource source);
 
+  // Whether a skin's model can be found (the skin bundles' cache, the loaded
+  // templates, then the installed source), as a holder would look it up.
+  static bool HasModel(engine::Engine& engine, const std::string& model_name);
+
   static int32_t ClipRectId();
   static int32_t MaskTexId();
 
  private:
   bool SetupModel(const std::string& model_name, int ui_type);
   const UIHero_Skin_Item* LoadModel(const std::string& model_name) const;
+  static const UIHero_Skin_Item* FindModel(engine::Engine& engine, const std::string& model_name);
   void ResetModel();
   void Place(int ui_type);
   void Rotate(Vector3f euler);
