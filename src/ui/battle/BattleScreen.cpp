@@ -18,6 +18,7 @@
 #include "ui/battle/boards/UIUnlockBoardTower.h"
 #include "ui/battle/panels/UICardDeck_Item_Tooltip.h"
 #include "ui/battle/emotion/EmoticonSamples.h"
+#include "ui/framework/preview/PreviewSamples.h"
 #include "ui/battle/emotion/UIEmotionBoard.h"
 #include "ui/battle/status/UIMineEffectRoot.h"
 #include "ui/battle/status/UIPlayerStatus.h"
@@ -171,6 +172,8 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   // The sample content ships no emoticon bundle: code-built templates stand
   // in for the rows that have none.
   EmoticonSamples::RegisterSampleEmoticons(engine);
+  // Nor any skin model: the bubbles' skin holders take the code-built ones.
+  PreviewSamples::InstallSampleSkinModels();
   screen.status->InitSingleton();
   screen.status->PrepareBattle();
   screen.emotion_board = UIEmotionBoard::Build(*canvas_rect->gameObject());
