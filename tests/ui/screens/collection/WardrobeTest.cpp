@@ -245,10 +245,29 @@ TEST_F(WardrobeTest, AStoreCompletionRunsOnlyTheCallbackOfItsOwnProduct) {
   EXPECT_EQ(wardrobe.buy_purchase_id(), 4);
   wardrobe.SkinBuy_Complete(nullptr, 99);  // another product's purchase
   EXPECT_EQ(done, 0);
-  EXPECT_FALSE(wardrobe.buy_pending());
+  EXPECT_TRUE(wardrobe.buy_pending());  // ours is still on its way
   wardrobe.BuySkin(StoreOffer(), [&] { ++done; });
   Settle();
   wardrobe.SkinBuy_Complete(nullptr, 4);
+  EXPECT_EQ(done, 1);
+}
+
+// The cash shop reports its own completions with id 0, the key of an in-game
+// buy: one arriving while the player answers the buy question is not ours.
+TEST_F(WardrobeTest, AShopCompletionDuringAnInGameBuyLeavesItsCallbackPending) {
+  UIWardrobe& wardrobe = Open(UIWardrobe::kCastleTab);
+  int done = 0;
+  wardrobe.BuySkin(SkinBuyInfo::Of(*SkinManager_Client::instance().GetSkinInfo(1, 102)), [&] { ++done; });
+  Settle();
+  ASSERT_EQ(Popups().size(), 1u);  // the question
+  wardrobe.SkinBuy_Complete(nullptr, 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(wardrobe.buy_pending());
+  ui.Tap(*Popups()[0]->button_list[1]->gameObject());  // yes
+  Settle();
+  ASSERT_EQ(Popups().size(), 1u);  // bought
+  ui.Tap(*Popups()[0]->button_list[0]->gameObject());
+  Settle();
   EXPECT_EQ(done, 1);
 }
 

@@ -211,10 +211,15 @@ void UIWardrobe::OnPreCheck(const SkinBuyInfo& offer, const MsgPackMessage& repl
 
 void UIWardrobe::SkinBuy_Complete(const MsgPackMessage* ack, int32_t purchase_id) {
   if (ack != nullptr && UserDataManager::is_instance_created()) UserDataManager::instance().PostProcess_Shop_Buy(*ack);
-  // A store completion runs only the callback of the product it completed.
-  Action call_back = std::exchange(_buy_call_back, nullptr);
-  const bool ours = ack != nullptr || purchase_id == _buy_purchase_id;
-  _buy_purchase_id = 0;
-  if (call_back && ours) call_back();
+  // A store completion runs only the callback of the product it completed;
+  // an in-game buy is keyed 0, as are the cash shop's own completions, so a
+  // 0 never matches and another product's completion leaves ours pending.
+  const bool ours = ack != nullptr || (_buy_purchase_id != 0 && purchase_id == _buy_purchase_id);
+  Action call_back;
+  if (ours) {
+    call_back = std::exchange(_buy_call_back, nullptr);
+    _buy_purchase_id = 0;
+  }
+  if (call_back) call_back();
   if (const WardrobeHooks& hooks = WardrobeHooks::Get(); hooks.account_unlock_update) hooks.account_unlock_update();
 }
