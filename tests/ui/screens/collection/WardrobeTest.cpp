@@ -274,13 +274,20 @@ TEST_F(WardrobeTest, AShopCompletionDuringAnInGameBuyLeavesItsCallbackPending) {
 TEST_F(WardrobeTest, ALostPreCheckReplyDropsTheLockAfterThirtySeconds) {
   UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
   HttpClient::SetTransport([](const std::string&, std::shared_ptr<MsgPackMessage>, bool, HttpClient::Callback) {});
-  wardrobe.BuySkin(StoreOffer(), [] {});
-  Frames(10);
-  EXPECT_TRUE(UIScreenLock::IsShown());
-  Frames(static_cast<int>(UIWardrobe::kPreCheckTimeout / 0.02f) + 10);
-  EXPECT_FALSE(UIScreenLock::IsShown());
-  ASSERT_EQ(Popups().size(), 1u);
-  EXPECT_FALSE(wardrobe.buy_pending());
+  for (const bool hidden : {false, true}) {  // hiding the wardrobe must not stop the wait
+    SCOPED_TRACE(hidden);
+    wardrobe.gameObject()->SetActive(true);
+    wardrobe.BuySkin(StoreOffer(), [] {});
+    Frames(10);
+    EXPECT_TRUE(UIScreenLock::IsShown());
+    if (hidden) wardrobe.gameObject()->SetActive(false);
+    Frames(static_cast<int>(UIWardrobe::kPreCheckTimeout / 0.02f) + 10);
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_FALSE(wardrobe.buy_pending());
+    ui.Tap(*Popups()[0]->button_list[0]->gameObject());
+    Settle();
+  }
 }
 
 TEST_F(WardrobeTest, AnEquipRedrawsAndRunsItsCallbackOnlyOnSuccess) {

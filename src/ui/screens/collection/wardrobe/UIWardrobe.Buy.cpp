@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/scene/MainControl.h"
+#include "engine/scene/Routine.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/constants/AnimationIds.h"
@@ -160,11 +162,16 @@ void UIWardrobe::BuyInStore(const SkinBuyInfo& offer) {
   Busy(true);
   const int32_t check = ++_pre_check_serial;
   _pre_check = check;
-  // Without a reply in time the lock would stay up for good.
-  _pre_check_timeout = StartCoroutine([](engine::Ref<engine::Component> self, int32_t serial) -> engine::Routine {
+  // Without a reply in time the lock would stay up for good. The main
+  // control runs the wait: hiding the wardrobe would stop its own routines.
+  _pre_check_timeout = engine::MainControl::instance().StartCoroutine([](engine::Ref<engine::Component> self, int32_t serial) -> engine::Routine {
     co_await engine::WaitForSeconds(kPreCheckTimeout);
     auto* wardrobe = dynamic_cast<UIWardrobe*>(self.get());
-    if (wardrobe == nullptr || wardrobe->_pre_check != serial) co_return;
+    if (wardrobe == nullptr) {
+      Busy(false);  // nothing is left to take the reply
+      co_return;
+    }
+    if (wardrobe->_pre_check != serial) co_return;
     wardrobe->_pre_check = 0;
     Busy(false);
     wardrobe->ClearPurchase();
@@ -174,7 +181,7 @@ void UIWardrobe::BuyInStore(const SkinBuyInfo& offer) {
       offer.ref_purchaseinfo->purchase_key, [this, offer, check](std::shared_ptr<MsgPackMessage> reply) {
         if (_pre_check != check) return;  // timed out already
         _pre_check = 0;
-        StopCoroutine(_pre_check_timeout);
+        engine::MainControl::instance().StopCoroutine(_pre_check_timeout);
         Busy(false);
         if (reply == nullptr) return;
         OnPreCheck(offer, *reply);
