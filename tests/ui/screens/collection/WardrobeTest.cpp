@@ -290,6 +290,24 @@ TEST_F(WardrobeTest, ALostPreCheckReplyDropsTheLockAfterThirtySeconds) {
   }
 }
 
+TEST_F(WardrobeTest, ANullPreCheckReplySaysThePurchaseCannotBeMadeAndForgetsTheCallback) {
+  UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
+  HttpClient::SetTransport([](const std::string&, std::shared_ptr<MsgPackMessage>, bool, HttpClient::Callback done) {
+    done(nullptr);
+  });
+  int done = 0;
+  wardrobe.BuySkin(StoreOffer(), [&] { ++done; });
+  Settle();
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_FALSE(wardrobe.buy_pending());
+  ASSERT_EQ(Popups().size(), 1u);
+  ASSERT_FALSE(Ui("SHOP_ERROR_CANNOT_PURCHASE").empty());
+  EXPECT_NE(PopupText().find(Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8)), std::string::npos);
+  EXPECT_TRUE(store_starts.empty());
+  wardrobe.SkinBuy_Complete(nullptr, 4);
+  EXPECT_EQ(done, 0);
+}
+
 TEST_F(WardrobeTest, AnEquipRedrawsAndRunsItsCallbackOnlyOnSuccess) {
   UIWardrobe& wardrobe = Open(UIWardrobe::kCastleTab);
   int done = 0;

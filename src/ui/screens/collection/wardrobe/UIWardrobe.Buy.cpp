@@ -183,7 +183,11 @@ void UIWardrobe::BuyInStore(const SkinBuyInfo& offer) {
         _pre_check = 0;
         engine::MainControl::instance().StopCoroutine(_pre_check_timeout);
         Busy(false);
-        if (reply == nullptr) return;
+        if (reply == nullptr) {
+          ClearPurchase();
+          Ok(StringManager::FindUIString("POPUP_COMMON_TITLE"), CannotPurchase({}));
+          return;
+        }
         OnPreCheck(offer, *reply);
       });
 }
