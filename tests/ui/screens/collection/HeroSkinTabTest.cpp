@@ -156,6 +156,45 @@ TEST_F(HeroSkinTabTest, BuyingAndPuttingOnGoThroughTheWardrobe) {
   EXPECT_TRUE(Shown(Tab().tr_check));
 }
 
+// The buy completes after its notice: the player may have picked another
+// skin or hero meanwhile. The bought skin goes on, never the one selected.
+TEST_F(HeroSkinTabTest, ABuyThatCompletesAfterTheSelectionMovedPutsOnTheBoughtSkin) {
+  struct Case {
+    const char* name;
+    int32_t skin, hero;  // what is picked while the notice is up
+  };
+  for (const Case& c : {Case{"another skin", 100003, 0}, Case{"another hero", 0, 1002}}) {
+    SCOPED_TRACE(c.name);
+    Wearing("[1,1000,0]");
+    Open(UIWardrobe::kHeroTab);
+    const size_t equips_before = Sent(MessageID::Skin_Equip).size();
+    ui.Tap(*Skin(100001).gameObject());
+    Settle();
+    ui.Tap(*Tab().btn_confirm->gameObject());
+    Settle();
+    ASSERT_FALSE(OpenPopups().empty());  // the price question
+    AnswerEquip("[1,1000,100001]", "[1,100001]");
+    answers->SetOverride(MessageID::Shop_Buy, [](const MsgPackMessage&) {
+      return logintest::Pack(json{{"sync_data", json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,100001]]}}}}})")}});
+    });
+    ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());
+    Settle();
+    ASSERT_EQ(OpenPopups().size(), 1u);  // the bought notice
+    if (c.skin != 0) Skin(c.skin).OnBtnClick();
+    if (c.hero != 0) Tab().OnClickHero(&Hero(c.hero));
+    ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());
+    Settle();
+    Frames(40);
+    Settle();
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    const auto equip = Sent(MessageID::Skin_Equip);
+    ASSERT_EQ(equip.size() - equips_before, 1u);
+    EXPECT_EQ(equip.back()->getLong("skin_id"), 100001);
+    built.wardrobe->OnBtnClose();
+    Settle();
+  }
+}
+
 // A bought skin (already in the player's data when the effect starts): the
 // lock stays up through the half-second wait and the effect, the effect's
 // event 0 (or its time-out) lets it go, and the skin goes on once for an
