@@ -159,13 +159,13 @@ TEST_F(EmoticonCellTest, ALateStorePurchaseCompletesTheBoughtEmoticonNotTheCell)
   std::vector<int32_t> taken;
   hooks.buy_item_complete = [&taken](EmoticonInfo* info) { taken.push_back(info != nullptr ? info->emoticon_id() : -1); };
   struct Case {
-    const char* name;
+    int32_t id;
     bool hide;  // the cell hidden, or else showing another emoticon
   };
-  for (const Case c : {Case{"reused", false}, Case{"hidden", true}}) {
-    SCOPED_TRACE(c.name);
+  for (const Case c : {Case{3, false}, Case{11, true}}) {
+    SCOPED_TRACE(c.id);
     taken.clear();
-    UIEmotion_Select_Item* cell = Cell(3);
+    UIEmotion_Select_Item* cell = Cell(c.id);
     ASSERT_NE(cell, nullptr);
     cell->OnBtnUse();
     ASSERT_TRUE(bought);
@@ -176,7 +176,7 @@ TEST_F(EmoticonCellTest, ALateStorePurchaseCompletesTheBoughtEmoticonNotTheCell)
     }
     std::exchange(bought, nullptr)();
     Frames(240);  // past the effect's time-out
-    EXPECT_EQ(taken, std::vector<int32_t>{3});
+    EXPECT_EQ(taken, std::vector<int32_t>{c.id});
     EXPECT_FALSE(UIScreenLock::IsShown());
   }
 }

@@ -158,16 +158,12 @@ TEST_F(HeroSkinTabTest, BuyingAndPuttingOnGoThroughTheWardrobe) {
 
 // The buy completes after its notice: the player may have picked another
 // skin or hero meanwhile. The bought skin goes on, never the one selected.
-TEST_F(HeroSkinTabTest, ABuyThatCompletesAfterTheSelectionMovedPutsOnTheBoughtSkin) {
-  struct Case {
-    const char* name;
-    int32_t skin, hero;  // what is picked while the notice is up
-  };
-  for (const Case& c : {Case{"another skin", 100003, 0}, Case{"another hero", 0, 1002}}) {
-    SCOPED_TRACE(c.name);
-    Wearing("[1,1000,0]");
+class HeroSkinLateBuyTest : public HeroSkinTabTest {
+ protected:
+  // Buys 100001 and, while the bought notice is up, picks `skin` of the
+  // shown hero or the hero `hero`.
+  void BuyThenMove(int32_t skin, int32_t hero) {
     Open(UIWardrobe::kHeroTab);
-    const size_t equips_before = Sent(MessageID::Skin_Equip).size();
     ui.Tap(*Skin(100001).gameObject());
     Settle();
     ui.Tap(*Tab().btn_confirm->gameObject());
@@ -180,20 +176,22 @@ TEST_F(HeroSkinTabTest, ABuyThatCompletesAfterTheSelectionMovedPutsOnTheBoughtSk
     ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());
     Settle();
     ASSERT_EQ(OpenPopups().size(), 1u);  // the bought notice
-    if (c.skin != 0) Skin(c.skin).OnBtnClick();
-    if (c.hero != 0) Tab().OnClickHero(&Hero(c.hero));
+    if (skin != 0) Skin(skin).OnBtnClick();
+    if (hero != 0) Tab().OnClickHero(&Hero(hero));
     ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());
     Settle();
     Frames(40);
     Settle();
     EXPECT_FALSE(UIScreenLock::IsShown());
     const auto equip = Sent(MessageID::Skin_Equip);
-    ASSERT_EQ(equip.size() - equips_before, 1u);
+    ASSERT_EQ(equip.size(), 1u);
     EXPECT_EQ(equip.back()->getLong("skin_id"), 100001);
-    built.wardrobe->OnBtnClose();
-    Settle();
   }
-}
+};
+
+TEST_F(HeroSkinLateBuyTest, AnotherSkinPickedMeanwhile) { BuyThenMove(100003, 0); }
+
+TEST_F(HeroSkinLateBuyTest, AnotherHeroPickedMeanwhile) { BuyThenMove(0, 1002); }
 
 // A bought skin (already in the player's data when the effect starts): the
 // lock stays up through the half-second wait and the effect, the effect's
