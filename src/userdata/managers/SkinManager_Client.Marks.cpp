@@ -54,7 +54,8 @@ void SkinManager_Client::MarkBasicSkinsSeen() {
 }
 
 // The basic skin is left out (it is marked seen at each build, and its
-// stored 0 would read back as the actor's skin n = 0), each id is written
+// stored 0 would read back as the actor's skin n = 0); so is whatever an old
+// text's 0 was read as, which stores as 0 again. Each id is written
 // once, and an actor with nothing else seen writes no group (an empty
 // group would pair the next actor's id with this actor): the text stops
 // growing from save to save.
@@ -63,7 +64,7 @@ std::string SkinManager_Client::SeenText() const {
   for (const auto& [actor, seen] : seen_) {
     std::vector<int32_t> written;
     for (int32_t id : seen) {
-      if (id != kBasicSkin && !Contains(written, id)) written.push_back(id);
+      if (id != kBasicSkin && MakeLocalDataSkinID(id) != 0 && !Contains(written, id)) written.push_back(id);
     }
     if (written.empty()) continue;
     text += std::to_string(actor);

@@ -137,13 +137,15 @@ TEST_F(SkinCatalogue, SeenMarksReadEachPieceAsTheActorsSkinAndSaveWithoutGrowing
   LocalPref::setStringPrivate(Util::MakeHashCode("New_Skin_Id"), "1:0,1,1,:");
   Build();
   EXPECT_EQ(skins.dic_view_skin_id().at(kCastle), (std::vector<int32_t>{100, 101, 101, 0}));
-  EXPECT_EQ(skins.SeenText(), "1:0,1,:");  // heroes with only their basic skin seen write nothing
+  // The old text's 0 (read as 100) is not written back; heroes with only
+  // their basic skin seen write nothing.
+  EXPECT_EQ(skins.SeenText(), "1:1,:");
   skins.SetupLocalData();
   Build();
   skins.SetupLocalData();
-  EXPECT_EQ(LocalPref::getStringPrivate(Util::MakeHashCode("New_Skin_Id"), ""), "1:0,1,:");
+  EXPECT_EQ(LocalPref::getStringPrivate(Util::MakeHashCode("New_Skin_Id"), ""), "1:1,:");
   skins.SetViewSkinID(kHero, 110101);
-  EXPECT_EQ(skins.SeenText(), "1:0,1,:1101:1,:");
+  EXPECT_EQ(skins.SeenText(), "1:1,:1101:1,:");
 }
 
 TEST_F(SkinCatalogue, ADamagedSeenTextLosesOnlyItsBadPieces) {

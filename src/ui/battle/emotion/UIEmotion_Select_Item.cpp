@@ -1,12 +1,16 @@
 #include "ui/battle/emotion/UIEmotion_Select_Item.h"
 
 #include <string>
+#include <vector>
 
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MainControl.h"
 #include "engine/scene/Messages.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -40,6 +44,48 @@ const Others_IconsData_Manager* Icons() { return Others_IconsData_Manager::insta
 
 constexpr float kRefreshSeconds = 1.0f;
 
+// Every cell alive: a store purchase completes later, when the pooled cell
+// that was pressed may show another emoticon or none, so the completion
+// looks up the cell that shows the bought one then.
+std::vector<engine::Ref<engine::Component>>& LiveCells() {
+  static std::vector<engine::Ref<engine::Component>> cells;
+  return cells;
+}
+
+UIEmotion_Select_Item* ActiveCellShowing(int32_t emoticon_id) {
+  auto& cells = LiveCells();
+  std::erase_if(cells, [](const engine::Ref<engine::Component>& ref) { return !ref; });
+  for (const auto& ref : cells) {
+    auto* cell = static_cast<UIEmotion_Select_Item*>(ref.get());
+    const EmoticonInfo* info = cell->emoticon_info();
+    if (info != nullptr && info->emoticon_id() == emoticon_id && cell->gameObject()->activeInHierarchy()) return cell;
+  }
+  return nullptr;
+}
+
+void HideLock() {
+  if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
+}
+
+void TellScreen(int32_t emoticon_id) {
+  EmoticonInfo* bought = EmoticonManager_Client::instance().GetEmoticonInfo(emoticon_id);
+  if (const auto& complete = EmoticonEquipHooks::Get().buy_item_complete) complete(bought);
+}
+
+// Releases the lock should the effect never report (no animator plays it,
+// or the cell is hidden or gone meanwhile); the serial tells a later
+// purchase's effect from this one.
+engine::Routine BuyEffectTimeout(engine::Ref<engine::Component> ref, int32_t serial, int32_t emoticon_id) {
+  co_await engine::WaitForSeconds(UIEmotion_Select_Item::kBuyEffectTimeout);
+  auto* cell = static_cast<UIEmotion_Select_Item*>(ref.get());
+  if (cell == nullptr) {
+    HideLock();
+    TellScreen(emoticon_id);
+    co_return;
+  }
+  if (cell->buy_pending() && cell->buy_serial() == serial) cell->OnAnimationProcess(0);
+}
+
 }  // namespace
 
 void UIEmotion_Select_Item::RegisterMessages() {
@@ -65,6 +111,7 @@ void UIEmotion_Select_Item::Awake() {
   img_btn = PartLink::Own(img_btn, self);
   item_emotion = PartLink::Own(item_emotion, self);
   sale_item = PartLink::Own(sale_item, self);
+  LiveCells().emplace_back(this);
   if (btn_use != nullptr) {
     btn_use->RemoveAllListeners();
     btn_use->AddListener([this] { OnBtnUse(); });
@@ -154,7 +201,10 @@ void UIEmotion_Select_Item::OnBtnUse() {
   switch (_current_state) {
     case kNotOwned:
       if (hooks.set_current_select_item) hooks.set_current_select_item(this);
-      if (hooks.buy_skin) hooks.buy_skin(*_emoticon_info, [this] { BuyComplete(); });
+      if (hooks.buy_skin) {
+        const int32_t id = _emoticon_info->emoticon_id();
+        hooks.buy_skin(*_emoticon_info, [id] { CompletePurchase(id); });
+      }
       return;
     case kOwned:
       if (hooks.set_current_select_item) hooks.set_current_select_item(this);
@@ -172,16 +222,37 @@ void UIEmotion_Select_Item::OnBtnPlayAni() {
   if (item_emotion != nullptr) item_emotion->ChangeAniState(true);
 }
 
+void UIEmotion_Select_Item::CompletePurchase(int32_t emoticon_id) {
+  if (UIEmotion_Select_Item* cell = ActiveCellShowing(emoticon_id)) {
+    cell->BuyComplete();
+    return;
+  }
+  TellScreen(emoticon_id);  // no cell shows it: no effect to play
+}
+
 void UIEmotion_Select_Item::BuyComplete() {
+  if (_emoticon_info == nullptr) return;
   if (UIScreenLock* lock = UIScreenLock::instance()) lock->Show();
+  _buy_pending = true;
+  _buy_emoticon_id = _emoticon_info->emoticon_id();
+  const int32_t serial = ++_buy_serial;
   if (item_emotion != nullptr) item_emotion->ChangeMaterialState(kOwned);
   SetActive(tr_buy_effect, true);
+  const bool animated = tr_buy_effect != nullptr && (tr_buy_effect->GetComponent<engine::Animator>() != nullptr ||
+                                                     GetComponent<engine::Animator>() != nullptr);
+  if (!animated) {
+    OnAnimationProcess(0);  // nothing plays that would report
+    return;
+  }
+  engine::MainControl::instance().StartCoroutine(BuyEffectTimeout(engine::Ref<engine::Component>(this), serial,
+                                                                  _buy_emoticon_id));
 }
 
 void UIEmotion_Select_Item::OnAnimationProcess(int index) {
-  if (index != 0) return;
-  if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
-  if (EmoticonEquipHooks::Get().buy_item_complete) EmoticonEquipHooks::Get().buy_item_complete(_emoticon_info);
+  if (index != 0 || !_buy_pending) return;
+  _buy_pending = false;
+  HideLock();
+  TellScreen(_buy_emoticon_id);
 }
 
 void UIEmotion_Select_Item::RefreshSaleTime() {

@@ -27,6 +27,8 @@ class UIEmotion_Select_Item : public engine::Component {
   // Button frames: the usual one and the free emoticon's.
   static constexpr int kFrameNormal = 9;
   static constexpr int kFrameFree = 11;
+  // Seconds the purchase effect may play before the lock is released anyway.
+  static constexpr float kBuyEffectTimeout = 3.0f;
 
   // Set in the scene.
   engine::Text* txt_price = nullptr;
@@ -52,9 +54,15 @@ class UIEmotion_Select_Item : public engine::Component {
   void SetupInfo();
   void OnBtnUse();
   void OnBtnPlayAni();
+  // A purchase of `emoticon_id` went through: the active cell showing it
+  // plays the effect; with none, the screen takes it at once.
+  static void CompletePurchase(int32_t emoticon_id);
   void BuyComplete();
-  // The purchase effect's event 0: input back, the screen told.
+  // The purchase effect's event 0 (or its time-out): input back, the screen
+  // told of the bought emoticon.
   void OnAnimationProcess(int index);
+  bool buy_pending() const { return _buy_pending; }
+  int32_t buy_serial() const { return _buy_serial; }
 
   EmoticonInfo* emoticon_info() const { return _emoticon_info; }
   int32_t current_state() const { return _current_state; }
@@ -69,4 +77,7 @@ class UIEmotion_Select_Item : public engine::Component {
   int32_t _current_state = kNotOwned;
   float _next_update_time = 0.0f;
   bool _set_info = false;
+  bool _buy_pending = false;
+  int32_t _buy_serial = 0;
+  int32_t _buy_emoticon_id = 0;
 };

@@ -14,9 +14,11 @@
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "foundation/util/Util.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/battle/emotion/EmoticonEquipHooks.h"
 #include "ui/battle/emotion/UIEmotion_Item.h"
 #include "ui/battle/emotion/UIEmotion_Select_Item.h"
 #include "ui/battle/emotion/UIEmotion_Select_Item_Owner.h"
+#include "ui/framework/anim/UIScreenLock.h"
 #include "ui/screens/collection/CollectionScreenFixture.h"
 #include "ui/screens/collection/wardrobe/UIEmotion_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
@@ -144,6 +146,39 @@ TEST_F(EmoticonCellTest, ARowPastTheEndAndACellWithoutItsTemplateHide) {
   rows.front()->SetActive(true);
   rows.front()->SendMessage("ScrollCellIndex", 40);
   EXPECT_FALSE(rows.front()->activeSelf());
+}
+
+// A store purchase completes later: by then the pooled cell that was pressed
+// may show another emoticon, or be hidden. The bought one is what the screen
+// takes, and the input lock never stays up.
+TEST_F(EmoticonCellTest, ALateStorePurchaseCompletesTheBoughtEmoticonNotTheCell) {
+  Open();
+  EmoticonEquipHooks& hooks = EmoticonEquipHooks::Get();
+  std::function<void()> bought;
+  hooks.buy_skin = [&bought](EmoticonInfo&, std::function<void()> done) { bought = std::move(done); };
+  std::vector<int32_t> taken;
+  hooks.buy_item_complete = [&taken](EmoticonInfo* info) { taken.push_back(info != nullptr ? info->emoticon_id() : -1); };
+  struct Case {
+    int32_t id;
+    bool hide;  // the cell hidden, or else showing another emoticon
+  };
+  for (const Case c : {Case{3, false}, Case{11, true}}) {
+    SCOPED_TRACE(c.id);
+    taken.clear();
+    UIEmotion_Select_Item* cell = Cell(c.id);
+    ASSERT_NE(cell, nullptr);
+    cell->OnBtnUse();
+    ASSERT_TRUE(bought);
+    if (c.hide) {
+      cell->gameObject()->SetActive(false);
+    } else {
+      cell->Setup(EmoticonManager_Client::instance().GetEmoticonInfo(9), true);
+    }
+    std::exchange(bought, nullptr)();
+    Frames(240);  // past the effect's time-out
+    EXPECT_EQ(taken, std::vector<int32_t>{c.id});
+    EXPECT_FALSE(UIScreenLock::IsShown());
+  }
 }
 
 }  // namespace

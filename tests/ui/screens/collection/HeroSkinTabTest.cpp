@@ -156,6 +156,43 @@ TEST_F(HeroSkinTabTest, BuyingAndPuttingOnGoThroughTheWardrobe) {
   EXPECT_TRUE(Shown(Tab().tr_check));
 }
 
+// The buy completes after its notice: the player may have picked another
+// skin or hero meanwhile. The bought skin goes on, never the one selected.
+class HeroSkinLateBuyTest : public HeroSkinTabTest {
+ protected:
+  // Buys 100001 and, while the bought notice is up, picks `skin` of the
+  // shown hero or the hero `hero`.
+  void BuyThenMove(int32_t skin, int32_t hero) {
+    Open(UIWardrobe::kHeroTab);
+    ui.Tap(*Skin(100001).gameObject());
+    Settle();
+    ui.Tap(*Tab().btn_confirm->gameObject());
+    Settle();
+    ASSERT_FALSE(OpenPopups().empty());  // the price question
+    AnswerEquip("[1,1000,100001]", "[1,100001]");
+    answers->SetOverride(MessageID::Shop_Buy, [](const MsgPackMessage&) {
+      return logintest::Pack(json{{"sync_data", json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,100001]]}}}}})")}});
+    });
+    ui.Tap(*OpenPopups()[0]->button_list[1]->gameObject());
+    Settle();
+    ASSERT_EQ(OpenPopups().size(), 1u);  // the bought notice
+    if (skin != 0) Skin(skin).OnBtnClick();
+    if (hero != 0) Tab().OnClickHero(&Hero(hero));
+    ui.Tap(*OpenPopups()[0]->button_list[0]->gameObject());
+    Settle();
+    Frames(40);
+    Settle();
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    const auto equip = Sent(MessageID::Skin_Equip);
+    ASSERT_EQ(equip.size(), 1u);
+    EXPECT_EQ(equip.back()->getLong("skin_id"), 100001);
+  }
+};
+
+TEST_F(HeroSkinLateBuyTest, AnotherSkinPickedMeanwhile) { BuyThenMove(100003, 0); }
+
+TEST_F(HeroSkinLateBuyTest, AnotherHeroPickedMeanwhile) { BuyThenMove(0, 1002); }
+
 // A bought skin (already in the player's data when the effect starts): the
 // lock stays up through the half-second wait and the effect, the effect's
 // event 0 (or its time-out) lets it go, and the skin goes on once for an

@@ -245,23 +245,67 @@ TEST_F(WardrobeTest, AStoreCompletionRunsOnlyTheCallbackOfItsOwnProduct) {
   EXPECT_EQ(wardrobe.buy_purchase_id(), 4);
   wardrobe.SkinBuy_Complete(nullptr, 99);  // another product's purchase
   EXPECT_EQ(done, 0);
-  EXPECT_FALSE(wardrobe.buy_pending());
+  EXPECT_TRUE(wardrobe.buy_pending());  // ours is still on its way
   wardrobe.BuySkin(StoreOffer(), [&] { ++done; });
   Settle();
   wardrobe.SkinBuy_Complete(nullptr, 4);
   EXPECT_EQ(done, 1);
 }
 
+// The cash shop reports its own completions with id 0, the key of an in-game
+// buy: one arriving while the player answers the buy question is not ours.
+TEST_F(WardrobeTest, AShopCompletionDuringAnInGameBuyLeavesItsCallbackPending) {
+  UIWardrobe& wardrobe = Open(UIWardrobe::kCastleTab);
+  int done = 0;
+  wardrobe.BuySkin(SkinBuyInfo::Of(*SkinManager_Client::instance().GetSkinInfo(1, 102)), [&] { ++done; });
+  Settle();
+  ASSERT_EQ(Popups().size(), 1u);  // the question
+  wardrobe.SkinBuy_Complete(nullptr, 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(wardrobe.buy_pending());
+  ui.Tap(*Popups()[0]->button_list[1]->gameObject());  // yes
+  Settle();
+  ASSERT_EQ(Popups().size(), 1u);  // bought
+  ui.Tap(*Popups()[0]->button_list[0]->gameObject());
+  Settle();
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(WardrobeTest, ALostPreCheckReplyDropsTheLockAfterThirtySeconds) {
   UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
   HttpClient::SetTransport([](const std::string&, std::shared_ptr<MsgPackMessage>, bool, HttpClient::Callback) {});
-  wardrobe.BuySkin(StoreOffer(), [] {});
-  Frames(10);
-  EXPECT_TRUE(UIScreenLock::IsShown());
-  Frames(static_cast<int>(UIWardrobe::kPreCheckTimeout / 0.02f) + 10);
+  for (const bool hidden : {false, true}) {  // hiding the wardrobe must not stop the wait
+    SCOPED_TRACE(hidden);
+    wardrobe.gameObject()->SetActive(true);
+    wardrobe.BuySkin(StoreOffer(), [] {});
+    Frames(10);
+    EXPECT_TRUE(UIScreenLock::IsShown());
+    if (hidden) wardrobe.gameObject()->SetActive(false);
+    Frames(static_cast<int>(UIWardrobe::kPreCheckTimeout / 0.02f) + 10);
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_FALSE(wardrobe.buy_pending());
+    ui.Tap(*Popups()[0]->button_list[0]->gameObject());
+    Settle();
+  }
+}
+
+TEST_F(WardrobeTest, ANullPreCheckReplySaysThePurchaseCannotBeMadeAndForgetsTheCallback) {
+  UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
+  HttpClient::SetTransport([](const std::string&, std::shared_ptr<MsgPackMessage>, bool, HttpClient::Callback done) {
+    done(nullptr);
+  });
+  int done = 0;
+  wardrobe.BuySkin(StoreOffer(), [&] { ++done; });
+  Settle();
   EXPECT_FALSE(UIScreenLock::IsShown());
-  ASSERT_EQ(Popups().size(), 1u);
   EXPECT_FALSE(wardrobe.buy_pending());
+  ASSERT_EQ(Popups().size(), 1u);
+  ASSERT_FALSE(Ui("SHOP_ERROR_CANNOT_PURCHASE").empty());
+  EXPECT_NE(PopupText().find(Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8)), std::string::npos);
+  EXPECT_TRUE(store_starts.empty());
+  wardrobe.SkinBuy_Complete(nullptr, 4);
+  EXPECT_EQ(done, 0);
 }
 
 TEST_F(WardrobeTest, AnEquipRedrawsAndRunsItsCallbackOnlyOnSuccess) {

@@ -87,12 +87,13 @@ void Switch_ImageData::ChangeData(int index) {
   for (engine::GameObject* effect : set.event_effects) {
     if (effect != nullptr) effect->SetActive(true);
   }
-  // An empty music list leaves the music as it is (a list with a clip sets
-  // its first one).
+  // Each music list with a clip sets its first one; an empty list leaves
+  // that music as it is (a set may change only the battle music).
   SoundControl* sound = SoundControl::instance();
-  if (sound == nullptr || set.bgm_ui.empty()) return;
-  sound->bgm_ui = set.bgm_ui.front();
+  if (sound == nullptr) return;
   if (!set.bgm_battle.empty()) sound->bgm_battle = set.bgm_battle.front();
   if (!set.bgm_sudden_death.empty()) sound->bgm_sudden_death = set.bgm_sudden_death.front();
+  if (set.bgm_ui.empty()) return;
+  sound->bgm_ui = set.bgm_ui.front();
   sound->PlayBGM_UI();
 }

@@ -136,16 +136,41 @@ void UIHeroSkin_Select::OnBtnConfirm() {
     case SkinManager_Client::kPossession:
       wardrobe->SkinEquip(skin, [this] { ChangeSkin(); });
       break;
-    case SkinManager_Client::kAvailable:
-      wardrobe->BuySkin(SkinBuyInfo::Of(skin), [this] { BuyComplete(); });
+    case SkinManager_Client::kAvailable: {
+      // The store may complete after the player moved on: the bought skin
+      // is named, not whichever cell is selected then.
+      const int32_t actor_id = skin.actor_id();
+      const int32_t skin_id = skin.skin_id();
+      wardrobe->BuySkin(SkinBuyInfo::Of(skin), [actor_id, skin_id] {
+        if (UIHeroSkin_Select* tab = instance()) tab->BuyComplete(actor_id, skin_id);
+      });
       break;
+    }
     default:
       engine::LogWarning("OnBtnConfirm default");
   }
 }
 
-void UIHeroSkin_Select::BuyComplete() {
-  if (_current_skin_item != nullptr) _current_skin_item->BuyComplelte();
+void UIHeroSkin_Select::BuyComplete(int32_t actor_id, int32_t skin_id) {
+  for (UIHeroSkin_Select_Item* item : shown_skin_items()) {
+    const SkinInfo* shown = item->skin_info();
+    if (shown != nullptr && shown->actor_id() == actor_id && shown->skin_id() == skin_id) {
+      item->BuyComplelte();
+      return;
+    }
+  }
+  // No cell shows it (another hero is up): no effect to play, the skin is
+  // taken at once as the effect's end would.
+  SkinInfo* bought = SkinManager_Client::instance().GetSkinInfo(actor_id, skin_id);
+  UIWardrobe* wardrobe = UIWardrobe::instance();
+  if (bought == nullptr) return;
+  if (HeroSkinOrder::OwnsHero(actor_id) && wardrobe != nullptr) {
+    wardrobe->SkinEquip(*bought, [] {
+      if (UIHeroSkin_Select* shown = instance()) shown->ChangeSkin();
+    });
+    return;
+  }
+  RefreshState();
 }
 
 void UIHeroSkin_Select::ChangeSkin() {

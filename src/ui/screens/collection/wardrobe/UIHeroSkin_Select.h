@@ -87,7 +87,8 @@ class UIHeroSkin_Select : public UISingleton<UIHeroSkin_Select> {
   void RefreshState();
   void OnBtnConfirm();
   void ChangeSkin();
-  void BuyComplete();
+  // A purchase of the actor's skin went through: its cell plays the effect.
+  void BuyComplete(int32_t actor_id, int32_t skin_id);
   bool CheckTapNewNoti() const;
   void ActiveMap(bool active);
   void Update() override;

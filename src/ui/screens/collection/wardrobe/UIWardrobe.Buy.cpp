@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/scene/MainControl.h"
+#include "engine/scene/Routine.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/constants/AnimationIds.h"
@@ -160,11 +162,16 @@ void UIWardrobe::BuyInStore(const SkinBuyInfo& offer) {
   Busy(true);
   const int32_t check = ++_pre_check_serial;
   _pre_check = check;
-  // Without a reply in time the lock would stay up for good.
-  _pre_check_timeout = StartCoroutine([](engine::Ref<engine::Component> self, int32_t serial) -> engine::Routine {
+  // Without a reply in time the lock would stay up for good. The main
+  // control runs the wait: hiding the wardrobe would stop its own routines.
+  _pre_check_timeout = engine::MainControl::instance().StartCoroutine([](engine::Ref<engine::Component> self, int32_t serial) -> engine::Routine {
     co_await engine::WaitForSeconds(kPreCheckTimeout);
     auto* wardrobe = dynamic_cast<UIWardrobe*>(self.get());
-    if (wardrobe == nullptr || wardrobe->_pre_check != serial) co_return;
+    if (wardrobe == nullptr) {
+      Busy(false);  // nothing is left to take the reply
+      co_return;
+    }
+    if (wardrobe->_pre_check != serial) co_return;
     wardrobe->_pre_check = 0;
     Busy(false);
     wardrobe->ClearPurchase();
@@ -174,9 +181,13 @@ void UIWardrobe::BuyInStore(const SkinBuyInfo& offer) {
       offer.ref_purchaseinfo->purchase_key, [this, offer, check](std::shared_ptr<MsgPackMessage> reply) {
         if (_pre_check != check) return;  // timed out already
         _pre_check = 0;
-        StopCoroutine(_pre_check_timeout);
+        engine::MainControl::instance().StopCoroutine(_pre_check_timeout);
         Busy(false);
-        if (reply == nullptr) return;
+        if (reply == nullptr) {
+          ClearPurchase();
+          Ok(StringManager::FindUIString("POPUP_COMMON_TITLE"), CannotPurchase({}));
+          return;
+        }
         OnPreCheck(offer, *reply);
       });
 }
@@ -211,10 +222,15 @@ void UIWardrobe::OnPreCheck(const SkinBuyInfo& offer, const MsgPackMessage& repl
 
 void UIWardrobe::SkinBuy_Complete(const MsgPackMessage* ack, int32_t purchase_id) {
   if (ack != nullptr && UserDataManager::is_instance_created()) UserDataManager::instance().PostProcess_Shop_Buy(*ack);
-  // A store completion runs only the callback of the product it completed.
-  Action call_back = std::exchange(_buy_call_back, nullptr);
-  const bool ours = ack != nullptr || purchase_id == _buy_purchase_id;
-  _buy_purchase_id = 0;
-  if (call_back && ours) call_back();
+  // A store completion runs only the callback of the product it completed;
+  // an in-game buy is keyed 0, as are the cash shop's own completions, so a
+  // 0 never matches and another product's completion leaves ours pending.
+  const bool ours = ack != nullptr || (_buy_purchase_id != 0 && purchase_id == _buy_purchase_id);
+  Action call_back;
+  if (ours) {
+    call_back = std::exchange(_buy_call_back, nullptr);
+    _buy_purchase_id = 0;
+  }
+  if (call_back) call_back();
   if (const WardrobeHooks& hooks = WardrobeHooks::Get(); hooks.account_unlock_update) hooks.account_unlock_update();
 }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/PopupTestFixture.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/collection/seasonal/Switch_ImageData.h"
 
 namespace uitest {
@@ -62,6 +64,22 @@ TEST_F(SwitchImageDataTest, AnIndexPastTheSetsMovesOnlyTheBackdropsAndEmptyMusic
   seasonal->SetChangeDatas({}, false);  // an empty list: the normal set
   EXPECT_EQ(backdrops, (std::vector<int>{0}));
   EXPECT_TRUE(effects[0]->activeSelf());
+}
+
+// A set that changes only the battle musics leaves the lobby's alone.
+TEST_F(SwitchImageDataTest, EachMusicListWithAClipSetsItsMusicOnItsOwn) {
+  auto* sound = engine.CreateGameObject("sound")->AddComponent<SoundControl>();
+  sound->InitSingleton();
+  const auto lobby = std::make_shared<engine::AudioClip>("lobby", 1.0f);
+  const auto battle = std::make_shared<engine::AudioClip>("battle_xmas", 1.0f);
+  const auto sudden = std::make_shared<engine::AudioClip>("sudden_xmas", 1.0f);
+  sound->bgm_ui = lobby;
+  seasonal->event_index[1].bgm_battle = {battle};
+  seasonal->event_index[1].bgm_sudden_death = {sudden};
+  seasonal->SetChangeDatas({Switch_ImageData::Xmas}, false);
+  EXPECT_EQ(sound->bgm_ui, lobby);
+  EXPECT_EQ(sound->bgm_battle, battle);
+  EXPECT_EQ(sound->bgm_sudden_death, sudden);
 }
 
 }  // namespace
