@@ -135,6 +135,9 @@ TEST_F(UnlockBoardTest, TheFrameShowsWhetherTheManaCoversThePrice) {
   const UIUnlockBoard::SelectFrame& frame = Board().select_frame;
   ASSERT_NE(frame.animator_unlock_effect, nullptr);
   const int32_t enable = engine::NameHash("enable");
+  // Short of the price whatever the match has gained by now.
+  player().AddMana(IntFloat(-player().mana()), 0);
+  ui->Step();
   ASSERT_LT(static_cast<float>(player().mana()), static_cast<float>(card->entry->row->unlock_cost));
   EXPECT_EQ(frame.txt_unlock_cost->color().g, 0.0f);
   EXPECT_EQ(frame.text_btn_unlock->color().g, 0.0f);
