@@ -163,14 +163,14 @@ TEST_F(CastleSkinTabTest, AWornSkinWithoutItsPictureIsReplacedByTheBasicSkinOnTh
   EXPECT_EQ(equip[0]->getLong("skin_id"), 0);
 }
 
-TEST_F(CastleSkinTabTest, BuyingInTheOpenPanelPutsTheSkinOnButALatePurchaseOnlyRedraws) {
+TEST_F(CastleSkinTabTest, BuyingInTheOpenPanelPutsTheSkinOnButALateOrOtherPurchaseOnlyRedraws) {
   Open(UIWardrobe::kCastleTab);
   answers->SetOverride(MessageID::Shop_Buy, [](const MsgPackMessage&) {
     return logintest::Pack(json{{"sync_data", json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,101]]}}}}})")}});
   });
   AnswerEquip("[1,1,101]", "[1,101]");
   Press(Cell(101));
-  Tab().BuyComplete();  // as the wardrobe calls it after a purchase
+  Tab().BuyComplete(101);  // as the wardrobe calls it after a purchase
   Settle();
   ASSERT_EQ(Sent(MessageID::Skin_Equip).size(), 1u);
   EXPECT_EQ(Sent(MessageID::Skin_Equip)[0]->getLong("skin_id"), 101);
@@ -178,7 +178,14 @@ TEST_F(CastleSkinTabTest, BuyingInTheOpenPanelPutsTheSkinOnButALatePurchaseOnlyR
   EXPECT_TRUE(Shown(Cell(101).tr_wearing));
   EXPECT_FALSE(Shown(Cell(0).tr_wearing));
   // A purchase completing with no panel open equips nothing.
-  Tab().BuyComplete();
+  Tab().BuyComplete(101);
+  Settle();
+  EXPECT_EQ(Sent(MessageID::Skin_Equip).size(), 1u);
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  // The store answers for a skin while another one's panel is open: that
+  // one is not put on.
+  Press(Cell(102));
+  Tab().BuyComplete(101);
   Settle();
   EXPECT_EQ(Sent(MessageID::Skin_Equip).size(), 1u);
   EXPECT_FALSE(UIScreenLock::IsShown());

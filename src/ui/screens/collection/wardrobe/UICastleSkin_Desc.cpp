@@ -169,7 +169,11 @@ void UICastleSkin_Desc::OnBtnBuy() {
   if (_skin_info == nullptr || wardrobe == nullptr || tab == nullptr) return;
   switch (_skin_state) {
     case SkinManager_Client::kAvailable:
-      wardrobe->BuySkin(SkinBuyInfo::Of(*_skin_info), [tab] { tab->BuyComplete(); });
+      // The store may answer after another skin was picked: the completion
+      // names the skin bought.
+      wardrobe->BuySkin(SkinBuyInfo::Of(*_skin_info), [skin_id = _skin_info->skin_id()] {
+        if (UICastleSkin_Select* select = UICastleSkin_Select::instance()) select->BuyComplete(skin_id);
+      });
       break;
     case SkinManager_Client::kPossession:
       wardrobe->SkinEquip(*_skin_info, [tab] { tab->ChangeSkin(); });

@@ -139,12 +139,14 @@ void UICastleSkin_Select::OnBtnSlotClick(UICastleSkin_Slot* slot) {
   if (lsr != nullptr) lsr->SrollToCell(slot->list_index(), kScrollSpeed);
 }
 
-void UICastleSkin_Select::BuyComplete() {
-  if (_select_item_slot != nullptr) {
-    _select_item_slot->BuyComplete();
+void UICastleSkin_Select::BuyComplete(int32_t skin_id) {
+  UICastleSkin_Slot* slot = _select_item_slot;
+  if (slot != nullptr && slot->skin_info() != nullptr && slot->skin_info()->skin_id() == skin_id) {
+    slot->BuyComplete();
     return;
   }
-  // Bought after the panel was folded: shown as owned, not put on.
+  // Bought after the panel was folded or another skin was picked: shown as
+  // owned, not put on.
   if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
   RefreshCastle_Item();
 }

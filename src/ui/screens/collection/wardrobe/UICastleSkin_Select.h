@@ -40,7 +40,9 @@ class UICastleSkin_Select : public UISingleton<UICastleSkin_Select> {
   void RefreshCurrentCastleSkinSlot();
   void OnBtnSlotClick(UICastleSkin_Slot* slot);
   void SetSkinItem(int index, UICastleSkin_Slot* slot);
-  void BuyComplete();
+  // The skin `skin_id` was bought: its slot plays the purchase and puts it
+  // on when it is the one shown; otherwise it is shown as owned, not put on.
+  void BuyComplete(int32_t skin_id);
   void DirectEquip();
   void ChangeSkin();
 
