@@ -7,7 +7,11 @@
 // and removes the ones queued to leave. Characters walk to their slot
 // markers; an entry whose slot has no marker does not enter.
 //
-// It keeps no match state and draws from its own random stream; the scene
+// It is the lobby's presentation, outside every match: no match, brain or
+// field step calls it, so its float times (the engine's lobby clock), its
+// float positions and its stream seeded from the device never reach what
+// peers compute. It keeps no match state and draws from its own random
+// stream (tests seed it); the scene
 // side (making, walking and releasing the visible actors) comes through
 // `CastleCrowdHooks`. Removal goes by the member, never by its reference id
 // alone, so a newer twin of the same id is never dropped with an older one.
