@@ -204,6 +204,10 @@ TEST_F(WardrobeTest, TheStorePreCheckAnswers) {
       {R"({"check_result":1})", Ui("SHOP_BUY_LIMIT"), 0},
       {R"({"check_result":"0"})", "", 0},  // not a number: a failure, never a store start
       {"{}", "", 0},
+      // answers this client does not know: told it cannot buy, never a start
+      {R"({"check_result":2})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
+      {R"({"check_result":-1})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
+      {R"({"check_result":4294967296})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
       {R"({"check_result":0})", "", 1},
   };
   UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
@@ -220,6 +224,7 @@ TEST_F(WardrobeTest, TheStorePreCheckAnswers) {
     EXPECT_EQ(store_starts.size(), c.starts);
     EXPECT_FALSE(UIScreenLock::IsShown());
     if (c.starts == 0) {
+      EXPECT_FALSE(wardrobe.buy_pending());  // a later completion runs nothing
       ASSERT_EQ(Popups().size(), 1u);
       if (!c.popup.empty()) {
         EXPECT_NE(PopupText().find(c.popup), std::string::npos);

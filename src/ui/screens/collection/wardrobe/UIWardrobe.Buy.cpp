@@ -204,7 +204,15 @@ void UIWardrobe::OnPreCheck(const SkinBuyInfo& offer, const MsgPackMessage& repl
     CommonOk("SHOP_BUY_LIMIT");
     return;
   }
-  if (*result != 0) return;
+  if (*result != 0) {
+    // An answer this client does not know cannot start the store; saying
+    // nothing would leave the player waiting and keep a callback no
+    // completion would ever match.
+    engine::LogError("unknown pre-check answer {0}", *result);
+    ClearPurchase();
+    Ok(StringManager::FindUIString("POPUP_COMMON_TITLE"), CannotPurchase(ReplyMessage(reply)));
+    return;
+  }
   RefShop row;
   row.id = offer.ref_purchaseinfo->product_ref_id;
   row.ref_id = offer.ref_purchaseinfo->product_ref_id;
