@@ -136,10 +136,21 @@ void LinkResultPopup() {
   UISaleItem::regional_edition = [] { return UIMain::ui_brenlow; };
 }
 
+// The tutorial's stage as the hero voices ask it: only a tutorial that still
+// has steps has a stage. The stage query's stand-in answers 0 when nothing is
+// installed, and 0 is the stage on which the voices stay silent, so a finished
+// or absent tutorial answers -1 instead.
+int32_t TutorialStageForHeroVoices() {
+  constexpr int kNoStage = -1;
+  if (LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") == 0) return kNoStage;
+  return LobbyHooks::Ask("UITutorial_TEST.StageIndex", kNoStage);
+}
+
 // The hero change screen's skill tooltip is the battle screens' actor
 // tooltip, when the scene has one.
 void LinkHeroScreen() {
   UIChangeHero::Hooks& hero = UIChangeHero::hooks();
+  hero.tutorial_stage_index = TutorialStageForHeroVoices;
   hero.actor_tooltip_shown = [] { return Shown(UIActorTooltip::instance()); };
   hero.actor_tooltip_hide = [] {
     if (UIActorTooltip* tooltip = UIActorTooltip::instance()) tooltip->Hide();

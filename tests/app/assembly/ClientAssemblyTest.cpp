@@ -48,6 +48,7 @@
 #include "userdata/LocalPref.h"
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
 
@@ -343,6 +344,28 @@ TEST_F(AssemblyTest, TheBattleHudAsksWhetherTheTutorialHasStepsLeft) {
   ClientAssembly::Uninstall();
   EXPECT_FALSE(BattleHudHooks::tutorial_remains);
   assembly = &ClientAssembly::Install(engine, PROJECT_DATA_DIR);
+}
+
+// The hero voices are silent on the tutorial's first stage only: a finished
+// or absent tutorial has no stage, whatever the stage query answers.
+TEST_F(AssemblyTest, TheHeroVoicesCountOnlyARunningTutorialsFirstStageAsStageZero) {
+  struct Case {
+    int remains;     // -1: the query is not installed
+    int stage;       // -1: the query is not installed
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {-1, -1, -1}, {0, 0, -1}, {0, 3, -1}, {1, 0, 0}, {1, 4, 4}, {1, -1, -1},
+  };
+  ASSERT_TRUE(UIChangeHero::hooks().tutorial_stage_index);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.remains << " " << c.stage);
+    LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", c.remains < 0 ? LobbyHooks::Query() : [c] { return c.remains; });
+    LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", c.stage < 0 ? LobbyHooks::Query() : [c] { return c.stage; });
+    EXPECT_EQ(UIChangeHero::hooks().tutorial_stage_index(), c.expected);
+  }
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", {});
+  LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", {});
 }
 
 }  // namespace
