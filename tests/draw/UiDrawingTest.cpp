@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/Engine.h"
@@ -28,6 +30,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ImagePropertyBlock.h"
+#include "engine/rendering/Texture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -106,6 +110,16 @@ class UiDrawingTest : public ::testing::Test {
   void WritePng(const std::string& name, SDL_Color color, int width = 4, int height = 4) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (art / (name + ".png")).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+
+  // A mask picture opaque white over the left (or right) half, clear elsewhere.
+  void WriteHalfMask(const std::string& name, bool left) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect half{left ? 0 : 2, 0, 2, 4};
+    SDL_FillRect(s, &half, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     ASSERT_EQ(IMG_SavePNG(s, (art / (name + ".png")).c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
   }
@@ -313,6 +327,51 @@ TEST_F(UiDrawingTest, AnAdditiveGlowAddsItsLightAndOnlyTheMaskItWasGivenClipsIt)
   EXPECT_EQ(shot->RgbAt(above.x0 + 2, above.y0 + 2), ground_plus_red) << "a switched-off mask clips nothing";
   EXPECT_EQ(shot->RgbAt(PixelsOf(200, 400, 600, 800).x0 + 2, PixelsOf(200, 400, 600, 800).y1 - 2), 0x00FF00u)
       << "the panel itself is drawn as before";
+}
+
+// Pictures sharing one sprite each show the team colour through their own
+// mask: left half, right half, a mask without a picture (a frame), and the
+// black mask (no colour at all).
+TEST_F(UiDrawingTest, EachImageShowsItsOwnTeamColourThroughItsOwnMask) {
+  WritePng("tower", {40, 40, 200, 255});
+  WriteHalfMask("mask_left", true);
+  WriteHalfMask("mask_right", false);
+  const engine::Texture left("mask_left"), right("mask_right"), no_picture("mask_missing");
+  const int32_t team = engine::RenderIds::PropertyToID("_TeamColor");
+  const int32_t mask = engine::RenderIds::PropertyToID("_TeamMask");
+  struct Case {
+    const engine::Texture* mask;
+    bool left_red, right_red, frame_red;
+  };
+  const Case cases[] = {
+      {&left, true, false, false},
+      {&right, false, true, false},
+      {&no_picture, false, false, true},
+      {engine::Texture::black(), false, false, false},
+  };
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float x0 = 40.0f + 180.0f * static_cast<float>(i);
+    auto* image = Widget<engine::Image>("tier" + std::to_string(i), x0, 400, x0 + 160, 560);
+    image->set_sprite("tower");
+    auto* own = image->gameObject()->AddComponent<engine::ImagePropertyBlock>();
+    own->block.SetColor(team, {1, 0, 0, 1});
+    own->block.SetTexture(mask, cases[i].mask);
+    boxes.push_back(PixelsOf(x0, 400, x0 + 160, 560));
+  }
+  auto shot = Shot();
+  shot->Capture(engine);
+  std::string error;
+  EXPECT_TRUE(shot->Save(std::filesystem::temp_directory_path() / "ui_team_colour_masks.png", error)) << error;
+  constexpr uint32_t kRed = 0xFF0000, kTower = 0x2828C8;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Box& b = boxes[i];
+    const int cy = (b.y0 + b.y1) / 2, qx = (b.x1 - b.x0) / 4;
+    EXPECT_EQ(shot->RgbAt(b.x0 + qx, cy), cases[i].left_red ? kRed : kTower);
+    EXPECT_EQ(shot->RgbAt(b.x1 - 1 - qx, cy), cases[i].right_red ? kRed : kTower);
+    EXPECT_EQ(shot->RgbAt(b.x0, b.y0) == kRed, cases[i].frame_red || cases[i].left_red);
+  }
 }
 
 }  // namespace

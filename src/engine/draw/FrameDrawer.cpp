@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/AdditiveImage.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ImagePropertyBlock.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Outline.h"
@@ -495,14 +496,41 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
     }
     SDL_RenderCopy(renderer_, texture, &source, &shown);
     if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, before);
+  } else {
+    // An image without a sprite is a plain panel of its colour.
+    SetDrawColor(renderer_,
+                 ShownInMaterial(image, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color)));
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_RenderFillRect(renderer_, &shown);
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  DrawOwnTeamColor(graphic, shown, fill, color.a);
+}
+
+// An image's own team colour shows where its own mask lets it through: the
+// mask's picture is laid over the image in the team colour, its alpha saying
+// where. A mask without a picture frames the image in the colour, as a world
+// sprite's team colour does; the black mask, or none, lets no colour through.
+void FrameDrawer::DrawOwnTeamColor(const Graphic& graphic, const SDL_Rect& shown, float fill, float alpha) {
+  static const int32_t mask_property = RenderIds::PropertyToID("_TeamMask");
+  const auto* own = graphic.gameObject()->GetComponent<ImagePropertyBlock>();
+  if (own == nullptr || !own->block.Has(team_color_property_)) return;
+  const Texture* mask = own->block.GetTexture(mask_property);
+  if (mask == nullptr || mask == Texture::black() || mask->name().empty()) return;
+  Color team = Clamped(own->block.GetColor(team_color_property_));
+  team.a *= alpha;
+  SDL_Texture* picture = art_->TextureOf(mask->name());
+  if (picture == nullptr) {
+    Frame(shown, team);
     return;
   }
-  // An image without a sprite is a plain panel of its colour.
-  SetDrawColor(renderer_, ShownInMaterial(image, sprite.empty() ? color : Times(PlaceholderArt::ColorOf(sprite), color)));
-  if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, blend);
-  SDL_RenderFillRect(renderer_, &shown);
-  if (blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(picture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(tw) * fill)), th};
+  ModulateOnce(picture, ToSdl(team));
+  SDL_RenderCopy(renderer_, picture, &source, &shown);
 }
+
 
 void FrameDrawer::DrawTextIn(const Text& text, const SDL_Rect& rect, const SDL_Rect& clip, Color color) {
   StripRichTextTags(text.text(), plain_text_);

@@ -114,6 +114,8 @@ class FrameDrawer final : public PaintTarget {
   void DrawSprite(const Renderer& renderer, std::string_view name, Color tint, bool flip_x, bool flip_y);
   void DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color color,
                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // The image's own team colour through its own mask, over the part shown.
+  void DrawOwnTeamColor(const Graphic& graphic, const SDL_Rect& shown, float fill, float alpha);
   // The output rectangle the rect masks above an object leave visible;
   // false when they hide it whole.
   bool MaskClip(const GameObject& object, SDL_Rect& clip) const;

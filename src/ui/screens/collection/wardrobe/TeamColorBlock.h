@@ -1,12 +1,8 @@
 #pragma once
 // The team-colour values one castle picture is drawn with: its own colour
 // and mask, beside the image, so pictures sharing the team-colour material
-// never take each other's mask.
+// never take each other's mask. The drawer reads them from the image.
 
-#include "engine/rendering/MaterialPropertyBlock.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/graphics/ImagePropertyBlock.h"
 
-class TeamColorBlock : public engine::Component {
- public:
-  engine::MaterialPropertyBlock block;
-};
+using TeamColorBlock = engine::ImagePropertyBlock;
