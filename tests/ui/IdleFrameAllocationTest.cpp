@@ -68,6 +68,7 @@
 #include "userdata/UserDataManager.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/screens/shop/ShopFixture.h"
 #include "app/headless/HeadlessViews.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
@@ -772,3 +773,35 @@ TEST_F(WardrobeIdle, IdleFramesOfTheHeroChangeScreenAndTheChooserAllocateNothing
 
 }  // namespace
 }  // namespace uitest
+
+namespace shoptest {
+namespace {
+
+// The shop page sits still, past its show animations, with its rows, the
+// season entry and the lucky spin's wait counting down: the once-a-second
+// refresh redraws the changing times without touching the heap.
+using ShopIdle = ShopTest;
+TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
+  int64_t season = 7200;
+  int32_t spin = 3600;
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.show_season_package = [] { return true; };
+  hooks.season_remain_seconds = [&season] { return season; };
+  hooks.lucky_spin_state = [&spin] { return ShopHooks::LuckySpinState{false, true, spin}; };
+  OpenShop();
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
+  g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 150; ++i) {
+    if (i % 50 == 0) --season, --spin;  // every refresh has a new time to show
+    engine.Tick(0.02);
+  }
+  g_counting = false;
+  g_counted_thread = std::thread::id{};
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(shop->txt_roullet_remain_time->text(), StringManager::MakeTimeSpanString(spin));
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -1,5 +1,6 @@
 #include "app/assembly/ShopLobbyLink.h"
 
+#include <chrono>
 #include <string>
 
 #include "app/config/AppConfig.h"
@@ -19,6 +20,8 @@
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/events/RouletteAttendanceData.h"
 
 namespace {
 
@@ -121,6 +124,45 @@ void LinkStore() {
   ui.open_billing_help = OpenBillingHelp;
 }
 
+// The page's areas whose screens are built elsewhere reach them through the
+// lobby's registry, so each does nothing until its screen installs it.
+ShopHooks::LuckySpinState LuckySpinState() {
+  ShopHooks::LuckySpinState state;
+  state.free_spin = LobbyHooks::Ask("UILuckySpin.free_roulette") != 0;
+  const auto& roulettes = UserDataManager::instance().roulette_manager().dic_roulette();
+  if (roulettes.empty() || roulettes.begin()->second == nullptr) return state;
+  state.waiting = LobbyHooks::Ask("UILuckySpin.use_delay") != 0 || LobbyHooks::Ask("UILuckySpin.use_max") != 0;
+  state.remain_seconds = static_cast<int32_t>(
+      std::chrono::duration_cast<std::chrono::seconds>(roulettes.begin()->second->available_remain_time()).count());
+  return state;
+}
+
+void LinkAreas() {
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.castle_backdrop = [](bool shown) { LobbyHooks::Run(shown ? "Castle.ShowBlurredBG" : "Castle.HideBlurredBG"); };
+  hooks.lucky_spin_show = [] { LobbyHooks::Show("UILuckySpin"); };
+  hooks.lucky_spin_push_turn_on = [] { LobbyHooks::Run("UILuckySpin.PushTurnOn"); };
+  hooks.lucky_spin_state = LuckySpinState;
+  hooks.regional_edition = [] { return UIMain::ui_brenlow; };
+  hooks.show_season_package = [] { return LobbyHooks::Ask("UIPackageList.show_season_package") != 0; };
+  hooks.season_remain_seconds = [] { return static_cast<int64_t>(LobbyHooks::Ask("UIPackageList.SeasonRemainSeconds")); };
+  hooks.is_group_package = [](int32_t) { return false; };  // the package list's groups come with it
+  // A failed purchase gives the player's way back to the first of these open.
+  hooks.purchase_source_restore = [] {
+    if (LobbyHooks::Shown("UIPackageDetail")) {
+      LobbyHooks::Run("UIPackageDetail.EnableButtons");
+    } else if (LobbyHooks::Shown("UIMonthlyAmount")) {
+      LobbyHooks::Run("UIMonthlyAmount.BtnEnable");
+    } else if (LobbyHooks::Shown("UIPackageList")) {
+      LobbyHooks::Close("UIPackageList");
+    }
+  };
+  hooks.monthly_effect_off = [] { LobbyHooks::Run("UIMonthlyAmount.EffectOff"); };
+  hooks.card_pack_buy = [] { LobbyHooks::Run("UIOpenCardPack.OnBtnOk"); };
+  hooks.card_pack_tap = [] { LobbyHooks::Run("UIOpenCardPack.OnClickScreen"); };
+  hooks.card_pack_busy = [] { return LobbyHooks::Ask("UIOpenCardPack.Busy") != 0; };
+}
+
 }  // namespace
 
 namespace ShopLobbyLink {
@@ -129,6 +171,7 @@ void Install() {
   LinkLobby();
   LinkHooks();
   LinkStore();
+  LinkAreas();
 }
 
 void Uninstall() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,8 @@ class Component;
 class GameObject;
 class Transform;
 }  // namespace engine
+struct RewardDataSetForClient;
+class UIPopup;
 
 struct ShopHooks {
   using Action = std::function<void()>;
@@ -50,6 +53,38 @@ struct ShopHooks {
   std::function<void(int32_t purchase_id)> skin_buy_complete;
   // The blurred castle behind the page.
   std::function<void(bool shown)> castle_backdrop;
+
+  // ---- the page's other areas, whose screens are built elsewhere ----
+  // The lucky-spin screen: shown, pushed on the turn-on stack, and what its
+  // entry on the page shows: a free spin left, else spins waiting (cooling
+  // down or used up for the day) with the seconds until the next.
+  struct LuckySpinState {
+    bool free_spin = false;
+    bool waiting = false;
+    int32_t remain_seconds = 0;
+  };
+  Action lucky_spin_show;
+  Action lucky_spin_push_turn_on;
+  std::function<LuckySpinState()> lucky_spin_state;
+  // The regional edition hides the spin's advert mark and shows its interval.
+  std::function<bool()> regional_edition;
+  // The package list: whether it offers a season package, and the seconds
+  // until the shop's season changes.
+  std::function<bool()> show_season_package;
+  std::function<int64_t()> season_remain_seconds;
+  std::function<bool(int32_t shop_id)> is_group_package;
+  // The package popups: the detail popup's and the monthly VIP popup's
+  // obtain presentations, and a failed purchase handing the player's way
+  // back to whichever of them (or the package list) is open.
+  std::function<void(UIPopup* popup, std::shared_ptr<RewardDataSetForClient> reward)> package_detail_obtain;
+  Action monthly_effect_off;
+  std::function<void(std::shared_ptr<RewardDataSetForClient> reward)> monthly_get_reward;
+  Action purchase_source_restore;
+  // The card-pack opening screen, for the developer auto-open: buy one
+  // pack, tap the screen, and whether packs or pages are left or it shows.
+  Action card_pack_buy;
+  Action card_pack_tap;
+  std::function<bool()> card_pack_busy;
 
   static ShopHooks& Get() {
     static ShopHooks hooks;

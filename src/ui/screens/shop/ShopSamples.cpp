@@ -146,6 +146,7 @@ UICashShop* Build(engine::GameObject& page_root) {
   shop->scroll->content = rect;
   BuildPackages(*shop, content);
   BuildRows(*shop, content);
+  BuildAreas(*shop, *content);
   shop->tr_dont_touch = Rect("DontTouch", root, {0, 0}, size);
   shop->tr_dont_touch->AddComponent<engine::RaycastTarget>();
   shop->tr_dont_touch->SetActive(false);

@@ -13,5 +13,8 @@ namespace ShopSamples {
 
 // The page under the lobby's page root, hidden until the lobby shows it.
 UICashShop* Build(engine::GameObject& page_root);
+// The lucky-spin entry, the event and card-pack widgets, the VIP banner
+// template, the season entry's time and the auto-open button (ShopSamples.Areas.cpp).
+void BuildAreas(UICashShop& shop, engine::GameObject& content);
 
 }  // namespace ShopSamples

@@ -21,6 +21,7 @@
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/page/UIScrollItemRatio.h"
+#include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
 #include "refdata/constants/AnimationIds.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
@@ -47,15 +48,23 @@ void UICashShop::InitSingleton() {
   gameObject()->SetActive(false);
   for (engine::Component* source : std::initializer_list<engine::Component*>{
            ruby_product_source, special_package_slot_source, multi_package_slot_source,
-           special_package_one_item_source}) {
+           special_package_one_item_source, vip_banner_source}) {
     if (source != nullptr) source->gameObject()->SetActive(false);
   }
+  for (UICashShop_PackageSlot* slot : package_slot) {
+    if (slot != nullptr) slot->gameObject()->SetActive(false);
+  }
   if (btn_test_open != nullptr) btn_test_open->SetActive(false);
+  if (tr_roullet != nullptr) tr_roullet->SetActive(true);
+  const bool regional = ShopHooks::Get().regional_edition && ShopHooks::Get().regional_edition();
+  if (tr_roullet_cm != nullptr) tr_roullet_cm->SetActive(!regional);
+  if (tr_roullet_interval != nullptr) tr_roullet_interval->SetActive(regional);
 }
 
 void UICashShop::InitUserData() {
   UISingleton<UICashShop>::InitUserData();
   _badge.Login();
+  if (cardpack_banner != nullptr) cardpack_banner->init_data = false;
 }
 
 void UICashShop::Show() {
@@ -65,17 +74,22 @@ void UICashShop::Show() {
   Setup();
   if (txt_product_ready != nullptr) txt_product_ready->SetActive(_list_cash_item_ruby.empty());
   _next_update_time = engine().time().time() + 1.0f;
+  RefreshShowAniDelay();
   UISingleton<UICashShop>::Show();
   SetScroll(1.0f);
-  is_update_product = true;
+  PlayAnimationFirstShow();
 }
 
 void UICashShop::Hide() {
+  LockShowAni(false);
   if (ShopHooks::Get().castle_backdrop) ShopHooks::Get().castle_backdrop(false);
   UISingleton<UICashShop>::Hide();
 }
 
-void UICashShop::HideNLockAni() { UISingleton<UICashShop>::HideNLockAni(); }
+void UICashShop::HideNLockAni() {
+  LockShowAni(false);
+  UISingleton<UICashShop>::HideNLockAni();
+}
 
 void UICashShop::OnClose() {
   if (SoundControl* control = SoundControl::instance()) control->PlayUISound(Const::UISound_Default_Touch01, 1);
@@ -104,8 +118,14 @@ void UICashShop::Setup() {
   Place(tr_season_package_root, index);
   SetupCrownPackage();
   SetupSeasonPackage();
+  SetupMonthlyAmount(index);
+  if (event_shop_slot != nullptr) event_shop_slot->Setup();
+  if (event_shop_slot2 != nullptr) event_shop_slot2->Setup_EventPlate();
+  if (cardpack_banner != nullptr) cardpack_banner->Setup();
+  SetupLuckySpin();
   if (ShopHooks::Get().shop_badge_refresh) ShopHooks::Get().shop_badge_refresh();
   SetShopLevel();
+  SetupRoulletRemainTime();
   SetupSkinBanner();
   if (!_data_loaded) {
     MakeRubyProduct();
@@ -171,12 +191,6 @@ void UICashShop::SetupSkinBanner() {
   SetActive(tr_skin_banner, reached && !EmoticonManager_Client::instance().CheckPossessionFree());
 }
 
-void UICashShop::SetupSeasonPackage() {
-  // The package list that reports a season package comes with the package
-  // offers; until then no season entry is shown.
-  SetActive(tr_season_package_root, false);
-}
-
 void UICashShop::Update() {
   if (_next_update_time <= 0.0f || engine().time().time() < _next_update_time) return;
   _next_update_time = engine().time().time() + 1.0f;
@@ -187,6 +201,17 @@ void UICashShop::Update() {
     } else if (!UserDataManager::instance().IsReviewServer()) {
       SetActive(tr_crown_root, false);
     }
+  }
+  if (Active(tr_season_package_root)) {
+    const ShopHooks& hooks = ShopHooks::Get();
+    if (hooks.season_remain_seconds && hooks.season_remain_seconds() > 1) {
+      RefreshSeasonTime();
+    } else {
+      SetActive(tr_season_package_root, false);
+    }
+  }
+  if (txt_roullet_remain_time != nullptr && txt_roullet_remain_time->gameObject()->activeSelf()) {
+    SetupRoulletRemainTime();
   }
 }
 

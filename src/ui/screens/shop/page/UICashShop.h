@@ -25,6 +25,7 @@
 #include "userdata/shop/PackageSchedule.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class ScrollRect;
 class Text;
@@ -34,6 +35,11 @@ class RefShop;
 class UICashShop_Item;
 class UICashShop_SpecialPackageSlot;
 class UICashshop_MultiPackageSlot;
+class UICashShop_CardPack_Banner;
+class UICashShop_PackageSlot;
+class UICashShop_Vip_Banner;
+class UICashshop_EventShopSlot;
+class RefPurchaseInfo;
 struct ShopPurchaseReply;
 
 class UICashShop : public UISingleton<UICashShop> {
@@ -109,6 +115,49 @@ class UICashShop : public UISingleton<UICashShop> {
   const PackageSchedule::NewPackageBadge& badge() const { return _badge; }
   bool is_update_product = false;
 
+  // ---- the page's other areas (page/areas/) ----
+  // Show animations: the scene's looping animators and the package column's.
+  std::vector<engine::Animator*> array_stop_animator;
+  // The event and card-pack area.
+  UICashshop_EventShopSlot* event_shop_slot = nullptr;
+  UICashshop_EventShopSlot* event_shop_slot2 = nullptr;
+  UICashShop_CardPack_Banner* cardpack_banner = nullptr;
+  std::vector<UICashShop_PackageSlot*> package_slot;
+  engine::GameObject* ghost_package_slot_source = nullptr;
+  engine::Transform* outside_slot_root = nullptr;
+  // The lucky-spin entry.
+  engine::Text* txt_lucky_spin[2] = {nullptr, nullptr};
+  engine::GameObject* tr_ad_icon = nullptr;
+  engine::GameObject* tr_lucky_notice = nullptr;
+  engine::Text* txt_roullet_remain_time = nullptr;
+  engine::GameObject* tr_roullet_effect = nullptr;
+  engine::GameObject* tr_roullet_noti = nullptr;
+  engine::GameObject* tr_roullet_cm = nullptr;
+  engine::GameObject* tr_roullet_interval = nullptr;
+  engine::GameObject* tr_roullet = nullptr;
+  // The monthly VIP banners' template, and the season entry's time.
+  UICashShop_Vip_Banner* vip_banner_source = nullptr;
+  engine::Text* txt_season_package_remain_time = nullptr;
+
+  void PushTurnOn() override;
+  void RefreshShowAniDelay();
+  void LockShowAni(bool lock);
+  void PlayAnimationFirstShow();
+  void SetupMonthlyAmount(int index);
+  void MonthlyRefreshState();
+  void SetupLuckySpin();
+  void SetupRoulletRemainTime();
+  void SetupNoti(bool active);
+  void RefreshAllCardPackInfo();
+  void CheckNShowChangeEffect();
+  void CreateGhostSlot(UICashShop_PackageSlot& slot);
+  void SetDontTouch();
+  void SetRootPosition(int item_key);
+  void OnBtnLuckySpin();
+  void OnBtnOpenAuto();
+  const std::vector<engine::Animator*>& list_stop_animator() const { return _list_stop_animator; }
+  const std::vector<UICashShop_Vip_Banner*>& list_vip_banner() const { return _list_vip_banner; }
+
  private:
   struct Carrier {
     engine::Ref<UICashShop_Item> item;
@@ -142,4 +191,12 @@ class UICashShop : public UISingleton<UICashShop> {
   Util::DateTime _resell_start_time{};
   float _next_update_time = 0.0f;
   static inline int next_carrier_ = 1;
+
+  // The page's other areas.
+  engine::Routine _StopAnimation(engine::Ref<engine::Animator> animator, int play_count);
+  engine::Routine AutoOpen(engine::Ref<UICashShop> self);
+  void RefreshSeasonTime();
+  std::vector<engine::Animator*> _list_stop_animator;
+  std::vector<const RefPurchaseInfo*> _list_vip_purchase;
+  std::vector<UICashShop_Vip_Banner*> _list_vip_banner;
 };

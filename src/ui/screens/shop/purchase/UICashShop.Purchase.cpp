@@ -58,6 +58,31 @@ UIPopup* Ok(const std::string& title, const std::string& text, UIPopupRoot::Call
 
 std::string Common() { return StringManager::FindUIString("POPUP_COMMON_TITLE"); }
 
+constexpr int kScheduledPackage = 3;
+constexpr int kMonthlyAmount = 7;
+constexpr int kSeasonPackage = 9;
+constexpr int kVipPackage = 20;
+
+// A scheduled package not sold for cash, and a season package the package
+// list holds as a group, show their obtain effect in the detail popup.
+bool ByDetailPopup(int type, const RefShop* row) {
+  if (row == nullptr) return false;
+  if (type == kScheduledPackage) return row->price_type != 1;
+  const ShopHooks& hooks = ShopHooks::Get();
+  return type == kSeasonPackage && hooks.is_group_package && hooks.is_group_package(row->id);
+}
+
+// The monthly VIP reward is claimed only once the player confirms.
+void PresentMonthly(std::shared_ptr<RewardDataSetForClient> reward) {
+  const ShopHooks& hooks = ShopHooks::Get();
+  if (hooks.monthly_effect_off) hooks.monthly_effect_off();
+  const std::string text = StringManager::Format(StringManager::FindUIString("SHOP_PACKAGE_BUY_CONFIRM"),
+                                                 {StringManager::FindUIString("SHOP_MONTH_VIP1")});
+  Ok(Common(), text, [reward](UIPopup&) {
+    if (ShopHooks::Get().monthly_get_reward) ShopHooks::Get().monthly_get_reward(reward);
+  });
+}
+
 bool IsSkinOrEmoticon(int type) { return type == 12 || type == 13 || type == 16 || type == 17; }
 
 // The wardrobe's purchases complete through it once the player confirms.
@@ -140,6 +165,8 @@ void UICashShop::OnPurchaseReply(const std::string& product_id, int slot, const 
     // The adapter keeps the purchase open (or force-completes it) and shows
     // the billing-help popup.
     if (on_reply) on_reply(false);
+    // The popup or list the purchase started from takes input again.
+    if (ShopHooks::Get().purchase_source_restore) ShopHooks::Get().purchase_source_restore();
     HideBusy();
     return;
   }
@@ -214,10 +241,16 @@ void UICashShop::Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_i
                                             : StringManager::GetPacakgeName(slot != nullptr ? slot->package_ref_id : 0);
     UIPopup* popup =
         Ok(Common(), StringManager::Format(StringManager::FindUIString("SHOP_PACKAGE_BUY_CONFIRM"), {name}));
-    if (popup != nullptr) RunOnHost(slot_item->ShowPackageItemObtainEffect(popup, reward));
+    if (popup != nullptr) {
+      if (ByDetailPopup(type, row)) {
+        if (hooks.package_detail_obtain) hooks.package_detail_obtain(popup, reward);
+      } else {
+        RunOnHost(slot_item->ShowPackageItemObtainEffect(popup, reward));
+      }
+    }
+  } else if (type == kMonthlyAmount || type == kVipPackage) {
+    PresentMonthly(reward);
   }
-  // Monthly packages present through their popup, which comes with the
-  // package offers; their grant is already applied.
   HideBusy();
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+// The widgets of the page's event, card-pack and monthly VIP areas, as far
+// as the page drives them: it sets them up, refreshes them and parks a
+// card-pack slot aside during its change. Their own looks, buys and
+// effects come with the card-pack, event and VIP screens; until then each
+// keeps what it was last told, and a test or the sample page reads it.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+class RefPurchaseInfo;
+
+// The event coin shop's slot and the treasure board's plate.
+class UICashshop_EventShopSlot : public engine::Component {
+ public:
+  void Setup() { ++setups; }
+  void Setup_EventPlate() { ++plate_setups; }
+  int setups = 0;
+  int plate_setups = 0;
+};
+
+// The card-pack banner; `init_data` is cleared at each login.
+class UICashShop_CardPack_Banner : public engine::Component {
+ public:
+  void Setup() { init_data = true; }
+  bool init_data = false;
+};
+
+// A card-pack slot of the page; during its change animation it stands
+// outside the column while a ghost copy holds its place.
+class UICashShop_PackageSlot : public engine::Component {
+ public:
+  void RefreshCardPackInfo() { ++refreshes; }
+  void ShowChangeEffect() { ++change_effects; }
+  void SetOutSideSlot(engine::Transform* ghost) { ghost_ = engine::Ref<engine::Transform>(ghost); }
+  engine::Transform* ghost() const { return ghost_.get(); }
+  int refreshes = 0;
+  int change_effects = 0;
+
+ private:
+  engine::Ref<engine::Transform> ghost_;
+};
+
+// A monthly VIP banner: the product it offers, with its name.
+class UICashShop_Vip_Banner : public engine::Component {
+ public:
+  engine::Text* txt_title = nullptr;
+
+  void Setup(const RefPurchaseInfo& info);
+  void RefreshState() { ++state_refreshes; }
+  const RefPurchaseInfo* purchase_info() const { return info_; }
+  int state_refreshes = 0;
+
+ private:
+  const RefPurchaseInfo* info_ = nullptr;
+};
