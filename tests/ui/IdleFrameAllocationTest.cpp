@@ -778,29 +778,39 @@ namespace shoptest {
 namespace {
 
 // The shop page sits still, past its show animations, with its rows, the
-// season entry and the lucky spin's wait counting down: the once-a-second
-// refresh redraws the changing times without touching the heap.
+// season entry and the lucky spin's wait counting down in hours and
+// minutes: the once-a-second refresh redraws a time only when what it
+// shows changes, so idle seconds touch no heap; a minute turning does.
 using ShopIdle = ShopTest;
 TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
-  int64_t season = 7200;
-  int32_t spin = 3600;
+  int64_t season = 7230;
+  int32_t spin = 7230;
   ShopHooks& hooks = ShopHooks::Get();
   hooks.show_season_package = [] { return true; };
   hooks.season_remain_seconds = [&season] { return season; };
   hooks.lucky_spin_state = [&spin] { return ShopHooks::LuckySpinState{false, true, spin}; };
   OpenShop();
   for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
-  g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
-  g_allocations = 0;
-  g_counting = true;
-  for (int i = 0; i < 150; ++i) {
-    if (i % 50 == 0) --season, --spin;  // every refresh has a new time to show
-    engine.Tick(0.02);
-  }
-  g_counting = false;
-  g_counted_thread = std::thread::id{};
-  EXPECT_EQ(g_allocations.load(), 0);
-  EXPECT_EQ(shop->txt_roullet_remain_time->text(), StringManager::MakeTimeSpanString(spin));
+  const auto idle = [&](int seconds) {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < seconds * 50; ++i) {
+      if (i % 50 == 0) --season, --spin;  // every refresh has a new time
+      engine.Tick(0.02);
+    }
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  };
+  EXPECT_EQ(idle(3), 0) << "2 h 0 min all along";
+  EXPECT_EQ(shop->txt_roullet_remain_time->text(), StringManager::MakeTimeSpanString(7227));
+  season = 7141;  // the next second shows 1 h 59 min
+  spin = 7141;
+  EXPECT_GT(idle(1), 0) << "a changed time is formatted";
+  EXPECT_EQ(shop->txt_roullet_remain_time->text(), StringManager::MakeTimeSpanString(7140));
+  EXPECT_EQ(shop->txt_season_package_remain_time->text(),
+            StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + " " + StringManager::MakeTimeSpanString(7140));
 }
 
 }  // namespace

@@ -315,6 +315,21 @@ TEST_F(ShopAreasTest, MonthlyDetailAndRefusedPurchasesPresentThroughTheirOwnPopu
   EXPECT_FALSE(UIScreenLock::IsShown());
 }
 
+// The page's top with a monthly VIP banner under the season entry, and its
+// foot with the lucky spin waiting, the event slots and the card packs.
+TEST_F(ShopAreasTest, ThePageWithItsVipBannerSeasonEntryAndLuckySpinWait) {
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.show_season_package = [] { return true; };
+  hooks.season_remain_seconds = [] { return int64_t{90000}; };
+  hooks.lucky_spin_state = [] { return ShopHooks::LuckySpinState{false, true, 3725}; };
+  OpenShop();
+  Frames(60);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("shop_page_vip_banner_and_season")));
+  shop->SetScroll(0.0f);
+  Frames(5);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("shop_page_lucky_spin_waiting")));
+}
+
 TEST_F(ShopAreasTest, ThePageShowsAndTakesAwayTheBlurredCastle) {
   std::vector<std::string> runs;
   LobbyHooks::SetAction("Castle.ShowBlurredBG", [&runs] { runs.push_back("show"); });

@@ -178,11 +178,8 @@ void UICashShop::SetupCrownPackage() {
   const bool shown = (PackageSchedule::CrownOnOffer() || review) && crown != nullptr && (crown->status == 1 || review);
   // CrownOnOffer already asks for status 1 off a review server.
   SetActive(tr_crown_root, shown);
-  if (shown && txt_crown_package_remain_time != nullptr) {
-    txt_crown_package_remain_time->set_text(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + " " +
-                                            StringManager::MakeTimeSpanString(
-                                                static_cast<int32_t>(Seconds(crown->sell_end_time()))));
-  }
+  _crown_time.Forget();
+  if (shown) _crown_time.Show(txt_crown_package_remain_time, "BATTLE_REPLAY_REMAIN_TIME", Seconds(crown->sell_end_time()));
 }
 
 void UICashShop::SetupSkinBanner() {
@@ -197,7 +194,8 @@ void UICashShop::Update() {
   if (Active(tr_crown_root)) {
     const std::shared_ptr<UserCrownPackage>& crown = UserDataManager::instance().premium_shop_manager().CrownPackage();
     if (crown != nullptr && Seconds(crown->sell_end_time()) > 1) {
-      SetupCrownPackage();
+      // Redrawn only when the shown time changes: idle seconds format nothing.
+      _crown_time.Show(txt_crown_package_remain_time, "BATTLE_REPLAY_REMAIN_TIME", Seconds(crown->sell_end_time()));
     } else if (!UserDataManager::instance().IsReviewServer()) {
       SetActive(tr_crown_root, false);
     }

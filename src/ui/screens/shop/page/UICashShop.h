@@ -22,6 +22,7 @@
 #include "foundation/util/Util.h"
 #include "ui/framework/UISingleton.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
+#include "ui/screens/shop/page/areas/RemainTimeText.h"
 #include "userdata/shop/PackageSchedule.h"
 
 namespace engine {
@@ -199,4 +200,7 @@ class UICashShop : public UISingleton<UICashShop> {
   std::vector<engine::Animator*> _list_stop_animator;
   std::vector<const RefPurchaseInfo*> _list_vip_purchase;
   std::vector<UICashShop_Vip_Banner*> _list_vip_banner;
+  RemainTimeText _season_time;
+  RemainTimeText _roullet_time;
+  RemainTimeText _crown_time;
 };

@@ -39,11 +39,6 @@ ShopHooks::LuckySpinState SpinState() {
   return hooks.lucky_spin_state ? hooks.lucky_spin_state() : ShopHooks::LuckySpinState{};
 }
 
-std::string RemainText(int64_t seconds) {
-  return StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + " " +
-         StringManager::MakeTimeSpanString(static_cast<int32_t>(seconds));
-}
-
 float Height(const engine::Transform* tr) {
   const auto* rect = tr != nullptr ? tr->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
   return rect != nullptr ? rect->size().y : 0.0f;
@@ -66,6 +61,7 @@ void UICashShop::OnBtnLuckySpin() {
 // ---- lucky spin ----
 
 void UICashShop::SetupLuckySpin() {
+  _roullet_time.Forget();
   for (engine::Text* text : txt_lucky_spin) {
     if (text != nullptr) text->gameObject()->SetActive(false);
   }
@@ -105,7 +101,7 @@ void UICashShop::SetupRoulletRemainTime() {
   const ShopHooks::LuckySpinState state = SpinState();
   const bool waiting = !state.free_spin && state.waiting;
   txt_roullet_remain_time->gameObject()->SetActive(waiting);
-  if (waiting) txt_roullet_remain_time->set_text(StringManager::MakeTimeSpanString(state.remain_seconds));
+  if (waiting) _roullet_time.Show(txt_roullet_remain_time, nullptr, state.remain_seconds);
 }
 
 // ---- event and card-pack area ----
@@ -172,13 +168,14 @@ void UICashShop::SetupSeasonPackage() {
   const ShopHooks& hooks = ShopHooks::Get();
   const bool shown = hooks.show_season_package && hooks.show_season_package();
   if (tr_season_package_root != nullptr) tr_season_package_root->gameObject()->SetActive(shown);
+  _season_time.Forget();
   if (shown) RefreshSeasonTime();
 }
 
 void UICashShop::RefreshSeasonTime() {
   const ShopHooks& hooks = ShopHooks::Get();
   const int64_t remain = hooks.season_remain_seconds ? hooks.season_remain_seconds() : 0;
-  if (txt_season_package_remain_time != nullptr) txt_season_package_remain_time->set_text(RemainText(remain));
+  _season_time.Show(txt_season_package_remain_time, "BATTLE_REPLAY_REMAIN_TIME", remain);
 }
 
 // ---- placing the column at a package ----
