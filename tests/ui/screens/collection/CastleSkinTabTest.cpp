@@ -122,6 +122,7 @@ TEST_F(CastleSkinTabTest, WithACellOpenARedrawFoldsItAtOnceAndHidingWaitsForTheF
 }
 
 TEST_F(CastleSkinTabTest, EachTeamColourPictureKeepsItsOwnMask) {
+  Const::Init();  // the team colour's property ids, as start-up resolves them
   static engine::Texture mask_b1("mask_b1");
   static engine::Texture mask_b2("mask_b2");
   TeamColorData::SetLoader([](const std::string&) {
@@ -142,6 +143,11 @@ TEST_F(CastleSkinTabTest, EachTeamColourPictureKeepsItsOwnMask) {
   EXPECT_EQ(mask(desc.icon_tier[1]), &mask_b2);
   EXPECT_EQ(desc.icon_tier[0]->materialName(), Tab().mat_team_ui);
   EXPECT_EQ(mask(Cell(102).item_desc->icon_tier[0]), nullptr);  // a plain skin has none
+  // Drawn, the two masked tiers show the team colour (their masks have no
+  // picture here: a frame), the third, without a mask, shows none.
+  Press(Cell(101));
+  Frames(30);
+  ui.Screenshot("wardrobe_castle_skin_team_masks");
 }
 
 TEST_F(CastleSkinTabTest, AClosedSaleWindowRedrawsTheCellAtItsNextPriceWithinASecond) {

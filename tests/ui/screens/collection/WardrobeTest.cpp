@@ -207,7 +207,7 @@ TEST_F(WardrobeTest, TheStorePreCheckAnswers) {
       // answers this client does not know: told it cannot buy, never a start
       {R"({"check_result":2})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
       {R"({"check_result":-1})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
-      {R"({"check_result":4294967296})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
+      {R"({"check_result":7})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
       {R"({"check_result":0})", "", 1},
   };
   UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);

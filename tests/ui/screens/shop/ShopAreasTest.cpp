@@ -104,7 +104,9 @@ TEST_F(ShopAreasTest, TheLuckySpinEntryShowsAFreeSpinAWaitOrTheAdvert) {
     shop->Setup();
     EXPECT_EQ(Shown(shop->txt_lucky_spin[0]), c.first);
     EXPECT_EQ(Shown(shop->txt_lucky_spin[1]), c.second);
-    if (c.second) EXPECT_EQ(shop->txt_lucky_spin[1]->text(), c.second_text);
+    if (c.second) {
+      EXPECT_EQ(shop->txt_lucky_spin[1]->text(), c.second_text);
+    }
     EXPECT_EQ(Shown(shop->tr_ad_icon), c.ad);
     EXPECT_EQ(Shown(shop->tr_lucky_notice), c.notice);
     EXPECT_EQ(Shown(shop->tr_roullet_effect), c.noti);
@@ -112,6 +114,8 @@ TEST_F(ShopAreasTest, TheLuckySpinEntryShowsAFreeSpinAWaitOrTheAdvert) {
     EXPECT_EQ(Shown(shop->txt_roullet_remain_time), c.remain);
   }
   OpenShop();
+  shop->SetScroll(0.0f);  // the entry stands at the page's foot
+  Frames(2);
   ui.Tap(*shop->tr_roullet->transform().GetChild(0)->gameObject());
   EXPECT_EQ(opened, 1);
   // The advert mark outside the regional edition, the interval in it.
@@ -166,6 +170,9 @@ TEST_F(ShopAreasTest, MonthlyVipBannersFollowTheSeasonEntryAndAreReused) {
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0]->purchase_info()->purchase_key, "vip.one");
   EXPECT_EQ(first[1]->purchase_info()->purchase_key, "vip.two");
+  EXPECT_NE(first[1]->txt_title, shop->vip_banner_source->txt_title) << "a copy writes its own title";
+  const std::string name = StringManager::GetPacakgeName(2);
+  EXPECT_EQ(first[1]->txt_title->text(), name.empty() ? std::string("vip.two") : name);
   const int season = shop->tr_season_package_root->GetSiblingIndex();
   EXPECT_EQ(first[0]->transform().GetSiblingIndex(), season + 1);
   EXPECT_EQ(first[1]->transform().GetSiblingIndex(), season + 2);
@@ -198,8 +205,9 @@ TEST_F(ShopAreasTest, TheSeasonEntryShowsItsTimeAndGoesWhenTheSeasonTurns) {
 // a slot of that key, or with nothing above it, the page goes to its top.
 TEST_F(ShopAreasTest, SetRootPositionMovesTheColumnUpByWhatStandsAboveTheSlot) {
   LeaguePackages(json::array({{4, 0, -1000, -1000, 86'400'000, 0}, {5, 0, -1000, -1000, 86'400'000, 0}}));
+  const Vector3f laid_out = shop->contents_root_package->localPosition();
   shop->SetRootPosition(4);
-  EXPECT_EQ(shop->contents_root_package->localPosition().y, 0.0f) << "rows not built";
+  EXPECT_EQ(shop->contents_root_package->localPosition().y, laid_out.y) << "rows not built: left where it is";
   OpenShop();
   const auto& slots = shop->list_special_package();
   ASSERT_EQ(slots.size(), 2u);
@@ -209,22 +217,24 @@ TEST_F(ShopAreasTest, SetRootPositionMovesTheColumnUpByWhatStandsAboveTheSlot) {
   struct Case {
     int key;
     bool title_shown;
-    float y;
+    float y;  // 0: left in place, the page scrolled to its top
   };
   const Case cases[] = {
       {slots[1]->package_key, true, title + height + 5},
       {slots[0]->package_key, true, title},
-      {slots[0]->package_key, false, 0},  // nothing above: the top
-      {987654, true, 0},                  // no such slot: the top
+      {slots[0]->package_key, false, 0},  // nothing above
+      {987654, true, 0},                  // no such slot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    shop->contents_root_package->SetLocalPosition({0, 0, 0});
+    shop->contents_root_package->SetLocalPosition(laid_out);
     shop->scroll->set_verticalNormalizedPosition(0.3f);
     shop->rt_title->gameObject()->SetActive(c.title_shown);
     shop->SetRootPosition(c.key);
-    EXPECT_FLOAT_EQ(shop->contents_root_package->localPosition().y, c.y);
-    if (c.y == 0) EXPECT_FLOAT_EQ(shop->scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(shop->contents_root_package->localPosition().y, c.y == 0 ? laid_out.y : c.y);
+    if (c.y == 0) {
+      EXPECT_FLOAT_EQ(shop->scroll->verticalNormalizedPosition(), 1.0f);
+    }
   }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/ui/text/Text.h"
 #include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
+
+void UICashShop_Vip_Banner::Awake() { txt_title = PartLink::Own(txt_title, *gameObject()); }
 
 // The banner's own look comes with the VIP screens; it names its product
 // (by the package name of its row, else by its store key) so the page shows

@@ -54,6 +54,8 @@ class UICashShop_Vip_Banner : public engine::Component {
  public:
   engine::Text* txt_title = nullptr;
 
+  // A pooled copy takes its own title, not its template's.
+  void Awake() override;
   void Setup(const RefPurchaseInfo& info);
   void RefreshState() { ++state_refreshes; }
   const RefPurchaseInfo* purchase_info() const { return info_; }

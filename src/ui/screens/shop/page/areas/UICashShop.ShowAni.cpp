@@ -64,7 +64,9 @@ void UICashShop::PlayAnimationFirstShow() {
 engine::Routine UICashShop::_StopAnimation(engine::Ref<engine::Animator> animator, int play_count) {
   for (int count = 1; count < play_count; ++count) {
     const float until = static_cast<float>(count) * 0.95f;
-    co_await engine::WaitUntil([animator, until] { return !animator || animator->normalizedTime() >= until; });
+    // The condition reads the routine's own copy: a closure holding a
+    // reference-counted handle would not outlive the awaited temporary.
+    co_await engine::WaitUntil([&animator, until] { return !animator || animator->normalizedTime() >= until; });
   }
   if (animator) animator->set_enabled(false);
 }
