@@ -96,8 +96,11 @@ TEST_F(ShopAreasTest, TheLuckySpinEntryShowsAFreeSpinAWaitOrTheAdvert) {
       {{false, true, 3725}, false, true, false, false, false, true, StringManager::MakeTimeSpanString(3725)},
       {{false, false, 0}, true, false, true, false, false, false, ""},
   };
-  int opened = 0;
+  int opened = 0, pushed = 0;
   ShopHooks::Get().lucky_spin_show = [&opened] { ++opened; };
+  ShopHooks::Get().lucky_spin_push_turn_on = [&pushed] { ++pushed; };
+  shop->PushTurnOn();  // the page is not up: the lucky spin is pushed aside instead
+  EXPECT_EQ(pushed, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.second_text);
     ShopHooks::Get().lucky_spin_state = [&c] { return c.state; };
