@@ -384,6 +384,8 @@ TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
 
 TEST_F(UnlockItemTest, TheRandomCardShowsNeitherPriceNorPopulation) {
   ui->Tap(*Slot(3).gameObject());
+  MatchManager::instance()->SetMatchType(1);  // a ranked match offers it at this league
+  Board().SetupTabIndex(1);
   UIUnlockBoard::CardItem* random = Board().FindItemSlot(RandomCardId(1));
   ASSERT_NE(random, nullptr);
   Board().OnClickCardItem(random);

@@ -217,7 +217,14 @@ TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
       {"the effect layer turns", [&] { root->transform().parent()->SetLocalRotationZ(8.0f); }},
       {"the bar is put elsewhere", [&] { hall_bar->transform().SetLocalPosition({999, 999, 0}); }},
   };
+  // First the walk, while taps still land where the field was drawn.
+  DeployGoblins(1);
+  BaseActor* unit = Unit(true);
+  ASSERT_NE(unit, nullptr);
+  const Vector2f from = unit->status_position();
+  ASSERT_TRUE(ui->StepUntil([&] { return unit->status_position() != from; }, 200));
   ui->Step();
+  expect_over(*Bar(unit), "the actor walks");
   for (const Move& m : moves) {
     const Vector3f before = hall_bar->transform().localPosition();
     ui->Step();  // nothing moved: the place stands
@@ -226,13 +233,6 @@ TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
     ui->Step();
     expect_over(*hall_bar, m.what);
   }
-  DeployGoblins(1);
-  BaseActor* unit = Unit(true);
-  ASSERT_NE(unit, nullptr);
-  const Vector2f from = unit->status_position();
-  ASSERT_TRUE(ui->StepUntil([&] { return unit->status_position() != from; }, 200));
-  ui->Step();
-  expect_over(*Bar(unit), "the actor walks");
 }
 
 TEST(ActorStatusCountdown, WholeSecondsLeftOrNothing) {
