@@ -105,6 +105,7 @@ void UIUnlockBoard::PlaceContent() {
   if (cardrow_root == nullptr) return;
   const bool open = frame_row_ >= 0 && select_frame.root != nullptr && select_frame.root->activeSelf();
   const float frame_height = !open ? 0.0f : frame_fold != nullptr ? frame_fold->currentHeight() : kFrameHeight;
+  placed_frame_height_ = frame_height;
   float y = 0.0f;
   for (size_t r = 0; r < rows_.size() && static_cast<int32_t>(r) < shown_rows_; ++r) {
     rows_[r]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});

@@ -286,7 +286,8 @@ void UIUnlockBoard::Update() {
   }
   if (cur_selected_ == nullptr) return;
   select_frame.Step(*cur_selected_->entry, player_, engine().time().deltaTime());
-  // The frame grows on its accordion: the rows under it follow.
-  if (frame_fold != nullptr && !frame_fold->IsCompleteExpand()) PlaceContent();
+  // The frame grows on its accordion: the rows under it follow, up to its
+  // full height (the accordion may finish between two of these frames).
+  if (frame_fold != nullptr && frame_fold->currentHeight() != placed_frame_height_) PlaceContent();
   StepFrameScroll();
 }

@@ -200,6 +200,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   int32_t shown_rows_ = 0;
   ScrollPhase scroll_phase_ = ScrollPhase::Idle;
   int32_t frame_row_ = -1;
+  // The open frame's height the rows were last placed for.
+  float placed_frame_height_ = 0.0f;
   bool tutorial_lock_ = false;
   int32_t tutorial_enable_unit_ = 0;
   // The player's team (one brain, or three), taken at preparation.

@@ -327,10 +327,16 @@ class UnlockItemTest : public UnlockBoardTest {
     return *item;
   }
   static bool Shown(const engine::GameObject* o) { return o->activeSelf(); }
+  // The board, as a tap on the hand's first empty slot opens it.
+  void Open() {
+    ui->Tap(*screen.hand->GetFirstEmptySlot()->gameObject());
+    ASSERT_TRUE(Board().shown());
+    ui->Step();
+  }
 };
 
 TEST_F(UnlockItemTest, TheTierFrameShowsOnTheTabOfEveryTierOnly) {
-  ui->Tap(*Slot(3).gameObject());
+  Open();
   Board().OnClickTab(0);
   for (int32_t id : {101, 104, 600}) {
     const UIUnlockBoard::CardItem& item = Item(id);
@@ -345,7 +351,7 @@ TEST_F(UnlockItemTest, TheTierFrameShowsOnTheTabOfEveryTierOnly) {
 }
 
 TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
-  ui->Tap(*Slot(3).gameObject());
+  Open();
   Board().OnClickTab(0);
   struct Case {
     int32_t ref_id;
@@ -373,7 +379,10 @@ TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
     EXPECT_EQ(Shown(item.population_base), c.population_shown) << c.ref_id;
     EXPECT_EQ(Shown(item.cost_group), c.price_shown) << c.ref_id;
     EXPECT_EQ(item.txt_cost->text(), std::to_string(item.entry->row->single_training_cost())) << c.ref_id;
-    if (c.ref_id == 104) ui->Screenshot("unlock_board_item_priced");
+    if (c.ref_id == 102) {
+      ui->Step(10);  // the frame grown open
+      ui->Screenshot("unlock_board_item_priced");
+    }
     Board().OnClickTab(1);  // a deselection hides them again
     EXPECT_FALSE(Shown(item.population_base)) << c.ref_id;
     EXPECT_FALSE(Shown(item.cost_group)) << c.ref_id;
@@ -383,7 +392,7 @@ TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
 }
 
 TEST_F(UnlockItemTest, TheRandomCardShowsNeitherPriceNorPopulation) {
-  ui->Tap(*Slot(3).gameObject());
+  Open();
   MatchManager::instance()->SetMatchType(1);  // a ranked match offers it at this league
   Board().SetupTabIndex(1);
   UIUnlockBoard::CardItem* random = Board().FindItemSlot(RandomCardId(1));
@@ -408,7 +417,7 @@ TEST_F(UnlockItemTest, TheFrameNamesTheCardByTheMatchType) {
     icons->sprite_actor_type.push_back(std::make_shared<IconSprite>(IconSprite{name}));
   }
   icons_object->SetActive(true);
-  ui->Tap(*Slot(3).gameObject());
+  Open();
   Board().OnClickTab(0);
   const UIUnlockBoard::SelectFrame& frame = Board().select_frame;
   struct Case {
@@ -443,8 +452,10 @@ TEST_F(UnlockItemTest, TheFrameNamesTheCardByTheMatchType) {
     EXPECT_TRUE(Shown(frame.img_unit_type->gameObject())) << c.match_type;
     EXPECT_EQ(frame.img_unit_type->sprite(), c.unit_type) << c.match_type;
     EXPECT_EQ(Shown(frame.tr_unlock_conditions), c.conditions) << c.match_type;
-    if (c.match_type == 1) ui->Screenshot("unlock_board_frame_ranked");
-    if (c.match_type == 2) ui->Screenshot("unlock_board_frame_casual");
+    if (c.match_type == 1 || c.match_type == 2) {
+      ui->Step(10);
+      ui->Screenshot(c.match_type == 1 ? "unlock_board_frame_ranked" : "unlock_board_frame_casual");
+    }
   }
   // The random card of a ranked match: its tier's name, its level unknown.
   MatchManager::instance()->SetMatchType(1);
@@ -498,6 +509,20 @@ TEST_F(LongUnlockListTest, TheFrameOpensAfterItsRowAndALowRowScrollsItIntoView) 
   EXPECT_LT(List().verticalNormalizedPosition(), 1.0f);
   EXPECT_GE(Bottom(*Board().select_frame.root), Bottom(*List().gameObject()) - 0.5f);
   ui->Screenshot("unlock_board_scrolled_to_frame");
+}
+
+// The accordion may finish between two of the board's frames: the rows
+// under the frame still end up below its full height.
+TEST_F(LongUnlockListTest, TheRowsUnderTheOpenFrameMakeRoomForAllOfIt) {
+  ui->Tap(*Slot(1).gameObject());
+  Board().OnClickTab(0);
+  ui->Tap(*Board().item(0).root);
+  ASSERT_EQ(Board().frame_row(), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return Board().frame_fold->IsCompleteExpand(); }, 60));
+  ui->Step();
+  const float next_row_top =
+      Board().item(UIUnlockBoard::kPerRow).root->GetComponent<engine::RectTransform>()->GetWorldCorners()[1].y;
+  EXPECT_LE(next_row_top, Bottom(*Board().select_frame.root) + 0.5f);
 }
 
 TEST_F(LongUnlockListTest, TheLastRowsFrameTakesTheListToItsBottom) {
