@@ -85,8 +85,13 @@ UIUnlockBoard::CardItem& UIUnlockBoard::MakeItem(size_t index) {
 
 void UIUnlockBoard::BuildCardItem(CardItem& item, engine::GameObject* row, float x) {
   item.root = Box("CardItem", row, {x, 0}, {kItem, kItem}, "card_slot");
+  // Under the picture, so only its rim shows round it.
+  item.tier_board = Box("TierBoard", item.root, {0, 10}, {166, 166}, "tier_board_1")->GetComponent<engine::Image>();
   item.icon = Box("Icon", item.root, {0, 10}, {150, 150}, "icon_card_random")->GetComponent<engine::Image>();
-  item.txt_cost = Label(item.root, {0, -75}, {150, 36}, 28);
+  item.cost_group = Box("Cost", item.root, {0, -75}, {150, 36}, "cost_bg");
+  item.txt_cost = Label(item.cost_group, {0, 0}, {150, 36}, 28);
+  item.population_base = Box("Population", item.root, {-62, 62}, {56, 40}, "population_bg");
+  item.txt_population = Label(item.population_base, {0, 0}, {56, 40}, 26);
   item.selected = Box("Selected", item.root, {0, 0}, {kItem + 8, kItem + 8}, "card_select");
   // A glow round the card: the card stays seen through it.
   item.selected->GetComponent<engine::Image>()->set_color({1.0f, 1.0f, 0.6f, 0.35f});
@@ -100,6 +105,7 @@ void UIUnlockBoard::PlaceContent() {
   if (cardrow_root == nullptr) return;
   const bool open = frame_row_ >= 0 && select_frame.root != nullptr && select_frame.root->activeSelf();
   const float frame_height = !open ? 0.0f : frame_fold != nullptr ? frame_fold->currentHeight() : kFrameHeight;
+  placed_frame_height_ = frame_height;
   float y = 0.0f;
   for (size_t r = 0; r < rows_.size() && static_cast<int32_t>(r) < shown_rows_; ++r) {
     rows_[r]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, y});
@@ -127,6 +133,7 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
   root->AddComponent<engine::RaycastTarget>();
   auto* board = root->AddComponent<UIUnlockBoard>();
   board->hand = hand;
+  board->tier_boards = {"tier_board_1", "tier_board_2", "tier_board_3"};
   for (int32_t t = 0; t < 4; ++t) {
     engine::GameObject* tab = Box("Tab", root, {-300.0f + 200.0f * static_cast<float>(t), 580}, {180, 80}, "tab_bg");
     board->txt_tabs.push_back(Label(tab, {0, 0}, {180, 80}, 30, t == 0 ? "All" : "Tier " + std::to_string(t)));
@@ -173,10 +180,15 @@ UIUnlockBoard* UIUnlockBoard::Build(engine::GameObject& canvas, UICardDeck* hand
 
 void UIUnlockBoard::BuildSelectFrame(SelectFrame& f, engine::GameObject* root) {
   f.root = Box("SelectFrame", root, {0, -520}, {860, 220}, "frame_bg");
-  f.txt_unit_name = Label(f.root, {-200, 60}, {400, 50}, 32);
-  f.txt_unlock_cost = Label(f.root, {-200, 0}, {200, 50}, 30);
-  f.txt_unlock_time = Label(f.root, {0, 0}, {200, 50}, 30);
-  f.rt_gauge = Box("Gauge", f.root, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight}, "gauge_mana")
+  f.img_unit_type = Box("UnitType", f.root, {-390, 60}, {44, 44}, "type_melee")->GetComponent<engine::Image>();
+  f.txt_unit_name = Label(f.root, {-220, 60}, {280, 50}, 32);
+  f.txt_level = Label(f.root, {20, 60}, {180, 50}, 28);
+  // The price, the time and the gauge: what unlocking asks for.
+  f.tr_unlock_conditions = WidgetSamples::Rect("UnlockConditions", f.root, {0, 0}, {860, 220});
+  f.txt_unlock_cost = Label(f.tr_unlock_conditions, {-200, 0}, {200, 50}, 30);
+  f.txt_unlock_time = Label(f.tr_unlock_conditions, {0, 0}, {200, 50}, 30);
+  f.rt_gauge = Box("Gauge", f.tr_unlock_conditions, {-200, -60}, {UnlockGauge::kWidth, UnlockGauge::kFullHeight},
+                   "gauge_mana")
                    ->GetComponent<engine::RectTransform>();
   engine::GameObject* unlock = Box("BtnUnlock", f.root, {280, 0}, {220, 100}, "btn_green");
   // Under the caption, so the glow never hides it.

@@ -12,10 +12,14 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "match/brain/MatchBrain.h"
+#include "match/modes/tutorial/MatchManager_Tutorial.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/battle/boards/UIUnlockBoard.h"
+#include "ui/battle/carddeck/HandMatch.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 
 namespace {
 
@@ -27,11 +31,48 @@ std::string CardName(const UnlockEntry& entry) {
   return StringManager::GetName(entry.item.ref_id);
 }
 
+// The card's growth level; the random card's is unknown until drawn.
+std::string CardLevel(const UnlockEntry& entry) {
+  if (entry.is_random()) return "<i>Lv.?</i>";
+  return StringManager::GetActorGrowthLevel(entry.row->rarity, entry.item.level);
+}
+
+// Ranked and training matches name the card and its level; elsewhere the
+// level line carries the name alone.
+void ShowName(UIUnlockBoard::SelectFrame& f, const UnlockEntry& entry) {
+  const int32_t type = hand_match::Type();
+  const bool named = type == hand_match::kRanked || type == hand_match::kTraining;
+  if (f.txt_unit_name != nullptr) {
+    f.txt_unit_name->gameObject()->SetActive(named);
+    if (named) f.txt_unit_name->set_text(CardName(entry));
+  }
+  if (f.txt_level != nullptr) {
+    f.txt_level->set_text(named ? CardLevel(entry) : StringManager::Format("{0}", {CardName(entry)}));
+  }
+}
+
+void ShowUnitType(engine::Image* icon, const RefActor& row) {
+  if (icon == nullptr) return;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  const Others_IconsData_Manager::Sprite sprite = icons != nullptr ? icons->GetUnitType(&row) : nullptr;
+  if (sprite != nullptr) icon->set_sprite(sprite->name);
+  icon->gameObject()->SetActive(true);
+}
+
+// The tutorial's first match offers its card without a price to read.
+bool ConditionsShown() {
+  if (hand_match::Type() != hand_match::kTutorial) return true;
+  const MatchManager_Tutorial* tutorial = MatchManager_Tutorial::tutorial_instance();
+  return tutorial != nullptr && tutorial->tutorial_step() != 0;
+}
+
 }  // namespace
 
 void UIUnlockBoard::SelectFrame::Open(const UnlockEntry& entry, const MatchBrain* player) {
   if (root == nullptr) return;
-  txt_unit_name->set_text(CardName(entry));
+  ShowName(*this, entry);
+  ShowUnitType(img_unit_type, *entry.row);
+  if (tr_unlock_conditions != nullptr) tr_unlock_conditions->SetActive(ConditionsShown());
   txt_unlock_cost->set_text(std::to_string(entry.row->unlock_cost));
   txt_unlock_time->set_text(std::to_string(static_cast<int32_t>(entry.row->unlock_time)) + "<size=16>s</size>");
   // Just after the row that holds the item.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -170,17 +169,8 @@ void UIUnlockBoard::UpdateCardRows() {
 }
 
 void UIUnlockBoard::SetupItem(CardItem& item, const UnlockEntry* entry) {
-  item.entry = entry;
-  item.root->SetActive(entry != nullptr);
-  item.selected->SetActive(false);
-  if (entry == nullptr) return;
-  item.icon->set_sprite(entry->row->icon);
-  item.txt_cost->set_text(entry->item.ref_id == 408 ? "?" : std::to_string(entry->row->single_training_cost()));
-  const bool locked = player_->tier() < entry->row->tier;
-  const auto& grey = Const::Material_Grayscale;
-  item.icon->set_materialName(locked ? (grey != nullptr ? grey->shader_name() : "RTS/Grayscale") : std::string());
-  item.button->set_interactable(!locked);
-  UpdateUsed(item);
+  item.Setup(entry, player_->tier());
+  if (entry != nullptr) UpdateUsed(item);
 }
 
 void UIUnlockBoard::UpdateUsed(CardItem& item) {
@@ -215,13 +205,13 @@ void UIUnlockBoard::OnClickCardItem(CardItem* item) {
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   cur_selected_ = item;
-  item->selected->SetActive(true);
+  item->OnSelected();
   OpenFrame(*item);
   if (card_desc != nullptr) card_desc->Setup(item->entry, player_ != nullptr ? player_->tier() : 1);
 }
 
 void UIUnlockBoard::Deselect() {
-  if (cur_selected_ != nullptr) cur_selected_->selected->SetActive(false);
+  if (cur_selected_ != nullptr) cur_selected_->OnDeselected();
   cur_selected_ = nullptr;
   if (select_frame.root != nullptr) select_frame.root->SetActive(false);
   frame_row_ = -1;
@@ -271,7 +261,7 @@ void UIUnlockBoard::KeepSelectionThroughRebuild() {
   UpdateCardRows();  // clears the selection, the frame and the description
   if (kept == nullptr || kept->entry == nullptr || kept->entry->item.ref_id != kept_id) return;
   cur_selected_ = kept;
-  kept->selected->SetActive(true);
+  kept->OnSelected();
   frame_row_ = kept_row;
   scroll_phase_ = kept_phase;
   if (select_frame.root != nullptr) select_frame.root->SetActive(true);
@@ -296,7 +286,8 @@ void UIUnlockBoard::Update() {
   }
   if (cur_selected_ == nullptr) return;
   select_frame.Step(*cur_selected_->entry, player_, engine().time().deltaTime());
-  // The frame grows on its accordion: the rows under it follow.
-  if (frame_fold != nullptr && !frame_fold->IsCompleteExpand()) PlaceContent();
+  // The frame grows on its accordion: the rows under it follow, up to its
+  // full height (the accordion may finish between two of these frames).
+  if (frame_fold != nullptr && frame_fold->currentHeight() != placed_frame_height_) PlaceContent();
   StepFrameScroll();
 }

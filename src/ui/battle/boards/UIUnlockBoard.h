@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "ui/battle/BattleHudHooks.h"
@@ -39,16 +40,34 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   struct CardItem {
     engine::GameObject* root = nullptr;
     engine::Image* icon = nullptr;
+    // The price sits in its group, which shows only on the selected card.
+    engine::GameObject* cost_group = nullptr;
     engine::Text* txt_cost = nullptr;
+    engine::Text* txt_population = nullptr;
+    engine::GameObject* population_base = nullptr;
+    // The card's tier frame, shown on the tab of every tier.
+    engine::Image* tier_board = nullptr;
     engine::GameObject* selected = nullptr;
     engine::GameObject* unlocked = nullptr;
     engine::Button* button = nullptr;
     const UnlockEntry* entry = nullptr;
     bool is_used = false;
+    // The tutorial's first match: prices and population stay hidden.
+    bool tutorial_mode = false;
+
+    // Draws the entry (none hides the item) for a player of `player_tier`;
+    // both boards' items take the card board's tab and tier frames.
+    void Setup(const UnlockEntry* entry, int32_t player_tier);
+    void OnSelected();
+    void OnDeselected();
   };
   struct SelectFrame {
     engine::GameObject* root = nullptr;
+    engine::Image* img_unit_type = nullptr;
     engine::Text* txt_unit_name = nullptr;
+    engine::Text* txt_level = nullptr;
+    // The price, unlock time and mana gauge.
+    engine::GameObject* tr_unlock_conditions = nullptr;
     engine::Text* txt_unlock_cost = nullptr;
     engine::Text* txt_unlock_time = nullptr;
     engine::Text* text_btn_unlock = nullptr;
@@ -74,6 +93,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
 
   // Set in the scene.
   std::vector<engine::Text*> txt_tabs;
+  // A card item's tier frame: entry tier - 1 for a card of that tier.
+  std::vector<std::string> tier_boards;
   engine::GameObject* tr_unlock_info = nullptr;
   engine::Text* txt_unlock_info = nullptr;
   std::vector<engine::GameObject*> icon_lock;  // tier 2, tier 3
@@ -179,6 +200,8 @@ class UIUnlockBoard : public UISingleton<UIUnlockBoard> {
   int32_t shown_rows_ = 0;
   ScrollPhase scroll_phase_ = ScrollPhase::Idle;
   int32_t frame_row_ = -1;
+  // The open frame's height the rows were last placed for.
+  float placed_frame_height_ = 0.0f;
   bool tutorial_lock_ = false;
   int32_t tutorial_enable_unit_ = 0;
   // The player's team (one brain, or three), taken at preparation.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -159,17 +158,8 @@ void UIUnlockBoardTower::UpdateCardRows() {
 }
 
 void UIUnlockBoardTower::SetupItem(CardItem& item, const UnlockEntry* entry) {
-  item.entry = entry;
-  item.root->SetActive(entry != nullptr);
-  item.selected->SetActive(false);
-  if (entry == nullptr) return;
-  item.icon->set_sprite(entry->row->icon);
-  item.txt_cost->set_text(std::to_string(entry->row->single_training_cost()));
-  const bool locked = player_->tier() < entry->row->tier;
-  const auto& grey = Const::Material_Grayscale;
-  item.icon->set_materialName(locked ? (grey != nullptr ? grey->shader_name() : "RTS/Grayscale") : std::string());
-  item.button->set_interactable(!locked);
-  UpdateUsed(item);
+  item.Setup(entry, player_->tier());
+  if (entry != nullptr) UpdateUsed(item);
 }
 
 void UIUnlockBoardTower::UpdateUsed(CardItem& item) {
@@ -205,13 +195,13 @@ void UIUnlockBoardTower::OnClickCardItem(CardItem* item) {
   MatchPresentation::current().PlayUISound(Const::UISound_Default_Touch01);
   Deselect();
   cur_selected_ = item;
-  item->selected->SetActive(true);
+  item->OnSelected();
   select_frame.Open(*item->entry, player_);
   if (card_desc != nullptr) card_desc->Setup(item->entry, player_ != nullptr ? player_->tier() : 1);
 }
 
 void UIUnlockBoardTower::Deselect() {
-  if (cur_selected_ != nullptr) cur_selected_->selected->SetActive(false);
+  if (cur_selected_ != nullptr) cur_selected_->OnDeselected();
   cur_selected_ = nullptr;
   select_frame.Close();
   if (card_desc != nullptr) card_desc->Setup(nullptr, 0);

@@ -5,6 +5,7 @@
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/units/Hero.h"
+#include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -79,6 +80,7 @@ int UIActorStatus::getHPGaugeSpriteIndex() const {
 void UIActorStatus::Setup(BaseActor* actor) {
   actor_ = actor;
   team_type_ = actor->team_type();
+  placement_.Forget();
   PickSprites();
   UpdatePosition();
   show_level_ = !LocalTeam();
@@ -124,11 +126,17 @@ void UIActorStatus::Update() {
   }
 }
 
-void UIActorStatus::UpdatePosition() {
-  const Vector2f at = actor_->status_position();
+void UIActorStatus::UpdatePosition() { PlaceAt(actor_->status_position()); }
+
+// Most bars stand still from frame to frame (buildings, units in place):
+// their place is kept rather than walked back down their parent chain.
+void UIActorStatus::PlaceAt(Vector2f at) {
   const engine::Transform* field = actor_->transform().parent();
+  const int frame = engine().time().frameCount();
+  if (placement_.Holds(transform(), field, at, frame)) return;
   const Vector3f local{at.x, at.y, 0.0f};
   transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
+  placement_.Remember(transform(), field, at, frame);
 }
 
 void UIActorStatus::PickSprites() {

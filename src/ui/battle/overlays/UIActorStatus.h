@@ -13,6 +13,7 @@
 #include "engine/Color.h"
 #include "engine/scene/Component.h"
 #include "foundation/maths/IntVector2.h"
+#include "ui/battle/overlays/BarPlacement.h"
 
 namespace engine {
 class Animator;
@@ -85,6 +86,8 @@ class UIActorStatus : public engine::Component {
   void FillTeamHalves();
   // Whether the watching side sees the actor's place.
   bool Seen() const;
+  // Puts the bar at `at` in its actor's battlefield.
+  void PlaceAt(Vector2f at);
   static void SetActive(engine::GameObject* o, bool active);
   static void SetFill(engine::Image* image, float fill);
 
@@ -99,6 +102,7 @@ class UIActorStatus : public engine::Component {
   int32_t team_type_ = -1;
   std::vector<engine::Image*> gauge_grid_list_;
   std::vector<engine::Image*> gauge_grid_list_team_;
+  BarPlacement placement_;
 
  private:
   void ChangeTeamType();

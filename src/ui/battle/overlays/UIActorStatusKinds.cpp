@@ -371,9 +371,7 @@ void UIActorStatus_TownHall::UpdateHpOffset() {
 void UIActorStatus_TownHall::UpdatePosition() {
   Vector2f at = actor_->status_position();
   if (hp_pos_offset_ > 0.0f) at.y += hp_pos_offset_;
-  const engine::Transform* field = actor_->transform().parent();
-  const Vector3f local{at.x, at.y, 0.0f};
-  transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
+  PlaceAt(at);
 }
 
 void UIActorStatus_TownHall::UpdateMinionGauge() {

@@ -7,6 +7,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/actors/RefActor.h"
@@ -56,6 +57,26 @@ TEST_F(TowerBoardTest, EachTierHasItsTitleAndRowsOfFourOfItsBuildings) {
     EXPECT_EQ(Tower().tier_titles()[t]->lock->activeSelf(), static_cast<int32_t>(t) + 1 > player().tier()) << t;
   }
   ui->Screenshot("tower_board_open");
+}
+
+// Its items are the card board's: they show their tier frames only while
+// the card board stands on its tab of every tier.
+TEST_F(TowerBoardTest, ItsItemsFollowTheCardBoardsTabForTheirTierFrames) {
+  UIUnlockBoard& cards = *screen.unlock_board;
+  Tower().Show(6);
+  UIUnlockBoard::CardItem* item = Tower().FindItemSlot(11);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->tier_board->gameObject()->activeSelf());  // the card board has no tab yet
+  Tower().Hide();
+  cards.Show(3);
+  cards.OnClickTab(0);
+  cards.Hide();
+  Tower().Show(6);
+  ui->Step();  // the first frame after the first show builds the list again
+  item = Tower().FindItemSlot(11);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->tier_board->gameObject()->activeSelf());
+  EXPECT_EQ(item->tier_board->sprite(), cards.tier_boards[1]);
 }
 
 // The open board rebuilds on a tier-up, but its titles keep the colours

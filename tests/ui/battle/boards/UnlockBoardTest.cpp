@@ -3,6 +3,9 @@
 // in the hand are marked and refuse a tap, and unlock adds the selected card
 // to the slot through the player's own request.
 
+#include <memory>
+#include <string>
+
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
@@ -24,8 +27,12 @@
 #include "ui/battle/carddeck/UICardDeck_Upgrade.h"
 #include "ui/battle/status/UIPlayerStatus.h"
 #include "ui/framework/widgets/panels/UIArcodianEffect.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "refdata/IconData.h"
 #include "ui/framework/back/BackButtonManager.h"
 #include "ui/battle/screen/BattleFixture.h"
+#include "userdata/LoginReplyFixture.h"
+#include "userdata/UserDataManager.h"
 
 namespace battle_test {
 namespace {
@@ -288,6 +295,179 @@ TEST_F(UnlockBoardTest, TheSelectedCardIsDescribedWithItsLevelAndStats) {
   EXPECT_TRUE(desc.empty_root->activeSelf());
 }
 
+// The card item: the tier frame only on the tab of every tier; the price
+// and the population (with its base where the card takes any) only once
+// the card is picked, and never on the random card or an upgrade card.
+class UnlockItemTest : public UnlockBoardTest {
+ protected:
+  // A player who has reached the league that offers every tier's random card.
+  void SetUp() override {
+    UnlockBoardTest::SetUp();
+    UserDataManager::DestroyInstance();
+    UserDataManager::instance().Init();
+    UserDataManager::instance().SetUserData(*logintest::Pack(nlohmann::ordered_json::parse(R"({"sync_data":{}})")));
+    UserDataManager::instance().SyncData(
+        logintest::PackNode(nlohmann::ordered_json::parse(
+                                R"({"/user":{"/league":{"":{"c":["cur_league_group_id","total_season_max_league_ref_id"],)"
+                                R"("r":[[1,3]]}}}})"))
+            .get());
+  }
+  void TearDown() override {
+    UserDataManager::DestroyInstance();
+    UnlockBoardTest::TearDown();
+  }
+  MatchScript Script() const override {
+    MatchScript s = SampleScript();
+    s.player.cards = {100, 101, 102, 104, 400, 401, 600, 2, 10};
+    return s;
+  }
+  UIUnlockBoard::CardItem& Item(int32_t ref_id) {
+    UIUnlockBoard::CardItem* item = Board().FindItemSlot(ref_id);
+    EXPECT_NE(item, nullptr) << ref_id;
+    return *item;
+  }
+  static bool Shown(const engine::GameObject* o) { return o->activeSelf(); }
+  // The board, as a tap on the hand's first empty slot opens it.
+  void Open() {
+    ui->Tap(*screen.hand->GetFirstEmptySlot()->gameObject());
+    ASSERT_TRUE(Board().shown());
+    ui->Step();
+  }
+};
+
+TEST_F(UnlockItemTest, TheTierFrameShowsOnTheTabOfEveryTierOnly) {
+  Open();
+  Board().OnClickTab(0);
+  for (int32_t id : {101, 104, 600}) {
+    const UIUnlockBoard::CardItem& item = Item(id);
+    ASSERT_TRUE(Shown(item.tier_board->gameObject())) << id;
+    const size_t tier = static_cast<size_t>(item.entry->row->tier);
+    EXPECT_EQ(item.tier_board->sprite(), Board().tier_boards[tier - 1]) << id;
+  }
+  EXPECT_NE(Item(101).tier_board->sprite(), Item(104).tier_board->sprite());
+  ui->Screenshot("unlock_board_tab0_tier_frames");
+  Board().OnClickTab(2);
+  for (int32_t id : {104, 600}) EXPECT_FALSE(Shown(Item(id).tier_board->gameObject())) << id;
+}
+
+TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
+  Open();
+  Board().OnClickTab(0);
+  struct Case {
+    int32_t ref_id;
+    const char* population;  // "N0" of the card's population
+    bool population_shown;   // once picked
+    bool price_shown;
+    bool tutorial = false;
+  };
+  const Case cases[] = {
+      {101, "1", true, true},           // a whole one
+      {102, "1", true, true},           // 0.8 rounds up
+      {104, "2", true, true},           // 1.5 rounds half away from zero
+      {400, "0", false, true},          // a spell takes none: no base
+      {600, "0", false, false},         // an upgrade card shows neither
+      {101, "1", false, false, true},   // nor any card in the tutorial's first match
+  };
+  for (const Case& c : cases) {
+    UIUnlockBoard::CardItem& item = Item(c.ref_id);
+    EXPECT_EQ(item.txt_population->text(), c.population) << c.ref_id;
+    EXPECT_FALSE(Shown(item.population_base)) << c.ref_id;
+    EXPECT_FALSE(Shown(item.cost_group)) << c.ref_id;
+    item.tutorial_mode = c.tutorial;
+    Board().OnClickCardItem(&item);
+    ASSERT_EQ(Board().cur_selected(), &item) << c.ref_id;
+    EXPECT_EQ(Shown(item.population_base), c.population_shown) << c.ref_id;
+    EXPECT_EQ(Shown(item.cost_group), c.price_shown) << c.ref_id;
+    EXPECT_EQ(item.txt_cost->text(), std::to_string(item.entry->row->single_training_cost())) << c.ref_id;
+    if (c.ref_id == 102) {
+      ui->Step(10);  // the frame grown open
+      ui->Screenshot("unlock_board_item_priced");
+    }
+    Board().OnClickTab(1);  // a deselection hides them again
+    EXPECT_FALSE(Shown(item.population_base)) << c.ref_id;
+    EXPECT_FALSE(Shown(item.cost_group)) << c.ref_id;
+    item.tutorial_mode = false;
+    Board().OnClickTab(0);
+  }
+}
+
+TEST_F(UnlockItemTest, TheRandomCardShowsNeitherPriceNorPopulation) {
+  Open();
+  MatchManager::instance()->SetMatchType(1);  // a ranked match offers it at this league
+  Board().SetupTabIndex(1);
+  UIUnlockBoard::CardItem* random = Board().FindItemSlot(RandomCardId(1));
+  ASSERT_NE(random, nullptr);
+  Board().OnClickCardItem(random);
+  ASSERT_EQ(Board().cur_selected(), random);
+  EXPECT_TRUE(Shown(random->selected));
+  EXPECT_FALSE(Shown(random->cost_group));
+  EXPECT_FALSE(Shown(random->population_base));
+}
+
+// The frame: ranked and training matches name the card and give its level;
+// the others carry the name alone on the level line. The unit-type icon and
+// the unlock conditions show, except in the tutorial's first match.
+TEST_F(UnlockItemTest, TheFrameNamesTheCardByTheMatchType) {
+  engine::GameObject* icons_object = match->engine().CreateGameObject("Icons");
+  icons_object->SetActive(false);
+  auto* icons = icons_object->AddComponent<Others_IconsData_Manager>();
+  // The unit-type icons in the order the look-up gives them.
+  for (const char* name : {"type_melee", "type_ranged", "type_air", "type_hero", "type_structure", "type_spell",
+                           "type_random", "type_artifact"}) {
+    icons->sprite_actor_type.push_back(std::make_shared<IconSprite>(IconSprite{name}));
+  }
+  icons_object->SetActive(true);
+  Open();
+  Board().OnClickTab(0);
+  const UIUnlockBoard::SelectFrame& frame = Board().select_frame;
+  struct Case {
+    int32_t match_type;
+    int32_t ref_id;
+    bool named;
+    const char* unit_type;
+    bool conditions;
+  };
+  const Case cases[] = {
+      {1, 101, true, "type_ranged", true},     // ranked (any reach above 0 counts as ranged)
+      {4, 400, true, "type_spell", true},      // training
+      {2, 101, false, "type_ranged", true},    // casual
+      {5, 600, false, "type_artifact", true},  // friendship
+      {3, 102, false, "type_ranged", false},   // a tutorial match with no director at a later step
+  };
+  for (const Case& c : cases) {
+    MatchManager::instance()->SetMatchType(c.match_type);
+    UIUnlockBoard::CardItem& item = Item(c.ref_id);
+    Board().OnClickCardItem(&item);
+    ASSERT_EQ(Board().cur_selected(), &item) << c.ref_id;
+    const std::string name = StringManager::GetName(c.ref_id);
+    EXPECT_EQ(Shown(frame.txt_unit_name->gameObject()), c.named) << c.match_type;
+    if (c.named) {
+      EXPECT_EQ(frame.txt_unit_name->text(), name) << c.match_type;
+      EXPECT_EQ(frame.txt_level->text(),
+                StringManager::GetActorGrowthLevel(item.entry->row->rarity, item.entry->item.level))
+          << c.match_type;
+    } else {
+      EXPECT_EQ(frame.txt_level->text(), name) << c.match_type;
+    }
+    EXPECT_TRUE(Shown(frame.img_unit_type->gameObject())) << c.match_type;
+    EXPECT_EQ(frame.img_unit_type->sprite(), c.unit_type) << c.match_type;
+    EXPECT_EQ(Shown(frame.tr_unlock_conditions), c.conditions) << c.match_type;
+    if (c.match_type == 1 || c.match_type == 2) {
+      ui->Step(10);
+      ui->Screenshot(c.match_type == 1 ? "unlock_board_frame_ranked" : "unlock_board_frame_casual");
+    }
+  }
+  // The random card of a ranked match: its tier's name, its level unknown.
+  MatchManager::instance()->SetMatchType(1);
+  Board().OnClickTab(1);
+  UIUnlockBoard::CardItem* random = Board().FindItemSlot(RandomCardId(1));
+  ASSERT_NE(random, nullptr);
+  Board().OnClickCardItem(random);
+  EXPECT_EQ(frame.txt_unit_name->text(), StringManager::FindString(3, 1));
+  EXPECT_EQ(frame.txt_level->text(), "<i>Lv.?</i>");
+  EXPECT_EQ(frame.img_unit_type->sprite(), "type_random");
+}
+
 // A deck long enough that the list of every tier scrolls.
 class LongUnlockListTest : public UnlockBoardTest {
  protected:
@@ -329,6 +509,20 @@ TEST_F(LongUnlockListTest, TheFrameOpensAfterItsRowAndALowRowScrollsItIntoView) 
   EXPECT_LT(List().verticalNormalizedPosition(), 1.0f);
   EXPECT_GE(Bottom(*Board().select_frame.root), Bottom(*List().gameObject()) - 0.5f);
   ui->Screenshot("unlock_board_scrolled_to_frame");
+}
+
+// The accordion may finish between two of the board's frames: the rows
+// under the frame still end up below its full height.
+TEST_F(LongUnlockListTest, TheRowsUnderTheOpenFrameMakeRoomForAllOfIt) {
+  ui->Tap(*Slot(1).gameObject());
+  Board().OnClickTab(0);
+  ui->Tap(*Board().item(0).root);
+  ASSERT_EQ(Board().frame_row(), 0);
+  ASSERT_TRUE(ui->StepUntil([&] { return Board().frame_fold->IsCompleteExpand(); }, 60));
+  ui->Step();
+  const float next_row_top =
+      Board().item(UIUnlockBoard::kPerRow).root->GetComponent<engine::RectTransform>()->GetWorldCorners()[1].y;
+  EXPECT_LE(next_row_top, Bottom(*Board().select_frame.root) + 0.5f);
 }
 
 TEST_F(LongUnlockListTest, TheLastRowsFrameTakesTheListToItsBottom) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -175,6 +179,60 @@ TEST_F(ActorStatusTest, TheOwnHallShowsItsGaugeAndBusyBuilders) {
   }
   EXPECT_EQ(bar->txt_tier->text(), "Tier1");
   ui->Screenshot("actor_status_bars");
+}
+
+// A bar keeps its place while nothing moves it; whatever moves it, it
+// stands over its actor again in the next frame: the battlefield zoomed or
+// scrolled, a layer it hangs in moved or turned, the bar put elsewhere, or
+// the actor walking.
+TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
+  BaseActor* hall = player().town_hall_actor();
+  UIActorStatus* hall_bar = Bar(hall);
+  ASSERT_NE(hall_bar, nullptr);
+  engine::Transform& field = Field::instance()->transform();
+  ASSERT_NE(field.parent(), nullptr);
+  // The actor's status point (a hall's lifted by its skin) through the battlefield.
+  auto over = [](const UIActorStatus& bar) {
+    const BaseActor& a = *bar.actor();
+    const auto* hall_kind = dynamic_cast<const UIActorStatus_TownHall*>(&bar);
+    const Vector2f at = a.status_position();
+    const float lift = hall_kind != nullptr && hall_kind->hp_pos_offset() > 0.0f ? hall_kind->hp_pos_offset() : 0.0f;
+    return a.transform().parent()->TransformPoint({at.x, at.y + lift, 0.0f});
+  };
+  auto expect_over = [&](const UIActorStatus& bar, const char* what) {
+    const Vector3f want = over(bar);
+    const Vector3f got = bar.transform().position();
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+  };
+  struct Move {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Move> moves = {
+      {"the battlefield zooms", [&] { field.SetLocalScale({1.25f, 1.25f, 1.0f}); }},
+      {"the battlefield scrolls", [&] { field.SetLocalPosition(field.localPosition() + Vector3f{40, -25, 0}); }},
+      {"the zoom's parent moves", [&] { field.parent()->SetLocalPosition({-30, 12, 0}); }},
+      {"the bars' layer moves", [&] { root->transform().SetLocalPosition({15, -10, 0}); }},
+      {"the effect layer turns", [&] { root->transform().parent()->SetLocalRotationZ(8.0f); }},
+      {"the bar is put elsewhere", [&] { hall_bar->transform().SetLocalPosition({999, 999, 0}); }},
+  };
+  // First the walk, while taps still land where the field was drawn.
+  DeployGoblins(1);
+  BaseActor* unit = Unit(true);
+  ASSERT_NE(unit, nullptr);
+  const Vector2f from = unit->status_position();
+  ASSERT_TRUE(ui->StepUntil([&] { return unit->status_position() != from; }, 200));
+  ui->Step();
+  expect_over(*Bar(unit), "the actor walks");
+  for (const Move& m : moves) {
+    const Vector3f before = hall_bar->transform().localPosition();
+    ui->Step();  // nothing moved: the place stands
+    EXPECT_EQ(hall_bar->transform().localPosition(), before) << m.what;
+    m.apply();
+    ui->Step();
+    expect_over(*hall_bar, m.what);
+  }
 }
 
 TEST(ActorStatusCountdown, WholeSecondsLeftOrNothing) {
