@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "net/tcp/TcpMapPacket.h"
 #include "tools/client/ClientMatch.h"
@@ -36,6 +37,8 @@ class OfflineStart {
 
   MatchStarterListener* listener_ = nullptr;
   ClientMatch::Request request_;
+  // The computer's country as the server names it ("" for none).
+  std::string opponent_cc_;
   std::optional<TcpMapPacket> start_;
   int32_t step_ = 0;
   int32_t estimate_ = -1;
