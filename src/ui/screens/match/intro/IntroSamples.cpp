@@ -34,7 +34,9 @@ void BuildSide(UIMatchStart::Side& s, engine::GameObject* parent, const std::str
   engine::GameObject* o = Panel(name, parent, at, {980, 420}, kCard)->gameObject();
   const Vector2f model_at{0, opponent ? 400.0f : -400.0f};
   s.random_portrait = Panel("RandomPortrait", o, model_at, {300, 300}, {0.4f, 0.4f, 0.5f, 0.6f})->gameObject();
-  s.hero_skin = Rect("HeroSkin", o, model_at, {320, 320})->AddComponent<HeroSkin_Pivot>();
+  // The holder places itself by the model's placement, inside its spot.
+  engine::GameObject* spot = Rect("HeroSpot", o, model_at, {320, 320});
+  s.hero_skin = Rect("HeroSkin", spot, {0, 0}, {320, 320})->AddComponent<HeroSkin_Pivot>();
   engine::GameObject* edge = Rect("Edge", o, {-340, 0}, {280, 280});
   s.edge = edge->AddComponent<UICardHeroEdge>();
   s.edge->icon_hero_edge = edge->AddComponent<engine::Image>();

@@ -285,7 +285,8 @@ void UIMatchStart::SetupFlags(int32_t match_type, const BattleUserData& me, cons
   SetActive(ObjectOf(opponent.flag_casual), casual);
   // A shown flag loads its country's picture; no code, no picture.
   const auto load = [](QWebImage* flag, const BattleUserData& user) {
-    if (flag != nullptr) flag->Setup(RefCountryName::makeFlagUrl(user.cc().value_or("")));
+    const std::optional<std::string> cc = user.cc();
+    if (flag != nullptr) flag->Setup(cc ? RefCountryName::makeFlagUrl(*cc) : std::nullopt);
   };
   if (ranked || casual) load(player.flag, me);
   if (ranked) load(opponent.flag, them);
