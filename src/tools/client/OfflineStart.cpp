@@ -19,17 +19,9 @@ namespace {
 // The computer's client id in a start record.
 constexpr int32_t kComputer = 0;
 
-// A country code as the start record carries it: the two capital letters
-// in the high and low halves; anything else is none (0).
-int64_t CountryCodeData(const std::string& cc) {
-  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-  if (cc.size() != 2 || !letter(cc[0]) || !letter(cc[1])) return 0;
-  return (int64_t{cc[0]} << 32) | int64_t{cc[1]};
-}
-
-MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name, const std::string& cc) {
+MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name, int64_t cc) {
   MatchStartMember m;
-  m.user_data.cc_long_data = CountryCodeData(cc);
+  m.user_data.cc_long_data = cc;
   m.client_id = client_id;
   m.user_data.member_id = team;
   m.user_data.team_type = team;
@@ -42,6 +34,19 @@ MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std
 }
 
 }  // namespace
+
+// The two capital letters in the high and low halves; anything else is none.
+int64_t OfflineStart::CountryCodeData(const std::string& cc) {
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (cc.size() != 2 || !letter(cc[0]) || !letter(cc[1])) return 0;
+  return (int64_t{cc[0]} << 32) | int64_t{cc[1]};
+}
+
+int64_t OfflineStart::OpponentCountry(const MsgPackMessage& reply) {
+  const MsgPackValue* cc = reply.get("opponent_cc");
+  const std::string* text = cc != nullptr ? cc->Get<std::string>() : nullptr;
+  return text != nullptr ? CountryCodeData(*text) : 0;
+}
 
 OfflineStart::OfflineStart() {
   SearchHooks& hooks = SearchHooks::Get();
@@ -87,9 +92,7 @@ OfflineStart::~OfflineStart() {
 
 void OfflineStart::OnReply(const MsgPackMessage& reply) {
   request_ = ClientMatch::FromReply(reply);
-  const MsgPackValue* cc = reply.get("opponent_cc");
-  const std::string* cc_text = cc != nullptr ? cc->Get<std::string>() : nullptr;
-  opponent_cc_ = cc_text != nullptr ? *cc_text : std::string();
+  opponent_cc_ = OpponentCountry(reply);
   const MsgPackValue* estimate = reply.get("estimate_time");
   const int32_t* seconds = estimate != nullptr ? estimate->Get<int32_t>() : nullptr;
   estimate_ = seconds != nullptr ? *seconds / 2 : 0;
@@ -123,7 +126,7 @@ void OfflineStart::Found() {
   start.put("array_member",
             std::vector<MatchStartMember>{
                 Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
-                       game != nullptr ? game->name : "player", game != nullptr ? game->user_cc : std::string()),
+                       game != nullptr ? game->name : "player", CountryCodeData(game != nullptr ? game->user_cc : "")),
                 Player(kComputer, 1, 1009, request_.opponent_name, opponent_cc_)});
   start_ = std::move(start);
   step_ = MatchStarter::Step_MatchStarted;
