@@ -253,6 +253,7 @@ void UIMatchStart::SetupPortrait(Side& side, const MatchStartMember& m, int ui_t
 
 // Modes without portraits show neither a model nor the random portrait.
 void UIMatchStart::HidePortrait(Side& side) {
+  if (side.hero_skin != nullptr) side.hero_skin->RemoveSkinItem();
   SetActive(ObjectOf(side.hero_skin), false);
   SetActive(side.random_portrait, false);
 }
