@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -226,6 +227,26 @@ TEST_F(WidgetDrawingTest, TheHeroPreviewShowsItsBoxInsideTheRawImage) {
   EXPECT_NEAR(hero.y1 - hero.y0, 130, 3);
   // Not drawn on the screen itself as well.
   EXPECT_EQ(shot->RgbAt(Px(20), Py(20)), 0x262633u);
+}
+
+// A picture made at run time (a downloaded flag) shows its own texels, its
+// top row on top; emptied of texels, the raw image is its panel again.
+TEST_F(WidgetDrawingTest, ARawImageShowsAPictureMadeAtRunTimeTopRowUp) {
+  auto picture = std::make_shared<engine::Texture2D>(2, 2);
+  // Row 0 is the bottom: blue below, red above.
+  const std::vector<engine::Color32> texels = {
+      {0, 0, 255, 255}, {0, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}};
+  picture->SetPixels32(texels);
+  picture->Apply();
+  auto* raw = Rect("Flag", canvas, 360, 640, 200, 200)->gameObject()->AddComponent<engine::RawImage>();
+  raw->set_texture(picture);
+  auto shot = Shot();
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt(Px(360), Py(700)), 0xFF0000u) << "the top half";
+  EXPECT_EQ(shot->RgbAt(Px(360), Py(580)), 0x0000FFu) << "the bottom half";
+  raw->set_texture(std::make_shared<engine::Texture2D>(0, 0));
+  shot->Capture(engine);
+  EXPECT_EQ(shot->RgbAt(Px(360), Py(640)), 0xFFFFFFu) << "nothing to show: the white panel";
 }
 
 TEST_F(WidgetDrawingTest, AHalfOpenPanelShowsHalfItsHeight) {

@@ -1,8 +1,10 @@
 // The versus screen in the assembled client: which record row is the
 // player, the league badge by points, point texts by league kind and
 // operator grade, flags and names by match type, guild names by length,
-// the 3v3 columns by the player's team (live and replayed), and the
-// timeline that starts the match, clears the doors and hides the screen.
+// the 3v3 columns by the player's team (live and replayed), the heroes'
+// models, the flags fetched from the sample server's CDN, the timeline
+// that starts the match, clears the doors and hides the screen, and what
+// the assembled link does around it (the community widget, the status bar).
 
 #include <optional>
 #include <string>
@@ -10,18 +12,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/platform/Cafe_PlugManager.h"
+#include "app/platform/TapjoyManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/NameHash.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "platform/CommunitySdk.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
+#include "ui/battle/status/UIMatchStatus.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/widgets/QWebImage.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/league/LeagueData.h"
 
 namespace clienttest {
 namespace {
@@ -37,6 +49,7 @@ class MatchIntroTest : public LobbyClientTest {
     intro = UIMatchStart::instance();
     ASSERT_NE(intro, nullptr);
     UIMatchStart::Hooks& h = UIMatchStart::hooks();
+    installed = h;
     h = {};
     h.match_type = [this] { return match_type; };
     h.own_client_id = [] { return kMe; };
@@ -55,8 +68,17 @@ class MatchIntroTest : public LobbyClientTest {
     return m;
   }
   bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+  static int64_t Country(const char (&cc)[3]) { return (int64_t{cc[0]} << 32) | int64_t{cc[1]}; }
+  // Frames in real time until neither flag is loading: the pictures come
+  // from the sample server over the loopback interface.
+  void FlagsSettle() {
+    FramesUntil([&] { return !intro->player.flag->loading() && !intro->opponent.flag->loading() &&
+                             !intro->opponent.flag_casual->loading(); },
+                600, true);
+  }
 
   UIMatchStart* intro = nullptr;
+  UIMatchStart::Hooks installed;
   int32_t match_type = 1;
   int started = 0;
   std::optional<UIMatchStart::Hooks::Practice> practice;
@@ -78,9 +100,9 @@ TEST_F(MatchIntroTest, ThePlayersRowMayComeSecondAndTheBadgeTakesTheLeagueWithMo
   EXPECT_FALSE(intro->opponent.tr_user_grade->activeSelf());
   EXPECT_TRUE(Active(intro->player.guild_name)) << "one letter is enough for the player's guild";
   EXPECT_FALSE(Active(intro->opponent.guild_name)) << "the opponent's needs two";
-  EXPECT_TRUE(intro->player.flag->activeSelf());
-  EXPECT_TRUE(intro->opponent.flag->activeSelf());
-  EXPECT_FALSE(intro->opponent.flag_casual->activeSelf());
+  EXPECT_TRUE(Active(intro->player.flag));
+  EXPECT_TRUE(Active(intro->opponent.flag));
+  EXPECT_FALSE(Active(intro->opponent.flag_casual));
   Driver().Screenshot("match_intro_ranked");
 
   struct Case {
@@ -111,8 +133,8 @@ TEST_F(MatchIntroTest, PointTextsByLeagueKindAndNamesFlagsAndGuildsByMatchType) 
   match_type = 2;
   intro->Show(testing_support::StartRecord({me, them}));
   EXPECT_FALSE(Active(intro->player.point)) << "points only in ranked";
-  EXPECT_TRUE(intro->opponent.flag_casual->activeSelf());
-  EXPECT_FALSE(intro->opponent.flag->activeSelf());
+  EXPECT_TRUE(Active(intro->opponent.flag_casual));
+  EXPECT_FALSE(Active(intro->opponent.flag));
   EXPECT_TRUE(Active(intro->opponent.guild_name));
   EXPECT_TRUE(Active(intro->player.honor_icon));
 
@@ -120,8 +142,19 @@ TEST_F(MatchIntroTest, PointTextsByLeagueKindAndNamesFlagsAndGuildsByMatchType) 
   intro->Show(testing_support::StartRecord({me, them}));
   EXPECT_EQ(intro->opponent.name->text(), StringManager::GetName(10200));
   EXPECT_FALSE(Active(intro->opponent.guild_name));
-  EXPECT_FALSE(intro->player.flag->activeSelf());
+  EXPECT_FALSE(Active(intro->player.flag));
   EXPECT_FALSE(Active(intro->player.honor_icon));
+  EXPECT_FALSE(Active(intro->player.hero_skin)) << "no portraits in training";
+  EXPECT_FALSE(intro->player.random_portrait->activeSelf());
+
+  // A challenge is fought against the challenge's own actor.
+  match_type = 8;
+  intro->Show(testing_support::StartRecord({me, them}));
+  EXPECT_EQ(intro->opponent.name->text(), "Challenge Boss");
+  EXPECT_EQ(intro->opponent.hero_icon->sprite(), "icon_challenge_boss");
+  EXPECT_FALSE(Active(intro->opponent.guild_name));
+  EXPECT_FALSE(Active(intro->opponent.hero_skin));
+  EXPECT_FALSE(intro->opponent.random_portrait->activeSelf());
 
   match_type = 9;
   practice = UIMatchStart::Hooks::Practice{7, 2, {"u1", "u2", "u3", "u4"}};
@@ -185,6 +218,121 @@ TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {
   EXPECT_EQ(calls, (std::vector<std::string>{"status0", "zoom", "status1", "status2", "deck1"}));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("start_rank")));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("fight")));
+}
+
+// Each side's hero stands as its model; a hero chosen at random stays a
+// secret behind the random portrait, as does one without a model. The
+// models go back to their pool when the intro ends.
+TEST_F(MatchIntroTest, TheHeroModelsStandForTheHeroesAndTheRandomPortraitForTheRest) {
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.user_data.random_hero = true;
+  intro->Show(testing_support::StartRecord({them, me}));
+  HeroSkin_Pivot* mine = intro->player.hero_skin;
+  HeroSkin_Pivot* theirs = intro->opponent.hero_skin;
+  EXPECT_TRUE(Active(mine));
+  EXPECT_FALSE(intro->player.random_portrait->activeSelf());
+  ASSERT_NE(mine->current_skin_item(), nullptr);
+  EXPECT_EQ(mine->ref_id(), 1001);
+  EXPECT_EQ(mine->ui_type(), UIMatchStart::kPlayerSkinUIType);
+  EXPECT_FALSE(Active(theirs)) << "the opponent's random choice stays a secret";
+  EXPECT_TRUE(intro->opponent.random_portrait->activeSelf());
+
+  // A hero whose model cannot be found, and a side without any card.
+  struct Case {
+    std::vector<BattleCardItem> deck;
+    const char* what;
+  };
+  BattleCardItem unknown;
+  unknown.ref_id = 987654;
+  for (const Case& c : {Case{{unknown}, "no model"}, Case{{}, "no card"}}) {
+    MatchStartMember odd = them;
+    odd.user_data.random_hero = false;
+    odd.array_deck = c.deck;
+    intro->Show(testing_support::StartRecord({odd, me}));
+    EXPECT_FALSE(Active(theirs)) << c.what;
+    EXPECT_TRUE(intro->opponent.random_portrait->activeSelf()) << c.what;
+    EXPECT_EQ(theirs->current_skin_item(), nullptr) << c.what;
+  }
+
+  them.user_data.random_hero = false;
+  intro->Show(testing_support::StartRecord({them, me}));
+  EXPECT_TRUE(Active(theirs));
+  EXPECT_EQ(theirs->ui_type(), UIMatchStart::kOpponentSkinUIType);
+  FramesUntil([&] { return !intro->gameObject()->activeSelf(); }, 600);
+  EXPECT_EQ(mine->current_skin_item(), nullptr) << "back to the pool at the end";
+  EXPECT_EQ(theirs->current_skin_item(), nullptr);
+}
+
+// Shown flags fetch their country's picture from the CDN; a country whose
+// picture the CDN lacks or refuses shows the empty image, as does a side
+// without a country code, which fetches nothing.
+TEST_F(MatchIntroTest, ShownFlagsLoadTheirCountrysPictureAndAFailedOneStaysEmpty) {
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  me.user_data.cc_long_data = Country("KR");
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.user_data.cc_long_data = Country("DE");
+  intro->Show(testing_support::StartRecord({them, me}));
+  FlagsSettle();
+  ASSERT_NE(intro->player.flag->cache_item(), nullptr);
+  EXPECT_NE(intro->player.flag->cache_item()->url.find("/flags/kr.png"), std::string::npos);
+  EXPECT_NE(intro->player.flag->texture(), nullptr);
+  ASSERT_NE(intro->opponent.flag->cache_item(), nullptr);
+  EXPECT_NE(intro->opponent.flag->cache_item()->url.find("/flags/de.png"), std::string::npos);
+  EXPECT_NE(intro->opponent.flag->texture(), nullptr);
+  EXPECT_FALSE(intro->opponent.flag_casual->target_url().has_value()) << "a ranked match loads no casual flag";
+  Frames(2);
+  Driver().Screenshot("match_intro_hero_models_and_flags");
+
+  // Casual: the opponent's casual flag; a refused picture and a code the
+  // CDN has no picture for fail, and leave the flags empty.
+  match_type = 2;
+  server->answers().Refuse("cdn/flags/fr.png");
+  me.user_data.cc_long_data = Country("FR");
+  them.user_data.cc_long_data = Country("ZZ");
+  intro->Show(testing_support::StartRecord({them, me}));
+  EXPECT_TRUE(intro->opponent.flag_casual->loading());
+  FlagsSettle();
+  EXPECT_EQ(intro->player.flag->texture(), nullptr);
+  EXPECT_EQ(intro->player.flag->cache_item(), nullptr);
+  EXPECT_EQ(intro->opponent.flag_casual->texture(), nullptr);
+  EXPECT_TRUE(intro->opponent.flag_casual->target_url().has_value()) << "it was asked for";
+
+  me.user_data.cc_long_data = 0;
+  intro->Show(testing_support::StartRecord({them, me}));
+  EXPECT_FALSE(intro->player.flag->target_url().has_value()) << "no country, no address";
+  EXPECT_FALSE(intro->player.flag->loading());
+  EXPECT_EQ(intro->player.flag->texture(), nullptr);
+}
+
+// The assembled link around the intro: the community widget stops, the
+// status bar comes in just above the intro (under the search's doors and
+// the popups), and the offerwall learns the player's league.
+TEST_F(MatchIntroTest, TheLinkStopsTheCommunityWidgetAndBringsTheStatusBarInOverTheIntro) {
+  UIMatchStart::hooks() = installed;
+  UIMatchStart::hooks().match_type = [] { return 2; };
+  engine::GameObject* ui_root = intro->gameObject()->parent();
+  ASSERT_NE(ui_root, nullptr);
+  engine::GameObject* battle = WidgetSamples::Rect("BattleCanvas", ui_root, {0, 0}, {1080, 1920});
+  battle->SetSiblingIndex(0);
+  UIMatchStatus* status = UIMatchStatus::Build(*battle);
+  status->InitSingleton();
+  ASSERT_EQ(UIMatchStatus::instance(), status);
+  engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+  ASSERT_NE(Cafe_PlugManager::instance(), nullptr);
+  Cafe_PlugManager::instance()->InitCafe_Plug();
+  platform::CommunitySdk::calls().clear();
+
+  intro->Show(testing_support::StartRecord({Side(kMe, 10, 1, "me"), Side(9000, 10, 1, "rival")}));
+  EXPECT_EQ(platform::CommunitySdk::calls(), std::vector<std::string>{"stop"});
+  EXPECT_EQ(status->gameObject()->parent(), ui_root);
+  EXPECT_EQ(status->gameObject()->GetSiblingIndex(), intro->gameObject()->GetSiblingIndex() + 1);
+  EXPECT_TRUE(status->gameObject()->activeSelf());
+  if (TapjoyManager* offerwall = TapjoyManager::instance()) {
+    EXPECT_EQ(offerwall->CurLeague(), UserDataManager::instance().league()->cur_league_id());
+  }
+  engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+  platform::CommunitySdk::Reset();
 }
 
 }  // namespace

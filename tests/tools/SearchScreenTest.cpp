@@ -34,6 +34,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -341,7 +342,12 @@ TEST_F(SearchScreenTest, ATeamRematchRoomShowsItsMembersAndLetsThePlayerCancel) 
     return std::vector<std::optional<MatchStartMember>>{testing_support::Member(0, 7001, 0, 1000), std::nullopt,
                                                         testing_support::Member(2, 7102, 0, 1009)};
   };
+  // The result's path effect lit when the player joined the rematch room.
+  UIMatchOver* result = UIMatchOver::instance();
+  ASSERT_NE(result, nullptr);
+  result->tr_path_effect->SetActive(true);
   search->StartOpenAnimationTeamRematch(12, 0, nullptr);
+  EXPECT_FALSE(result->tr_path_effect->activeSelf()) << "the rematch's opening puts the effect out";
   EXPECT_FALSE(search->btn_cancel->gameObject()->activeSelf());
   FramesUntil([&] { return search->btn_cancel->interactable(); }, 400);
   EXPECT_EQ(teardowns, 1);

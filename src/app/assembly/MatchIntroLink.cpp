@@ -1,5 +1,7 @@
 #include "app/assembly/MatchIntroLink.h"
 
+#include "app/platform/Cafe_PlugManager.h"
+#include "app/platform/TapjoyManager.h"
 #include "engine/scene/GameObject.h"
 #include "field/Field.h"
 #include "match/brain/MatchBrain.h"
@@ -12,7 +14,9 @@
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/search/SearchHooks.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/league/LeagueData.h"
 
 namespace {
 
@@ -22,6 +26,18 @@ BaseActor* PlayerHall() {
   const MatchManager* match = MatchManager::instance();
   if (match == nullptr || match->player() == nullptr) return nullptr;
   return match->getTeamMainTownHall(match->player()->team_type());
+}
+
+// The status bar comes in over the intro: it moves beside the intro, just
+// above it, so the intro's clip shows it while popups stay on top.
+void PlaceStatusBarOverIntro(UIMatchStatus& status) {
+  const UIMatchStart* intro = UIMatchStart::instance();
+  engine::GameObject* parent = intro != nullptr ? intro->gameObject()->parent() : nullptr;
+  if (parent == nullptr || &parent->engine() != &status.gameObject()->engine()) return;
+  status.gameObject()->SetParent(parent, false);
+  const int intro_index = intro->gameObject()->GetSiblingIndex();
+  const int status_index = status.gameObject()->GetSiblingIndex();
+  status.gameObject()->SetSiblingIndex(status_index > intro_index ? intro_index + 1 : intro_index);
 }
 
 }  // namespace
@@ -42,11 +58,18 @@ void Install() {
   h.advance_tutorial = [] { LobbyHooks::Run("UITutorial_TEST.UpdateCurrentStep"); };
   h.start_game = [](const TcpMapPacket& start) {
     if (MatchManager* match = MatchManager::instance()) match->StartGame(start);
-    // The status bar comes in under the intro.
     if (UIMatchStatus* status = UIMatchStatus::instance()) {
+      PlaceStatusBarOverIntro(*status);
       status->PrepareBattle();
       status->Show();
     }
+    const auto& league = UserDataManager::instance().league();
+    if (TapjoyManager* offerwall = TapjoyManager::instance(); offerwall != nullptr && league != nullptr) {
+      offerwall->set_CurLeague(league->cur_league_id());
+    }
+  };
+  h.stop_community_widget = [] {
+    if (Cafe_PlugManager* widget = Cafe_PlugManager::instance()) widget->StopWidget();
   };
   h.start_replay = [] {
     if (MatchManager_Replay* replay = MatchManager_Replay::instance_replay()) replay->StartGame_Replay();

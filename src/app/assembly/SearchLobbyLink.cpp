@@ -15,6 +15,7 @@
 #include "ui/screens/lobby/badges/UIMenu_Button_Social.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
@@ -145,6 +146,10 @@ void Install() {
     LobbyHooks::Run("Castle.DropBlurredScreen");
   };
   hooks.tutorial_battle_index = [] { return LobbyHooks::Ask("UITutorial_TEST.GetTutorialBattleIndex"); };
+  // A 3v3 rematch opening: the joined button's path effect goes with the result.
+  hooks.result_rematch_effect_hide = [] {
+    if (UIMatchOver* result = UIMatchOver::instance()) result->HideRematchEffect();
+  };
   hooks.after_return = [](int match_type) {
     if (match_type == kTrainingMatch) LobbyHooks::Run("UIBotTrainingMatch.OnPlayerEdgeAni");
     if (match_type == kFriendshipMatch) {

@@ -19,6 +19,7 @@
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/rendering/ScreenEffect.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/WillRenderObject.h"
@@ -116,6 +117,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, PlaceholderArt& art, GlyphTextu
 
 FrameDrawer::~FrameDrawer() {
   for (TargetPixels& t : targets_) SDL_DestroyTexture(t.pixels);
+  for (PicturePixels& p : pictures_) SDL_DestroyTexture(p.pixels);
 }
 
 int FrameDrawer::PixelsOf(int screen_pixels, float scale) {
@@ -132,6 +134,7 @@ void FrameDrawer::Draw(Engine& engine) {
   DrawPainters();
   DrawInterface();
   DropUnusedTargets();
+  DropUnusedPictures();
   engine_ = nullptr;
 }
 
@@ -256,6 +259,41 @@ SDL_Texture* FrameDrawer::PixelsFor(const void* texture, int width, int height) 
   SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
   targets_.push_back({texture, pixels, width, height, true});
   return pixels;
+}
+
+SDL_Texture* FrameDrawer::PictureFor(const Texture2D& picture) {
+  if (picture.width() <= 0 || picture.height() <= 0 || picture.apply_count() == 0) return nullptr;
+  PicturePixels* found = nullptr;
+  for (PicturePixels& p : pictures_) {
+    if (p.texture == &picture) found = &p;
+  }
+  if (found == nullptr) {
+    SDL_Texture* pixels = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            picture.width(), picture.height());
+    if (pixels == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    pictures_.push_back({&picture, pixels, 0, false});
+    found = &pictures_.back();
+  }
+  if (found->apply_count != picture.apply_count()) {
+    SDL_UpdateTexture(found->pixels, nullptr, picture.uploaded().data(), picture.width() * 4);
+    found->apply_count = picture.apply_count();
+  }
+  found->used = true;
+  return found->pixels;
+}
+
+// Pictures not drawn this frame are let go, as their owner may be gone.
+void FrameDrawer::DropUnusedPictures() {
+  for (size_t i = 0; i < pictures_.size();) {
+    if (pictures_[i].used) {
+      pictures_[i++].used = false;
+      continue;
+    }
+    SDL_DestroyTexture(pictures_[i].pixels);
+    pictures_[i] = pictures_.back();
+    pictures_.pop_back();
+  }
 }
 
 // Textures no camera drew into this frame are let go: their owner may be gone.
@@ -475,6 +513,13 @@ void FrameDrawer::DrawImage(const Graphic& graphic, const SDL_Rect& rect, Color 
       if (t.texture != raw->texture().get() || !t.used) continue;
       ModulateOnce(t.pixels, ToSdl(color));
       SDL_RenderCopy(renderer_, t.pixels, nullptr, &rect);
+      return;
+    }
+    // A picture's row 0 is its bottom row.
+    const auto* picture = dynamic_cast<const Texture2D*>(raw->texture().get());
+    if (SDL_Texture* pixels = picture != nullptr ? PictureFor(*picture) : nullptr) {
+      ModulateOnce(pixels, ToSdl(color));
+      SDL_RenderCopyEx(renderer_, pixels, nullptr, &rect, 0.0, nullptr, SDL_FLIP_VERTICAL);
       return;
     }
   }

@@ -51,6 +51,7 @@ class Graphic;
 class GlyphTextures;
 class PlaceholderArt;
 class Renderer;
+class Texture2D;
 class Text;
 class WillRenderObject;
 
@@ -92,6 +93,15 @@ class FrameDrawer final : public PaintTarget {
     bool used = false;
   };
 
+  // The pixels of one picture made at run time (a decoded download),
+  // uploaded again when the picture applies new texels.
+  struct PicturePixels {
+    const void* texture = nullptr;
+    SDL_Texture* pixels = nullptr;
+    int apply_count = 0;
+    bool used = false;
+  };
+
   void Begin(Engine& engine);
   void RunTriggers();
   void CollectWorld();
@@ -99,6 +109,9 @@ class FrameDrawer final : public PaintTarget {
   void DrawTarget(const Camera& camera);
   SDL_Texture* PixelsFor(const void* texture, int width, int height);
   void DropUnusedTargets();
+  // The drawable copy of a run-time picture; none for an empty one.
+  SDL_Texture* PictureFor(const Texture2D& picture);
+  void DropUnusedPictures();
   void DrawWorld(const Camera* view);
   void DrawPainters();
   void ApplyCameraEffects();
@@ -162,6 +175,7 @@ class FrameDrawer final : public PaintTarget {
   std::vector<TextLine> text_lines_;
   std::string plain_text_;  // a text without its rich-text tags
   std::vector<TargetPixels> targets_;
+  std::vector<PicturePixels> pictures_;
   MaterialPropertyBlock block_;
   FrameFilters filters_;
 };

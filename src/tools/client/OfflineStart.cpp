@@ -19,8 +19,9 @@ namespace {
 // The computer's client id in a start record.
 constexpr int32_t kComputer = 0;
 
-MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name) {
+MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std::string& name, int64_t cc) {
   MatchStartMember m;
+  m.user_data.cc_long_data = cc;
   m.client_id = client_id;
   m.user_data.member_id = team;
   m.user_data.team_type = team;
@@ -33,6 +34,19 @@ MatchStartMember Player(int32_t client_id, int32_t team, int32_t hero, const std
 }
 
 }  // namespace
+
+// The two capital letters in the high and low halves; anything else is none.
+int64_t OfflineStart::CountryCodeData(const std::string& cc) {
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (cc.size() != 2 || !letter(cc[0]) || !letter(cc[1])) return 0;
+  return (int64_t{cc[0]} << 32) | int64_t{cc[1]};
+}
+
+int64_t OfflineStart::OpponentCountry(const MsgPackMessage& reply) {
+  const MsgPackValue* cc = reply.get("opponent_cc");
+  const std::string* text = cc != nullptr ? cc->Get<std::string>() : nullptr;
+  return text != nullptr ? CountryCodeData(*text) : 0;
+}
 
 OfflineStart::OfflineStart() {
   SearchHooks& hooks = SearchHooks::Get();
@@ -78,6 +92,7 @@ OfflineStart::~OfflineStart() {
 
 void OfflineStart::OnReply(const MsgPackMessage& reply) {
   request_ = ClientMatch::FromReply(reply);
+  opponent_cc_ = OpponentCountry(reply);
   const MsgPackValue* estimate = reply.get("estimate_time");
   const int32_t* seconds = estimate != nullptr ? estimate->Get<int32_t>() : nullptr;
   estimate_ = seconds != nullptr ? *seconds / 2 : 0;
@@ -111,8 +126,8 @@ void OfflineStart::Found() {
   start.put("array_member",
             std::vector<MatchStartMember>{
                 Player(game != nullptr ? game->user_id : 1, 0, game != nullptr ? game->hero : 1000,
-                       game != nullptr ? game->name : "player"),
-                Player(kComputer, 1, 1009, request_.opponent_name)});
+                       game != nullptr ? game->name : "player", CountryCodeData(game != nullptr ? game->user_cc : "")),
+                Player(kComputer, 1, 1009, request_.opponent_name, opponent_cc_)});
   start_ = std::move(start);
   step_ = MatchStarter::Step_MatchStarted;
   listener_->OnChangeStep(step_);

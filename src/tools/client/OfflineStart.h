@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "net/tcp/TcpMapPacket.h"
 #include "tools/client/ClientMatch.h"
 
 class MatchStarterListener;
+class MsgPackMessage;
 
 class OfflineStart {
  public:
@@ -29,6 +31,11 @@ class OfflineStart {
   void Step();
   const ClientMatch::Request& request() const { return request_; }
 
+  // A country code as a start record carries it: two capital letters, else
+  // none (0). The reply's "opponent_cc" so read; absent or mistyped, none.
+  static int64_t CountryCodeData(const std::string& cc);
+  static int64_t OpponentCountry(const MsgPackMessage& reply);
+
  private:
   void OnReply(const MsgPackMessage& reply);
   void Found();
@@ -36,6 +43,8 @@ class OfflineStart {
 
   MatchStarterListener* listener_ = nullptr;
   ClientMatch::Request request_;
+  // The computer's country as the server names it (0 for none).
+  int64_t opponent_cc_ = 0;
   std::optional<TcpMapPacket> start_;
   int32_t step_ = 0;
   int32_t estimate_ = -1;

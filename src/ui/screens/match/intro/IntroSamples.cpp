@@ -8,6 +8,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/preview/PreviewSamples.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
@@ -24,15 +27,21 @@ constexpr engine::Color kCard{0.20f, 0.18f, 0.30f, 0.92f};
 constexpr engine::Color kFrame{0.78f, 0.62f, 0.30f, 1.0f};
 constexpr engine::Color kIcon{1, 1, 1, 1};
 
-// One side's card: hero in its edge frame, name, guild, points, grade, flags.
+// One side's card: hero in its edge frame, name, guild, points, grade,
+// flags; the hero's model (or the random portrait) stands on the card's
+// outer side, away from the badge between the two cards.
 void BuildSide(UIMatchStart::Side& s, engine::GameObject* parent, const std::string& name, Vector2f at, bool opponent) {
   engine::GameObject* o = Panel(name, parent, at, {980, 420}, kCard)->gameObject();
+  const Vector2f model_at{0, opponent ? 400.0f : -400.0f};
+  s.random_portrait = Panel("RandomPortrait", o, model_at, {300, 300}, {0.4f, 0.4f, 0.5f, 0.6f})->gameObject();
+  // The holder places itself by the model's placement, inside its spot.
+  engine::GameObject* spot = Rect("HeroSpot", o, model_at, {320, 320});
+  s.hero_skin = Rect("HeroSkin", spot, {0, 0}, {320, 320})->AddComponent<HeroSkin_Pivot>();
   engine::GameObject* edge = Rect("Edge", o, {-340, 0}, {280, 280});
   s.edge = edge->AddComponent<UICardHeroEdge>();
   s.edge->icon_hero_edge = edge->AddComponent<engine::Image>();
   s.edge->icon_hero_edge->set_color(kFrame);
   s.hero_icon = Panel("Hero", o, {-340, 0}, {230, 230}, kIcon);
-  s.random_portrait = Panel("RandomPortrait", o, {-340, 0}, {230, 230}, {0.4f, 0.4f, 0.5f, 0.6f})->gameObject();
   s.honor_icon = Panel("HonorIcon", o, {-110, 110}, {110, 110}, kIcon);
   s.name = Label("Name", o, {170, 110}, {560, 90}, 56, "");
   s.guild_name = Label("Guild", o, {170, 20}, {560, 70}, 40, "");
@@ -41,8 +50,8 @@ void BuildSide(UIMatchStart::Side& s, engine::GameObject* parent, const std::str
   s.tr_user_grade = Rect("Grade", o, {400, -150}, {100, 100});
   s.grade_icon = s.tr_user_grade->AddComponent<engine::Image>();
   s.user_grade = Label("GradeName", s.tr_user_grade, {0, -60}, {200, 40}, 26, "");
-  s.flag = Panel(opponent ? "FlagRanked" : "Flag", o, {410, 110}, {100, 66}, kIcon)->gameObject();
-  if (opponent) s.flag_casual = Panel("FlagCasual", o, {410, 110}, {100, 66}, kIcon)->gameObject();
+  s.flag = Rect(opponent ? "FlagRanked" : "Flag", o, {410, 110}, {100, 66})->AddComponent<QWebImage>();
+  if (opponent) s.flag_casual = Rect("FlagCasual", o, {410, 110}, {100, 66})->AddComponent<QWebImage>();
 }
 
 UIMatchStart_UserItem* TeamRow(engine::GameObject* parent, int index, float x) {
@@ -74,6 +83,7 @@ UIMatchStart* Build(engine::GameObject& ui_root) {
   const int place = PopupSamples::FirstOverlayIndex(ui_root);
   engine::GameObject* o = Panel("UIMatchStart", &ui_root, {0, 0}, screen, kBack)->gameObject();
   auto* intro = o->AddComponent<UIMatchStart>();
+  PreviewSamples::InstallSampleSkinModels();  // the sample content ships no skin models
   intro->animator = o->AddComponent<engine::Animator>();
 
   intro->tr_normal_match_pivot = Rect("Normal", o, {0, 0}, screen);

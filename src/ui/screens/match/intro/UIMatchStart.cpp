@@ -10,10 +10,14 @@
 #include "match/log/MatchLog_Player.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/account/RefGMAccount.h"
+#include "refdata/actors/RefActor.h"
 #include "refdata/constants/Const.h"
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/league/RefLeague.h"
+#include "refdata/strings/RefCountryName.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/preview/HeroSkin_Pivot.h"
+#include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
@@ -112,6 +116,7 @@ void UIMatchStart::ResetTriggers() {
 // ---- live ----
 
 void UIMatchStart::Show(const TcpMapPacket& match_start) {
+  if (hooks().stop_community_widget) hooks().stop_community_widget();
   std::vector<MatchStartMember> members;
   try {
     if (match_start.contains("array_member")) members = match_start.get<std::vector<MatchStartMember>>("array_member");
@@ -220,10 +225,37 @@ void UIMatchStart::SetupUI_Players(const MatchStartMember& me, const MatchStartM
   SetupOpponentName(type, them);
   SetupGuilds(type, me.guild_data, them.guild_data);
 
-  const bool portraits = type != kTraining && type != kChallenge && type != kSingle;
-  // The flat random portrait stands in for a hero model in this scene.
-  SetActive(player.random_portrait, portraits && me.user_data.random_hero);
-  SetActive(opponent.random_portrait, portraits && them.user_data.random_hero);
+  if (type == kTraining || type == kChallenge || type == kSingle) {
+    HidePortrait(player);
+    HidePortrait(opponent);
+  } else {
+    SetupHeroPortrait(me, them);
+  }
+}
+
+void UIMatchStart::SetupHeroPortrait(const MatchStartMember& me, const MatchStartMember& them) {
+  SetupPortrait(player, me, kPlayerSkinUIType);
+  SetupPortrait(opponent, them, kOpponentSkinUIType);
+}
+
+// A side that chose a random hero keeps it a secret behind the random
+// portrait, which also stands in for a model that cannot be set up.
+void UIMatchStart::SetupPortrait(Side& side, const MatchStartMember& m, int ui_type) {
+  const int32_t ref_id = m.array_deck.empty() ? -1 : m.array_deck[0].ref_id;
+  const int32_t skin_id = m.array_deck.empty() ? 0 : m.array_deck[0].skin_id;
+  const bool model = side.hero_skin != nullptr && side.hero_skin->Setup(ref_id, skin_id, ui_type);
+  // A failed set-up leaves the holder as it was: the last intro's model goes.
+  if (!model && side.hero_skin != nullptr) side.hero_skin->RemoveSkinItem();
+  const bool shown = model && !m.user_data.random_hero;
+  SetActive(ObjectOf(side.hero_skin), shown);
+  SetActive(side.random_portrait, !shown);
+}
+
+// Modes without portraits show neither a model nor the random portrait.
+void UIMatchStart::HidePortrait(Side& side) {
+  if (side.hero_skin != nullptr) side.hero_skin->RemoveSkinItem();
+  SetActive(ObjectOf(side.hero_skin), false);
+  SetActive(side.random_portrait, false);
 }
 
 void UIMatchStart::SetupPoint(Side& side, const MatchStartMember& m, bool ranked) {
@@ -249,11 +281,17 @@ void UIMatchStart::SetupPoint(Side& side, const MatchStartMember& m, bool ranked
 void UIMatchStart::SetupFlags(int32_t match_type, const BattleUserData& me, const BattleUserData& them) {
   const bool ranked = match_type == kRanked;
   const bool casual = match_type == kCasual;
-  SetActive(player.flag, ranked || casual);
-  SetActive(opponent.flag, ranked);
-  SetActive(opponent.flag_casual, casual);
-  player.flag_url = (ranked || casual) ? Const::makeFlagUrl(me.cc()) : std::nullopt;
-  opponent.flag_url = (ranked || casual) ? Const::makeFlagUrl(them.cc()) : std::nullopt;
+  SetActive(ObjectOf(player.flag), ranked || casual);
+  SetActive(ObjectOf(opponent.flag), ranked);
+  SetActive(ObjectOf(opponent.flag_casual), casual);
+  // A shown flag loads its country's picture; no code, no picture.
+  const auto load = [](QWebImage* flag, const BattleUserData& user) {
+    const std::optional<std::string> cc = user.cc();
+    if (flag != nullptr) flag->Setup(cc ? RefCountryName::makeFlagUrl(*cc) : std::nullopt);
+  };
+  if (ranked || casual) load(player.flag, me);
+  if (ranked) load(opponent.flag, them);
+  if (casual) load(opponent.flag_casual, them);
 }
 
 void UIMatchStart::SetupOpponentName(int32_t match_type, const MatchStartMember& them) {
@@ -262,6 +300,12 @@ void UIMatchStart::SetupOpponentName(int32_t match_type, const MatchStartMember&
   for (engine::Image* image : icon_single_mode_enermy) SetActive(ObjectOf(image), false);
   if (match_type == kTraining) {
     SetText(opponent.name, StringManager::GetName(10200));
+    return;
+  }
+  if (match_type == kChallenge) {
+    SetText(opponent.name, StringManager::GetName(kChallengeActor));
+    const RefActor* actor = RefActor::GetActor(kChallengeActor, true);
+    if (actor != nullptr) SetSprite(opponent.hero_icon, actor->icon);
     return;
   }
   if (match_type != kSingle) {
@@ -337,6 +381,7 @@ void UIMatchStart::SetupUserGrade_Single(int32_t player_grade, int32_t opponent_
 
 void UIMatchStart::ShowReplay(std::shared_ptr<const UserMatchLog4> match_log) {
   if (match_log == nullptr) return;
+  if (hooks().stop_community_widget) hooks().stop_community_widget();
   _match_start.reset();
   _start_members.reset();
   _init = false;
@@ -467,6 +512,8 @@ void UIMatchStart::OnAnimationEnd() {
     if (hooks().card_deck_animation) hooks().card_deck_animation(1);
   }
   if (TutorialRemains() && hooks().advance_tutorial) hooks().advance_tutorial();
+  if (player.hero_skin != nullptr) player.hero_skin->RemoveSkinItem();
+  if (opponent.hero_skin != nullptr) opponent.hero_skin->RemoveSkinItem();
   gameObject()->SetActive(false);
 }
 

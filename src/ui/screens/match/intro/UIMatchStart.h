@@ -18,6 +18,8 @@
 #include "ui/framework/UISingleton.h"
 #include "userdata/match/MatchStartMember.h"
 
+class HeroSkin_Pivot;
+class QWebImage;
 class UICardHeroEdge;
 class UIMatchStart_UserItem;
 struct UserMatchLog4;
@@ -46,6 +48,8 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
     std::function<void()> zoom_to_player_hall;
     std::function<bool()> slide_to_player_hall;
     std::function<void()> advance_tutorial;
+    // The community widget floats over the lobby only.
+    std::function<void()> stop_community_widget;
     // The practice stage the player chose: stage, level and its units' icons.
     struct Practice {
       int32_t stage_id = 0;
@@ -69,12 +73,17 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
     engine::Image* grade_icon = nullptr;
     engine::GameObject* random_portrait = nullptr;
     UICardHeroEdge* edge = nullptr;
+    // The hero's model; the random portrait stands in when there is none.
+    HeroSkin_Pivot* hero_skin = nullptr;
     // Flags: the player has one, the opponent one per kind of match.
-    engine::GameObject* flag = nullptr;
-    engine::GameObject* flag_casual = nullptr;
-    // The country code the shown flag loads (none: no image).
-    std::optional<std::string> flag_url;
+    QWebImage* flag = nullptr;
+    QWebImage* flag_casual = nullptr;
   };
+  // The model holders' screen types of the two sides.
+  static constexpr int kPlayerSkinUIType = 8;
+  static constexpr int kOpponentSkinUIType = 9;
+  // The opponent of a challenge: the challenge's own actor.
+  static constexpr int32_t kChallengeActor = 500;
 
   engine::GameObject* tr_normal_match_pivot = nullptr;
   engine::GameObject* tr_team_match_pivot = nullptr;
@@ -142,6 +151,9 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
   void SetupGuilds(int32_t match_type, const BattleGuildData& mine, const BattleGuildData& theirs);
   void SetupUI_League(int32_t point0, int32_t point1, int32_t league0, int32_t league1);
   void SetupHonorIcon(int32_t match_type, int32_t player_icon, int32_t opponent_icon);
+  void SetupHeroPortrait(const MatchStartMember& me, const MatchStartMember& them);
+  static void SetupPortrait(Side& side, const MatchStartMember& m, int ui_type);
+  static void HidePortrait(Side& side);
   static void SetGrade(Side& side, int32_t grade);
   void ShowLayout(bool team);
   void ResetTriggers();
