@@ -98,10 +98,11 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->root_noti_cardpack_full = Rect("SlotsFull", r->tr_reward_card_pivot, {0, -50}, {700, 44});
   Label("Text", r->root_noti_cardpack_full, {0, 0}, {700, 44}, 30, "Every reward slot is full");
   r->reward_icon = Panel("RewardIcon", r->tr_reward_card_pivot, {-360, 0}, {70, 70}, {0.85f, 0.55f, 0.95f, 1})->gameObject();
-  r->tr_effect_card_get_reward = Panel("CardGet", r->tr_reward_card_pivot, {-360, 0}, {90, 90}, {1, 1, 1, 0.4f})->gameObject();
+  r->tr_effect_card_get_reward = Panel("CardGet", r->tr_reward_card_pivot, {-440, 0}, {150, 180}, {1, 1, 1, 0.4f})->gameObject();
   r->gauge_league_bright = Panel("Bright", r->effect_wingauge_pivot, {0, 0}, {700, 40}, {1, 1, 1, 0.25f})
                                ->gameObject()->GetComponent<engine::RectTransform>();
-  r->gauge_effect = Rect("GaugeEffect", r->effect_wingauge_pivot, {0, 0}, {10, 10});
+  r->gauge_effect = Rect("GaugeEffect", r->effect_wingauge_pivot, {0, 0}, {700, 50});
+  Panel("Glow", r->gauge_effect, {0, 24}, {700, 4}, {0.75f, 0.90f, 1.0f, 1});
   r->gauge_effect_deco1 = Rect("Deco1", r->effect_wingauge_pivot, {0, 0}, {10, 10});
   r->gauge_effect_dece2 = Rect("Deco2", r->effect_wingauge_pivot, {0, 0}, {10, 10});
   r->rankup_effect = Label("RankUp", r->effect_wingauge_pivot, {0, 50}, {400, 50}, 36, "League up!")->gameObject();

@@ -71,15 +71,12 @@ void UIMatchOver::SetupCastleIcon() {
   if (icon_castle_icon == nullptr) return;
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
   const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
-  Others_IconsData_Manager::Sprite sprite = icons != nullptr ? icons->GetCastleSkin(view.castle_skin) : nullptr;
-  bool team_color = view.castle_team_color;
-  if (sprite == nullptr) {
-    sprite = icons != nullptr ? icons->GetCastleSkin(view.basic_castle_skin) : nullptr;
-    team_color = true;
-  }
-  // Without an icon catalogue the picture goes by its name.
-  icon_castle_icon->set_sprite(sprite != nullptr ? sprite->name
-                                                 : (view.castle_skin.empty() ? view.basic_castle_skin : view.castle_skin));
+  // Without an icon catalogue every picture counts as there, by its name.
+  const bool drawn = icons == nullptr || icons->GetCastleSkin(view.castle_skin) != nullptr;
+  const std::string& name = drawn ? view.castle_skin : view.basic_castle_skin;
+  const bool team_color = drawn ? view.castle_team_color : true;
+  const Others_IconsData_Manager::Sprite sprite = icons != nullptr ? icons->GetCastleSkin(name) : nullptr;
+  icon_castle_icon->set_sprite(sprite != nullptr ? sprite->name : name);
   if (team_color && hooks().castle_team_material) hooks().castle_team_material(*icon_castle_icon);
 }
 
