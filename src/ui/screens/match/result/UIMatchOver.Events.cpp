@@ -198,7 +198,7 @@ void UIMatchOver::SetupLoseTooltip_SingleMode(int32_t group) {
 }
 
 void UIMatchOver::OnBtnNextTip(bool play_sound) {
-  if (play_sound) PlaySound(Const::UISound_Default_Touch01);
+  if (play_sound) PlayResultSound(Const::UISound_Default_Touch01);
   if (list_defeat_tips_.empty()) {
     SetText(txt_tip, "");
     return;
@@ -361,7 +361,7 @@ void UIMatchOver::PenaltyGuardShown() {
 void UIMatchOver::PenaltyGuardUsed() {
   if (tr_penalty_guard == nullptr || !tr_penalty_guard->activeSelf()) return;
   SetText(txt_penalty_guard_count, std::to_string(view_.penalty_guard));
-  PlaySound(Const::UISound_Penalty_Guard_Activate);
+  PlayResultSound(Const::UISound_Penalty_Guard_Activate);
   if (view_.penalty_guard > 0) {
     SetActive(tr_effect_counting, true);
     return;
@@ -397,8 +397,8 @@ void UIMatchOver::SetupMatch_Challenge(const MatchView& view) {
   }
   SetActive(result_win, true);
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("win"));
-  PlaySound(Const::UISound_Battle_End_Draw);
-  PlaySound(Const::UISound_Ingame_System_End);
+  PlayResultSound(Const::UISound_Battle_End_Draw);
+  PlayResultSound(Const::UISound_Ingame_System_End);
 }
 
 void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
@@ -429,8 +429,8 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
   SetActive(root_noti_cardpack_full, full);
   SetActive(tr_card_reward, !full);
   if (animator != nullptr) animator->SetTrigger(engine::NameHash(won ? "win_3v3" : "lose_3v3"));
-  PlaySound(won ? Const::UISound_Battle_End_Win : Const::UISound_Battle_End_Lose);
-  PlaySound(won ? Const::UISound_Ingame_System_Victory : Const::UISound_Ingame_System_Defeat);
+  PlayResultSound(won ? Const::UISound_Battle_End_Win : Const::UISound_Battle_End_Lose);
+  PlayResultSound(won ? Const::UISound_Ingame_System_Victory : Const::UISound_Ingame_System_Defeat);
   EnableBackButton();
 }
 

@@ -44,7 +44,7 @@ std::string ConfigNumber(int32_t key) {
 
 }  // namespace
 
-void UIMatchOver::PlaySound(int32_t id) const {
+void UIMatchOver::PlayResultSound(int32_t id) const {
   if (hooks().play_sound) {
     hooks().play_sound(id);
   } else if (SoundControl* sound = SoundControl::instance()) {
@@ -52,7 +52,7 @@ void UIMatchOver::PlaySound(int32_t id) const {
   }
 }
 
-void UIMatchOver::PlayRewardSound() { PlaySound(Const::UISound_Default_GoldGet); }
+void UIMatchOver::PlayRewardSound() { PlayResultSound(Const::UISound_Default_GoldGet); }
 
 // The won slot shows in the card-pack row, its pack hidden until the gauge
 // completes one; without a slot the row's icon is the quest pack's.
@@ -117,8 +117,8 @@ void UIMatchOver::SetupMatch_SingleMode(const MatchView& view) {
     txt_single_result->set_text(StringManager::FindUIString(is_win_ ? "BATTLE_RESULT_CLEAR" : "BATTLE_RESULT_DEFEAT"));
     txt_single_result->set_color(is_win_ ? kWhite : kRed);
   }
-  PlaySound(is_win_ ? Const::UISound_Battle_End_Win : Const::UISound_Battle_End_Lose);
-  PlaySound(is_win_ ? Const::UISound_Ingame_System_Victory : Const::UISound_Ingame_System_Defeat);
+  PlayResultSound(is_win_ ? Const::UISound_Battle_End_Win : Const::UISound_Battle_End_Lose);
+  PlayResultSound(is_win_ ? Const::UISound_Ingame_System_Victory : Const::UISound_Ingame_System_Defeat);
   ProcessPieceGauge();
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("single"));
   EnableBackButton();
@@ -141,7 +141,7 @@ void UIMatchOver::CheckQuestProgress() {
 }
 
 void UIMatchOver::OnBtnBattleInfo() {
-  PlaySound(Const::UISound_Default_Touch01);
+  PlayResultSound(Const::UISound_Default_Touch01);
   if (hooks().open_battle_info) hooks().open_battle_info();
 }
 

@@ -269,14 +269,14 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   if (is_draw_) {
     if (view.match_type == kTeam) {
       SetupMatch_3VS3(view);
-      PlaySound(Const::UISound_Battle_End_Lose);
-      PlaySound(Const::UISound_Ingame_System_Draw);
+      PlayResultSound(Const::UISound_Battle_End_Lose);
+      PlayResultSound(Const::UISound_Ingame_System_Draw);
       return;
     }
     SetActive(result_lose, true);
     trigger("draw");
-    PlaySound(Const::UISound_Battle_End_Lose);
-    PlaySound(Const::UISound_Ingame_System_Draw);
+    PlayResultSound(Const::UISound_Battle_End_Lose);
+    PlayResultSound(Const::UISound_Ingame_System_Draw);
     return;
   }
   if (view.match_type == kSingle) {
@@ -293,8 +293,8 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   }
   if (is_win_) {
     SetActive(result_win, true);
-    PlaySound(Const::UISound_Battle_End_Win);
-    PlaySound(Const::UISound_Ingame_System_Victory);
+    PlayResultSound(Const::UISound_Battle_End_Win);
+    PlayResultSound(Const::UISound_Ingame_System_Victory);
     if (view.match_type != kRanked) {
       trigger("win");
       return;
@@ -311,8 +311,8 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   SetActive(result_lose, true);
   if (!rank_view) SetActive(ObjectOf(txt_add_point), true);
   trigger("lose");
-  PlaySound(Const::UISound_Battle_End_Lose);
-  PlaySound(Const::UISound_Ingame_System_Defeat);
+  PlayResultSound(Const::UISound_Battle_End_Lose);
+  PlayResultSound(Const::UISound_Ingame_System_Defeat);
 }
 
 // What each result's clip raises, in order, in place of the layout's clips:

@@ -167,7 +167,7 @@ void UIMatchOver::ShowOkWhenDone() {}
 // room), moves the tutorial on, and heads back to the castle.
 void UIMatchOver::OnBtnOk() {
   const Hooks& h = hooks();
-  PlaySound(Const::UISound_Default_Touch01);
+  PlayResultSound(Const::UISound_Default_Touch01);
   wait_ok_ = false;
   if (h.disconnect) h.disconnect();
   if (h.clear_match) h.clear_match();

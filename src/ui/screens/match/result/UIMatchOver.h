@@ -399,7 +399,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void QueueHeroEdges(const MatchView& view, const ResultNumbers::Member& numbers);
   void SetupRewardSlot(const MatchView& view, const ResultNumbers::Member& numbers);
   void ShowHeroIcons(const MatchView& view);
-  void PlaySound(int32_t id) const;
+  void PlayResultSound(int32_t id) const;
   engine::Routine FadeIn(engine::GameObject* root, float seconds);
   void EnableBackButton();
   void RefreshRematchText();
