@@ -82,8 +82,7 @@ void UIMatchOver::SetupCastleIcon() {
 
 // The edge rows the match moved: the last real hero's earlier level is the
 // one the win shows; the ceremony presents the new ones in the lobby.
-void UIMatchOver::QueueHeroEdges(const MatchView& view, const ResultNumbers::Member& numbers) {
-  (void)view;
+void UIMatchOver::QueueHeroEdges(const ResultNumbers::Member& numbers) {
   if (numbers.hero_edges.empty()) return;
   std::vector<UserHonorHeroEdge> rows;
   rows.reserve(numbers.hero_edges.size());

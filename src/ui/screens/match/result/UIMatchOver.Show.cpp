@@ -117,7 +117,7 @@ engine::Routine UIMatchOver::_StartShow() {
   if (hooks().take_key_refill_time) {
     if (const std::optional<int64_t> added = hooks().take_key_refill_time()) add_key_refill_time_ = *added;
   }
-  if (view.match_type == kRanked && !is_replay_) QueueHeroEdges(view, numbers);
+  if (view.match_type == kRanked && !is_replay_) QueueHeroEdges(numbers);
   SetupRewards(view, numbers);
   if (!is_replay_) SetupRewardSlot(view, numbers);
   const int32_t result =

@@ -396,7 +396,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void SetupMatch_3VS3(const MatchView& view);
   void SetupMatch_SingleMode(const MatchView& view);
   void InitGaugeValue();
-  void QueueHeroEdges(const MatchView& view, const ResultNumbers::Member& numbers);
+  void QueueHeroEdges(const ResultNumbers::Member& numbers);
   void SetupRewardSlot(const MatchView& view, const ResultNumbers::Member& numbers);
   void ShowHeroIcons(const MatchView& view);
   void PlayResultSound(int32_t id) const;
