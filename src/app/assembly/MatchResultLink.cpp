@@ -1,6 +1,17 @@
 #include "app/assembly/MatchResultLink.h"
 
+#include <algorithm>
+
+#include "app/platform/TapjoyManager.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "match/modes/ModeScreens.h"
+#include "refdata/actors/RefActor.h"
+#include "ui/battle/emotion/UIEmotionBoard.h"
+#include "ui/screens/collection/wardrobe/UICastleSkin_Select.h"
+#include "userdata/managers/SkinManager_Client.h"
+#include "userdata/sync/SyncData.h"
 #include "match/brain/MatchBrain.h"
 #include "match/log/MatchLog_RecordMember.h"
 #include "match/log/MatchLog_Summery.h"
@@ -36,6 +47,83 @@ namespace {
 constexpr float kDestroyZoom = 1.6f;
 constexpr float kCameraShake = 0.5f;
 constexpr float kDestroyTimeScale = 0.2f;
+
+// The result's player side: the hero card with its held edge, the town
+// hall's skin, the practice deck's icons and stage, the profile's rank.
+void FillPlayerSide(UIMatchOver::MatchView& view, const MatchManager& match) {
+  constexpr int32_t kCastle = 1;
+  constexpr int32_t kTier2 = 2;
+  if (const MatchBrain* player = match.player()) {
+    const std::vector<BattleCardItem>& deck = player->deck_list();
+    const auto hero = std::find_if(deck.begin(), deck.end(), [](const BattleCardItem& c) { return c.is_hero(); });
+    if (hero != deck.end()) {
+      view.hero = *hero;
+    } else if (!deck.empty()) {
+      view.hero = deck.front();
+    }
+    if (view.hero) view.hero_edge_id = UserDataManager::instance().honor_system_manager().GetHeroEdgeId(view.hero->ref_id);
+    for (const BattleCardItem& card : deck) {
+      const RefActor* row = card.ref_id != 0 ? card.ref_data() : nullptr;
+      view.deck_icons.push_back(row != nullptr ? row->icon : std::string());
+    }
+    view.profile_rank = player->user_data().rank;
+  }
+  const SkinManager_Client& skins = SkinManager_Client::instance();
+  if (const SkinInfo* skin = skins.GetCurrentSkinInfo(kCastle)) {
+    view.castle_skin = skin->GetCastleTier(kTier2);
+    view.castle_team_color = skin->ref_skin().team_color;
+  }
+  if (const SkinInfo* basic = skins.GetBasicSkinInfo(kCastle)) view.basic_castle_skin = basic->GetCastleTier(kTier2);
+  const ModeScreens::PracticeChoice practice = ModeScreens::current().GetCurSelectedInfo();
+  view.practice_stage = practice.stage;
+  view.practice_level = practice.level;
+}
+
+// What OK lets go of on the way back to the castle, and the result's other
+// reaches into the client: sounds, the key record, the player's sync data.
+void InstallWayBack(UIMatchOver::Hooks& hooks) {
+  hooks.lobby_music = [] {
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayBGM_UI();
+  };
+  hooks.reset_zoom = [] {
+    const engine::Camera* camera = engine::Camera::main();
+    UIZoom* zoom = UIZoom::instance();
+    if (zoom == nullptr || camera == nullptr) return;
+    zoom->ChangeZoom({static_cast<float>(camera->pixelWidth()) * 0.5f, static_cast<float>(camera->pixelHeight()) * 0.5f},
+                     1.0f);
+  };
+  hooks.leave_team_service = [] {
+    TeamMatchStarter& team = TeamMatchStarter::instance();
+    if (team.is_acitve()) team.OnDisconnected();
+  };
+  hooks.reset_emotion_board = [] {
+    if (UIEmotionBoard* board = UIEmotionBoard::instance()) board->InitEmotionBlock();
+  };
+  hooks.tutorial_set_step = [](int32_t main_step, int32_t sub_step) {
+    LobbyHooks::Run(main_step == 4 && sub_step == 0 ? "UITutorial_TEST.SetStep_4_0" : "UITutorial_TEST.SetStep_0_4");
+    LobbyHooks::Run("UITutorial_TEST.UpdateCurrentStep");
+  };
+  hooks.play_sound = [](int32_t id) {
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
+  };
+  hooks.take_key_refill_time = []() -> std::optional<int64_t> {
+    const std::shared_ptr<UserMatchRewardKey>& key = UserDataManager::instance().match_reward_manager().MatchRewardKey();
+    if (key == nullptr) return std::nullopt;
+    const int64_t added = key->reward_charged_tick();
+    key->UpdatePrevValue();
+    return added;
+  };
+  hooks.apply_sync_data = [](const SyncData& sync) { UserDataManager::instance().SyncData(&sync); };
+  hooks.castle_team_material = [](engine::Image& icon) {
+    if (UICastleSkin_Select* select = UICastleSkin_Select::instance()) select->SetMaterialProperty(icon);
+  };
+  hooks.count_battle = [] {
+    if (TapjoyManager* offers = TapjoyManager::instance()) {
+      offers->CountingPlayBattle();
+      offers->CheckEnterBronze();
+    }
+  };
+}
 
 }  // namespace
 
@@ -81,6 +169,7 @@ void Install() {
       view.prev_rank = rank->prev_rank();
       view.league_rank = rank->rank;
     }
+    FillPlayerSide(view, *match);
     return view;
   };
   hooks.zoom_to_town_hall = [](int32_t team) {
@@ -152,6 +241,7 @@ void Install() {
   hooks.enter_rematch_room = [](const std::string& code, int64_t end_tick) {
     TeamMatchStarter::instance().OnEnterRematchRoom(code, end_tick);
   };
+  InstallWayBack(hooks);
   hooks.confirm = [] {
     if (UISearchOpponent* search = UISearchOpponent::instance()) search->StartGoBackCastleAnimation();
   };

@@ -9,6 +9,9 @@
 #include "net/tcp/TcpMapPacket.h"
 #include "refdata/strings/StringManager.h"
 #include "userdata/RewardRecords.h"
+#include "userdata/honor/HonorSystem.h"
+#include "userdata/league/LeagueData.h"
+#include "userdata/sync/SyncData.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
 
 namespace ResultNumbers {
@@ -37,6 +40,34 @@ std::shared_ptr<MatchEndSecondAckMember> Entry(const TcpMapPacket& ack, int32_t 
   }
 }
 
+// The rank record sent with the result; 0 when absent or of another kind.
+int32_t ResultRank(const MatchEndSecondAckMember& m) {
+  auto it = m.match_result.find("user_league_rank");
+  if (it == m.match_result.end()) return 0;
+  try {
+    const std::shared_ptr<UserLeagueRank> rank = it->second.AsRecord<UserLeagueRank>();
+    return rank != nullptr ? rank->rank : 0;
+  } catch (const std::exception& e) {
+    engine::LogError("match end second ack has bad \"user_league_rank\" : {}", e.what());
+    return 0;
+  }
+}
+
+// The hero edges this match moved, from the member's sync data; a table
+// that does not read is logged and shows no ceremony.
+std::vector<std::shared_ptr<UserHonorHeroEdge>> HeroEdges(const MatchEndSecondAckMember& m) {
+  if (!m.sync_data) return {};
+  try {
+    auto rows = m.sync_data->GetDataArray<UserHonorHeroEdge>();
+    if (!rows) return {};
+    std::erase(*rows, nullptr);
+    return std::move(*rows);
+  } catch (const std::exception& e) {
+    engine::LogError("match end second ack has bad hero edges : {}", e.what());
+    return {};
+  }
+}
+
 }  // namespace
 
 Member Read(const TcpMapPacket& second_ack, int32_t member_index) {
@@ -47,6 +78,8 @@ Member Read(const TcpMapPacket& second_ack, int32_t member_index) {
     return out;
   }
   out.found = true;
+  out.entry = m;
+  out.hero_edges = HeroEdges(*m);
   out.point = Value(*m, "point");
   out.point_delta = Value(*m, "point_delta");
   out.streak = Value(*m, "streak");
@@ -54,6 +87,7 @@ Member Read(const TcpMapPacket& second_ack, int32_t member_index) {
   out.card_pack_point_delta = Value(*m, "card_pack_point_delta");
   out.penalty_guard_cp = Value(*m, "penalty_guard_cp");
   out.mvp_bonus_gold = Value(*m, "mvp_bonus_gold");
+  out.result_rank = ResultRank(*m);
   const std::shared_ptr<ExchangeResult> exchange = m->ExchangeResultRecord();
   const RewardDataSetForClient* set = exchange != nullptr ? exchange->reward_data_set.get() : nullptr;
   if (set == nullptr) return out;
@@ -61,6 +95,7 @@ Member Read(const TcpMapPacket& second_ack, int32_t member_index) {
   out.gold = static_cast<int32_t>(set->reward_gold);
   out.ruby = static_cast<int32_t>(set->reward_cash);
   out.has_reward_slot = !set->array_match_reward_slot.empty() && set->array_match_reward_slot.front() != nullptr;
+  if (out.has_reward_slot) out.reward_slot = set->array_match_reward_slot.front();
   for (const auto& buff : set->array_bonus_by_buff) {
     if (buff != nullptr && buff->buff_id == kMembershipBuff) {
       out.vip_bonus = buff->bonus_amount;

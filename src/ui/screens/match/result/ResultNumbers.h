@@ -5,13 +5,17 @@
 // gauge's starting points. Absent or mistyped values read 0.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <utility>
 #include <vector>
 
+class MatchEndSecondAckMember;
 class MatchLog_Summery;
 class TcpMapPacket;
+struct UserHonorHeroEdge;
+struct UserMatchRewardSlot;
 
 namespace ResultNumbers {
 
@@ -25,12 +29,19 @@ struct Member {
   int32_t card_pack_point_delta = 0;
   int32_t penalty_guard_cp = 0;
   int32_t mvp_bonus_gold = 0;
+  // The rank record sent with the result ("user_league_rank"); 0 for none.
+  int32_t result_rank = 0;
   // The reward set: gold, rubies, the first won slot and the membership bonus.
   bool has_reward = false;
   int32_t gold = 0;
   int32_t ruby = 0;
   bool has_reward_slot = false;
+  std::shared_ptr<UserMatchRewardSlot> reward_slot;
   int32_t vip_bonus = 0;
+  // The hero-edge rows of the member's sync data (none when it has no such
+  // table or the table does not read), and the entry itself.
+  std::vector<std::shared_ptr<UserHonorHeroEdge>> hero_edges;
+  std::shared_ptr<const MatchEndSecondAckMember> entry;
 };
 Member Read(const TcpMapPacket& second_ack, int32_t member_index);
 

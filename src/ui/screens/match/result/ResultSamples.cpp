@@ -20,6 +20,8 @@
 #include "ui/screens/match/result/UIMatchOver_Tooltip_Item.h"
 #include "ui/screens/match/result/UIMatchOver_WaitingRoom.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/screens/match/battlepage/RewardSlotSamples.h"
+#include "ui/screens/match/battlepage/UIMatchReward_Item.h"
 
 namespace {
 
@@ -96,14 +98,59 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->root_noti_cardpack_full = Rect("SlotsFull", r->tr_reward_card_pivot, {0, -50}, {700, 44});
   Label("Text", r->root_noti_cardpack_full, {0, 0}, {700, 44}, 30, "Every reward slot is full");
   r->reward_icon = Panel("RewardIcon", r->tr_reward_card_pivot, {-360, 0}, {70, 70}, {0.85f, 0.55f, 0.95f, 1})->gameObject();
-  r->tr_effect_card_get_reward = Panel("CardGet", r->tr_reward_card_pivot, {-360, 0}, {90, 90}, {1, 1, 1, 0.4f})->gameObject();
+  r->tr_effect_card_get_reward = Panel("CardGet", r->tr_reward_card_pivot, {-440, 0}, {150, 180}, {1, 1, 1, 0.4f})->gameObject();
   r->gauge_league_bright = Panel("Bright", r->effect_wingauge_pivot, {0, 0}, {700, 40}, {1, 1, 1, 0.25f})
                                ->gameObject()->GetComponent<engine::RectTransform>();
-  r->gauge_effect = Rect("GaugeEffect", r->effect_wingauge_pivot, {0, 0}, {10, 10});
+  r->gauge_effect = Rect("GaugeEffect", r->effect_wingauge_pivot, {0, 0}, {700, 50});
+  Panel("Glow", r->gauge_effect, {0, 24}, {700, 4}, {0.75f, 0.90f, 1.0f, 1});
   r->gauge_effect_deco1 = Rect("Deco1", r->effect_wingauge_pivot, {0, 0}, {10, 10});
   r->gauge_effect_dece2 = Rect("Deco2", r->effect_wingauge_pivot, {0, 0}, {10, 10});
   r->rankup_effect = Label("RankUp", r->effect_wingauge_pivot, {0, 50}, {400, 50}, 36, "League up!")->gameObject();
   r->effect_rank_win = Rect("RankWin", o, {0, 0}, {10, 10});
+
+  // The won slot beside the card-pack gauge, at half size; its pack is the
+  // icon the gauge reveals.
+  r->match_reward_slot = RewardSlotSamples::Build(*r->tr_reward_card_pivot, {-440, 0});
+  r->match_reward_slot->transform().SetLocalScale({0.5f, 0.5f, 1});
+  r->match_reward_slot->Setup(nullptr);
+  r->reward_icon->SetActive(false);
+  r->reward_icon = r->match_reward_slot->icon_reward->gameObject();
+  r->tr_effect_card_get = Panel("CardGetEffect", r->tr_reward_card_pivot, {0, 0}, {620, 56}, {1, 1, 1, 0.15f})->gameObject();
+  r->txt_rank_piece_reward = Label("Ranked", r->tr_tooltip, {0, 35}, {620, 36}, 26, "");
+  r->txt_casual_piece_reward = Label("Casual", r->tr_tooltip, {0, 0}, {620, 36}, 26, "");
+  r->txt_lose_piece_reward = Label("Lose", r->tr_tooltip, {0, -35}, {620, 36}, 26, "");
+  r->txt_info_desc = Label("Desc", r->tr_tooltip, {0, 70}, {620, 36}, 26, "");
+
+  // The player's hero with its edge (or a defeat's frame), and the castle.
+  engine::GameObject* hero = Rect("Hero", o, {-140, 800}, {200, 200});
+  r->img_hero_frame_lose = Panel("FrameLose", hero, {0, 0}, {196, 196}, {0.55f, 0.45f, 0.70f, 1});
+  r->icon_hero1 = Panel("Icon", hero, {0, 0}, {160, 160}, {0.40f, 0.55f, 0.80f, 1});
+  engine::GameObject* edge = Rect("Edge", hero, {0, 0}, {200, 200});
+  r->ui_hero_edge = edge->AddComponent<UICardHeroEdge>();
+  r->ui_hero_edge->icon_hero_edge = Panel("EdgeIcon", edge, {0, -90}, {200, 24}, kWin);
+  r->icon_castle_icon = Panel("Castle", o, {140, 800}, {160, 160}, {0.70f, 0.55f, 0.40f, 1});
+  // The challenge panel's copy of the hero, left of its times.
+  engine::GameObject* hero2 = Rect("Hero", r->tr_challenge_result, {-380, 20}, {130, 130});
+  r->icon_hero2 = Panel("Icon", hero2, {0, 0}, {110, 110}, {0.40f, 0.55f, 0.80f, 1});
+  engine::GameObject* edge2 = Rect("Edge", hero2, {0, 0}, {130, 130});
+  r->ui_hero_edge_chellenge = edge2->AddComponent<UICardHeroEdge>();
+  r->ui_hero_edge_chellenge->icon_hero_edge = Panel("EdgeIcon", edge2, {0, -60}, {130, 18}, kWin);
+
+  // The practice panel: clear or defeat, the stage, the deck played.
+  r->tr_singlemode_viewport = Rect("Practice", o, {0, 180}, {960, 300});
+  r->txt_single_result = Label("Result", r->tr_singlemode_viewport, {0, 110}, {900, 70}, 60, "");
+  r->txt_single_stage_name = Label("Stage", r->tr_singlemode_viewport, {0, 40}, {900, 50}, 36, "");
+  for (int i = 0; i < 8; ++i) {
+    UIMatchOver::UIResultProductCard card;
+    card.tr_parent = Rect("Card" + std::to_string(i), r->tr_singlemode_viewport, {-385.0f + 110.0f * i, -70}, {100, 130});
+    card.icon_card = Panel("Icon", card.tr_parent, {0, 0}, {100, 130}, {0.55f, 0.60f, 0.75f, 1});
+    r->single_product_card.push_back(card);
+  }
+
+  // The notice after a won training match.
+  r->root_noti_training = Rect("TrainingNotice", o, {0, -330}, {900, 70});
+  Label("Text", r->root_noti_training, {0, 0}, {900, 70}, 36, "Training won: try a ranked match next");
+  r->rt_interval_top = Rect("TrainingGap", o, {0, 0}, {10, 10});
 
   // The penalty guard beside the points.
   r->tr_penalty_guard = Rect("PenaltyGuard", o, {330, 200}, {200, 100});
@@ -198,6 +245,11 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->btn_replay = replay->AddComponent<engine::Button>();
   r->btn_replay->AddListener([r] { r->OnBtnReplay(); });
   Label("Label", replay, {0, 0}, {170, 120}, 40, "Replay");
+  engine::GameObject* stats = Panel("BattleInfo", r->root_btns, {-330, 0}, {180, 150}, {0.35f, 0.40f, 0.60f, 1})->gameObject();
+  stats->AddComponent<engine::RaycastTarget>();
+  stats->AddComponent<engine::Button>()->AddListener([r] { r->OnBtnBattleInfo(); });
+  Label("Label", stats, {0, 0}, {170, 120}, 40, "Stats");
+  r->tr_btn_battle_info = stats;
   r->root_btns->SetActive(false);
   o->SetSiblingIndex(place);
   // The replay's passage: a plain curtain over the battle for its two seconds.

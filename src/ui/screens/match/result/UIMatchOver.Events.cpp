@@ -18,6 +18,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/Const.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
@@ -37,6 +38,7 @@ constexpr int32_t kSingle = 9;
 constexpr int32_t kTeam = 12;
 constexpr engine::Color kGuardCyan{0, 0.945f, 0.945f, 1};
 constexpr engine::Color kGuardGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kGaugeEffectFade = 0.2f;
 
 void SetActive(engine::GameObject* o, bool active) {
   if (o != nullptr) o->SetActive(active);
@@ -89,14 +91,14 @@ engine::Routine UIMatchOver::PlayResultClip(std::vector<int32_t> events, bool le
     co_await engine::WaitForSeconds(clip_event_interval);
     OnAnimationProcess(e);
     if (e == 4 && league_gauge) ProcessLeagueGauge();
+    if (e == 5) PlayRewardSound();
   }
 }
 
 void UIMatchOver::OnAnimationProcess(int32_t index) {
   switch (index) {
     case 3:
-      // The loser's slot: applying the member's sync data is the player data
-      // store's, which the match session already did with the answer.
+      InitGaugeValue();
       break;
     case 4:
       ProcessPieceGauge();
@@ -106,6 +108,18 @@ void UIMatchOver::OnAnimationProcess(int32_t index) {
       break;
     case 6:
       RewardEvent(false);
+      break;
+    case 8:
+      SetActive(tr_singlemode_viewport, true);
+      break;
+    case 9:
+      SetActive(tr_effect_card_get, true);
+      break;
+    case 10:
+      if (ui_hero_edge != nullptr) ui_hero_edge->OnEdgeAnimation();
+      break;
+    case 11:
+      if (ui_hero_edge_chellenge != nullptr) ui_hero_edge_chellenge->OnEdgeAnimation();
       break;
     case 20:
       ActiveToolTipitem();
@@ -184,7 +198,7 @@ void UIMatchOver::SetupLoseTooltip_SingleMode(int32_t group) {
 }
 
 void UIMatchOver::OnBtnNextTip(bool play_sound) {
-  (void)play_sound;  // the touch sound is the sound control's
+  if (play_sound) PlayResultSound(Const::UISound_Default_Touch01);
   if (list_defeat_tips_.empty()) {
     SetText(txt_tip, "");
     return;
@@ -291,6 +305,7 @@ void UIMatchOver::ProcessLeagueGauge() {
   if (view_.is_gm || rank_view || view_.match_type != kRanked || is_replay_) return;
   SetActive(effect_wingauge_pivot, true);
   SetActive(gauge_effect, true);
+  StartCoroutine(FadeIn(gauge_effect, kGaugeEffectFade));
   const RefLeague* next = RefLeague::GetLeagueID(view_.league_id + 1);
   float before = 1.0f;
   float after = 1.0f;
@@ -346,6 +361,7 @@ void UIMatchOver::PenaltyGuardShown() {
 void UIMatchOver::PenaltyGuardUsed() {
   if (tr_penalty_guard == nullptr || !tr_penalty_guard->activeSelf()) return;
   SetText(txt_penalty_guard_count, std::to_string(view_.penalty_guard));
+  PlayResultSound(Const::UISound_Penalty_Guard_Activate);
   if (view_.penalty_guard > 0) {
     SetActive(tr_effect_counting, true);
     return;
@@ -381,6 +397,8 @@ void UIMatchOver::SetupMatch_Challenge(const MatchView& view) {
   }
   SetActive(result_win, true);
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("win"));
+  PlayResultSound(Const::UISound_Battle_End_Draw);
+  PlayResultSound(Const::UISound_Ingame_System_End);
 }
 
 void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
@@ -411,6 +429,8 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
   SetActive(root_noti_cardpack_full, full);
   SetActive(tr_card_reward, !full);
   if (animator != nullptr) animator->SetTrigger(engine::NameHash(won ? "win_3v3" : "lose_3v3"));
+  PlayResultSound(won ? Const::UISound_Battle_End_Win : Const::UISound_Battle_End_Lose);
+  PlayResultSound(won ? Const::UISound_Ingame_System_Victory : Const::UISound_Ingame_System_Defeat);
   EnableBackButton();
 }
 

@@ -23,7 +23,10 @@
 namespace {
 
 constexpr int32_t kRanked = 1;
+constexpr int32_t kTutorial = 3;
+constexpr int32_t kTraining = 4;
 constexpr int32_t kChallenge = 8;
+constexpr int32_t kSingle = 9;
 constexpr int32_t kTeam = 12;
 constexpr int32_t kDraw = -1;
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -67,7 +70,13 @@ void UIMatchOver::ResetSecondPhase() {
                                 tr_lose_tooltip_root[1]}) {
     SetActive(o, false);
   }
+  for (engine::GameObject* o : {tr_singlemode_viewport, tr_effect_card_get, root_noti_training, rt_interval_top,
+                                tr_btn_battle_info, ObjectOf(img_hero_frame_lose)}) {
+    SetActive(o, false);
+  }
   SetActive(ObjectOf(match_result), true);
+  prev_hero_edge_ = -1;
+  add_key_refill_time_ = 0;
   penalty_guard_value_ = -1;
   current_info_slot_index_ = 0;
   // The back button shows with the buttons but answers once a clip's step allows.
@@ -83,12 +92,15 @@ engine::Routine UIMatchOver::_StartShow() {
   }
   const MatchView view = hooks().match_view ? hooks().match_view() : MatchView{};
   view_ = view;
+  ShowHeroIcons(view);
+  SetupCastleIcon();
   const ResultNumbers::Member numbers =
       ResultNumbers::Read(*match_end_ack_second_, view.match_type == kChallenge ? 0 : view.member_id);
   league_point_ = numbers.point;
   league_add_point_ = numbers.point_delta;
   streak_ = numbers.streak;
   streak_bonus_ = numbers.streak_bonus;
+  result_rank_ = numbers.result_rank;
   const RefLeague* league = RefLeague::GetLeagueID(view.league_id);
   const bool rank_view = league != nullptr && league->view_as_rank;
 
@@ -102,13 +114,19 @@ engine::Routine UIMatchOver::_StartShow() {
   SetupCardPack(view, numbers.card_pack_point_delta);
   penalty_guard_value_ = numbers.penalty_guard_cp != 0 && !is_replay_ ? view.penalty_guard + 1 : -1;
   mvp_bonus_gold_ = numbers.mvp_bonus_gold;
+  if (hooks().take_key_refill_time) {
+    if (const std::optional<int64_t> added = hooks().take_key_refill_time()) add_key_refill_time_ = *added;
+  }
+  if (view.match_type == kRanked && !is_replay_) QueueHeroEdges(numbers);
   SetupRewards(view, numbers);
+  if (!is_replay_) SetupRewardSlot(view, numbers);
   const int32_t result =
       TcpMapPacketUtil::MatchEndFirstAck_getResult(*match_end_ack_first_, view.client_id);
   if (!is_replay_ && result == 1 && view.match_type == kRanked && !view.is_gm && view.league_id >= 1) {
     SetupLeagueGauge(view);
   }
   if (!is_replay_ && (view.match_type == kTeam || result != 1)) OnBtnNextTip(false);
+  SetupPieceTootip();
   SetupPoints(view, rank_view);
   co_await engine::WaitForSeconds(ui_delay_time);
 
@@ -119,10 +137,20 @@ engine::Routine UIMatchOver::_StartShow() {
   co_await CountPoints(view, rank_view);
 
   if (!is_win_ && view.match_type != kTeam) SetActive(tr_replay_desc, true);
+  if (!is_replay_ && view.match_type == kTraining && result == 1) {
+    SetActive(root_noti_training, true);
+    SetActive(rt_interval_top, true);
+  }
   co_await engine::WaitForSeconds(0.4f);
   SetActive(root_btns, true);
   SetActive(ObjectOf(btn_ok), true);
-  if (!is_replay_) CountRankedMatch(view);
+  if (!is_replay_) {
+    CheckQuestProgress();
+    const int32_t t = view.match_type;
+    SetActive(tr_btn_battle_info, t != kTutorial && t != kChallenge && t != kSingle && t != kTeam);
+    CountRankedMatch(view);
+    if (hooks().count_battle) hooks().count_battle();
+  }
   wait_ok_ = true;
   while (wait_ok_) co_await engine::WaitForSeconds(0.05f);
 }
@@ -241,10 +269,18 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   if (is_draw_) {
     if (view.match_type == kTeam) {
       SetupMatch_3VS3(view);
+      PlayResultSound(Const::UISound_Battle_End_Lose);
+      PlayResultSound(Const::UISound_Ingame_System_Draw);
       return;
     }
     SetActive(result_lose, true);
     trigger("draw");
+    PlayResultSound(Const::UISound_Battle_End_Lose);
+    PlayResultSound(Const::UISound_Ingame_System_Draw);
+    return;
+  }
+  if (view.match_type == kSingle) {
+    SetupMatch_SingleMode(view);
     return;
   }
   if (view.match_type == kTeam) {
@@ -257,6 +293,8 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   }
   if (is_win_) {
     SetActive(result_win, true);
+    PlayResultSound(Const::UISound_Battle_End_Win);
+    PlayResultSound(Const::UISound_Ingame_System_Victory);
     if (view.match_type != kRanked) {
       trigger("win");
       return;
@@ -273,6 +311,8 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
   SetActive(result_lose, true);
   if (!rank_view) SetActive(ObjectOf(txt_add_point), true);
   trigger("lose");
+  PlayResultSound(Const::UISound_Battle_End_Lose);
+  PlayResultSound(Const::UISound_Ingame_System_Defeat);
 }
 
 // What each result's clip raises, in order, in place of the layout's clips:
@@ -287,12 +327,16 @@ void UIMatchOver::StartClip(const MatchView& view) {
     StartCoroutine(PlayResultClip({4, 5}, false));
     return;
   }
-  if (is_win_ && !is_draw_) {
-    StartCoroutine(PlayResultClip({4, 5, 20, 30, 31}, true));
+  if (view.match_type == kSingle) {
+    StartCoroutine(PlayResultClip({8, is_win_ ? 5 : 6, 20}, false));
     return;
   }
-  SetActive(tr_lose_tooltip_root[1], view.match_type != 9);
-  std::vector<int32_t> events = {4, 6};
+  if (is_win_ && !is_draw_) {
+    StartCoroutine(PlayResultClip({10, 11, 4, 5, 9, 20, 30, 31}, true));
+    return;
+  }
+  SetActive(tr_lose_tooltip_root[1], true);
+  std::vector<int32_t> events = {3, 4, 6};
   for (size_t i = 0; i < arr_tooltip_info.size(); ++i) {
     events.push_back(20);
     if (i < 4) events.push_back(21 + static_cast<int32_t>(i));
@@ -314,7 +358,19 @@ engine::Routine UIMatchOver::CountPoints(const MatchView& view, bool rank_view) 
     co_return;
   }
   if (rank_view && view.match_type == kRanked) {
-    if (!is_replay_ && view.prev_rank != view.league_rank) {
+    if (is_replay_) {
+      if (result_rank_ <= 0) {
+        SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size, view.profile_rank));
+        co_return;
+      }
+      co_await engine::WaitForSeconds(count_wait_time);
+      if (result_rank_ == view.profile_rank) co_return;
+      if (NumberCount* count = CounterOf(txt_rank_point)) {
+        count->StartRankCount(view.profile_rank, result_rank_, champions_point_font_size, "{0}", "N0", nullptr);
+      }
+      co_return;
+    }
+    if (view.prev_rank != view.league_rank) {
       co_await engine::WaitForSeconds(count_wait_time);
       if (NumberCount* count = CounterOf(txt_rank_point)) {
         count->StartRankCount(view.prev_rank, view.league_rank, champions_point_font_size, "{0}", "N0", nullptr);

@@ -10,6 +10,7 @@
 #include "net/constants/NetConst.h"
 #include "net/tcp/TcpMapPacketUtil.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/screens/match/result/UIMatchOver_Replay.h"
@@ -102,6 +103,7 @@ engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
           StringManager::FindUIString(view.match_type == kChallenge ? "MODE_CHALLENGE_END" : "BATTLE_RESULT_VICTORY"));
   SetActive(tr_win, is_win_);
   if (!is_win_) SetActive(tr_replay_desc, true);
+  SetupEdge();
   if (view.tutorial_running && h.tutorial_result) h.tutorial_result(is_win_);
   if (!view.tutorial_running && view.match_type != kPractice && view.match_type != kChallenge &&
       reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
@@ -161,16 +163,34 @@ void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
 // The first phase's end no longer shows OK: the second phase's buttons do.
 void UIMatchOver::ShowOkWhenDone() {}
 
+// OK lets the match go (its server, its state, its music and camera, a 3v3
+// room), moves the tutorial on, and heads back to the castle.
 void UIMatchOver::OnBtnOk() {
+  const Hooks& h = hooks();
+  PlayResultSound(Const::UISound_Default_Touch01);
   wait_ok_ = false;
+  if (h.disconnect) h.disconnect();
+  if (h.clear_match) h.clear_match();
+  if (h.lobby_music) h.lobby_music();
+  const MatchView view = h.match_view ? h.match_view() : MatchView{};
+  if (!view.tutorial_running && h.reset_zoom) h.reset_zoom();
+  if (h.leave_team_service) h.leave_team_service();
+  if (h.reset_emotion_board) h.reset_emotion_board();
+  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
+  SetActive(root_btns, false);
+  if (!is_replay_ && view.tutorial_running && h.tutorial_set_step) {
+    if (is_win_) {
+      h.tutorial_set_step(4, 0);
+    } else {
+      h.tutorial_set_step(0, 4);
+    }
+  }
+  if (h.confirm) h.confirm();
   rematch_code_3v3_.clear();
   rematch_remain_time_tick_ = -1;
   rematch_end_time_tick_ = -1;
   mvp_bonus_gold_ = 0;
   is_alive_rematch_room_ = false;
-  SetActive(btn_ok != nullptr ? btn_ok->gameObject() : nullptr, false);
-  SetActive(root_btns, false);
-  if (hooks().confirm) hooks().confirm();
 }
 
 void UIMatchOver::OnBtnBackButton() {

@@ -22,6 +22,7 @@
 #include "match/online/MatchStarterListener.h"
 #include "match/services/MatchResultScreens.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "userdata/match/BattleCardItem.h"
 #include "ui/framework/UISingleton.h"
 #include "userdata/honor/HonorSystem.h"
 #include "ui/screens/match/result/ResultNumbers.h"
@@ -37,6 +38,9 @@ class Text;
 }  // namespace engine
 
 struct UserMatchLog4;
+class SyncData;
+class UICardHeroEdge;
+class UIMatchReward_Item;
 class UIMatchOver_Tooltip_Item;
 class UIMatchOver_WaitingRoom;
 
@@ -81,6 +85,21 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     // returns, tier-2 and tier-3 seconds; and the tier rows' raw frames.
     std::vector<std::pair<int32_t, int32_t>> comparison;
     std::vector<std::pair<int32_t, int32_t>> comparison_frames;
+    // The player's hero card (its icon on the result) and the edge the
+    // player holds for that hero; the town hall's tier-2 skin and whether it
+    // takes the team colour; the basic castle skin's, for a missing picture.
+    std::optional<BattleCardItem> hero;
+    int32_t hero_edge_id = 0;
+    std::string castle_skin;
+    bool castle_team_color = false;
+    std::string basic_castle_skin;
+    // The practice panel: the match deck's card icons in order (an empty
+    // entry ends them) and the stage chosen on the practice screen.
+    std::vector<std::string> deck_icons;
+    int32_t practice_stage = 0;
+    int32_t practice_level = 0;
+    // The rank in the player's match profile (a replay's rank count).
+    int32_t profile_rank = 0;
   };
   // What the first phase asks of the battle's screens; each may be empty.
   struct Hooks {
@@ -113,6 +132,32 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::function<std::shared_ptr<UserMatchLog4>()> last_match_log;
     // The 3v3 room service's entry to the rematch room (code, end tick).
     std::function<void(const std::string&, int64_t)> enter_rematch_room;
+    // ---- OK's way back: the lobby's music, the battle camera back to its
+    // plain zoom, the 3v3 room service let go, the emotion board and the
+    // lobby's end of battle, and the tutorial's next step (main, sub).
+    std::function<void()> lobby_music;
+    std::function<void()> reset_zoom;
+    std::function<void()> leave_team_service;
+    std::function<void()> reset_emotion_board;
+    std::function<void(int32_t main_step, int32_t sub_step)> tutorial_set_step;
+    // A UI sound by id (the sound control's).
+    std::function<void(int32_t sound_id)> play_sound;
+    // The key refill time this match added (charged since last remembered,
+    // which it then remembers); none without a key record.
+    std::function<std::optional<int64_t>()> take_key_refill_time;
+    // A defeat's reward slot: the member's sync data applied to the player.
+    std::function<void(const SyncData& sync)> apply_sync_data;
+    // The team-coloured castle picture's material (the castle skin screen's).
+    std::function<void(engine::Image& icon)> castle_team_material;
+    // The battle statistics screen (not built: unset, the button does nothing).
+    std::function<void()> open_battle_info;
+    // Banners of newly completed achievements, after `banners` earlier
+    // ones; how many completed. Then the daily castle quests' banners from
+    // `delay` seconds. Unset: none.
+    std::function<int32_t(int32_t banners)> check_achievements;
+    std::function<void(float delay)> daily_quest_banners;
+    // The offerwall counts the finished battle and checks the bronze league.
+    std::function<void()> count_battle;
   };
   static Hooks& hooks();
 
@@ -208,6 +253,37 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   float clip_event_interval = 0.3f;
   // The 3v3 result's team rows (none outside a team match's layout).
   UIMatchOver_WaitingRoom* waiting_room = nullptr;
+  // ---- the hero, its edge and the castle ----
+  engine::Image* icon_hero1 = nullptr;
+  engine::Image* icon_hero2 = nullptr;
+  engine::Image* img_hero_frame_lose = nullptr;
+  UICardHeroEdge* ui_hero_edge = nullptr;
+  UICardHeroEdge* ui_hero_edge_chellenge = nullptr;
+  engine::Image* icon_castle_icon = nullptr;
+  // The slot this match earned (its pack icon is `reward_icon`).
+  UIMatchReward_Item* match_reward_slot = nullptr;
+  engine::GameObject* tr_effect_card_get = nullptr;
+  // The card-pack tooltip's lines.
+  engine::Text* txt_rank_piece_reward = nullptr;
+  engine::Text* txt_casual_piece_reward = nullptr;
+  engine::Text* txt_lose_piece_reward = nullptr;
+  engine::Text* txt_info_desc = nullptr;
+  // The notice after a won training match.
+  engine::GameObject* root_noti_training = nullptr;
+  engine::GameObject* rt_interval_top = nullptr;
+  // The battle statistics button (not for the tutorial, challenge, practice, 3v3).
+  engine::GameObject* tr_btn_battle_info = nullptr;
+  // ---- the practice panel ----
+  struct UIResultProductCard {
+    engine::GameObject* tr_parent = nullptr;
+    engine::Image* icon_card = nullptr;
+    // A card with a picture shows it; without, the card hides.
+    void Setup(const std::string& sprite);
+  };
+  engine::GameObject* tr_singlemode_viewport = nullptr;
+  std::vector<UIResultProductCard> single_product_card;
+  engine::Text* txt_single_stage_name = nullptr;
+  engine::Text* txt_single_result = nullptr;
 
   float ui_bg_gray = 1.0f;
   float ui_bg_gray_fade_time = 0.5f;
@@ -222,6 +298,16 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;
   void OnBtnOk();
+  // The battle statistics button.
+  void OnBtnBattleInfo();
+  // The hero edges on the result (first phase) and the castle's picture.
+  void SetupEdge();
+  void SetupCastleIcon();
+  // The card-pack tooltip's texts (hidden until a tap).
+  void SetupPieceTootip();
+  // The banners of quests, achievements and daily quests done in the match.
+  void CheckQuestProgress();
+  void PlayRewardSound();
   // The practice's tips (string group `group`): kept while the language stays.
   void SetupLoseTooltip_SingleMode(int32_t group);
   // The next tip, wrapping after the last; none without tips.
@@ -270,6 +356,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   std::function<double()> local_clock;
 
   bool is_win() const { return is_win_; }
+  int32_t prev_hero_edge() const { return prev_hero_edge_; }
+  int64_t add_key_refill_time() const { return add_key_refill_time_; }
   bool is_draw() const { return is_draw_; }
   bool wait_ok() const { return wait_ok_; }
   int32_t gold_delta() const { return gold_delta_; }
@@ -306,6 +394,13 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void PenaltyGuardUsed();
   void SetupMatch_Challenge(const MatchView& view);
   void SetupMatch_3VS3(const MatchView& view);
+  void SetupMatch_SingleMode(const MatchView& view);
+  void InitGaugeValue();
+  void QueueHeroEdges(const ResultNumbers::Member& numbers);
+  void SetupRewardSlot(const MatchView& view, const ResultNumbers::Member& numbers);
+  void ShowHeroIcons(const MatchView& view);
+  void PlayResultSound(int32_t id) const;
+  engine::Routine FadeIn(engine::GameObject* root, float seconds);
   void EnableBackButton();
   void RefreshRematchText();
   double Now() const;
@@ -326,6 +421,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   int32_t penalty_guard_value_ = -1;
   int32_t current_info_slot_index_ = 0;
   int32_t mvp_bonus_gold_ = 0;
+  int32_t prev_hero_edge_ = -1;
+  int32_t result_rank_ = 0;
+  int64_t add_key_refill_time_ = 0;
   MatchView view_;
   std::string rematch_code_3v3_;
   int64_t rematch_end_time_tick_ = -1;
