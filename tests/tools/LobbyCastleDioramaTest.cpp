@@ -3,15 +3,23 @@
 // and a lobby page covers the castle with its blurred snapshot.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "match/online/MatchStarter.h"
 #include "tools/LobbyFixture.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace clienttest {
 namespace {
@@ -77,6 +85,85 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Driver().Screenshot("castle_blurred_backdrop");
   castle.HideBlurredBG();
   EXPECT_TRUE(castle.gameObject()->activeSelf());
+}
+
+// The lobby's bars and the battle page step aside for the snapshot (which
+// takes the castle in, though the world camera does not see it); the bars
+// come back after it, and so do the search screen's base images.
+TEST_F(LobbyClientTest, TheBackdropsSnapshotTakesTheCastleInWithTheLobbysBarsSteppedAside) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  ASSERT_FALSE(castle.BlurredBGActive());
+  UIMainBattle::instance()->gameObject()->SetActive(true);
+  UISearchOpponent::instance()->gameObject()->SetActive(true);
+  std::vector<std::string> base_ui;
+  const auto snapped = [&] { return castle.blurred_background->screen_textue_backup() != nullptr; };
+  LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.Off", [&] { base_ui.push_back(snapped() ? "off after" : "off before"); });
+  LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.On", [&] { base_ui.push_back(snapped() ? "on after" : "on before"); });
+  LobbyHooks::Run("Castle.ClearBlurredBackup");
+  castle.ShowBlurredBG();
+  EXPECT_EQ(base_ui, (std::vector<std::string>{"off before", "on after"}));
+  EXPECT_FALSE(UIMainBattle::instance()->gameObject()->activeSelf()) << "the battle page hidden, locked";
+  EXPECT_TRUE(UISideMenu::instance()->gameObject()->activeSelf()) << "the side menu back";
+  EXPECT_TRUE(UIAccount::instance()->gameObject()->activeSelf()) << "the account bar back";
+  const auto& snapshot = castle.blurred_background->screen_textue_backup();
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->shownInterface(), castle.gameObject()) << "the castle in the picture";
+  EXPECT_FALSE(castle.gameObject()->activeSelf());
+  UISearchOpponent::instance()->gameObject()->SetActive(false);
+  Frames(2);
+  Driver().Screenshot("castle_blurred_with_castle");
+  castle.HideBlurredBG();
+  EXPECT_TRUE(castle.gameObject()->activeSelf());
+}
+
+// A call once something has closed: on the first frame it is off, once.
+TEST_F(LobbyClientTest, TheCastleCallsBackOnceWhenAnObjectHasClosed) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  engine::GameObject* popup = UISideMenu::instance()->gameObject();
+  int calls = 0;
+  castle.WaitCloseToAction(popup, [&] { ++calls; });
+  Frames(5);
+  EXPECT_EQ(calls, 0);
+  popup->SetActive(false);
+  Frames(5);
+  EXPECT_EQ(calls, 1);
+  popup->SetActive(true);
+  popup->SetActive(false);
+  Frames(5);
+  EXPECT_EQ(calls, 1) << "once";
+}
+
+// A new player (tutorial at most at its second step) is sent into the
+// tutorial's first battle by the first backdrop; one start at a time.
+TEST_F(LobbyClientTest, ANewPlayersFirstBackdropStartsTheTutorialMatchOnce) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  int steps = 0;
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
+  LobbyHooks::SetQuery("UITutorial_TEST.GetCompleteStepIndex", [] { return 2; });
+  LobbyHooks::SetQuery("UITutorial_TEST.GetTutorialBattleIndex", [] { return 1; });
+  LobbyHooks::SetAction("UITutorial_TEST.SetStep.3", [&] { ++steps; });
+  castle.ShowBlurredBG();
+  const MatchStarter& starter = *MatchStarter::instance();
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(starter.is_active());
+  EXPECT_EQ(starter.match_type(), 3);
+  EXPECT_EQ(starter.map_id(), 10);
+  EXPECT_EQ(starter.hero(), 1001);
+  EXPECT_EQ(starter.bot_hero(), 1000);
+  EXPECT_EQ(UISearchOpponent::instance()->match_type(), 3);
+  EXPECT_FALSE(castle.BlurredBGActive()) << "no backdrop: the match is on its way";
+  EXPECT_FALSE(castle.gameObject()->activeSelf());
+  castle.ShowBlurredBG();
+  EXPECT_EQ(steps, 1) << "one start in flight";
 }
 
 }  // namespace

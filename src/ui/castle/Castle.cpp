@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "field/castle/CastlePick.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
@@ -203,19 +204,24 @@ Vector2f Castle::BadgePosition(int member_id) const {
   return badge != nullptr ? badge->object->GetComponent<engine::RectTransform>()->anchoredPosition() : Vector2f{};
 }
 
-// The nearest badge within the pick radius, x counted in cells' proportion;
-// of equals the one drawn in front (the later one).
+// Every badge within the pick radius (x counted in the cells' proportion)
+// is a candidate; a flier goes first, then the one drawn in front (a later
+// badge is drawn over an earlier one).
 int Castle::PickActor(Vector2f local) const {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
   const float aspect = (size.x / kGridCountX) / (size.y / kGridCountY);
-  int picked = 0;
-  for (const Badge& badge : _badges) {
+  _pick_candidates.clear();
+  for (size_t i = 0; i < _badges.size(); ++i) {
+    const Badge& badge = _badges[i];
     const Vector2f at = badge.object->GetComponent<engine::RectTransform>()->anchoredPosition();
     const float dx = (local.x - at.x) / aspect, dy = local.y - at.y;
-    if (std::sqrt(dx * dx + dy * dy) <= kPickRadius + kBadgeSize / 2) picked = badge.member_id;
+    if (std::sqrt(dx * dx + dy * dy) > kPickRadius + kBadgeSize / 2) continue;
+    const CastleMember* member = _crowd->Find(badge.member_id);
+    const bool air = member != nullptr && member->ref_actor->is_air_unit;
+    _pick_candidates.push_back({badge.member_id, air, static_cast<int>(i)});
   }
-  return picked;
+  return CastlePick::First(_pick_candidates);
 }
 
 std::optional<Vector2f> Castle::Local(Vector2f screen) const {

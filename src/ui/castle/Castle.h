@@ -21,6 +21,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "field/castle/CastleCrowd.h"
+#include "field/castle/CastlePick.h"
 
 namespace engine {
 class GameObject;
@@ -85,6 +86,9 @@ class Castle : public engine::Component,
   bool BlurredBGActive() const;
   void ForgetBlurredScreen();
   void SetFlagStartAnimation();
+  // Calls `act` once, on the first frame on which `obj` is inactive (or
+  // gone). It runs on the castle, so it stops while the castle is off.
+  void WaitCloseToAction(engine::GameObject* obj, std::function<void()> act);
 
   // The member under a castle-local point (the one drawn in front), or 0.
   int PickActor(Vector2f local) const;
@@ -117,6 +121,8 @@ class Castle : public engine::Component,
   std::optional<Vector2f> Local(Vector2f screen) const;
 
   static inline Castle* _instance = nullptr;
+  // Kept for its room: a press allocates nothing once warm.
+  mutable std::vector<CastlePickCandidate> _pick_candidates;
   std::unique_ptr<CastleCrowd> _crowd;
   std::vector<Badge> _badges;
   float _speed = 0.0f;
