@@ -13,6 +13,8 @@
 #include "tools/LobbyFixture.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/effects/UIScreenFade.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -102,9 +104,25 @@ TEST_F(LobbyClientTest, TheBackdropsSnapshotTakesTheCastleInWithTheLobbysBarsSte
   const auto snapped = [&] { return castle.blurred_background->screen_textue_backup() != nullptr; };
   LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.Off", [&] { base_ui.push_back(snapped() ? "off after" : "off before"); });
   LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.On", [&] { base_ui.push_back(snapped() ? "on after" : "on before"); });
+  // The screen fade is up: put away for the snapshot, back after it with
+  // its mask opening from its full size past the tutorial's third stage.
+  // (The client builds no fade of its own yet: one made here.)
+  engine::GameObject* fade_object = WidgetSamples::Rect("UIScreenFade", castle.gameObject()->parent(), {0, 0}, {10, 10});
+  auto* fade = fade_object->AddComponent<UIScreenFade>();
+  fade->tr_mask = WidgetSamples::Rect("Mask", fade_object, {0, 0}, {10, 10})->GetComponent<engine::RectTransform>();
+  fade->target_mask_size = {720, 720};
+  fade->InitSingleton();
+  ASSERT_EQ(UIScreenFade::instance(), fade);
+  fade_object->SetActive(true);
+  fade->tr_mask->gameObject()->SetActive(false);
+  LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", [] { return 4; });
   LobbyHooks::Run("Castle.ClearBlurredBackup");
   castle.ShowBlurredBG();
   EXPECT_EQ(base_ui, (std::vector<std::string>{"off before", "on after"}));
+  EXPECT_TRUE(fade->gameObject()->activeSelf());
+  EXPECT_TRUE(fade->tr_mask->gameObject()->activeSelf()) << "its mask animation runs";
+  EXPECT_FLOAT_EQ(fade->tr_mask->size().x, 100.0f);
+  engine::GameObject::Destroy(fade_object);
   EXPECT_FALSE(UIMainBattle::instance()->gameObject()->activeSelf()) << "the battle page hidden, locked";
   EXPECT_TRUE(UISideMenu::instance()->gameObject()->activeSelf()) << "the side menu back";
   EXPECT_TRUE(UIAccount::instance()->gameObject()->activeSelf()) << "the account bar back";

@@ -4,9 +4,11 @@
 // longer lists them (CastleCrowd holds who is in it); a press selects one,
 // a drag sends it walking with a marker flashing at the spot, a tap makes a
 // hero show its attack and opens the bot training from the soldier. While a
-// lobby screen covers it, a blurred snapshot of it stands behind the screen
-// and the castle itself stops; the first snapshot for a new player starts
-// the tutorial match.
+// lobby screen covers it, a blurred snapshot of it (the castle taken in,
+// though it stands on the interface) stands behind the screen and the
+// castle itself stops; the first snapshot for a new player starts the
+// tutorial match. A press takes a flier before anyone on the ground, then
+// the one drawn in front.
 //
 // Each character is drawn as a badge walking straight to its point (the
 // battle's actors and navigation do not run in the lobby yet). Nothing here
