@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "actors/templates/ActorData.h"
+#include "engine/Engine.h"
+#include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "match/online/MatchStarter.h"
+#include "refdata/actors/RefActor.h"
 #include "tools/LobbyFixture.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
@@ -22,6 +27,8 @@
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/managers/SkinManager_Client.h"
 
 namespace clienttest {
 namespace {
@@ -38,6 +45,10 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   ASSERT_FALSE(castle.crowd().members().empty());
   EXPECT_TRUE(Showing("castle"));
   const CastleMember first = castle.crowd().members().front();
+  const engine::Text* look = static_cast<engine::GameObject*>(first.actor)->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ("Actor/" + look->text(), Castle::GetActorDataSource(*first.ref_actor)->gameObject()->name())
+      << "the badge names its template";
   EXPECT_NEAR(static_cast<float>(first.entry_position.y), 200.0f, 10.0f) << "from the gate";
   // At its slot after walking.
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), {static_cast<float>(first.slot_position.x),
@@ -182,6 +193,32 @@ TEST_F(LobbyClientTest, ANewPlayersFirstBackdropStartsTheTutorialMatchOnce) {
   EXPECT_FALSE(castle.gameObject()->activeSelf());
   castle.ShowBlurredBG();
   EXPECT_EQ(steps, 1) << "one start in flight";
+}
+
+// Each character is made from its template (a hero's from its skin's, else
+// its own); a hero whose template is missing stays out.
+TEST_F(LobbyClientTest, AHeroWithoutATemplateStaysOutOfTheCastle) {
+  EnterLobby(0);
+  const RefActor* hero = nullptr;
+  for (const auto& card : UserDataManager::instance().card_list()) {
+    if (card != nullptr && card->ref_data() != nullptr && card->ref_data()->type == 3) hero = card->ref_data();
+  }
+  ASSERT_NE(hero, nullptr);
+  const ActorData* made_from = Castle::GetActorDataSource(*hero);
+  ASSERT_NE(made_from, nullptr);
+  const std::string worn = SkinManager_Client::instance().GetCurrentIngameSkinName(hero->id);
+  EXPECT_EQ(made_from->gameObject()->name(), "Actor/" + worn.substr(worn.rfind('/') + 1));
+  engine::TemplateCatalogue& templates = engine::Engine::Instance().templates();
+  templates.Remove("Actor/" + hero->actor_data);
+  templates.Remove(hero->actor_data);
+  ASSERT_EQ(Castle::GetActorDataSource(*hero), nullptr);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  const int revision = castle.crowd().actor_revision();
+  FramesUntil([&] { return castle.crowd().ticks() > 60; }, 1200);
+  EXPECT_EQ(castle.crowd().FindByRef(hero->id), nullptr);
+  EXPECT_TRUE(castle.crowd().enter_queue().empty()) << "its turn at the gate was taken";
+  EXPECT_EQ(castle.crowd().members().size(), static_cast<size_t>(castle.crowd().actor_revision() - revision));
 }
 
 }  // namespace

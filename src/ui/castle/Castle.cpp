@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/templates/ActorData.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 #include "refdata/quests/RefQuest.h"
 
@@ -141,13 +144,39 @@ void Castle::Update() {
   if (_marker_end != 0.0f && engine().time().time() >= _marker_end) _marker_end = 0.0f;
 }
 
+// A hero wears its current skin's template; the row's own stands in where
+// that one is missing (or for any other character).
+ActorData* Castle::GetActorDataSource(const RefActor& row) {
+  if (row.type == CastleRoster::kTypeHero) {
+    if (ActorData* skinned = FindTemplate(SkinManager_Client::instance().GetCurrentIngameSkinName(row.id))) return skinned;
+  }
+  return FindTemplate(row.actor_data);
+}
+
+// Templates are named without their folder; the catalogue holds them under
+// "Actor/", some at their bare name.
+ActorData* Castle::FindTemplate(const std::string& asset) {
+  if (asset.empty()) return nullptr;
+  auto& templates = engine::Engine::Instance().templates();
+  engine::GameObject* t = templates.Find("Actor/" + asset);
+  if (t == nullptr) t = templates.Find(asset);
+  return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
+}
+
 bool Castle::Spawn(CastleMember& member) {
   if (actor_root == nullptr) return false;
+  const ActorData* data = GetActorDataSource(*member.ref_actor);
+  if (data == nullptr) {
+    engine::LogWarning("castle: no actor template for {0}", member.ref_actor->id);
+    return false;
+  }
   const bool hero = member.ref_actor->type == CastleRoster::kTypeHero;
   engine::Image* badge = WidgetSamples::Panel("Actor" + std::to_string(member.ref_actor->id), actor_root,
                                              ToFloat(member.entry_position), {kBadgeSize, kBadgeSize},
                                              hero ? kHeroColor : kUnitColor);
-  WidgetSamples::Label("Id", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 18, std::to_string(member.ref_actor->id));
+  // The badge names the template it stands for (a new skin shows).
+  const std::string& look = data->gameObject()->name();
+  WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 12, look.substr(look.rfind('/') + 1));
   member.actor = badge->gameObject();
   _badges.push_back({member.id, badge->gameObject(), ToFloat(member.slot_position)});
   return true;

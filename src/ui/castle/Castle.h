@@ -10,14 +10,16 @@
 // tutorial match. A press takes a flier before anyone on the ground, then
 // the one drawn in front.
 //
-// Each character is drawn as a badge walking straight to its point (the
-// battle's actors and navigation do not run in the lobby yet). Nothing here
+// Each character is drawn as a badge naming the template it is made from
+// (a hero's skin's), walking straight to its point (the battle's actors and
+// navigation do not run in the lobby yet). Nothing here
 // reaches a match: the castle ticks only while shown, draws from its own
 // random stream and reads the player data only.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
@@ -29,6 +31,8 @@ namespace engine {
 class GameObject;
 }
 
+class ActorData;
+class RefActor;
 class UIBlurredBackground;
 
 struct CastleHooks {
@@ -99,6 +103,10 @@ class Castle : public engine::Component,
   void OnPointerUp(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData&) override {}
 
+  // The template a character is made from (its skin's for a hero), or
+  // null: without one it does not enter.
+  static ActorData* GetActorDataSource(const RefActor& row);
+
   CastleCrowd& crowd() { return *_crowd; }
   // Where a member's badge stands now, castle-local.
   Vector2f BadgePosition(int member_id) const;
@@ -113,6 +121,7 @@ class Castle : public engine::Component,
     float attack_end = 0.0f;
   };
   static constexpr float kAttackShowSeconds = 0.6f;
+  static ActorData* FindTemplate(const std::string& asset);
   CastleCrowdHooks CrowdHooks();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);
