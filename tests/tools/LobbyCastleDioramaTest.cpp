@@ -221,5 +221,30 @@ TEST_F(LobbyClientTest, AHeroWithoutATemplateStaysOutOfTheCastle) {
   EXPECT_EQ(castle.crowd().members().size(), static_cast<size_t>(castle.crowd().actor_revision() - revision));
 }
 
+// The castle's field: the battle's cells over its rectangle, its own crowd
+// pace and wall clearance, its walls out of the mesh; entries stand on it.
+TEST_F(LobbyClientTest, TheCastlesFieldIsCutIntoTheBattlesCellsWithItsWallsOutOfTheMesh) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  CastleNavigation& field = castle.navigation();
+  ASSERT_TRUE(field.prepared());
+  const Vector2f size = castle.gameObject()->GetComponent<engine::RectTransform>()->size();
+  const IntFloat w = IntFloat(size.x) / IntFloat(25);
+  EXPECT_EQ(field.grid_size(), RVO::Vector2(w, IntFloat(size.y) / IntFloat(45)));
+  EXPECT_EQ(field.param().radius_for_obstacle, w / IntFloat(4));
+  EXPECT_EQ(field.param().maxSpeed, w * IntFloat(5));
+  EXPECT_FLOAT_EQ(castle.speed(), static_cast<float>(w * IntFloat(5)));
+  // Inside the left wall: the nearest safe point is out of it.
+  RVO::Vector2 safe;
+  ASSERT_TRUE(field.ClosestSafe(RVO::Vector2(IntFloat(-345), IntFloat(0)), safe));
+  EXPECT_GE(static_cast<float>(safe.x), -320.0f);
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
+  ASSERT_FALSE(castle.crowd().members().empty());
+  const RVO::Vector2 entry = castle.crowd().members().front().entry_position;
+  ASSERT_TRUE(field.ClosestSafe(entry, safe));
+  EXPECT_EQ(safe, entry) << "the gate's entry stands on the mesh";
+}
+
 }  // namespace
 }  // namespace clienttest

@@ -71,6 +71,7 @@ CastleCrowdHooks Castle::CrowdHooks() {
     return !quests.empty();
   };
   h.find_actor = FindRow;
+  h.closest_safe = [this](RVO::Vector2 pos, RVO::Vector2& safe) { return _navigation.ClosestSafe(pos, safe); };
   h.spawn = [this](CastleMember& m) { return Spawn(m); };
   h.release = [this](CastleMember& m) { Release(m); };
   h.step = [this] { StepBadges(); };
@@ -114,7 +115,8 @@ void Castle::OnDestroy() {
 void Castle::PrepareField() {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
-  _speed = size.x / static_cast<float>(kGridCountX) * 5.0f;
+  _navigation.Prepare(size, castle_data);
+  _speed = static_cast<float>(_navigation.param().maxSpeed);
   const auto positions = [](const std::vector<engine::GameObject*>& markers) {
     std::vector<RVO::Vector2> out;
     for (engine::GameObject* marker : markers) {

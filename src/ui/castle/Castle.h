@@ -25,6 +25,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "field/castle/CastleCrowd.h"
+#include "field/castle/CastleNavigation.h"
 #include "field/castle/CastlePick.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class GameObject;
 }
 
 class ActorData;
+class CastleData;
 class RefActor;
 class UIBlurredBackground;
 
@@ -67,6 +69,8 @@ class Castle : public engine::Component,
   static constexpr int kGridCountX = 25;
   static constexpr int kGridCountY = 45;
 
+  // The walls' outlines (the scene's; none: an open yard).
+  const CastleData* castle_data = nullptr;
   engine::GameObject* actor_root = nullptr;
   engine::GameObject* target_pos_effect = nullptr;
   engine::GameObject* root_flag = nullptr;
@@ -108,6 +112,7 @@ class Castle : public engine::Component,
   static ActorData* GetActorDataSource(const RefActor& row);
 
   CastleCrowd& crowd() { return *_crowd; }
+  CastleNavigation& navigation() { return _navigation; }
   // Where a member's badge stands now, castle-local.
   Vector2f BadgePosition(int member_id) const;
   float speed() const { return _speed; }
@@ -135,6 +140,7 @@ class Castle : public engine::Component,
   // Kept for its room: a press allocates nothing once warm.
   mutable std::vector<CastlePickCandidate> _pick_candidates;
   std::unique_ptr<CastleCrowd> _crowd;
+  CastleNavigation _navigation;
   std::vector<Badge> _badges;
   float _speed = 0.0f;
   float _marker_end = 0.0f;
