@@ -20,6 +20,7 @@ namespace LobbyCastleSamples {
 namespace {
 
 constexpr float kSide = 720.0f;
+constexpr engine::Color kWallColor{0.55f, 0.5f, 0.45f, 1.0f};
 
 engine::GameObject* Marker(const std::string& name, engine::GameObject* parent, Vector2f at) {
   return WidgetSamples::Rect(name, parent, at, {10, 10});
@@ -58,6 +59,11 @@ Castle* BuildCastle(engine::GameObject& main) {
     castle->unit_positions.push_back(Marker("Unit" + std::to_string(i), o, {-250.0f + 100.0f * static_cast<float>(i), -200.0f}));
   }
   castle->castle_data = &Walls();
+  // The walls drawn where the mesh has them.
+  for (const FieldObstacleData& wall : Walls().obstacles) {
+    const Vector2f a = wall.paths[0], b = wall.paths[2];
+    WidgetSamples::Panel("Wall", o, {(a.x + b.x) / 2, (a.y + b.y) / 2}, {b.x - a.x, b.y - a.y}, kWallColor);
+  }
   castle->actor_root = WidgetSamples::Rect("Actors", o, {0, 0}, {kSide, kSide});
   castle->target_pos_effect = WidgetSamples::Panel("Target", o, {0, 0}, {40, 40}, {1.0f, 0.4f, 0.3f, 0.8f})->gameObject();
   castle->target_pos_effect->SetActive(false);
