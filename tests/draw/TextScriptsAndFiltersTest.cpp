@@ -147,6 +147,29 @@ TEST_F(TextScriptsAndFiltersTest, ABlurredBackdropShowsTheFrameUnderItSmoothedAn
   EXPECT_EQ(ui.Capture()->RgbAt(104, y), 0xFFFFFFu);
 }
 
+// A diorama laid out on the interface and switched off behind its
+// snapshot is still in the picture: the backdrop shows it, blurred.
+TEST_F(TextScriptsAndFiltersTest, ABackdropShowsTheInterfaceBranchItsSnapshotTookInThoughItIsOffNow) {
+  engine::GameObject* diorama = WidgetSamples::Rect("Diorama", root, {0, 0}, {720, 1280});
+  WidgetSamples::Panel("Yard", diorama, {0, 0}, {400, 400}, {1, 1, 1, 1});
+  WidgetSamples::Panel("Hidden", diorama, {0, 400}, {200, 200}, {1, 1, 1, 1})->gameObject()->SetActive(false);
+  engine::GameObject* backdrop = WidgetSamples::Rect("Backdrop", root, {0, 0}, {720, 1280});
+  backdrop->AddComponent<engine::RawImage>();
+  auto* blur = backdrop->AddComponent<UIBlurredBackground>();
+  const auto brightness = [&](int x, int y) {
+    ui.Step();
+    return static_cast<int>(ui.Capture()->RgbAt(x, y) & 0xFF);
+  };
+  blur->SnapScreen();
+  diorama->SetActive(false);
+  const int without = brightness(180, 320);
+  blur->shown_interface = diorama;
+  blur->SnapScreen();
+  ui.Save(*ui.Capture(), "backdrop_shows_interface_branch");
+  EXPECT_GT(brightness(180, 320), without + 60) << "the yard under the blur";
+  EXPECT_EQ(brightness(180, 120), without) << "what was off then stays out";
+}
+
 TEST_F(TextScriptsAndFiltersTest, TheRadialBlurSmearsTheWorldAwayFromItsCentreAndNothingAtStrengthZero) {
   class RadialFilter : public engine::ScreenEffect {
    public:

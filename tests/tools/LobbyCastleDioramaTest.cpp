@@ -3,15 +3,32 @@
 // and a lobby page covers the castle with its blurred snapshot.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "actors/templates/ActorData.h"
+#include "engine/Engine.h"
+#include "engine/assets/TemplateCatalogue.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "match/online/MatchStarter.h"
+#include "refdata/actors/RefActor.h"
 #include "tools/LobbyFixture.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/effects/UIScreenFade.h"
+#include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
+#include "ui/screens/lobby/battle/UIMainBattle.h"
+#include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/managers/SkinManager_Client.h"
 
 namespace clienttest {
 namespace {
@@ -28,6 +45,10 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   ASSERT_FALSE(castle.crowd().members().empty());
   EXPECT_TRUE(Showing("castle"));
   const CastleMember first = castle.crowd().members().front();
+  const engine::Text* look = static_cast<engine::GameObject*>(first.actor)->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ("Actor/" + look->text(), Castle::GetActorDataSource(*first.ref_actor)->gameObject()->name())
+      << "the badge names its template";
   EXPECT_NEAR(static_cast<float>(first.entry_position.y), 200.0f, 10.0f) << "from the gate";
   // At its slot after walking.
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), {static_cast<float>(first.slot_position.x),
@@ -77,6 +98,152 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Driver().Screenshot("castle_blurred_backdrop");
   castle.HideBlurredBG();
   EXPECT_TRUE(castle.gameObject()->activeSelf());
+}
+
+// The lobby's bars and the battle page step aside for the snapshot (which
+// takes the castle in, though the world camera does not see it); the bars
+// come back after it, and so do the search screen's base images.
+TEST_F(LobbyClientTest, TheBackdropsSnapshotTakesTheCastleInWithTheLobbysBarsSteppedAside) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  ASSERT_FALSE(castle.BlurredBGActive());
+  UIMainBattle::instance()->gameObject()->SetActive(true);
+  UISearchOpponent::instance()->gameObject()->SetActive(true);
+  std::vector<std::string> base_ui;
+  const auto snapped = [&] { return castle.blurred_background->screen_textue_backup() != nullptr; };
+  LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.Off", [&] { base_ui.push_back(snapped() ? "off after" : "off before"); });
+  LobbyHooks::SetAction("UISearchOpponent.SetEnabledBaseUI.On", [&] { base_ui.push_back(snapped() ? "on after" : "on before"); });
+  // The screen fade is up: put away for the snapshot, back after it with
+  // its mask opening from its full size past the tutorial's third stage.
+  // (The client builds no fade of its own yet: one made here.)
+  engine::GameObject* fade_object = WidgetSamples::Rect("UIScreenFade", castle.gameObject()->parent(), {0, 0}, {10, 10});
+  auto* fade = fade_object->AddComponent<UIScreenFade>();
+  fade->tr_mask = WidgetSamples::Rect("Mask", fade_object, {0, 0}, {10, 10})->GetComponent<engine::RectTransform>();
+  fade->target_mask_size = {720, 720};
+  fade->InitSingleton();
+  ASSERT_EQ(UIScreenFade::instance(), fade);
+  fade_object->SetActive(true);
+  fade->tr_mask->gameObject()->SetActive(false);
+  LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", [] { return 4; });
+  LobbyHooks::Run("Castle.ClearBlurredBackup");
+  castle.ShowBlurredBG();
+  EXPECT_EQ(base_ui, (std::vector<std::string>{"off before", "on after"}));
+  EXPECT_TRUE(fade->gameObject()->activeSelf());
+  EXPECT_TRUE(fade->tr_mask->gameObject()->activeSelf()) << "its mask animation runs";
+  EXPECT_FLOAT_EQ(fade->tr_mask->size().x, 100.0f);
+  engine::GameObject::Destroy(fade_object);
+  EXPECT_FALSE(UIMainBattle::instance()->gameObject()->activeSelf()) << "the battle page hidden, locked";
+  EXPECT_TRUE(UISideMenu::instance()->gameObject()->activeSelf()) << "the side menu back";
+  EXPECT_TRUE(UIAccount::instance()->gameObject()->activeSelf()) << "the account bar back";
+  const auto& snapshot = castle.blurred_background->screen_textue_backup();
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->shownInterface(), castle.gameObject()) << "the castle in the picture";
+  EXPECT_FALSE(castle.gameObject()->activeSelf());
+  UISearchOpponent::instance()->gameObject()->SetActive(false);
+  Frames(2);
+  Driver().Screenshot("castle_blurred_with_castle");
+  castle.HideBlurredBG();
+  EXPECT_TRUE(castle.gameObject()->activeSelf());
+}
+
+// A call once something has closed: on the first frame it is off, once.
+TEST_F(LobbyClientTest, TheCastleCallsBackOnceWhenAnObjectHasClosed) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  engine::GameObject* popup = UISideMenu::instance()->gameObject();
+  int calls = 0;
+  castle.WaitCloseToAction(popup, [&] { ++calls; });
+  Frames(5);
+  EXPECT_EQ(calls, 0);
+  popup->SetActive(false);
+  Frames(5);
+  EXPECT_EQ(calls, 1);
+  popup->SetActive(true);
+  popup->SetActive(false);
+  Frames(5);
+  EXPECT_EQ(calls, 1) << "once";
+}
+
+// A new player (tutorial at most at its second step) is sent into the
+// tutorial's first battle by the first backdrop; one start at a time.
+TEST_F(LobbyClientTest, ANewPlayersFirstBackdropStartsTheTutorialMatchOnce) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  Frames(10);
+  int steps = 0;
+  LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", [] { return 1; });
+  LobbyHooks::SetQuery("UITutorial_TEST.GetCompleteStepIndex", [] { return 2; });
+  LobbyHooks::SetQuery("UITutorial_TEST.GetTutorialBattleIndex", [] { return 1; });
+  LobbyHooks::SetAction("UITutorial_TEST.SetStep.3", [&] { ++steps; });
+  castle.ShowBlurredBG();
+  const MatchStarter& starter = *MatchStarter::instance();
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(starter.is_active());
+  EXPECT_EQ(starter.match_type(), 3);
+  EXPECT_EQ(starter.map_id(), 10);
+  EXPECT_EQ(starter.hero(), 1001);
+  EXPECT_EQ(starter.bot_hero(), 1000);
+  EXPECT_EQ(UISearchOpponent::instance()->match_type(), 3);
+  EXPECT_FALSE(castle.BlurredBGActive()) << "no backdrop: the match is on its way";
+  EXPECT_FALSE(castle.gameObject()->activeSelf());
+  castle.ShowBlurredBG();
+  EXPECT_EQ(steps, 1) << "one start in flight";
+}
+
+// Each character is made from its template (a hero's from its skin's, else
+// its own); a hero whose template is missing stays out.
+TEST_F(LobbyClientTest, AHeroWithoutATemplateStaysOutOfTheCastle) {
+  EnterLobby(0);
+  const RefActor* hero = nullptr;
+  for (const auto& card : UserDataManager::instance().card_list()) {
+    if (card != nullptr && card->ref_data() != nullptr && card->ref_data()->type == 3) hero = card->ref_data();
+  }
+  ASSERT_NE(hero, nullptr);
+  const ActorData* made_from = Castle::GetActorDataSource(*hero);
+  ASSERT_NE(made_from, nullptr);
+  const std::string worn = SkinManager_Client::instance().GetCurrentIngameSkinName(hero->id);
+  EXPECT_EQ(made_from->gameObject()->name(), "Actor/" + worn.substr(worn.rfind('/') + 1));
+  engine::TemplateCatalogue& templates = engine::Engine::Instance().templates();
+  templates.Remove("Actor/" + hero->actor_data);
+  templates.Remove(hero->actor_data);
+  ASSERT_EQ(Castle::GetActorDataSource(*hero), nullptr);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  const int revision = castle.crowd().actor_revision();
+  FramesUntil([&] { return castle.crowd().ticks() > 60; }, 1200);
+  EXPECT_EQ(castle.crowd().FindByRef(hero->id), nullptr);
+  EXPECT_TRUE(castle.crowd().enter_queue().empty()) << "its turn at the gate was taken";
+  EXPECT_EQ(castle.crowd().members().size(), static_cast<size_t>(castle.crowd().actor_revision() - revision));
+}
+
+// The castle's field: the battle's cells over its rectangle, its own crowd
+// pace and wall clearance, its walls out of the mesh; entries stand on it.
+TEST_F(LobbyClientTest, TheCastlesFieldIsCutIntoTheBattlesCellsWithItsWallsOutOfTheMesh) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  CastleNavigation& field = castle.navigation();
+  ASSERT_TRUE(field.prepared());
+  const Vector2f size = castle.gameObject()->GetComponent<engine::RectTransform>()->size();
+  const IntFloat w = IntFloat(size.x) / IntFloat(25);
+  EXPECT_EQ(field.grid_size(), RVO::Vector2(w, IntFloat(size.y) / IntFloat(45)));
+  EXPECT_EQ(field.param().radius_for_obstacle, w / IntFloat(4));
+  EXPECT_EQ(field.param().maxSpeed, w * IntFloat(5));
+  EXPECT_FLOAT_EQ(castle.speed(), static_cast<float>(w * IntFloat(5)));
+  // Inside the left wall: the nearest safe point is out of it.
+  RVO::Vector2 safe;
+  ASSERT_TRUE(field.ClosestSafe(RVO::Vector2(IntFloat(-345), IntFloat(0)), safe));
+  EXPECT_GE(static_cast<float>(safe.x), -320.0f);
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
+  ASSERT_FALSE(castle.crowd().members().empty());
+  const RVO::Vector2 entry = castle.crowd().members().front().entry_position;
+  ASSERT_TRUE(field.ClosestSafe(entry, safe));
+  EXPECT_EQ(safe, entry) << "the gate's entry stands on the mesh";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/assembly/ClientAssembly.h"
+#include "app/assembly/CastleLobbyLink.h"
 
 #include "ai/data/AIDataFileManager.h"
 #include "app/LocaleManager.h"
@@ -84,6 +85,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   LoginNoticeLink::Install();
   BattleHudLink::Install();
   ShopLobbyLink::Install();
+  CastleLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -111,6 +113,7 @@ void ClientAssembly::Uninstall() {
   LoginNoticeLink::Uninstall();
   BattleHudLink::Uninstall();
   ShopLobbyLink::Uninstall();
+  CastleLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -391,13 +391,33 @@ void FrameDrawer::DrawPainters() {
 
 void FrameDrawer::DrawInterface() {
   CollectActive(*engine_, interface_);
-  for (const Component* component : interface_) {
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-      if (graphic->enabled()) DrawGraphic(*graphic);
-    } else if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
-      if (renderer->enabled() && InInterface(*renderer) && !Veiled(*renderer)) DrawInterfaceRenderer(*renderer);
-    }
+  for (const Component* component : interface_) DrawInterfaceComponent(*component);
+}
+
+void FrameDrawer::DrawInterfaceComponent(const Component& component) {
+  if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+    if (graphic->enabled()) DrawGraphic(*graphic);
+  } else if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+    if (renderer->enabled() && InInterface(*renderer) && !Veiled(*renderer)) DrawInterfaceRenderer(*renderer);
   }
+}
+
+// The root counts as on; below it, what is off now stays out.
+void FrameDrawer::CollectShown(const GameObject& object) {
+  for (int i = 0; i < object.componentCount(); ++i) shown_interface_.push_back(object.GetComponentAt(i));
+  for (int i = 0; i < object.childCount(); ++i) {
+    const GameObject* child = object.GetChild(i);
+    if (child->activeSelf()) CollectShown(*child);
+  }
+}
+
+void FrameDrawer::DrawShownInterface(const GameObject& root) {
+  shown_interface_.clear();
+  CollectShown(root);
+  // A backdrop inside the branch is not drawn into itself again.
+  drawing_shown_interface_ = true;
+  for (const Component* component : shown_interface_) DrawInterfaceComponent(*component);
+  drawing_shown_interface_ = false;
 }
 
 void FrameDrawer::DrawGraphic(const Graphic& graphic_ref) {
@@ -477,6 +497,8 @@ bool FrameDrawer::DrawBackdrop(const Graphic& graphic, const SDL_Rect& rect, con
   if (raw == nullptr || !raw->texture()) return false;
   const auto* snapshot = dynamic_cast<const RenderTexture*>(raw->texture().get());
   if (snapshot == nullptr || !snapshot->alive() || !snapshot->showsScreen()) return false;
+  if (drawing_shown_interface_) return true;
+  if (const GameObject* shown = snapshot->shownInterface()) DrawShownInterface(*shown);
   filters_.BlurredCopy(rect, clip, Clamped(color));
   return true;
 }

@@ -116,6 +116,11 @@ class FrameDrawer final : public PaintTarget {
   void DrawPainters();
   void ApplyCameraEffects();
   void DrawInterface();
+  void DrawInterfaceComponent(const Component& component);
+  // The interface branch a snapshot holds, drawn where it stands (also
+  // when it is off now: the picture was taken while it was on).
+  void DrawShownInterface(const GameObject& root);
+  void CollectShown(const GameObject& object);
   void DrawGraphic(const Graphic& graphic);
   // A skinned model placed in the interface (a hero skin in a page):
   // drawn in the interface's order, at its canvas's place, cut by the clip
@@ -171,6 +176,8 @@ class FrameDrawer final : public PaintTarget {
   std::vector<WorldItem> items_;
   std::vector<OverlayPainter*> painters_;
   std::vector<Component*> interface_;
+  std::vector<const Component*> shown_interface_;
+  bool drawing_shown_interface_ = false;
   std::vector<PlacedGlyph> glyph_layout_;
   std::vector<TextLine> text_lines_;
   std::string plain_text_;  // a text without its rich-text tags

@@ -1,5 +1,7 @@
 #include "engine/rendering/RenderTexture.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace engine {
 
 RenderTextures::State& RenderTextures::state() {
@@ -30,7 +32,10 @@ void RenderTextures::BlitPass(const std::shared_ptr<RenderTexture>& source,
                               const std::shared_ptr<RenderTexture>& target, const Material* material, int pass,
                               Vector4f parameter) {
   (void)material;
-  if (target != nullptr) target->shows_screen_ = source != nullptr && source->shows_screen_;
+  if (target != nullptr && target != source) {
+    target->shows_screen_ = source != nullptr && source->shows_screen_;
+    target->shown_interface_ = source != nullptr ? source->shown_interface_ : Ref<const GameObject>();
+  }
   state().blits.push_back({source.get(), target.get(), material != nullptr ? pass : -1, parameter});
 }
 
@@ -43,6 +48,12 @@ void RenderTextures::RenderCamera(const Camera* camera, const std::shared_ptr<Re
   state().active = target.get();
   ++state().camera_renders;
   state().active = previous;
+}
+
+void RenderTextures::RenderInterface(const GameObject& root, const std::shared_ptr<RenderTexture>& target) {
+  if (target == nullptr) return;
+  target->shows_screen_ = true;
+  target->shown_interface_ = &root;
 }
 
 void RenderTextures::ClearRecord() {

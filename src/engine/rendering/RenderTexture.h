@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "engine/rendering/Texture.h"
+#include "engine/scene/Object.h"
 #include "foundation/maths/FloatVector.h"
 
 namespace engine {
 
 class Camera;
+class GameObject;
 class Material;
 
 class RenderTexture : public Texture {
@@ -32,6 +34,10 @@ class RenderTexture : public Texture {
   // copied from one that holds one (a blurred snapshot). Drawing shows it
   // as the frame under it, blurred.
   bool showsScreen() const { return shows_screen_; }
+  // The interface branch drawn into the picture besides the camera's view
+  // (a diorama laid out on the interface), or null; drawing shows it under
+  // the blur as it stands now.
+  const GameObject* shownInterface() const { return shown_interface_.get(); }
 
  private:
   friend class RenderTextures;
@@ -41,6 +47,7 @@ class RenderTexture : public Texture {
   bool temporary_;
   bool alive_ = true;
   bool shows_screen_ = false;
+  Ref<const GameObject> shown_interface_;
 };
 
 class RenderTextures {
@@ -61,6 +68,9 @@ class RenderTextures {
                        const Material* material, int pass, Vector4f parameter = {});
   // Renders the camera into target, then restores its own target.
   static void RenderCamera(const Camera* camera, const std::shared_ptr<RenderTexture>& target);
+  // Renders the interface branch under `root` into target too (it then
+  // holds a picture of the screen with that branch in it).
+  static void RenderInterface(const GameObject& root, const std::shared_ptr<RenderTexture>& target);
 
   // The texture being drawn into right now (none outside a render).
   static const RenderTexture* active() { return state().active; }

@@ -1,10 +1,13 @@
 // The castle's blurred stand-in behind lobby screens, and its flags.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 
@@ -20,6 +23,8 @@ void Castle::ShowBlurredBG() {
   if (h.cover_hide) h.cover_hide();
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
   if (blurred_background->screen_textue_backup() == nullptr) {
+    // The castle stands on the interface, out of the world camera's view.
+    blurred_background->shown_interface = gameObject();
     blurred_background->SnapScreen();
     blurred_background->SetDontDisable();
   }
@@ -50,4 +55,17 @@ void Castle::SetFlagStartAnimation() {
   for (engine::Animator* animator : root_flag->GetComponentsInChildren<engine::Animator>(true)) {
     animator->SetTrigger(engine::NameHash("start"));
   }
+}
+
+namespace {
+
+engine::Routine WaitClosed(engine::Ref<engine::GameObject> obj, std::function<void()> act) {
+  while (obj && obj->activeSelf()) co_await engine::NextFrame{};
+  if (act) act();
+}
+
+}  // namespace
+
+void Castle::WaitCloseToAction(engine::GameObject* obj, std::function<void()> act) {
+  StartCoroutine(WaitClosed(obj, std::move(act)));
 }

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/templates/ActorData.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenToRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "field/castle/CastlePick.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/managers/SkinManager_Client.h"
 #include "userdata/quests/UserQuest.h"
 #include "refdata/quests/RefQuest.h"
 
@@ -67,6 +71,7 @@ CastleCrowdHooks Castle::CrowdHooks() {
     return !quests.empty();
   };
   h.find_actor = FindRow;
+  h.closest_safe = [this](RVO::Vector2 pos, RVO::Vector2& safe) { return _navigation.ClosestSafe(pos, safe); };
   h.spawn = [this](CastleMember& m) { return Spawn(m); };
   h.release = [this](CastleMember& m) { Release(m); };
   h.step = [this] { StepBadges(); };
@@ -110,7 +115,8 @@ void Castle::OnDestroy() {
 void Castle::PrepareField() {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
-  _speed = size.x / static_cast<float>(kGridCountX) * 5.0f;
+  _navigation.Prepare(size, castle_data);
+  _speed = static_cast<float>(_navigation.param().maxSpeed);
   const auto positions = [](const std::vector<engine::GameObject*>& markers) {
     std::vector<RVO::Vector2> out;
     for (engine::GameObject* marker : markers) {
@@ -140,13 +146,39 @@ void Castle::Update() {
   if (_marker_end != 0.0f && engine().time().time() >= _marker_end) _marker_end = 0.0f;
 }
 
+// A hero wears its current skin's template; the row's own stands in where
+// that one is missing (or for any other character).
+ActorData* Castle::GetActorDataSource(const RefActor& row) {
+  if (row.type == CastleRoster::kTypeHero) {
+    if (ActorData* skinned = FindTemplate(SkinManager_Client::instance().GetCurrentIngameSkinName(row.id))) return skinned;
+  }
+  return FindTemplate(row.actor_data);
+}
+
+// Templates are named without their folder; the catalogue holds them under
+// "Actor/", some at their bare name.
+ActorData* Castle::FindTemplate(const std::string& asset) {
+  if (asset.empty()) return nullptr;
+  auto& templates = engine::Engine::Instance().templates();
+  engine::GameObject* t = templates.Find("Actor/" + asset);
+  if (t == nullptr) t = templates.Find(asset);
+  return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
+}
+
 bool Castle::Spawn(CastleMember& member) {
   if (actor_root == nullptr) return false;
+  const ActorData* data = GetActorDataSource(*member.ref_actor);
+  if (data == nullptr) {
+    engine::LogWarning("castle: no actor template for {0}", member.ref_actor->id);
+    return false;
+  }
   const bool hero = member.ref_actor->type == CastleRoster::kTypeHero;
   engine::Image* badge = WidgetSamples::Panel("Actor" + std::to_string(member.ref_actor->id), actor_root,
                                              ToFloat(member.entry_position), {kBadgeSize, kBadgeSize},
                                              hero ? kHeroColor : kUnitColor);
-  WidgetSamples::Label("Id", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 18, std::to_string(member.ref_actor->id));
+  // The badge names the template it stands for (a new skin shows).
+  const std::string& look = data->gameObject()->name();
+  WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 12, look.substr(look.rfind('/') + 1));
   member.actor = badge->gameObject();
   _badges.push_back({member.id, badge->gameObject(), ToFloat(member.slot_position)});
   return true;
@@ -203,19 +235,24 @@ Vector2f Castle::BadgePosition(int member_id) const {
   return badge != nullptr ? badge->object->GetComponent<engine::RectTransform>()->anchoredPosition() : Vector2f{};
 }
 
-// The nearest badge within the pick radius, x counted in cells' proportion;
-// of equals the one drawn in front (the later one).
+// Every badge within the pick radius (x counted in the cells' proportion)
+// is a candidate; a flier goes first, then the one drawn in front (a later
+// badge is drawn over an earlier one).
 int Castle::PickActor(Vector2f local) const {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
   const float aspect = (size.x / kGridCountX) / (size.y / kGridCountY);
-  int picked = 0;
-  for (const Badge& badge : _badges) {
+  _pick_candidates.clear();
+  for (size_t i = 0; i < _badges.size(); ++i) {
+    const Badge& badge = _badges[i];
     const Vector2f at = badge.object->GetComponent<engine::RectTransform>()->anchoredPosition();
     const float dx = (local.x - at.x) / aspect, dy = local.y - at.y;
-    if (std::sqrt(dx * dx + dy * dy) <= kPickRadius + kBadgeSize / 2) picked = badge.member_id;
+    if (std::sqrt(dx * dx + dy * dy) > kPickRadius + kBadgeSize / 2) continue;
+    const CastleMember* member = _crowd->Find(badge.member_id);
+    const bool air = member != nullptr && member->ref_actor->is_air_unit;
+    _pick_candidates.push_back({badge.member_id, air, static_cast<int>(i)});
   }
-  return picked;
+  return CastlePick::First(_pick_candidates);
 }
 
 std::optional<Vector2f> Castle::Local(Vector2f screen) const {

@@ -4,28 +4,37 @@
 // longer lists them (CastleCrowd holds who is in it); a press selects one,
 // a drag sends it walking with a marker flashing at the spot, a tap makes a
 // hero show its attack and opens the bot training from the soldier. While a
-// lobby screen covers it, a blurred snapshot of it stands behind the screen
-// and the castle itself stops; the first snapshot for a new player starts
-// the tutorial match.
+// lobby screen covers it, a blurred snapshot of it (the castle taken in,
+// though it stands on the interface) stands behind the screen and the
+// castle itself stops; the first snapshot for a new player starts the
+// tutorial match. A press takes a flier before anyone on the ground, then
+// the one drawn in front.
 //
-// Each character is drawn as a badge walking straight to its point (the
-// battle's actors and navigation do not run in the lobby yet). Nothing here
+// Each character is drawn as a badge naming the template it is made from
+// (a hero's skin's), walking straight to its point (the battle's actors and
+// navigation do not run in the lobby yet). Nothing here
 // reaches a match: the castle ticks only while shown, draws from its own
 // random stream and reads the player data only.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "field/castle/CastleCrowd.h"
+#include "field/castle/CastleNavigation.h"
+#include "field/castle/CastlePick.h"
 
 namespace engine {
 class GameObject;
 }
 
+class ActorData;
+class CastleData;
+class RefActor;
 class UIBlurredBackground;
 
 struct CastleHooks {
@@ -60,6 +69,8 @@ class Castle : public engine::Component,
   static constexpr int kGridCountX = 25;
   static constexpr int kGridCountY = 45;
 
+  // The walls' outlines (the scene's; none: an open yard).
+  const CastleData* castle_data = nullptr;
   engine::GameObject* actor_root = nullptr;
   engine::GameObject* target_pos_effect = nullptr;
   engine::GameObject* root_flag = nullptr;
@@ -85,6 +96,9 @@ class Castle : public engine::Component,
   bool BlurredBGActive() const;
   void ForgetBlurredScreen();
   void SetFlagStartAnimation();
+  // Calls `act` once, on the first frame on which `obj` is inactive (or
+  // gone). It runs on the castle, so it stops while the castle is off.
+  void WaitCloseToAction(engine::GameObject* obj, std::function<void()> act);
 
   // The member under a castle-local point (the one drawn in front), or 0.
   int PickActor(Vector2f local) const;
@@ -93,7 +107,12 @@ class Castle : public engine::Component,
   void OnPointerUp(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData&) override {}
 
+  // The template a character is made from (its skin's for a hero), or
+  // null: without one it does not enter.
+  static ActorData* GetActorDataSource(const RefActor& row);
+
   CastleCrowd& crowd() { return *_crowd; }
+  CastleNavigation& navigation() { return _navigation; }
   // Where a member's badge stands now, castle-local.
   Vector2f BadgePosition(int member_id) const;
   float speed() const { return _speed; }
@@ -107,6 +126,7 @@ class Castle : public engine::Component,
     float attack_end = 0.0f;
   };
   static constexpr float kAttackShowSeconds = 0.6f;
+  static ActorData* FindTemplate(const std::string& asset);
   CastleCrowdHooks CrowdHooks();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);
@@ -117,7 +137,10 @@ class Castle : public engine::Component,
   std::optional<Vector2f> Local(Vector2f screen) const;
 
   static inline Castle* _instance = nullptr;
+  // Kept for its room: a press allocates nothing once warm.
+  mutable std::vector<CastlePickCandidate> _pick_candidates;
   std::unique_ptr<CastleCrowd> _crowd;
+  CastleNavigation _navigation;
   std::vector<Badge> _badges;
   float _speed = 0.0f;
   float _marker_end = 0.0f;

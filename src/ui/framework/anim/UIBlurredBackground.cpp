@@ -19,6 +19,7 @@ void UIBlurredBackground::SnapScreen() {
   const int h = screen.height / 2;
   auto current = RenderTextures::GetTemporary(w, h, 24);
   RenderTextures::RenderCamera(engine::Camera::main(engine()), current);
+  if (const engine::GameObject* branch = shown_interface.get()) RenderTextures::RenderInterface(*branch, current);
   for (int i = 0; i < 2; ++i) {
     const Vector4f parameter{1.0f + static_cast<float>(i), -1.0f - static_cast<float>(i), 0.0f, 0.0f};
     auto next = RenderTextures::GetTemporary(w, h, 0);

@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/rendering/RenderTexture.h"
 
 namespace engine {
+class GameObject;
 class Material;
 class RawImage;
 }  // namespace engine
@@ -23,6 +25,9 @@ class UIBlurredBackground : public engine::Component {
   static constexpr float kDim = 0.6f;
 
   std::shared_ptr<engine::Material> material;
+  // An interface branch the snapshot takes in besides the world camera's
+  // view (the lobby castle is laid out on the interface), or none.
+  engine::Ref<engine::GameObject> shown_interface;
 
   void SnapScreen();
   void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "field/CastleData.h"
 #include "ui/castle/Castle.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -19,9 +20,25 @@ namespace LobbyCastleSamples {
 namespace {
 
 constexpr float kSide = 720.0f;
+constexpr engine::Color kWallColor{0.55f, 0.5f, 0.45f, 1.0f};
 
 engine::GameObject* Marker(const std::string& name, engine::GameObject* parent, Vector2f at) {
   return WidgetSamples::Rect(name, parent, at, {10, 10});
+}
+
+// The yard's walls down both sides and the keep behind the gate.
+const CastleData& Walls() {
+  static const CastleData walls = [] {
+    CastleData d;
+    const auto box = [&d](float x0, float y0, float x1, float y1) {
+      d.AddObstacle({{{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}});
+    };
+    box(-360, -360, -320, 360);
+    box(320, -360, 360, 360);
+    box(-140, 260, 140, 360);
+    return d;
+  }();
+  return walls;
 }
 
 bool TutorialRemains() { return LobbyHooks::Ask("UITutorial_TEST.IsRemainTutorialStep") != 0; }
@@ -40,6 +57,12 @@ Castle* BuildCastle(engine::GameObject& main) {
   }
   for (int i = 0; i < 6; ++i) {
     castle->unit_positions.push_back(Marker("Unit" + std::to_string(i), o, {-250.0f + 100.0f * static_cast<float>(i), -200.0f}));
+  }
+  castle->castle_data = &Walls();
+  // The walls drawn where the mesh has them.
+  for (const FieldObstacleData& wall : Walls().obstacles) {
+    const Vector2f a = wall.paths[0], b = wall.paths[2];
+    WidgetSamples::Panel("Wall", o, {(a.x + b.x) / 2, (a.y + b.y) / 2}, {b.x - a.x, b.y - a.y}, kWallColor);
   }
   castle->actor_root = WidgetSamples::Rect("Actors", o, {0, 0}, {kSide, kSide});
   castle->target_pos_effect = WidgetSamples::Panel("Target", o, {0, 0}, {40, 40}, {1.0f, 0.4f, 0.3f, 0.8f})->gameObject();

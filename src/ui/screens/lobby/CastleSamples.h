@@ -1,6 +1,7 @@
 #pragma once
 // The lobby castle laid out by code: the castle picture with its gate at
-// the top, ten hero and six unit slot markers, the target marker, and its
+// the top, its walls (both sides and the keep), ten hero and six unit slot
+// markers, the target marker, and its
 // blurred stand-in behind the lobby screens; and its entries of LobbyHooks.
 
 namespace engine {
