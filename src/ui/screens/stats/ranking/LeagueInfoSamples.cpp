@@ -196,8 +196,11 @@ UIReward_League_Info* BuildLeagueRewardInfo(engine::GameObject& ui_root) {
   engine::GameObject* o = Rect("LeagueRewardInfo", &ui_root, {0, 0}, size);
   auto* info = o->AddComponent<UIReward_League_Info>();
   constexpr float kWidth = 600.0f;
-  engine::GameObject* body = Panel("Body", o, {0, 0}, {kWidth, 540}, {0.1f, 0.11f, 0.16f, 0.96f})->gameObject();
-  info->tr_base = &body->transform();
+  // The body hangs below and left of the anchor, the button it opened from
+  // left in view.
+  engine::GameObject* anchor = Rect("Anchor", o, {0, 0}, {10, 10});
+  info->tr_base = &anchor->transform();
+  engine::GameObject* body = Panel("Body", anchor, {-kWidth / 2 + 40, -310}, {kWidth, 540}, {0.1f, 0.11f, 0.16f, 0.96f})->gameObject();
   engine::GameObject* rows = Rect("Rows", body, {0, -20}, {kWidth - 20, 500});
   auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
   column->spacing = 4;
