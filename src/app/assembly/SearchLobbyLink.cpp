@@ -151,6 +151,9 @@ void Install() {
     if (UIMatchOver* result = UIMatchOver::instance()) result->HideRematchEffect();
   };
   hooks.after_return = [](int match_type) {
+    // A league the match took the player to is presented once the search
+    // screen has gone.
+    LobbyHooks::Run("UIRankUp.Check_N_Show");
     if (match_type == kTrainingMatch) LobbyHooks::Run("UIBotTrainingMatch.OnPlayerEdgeAni");
     if (match_type == kFriendshipMatch) {
       if (UIMenu_Button_Social* social = UIMenu_Button_Social::instance()) social->UpdateFriendshipMatch();

@@ -2,8 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/screens/collection/research/UICardPackInfo.h"
 #include "social/guild/GuildRanker.h"
+#include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/screens/collection/deck/UIDeck.h"
+#include "ui/screens/collection/research/UICardPackInfo.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
+#include "ui/screens/lobby/badges/UIMenu_Button_SingleMode.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -12,13 +16,78 @@
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/stats/StatsHooks.h"
+#include "ui/screens/stats/rankup/UIPopupRankUp.h"
+#include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace {
 
 constexpr int kBattlePage = 3;
 
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+
+void ShopTabEffect(bool shown) {
+  if (UIMenu_Button_Shop* shop = UIMenu_Button_Shop::instance()) shop->ShowEffect(shown);
+}
+
+// The rank-up presentation as the lobby reaches it, and what it asks of
+// the lobby in return.
+void InstallRankUp(StatsHooks& hooks) {
+  LobbyHooks::SetScreen(
+      "UIRankUp", [] { return Shown(UIRankUp::instance()) ? 1 : 0; }, [] {},
+      [] {
+        if (UIRankUp* rankup = UIRankUp::instance(); Shown(rankup)) rankup->OnBtnScreen();
+      });
+  LobbyHooks::SetQuery("UIRankUp.rankup_product", [] {
+    return UIRankUp::instance() != nullptr && UIRankUp::instance()->rankup_product() ? 1 : 0;
+  });
+  LobbyHooks::SetQuery("UIRankUp.CurLeague", [] { return UIRankUp::instance() != nullptr ? UIRankUp::instance()->CurLeague() : -1; });
+  LobbyHooks::SetAction("UIRankUp.InitLeaugeId", [] {
+    if (UIRankUp* rankup = UIRankUp::instance()) rankup->InitLeaugeId();
+  });
+  LobbyHooks::SetAction("UIRankUp.ResetLeague", [] {
+    if (UIRankUp* rankup = UIRankUp::instance()) rankup->InitLeaugeId();
+  });
+  // Back in the lobby from a match: a league reached is presented.
+  LobbyHooks::SetAction("UIRankUp.Check_N_Show", [] {
+    const auto& league = UserDataManager::instance().league();
+    if (UIRankUp* rankup = UIRankUp::instance(); rankup != nullptr && league != nullptr) {
+      rankup->Check_N_Show(league->cur_league_ref_id, false);
+    }
+  });
+  UIPopupRoot::hooks().show_rankup = [] {
+    if (UIPopupRankUp* popup = UIPopupRankUp::instance()) popup->Show();
+  };
+  hooks.search_active = [] { return LobbyHooks::Shown("UISearchOpponent"); };
+  hooks.battle_page_hero = [](bool shown) {
+    if (UIMainBattle* battle = UIMainBattle::instance()) battle->DelayActiveSkin(0.0f, shown);
+  };
+  hooks.rankup_started = [] {
+    LobbyHooks::Run("UIBotTrainingMatch.ClearMatchMapList");
+    LobbyHooks::Run("UIBotTrainingMatch.InitMatchMapList");
+    ShopTabEffect(false);
+  };
+  hooks.rankup_closed = [] { ShopTabEffect(true); };
+  hooks.league_promoted = [](int32_t league_id) {
+    if (league_id == LobbyHooks::Ask("UIGameMode.challenge_need_league", -1)) {
+      if (UIMenu_Button_SingleMode* modes = UIMenu_Button_SingleMode::instance()) modes->RefreshChallengeNoti(true);
+      LobbyHooks::Run("UIGameMode.SetupChallengeNoti");
+    }
+    LobbyHooks::Run("UIPackageList.RefreshUserSeasonPackage");
+    LobbyHooks::Run("UIShopNotice.Check_N_Show");
+  };
+  hooks.deck_cards = [] { return UIDeck::GetRefActorList(); };
+  hooks.league_group_moved_up = [] {
+    if (UIMainBattle* battle = UIMainBattle::instance()) battle->UpdateMainBattle();
+    LobbyHooks::Run("UIAccount.RefreshNewNoti");
+    LobbyHooks::Run("UICashShop.CheckNewPackageProduct");
+  };
+  hooks.show_ranking_from_battle = [] {
+    if (UIMainBattle* battle = UIMainBattle::instance()) battle->ShowRanking();
+  };
+}
 
 }  // namespace
 
@@ -52,6 +121,8 @@ void Install() {
     if (UIMatchMapInfo* map = UIMatchMapInfo::instance(); Shown(map)) map->OnClose();
   };
   hooks.ui_brenlow = [] { return UIMain::ui_brenlow; };
+  hooks.card_pack_total = [](int32_t pack, int32_t league) { return UICardPackInfo::TotalcountCalculation(pack, league); };
+  InstallRankUp(hooks);
   // The league list's pack tooltip: the stand-in remembers what it shows;
   // the rectangle it shows over is kept here.
   static engine::Ref<engine::RectTransform> pack_target;
@@ -97,6 +168,7 @@ void Install() {
 
 void Uninstall() {
   StatsHooks::Get() = {};
+  UIPopupRoot::hooks().show_rankup = nullptr;
   UISocial_Guild_Item::SetupEvnet(nullptr);
 }
 

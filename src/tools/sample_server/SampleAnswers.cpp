@@ -122,10 +122,29 @@ void SampleAnswers::SetTutorialQuestsDone(bool done) {
   tutorial_quests_done_ = done;
 }
 
+void SampleAnswers::SetRookiePlayer(bool rookie) {
+  std::lock_guard hold(mutex_);
+  rookie_player_ = rookie;
+}
+
 // The sample login with every tutorial quest counted complete.
 std::shared_ptr<MsgPackMessage> SampleAnswers::ReturningPlayerLogin() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
+  return ReplyJson::Pack(login);
+}
+
+// The sample login, its league row as chosen: league 1 of the rookie group
+// with no points (the first regular league's cut-line) for a rookie.
+std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
+  if (!rookie_player_) return tutorial_quests_done_ ? ReturningPlayerLogin() : FromFile("login.json");
+  nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  if (tutorial_quests_done_) {
+    for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
+  }
+  login["sync_data"]["/user"]["/league"][""] = {
+      {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
+      {"r", {{2026, 1, 0, 1, 1}}}};
   return ReplyJson::Pack(login);
 }
 
@@ -141,7 +160,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");
     case MessageID::Login:
-      return tutorial_quests_done_ ? ReturningPlayerLogin() : FromFile("login.json");
+      return LoginReply();
     case MessageID::Match_Request:
       return FromFile("match.json");
     // A private room on no match server: the sample has none to enter.

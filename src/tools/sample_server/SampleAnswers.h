@@ -50,6 +50,9 @@ class SampleAnswers {
   // The sample player has done the tutorial's quests (a returning player,
   // who gets the login notices).
   void SetTutorialQuestsDone(bool done);
+  // The sample player still in the rookie league group, at the first
+  // regular league's cut-line: the battle page offers the move up.
+  void SetRookiePlayer(bool rookie);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -75,6 +78,7 @@ class SampleAnswers {
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
   std::shared_ptr<MsgPackMessage> ReturningPlayerLogin() const;
+  std::shared_ptr<MsgPackMessage> LoginReply() const;
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();
 
@@ -84,6 +88,7 @@ class SampleAnswers {
   std::string base_;
   std::string consent_ = "gdpr";
   bool tutorial_quests_done_ = false;
+  bool rookie_player_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;

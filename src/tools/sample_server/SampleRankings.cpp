@@ -91,6 +91,12 @@ json SampleRankings::HonorSeasons() {
 }
 
 std::shared_ptr<MsgPackMessage> SampleRankings::Answer(int32_t message_id, const MsgPackMessage& request) const {
+  if (message_id == MessageID::LeagueGroup_Up) {
+    // Out of the rookie group into the first league of the main one.
+    const json league = {{"c", {"cur_league_ref_id", "cur_league_group_id", "total_season_max_league_ref_id"}},
+                         {"r", {{kMoveUpLeague, kMainLeagueGroup, kMoveUpLeague}}}};
+    return ReplyJson::Pack(json{{"sync_data", {{"/user", {{"/league", {{"", league}}}}}}}});
+  }
   if (message_id == MessageID::Schedule_GetRemainTime) {
     return ReplyJson::Pack(json{{"remain_millisec", kSeasonRemainMs}});
   }

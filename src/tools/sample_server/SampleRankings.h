@@ -4,7 +4,8 @@
 // top eleven in the champions league), a country ranking of 12 and a league's
 // own ranking of 25, a guild ranking of 26 (8 in a country), served 20 rows (or whatever range is asked) at a time
 // with the sample player's own rank; and the league season's remaining
-// time. Built in code, the same on every run.
+// time; the move out of the rookie league group. Built in code, the same on
+// every run.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,9 @@ class SampleRankings {
   static constexpr int32_t kOwnRank = 214;
   static constexpr int32_t kGlobalGuilds = 26;
   static constexpr int64_t kSeasonRemainMs = (3LL * 24 + 4) * 3600 * 1000;
+  // Where leaving the rookie group takes the player.
+  static constexpr int32_t kMoveUpLeague = 4;
+  static constexpr int32_t kMainLeagueGroup = 2;
 
   // The reply to a ranking or season-time call; none for any other id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request) const;

@@ -3,7 +3,10 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
+//                      [--notices] [--rookie]
 //
+// --rookie: the sample player is still in the rookie league group, at the
+// cut-line of the first regular league (the battle page offers the move up).
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -35,6 +38,7 @@ struct Options {
   // Answers the notice query with the sample notices, to a player past the
   // tutorial's quests.
   bool notices = false;
+  bool rookie = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -65,6 +69,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       }
     } else if (a == "--notices") {
       o.notices = true;
+    } else if (a == "--rookie") {
+      o.rookie = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -85,6 +91,7 @@ int main(int argc, char** argv) {
   try {
     SampleGameServer server(options.data);
     server.answers().SetConsent(options.consent);
+    server.answers().SetRookiePlayer(options.rookie);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
 struct GuildRanker;
+class RefActor;
 
 struct StatsHooks {
   // The lobby's battle page shows (false when empty).
@@ -50,6 +52,27 @@ struct StatsHooks {
   std::function<void()> map_tooltip_close;
   // The regional edition (false when empty).
   std::function<bool()> ui_brenlow;
+
+  // The rank-up presentation and the rookie move-up popup.
+  // The opponent search shows (the presentation waits for it to close).
+  std::function<bool()> search_active;
+  // The battle page's hero model shown or hidden at once.
+  std::function<void(bool shown)> battle_page_hero;
+  // A presentation starts: the bot-training maps for the new league, the
+  // shop tab's new-package effect hidden; it ends: the effect back.
+  std::function<void()> rankup_started;
+  std::function<void()> rankup_closed;
+  // The player rose to a league (challenge badge, season packages, the
+  // shop's new-package notice).
+  std::function<void(int32_t league_id)> league_promoted;
+  // The deck screen's card list (the actor table's cards when empty).
+  std::function<std::vector<const RefActor*>()> deck_cards;
+  // The rookie group left: the battle page redrawn, the account badge and
+  // the new shop products checked.
+  std::function<void()> league_group_moved_up;
+  // The ranking screen opened from the battle page (the ranking screen
+  // shown directly when empty).
+  std::function<void()> show_ranking_from_battle;
 
   static StatsHooks& Get() {
     static StatsHooks hooks;

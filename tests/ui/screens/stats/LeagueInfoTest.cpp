@@ -14,6 +14,10 @@
 #include "ui/screens/stats/RankingFixture.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
+#include "ui/screens/stats/ranking/UIReward_League_Info.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
+#include "ui/screens/collection/research/UICardPackInfo.h"
 #include "userdata/league/LeagueData.h"
 
 namespace socialscreen {
@@ -28,14 +32,35 @@ const RefDataTableText kMaps = {"RefMatchMap", R"({"c":["id","map_data","minimap
   [3,"map_meadow","minimap_meadow","icon_map_challenge"]]})"};
 const RefDataTableText kRankRewards = {"RefLeagueSeasonRankReward",
                                        R"({"c":["id","rank_end","reward_type","reward_ref_id","reward_value"],"r":[
-  [1,1,30,0,500],[2,2,30,0,400],[3,3,30,0,300],[4,10,30,0,100]]})"};
+  [1,1,30,51,500],[2,2,30,0,400],[3,3,30,0,300],[4,10,30,0,100]]})"};
+// Pack 51 in the champion league: 3.9 + 1.5 + 0.7 + 0 + 1 cards, 5 whole.
+const RefDataTableText kPackResults = {"RefCardPackResult",
+                                       R"({"c":["card_pack_ref_id","league_ref_id","normal_count","rare_count","unique_count","legend_count","hero_count"],"r":[
+  [51,10,3.9,1.5,0.7,0,1]]})"};
+// League 3 unlocks two cards.
+const RefDataTableText kActors = {"RefActor", R"({"c":["id","type","tier","rarity","unlock_league_ref_id","icon"],"r":[
+  [2101,1,1,1,3,"icon_f"],[2102,1,1,2,3,"icon_g"]]})"};
+// League 2 grants: basic card packs (under 1 %), no gold, card support
+// 3, 0, 1, 0; league 3: 25 % and gold; league 4 has a pack rate only.
+const RefDataTableText kGrowth = {"RefLeagueGrowthView",
+                                  R"({"c":["view_type","view_sequence","league_ref_id","param1","param2","param3","param4","param5","param6","param7","param8"],"r":[
+  [1,1,2,0.005,0,0,0,0,0,0,0],[2,2,2,0,0,0,0,0,0,0,0],[3,3,2,0.1,0,0,0,0,0,0,0],[4,4,2,0.2,0,0,0,0,0,0,0],
+  [101,5,2,0,2,7,0,0,0,0,0],[201,6,2,0,3,0,1,0,0,0,0],[202,7,2,0,3,0,1,0,0,12,0],
+  [1,1,3,0.25,0,0,0,0,0,0,0],[2,2,3,0,40,0,0,0,0,0,0],[3,3,3,0.1,0,0,0,0,0,0,0],[4,4,3,0.2,0,0,0,0,0,0,0],
+  [101,5,3,0,3,9,0,0,0,0,0],[201,6,3,0,4,2,0,0,0,0,0],[202,7,3,0,4,2,0,0,0,15,0],
+  [1,1,4,0.5,0,0,0,0,0,0,0]]})"};
+const RefDataTableText kAttendance = {"RefAttendanceRewards", R"({"c":["id","step","need_cnt","reward_type","reward_id","reward_amount"],"r":[
+  [1,1,1,2,0,5]]})"};
 
 class LeagueInfoTest : public RankingTest {
  protected:
   void SetUp() override {
     RankingTest::SetUp();
     UIRankingPage_LeagueInfoItem2::dic_map_group().clear();
-    reftest::LoadTables({{"RefLeague", ReadData("/refdata/RefLeague.json")}, kLeagueMaps, kMaps, kRankRewards});
+    reftest::LoadTables({{"RefLeague", ReadData("/refdata/RefLeague.json")}, kLeagueMaps, kMaps, kRankRewards,
+                         kPackResults, kActors, kGrowth, kAttendance});
+    ranking_.league_reward_info->InitSingleton();
+    ranking_.league_reward_info->InitUserData();
     // The battle page shows: the screen opens on the league information.
     StatsHooks::Get().battle_page_active = [] { return true; };
   }
@@ -166,7 +191,7 @@ TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollCloses
   calls.clear();
   ui.Tap(*row.season_reward.icon_pack->gameObject());
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], "open 0/10");
+  EXPECT_EQ(calls[0], "open 51/10");
   ui.Tap(*row.season_reward.icon_pack->gameObject());
   EXPECT_EQ(calls.back(), "close") << "the second tap closes";
 
@@ -175,7 +200,7 @@ TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollCloses
   const Vector2f at = ui.Centre(*row.season_reward.icon_pack->gameObject());
   ui.Drag(at, {at.x + 12, at.y + 4}, 4);
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], "open 0/10");
+  EXPECT_EQ(calls[0], "open 51/10");
   EXPECT_NE(std::find(calls.begin(), calls.end(), "snap"), calls.end());
   EXPECT_EQ(std::find(calls.begin(), calls.end(), "close"), calls.end()) << "a slide is no scroll";
 
@@ -185,8 +210,81 @@ TEST_F(LeagueInfoTest, ATapOnAPackOpensItsTooltipASecondClosesItAndAScrollCloses
   calls.clear();
   ui.Drag(at, {at.x, at.y + 60}, 2);
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], "open 0/10");
+  EXPECT_EQ(calls[0], "open 51/10");
   EXPECT_NE(std::find(calls.begin() + 1, calls.end(), "close"), calls.end()) << "a scroll closes the tooltip";
+}
+
+TEST_F(LeagueInfoTest, ALeagueListsTheCardsItUnlocksAndTheBoardCountsEachPacksCards) {
+  StatsHooks::Get().card_pack_total = [](int32_t pack, int32_t league) {
+    return UICardPackInfo::TotalcountCalculation(pack, league);
+  };
+  Screen().Show();
+  ui.Step(2);
+  UICastleBuffInfo_Item* row = Item(3)->unlock_card_list;
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->gameObject()->activeSelf());
+  ASSERT_EQ(row->items.size(), 2u);
+  EXPECT_TRUE(row->items[0]->gameObject()->IsChildOf(*Item(3)->gameObject())) << "the item's own row holds them";
+  EXPECT_FALSE(Item(5)->unlock_card_list->gameObject()->activeSelf()) << "no card: no row";
+  const auto& rows = Page().items()[0]->champion_rows();
+  EXPECT_EQ(rows[0]->text_total_reward->text(), "x5");
+  EXPECT_EQ(rows[1]->text_total_reward->text(), "x0") << "a pack without a result";
+  EXPECT_EQ(UICardPackInfo::TotalcountCalculation(nullptr), 0);
+}
+
+TEST_F(LeagueInfoTest, TheRewardTooltipFillsEachRowByItsKindAndStopsAtTheFirstMissingOne) {
+  UIReward_League_Info& info = *ranking_.league_reward_info;
+  auto row = [&](int32_t viewtype) -> Reward_League_desc& {
+    for (Reward_League_desc* r : info.reward_descs) {
+      if (r->viewtype == viewtype) return *r;
+    }
+    throw std::runtime_error("no row");
+  };
+  info.Show(2);
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_cardpack).txt_growth_rate->text(), Ui("LEAGUE_PROMOTE_BASIC"));
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "") << "no gold: an empty text";
+  EXPECT_TRUE(row(UIReward_League_Info::match_reward_gold).icon_gold->gameObject()->activeSelf());
+  EXPECT_EQ(row(UIReward_League_Info::attendance_sequence).txt_ruby_count->text(), "2~7");
+  Reward_League_desc& support = row(UIReward_League_Info::guild_cardsupport_request);
+  EXPECT_EQ(support.txt_card_count[0]->text(), "x3");
+  EXPECT_FALSE(support.tr_base[1]->activeSelf());
+  EXPECT_EQ(support.txt_card_count[2]->text(), "x1");
+  EXPECT_FALSE(support.tr_base[3]->activeSelf());
+  EXPECT_EQ(row(UIReward_League_Info::guild_cardsupport_response).txt_desc_max->text(),
+            UiFormat("LEGAUE_PROMOTE_DESC_MAX", {"12"}));
+  EXPECT_TRUE(info.attendance_icon_set());
+
+  info.Show(3);
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_cardpack).txt_growth_rate->text(), UiFormat("LEAGUE_PROMOTE_DATA", {"25"}));
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "40");
+  EXPECT_TRUE(support.tr_base[1]->activeSelf()) << "a slot with cards again";
+
+  // League 4 has the pack rate alone: the rows after it keep league 3's.
+  info.Show(4);
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_cardpack).txt_growth_rate->text(), UiFormat("LEAGUE_PROMOTE_DATA", {"50"}));
+  EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "40");
+}
+
+TEST_F(LeagueInfoTest, ALeaguesRewardButtonOpensWhatItGrantsAndASecondTapOrAScrollClosesIt) {
+  StatsHooks::Get().map_tooltip_close = [] {};
+  Screen().Show();
+  Settle();
+  UIReward_League_Info& info = *ranking_.league_reward_info;
+  engine::GameObject& button = *Item(3)->growth_view_btn.icon_reward_btn->gameObject();
+  ui.Tap(button);
+  ASSERT_TRUE(info.gameObject()->activeSelf());
+  EXPECT_EQ(info.reward_descs[0]->txt_growth_rate->text(), UiFormat("LEAGUE_PROMOTE_DATA", {"25"})) << "league 3's";
+  EXPECT_NEAR(info.tr_base->position().y, button.transform().position().y, 0.5f) << "anchored at the button";
+  Settle();
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("ranking_league_reward")));
+  ui.Tap(button);
+  Settle();
+  EXPECT_FALSE(info.gameObject()->activeSelf()) << "the second tap closes it";
+  ui.Tap(button);
+  const Vector2f at = ui.Centre(button);
+  ui.Drag(at, {at.x, at.y + 60}, 2);
+  Settle();
+  EXPECT_FALSE(info.gameObject()->activeSelf()) << "a scroll closes it";
 }
 
 TEST_F(LeagueInfoTest, PictureOfTheLeagueInformationCentredOnTheOwnLeague) {

@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
 
+#include "ui/framework/popup/PartLink.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "refdata/account/RefCastleLevel.h"
 #include "refdata/RefDataManager.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/card/UICard.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/UserDataManager.h"
@@ -42,6 +45,16 @@ bool ShownBefore(const ListedCard& a, const ListedCard& b) {
 }  // namespace
 
 void UICastleBuffInfo_Item::Awake() {
+  // A row copied from a template (a list item's) fills its own lines.
+  engine::GameObject& self = *gameObject();
+  for (engine::Transform** t : {&card_layer, &contents_root, &card_layer2, &contents_root2, &card_layer3,
+                                &contents_root3, &root_cardUnlockInfo}) {
+    engine::GameObject* own = *t != nullptr ? PartLink::OwnObject((*t)->gameObject(), self) : nullptr;
+    *t = own != nullptr ? &own->transform() : nullptr;
+  }
+  source_card = PartLink::Own(source_card, self);
+  txt_levelTitle = PartLink::Own(txt_levelTitle, self);
+  for (engine::Text*& t : txt_buffVal) t = PartLink::Own(t, self);
   if (source_card != nullptr) source_card->gameObject()->SetActive(false);
 }
 

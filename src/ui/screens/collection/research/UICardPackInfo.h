@@ -9,6 +9,8 @@
 #include "foundation/maths/FloatVector.h"
 #include "ui/framework/UISingleton.h"
 
+class RefCardPackResult;
+
 class UICardPackInfo : public UISingleton<UICardPackInfo> {
  public:
   struct Opened {
@@ -23,6 +25,12 @@ class UICardPackInfo : public UISingleton<UICardPackInfo> {
   void SetUp(int32_t card_pack_id, int32_t league, Vector2f target, bool pick_check, int32_t skill_level);
   void OnTouchEvent(uint32_t type);
   const Opened& opened() const { return opened_; }
+
+  // How many cards a pack result holds: its five counts, each cut to a
+  // whole number, added; 0 for no result.
+  static int32_t TotalcountCalculation(const RefCardPackResult* cardpack_result);
+  // The same for a pack in a league (its result row, when there is one).
+  static int32_t TotalcountCalculation(int32_t card_pack_id, int32_t league_id);
 
  private:
   Opened opened_;

@@ -13,8 +13,11 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICard.h"
+#include "ui/framework/widgets/card/UICastleBuffInfo_Item.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
+#include "ui/screens/stats/ranking/UIReward_League_Info.h"
 
 namespace RankingSamples {
 namespace {
@@ -26,7 +29,8 @@ using WidgetSamples::Rect;
 constexpr engine::Color kBoard{0.24f, 0.27f, 0.35f, 1.0f};
 constexpr engine::Color kMarker{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
-constexpr float kItemHeight = 330.0f;
+constexpr float kItemHeight = 450.0f;
+constexpr float kCard = 72.0f;
 constexpr float kBoardHeight = 520.0f;
 
 engine::Text* Left(engine::Text* text) {
@@ -65,6 +69,29 @@ UIRankingPage_LeagueInfoItem2* ItemFrame(const std::string& name, engine::GameOb
   return item;
 }
 
+// The cards a league unlocks: one line of small faces.
+UICastleBuffInfo_Item* CardRow(engine::GameObject* parent, Vector2f at, float width) {
+  engine::GameObject* o = Rect("UnlockCards", parent, at, {width, kCard + 40});
+  auto* row = o->AddComponent<UICastleBuffInfo_Item>();
+  engine::GameObject* area = Rect("CardsArea", o, {0, 0}, {width, kCard + 40});
+  row->root_cardUnlockInfo = &area->transform();
+  engine::GameObject* line = Rect("CardLine", area, {0, 0}, {width, kCard + 30});
+  row->card_layer = &line->transform();
+  auto* cards = line->AddComponent<engine::HorizontalLayoutGroup>();
+  cards->spacing = 8;
+  cards->childForceExpandWidth = false;
+  row->contents_root = &line->transform();
+  engine::GameObject* face = Rect("Card", o, {0, 0}, {kCard, kCard + 24});
+  face->AddComponent<engine::Image>()->set_color({0.35f, 0.35f, 0.42f, 1});
+  auto* card = face->AddComponent<UICard>();
+  card->icon = Panel("CardIcon", face, {0, 10}, {kCard - 10, kCard - 14}, {0.6f, 0.5f, 0.35f, 1});
+  card->rarity_ribbon = Panel("CardRibbon", face, {0, -kCard / 2 + 8}, {kCard, 8}, {0.8f, 0.7f, 0.3f, 1});
+  card->txt_name = Label("CardName", face, {0, -kCard / 2 - 4}, {kCard + 16, 18}, 13, "");
+  card->txt_lockReason = Label("CardLock", face, {0, 10}, {kCard, 18}, 12, "");
+  row->source_card = card;
+  return row;
+}
+
 // A league's item: cut line, season reward, maps.
 UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameObject* parent, float width,
                                           bool season_reward) {
@@ -81,7 +108,11 @@ UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameO
     item->season_reward.root = item->root_seasonReward;
     item->season_reward.icon_pack = item->icon_season_reward;
   }
-  engine::GameObject* maps = Rect("Maps", p, {0, -top + 80}, {width - 40, 130});
+  // What the league grants: a touch opens the league reward tooltip.
+  engine::Image* growth = Panel("Growth", p, {-left - 330, top - 110}, {64, 64}, {0.35f, 0.7f, 0.5f, 1});
+  Label("GrowthMark", growth->gameObject(), {0, 0}, {60, 40}, 30, "+");
+  item->growth_view_btn.icon_reward_btn = growth;
+  engine::GameObject* maps = Rect("Maps", p, {0, -top + 200}, {width - 40, 130});
   auto* row = maps->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 10;
   row->childForceExpandWidth = false;
@@ -95,6 +126,7 @@ UIRankingPage_LeagueInfoItem2* LeagueItem(const std::string& name, engine::GameO
                          ->gameObject()
                          ->GetComponent<engine::Image>();
   item->map_info_source = button;
+  item->unlock_card_list = CardRow(p, {0, -top + 65}, width - 40);
   return item;
 }
 
@@ -126,7 +158,67 @@ UIRankingPage_LeagueInfoItem2* DotLine(engine::GameObject* parent, float width) 
   return o->AddComponent<UIRankingPage_LeagueInfoItem2>();
 }
 
+// A row of the league reward tooltip: its title, then what it shows.
+Reward_League_desc* RewardRow(engine::GameObject* parent, int32_t viewtype, const std::string& title, float width) {
+  const bool cards = viewtype == UIReward_League_Info::guild_cardsupport_request ||
+                     viewtype == UIReward_League_Info::guild_cardsupport_response;
+  engine::GameObject* o = Rect("Reward" + std::to_string(viewtype), parent, {0, 0}, {width, cards ? 96.0f : 56.0f});
+  o->AddComponent<engine::Image>()->set_color({0.16f, 0.18f, 0.25f, 1});
+  auto* row = o->AddComponent<Reward_League_desc>();
+  row->viewtype = viewtype;
+  const float left = -width / 2;
+  row->txt_reward_type = Left(Label("Title", o, {left + 130, cards ? 24.0f : 0.0f}, {240, 40}, 20, title));
+  row->txt_growth_rate = Label("Value", o, {-left - 110, 0}, {200, 40}, 22, "");
+  if (viewtype == UIReward_League_Info::match_reward_gold) {
+    row->icon_gold = Panel("Gold", o, {-left - 230, 0}, {30, 30}, {0.95f, 0.8f, 0.2f, 1});
+  }
+  if (viewtype == UIReward_League_Info::attendance_sequence) {
+    row->txt_ruby_count = Label("Rubies", o, {-left - 110, 0}, {200, 40}, 22, "");
+  }
+  if (cards) {
+    for (int i = 0; i < Reward_League_desc::kCardSlots; ++i) {
+      engine::GameObject* base = Rect("Slot" + std::to_string(i), o, {left + 300 + 62.0f * i, -18}, {56, 56});
+      row->tr_base[static_cast<size_t>(i)] = base;
+      row->icon_card[static_cast<size_t>(i)] = Panel("Card", base, {0, 6}, {40, 44}, {0.6f, 0.5f, 0.35f, 1});
+      row->txt_card_count.push_back(Label("Count", base, {0, -22}, {56, 20}, 15, ""));
+    }
+    if (viewtype == UIReward_League_Info::guild_cardsupport_response) {
+      row->txt_desc_max = Label("Max", o, {-left - 80, -18}, {150, 30}, 16, "");
+    }
+  }
+  return row;
+}
+
 }  // namespace
+
+UIReward_League_Info* BuildLeagueRewardInfo(engine::GameObject& ui_root) {
+  const Vector2f size = ui_root.GetComponent<engine::RectTransform>()->size();
+  engine::GameObject* o = Rect("LeagueRewardInfo", &ui_root, {0, 0}, size);
+  auto* info = o->AddComponent<UIReward_League_Info>();
+  constexpr float kWidth = 600.0f;
+  // The body hangs below and left of the anchor, the button it opened from
+  // left in view.
+  engine::GameObject* anchor = Rect("Anchor", o, {0, 0}, {10, 10});
+  info->tr_base = &anchor->transform();
+  engine::GameObject* body = Panel("Body", anchor, {-kWidth / 2 + 40, -310}, {kWidth, 540}, {0.1f, 0.11f, 0.16f, 0.96f})->gameObject();
+  engine::GameObject* rows = Rect("Rows", body, {0, -20}, {kWidth - 20, 500});
+  auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  Label("Heading", body, {0, 245}, {kWidth, 36}, 24, "League rewards");
+  info->img_attendance_reward = Panel("AttendanceIcon", body, {kWidth / 2 - 40, 245}, {32, 32}, {0.9f, 0.3f, 0.4f, 1});
+  const std::pair<int32_t, const char*> kinds[] = {
+      {UIReward_League_Info::match_reward_cardpack, "Match card pack"},
+      {UIReward_League_Info::match_reward_gold, "Victory gold"},
+      {UIReward_League_Info::quest_complete_reward, "Quest reward"},
+      {UIReward_League_Info::ad_gacha_reward, "Lucky spin"},
+      {UIReward_League_Info::attendance_sequence, "Attendance rubies"},
+      {UIReward_League_Info::guild_cardsupport_request, "Card requests"},
+      {UIReward_League_Info::guild_cardsupport_response, "Card donations"}};
+  for (const auto& [viewtype, title] : kinds) info->reward_descs.push_back(RewardRow(rows, viewtype, title, kWidth - 20));
+  o->SetActive(false);
+  return info;
+}
 
 UIRankingPage_LeagueInfo* BuildLeagueInfo(engine::GameObject* pages, Vector2f size) {
   engine::GameObject* o = Rect("LeagueInfo", pages, {0, 0}, size);

@@ -16,6 +16,7 @@
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
+#include "ui/screens/stats/rankup/RankUpSamples.h"
 #include "ui/screens/stats/ranking/LeagueInfoSamples.h"
 #include "ui/screens/stats/ranking/UIHallOfFameDetail.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
@@ -327,6 +328,9 @@ Screens BuildRankingScreens(engine::GameObject& ui_root) {
   out.guild_hall_of_fame = BuildGuildHallOfFame(page_root, {size.x, size.y - 140});
   screen->page_tab = {out.league_info, out.ranks, out.hall_of_fame, nullptr, out.guild_hall_of_fame};
   out.hall_of_fame_detail = BuildHallOfFameDetail(ui_root);
+  out.league_reward_info = BuildLeagueRewardInfo(ui_root);
+  out.rank_up = RankUpSamples::BuildRankUp(ui_root);
+  out.popup_rank_up = RankUpSamples::BuildPopupRankUp(ui_root);
   const int built = ui_root.childCount() - first_new;
   for (int i = 0; i < built; ++i) ui_root.GetChild(first_new + i)->SetSiblingIndex(place + i);
   return out;

@@ -3,7 +3,9 @@
 // information, ranks, hall of fame) and close button, and the
 // ranks page: the own league's ranking under its header, the player ranking
 // with the player's own rows, the guild ranking (whose row template, the
-// guild feature's, the scene's builder places with `PlaceGuildRow`).
+// guild feature's, the scene's builder places with `PlaceGuildRow`); the
+// league reward tooltip, the rank-up presentation and the rookie move-up
+// popup.
 
 #include <functional>
 
@@ -11,7 +13,10 @@ namespace engine {
 class GameObject;
 }
 
+class UIPopupRankUp;
+class UIRankUp;
 class UIRanking;
+class UIReward_League_Info;
 class UIHallOfFameDetail;
 class UIRankingPage_HOFClan;
 class UIRankingPage_HOFUser;
@@ -33,6 +38,9 @@ struct Screens {
   UIRankingPage_HOFUser* hall_of_fame = nullptr;
   UIRankingPage_HOFClan* guild_hall_of_fame = nullptr;
   UIHallOfFameDetail* hall_of_fame_detail = nullptr;
+  UIReward_League_Info* league_reward_info = nullptr;
+  UIRankUp* rank_up = nullptr;
+  UIPopupRankUp* popup_rank_up = nullptr;
 };
 
 // Under `ui_root`, below its popups, notices and locks; not yet registered.

@@ -25,6 +25,7 @@
 #include "ui/screens/stats/StatsHooks.h"
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfoItem2.h"
 #include "ui/screens/stats/ranking/UIRanking_Item.h"
+#include "ui/screens/stats/ranking/UIReward_League_Info.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/league/LeagueData.h"
 
@@ -87,9 +88,13 @@ void UIRankingPage_LeagueInfo::ShowPage() {
   if (built()) ScrollToTargetLeagueItem(CurLeague(), false);
   RefreshUnlockCardState();
   if (const auto& close = StatsHooks::Get().card_pack_tooltip_close) close();
+  HideRewardInfo();
 }
 
-void UIRankingPage_LeagueInfo::HidePage() { UIRankingPageBase::HidePage(); }
+void UIRankingPage_LeagueInfo::HidePage() {
+  UIRankingPageBase::HidePage();
+  HideRewardInfo();
+}
 
 void UIRankingPage_LeagueInfo::Update() {
   if (!built() || !built_myleague()) UpdatePage();
@@ -234,10 +239,54 @@ RewardableCardPack* UIRankingPage_LeagueInfo::PickCardPack(Vector2f screen) cons
   return nullptr;
 }
 
+void UIRankingPage_LeagueInfo::RegisterTooltip_Reward(RankingPage_RewardInfo* reward) {
+  engine::RectTransform* rect = reward != nullptr ? RectOf(reward->icon_reward_btn) : nullptr;
+  if (rect == nullptr) return;
+  for (auto& [key, value] : dic_reward_info) {
+    if (key.get() != rect) continue;
+    // A pooled item back in the list keeps its rectangle: the button's
+    // owner is the same, its league may not be.
+    value = reward;
+    return;
+  }
+  dic_reward_info.emplace_back(rect, reward);
+}
+
+RankingPage_RewardInfo* UIRankingPage_LeagueInfo::PickGrowth_Btn(Vector2f screen) const {
+  for (const auto& [ref, reward] : dic_reward_info) {
+    const engine::RectTransform* rect = ref.get();
+    if (rect != nullptr && rect->gameObject()->activeInHierarchy() &&
+        engine::RectangleContainsScreenPoint(*rect, screen, engine::Camera::main())) {
+      return reward;
+    }
+  }
+  return nullptr;
+}
+
+void UIRankingPage_LeagueInfo::HideRewardInfo() {
+  UIReward_League_Info* info = UIReward_League_Info::instance();
+  if (info != nullptr && info->gameObject()->activeSelf()) info->Hide();
+}
+
+// A reward button's touch: the tooltip of what the league grants opens
+// over it, or closes when it shows already; a touch elsewhere closes it.
+void UIRankingPage_LeagueInfo::ToggleRewardInfo(Vector2f point) {
+  _cur_reward_info = PickGrowth_Btn(point);
+  UIReward_League_Info* info = UIReward_League_Info::instance();
+  if (_cur_reward_info == nullptr || info == nullptr || info->gameObject()->activeSelf()) {
+    HideRewardInfo();
+    return;
+  }
+  info->Show(_cur_reward_info->reward_ref_league_id);
+  info->SnapTooltip(RectOf(_cur_reward_info->icon_reward_btn));
+}
+
 void UIRankingPage_LeagueInfo::CloseTooltips() {
   const StatsHooks& hooks = StatsHooks::Get();
   if (hooks.card_pack_tooltip_close) hooks.card_pack_tooltip_close();
   if (hooks.map_tooltip_close) hooks.map_tooltip_close();
+  HideRewardInfo();
+  _cur_reward_info = nullptr;
 }
 
 void UIRankingPage_LeagueInfo::ProcessTouch() {
@@ -256,12 +305,14 @@ void UIRankingPage_LeagueInfo::ProcessTouch() {
     }
     // No map button is a touch target: map tooltips open from their buttons.
     if (hooks.map_tooltip_close) hooks.map_tooltip_close();
+    ToggleRewardInfo(point);
     return;
   }
   if (!FieldInputModule::IsTouchDrag(false) || point == last_cur_sc_pos) return;
   if (inside && std::abs(point.y - last_cur_sc_pos.y) < kScrollPixels) {
     last_cur_sc_pos = point;
     RewardableCardPack* picked = PickCardPack(point);
+    HideRewardInfo();
     if (picked != nullptr && picked != _cur_card_pack) {
       _cur_card_pack = picked;
       if (hooks.card_pack_tooltip_open) {

@@ -23,6 +23,7 @@ class Transform;
 }  // namespace engine
 class RefActor;
 class UIRankingPage_LeagueInfoItem2;
+struct RankingPage_RewardInfo;
 struct RewardableCardPack;
 
 class UIRankingPage_LeagueInfo : public UIRankingPageBase {
@@ -52,6 +53,8 @@ class UIRankingPage_LeagueInfo : public UIRankingPageBase {
   void ScrollToTargetLeagueItem(int32_t leagueID, bool champion_league_reward_page);
   void RegisterTooltipTarget(RewardableCardPack& pack);
   RewardableCardPack* PickCardPack(Vector2f screen) const;
+  void RegisterTooltip_Reward(RankingPage_RewardInfo* reward);
+  RankingPage_RewardInfo* PickGrowth_Btn(Vector2f screen) const;
   void RefreshUnlockCardState();
   void UpdateMyLeague_Icon();
   void RemoveAllItem();
@@ -64,6 +67,8 @@ class UIRankingPage_LeagueInfo : public UIRankingPageBase {
   void GroupMaps(const std::vector<int32_t>& league_ids);
   void ProcessTouch();
   void CloseTooltips();
+  void ToggleRewardInfo(Vector2f point);
+  static void HideRewardInfo();
 
   std::vector<UIRankingPage_LeagueInfoItem2*> item2s;
   int32_t builtLanguage = -1;
@@ -74,6 +79,9 @@ class UIRankingPage_LeagueInfo : public UIRankingPageBase {
   // Icon rectangles of the registered packs; a rectangle gone (its pooled
   // item purged) is passed over.
   std::vector<std::pair<engine::Ref<engine::RectTransform>, RewardableCardPack*>> tooltip_hit_map;
+  // Icon rectangles of the registered league reward buttons.
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, RankingPage_RewardInfo*>> dic_reward_info;
+  RankingPage_RewardInfo* _cur_reward_info = nullptr;
   int32_t prev_update_rank = 0;
   RewardableCardPack* _cur_card_pack = nullptr;
   Vector2f last_cur_sc_pos;

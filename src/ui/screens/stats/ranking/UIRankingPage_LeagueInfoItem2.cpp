@@ -171,6 +171,7 @@ void UIRankingPage_LeagueInfoItem2::Awake() {
   map_info_source = PartLink::Own(map_info_source, self);
   unlock_card_list = PartLink::Own(unlock_card_list, self);
   champions_reward_source = PartLink::Own(champions_reward_source, self);
+  growth_view_btn.icon_reward_btn = PartLink::Own(growth_view_btn.icon_reward_btn, self);
   season_reward.Own(self);
 }
 
@@ -299,6 +300,11 @@ void UIRankingPage_LeagueInfoItem2::SetupLeague(int32_t league_id) {
     season_reward.CurrentPackID = _league->season_reward_id;
     season_reward.CurrentLeagueID = league_id;
     page->RegisterTooltipTarget(season_reward);
+  }
+  // The league's reward button opens what it grants.
+  if (growth_view_btn.icon_reward_btn != nullptr && page != nullptr) {
+    growth_view_btn.reward_ref_league_id = league_id;
+    page->RegisterTooltip_Reward(&growth_view_btn);
   }
 }
 

@@ -38,6 +38,13 @@ struct RewardableCardPack {
   void Own(engine::GameObject& self);
 };
 
+// A league's reward button: a touch on its icon opens what the league
+// grants (the league reward tooltip).
+struct RankingPage_RewardInfo {
+  int32_t reward_ref_league_id = 0;
+  engine::Image* icon_reward_btn = nullptr;
+};
+
 class UIRankingPage_MapInfoItem : public engine::Component {
  public:
   engine::Image* img_map = nullptr;
@@ -97,6 +104,7 @@ class UIRankingPage_LeagueInfoItem2 : public engine::Component {
   RewardableCardPack season_reward;
   UICastleBuffInfo_Item* unlock_card_list = nullptr;
   UIRankingPage_Champions_reward* champions_reward_source = nullptr;
+  RankingPage_RewardInfo growth_view_btn;
   // The page that lists the item: its cards, maps and touch targets.
   UIRankingPage_LeagueInfo* page = nullptr;
 
