@@ -83,6 +83,8 @@ class UICashShop : public UISingleton<UICashShop> {
   engine::Routine _DelaySetScroll(int product_type, std::string product_id);
   int GetShop_RubyItemIndex(const UICashShop_Item* item) const;
   void OnBtnBackToCastle();
+  // Opens the shop-level popup over the page (level/UICashShop.ShopLevel.cpp).
+  void OnBtnShopLevel();
   void OnClose();
 
   // ---- packages (UICashShop.Packages.cpp) ----

@@ -20,6 +20,7 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
@@ -193,6 +194,8 @@ void UICashShop::ApplyGrant(const ShopPurchaseReply& reply, UICashShop_Item* slo
   }
   if (reply.sync == nullptr) engine::LogWarning("purchase reply without sync_data");
   UserDataManager::instance().SyncData(reply.sync.get());
+  // A purchase may raise the shop level and change its discounts.
+  if (UIShopLevel* level = UIShopLevel::instance()) level->CheckUpdateUserShop();
 }
 
 void UICashShop::Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_item) {
