@@ -126,6 +126,14 @@ void SampleAnswers::SetTutorialQuestsDone(bool done) {
 std::shared_ptr<MsgPackMessage> SampleAnswers::ReturningPlayerLogin() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
+  shop_->AddToLogin(login);
+  return ReplyJson::Pack(login);
+}
+
+// The sample login with the shop record as the shop has it now.
+std::shared_ptr<MsgPackMessage> SampleAnswers::Login() const {
+  nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
+  shop_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 
@@ -141,7 +149,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");
     case MessageID::Login:
-      return tutorial_quests_done_ ? ReturningPlayerLogin() : FromFile("login.json");
+      return tutorial_quests_done_ ? ReturningPlayerLogin() : Login();
     case MessageID::Match_Request:
       return FromFile("match.json");
     // A private room on no match server: the sample has none to enter.
