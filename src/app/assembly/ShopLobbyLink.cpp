@@ -89,6 +89,7 @@ void LinkShopLevel() {
       badge->OnBtnNewPackageProduct();
     }
   };
+  hooks.package_list_product_reduction = [] { LobbyHooks::Run("UIPackageList.ProductReduction"); };
   hooks.presentation_busy = [] {
     return LobbyHooks::Shown("UIOpenCardPack") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
            LobbyHooks::Ask("UISeasonEnd.is_product") != 0 || LobbyHooks::Shown("UIChallengeSeasonEnd") ||

@@ -55,6 +55,8 @@ struct ShopHooks {
   // Another presentation of the lobby is on (card packs opening, rank-up,
   // season ends): the level-up popup waits for it.
   std::function<bool()> presentation_busy;
+  // The package list popup closes the gap a bought product left.
+  Action package_list_product_reduction;
 
   static ShopHooks& Get() {
     static ShopHooks hooks;

@@ -92,6 +92,9 @@ class UICashShop : public UISingleton<UICashShop> {
   void CheckNewPackageProduct();
 
   // ---- store purchases (UICashShop.Purchase.cpp) ----
+  // How long a receipt may wait for the server's answer before the lock
+  // comes down and the player is told (purchase/PurchaseAnswerWatch.cpp).
+  static constexpr float kPurchaseAnswerSeconds = 30.0f;
   void SendShop_Purchase(const std::string& platform, const std::string& product_id, const std::string& receipt,
                          int slot, std::function<void(bool granted)> on_reply);
   UICashShop_Item* Find_N_ShowProduct(const std::string& product_id);
@@ -131,6 +134,7 @@ class UICashShop : public UISingleton<UICashShop> {
   void ApplyGrant(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
   void Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
   void _PostProcess(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
+  static engine::Routine WatchPurchaseAnswer(std::shared_ptr<const bool> answered);
   engine::Routine PostProcessLater(std::shared_ptr<ShopPurchaseReply> reply, engine::Ref<UICashShop_Item> slot_item);
   void OnPurchaseReply(const std::string& product_id, int slot, const std::shared_ptr<class MsgPackMessage>& reply,
                        const std::function<void(bool)>& on_reply);

@@ -119,9 +119,12 @@ std::string UICashShop::PackageName(int product_type, const RefShop& row) {
 void UICashShop::SendShop_Purchase(const std::string& platform, const std::string& product_id,
                                    const std::string& receipt, int slot, std::function<void(bool)> on_reply) {
   engine::Ref<UICashShop> self(this);
+  auto answered = std::make_shared<bool>(false);
+  RunOnHost(WatchPurchaseAnswer(answered));
   HttpClient::instance().Shop_Purchase(
       platform, product_id, receipt,
-      [self, product_id, slot, on_reply = std::move(on_reply)](std::shared_ptr<MsgPackMessage> reply) {
+      [self, product_id, slot, answered, on_reply = std::move(on_reply)](std::shared_ptr<MsgPackMessage> reply) {
+        *answered = true;
         if (self) {
           self->OnPurchaseReply(product_id, slot, reply, on_reply);
           return;
