@@ -47,7 +47,7 @@ class ShopLevelTest : public ShopTest {
     UserDataManager::instance().SyncData(logintest::PackNode(tree).get());
   }
   static json Discounts(const json& rows) { return {{"c", kDiscountColumns}, {"r", rows}}; }
-  std::string Shown(std::string_view path) const { return ui.IsActive(path) ? ui.TextOf(path) : "<hidden>"; }
+  std::string Shown(std::string_view path) const { return ui.Get(path).activeSelf() ? ui.TextOf(path) : "<hidden>"; }
   float Fill() const { return level->img_exp_guage->fillAmount(); }
 
   UIShopLevel* level = nullptr;
@@ -109,21 +109,27 @@ TEST_F(ShopLevelTest, TheGaugeAtTheMaximumAtZeroAndRatesTheRecordNoLongerNames) 
   EXPECT_EQ(level->benefit_lines().size(), 5u);
 }
 
-TEST_F(ShopLevelTest, ARecordWithPartsMissingOrMistypedPricesAtFullPriceAndBreaksNothing) {
-  Record({4, 10}, {"shop_level", "shop_exp"});  // no discount list, no next level
+TEST_F(ShopLevelTest, ARecordWithPartsMissingOrMistypedKeepsWhatItCannotReadAndBreaksNothing) {
+  Record({4, 10}, {"shop_level", "shop_exp"});  // no discount list, no next level: the login's stay
   level->CheckUpdateUserShop();
   level->Setup();
-  EXPECT_FLOAT_EQ(level->GetDiscountRate(1, 30), 1.0f);
-  EXPECT_FALSE(level->discounts().CheckDiscountActorBuy());
   EXPECT_EQ(ui.TextOf("UIShopLevel/Panel/Level"), "<size=25>Lv.</size>4");
-  // A rate sent as text, a list sent as a number: the record is refused whole.
-  for (const json& row : {json{5, 0, 6, 100, Discounts({{1, 301, "0.3", 0.4}})}, json{5, 0, 6, 100, 17}}) {
-    SCOPED_TRACE(row.dump());
-    Record(row);
+  EXPECT_FLOAT_EQ(level->GetDiscountRate(1, 30), 0.95f);
+  EXPECT_TRUE(level->discounts().CheckDiscountActorBuy());
+  struct Case {
+    const char* name;
+    json row;
+    float factor;
+  };
+  for (const Case& c : std::vector<Case>{{"a rate as text", {5, 0, 6, 100, Discounts({{1, 301, "0.3", 0.4}})}, 0.7f},
+                                         {"a list as a number", {5, 0, 6, 100, 17}, 0.7f},
+                                         {"an entry without rates", {5, 0, 6, 100, json{{"c", {"discount_id"}}, {"r", {{1}}}}}, 1.0f}}) {
+    SCOPED_TRACE(c.name);
+    Record(c.row);
     level->CheckUpdateUserShop();
     level->Setup();
-    EXPECT_FLOAT_EQ(level->GetDiscountRate(1, 30), 1.0f);
-    EXPECT_EQ(UserDataManager::instance().premium_shop_manager().PremiumShop()->shop_level, 4);
+    EXPECT_FLOAT_EQ(level->GetDiscountRate(1, 30), c.factor);
+    EXPECT_EQ(ui.TextOf("UIShopLevel/Panel/Level"), "<size=25>Lv.</size>5");
   }
 }
 
@@ -164,7 +170,7 @@ TEST_F(ShopLevelTest, TheClimbStepsOneLevelPerRoundUntilTheRecordsLevelThenEnds)
   Record({4, 0, 5, 400, Discounts({{1, 301, 0.15, 0.2}})});
   level->CheckUpdateUserShop();
   ASSERT_TRUE(ui.StepUntil([&] { return ui.IsActive("UIShopLevelUp"); }, 80));
-  Frames(80);  // the animation's round: one level up, then "up" again
+  Frames(100);  // the animation's round: one level up, then "up" again
   engine::Animator& animator = *level_up->level_up_animator;
   EXPECT_EQ(ui.TextOf("UIShopLevelUp/Panel/Level"), "<size=35>Lv.</size>2");
   EXPECT_TRUE(animator.IsTriggerSet(engine::NameHash("up")));

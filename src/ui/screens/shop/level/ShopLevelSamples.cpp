@@ -91,9 +91,11 @@ UIShopLevelUp* BuildShopLevelUp(engine::GameObject& ui_root) {
   up->level_up_animator = root->AddComponent<engine::Animator>();
   up->level_up_animator->set_hasController(true);
   auto event = [](float at, int index) { return engine::AnimationClipEvent{at, "OnAnimationProcess", index}; };
-  up->level_up_animator->set_clips({engine::AnimationClip("ShopLevelUp", 1.2f,
-                                                          {event(0.1f, 0), event(0.3f, 1), event(0.6f, 2),
-                                                           event(0.8f, 3), event(1.0f, 6)}),
+  // Its first step comes after the second the popup waits before it reads
+  // the level to climb to.
+  up->level_up_animator->set_clips({engine::AnimationClip("ShopLevelUp", 2.0f,
+                                                          {event(0.2f, 0), event(1.1f, 1), event(1.4f, 2),
+                                                           event(1.6f, 3), event(1.8f, 6)}),
                                     engine::AnimationClip(UIShopLevelUp::kEndState, 0.5f, {event(0.4f, 5)})});
   up->level_up_animator->set_default_state("ShopLevelUp");
   root->SetActive(false);
