@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/anim/TurnOnManager.h"
+#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/shop/level/ShopLevelSamples.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/level/UIShopLevelUp.h"
@@ -32,6 +33,7 @@ class ShopLevelTest : public ShopTest {
     level_up = ShopLevelSamples::BuildShopLevelUp(*ui_root);
     level->InitSingleton();
     level_up->InitSingleton();
+    ShopHooks::Get().announce_new_cards = [this] { ++announced; };
     // As at login, every screen after the page.
     level->InitUserData();
     level_up->InitUserData();
@@ -52,6 +54,7 @@ class ShopLevelTest : public ShopTest {
 
   UIShopLevel* level = nullptr;
   UIShopLevelUp* level_up = nullptr;
+  int announced = 0;
 };
 
 TEST_F(ShopLevelTest, ThePageOpensThePopupWithTheLevelItsDiscountsAndOneLinePerBenefit) {
@@ -72,6 +75,12 @@ TEST_F(ShopLevelTest, ThePageOpensThePopupWithTheLevelItsDiscountsAndOneLinePerB
                                              "Special daily cards"}));
   EXPECT_FLOAT_EQ(level->benefits_le->preferredHeight(), 5 * 40.0f + 12 + 4 * 4);
   ui.Screenshot("shop_level_popup");
+  // The login's three new cards were announced once; the lobby watches the
+  // one ending first (a day away in the sample).
+  EXPECT_EQ(announced, 1);
+  const int watched_ms = LobbyHooks::Ask("UIShopLevel.DiscountRemainMs");
+  EXPECT_GT(watched_ms, 86'000'000);
+  EXPECT_LE(watched_ms, 86'400'000);
   ui.Tap("UIShopLevel/Panel/Close");
   Frames(40);
   EXPECT_FALSE(ui.IsActive("UIShopLevel"));
