@@ -40,6 +40,7 @@
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/shop/ShopSamples.h"
+#include "ui/screens/shop/level/ShopLevelSamples.h"
 #include "ui/screens/social/notice/NoticeListSamples.h"
 #include "ui/screens/social/notice/LoginNoticeSamples.h"
 
@@ -139,6 +140,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   BattlePageSamples::Build(*scene.lobby.page_root);
   scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
   ShopSamples::Build(*scene.lobby.page_root);
+  ShopLevelSamples::BuildShopLevel(*scene.ui_root);
+  ShopLevelSamples::BuildShopLevelUp(*scene.ui_root);
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*scene.ui_root);

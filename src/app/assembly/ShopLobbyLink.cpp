@@ -1,6 +1,8 @@
 #include "app/assembly/ShopLobbyLink.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <string>
 
 #include "app/config/AppConfig.h"
@@ -17,6 +19,8 @@
 #include "ui/screens/lobby/account/AccountHooks.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
+#include "userdata/shop/PremiumShopData.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
@@ -53,6 +57,46 @@ void LinkLobby() {
       if (s.gameObject()->activeSelf()) s.PushTurnOn();
     });
   });
+}
+
+// The shop level: the lobby closes its popup on a page change, re-reads
+// the discounts after its refreshes and watches the new-card discount that
+// ends first; the shop tab announces new cards on discount; the level-up
+// popup waits for the lobby's other presentations.
+void LinkShopLevel() {
+  LobbyHooks::SetScreen(
+      "UIShopLevel",
+      [] { return UIShopLevel::instance() != nullptr && UIShopLevel::instance()->gameObject()->activeSelf() ? 1 : 0; },
+      [] {
+        if (UIShopLevel* level = UIShopLevel::instance()) level->Show();
+      },
+      [] {
+        if (UIShopLevel* level = UIShopLevel::instance()) level->Hide();
+      });
+  LobbyHooks::SetAction("UIShopLevel.CheckUpdateUserShop", [] {
+    if (UIShopLevel* level = UIShopLevel::instance()) level->CheckUpdateUserShop();
+  });
+  LobbyHooks::SetQuery("UIShopLevel.DiscountRemainMs", [] {
+    const UIShopLevel* level = UIShopLevel::instance();
+    const auto& watched = level != nullptr ? level->discounts().renew_check_info() : nullptr;
+    if (watched == nullptr) return INT_MIN;  // nothing to watch
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(watched->discount_end_remain_time()).count();
+    return static_cast<int>(std::clamp<int64_t>(ms, INT_MIN + 1, INT_MAX));
+  });
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.announce_new_cards = [] {
+    if (UIMenu_Button_Shop* badge = UIMenu_Button_Shop::instance()) {
+      badge->set_package_noti_active(true);
+      badge->set_noti_active_compulsion(true);
+      badge->OnBtnNewPackageProduct();
+    }
+  };
+  hooks.package_list_product_reduction = [] { LobbyHooks::Run("UIPackageList.ProductReduction"); };
+  hooks.presentation_busy = [] {
+    return LobbyHooks::Shown("UIOpenCardPack") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
+           LobbyHooks::Ask("UISeasonEnd.is_product") != 0 || LobbyHooks::Shown("UIChallengeSeasonEnd") ||
+           LobbyHooks::Ask("UIChallengeSeasonEnd.is_product") != 0;
+  };
 }
 
 void LinkHooks() {
@@ -172,6 +216,7 @@ void Install() {
   LinkHooks();
   LinkStore();
   LinkAreas();
+  LinkShopLevel();
 }
 
 void Uninstall() {

@@ -127,24 +127,20 @@ void SampleAnswers::SetRookiePlayer(bool rookie) {
   rookie_player_ = rookie;
 }
 
-// The sample login with every tutorial quest counted complete.
-std::shared_ptr<MsgPackMessage> SampleAnswers::ReturningPlayerLogin() const {
-  nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
-  for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
-  return ReplyJson::Pack(login);
-}
-
-// The sample login, its league row as chosen: league 1 of the rookie group
-// with no points (the first regular league's cut-line) for a rookie.
+// The sample login as chosen: every tutorial quest counted complete for a
+// returning player; league 1 of the rookie group with no points (the first
+// regular league's cut-line) for a rookie; the shop record as the shop has it.
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
-  if (!rookie_player_) return tutorial_quests_done_ ? ReturningPlayerLogin() : FromFile("login.json");
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   if (tutorial_quests_done_) {
     for (auto& row : login["sync_data"]["/user"]["/tutorial"][""]["r"]) row[1] = 99;
   }
-  login["sync_data"]["/user"]["/league"][""] = {
-      {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
-      {"r", {{2026, 1, 0, 1, 1}}}};
+  if (rookie_player_) {
+    login["sync_data"]["/user"]["/league"][""] = {
+        {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
+        {"r", {{2026, 1, 0, 1, 1}}}};
+  }
+  shop_->AddToLogin(login);
   return ReplyJson::Pack(login);
 }
 

@@ -77,7 +77,6 @@ class SampleAnswers {
  private:
   std::shared_ptr<MsgPackMessage> Built(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> FromFile(const std::string& name) const;
-  std::shared_ptr<MsgPackMessage> ReturningPlayerLogin() const;
   std::shared_ptr<MsgPackMessage> LoginReply() const;
   std::string Text(const std::filesystem::path& file) const;
   void PackRefData();

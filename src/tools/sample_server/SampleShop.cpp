@@ -56,6 +56,14 @@ std::string CheckedTransaction(const std::string& receipt, const std::string& pu
   return envelope["TransactionID"].get<std::string>();
 }
 
+// The level's row; past the last level, the last.
+const json& LevelRow(const json& levels, int32_t level) {
+  for (const json& row : levels) {
+    if (row.at("level") == level) return row;
+  }
+  return levels.back();
+}
+
 }  // namespace
 
 SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_table) : game_(game_table) {
@@ -67,6 +75,9 @@ SampleShop::SampleShop(const std::filesystem::path& data_folder, json& game_tabl
     game_.at("c").push_back(column);
     for (json& row : game_.at("r")) row.push_back(0);
   }
+  shop_level_ = ReadTable(data_folder / "sample_server" / "shop_level.json");
+  level_ = shop_level_.at("start").at("level").get<int32_t>();
+  exp_ = shop_level_.at("start").at("exp").get<int32_t>();
   const json purchases = ReadTable(data_folder / "refdata" / "RefPurchaseInfo.json");
   const size_t p_platform = Col(purchases, "platform");
   const size_t p_key = Col(purchases, "purchase_key");
@@ -107,8 +118,40 @@ std::shared_ptr<MsgPackMessage> SampleShop::PreCheck(const MsgPackMessage& reque
 
 std::shared_ptr<MsgPackMessage> SampleShop::GameSync() const {
   json reply;
-  reply["sync_data"] = {{"/user", {{"/game", {{"", game_}}}}}};
+  reply["sync_data"] = {{"/user", {{"/game", {{"", game_}}}, {"/shop", {{"", ShopTable()}}}}}};
   return ReplyJson::Pack(reply);
+}
+
+void SampleShop::AddToLogin(json& login) const { login["sync_data"]["/user"]["/shop"][""] = ShopTable(); }
+
+json SampleShop::ShopTable() const {
+  const json& levels = shop_level_.at("levels");
+  const json& row = LevelRow(levels, level_);
+  const int32_t next_exp = row.at("next_exp").get<int32_t>();
+  const int32_t next_level = next_exp != 0 ? level_ + 1 : level_;
+  const double rate = row.at("card_pack_rate").get<double>();
+  const double next_rate = LevelRow(levels, next_level).at("card_pack_rate").get<double>();
+  json discounts = shop_level_.at("discounts");
+  // The shop level's own discount (id 1) takes its rates from the level.
+  for (json& entry : discounts.at("r")) {
+    if (entry.at(0) != 1) continue;
+    entry[4] = rate;
+    entry[5] = rate;
+    entry[6] = next_rate;
+    entry[7] = next_rate;
+  }
+  return json{{"c", {"shop_level", "shop_exp", "next_shop_level", "next_shop_exp", "list_common_discount_info"}},
+              {"r", {{level_, exp_, next_level, next_exp, discounts}}}};
+}
+
+void SampleShop::EarnShopExp() {
+  exp_ += shop_level_.at("exp_per_purchase").get<int32_t>();
+  for (;;) {
+    const int32_t next_exp = LevelRow(shop_level_.at("levels"), level_).at("next_exp").get<int32_t>();
+    if (next_exp == 0 || exp_ < next_exp) return;
+    exp_ -= next_exp;
+    ++level_;
+  }
 }
 
 void SampleShop::AddCash(int64_t rubies) {
@@ -131,6 +174,7 @@ std::shared_ptr<MsgPackMessage> SampleShop::Purchase(const MsgPackMessage& reque
     const bool first = bonus_used_.insert(product->second.product_ref_id).second;
     AddCash(row->second.amount * (first ? row->second.bonus_factor : 1));
   }
+  EarnShopExp();
   return GameSync();
 }
 
@@ -152,5 +196,6 @@ std::shared_ptr<MsgPackMessage> SampleShop::BuyGold(const MsgPackMessage& reques
   game[system] = free_cash - from_free;
   game[bought] = paid_cash - (price - from_free);
   game[gold] = std::to_string(Whole(game[gold]) + row->second.amount);
+  EarnShopExp();
   return GameSync();
 }

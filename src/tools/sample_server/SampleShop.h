@@ -7,7 +7,10 @@
 // store delivered again after a lost answer) succeeds with the wallet as it
 // stands and grants nothing. The first purchase of a ruby product grants
 // its first-time bonus. Every grant syncs the player's game row, which the
-// card level-ups share (SampleCards).
+// card level-ups share (SampleCards), and earns shop experience
+// (sample_server/shop_level.json): the shop record, with its level and the
+// discounts the level and the new-card offers give, comes with the login and
+// with every grant.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +34,9 @@ class SampleShop {
 
   // Transactions granted so far.
   size_t granted() const { return ledger_.size(); }
+  // Puts the shop record into a login reply.
+  void AddToLogin(nlohmann::ordered_json& login) const;
+  int32_t shop_level() const { return level_; }
 
  private:
   struct Product {
@@ -48,10 +54,16 @@ class SampleShop {
   std::shared_ptr<MsgPackMessage> BuyGold(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> GameSync() const;
   void AddCash(int64_t rubies);
+  // The shop record's table; experience earned by a grant, which may raise the level.
+  nlohmann::ordered_json ShopTable() const;
+  void EarnShopExp();
 
   nlohmann::ordered_json& game_;
   std::map<std::string, Product> products_;  // google store products by key
   std::map<int32_t, ShopRow> shop_;
   std::set<std::string> ledger_;        // granted transactions
   std::set<int32_t> bonus_used_;        // ruby products bought once
+  nlohmann::ordered_json shop_level_;   // the levels, the experience per grant, the discounts
+  int32_t level_ = 1;
+  int32_t exp_ = 0;
 };

@@ -53,6 +53,13 @@ struct ShopHooks {
   std::function<void(int32_t purchase_id)> skin_buy_complete;
   // The blurred castle behind the page.
   std::function<void(bool shown)> castle_backdrop;
+  // More cards on a new-card discount: the shop tab's badge, forced on.
+  Action announce_new_cards;
+  // Another presentation of the lobby is on (card packs opening, rank-up,
+  // season ends): the level-up popup waits for it.
+  std::function<bool()> presentation_busy;
+  // The package list popup closes the gap a bought product left.
+  Action package_list_product_reduction;
 
   // ---- the page's other areas, whose screens are built elsewhere ----
   // The lucky-spin screen: shown, pushed on the turn-on stack, and what its

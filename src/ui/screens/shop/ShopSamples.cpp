@@ -113,6 +113,9 @@ void BuildRows(UICashShop& shop, engine::GameObject* content) {
   engine::GameObject* level = WidgetSamples::Panel("ShopLevel", content, {0, 0}, {kWidth - 40, 80}, kRow)->gameObject();
   Label("Caption", level, {-300, 0}, {300, 60}, 30, "Shop level");
   shop.txt_shop_level = Label("Level", level, {0, 0}, {200, 60}, 34);
+  Label("Label", Button("ShopLevelButton", level, {330, 0}, {220, 64}, kButton, [&shop] { shop.OnBtnShopLevel(); })
+                     ->gameObject(),
+        {0, 0}, {220, 64}, 28, "Benefits");
   Label("RubyTitle", content, {0, 0}, {kWidth, 60}, 36, "Rubies");
   engine::GameObject* rubies = Column("RubyRows", content, 4 * (kRowHeight + 10), 10);
   rubies->AddComponent<UIScrollItemRatio>()->product_type = UIScrollItemRatio::ProductType::Ruby;

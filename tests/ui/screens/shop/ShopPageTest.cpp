@@ -59,7 +59,7 @@ TEST_F(ShopPageTest, TheRowsShowTheFirstTimeBonusAndTheStorePricesOnceTheStoreIs
   ASSERT_EQ(shop->list_cash_item_gold().size(), 1u);
   EXPECT_EQ(Text(shop->gold_product_source->txt_amount), "1,000");
   EXPECT_EQ(Text(shop->gold_product_source->txt_price), "60");
-  EXPECT_EQ(Text(shop->txt_shop_level), "<size=20>Lv.</size>0");
+  EXPECT_EQ(Text(shop->txt_shop_level), "<size=20>Lv.</size>1");  // the sample shop record
   EXPECT_FALSE(shop->txt_product_ready->activeSelf());
   // The obtain counts by row position: 4, 5, 6 for the ruby rows.
   EXPECT_EQ(third.obtain_count, 6);

@@ -90,6 +90,8 @@ class UICashShop : public UISingleton<UICashShop> {
   engine::Routine _DelaySetScroll(int product_type, std::string product_id);
   int GetShop_RubyItemIndex(const UICashShop_Item* item) const;
   void OnBtnBackToCastle();
+  // Opens the shop-level popup over the page (level/UICashShop.ShopLevel.cpp).
+  void OnBtnShopLevel();
   void OnClose();
 
   // ---- packages (UICashShop.Packages.cpp) ----
@@ -97,6 +99,9 @@ class UICashShop : public UISingleton<UICashShop> {
   void CheckNewPackageProduct();
 
   // ---- store purchases (UICashShop.Purchase.cpp) ----
+  // How long a receipt may wait for the server's answer before the lock
+  // comes down and the player is told (purchase/PurchaseAnswerWatch.cpp).
+  static constexpr float kPurchaseAnswerSeconds = 30.0f;
   void SendShop_Purchase(const std::string& platform, const std::string& product_id, const std::string& receipt,
                          int slot, std::function<void(bool granted)> on_reply);
   UICashShop_Item* Find_N_ShowProduct(const std::string& product_id);
@@ -179,6 +184,7 @@ class UICashShop : public UISingleton<UICashShop> {
   void ApplyGrant(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
   void Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
   void _PostProcess(const ShopPurchaseReply& reply, UICashShop_Item* slot_item);
+  static engine::Routine WatchPurchaseAnswer(std::shared_ptr<const bool> answered);
   engine::Routine PostProcessLater(std::shared_ptr<ShopPurchaseReply> reply, engine::Ref<UICashShop_Item> slot_item);
   void OnPurchaseReply(const std::string& product_id, int slot, const std::shared_ptr<class MsgPackMessage>& reply,
                        const std::function<void(bool)>& on_reply);

@@ -22,6 +22,7 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "userdata/LocalPref.h"
@@ -193,6 +194,7 @@ void UICashShop_Item::OnShopBuyReply(const std::shared_ptr<MsgPackMessage>& repl
   if (hooks.prepare_card_state) hooks.prepare_card_state();
   if (hooks.prepare_upgrade_info) hooks.prepare_upgrade_info();
   UserDataManager::instance().SyncData(read.sync.get());
+  if (UIShopLevel* level = UIShopLevel::instance()) level->CheckUpdateUserShop();
   const int type = product_type_;
   Play(type == 12 || type == 13 || type == 16 || type == 17 ? Const::UISound_Default_Pay_03
                                                             : Const::UISound_Default_Pay_02);

@@ -57,6 +57,9 @@ class UICashShop_Item : public engine::Component {
   virtual engine::Routine ShowPackageItemObtainEffect(UIPopup* ui_popup,
                                                       std::shared_ptr<RewardDataSetForClient> reward_info);
   engine::Routine ShowObtainEffect(UIPopup* ui_popup);
+  // The bought product slides out of the package list, which then closes
+  // the gap (UICashShop_Item.PackageMove.cpp).
+  void PackageBuyMove();
 
   // "+25%" → 0.25; none when the label is not a sign, a decimal number and
   // a last character (read without the device's culture).

@@ -20,6 +20,7 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/screens/shop/ShopHooks.h"
+#include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
@@ -143,9 +144,12 @@ std::string UICashShop::PackageName(int product_type, const RefShop& row) {
 void UICashShop::SendShop_Purchase(const std::string& platform, const std::string& product_id,
                                    const std::string& receipt, int slot, std::function<void(bool)> on_reply) {
   engine::Ref<UICashShop> self(this);
+  auto answered = std::make_shared<bool>(false);
+  RunOnHost(WatchPurchaseAnswer(answered));
   HttpClient::instance().Shop_Purchase(
       platform, product_id, receipt,
-      [self, product_id, slot, on_reply = std::move(on_reply)](std::shared_ptr<MsgPackMessage> reply) {
+      [self, product_id, slot, answered, on_reply = std::move(on_reply)](std::shared_ptr<MsgPackMessage> reply) {
+        *answered = true;
         if (self) {
           self->OnPurchaseReply(product_id, slot, reply, on_reply);
           return;
@@ -220,6 +224,8 @@ void UICashShop::ApplyGrant(const ShopPurchaseReply& reply, UICashShop_Item* slo
   }
   if (reply.sync == nullptr) engine::LogWarning("purchase reply without sync_data");
   UserDataManager::instance().SyncData(reply.sync.get());
+  // A purchase may raise the shop level and change its discounts.
+  if (UIShopLevel* level = UIShopLevel::instance()) level->CheckUpdateUserShop();
 }
 
 void UICashShop::Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_item) {
