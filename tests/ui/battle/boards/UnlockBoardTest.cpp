@@ -74,6 +74,7 @@ TEST_F(UnlockBoardTest, AnEmptySlotOpensTheBoardOnThePlayersTierWithUsedCardsMar
   ui->Tap(*free->root);
   EXPECT_EQ(Board().cur_selected(), free);
   EXPECT_TRUE(Board().select_frame.root->activeSelf());
+  ui->Step(10);  // the frame grown open
   ui->Screenshot("unlock_board_tab1_selected");
 
   Board().OnClickTab(3);
