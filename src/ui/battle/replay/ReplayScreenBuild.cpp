@@ -102,7 +102,7 @@ void SkillSlots(UIReplay_PlayerDeck& deck, engine::GameObject* parent, Vector2f 
 // territory and the hall's health in sudden death.
 UIReplay_PlayerDeck* Deck(const std::string& name, engine::GameObject* parent, Vector2f at, float width, bool compact) {
   const float height = compact ? 190.0f : 210.0f;
-  const float side = compact ? 52.0f : 78.0f;
+  const float side = compact ? 46.0f : 78.0f;
   engine::GameObject* o = Panel(name, parent, at, {width, height}, kPanel)->gameObject();
   auto* deck = o->AddComponent<UIReplay_PlayerDeck>();
   const float left = -width / 2;
@@ -115,7 +115,8 @@ UIReplay_PlayerDeck* Deck(const std::string& name, engine::GameObject* parent, V
   const float skill_side = compact ? 40.0f : 56.0f;
   SkillSlots(*deck, o, {left + side + 16 + skill_side / 2, 0}, skill_side);
   const float cards_left = left + side + skill_side + 30;
-  const float cards_width = width / 2 + (compact ? width / 2 - 10 : -150) - cards_left;
+  const float cards_right = width / 2 - (compact ? 10.0f : 150.0f);
+  const float cards_width = cards_right - cards_left;
   engine::GameObject* row = Rect("Cards", o, {cards_left + cards_width / 2, -10}, {cards_width, side});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->childForceExpandWidth = false;
@@ -129,8 +130,12 @@ UIReplay_PlayerDeck* Deck(const std::string& name, engine::GameObject* parent, V
   status->txt_mana = Label("Mana", status_root, {left + 80, 0}, {140, 34}, compact ? 18 : 24, "");
   status->txt_mana->gameObject()->AddComponent<NumberCount>();
   status->txt_boost = Label("Boost", status_root, {left + 170, 0}, {60, 34}, 18, "");
-  status->txt_tier = Label("Tier", status_root, {0, 0}, {160, 34}, compact ? 18 : 24, "");
-  status->txt_population = Label("Population", status_root, {width / 2 - 110, 0}, {200, 34}, compact ? 18 : 24, "");
+  // Compact panels are a third as wide: the tier and population closer in.
+  const float tier_x = compact ? -10.0f : 0.0f;
+  const float population_x = compact ? width / 2 - 60 : width / 2 - 110;
+  status->txt_tier = Label("Tier", status_root, {tier_x, 0}, {compact ? 100.0f : 160.0f, 34}, compact ? 18 : 24, "");
+  status->txt_population =
+      Label("Population", status_root, {population_x, 0}, {compact ? 110.0f : 200.0f, 34}, compact ? 18 : 24, "");
   status->txt_population_max = Label("Full", status_root, {width / 2 - 20, 0}, {40, 34}, 18, "MAX");
   deck->status = status;
   return deck;
