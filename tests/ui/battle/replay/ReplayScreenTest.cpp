@@ -23,6 +23,10 @@
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
 #include "ui/battle/screen/BattleFixture.h"
 
@@ -180,6 +184,17 @@ TEST_F(ReplayScreenTest, TheClocksAndPanelsShowTheReplayedMatchAndCloseCancelsIt
   EXPECT_EQ(slots[0]->card(), r->replay().player()->card_deck()->card(0));
   EXPECT_NE(slots[0]->cur_state(), UIReplay_PlayerDeck_Item_Base::State_Empty) << "the goblin was slotted at frame 5";
   EXPECT_TRUE(slots[0]->image_icon->gameObject()->IsChildOf(*slots[0]->gameObject())) << "a copy's own parts";
+
+  // The hero's health gauge is cut into its bars: g bars, g - 1 marks.
+  const MatchCard_Hero* hero = r->replay().player()->hero();
+  ASSERT_NE(hero, nullptr);
+  const int32_t grid = hero->ref_base_power() != nullptr ? hero->ref_base_power()->hp_grid : 0;
+  const auto& marks = replay.player_deck->item_hero->grid_marks();
+  ASSERT_EQ(marks.size(), static_cast<size_t>(grid > 1 ? grid - 1 : 0));
+  const float w = replay.player_deck->item_hero->gauge_grid_root->size().x;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_FLOAT_EQ(marks[i]->anchoredPosition().x, w / static_cast<float>(grid) * static_cast<float>(i + 1));
+  }
 
   replay.player_deck->SetRandomCard(static_cast<int32_t>(slots.size()));  // past the slots: nothing
   replay.OnAddDeckItemRandomCard(r->replay().opponent()->team_type(), 1);
