@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "match/services/MatchPresentation.h"
+
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
@@ -418,9 +420,12 @@ void MatchManager_Replay::FinishReplay() {
   TimeScaleControl::reset();
   if (SyncDebugger::IsEnabled()) SyncDebugger::Reset();
   engine::Log("replay end : frame {0}", _frame);
+  MatchPresentation::current().OnReplayEnd();
 }
 
 void MatchManager_Replay::Pause(bool pause) {
+  // Only a paused replay resumes: one that ended stays at its last frame.
+  if (!pause && !_is_pause) return;
   _is_pause = pause;
   _start_game = !pause;
 }

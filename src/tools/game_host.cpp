@@ -44,6 +44,8 @@
 #include "engine/draw/Window.h"
 #include "tools/HostView.h"
 #include "ui/battle/views/BattleViews.h"
+#include "field/Field.h"
+#include "ui/battle/BattleScreen.h"
 
 namespace {
 
@@ -170,6 +172,8 @@ int ReplayLog(const HostOptions& host, const std::filesystem::path& path, const 
   int draw_status = kHostExitOk;
   std::unique_ptr<HostView> view = live == nullptr ? MakeView(host, replay->engine(), draw_status) : nullptr;
   if (draw_status != kHostExitOk) return draw_status;
+  // Drawn, the replay wears its screen: clocks, members' panels, controls.
+  if (view != nullptr && Field::instance() != nullptr) BattleScreen::Build(replay->engine(), *Field::instance());
   draw_status = Drive(*replay, view.get(), [&](const HeadlessReplay& r) {
     if (live == nullptr || first_difference >= 0) return;
     const size_t i = static_cast<size_t>(r.frame() - 1);

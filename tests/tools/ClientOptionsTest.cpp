@@ -11,7 +11,7 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   ClientOptions o;
   std::string error;
   ASSERT_TRUE(ClientOptions::Parse({"--server", "https://127.0.0.1:9", "--screenshot", "lobby:out/l.png", "--screenshot",
-                                    "battle:250:b.png", "--play"},
+                                    "battle:250:b.png", "--play", "--replay", "saved/m.log"},
                                    o, error))
       << error;
   ASSERT_EQ(o.screenshots.size(), 2u);
@@ -20,6 +20,7 @@ TEST(ClientOptionsTest, ScreenshotsNameAScreenAndTheBattleAFrame) {
   EXPECT_EQ(o.screenshots[1].screen, "battle");
   EXPECT_EQ(o.screenshots[1].frame, 250);
   EXPECT_TRUE(o.play);
+  EXPECT_EQ(o.replay_file, "saved/m.log");
 }
 
 TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {

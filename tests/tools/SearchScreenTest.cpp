@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/DeviceState.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -33,8 +38,10 @@
 #include "ui/screens/lobby/UIMain.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/match/search/SearchThemeSamples.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
@@ -446,6 +453,106 @@ TEST_F(SearchScreenTest, TheWayBackShowsTheBattlePageHeroLaterOnlyWithoutTheBatt
         << (log_shown ? "the battle log open" : "");
   }
   EXPECT_EQ(checked.size(), 2u) << "the lobby's checks run once a return";
+}
+
+}  // namespace
+}  // namespace clienttest
+
+namespace clienttest {
+namespace {
+
+// How often the sound player's interface source played that clip.
+int UISoundPlays(const std::string& clip) {
+  const SoundControl* sound = SoundControl::instance();
+  if (sound == nullptr || sound->effect_source == nullptr) return 0;
+  int n = 0;
+  for (const engine::AudioSource::Play& p : sound->effect_source->plays()) n += p.clip == clip ? 1 : 0;
+  return n;
+}
+
+// The seasonal theme comes from the castle bundle: the cloud layer, the
+// ship with its bubble and the doors' base, each under the screen where
+// the rest of the screen expects it; the theme loaded or an unknown one
+// changes nothing.
+TEST_F(SearchScreenTest, TheSeasonalThemeDressesTheScreenAndTheShipsBubbleStillPagesTips) {
+  Open();
+  ASSERT_EQ(search->current_event_id, 0) << "the normal theme is loaded with the screen";
+  engine::GameObject* normal_ship = search->current_ship;
+  ASSERT_NE(normal_ship, nullptr);
+  EXPECT_EQ(normal_ship->name(), "ship");
+  EXPECT_EQ(normal_ship->GetSiblingIndex(), 3);
+  EXPECT_EQ(search->current_baseUI->GetSiblingIndex(), 6);
+  EXPECT_EQ(search->door_top->gameObject(), search->current_baseUI->GetChild(0));
+  EXPECT_EQ(search->door_bottom->gameObject(), search->current_baseUI->GetChild(1));
+  EXPECT_EQ(search->tr_bg_obj[1], search->current_cloud);
+
+  for (int id : {0, 2, -1}) {
+    SCOPED_TRACE(id);
+    search->SetBackground(id);
+    EXPECT_EQ(search->current_ship, normal_ship);
+    EXPECT_EQ(search->current_event_id, 0);
+  }
+
+  search->SetBackground(1);
+  ASSERT_NE(search->current_ship, nullptr);
+  EXPECT_EQ(search->current_event_id, 1);
+  EXPECT_EQ(search->sprites_ship.front(), "search_ship_Xmas_0");
+  // The copy's parts are its own, not its template's.
+  EXPECT_TRUE(search->speech_bubble->IsChildOf(*search->current_ship));
+  EXPECT_TRUE(search->btn_next_tip->gameObject()->IsChildOf(*search->current_ship));
+  EXPECT_EQ(search->current_baseUI->GetSiblingIndex(), 6);
+
+  PressBattle();
+  FramesUntil([&] { return !Text(search->txt_searching).empty(); }, 300);
+  EXPECT_EQ(search->animator_ship->current_state(), "SearchingOpponent_Ship_p");
+  const int32_t tip = search->cur_tooltip_index;
+  const int cute = UISoundPlays("effect_cute_touch");
+  Driver().Tap(*search->btn_next_tip->gameObject());
+  EXPECT_EQ(UISoundPlays("effect_cute_touch"), cute + 1);
+  if (!search->tips().empty()) {
+    EXPECT_EQ(search->cur_tooltip_index, (tip + 1) % static_cast<int32_t>(search->tips().size()));
+  }
+  Driver().Screenshot("search_theme_xmas");
+}
+
+// The searching loop's frame events show the ship's frames; an index
+// outside its frames shows nothing new. Once found over the lobby, the
+// start sound plays, the lobby music gives way to the battle's and the
+// ship is told it found its opponent.
+TEST_F(SearchScreenTest, TheShipAnimatesWhileSearchingAndAnnouncesTheOpponentWithItsSounds) {
+  Open();
+  Searching();
+  auto* renderer = search->ship_sprite_rednerer;
+  ASSERT_NE(renderer, nullptr);
+  Frames(30);
+  const std::string shown = renderer->sprite();
+  EXPECT_NE(shown.rfind("search_ship_Normal_", 0), std::string::npos) << "the loop's events show its frames";
+  for (int index : {-1, SearchThemeSamples::kShipFrames}) {
+    search->OnAnimationShipSprite(index);
+    EXPECT_EQ(renderer->sprite(), shown);
+  }
+  search->OnAnimationShipSprite(2);
+  EXPECT_EQ(renderer->sprite(), "search_ship_Normal_2");
+
+  const int starts = UISoundPlays("effect_battle_start");
+  SendMatchStart(*relay, 1);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  EXPECT_TRUE(search->animator_ship->IsTriggerSet(engine::NameHash("match_find")));
+  EXPECT_EQ(UISoundPlays("effect_battle_start"), starts + 1);
+  const SoundControl* sound = SoundControl::instance();
+  ASSERT_NE(sound->bgm_source->clip(), nullptr);
+  EXPECT_EQ(sound->bgm_source->clip()->name(), "bgm_battle");
+  EXPECT_FALSE(search->speech_bubble->activeSelf());
+}
+
+TEST_F(SearchScreenTest, TheWayBackToTheLobbySoundsItsTouch) {
+  Open();
+  Searching();
+  const int touches = UISoundPlays("effect_default_touch_03");
+  Driver().Tap(*search->btn_cancel->gameObject());
+  Frames(2);
+  EXPECT_TRUE(LobbyShown());
+  EXPECT_EQ(UISoundPlays("effect_default_touch_03"), touches + 1);
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ SoundControl* BuildSound(engine::Engine& engine) {
   sound->effect_source = engine.CreateGameObject("Effect", o)->AddComponent<engine::AudioSource>();
   sound->effect_source_loop = engine.CreateGameObject("EffectLoop", o)->AddComponent<engine::AudioSource>();
   sound->ui_sounds = {Clip("effect_default_touch_01", 0.05f), Clip("effect_alert", 0.1f),
-                      Clip("effect_default_pay_01", 0.3f)};
+                      Clip("effect_default_pay_01", 0.3f),
+                      // The search screen's: back to the lobby, next tip, opponent found.
+                      Clip("effect_default_touch_03", 0.05f), Clip("effect_cute_touch", 0.1f),
+                      Clip("effect_battle_start", 1.5f)};
   sound->bgm_ui = Clip("bgm_lobby", 90.0f);
   sound->bgm_battle = Clip("bgm_battle", 120.0f);
   sound->bgm_sudden_death = Clip("bgm_sudden_death", 60.0f);

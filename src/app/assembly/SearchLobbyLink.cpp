@@ -5,6 +5,7 @@
 #include "field/Field.h"
 #include "match/online/MatchStarter.h"
 #include "ui/battle/UIZoom.h"
+#include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/status/UIOpponentDeck.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/Button.h"
@@ -16,6 +17,8 @@
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/result/UIMatchOver.h"
+#include "ui/screens/collection/seasonal/Switch_ImageData.h"
+#include "ui/screens/match/result/UIMatchOver_Replay.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
@@ -50,6 +53,16 @@ void Install() {
     const UISearchOpponent* s = UISearchOpponent::instance();
     if (s == nullptr) return int32_t{1};
     return random_face ? s->random_oppnent_edge : s->oppnent_edge;
+  };
+  // The replay screen's heroes wear the edges the entry took from the log;
+  // its close waits while the entry or the replay's result is up.
+  UIReplay::hooks().hero_edges = [] {
+    const UISearchOpponent* s = UISearchOpponent::instance();
+    return s != nullptr ? std::array<int32_t, 2>{s->hero_edge, s->oppnent_edge} : std::array<int32_t, 2>{1, 1};
+  };
+  UIReplay::hooks().entry_or_result_shown = [] {
+    const UIMatchOver_Replay* result = UIMatchOver_Replay::instance();
+    return SearchShown() || (result != nullptr && result->gameObject()->activeInHierarchy());
   };
   LobbyHooks::SetAction("UISearchOpponent.StartOpenAnimation.Ranked", [] {
     if (UISearchOpponent* s = UISearchOpponent::instance()) s->StartOpenAnimation(1, 0);
@@ -137,6 +150,14 @@ void Install() {
     if (UIStartup* startup = UIStartup::instance(); startup != nullptr && startup->tr_effect_ready != nullptr) {
       startup->tr_effect_ready->SetActive(false);
     }
+  };
+  hooks.field_shown = [] {
+    const Field* field = Field::instance();
+    return field != nullptr && field->gameObject()->activeInHierarchy();
+  };
+  // The lobby's seasonal switch dresses the search screen too.
+  Switch_ImageData::hooks().search_background = [](int event_id) {
+    if (UISearchOpponent* s = UISearchOpponent::instance()) s->SetBackground(event_id);
   };
   hooks.camera_prepare = [] {
     if (UIZoom* zoom = UIZoom::instance()) zoom->PrepareBattle();

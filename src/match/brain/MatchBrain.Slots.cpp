@@ -176,6 +176,7 @@ void MatchBrain::ProcessSync_Event_AddDeckItemRandom(const PlayEvent& e) {
   }
   ConsumeMana(Const::ManaConsumeType_Etc, cost);
   _card_deck->AddDeckRandom(slot, item);
+  MatchPresentation::current().OnAddDeckItemRandomCard(_team_type, slot);
   if (MatchType() == Const::MatchType_Normal) MatchPlayerData::current().AddInfo_RegistSlot(slot, item.ref_id, true, _team_type);
   if (_player_match_log != nullptr) _player_match_log->Record_UnitUnlock(frame(), b, slot, 1, &item);  // match log
   MatchLog_RecordPlayEvent(e);

@@ -61,6 +61,10 @@ class MatchPresentation {
   // One of an actor's own sounds, by its key (a card's join call).
   virtual void PlayActorAudio(const RefActor* ref_actor, int32_t sound_id) { (void)ref_actor, (void)sound_id; }
   virtual void ShowSuddenDeath() {}
+  // A random card came into a member's deck (a replay's panel marks it),
+  // and a replay played its final frame.
+  virtual void OnAddDeckItemRandomCard(int32_t team_type, int32_t slot_index) { (void)team_type, (void)slot_index; }
+  virtual void OnReplayEnd() {}
   // The card hand redraws after a tier change of the player's team.
   virtual void RefreshCardHandTier() {}
   // The match ended in an error: the disconnection popup with the title and

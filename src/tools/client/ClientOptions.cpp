@@ -54,7 +54,10 @@ std::string ClientOptions::Usage() {
          "  --language en|ko      the interface language (default en)\n"
          "  --max-frames N        stop after N frames (default 40000)\n"
          "  --show SCREEN         developer command: open that lobby screen (UIMain_Battle, the\n"
-         "                        second battle tab) once the lobby shows\n";
+         "                        second battle tab) once the lobby shows\n"
+         "  --replay FILE         watch a saved match log (game_host --save-log) once the lobby\n"
+         "                        shows: the battle under the replay screen (pause, speed, close),\n"
+         "                        battle:FRAME:FILE screenshots its frames; then the lobby again\n";
 }
 
 bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o, std::string& error) {
@@ -73,7 +76,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       continue;
     }
     static const std::vector<std::string> kValued = {"--server", "--ca", "--data", "--profile", "--screens",
-                                                     "--language", "--max-frames", "--screenshot", "--show"};
+                                                     "--language", "--max-frames", "--screenshot", "--show",
+                                                     "--replay"};
     if (std::find(kValued.begin(), kValued.end(), a) == kValued.end()) {
       error = "unknown option " + a;
       return false;
@@ -111,6 +115,8 @@ bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o
       }
     } else if (a == "--show") {
       o.show_screen = value;
+    } else if (a == "--replay") {
+      o.replay_file = value;
     } else if (a == "--screenshot") {
       ClientScreenshot shot;
       if (!ParseScreenshot(value, shot, error)) return false;

@@ -28,6 +28,9 @@ struct ClientOptions {
   // A developer command: the lobby screen of that name (its hook name, such
   // as UIMain_Battle) opens once the lobby first shows.
   std::string show_screen;
+  // A saved match log watched from the lobby once it first shows, with the
+  // replay screen over the battle; the lobby again when it ends.
+  std::filesystem::path replay_file;
   bool help = false;
 
   // False with one line in `error` for a command line it cannot take.

@@ -9,7 +9,11 @@
 #include <thread>
 
 #include "app/headless/HeadlessMatch.h"
+#include "app/headless/HeadlessReplay.h"
+#include "replay/MatchManager_Replay.h"
+#include "ui/battle/replay/UIReplay.h"
 #include "app/headless/HostOptions.h"
+#include "ui/battle/BattleHand.h"
 #include "ui/battle/BattleScreen.h"
 #include "ui/battle/views/BattleView.h"
 #include "engine/Engine.h"
@@ -21,6 +25,7 @@
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
+#include "tools/client/ClientReplay.h"
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
@@ -95,6 +100,12 @@ class Run {
   void ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
                   int32_t client_id);
   void PlayMatch(engine::Engine& client);
+  // The --replay file watched once the lobby has settled; -1: none pending.
+  void WatchReplay();
+  int64_t replay_at_ = -1;
+  bool replay_watched_ = false;
+  // A headless run ends a second after the watch, back in the lobby.
+  int64_t replay_done_at_ = -1;
   bool Done() const;
   void Pace(double& last, double frame_seconds);
 
@@ -169,6 +180,10 @@ void Run::OpenDeveloperScreen() {
 }
 
 void Run::ReportScreens(engine::Engine& engine) {
+  if (replay_at_ >= 0 && session_->frame() >= replay_at_) {
+    replay_at_ = -1;
+    WatchReplay();
+  }
   if (developer_show_at_ >= 0 && session_->frame() >= developer_show_at_) {
     developer_show_at_ = -1;
     OpenDeveloperScreen();
@@ -178,6 +193,7 @@ void Run::ReportScreens(engine::Engine& engine) {
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
     if (name == "lobby" && !o_.show_screen.empty()) developer_show_at_ = session_->frame() + kDeveloperShowDelay;
+    if (name == "lobby" && !o_.replay_file.empty() && !replay_watched_) replay_at_ = session_->frame() + kDeveloperShowDelay;
     for (size_t i = 0; i < o_.screenshots.size(); ++i) {
       if (o_.screenshots[i].screen == name && taken_.insert(i).second) SaveShot(engine, o_.screenshots[i].file);
     }
@@ -290,6 +306,48 @@ void Run::PlayMatch(engine::Engine& client) {
   ShowResult(first, second, client_id);
 }
 
+// Played at the match's step under the battle screen, which carries the
+// replay screen over a replay; closing it (or the window) ends the watch.
+void Run::WatchReplay() {
+  replay_watched_ = true;
+  fmt::print("replay: {}\n", o_.replay_file.string());
+  try {
+    ClientReplay watch(o_.data_folder, o_.replay_file);
+    HeadlessReplay& r = watch.replay();
+    BattleScreen screen;
+    if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(r.engine(), *Field::instance())) {
+      screen = BattleScreen::Build(r.engine(), *Field::instance());
+    }
+    if (window_ != nullptr) window_->set_wheel_pinch(true);
+    const MatchManager_Replay& session = r.replay();
+    double last = Seconds();
+    int32_t frame = r.frame();
+    while (!r.finished() && !quit_ && !(screen.replay != nullptr && !screen.replay->gameObject()->activeSelf())) {
+      if (window_ != nullptr && window_->Pump(r.engine()).quit) quit_ = true;
+      r.Step();
+      if (window_ != nullptr) {
+        window_->Show(r.engine());
+        Pace(last, HeadlessMatch::kStepSeconds);
+      }
+      if (r.frame() == frame) continue;
+      frame = r.frame();
+      for (size_t i = 0; i < o_.screenshots.size(); ++i) {
+        const ClientScreenshot& s = o_.screenshots[i];
+        if (s.screen == "battle" && s.frame == frame && taken_.insert(i).second) SaveShot(r.engine(), s.file);
+      }
+    }
+    fmt::print("replay: {} frames{}\n", frame, session.replay_finished() ? ", to its end" : "");
+    if (window_ != nullptr) window_->set_wheel_pinch(false);
+    // The battle screen goes with the replay's engine.
+    BattleHand::Install(nullptr);
+  } catch (const HeadlessMatchError& e) {
+    fmt::print(stderr, "game_client: the replay cannot be watched: {}\n", e.what());
+    status_ = kHostExitBadLog;
+  }
+  if (UIMain* lobby = UIMain::instance()) lobby->Show();
+  replay_done_at_ = session_->frame() + kDeveloperShowDelay;
+}
+
 // The match's end answers on the result screen, as the match server's
 // would come; without them (no battle) an error popup leads back.
 void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::optional<TcpMapPacket>& second,
@@ -321,6 +379,7 @@ bool Run::Done() const {
   if (o_.play) return rounds_ >= kPlayMatches;
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;
+  if (!o_.replay_file.empty()) return replay_done_at_ >= 0 && session_->frame() >= replay_done_at_;
   return seen_.count("lobby") > 0;
 }
 

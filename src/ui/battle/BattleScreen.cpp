@@ -26,7 +26,9 @@
 #include "ui/battle/overlays/UIActorStatusRoot.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
 #include "ui/battle/overlays/UIUnitName.h"
+#include "match/session/MatchManager.h"
 #include "ui/battle/panels/UIRecord_Option.h"
+#include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/panels/UIQuestMiniInfo.h"
 #include "ui/battle/panels/UISingleModeTips.h"
 #include "ui/battle/panels/UIBattleGameMenu.h"
@@ -225,5 +227,18 @@ BattleScreen BattleScreen::Build(engine::Engine& engine, Field& field) {
   }
   BattleHand::Install(screen.hand);
   screen.battle->Show();
+  if (const MatchManager* match = MatchManager::instance(); match != nullptr && match->is_replay()) {
+    // Built straight over a running replay, no intro zooms onto the hall:
+    // the camera stands still, and the replay's controls take presses.
+    screen.zoom->set_zoom_end(true);
+    // The replay's panels stand in for the live hand and bars.
+    screen.hand->gameObject()->SetActive(false);
+    screen.status->gameObject()->SetActive(false);
+    status->gameObject()->SetActive(false);
+    screen.replay = UIReplay::Build(*canvas_rect->gameObject());
+    screen.replay->InitSingleton();
+    screen.replay->PrepareBattle();
+    screen.replay->Show();
+  }
   return screen;
 }

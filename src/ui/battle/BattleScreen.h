@@ -28,6 +28,7 @@ class UIBattleDebug;
 class UIUnitNameRoot;
 class UIRecord_Option;
 class UIBattleEffectRoot;
+class UIReplay;
 
 struct BattleScreen {
   UIBattle* battle = nullptr;
@@ -60,6 +61,8 @@ struct BattleScreen {
   // options that can switch it off (with other parts of the battle).
   UIBattleEffectRoot* effect_root = nullptr;
   UIRecord_Option* record_option = nullptr;
+  // Over a replay: its clocks, the members' panels and the playback controls.
+  UIReplay* replay = nullptr;
 
   // Nothing (all null) when the field has no rectangle.
   static BattleScreen Build(engine::Engine& engine, Field& field);

@@ -58,6 +58,8 @@ class UIZoom : public UISingleton<UIZoom> {
   bool is_replay() const { return _is_replay; }
   void set_is_replay(bool replay) { _is_replay = replay; }
   void set_slide_end(bool end) { _slide_end = end; }
+  // The camera stands still (no zoom of an intro is to come).
+  void set_zoom_end(bool end) { _zoom_end = end; }
   bool hold_zoom() const { return _hold_zoom; }
   bool IsZoomIng() const { return !_zoom_end; }
   Vector4f scroll_range() const { return _scroll_range; }

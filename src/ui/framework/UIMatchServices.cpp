@@ -11,6 +11,7 @@
 #include "ui/battle/BattleHand.h"
 #include "ui/battle/overlays/UISpawnPing.h"
 #include "ui/battle/overlays/UIBattleDebug.h"
+#include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/overlays/UIUnitName.h"
 #include "ui/battle/panels/UISingleModeTips.h"
 #include "actors/BaseActor.h"
@@ -67,6 +68,14 @@ void UIMatchPresentation::PlayUISound(int32_t sound_id) {
 void UIMatchPresentation::OnDropUseCardItem(int32_t slot_index) { BattleHand::current().OnDropUseCardItem(slot_index); }
 
 void UIMatchPresentation::StartAttentionEffect(int32_t type) { BattleHand::current().StartAttentionEffect(type); }
+
+void UIMatchPresentation::OnAddDeckItemRandomCard(int32_t team_type, int32_t slot_index) {
+  if (UIReplay* replay = UIReplay::instance()) replay->OnAddDeckItemRandomCard(team_type, slot_index);
+}
+
+void UIMatchPresentation::OnReplayEnd() {
+  if (UIReplay* replay = UIReplay::instance()) replay->OnReplyEnd();
+}
 
 void UIMatchPresentation::RefreshCardHandTier() {
   BattleHand::current().OnTownHallUpgraded();

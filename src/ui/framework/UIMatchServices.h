@@ -51,6 +51,8 @@ class UIMatchPresentation : public MatchPresentation {
   void OnDropUseCardItem(int32_t slot_index) override;
   void StartAttentionEffect(int32_t type) override;
   void RefreshCardHandTier() override;
+  void OnAddDeckItemRandomCard(int32_t team_type, int32_t slot_index) override;
+  void OnReplayEnd() override;
   // The battle's ping root, when the battle screen is up.
   void SpawnPing(RVO::Vector2 pos, int32_t flag) override;
   // The battle's mana-gain texts: over the town hall, at a plunderer's hit.

@@ -56,6 +56,9 @@ struct SearchHooks {
   // The battle page is the lobby's selected page.
   std::function<bool()> battle_page_selected;
 
+  // The battlefield is shown (a start from the result, not the lobby).
+  std::function<bool()> field_shown;
+
   // The intro, which starts the game from the start record, or the replay
   // of a stored match (its session prepared).
   std::function<void(const TcpMapPacket&)> show_intro;

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/TemplateCatalogue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -17,6 +20,7 @@
 #include "ui/framework/select/UISelectPopup.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
+#include "ui/screens/match/search/SearchThemeSamples.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 
 namespace {
@@ -26,15 +30,8 @@ using WidgetSamples::Panel;
 using WidgetSamples::Rect;
 
 constexpr engine::Color kSky{0.42f, 0.62f, 0.86f, 1.0f};
-constexpr engine::Color kCloud{0.93f, 0.95f, 0.98f, 0.9f};
-constexpr engine::Color kShip{0.55f, 0.36f, 0.20f, 1.0f};
-constexpr engine::Color kSail{0.96f, 0.92f, 0.80f, 1.0f};
-constexpr engine::Color kDoor{0.30f, 0.22f, 0.16f, 1.0f};
-constexpr engine::Color kDoorTrim{0.78f, 0.62f, 0.30f, 1.0f};
-constexpr engine::Color kBubble{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr engine::Color kHeader{0.16f, 0.14f, 0.24f, 0.9f};
 constexpr engine::Color kCancel{0.70f, 0.28f, 0.26f, 1.0f};
-constexpr engine::Color kDark{0.1f, 0.1f, 0.12f, 1.0f};
 
 engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                     std::function<void()> action, const std::string& text, engine::Color color) {
@@ -47,41 +44,27 @@ engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2
   return button;
 }
 
-void BuildShip(UISearchOpponent& s, engine::GameObject* root) {
-  s.tr_ship = Rect("ship", root, {0, 120}, {620, 520});
-  Panel("Hull", s.tr_ship, {0, -150}, {560, 150}, kShip);
-  Panel("Mast", s.tr_ship, {0, 20}, {24, 340}, kShip);
-  Panel("Sail", s.tr_ship, {-110, 60}, {200, 240}, kSail);
-  Panel("Balloon", s.tr_ship, {60, 170}, {380, 150}, {0.85f, 0.35f, 0.30f, 1.0f});
-  s.speech_bubble = Rect("SpeechBubble", root, {0, 470}, {900, 170});
-  Panel("Base", s.speech_bubble, {0, 0}, {900, 170}, kBubble);
-  s.img_tip_base = Panel("TipBase", s.speech_bubble, {-390, 0}, {70, 70}, {0.98f, 0.78f, 0.25f, 1.0f})->gameObject();
-  s.txt_tooltip = Label("Tip", s.speech_bubble, {40, 0}, {760, 150}, 36, "");
-  s.txt_tooltip->set_color(kDark);
-  UISearchOpponent* screen = &s;
-  s.btn_next_tip = Tap("NextTip", s.speech_bubble, {0, 0}, {900, 170}, [screen] { screen->OnNextTip(); }, "",
-                       {1, 1, 1, 0});
-}
-
-void BuildDoors(UISearchOpponent& s, engine::GameObject* root, Vector2f screen) {
+// Where the theme's doors stand closed, open and out of sight. Open, a
+// strip of each stays in view: the header's and the bottom area's frame.
+void BuildDoorPositions(UISearchOpponent& s, Vector2f screen) {
   const float half = screen.y / 2;
-  // Open, a strip of each door stays in view: the header's and the bottom area's frame.
   s.top_end = {0, half / 2};
   s.top_start = {0, half / 2 + half * 0.84f};
   s.top_start_over = {0, half / 2 + half + 20};
   s.bottom_end_over = {0, -half / 2};
   s.bottom_end = {0, -half / 2 - half * 0.62f};
   s.bottom_start = {0, -half / 2 - half - 20};
-  engine::Image* top = Panel("DoorTop", root, s.top_start, {screen.x, half}, kDoor);
-  Panel("Trim", top->gameObject(), {0, -half / 2 + 12}, {screen.x, 24}, kDoorTrim);
-  engine::Image* bottom = Panel("DoorBottom", root, s.bottom_end, {screen.x, half}, kDoor);
-  Panel("Trim", bottom->gameObject(), {0, half / 2 - 12}, {screen.x, 24}, kDoorTrim);
-  s.door_top = top->gameObject()->GetComponent<engine::RectTransform>();
-  s.door_bottom = bottom->gameObject()->GetComponent<engine::RectTransform>();
 }
 
+// The members' row and the team panel, then the three top panels: under
+// the theme's doors, clear of the strip an open door leaves in view.
 void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen) {
-  const float top = screen.y / 2 - 170;
+  s.tr_root_team = Rect("TeamMembers", root, {0, -380}, {900, 160});
+  engine::GameObject* team = Panel("Team", root, {0, -244}, {700, 140}, kHeader)->gameObject();
+  Label("Title", team, {0, 0}, {660, 120}, 52, "3 vs 3");
+  engine::GameObject* header = Rect("Header", root, {0, 0}, screen);
+  root = header;
+  const float top = screen.y / 2 - 260;
   engine::GameObject* league = Panel("League", root, {0, top}, {700, 170}, kHeader)->gameObject();
   s.img_league_emblem = Panel("Emblem", league, {-250, 0}, {130, 130}, {0.85f, 0.65f, 0.25f, 1})->gameObject();
   s.txt_league_point = Label("Points", league, {70, 0}, {480, 120}, 64, "");
@@ -89,11 +72,8 @@ void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen)
   s.txt_title_mode = Label("Title", mode, {0, 0}, {660, 140}, 56, "");
   engine::GameObject* casual = Panel("CasualMode", root, {0, top}, {700, 170}, kHeader)->gameObject();
   Label("Title", casual, {0, 0}, {660, 140}, 56, "Casual");
-  engine::GameObject* team = Panel("Team", root, {0, -244}, {700, 140}, kHeader)->gameObject();
-  Label("Title", team, {0, 0}, {660, 120}, 52, "3 vs 3");
   s.tag_play_mode = {league, mode, casual, team};
   for (engine::GameObject* panel : s.tag_play_mode) panel->SetActive(false);
-  s.tr_root_team = Rect("TeamMembers", root, {0, -380}, {900, 160});
   s.layout_users_item = s.tr_root_team->AddComponent<engine::HorizontalLayoutGroup>();
   s.layout_users_item->childForceExpandWidth = false;
   s.layout_users_item->childForceExpandHeight = false;
@@ -132,18 +112,21 @@ UISearchOpponent* Build(engine::GameObject& ui_root) {
   auto* s = o->AddComponent<UISearchOpponent>();
   engine::Image* sky = Panel("Sky", o, {0, 0}, screen, kSky);
   s->tr_root_cloud = Rect("Clouds", o, {0, 0}, screen);
-  Panel("Cloud", s->tr_root_cloud, {-300, 650}, {420, 120}, kCloud);
-  Panel("Cloud", s->tr_root_cloud, {320, 420}, {360, 100}, kCloud);
-  Panel("Cloud", s->tr_root_cloud, {-260, -250}, {480, 130}, kCloud);
-  Panel("Cloud", s->tr_root_cloud, {320, -90}, {380, 110}, kCloud);
-  s->tr_bg_obj = {sky->gameObject(), s->tr_root_cloud};
-  BuildShip(*s, o);
-  BuildDoors(*s, o, screen);
+  s->tr_bg_obj = {sky->gameObject(), nullptr};
+  // The ship's animator, on the screen so that its frame events reach it.
+  s->animator_ship = o->AddComponent<engine::Animator>();
   BuildHeader(*s, o, screen);
   BuildBottom(*s, o, screen);
   s->in_fade = Panel("Curtain", o, {0, 0}, screen, {0, 0, 0, 0});
   s->in_fade->gameObject()->SetActive(false);
   o->SetSiblingIndex(place);
+  BuildDoorPositions(*s, screen);
+  // The castle bundle's sample themes; the normal one until the lobby's
+  // seasonal switch says otherwise.
+  engine::Engine& engine = ui_root.engine();
+  SearchThemeSamples::Register(engine, screen);
+  s->theme_source = [&engine](std::string_view name) { return engine.templates().Find(name); };
+  s->SetBackground(0);
   return s;
 }
 

@@ -88,6 +88,7 @@ engine::Routine UISearchOpponent::CloseOverLobby() {
   SetActive(tag_play_mode[1], false);
   SetActive(tr_ship, true);
   SetActive(speech_bubble, false);
+  PlayShipSearching();
   PlayUIAnimation_Close(ui_move_time_close);
   co_await engine::WaitForSeconds(ui_move_time_close + 0.1f);
   co_await engine::WaitForSeconds(0.3f);
@@ -184,9 +185,11 @@ int32_t DescriptionInt(const nlohmann::json* member, const char* key) {
 
 engine::Routine UISearchOpponent::_OnMatchStart_Replay(std::shared_ptr<UserMatchLog4> log) {
   if (btn_cancel != nullptr) btn_cancel->set_interactable(false);
+  AnnounceFound();
   SetCurtain(true, 0.0f);
   co_await engine::EndOfFrame();
   co_await engine::WaitForSeconds(match_start_delay);
+  StartBattleMusic();
   co_await _Fade(0.0f, 1.0f, match_start_fade_out_duration);
   co_await engine::WaitForSeconds(match_start_ui_delay);
 
@@ -267,10 +270,11 @@ engine::Routine UISearchOpponent::_OnMatchStart(TcpMapPacket ack, bool session_m
     co_await PrepareStartRecordAIFiles(ack, nullptr);
   }
 
-  SetActive(speech_bubble, false);
+  AnnounceFound();
   SetCurtain(true, 0.0f);
   co_await engine::EndOfFrame();
   co_await engine::WaitForSeconds(match_start_delay);
+  StartBattleMusic();
   co_await _Fade(0.0f, 1.0f, match_start_fade_out_duration);
   co_await engine::WaitForSeconds(match_start_ui_delay);
 

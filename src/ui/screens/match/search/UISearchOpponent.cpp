@@ -24,6 +24,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/sound/SoundControl.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
 #include "ui/screens/match/search/SearchHooks.h"
@@ -346,6 +347,7 @@ void UISearchOpponent::ShowTipParts(bool show) {
 
 void UISearchOpponent::OnNextTip() {
   // An empty list pages nowhere.
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Cute_Touch, 0);
   if (_tips->empty()) return;
   cur_tooltip_index = (cur_tooltip_index + 1) % static_cast<int32_t>(_tips->size());
   ShowTip(cur_tooltip_index);
@@ -446,6 +448,7 @@ void UISearchOpponent::OnCancel() {
 }
 
 void UISearchOpponent::ReturnToCastle() {
+  PlayUISoundOnce(Const::UISound_Default_Touch03);
   KeepAwake(false);
   StopAllCoroutines();
   Hide();

@@ -11,8 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -27,10 +30,12 @@ struct MatchStartMember;
 class UISearchOpponent_UserItem;
 struct UserMatchLog4;
 namespace engine {
+class Animator;
 class Button;
 class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -60,6 +65,21 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::Text* txt_searching = nullptr;
   engine::RectTransform* door_top = nullptr;
   engine::RectTransform* door_bottom = nullptr;
+  engine::GameObject* img_next_tip_icon = nullptr;
+
+  // The seasonal theme (cloud layer, ship, doors) and the ship's frames.
+  // The ship's animator sits on this object, so that its clips' events
+  // reach `OnAnimationShipSprite` and their paths start at "ship".
+  std::vector<std::string> sprites_ship;
+  engine::SpriteRenderer* ship_sprite_rednerer = nullptr;
+  engine::Animator* animator_ship = nullptr;
+  engine::GameObject* current_cloud = nullptr;
+  engine::GameObject* current_ship = nullptr;
+  engine::GameObject* current_baseUI = nullptr;
+  int32_t current_event_id = -1;
+  // Where the theme objects come from: the castle bundle's templates by
+  // name (none: the battlefield's asset source).
+  std::function<engine::GameObject*(std::string_view)> theme_source;
 
   float ui_move_time_open = 1.0f;
   float ui_move_time_close = 1.0f;
@@ -126,6 +146,15 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   void PlayUIAnimation_Clear(float move_time);
   void PlayUIAnimation_Clear2(float move_time);
 
+  // ---- the seasonal theme and the ship ----
+  // 0 normal, 1 Christmas; the theme loaded or any other id does nothing.
+  void SetBackground(int32_t event_id);
+  // Animation event: the ship shows its frame `index`.
+  void OnAnimationShipSprite(int32_t index);
+  // The ship's searching loop from its start; "match_find" when found.
+  void PlayShipSearching();
+  void PlayShipFound();
+
   int32_t match_type() const { return _match_type; }
   // The tutorial battle a retry from the result plays.
   void set_tutorial_step(int32_t step) { _tutorial_step = step; }
@@ -163,6 +192,15 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::Routine _Fade(float from, float to, float seconds);
 
   void SetupUI();
+  engine::GameObject* LoadTheme(std::string_view name) const;
+  void DropTheme();
+  void TakeShip(engine::GameObject& ship);
+  void TakeBaseUI(engine::GameObject& base);
+  void PlayUISoundOnce(int32_t id) const;
+  // The opponent found: the start sound, the lobby music faded out and,
+  // over the lobby, the ship's found animation with the bubble closed.
+  void AnnounceFound();
+  void StartBattleMusic();
   void SetupLeaguePanel();
   void SetupReplayLeaguePanel();
   // A ranked start's own record of the player's standing, where it differs

@@ -1,0 +1,35 @@
+#pragma once
+// A saved match watched from the lobby: its log played again on an engine
+// of its own under the battle screen with the replay screen on it. While
+// it lives the client's engine-wide roots (the pools, the timed actions),
+// its match session and its result screen are set aside, as for the
+// stand-in battle (ClientMatch.h); they come back when it ends.
+
+#include <filesystem>
+#include <memory>
+
+class GameObjectCache;
+class HeadlessReplay;
+class MatchResultScreens;
+namespace engine {
+class MainControl;
+}
+
+class ClientReplay {
+ public:
+  // HeadlessMatchError when the file cannot be read or the log is refused.
+  ClientReplay(const std::filesystem::path& data_folder, const std::filesystem::path& log_file);
+  ~ClientReplay();
+  ClientReplay(const ClientReplay&) = delete;
+  ClientReplay& operator=(const ClientReplay&) = delete;
+
+  HeadlessReplay& replay() { return *replay_; }
+
+ private:
+  void Restore();
+
+  engine::MainControl* client_root_ = nullptr;
+  GameObjectCache* client_cache_ = nullptr;
+  MatchResultScreens* client_results_ = nullptr;
+  std::unique_ptr<HeadlessReplay> replay_;
+};

@@ -1,0 +1,147 @@
+#include "ui/battle/replay/UIReplay_PlayerDeck.h"
+
+#include "actors/BaseActor.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCardDeck.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/territory/MatchScoreCaculator.h"
+#include "match/session/MatchManager.h"
+#include "refdata/IconData.h"
+#include "refdata/RefDataManager.h"
+#include "refdata/constants/ConstKeys.h"
+#include "refdata/honor/RefHonorPlayerIcon.h"
+#include "refdata/match/RefMatchConfig.h"
+#include "ui/battle/replay/ReplayTexts.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
+#include "ui/framework/widgets/count/NumberCount.h"
+
+namespace {
+
+constexpr int kCacheTypeNormal = 1;
+constexpr int32_t kTeamMatch = 12;
+constexpr int32_t kTeamDeckCount = 4;
+constexpr float kScoreSeconds = 1.0f;
+constexpr float kHallCountSeconds = 0.5f;
+
+float Now() {
+  const engine::Engine* e = engine::Engine::Current();
+  return e != nullptr ? e->time().time() : 0.0f;
+}
+
+int32_t MatchType() {
+  const MatchManager* match = MatchManager::instance();
+  return match != nullptr ? match->match_type() : 0;
+}
+
+void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
+  if (icon == nullptr || !RefDataManager::ContainsRefData<RefHonorPlayerIcon>(player_icon)) return;
+  // The row caches its sprite: the table's rows are its own to update.
+  auto* row = const_cast<RefHonorPlayerIcon*>(RefDataManager::GetRefData<RefHonorPlayerIcon>(player_icon));
+  auto sprite = row->icon_sprite();
+  if (sprite != nullptr) icon->set_sprite(sprite->name);
+}
+
+}  // namespace
+
+void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
+  player_ = player;
+  gameObject()->SetActive(player != nullptr);
+  if (player == nullptr) return;
+  card_deck_ = player->card_deck();
+  card_deck_revision_ = card_deck_ != nullptr ? card_deck_->deck_revision() : 0;
+  if (item_card_source != nullptr) item_card_source->gameObject()->SetActive(false);
+  if (text_burning_hp != nullptr) text_burning_hp->gameObject()->SetActive(false);
+  if (item_hero != nullptr) item_hero->Setup(player->hero());
+  if (item_hero_skill != nullptr) item_hero_skill->Setup(player->hero());
+  if (item_return != nullptr) item_return->Setup(player->hero());
+  if (text_user_name != nullptr) {
+    const BattleUserData& user = player->user_data();
+    text_user_name->set_text(ReplayTexts::MemberName(MatchType(), player->client_id() == 0, user.castle_level, user.name,
+                                                     ReplayTexts::IsOperator(user.user_grade),
+                                                     ReplayTexts::ComputerName()));
+  }
+  SetProfileIcon(icon_profile, player->player_icon());
+  if (status != nullptr) status->Setup(player);
+  pre_player_hp_ratio_ = 1.0f;
+  next_update_score_ = 0.0f;
+  sudden_death_mode_ = false;
+  if (item_hero != nullptr && item_hero->icon_random != nullptr) {
+    item_hero->icon_random->gameObject()->SetActive(player->user_data().random_hero);
+  }
+  UpdateCardDeck();
+}
+
+void UIReplay_PlayerDeck::SetupHeroEdge(int32_t edge_level) {
+  if (item_hero != nullptr) item_hero->SetupEdge(edge_level);
+}
+
+void UIReplay_PlayerDeck::SetRandomCard(int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(item_card_list_.size())) return;
+  UIReplay_PlayerDeck_Item_Card* item = item_card_list_[static_cast<size_t>(index)];
+  if (item->icon_random != nullptr) item->icon_random->gameObject()->SetActive(true);
+}
+
+void UIReplay_PlayerDeck::UpdateCardDeck() {
+  if (card_deck_ == nullptr) return;
+  const bool team = MatchType() == kTeamMatch;
+  const int32_t n = team ? kTeamDeckCount : static_cast<int32_t>(RefMatchConfig::GetValue(Const::MatchConfig_DeckCount));
+  for (int32_t i = 0; i < n && i < MatchCardDeck::kSlotCount; ++i) {
+    if (static_cast<int32_t>(item_card_list_.size()) <= i) {
+      if (item_card_source == nullptr || item_card_root == nullptr) return;
+      auto* item = GameObjectCache::Make(*item_card_source, &item_card_root->transform(), kCacheTypeNormal);
+      item->gameObject()->SetActive(true);
+      item_card_list_.push_back(item);
+    }
+    item_card_list_[static_cast<size_t>(i)]->Setup(card_deck_->card(i));
+  }
+  if (!team && item_default_spell != nullptr && n < MatchCardDeck::kSlotCount) item_default_spell->Setup(card_deck_->card(n));
+}
+
+void UIReplay_PlayerDeck::Update() {
+  if (player_ == nullptr || card_deck_ == nullptr) return;
+  // The slots' own count moves when a card comes into or leaves a slot.
+  if (card_deck_->deck_revision() != card_deck_revision_) {
+    card_deck_revision_ = card_deck_->deck_revision();
+    UpdateCardDeck();
+  }
+  const float now = Now();
+  if (now >= next_update_score_) {
+    next_update_score_ = now + kScoreSeconds;
+    UpdateScore();
+    if (sudden_death_mode_) UpdateTownHallHp();
+  }
+  const MatchManager* match = MatchManager::instance();
+  if (match != nullptr && match->sudden_death_mode() && !sudden_death_mode_) {
+    sudden_death_mode_ = true;
+    if (text_burning_hp != nullptr) {
+      text_burning_hp->gameObject()->SetActive(true);
+      UpdateTownHallHp();
+    }
+  }
+}
+
+void UIReplay_PlayerDeck::UpdateScore() {
+  if (text_score != nullptr) text_score->set_text(ReplayTexts::Score(MatchScoreCaculator::CalcScore(player_->team_type())));
+}
+
+void UIReplay_PlayerDeck::UpdateTownHallHp() {
+  const BaseActor* hall = player_->town_hall_actor();
+  if (hall == nullptr || text_burning_hp == nullptr) return;
+  const float target =
+      ReplayTexts::HallHealthTarget(static_cast<float>(hall->hp()), static_cast<float>(hall->hp_max()));
+  if (auto* count = text_burning_hp->gameObject()->GetComponent<NumberCount>()) {
+    count->duration = kHallCountSeconds;
+    count->StartCount(pre_player_hp_ratio_, target, "{0}<size=19>%</size>", "F1", nullptr);
+  } else {
+    text_burning_hp->set_text(ReplayTexts::HallHealth(target));
+  }
+  pre_player_hp_ratio_ = target;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// One replayed member's panel: name and profile icon, card slots, the hero,
+// mana, tier and population, the territory score once a second and, in
+// sudden death, the town hall's health. It only reads the member's rules
+// state; nothing here reaches the match.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class MatchBrain;
+class MatchCardDeck;
+class UIReplay_PlayerDeck_Item_Card;
+class UIReplay_PlayerDeck_Item_Hero;
+class UIReplay_PlayerDeck_Item_HeroSkill;
+class UIReplay_PlayerDeck_Return;
+class UIReplay_PlayerDeck_Item_Base;
+class UIReplay_PlayerDeck_Status;
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class UIReplay_PlayerDeck : public engine::Component {
+ public:
+  UIReplay_PlayerDeck_Status* status = nullptr;
+  UIReplay_PlayerDeck_Item_Hero* item_hero = nullptr;
+  UIReplay_PlayerDeck_Item_HeroSkill* item_hero_skill = nullptr;
+  UIReplay_PlayerDeck_Return* item_return = nullptr;
+  UIReplay_PlayerDeck_Item_Card* item_default_spell = nullptr;
+  UIReplay_PlayerDeck_Item_Card* item_card_source = nullptr;
+  engine::GameObject* item_card_root = nullptr;
+  // Each may be absent in a layout.
+  engine::Text* text_user_name = nullptr;
+  engine::Text* text_score = nullptr;
+  engine::Text* text_burning_hp = nullptr;
+  engine::Image* icon_profile = nullptr;
+
+  // Binds the panel to a member (none: the panel hides).
+  void Setup(const MatchBrain* player);
+  void SetupHeroEdge(int32_t edge_level);
+  // The random mark on slot `index`, when the panel has that slot.
+  void SetRandomCard(int32_t index);
+  void UpdateCardDeck();
+  void UpdateScore();
+  void UpdateTownHallHp();
+  void Update() override;
+
+  const MatchBrain* player() const { return player_; }
+  const std::vector<UIReplay_PlayerDeck_Item_Card*>& card_items() const { return item_card_list_; }
+  float shown_hall_health() const { return pre_player_hp_ratio_; }
+
+ private:
+  const MatchBrain* player_ = nullptr;
+  const MatchCardDeck* card_deck_ = nullptr;
+  std::vector<UIReplay_PlayerDeck_Item_Card*> item_card_list_;
+  int32_t card_deck_revision_ = 0;
+  float next_update_score_ = 0.0f;
+  bool sudden_death_mode_ = false;
+  float pre_player_hp_ratio_ = 1.0f;
+};

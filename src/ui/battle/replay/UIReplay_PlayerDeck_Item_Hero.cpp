@@ -1,0 +1,118 @@
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
+
+#include <cmath>
+#include <string>
+
+#include "actors/BaseActor.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/FrameTime.h"
+#include "match/brain/MatchBrain.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/session/MatchManager.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/actors/RefActorBasePower.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+
+namespace {
+
+constexpr int kCacheTypeNormal = 1;
+
+void SetShown(engine::GameObject* o, bool shown) {
+  if (o != nullptr) o->SetActive(shown);
+}
+
+}  // namespace
+
+void UIReplay_PlayerDeck_Item_Hero::SetupMatchData(const MatchCard* card) {
+  UIReplay_PlayerDeck_Item_Base::SetupMatchData(card);
+  hero_card_ = dynamic_cast<const MatchCard_Hero*>(card);
+  tier_ = player_ != nullptr ? player_->tier() : 0;
+}
+
+void UIReplay_PlayerDeck_Item_Hero::SetupBasic(const MatchCard* card) {
+  RefreshIcon();
+  if (txt_level != nullptr) {
+    const bool shown = card != nullptr && LevelShownInMatch();
+    txt_level->gameObject()->SetActive(shown);
+    if (shown) txt_level->set_text(card->card().str_level());
+  }
+  if (gauge_grid_source != nullptr) gauge_grid_source->gameObject()->SetActive(false);
+}
+
+int32_t UIReplay_PlayerDeck_Item_Hero::CheckState() const {
+  if (hero_card_ == nullptr) return 0;
+  const int32_t state = hero_card_->state();
+  const BaseActor* actor = player_ != nullptr ? player_->hero_actor() : nullptr;
+  if (state == State_HeroInField && actor != nullptr && actor->is_deploying()) return State_HeroInField_Deploy;
+  return state;
+}
+
+bool UIReplay_PlayerDeck_Item_Hero::CheckNeedUpdate() {
+  const bool tier_moved = player_ != nullptr && player_->tier() != tier_;
+  if (tier_moved) tier_ = player_->tier();
+  const bool moved = UIReplay_PlayerDeck_Item_Base::CheckNeedUpdate();
+  return moved || tier_moved;
+}
+
+void UIReplay_PlayerDeck_Item_Hero::ChangeState(int32_t state) {
+  std::string material;
+  bool revive = false;
+  bool gauge = true;
+  float alpha = 1.0f;
+  switch (state) {
+    case State_HeroReady:
+      break;
+    case State_HeroDead:
+      material = UICardDeck_Item::GreyBright();
+      revive = true;
+      gauge = false;
+      break;
+    case State_HeroInField:
+    case State_HeroInField_Deploy:
+      alpha = kDeployingAlpha;
+      break;
+    default:
+      return;
+  }
+  if (image_icon != nullptr) {
+    image_icon->set_materialName(material);
+    image_icon->set_color(color_white);
+  }
+  SetShown(revive_time != nullptr ? revive_time->gameObject() : nullptr, revive);
+  SetShown(gauge_root, gauge);
+  if (canvas_group != nullptr) canvas_group->set_alpha(alpha);
+}
+
+void UIReplay_PlayerDeck_Item_Hero::UpdateGauge(bool update_now) {
+  if (hero_card_ == nullptr) return;
+  if (cur_state_ == State_HeroDead && revive_time != nullptr) {
+    const float seconds = static_cast<float>(hero_card_->revive_remain_frame()) * FrameTime::interval;
+    revive_time->set_text(std::to_string(static_cast<int32_t>(std::ceil(seconds))));
+  }
+  if (gauge_hp != nullptr) gauge_hp->SetGauge(hero_card_->hp_ratio(), update_now);
+  UpdateGridMarks();
+}
+
+// g health bars take g - 1 marks, evenly across the gauge.
+void UIReplay_PlayerDeck_Item_Hero::UpdateGridMarks() {
+  const RefActorBasePower* power = hero_card_->ref_base_power();
+  const int32_t grid = power != nullptr ? power->hp_grid : 0;
+  if (static_cast<int32_t>(gauge_grid_list_.size()) == grid - 1) return;
+  for (engine::RectTransform* mark : gauge_grid_list_) GameObjectCache::Delete(&mark->transform());
+  gauge_grid_list_.clear();
+  if (grid <= 1 || gauge_grid_root == nullptr || gauge_grid_source == nullptr) return;
+  const Vector2f area = gauge_grid_root->size();
+  for (int32_t i = 1; i < grid; ++i) {
+    auto* mark = GameObjectCache::Make(*gauge_grid_source, &gauge_grid_root->transform(), kCacheTypeNormal);
+    mark->gameObject()->SetActive(true);
+    mark->SetSize({1.0f, area.y});
+    mark->SetAnchoredPosition({area.x / static_cast<float>(grid) * static_cast<float>(i), 0.0f});
+    gauge_grid_list_.push_back(mark);
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A replayed hero's active skill (and, for heroes that have one, its
+// cancel) and the return to the town hall (and its cancel), as slot
+// widgets: which face shows, its cool-down gauge and its countdown.
+
+#include <cstdint>
+
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+
+class MatchCard_Hero;
+class MatchHeroSkill;
+
+class UIReplay_PlayerDeck_Item_HeroSkill : public UIReplay_PlayerDeck_Item_Base {
+ public:
+  static constexpr int32_t State_Hero_In_Deck = 1;
+  static constexpr int32_t State_Use = 2;
+  static constexpr int32_t State_Cancel = 3;
+
+  UICardDeck_Item_Gauge* gauge_cooltime_use = nullptr;
+  UICardDeck_Item_Gauge* gauge_cooltime_cancel = nullptr;
+  engine::GameObject* tr_use = nullptr;
+  engine::GameObject* tr_cancel = nullptr;
+  engine::Image* cancel_icon = nullptr;
+
+ protected:
+  void SetupMatchData(const MatchCard* card) override;
+  void SetupBasic(const MatchCard* card) override;
+  int32_t CheckState() const override;
+  bool CheckNeedUpdate() override;
+  void ChangeState(int32_t state) override;
+  void UpdateGauge(bool update_now) override;
+
+ private:
+  const MatchCard_Hero* hero_card_ = nullptr;
+  const MatchHeroSkill* skill_ = nullptr;
+  const MatchHeroSkill* cancel_skill_ = nullptr;
+  int32_t skill_revision_ = 0;
+  int32_t cancel_skill_revision_ = 0;
+  bool cancelable_ = false;
+};
+
+class UIReplay_PlayerDeck_Return : public UIReplay_PlayerDeck_Item_Base {
+ public:
+  static constexpr int32_t State_Return = 1;
+  static constexpr int32_t State_Cancel = 2;
+
+  engine::GameObject* tr_use = nullptr;
+  engine::GameObject* tr_cancel = nullptr;
+  UICardDeck_Item_Gauge* gauge_use = nullptr;
+  UICardDeck_Item_Gauge* gauge_cancel = nullptr;
+
+  void Setup(const MatchCard* card) override;
+  const MatchHeroSkill* skill() const { return skill_; }
+  bool is_cancel_return() const { return cur_state_ == State_Cancel; }
+
+ protected:
+  void SetupMatchData(const MatchCard* card) override;
+  void SetupBasic(const MatchCard* card) override { (void)card; }
+  int32_t CheckState() const override;
+  bool CheckNeedUpdate() override;
+  void ChangeState(int32_t state) override;
+  void UpdateGauge(bool update_now) override;
+
+ private:
+  const MatchHeroSkill* skill_ = nullptr;
+  const MatchHeroSkill* cancel_skill_ = nullptr;
+  int32_t skill_revision_ = 0;
+  int32_t cancel_revision_ = 0;
+  int32_t return_cost_revision_ = 0;
+};
