@@ -58,7 +58,9 @@ TEST_F(TimelineSignalsTest, ARaisedTimeScaleFastForwardsAndAReceiverMayStopThePl
   stop_at = 2;
   engine.time().setTimeScale(100.0f);
   timeline->Play();
-  Frames(1);
+  // Half a second of signals in two frames of a tenth (a frame's game time
+  // is capped by the engine's maximum delta).
+  Frames(2);
   EXPECT_EQ(got, (std::vector<int>{1, 2})) << "the signals after the stop wait";
   EXPECT_FALSE(timeline->playing());
   Frames(3);
