@@ -153,6 +153,7 @@ void LinkAreas() {
       LobbyHooks::Run("UIPackageDetail.EnableButtons");
     } else if (LobbyHooks::Shown("UIMonthlyAmount")) {
       LobbyHooks::Run("UIMonthlyAmount.BtnEnable");
+      LobbyHooks::Run("UIMonthlyAmount.EffectOn");
     } else if (LobbyHooks::Shown("UIPackageList")) {
       LobbyHooks::Close("UIPackageList");
     }
