@@ -145,7 +145,13 @@ void LinkAreas() {
   hooks.lucky_spin_state = LuckySpinState;
   hooks.regional_edition = [] { return UIMain::ui_brenlow; };
   hooks.show_season_package = [] { return LobbyHooks::Ask("UIPackageList.show_season_package") != 0; };
-  hooks.season_remain_seconds = [] { return static_cast<int64_t>(LobbyHooks::Ask("UIPackageList.SeasonRemainSeconds")); };
+  // The shop season's own clock, which the lobby renews from the server.
+  hooks.season_remain_seconds = []() -> int64_t {
+    if (!UserDataManager::is_instance_created()) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kShop))
+        .count();
+  };
   hooks.is_group_package = [](int32_t) { return false; };  // the package list's groups come with it
   // A failed purchase gives the player's way back to the first of these open.
   hooks.purchase_source_restore = [] {

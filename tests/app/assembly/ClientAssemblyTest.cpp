@@ -43,6 +43,7 @@
 #include "social/guild/GuildDataManager_Client.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
@@ -405,6 +406,17 @@ TEST_F(AssemblyTest, ARefusedReceiptGivesTheWayBackToTheFirstOpenSource) {
   for (const char* name : {"UIPackageDetail.Shown", "UIMonthlyAmount.Shown", "UIPackageList.Shown"}) {
     LobbyHooks::SetQuery(name, {});
   }
+}
+
+// The season entry counts down the shop season's own clock.
+TEST_F(AssemblyTest, TheShopSeasonEntryCountsDownTheShopSeason) {
+  ASSERT_TRUE(ShopHooks::Get().season_remain_seconds);
+  UserDataManager& data = UserDataManager::instance();
+  data.SetRemainTick(UserDataManager::kShop, 3'600'000);
+  data.NextSeasonTimeRenew(UserDataManager::kShop);
+  const int64_t left = ShopHooks::Get().season_remain_seconds();
+  EXPECT_GE(left, 3598);
+  EXPECT_LE(left, 3600);
 }
 
 }  // namespace
