@@ -45,6 +45,12 @@ void LinkLobby() {
   LobbyHooks::SetAction("UICashShop.CheckNewPackageProduct",
                         [] { OnShop([](UICashShop& s) { s.CheckNewPackageProduct(); }); });
   LobbyHooks::SetAction("UICashShop.SetupSeasonPackage", [] { OnShop([](UICashShop& s) { s.SetupSeasonPackage(); }); });
+  // The lobby's buff and lucky-spin checks, and a profile opened over the page.
+  LobbyHooks::SetAction("UICashShop.MonthlyRefreshState", [] { OnShop([](UICashShop& s) { s.MonthlyRefreshState(); }); });
+  LobbyHooks::SetAction("UICashShop.SetupMonthlyAmount", [] { OnShop([](UICashShop& s) { s.SetupMonthlyAmount(-1); }); });
+  LobbyHooks::SetAction("UICashShop.SetupRoulletRemainTime",
+                        [] { OnShop([](UICashShop& s) { s.SetupRoulletRemainTime(); }); });
+  LobbyHooks::SetAction("UICashShop.LockShowAni", [] { OnShop([](UICashShop& s) { s.LockShowAni(true); }); });
   // The account bar's ways into the shop: a plus button scrolls it to its
   // row; a profile opened over it pushes it aside until the profile closes.
   AccountHooks::Get().shop_set_scroll = [](float at) { OnShop([at](UICashShop& s) { s.SetScroll(at); }); };
