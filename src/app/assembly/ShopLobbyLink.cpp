@@ -49,6 +49,12 @@ void LinkLobby() {
   LobbyHooks::SetAction("UICashShop.CheckNewPackageProduct",
                         [] { OnShop([](UICashShop& s) { s.CheckNewPackageProduct(); }); });
   LobbyHooks::SetAction("UICashShop.SetupSeasonPackage", [] { OnShop([](UICashShop& s) { s.SetupSeasonPackage(); }); });
+  // The lobby's buff and lucky-spin checks, and a profile opened over the page.
+  LobbyHooks::SetAction("UICashShop.MonthlyRefreshState", [] { OnShop([](UICashShop& s) { s.MonthlyRefreshState(); }); });
+  LobbyHooks::SetAction("UICashShop.SetupMonthlyAmount", [] { OnShop([](UICashShop& s) { s.SetupMonthlyAmount(-1); }); });
+  LobbyHooks::SetAction("UICashShop.SetupRoulletRemainTime",
+                        [] { OnShop([](UICashShop& s) { s.SetupRoulletRemainTime(); }); });
+  LobbyHooks::SetAction("UICashShop.LockShowAni", [] { OnShop([](UICashShop& s) { s.LockShowAni(true); }); });
   // The account bar's ways into the shop: a plus button scrolls it to its
   // row; a profile opened over it pushes it aside until the profile closes.
   AccountHooks::Get().shop_set_scroll = [](float at) { OnShop([at](UICashShop& s) { s.SetScroll(at); }); };
@@ -189,7 +195,13 @@ void LinkAreas() {
   hooks.lucky_spin_state = LuckySpinState;
   hooks.regional_edition = [] { return UIMain::ui_brenlow; };
   hooks.show_season_package = [] { return LobbyHooks::Ask("UIPackageList.show_season_package") != 0; };
-  hooks.season_remain_seconds = [] { return static_cast<int64_t>(LobbyHooks::Ask("UIPackageList.SeasonRemainSeconds")); };
+  // The shop season's own clock, which the lobby renews from the server.
+  hooks.season_remain_seconds = []() -> int64_t {
+    if (!UserDataManager::is_instance_created()) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kShop))
+        .count();
+  };
   hooks.is_group_package = [](int32_t) { return false; };  // the package list's groups come with it
   // A failed purchase gives the player's way back to the first of these open.
   hooks.purchase_source_restore = [] {
@@ -197,6 +209,7 @@ void LinkAreas() {
       LobbyHooks::Run("UIPackageDetail.EnableButtons");
     } else if (LobbyHooks::Shown("UIMonthlyAmount")) {
       LobbyHooks::Run("UIMonthlyAmount.BtnEnable");
+      LobbyHooks::Run("UIMonthlyAmount.EffectOn");
     } else if (LobbyHooks::Shown("UIPackageList")) {
       LobbyHooks::Close("UIPackageList");
     }

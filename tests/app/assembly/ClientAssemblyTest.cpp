@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "actors/BattleServices.h"
 #include "ai/data/AIDataFileManager.h"
@@ -42,12 +43,14 @@
 #include "social/guild/GuildDataManager_Client.h"
 #include "ui/framework/widgets/QWebImageCache.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/account/BuffSkinSkillData.h"
 #include "userdata/cards/CardItem.h"
 #include "userdata/honor/HonorSystem.h"
 #include "userdata/LocalPref.h"
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "userdata/account/UserGameData.h"
 #include "userdata/quests/UserQuest.h"
@@ -366,6 +369,54 @@ TEST_F(AssemblyTest, TheHeroVoicesCountOnlyARunningTutorialsFirstStageAsStageZer
   }
   LobbyHooks::SetQuery("UITutorial_TEST.IsRemainTutorialStep", {});
   LobbyHooks::SetQuery("UITutorial_TEST.StageIndex", {});
+}
+
+// A refused receipt hands input back to the first open of the detail popup,
+// the monthly VIP popup (its buttons and its effect) and the package list.
+TEST_F(AssemblyTest, ARefusedReceiptGivesTheWayBackToTheFirstOpenSource) {
+  ASSERT_TRUE(ShopHooks::Get().purchase_source_restore);
+  struct Case {
+    bool detail, monthly, list;
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+      {true, true, true, {"UIPackageDetail.EnableButtons"}},
+      {false, true, true, {"UIMonthlyAmount.BtnEnable", "UIMonthlyAmount.EffectOn"}},
+      {false, false, true, {"UIPackageList.Close"}},
+      {false, false, false, {}},
+  };
+  std::vector<std::string> runs;
+  for (const char* name : {"UIPackageDetail.EnableButtons", "UIMonthlyAmount.BtnEnable", "UIMonthlyAmount.EffectOn",
+                           "UIPackageList.Close"}) {
+    LobbyHooks::SetAction(name, [&runs, name] { runs.emplace_back(name); });
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.detail << c.monthly << c.list);
+    runs.clear();
+    LobbyHooks::SetQuery("UIPackageDetail.Shown", [c] { return c.detail ? 1 : 0; });
+    LobbyHooks::SetQuery("UIMonthlyAmount.Shown", [c] { return c.monthly ? 1 : 0; });
+    LobbyHooks::SetQuery("UIPackageList.Shown", [c] { return c.list ? 1 : 0; });
+    ShopHooks::Get().purchase_source_restore();
+    EXPECT_EQ(runs, c.runs);
+  }
+  for (const char* name : {"UIPackageDetail.EnableButtons", "UIMonthlyAmount.BtnEnable", "UIMonthlyAmount.EffectOn",
+                           "UIPackageList.Close"}) {
+    LobbyHooks::SetAction(name, {});
+  }
+  for (const char* name : {"UIPackageDetail.Shown", "UIMonthlyAmount.Shown", "UIPackageList.Shown"}) {
+    LobbyHooks::SetQuery(name, {});
+  }
+}
+
+// The season entry counts down the shop season's own clock.
+TEST_F(AssemblyTest, TheShopSeasonEntryCountsDownTheShopSeason) {
+  ASSERT_TRUE(ShopHooks::Get().season_remain_seconds);
+  UserDataManager& data = UserDataManager::instance();
+  data.SetRemainTick(UserDataManager::kShop, 3'600'000);
+  data.NextSeasonTimeRenew(UserDataManager::kShop);
+  const int64_t left = ShopHooks::Get().season_remain_seconds();
+  EXPECT_GE(left, 3598);
+  EXPECT_LE(left, 3600);
 }
 
 }  // namespace

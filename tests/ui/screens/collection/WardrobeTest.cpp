@@ -204,10 +204,6 @@ TEST_F(WardrobeTest, TheStorePreCheckAnswers) {
       {R"({"check_result":1})", Ui("SHOP_BUY_LIMIT"), 0},
       {R"({"check_result":"0"})", "", 0},  // not a number: a failure, never a store start
       {"{}", "", 0},
-      // answers this client does not know: told it cannot buy, never a start
-      {R"({"check_result":2})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
-      {R"({"check_result":-1})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
-      {R"({"check_result":7})", Ui("SHOP_ERROR_CANNOT_PURCHASE").substr(0, 8), 0},
       {R"({"check_result":0})", "", 1},
   };
   UIWardrobe& wardrobe = Open(UIWardrobe::kEmoticonTab);
@@ -239,6 +235,19 @@ TEST_F(WardrobeTest, TheStorePreCheckAnswers) {
   wardrobe.BuySkin(StoreOffer(), [] {});
   Settle();
   EXPECT_EQ(PopupText(), Ui("SHOP_CASHSHOP_PAY_ING"));
+  ui.Tap(*Popups()[0]->button_list[0]->gameObject());
+  Settle();
+  // Answers other than 0 and 1 start nothing and say nothing.
+  for (const char* reply : {R"({"check_result":2})", R"({"check_result":-1})", R"({"check_result":7})"}) {
+    SCOPED_TRACE(reply);
+    store_starts.clear();
+    Answer(MessageID::Shop_CheckPrePurchase, reply);
+    wardrobe.BuySkin(StoreOffer(), [] {});
+    Settle();
+    EXPECT_TRUE(store_starts.empty());
+    EXPECT_FALSE(UIScreenLock::IsShown());
+    EXPECT_TRUE(Popups().empty());
+  }
 }
 
 TEST_F(WardrobeTest, AStoreCompletionRunsOnlyTheCallbackOfItsOwnProduct) {

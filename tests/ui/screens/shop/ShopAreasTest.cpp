@@ -278,6 +278,19 @@ TEST_F(ShopAreasTest, TheDeveloperAutoOpenBuysWhileTheRubiesLastThenGivesTheButt
   Seconds(2.0f);
   EXPECT_EQ(bought, 2) << "no price row: nothing bought";
   EXPECT_TRUE(button->interactable());
+
+  // Hidden while it runs: it stops, and the button takes taps once shown again.
+  reftest::LoadTables({{"RefCardPackGachaPaymentLeague",
+                        R"({"c":["gacha_ref_id","league_ref_id","payment_type","payment_ref_id","payment_value"],"r":[[5,)" +
+                            std::to_string(league) + ",30,0,100]]}"}});
+  hooks.card_pack_buy = [&] { ++bought; };
+  shop->OnBtnOpenAuto();
+  Seconds(0.5f);
+  shop->btn_test_open->SetActive(false);
+  Seconds(6.0f);
+  EXPECT_EQ(bought, 2) << "hidden before its first buy";
+  shop->btn_test_open->SetActive(true);
+  EXPECT_TRUE(button->interactable());
 }
 
 // A monthly VIP purchase claims its reward only when the player confirms;

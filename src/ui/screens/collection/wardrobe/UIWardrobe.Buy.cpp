@@ -205,12 +205,8 @@ void UIWardrobe::OnPreCheck(const SkinBuyInfo& offer, const MsgPackMessage& repl
     return;
   }
   if (*result != 0) {
-    // An answer this client does not know cannot start the store; saying
-    // nothing would leave the player waiting and keep a callback no
-    // completion would ever match.
-    engine::LogError("unknown pre-check answer {0}", *result);
-    ClearPurchase();
-    Ok(StringManager::FindUIString("POPUP_COMMON_TITLE"), CannotPurchase(ReplyMessage(reply)));
+    // Any other answer starts nothing; the lock is already down.
+    engine::LogWarning("unknown pre-check answer {0}", *result);
     return;
   }
   RefShop row;

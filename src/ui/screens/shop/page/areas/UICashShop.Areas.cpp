@@ -229,19 +229,20 @@ void UICashShop::OnBtnOpenAuto() {
 }
 
 // Buys and opens card packs of the auto-open gacha at the player's league
-// until the button is hidden or the rubies run short of one more pack. A
-// league without a price row for that gacha stops it at once.
+// until the button is hidden or the rubies run short of one more pack; either
+// way the button takes taps again. A league without a price row for that
+// gacha stops it at once.
 engine::Routine UICashShop::AutoOpen(engine::Ref<UICashShop> self) {
   const ShopHooks& hooks = ShopHooks::Get();
   co_await engine::WaitForSeconds(1.0f);
   while (true) {
-    if (!self || !Shown(self->btn_test_open)) co_return;
+    if (!self || self->btn_test_open == nullptr) co_return;
     UserDataManager& data = UserDataManager::instance();
     const int32_t league = data.league() != nullptr ? data.league()->cur_league_ref_id : 0;
     const auto* price = RefRows::Probe<RefCardPackGachaPaymentLeague>(
         RefCardPackGachaPaymentLeague::MakeKey(kAutoOpenGacha, league));
     const int64_t cash = data.game_data() != nullptr ? data.game_data()->Cash() : 0;
-    if (price == nullptr || cash < price->payment_value) {
+    if (!Shown(self->btn_test_open) || price == nullptr || cash < price->payment_value) {
       if (auto* button = self->btn_test_open->GetComponent<engine::Selectable>()) button->set_interactable(true);
       co_return;
     }
