@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
@@ -38,6 +39,8 @@
 #include "ui/screens/lobby/UIMain.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/result/UIMatchOver.h"
@@ -543,6 +546,30 @@ TEST_F(SearchScreenTest, TheShipAnimatesWhileSearchingAndAnnouncesTheOpponentWit
   ASSERT_NE(sound->bgm_source->clip(), nullptr);
   EXPECT_EQ(sound->bgm_source->clip()->name(), "bgm_battle");
   EXPECT_FALSE(search->speech_bubble->activeSelf());
+}
+
+TEST_F(SearchScreenTest, TheStepLineSlidesToItsOwnPlaceAndTheFoundOpponentClosesTheCasualTooltip) {
+  Open();
+  Searching();
+  ASSERT_NE(search->animation_searching, nullptr);
+  EXPECT_FLOAT_EQ(search->local_pos_search.x, 0.0f) << "read off the slide when the theme loaded";
+  EXPECT_FLOAT_EQ(search->local_pos_search.y, 210.0f);
+  EXPECT_FLOAT_EQ(search->animation_searching->end_local_pos.y, 210.0f) << "no team forms";
+  Frames(60);
+  const auto* line = search->txt_searching->gameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_NEAR(line->anchoredPosition().x, 0.0f, 0.5f);
+  EXPECT_NEAR(line->anchoredPosition().y, 210.0f, 0.5f);
+
+  // The casual panel's tooltip, opened as its tap does.
+  PopupAnimation* tooltip = search->popup_tooltip_casual;
+  ASSERT_NE(tooltip, nullptr);
+  search->tag_play_mode[2]->SetActive(true);
+  tooltip->gameObject()->SetActive(true);
+  Frames(20);
+  ASSERT_EQ(tooltip->show_state, PopupAnimation::ShowState::Open);
+  SendMatchStart(*relay, 1);
+  FramesUntil([&] { return intro.has_value(); }, 600, true);
+  EXPECT_EQ(tooltip->show_state, PopupAnimation::ShowState::Close);
 }
 
 TEST_F(SearchScreenTest, TheWayBackToTheLobbySoundsItsTouch) {

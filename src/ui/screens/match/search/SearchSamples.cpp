@@ -13,6 +13,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/popup/PopupSamples.h"
@@ -56,6 +58,27 @@ void BuildDoorPositions(UISearchOpponent& s, Vector2f screen) {
   s.bottom_start = {0, -half / 2 - half - 20};
 }
 
+// The casual panel's tooltip: a tap on the panel opens it, a second tap
+// or the opponent found closes it.
+void BuildCasualTooltip(UISearchOpponent& s, engine::GameObject* casual) {
+  engine::GameObject* tip = Panel("CasualTooltip", casual, {0, -170}, {660, 120}, kHeader)->gameObject();
+  Label("Text", tip, {0, 0}, {640, 110}, 34, "A casual match: no league points are at stake");
+  // Hidden before the popup joins, so that it starts closed rather than
+  // closing on an object that is already out of sight.
+  tip->SetActive(false);
+  auto* popup = tip->AddComponent<PopupAnimation>();
+  popup->hide_event.AddListener([tip] { tip->SetActive(false); });
+  s.popup_tooltip_casual = popup;
+  casual->AddComponent<engine::RaycastTarget>();
+  casual->AddComponent<engine::Button>()->AddListener([tip, popup] {
+    if (tip->activeSelf()) {
+      popup->close();
+    } else {
+      tip->SetActive(true);
+    }
+  });
+}
+
 // The members' row and the team panel, then the three top panels: under
 // the theme's doors, clear of the strip an open door leaves in view.
 void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen) {
@@ -72,6 +95,7 @@ void BuildHeader(UISearchOpponent& s, engine::GameObject* root, Vector2f screen)
   s.txt_title_mode = Label("Title", mode, {0, 0}, {660, 140}, 56, "");
   engine::GameObject* casual = Panel("CasualMode", root, {0, top}, {700, 170}, kHeader)->gameObject();
   Label("Title", casual, {0, 0}, {660, 140}, 56, "Casual");
+  BuildCasualTooltip(s, casual);
   s.tag_play_mode = {league, mode, casual, team};
   for (engine::GameObject* panel : s.tag_play_mode) panel->SetActive(false);
   s.layout_users_item = s.tr_root_team->AddComponent<engine::HorizontalLayoutGroup>();
@@ -92,6 +116,10 @@ void BuildBottom(UISearchOpponent& s, engine::GameObject* root, Vector2f screen)
   const float bottom = -screen.y / 2;
   s.root_bottom_ui = Rect("Bottom", root, {0, bottom + 330}, {screen.x, 600});
   s.txt_searching = Label("Step", s.root_bottom_ui, {0, 210}, {1000, 80}, 46, "");
+  // The step line slides in from the left each time the bottom area shows.
+  s.animation_searching = s.txt_searching->gameObject()->AddComponent<ShowAnimation>();
+  s.animation_searching->start_local_pos = {-screen.x, 210};
+  s.animation_searching->end_local_pos = {0, 210};
   s.txt_estimated = Label("Estimated", s.root_bottom_ui, {0, 110}, {1000, 70}, 40, "");
   s.txt_elapsed = Label("Elapsed", s.root_bottom_ui, {0, 40}, {1000, 70}, 40, "");
   UISearchOpponent* screen_ptr = &s;

@@ -4,6 +4,7 @@
 // trigger.
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/text/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/Messages.h"
@@ -14,6 +15,8 @@
 #include "engine/log/Log.h"
 #include "field/FieldAssetSource.h"
 #include "refdata/constants/Const.h"
+#include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/screens/match/search/SearchHooks.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
@@ -81,6 +84,9 @@ void UISearchOpponent::SetBackground(int32_t event_id) {
   engine::GameObject* base = LoadTheme(names->base_ui);
   if (base == nullptr) return;
   TakeBaseUI(*engine::GameObject::Instantiate(*base, gameObject()));
+
+  if (txt_searching == nullptr) return;
+  if (auto* slide = txt_searching->gameObject()->GetComponent<ShowAnimation>()) local_pos_search = slide->end_local_pos;
 }
 
 void UISearchOpponent::DropTheme() {
@@ -158,6 +164,7 @@ void UISearchOpponent::AnnounceFound() {
     PlayShipFound();
   }
   if (speech_bubble != nullptr) speech_bubble->SetActive(false);
+  if (popup_tooltip_casual != nullptr && popup_tooltip_casual->gameObject()->activeSelf()) popup_tooltip_casual->close();
 }
 
 void UISearchOpponent::StartBattleMusic() {

@@ -24,6 +24,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/popup/UIPopupRoot.h"
+#include "ui/framework/anim/ShowAnimation.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/screens/match/items/UISearchOpponent_UserItem.h"
@@ -53,6 +54,8 @@ void SetText(engine::Text* text, const std::string& value) {
 constexpr float kTwoMembersSpacing = -135.0f;
 // The team panel's height while a team forms (over the members' row).
 constexpr float kTeamPanelY = -145.0f;
+// Where the step line ends its slide-in while a team forms under it.
+constexpr float kTeamStepLineY = -209.22f;
 // The rank's size in the league panel of a league shown as a rank.
 constexpr int32_t kChampionsFontSize = 10;
 constexpr float kMembersSpacing = 2.8f;
@@ -300,6 +303,9 @@ void UISearchOpponent::SetBottomUI() {
   if (tag_play_mode[3] != nullptr) {
     auto* rect = tag_play_mode[3]->GetComponent<engine::RectTransform>();
     if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, forming ? kTeamPanelY : -244.0f});
+  }
+  if (animation_searching != nullptr) {
+    animation_searching->end_local_pos = forming ? Vector2f{local_pos_search.x, kTeamStepLineY} : local_pos_search;
   }
   if (!forming) SetActive(tr_root_team, false);
 }

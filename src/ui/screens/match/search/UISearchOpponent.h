@@ -26,6 +26,8 @@
 #include "ui/framework/UISingleton.h"
 
 class MsgPackMessage;
+class PopupAnimation;
+class ShowAnimation;
 struct MatchStartMember;
 class UISearchOpponent_UserItem;
 struct UserMatchLog4;
@@ -63,6 +65,12 @@ class UISearchOpponent : public UISingleton<UISearchOpponent>, public MatchStart
   engine::Text* txt_estimated = nullptr;
   engine::Text* txt_elapsed = nullptr;
   engine::Text* txt_searching = nullptr;
+  // The step line's slide-in, and where it ends: read off the slide when a
+  // theme loads, lowered under the members' row while a team forms.
+  ShowAnimation* animation_searching = nullptr;
+  Vector2f local_pos_search{};
+  // The casual mode's tooltip; closed when the opponent is found.
+  PopupAnimation* popup_tooltip_casual = nullptr;
   engine::RectTransform* door_top = nullptr;
   engine::RectTransform* door_bottom = nullptr;
   engine::GameObject* img_next_tip_icon = nullptr;
