@@ -233,6 +233,25 @@ TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
     ui->Step();
     expect_over(*hall_bar, m.what);
   }
+  // Within one frame (or steps that count none, as the bars' own steps do
+  // in tests and benchmarks) a move is seen by the next placement too, and
+  // moving back is a move again.
+  struct Between {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Vector3f scale = field.localScale();
+  const std::vector<Between> within_frame = {
+      {"the battlefield zooms within the frame", [&] { field.SetLocalScale({0.8f, 0.8f, 1.0f}); }},
+      {"the battlefield zooms back within the frame", [&] { field.SetLocalScale(scale); }},
+      {"the bars' layer moves within the frame", [&] { root->transform().SetLocalPosition({-20, 30, 0}); }},
+      {"the bar is hung under the effect layer", [&] { hall_bar->transform().SetParent(root->transform().parent(), false); }},
+  };
+  for (const Between& m : within_frame) {
+    m.apply();
+    hall_bar->Update();
+    expect_over(*hall_bar, m.what);
+  }
 }
 
 TEST(ActorStatusCountdown, WholeSecondsLeftOrNothing) {
