@@ -242,6 +242,7 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   ASSERT_NE(kept, nullptr);
   ui->Tap(*kept->root);
   ASSERT_EQ(Board().cur_selected(), kept);
+  ASSERT_TRUE(kept->cost_group->activeSelf());
   player().AddMana(IntFloat(100), 0);
   EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 0);
   ui->Tap(*screen.hand->upgrade->gameObject());
@@ -250,6 +251,9 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   EXPECT_TRUE(Board().FindItemSlot(higher_id)->button->interactable());
   EXPECT_EQ(Board().cur_selected(), kept);
   EXPECT_TRUE(kept->selected->activeSelf());
+  // Only its marker comes back: the item was drawn afresh.
+  EXPECT_FALSE(kept->cost_group->activeSelf());
+  EXPECT_FALSE(kept->population_base->activeSelf());
   // The frame stays open as it was, and the card is still described.
   EXPECT_TRUE(Board().select_frame.root->activeSelf());
   EXPECT_TRUE(Board().frame_fold->IsCompleteExpand());
