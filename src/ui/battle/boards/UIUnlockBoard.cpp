@@ -261,7 +261,9 @@ void UIUnlockBoard::KeepSelectionThroughRebuild() {
   UpdateCardRows();  // clears the selection, the frame and the description
   if (kept == nullptr || kept->entry == nullptr || kept->entry->item.ref_id != kept_id) return;
   cur_selected_ = kept;
-  kept->OnSelected();
+  // Its marker only: the rebuild drew the item afresh, without its price
+  // and population, and it stays so until picked again.
+  kept->selected->SetActive(true);
   frame_row_ = kept_row;
   scroll_phase_ = kept_phase;
   if (select_frame.root != nullptr) select_frame.root->SetActive(true);

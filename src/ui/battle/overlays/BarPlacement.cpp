@@ -1,29 +1,57 @@
 #include "ui/battle/overlays/BarPlacement.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace {
 
+// The parent's transform, read in place: every bar asks for its chain.
+const engine::Transform* Up(const engine::Transform& t) {
+  const engine::GameObject* up = t.gameObject()->parent();
+  return up != nullptr ? &up->transform() : nullptr;
+}
+
+// A transform and its local values, bit for bit (a bar under ancestors
+// that differ in any bit is put anew).
 struct Pose {
   const engine::Transform* transform = nullptr;
-  Vector3f position{};
-  float rotation = 0.0f;
-  Vector3f scale{};
-  friend bool operator==(const Pose&, const Pose&) = default;
+  std::array<uint32_t, 7> bits{};
+
+  static Pose Of(const engine::Transform& t) {
+    const Vector3f p = t.localPosition();
+    const Vector3f s = t.localScale();
+    return {&t,
+            {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z),
+             std::bit_cast<uint32_t>(t.localRotationZ()), std::bit_cast<uint32_t>(s.x), std::bit_cast<uint32_t>(s.y),
+             std::bit_cast<uint32_t>(s.z)}};
+  }
+  // Not zero when `t` is another transform or holds other values; without a
+  // branch per value, as every bar compares every ancestor.
+  uint32_t Diff(const engine::Transform& t) const {
+    const Vector3f p = t.localPosition();
+    const Vector3f s = t.localScale();
+    return (std::bit_cast<uint32_t>(p.x) ^ bits[0]) | (std::bit_cast<uint32_t>(p.y) ^ bits[1]) |
+           (std::bit_cast<uint32_t>(p.z) ^ bits[2]) | (std::bit_cast<uint32_t>(t.localRotationZ()) ^ bits[3]) |
+           (std::bit_cast<uint32_t>(s.x) ^ bits[4]) | (std::bit_cast<uint32_t>(s.y) ^ bits[5]) |
+           (std::bit_cast<uint32_t>(s.z) ^ bits[6]) | static_cast<uint32_t>(&t != transform);
+  }
 };
 
-// The ancestors of the bars, as last compared. Main thread only, as every
-// bar is.
+// The layers between the bars and their battlefield, as last compared.
+// Main thread only, as every bar is.
 class AncestorWatch {
  public:
-  // The counter of the ancestors of bars under `parent` over `field`,
-  // compared anew at most once a frame; none when `field` is not among
-  // them.
-  std::optional<uint32_t> Revision(const engine::Transform* parent, const engine::Transform* field, int frame) {
-    if (parent != parent_ || field != field_ || frame != frame_) Compare(parent, field, frame);
+  // The counter of the layers between `parent` (included) and `field`
+  // (excluded), after comparing them with the poses last seen: it moves
+  // whenever they differ (another chain counts as a difference too), so a
+  // bar placed at some count stands where it was put for as long as the
+  // count stays. None when `field` is not among them.
+  std::optional<uint32_t> Revision(const engine::Transform* parent, const engine::Transform* field) {
+    if (!Same(parent, field)) Take(parent, field);
     if (!through_field_) return std::nullopt;
     return revision_;
   }
@@ -31,56 +59,55 @@ class AncestorWatch {
  private:
   static constexpr size_t kMaxDepth = 8;
 
-  void Compare(const engine::Transform* parent, const engine::Transform* field, int frame) {
-    std::array<Pose, kMaxDepth> now{};
+  // Whether the layers above `parent` up to `field` are the ones last
+  // taken, pose for pose.
+  bool Same(const engine::Transform* parent, const engine::Transform* field) const {
+    // An untrusted chain is taken anew (and stays untrusted while it lasts).
+    if (parent != parent_ || field != field_ || !through_field_) return false;
+    // Up the objects (each holds its transform) rather than the
+    // transforms: one read a step.
+    const engine::GameObject* up = parent->gameObject();
+    for (size_t i = 0; i < count_; ++i, up = up->parent()) {
+      if (up == nullptr || poses_[i].Diff(up->transform()) != 0) return false;
+    }
+    return up == field->gameObject();
+  }
+
+  void Take(const engine::Transform* parent, const engine::Transform* field) {
     size_t count = 0;
-    bool through = false;
     const engine::Transform* t = parent;
-    for (; t != nullptr && count < kMaxDepth; t = t->parent()) {
-      now[count++] = {t, t->localPosition(), t->localRotationZ(), t->localScale()};
-      through = through || t == field;
-    }
-    // A chain deeper than kept is never trusted.
-    through = through && t == nullptr;
-    // Other bars' ancestors count as a move too: a bar never trusts poses
-    // it was not compared against.
-    if (parent != parent_ || field != field_ || count != count_ || now != poses_ || through != through_field_) {
-      ++revision_;
-    }
+    for (; t != nullptr && t != field && count < kMaxDepth; t = Up(*t)) poses_[count++] = Pose::Of(*t);
+    // A battlefield further up than kept is never trusted.
+    through_field_ = t != nullptr && t == field;
+    count_ = count;
     parent_ = parent;
     field_ = field;
-    frame_ = frame;
-    poses_ = now;
-    count_ = count;
-    through_field_ = through;
+    ++revision_;
   }
 
   const engine::Transform* parent_ = nullptr;
   const engine::Transform* field_ = nullptr;
-  int frame_ = -1;
   std::array<Pose, kMaxDepth> poses_{};
   size_t count_ = 0;
   bool through_field_ = false;
   uint32_t revision_ = 0;
 };
 
-AncestorWatch& Ancestors() {
-  static AncestorWatch watch;
-  return watch;
-}
+constinit AncestorWatch g_ancestors;
+
+AncestorWatch& Ancestors() { return g_ancestors; }
 
 }  // namespace
 
-bool BarPlacement::Holds(const engine::Transform& bar, const engine::Transform* field, Vector2f at, int frame) const {
+bool BarPlacement::Holds(const engine::Transform& bar, const engine::Transform* field, Vector2f at) const {
   if (!valid_ || field != field_ || at != at_) return false;
   // Someone else may have moved the bar or hung it elsewhere.
-  if (bar.localPosition() != local_ || bar.parent() != parent_) return false;
-  return Ancestors().Revision(parent_, field_, frame) == ancestors_revision_;
+  if (bar.localPosition() != local_ || Up(bar) != parent_) return false;
+  return Ancestors().Revision(parent_, field_) == ancestors_revision_;
 }
 
-void BarPlacement::Remember(const engine::Transform& bar, const engine::Transform* field, Vector2f at, int frame) {
-  const std::optional<uint32_t> ancestors =
-      field != nullptr ? Ancestors().Revision(bar.parent(), field, frame) : std::nullopt;
+void BarPlacement::Remember(const engine::Transform& bar, const engine::Transform* field, Vector2f at) {
+  const std::optional<uint32_t> ancestors = field != nullptr ? Ancestors().Revision(bar.parent(), field) : std::nullopt;
   valid_ = ancestors.has_value();
   if (!valid_) return;
   at_ = at;

@@ -5,13 +5,15 @@
 //
 // A bar is put at its actor's point in the battlefield, taken to the world
 // through the battlefield's chain and back down through the bar's. When the
-// battlefield is one of the bar's ancestors, both walks read only that
-// point and the bar's ancestors, so the same point under unmoved ancestors
-// gives the same place, to the bit. Every bar of a frame hangs under the
-// same ancestors, so they are compared once a frame (for the first bar that
-// asks) rather than by every bar; a change of theirs moves a counter that
-// every bar placed before it sees. A bar whose battlefield is not among its
-// ancestors (or lies above more than a few of them) is always put anew.
+// battlefield is one of the bar's ancestors, the battlefield and whatever
+// holds it drop out of that round trip: the bar moves with them as their
+// descendant, and its place under them depends only on the point and the
+// layers between it and the battlefield. Every bar hangs under the same
+// layers, so their poses are kept once for all bars and compared (a few
+// reads, no walk through them) whenever a bar asks, in a frame or between
+// frames: a change of theirs moves a counter that every bar placed before
+// it sees. A bar whose battlefield is not among its ancestors (or lies
+// above more than a few of them) is always put anew.
 
 #include <cstdint>
 
@@ -23,11 +25,10 @@ class Transform;
 
 class BarPlacement {
  public:
-  // Whether `bar` stands where it was last put at `at` in `field`; `frame`
-  // is the engine's frame count.
-  bool Holds(const engine::Transform& bar, const engine::Transform* field, Vector2f at, int frame) const;
+  // Whether `bar` stands where it was last put at `at` in `field`.
+  bool Holds(const engine::Transform& bar, const engine::Transform* field, Vector2f at) const;
   // Notes the place `bar` was just put at.
-  void Remember(const engine::Transform& bar, const engine::Transform* field, Vector2f at, int frame);
+  void Remember(const engine::Transform& bar, const engine::Transform* field, Vector2f at);
   void Forget() { valid_ = false; }
 
  private:

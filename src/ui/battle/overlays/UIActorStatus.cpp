@@ -5,7 +5,6 @@
 #include "actors/BaseActor.h"
 #include "actors/buildings/TownHall.h"
 #include "actors/units/Hero.h"
-#include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -132,11 +131,10 @@ void UIActorStatus::UpdatePosition() { PlaceAt(actor_->status_position()); }
 // their place is kept rather than walked back down their parent chain.
 void UIActorStatus::PlaceAt(Vector2f at) {
   const engine::Transform* field = actor_->transform().parent();
-  const int frame = engine().time().frameCount();
-  if (placement_.Holds(transform(), field, at, frame)) return;
+  if (placement_.Holds(transform(), field, at)) return;
   const Vector3f local{at.x, at.y, 0.0f};
   transform().SetPosition(field != nullptr ? field->TransformPoint(local) : local);
-  placement_.Remember(transform(), field, at, frame);
+  placement_.Remember(transform(), field, at);
 }
 
 void UIActorStatus::PickSprites() {

@@ -242,6 +242,7 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   ASSERT_NE(kept, nullptr);
   ui->Tap(*kept->root);
   ASSERT_EQ(Board().cur_selected(), kept);
+  ASSERT_TRUE(kept->cost_group->activeSelf());
   player().AddMana(IntFloat(100), 0);
   EXPECT_EQ(UIPlayerStatus::instance()->tier_up_plays(), 0);
   ui->Tap(*screen.hand->upgrade->gameObject());
@@ -250,6 +251,9 @@ TEST_F(UnlockBoardTest, ATierUpRebuildsTheOpenBoardKeepingTheSelection) {
   EXPECT_TRUE(Board().FindItemSlot(higher_id)->button->interactable());
   EXPECT_EQ(Board().cur_selected(), kept);
   EXPECT_TRUE(kept->selected->activeSelf());
+  // Only its marker comes back: the item was drawn afresh.
+  EXPECT_FALSE(kept->cost_group->activeSelf());
+  EXPECT_FALSE(kept->population_base->activeSelf());
   // The frame stays open as it was, and the card is still described.
   EXPECT_TRUE(Board().select_frame.root->activeSelf());
   EXPECT_TRUE(Board().frame_fold->IsCompleteExpand());
@@ -319,7 +323,7 @@ class UnlockItemTest : public UnlockBoardTest {
   }
   MatchScript Script() const override {
     MatchScript s = SampleScript();
-    s.player.cards = {100, 101, 102, 104, 400, 401, 600, 2, 10};
+    s.player.cards = {100, 101, 102, 104, 400, 401, 408, 600, 2, 10};
     return s;
   }
   UIUnlockBoard::CardItem& Item(int32_t ref_id) {
@@ -360,14 +364,16 @@ TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
     bool population_shown;   // once picked
     bool price_shown;
     bool tutorial = false;
+    const char* price = nullptr;  // none: the card's training cost
   };
   const Case cases[] = {
-      {101, "1", true, true},           // a whole one
-      {102, "1", true, true},           // 0.8 rounds up
-      {104, "2", true, true},           // 1.5 rounds half away from zero
-      {400, "0", false, true},          // a spell takes none: no base
-      {600, "0", false, false},         // an upgrade card shows neither
-      {101, "1", false, false, true},   // nor any card in the tutorial's first match
+      {101, "1", true, true},                // a whole one
+      {102, "1", true, true},                // 0.8 rounds up
+      {104, "2", true, true},                // 1.5 rounds half away from zero
+      {400, "0", false, true},               // a spell takes none: no base
+      {408, "0", false, true, false, "?"},   // the random spell's price is not known
+      {600, "0", false, false},              // an upgrade card shows neither
+      {101, "1", false, false, true},        // nor any card in the tutorial's first match
   };
   for (const Case& c : cases) {
     UIUnlockBoard::CardItem& item = Item(c.ref_id);
@@ -379,7 +385,9 @@ TEST_F(UnlockItemTest, PriceAndPopulationShowOnThePickedCardOnly) {
     ASSERT_EQ(Board().cur_selected(), &item) << c.ref_id;
     EXPECT_EQ(Shown(item.population_base), c.population_shown) << c.ref_id;
     EXPECT_EQ(Shown(item.cost_group), c.price_shown) << c.ref_id;
-    EXPECT_EQ(item.txt_cost->text(), std::to_string(item.entry->row->single_training_cost())) << c.ref_id;
+    EXPECT_EQ(item.txt_cost->text(),
+              c.price != nullptr ? std::string(c.price) : std::to_string(item.entry->row->single_training_cost()))
+        << c.ref_id;
     if (c.ref_id == 102) {
       ui->Step(10);  // the frame grown open
       ui->Screenshot("unlock_board_item_priced");

@@ -182,9 +182,10 @@ TEST_F(ActorStatusTest, TheOwnHallShowsItsGaugeAndBusyBuilders) {
 }
 
 // A bar keeps its place while nothing moves it; whatever moves it, it
-// stands over its actor again in the next frame: the battlefield zoomed or
-// scrolled, a layer it hangs in moved or turned, the bar put elsewhere, or
-// the actor walking.
+// stands over its actor again in the next frame, or at its next step within
+// the same frame: the battlefield zoomed or scrolled, a layer it hangs in
+// moved or turned, the bar put elsewhere or hung elsewhere, or the actor
+// walking.
 TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
   BaseActor* hall = player().town_hall_actor();
   UIActorStatus* hall_bar = Bar(hall);
@@ -231,6 +232,21 @@ TEST_F(ActorStatusTest, ABarStandsOverItsActorWhateverMoved) {
     EXPECT_EQ(hall_bar->transform().localPosition(), before) << m.what;
     m.apply();
     ui->Step();
+    expect_over(*hall_bar, m.what);
+  }
+  // Within one frame (or steps that count none, as the bars' own steps do
+  // in tests and benchmarks) a move is seen by the next placement too, and
+  // moving back is a move again.
+  const Vector3f layer = root->transform().localPosition();
+  const std::vector<Move> within_frame = {
+      {"the battlefield zooms within the frame", [&] { field.SetLocalScale({0.8f, 0.8f, 1.0f}); }},
+      {"the bars' layer moves within the frame", [&] { root->transform().SetLocalPosition({-20, 30, 0}); }},
+      {"the bars' layer moves back within the frame", [&] { root->transform().SetLocalPosition(layer); }},
+      {"the bar is hung under the effect layer", [&] { hall_bar->transform().SetParent(root->transform().parent(), false); }},
+  };
+  for (const Move& m : within_frame) {
+    m.apply();
+    hall_bar->Update();
     expect_over(*hall_bar, m.what);
   }
 }
