@@ -263,6 +263,14 @@ TEST_F(LeagueInfoTest, TheRewardTooltipFillsEachRowByItsKindAndStopsAtTheFirstMi
   info.Show(4);
   EXPECT_EQ(row(UIReward_League_Info::match_reward_cardpack).txt_growth_rate->text(), UiFormat("LEAGUE_PROMOTE_DATA", {"50"}));
   EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "40");
+  info.Hide();
+  ui.Step(30);
+
+  // No growth views at all (rows in the layout regardless): nothing opens.
+  reftest::LoadTables({{"RefLeagueGrowthView", R"({"c":["view_type","view_sequence","league_ref_id"],"r":[]})"}});
+  info.InitUserData();
+  info.Show(3);
+  EXPECT_FALSE(info.gameObject()->activeSelf()) << "an empty tooltip";
 }
 
 TEST_F(LeagueInfoTest, ALeaguesRewardButtonOpensWhatItGrantsAndASecondTapOrAScrollClosesIt) {

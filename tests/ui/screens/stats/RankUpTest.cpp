@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -135,6 +136,25 @@ TEST_F(RankUpTest, ANewLeagueTurnsItsCardsOverOneAfterAnotherAndATapCloses) {
   EXPECT_FALSE(RankUp().rankup_product());
   EXPECT_EQ(RankUp().CurLeague(), 4) << "the league shown is taken over";
   EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(RankUpTest, TheBackgroundPlaysThenStopsAndTheEmblemTurnsBeforeTheName) {
+  Move(3, 4);
+  RankUp().Check_N_Show(4, false);
+  ui.Step(2);
+  ASSERT_TRUE(Shown());
+  auto* particles = RankUp().bg_eff->GetComponent<engine::ParticleSystem>();
+  RankUp().OnAnimationProcess(5);
+  EXPECT_TRUE(RankUp().bg_eff->activeSelf());
+  EXPECT_TRUE(particles->isPlaying());
+  RankUp().img_cur_league[0]->set_sprite("left_as_it_was");
+  RankUp().OnAnimationProcess(6);
+  EXPECT_NE(RankUp().img_cur_league[0]->sprite(), "left_as_it_was") << "the new league's emblem";
+  EXPECT_EQ(RankUp().text_league->text(), StringManager::GetLeagueName(3)) << "the name waits for event 2";
+  EXPECT_FALSE(particles->isPlaying());
+  EXPECT_TRUE(RankUp().bg_eff->activeSelf()) << "stopped, not cut off";
+  RankUp().OnAnimationProcess(2);
+  EXPECT_EQ(RankUp().text_league->text(), StringManager::GetLeagueName(4));
 }
 
 TEST_F(RankUpTest, ALeagueReachedBeforeOrWithoutCardsEndsTheTimelineWithTheScreenButton) {

@@ -50,7 +50,8 @@ void UIReward_League_Info::InitUserData() {
       if (const auto* view = dynamic_cast<const RefLeagueGrowthView*>(row.get())) Dic_RefGrowthView[key] = view;
     }
   }
-  desc_count = static_cast<int>(reward_descs.size());
+  // Without growth views the tooltip has nothing to show and stays shut.
+  desc_count = static_cast<int>(Dic_RefGrowthView.size());
   for (Reward_League_desc* row : reward_descs) {
     if (row != nullptr) row->Init();
   }

@@ -60,7 +60,7 @@ class UIReward_League_Info : public UISingleton<UIReward_League_Info> {
   void InitUserData() override;
   void Hide() override;
   using UIBase::Show;
-  // Shows what a league grants (nothing without rows).
+  // Shows what a league grants (nothing without growth views).
   void Show(int32_t league_id);
   void SnapTooltip(const engine::RectTransform* target);
   bool attendance_icon_set() const { return _set_icon; }

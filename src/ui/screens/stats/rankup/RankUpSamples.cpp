@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RaycastTarget.h"
@@ -104,6 +105,7 @@ UIRankUp* BuildRankUp(engine::GameObject& ui_root) {
   Panel("Shade", o, {0, 0}, size, {0.05f, 0.06f, 0.1f, 0.92f});
   screen->btn_screen = PopupSamples::BuildTapButton("Screen", o, {0, 0}, size, [] {}, "", {0, 0, 0, 0});
   screen->bg_eff = Panel("Glow", o, {0, 380}, {520, 520}, {1.0f, 0.85f, 0.4f, 0.25f})->gameObject();
+  screen->bg_eff->AddComponent<engine::ParticleSystem>();
   const engine::Color rings[] = {{0.5f, 0.8f, 1, 0.6f},  {0.6f, 0.6f, 0.7f, 0.6f}, {1, 0.8f, 0.3f, 0.6f}, {0.7f, 0.6f, 0.4f, 0.6f},
                                  {0.8f, 0.4f, 1, 0.6f},  {0.6f, 0.4f, 0.8f, 0.6f}, {1, 0.5f, 0.3f, 0.6f}};
   for (int i = 0; i < 7; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/log/Log.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
 #include "engine/scene/MainControl.h"
@@ -57,6 +58,17 @@ void SetSprite(engine::Image* image, const std::shared_ptr<const IconSprite>& sp
 }
 void ShowEffect(const std::vector<engine::GameObject*>& effects, int index) {
   if (index >= 0 && index < static_cast<int>(effects.size())) SetShown(effects[static_cast<size_t>(index)], true);
+}
+// Plays or stops an effect's emitters, its children's too.
+void PlayParticles(engine::GameObject* effect, bool play) {
+  if (effect == nullptr) return;
+  for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    if (play) {
+      particles->Play();
+    } else {
+      particles->Stop();
+    }
+  }
 }
 void PlaySound(int32_t id) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, 1);
@@ -201,19 +213,19 @@ void UIRankUp::SetLeagueLevel() {
   _next_effect_index = EffectIndices(_next_league)[1];
 }
 
-void UIRankUp::ShowLeague(std::array<engine::Image*, 3>& images, int32_t league_id) {
+void UIRankUp::ShowLeague(std::array<engine::Image*, 3>& images, int32_t league_id, bool with_name) {
   const RefLeague* league = league_id != 0 ? RefLeague::GetLeagueID(league_id) : nullptr;
   if (league == nullptr) {
     SetSprite(images[0], kTraineeIcon);
     SetSprite(images[1], kTraineeSword);
     SetSprite(images[2], kTraineeSword);
-    if (text_league != nullptr) text_league->set_text("");
+    if (with_name && text_league != nullptr) text_league->set_text("");
     return;
   }
   SetSprite(images[0], league->icon_sprite());
   SetSprite(images[1], league->icon_sprite_sword());
   SetSprite(images[2], league->icon_sprite_sword());
-  if (text_league != nullptr) text_league->set_text(StringManager::GetLeagueName(league_id));
+  if (with_name && text_league != nullptr) text_league->set_text(StringManager::GetLeagueName(league_id));
 }
 
 void UIRankUp::Present() {
@@ -274,10 +286,13 @@ void UIRankUp::OnAnimationProcess(int index) {
       break;
     case 5:
       SetShown(bg_eff, true);
+      PlayParticles(bg_eff, true);
       break;
     case 6:
-      ShowLeague(img_cur_league, _next_league);
-      SetShown(bg_eff, false);
+      // The emblem only: the name changes with event 2. The background's
+      // emitters stop and let what they sent out fade.
+      ShowLeague(img_cur_league, _next_league, false);
+      PlayParticles(bg_eff, false);
       break;
     case 7:
       if (_next_league > _cur_league && _next_league > LocalPref::getIntPrivate(Const::PrefID_MyTopLeague, 0)) {

@@ -90,7 +90,7 @@ class UIRankUp : public UISingleton<UIRankUp> {
   void ShowRankUpInfo();
   void RemoveRuntimeItem();
   void PlayAppearCardSound(engine::GameObject& item, float delay);
-  void ShowLeague(std::array<engine::Image*, 3>& images, int32_t league_id);
+  void ShowLeague(std::array<engine::Image*, 3>& images, int32_t league_id, bool with_name = true);
   void Trigger(const char* name);
   void SetTimeScale(float scale);
 
