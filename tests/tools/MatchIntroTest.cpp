@@ -137,6 +137,20 @@ TEST_F(MatchIntroTest, PointTextsByLeagueKindAndNamesFlagsAndGuildsByMatchType) 
   EXPECT_FALSE(Active(intro->opponent.flag));
   EXPECT_TRUE(Active(intro->opponent.guild_name));
   EXPECT_TRUE(Active(intro->player.honor_icon));
+  // Guild names count characters, not bytes: one Hangul syllable is one.
+  struct GuildCase {
+    const char* mine;
+    const char* theirs;
+    bool mine_shown, theirs_shown;
+  };
+  for (const GuildCase& c : {GuildCase{"\xea\xb0\x80", "\xea\xb0\x80", true, false},
+                             GuildCase{"", "\xea\xb0\x80\xeb\x82\x98", false, true}}) {
+    me.guild_data.name = c.mine;
+    them.guild_data.name = c.theirs;
+    intro->Show(testing_support::StartRecord({me, them}));
+    EXPECT_EQ(Active(intro->player.guild_name), c.mine_shown) << c.mine;
+    EXPECT_EQ(Active(intro->opponent.guild_name), c.theirs_shown) << c.theirs;
+  }
 
   match_type = 4;
   intro->Show(testing_support::StartRecord({me, them}));

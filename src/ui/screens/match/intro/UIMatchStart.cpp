@@ -3,6 +3,7 @@
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "foundation/util/Utf16.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -336,8 +337,10 @@ void UIMatchStart::SetupGuilds(int32_t match_type, const BattleGuildData& mine, 
       match_type == kTutorial || match_type == kTraining || match_type == kChallenge || match_type == kSingle;
   SetText(player.guild_name, mine.name);
   SetText(opponent.guild_name, theirs.name);
-  SetActive(ObjectOf(player.guild_name), !none && !mine.name.empty());
-  SetActive(ObjectOf(opponent.guild_name), !none && theirs.name.size() >= 2);
+  // Lengths in characters (UTF-16 units), not in bytes: one Hangul
+  // syllable is a one-character name.
+  SetActive(ObjectOf(player.guild_name), !none && !Utf16::ToUtf16(mine.name).empty());
+  SetActive(ObjectOf(opponent.guild_name), !none && Utf16::ToUtf16(theirs.name).size() >= 2);
 }
 
 void UIMatchStart::SetupUI_League(int32_t point0, int32_t point1, int32_t league0, int32_t league1) {
