@@ -200,11 +200,16 @@ TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndRepl
   }
   Driver().Screenshot("match_intro_3v3");
 
-  // Without the own client id the columns stay as they were and the team unknown.
+  // Without the own client id the team is unknown and the columns show no
+  // one, not the last match's members.
   members[3].client_id = 8003;
   intro->Show(testing_support::StartRecord(members));
   EXPECT_EQ(intro->player_team_type(), -1);
   EXPECT_EQ(started, 2) << "the match still starts";
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(intro->player_team[i]->txt_user_name->text(), "") << i;
+    EXPECT_EQ(intro->opponent_team[i]->txt_user_name->text(), "") << i;
+  }
 
   // A stored 3v3 match where the player was in team 1.
   auto log = std::make_shared<UserMatchLog4>();
@@ -217,6 +222,24 @@ TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndRepl
   intro->ShowReplay(log);
   EXPECT_EQ(intro->player_team_type(), 1);
   EXPECT_TRUE(intro->is_replay());
+}
+
+// A record short of its rows redraws both cards: no card keeps the last
+// match's player.
+TEST_F(MatchIntroTest, AStartRecordShortOfItsRowsLeavesNoCardFromTheLastMatch) {
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.guild_data.name = "AB";
+  intro->Show(testing_support::StartRecord({me, them}));
+  ASSERT_EQ(intro->opponent.name->text(), "rival");
+  intro->Show(testing_support::StartRecord({me}));
+  EXPECT_EQ(intro->player.name->text(), "me");
+  EXPECT_EQ(intro->opponent.name->text(), "");
+  EXPECT_FALSE(Active(intro->opponent.guild_name));
+  EXPECT_EQ(intro->opponent.hero_icon->sprite(), "icon_card_hero_random");
+  intro->Show(TcpMapPacket(8));
+  EXPECT_EQ(intro->player.name->text(), "");
+  EXPECT_EQ(started, 3) << "the match still starts";
 }
 
 TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {

@@ -142,12 +142,11 @@ void UIMatchStart::Show(const TcpMapPacket& match_start) {
 
 void UIMatchStart::SetupUI(const std::vector<MatchStartMember>& members) {
   ShowLayout(false);
-  if (members.size() < 2) {
-    engine::LogError("match start with {} members : no cards", members.size());
-    return;
-  }
-  MatchStartMember row0 = members[0];
-  MatchStartMember row1 = members[1];
+  // A record short of its two rows still redraws both cards (a missing row
+  // reads as an empty member), so no card keeps the last match's player.
+  if (members.size() < 2) engine::LogError("match start with {} members", members.size());
+  MatchStartMember row0 = members.size() > 0 ? members[0] : MatchStartMember{};
+  MatchStartMember row1 = members.size() > 1 ? members[1] : MatchStartMember{};
   row0.user_data.user_grade = row0.user_grade;
   row1.user_data.user_grade = row1.user_grade;
   const int32_t own = hooks().own_client_id ? hooks().own_client_id() : 0;
@@ -181,6 +180,13 @@ void UIMatchStart::SetupUI_TeamMatch(const std::vector<MatchStartMember>& member
   }
   if (_player_team_type != 0 && _player_team_type != 1) {
     engine::LogError("Error my_team_type : {0}", _player_team_type);
+    // The columns show no one rather than the last 3v3 match's members.
+    const MatchStartMember nobody;
+    for (auto* column : {&player_team, &opponent_team}) {
+      for (UIMatchStart_UserItem* card : *column) {
+        if (card != nullptr) card->UpdateUserItem(nobody, column == &opponent_team);
+      }
+    }
     return;
   }
   const auto fill = [](const std::vector<UIMatchStart_UserItem*>& column, const std::vector<const MatchStartMember*>& list,
