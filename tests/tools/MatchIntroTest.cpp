@@ -335,11 +335,15 @@ TEST_F(MatchIntroTest, ShownFlagsLoadTheirCountrysPictureAndAFailedOneStaysEmpty
   EXPECT_EQ(intro->opponent.flag_casual->texture(), nullptr);
   EXPECT_TRUE(intro->opponent.flag_casual->target_url().has_value()) << "it was asked for";
 
-  me.user_data.cc_long_data = 0;
-  intro->Show(testing_support::StartRecord({them, me}));
-  EXPECT_FALSE(intro->player.flag->target_url().has_value()) << "no country, no address";
-  EXPECT_FALSE(intro->player.flag->loading());
-  EXPECT_EQ(intro->player.flag->texture(), nullptr);
+  // No country, or a code other than two capital letters (which could
+  // steer the address), asks for nothing.
+  for (int64_t cc : {int64_t{0}, Country(".."), Country("k/"), Country("?a")}) {
+    me.user_data.cc_long_data = cc;
+    intro->Show(testing_support::StartRecord({them, me}));
+    EXPECT_FALSE(intro->player.flag->target_url().has_value()) << cc;
+    EXPECT_FALSE(intro->player.flag->loading()) << cc;
+    EXPECT_EQ(intro->player.flag->texture(), nullptr) << cc;
+  }
 }
 
 // The assembled link around the intro: the community widget stops, the
