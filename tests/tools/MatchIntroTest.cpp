@@ -23,8 +23,10 @@
 #include "platform/CommunitySdk.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
+#include "match/log/MatchLog.h"
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
+#include "ui/battle/UIZoom.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/QWebImage.h"
@@ -33,6 +35,7 @@
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 #include "userdata/league/LeagueData.h"
 
 namespace clienttest {
@@ -240,6 +243,51 @@ TEST_F(MatchIntroTest, AStartRecordShortOfItsRowsLeavesNoCardFromTheLastMatch) {
   intro->Show(TcpMapPacket(8));
   EXPECT_EQ(intro->player.name->text(), "");
   EXPECT_EQ(started, 3) << "the match still starts";
+}
+
+// A stored two-sided match: the grades come from the log's member entries,
+// so a stored operator reads "Master" as it did live; the camera is told a
+// replay from a live match.
+TEST_F(MatchIntroTest, ATwoSidedReplayShowsAStoredOperatorAsMasterAndTheCameraKnowsItIsAReplay) {
+  engine::GameObject* ui_root = intro->gameObject()->parent();
+  ASSERT_NE(ui_root, nullptr);
+  auto* zoom = WidgetSamples::Rect("Zoom", ui_root, {0, 0}, {1080, 1920})->AddComponent<UIZoom>();
+  zoom->InitSingleton();
+  ASSERT_EQ(UIZoom::instance(), zoom);
+  UIMatchStart::hooks().camera_replay = installed.camera_replay;
+
+  zoom->set_is_replay(true);
+  intro->Show(testing_support::StartRecord({Side(kMe, 10, 1, "me"), Side(9000, 10, 1, "rival")}));
+  EXPECT_FALSE(zoom->is_replay());
+
+  const int32_t gm_grade = 2;
+  ASSERT_TRUE(UIMatchStart::IsOperatorGrade(gm_grade));
+  auto log = std::make_shared<UserMatchLog4>();
+  log->user_id = kMe;
+  log->match_type = 1;
+  log->setMember(0, R"({"user_id":7001,"team_type":1,"role_type":0})");
+  log->setMember(1, nlohmann::json{{"user_id", 9000}, {"team_type", 0}, {"role_type", 0}, {"user_grade", gm_grade}}.dump());
+  auto match = std::make_shared<MatchLog>();
+  match->match_type = 1;
+  for (int32_t id : {kMe, 9000}) {
+    MatchLog_Player p;
+    p.client_id = id;
+    BattleUserData user;
+    user.team_type = id == kMe ? 1 : 0;
+    user.name = id == kMe ? "me" : "rival";
+    user.point = id == kMe ? 450 : 900;
+    user.league_id = 4;
+    p.user_data = user;
+    match->members.push_back(p);
+  }
+  log->replay_data = UserMatchLogReplay::Create(kMe, 1, match);
+  intro->ShowReplay(log);
+  EXPECT_TRUE(zoom->is_replay());
+  EXPECT_EQ(intro->player.name->text(), "me") << "the player is team 1's main member";
+  EXPECT_EQ(intro->player.point->text(), "450");
+  EXPECT_EQ(intro->opponent.point->text(), "Master");
+  EXPECT_TRUE(intro->opponent.tr_user_grade->activeSelf());
+  EXPECT_FALSE(intro->player.tr_user_grade->activeSelf());
 }
 
 TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {

@@ -128,6 +128,7 @@ void UIMatchStart::Show(const TcpMapPacket& match_start) {
   _start_members = members;
   _init = false;
   _is_replay = false;
+  if (hooks().camera_replay) hooks().camera_replay(false);
   if (MatchType() == kTeam) {
     SetupUI_TeamMatch(members);
   } else {
@@ -396,6 +397,7 @@ void UIMatchStart::ShowReplay(std::shared_ptr<const UserMatchLog4> match_log) {
   _init = false;
   _is_replay = true;
   _match_log = std::move(match_log);
+  if (hooks().camera_replay) hooks().camera_replay(true);
   if (_match_log->match_type == kTeam) {
     SetupUI_TeamMatch_Replay(*_match_log);
   } else {
@@ -431,8 +433,22 @@ void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
   const std::shared_ptr<MatchLog> match = log.getMatchLog();
   int32_t team = match != nullptr ? match->getTeamTypeByUserID(log.user_id) : 0;
   if (team == -1) team = 0;
-  const MatchStartMember me = FromLog(match != nullptr ? match->getTeamMainMember(team) : nullptr);
-  const MatchStartMember them = FromLog(match != nullptr ? match->getTeamMainMember(team == 0 ? 1 : 0) : nullptr);
+  MatchStartMember me = FromLog(match != nullptr ? match->getTeamMainMember(team) : nullptr);
+  MatchStartMember them = FromLog(match != nullptr ? match->getTeamMainMember(team == 0 ? 1 : 0) : nullptr);
+  // The grades come from the log's member entries; read them first, since
+  // an operator's point text reads "Master" in a replay as it did live.
+  int32_t mine = 0;
+  int32_t theirs = 0;
+  int count = 0;
+  for (const nlohmann::json& entry : log.getMembers()) {
+    if (++count == 3) {
+      engine::LogWarning("single match members count up two");
+      break;
+    }
+    (JsonInt(entry, "team_type", -1) == team ? mine : theirs) = JsonInt(entry, "user_grade", 0);
+  }
+  me.user_grade = me.user_data.user_grade = mine;
+  them.user_grade = them.user_data.user_grade = theirs;
   SetupUI_Players(me, them);
   if (log.match_type == kRanked) {
     const MatchStartMember& row0 = team == 0 ? me : them;
@@ -446,16 +462,6 @@ void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
   }
   SetActive(player.tr_user_grade, false);
   SetActive(opponent.tr_user_grade, false);
-  int32_t mine = 0;
-  int32_t theirs = 0;
-  int count = 0;
-  for (const nlohmann::json& entry : log.getMembers()) {
-    if (++count == 3) {
-      engine::LogWarning("single match members count up two");
-      break;
-    }
-    (JsonInt(entry, "team_type", -1) == team ? mine : theirs) = JsonInt(entry, "user_grade", 0);
-  }
   SetGrade(player, mine);
   SetGrade(opponent, theirs);
 }
