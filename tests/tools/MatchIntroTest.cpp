@@ -219,12 +219,26 @@ TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndRepl
   log->match_type = 12;
   log->user_id = 55;
   for (int i = 0; i < 6; ++i) {
-    nlohmann::json entry = {{"user_id", i == 3 ? 55 : 100 + i}, {"team_type", i % 2}, {"name", "stored" + std::to_string(i)}};
+    nlohmann::json entry = {{"user_id", i == 3 ? 55 : 100 + i}, {"team_type", i % 2}, {"user_name", "stored" + std::to_string(i)}};
     log->setMember(i, entry.dump());
   }
   intro->ShowReplay(log);
   EXPECT_EQ(intro->player_team_type(), 1);
   EXPECT_TRUE(intro->is_replay());
+
+  // A team short of a member leaves its last card empty, live and replayed.
+  members[3].client_id = kMe;
+  members.pop_back();
+  intro->Show(testing_support::StartRecord(members));
+  EXPECT_EQ(intro->player_team[1]->txt_user_name->text(), "member4");
+  EXPECT_EQ(intro->player_team[2]->txt_user_name->text(), "");
+  EXPECT_EQ(intro->opponent_team[2]->txt_user_name->text(), "member5");
+  intro->ShowReplay(log);
+  ASSERT_EQ(intro->player_team[2]->txt_user_name->text(), "stored5");
+  log->setMember(5, "");
+  intro->ShowReplay(log);
+  EXPECT_EQ(intro->player_team[1]->txt_user_name->text(), "stored3");
+  EXPECT_EQ(intro->player_team[2]->txt_user_name->text(), "");
 }
 
 // A record short of its rows redraws both cards: no card keeps the last

@@ -65,6 +65,15 @@ MatchStartMember FromLog(const MatchLog_Player* p) {
   return m;
 }
 
+// Cards from `from` on show no one: a column keeps no member of the last
+// 3v3 match that this one lacks.
+void ClearCards(const std::vector<UIMatchStart_UserItem*>& column, size_t from, bool is_opponent) {
+  const MatchStartMember nobody;
+  for (size_t i = from; i < column.size(); ++i) {
+    if (column[i] != nullptr) column[i]->UpdateUserItem(nobody, is_opponent);
+  }
+}
+
 int32_t JsonInt(const nlohmann::json& j, const char* key, int32_t fallback) {
   auto it = j.find(key);
   return it != j.end() && it->is_number_integer() ? it->get<int32_t>() : fallback;
@@ -182,12 +191,8 @@ void UIMatchStart::SetupUI_TeamMatch(const std::vector<MatchStartMember>& member
   if (_player_team_type != 0 && _player_team_type != 1) {
     engine::LogError("Error my_team_type : {0}", _player_team_type);
     // The columns show no one rather than the last 3v3 match's members.
-    const MatchStartMember nobody;
-    for (auto* column : {&player_team, &opponent_team}) {
-      for (UIMatchStart_UserItem* card : *column) {
-        if (card != nullptr) card->UpdateUserItem(nobody, column == &opponent_team);
-      }
-    }
+    ClearCards(player_team, 0, false);
+    ClearCards(opponent_team, 0, true);
     return;
   }
   const auto fill = [](const std::vector<UIMatchStart_UserItem*>& column, const std::vector<const MatchStartMember*>& list,
@@ -195,6 +200,7 @@ void UIMatchStart::SetupUI_TeamMatch(const std::vector<MatchStartMember>& member
     for (size_t i = 0; i < list.size() && i < column.size(); ++i) {
       if (column[i] != nullptr) column[i]->UpdateUserItem(*list[i], is_opponent);
     }
+    ClearCards(column, list.size(), is_opponent);
   };
   fill(player_team, _player_team_type == 0 ? team_a : team_b, false);
   fill(opponent_team, _player_team_type == 0 ? team_b : team_a, true);
@@ -426,6 +432,8 @@ void UIMatchStart::SetupUI_TeamMatch_Replay(const UserMatchLog4& log) {
     if (column[next] != nullptr) column[next]->UpdateUserItem_Replay(entry, member, !is_mine);
     ++next;
   }
+  ClearCards(player_team, mine, false);
+  ClearCards(opponent_team, theirs, true);
 }
 
 void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
