@@ -241,6 +241,30 @@ TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndRepl
   EXPECT_EQ(intro->player_team[2]->txt_user_name->text(), "");
 }
 
+// The tutorial: the player's real hero even when chosen at random, the
+// tutorial's own name, no points (text or icon), and the tutorial moves on
+// when the intro ends.
+TEST_F(MatchIntroTest, ATutorialMatchShowsTheRealHeroAndTheTutorialNameWithoutPoints) {
+  int advanced = 0;
+  UIMatchStart::hooks().tutorial_remains = [] { return true; };
+  UIMatchStart::hooks().advance_tutorial = [&advanced] { ++advanced; };
+  match_type = 3;
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  me.user_data.random_hero = true;
+  intro->Show(testing_support::StartRecord({me, Side(0, 0, 1, "computer")}));
+  EXPECT_EQ(intro->player.hero_icon->sprite(),
+            UIMatchStart_UserItem::GetHeroIcon(me.array_deck[0].ref_id, me.array_deck[0].skin_id));
+  EXPECT_NE(intro->player.hero_icon->sprite(), "icon_card_hero_random");
+  EXPECT_EQ(intro->player.name->text(), StringManager::FindUIString("TUTORIAL_PLAYER_NAME"));
+  EXPECT_NE(intro->player.name->text(), "me");
+  for (const UIMatchStart::Side* side : {&intro->player, &intro->opponent}) {
+    EXPECT_FALSE(Active(side->point));
+    EXPECT_FALSE(Active(side->point_icon));
+  }
+  FramesUntil([&] { return !intro->gameObject()->activeSelf(); }, 600);
+  EXPECT_EQ(advanced, 1);
+}
+
 // A record short of its rows redraws both cards: no card keeps the last
 // match's player.
 TEST_F(MatchIntroTest, AStartRecordShortOfItsRowsLeavesNoCardFromTheLastMatch) {

@@ -227,6 +227,9 @@ void UIMatchStart::SetupUI_Players(const MatchStartMember& me, const MatchStartM
     SetText(player.name, StringManager::FindUIString("TUTORIAL_PLAYER_NAME"));
     SetActive(ObjectOf(player.point), false);
     SetActive(ObjectOf(opponent.point), false);
+    // The icons go with their texts: no points at all in the tutorial.
+    SetActive(ObjectOf(player.point_icon), false);
+    SetActive(ObjectOf(opponent.point_icon), false);
   } else {
     SetupPoint(player, me, type == kRanked);
     SetupPoint(opponent, them, type == kRanked);
