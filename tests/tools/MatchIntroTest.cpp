@@ -33,6 +33,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/battlelog/UserMatchLogReplay.h"
@@ -341,6 +342,21 @@ TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {
   EXPECT_EQ(calls, (std::vector<std::string>{"status0", "zoom", "status1", "status2", "deck1"}));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("start_rank")));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("fight")));
+}
+
+// Event 1 clears the shown search screen, except in a replay started
+// straight from the result screen.
+TEST_F(MatchIntroTest, EventOneClearsTheSearchScreenUnlessTheReplayIsDirect) {
+  UISearchOpponent* search = UISearchOpponent::instance();
+  ASSERT_NE(search, nullptr);
+  ASSERT_NE(search->root_bottom_ui, nullptr);
+  for (const bool direct : {true, false}) {
+    search->gameObject()->SetActive(true);
+    search->root_bottom_ui->SetActive(true);
+    intro->set_is_direct_replay(direct);
+    intro->OnAnimationProcess(1);
+    EXPECT_EQ(search->root_bottom_ui->activeSelf(), direct) << direct;
+  }
 }
 
 // Each side's hero stands as its model; a hero chosen at random stays a
