@@ -23,16 +23,20 @@
 #include "platform/CommunitySdk.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
+#include "match/log/MatchLog.h"
 #include "support/SampleMatchFixture.h"
 #include "tools/LobbyFixture.h"
+#include "ui/battle/UIZoom.h"
 #include "ui/battle/status/UIMatchStatus.h"
 #include "ui/framework/preview/HeroSkin_Pivot.h"
 #include "ui/framework/widgets/QWebImage.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/intro/UIMatchStart_UserItem.h"
+#include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
 #include "userdata/league/LeagueData.h"
 
 namespace clienttest {
@@ -137,6 +141,20 @@ TEST_F(MatchIntroTest, PointTextsByLeagueKindAndNamesFlagsAndGuildsByMatchType) 
   EXPECT_FALSE(Active(intro->opponent.flag));
   EXPECT_TRUE(Active(intro->opponent.guild_name));
   EXPECT_TRUE(Active(intro->player.honor_icon));
+  // Guild names count characters, not bytes: one Hangul syllable is one.
+  struct GuildCase {
+    const char* mine;
+    const char* theirs;
+    bool mine_shown, theirs_shown;
+  };
+  for (const GuildCase& c : {GuildCase{"\xea\xb0\x80", "\xea\xb0\x80", true, false},
+                             GuildCase{"", "\xea\xb0\x80\xeb\x82\x98", false, true}}) {
+    me.guild_data.name = c.mine;
+    them.guild_data.name = c.theirs;
+    intro->Show(testing_support::StartRecord({me, them}));
+    EXPECT_EQ(Active(intro->player.guild_name), c.mine_shown) << c.mine;
+    EXPECT_EQ(Active(intro->opponent.guild_name), c.theirs_shown) << c.theirs;
+  }
 
   match_type = 4;
   intro->Show(testing_support::StartRecord({me, them}));
@@ -186,23 +204,129 @@ TEST_F(MatchIntroTest, TheThreeVersusThreeColumnsFollowThePlayersTeamLiveAndRepl
   }
   Driver().Screenshot("match_intro_3v3");
 
-  // Without the own client id the columns stay as they were and the team unknown.
+  // Without the own client id the team is unknown and the columns show no
+  // one, not the last match's members.
   members[3].client_id = 8003;
   intro->Show(testing_support::StartRecord(members));
   EXPECT_EQ(intro->player_team_type(), -1);
   EXPECT_EQ(started, 2) << "the match still starts";
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(intro->player_team[i]->txt_user_name->text(), "") << i;
+    EXPECT_EQ(intro->opponent_team[i]->txt_user_name->text(), "") << i;
+  }
 
   // A stored 3v3 match where the player was in team 1.
   auto log = std::make_shared<UserMatchLog4>();
   log->match_type = 12;
   log->user_id = 55;
   for (int i = 0; i < 6; ++i) {
-    nlohmann::json entry = {{"user_id", i == 3 ? 55 : 100 + i}, {"team_type", i % 2}, {"name", "stored" + std::to_string(i)}};
+    nlohmann::json entry = {{"user_id", i == 3 ? 55 : 100 + i}, {"team_type", i % 2}, {"user_name", "stored" + std::to_string(i)}};
     log->setMember(i, entry.dump());
   }
   intro->ShowReplay(log);
   EXPECT_EQ(intro->player_team_type(), 1);
   EXPECT_TRUE(intro->is_replay());
+
+  // A team short of a member leaves its last card empty, live and replayed.
+  members[3].client_id = kMe;
+  members.pop_back();
+  intro->Show(testing_support::StartRecord(members));
+  EXPECT_EQ(intro->player_team[1]->txt_user_name->text(), "member4");
+  EXPECT_EQ(intro->player_team[2]->txt_user_name->text(), "");
+  EXPECT_EQ(intro->opponent_team[2]->txt_user_name->text(), "member5");
+  intro->ShowReplay(log);
+  ASSERT_EQ(intro->player_team[2]->txt_user_name->text(), "stored5");
+  log->setMember(5, "");
+  intro->ShowReplay(log);
+  EXPECT_EQ(intro->player_team[1]->txt_user_name->text(), "stored3");
+  EXPECT_EQ(intro->player_team[2]->txt_user_name->text(), "");
+}
+
+// The tutorial: the player's real hero even when chosen at random, the
+// tutorial's own name, no points (text or icon), and the tutorial moves on
+// when the intro ends.
+TEST_F(MatchIntroTest, ATutorialMatchShowsTheRealHeroAndTheTutorialNameWithoutPoints) {
+  int advanced = 0;
+  UIMatchStart::hooks().tutorial_remains = [] { return true; };
+  UIMatchStart::hooks().advance_tutorial = [&advanced] { ++advanced; };
+  match_type = 3;
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  me.user_data.random_hero = true;
+  intro->Show(testing_support::StartRecord({me, Side(0, 0, 1, "computer")}));
+  EXPECT_EQ(intro->player.hero_icon->sprite(),
+            UIMatchStart_UserItem::GetHeroIcon(me.array_deck[0].ref_id, me.array_deck[0].skin_id));
+  EXPECT_NE(intro->player.hero_icon->sprite(), "icon_card_hero_random");
+  EXPECT_EQ(intro->player.name->text(), StringManager::FindUIString("TUTORIAL_PLAYER_NAME"));
+  EXPECT_NE(intro->player.name->text(), "me");
+  for (const UIMatchStart::Side* side : {&intro->player, &intro->opponent}) {
+    EXPECT_FALSE(Active(side->point));
+    EXPECT_FALSE(Active(side->point_icon));
+  }
+  FramesUntil([&] { return !intro->gameObject()->activeSelf(); }, 600);
+  EXPECT_EQ(advanced, 1);
+}
+
+// A record short of its rows redraws both cards: no card keeps the last
+// match's player.
+TEST_F(MatchIntroTest, AStartRecordShortOfItsRowsLeavesNoCardFromTheLastMatch) {
+  MatchStartMember me = Side(kMe, 450, 4, "me");
+  MatchStartMember them = Side(9000, 900, 6, "rival");
+  them.guild_data.name = "AB";
+  intro->Show(testing_support::StartRecord({me, them}));
+  ASSERT_EQ(intro->opponent.name->text(), "rival");
+  intro->Show(testing_support::StartRecord({me}));
+  EXPECT_EQ(intro->player.name->text(), "me");
+  EXPECT_EQ(intro->opponent.name->text(), "");
+  EXPECT_FALSE(Active(intro->opponent.guild_name));
+  EXPECT_EQ(intro->opponent.hero_icon->sprite(), "icon_card_hero_random");
+  intro->Show(TcpMapPacket(8));
+  EXPECT_EQ(intro->player.name->text(), "");
+  EXPECT_EQ(started, 3) << "the match still starts";
+}
+
+// A stored two-sided match: the grades come from the log's member entries,
+// so a stored operator reads "Master" as it did live; the camera is told a
+// replay from a live match.
+TEST_F(MatchIntroTest, ATwoSidedReplayShowsAStoredOperatorAsMasterAndTheCameraKnowsItIsAReplay) {
+  engine::GameObject* ui_root = intro->gameObject()->parent();
+  ASSERT_NE(ui_root, nullptr);
+  auto* zoom = WidgetSamples::Rect("Zoom", ui_root, {0, 0}, {1080, 1920})->AddComponent<UIZoom>();
+  zoom->InitSingleton();
+  ASSERT_EQ(UIZoom::instance(), zoom);
+  UIMatchStart::hooks().camera_replay = installed.camera_replay;
+
+  zoom->set_is_replay(true);
+  intro->Show(testing_support::StartRecord({Side(kMe, 10, 1, "me"), Side(9000, 10, 1, "rival")}));
+  EXPECT_FALSE(zoom->is_replay());
+
+  const int32_t gm_grade = 2;
+  ASSERT_TRUE(UIMatchStart::IsOperatorGrade(gm_grade));
+  auto log = std::make_shared<UserMatchLog4>();
+  log->user_id = kMe;
+  log->match_type = 1;
+  log->setMember(0, R"({"user_id":7001,"team_type":1,"role_type":0})");
+  log->setMember(1, nlohmann::json{{"user_id", 9000}, {"team_type", 0}, {"role_type", 0}, {"user_grade", gm_grade}}.dump());
+  auto match = std::make_shared<MatchLog>();
+  match->match_type = 1;
+  for (int32_t id : {kMe, 9000}) {
+    MatchLog_Player p;
+    p.client_id = id;
+    BattleUserData user;
+    user.team_type = id == kMe ? 1 : 0;
+    user.name = id == kMe ? "me" : "rival";
+    user.point = id == kMe ? 450 : 900;
+    user.league_id = 4;
+    p.user_data = user;
+    match->members.push_back(p);
+  }
+  log->replay_data = UserMatchLogReplay::Create(kMe, 1, match);
+  intro->ShowReplay(log);
+  EXPECT_TRUE(zoom->is_replay());
+  EXPECT_EQ(intro->player.name->text(), "me") << "the player is team 1's main member";
+  EXPECT_EQ(intro->player.point->text(), "450");
+  EXPECT_EQ(intro->opponent.point->text(), "Master");
+  EXPECT_TRUE(intro->opponent.tr_user_grade->activeSelf());
+  EXPECT_FALSE(intro->player.tr_user_grade->activeSelf());
 }
 
 TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {
@@ -218,6 +342,21 @@ TEST_F(MatchIntroTest, TheTimelineRaisesItsEventsInOrderAndHidesTheScreen) {
   EXPECT_EQ(calls, (std::vector<std::string>{"status0", "zoom", "status1", "status2", "deck1"}));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("start_rank")));
   EXPECT_TRUE(intro->animator->IsTriggerSet(engine::NameHash("fight")));
+}
+
+// Event 1 clears the shown search screen, except in a replay started
+// straight from the result screen.
+TEST_F(MatchIntroTest, EventOneClearsTheSearchScreenUnlessTheReplayIsDirect) {
+  UISearchOpponent* search = UISearchOpponent::instance();
+  ASSERT_NE(search, nullptr);
+  ASSERT_NE(search->root_bottom_ui, nullptr);
+  for (const bool direct : {true, false}) {
+    search->gameObject()->SetActive(true);
+    search->root_bottom_ui->SetActive(true);
+    intro->set_is_direct_replay(direct);
+    intro->OnAnimationProcess(1);
+    EXPECT_EQ(search->root_bottom_ui->activeSelf(), direct) << direct;
+  }
 }
 
 // Each side's hero stands as its model; a hero chosen at random stays a
@@ -298,11 +437,15 @@ TEST_F(MatchIntroTest, ShownFlagsLoadTheirCountrysPictureAndAFailedOneStaysEmpty
   EXPECT_EQ(intro->opponent.flag_casual->texture(), nullptr);
   EXPECT_TRUE(intro->opponent.flag_casual->target_url().has_value()) << "it was asked for";
 
-  me.user_data.cc_long_data = 0;
-  intro->Show(testing_support::StartRecord({them, me}));
-  EXPECT_FALSE(intro->player.flag->target_url().has_value()) << "no country, no address";
-  EXPECT_FALSE(intro->player.flag->loading());
-  EXPECT_EQ(intro->player.flag->texture(), nullptr);
+  // No country, or a code other than two capital letters (which could
+  // steer the address), asks for nothing.
+  for (int64_t cc : {int64_t{0}, Country(".."), Country("k/"), Country("?a")}) {
+    me.user_data.cc_long_data = cc;
+    intro->Show(testing_support::StartRecord({them, me}));
+    EXPECT_FALSE(intro->player.flag->target_url().has_value()) << cc;
+    EXPECT_FALSE(intro->player.flag->loading()) << cc;
+    EXPECT_EQ(intro->player.flag->texture(), nullptr) << cc;
+  }
 }
 
 // The assembled link around the intro: the community widget stops, the

@@ -77,6 +77,9 @@ void Install() {
   h.show_field = [] {
     if (Field* field = Field::instance()) field->Show();
   };
+  h.camera_replay = [](bool replay) {
+    if (UIZoom* zoom = UIZoom::instance()) zoom->set_is_replay(replay);
+  };
   h.status_bar_animation = [](int32_t index) {
     if (UIMatchStatus* status = UIMatchStatus::instance()) status->PlayUIAnimation(index);
   };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "foundation/util/Utf16.h"
 #include "match/log/MatchLog.h"
 #include "match/log/MatchLog_Player.h"
 #include "refdata/RefDataManager.h"
@@ -62,6 +63,15 @@ MatchStartMember FromLog(const MatchLog_Player* p) {
   if (p->deck_list) m.array_deck = *p->deck_list;
   if (p->guild_data) m.guild_data = *p->guild_data;
   return m;
+}
+
+// Cards from `from` on show no one: a column keeps no member of the last
+// 3v3 match that this one lacks.
+void ClearCards(const std::vector<UIMatchStart_UserItem*>& column, size_t from, bool is_opponent) {
+  const MatchStartMember nobody;
+  for (size_t i = from; i < column.size(); ++i) {
+    if (column[i] != nullptr) column[i]->UpdateUserItem(nobody, is_opponent);
+  }
 }
 
 int32_t JsonInt(const nlohmann::json& j, const char* key, int32_t fallback) {
@@ -127,6 +137,7 @@ void UIMatchStart::Show(const TcpMapPacket& match_start) {
   _start_members = members;
   _init = false;
   _is_replay = false;
+  if (hooks().camera_replay) hooks().camera_replay(false);
   if (MatchType() == kTeam) {
     SetupUI_TeamMatch(members);
   } else {
@@ -141,12 +152,11 @@ void UIMatchStart::Show(const TcpMapPacket& match_start) {
 
 void UIMatchStart::SetupUI(const std::vector<MatchStartMember>& members) {
   ShowLayout(false);
-  if (members.size() < 2) {
-    engine::LogError("match start with {} members : no cards", members.size());
-    return;
-  }
-  MatchStartMember row0 = members[0];
-  MatchStartMember row1 = members[1];
+  // A record short of its two rows still redraws both cards (a missing row
+  // reads as an empty member), so no card keeps the last match's player.
+  if (members.size() < 2) engine::LogError("match start with {} members", members.size());
+  MatchStartMember row0 = members.size() > 0 ? members[0] : MatchStartMember{};
+  MatchStartMember row1 = members.size() > 1 ? members[1] : MatchStartMember{};
   row0.user_data.user_grade = row0.user_grade;
   row1.user_data.user_grade = row1.user_grade;
   const int32_t own = hooks().own_client_id ? hooks().own_client_id() : 0;
@@ -180,6 +190,9 @@ void UIMatchStart::SetupUI_TeamMatch(const std::vector<MatchStartMember>& member
   }
   if (_player_team_type != 0 && _player_team_type != 1) {
     engine::LogError("Error my_team_type : {0}", _player_team_type);
+    // The columns show no one rather than the last 3v3 match's members.
+    ClearCards(player_team, 0, false);
+    ClearCards(opponent_team, 0, true);
     return;
   }
   const auto fill = [](const std::vector<UIMatchStart_UserItem*>& column, const std::vector<const MatchStartMember*>& list,
@@ -187,6 +200,7 @@ void UIMatchStart::SetupUI_TeamMatch(const std::vector<MatchStartMember>& member
     for (size_t i = 0; i < list.size() && i < column.size(); ++i) {
       if (column[i] != nullptr) column[i]->UpdateUserItem(*list[i], is_opponent);
     }
+    ClearCards(column, list.size(), is_opponent);
   };
   fill(player_team, _player_team_type == 0 ? team_a : team_b, false);
   fill(opponent_team, _player_team_type == 0 ? team_b : team_a, true);
@@ -213,6 +227,9 @@ void UIMatchStart::SetupUI_Players(const MatchStartMember& me, const MatchStartM
     SetText(player.name, StringManager::FindUIString("TUTORIAL_PLAYER_NAME"));
     SetActive(ObjectOf(player.point), false);
     SetActive(ObjectOf(opponent.point), false);
+    // The icons go with their texts: no points at all in the tutorial.
+    SetActive(ObjectOf(player.point_icon), false);
+    SetActive(ObjectOf(opponent.point_icon), false);
   } else {
     SetupPoint(player, me, type == kRanked);
     SetupPoint(opponent, them, type == kRanked);
@@ -336,8 +353,10 @@ void UIMatchStart::SetupGuilds(int32_t match_type, const BattleGuildData& mine, 
       match_type == kTutorial || match_type == kTraining || match_type == kChallenge || match_type == kSingle;
   SetText(player.guild_name, mine.name);
   SetText(opponent.guild_name, theirs.name);
-  SetActive(ObjectOf(player.guild_name), !none && !mine.name.empty());
-  SetActive(ObjectOf(opponent.guild_name), !none && theirs.name.size() >= 2);
+  // Lengths in characters (UTF-16 units), not in bytes: one Hangul
+  // syllable is a one-character name.
+  SetActive(ObjectOf(player.guild_name), !none && !Utf16::ToUtf16(mine.name).empty());
+  SetActive(ObjectOf(opponent.guild_name), !none && Utf16::ToUtf16(theirs.name).size() >= 2);
 }
 
 void UIMatchStart::SetupUI_League(int32_t point0, int32_t point1, int32_t league0, int32_t league1) {
@@ -387,6 +406,7 @@ void UIMatchStart::ShowReplay(std::shared_ptr<const UserMatchLog4> match_log) {
   _init = false;
   _is_replay = true;
   _match_log = std::move(match_log);
+  if (hooks().camera_replay) hooks().camera_replay(true);
   if (_match_log->match_type == kTeam) {
     SetupUI_TeamMatch_Replay(*_match_log);
   } else {
@@ -415,6 +435,8 @@ void UIMatchStart::SetupUI_TeamMatch_Replay(const UserMatchLog4& log) {
     if (column[next] != nullptr) column[next]->UpdateUserItem_Replay(entry, member, !is_mine);
     ++next;
   }
+  ClearCards(player_team, mine, false);
+  ClearCards(opponent_team, theirs, true);
 }
 
 void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
@@ -422,8 +444,22 @@ void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
   const std::shared_ptr<MatchLog> match = log.getMatchLog();
   int32_t team = match != nullptr ? match->getTeamTypeByUserID(log.user_id) : 0;
   if (team == -1) team = 0;
-  const MatchStartMember me = FromLog(match != nullptr ? match->getTeamMainMember(team) : nullptr);
-  const MatchStartMember them = FromLog(match != nullptr ? match->getTeamMainMember(team == 0 ? 1 : 0) : nullptr);
+  MatchStartMember me = FromLog(match != nullptr ? match->getTeamMainMember(team) : nullptr);
+  MatchStartMember them = FromLog(match != nullptr ? match->getTeamMainMember(team == 0 ? 1 : 0) : nullptr);
+  // The grades come from the log's member entries; read them first, since
+  // an operator's point text reads "Master" in a replay as it did live.
+  int32_t mine = 0;
+  int32_t theirs = 0;
+  int count = 0;
+  for (const nlohmann::json& entry : log.getMembers()) {
+    if (++count == 3) {
+      engine::LogWarning("single match members count up two");
+      break;
+    }
+    (JsonInt(entry, "team_type", -1) == team ? mine : theirs) = JsonInt(entry, "user_grade", 0);
+  }
+  me.user_grade = me.user_data.user_grade = mine;
+  them.user_grade = them.user_data.user_grade = theirs;
   SetupUI_Players(me, them);
   if (log.match_type == kRanked) {
     const MatchStartMember& row0 = team == 0 ? me : them;
@@ -437,16 +473,6 @@ void UIMatchStart::SetupUI_Replay(const UserMatchLog4& log) {
   }
   SetActive(player.tr_user_grade, false);
   SetActive(opponent.tr_user_grade, false);
-  int32_t mine = 0;
-  int32_t theirs = 0;
-  int count = 0;
-  for (const nlohmann::json& entry : log.getMembers()) {
-    if (++count == 3) {
-      engine::LogWarning("single match members count up two");
-      break;
-    }
-    (JsonInt(entry, "team_type", -1) == team ? mine : theirs) = JsonInt(entry, "user_grade", 0);
-  }
   SetGrade(player, mine);
   SetGrade(opponent, theirs);
 }

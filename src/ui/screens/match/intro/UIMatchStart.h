@@ -41,6 +41,8 @@ class UIMatchStart : public UISingleton<UIMatchStart> {
     std::function<void(const TcpMapPacket&)> start_game;
     std::function<void()> start_replay;
     std::function<void()> show_field;
+    // The camera's replay mode (the replay controls' room at the bottom).
+    std::function<void(bool)> camera_replay;
     // The status bar's and the card hand's intro animations by index.
     std::function<void(int32_t)> status_bar_animation;
     std::function<void(int32_t)> card_deck_animation;
