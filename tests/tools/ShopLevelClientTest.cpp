@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/Text.h"
 #include "tools/LobbyFixture.h"
+#include "ui/screens/collection/detail/CardViewHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -27,6 +28,9 @@ TEST_F(LobbyClientTest, TheShopPagesButtonOpensTheShopLevelWithThePlayersDiscoun
   ASSERT_TRUE(level->gameObject()->activeInHierarchy());
   EXPECT_EQ(level->txt_level->text(), "<size=25>Lv.</size>1");
   EXPECT_FLOAT_EQ(level->GetDiscountRate(1, 30), 0.95f);
+  // The collection's special card offers ask the same discounts.
+  ASSERT_TRUE(CardViewHooks::Get().shop_discount_rate);
+  EXPECT_FLOAT_EQ(CardViewHooks::Get().shop_discount_rate(3, 10), 0.95f);
   EXPECT_EQ(level->benefit_lines().size(), 5u);
   Driver().Screenshot("client_shop_level_popup");
   Driver().Tap("UIShopLevel/Panel/Close");

@@ -17,6 +17,7 @@
 #include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/account/AccountHooks.h"
+#include "ui/screens/collection/detail/CardViewHooks.h"
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
@@ -98,6 +99,11 @@ void LinkShopLevel() {
     }
   };
   hooks.package_list_product_reduction = [] { LobbyHooks::Run("UIPackageList.ProductReduction"); };
+  // The collection's card offers are priced with the shop level's discounts.
+  CardViewHooks::Get().shop_discount_rate = [](int32_t discount_id, int32_t payment_type) {
+    const UIShopLevel* level = UIShopLevel::instance();
+    return level != nullptr ? level->GetDiscountRate(discount_id, payment_type) : 1.0f;
+  };
   hooks.presentation_busy = [] {
     return LobbyHooks::Shown("UIOpenCardPack") || LobbyHooks::Shown("UIRankUp") || LobbyHooks::Shown("UISeasonEnd") ||
            LobbyHooks::Ask("UISeasonEnd.is_product") != 0 || LobbyHooks::Shown("UIChallengeSeasonEnd") ||
@@ -234,6 +240,7 @@ void Install() {
 
 void Uninstall() {
   ShopHooks::Get() = ShopHooks{};
+  CardViewHooks::Get().shop_discount_rate = nullptr;
   AccountHooks::Get().shop_set_scroll = nullptr;
   PlatformUi& ui = PlatformUi::current();
   ui.send_shop_purchase = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/framework/anim/TurnOnManager.h"
@@ -116,6 +117,37 @@ TEST_F(ShopLevelTest, TheGaugeAtTheMaximumAtZeroAndRatesTheRecordNoLongerNames) 
   }
   // The benefit lines are built once per login: later records only refresh their texts.
   EXPECT_EQ(level->benefit_lines().size(), 5u);
+}
+
+TEST_F(ShopLevelTest, TheBenefitsAreaFollowsItsLinesWithoutALayoutAndNeverGrowsPast250) {
+  // No vertical layout on the column: the extra is 5.
+  engine::GameObject::Destroy(level->info_content_root->gameObject()->GetComponent<engine::VerticalLayoutGroup>());
+  Frames(1);
+  auto* line_le = level->info_item_source->gameObject()->GetComponent<engine::LayoutElement>();
+  line_le->set_preferredHeight(30.0f);
+  const json five = Discounts({{1, 301, 0.05, 0.08}, {2, 801, 0.1, 0.1}, {3, 802, 0.05, 0.05}});
+  json eleven_rows = {{1, 301, 0.05, 0.08}};
+  for (int category = 901; category <= 908; ++category) eleven_rows.push_back({2, category, 0.1, 0.1});
+  struct Case {
+    const char* name;
+    json discounts;
+    size_t lines;
+    float height;
+  };
+  for (const Case& c : std::vector<Case>{{"five lines", five, 5u, 5 * 30.0f + 5},
+                                         {"eleven lines, capped", Discounts(eleven_rows), 11u, 250.0f}}) {
+    SCOPED_TRACE(c.name);
+    Record({1, 0, 2, 100, c.discounts});
+    level->InitUserData();  // the lines are built at login
+    EXPECT_EQ(level->benefit_lines().size(), c.lines);
+    EXPECT_FLOAT_EQ(level->benefits_le->preferredHeight(), c.height);
+  }
+  // A line template without its layout element counts 26.9 a line.
+  engine::GameObject::Destroy(line_le);
+  Frames(1);
+  Record({1, 0, 2, 100, five});
+  level->InitUserData();
+  EXPECT_FLOAT_EQ(level->benefits_le->preferredHeight(), 5 * 26.9f + 5);
 }
 
 TEST_F(ShopLevelTest, ARecordWithPartsMissingOrMistypedKeepsWhatItCannotReadAndBreaksNothing) {
