@@ -183,6 +183,7 @@ void Install() {
   hooks.queue_hero_edges = [](const std::vector<UserHonorHeroEdge>& rows) {
     if (UIHeroWinComplete* ceremony = UIHeroWinComplete::instance()) ceremony->Setup(rows);
   };
+  hooks.check_update_user_shop = [] { LobbyHooks::Run("UIShopLevel.CheckUpdateUserShop"); };
   hooks.opponent_is_ai = [] {
     const MatchManager* match = MatchManager::instance();
     return match != nullptr && match->opponent() != nullptr && match->opponent()->is_ai();

@@ -50,6 +50,7 @@
 #include "userdata/LocalPref.h"
 #include "ui/battle/BattleHudHooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "userdata/account/UserGameData.h"
@@ -347,6 +348,16 @@ TEST_F(AssemblyTest, TheBattleHudAsksWhetherTheTutorialHasStepsLeft) {
   ClientAssembly::Uninstall();
   EXPECT_FALSE(BattleHudHooks::tutorial_remains);
   assembly = &ClientAssembly::Install(engine, PROJECT_DATA_DIR);
+}
+
+// The match's end answer has the shop re-read its level and discounts
+// through the shop's own entry.
+TEST_F(AssemblyTest, TheMatchsEndHasTheShopReReadItsDiscounts) {
+  int reads = 0;
+  LobbyHooks::SetAction("UIShopLevel.CheckUpdateUserShop", [&reads] { ++reads; });
+  ASSERT_TRUE(UIMatchOver::hooks().check_update_user_shop);
+  UIMatchOver::hooks().check_update_user_shop();
+  EXPECT_EQ(reads, 1);
 }
 
 // The hero voices are silent on the tutorial's first stage only: a finished

@@ -153,6 +153,10 @@ engine::Routine UIMatchOver::FadeBackground() {
   SetAlpha(background_image, 1.0f);
 }
 
+void UIMatchOver::CheckUpdateUserShop() {
+  if (hooks().check_update_user_shop) hooks().check_update_user_shop();
+}
+
 void UIMatchOver::StartShow(const TcpMapPacket& second_ack) {
   recive_second_ack_ = true;
   match_end_ack_second_ = second_ack;

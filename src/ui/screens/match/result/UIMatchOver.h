@@ -119,6 +119,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     // The hero edges a ranked match earned, for their ceremony (the reward
     // stage hands them over).
     std::function<void(const std::vector<UserHonorHeroEdge>& rows)> queue_hero_edges;
+    // The shop re-reads its level and discounts after the match's answer.
+    std::function<void()> check_update_user_shop;
     // The tutorial's retry: whether the opponent is the computer, the
     // tutorial's battle prepared (its index), and the match cleared.
     std::function<bool()> opponent_is_ai;
@@ -294,6 +296,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   // ---- the match's calls ----
   void ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) override;
   void StartShow(const TcpMapPacket& second_ack) override;
+  void CheckUpdateUserShop() override;
   void SetMvp(int32_t team, std::optional<int32_t> type, std::optional<int32_t> member_id) override;
   void SetRematch(const std::optional<std::string>& code, std::optional<int64_t> end_time_tick,
                   std::optional<int64_t> remain_time_tick) override;

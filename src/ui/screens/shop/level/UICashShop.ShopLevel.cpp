@@ -21,6 +21,8 @@ void UICashShop::OnBtnShopLevel() {
   UIShopLevel* level = UIShopLevel::instance();
   if (level == nullptr) return;
   level->Show();
+  // Back from the popup, the page's slots stay still.
+  LockShowAni(true);
   // The page steps aside until the popup closes (TurnOnManager::Show_UI).
   PushTurnOn();
 }
