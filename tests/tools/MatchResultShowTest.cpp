@@ -173,6 +173,31 @@ TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) 
   EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
 }
 
+// Rubies take the reward title; in ranked, casual and challenge results the
+// reward panel's card block writes the gold title over it (none in a replay).
+TEST_F(MatchResultShowTest, ARubyRewardsTitleGivesWayToTheGoldTitleAtTheRewardPanel) {
+  const std::string ruby = StringManager::FindUIString("BATTLE_NOTI_REWARD");
+  const std::string gold = StringManager::FindUIString("BATTLE_NOTI_REWARD_GOLD");
+  ASSERT_NE(ruby, gold);
+  struct Case {
+    int32_t type;
+    bool replay;
+    std::string title;
+  };
+  for (const Case& c : {Case{1, false, gold}, Case{2, false, gold}, Case{8, false, gold}, Case{5, false, ruby},
+                        Case{1, true, ruby}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " replay " << c.replay);
+    view.match_type = c.type;
+    result->ApplyEndResult(FirstAck(1, 0), c.replay);
+    result->StartShow(SecondAck({Entry({}, RewardTable(0, 30))}));
+    FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+    EXPECT_EQ(result->txt_reward_gold->text(), "30");
+    EXPECT_EQ(result->txt_reward_gold_title->text(), ruby) << "before the reward panel";
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+    EXPECT_EQ(result->txt_reward_gold_title->text(), c.title);
+  }
+}
+
 }  // namespace
 }  // namespace clienttest
 
