@@ -96,6 +96,20 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_FALSE(Active(result->btn_ok->gameObject())) << "a new result waits for its own second answer";
 }
 
+// A result left waiting for its second answer hands the next result no
+// waiting notice and no grey backdrop over the battle's last moment.
+TEST_F(MatchResultPhaseTest, ANewResultStartsWithoutTheLastOnesNoticeAndBackdrop) {
+  Apply(FirstAck({{kMe, 0}, {kThem, 1}}, GameConst::MatchEndReason::TownHallDestroyed));
+  ASSERT_TRUE(Active(result->background_wait_net_msg));
+  ASSERT_TRUE(Active(result->background_image->gameObject()));
+  result->ApplyEndResult(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed), false);
+  EXPECT_FALSE(Active(result->background_wait_net_msg));
+  EXPECT_FALSE(Active(result->background_image->gameObject()));
+  FramesUntil([&] { return result->end_match_process_first(); }, 300);
+  EXPECT_TRUE(Active(result->background_image->gameObject())) << "the phase greys the battle again";
+  EXPECT_TRUE(Active(result->background_wait_net_msg));
+}
+
 TEST_F(MatchResultPhaseTest, ADrawShowsTheNoteOfItsReasonWithoutAZoom) {
   struct Case {
     int32_t reason;
