@@ -305,6 +305,11 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
       SetActive(ObjectOf(txt_streak_wins), true);
     }
     trigger(streak_ >= 3 ? "win_rank_streak" : "win_rank");
+    if (rank_view) {
+      // A replay has no previous rank of its own: the profile's rank shows.
+      SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size,
+                                                                       is_replay_ ? view.profile_rank : view.prev_rank));
+    }
     if (!rank_view) SetActive(pivot_wining_streak, streak_bonus_ > 0);
     return;
   }
