@@ -221,7 +221,6 @@ void UIMatchOver::SetupCardPack(const MatchView& view, int32_t gain) {
   if (gauge_piece_front != nullptr) gauge_piece_front->set_fillAmount(static_cast<float>(card_pack_point_) / max);
   SetText(txt_piece_count, std::to_string(card_pack_point_) + "/" + std::to_string(max));
   SetText(txt_piece_percent, "+" + std::to_string(gain) + "%");
-  SetActive(tr_reward_card_pivot, !is_replay_);
 }
 
 // A ranked win's league gauge: where the points stood in the league before.
