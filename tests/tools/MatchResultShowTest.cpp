@@ -198,7 +198,7 @@ TEST_F(MatchResultShowTest, TheCardPackRowShowsOnlyWhereTheRewardPanelBringsIt) 
 // reward panel's card block writes the gold title over it (none in a replay).
 TEST_F(MatchResultShowTest, ARubyRewardsTitleGivesWayToTheGoldTitleAtTheRewardPanel) {
   const std::string ruby = StringManager::FindUIString("BATTLE_NOTI_REWARD");
-  const std::string gold = StringManager::FindUIString("BATTLE_NOTI_REWARD_GOLD");
+  const std::string gold = StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {"0"});
   ASSERT_NE(ruby, gold);
   struct Case {
     int32_t type;

@@ -208,9 +208,12 @@ void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Membe
       txt_reward_gold->set_text(ResultNumbers::N0(gold.total_bonus));
     }
   }
-  // The title's text may carry the amount's place.
-  SetText(txt_reward_gold_title,
-          StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {ResultNumbers::N0(std::max(gold_delta_, 0))}));
+  SetText(txt_reward_gold_title, GoldTitle());
+}
+
+// The title's text may carry the amount's place.
+std::string UIMatchOver::GoldTitle() const {
+  return StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {ResultNumbers::N0(std::max(gold_delta_, 0))});
 }
 
 // The gauge starts at the points held before this match's gain.
