@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/MatchResultMember.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -94,6 +95,20 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_EQ(zoomed, 1);
   EXPECT_FALSE(Active(result->tr_replay_desc));
   EXPECT_FALSE(Active(result->btn_ok->gameObject())) << "a new result waits for its own second answer";
+}
+
+// The match's end sounds at once; a time-out adds the system's end call.
+TEST_F(MatchResultPhaseTest, TheFirstPhasePlaysTheMatchOverSound) {
+  std::vector<int32_t> sounds;
+  const auto before = UIMatchOver::hooks().play_sound;
+  UIMatchOver::hooks().play_sound = [&](int32_t id) { sounds.push_back(id); };
+  result->ApplyEndResult(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed), false);
+  EXPECT_EQ(sounds, std::vector<int32_t>{Const::UISound_Battle_MatchOver});
+  sounds.clear();
+  result->ApplyEndResult(FirstAck({{kMe, -1}, {kThem, -1}}, GameConst::MatchEndReason::Timeout), false);
+  EXPECT_EQ(sounds, (std::vector<int32_t>{Const::UISound_Battle_MatchOver, Const::UISound_Ingame_System_End}));
+  FramesUntil([&] { return result->end_match_process_first(); }, 300);
+  UIMatchOver::hooks().play_sound = before;
 }
 
 // A result left waiting for its second answer hands the next result no

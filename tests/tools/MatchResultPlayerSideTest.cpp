@@ -306,6 +306,8 @@ TEST_F(MatchResultPlayerSideTest, TheBannerPlaysItsOutcomesSounds) {
     SCOPED_TRACE(testing::Message() << c.mine << " in type " << c.type);
     view.match_type = c.type;
     Run(FirstAck(c.mine, c.mine == -1 ? -1 : 1 - c.mine), SecondAck({Entry({})}));
+    FramesUntil([&] { return result->end_match_process_first(); }, 600);
+    sounds.clear();  // the first phase's match-over sound
     FramesUntil([&] { return result->result_win->activeSelf() || result->result_lose->activeSelf(); }, 900);
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(std::vector<int32_t>(sounds.begin(), sounds.begin() + 2), c.sounds);

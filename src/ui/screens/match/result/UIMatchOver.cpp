@@ -113,6 +113,8 @@ engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
       reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
     h.surrender_speech(is_win_);
   }
+  PlayResultSound(Const::UISound_Battle_MatchOver);
+  if (reason == GameConst::MatchEndReason::Timeout) PlayResultSound(Const::UISound_Ingame_System_End);
   engine::Log("<<< Match Result First >> : {0}", reason);
   co_await engine::WaitForSeconds(0.1f);
 
