@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DeviceState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -95,6 +96,15 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_EQ(zoomed, 1);
   EXPECT_FALSE(Active(result->tr_replay_desc));
   EXPECT_FALSE(Active(result->btn_ok->gameObject())) << "a new result waits for its own second answer";
+}
+
+// The battle kept the device awake; the second answer lets it sleep again.
+TEST_F(MatchResultPhaseTest, TheSecondAnswerGivesTheScreenSleepBackToTheSystem) {
+  engine::DeviceState::SetSleepTimeout(engine::DeviceState::kNeverSleep);
+  Apply(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed));
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kNeverSleep);
+  result->StartShow(TcpMapPacket(16));
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kSystemSetting);
 }
 
 // The match's end sounds at once; a time-out adds the system's end call.

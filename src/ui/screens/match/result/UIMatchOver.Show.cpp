@@ -4,6 +4,7 @@
 // the banner with its trigger, and then the buttons, until OK.
 
 #include "engine/NameHash.h"
+#include "engine/app/DeviceState.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -84,6 +85,8 @@ void UIMatchOver::ResetSecondPhase() {
 }
 
 engine::Routine UIMatchOver::_StartShow() {
+  // The battle kept the screen awake; the result lets the device sleep again.
+  engine::DeviceState::SetSleepTimeout(engine::DeviceState::kSystemSetting);
   while (!end_match_process_first_) co_await engine::WaitForSeconds(0.1f);
 
   SetActive(background_wait_net_msg, false);
