@@ -433,6 +433,11 @@ TEST_F(MatchResultPlayerSideTest, TheAssembledViewBringsTheChallengeRecordsToThe
   EXPECT_EQ(result->txt_challenge_current->text(), StringManager::FindUIString("MODE_CHALLENGE_NEW_RECORD"));
   EXPECT_EQ(result->txt_challenge_besttime->text(), "2:03.4");
   EXPECT_EQ(result->txt_challenge_ranking->text(), RefLeague::GetChampionsLeaguePointString(20, 17));
+  // Records without a rank: no "-1st" but none.
+  score.SetRankInfo(-1);
+  ASSERT_TRUE(saved.match_view().challenge_score);
+  EXPECT_EQ(saved.match_view().challenge_score->updated_rank, 0);
+  EXPECT_EQ(RefLeague::GetChampionsLeaguePointString(20, 0), "-");
   score.Clear(0);
   if (MatchManager* m = MatchManager::instance()) m->DestroySingleton();
 }

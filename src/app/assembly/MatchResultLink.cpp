@@ -165,11 +165,12 @@ void Install() {
       view.comparison = std::move(c.values);
       view.comparison_frames = std::move(c.frames);
     }
-    // The challenge panel's records, as the match's end left them.
+    // The challenge panel's records, as the match's end left them; a rank
+    // the server did not send (-1) reads as none ("-").
     const ChallengeModeScoreInfo& score = data.challenge_mode_data_manager().match_end_score_info;
     if (score.score_info != nullptr) {
       view.challenge_score = UIMatchOver::MatchView::ChallengeScore{
-          score.pre_high_score, score.score_info->cur_season_highest_score, score.updated_rank};
+          score.pre_high_score, score.score_info->cur_season_highest_score, std::max(score.updated_rank, 0)};
     }
     if (const auto& league = data.league()) view.season_max_league = league->total_season_max_league_ref_id;
     if (const auto& rank = data.league_rank()) {
