@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DeviceState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/MatchResultMember.h"
 #include "net/tcp/TcpMapPacket.h"
+#include "refdata/constants/Const.h"
 #include "refdata/constants/GameConstMatch.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/widgets/WidgetSamples.h"
@@ -94,6 +96,43 @@ TEST_F(MatchResultPhaseTest, DefeatAndVictoryZoomOntoTheFallenHallAndOkWaitsForT
   EXPECT_EQ(zoomed, 1);
   EXPECT_FALSE(Active(result->tr_replay_desc));
   EXPECT_FALSE(Active(result->btn_ok->gameObject())) << "a new result waits for its own second answer";
+}
+
+// The battle kept the device awake; the second answer lets it sleep again.
+TEST_F(MatchResultPhaseTest, TheSecondAnswerGivesTheScreenSleepBackToTheSystem) {
+  engine::DeviceState::SetSleepTimeout(engine::DeviceState::kNeverSleep);
+  Apply(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed));
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kNeverSleep);
+  result->StartShow(TcpMapPacket(16));
+  EXPECT_EQ(engine::DeviceState::sleepTimeout(), engine::DeviceState::kSystemSetting);
+}
+
+// The match's end sounds at once; a time-out adds the system's end call.
+TEST_F(MatchResultPhaseTest, TheFirstPhasePlaysTheMatchOverSound) {
+  std::vector<int32_t> sounds;
+  const auto before = UIMatchOver::hooks().play_sound;
+  UIMatchOver::hooks().play_sound = [&](int32_t id) { sounds.push_back(id); };
+  result->ApplyEndResult(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed), false);
+  EXPECT_EQ(sounds, std::vector<int32_t>{Const::UISound_Battle_MatchOver});
+  sounds.clear();
+  result->ApplyEndResult(FirstAck({{kMe, -1}, {kThem, -1}}, GameConst::MatchEndReason::Timeout), false);
+  EXPECT_EQ(sounds, (std::vector<int32_t>{Const::UISound_Battle_MatchOver, Const::UISound_Ingame_System_End}));
+  FramesUntil([&] { return result->end_match_process_first(); }, 300);
+  UIMatchOver::hooks().play_sound = before;
+}
+
+// A result left waiting for its second answer hands the next result no
+// waiting notice and no grey backdrop over the battle's last moment.
+TEST_F(MatchResultPhaseTest, ANewResultStartsWithoutTheLastOnesNoticeAndBackdrop) {
+  Apply(FirstAck({{kMe, 0}, {kThem, 1}}, GameConst::MatchEndReason::TownHallDestroyed));
+  ASSERT_TRUE(Active(result->background_wait_net_msg));
+  ASSERT_TRUE(Active(result->background_image->gameObject()));
+  result->ApplyEndResult(FirstAck({{kMe, 1}, {kThem, 0}}, GameConst::MatchEndReason::TownHallDestroyed), false);
+  EXPECT_FALSE(Active(result->background_wait_net_msg));
+  EXPECT_FALSE(Active(result->background_image->gameObject()));
+  FramesUntil([&] { return result->end_match_process_first(); }, 300);
+  EXPECT_TRUE(Active(result->background_image->gameObject())) << "the phase greys the battle again";
+  EXPECT_TRUE(Active(result->background_wait_net_msg));
 }
 
 TEST_F(MatchResultPhaseTest, ADrawShowsTheNoteOfItsReasonWithoutAZoom) {

@@ -29,6 +29,10 @@
 #include "userdata/SyncTestTree.h"
 #include "userdata/honor/HonorSystem.h"
 #include "userdata/league/LeagueData.h"
+#include "match/session/MatchManager.h"
+#include "ui/screens/match/search/MatchPreparation.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/modes/ChallengeModeData.h"
 
 namespace clienttest {
 namespace {
@@ -302,6 +306,8 @@ TEST_F(MatchResultPlayerSideTest, TheBannerPlaysItsOutcomesSounds) {
     SCOPED_TRACE(testing::Message() << c.mine << " in type " << c.type);
     view.match_type = c.type;
     Run(FirstAck(c.mine, c.mine == -1 ? -1 : 1 - c.mine), SecondAck({Entry({})}));
+    FramesUntil([&] { return result->end_match_process_first(); }, 600);
+    sounds.clear();  // the first phase's match-over sound
     FramesUntil([&] { return result->result_win->activeSelf() || result->result_lose->activeSelf(); }, 900);
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(std::vector<int32_t>(sounds.begin(), sounds.begin() + 2), c.sounds);
@@ -389,6 +395,9 @@ TEST_F(MatchResultPlayerSideTest, AReplayedRankCountsFromTheProfileRankToTheResu
   auto rank = std::make_shared<UserLeagueRank>();
   rank->rank = 5;
   Run(FirstAck(1, 0), SecondAck({Entry({{"user_league_rank", MsgPackValue::Record(rank)}})}), true);
+  FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+  EXPECT_EQ(result->txt_rank_point->text(), RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, 9))
+      << "the banner shows the profile rank before the count";
   FramesUntil([&] { return result->wait_ok(); }, 1200);
   Frames(120);
   EXPECT_EQ(result->txt_rank_point->text(), RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, 5));
@@ -396,6 +405,41 @@ TEST_F(MatchResultPlayerSideTest, AReplayedRankCountsFromTheProfileRankToTheResu
   Run(FirstAck(1, 0), SecondAck({Entry({{"user_league_rank", MsgPackValue(5)}})}), true);
   FramesUntil([&] { return result->wait_ok(); }, 1200);
   EXPECT_EQ(result->txt_rank_point->text(), RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, 9));
+}
+
+// The assembled client's view carries the challenge's records from the
+// match's end into the panel: best time and rank, or "-" without them.
+TEST_F(MatchResultPlayerSideTest, TheAssembledViewBringsTheChallengeRecordsToThePanel) {
+  ASSERT_TRUE(saved.match_view);
+  ASSERT_TRUE(MatchPreparation::PrepareMatchManager(8, 0, 3, {}, {44, "127.0.0.1", 9000}));
+  ChallengeModeScoreInfo& score = UserDataManager::instance().challenge_mode_data_manager().match_end_score_info;
+  score.Clear(0);
+  EXPECT_FALSE(saved.match_view().challenge_score) << "no records yet";
+  auto row = std::make_shared<UserChallengeModeScore>();
+  row->cur_season_highest_score = 1500;
+  score.Clear(1234);
+  score.SetScoreInfo(row);
+  score.SetRankInfo(17);
+  const UIMatchOver::MatchView live = saved.match_view();
+  ASSERT_TRUE(live.challenge_score);
+  EXPECT_EQ(live.challenge_score->pre_high_score, 1234);
+  EXPECT_EQ(live.challenge_score->cur_season_highest_score, 1500);
+  EXPECT_EQ(live.challenge_score->updated_rank, 17);
+  view.match_type = 8;
+  view.challenge_score = live.challenge_score;
+  view.match_all_frame = 1234;
+  Run(FirstAck(1, 0), SecondAck({Entry({})}));
+  FramesUntil([&] { return result->result_win->activeSelf(); }, 900);
+  EXPECT_EQ(result->txt_challenge_current->text(), StringManager::FindUIString("MODE_CHALLENGE_NEW_RECORD"));
+  EXPECT_EQ(result->txt_challenge_besttime->text(), "2:03.4");
+  EXPECT_EQ(result->txt_challenge_ranking->text(), RefLeague::GetChampionsLeaguePointString(20, 17));
+  // Records without a rank: no "-1st" but none.
+  score.SetRankInfo(-1);
+  ASSERT_TRUE(saved.match_view().challenge_score);
+  EXPECT_EQ(saved.match_view().challenge_score->updated_rank, 0);
+  EXPECT_EQ(RefLeague::GetChampionsLeaguePointString(20, 0), "-");
+  score.Clear(0);
+  if (MatchManager* m = MatchManager::instance()) m->DestroySingleton();
 }
 
 }  // namespace

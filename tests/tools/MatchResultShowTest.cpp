@@ -173,6 +173,52 @@ TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) 
   EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
 }
 
+// The card-pack row shows through the reward panel's card block (ranked,
+// casual, challenge, a tutorial defeat) or the 3v3 panel, never in other
+// results, a replay or a draw.
+TEST_F(MatchResultShowTest, TheCardPackRowShowsOnlyWhereTheRewardPanelBringsIt) {
+  struct Case {
+    int32_t type, mine;
+    bool replay, row;
+  };
+  for (const Case& c : {Case{1, 1, false, true}, Case{2, 0, false, true}, Case{3, 0, false, true}, Case{8, 1, false, true},
+                        Case{12, 0, false, true}, Case{4, 1, false, false}, Case{5, 0, false, false},
+                        Case{1, 1, true, false}, Case{1, -1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " won " << c.mine << " replay " << c.replay);
+    view.match_type = c.type;
+    result->ApplyEndResult(FirstAck(c.mine, c.mine == -1 ? -1 : 1 - c.mine), c.replay);
+    result->StartShow(SecondAck({Entry({})}));
+    FramesUntil([&] { return result->wait_ok(); }, 1200);
+    Frames(60);
+    EXPECT_EQ(result->tr_reward_card_pivot->activeSelf(), c.row);
+  }
+}
+
+// Rubies take the reward title; in ranked, casual and challenge results the
+// reward panel's card block writes the gold title over it (none in a replay).
+TEST_F(MatchResultShowTest, ARubyRewardsTitleGivesWayToTheGoldTitleAtTheRewardPanel) {
+  const std::string ruby = StringManager::FindUIString("BATTLE_NOTI_REWARD");
+  const std::string gold = StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {"0"});
+  ASSERT_NE(ruby, gold);
+  struct Case {
+    int32_t type;
+    bool replay;
+    std::string title;
+  };
+  for (const Case& c : {Case{1, false, gold}, Case{2, false, gold}, Case{8, false, gold}, Case{5, false, ruby},
+                        Case{1, true, ruby}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " replay " << c.replay);
+    view.match_type = c.type;
+    result->ApplyEndResult(FirstAck(1, 0), c.replay);
+    result->StartShow(SecondAck({Entry({}, RewardTable(0, 30))}));
+    FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+    EXPECT_EQ(result->txt_reward_gold->text(), "30");
+    EXPECT_EQ(result->txt_reward_gold_title->text(), ruby) << "before the reward panel";
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+    EXPECT_EQ(result->txt_reward_gold_title->text(), c.title);
+  }
+}
+
 }  // namespace
 }  // namespace clienttest
 

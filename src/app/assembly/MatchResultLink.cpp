@@ -27,6 +27,7 @@
 #include "userdata/UserDataManager.h"
 #include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/modes/ChallengeModeData.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UIZoom.h"
 #include "ui/screens/collection/heroes/UIHeroWinComplete.h"
@@ -163,6 +164,13 @@ void Install() {
       ResultNumbers::Comparison c = ResultNumbers::CompareSummaries(*mine, *theirs);
       view.comparison = std::move(c.values);
       view.comparison_frames = std::move(c.frames);
+    }
+    // The challenge panel's records, as the match's end left them; a rank
+    // the server did not send (-1) reads as none ("-").
+    const ChallengeModeScoreInfo& score = data.challenge_mode_data_manager().match_end_score_info;
+    if (score.score_info != nullptr) {
+      view.challenge_score = UIMatchOver::MatchView::ChallengeScore{
+          score.pre_high_score, score.score_info->cur_season_highest_score, std::max(score.updated_rank, 0)};
     }
     if (const auto& league = data.league()) view.season_max_league = league->total_season_max_league_ref_id;
     if (const auto& rank = data.league_rank()) {

@@ -212,6 +212,7 @@ void UIMatchOver::OnBtnNextTip(bool play_sound) {
 
 void UIMatchOver::CardRewardBlock() {
   SetActive(tr_reward_card_pivot, true);
+  SetText(txt_reward_gold_title, GoldTitle());
   const bool full = view_.reward_slots_full && card_pack_point_delta_ == 0;
   SetActive(root_noti_cardpack_full, full);
   SetActive(tr_card_reward, !full);

@@ -4,6 +4,7 @@
 // the banner with its trigger, and then the buttons, until OK.
 
 #include "engine/NameHash.h"
+#include "engine/app/DeviceState.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -84,6 +85,8 @@ void UIMatchOver::ResetSecondPhase() {
 }
 
 engine::Routine UIMatchOver::_StartShow() {
+  // The battle kept the screen awake; the result lets the device sleep again.
+  engine::DeviceState::SetSleepTimeout(engine::DeviceState::kSystemSetting);
   while (!end_match_process_first_) co_await engine::WaitForSeconds(0.1f);
 
   SetActive(background_wait_net_msg, false);
@@ -208,9 +211,12 @@ void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Membe
       txt_reward_gold->set_text(ResultNumbers::N0(gold.total_bonus));
     }
   }
-  // The title's text may carry the amount's place.
-  SetText(txt_reward_gold_title,
-          StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {ResultNumbers::N0(std::max(gold_delta_, 0))}));
+  SetText(txt_reward_gold_title, GoldTitle());
+}
+
+// The title's text may carry the amount's place.
+std::string UIMatchOver::GoldTitle() const {
+  return StringManager::FormatUIString("BATTLE_NOTI_REWARD_GOLD", {ResultNumbers::N0(std::max(gold_delta_, 0))});
 }
 
 // The gauge starts at the points held before this match's gain.
@@ -221,7 +227,6 @@ void UIMatchOver::SetupCardPack(const MatchView& view, int32_t gain) {
   if (gauge_piece_front != nullptr) gauge_piece_front->set_fillAmount(static_cast<float>(card_pack_point_) / max);
   SetText(txt_piece_count, std::to_string(card_pack_point_) + "/" + std::to_string(max));
   SetText(txt_piece_percent, "+" + std::to_string(gain) + "%");
-  SetActive(tr_reward_card_pivot, !is_replay_);
 }
 
 // A ranked win's league gauge: where the points stood in the league before.
@@ -305,6 +310,11 @@ void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
       SetActive(ObjectOf(txt_streak_wins), true);
     }
     trigger(streak_ >= 3 ? "win_rank_streak" : "win_rank");
+    if (rank_view) {
+      // A replay has no previous rank of its own: the profile's rank shows.
+      SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size,
+                                                                       is_replay_ ? view.profile_rank : view.prev_rank));
+    }
     if (!rank_view) SetActive(pivot_wining_streak, streak_bonus_ > 0);
     return;
   }

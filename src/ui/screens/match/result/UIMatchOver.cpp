@@ -63,6 +63,10 @@ UIMatchOver::~UIMatchOver() {
 }
 
 void UIMatchOver::ApplyEndResult(const TcpMapPacket& first_ack, bool is_replay) {
+  // A result whose second answer never came leaves its notice and backdrop
+  // up; the next result starts without them.
+  SetActive(background_wait_net_msg, false);
+  SetActive(background_image != nullptr ? background_image->gameObject() : nullptr, false);
   match_end_ack_first_ = first_ack;
   is_replay_ = is_replay;
   end_match_process_first_ = false;
@@ -109,6 +113,8 @@ engine::Routine UIMatchOver::_ApplyEndResult(bool is_replay) {
       reason == GameConst::MatchEndReason::Surrender && h.surrender_speech) {
     h.surrender_speech(is_win_);
   }
+  PlayResultSound(Const::UISound_Battle_MatchOver);
+  if (reason == GameConst::MatchEndReason::Timeout) PlayResultSound(Const::UISound_Ingame_System_End);
   engine::Log("<<< Match Result First >> : {0}", reason);
   co_await engine::WaitForSeconds(0.1f);
 

@@ -392,6 +392,7 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   void ActiveToolTipitem();
   void SetupLoseTooltip(const MatchView& view);
   void CardRewardBlock();
+  std::string GoldTitle() const;
   void RewardEvent(bool win);
   void PenaltyGuardShown();
   void PenaltyGuardUsed();
