@@ -50,10 +50,12 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   EXPECT_EQ("Actor/" + look->text(), Castle::GetActorDataSource(*first.ref_actor)->gameObject()->name())
       << "the badge names its template";
   EXPECT_NEAR(static_cast<float>(first.entry_position.y), 200.0f, 10.0f) << "from the gate";
-  // At its slot after walking.
-  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), {static_cast<float>(first.slot_position.x),
-                                                                     static_cast<float>(first.slot_position.y)}) < 0.5f; },
-              600);
+  // At its slot after walking (a walker stops within one tick's stride of
+  // its point).
+  const float stride = castle.speed() * CastleCrowd::kTickSeconds + 0.5f;
+  const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
+  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
+  EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
   Driver().Screenshot("castle_heroes_in_slots");
 
   // A drag of more than 11 units from the badge: it walks to the release point.
@@ -65,7 +67,8 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f marker = castle.target_pos_effect->GetComponent<engine::RectTransform>()->anchoredPosition();
   Frames(20);
   Driver().Screenshot("castle_drag_marker");
-  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < 0.5f; }, 600);
+  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < stride; }, 600);
+  EXPECT_LT(Distance(castle.BadgePosition(first.id), marker), stride) << "on the mesh to the marker";
   // A tap on the hero: its attack show, for a moment.
   Driver().Tap(*badge);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.5f);
