@@ -9,6 +9,7 @@
 #include "field/CastleData.h"
 #include "field/castle/CastleNavigation.h"
 #include "field/castle/CastleWalkers.h"
+#include "field/ShownField.h"
 
 namespace lockstep_test {
 namespace {
@@ -59,15 +60,20 @@ TEST(CastleTwinTest, AMatchWithCastleWalkersAroundEqualsOneWithoutAtEveryFrame) 
   walkers.WalkTo(3, RVO::Vector2(IntFloat(0), IntFloat(300)));
   walk(5);
   ASSERT_EQ(walkers.size(), 5u);
+  // Shown, the castle is the field on show; the match's field takes over.
+  ShownField::set_nav_mesh(&castle.simulator().nav_mesh());
+  ShownField::set_is_castle(true);
   const RecordedRun after_castle = PlayRecordedOn(kept, Options(5, 514), true);
   EXPECT_EQ(Disagreement(without, after_castle), "");
   walkers.Publish(frame);
   walk(40);
   walkers.Add(7, RVO::Vector2(IntFloat(0), IntFloat(200)), RVO::Vector2(IntFloat(200), IntFloat(-200)), false);
   walk(10);
+  ShownField::set_is_castle(true);
   const RecordedRun after_more = PlayRecordedOn(kept, Options(5, 514), true);
   EXPECT_EQ(Disagreement(without, after_more), "");
   walkers.Clear();
+  ShownField::Reset();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkinManager_Client.h"
@@ -109,7 +110,30 @@ void Castle::Awake() {
 }
 
 void Castle::OnDestroy() {
+  ReleaseInput();
   if (_instance == this) _instance = nullptr;
+}
+
+// The castle is the field on show: its rectangle (half a cell inside its
+// edge), its mesh, and the flag by which characters and shots know they are
+// in the lobby. A match's field writes all three again when it is made.
+void Castle::PublishInput() {
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr || !_navigation.prepared()) return;
+  FieldInputModule::changeFieldTransform(rect, _navigation.grid_size().x * IntFloat::half);
+  FieldInputModule::set_nav_mesh(&_navigation.simulator().nav_mesh());
+  FieldInputModule::set_is_castle(true);
+}
+
+// Taken back when the castle is hidden (a match starts) or goes away, so no
+// reader keeps its mesh or takes the lobby's flag for a battle. Behind a
+// lobby screen it stays published: no other field is shown then.
+void Castle::ReleaseInput() {
+  if (!_navigation.prepared() || FieldInputModule::nav_mesh() != &_navigation.simulator().nav_mesh()) return;
+  FieldInputModule::set_nav_mesh(nullptr);
+  FieldInputModule::set_is_castle(false);
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect != nullptr && FieldInputModule::rt_field() == rect) FieldInputModule::changeFieldTransform(nullptr, IntFloat::zero);
 }
 
 void Castle::PrepareField() {
@@ -135,12 +159,14 @@ void Castle::PrepareField() {
 void Castle::Show() {
   gameObject()->SetActive(true);
   if (_navigation.prepared()) _walkers.Publish(_crowd->ticks());
+  PublishInput();
   _crowd->Show();
 }
 
 void Castle::Hide() {
   if (blurred_background != nullptr) blurred_background->gameObject()->SetActive(false);
   _crowd->Hide();
+  ReleaseInput();
   gameObject()->SetActive(false);
 }
 

@@ -130,6 +130,8 @@ class Castle : public engine::Component,
   static constexpr float kAttackShowSeconds = 0.6f;
   static ActorData* FindTemplate(const std::string& asset);
   CastleCrowdHooks CrowdHooks();
+  void PublishInput();
+  void ReleaseInput();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);
   void StepBadges();
