@@ -9,6 +9,7 @@
 #include "field/CastleData.h"
 #include "field/castle/CastleNavigation.h"
 #include "field/castle/CastleWalkers.h"
+#include "field/navigation/rvo/CountingAllocator.h"
 #include "field/navigation/NavMesh2D.h"
 #include "foundation/FrameTime.h"
 
@@ -75,6 +76,18 @@ TEST(CastleWalkersTest, TwoSentToOnePointStandApartAndARemovedOneLeavesTheCrowd)
   castle.walkers.WalkTo(2, RVO::Vector2(0, 250));
   castle.Steps(100);
   EXPECT_LT(Distance(castle.At(2), {0, 250}), 15.0f) << "sent on, it walks there";
+}
+
+// Walkers standing at their points, and one walking on, tick without an
+// allocation once warm (the searches take pooled nodes back each time).
+TEST(CastleWalkersTest, WarmTicksAllocateNothing) {
+  WalledCastle castle;
+  castle.walkers.Add(1, RVO::Vector2(0, 200), RVO::Vector2(0, 150), false);
+  castle.walkers.Add(2, RVO::Vector2(-100, 200), RVO::Vector2(-200, -200), false);
+  castle.Steps(20);
+  const int64_t before = rvo_test::AllocationCount();
+  castle.Steps(40);
+  EXPECT_EQ(rvo_test::AllocationCount(), before);
 }
 
 }  // namespace
