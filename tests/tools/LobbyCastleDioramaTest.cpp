@@ -20,6 +20,7 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -44,17 +45,33 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
   ASSERT_FALSE(castle.crowd().members().empty());
   EXPECT_TRUE(Showing("castle"));
+  EXPECT_TRUE(FieldInputModule::is_castle()) << "the castle is the field on show";
+  EXPECT_EQ(FieldInputModule::nav_mesh(), &castle.navigation().simulator().nav_mesh());
+  EXPECT_EQ(FieldInputModule::rt_field(), castle.gameObject()->GetComponent<engine::RectTransform>());
   const CastleMember first = castle.crowd().members().front();
   const engine::Text* look = static_cast<engine::GameObject*>(first.actor)->GetComponentInChildren<engine::Text>();
   ASSERT_NE(look, nullptr);
   EXPECT_EQ("Actor/" + look->text(), Castle::GetActorDataSource(*first.ref_actor)->gameObject()->name())
       << "the badge names its template";
   EXPECT_NEAR(static_cast<float>(first.entry_position.y), 200.0f, 10.0f) << "from the gate";
-  // At its slot after walking.
-  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), {static_cast<float>(first.slot_position.x),
-                                                                     static_cast<float>(first.slot_position.y)}) < 0.5f; },
-              600);
+  // At its slot after walking (a walker stops within one tick's stride of
+  // its point).
+  const float stride = castle.speed() * CastleCrowd::kTickSeconds + 0.5f;
+  const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
+  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
+  EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
   Driver().Screenshot("castle_heroes_in_slots");
+  // Each walks on the mesh, never into a wall.
+  for (const CastleMember& m : castle.crowd().members()) {
+    const RVO::Vector2* at = castle.walkers().Position(m.id);
+    ASSERT_NE(at, nullptr) << m.ref_actor->id;
+    RVO::Vector2 safe;
+    ASSERT_TRUE(castle.navigation().ClosestSafe(*at, safe));
+    EXPECT_LT(Distance({static_cast<float>(at->x), static_cast<float>(at->y)},
+                       {static_cast<float>(safe.x), static_cast<float>(safe.y)}),
+              2.0f)
+        << m.ref_actor->id << " stands on the mesh";
+  }
 
   // A drag of more than 11 units from the badge: it walks to the release point.
   engine::GameObject* badge = static_cast<engine::GameObject*>(first.actor);
@@ -65,7 +82,8 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f marker = castle.target_pos_effect->GetComponent<engine::RectTransform>()->anchoredPosition();
   Frames(20);
   Driver().Screenshot("castle_drag_marker");
-  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < 0.5f; }, 600);
+  FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < stride; }, 600);
+  EXPECT_LT(Distance(castle.BadgePosition(first.id), marker), stride) << "on the mesh to the marker";
   // A tap on the hero: its attack show, for a moment.
   Driver().Tap(*badge);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.5f);
@@ -91,6 +109,13 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Frames(30);
   EXPECT_TRUE(castle.gameObject()->activeSelf());
   EXPECT_FALSE(castle.BlurredBGActive());
+  EXPECT_EQ(FieldInputModule::nav_mesh(), &castle.navigation().simulator().nav_mesh());
+  // Hidden (a match starts), it takes its field back.
+  castle.Hide();
+  EXPECT_FALSE(FieldInputModule::is_castle());
+  EXPECT_EQ(FieldInputModule::nav_mesh(), nullptr);
+  castle.Show();
+  EXPECT_TRUE(FieldInputModule::is_castle()) << "published again when shown";
   // A fresh snapshot alone, over the castle page.
   LobbyHooks::Run("Castle.ClearBlurredBackup");
   castle.ShowBlurredBG();

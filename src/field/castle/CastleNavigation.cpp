@@ -1,12 +1,28 @@
 #include "field/castle/CastleNavigation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "field/CastleData.h"
 #include "field/navigation/NavMesh2D.h"
 #include "field/navigation/NavMesh2D_Triangle.h"
 #include "field/navigation/meshing/NavMesh2D_Obstacle.h"
 #include "refdata/constants/Const.h"
+
+namespace {
+
+bool Clockwise(const std::vector<Vector2f>& outline) {
+  double twice_area = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vector2f& a = outline[i];
+    const Vector2f& b = outline[(i + 1) % outline.size()];
+    twice_area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return twice_area < 0;
+}
+
+}  // namespace
 
 CastleNavigation::CastleNavigation() : _simulator(std::make_unique<Pathfind::NavMesh2D_Simulator>()) {}
 
@@ -42,6 +58,9 @@ void CastleNavigation::Prepare(Vector2f size, const CastleData* walls) {
       NavMesh2D_Obstacle obstacle;
       obstacle.is_wall = true;
       for (const Vector2f& p : outline.paths) obstacle.paths.emplace_back(IntFloat(p.x), IntFloat(p.y));
+      // The crowd keeps walkers out of an outline only when it runs
+      // counter-clockwise; a clockwise one would catch them at its corners.
+      if (Clockwise(outline.paths)) std::reverse(obstacle.paths.begin(), obstacle.paths.end());
       _simulator->AddNaVMeshObstacles(obstacle);
     }
   }

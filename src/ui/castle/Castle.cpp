@@ -16,6 +16,7 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/ConstCodes.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/widgets/input/FieldInputModule.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkinManager_Client.h"
@@ -82,7 +83,7 @@ CastleCrowdHooks Castle::CrowdHooks() {
     badge->object->transform().SetLocalScale(Vector3f{scale, scale, 1.0f});
   };
   h.walk_to = [this](const CastleMember& m, RVO::Vector2 pos) {
-    WalkTo(m.id, ToFloat(pos));
+    _walkers.WalkTo(m.id, pos);
     if (target_pos_effect != nullptr) {
       if (auto* rect = target_pos_effect->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(ToFloat(pos));
       target_pos_effect->SetActive(true);
@@ -109,12 +110,36 @@ void Castle::Awake() {
 }
 
 void Castle::OnDestroy() {
+  ReleaseInput();
   if (_instance == this) _instance = nullptr;
+}
+
+// The castle is the field on show: its rectangle (half a cell inside its
+// edge), its mesh, and the flag by which characters and shots know they are
+// in the lobby. A match's field writes all three again when it is made.
+void Castle::PublishInput() {
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr || !_navigation.prepared()) return;
+  FieldInputModule::changeFieldTransform(rect, _navigation.grid_size().x * IntFloat::half);
+  FieldInputModule::set_nav_mesh(&_navigation.simulator().nav_mesh());
+  FieldInputModule::set_is_castle(true);
+}
+
+// Taken back when the castle is hidden (a match starts) or goes away, so no
+// reader keeps its mesh or takes the lobby's flag for a battle. Behind a
+// lobby screen it stays published: no other field is shown then.
+void Castle::ReleaseInput() {
+  if (!_navigation.prepared() || FieldInputModule::nav_mesh() != &_navigation.simulator().nav_mesh()) return;
+  FieldInputModule::set_nav_mesh(nullptr);
+  FieldInputModule::set_is_castle(false);
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect != nullptr && FieldInputModule::rt_field() == rect) FieldInputModule::changeFieldTransform(nullptr, IntFloat::zero);
 }
 
 void Castle::PrepareField() {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
+  _walkers.Clear();
   _navigation.Prepare(size, castle_data);
   _speed = static_cast<float>(_navigation.param().maxSpeed);
   const auto positions = [](const std::vector<engine::GameObject*>& markers) {
@@ -130,14 +155,18 @@ void Castle::PrepareField() {
   Show();
 }
 
+// A match in between wrote its own clock and geometry over the castle's.
 void Castle::Show() {
   gameObject()->SetActive(true);
+  if (_navigation.prepared()) _walkers.Publish(_crowd->ticks());
+  PublishInput();
   _crowd->Show();
 }
 
 void Castle::Hide() {
   if (blurred_background != nullptr) blurred_background->gameObject()->SetActive(false);
   _crowd->Hide();
+  ReleaseInput();
   gameObject()->SetActive(false);
 }
 
@@ -180,34 +209,30 @@ bool Castle::Spawn(CastleMember& member) {
   const std::string& look = data->gameObject()->name();
   WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 12, look.substr(look.rfind('/') + 1));
   member.actor = badge->gameObject();
-  _badges.push_back({member.id, badge->gameObject(), ToFloat(member.slot_position)});
+  _badges.push_back({member.id, badge->gameObject()});
+  _walkers.Add(member.id, member.entry_position, member.slot_position, member.ref_actor->is_air_unit);
   return true;
 }
 
 void Castle::Release(CastleMember& member) {
   auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
+  _walkers.Remove(member.id);
   if (it == _badges.end()) return;
   engine::GameObject::Destroy(it->object);
   _badges.erase(it);
 }
 
-// Each badge walks straight toward its point at the castle's speed.
+// One castle tick of the walkers; each badge stands where its walker is.
 void Castle::StepBadges() {
-  const float step = _speed * CastleCrowd::kTickSeconds;
+  _walkers.Step(_crowd->ticks());
   const float now = engine().time().time();
   for (Badge& badge : _badges) {
     if (badge.attack_end != 0.0f && now >= badge.attack_end) {
       badge.attack_end = 0.0f;
       badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
     }
-    auto* rect = badge.object->GetComponent<engine::RectTransform>();
-    const Vector2f at = rect->anchoredPosition();
-    const Vector2f d{badge.target.x - at.x, badge.target.y - at.y};
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length <= step) {
-      rect->SetAnchoredPosition(badge.target);
-    } else {
-      rect->SetAnchoredPosition({at.x + d.x / length * step, at.y + d.y / length * step});
+    if (const RVO::Vector2* at = _walkers.Position(badge.member_id)) {
+      badge.object->GetComponent<engine::RectTransform>()->SetAnchoredPosition(ToFloat(*at));
     }
   }
 }
@@ -224,10 +249,6 @@ const Castle::Badge* Castle::FindBadge(int member_id) const {
     if (badge.member_id == member_id) return &badge;
   }
   return nullptr;
-}
-
-void Castle::WalkTo(int member_id, Vector2f target) {
-  if (Badge* badge = FindBadge(member_id)) badge->target = target;
 }
 
 Vector2f Castle::BadgePosition(int member_id) const {

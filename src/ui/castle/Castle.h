@@ -11,10 +11,11 @@
 // the one drawn in front.
 //
 // Each character is drawn as a badge naming the template it is made from
-// (a hero's skin's), walking straight to its point (the battle's actors and
-// navigation do not run in the lobby yet). Nothing here
-// reaches a match: the castle ticks only while shown, draws from its own
-// random stream and reads the player data only.
+// (a hero's skin's), carried by a navigation agent on the castle's own mesh
+// and crowd (CastleWalkers): it walks around the walls and steps aside for
+// the others. Nothing here reaches a match: the castle ticks only while
+// shown, draws from its own random stream, reads the player data only, and
+// the shared values its agents read are written again by every match.
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "field/castle/CastleCrowd.h"
 #include "field/castle/CastleNavigation.h"
 #include "field/castle/CastlePick.h"
+#include "field/castle/CastleWalkers.h"
 
 namespace engine {
 class GameObject;
@@ -113,6 +115,7 @@ class Castle : public engine::Component,
 
   CastleCrowd& crowd() { return *_crowd; }
   CastleNavigation& navigation() { return _navigation; }
+  CastleWalkers& walkers() { return _walkers; }
   // Where a member's badge stands now, castle-local.
   Vector2f BadgePosition(int member_id) const;
   float speed() const { return _speed; }
@@ -121,19 +124,19 @@ class Castle : public engine::Component,
   struct Badge {
     int member_id = 0;
     engine::GameObject* object = nullptr;
-    Vector2f target;
     // The attack show's end (engine time), 0 when none runs.
     float attack_end = 0.0f;
   };
   static constexpr float kAttackShowSeconds = 0.6f;
   static ActorData* FindTemplate(const std::string& asset);
   CastleCrowdHooks CrowdHooks();
+  void PublishInput();
+  void ReleaseInput();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);
   void StepBadges();
   Badge* FindBadge(int member_id);
   const Badge* FindBadge(int member_id) const;
-  void WalkTo(int member_id, Vector2f target);
   std::optional<Vector2f> Local(Vector2f screen) const;
 
   static inline Castle* _instance = nullptr;
@@ -141,6 +144,7 @@ class Castle : public engine::Component,
   mutable std::vector<CastlePickCandidate> _pick_candidates;
   std::unique_ptr<CastleCrowd> _crowd;
   CastleNavigation _navigation;
+  CastleWalkers _walkers{_navigation};
   std::vector<Badge> _badges;
   float _speed = 0.0f;
   float _marker_end = 0.0f;
