@@ -69,26 +69,18 @@ TEST(ShopDiscounts, RatesByIdAndPaymentTypeWithTheFirstEntryOfAnIdDeciding) {
   EXPECT_FLOAT_EQ(d.GetDiscountRate(1, kCash), 1.0f);
 }
 
-TEST(ShopDiscounts, AnUnlockCardOnANewCardDiscountTakesTheShownNewCardRateOnTopOfTheDailyDiscount) {
+TEST(ShopDiscounts, AnUnlockCardTakesItsOwnNewCardRateOnTopOfTheDailyDiscount) {
   ShopDiscounts d;
   const UserShop shop = Shop({{2, 0, 0.1f, 0.1f}, {11, 30, 0.2f, 0.2f, 60'000}, {11, 31, 0.5f, 0.5f, 60'000}});
   d.Apply(&shop);
   EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(30, kCash), 0.72f);
-  // The rate the shop shows for every new card (the first entry's), so the
-  // price agrees with the percentage beside it, even where the card's own
-  // entry says otherwise.
-  EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(31, kCash), 0.72f);
+  // Its own rate, not the first new-card entry's (which would give 0.72).
+  EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(31, kCash), 0.45f);
   EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(12, kCash), 0.9f);
   EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(30, 50), 1.0f);
   EXPECT_EQ(d.GetDiscountRateActorForUI(31, kGold), 50);
   EXPECT_EQ(d.GetDiscountRateActorForUI(12, kGold), 0);
   EXPECT_EQ(d.GetDiscountInfo(12), nullptr);
-  // A first id-11 entry that is no new-card discount still gives the rate;
-  // a card without one of its own keeps the daily factor alone.
-  const UserShop lead = Shop({{2, 0, 0.1f, 0.1f}, {11, 0, 0.3f, 0.3f, 60'000}, {11, 31, 0.5f, 0.5f, 60'000}});
-  d.Apply(&lead);
-  EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(31, kCash), 0.63f);
-  EXPECT_FLOAT_EQ(d.GetUnlockCard_Discount_Rate(30, kCash), 0.9f);
 }
 
 TEST(ShopDiscounts, TheCardsEndingLastAreShownAndTheOneEndingFirstIsWatched) {

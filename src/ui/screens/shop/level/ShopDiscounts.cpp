@@ -69,11 +69,9 @@ int ShopDiscounts::GetDiscountRateForUI(int32_t discount_id, int32_t payment_typ
 
 float ShopDiscounts::GetUnlockCard_Discount_Rate(int32_t actor_id, int32_t payment_type) const {
   const float normal = 1.0f - GetDiscountRateOriGinalValue(kDailyCardNormal, payment_type);
-  if (!CheckNewCardDiscount(actor_id)) return normal;
-  // The new-card rate is the one the shop and the notice show for every
-  // discounted card: the first new-card entry of the list, so the price
-  // and the percentage shown beside it agree.
-  return normal * (1.0f - GetDiscountRateOriGinalValue(kNewCard, payment_type));
+  auto card = new_card_.find(actor_id);
+  // The card's own new-card rate, not the first one of the list.
+  return card != new_card_.end() ? normal * (1.0f - Rate(*card->second, payment_type)) : normal;
 }
 
 bool ShopDiscounts::CheckDiscountActorRarity(int32_t rarity) const {

@@ -36,8 +36,8 @@ class ShopDiscounts {
     return 1.0f - GetDiscountRateOriGinalValue(discount_id, payment_type);
   }
   int GetDiscountRateForUI(int32_t discount_id, int32_t payment_type) const;
-  // The normal daily card's factor, times the new-card factor (that of the
-  // first new-card entry) when the card is on a new-card discount.
+  // The normal daily card's factor, times the card's own new-card factor
+  // when it has one.
   float GetUnlockCard_Discount_Rate(int32_t actor_id, int32_t payment_type) const;
   bool CheckNewCardDiscount(int32_t actor_id) const { return new_card_.contains(actor_id); }
   bool CheckDiscountActorBuy() const { return !new_card_.empty(); }
