@@ -28,6 +28,7 @@ class SampleCards;
 class SampleGuilds;
 class SampleMail;
 class SampleProfiles;
+class SampleReplays;
 class SampleShop;
 
 class SampleAnswers {
@@ -98,4 +99,6 @@ class SampleAnswers {
   std::unique_ptr<SampleProfiles> profiles_;
   // The cash shop with its receipt ledger, over the cards' wallet.
   std::unique_ptr<SampleShop> shop_;
+  // The stored replays offered for viewing.
+  std::unique_ptr<SampleReplays> replays_;
 };
