@@ -20,7 +20,7 @@ using json = nlohmann::ordered_json;
 
 constexpr int32_t kRanked = 1;
 constexpr int32_t kMaps[] = {1, 2, 3};
-constexpr int32_t kHeroes[] = {10001, 10002, 10003};
+constexpr int32_t kHeroes[] = {1000, 1001, 1002};
 const char* const kNames[] = {"Aria", "Bram", "Cleo", "Dax", "Edda", "Finn", "Gale", "Hugo"};
 
 std::string Member(int32_t user_id, const char* name, int32_t team, int32_t hero, int32_t point) {
