@@ -57,6 +57,7 @@ class BestReplayTest : public SocialScreenTest {
     SocialScreenTest::SetUp();
     reftest::LoadTables({HeroesWithALateOne(),
                          {"RefCommonConfig", ReadData("/refdata/RefCommonConfig.json")},
+                         {"RefString", ReadData("/refdata/RefString.json")},
                          {"RefLeagueMap", ReadData("/refdata/RefLeagueMap.json")},
                          {"RefMatchMap", ReadData("/refdata/RefMatchMap.json")},
                          {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")}});
