@@ -223,10 +223,11 @@ void UIBestReplay::GetLogList() {
 }
 
 void UIBestReplay::SendRequest() {
-  // One page at a time: a drag while a page is on its way asks nothing more.
-  if (_request_in_flight) return;
-  _request_in_flight = true;
+  // One page at a time per list: a drag while a page is on its way asks
+  // nothing more.
   std::shared_ptr<LogInfoData> set = _current_info_data;
+  if (_request_in_flight == set.get()) return;
+  _request_in_flight = set.get();
   _current_condition.search_begin_index = static_cast<int32_t>(set->size());
   engine::Ref<UIBestReplay> self(this);
   auto reply = [self, set](std::shared_ptr<MsgPackMessage> answer) {
@@ -242,7 +243,7 @@ void UIBestReplay::SendRequest() {
 
 void UIBestReplay::CallBack_GetReplay(const std::shared_ptr<LogInfoData>& set,
                                       const std::shared_ptr<MsgPackMessage>& reply) {
-  _request_in_flight = false;
+  if (_request_in_flight == set.get()) _request_in_flight = nullptr;
   const bool search = set->hero_id != kAny;
   set->next_update_time = Now() + (search ? kSearchStaleSeconds : kRecommStaleSeconds);
   if (reply == nullptr || reply->failed()) {
@@ -296,7 +297,7 @@ void UIBestReplay::SetupReplay(UIBestReplay_Item* item, int index) {
 
 void UIBestReplay::OnMoveScroll() {
   if (!_search_replay || _current_info_data == nullptr || loop_scroll_rect == nullptr) return;
-  if (_refresh_item || _request_in_flight) return;
+  if (_refresh_item || _request_in_flight != nullptr) return;
   const auto held = static_cast<int>(_current_info_data->size());
   if (held == 0 || held >= _show_max_count) return;
   // At the list's end: nothing below the viewport (0 is the bottom).

@@ -200,6 +200,10 @@ TEST_F(BestReplayTest, AHeroSearchPagesOnAtTheListsEndWithoutRepeats) {
   ASSERT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 1u);
   EXPECT_EQ(Browser().list_match_log().size(), 10u);
   EXPECT_EQ(Browser().txt_hero->text(), StringManager::GetName(1000));
+  List().set_verticalNormalizedPosition(1.0f);
+  Browser().OnMoveScroll();
+  ui.Step(3);
+  EXPECT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 1u) << "at the list's top nothing more is asked";
   DragToEnd();
   const auto pages = Sent(MessageID::Searchable_Replay_Search);
   ASSERT_EQ(pages.size(), 2u);
@@ -211,6 +215,36 @@ TEST_F(BestReplayTest, AHeroSearchPagesOnAtTheListsEndWithoutRepeats) {
   for (const auto& e : Browser().list_match_log()) ids.insert(e->match_id);
   EXPECT_EQ(ids.size(), static_cast<size_t>(SampleReplays::kFound));
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_search")));
+}
+
+// A list that comes after the player moved to another league fills the
+// list it was asked for, and the league now shown still gets its own.
+TEST_F(BestReplayTest, ALateReplyFillsTheListItWasAskedFor) {
+  std::vector<std::function<void()>> held;
+  HttpClient::SetTransport([this, &held](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                         HttpClient::Callback on_reply) {
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    held.push_back([bytes, on_reply] { on_reply(MsgPackMessage::Read(bytes)); });
+  });
+  const auto answer_all = [&held] {
+    auto now = std::move(held);
+    held.clear();
+    for (auto& reply : now) reply();
+  };
+  Open();
+  Press("ArrowRight");
+  Seconds(1.5f);
+  ASSERT_EQ(Lists(), 2u) << "league 4 is asked while league 3's list is on its way";
+  answer_all();
+  ui.Step(2);
+  EXPECT_EQ(Browser().current_league(), 4);
+  ASSERT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
+  EXPECT_EQ(Browser().list_match_log()[0]->match_id / 1000000, 4) << "the rows are league 4's";
+  EXPECT_FALSE(Browser().refresh_pending());
+  Press("ArrowLeft");
+  Seconds(1.5f);
+  EXPECT_EQ(Lists(), 2u) << "league 3's late list was kept";
+  EXPECT_EQ(Browser().list_match_log()[0]->match_id / 1000000, 3);
 }
 
 TEST_F(BestReplayTest, ASearchStopsGrowingAtAHundred) {
