@@ -8,6 +8,7 @@
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/SampleReplays.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/replay/UIBestReplay.h"
 
 namespace clienttest {
