@@ -9,6 +9,7 @@
 #include "app/assembly/RootHooks.h"
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
+#include "app/assembly/ReplayBrowserLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -81,6 +82,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
   StatsLobbyLink::Install();
+  ReplayBrowserLink::Install();
   ProfileLink::Install();
   LoginNoticeLink::Install();
   BattleHudLink::Install();
@@ -109,6 +111,7 @@ void ClientAssembly::Uninstall() {
   MatchResultLink::Uninstall();
   MatchIntroLink::Uninstall();
   StatsLobbyLink::Uninstall();
+  ReplayBrowserLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();
   BattleHudLink::Uninstall();

@@ -24,6 +24,7 @@
 #include "ui/screens/lobby/battletab/BattleTabSamples.h"
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
+#include "ui/screens/replay/ReplayBrowserSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
@@ -148,6 +149,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*scene.ui_root);
+  ReplayBrowserSamples::Build(*scene.ui_root);
   RankingSamples::PlaceGuildRow(ranking, [](engine::GameObject& list, float width) {
     return SocialSamples::BuildGuildRow(list, width)->gameObject();
   });

@@ -14,6 +14,15 @@ ClientReplay::ClientReplay(const std::filesystem::path& data_folder, const std::
   std::string error;
   std::shared_ptr<MatchLog> log = MatchLogFile::Load(log_file, error);
   if (log == nullptr) throw HeadlessMatchError(log_file.string() + ": " + error);
+  Start(data_folder, std::move(log));
+}
+
+ClientReplay::ClientReplay(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log) {
+  if (log == nullptr) throw HeadlessMatchError("no match log");
+  Start(data_folder, std::move(log));
+}
+
+void ClientReplay::Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log) {
   if (MatchManager* session = MatchManager::instance()) session->DestroySingleton();
   client_root_ = engine::MainControl::find();
   engine::MainControl::Install(nullptr);

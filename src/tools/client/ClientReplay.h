@@ -10,6 +10,7 @@
 
 class GameObjectCache;
 class HeadlessReplay;
+class MatchLog;
 class MatchResultScreens;
 namespace engine {
 class MainControl;
@@ -19,6 +20,8 @@ class ClientReplay {
  public:
   // HeadlessMatchError when the file cannot be read or the log is refused.
   ClientReplay(const std::filesystem::path& data_folder, const std::filesystem::path& log_file);
+  // A log already read (a stored replay fetched from the game server).
+  ClientReplay(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log);
   ~ClientReplay();
   ClientReplay(const ClientReplay&) = delete;
   ClientReplay& operator=(const ClientReplay&) = delete;
@@ -26,6 +29,7 @@ class ClientReplay {
   HeadlessReplay& replay() { return *replay_; }
 
  private:
+  void Start(const std::filesystem::path& data_folder, std::shared_ptr<MatchLog> log);
   void Restore();
 
   engine::MainControl* client_root_ = nullptr;

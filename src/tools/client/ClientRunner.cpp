@@ -26,6 +26,8 @@
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
 #include "tools/client/ClientReplay.h"
+#include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/client/ClientPlayer.h"
 #include "tools/client/ClientScreens.h"
 #include "tools/client/ClientSession.h"
@@ -103,6 +105,8 @@ class Run {
   // The --replay file watched once the lobby has settled; -1: none pending.
   void WatchReplay();
   int64_t replay_at_ = -1;
+  // A stored replay chosen in the replays browser, watched at the next frame.
+  std::shared_ptr<MatchLog> browsed_log_;
   bool replay_watched_ = false;
   // A headless run ends a second after the watch, back in the lobby.
   int64_t replay_done_at_ = -1;
@@ -310,9 +314,10 @@ void Run::PlayMatch(engine::Engine& client) {
 // replay screen over a replay; closing it (or the window) ends the watch.
 void Run::WatchReplay() {
   replay_watched_ = true;
-  fmt::print("replay: {}\n", o_.replay_file.string());
+  std::shared_ptr<MatchLog> browsed = std::move(browsed_log_);
+  fmt::print("replay: {}\n", browsed != nullptr ? std::string("stored replay") : o_.replay_file.string());
   try {
-    ClientReplay watch(o_.data_folder, o_.replay_file);
+    ClientReplay watch = browsed != nullptr ? ClientReplay(o_.data_folder, browsed) : ClientReplay(o_.data_folder, o_.replay_file);
     HeadlessReplay& r = watch.replay();
     BattleScreen screen;
     if (shot_ != nullptr && Field::instance() != nullptr && BattleView::Attach(r.engine(), *Field::instance())) {
@@ -407,6 +412,10 @@ int Run::Go() {
     start_ = std::make_unique<OfflineStart>();
     SearchHooks::Get().show_intro = [this](const TcpMapPacket& start) { ShowIntro(start); };
     UIMatchOver::hooks().confirm = [this] { BackToLobby(); };
+    ReplayBrowserHooks::Get().start_replay = [this](const std::shared_ptr<UserMatchLog4>& entry) {
+      browsed_log_ = entry != nullptr ? entry->getMatchLog() : nullptr;
+      if (browsed_log_ != nullptr) replay_at_ = session_->frame() + 1;
+    };
     double last = Seconds();
     while (session_->frame() < o_.max_frames && !Done() && !quit_) {
       double delta = ClientSession::kFrameSeconds;

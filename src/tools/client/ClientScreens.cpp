@@ -28,6 +28,7 @@
 #include "ui/screens/collection/detail/UICardInfo.h"
 #include "ui/screens/options/UILinkDevice.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
+#include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/social/profile/UIProfile.h"
 #include "ui/screens/social/profile/UIProfileMenu.h"
@@ -102,6 +103,11 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UILinkDevice::instance(), "link_device");
   room(UIUpgradeComplete::instance(), "upgrade_result");
   room(UIRanking::instance(), "ranking");
+  // The replays browser once its list has come.
+  if (UIBestReplay* replays = UIBestReplay::instance();
+      replays != nullptr && Active(replays->gameObject()) && !replays->refresh_pending()) {
+    shown.push_back("best_replay");
+  }
   // The profile once its data has arrived.
   if (UIProfile* profile = UIProfile::instance(); profile != nullptr && Active(profile->gameObject()) && profile->cur_profile()) {
     shown.push_back("profile");

@@ -17,6 +17,7 @@
 #include "tools/sample_server/SampleGuilds.h"
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
+#include "tools/sample_server/SampleReplays.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
 
@@ -81,6 +82,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
+  replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_));
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -152,6 +154,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
+  if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:
       return FromFile("consent_" + consent_ + ".json");

@@ -28,6 +28,7 @@ class SampleCards;
 class SampleGuilds;
 class SampleMail;
 class SampleProfiles;
+class SampleReplays;
 class SampleShop;
 
 class SampleAnswers {
@@ -102,4 +103,6 @@ class SampleAnswers {
   std::unique_ptr<SampleProfiles> profiles_;
   // The cash shop with its receipt ledger, over the cards' wallet.
   std::unique_ptr<SampleShop> shop_;
+  // The stored replays offered for viewing.
+  std::unique_ptr<SampleReplays> replays_;
 };

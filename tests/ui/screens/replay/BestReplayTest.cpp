@@ -1,0 +1,398 @@
+// The stored-replays browser against the sample server: the league lists,
+// the arrows' one delayed request, kept lists and their expiry, the hero
+// search with its pages, the filter popup, watching a row and replies the
+// browser cannot use.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/LoopScrollRect.h"
+#include <set>
+
+#include "match/log/MatchLogRecorder.h"
+#include "net/Base64.h"
+#include "ui/framework/popup/PartLink.h"
+#include "replay/UserMatchLogManager.h"
+#include "tools/sample_server/SampleReplays.h"
+#include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "ui/screens/replay/ReplayBrowserSamples.h"
+#include "ui/screens/replay/UIBestReplay.h"
+#include "ui/screens/replay/UIBestReplay_Item.h"
+#include "ui/screens/replay/UIBestReplay_Option.h"
+#include "ui/screens/social/SocialScreenFixture.h"
+#include "userdata/battlelog/UserMatchLog4.h"
+#include "userdata/battlelog/UserMatchLogReplay.h"
+#include "userdata/league/LeagueData.h"
+#include "net/http/ProtocolDate.h"
+
+namespace socialscreen {
+namespace {
+
+constexpr int kFramesPerSecond = 50;
+constexpr int32_t kLateHero = 1001;
+
+std::vector<uint8_t> FixtureLog() {
+  std::ifstream file(std::string(TEST_DATA_DIR) + "/match_log/match_log_v4.bin", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The hero table with one hero unlocked too late to be offered.
+RefDataTableText HeroesWithALateOne() {
+  json table = json::parse(ReadData("/refdata/RefActor.json"));
+  const auto& c = table["c"];
+  const size_t id = static_cast<size_t>(std::find(c.begin(), c.end(), "id") - c.begin());
+  const size_t unlock = static_cast<size_t>(std::find(c.begin(), c.end(), "unlock_league_ref_id") - c.begin());
+  for (auto& row : table["r"]) {
+    if (row[id] == kLateHero) row[unlock] = 99;
+  }
+  return {"RefActor", table.dump()};
+}
+
+class BestReplayTest : public SocialScreenTest {
+ protected:
+  void SetUp() override {
+    SocialScreenTest::SetUp();
+    reftest::LoadTables({HeroesWithALateOne(),
+                         {"RefCommonConfig", ReadData("/refdata/RefCommonConfig.json")},
+                         {"RefString", ReadData("/refdata/RefString.json")},
+                         {"RefLeagueMap", ReadData("/refdata/RefLeagueMap.json")},
+                         {"RefMatchMap", ReadData("/refdata/RefMatchMap.json")},
+                         {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")}});
+    ProtocolDate::Init();
+    UserMatchLogManager::InitSingleton();
+    UserMatchLogReplay::SetLogReader(&MatchLogRecorder::ReadLog);
+    // Below the lowest league with replays.
+    UserDataManager::instance().league()->cur_league_ref_id = 2;
+    screens_ = ReplayBrowserSamples::Build(*ui_root);
+    screens_.browser->InitSingleton();
+    screens_.option->InitSingleton();
+    ReplayBrowserHooks::Get().start_replay = [this](const std::shared_ptr<UserMatchLog4>& e) { started_.push_back(e); };
+  }
+  void TearDown() override {
+    ReplayBrowserHooks::Get() = {};
+    UIBestReplay_Item::SetEvent(nullptr);
+    SocialScreenTest::TearDown();
+  }
+  UIBestReplay& Browser() { return *screens_.browser; }
+  engine::LoopScrollRect& List() { return *Browser().loop_scroll_rect; }
+  void Open() {
+    Browser().Show();
+    ui.Step(3);
+  }
+  // Taps a part of the browser or of its popup by name.
+  void Press(const char* name) {
+    engine::GameObject* part = PartLink::FindByName(*Browser().gameObject(), name);
+    if (part == nullptr) part = PartLink::FindByName(*screens_.option->gameObject(), name);
+    ASSERT_NE(part, nullptr) << name;
+    ui.Tap(*part);
+  }
+  void Seconds(float s) { ui.Step(static_cast<int>(s * kFramesPerSecond)); }
+  size_t Lists() const { return Sent(MessageID::Searchable_Replay_Recomm).size() + Sent(MessageID::Searchable_Replay_Search).size(); }
+  static std::shared_ptr<ReplaySearchConditions> Filter(const MsgPackMessage& request) {
+    return request.get("search_conditions")->AsRecord<ReplaySearchConditions>();
+  }
+  // The shown row of a list index.
+  UIBestReplay_Item* Row(int index) {
+    for (int i = 0; i < List().content->gameObject()->childCount(); ++i) {
+      auto* row = List().content->gameObject()->GetChild(i)->GetComponent<UIBestReplay_Item>();
+      if (row == nullptr || !row->gameObject()->activeSelf() || row->entry() == nullptr) continue;
+      if (row->entry() == Browser().list_match_log()[static_cast<size_t>(index)]) return row;
+    }
+    return nullptr;
+  }
+  void DragToEnd() {
+    List().set_verticalNormalizedPosition(0.0f);
+    Browser().OnMoveScroll();
+    ui.Step(3);
+  }
+  void Search(int32_t hero) {
+    Browser().CheckCondition({Browser().current_league(), -1, hero, -1});
+    ui.Step(3);
+  }
+  // Every list request answered with "result" (1 unless given) and what
+  // `fill` adds.
+  void ServeReply(std::function<void(MsgPackMessage&)> fill, int32_t result = 1) {
+    for (int32_t id : {MessageID::Searchable_Replay_Recomm, MessageID::Searchable_Replay_Search}) {
+      answers->SetOverride(id, [fill, result](const MsgPackMessage&) {
+        auto reply = std::make_shared<MsgPackMessage>();
+        reply->put("result", MsgPackValue(result));
+        fill(*reply);
+        return reply;
+      });
+    }
+  }
+
+  ReplayBrowserSamples::Screens screens_;
+  std::vector<std::shared_ptr<UserMatchLog4>> started_;
+};
+
+TEST_F(BestReplayTest, OpensOnTheLowestReplayLeagueWithItsRecommendedMatches) {
+  EXPECT_EQ(Browser().league_begin(), 3);
+  EXPECT_EQ(Browser().current_league(), 3) << "the player's league 2 is below the lowest one";
+  EXPECT_EQ(Browser().league_end(), 10);
+  Open();
+  const auto asked = Sent(MessageID::Searchable_Replay_Recomm);
+  ASSERT_EQ(asked.size(), 1u);
+  const auto filter = Filter(*asked[0]);
+  EXPECT_EQ(filter->league_id, 3);
+  EXPECT_EQ(std::vector<int32_t>({filter->map_id, filter->hero_id, filter->match_result}),
+            std::vector<int32_t>({-1, -1, -1}));
+  ASSERT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
+  UIBestReplay_Item* first = Row(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->player_left->txt_name->text(), "Aria");
+  EXPECT_EQ(first->player_right->txt_name->text(), "Dax");
+  EXPECT_EQ(first->txt_play_time->text(), "02:30");
+  EXPECT_TRUE(first->btn_play->interactable());
+  UIBestReplay_Item* old = Row(4);
+  ASSERT_NE(old, nullptr);
+  EXPECT_FALSE(old->btn_play->interactable()) << "recorded on an older client";
+  EXPECT_FALSE(first->btn_guild_share->gameObject()->activeSelf()) << "the player is in no guild";
+  EXPECT_FALSE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Browser().txt_hero->text(), StringManager::FindUIString("TOP_REPLAY_ALL_HERO"));
+  EXPECT_FALSE(Browser().btn_play_all->gameObject()->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_recommended")));
+}
+
+TEST_F(BestReplayTest, QuickArrowPressesSendOneRequestASecondAfterTheLast) {
+  Open();
+  Press("ArrowLeft");
+  EXPECT_EQ(Browser().current_league(), 10) << "left of the lowest league wraps to the highest";
+  EXPECT_FALSE(Browser().btn_option->interactable());
+  for (int i = 0; i < 4; ++i) {
+    Seconds(0.2f);
+    Press("ArrowLeft");
+  }
+  EXPECT_EQ(Browser().current_league(), 6);
+  Seconds(0.8f);
+  EXPECT_EQ(Lists(), 1u) << "nothing yet: the last press is not a second old";
+  Seconds(0.4f);
+  const auto asked = Sent(MessageID::Searchable_Replay_Recomm);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(Filter(*asked[1])->league_id, 6);
+  EXPECT_TRUE(Browser().btn_option->interactable());
+}
+
+TEST_F(BestReplayTest, AKeptListIsShownAgainUntilItIsStale) {
+  Open();
+  Press("ArrowRight");
+  Seconds(1.5f);
+  Press("ArrowLeft");
+  Seconds(1.5f);
+  EXPECT_EQ(Lists(), 2u) << "league 3's list is still fresh";
+  EXPECT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
+  Seconds(UIBestReplay::kRecommStaleSeconds);
+  Press("ArrowRight");
+  Seconds(1.5f);
+  Press("ArrowLeft");
+  Seconds(1.5f);
+  EXPECT_EQ(Lists(), 4u) << "both lists were stale";
+}
+
+TEST_F(BestReplayTest, AHeroSearchPagesOnAtTheListsEndWithoutRepeats) {
+  Open();
+  DragToEnd();
+  EXPECT_EQ(Lists(), 1u) << "recommended lists never page";
+  Search(1000);
+  ASSERT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 1u);
+  EXPECT_EQ(Browser().list_match_log().size(), 10u);
+  EXPECT_EQ(Browser().txt_hero->text(), StringManager::GetName(1000));
+  List().set_verticalNormalizedPosition(1.0f);
+  Browser().OnMoveScroll();
+  ui.Step(3);
+  EXPECT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 1u) << "at the list's top nothing more is asked";
+  DragToEnd();
+  const auto pages = Sent(MessageID::Searchable_Replay_Search);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(Filter(*pages[1])->search_begin_index, 10);
+  EXPECT_EQ(Browser().list_match_log().size(), 19u) << "the repeated match is kept once";
+  DragToEnd();
+  EXPECT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kFound));
+  std::set<int64_t> ids;
+  for (const auto& e : Browser().list_match_log()) ids.insert(e->match_id);
+  EXPECT_EQ(ids.size(), static_cast<size_t>(SampleReplays::kFound));
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_search")));
+}
+
+// A list that comes after the player moved to another league fills the
+// list it was asked for, and the league now shown still gets its own.
+TEST_F(BestReplayTest, ALateReplyFillsTheListItWasAskedFor) {
+  std::vector<std::function<void()>> held;
+  HttpClient::SetTransport([this, &held](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                         HttpClient::Callback on_reply) {
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    held.push_back([bytes, on_reply] { on_reply(MsgPackMessage::Read(bytes)); });
+  });
+  const auto answer_all = [&held] {
+    auto now = std::move(held);
+    held.clear();
+    for (auto& reply : now) reply();
+  };
+  Open();
+  Press("ArrowRight");
+  Seconds(1.5f);
+  ASSERT_EQ(Lists(), 2u) << "league 4 is asked while league 3's list is on its way";
+  answer_all();
+  ui.Step(2);
+  EXPECT_EQ(Browser().current_league(), 4);
+  ASSERT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
+  EXPECT_EQ(Browser().list_match_log()[0]->match_id / 1000000, 4) << "the rows are league 4's";
+  EXPECT_FALSE(Browser().refresh_pending());
+  Press("ArrowLeft");
+  Seconds(1.5f);
+  EXPECT_EQ(Lists(), 2u) << "league 3's late list was kept";
+  EXPECT_EQ(Browser().list_match_log()[0]->match_id / 1000000, 3);
+}
+
+TEST_F(BestReplayTest, ASearchStopsGrowingAtAHundred) {
+  int next = 0;
+  answers->SetOverride(MessageID::Searchable_Replay_Search, [&next](const MsgPackMessage&) {
+    auto list = std::make_shared<MsgPackArray>();
+    list->kind = MsgPackValue::Storage(MsgPackRecordRef{}).index();
+    list->record_entry = MsgPackRecordSlot<UserMatchLog4>::entry;
+    for (int i = 0; i < 30; ++i, ++next) {
+      auto e = std::make_shared<UserMatchLog4>();
+      e->match_id = 70000 + next;
+      list->items.push_back(MsgPackValue::Record(e));
+    }
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    reply->put("log_list", MsgPackValue(list));
+    return reply;
+  });
+  Open();
+  Search(1000);
+  for (int i = 0; i < 5; ++i) DragToEnd();
+  EXPECT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 4u);
+  EXPECT_EQ(Browser().list_match_log().size(), 120u) << "the page that crossed 100 is kept whole";
+}
+
+TEST_F(BestReplayTest, ThePopupStepsOverAnyAndSkipsLateHeroesAndTheSameChoiceSendsNothing) {
+  Open();
+  Press("Option");
+  ui.Step(2);
+  UIBestReplay_Option& popup = *screens_.option;
+  ASSERT_TRUE(popup.gameObject()->activeSelf());
+  const auto& heroes = Browser().replay_search_dic().at(3).key_list;
+  // One full turn to the right: every hero but the late one, then any.
+  std::vector<int32_t> offered;
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    Press("HeroRight");
+    offered.push_back(popup.current_id()[UIBestReplay_Option::kHero]);
+  }
+  std::vector<int32_t> expected;
+  for (int32_t hero : heroes) {
+    if (hero != kLateHero) expected.push_back(hero);
+  }
+  expected.push_back(-1);
+  EXPECT_EQ(offered, expected);
+  Press("HeroLeft");
+  EXPECT_EQ(popup.current_id()[UIBestReplay_Option::kHero], expected[expected.size() - 2])
+      << "left of any wraps to the last offered hero";
+  Press("HeroRight");
+  Press("ResultLeft");
+  EXPECT_EQ(popup.current_id()[UIBestReplay_Option::kResult], 2);
+  Press("ResultRight");
+  Press("Confirm");
+  ui.Step(3);
+  EXPECT_EQ(Lists(), 1u) << "the same filter again";
+  EXPECT_FALSE(popup.gameObject()->activeSelf());
+  Press("Option");
+  ui.Step(2);
+  Press("HeroRight");
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_filter")));
+  Press("Cancel");
+  EXPECT_EQ(popup.current_id()[UIBestReplay_Option::kHero], -1) << "closing restores the browser's filter";
+  EXPECT_EQ(Lists(), 1u);
+}
+
+TEST_F(BestReplayTest, PressingPlayWatchesAStoredLogAndReportsTheView) {
+  const std::vector<uint8_t> bytes = FixtureLog();
+  answers->SetOverride(MessageID::MatchLog_QueryReplay, [bytes](const MsgPackMessage& request) {
+    json table = {{"c", {"user_id", "match_id", "replay_data"}}, {"r", json::array()}};
+    table["r"].push_back({8000, std::to_string(request.getLong("match_id")), EncodeBase64(bytes)});
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    reply->put("replay_data", MsgPackValue(table.dump()));
+    return reply;
+  });
+  Open();
+  UIBestReplay_Item* row = Row(0);
+  ASSERT_NE(row, nullptr);
+  ui.Tap(*row->btn_play->gameObject());
+  ui.Step(3);
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0]->match_id, Browser().list_match_log()[0]->match_id);
+  EXPECT_NE(started_[0]->getMatchLog(), nullptr);
+  const auto asked = Sent(MessageID::MatchLog_QueryReplay);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->getLong("request_method"), 1);
+  const auto views = Sent(MessageID::Client_Log_Statistics);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0]->getLong("event_type"), 2);
+  EXPECT_EQ(views[0]->getLong("numeric_param1"), started_[0]->match_id);
+  EXPECT_EQ(views[0]->getLong("numeric_param2"), 3);
+  ui.Tap(*row->btn_play->gameObject());
+  ui.Step(3);
+  EXPECT_EQ(Sent(MessageID::MatchLog_QueryReplay).size(), 1u) << "the second press plays the kept log";
+  EXPECT_EQ(started_.size(), 2u);
+}
+
+TEST_F(BestReplayTest, AReplayWithoutAPlayableLogShowsTheLoadError) {
+  Open();
+  UIBestReplay_Item* row = Row(1);
+  ASSERT_NE(row, nullptr);
+  ui.Tap(*row->btn_play->gameObject());
+  ui.Step(3);
+  EXPECT_TRUE(started_.empty());
+  EXPECT_TRUE(Toast(StringManager::FindUIString("ERROR_LOAD_REPLAY")));
+  EXPECT_TRUE(Sent(MessageID::Client_Log_Statistics).empty());
+}
+
+// Replies the list cannot use: the list shows nothing, says so, and asks
+// again at the next look.
+TEST_F(BestReplayTest, UnusableListRepliesShowNoRecordsAndAskAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(MsgPackMessage&)> fill;
+    int32_t result = 1;
+  };
+  const std::vector<Case> cases = {
+      {"no list", [](MsgPackMessage&) {}},
+      {"a text", [](MsgPackMessage& r) { r.put("log_list", MsgPackValue("rows")); }},
+      {"numbers", [](MsgPackMessage& r) {
+         auto list = std::make_shared<MsgPackArray>();
+         list->kind = MsgPackValue::Storage(int32_t{}).index();
+         list->items = {MsgPackValue(1), MsgPackValue(2)};
+         r.put("log_list", MsgPackValue(list));
+       }},
+      {"failure", [](MsgPackMessage&) {}, NetConst::ErrorCode::INVALID_PARAM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServeReply(c.fill, c.result);
+    const size_t before = Lists();
+    Open();
+    EXPECT_EQ(Lists(), before + 1);
+    EXPECT_TRUE(Browser().list_match_log().empty());
+    EXPECT_TRUE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Browser().refresh_pending());
+    Browser().Hide();
+  }
+  answers->ClearOverrides();
+  Open();
+  EXPECT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
+  EXPECT_FALSE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+}
+
+TEST_F(BestReplayTest, AnEmptyListScreenshot) {
+  ServeReply([](MsgPackMessage&) {});
+  Open();
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_empty")));
+}
+
+}  // namespace
+}  // namespace socialscreen
