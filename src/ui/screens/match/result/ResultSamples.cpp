@@ -64,6 +64,9 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_point = Label("Point", r->point_root, {-80, 0}, {400, 110}, 80, "");
   r->txt_rank_point = Label("Rank", r->point_root, {-80, 0}, {400, 110}, 80, "");
   r->txt_add_point = Label("AddPoint", r->point_root, {240, 0}, {280, 90}, 60, "");
+  r->txt_rank_up = Label("RankUp", r->point_root, {240, 70}, {280, 50}, 34, "Rank up!");
+  r->txt_rank_up->set_color(kWin);
+  r->animator_rank_up = r->point_root->AddComponent<engine::Animator>();
   r->pivot_wining_streak = Panel("StreakBonus", r->point_root, {240, -80}, {200, 40}, kWin)->gameObject();
   r->txt_streak_wins = Label("StreakTitle", o, {0, 320}, {900, 70}, 48, "");
   r->txt_streak_wins->set_color(kWin);
@@ -233,6 +236,8 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->background_wait_net_msg->SetActive(false);
 
   r->root_btns = Rect("Buttons", o, {0, -740}, {900, 160});
+  r->rt_btn_base = Panel("Base", r->root_btns, {0, 0}, {1000, 66.8f}, {0.10f, 0.10f, 0.14f, 0.9f})
+                       ->gameObject()->GetComponent<engine::RectTransform>();
   engine::GameObject* ok = Panel("OK", r->root_btns, {0, 0}, {460, 150}, kButton)->gameObject();
   ok->AddComponent<engine::RaycastTarget>();
   r->btn_ok = ok->AddComponent<engine::Button>();

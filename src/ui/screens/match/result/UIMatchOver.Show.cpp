@@ -60,7 +60,7 @@ void UIMatchOver::ResetSecondPhase() {
   gold_delta_ = ruby_delta_ = card_pack_point_ = card_pack_point_delta_ = 0;
   for (engine::GameObject* o : {result_win, result_lose, pivot_wining_streak, tr_gold_reward, root_noti_gold_get_all,
                                 tr_bonus_root, tr_reward_card_pivot, effect_wingauge_pivot, root_btns,
-                                ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point),
+                                ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point), ObjectOf(txt_rank_up),
                                 ObjectOf(txt_reward_bonus), ObjectOf(txt_bonus_info), ObjectOf(txt_streak_wins),
                                 ObjectOf(txt_next_league_point), tr_reward_gold_pivot, tr_card_reward,
                                 root_noti_cardpack_full, tr_effect_card_get_reward, reward_icon, gauge_effect,
@@ -145,6 +145,10 @@ engine::Routine UIMatchOver::_StartShow() {
     SetActive(rt_interval_top, true);
   }
   co_await engine::WaitForSeconds(0.4f);
+  if (rt_btn_base != nullptr) {
+    const float height = view.match_type == kTeam && !is_replay_ ? 95.0f : 66.8f;
+    rt_btn_base->SetSizeDelta({rt_btn_base->sizeDelta().x, height});
+  }
   SetActive(root_btns, true);
   SetActive(ObjectOf(btn_ok), true);
   if (!is_replay_) {
@@ -380,11 +384,27 @@ engine::Routine UIMatchOver::CountPoints(const MatchView& view, bool rank_view) 
       }
       co_return;
     }
+    const int32_t gain = view.prev_rank - view.league_rank;
+    if (gain >= 1) {
+      SetActive(ObjectOf(txt_rank_up), true);
+      SetText(txt_add_point, std::to_string(gain));
+      SetActive(ObjectOf(txt_add_point), true);
+    }
+    // Only while the points panel shows: a hidden panel (a draw, the
+    // tutorial) would otherwise hold the buttons back for good.
+    while (txt_rank_point != nullptr && point_root != nullptr && point_root->activeSelf() &&
+           !txt_rank_point->gameObject()->activeInHierarchy()) {
+      co_await engine::WaitForSeconds(0.5f);
+    }
     if (view.prev_rank != view.league_rank) {
+      if (animator_rank_up != nullptr) animator_rank_up->SetTrigger(engine::NameHash("rankup"));
       co_await engine::WaitForSeconds(count_wait_time);
+      if (hooks().ranking_rank_changed) hooks().ranking_rank_changed(view.league_rank);
       if (NumberCount* count = CounterOf(txt_rank_point)) {
         count->StartRankCount(view.prev_rank, view.league_rank, champions_point_font_size, "{0}", "N0", nullptr);
       }
+    } else {
+      SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size, view.league_rank));
     }
     co_return;
   }

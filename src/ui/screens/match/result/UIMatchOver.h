@@ -156,6 +156,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     // `delay` seconds. Unset: none.
     std::function<int32_t(int32_t banners)> check_achievements;
     std::function<void(float delay)> daily_quest_banners;
+    // The ranking screen forgets a remembered rank other than this one, so
+    // it reloads (not built: unset).
+    std::function<void(int32_t rank)> ranking_rank_changed;
     // The offerwall counts the finished battle and checks the bronze league.
     std::function<void()> count_battle;
   };
@@ -181,6 +184,11 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Text* txt_add_point = nullptr;
   engine::Text* txt_point = nullptr;
   engine::Text* txt_rank_point = nullptr;
+  // A ranked rank view's gain line and the points panel's animator ("rankup").
+  engine::Text* txt_rank_up = nullptr;
+  engine::Animator* animator_rank_up = nullptr;
+  // The button bar's base (taller in a live 3v3 result).
+  engine::RectTransform* rt_btn_base = nullptr;
   engine::GameObject* pivot_wining_streak = nullptr;
   engine::GameObject* tr_gold_reward = nullptr;
   engine::GameObject* root_noti_gold_get_all = nullptr;
