@@ -429,6 +429,8 @@ TEST_F(MatchResultPlayerSideTest, ALiveRankClimbShowsTheGainAndPlaysRankUp) {
               RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, c.prev));
     Frames(3);
     EXPECT_EQ(result->txt_rank_up->gameObject()->activeSelf(), c.climbed);
+    EXPECT_TRUE(result->win_icon_rank->gameObject()->activeSelf()) << "a rank's icon";
+    EXPECT_FALSE(result->win_icon->gameObject()->activeSelf());
     EXPECT_EQ(result->animator_rank_up->IsTriggerSet(engine::NameHash("rankup")), c.climbed);
     if (c.climbed) {
       EXPECT_EQ(result->txt_add_point->text(), "4");

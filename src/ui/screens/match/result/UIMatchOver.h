@@ -187,6 +187,16 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   // A ranked rank view's gain line and the points panel's animator ("rankup").
   engine::Text* txt_rank_up = nullptr;
   engine::Animator* animator_rank_up = nullptr;
+  // The point icons beside the points (win_icon) and the rank (win_icon_rank).
+  engine::Image* win_icon = nullptr;
+  engine::Image* win_icon_rank = nullptr;
+  // The reward line's large icons (0 and 1 plain, 2 and 3 the 3v3 bonus
+  // layout), its small icon, its mask effects, and the bonus layout's plus.
+  std::array<engine::Image*, 4> icon_big_rewards{};
+  engine::Image* icon_reward_small = nullptr;
+  std::array<engine::GameObject*, 2> tr_reward_mask_effect{};
+  engine::GameObject* tr_icon_gold_reward_add = nullptr;
+  engine::GameObject* tr_reward_plus = nullptr;
   // The button bar's base (taller in a live 3v3 result).
   engine::RectTransform* rt_btn_base = nullptr;
   engine::GameObject* pivot_wining_streak = nullptr;
@@ -382,7 +392,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Routine _StartShow();
   void ResetSecondPhase();
   void SetupPoints(const MatchView& view, bool rank_view);
-  void SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers);
+  // Returns the bonus line's total when it waits for the frame's end, else 0.
+  int32_t SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers);
   void SetupCardPack(const MatchView& view, int32_t gain);
   void SetupLeagueGauge(const MatchView& view);
   void ShowBanner(const MatchView& view, bool rank_view);
