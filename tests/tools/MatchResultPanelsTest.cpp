@@ -140,7 +140,9 @@ TEST_F(MatchResultPanelsTest, APenaltyGuardUsedCountsDownAndTheLastGreys) {
     view.penalty_guard = c.now;
     Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(0)},
                                           {"penalty_guard_cp", MsgPackValue(1)}})}));
+    result->animator_rank_up->ResetTrigger(engine::NameHash("penalty_guard"));
     FramesUntil([&] { return result->tr_penalty_guard->activeSelf(); }, 900);
+    EXPECT_TRUE(result->animator_rank_up->IsTriggerSet(engine::NameHash("penalty_guard")));
     EXPECT_EQ(result->txt_penalty_guard_count->text(), std::to_string(c.now + 1)) << "the count before";
     FramesUntil([&] { return result->txt_penalty_guard_count->text() == std::to_string(c.now); }, 300);
     EXPECT_EQ(result->tr_effect_counting->activeSelf(), !c.zero);
@@ -229,6 +231,11 @@ TEST_F(MatchResultPanelsTest, ADefeatComparesBothSidesRowByRow) {
   view.comparison_frames = {{0, 0}, {0, 0}, {0, 0}, {3000, 2400}, {0, 3000}};
   Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(-10)}})}));
   FramesUntil([&] { return result->btn_ok->interactable(); }, 1200);
+  EXPECT_TRUE(result->animator_lose_tooltip->IsTriggerSet(engine::NameHash("valuemove")))
+      << "a defeat's gauge moves the comparison's values";
+  for (engine::GameObject* icon : result->tr_reward_empty_icon) EXPECT_TRUE(icon->activeSelf());
+  EXPECT_FALSE(result->tr_get_key_root->activeSelf());
+  EXPECT_FALSE(result->tr_empty_key_root->activeSelf());
   ASSERT_EQ(result->arr_tooltip_info.size(), 5u);
   struct Row {
     const char* gap;

@@ -124,6 +124,10 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
 
   // The won slot beside the card-pack gauge, at half size; its pack is the
   // icon the gauge reveals.
+  r->tr_reward_empty_icon.push_back(
+      Panel("EmptyIcon", r->tr_reward_card_pivot, {-440, 0}, {84, 84}, {0.25f, 0.25f, 0.30f, 1})->gameObject());
+  r->tr_get_key_root = Rect("KeyGet", r->tr_reward_card_pivot, {0, -60}, {10, 10});
+  r->tr_empty_key_root = Rect("KeyEmpty", r->tr_reward_card_pivot, {0, -60}, {10, 10});
   r->match_reward_slot = RewardSlotSamples::Build(*r->tr_reward_card_pivot, {-440, 0});
   r->match_reward_slot->transform().SetLocalScale({0.5f, 0.5f, 1});
   r->match_reward_slot->Setup(nullptr);
@@ -224,6 +228,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->root_tips = r->tr_lose_tooltip_root[0]->GetComponent<engine::RectTransform>();
   r->txt_tip = Label("Tip", r->tr_lose_tooltip_root[0], {0, 0}, {880, 110}, 32, "");
   r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -480}, {900, 330});
+  r->animator_lose_tooltip = r->tr_lose_tooltip_root[1]->AddComponent<engine::Animator>();
   const char* rows[] = {"Mana", "Seer", "Returns", "Tier 2", "Tier 3"};
   for (int i = 0; i < 5; ++i) {
     engine::GameObject* row = Rect(std::string("Row") + rows[i], r->tr_lose_tooltip_root[1], {0, 130.0f - 62.0f * i}, {900, 60});

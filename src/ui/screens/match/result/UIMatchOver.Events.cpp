@@ -261,10 +261,17 @@ void UIMatchOver::ProcessPieceGauge() {
   SetText(txt_piece_count, std::to_string(view_.card_pack_point) + "/" + std::to_string(max));
   if (is_replay_) EnableBackButton();
   if (card_pack_point_delta_ < 1) {
-    if (is_win_) EnableBackButton();
-    return;
+    if (is_win_) {
+      EnableBackButton();
+      return;
+    }
+  } else {
+    StartCoroutine(PieceGauge());
+    if (is_win_) return;
   }
-  StartCoroutine(PieceGauge());
+  if (view_.match_type != 9 && animator_lose_tooltip != nullptr) {
+    animator_lose_tooltip->SetTrigger(engine::NameHash("valuemove"));
+  }
 }
 
 engine::Routine UIMatchOver::PieceGauge() {
@@ -353,6 +360,7 @@ engine::Routine UIMatchOver::LeagueSweep(float before, float after, float target
 void UIMatchOver::PenaltyGuardShown() {
   if (penalty_guard_value_ == -1) return;
   SetActive(tr_penalty_guard, true);
+  if (animator_rank_up != nullptr) animator_rank_up->SetTrigger(engine::NameHash("penalty_guard"));
   SetText(txt_penalty_guard_count, std::to_string(penalty_guard_value_));
   if (icon_penalty_guard != nullptr) icon_penalty_guard->set_materialName({});
   if (txt_penalty_guard_count != nullptr) txt_penalty_guard_count->set_color(kGuardCyan);

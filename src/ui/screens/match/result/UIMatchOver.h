@@ -197,6 +197,13 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   std::array<engine::GameObject*, 2> tr_reward_mask_effect{};
   engine::GameObject* tr_icon_gold_reward_add = nullptr;
   engine::GameObject* tr_reward_plus = nullptr;
+  // The comparison rows' animator ("valuemove" after a defeat's gauge).
+  engine::Animator* animator_lose_tooltip = nullptr;
+  // The card-pack row's empty-slot outlines (shown once, at set-up) and
+  // the unpack key's roots (hidden at every result; nothing fills them).
+  std::vector<engine::GameObject*> tr_reward_empty_icon;
+  engine::GameObject* tr_get_key_root = nullptr;
+  engine::GameObject* tr_empty_key_root = nullptr;
   // The button bar's base (taller in a live 3v3 result).
   engine::RectTransform* rt_btn_base = nullptr;
   engine::GameObject* pivot_wining_streak = nullptr;
