@@ -198,6 +198,8 @@ TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown)
     return StringManager::Format(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}", {std::to_string(seconds)});
   };
   EXPECT_EQ(result->txt_rematch_reamin_time->text(), remain(15));
+  EXPECT_TRUE(result->txt_btn_rematch->gameObject()->activeSelf());
+  EXPECT_TRUE(result->tr_rematch_parent->activeSelf());
   EXPECT_TRUE(result->btn_rematch->interactable());
   Driver().Screenshot("result_3v3_rematch_countdown");
   clock += 3.2;

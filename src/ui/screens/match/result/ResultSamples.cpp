@@ -195,8 +195,9 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   rematch->gameObject()->AddComponent<engine::RaycastTarget>();
   r->btn_rematch = rematch->gameObject()->AddComponent<engine::Button>();
   r->btn_rematch->AddListener([r] { r->OnBtnRematch_3v3(); });
-  Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
-  r->txt_rematch_reamin_time = Label("Remain", r->tr_btn_rematch, {0, -90}, {600, 50}, 32, "");
+  r->txt_btn_rematch = Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
+  r->tr_rematch_parent = Rect("RemainRoot", r->tr_btn_rematch, {0, -90}, {600, 50});
+  r->txt_rematch_reamin_time = Label("Remain", r->tr_rematch_parent, {0, 0}, {600, 50}, 32, "");
   r->txt_btn_ready = Label("Ready", r->tr_btn_rematch, {0, 90}, {600, 50}, 32, "");
   r->tr_rematch_check = Rect("Check", r->tr_btn_rematch, {0, 0}, {10, 10});
   r->tr_path_effect = Rect("Path", r->tr_btn_rematch, {0, 0}, {10, 10});

@@ -427,7 +427,11 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
       waiting_room->UpdateUsesInfo(intro->start_members(), view.player_team_type);
     }
   }
-  if (!is_replay_) SetActive(tr_btn_rematch, true);
+  if (!is_replay_) {
+    SetActive(tr_btn_rematch, true);
+    SetActive(ObjectOf(txt_btn_rematch), true);
+    SetActive(tr_rematch_parent, true);
+  }
   const bool won = is_win_ && !is_draw_;
   for (engine::Image* g : target_graphics) {
     if (g != nullptr) g->set_materialName(won ? std::string() : GreyBright());

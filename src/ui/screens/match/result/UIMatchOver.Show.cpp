@@ -69,7 +69,7 @@ void UIMatchOver::ResetSecondPhase() {
   for (engine::GameObject* o : {result_win, result_lose, pivot_wining_streak, tr_gold_reward, root_noti_gold_get_all,
                                 tr_bonus_root, tr_reward_card_pivot, effect_wingauge_pivot, root_btns,
                                 ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point), ObjectOf(txt_rank_up), ObjectOf(win_icon), ObjectOf(win_icon_rank),
-                                tr_reward_plus, tr_icon_gold_reward_add, ObjectOf(icon_big_rewards[0]), tr_get_key_root,
+                                tr_reward_plus, tr_icon_gold_reward_add, tr_rematch_parent, ObjectOf(txt_btn_rematch), ObjectOf(icon_big_rewards[0]), tr_get_key_root,
                                 tr_empty_key_root,
                                 ObjectOf(txt_reward_bonus), ObjectOf(txt_bonus_info), ObjectOf(txt_streak_wins),
                                 ObjectOf(txt_next_league_point), tr_reward_gold_pivot, tr_card_reward,

@@ -258,6 +258,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   // ---- the 3v3 rematch ----
   engine::Button* btn_rematch = nullptr;
   engine::GameObject* tr_btn_rematch = nullptr;
+  // The rematch button's label and the root of its countdown.
+  engine::Text* txt_btn_rematch = nullptr;
+  engine::GameObject* tr_rematch_parent = nullptr;
   engine::Text* txt_rematch_reamin_time = nullptr;
   engine::Text* txt_btn_ready = nullptr;
   engine::GameObject* tr_rematch_check = nullptr;
