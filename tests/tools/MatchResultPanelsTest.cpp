@@ -157,12 +157,18 @@ TEST_F(MatchResultPanelsTest, TheChallengePanelWritesThePlayTime) {
   view.match_type = 8;
   view.match_all_frame = 1234;
   view.challenge_score = UIMatchOver::MatchView::ChallengeScore{0, 1234, 3};
+  view.challenge_deck_icons = {"card_a", "card_b"};
+  view.challenge_hero_icon = "hero_x";
   Run(FirstAck(0, 1), SecondAck({Entry({})}));
   FramesUntil([&] { return result->tr_challenge_result->activeSelf(); }, 900);
   EXPECT_EQ(result->txt_challenge_playtime->text(), "2:03.4");
   EXPECT_TRUE(result->tr_new_record_effect->activeSelf());
   EXPECT_EQ(result->txt_challenge_current->text(), StringManager::FindUIString("MODE_CHALLENGE_TIME_FINAL"));
   EXPECT_TRUE(result->is_win()) << "a challenge counts as won";
+  ASSERT_GE(result->icons_challenge_actor.size(), 2u);
+  EXPECT_EQ(result->icons_challenge_actor[0]->sprite(), "card_a");
+  EXPECT_EQ(result->icons_challenge_actor[1]->sprite(), "card_b");
+  EXPECT_EQ(result->icons_challenge_actor.back()->sprite(), "hero_x") << "the hero on the last";
   Driver().Screenshot("result_challenge_panel");
 }
 

@@ -184,6 +184,10 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_challenge_playtime = Label("PlayTime", r->tr_challenge_result, {0, 20}, {800, 70}, 60, "");
   r->txt_challenge_besttime = Label("Best", r->tr_challenge_result, {-200, -60}, {400, 50}, 36, "");
   r->txt_challenge_ranking = Label("Ranking", r->tr_challenge_result, {200, -60}, {400, 50}, 36, "");
+  for (int i = 0; i < 9; ++i) {
+    r->icons_challenge_actor.push_back(Panel("Actor" + std::to_string(i), r->tr_challenge_result,
+                                             {-360.0f + 90.0f * i, -130}, {80, 80}, {0.55f, 0.60f, 0.75f, 1}));
+  }
   r->tr_new_record_effect = Label("NewRecord", r->tr_challenge_result, {0, 150}, {500, 50}, 36, "New record!")->gameObject();
 
   // The 3v3 result line and its rematch button.

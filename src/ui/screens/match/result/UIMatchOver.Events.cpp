@@ -405,6 +405,16 @@ void UIMatchOver::SetupMatch_Challenge(const MatchView& view) {
     SetText(txt_challenge_ranking, RefLeague::GetChampionsLeaguePointString(20, s.updated_rank));
   }
   SetActive(result_win, true);
+  // The deck's own pictures in order, the hero's on the last image.
+  for (size_t i = 0; i < icons_challenge_actor.size(); ++i) {
+    if (icons_challenge_actor[i] == nullptr) continue;
+    const bool last = i + 1 == icons_challenge_actor.size();
+    if (last) {
+      icons_challenge_actor[i]->set_sprite(view.challenge_hero_icon);
+    } else if (i < view.challenge_deck_icons.size()) {
+      icons_challenge_actor[i]->set_sprite(view.challenge_deck_icons[i]);
+    }
+  }
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("win"));
   PlayResultSound(Const::UISound_Battle_End_Draw);
   PlayResultSound(Const::UISound_Ingame_System_End);

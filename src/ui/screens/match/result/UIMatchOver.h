@@ -98,6 +98,10 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::vector<std::string> deck_icons;
     int32_t practice_stage = 0;
     int32_t practice_level = 0;
+    // The challenge deck's own card pictures (no skin in their place) and
+    // its hero's picture.
+    std::vector<std::string> challenge_deck_icons;
+    std::string challenge_hero_icon;
     // The rank in the player's match profile (a replay's rank count).
     int32_t profile_rank = 0;
   };
@@ -252,6 +256,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Text* txt_challenge_playtime = nullptr;
   engine::Text* txt_challenge_besttime = nullptr;
   engine::Text* txt_challenge_ranking = nullptr;
+  // The challenge deck's pictures; the last shows its hero.
+  std::vector<engine::Image*> icons_challenge_actor;
   engine::GameObject* result_3v3 = nullptr;
   engine::Text* txt_result_3v3 = nullptr;
   std::vector<engine::Image*> target_graphics;
