@@ -140,7 +140,9 @@ TEST_F(MatchResultPanelsTest, APenaltyGuardUsedCountsDownAndTheLastGreys) {
     view.penalty_guard = c.now;
     Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(0)},
                                           {"penalty_guard_cp", MsgPackValue(1)}})}));
+    result->animator_rank_up->ResetTrigger(engine::NameHash("penalty_guard"));
     FramesUntil([&] { return result->tr_penalty_guard->activeSelf(); }, 900);
+    EXPECT_TRUE(result->animator_rank_up->IsTriggerSet(engine::NameHash("penalty_guard")));
     EXPECT_EQ(result->txt_penalty_guard_count->text(), std::to_string(c.now + 1)) << "the count before";
     FramesUntil([&] { return result->txt_penalty_guard_count->text() == std::to_string(c.now); }, 300);
     EXPECT_EQ(result->tr_effect_counting->activeSelf(), !c.zero);
@@ -155,12 +157,18 @@ TEST_F(MatchResultPanelsTest, TheChallengePanelWritesThePlayTime) {
   view.match_type = 8;
   view.match_all_frame = 1234;
   view.challenge_score = UIMatchOver::MatchView::ChallengeScore{0, 1234, 3};
+  view.challenge_deck_icons = {"card_a", "card_b"};
+  view.challenge_hero_icon = "hero_x";
   Run(FirstAck(0, 1), SecondAck({Entry({})}));
   FramesUntil([&] { return result->tr_challenge_result->activeSelf(); }, 900);
   EXPECT_EQ(result->txt_challenge_playtime->text(), "2:03.4");
   EXPECT_TRUE(result->tr_new_record_effect->activeSelf());
   EXPECT_EQ(result->txt_challenge_current->text(), StringManager::FindUIString("MODE_CHALLENGE_TIME_FINAL"));
   EXPECT_TRUE(result->is_win()) << "a challenge counts as won";
+  ASSERT_GE(result->icons_challenge_actor.size(), 2u);
+  EXPECT_EQ(result->icons_challenge_actor[0]->sprite(), "card_a");
+  EXPECT_EQ(result->icons_challenge_actor[1]->sprite(), "card_b");
+  EXPECT_EQ(result->icons_challenge_actor.back()->sprite(), "hero_x") << "the hero on the last";
   Driver().Screenshot("result_challenge_panel");
 }
 
@@ -196,6 +204,8 @@ TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown)
     return StringManager::Format(StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + ": {0}", {std::to_string(seconds)});
   };
   EXPECT_EQ(result->txt_rematch_reamin_time->text(), remain(15));
+  EXPECT_TRUE(result->txt_btn_rematch->gameObject()->activeSelf());
+  EXPECT_TRUE(result->tr_rematch_parent->activeSelf());
   EXPECT_TRUE(result->btn_rematch->interactable());
   Driver().Screenshot("result_3v3_rematch_countdown");
   clock += 3.2;
@@ -229,6 +239,11 @@ TEST_F(MatchResultPanelsTest, ADefeatComparesBothSidesRowByRow) {
   view.comparison_frames = {{0, 0}, {0, 0}, {0, 0}, {3000, 2400}, {0, 3000}};
   Run(FirstAck(0, 1), SecondAck({Entry({{"point", MsgPackValue(900)}, {"point_delta", MsgPackValue(-10)}})}));
   FramesUntil([&] { return result->btn_ok->interactable(); }, 1200);
+  EXPECT_TRUE(result->animator_lose_tooltip->IsTriggerSet(engine::NameHash("valuemove")))
+      << "a defeat's gauge moves the comparison's values";
+  for (engine::GameObject* icon : result->tr_reward_empty_icon) EXPECT_TRUE(icon->activeSelf());
+  EXPECT_FALSE(result->tr_get_key_root->activeSelf());
+  EXPECT_FALSE(result->tr_empty_key_root->activeSelf());
   ASSERT_EQ(result->arr_tooltip_info.size(), 5u);
   struct Row {
     const char* gap;

@@ -10,6 +10,7 @@
 
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -405,6 +406,43 @@ TEST_F(MatchResultPlayerSideTest, AReplayedRankCountsFromTheProfileRankToTheResu
   Run(FirstAck(1, 0), SecondAck({Entry({{"user_league_rank", MsgPackValue(5)}})}), true);
   FramesUntil([&] { return result->wait_ok(); }, 1200);
   EXPECT_EQ(result->txt_rank_point->text(), RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, 9));
+}
+
+// A live ranked win shown as a rank: a climb shows the gain line and plays
+// the points panel's "rankup" before the rank counts to the new one; a held
+// rank shows at once. The button bar's base is the plain height outside 3v3.
+TEST_F(MatchResultPlayerSideTest, ALiveRankClimbShowsTheGainAndPlaysRankUp) {
+  view.match_type = 1;
+  view.league_id = 10;  // shown as a rank
+  struct Case {
+    int32_t prev, now;
+    bool climbed;
+  };
+  for (const Case& c : {Case{9, 5, true}, Case{5, 5, false}}) {
+    SCOPED_TRACE(c.prev);
+    view.prev_rank = c.prev;
+    view.league_rank = c.now;
+    result->animator_rank_up->ResetTrigger(engine::NameHash("rankup"));
+    Run(FirstAck(1, 0), SecondAck({Entry({})}));
+    FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
+    EXPECT_EQ(result->txt_rank_point->text(),
+              RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, c.prev));
+    Frames(3);
+    EXPECT_EQ(result->txt_rank_up->gameObject()->activeSelf(), c.climbed);
+    EXPECT_TRUE(result->win_icon_rank->gameObject()->activeSelf()) << "a rank's icon";
+    EXPECT_FALSE(result->win_icon->gameObject()->activeSelf());
+    EXPECT_EQ(result->animator_rank_up->IsTriggerSet(engine::NameHash("rankup")), c.climbed);
+    if (c.climbed) {
+      EXPECT_EQ(result->txt_add_point->text(), "4");
+      EXPECT_TRUE(result->txt_add_point->gameObject()->activeSelf());
+      Driver().Screenshot("result_ranked_win_rank_up");
+    }
+    FramesUntil([&] { return result->wait_ok(); }, 1200);
+    Frames(120);
+    EXPECT_EQ(result->txt_rank_point->text(),
+              RefLeague::GetChampionsLeaguePointString(result->champions_point_font_size, c.now));
+    EXPECT_FLOAT_EQ(result->rt_btn_base->sizeDelta().y, 66.8f);
+  }
 }
 
 // The assembled client's view carries the challenge's records from the

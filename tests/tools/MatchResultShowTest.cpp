@@ -24,6 +24,7 @@
 #include "tools/LobbyFixture.h"
 #include "userdata/LocalPref.h"
 #include "tools/ResultAnswers.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/match/result/ResultNumbers.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "userdata/match/MatchEndSecondAckMember.h"
@@ -73,6 +74,8 @@ TEST_F(MatchResultShowTest, ARankedWinCountsTheStreakBonusThenThePoints) {
   FramesUntil([&] { return result->result_win->activeSelf(); }, 600);
   EXPECT_EQ(result->txt_add_point->text(), "+ 20");
   EXPECT_EQ(result->txt_point->text(), "1500");
+  EXPECT_TRUE(Active(result->win_icon)) << "the points' icon";
+  EXPECT_FALSE(Active(result->win_icon_rank));
   EXPECT_TRUE(result->pivot_wining_streak->activeSelf());
   EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("win_rank_streak")));
   EXPECT_EQ(result->txt_streak_wins->text(),
@@ -162,15 +165,44 @@ TEST(ResultNumbersTest, GoldSplitsFromItsBonusesAndTheCardPackGaugeStartsBeforeT
   EXPECT_EQ(ResultNumbers::N0(999), "999");
 }
 
+// The bonuses split off the gold: a 3v3 result takes the bonus layout (the
+// second pair of large icons, the plus), other results the plain one; the
+// large and small icons take gold's pictures, rubies their own.
 TEST_F(MatchResultShowTest, TheMembershipAndBestPlayerBonusesShowBesideTheGold) {
-  view.match_type = 12;
-  Run(FirstAck(1, 0),
-      SecondAck({Entry({{"mvp_bonus_gold", MsgPackValue(30)}},
-                       RewardTable(150, 0, R"({"c":["buff_id","bonus_amount"],"r":[[2,5],[1,20]]})"))}));
+  Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  ASSERT_NE(icons, nullptr);
+  const auto name = [](const Others_IconsData_Manager::Sprite& s) { return s != nullptr ? s->name : std::string(); };
+  struct Case {
+    int32_t type;
+    bool bonus_layout;
+  };
+  for (const Case& c : {Case{12, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.type);
+    view.match_type = c.type;
+    Run(FirstAck(1, 0),
+        SecondAck({Entry({{"mvp_bonus_gold", MsgPackValue(30)}},
+                         RewardTable(150, 0, R"({"c":["buff_id","bonus_amount"],"r":[[2,5],[1,20]]})"))}));
+    FramesUntil([&] { return result->wait_ok(); }, 900);
+    EXPECT_EQ(result->txt_reward_gold->text(), "100");
+    EXPECT_EQ(result->txt_reward_bonus->text(), "+50");
+    EXPECT_TRUE(Active(result->txt_reward_bonus));
+    EXPECT_EQ(result->tr_bonus_root->activeSelf(), c.bonus_layout);
+    EXPECT_EQ(result->tr_reward_plus->activeSelf(), c.bonus_layout);
+    EXPECT_EQ(result->tr_icon_gold_reward_add->activeSelf(), c.bonus_layout);
+    EXPECT_EQ(result->tr_reward_mask_effect[1]->activeSelf(), c.bonus_layout);
+    EXPECT_EQ(result->tr_reward_mask_effect[0]->activeSelf(), !c.bonus_layout);
+    EXPECT_EQ(Active(result->icon_big_rewards[0]), !c.bonus_layout);
+    const size_t first = c.bonus_layout ? 2 : 0;
+    EXPECT_EQ(result->icon_big_rewards[first]->sprite(), name(icons->GetPaymentIcon(10, true)));
+    EXPECT_EQ(result->icon_big_rewards[first + 1]->sprite(), name(icons->GetPaymentIcon(10, true)));
+    EXPECT_EQ(result->icon_reward_small->sprite(), name(icons->GetPaymentIcon(10, false)));
+  }
+  Run(FirstAck(1, 0), SecondAck({Entry({}, RewardTable(0, 30))}));
   FramesUntil([&] { return result->wait_ok(); }, 900);
-  EXPECT_EQ(result->txt_reward_gold->text(), "100");
-  EXPECT_EQ(result->txt_reward_bonus->text(), "+50");
-  EXPECT_TRUE(result->tr_bonus_root->activeSelf()) << "the 3v3 bonus layout";
+  EXPECT_EQ(result->icon_big_rewards[1]->sprite(), "icon_shop_ruby_03");
+  EXPECT_TRUE(Active(result->icon_big_rewards[1]));
+  EXPECT_EQ(result->icon_reward_small->sprite(), name(icons->GetPaymentIcon(30, false)));
+  EXPECT_FALSE(result->tr_reward_plus->activeSelf());
 }
 
 // The card-pack row shows through the reward panel's card block (ranked,

@@ -66,6 +66,10 @@ void FillPlayerSide(UIMatchOver::MatchView& view, const MatchManager& match) {
     for (const BattleCardItem& card : deck) {
       const RefActor* row = card.ref_id != 0 ? card.ref_data() : nullptr;
       view.deck_icons.push_back(row != nullptr ? row->icon : std::string());
+      view.challenge_deck_icons.push_back(row != nullptr ? row->icon : std::string());
+    }
+    if (view.hero && view.hero->ref_id != 0) {
+      if (const RefActor* row = view.hero->ref_data()) view.challenge_hero_icon = row->icon;
     }
     view.profile_rank = player->user_data().rank;
   }

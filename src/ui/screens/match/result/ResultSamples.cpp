@@ -64,6 +64,11 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_point = Label("Point", r->point_root, {-80, 0}, {400, 110}, 80, "");
   r->txt_rank_point = Label("Rank", r->point_root, {-80, 0}, {400, 110}, 80, "");
   r->txt_add_point = Label("AddPoint", r->point_root, {240, 0}, {280, 90}, 60, "");
+  r->win_icon = Panel("PointIcon", r->point_root, {-300, 0}, {70, 70}, kWin);
+  r->win_icon_rank = Panel("RankIcon", r->point_root, {-300, 0}, {70, 70}, {0.75f, 0.55f, 0.95f, 1});
+  r->txt_rank_up = Label("RankUp", r->point_root, {240, 70}, {280, 50}, 34, "Rank up!");
+  r->txt_rank_up->set_color(kWin);
+  r->animator_rank_up = r->point_root->AddComponent<engine::Animator>();
   r->pivot_wining_streak = Panel("StreakBonus", r->point_root, {240, -80}, {200, 40}, kWin)->gameObject();
   r->txt_streak_wins = Label("StreakTitle", o, {0, 320}, {900, 70}, 48, "");
   r->txt_streak_wins->set_color(kWin);
@@ -75,11 +80,20 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_next_league_point = Label("Next", r->effect_wingauge_pivot, {420, 0}, {140, 50}, 34, "");
   r->tr_gold_reward = Rect("Gold", o, {0, -40}, {800, 110});
   r->txt_reward_gold_title = Label("Title", r->tr_gold_reward, {-250, 0}, {300, 70}, 40, "");
-  Panel("GoldIcon", r->tr_gold_reward, {-50, 0}, {80, 80}, kWin);
+  r->icon_big_rewards[0] = Panel("GoldIcon", r->tr_gold_reward, {-50, 0}, {80, 80}, kWin);
+  r->icon_big_rewards[1] = Panel("GoldIcon2", r->tr_gold_reward, {-40, 8}, {80, 80}, kWin);
+  r->icon_big_rewards[1]->gameObject()->SetActive(false);
+  r->icon_reward_small = Panel("SmallIcon", r->tr_gold_reward, {250, -40}, {36, 36}, kWin);
+  r->tr_reward_mask_effect[0] = Rect("Mask0", r->tr_gold_reward, {-50, 0}, {10, 10});
+  r->tr_reward_mask_effect[1] = Rect("Mask1", r->tr_gold_reward, {-50, 0}, {10, 10});
   r->txt_reward_gold = Label("Amount", r->tr_gold_reward, {120, 0}, {220, 80}, 56, "");
   r->txt_reward_bonus = Label("Bonus", r->tr_gold_reward, {320, 0}, {180, 70}, 44, "");
   r->txt_reward_bonus->set_color({0.55f, 0.90f, 0.45f, 1});
   r->tr_bonus_root = Rect("BonusRoot", r->tr_gold_reward, {0, 0}, {10, 10});
+  r->icon_big_rewards[2] = Panel("GoldIcon", r->tr_bonus_root, {-90, 0}, {70, 70}, kWin);
+  r->icon_big_rewards[3] = Panel("GoldIcon2", r->tr_bonus_root, {-80, 8}, {70, 70}, kWin);
+  r->tr_icon_gold_reward_add = Panel("AddIcon", r->tr_bonus_root, {-20, 0}, {50, 50}, kWin)->gameObject();
+  r->tr_reward_plus = Label("Plus", r->tr_bonus_root, {-55, 0}, {40, 60}, 44, "+")->gameObject();
   r->txt_bonus_info = Label("BonusInfo", o, {0, -110}, {900, 50}, 32, "");
   r->root_noti_gold_get_all = Rect("GoldAllTaken", o, {0, -40}, {800, 90});
   Label("Text", r->root_noti_gold_get_all, {0, 0}, {800, 80}, 36, "Today's gold rewards are all taken");
@@ -110,6 +124,10 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
 
   // The won slot beside the card-pack gauge, at half size; its pack is the
   // icon the gauge reveals.
+  r->tr_reward_empty_icon.push_back(
+      Panel("EmptyIcon", r->tr_reward_card_pivot, {-440, 0}, {84, 84}, {0.25f, 0.25f, 0.30f, 1})->gameObject());
+  r->tr_get_key_root = Rect("KeyGet", r->tr_reward_card_pivot, {0, -60}, {10, 10});
+  r->tr_empty_key_root = Rect("KeyEmpty", r->tr_reward_card_pivot, {0, -60}, {10, 10});
   r->match_reward_slot = RewardSlotSamples::Build(*r->tr_reward_card_pivot, {-440, 0});
   r->match_reward_slot->transform().SetLocalScale({0.5f, 0.5f, 1});
   r->match_reward_slot->Setup(nullptr);
@@ -166,6 +184,10 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->txt_challenge_playtime = Label("PlayTime", r->tr_challenge_result, {0, 20}, {800, 70}, 60, "");
   r->txt_challenge_besttime = Label("Best", r->tr_challenge_result, {-200, -60}, {400, 50}, 36, "");
   r->txt_challenge_ranking = Label("Ranking", r->tr_challenge_result, {200, -60}, {400, 50}, 36, "");
+  for (int i = 0; i < 9; ++i) {
+    r->icons_challenge_actor.push_back(Panel("Actor" + std::to_string(i), r->tr_challenge_result,
+                                             {-360.0f + 90.0f * i, -130}, {80, 80}, {0.55f, 0.60f, 0.75f, 1}));
+  }
   r->tr_new_record_effect = Label("NewRecord", r->tr_challenge_result, {0, 150}, {500, 50}, 36, "New record!")->gameObject();
 
   // The 3v3 result line and its rematch button.
@@ -177,8 +199,9 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   rematch->gameObject()->AddComponent<engine::RaycastTarget>();
   r->btn_rematch = rematch->gameObject()->AddComponent<engine::Button>();
   r->btn_rematch->AddListener([r] { r->OnBtnRematch_3v3(); });
-  Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
-  r->txt_rematch_reamin_time = Label("Remain", r->tr_btn_rematch, {0, -90}, {600, 50}, 32, "");
+  r->txt_btn_rematch = Label("Label", rematch->gameObject(), {0, 0}, {420, 100}, 44, "Rematch");
+  r->tr_rematch_parent = Rect("RemainRoot", r->tr_btn_rematch, {0, -90}, {600, 50});
+  r->txt_rematch_reamin_time = Label("Remain", r->tr_rematch_parent, {0, 0}, {600, 50}, 32, "");
   r->txt_btn_ready = Label("Ready", r->tr_btn_rematch, {0, 90}, {600, 50}, 32, "");
   r->tr_rematch_check = Rect("Check", r->tr_btn_rematch, {0, 0}, {10, 10});
   r->tr_path_effect = Rect("Path", r->tr_btn_rematch, {0, 0}, {10, 10});
@@ -210,6 +233,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->root_tips = r->tr_lose_tooltip_root[0]->GetComponent<engine::RectTransform>();
   r->txt_tip = Label("Tip", r->tr_lose_tooltip_root[0], {0, 0}, {880, 110}, 32, "");
   r->tr_lose_tooltip_root[1] = Rect("Comparison", o, {0, -480}, {900, 330});
+  r->animator_lose_tooltip = r->tr_lose_tooltip_root[1]->AddComponent<engine::Animator>();
   const char* rows[] = {"Mana", "Seer", "Returns", "Tier 2", "Tier 3"};
   for (int i = 0; i < 5; ++i) {
     engine::GameObject* row = Rect(std::string("Row") + rows[i], r->tr_lose_tooltip_root[1], {0, 130.0f - 62.0f * i}, {900, 60});
@@ -233,6 +257,8 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->background_wait_net_msg->SetActive(false);
 
   r->root_btns = Rect("Buttons", o, {0, -740}, {900, 160});
+  r->rt_btn_base = Panel("Base", r->root_btns, {0, 0}, {1000, 66.8f}, {0.10f, 0.10f, 0.14f, 0.9f})
+                       ->gameObject()->GetComponent<engine::RectTransform>();
   engine::GameObject* ok = Panel("OK", r->root_btns, {0, 0}, {460, 150}, kButton)->gameObject();
   ok->AddComponent<engine::RaycastTarget>();
   r->btn_ok = ok->AddComponent<engine::Button>();

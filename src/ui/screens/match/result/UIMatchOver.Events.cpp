@@ -261,10 +261,17 @@ void UIMatchOver::ProcessPieceGauge() {
   SetText(txt_piece_count, std::to_string(view_.card_pack_point) + "/" + std::to_string(max));
   if (is_replay_) EnableBackButton();
   if (card_pack_point_delta_ < 1) {
-    if (is_win_) EnableBackButton();
-    return;
+    if (is_win_) {
+      EnableBackButton();
+      return;
+    }
+  } else {
+    StartCoroutine(PieceGauge());
+    if (is_win_) return;
   }
-  StartCoroutine(PieceGauge());
+  if (view_.match_type != 9 && animator_lose_tooltip != nullptr) {
+    animator_lose_tooltip->SetTrigger(engine::NameHash("valuemove"));
+  }
 }
 
 engine::Routine UIMatchOver::PieceGauge() {
@@ -353,6 +360,7 @@ engine::Routine UIMatchOver::LeagueSweep(float before, float after, float target
 void UIMatchOver::PenaltyGuardShown() {
   if (penalty_guard_value_ == -1) return;
   SetActive(tr_penalty_guard, true);
+  if (animator_rank_up != nullptr) animator_rank_up->SetTrigger(engine::NameHash("penalty_guard"));
   SetText(txt_penalty_guard_count, std::to_string(penalty_guard_value_));
   if (icon_penalty_guard != nullptr) icon_penalty_guard->set_materialName({});
   if (txt_penalty_guard_count != nullptr) txt_penalty_guard_count->set_color(kGuardCyan);
@@ -397,6 +405,16 @@ void UIMatchOver::SetupMatch_Challenge(const MatchView& view) {
     SetText(txt_challenge_ranking, RefLeague::GetChampionsLeaguePointString(20, s.updated_rank));
   }
   SetActive(result_win, true);
+  // The deck's own pictures in order, the hero's on the last image.
+  for (size_t i = 0; i < icons_challenge_actor.size(); ++i) {
+    if (icons_challenge_actor[i] == nullptr) continue;
+    const bool last = i + 1 == icons_challenge_actor.size();
+    if (last) {
+      icons_challenge_actor[i]->set_sprite(view.challenge_hero_icon);
+    } else if (i < view.challenge_deck_icons.size()) {
+      icons_challenge_actor[i]->set_sprite(view.challenge_deck_icons[i]);
+    }
+  }
   if (animator != nullptr) animator->SetTrigger(engine::NameHash("win"));
   PlayResultSound(Const::UISound_Battle_End_Draw);
   PlayResultSound(Const::UISound_Ingame_System_End);
@@ -419,7 +437,11 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
       waiting_room->UpdateUsesInfo(intro->start_members(), view.player_team_type);
     }
   }
-  if (!is_replay_) SetActive(tr_btn_rematch, true);
+  if (!is_replay_) {
+    SetActive(tr_btn_rematch, true);
+    SetActive(ObjectOf(txt_btn_rematch), true);
+    SetActive(tr_rematch_parent, true);
+  }
   const bool won = is_win_ && !is_draw_;
   for (engine::Image* g : target_graphics) {
     if (g != nullptr) g->set_materialName(won ? std::string() : GreyBright());

@@ -19,6 +19,7 @@
 #include "refdata/league/RefLeague.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/widgets/count/NumberCount.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/match/result/UIMatchOver.h"
 
 namespace {
@@ -51,6 +52,13 @@ NumberCount* CounterOf(engine::Text* text) {
   return count != nullptr ? count : text->gameObject()->AddComponent<NumberCount>();
 }
 
+// The point icon with its sprite, shown.
+void PointIcon(engine::Image* icon, const Others_IconsData_Manager::Sprite& sprite) {
+  if (icon == nullptr) return;
+  if (sprite != nullptr) icon->set_sprite(sprite->name);
+  icon->gameObject()->SetActive(true);
+}
+
 }  // namespace
 
 void UIMatchOver::ResetSecondPhase() {
@@ -60,7 +68,9 @@ void UIMatchOver::ResetSecondPhase() {
   gold_delta_ = ruby_delta_ = card_pack_point_ = card_pack_point_delta_ = 0;
   for (engine::GameObject* o : {result_win, result_lose, pivot_wining_streak, tr_gold_reward, root_noti_gold_get_all,
                                 tr_bonus_root, tr_reward_card_pivot, effect_wingauge_pivot, root_btns,
-                                ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point),
+                                ObjectOf(txt_add_point), ObjectOf(txt_point), ObjectOf(txt_rank_point), ObjectOf(txt_rank_up), ObjectOf(win_icon), ObjectOf(win_icon_rank),
+                                tr_reward_plus, tr_icon_gold_reward_add, tr_rematch_parent, ObjectOf(txt_btn_rematch), ObjectOf(icon_big_rewards[0]), tr_get_key_root,
+                                tr_empty_key_root,
                                 ObjectOf(txt_reward_bonus), ObjectOf(txt_bonus_info), ObjectOf(txt_streak_wins),
                                 ObjectOf(txt_next_league_point), tr_reward_gold_pivot, tr_card_reward,
                                 root_noti_cardpack_full, tr_effect_card_get_reward, reward_icon, gauge_effect,
@@ -121,7 +131,11 @@ engine::Routine UIMatchOver::_StartShow() {
     if (const std::optional<int64_t> added = hooks().take_key_refill_time()) add_key_refill_time_ = *added;
   }
   if (view.match_type == kRanked && !is_replay_) QueueHeroEdges(numbers);
-  SetupRewards(view, numbers);
+  if (const int32_t bonus = SetupRewards(view, numbers); bonus >= 1) {
+    co_await engine::EndOfFrame{};
+    SetText(txt_reward_bonus, "+" + std::to_string(bonus));
+    SetActive(ObjectOf(txt_reward_bonus), true);
+  }
   if (!is_replay_) SetupRewardSlot(view, numbers);
   const int32_t result =
       TcpMapPacketUtil::MatchEndFirstAck_getResult(*match_end_ack_first_, view.client_id);
@@ -145,6 +159,10 @@ engine::Routine UIMatchOver::_StartShow() {
     SetActive(rt_interval_top, true);
   }
   co_await engine::WaitForSeconds(0.4f);
+  if (rt_btn_base != nullptr) {
+    const float height = view.match_type == kTeam && !is_replay_ ? 95.0f : 66.8f;
+    rt_btn_base->SetSizeDelta({rt_btn_base->sizeDelta().x, height});
+  }
   SetActive(root_btns, true);
   SetActive(ObjectOf(btn_ok), true);
   if (!is_replay_) {
@@ -178,7 +196,7 @@ void UIMatchOver::CountRankedMatch(const MatchView& view) {
 }
 
 // The gold (or rubies) line with the bonuses split off, and the earned slot.
-void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers) {
+int32_t UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers) {
   gold_delta_ = numbers.gold;
   ruby_delta_ = numbers.ruby;
   if (!is_replay_) {
@@ -186,22 +204,43 @@ void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Membe
     SetActive(tr_gold_reward, gold_line);
     SetActive(root_noti_gold_get_all, !gold_line);
   }
+  for (engine::GameObject* mask : tr_reward_mask_effect) SetActive(mask, false);
+  Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  const auto payment = [icons](int32_t type, bool bundle) {
+    const auto sprite = icons != nullptr ? icons->GetPaymentIcon(type, bundle) : nullptr;
+    return sprite != nullptr ? sprite->name : std::string();
+  };
+  const auto big = [this](size_t i, const std::string& sprite, bool show) {
+    if (i >= icon_big_rewards.size() || icon_big_rewards[i] == nullptr) return;
+    icon_big_rewards[i]->set_sprite(sprite);
+    if (show) icon_big_rewards[i]->gameObject()->SetActive(true);
+  };
   if (ruby_delta_ >= 1) {
     SetText(txt_reward_gold, ResultNumbers::N0(ruby_delta_));
     SetText(txt_reward_gold_title, StringManager::FindUIString("BATTLE_NOTI_REWARD"));
-    return;
+    big(0, "icon_shop_ruby_03", true);
+    big(1, "icon_shop_ruby_03", true);
+    if (icon_reward_small != nullptr) icon_reward_small->set_sprite(payment(30, false));
+    SetActive(tr_reward_mask_effect[0], true);
+    return 0;
   }
   const ResultNumbers::Gold gold = ResultNumbers::SplitGold(gold_delta_, numbers.vip_bonus, numbers.mvp_bonus_gold);
   gold_delta_ = gold.gold;
-  if (gold.bonus_line) {
-    SetText(txt_reward_bonus, "+" + std::to_string(gold.total_bonus));
-    SetActive(ObjectOf(txt_reward_bonus), true);
-  }
   if (!gold.bonus_info.empty()) {
     SetText(txt_bonus_info, gold.bonus_info);
     SetActive(ObjectOf(txt_bonus_info), true);
   }
-  SetActive(tr_bonus_root, gold.bonus_root && view.match_type == kTeam && gold_delta_ >= 1);
+  size_t icon_index = 0;
+  if (gold.bonus_root && view.match_type == kTeam && gold_delta_ >= 1) {
+    icon_index = 2;
+    SetActive(tr_bonus_root, true);
+    SetActive(tr_icon_gold_reward_add, true);
+    SetActive(tr_reward_plus, true);
+    SetActive(tr_reward_mask_effect[1], true);
+  } else {
+    SetActive(ObjectOf(icon_big_rewards[0]), true);
+    SetActive(tr_reward_mask_effect[0], true);
+  }
   if (txt_reward_gold != nullptr) {
     if (gold_delta_ >= 1) {
       txt_reward_gold->set_color(kWhite);
@@ -212,6 +251,10 @@ void UIMatchOver::SetupRewards(const MatchView& view, const ResultNumbers::Membe
     }
   }
   SetText(txt_reward_gold_title, GoldTitle());
+  big(icon_index, payment(10, true), false);
+  big(icon_index + 1, payment(10, true), false);
+  if (icon_reward_small != nullptr) icon_reward_small->set_sprite(payment(10, false));
+  return gold.bonus_line ? gold.total_bonus : 0;
 }
 
 // The title's text may carry the amount's place.
@@ -248,16 +291,19 @@ void UIMatchOver::SetupLeagueGauge(const MatchView& view) {
 }
 
 void UIMatchOver::SetupPoints(const MatchView& view, bool rank_view) {
+  Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
   if (view.is_gm) {
     SetText(txt_point, "Master");
     if (txt_point != nullptr) txt_point->set_color(Const::LeaugePointFontColors[2]);
     SetActive(ObjectOf(txt_point), true);
+    PointIcon(win_icon, icons != nullptr ? icons->GetPointIcon_M() : nullptr);
     return;
   }
   if (rank_view) {
     SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size,
                                                                      is_replay_ ? 0 : view.prev_rank));
     SetActive(ObjectOf(txt_rank_point), true);
+    SetActive(ObjectOf(win_icon_rank), true);
     return;
   }
   // A negative point is the offline server's "no points": nothing to show.
@@ -265,6 +311,7 @@ void UIMatchOver::SetupPoints(const MatchView& view, bool rank_view) {
   SetText(txt_point, std::to_string(league_point_ - league_add_point_));
   if (txt_point != nullptr) txt_point->set_color(Const::LeaugePointFontColors[0]);
   SetActive(ObjectOf(txt_point), true);
+  PointIcon(win_icon, icons != nullptr ? icons->GetPointIcon() : nullptr);
 }
 
 void UIMatchOver::ShowBanner(const MatchView& view, bool rank_view) {
@@ -380,11 +427,27 @@ engine::Routine UIMatchOver::CountPoints(const MatchView& view, bool rank_view) 
       }
       co_return;
     }
+    const int32_t gain = view.prev_rank - view.league_rank;
+    if (gain >= 1) {
+      SetActive(ObjectOf(txt_rank_up), true);
+      SetText(txt_add_point, std::to_string(gain));
+      SetActive(ObjectOf(txt_add_point), true);
+    }
+    // Only while the points panel shows: a hidden panel (a draw, the
+    // tutorial) would otherwise hold the buttons back for good.
+    while (txt_rank_point != nullptr && point_root != nullptr && point_root->activeSelf() &&
+           !txt_rank_point->gameObject()->activeInHierarchy()) {
+      co_await engine::WaitForSeconds(0.5f);
+    }
     if (view.prev_rank != view.league_rank) {
+      if (animator_rank_up != nullptr) animator_rank_up->SetTrigger(engine::NameHash("rankup"));
       co_await engine::WaitForSeconds(count_wait_time);
+      if (hooks().ranking_rank_changed) hooks().ranking_rank_changed(view.league_rank);
       if (NumberCount* count = CounterOf(txt_rank_point)) {
         count->StartRankCount(view.prev_rank, view.league_rank, champions_point_font_size, "{0}", "N0", nullptr);
       }
+    } else {
+      SetText(txt_rank_point, RefLeague::GetChampionsLeaguePointString(champions_point_font_size, view.league_rank));
     }
     co_return;
   }

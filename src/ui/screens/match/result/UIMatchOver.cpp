@@ -1,6 +1,7 @@
 #include "ui/screens/match/result/UIMatchOver.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -56,6 +57,13 @@ void UIMatchOver::InitSingleton() {
   UISingleton<UIMatchOver>::InitSingleton();
   MatchResultScreens::Install(this);
   gameObject()->SetActive(false);
+  if (animator_rank_up == nullptr && point_root != nullptr) animator_rank_up = point_root->GetComponent<engine::Animator>();
+  if (animator_lose_tooltip == nullptr && tr_lose_tooltip_root[1] != nullptr) {
+    animator_lose_tooltip = tr_lose_tooltip_root[1]->GetComponent<engine::Animator>();
+  }
+  for (engine::GameObject* icon : tr_reward_empty_icon) {
+    if (icon != nullptr) icon->SetActive(true);
+  }
 }
 
 UIMatchOver::~UIMatchOver() {

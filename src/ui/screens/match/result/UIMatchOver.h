@@ -98,6 +98,10 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     std::vector<std::string> deck_icons;
     int32_t practice_stage = 0;
     int32_t practice_level = 0;
+    // The challenge deck's own card pictures (no skin in their place) and
+    // its hero's picture.
+    std::vector<std::string> challenge_deck_icons;
+    std::string challenge_hero_icon;
     // The rank in the player's match profile (a replay's rank count).
     int32_t profile_rank = 0;
   };
@@ -158,6 +162,9 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
     // `delay` seconds. Unset: none.
     std::function<int32_t(int32_t banners)> check_achievements;
     std::function<void(float delay)> daily_quest_banners;
+    // The ranking screen forgets a remembered rank other than this one, so
+    // it reloads (not built: unset).
+    std::function<void(int32_t rank)> ranking_rank_changed;
     // The offerwall counts the finished battle and checks the bronze league.
     std::function<void()> count_battle;
   };
@@ -183,6 +190,28 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Text* txt_add_point = nullptr;
   engine::Text* txt_point = nullptr;
   engine::Text* txt_rank_point = nullptr;
+  // A ranked rank view's gain line and the points panel's animator ("rankup").
+  engine::Text* txt_rank_up = nullptr;
+  engine::Animator* animator_rank_up = nullptr;
+  // The point icons beside the points (win_icon) and the rank (win_icon_rank).
+  engine::Image* win_icon = nullptr;
+  engine::Image* win_icon_rank = nullptr;
+  // The reward line's large icons (0 and 1 plain, 2 and 3 the 3v3 bonus
+  // layout), its small icon, its mask effects, and the bonus layout's plus.
+  std::array<engine::Image*, 4> icon_big_rewards{};
+  engine::Image* icon_reward_small = nullptr;
+  std::array<engine::GameObject*, 2> tr_reward_mask_effect{};
+  engine::GameObject* tr_icon_gold_reward_add = nullptr;
+  engine::GameObject* tr_reward_plus = nullptr;
+  // The comparison rows' animator ("valuemove" after a defeat's gauge).
+  engine::Animator* animator_lose_tooltip = nullptr;
+  // The card-pack row's empty-slot outlines (shown once, at set-up) and
+  // the unpack key's roots (hidden at every result; nothing fills them).
+  std::vector<engine::GameObject*> tr_reward_empty_icon;
+  engine::GameObject* tr_get_key_root = nullptr;
+  engine::GameObject* tr_empty_key_root = nullptr;
+  // The button bar's base (taller in a live 3v3 result).
+  engine::RectTransform* rt_btn_base = nullptr;
   engine::GameObject* pivot_wining_streak = nullptr;
   engine::GameObject* tr_gold_reward = nullptr;
   engine::GameObject* root_noti_gold_get_all = nullptr;
@@ -229,12 +258,17 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Text* txt_challenge_playtime = nullptr;
   engine::Text* txt_challenge_besttime = nullptr;
   engine::Text* txt_challenge_ranking = nullptr;
+  // The challenge deck's pictures; the last shows its hero.
+  std::vector<engine::Image*> icons_challenge_actor;
   engine::GameObject* result_3v3 = nullptr;
   engine::Text* txt_result_3v3 = nullptr;
   std::vector<engine::Image*> target_graphics;
   // ---- the 3v3 rematch ----
   engine::Button* btn_rematch = nullptr;
   engine::GameObject* tr_btn_rematch = nullptr;
+  // The rematch button's label and the root of its countdown.
+  engine::Text* txt_btn_rematch = nullptr;
+  engine::GameObject* tr_rematch_parent = nullptr;
   engine::Text* txt_rematch_reamin_time = nullptr;
   engine::Text* txt_btn_ready = nullptr;
   engine::GameObject* tr_rematch_check = nullptr;
@@ -377,7 +411,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   engine::Routine _StartShow();
   void ResetSecondPhase();
   void SetupPoints(const MatchView& view, bool rank_view);
-  void SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers);
+  // Returns the bonus line's total when it waits for the frame's end, else 0.
+  int32_t SetupRewards(const MatchView& view, const ResultNumbers::Member& numbers);
   void SetupCardPack(const MatchView& view, int32_t gain);
   void SetupLeagueGauge(const MatchView& view);
   void ShowBanner(const MatchView& view, bool rank_view);
