@@ -289,7 +289,9 @@ TEST(DeckOrderTest, LockedCardsOfTwoKindsHaveOneOrder) {
   for (int a = 0; a < 3; ++a) {
     for (int b = 0; b < 3; ++b) {
       for (int c = 0; c < 3; ++c) {
-        if (before(a, b) && before(b, c)) EXPECT_TRUE(before(a, c)) << a << " " << b << " " << c;
+        if (before(a, b) && before(b, c)) {
+          EXPECT_TRUE(before(a, c)) << a << " " << b << " " << c;
+        }
       }
     }
   }
