@@ -8,6 +8,8 @@
 #include "refdata/guild/RefGuildMemberAuthority.h"
 #include "social/SocialData.h"
 #include "social/guild/GuildDataManager_Client.h"
+
+#include <climits>
 #include "userdata/PlayerProgression.h"
 
 namespace {
@@ -41,7 +43,9 @@ void GuildDataManager_Client::RefreshSupportLeague() {
       ref_support_league_ = std::dynamic_pointer_cast<const RefGuildCardSupportLeague>(it->second);
     }
   }
-  if (!ref_support_league_) engine::LogWarning("support == null, id : {0}", id);
+  // Asked again each time a screen redraws: the missing row is told once.
+  if (!ref_support_league_ && id != warned_support_league_id_) engine::LogWarning("support == null, id : {0}", id);
+  warned_support_league_id_ = ref_support_league_ ? INT32_MIN : id;
 }
 
 std::shared_ptr<const RefGuildCardSupportLeague> GuildDataManager_Client::ref_support_league() {

@@ -117,6 +117,7 @@ class GuildDataManager_Client {
   int32_t my_guild_id_ = 0;
   std::shared_ptr<GuildMember> my_info_;
   std::shared_ptr<const RefGuildCardSupportLeague> ref_support_league_;
+  int32_t warned_support_league_id_ = INT32_MIN;
   std::vector<GuildUpdateInfo> _list_update_info;
   tsl::ordered_map<int32_t, bool> _dic_authority;
   tsl::ordered_map<int32_t, std::shared_ptr<GuildDataManager>> _dic_guild_data;

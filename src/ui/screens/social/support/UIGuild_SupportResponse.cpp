@@ -1,6 +1,7 @@
 #include "ui/screens/social/support/UIGuild_SupportResponse.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -43,6 +44,16 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 
 int64_t Seconds(Util::Ticks ticks) { return std::chrono::duration_cast<std::chrono::seconds>(ticks).count(); }
+
+// The units the time formatter shows for a remaining time (days and
+// hours, hours and minutes, minutes and seconds, or seconds), with a count.
+std::array<int64_t, 4> ShownUnits(int64_t seconds, int64_t count) {
+  const StringManager::Duration d = StringManager::Duration::FromSeconds(seconds);
+  if (seconds >= 86400) return {0, d.days, d.hours, count};
+  if (seconds >= 3600) return {1, d.hours, d.minutes, count};
+  if (seconds >= 60) return {2, d.minutes, d.seconds, count};
+  return {3, seconds > 0 ? d.seconds : 0, 0, count};
+}
 
 std::string TimeText(int64_t seconds) {
   return StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds));
@@ -101,6 +112,7 @@ void UIGuild_SupportResponse::OnEnable() {
 }
 
 void UIGuild_SupportResponse::Setup() {
+  _shown_desc = {-1, -1, -1, -1};
   _refill_loop = true;
   RefreshRequest();
   RefreshMessage();
@@ -133,6 +145,9 @@ void UIGuild_SupportResponse::RefreshDesc() {
   const int32_t given = row != nullptr ? row->response_card_amount : 0;
   const float max = SupportRules::DailyMaxResponse();
   _cur_remain_response_count = static_cast<int32_t>(max) - given;
+  const std::array<int64_t, 4> shown = ShownUnits(reset, given);
+  if (shown == _shown_desc) return;
+  _shown_desc = shown;
   const std::string count = max <= static_cast<float>(given) ? "<color=#CA3434ff>" + std::to_string(given) + "</color>"
                                                               : std::to_string(given);
   const std::string donated = GuildScreenKit::Format("GUILD_DONATE_DESC_2", {count, NumberFormat::General(max)});

@@ -5,6 +5,7 @@
 // daily reset, the wait before the player may ask again, a reward tooltip
 // per rarity and the button to the request screen.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,6 +75,10 @@ class UIGuild_SupportResponse : public UISingleton<UIGuild_SupportResponse> {
 
   float _next_update_time = 0.0f;
   float _next_update_time_daily_refresh = 0.0f;
+  // What the donation line last showed (the time's two shown units and the
+  // count): redrawn each second in the day's last hour, it is formatted
+  // anew only when one of them changes, so idle seconds touch no heap.
+  std::array<int64_t, 4> _shown_desc{-1, -1, -1, -1};
   std::vector<std::shared_ptr<GuildMessageSupprot>> _list_message;
   bool _refill_loop = false;
   int32_t _cur_remain_response_count = 0;
