@@ -36,10 +36,6 @@ int64_t Seconds(Util::Ticks t) { return std::chrono::duration_cast<std::chrono::
 // Whole seconds, also below zero: a sale that ended half a second ago is over.
 bool Negative(Util::Ticks t) { return t.count() < 0; }
 
-std::string Span(Util::Ticks t) {
-  return StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(Seconds(t)));
-}
-
 void Warn(const std::string& text) {
   if (UIInform* inform = UIInform::instance()) inform->Single(UIInform::Type_Warn, text);
 }
@@ -94,7 +90,7 @@ bool UICashShop_SpecialPackageSlot::RefreshLeague() {
       u.purchase_count >= _league_package->purchase_limit) {
     return HoldOff();
   }
-  SetText(txt_sell_end_time, Span(u.remain_end_time()));
+  _sell_end_text.Show(txt_sell_end_time, nullptr, Seconds(u.remain_end_time()));
   return Negative(u.remain_end_time()) ? Expire() : Arm();
 }
 
@@ -109,7 +105,8 @@ bool UICashShop_SpecialPackageSlot::RefreshScheduled() {
   if (Seconds(left) / kDay >= 31) {
     SetActive(txt_sell_end_time, false);
   } else {
-    ShowText(txt_sell_end_time, Span(left));
+    SetActive(txt_sell_end_time, true);
+    _sell_end_text.Show(txt_sell_end_time, nullptr, Seconds(left));
   }
   return Negative(left) ? Expire() : Arm();
 }
@@ -117,7 +114,7 @@ bool UICashShop_SpecialPackageSlot::RefreshScheduled() {
 bool UICashShop_SpecialPackageSlot::RefreshCircular() {
   const Util::Ticks left = _user_circular_shop->remain_end_time();
   if (Negative(left)) return Expire();
-  SetText(txt_sell_end_time, Span(left));
+  _sell_end_text.Show(txt_sell_end_time, nullptr, Seconds(left));
   return Arm();
 }
 
@@ -125,7 +122,7 @@ bool UICashShop_SpecialPackageSlot::RefreshCrown() {
   const std::shared_ptr<UserCrownPackage>& crown = UserDataManager::instance().premium_shop_manager().CrownPackage();
   const int32_t step = crown != nullptr ? crown->step_seq : 0;
   if (step > ShopData()->crown_package_step()) return HoldOff();
-  if (txt_sell_end_time != nullptr && crown != nullptr) SetText(txt_sell_end_time, Span(crown->sell_end_time()));
+  if (crown != nullptr) _sell_end_text.Show(txt_sell_end_time, nullptr, Seconds(crown->sell_end_time()));
   return Arm();
 }
 

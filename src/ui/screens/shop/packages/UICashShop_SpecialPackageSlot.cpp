@@ -106,6 +106,7 @@ void UICashShop_SpecialPackageSlot::ClearKinds() {
   _list_scheculed_product.clear();
   _ended = false;
   _next_refresh_time = 0.0f;
+  _sell_end_text.Forget();
   UICashShop_Item::Setup(nullptr, -1);
 }
 

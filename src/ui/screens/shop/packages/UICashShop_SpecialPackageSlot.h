@@ -15,6 +15,7 @@
 
 #include "ui/screens/shop/packages/SeasonPackage.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
+#include "ui/screens/shop/page/areas/RemainTimeText.h"
 
 namespace engine {
 class Animator;
@@ -164,6 +165,7 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   std::shared_ptr<const SeasonPackage> _season_package;
   // A shop row the slot makes for its kind (league, scheduled, circular).
   std::unique_ptr<RefShop> _own_shop;
+  RemainTimeText _sell_end_text;
   std::vector<Flight> _flights;
   int _sell_end_checks = 0;
   bool _ended = false;

@@ -35,9 +35,6 @@ constexpr int kScheduledPackage = 3;
 constexpr int kCommonShopPackage = 6;
 
 int64_t Seconds(Util::Ticks t) { return std::chrono::duration_cast<std::chrono::seconds>(t).count(); }
-std::string Span(Util::Ticks t) {
-  return StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(Seconds(t)));
-}
 
 }  // namespace
 
@@ -88,6 +85,7 @@ void UICashshop_MultiPackageSlot::DescriptionLine(const char* key) {
 void UICashshop_MultiPackageSlot::Setup(const UserScheduledPackageGroup& u) {
   RemoveAllProduct();
   _rebuild_asked = false;
+  _sell_end_text.Forget();
   _user_scheduled_package = std::make_shared<const UserScheduledPackageGroup>(u);
   _ref_package_group = RefRows::Probe<RefScheduledPackageGroup>(u.package_group_ref_id);
   _ref_purchase_info = nullptr;
@@ -129,6 +127,7 @@ void UICashshop_MultiPackageSlot::Setup(const UserScheduledPackageGroup& u) {
 void UICashshop_MultiPackageSlot::Setup(const UserCircularShop& u) {
   RemoveAllProduct();
   _rebuild_asked = false;
+  _sell_end_text.Forget();
   _user_scheduled_package = nullptr;
   _season_package = nullptr;
   _arr_common_package = std::make_shared<const UserCircularShop>(u);
@@ -155,6 +154,7 @@ void UICashshop_MultiPackageSlot::Setup(const SeasonPackage* s, bool is_dummy) {
   _arr_common_package = nullptr;
   _ref_purchase_info = nullptr;
   _rebuild_asked = false;
+  _sell_end_text.Forget();
   _season_package = s != nullptr ? std::make_shared<const SeasonPackage>(*s) : nullptr;
   RemoveAllProduct();
   if (!is_dummy && !RefreshSellEndTime()) {
@@ -216,7 +216,7 @@ bool UICashshop_MultiPackageSlot::RefreshSellEndTime() {
          u.purchase_count >= _ref_package_group->purchase_limit)) {
       return HoldOff();
     }
-    SetText(txt_sell_end_time, StringManager::FindUIString("SHOP_PACKAGE_TIME_LIMIT") + " " + Span(u.remain_end_time()));
+    _sell_end_text.Show(txt_sell_end_time, "SHOP_PACKAGE_TIME_LIMIT", Seconds(u.remain_end_time()));
     if (u.remain_end_time().count() < 0) {
       gameObject()->SetActive(false);
       _next_refresh_time = 0.0f;
@@ -224,7 +224,7 @@ bool UICashshop_MultiPackageSlot::RefreshSellEndTime() {
     }
   } else if (_arr_common_package != nullptr) {
     const UserCircularShop& u = *_arr_common_package;
-    SetText(txt_sell_end_time, StringManager::FindUIString("SHOP_PACKAGE_TIME_LIMIT") + Span(u.remain_end_time()));
+    _sell_end_text.Show(txt_sell_end_time, "SHOP_PACKAGE_TIME_LIMIT", Seconds(u.remain_end_time()), "");
     if (u.remain_end_time().count() < 0) {
       gameObject()->SetActive(false);
       _next_refresh_time = 0.0f;

@@ -12,6 +12,7 @@
 
 #include "ui/screens/shop/packages/SeasonPackage.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
+#include "ui/screens/shop/page/areas/RemainTimeText.h"
 
 namespace engine {
 class Image;
@@ -68,6 +69,7 @@ class UICashshop_MultiPackageSlot : public UICashShop_Item {
   std::shared_ptr<const SeasonPackage> _season_package;
   std::vector<const RefScheduledPackage*> _list_product;
   std::vector<engine::Transform*> _list_product_item;
+  RemainTimeText _sell_end_text;
   int _sell_end_checks = 0;
   int _shop_rebuilds = 0;
   // The shop was rebuilt for this set-up's end of sale; once is enough.
