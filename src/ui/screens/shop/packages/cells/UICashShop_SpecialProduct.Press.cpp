@@ -14,6 +14,7 @@
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
 #include "ui/screens/shop/packages/PackageHooks.h"
+#include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/packages/cells/UICashShop_Reward.h"
 #include "ui/screens/shop/packages/cells/UICashShop_SpecialProduct.h"
 #include "userdata/UserDataManager.h"
@@ -89,7 +90,8 @@ void UICashShop_SpecialProduct::OnBtnScheduledPackDetail() {
   if (_season_package_product != nullptr) {
     if (hooks.package_list_buy_product) {
       const bool list = hooks.package_list_active && hooks.package_list_active();
-      hooks.package_list_buy_product(list ? reinterpret_cast<engine::Component*>(_product_parent) : nullptr);
+      engine::Component* parent = _product_parent;
+      hooks.package_list_buy_product(list ? parent : nullptr);
     }
     if (hooks.detail_season) hooks.detail_season(*_season_package_product);
   }
