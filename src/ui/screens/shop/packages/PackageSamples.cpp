@@ -56,6 +56,8 @@ UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
   engine::GameObject* o = Panel("SaleBadge", parent, at, {120, 44}, kBadge)->gameObject();
   auto* badge = o->AddComponent<UISaleItem>();
   badge->txt_sale = Label("SaleText", o, {0, 0}, {120, 44}, 24);
+  badge->txt_bonus[0] = badge->txt_sale;  // one label for every variant
+  badge->txt_worth[0] = badge->txt_sale;
   o->SetActive(false);
   return badge;
 }

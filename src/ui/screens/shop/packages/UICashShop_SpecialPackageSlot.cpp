@@ -72,6 +72,16 @@ void UICashShop_SpecialPackageSlot::Awake() {
   product_source1 = PartLink::Own(product_source1, self);
   product_source2 = PartLink::Own(product_source2, self);
   sale_item = PartLink::Own(sale_item, self);
+  if (sale_item != nullptr) {
+    // The badge's own texts, not its template's.
+    engine::GameObject& badge = *sale_item->gameObject();
+    sale_item->txt_sale = PartLink::Own(sale_item->txt_sale, badge);
+    sale_item->txt_event = PartLink::Own(sale_item->txt_event, badge);
+    for (auto* list : {sale_item->txt_bonus.data(), sale_item->txt_worth.data()}) {
+      for (size_t i = 0; i < 2; ++i) list[i] = PartLink::Own(list[i], badge);
+    }
+    for (engine::Text*& t : sale_item->txt_discount) t = PartLink::Own(t, badge);
+  }
   btn_crown_warring = PartLink::Own(btn_crown_warring, self);
   if (btn_crown_warring != nullptr) {
     btn_crown_warring->RemoveAllListeners();
@@ -362,9 +372,9 @@ void UICashShop_SpecialPackageSlot::Setup(const UserCircularShop& u) {
   const std::shared_ptr<CommonShopItemInfo> item = u.item_info.empty() ? nullptr : u.item_info[0];
   _own_shop = std::make_unique<RefShop>();
   const int32_t google = item != nullptr ? item->product_ref_id_google : 0;
-  _ref_purchase = RefRows::FindFirst<RefPurchaseInfo>([google](const RefPurchaseInfo& r) {
-    return r.platform == "google" && r.id == google && r.product_type == kCommonShopPackage;
-  });
+  // The store row is found by one key, the product reference id, as the
+  // buy finds it: the price shown is the price of what is sold.
+  _ref_purchase = RefPurchaseInfo::GetPurchaseInfo(kCommonShopPackage, google, "google");
   if (_ref_purchase != nullptr) {
     _own_shop->id = _ref_purchase->product_ref_id;
     _own_shop->ref_id = _ref_purchase->id;
@@ -374,12 +384,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserCircularShop& u) {
   SetText(txt_name, StringManager::GetCommonShopInfoGroupName(u.circular_id));
   SetActive(tr_eff_sale, false);
   SetupBonusRate(item != nullptr ? item->bonus_rate : std::string());
-  if (_ref_purchase == nullptr) {
-    SetupPurchase(kCommonShopPackage, google);
-  } else {
-    const ShopHooks& hooks = ShopHooks::Get();
-    SetText(txt_price, hooks.store_price ? hooks.store_price(_ref_purchase->purchase_key) : std::string("-null-"));
-  }
+  SetupPurchase(kCommonShopPackage, google);
   CheckBuyLimit(false);
   const size_t n = item != nullptr ? item->reward_type.size() : 0;
   AddProducts(n, true, [item](UICashShop_SpecialProduct& cell, size_t i) { cell.Setup(item, static_cast<int>(i)); });

@@ -116,7 +116,7 @@ class PackageTest : public shoptest::ShopTest {
     shop->max_purchase_count = 1;
     shop->remain_exhibition_tick = remain_ms;
     auto item = std::make_shared<CommonShopItemInfo>();
-    item->product_ref_id_google = 15;
+    item->product_ref_id_google = 77;
     for (const auto& r : rewards) {
       item->reward_type.push_back(r[0]);
       item->reward_id.push_back(r[1]);

@@ -112,7 +112,7 @@ TEST_F(PackageSlotTest, ACircularSlotHasALargeCellPerRewardAndItsKeyByTheCircula
   EXPECT_EQ(Pluses(*slot), 4);
   EXPECT_EQ(slot->package_key(), 707);
   EXPECT_EQ(slot->ProductType(), 6);
-  EXPECT_EQ(slot->purchase_key(), "sample.circular") << "found by the item's google id";
+  EXPECT_EQ(slot->purchase_key(), "sample.circular") << "found by its product reference id, as the buy finds it";
   EXPECT_EQ(slot->package_ref_id(), 77);
   EXPECT_FALSE(Shown(slot->icon_league));
 
@@ -219,7 +219,7 @@ TEST_F(PackageSlotTest, SeasonSlotsShowTheirLimitAndAFreeProductClaimsWithoutThe
 
 TEST_F(PackageSlotTest, ScreenshotOfALeagueSlot) {
   reftest::LoadTables({{"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
-      [4,"+30%","",60,1,60]]})"}});
+      [4,"-30","",60,1,60]]})"}});
   LeaguePackages(json::array({{4, 0, -1000, -1000, 5'400'000, 0}}));
   OpenShop();
   ASSERT_FALSE(shop->list_special_package().empty());
