@@ -24,6 +24,7 @@ namespace {
 using WidgetSamples::Rect;
 constexpr float kWidth = 1000.0f;
 constexpr float kRowHeight = 150.0f;
+constexpr float kSlotHeight = 120.0f;  // the column's share of the page
 constexpr engine::Color kPage{0.10f, 0.12f, 0.18f, 1};
 constexpr engine::Color kRow{0.22f, 0.26f, 0.36f, 1};
 constexpr engine::Color kSlot{0.30f, 0.22f, 0.40f, 1};
@@ -85,7 +86,7 @@ engine::GameObject* Entry(const std::string& name, engine::GameObject* parent, c
 }
 
 void BuildPackages(UICashShop& shop, engine::GameObject* content) {
-  engine::GameObject* packages = Column("Packages", content, 6 * (PackageSamples::kSlotHeight + 10), 10);
+  engine::GameObject* packages = Column("Packages", content, 6 * (kSlotHeight + 10), 10);
   shop.contents_root_package = &packages->transform();
   shop.rt_title = &Label("PackageTitle", packages, {0, 0}, {kWidth, 60}, 36, "Packages")->transform();
   shop.tr_skin_banner = &Entry("SkinBanner", packages, "Skins and emoticons")->transform();

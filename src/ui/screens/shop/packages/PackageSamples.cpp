@@ -104,6 +104,7 @@ UICashShop_SpecialProduct* BuildCell(const std::string& name, engine::GameObject
     cell->tr_reward_type = {&two->transform(), &three->transform()};
     cell->reward_type3_icon = {Panel(name + "Over0", three, {70, -30}, {50, 50}, kIcon),
                                Panel(name + "Over1", three, {70, 35}, {50, 50}, kIcon)};
+    for (engine::Image* icon : cell->reward_type3_icon) icon->gameObject()->SetActive(false);
     engine::GameObject* templates = Rect(name + "Templates", o, {0, 0}, {10, 10});
     cell->root_reward = &templates->transform();
     cell->reward_type3_item = BuildReward(name + "Item", templates, false);

@@ -235,7 +235,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserLeaguePackage& u) {
   Begin();
   const RefLeague* league = RefRows::Probe<RefLeague>(u.league_ref_id);
   LeagueIcons(u.league_ref_id, true);
-  _own_shop = std::make_unique<RefShop>();
+  _own_shop = std::make_shared<RefShop>();
   _own_shop->id = u.league_ref_id;
   _own_shop->ref_id = league != nullptr ? league->id : 0;
   UICashShop_Item::Setup(_own_shop.get(), kLeaguePackage);
@@ -268,7 +268,7 @@ void UICashShop_SpecialPackageSlot::SetupDummy(int32_t ref_league_id) {
   if (league != nullptr && icon_league_sub != nullptr && !SubEmblem(*league).empty()) {
     icon_league_sub->set_sprite(SubEmblem(*league));
   }
-  _own_shop = std::make_unique<RefShop>();
+  _own_shop = std::make_shared<RefShop>();
   _own_shop->id = ref_league_id;
   _own_shop->ref_id = league != nullptr ? league->id : ref_league_id;
   UICashShop_Item::Setup(_own_shop.get(), kLeaguePackage);
@@ -304,7 +304,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserScheduledPackageGroup& u) {
   Begin();
   HideLeagueIcons();
   const RefScheduledPackage& pack = *_ref_scheduled_pack;
-  _own_shop = std::make_unique<RefShop>();
+  _own_shop = std::make_shared<RefShop>();
   _own_shop->id = pack.product_ref_id;
   _own_shop->ref_id = pack.product_ref_id;
   _own_shop->price_type = kCashPrice;
@@ -337,7 +337,7 @@ void UICashShop_SpecialPackageSlot::SetupDummy_ScheduledPack(const RefScheduledP
   gameObject()->SetActive(true);
   if (btn_buy != nullptr) btn_buy->set_interactable(true);
   HideLeagueIcons();
-  _own_shop = std::make_unique<RefShop>();
+  _own_shop = std::make_shared<RefShop>();
   _own_shop->id = pack.product_ref_id;
   _own_shop->ref_id = pack.product_ref_id;
   _own_shop->price_type = kCashPrice;
@@ -370,7 +370,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserCircularShop& u) {
   if (!RefreshSellEndTime()) return;
   Begin();
   const std::shared_ptr<CommonShopItemInfo> item = u.item_info.empty() ? nullptr : u.item_info[0];
-  _own_shop = std::make_unique<RefShop>();
+  _own_shop = std::make_shared<RefShop>();
   const int32_t google = item != nullptr ? item->product_ref_id_google : 0;
   // The store row is found by one key, the product reference id, as the
   // buy finds it: the price shown is the price of what is sold.

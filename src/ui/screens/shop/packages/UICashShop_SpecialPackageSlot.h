@@ -164,7 +164,8 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   int _card_reward_count = 0;
   std::shared_ptr<const SeasonPackage> _season_package;
   // A shop row the slot makes for its kind (league, scheduled, circular).
-  std::unique_ptr<RefShop> _own_shop;
+  // Shared, not owned alone: a pooled copy is made by copying the slot.
+  std::shared_ptr<RefShop> _own_shop;
   RemainTimeText _sell_end_text;
   std::vector<Flight> _flights;
   int _sell_end_checks = 0;

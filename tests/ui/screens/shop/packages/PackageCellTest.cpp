@@ -132,7 +132,7 @@ TEST_F(PackageCellTest, TheDetailOfAPackageAboveThePlayersLeagueExplainsWhy) {
 using MultiSlotTest = PackageCellTest;
 
 TEST_F(MultiSlotTest, AGroupShowsItsPackagesByProductIdAndALimitOfZeroNeverSellsOut) {
-  ScheduledGroups(json::array({{2, 50, -1000, 86'400'000}, {3, 0, 5'000, 86'400'000}}));
+  ScheduledGroups(json::array({{2, 50, -1000, 86'430'000}, {3, 0, 5'000, 86'400'000}}));
   const auto& groups = UserDataManager::instance().package_data_manager().ScheduledPackageMap();
   UICashshop_MultiPackageSlot* slot = NewMultiSlot();
   slot->Setup(*groups.at(2));
@@ -157,6 +157,7 @@ TEST_F(MultiSlotTest, AnEndedOfferHidesAndHasTheShopRebuiltOnce) {
   offer->item_info.push_back(offer->item_info[0]);
   offer->remain_exhibition_tick = 1'500;
   offer->UpdateRenewTime();
+  OpenShop();  // the page is up: its slots look once a second
   UICashshop_MultiPackageSlot* slot = NewMultiSlot();
   slot->Setup(*offer);
   ASSERT_TRUE(Shown(slot));

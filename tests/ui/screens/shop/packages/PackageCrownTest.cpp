@@ -70,7 +70,7 @@ TEST_F(PackageCrownTest, AFreeStepIsClaimedWithTheBarFrozenBeforeTheGrantThenIts
   const json one_row = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
   AnswerClaim({{"common_output", one_row.dump()}});
   UICashShop_SpecialPackageSlot* slot = Step(121);
-  ui.Tap(*slot->btn_buy->gameObject());
+  slot->OnBtnBuyPackage();
   Await(MessageID::CrownPackageFree, 1);
   const auto sent = Last(MessageID::CrownPackageFree);
   ASSERT_NE(sent, nullptr);

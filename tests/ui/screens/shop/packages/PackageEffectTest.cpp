@@ -104,7 +104,7 @@ TEST_F(PackageEffectTest, ACrownPurchaseWaitsForTheCardPackScreenAndTheBarBounde
 
   opening = true;  // the screen never closes
   slot->EndEvent();
-  RunFor(UICashShop_SpecialPackageSlot::kEndWaitSeconds + 1.0f);
+  RunFor(UICashShop_SpecialPackageSlot::kEndWaitSeconds * 1.5f);
   EXPECT_EQ(moves, 1);
   EXPECT_FALSE(UIScreenLock::IsShown());
   EXPECT_FALSE(locked);

@@ -13,9 +13,12 @@
 #include "engine/scene/GameObjectCache.h"
 #include "engine/ui/graphics/Image.h"
 #include "refdata/RefRows.h"
+#include "refdata/shop/RefLeaguePackageProduct.h"
+#include "refdata/shop/RefScheduledPackage.h"
 #include "refdata/shop/RefShop.h"
 #include "ui/screens/shop/ShopFixture.h"
 #include "ui/screens/shop/packages/PackageHooks.h"
+#include "ui/screens/shop/packages/PackageLook.h"
 #include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/packages/cells/UICashShop_Reward.h"
@@ -106,7 +109,7 @@ class PackageTest : public shoptest::ShopTest {
   }
   static void Crown(int step) {
     Sync({{"/user", {{"/shop", {{"/crownpackage", Table({"status", "step_seq", "package_end_remain_tick"},
-                                                        {{1, step, 86'400'000}})}}}}}});
+                                                        {{1, step, 86'430'000}})}}}}}});
   }
   // A circular offer of one item with the rewards given (type, id, amount).
   static std::shared_ptr<UserCircularShop> Circular(int id, const std::vector<std::array<int, 3>>& rewards,
