@@ -113,10 +113,10 @@ TEST_F(PackageEffectTest, ACrownPurchaseWaitsForTheCardPackScreenAndTheBarBounde
 TEST_F(PackageEffectTest, ScreenshotMidFlight) {
   engine::GameObject* bar = WidgetSamples::Panel("AccountRuby", ui_root, {380, 780}, {80, 80}, {1, 0.3f, 0.4f, 1})->gameObject();
   ShopHooks::Get().account_icon = [bar](int32_t) { return &bar->transform(); };
+  LeaguePackages(json::array({{4, 0, -1000, -1000, 86'430'000, 0}}));  // ruby, card and gold
   OpenShop();
-  UICashShop_SpecialPackageSlot* slot = NewSlot();
-  slot->Setup(*Circular(7, {{kRuby, 0, 100}, {kGold, 0, 500}}));
-  slot->transform().SetAsFirstSibling();
+  ASSERT_FALSE(shop->list_special_package().empty());
+  UICashShop_SpecialPackageSlot* slot = shop->list_special_package()[0];
   Frames(3);
   UICashShop::RunOnHost(slot->ShowPackageItemObtainEffect(nullptr, nullptr));
   RunFor(0.7f);
