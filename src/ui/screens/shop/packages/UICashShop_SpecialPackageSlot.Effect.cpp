@@ -132,10 +132,11 @@ engine::Routine UICashShop_SpecialPackageSlot::ShowObtainEffect(UICashShop_Speci
   const ShopHooks& hooks = ShopHooks::Get();
   const PackageHooks& package_hooks = PackageHooks::Get();
   UIMoveToObj::MovetoParam& param = shop->move_param;
+  // `expect` < 0: the menu was told beforehand (cards are counted per package).
   auto menu_flight = [&](int32_t expect) {
     if (package_hooks.menu_canvas_on_top) package_hooks.menu_canvas_on_top();
     param.callback_name = "OnMoveIconComplete";
-    ExpectMenuIcons(expect);
+    if (expect >= 0) ExpectMenuIcons(expect);
     param.obj_base = cell->icon_product;
     param.dest_tr = package_hooks.menu_icon ? package_hooks.menu_icon() : nullptr;
     if (param.dest_tr != nullptr) param.dest_tr->SetLocalScale({1, 1, 1});
@@ -171,9 +172,8 @@ engine::Routine UICashShop_SpecialPackageSlot::ShowObtainEffect(UICashShop_Speci
       obtain_count = value;
       break;
     case 90:
-      menu_flight(_card_reward_count < 1 ? 1 : 0);
+      menu_flight(_card_reward_count < 1 ? 1 : -1);
       if (_card_reward_count < 1) {
-        ExpectMenuIcons(1);
         param.obj_base = cell->pivot_card != nullptr ? cell->pivot_card->gameObject()->GetComponent<engine::Image>() : nullptr;
       } else {
         param.obj_base = cell->reward_card != nullptr ? cell->reward_card->gameObject()->GetComponent<engine::Image>() : nullptr;
