@@ -241,3 +241,38 @@ TEST_F(PackageSlotTest, ScreenshotOfALeagueSlot) {
 
 }  // namespace
 }  // namespace packagetest
+
+namespace packagetest {
+namespace {
+
+// On a store-review server the beginner package shows even when its sale
+// check fails, and a package's detail opens whatever the player's league.
+TEST_F(PackageTest, AReviewServerShowsTheBeginnerPackageAndOpensEveryDetail) {
+  reftest::LoadTables({{"RefShop", R"({"c":["id","parent_id","type","ref_id","amount","price_type","price","icon","str_param2"],"r":[
+      [220,0,8,0,0,1,1.99,"",""],[2201,220,30,0,100,0,0,"icon_ruby",""]]})"}});
+  UserShopBeginnerPackage beginner;  // status 0: not on sale
+  UICashShop_SpecialPackageSlot* slot = NewSlot();
+  slot->gameObject()->SetActive(true);
+  slot->Setup(beginner);
+  EXPECT_FALSE(Shown(slot));
+  auto request = std::make_shared<MsgPackMessage>();
+  request->put(NetConst::Message_ID, MsgPackValue(MessageID::Login));
+  auto reply = MsgPackMessage::Read(answers->Call(*request)->Write());
+  reply->remove(Util::MakeHashCode("server_config"));
+  reply->put("server_config", MsgPackValue(1));
+  UserDataManager::instance().SetUserData(*reply);
+  ASSERT_TRUE(UserDataManager::instance().IsReviewServer());
+  League(4);
+  slot->Setup(beginner);
+  ASSERT_TRUE(Shown(slot));
+  EXPECT_EQ(slot->ProductType(), 18);
+  EXPECT_EQ(slot->ProductCells().size(), 1u);
+  UICashShop_SpecialProduct* cell = GameObjectCache::Make(*shop->multi_package_slot_source->product_source1,
+                                                          shop->contents_root_package, 1);
+  cell->Setup(*RefRows::Probe<RefScheduledPackage>(40));
+  cell->OnBtnScheduledPackDetail();
+  EXPECT_EQ(details, 1) << "league 99 asked, opened anyway";
+}
+
+}  // namespace
+}  // namespace packagetest
