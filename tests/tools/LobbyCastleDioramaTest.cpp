@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/templates/ActorData.h"
+#include "actors/units/Character.h"
 #include "engine/Engine.h"
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/RenderTexture.h"
@@ -63,8 +64,10 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Driver().Screenshot("castle_heroes_in_slots");
   // Each walks on the mesh, never into a wall.
   for (const CastleMember& m : castle.crowd().members()) {
-    const RVO::Vector2* at = castle.walkers().Position(m.id);
-    ASSERT_NE(at, nullptr) << m.ref_actor->id;
+    const Character* actor = castle.ActorOf(m.id);
+    ASSERT_NE(actor, nullptr) << m.ref_actor->id;
+    const RVO::Vector2 at_pos = actor->Position();
+    const RVO::Vector2* at = &at_pos;
     RVO::Vector2 safe;
     ASSERT_TRUE(castle.navigation().ClosestSafe(*at, safe));
     EXPECT_LT(Distance({static_cast<float>(at->x), static_cast<float>(at->y)},

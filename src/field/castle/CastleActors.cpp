@@ -63,9 +63,12 @@ CastleActors::Scope::~Scope() {
 CastleActors::CastleActors(CastleNavigation& navigation, uint32_t seed) : _navigation(navigation), _random(seed) {}
 
 // The clones are scene objects under the castle and go with it; an actor
-// keeps no command of the castle's pool past this.
+// keeps no command of the castle's pool and no place in its crowd past this.
 CastleActors::~CastleActors() {
-  for (BaseActor* actor : _actors) actor->CancelCommand();
+  for (BaseActor* actor : _actors) {
+    actor->CancelCommand();
+    actor->Despawn();
+  }
 }
 
 Character* CastleActors::Spawn(ActorData* source, const RefActor& row, int level, RVO::Vector2 pos, int id,
