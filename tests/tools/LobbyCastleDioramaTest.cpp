@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/templates/ActorData.h"
+#include "actors/Command.h"
 #include "actors/units/Character.h"
 #include "engine/Engine.h"
 #include "engine/assets/TemplateCatalogue.h"
@@ -87,11 +88,19 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Driver().Screenshot("castle_drag_marker");
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), marker), stride) << "on the mesh to the marker";
-  // A tap on the hero: its attack show, for a moment.
+  // A tap on the hero: the actor shows its attack (its badge swells) for
+  // its attack's length (1 s, ten castle ticks), then idles at its point.
+  Character* hero = castle.ActorOf(first.id);
+  ASSERT_NE(hero, nullptr);
   Driver().Tap(*badge);
+  ASSERT_NE(hero->cur_command(), nullptr);
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_ShowAttackAnimation);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.5f);
-  Frames(60);
+  const int shown_at = castle.crowd().ticks();
+  FramesUntil([&] { return badge->transform().localScale().x == 1.0f; }, 300);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.0f);
+  EXPECT_GE(castle.crowd().ticks() - shown_at, 10) << "the attack's length";
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_IdleMove);
 
   // Another page covers the castle with its snapshot; the castle stops.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);
@@ -266,12 +275,20 @@ TEST_F(LobbyClientTest, TheCastlesFieldIsCutIntoTheBattlesCellsWithItsWallsOutOf
   RVO::Vector2 safe;
   ASSERT_TRUE(field.ClosestSafe(RVO::Vector2(IntFloat(-345), IntFloat(0)), safe));
   EXPECT_GE(static_cast<float>(safe.x), -320.0f);
+  castle.castle_unit_scale = 2.0f;
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
   ASSERT_FALSE(castle.crowd().members().empty());
-  const RVO::Vector2 entry = castle.crowd().members().front().entry_position;
+  const CastleMember& first = castle.crowd().members().front();
+  const RVO::Vector2 entry = first.entry_position;
   ASSERT_TRUE(field.ClosestSafe(entry, safe));
   EXPECT_EQ(safe, entry) << "the gate's entry stands on the mesh";
+  // Every entering actor is scaled for the castle, over its row's scale.
+  const Character* actor = castle.ActorOf(first.id);
+  ASSERT_NE(actor, nullptr);
+  const float made = Castle::GetActorDataSource(*first.ref_actor)->transform().localScale().x *
+                     static_cast<float>(first.ref_actor->scale);
+  EXPECT_FLOAT_EQ(actor->transform().localScale().x, made * 2.0f);
 }
 
 }  // namespace
