@@ -62,6 +62,17 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
+  // The sample player's three heroes, each at its slot.
+  const auto all_in_slots = [&] {
+    if (castle.crowd().members().size() < 3) return false;
+    for (const CastleMember& m : castle.crowd().members()) {
+      const Vector2f at{static_cast<float>(m.slot_position.x), static_cast<float>(m.slot_position.y)};
+      if (Distance(castle.BadgePosition(m.id), at) >= stride) return false;
+    }
+    return true;
+  };
+  FramesUntil(all_in_slots, 1500);
+  EXPECT_TRUE(all_in_slots());
   Driver().Screenshot("castle_heroes_in_slots");
   // Each walks on the mesh, never into a wall.
   for (const CastleMember& m : castle.crowd().members()) {
