@@ -9,6 +9,7 @@
 
 #include "MainReplayDrawing.h"
 #include "ai/brain/MatchBrain_AI.h"
+#include "engine/log/Log.h"
 #include "ui/screens/debug/AIDebugAttach.h"
 #include "ui/screens/debug/UIAIDebug.h"
 
