@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "MainReplayDrawing.h"
+#include "draw/MainReplayDrawing.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "engine/log/Log.h"
 #include "ui/screens/debug/AIDebugAttach.h"
