@@ -11,8 +11,10 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/stats/RankingFixture.h"
+#include "ui/screens/stats/rankup/UIRankUp.h"
 #include "ui/screens/stats/season/SeasonHooks.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
 #include "ui/screens/stats/season/UISeasonEnd.h"
@@ -81,7 +83,7 @@ class SeasonTest : public RankingTest {
   UISeasonEnd& End() { return *season_.season_end; }
   UISeasonEndChallenge& Challenge() { return *season_.season_end_challenge; }
   UserLeague& League() { return *UserDataManager::instance().league(); }
-  bool Logged(std::string_view text) const { return log_->Contains(engine::LogLevel::Error, text); }
+  bool Logged(std::string_view text) const { return log_->Contains(engine::LogLevel::kError, text); }
 
   // A snapshot row of the player: slot 1 to 9, type 1 league or 2 challenge.
   static json SnapshotRow(int32_t slot, int32_t type, const std::string& snapshot) {
