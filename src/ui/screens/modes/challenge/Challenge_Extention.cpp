@@ -54,10 +54,10 @@ std::pair<int32_t, int32_t> Challenge_Extention::getCheckSeasonSeq(int32_t seaso
 
 std::vector<const RefChallengeModeAccTimeReward*> Challenge_Extention::GetAccTimeRewards(int32_t season_year,
                                                                                        int32_t season_seq) {
-  const auto [year, seq] = getCheckSeasonSeq(season_year, season_seq);
+  const std::pair<int32_t, int32_t> season = getCheckSeasonSeq(season_year, season_seq);
   std::vector<const RefChallengeModeAccTimeReward*> rows;
   ForEachRow([&](const RefChallengeModeAccTimeReward& row) {
-    if (row.season_year == year && row.season_seq == seq) rows.push_back(&row);
+    if (row.season_year == season.first && row.season_seq == season.second) rows.push_back(&row);
   });
   return rows;
 }
