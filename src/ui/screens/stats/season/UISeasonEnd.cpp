@@ -163,6 +163,8 @@ void UISeasonEnd::Show() {
 }
 
 void UISeasonEnd::Present() {
+  // A tap of an earlier presentation's last step must not close this one.
+  _cur_step = 1;
   if (background != nullptr) {
     background->SnapScreen();
     if (auto* raw = background->GetComponent<engine::RawImage>()) raw->set_color(kTint);
