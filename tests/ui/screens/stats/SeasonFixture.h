@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "refdata/IconData.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/stats/RankingFixture.h"
@@ -60,6 +61,8 @@ class SeasonTest : public RankingTest {
       icons->sprite_btn_frame.push_back(std::make_shared<IconSprite>(IconSprite{"button_frame" + std::to_string(i)}));
     }
     icons_object->SetActive(true);
+    // Every sprite name is in the catalogue.
+    IconData::Install([](std::string_view name) { return std::make_shared<const IconSprite>(IconSprite{std::string(name)}); });
     season_ = SeasonSamples::Build(*ui_root);
     ranking_.rank_up->InitSingleton();
     for (UISingletonBase* s : SeasonScreens()) s->InitSingleton();
@@ -73,6 +76,7 @@ class SeasonTest : public RankingTest {
   }
   void TearDown() override {
     log_.reset();
+    IconData::Install(nullptr);
     SeasonHooks::Get() = {};
     engine.time().setTimeScale(1.0f);
     RankingTest::TearDown();

@@ -66,7 +66,8 @@ UISeasonRecord_Item* SeasonItem(engine::GameObject* parent) {
   for (int i = 0; i < 4; ++i) {
     const float x = left + 120 + 235.0f * static_cast<float>(i);
     Label(std::string("Title") + std::to_string(i), o, {x, -top + 90}, {230, 30}, 20, titles[i]);
-    *values[i] = Label(std::string("Value") + std::to_string(i), o, {x, -top + 50}, {230, 40}, 24, "");
+    // The tier times are the longest text: a smaller size keeps it on one line.
+    *values[i] = Label(std::string("Value") + std::to_string(i), o, {x, -top + 50}, {230, 40}, i == 1 ? 17 : 24, "");
   }
   return item;
 }
