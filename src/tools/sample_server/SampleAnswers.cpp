@@ -184,7 +184,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return FromFile("private_join.json");
     case MessageID::TimeBasedContent_Refresh:
       if (season_end_) {
-        const int64_t bit = request.getLong("value");
+        // The client sends the content bits as an unsigned 32-bit number.
+        const MsgPackValue* value = request.get("value");
+        const uint32_t* bits = value != nullptr ? value->Get<uint32_t>() : nullptr;
+        const int64_t bit = bits != nullptr ? *bits : request.getLong("value");
         const nlohmann::ordered_json end = nlohmann::ordered_json::parse(Text(sample_ / "season_end.json"));
         if (bit == 0x2) return ReplyJson::Pack(end["league_reply"]);
         if (bit == 0x40) return ReplyJson::Pack(end["challenge_reply"]);

@@ -12,7 +12,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "net/client/HttpClient.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/stats/SeasonFixture.h"
+#include "userdata/UserDataManager.h"
 
 namespace socialscreen {
 namespace {
@@ -125,6 +128,33 @@ TEST_F(SeasonEndChallengeTest, WithATutorialStepLeftNothingShows) {
   ui.Step(20);
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(Challenge().is_product);
+}
+
+TEST_F(SeasonEndChallengeTest, TheSampleServersSeasonEndsBringSnapshotsBothPresentationsShow) {
+  answers->SetSeasonEnd(true);
+  Login();
+  EXPECT_LT(UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kLeague), std::chrono::seconds(10))
+      << "the league season ends seconds after the login";
+  EXPECT_EQ(UserDataManager::instance().league_record()->prev_season_max_point, 950);
+  for (uint32_t bit : {0x2u, 0x40u}) {
+    std::shared_ptr<MsgPackMessage> reply;
+    HttpClient::instance().RefreshTimeBasedContent(bit, [&](std::shared_ptr<MsgPackMessage> r) { reply = std::move(r); });
+    ui.StepUntil([&] { return reply != nullptr; }, 20);
+    ASSERT_NE(reply, nullptr);
+    LobbyReply::ApplySyncData(*reply, "season end");
+  }
+  EXPECT_EQ(League().cur_league_ref_id, 5) << "the new season's league";
+  End().Show();
+  Challenge().Show();
+  Opened();
+  EXPECT_EQ(End().prev_league_id(), 6);
+  EXPECT_EQ(End().cur_step(), 1) << "a drop: the reset follows";
+  End().OnBtnScreen();
+  ui.StepUntil([&] { return End().cur_step() == 3; }, 100);
+  End().OnBtnScreen();
+  ui.StepUntil([&] { return Shown(); }, 50);
+  EXPECT_TRUE(Challenge().prev_season_attend());
+  EXPECT_EQ(Challenge().unit_icons().size(), 4u);
 }
 
 }  // namespace
