@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/util/NumberFormat.h"
@@ -119,5 +121,9 @@ void UIChellengeModeSeason_Info::Setup() {
     line->Setup(*row, row != last_item);
     _list_info_item.push_back(line);
     _list_challenge_reward.push_back(row);
+  }
+  // Laid out at once: the first frame of the screen shows its lines.
+  if (auto* rect = content_root->gameObject()->GetComponent<engine::RectTransform>()) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   }
 }

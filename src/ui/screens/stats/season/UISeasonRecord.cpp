@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectCache.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "refdata/constants/AnimationIds.h"
 #include "social/profiles/Profile.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -78,5 +80,11 @@ void UISeasonRecord::Setup(const std::shared_ptr<Profile>& profile) {
       list_record_item.push_back(GameObjectCache::Make(*item_source, content_root, kItemCacheType));
     }
     list_record_item[i]->Setup(seasons[i]);
+  }
+  // Laid out at once: the first frame of the list shows its seasons.
+  if (content_root != nullptr) {
+    if (auto* rect = content_root->gameObject()->GetComponent<engine::RectTransform>()) {
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
   }
 }
