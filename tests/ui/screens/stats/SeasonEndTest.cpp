@@ -140,7 +140,9 @@ TEST_F(SeasonEndTest, AChampionShowsTheOrdinalRankUpTo99AndTheResetTextWithoutTh
     Opened();
     EXPECT_EQ(End().txt_score->gameObject()->activeSelf(), c.shown) << c.rank;
     EXPECT_EQ(End().icon_star->gameObject()->activeSelf(), c.shown) << c.rank;
-    if (c.shown) EXPECT_EQ(End().txt_score->text(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(End().txt_score->text(), c.text);
+    }
     EXPECT_FALSE(End().tr_season_info->activeSelf()) << "no heroes in the snapshot";
     EXPECT_EQ(End().slot_id, 2) << "back to the default slot";
     ui.Tap(*End().btn_screen->gameObject());
