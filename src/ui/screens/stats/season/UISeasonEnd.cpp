@@ -143,7 +143,10 @@ void UISeasonEnd::startUpSingleton() {
   ++_generation;
   if (is_product) engine::Log("season-end presentation dropped on the way back to the start-up");
   is_product = false;
-  if (gameObject()->activeSelf()) Hide();
+  if (gameObject()->activeSelf()) {
+    engine().time().setTimeScale(1.0f);
+    Hide();
+  }
 }
 
 void UISeasonEnd::OnDisable() {

@@ -150,7 +150,10 @@ void UISeasonEndChallenge::startUpSingleton() {
   ++_generation;
   if (is_product) engine::Log("challenge season-end presentation dropped on the way back to the start-up");
   is_product = false;
-  if (gameObject()->activeSelf()) Hide();
+  if (gameObject()->activeSelf()) {
+    engine().time().setTimeScale(1.0f);
+    Hide();
+  }
 }
 
 void UISeasonEndChallenge::Show() {
