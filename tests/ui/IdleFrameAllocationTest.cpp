@@ -95,6 +95,8 @@
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
+#include "ui/screens/stats/SeasonFixture.h"
+#include "social/profiles/Profile.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
@@ -868,3 +870,64 @@ TEST_F(ShopIdle, IdleFramesOfTwentyArmedPackageOffersAllocateNothing) {
 
 }  // namespace
 }  // namespace shoptest
+
+namespace seasonidle {
+namespace {
+
+// The league season-end presentation after its opening, the challenge one
+// and a season record of two seasons sit still without touching the heap.
+class SeasonIdle : public socialscreen::SeasonTest {
+ protected:
+  void Counted(int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+  }
+};
+
+TEST_F(SeasonIdle, IdleFramesOfTheSeasonEndPresentationsAndTheRecordAllocateNothing) {
+  using socialscreen::json;
+  const json challenge = {{"challenge.hero", {{"actor", 1008}, {"edge", 1}}}, {"challenge.time", 754},
+                          {"common.rank", 7}, {"challenge.deckList", {0, 100, 101}}};
+  Snapshots(json::array({SnapshotRow(2, 1, LeagueSnapshot(6, 900, -1)), SnapshotRow(2, 2, challenge.dump())}));
+  BestPoints(950);
+  League().cur_point = 600;
+  End().Show();
+  Opened();
+  ASSERT_TRUE(End().gameObject()->activeSelf());
+  Settle();
+  Counted(100);
+  Challenge().Show();
+  End().OnBtnScreen();
+  ui.StepUntil([&] { return End().cur_step() == 3; }, 200);
+  End().OnBtnScreen();
+  ui.StepUntil([&] { return Challenge().gameObject()->activeSelf(); }, 200);
+  Settle();
+  Settle();
+  Counted(100);
+  Challenge().OnBtnScreen();
+
+  auto profile = std::make_shared<Profile>();
+  profile->is_update_prevseason = true;
+  for (int32_t seq : {1, 2}) {
+    auto game = std::make_shared<UserSeasonRecordGame>();
+    game->season_year = 2026;
+    game->season_seq = seq;
+    game->play_cnt = 3;
+    game->last_league_ref_id = 5;
+    profile->list_user_season_record_game.push_back(game);
+    auto card = std::make_shared<UserSeasonRecordCard>();
+    card->season_year = 2026;
+    card->season_seq = seq;
+    card->card_ref_id = 100;
+    profile->list_user_season_record_card.push_back(card);
+  }
+  season_.record_base->Show(profile);
+  Settle();
+  Counted(100);
+}
+
+}  // namespace
+}  // namespace seasonidle

@@ -11,6 +11,7 @@
 #include "app/assembly/SocialLobbyLink.h"
 #include "app/assembly/ReplayBrowserLink.h"
 #include "app/assembly/StatsLobbyLink.h"
+#include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
 #include "net/client/HttpClient.h"
@@ -83,6 +84,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   PenaltyGuardLink::Install();
   MapInfoLink::Install();
   StatsLobbyLink::Install();
+  SeasonLobbyLink::Install();
   ReplayBrowserLink::Install();
   ProfileLink::Install();
   LoginNoticeLink::Install();
@@ -113,6 +115,7 @@ void ClientAssembly::Uninstall() {
   MatchResultLink::Uninstall();
   MatchIntroLink::Uninstall();
   StatsLobbyLink::Uninstall();
+  SeasonLobbyLink::Uninstall();
   ReplayBrowserLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();

@@ -26,6 +26,11 @@
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/replay/ReplayBrowserSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
+#include "ui/screens/stats/season/SeasonRecordSamples.h"
+#include "ui/screens/stats/season/SeasonSamples.h"
+#include "ui/screens/modes/challenge/ChallengeSeasonSamples.h"
+#include "ui/screens/social/profile/UIProfile_Hero_Item.h"
+#include "ui/screens/social/profile/UIProfile_UnitRow.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
@@ -156,6 +161,14 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   // Under the detail screens a profile opens (castle and card information,
   // the friendship match).
   ProfileSamples::BuildProfileScreens(*scene.ui_root);
+  // The season record opens over the profile; the season-end presentations
+  // over the lobby.
+  const SeasonSamples::Screens seasons = SeasonSamples::Build(*scene.ui_root);
+  SeasonRecordSamples::PlaceProfileItems(
+      {seasons.record_base, seasons.record},
+      [](engine::GameObject& parent) { return ProfileSamples::BuildHeroItem(&parent)->gameObject(); },
+      [](engine::GameObject& parent) { return ProfileSamples::BuildUnitItem(&parent)->gameObject(); });
+  ChallengeSeasonSamples::BuildSeasonInfo(*scene.ui_root);
   SocialSamples::BuildNoticeList(*scene.ui_root);
   SocialSamples::BuildLoginNotice(*scene.ui_root);
   CollectionSamples::BuildCollectionScreens(*scene.ui_root);

@@ -37,6 +37,10 @@
 #include "ui/castle/Castle.h"
 #include "ui/screens/social/notice/UILoginNotice.h"
 #include "ui/screens/social/notice/UINotice.h"
+#include "ui/screens/modes/challenge/UIChellengeModeSeason_Info.h"
+#include "ui/screens/stats/season/UISeasonEnd.h"
+#include "ui/screens/stats/season/UISeasonEndChallenge.h"
+#include "ui/screens/stats/season/UISeasonRecord_Base.h"
 
 namespace {
 
@@ -115,6 +119,18 @@ std::vector<std::string> ClientScreens::Shown() {
   room(UIProfileMenu::instance(), "profile_menu");
   room(UIProfile_CardInfo::instance(), "profile_cards");
   room(UIChallengeProfile::instance(), "challenge_record");
+  // The season-end presentations once their opening has played (a tap
+  // is taken from then on).
+  if (UISeasonEnd* end = UISeasonEnd::instance();
+      end != nullptr && Active(end->gameObject()) && end->btn_screen != nullptr && end->btn_screen->interactable()) {
+    shown.push_back("season_end");
+  }
+  if (UISeasonEndChallenge* end = UISeasonEndChallenge::instance();
+      end != nullptr && Active(end->gameObject()) && end->btn_screen != nullptr && end->btn_screen->interactable()) {
+    shown.push_back("season_end_challenge");
+  }
+  room(UISeasonRecord_Base::instance(), "season_record");
+  room(UIChellengeModeSeason_Info::instance(), "challenge_season_rewards");
   room(UINotice::instance(), "notices");
   room(UILoginNotice::instance(), "login_notice");
   // The living castle, once someone has walked in.

@@ -129,6 +129,11 @@ void SampleAnswers::SetRookiePlayer(bool rookie) {
   rookie_player_ = rookie;
 }
 
+void SampleAnswers::SetSeasonEnd(bool ended) {
+  std::lock_guard hold(mutex_);
+  season_end_ = ended;
+}
+
 // The sample login as chosen: every tutorial quest counted complete for a
 // returning player; league 1 of the rookie group with no points (the first
 // regular league's cut-line) for a rookie; the shop record as the shop has it.
@@ -141,6 +146,16 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     login["sync_data"]["/user"]["/league"][""] = {
         {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
         {"r", {{2026, 1, 0, 1, 1}}}};
+  }
+  if (season_end_) {
+    const nlohmann::ordered_json end = nlohmann::ordered_json::parse(Text(sample_ / "season_end.json"));
+    // The league season (type 1) and the challenge one (type 2) end soon.
+    for (auto& row : login["season_seq"]["r"]) {
+      const int type = row[0]["r"][0][0].get<int>();
+      if (type == 1) row[1] = end["league_remain_tick"];
+      if (type == 2) row[1] = end["challenge_remain_tick"];
+    }
+    login["sync_data"]["/user"]["/league"]["/record"] = end["league_record"];
   }
   shop_->AddToLogin(login);
   return ReplyJson::Pack(login);
@@ -168,6 +183,15 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
     case MessageID::PrivateMatch_JoinRoom:
       return FromFile("private_join.json");
     case MessageID::TimeBasedContent_Refresh:
+      if (season_end_) {
+        // The client sends the content bits as an unsigned 32-bit number.
+        const MsgPackValue* value = request.get("value");
+        const uint32_t* bits = value != nullptr ? value->Get<uint32_t>() : nullptr;
+        const int64_t bit = bits != nullptr ? *bits : request.getLong("value");
+        const nlohmann::ordered_json end = nlohmann::ordered_json::parse(Text(sample_ / "season_end.json"));
+        if (bit == 0x2) return ReplyJson::Pack(end["league_reply"]);
+        if (bit == 0x40) return ReplyJson::Pack(end["challenge_reply"]);
+      }
       // A refreshed content's next change a day away.
       return FromFile("time_based.json");
     default:

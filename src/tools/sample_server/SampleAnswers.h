@@ -54,6 +54,11 @@ class SampleAnswers {
   // The sample player still in the rookie league group, at the first
   // regular league's cut-line: the battle page offers the move up.
   void SetRookiePlayer(bool rookie);
+  // The league and challenge seasons end a few seconds after the login:
+  // their refreshes bring the new seasons and the finished seasons'
+  // snapshots (a drop from league 6; a challenge deck), so the lobby plays
+  // both season-end presentations.
+  void SetSeasonEnd(bool ended);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -89,6 +94,7 @@ class SampleAnswers {
   std::string consent_ = "gdpr";
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
+  bool season_end_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;

@@ -3,10 +3,12 @@
 // tables of data/refdata) until it is stopped (SIGINT or SIGTERM).
 //
 //   sample_game_server --data DIR [--port N] [--ca-out FILE] [--consent gdpr|korean|none]
-//                      [--notices] [--rookie]
+//                      [--notices] [--rookie] [--season-end]
 //
 // --rookie: the sample player is still in the rookie league group, at the
 // cut-line of the first regular league (the battle page offers the move up).
+// --season-end: the league and challenge seasons end seconds after the
+// login, and the lobby presents both.
 // It prints "listening on https://127.0.0.1:PORT" once it answers; --ca-out
 // writes the authority the client must trust (the client's --ca).
 #include <fmt/format.h>
@@ -39,6 +41,7 @@ struct Options {
   // tutorial's quests.
   bool notices = false;
   bool rookie = false;
+  bool season_end = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -71,6 +74,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.notices = true;
     } else if (a == "--rookie") {
       o.rookie = true;
+    } else if (a == "--season-end") {
+      o.season_end = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -92,6 +97,7 @@ int main(int argc, char** argv) {
     SampleGameServer server(options.data);
     server.answers().SetConsent(options.consent);
     server.answers().SetRookiePlayer(options.rookie);
+    server.answers().SetSeasonEnd(options.season_end);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

@@ -41,14 +41,15 @@ const RefDataTableText kPackResults = {"RefCardPackResult",
 const RefDataTableText kActors = {"RefActor", R"({"c":["id","type","tier","rarity","unlock_league_ref_id","icon"],"r":[
   [2101,1,1,1,3,"icon_f"],[2102,1,1,2,3,"icon_g"]]})"};
 // League 2 grants: basic card packs (under 1 %), no gold, card support
-// 3, 0, 1, 0; league 3: 25 % and gold; league 4 has a pack rate only.
+// 3, 0, 1, 0; league 3: 25 % and gold; league 4 has a pack rate and a
+// card-support response only.
 const RefDataTableText kGrowth = {"RefLeagueGrowthView",
                                   R"({"c":["view_type","view_sequence","league_ref_id","param1","param2","param3","param4","param5","param6","param7","param8"],"r":[
   [1,1,2,0.005,0,0,0,0,0,0,0],[2,2,2,0,0,0,0,0,0,0,0],[3,3,2,0.1,0,0,0,0,0,0,0],[4,4,2,0.2,0,0,0,0,0,0,0],
   [101,5,2,0,2,7,0,0,0,0,0],[201,6,2,0,3,0,1,0,0,0,0],[202,7,2,0,3,0,1,0,0,12,0],
   [1,1,3,0.25,0,0,0,0,0,0,0],[2,2,3,0,40,0,0,0,0,0,0],[3,3,3,0.1,0,0,0,0,0,0,0],[4,4,3,0.2,0,0,0,0,0,0,0],
   [101,5,3,0,3,9,0,0,0,0,0],[201,6,3,0,4,2,0,0,0,0,0],[202,7,3,0,4,2,0,0,0,15,0],
-  [1,1,4,0.5,0,0,0,0,0,0,0]]})"};
+  [1,1,4,0.5,0,0,0,0,0,0,0],[202,7,4,0,5,0,0,0,0,20,0]]})"};
 const RefDataTableText kAttendance = {"RefAttendanceRewards", R"({"c":["id","step","need_cnt","reward_type","reward_id","reward_amount"],"r":[
   [1,1,1,2,0,5]]})"};
 
@@ -259,10 +260,19 @@ TEST_F(LeagueInfoTest, TheRewardTooltipFillsEachRowByItsKindAndStopsAtTheFirstMi
   EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "40");
   EXPECT_TRUE(support.tr_base[1]->activeSelf()) << "a slot with cards again";
 
-  // League 4 has the pack rate alone: the rows after it keep league 3's.
+  // League 4 has the pack rate and the card-support response only: the
+  // kinds between are hidden rather than left with league 3's values, and
+  // the row after the gap is still filled.
   info.Show(4);
   EXPECT_EQ(row(UIReward_League_Info::match_reward_cardpack).txt_growth_rate->text(), UiFormat("LEAGUE_PROMOTE_DATA", {"50"}));
-  EXPECT_EQ(row(UIReward_League_Info::match_reward_gold).txt_growth_rate->text(), "40");
+  EXPECT_TRUE(row(UIReward_League_Info::match_reward_cardpack).gameObject()->activeSelf());
+  EXPECT_FALSE(row(UIReward_League_Info::match_reward_gold).gameObject()->activeSelf()) << "no view: hidden";
+  EXPECT_FALSE(row(UIReward_League_Info::guild_cardsupport_request).gameObject()->activeSelf());
+  EXPECT_TRUE(row(UIReward_League_Info::guild_cardsupport_response).gameObject()->activeSelf());
+  EXPECT_EQ(row(UIReward_League_Info::guild_cardsupport_response).txt_desc_max->text(),
+            UiFormat("LEGAUE_PROMOTE_DESC_MAX", {"20"})) << "filled past the gap";
+  info.Show(3);
+  EXPECT_TRUE(row(UIReward_League_Info::match_reward_gold).gameObject()->activeSelf()) << "shown again for a league with it";
   info.Hide();
   ui.Step(30);
 

@@ -307,4 +307,8 @@ Screens BuildProfileScreens(engine::GameObject& ui_root) {
   return screens;
 }
 
+UIProfile_Hero_Item* BuildHeroItem(engine::GameObject* parent) { return HeroItem(parent, "HeroItem"); }
+
+UIProfile_UnitRow_Item* BuildUnitItem(engine::GameObject* parent) { return UnitItem(parent); }
+
 }  // namespace ProfileSamples

@@ -9,6 +9,8 @@ class GameObject;
 class UIProfile;
 class UIProfileMenu;
 class UIProfile_CardInfo;
+class UIProfile_Hero_Item;
+class UIProfile_UnitRow_Item;
 
 namespace ProfileSamples {
 
@@ -20,5 +22,9 @@ struct Screens {
 
 // Under the popups and toasts of `ui_root`.
 Screens BuildProfileScreens(engine::GameObject& ui_root);
+// A profile's hero item and card slot under `parent`, for the screens of
+// other features that list them (the season record).
+UIProfile_Hero_Item* BuildHeroItem(engine::GameObject* parent);
+UIProfile_UnitRow_Item* BuildUnitItem(engine::GameObject* parent);
 
 }  // namespace ProfileSamples

@@ -72,7 +72,11 @@ void UIReward_League_Info::Show(int32_t league_id) {
   for (Reward_League_desc* row : reward_descs) {
     if (row == nullptr) continue;
     const auto view = Dic_RefGrowthView.find(RefLeagueGrowthView::makeKey(row->viewtype, league_id));
-    if (view == Dic_RefGrowthView.end()) return;
+    // A kind the league has no view for is not shown at all: leaving the
+    // row with what another league wrote would tell a wrong reward.
+    const bool known = view != Dic_RefGrowthView.end();
+    SetShown(row->gameObject(), known);
+    if (!known) continue;
     Fill(*row, *view->second);
     row->transform().SetSiblingIndex(std::max(view->second->view_sequence - 1, 0));
   }

@@ -4,8 +4,8 @@
 // kind of reward (the card-pack bonus of match rewards, a victory's gold,
 // the quest and advertised lucky-spin bonuses, the attendance rubies, the
 // cards of guild card-support requests and responses), filled from the
-// league growth views. Filling stops at the first row the league has no
-// view for; the rows after it keep what an earlier league wrote.
+// league growth views. A row whose kind the league has no view for is
+// hidden; the others are filled all the same.
 
 #include <array>
 #include <cstdint>

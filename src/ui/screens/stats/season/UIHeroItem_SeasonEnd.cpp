@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "refdata/IconData.h"
@@ -9,7 +10,16 @@
 #include "refdata/actors/RefActor.h"
 #include "refdata/honor/RefHonorHeroEdge.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+
+void UIHeroItem_SeasonEnd::Awake() {
+  engine::GameObject& self = *gameObject();
+  icon_hero = PartLink::Own(icon_hero, self);
+  txt_win_count = PartLink::Own(txt_win_count, self);
+  tr_parent = PartLink::OwnObject(tr_parent, self);
+  ui_hero_edge = PartLink::Own(ui_hero_edge, self);
+}
 
 bool UIHeroItem_SeasonEnd::SetHeroData(int32_t ref_id, int32_t edge_level, int32_t win_count) {
   const RefActor* actor = RefActor::GetActor(ref_id, false);

@@ -21,6 +21,8 @@ class UIHeroItem_SeasonEnd : public engine::Component {
   engine::GameObject* tr_parent = nullptr;
   UICardHeroEdge* ui_hero_edge = nullptr;
 
+  // A copy of the template takes its own parts.
+  void Awake() override;
   // False when the hero or the frame level has no reference row.
   bool SetHeroData(int32_t ref_id, int32_t edge_level, int32_t win_count);
 };
