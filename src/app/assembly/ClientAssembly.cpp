@@ -30,6 +30,7 @@
 #include "app/assembly/ProfileLink.h"
 #include "app/assembly/LoginNoticeLink.h"
 #include "app/assembly/ShopLobbyLink.h"
+#include "app/assembly/RewardFlyInLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -88,6 +89,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   BattleHudLink::Install();
   ShopLobbyLink::Install();
   CastleLobbyLink::Install();
+  RewardFlyInLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -117,6 +119,7 @@ void ClientAssembly::Uninstall() {
   BattleHudLink::Uninstall();
   ShopLobbyLink::Uninstall();
   CastleLobbyLink::Uninstall();
+  RewardFlyInLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);
