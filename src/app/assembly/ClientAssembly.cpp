@@ -31,6 +31,7 @@
 #include "app/assembly/LoginNoticeLink.h"
 #include "app/assembly/ShopLobbyLink.h"
 #include "app/assembly/RewardFlyInLink.h"
+#include "app/assembly/CardPackLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -90,6 +91,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   ShopLobbyLink::Install();
   CastleLobbyLink::Install();
   RewardFlyInLink::Install();
+  CardPackLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -120,6 +122,7 @@ void ClientAssembly::Uninstall() {
   ShopLobbyLink::Uninstall();
   CastleLobbyLink::Uninstall();
   RewardFlyInLink::Uninstall();
+  CardPackLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

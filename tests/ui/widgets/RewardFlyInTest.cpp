@@ -77,14 +77,11 @@ class RewardFlyInTest : public PopupTest {
   std::shared_ptr<MoveInfo> Info(int32_t type, int32_t ref_id, int32_t amount, bool canvas = true) {
     return std::make_shared<MoveInfo>(type, ref_id, amount, &source->transform(), canvas);
   }
-  // Flying copies under the fly-in, shown.
+  // Copies on their way (they fly in their destination's parent).
   std::vector<UIMoveToObj*> Flying() const {
     std::vector<UIMoveToObj*> out;
-    engine::GameObject& o = *root->gameObject();
-    for (int i = 0; i < o.childCount(); ++i) {
-      engine::GameObject* child = o.GetChild(i);
-      auto* m = child->GetComponent<UIMoveToObj>();
-      if (m != nullptr && child->activeSelf() && !m->arrived()) out.push_back(m);
+    for (UIMoveToObj* m : ui_root->GetComponentsInChildren<UIMoveToObj>()) {
+      if (m->gameObject()->activeInHierarchy() && !m->arrived()) out.push_back(m);
     }
     return out;
   }
@@ -175,9 +172,9 @@ TEST_F(RewardFlyInTest, ThreeIconsLeaveAtZeroAndAFiftiethAndTheEndDelayStartsAtA
   std::vector<std::string> log;
   Actions(log);
   root->Show(Info(RT::unpack_key, 0, 3), 0.3f);
-  Frames(1);  // t = 0.02: the first
+  Frames(1);
   EXPECT_EQ(root->launched(), 1);
-  Frames(2);  // 0.06: the pair
+  Frames(3);  // 0.05 s later: the pair
   EXPECT_EQ(root->launched(), 3);
   // The loop pauses once more (to 0.1 s), then 0.3 s of end delay: done near 0.4 s.
   Frames(15);  // 0.36

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
@@ -59,6 +60,27 @@ void UICardPack_Item::RegisterMessages() {
     return true;
   }();
   (void)registered;
+}
+
+void UICardPack_Item::Awake() {
+  RegisterMessages();
+  engine::GameObject& self = *gameObject();
+  auto own_object = [&self](engine::GameObject* o) -> engine::GameObject* {
+    if (o == nullptr || o == &self || o->IsChildOf(self)) return o;
+    return engine::FindInTree(self, o->name());
+  };
+  for (engine::GameObject*& face : tr_face) face = own_object(face);
+  pivot_max_gold = own_object(pivot_max_gold);
+  card_item = engine::OwnPart(card_item, self);
+  txt_get_count = engine::OwnPart(txt_get_count, self);
+  txt_desc = engine::OwnPart(txt_desc, self);
+  txt_max_gold = engine::OwnPart(txt_max_gold, self);
+  button = engine::OwnPart(button, self);
+  animator = engine::OwnPart(animator, self);
+  if (button != nullptr) {
+    button->RemoveAllListeners();
+    button->AddListener([this] { OnBtnClick(); });
+  }
 }
 
 void UICardPack_Item::OnDisable() { RemoveEffect(); }

@@ -47,7 +47,8 @@ class UICardPack_Item : public engine::Component {
   UIOpenCardPack* owner = nullptr;
 
   static void RegisterMessages();
-  void Awake() override { RegisterMessages(); }
+  // A pooled copy takes its own parts and its own touch.
+  void Awake() override;
   void OnDisable() override;
 
   void Setup(std::shared_ptr<CardItem> card, uint8_t card_type, int64_t count, int32_t event_coin_id,
