@@ -1,6 +1,7 @@
 #include "app/assembly/RewardFlyInLink.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -73,6 +74,12 @@ void LinkNewCard(RewardRootHooks& hooks) {
 }  // namespace
 
 void Install() {
+  // The castle tab counts each icon that lands on it.
+  static const bool registered = [] {
+    engine::MessageRegistry::Instance().Register<UIMenu>("OnMoveIconComplete", &UIMenu::OnMoveIconComplete);
+    return true;
+  }();
+  (void)registered;
   RewardRootHooks& hooks = RewardRootHooks::Get();
   LinkAccount(hooks);
   LinkMenu(hooks);

@@ -4,6 +4,7 @@
 // first, the card pack handed to the reveal, the types that fly nothing,
 // essence rarities, and presentations that overlap.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "ui/framework/widgets/reward/UIRewardRoot.h"
 #include "ui/screens/lobby/LobbySamples.h"
 #include "ui/screens/lobby/UIAccount.h"
+#include "ui/screens/lobby/UIMain.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "userdata/LoginReplyFixture.h"
 #include "userdata/RewardRecords.h"
@@ -138,13 +140,12 @@ TEST_F(RewardFlyInTest, GoldFliesToTheBarsCounterInPairsBehindTheLockAndCountsTh
   std::vector<std::string> log;
   Actions(log);
   root->Show(Info(RT::gold, 0, 35));
-  EXPECT_EQ(log, (std::vector<std::string>{"start"}));
-  // The first icon leaves alone, the others in pairs 0.05 s apart.
+  // Nothing to wait for: the first icon leaves at once, the others in pairs 0.05 s apart.
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "middle"}));
+  EXPECT_TRUE(UIScreenLock::IsShown());
   Frames(1);
   EXPECT_EQ(root->obtain_count(), 5);
   EXPECT_EQ(root->launched(), 1);
-  EXPECT_TRUE(UIScreenLock::IsShown());
-  EXPECT_EQ(log, (std::vector<std::string>{"start", "middle"}));
   Frames(3);
   EXPECT_EQ(root->launched(), 3);
   Frames(3);
@@ -157,14 +158,15 @@ TEST_F(RewardFlyInTest, GoldFliesToTheBarsCounterInPairsBehindTheLockAndCountsTh
   ASSERT_FALSE(flying.empty());
   for (const UIMoveToObj* m : flying) {
     const Vector3f at = m->transform().position();
-    EXPECT_GT(at.y, from.y);
-    EXPECT_LT(at.y, to.y);
+    const float gone = std::hypot(at.x - from.x, at.y - from.y);
+    EXPECT_GT(gone, 20.0f) << "left the claim button";
+    EXPECT_GT(std::hypot(to.x - at.x, to.y - at.y), 20.0f) << "not at the counter yet";
   }
   screen_test::ScreenDriver(engine).Screenshot("reward_fly_in_gold_half_flight");
   FramesUntilIdle();
   EXPECT_EQ(log, (std::vector<std::string>{"start", "middle", "end"}));
   EXPECT_FALSE(UIScreenLock::IsShown());
-  Settle();
+  Frames(150);  // the flights of a second and the last count-up
   EXPECT_EQ(lobby.account->gold->text(), "135");  // counted up to the real total by the arrivals
 }
 
@@ -182,7 +184,9 @@ TEST_F(RewardFlyInTest, ThreeIconsLeaveAtZeroAndAFiftiethAndTheEndDelayStartsAtA
   Frames(4);  // 0.44
   EXPECT_FALSE(root->busy());
   EXPECT_EQ(log.back(), "end");
-  // The keys went to the castle tab, which counted every arrival in.
+  // The keys went to the castle tab, which counts every arrival in.
+  EXPECT_EQ(lobby.menu->move_icon_count(), 3);
+  Frames(60);
   EXPECT_EQ(lobby.menu->move_icon_count(), 0);
 }
 
@@ -237,6 +241,7 @@ TEST_F(RewardFlyInTest, ACardWaitsForItsEnlargeAndANewCardForTheNewCardScreenThe
   EXPECT_EQ(copy->txt_level->text(), "x3");
   EXPECT_FALSE(flying[0]->GetComponent<engine::Image>()->enabled());
   FramesUntilIdle();
+  Frames(60);
   EXPECT_EQ(lobby.menu->move_icon_count(), 0);
 }
 

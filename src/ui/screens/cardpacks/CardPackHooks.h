@@ -24,6 +24,8 @@ struct CardPackHooks {
   std::function<bool()> shop_shown;
   std::function<void()> shop_set_dont_touch;
   std::function<void(bool on)> shop_menu_effect;
+  // The page's show animations locked and the page on the turn-on stack.
+  std::function<void()> shop_step_aside;
   // The screen under this one comes back.
   std::function<void()> turn_on_show_ui;
   // The lobby menu's castle tab: where revealed items fly, and its lock.

@@ -39,12 +39,21 @@ std::string RangeText(int32_t reward_type, int min, int max) {
   return fmt::format("{0}{1}~{2}", prefix, min, max);
 }
 
-int MultiPrice(float param1, int payment_value, float discount_rate, float research_rate) {
-  const float price = (param1 - 1.0f) * static_cast<float>(payment_value) * discount_rate * research_rate;
+namespace {
+int CeilOfPrinted(float price) {
   // A float prints with 7 significant digits; that decimal is what is rounded up.
   char text[32];
   std::snprintf(text, sizeof(text), "%.7g", static_cast<double>(price));
   return static_cast<int>(std::ceil(std::strtod(text, nullptr)));
+}
+}  // namespace
+
+int MultiPrice(float param1, int payment_value, float discount_rate, float research_rate) {
+  return CeilOfPrinted((param1 - 1.0f) * static_cast<float>(payment_value) * discount_rate * research_rate);
+}
+
+int TilePrice(int payment_value, float discount_rate, float research_rate) {
+  return CeilOfPrinted(static_cast<float>(payment_value) * discount_rate * research_rate);
 }
 
 }  // namespace CardPackTexts

@@ -22,5 +22,7 @@ std::string ChanceText(float count);
 std::string RangeText(int32_t reward_type, int min, int max);
 // Ceiling of the float price read as the 7-digit decimal it prints as.
 int MultiPrice(float param1, int payment_value, float discount_rate, float research_rate);
+// One pack's price on its shop tile, rounded up the same way.
+int TilePrice(int payment_value, float discount_rate, float research_rate);
 
 }  // namespace CardPackTexts

@@ -100,8 +100,9 @@ void UIOpenCardPack::SetupBasicPack(const RefCardPackGacha& g) {
   SetShown(tr_btn1_root[1], true);
   SetShown(tr_desc2, false);
   SetShown(btn_buy_multi != nullptr ? btn_buy_multi->gameObject() : nullptr, false);
-  const int32_t pack_id = UserDataManager::is_instance_created() ? UserDataManager::instance().GetCardPackRefId(g.id)
-                                                                 : g.card_pack_ref_id;
+  // The player's own gacha table names the pack; a gacha it lacks keeps the row's.
+  int32_t pack_id = UserDataManager::is_instance_created() ? UserDataManager::instance().GetCardPackRefId(g.id) : 0;
+  if (pack_id == 0) pack_id = g.card_pack_ref_id;
   const RefCardPack* pack = RefRows::Probe<RefCardPack>(pack_id);
   int32_t league = PlayerLeague();
   if (pack != nullptr && pack->drop_type == kDropByBestPoints && League() != nullptr) {
@@ -194,6 +195,7 @@ void UIOpenCardPack::SetupLuckyPack(const RefCardPackGacha& g) {
         lucky_rows_.push_back(GameObjectCache::Make(*package_item_source, tr_item_content_root, 0));
       }
       if (row >= lucky_rows_.size()) break;
+      lucky_rows_[row]->transform().SetSiblingIndex(static_cast<int>(row));
       const int32_t type = i == 0 ? GameConst::RewardType::gold : GameConst::RewardType::card;
       lucky_rows_[row++]->Setup(type, static_cast<int32_t>(i), static_cast<int>(ranges[i].first),
                                 static_cast<int>(ranges[i].second));

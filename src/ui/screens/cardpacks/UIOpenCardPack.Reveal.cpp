@@ -252,7 +252,7 @@ void UIOpenCardPack::OnClickScreen() {
     FlyAway();
     return;
   }
-  if (!items && pack_count == 0 && page_count == 0 && event_page_count == 0 && !reveal_running_) {
+  if (!items && pack_count == 0 && page_count == 0 && event_page_count == 0) {
     CloseAfterReveal();
     return;
   }
@@ -350,7 +350,7 @@ void UIOpenCardPack::FlyAway() {
   const bool more = pack_count > 0 || page_count > 0 || event_page_count > 0;
   const bool coin_block = tr_event_coin != nullptr && tr_event_coin->activeSelf();
   RemoveAllCardItem();
-  if (more || reveal_running_) return;
+  if (more) return;
   const bool winner = CardPackHooks::Ask(hooks.winner_pack_shown);
   CloseAfterReveal();
   if (winner && !coin_block) CheckReview();

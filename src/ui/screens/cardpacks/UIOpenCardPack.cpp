@@ -85,6 +85,9 @@ void UIOpenCardPack::Hide() {
     reveal_ = {};
   }
   reveal_running_ = false;
+  // A reveal stopped halfway leaves nothing counted for the next one.
+  remain_open_count = 0;
+  pack_count = page_count = event_page_count = 0;
   extern_reward_info = nullptr;
   UICardPack_Item::LockNewCard = false;
   RemoveAllCardItem();

@@ -127,6 +127,8 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   std::string button_disable_cause;
   bool getcount_end = false;
   int need_payment_value = 0;
+  // A card-pack sale runs (the shop's banner says so).
+  bool event_badge_on = false;
 
   // ---- the screen ----
   static void RegisterMessages();
