@@ -8,6 +8,8 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/widgets/reward/RewardRootHooks.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
@@ -19,6 +21,8 @@
 #include "ui/screens/lobby/badges/UIMenu_Button_Shop.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "engine/ui/RectTransform.h"
 
 namespace CardPackLobbyLink {
 namespace {
@@ -50,6 +54,23 @@ void LinkShop(CardPackHooks& hooks) {
     if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->ShowReviewPopup();
   };
   hooks.turn_on_show_ui = [] { TurnOnManager::Show_UI(); };
+  hooks.shop_step_aside = [] {
+    if (UICashShop* shop = UICashShop::instance()) {
+      shop->LockShowAni(true);
+      shop->PushTurnOn();
+    }
+  };
+  // The shop's banner lays out its tiles here, made beside it on first use.
+  UICashShop_CardPack_Banner::on_setup = [](UICashShop_CardPack_Banner& banner, bool rebuild) {
+    engine::GameObject* area = banner.transform().parent() != nullptr ? banner.transform().parent()->gameObject() : nullptr;
+    if (area == nullptr) return;
+    auto* tiles = area->GetComponentInChildren<CardPackBannerTiles>(true);
+    if (tiles == nullptr) {
+      const auto* rect = area->GetComponent<engine::RectTransform>();
+      tiles = CardPackSamples::BuildBannerTiles(*area, rect != nullptr ? rect->size().x : 960.0f);
+    }
+    tiles->Setup(rebuild);
+  };
 }
 
 void LinkMenu(CardPackHooks& hooks) {
@@ -149,6 +170,7 @@ void Install() {
 
 void Uninstall() {
   CardPackHooks::Get() = {};
+  UICashShop_CardPack_Banner::on_setup = {};
   UICardPack_Item::LockNewCard = false;
 }
 

@@ -151,7 +151,7 @@ TEST_F(RewardFlyInTest, GoldFliesToTheBarsCounterInPairsBehindTheLockAndCountsTh
   Frames(3);
   EXPECT_EQ(root->launched(), 5);
   // At half flight the icons are between the claim button and the gold counter.
-  Frames(15);
+  Frames(26);  // about 0.63 s in: the first icons are half way (progress t^1.5)
   const Vector3f from = source->transform().position();
   const Vector3f to = lobby.account->icon_gold->transform().position();
   const std::vector<UIMoveToObj*> flying = Flying();

@@ -18,6 +18,8 @@
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/cardpacks/UIOpenCardPack_Item.h"
+#include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
+#include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
 
 namespace CardPackSamples {
 namespace {
@@ -128,7 +130,9 @@ void BuildLuckyBoard(UIOpenCardPack& screen, engine::GameObject* page) {
   auto* row = o->AddComponent<UIOpenCardPack_Item>();
   row->icon_reward = Panel("Icon", o, {-260, 0}, {44, 44}, {0.9f, 0.8f, 0.4f, 1});
   row->txt_title = Label("Title", o, {-120, 0}, {220, 44}, 24, "");
-  row->txt_reward_count = Label("Count", o, {120, 0}, {44.8f, 27.2f}, 24, "");
+  // The amount's box has the row's own units: drawn at twice their size.
+  row->txt_reward_count = Label("Count", o, {120, 0}, {44.8f, 27.2f}, 12, "");
+  row->txt_reward_count->transform().SetLocalScale({2.5f, 2.5f, 1});
   screen.package_item_source = row;
   screen.tr_desc2 = Label("Desc2", page, {0, -360}, {860, 36}, 22, "")->gameObject();
 }
@@ -188,7 +192,44 @@ void BuildRevealPage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f 
   page->SetActive(false);
 }
 
+constexpr Vector2f kTile{220, 96};
+
+UICashShop_CardPack_Item* BuildTile(engine::GameObject* parent) {
+  engine::Button* button = Tap("CardPackTile", parent, {0, 0}, kTile, {0.3f, 0.26f, 0.42f, 1});
+  engine::GameObject* o = button->gameObject();
+  auto* tile = o->AddComponent<UICashShop_CardPack_Item>();
+  engine::GameObject* basic = Rect("Basic", o, {0, 0}, kTile);
+  tile->tr_basic_root = basic;
+  tile->icon_cardpack_basic = Panel("Icon", basic, {-70, 0}, {70, 80}, {0.75f, 0.55f, 0.25f, 1});
+  engine::GameObject* sale = Panel("Sale", o, {0, 0}, kTile, {0.55f, 0.2f, 0.25f, 1})->gameObject();
+  tile->tr_event_root = sale;
+  tile->icon_cardpack_event.push_back(Panel("Icon", sale, {-70, 0}, {70, 80}, {0.85f, 0.65f, 0.25f, 1}));
+  Label("SaleMark", sale, {-70, 36}, {90, 22}, 16, "SALE");
+  for (size_t i = 0; i < tile->tr_effect.size(); ++i) {
+    tile->tr_effect[i] = Panel("Glow" + std::to_string(i), o, {-70, -44}, {70, 6}, {1, 0.9f, 0.4f, 1})->gameObject();
+  }
+  tile->txt_cardpack_name = Label("Name", o, {40, 22}, {140, 30}, 20, "");
+  tile->icon_payment = Panel("Cost", o, {0, -20}, {30, 30}, {0.9f, 0.2f, 0.3f, 1});
+  tile->txt_payment_amount = Label("Price", o, {60, -20}, {90, 34}, 24, "");
+  return tile;
+}
+
 }  // namespace
+
+CardPackBannerTiles* BuildBannerTiles(engine::GameObject& area, float width) {
+  engine::GameObject* o = Rect("CardPackTiles", &area, {0, -20}, {width, kTile.y});
+  auto* tiles = o->AddComponent<CardPackBannerTiles>();
+  engine::GameObject* row = Rect("Tiles", o, {0, 0}, {width, kTile.y});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 12;
+  tiles->tr_item_root = &row->transform();
+  tiles->item_source = BuildTile(o);
+  tiles->item_source->gameObject()->SetActive(false);
+  tiles->tr_event_root = Panel("BuffHeader", &area, {width / 2 - 160, 50}, {300, 40}, {0.55f, 0.2f, 0.25f, 1})->gameObject();
+  tiles->txt_remain_cardpack_buff_time = Label("Remain", tiles->tr_event_root, {0, 0}, {300, 40}, 22, "");
+  tiles->tr_event_root->SetActive(false);
+  return tiles;
+}
 
 UIOpenCardPack* BuildOpenCardPack(engine::GameObject& ui_root) {
   const Vector2f size = ui_root.GetComponent<engine::RectTransform>()->size();

@@ -8,11 +8,14 @@ namespace engine {
 class GameObject;
 }
 
+class CardPackBannerTiles;
 class UIOpenCardPack;
 
 namespace CardPackSamples {
 
 // Under `ui_root`, on top of what it holds; not yet registered.
 UIOpenCardPack* BuildOpenCardPack(engine::GameObject& ui_root);
+// The shop's row of card-pack tiles, under the banner's area.
+CardPackBannerTiles* BuildBannerTiles(engine::GameObject& area, float width);
 
 }  // namespace CardPackSamples

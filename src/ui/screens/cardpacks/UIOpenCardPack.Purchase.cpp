@@ -195,7 +195,7 @@ void UIOpenCardPack::SetupLuckyPack(const RefCardPackGacha& g) {
         lucky_rows_.push_back(GameObjectCache::Make(*package_item_source, tr_item_content_root, 0));
       }
       if (row >= lucky_rows_.size()) break;
-      lucky_rows_[row]->transform().SetSiblingIndex(static_cast<int>(row));
+      lucky_rows_[row]->transform().SetAsLastSibling();  // rows read top-down in their order
       const int32_t type = i == 0 ? GameConst::RewardType::gold : GameConst::RewardType::card;
       lucky_rows_[row++]->Setup(type, static_cast<int32_t>(i), static_cast<int>(ranges[i].first),
                                 static_cast<int>(ranges[i].second));

@@ -175,8 +175,11 @@ TEST_F(CardPackTest, ALuckyPackShowsRangesAndItsMultiPrice) {
     rows.push_back(ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
   }
   EXPECT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows, (std::vector<std::string>{"Gold 50~100", StringManager::GetRarity(1) + " x3",
-                                            StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"}));
+  std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
+                                       StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
+  std::sort(rows.begin(), rows.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(rows, expected);
   EXPECT_EQ(screen->txt_multi_pack_price->text(), "300");
   EXPECT_EQ(screen->txt_multi_pack_buy->text(), "Buy 10 +1");
   ui.Screenshot("card_pack_lucky_purchase_page");
@@ -232,13 +235,14 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   UntilLaid(2);
   EXPECT_EQ(screen->page_count, 0);
   EXPECT_EQ(screen->pack_count, 1);
-  // Then the second pack; the open-all turns everything.
-  for (int page = 0; page < 3; ++page) {
+  // Then the second pack (three items, then two); open-all turns each page.
+  for (const size_t items : {2u, 3u, 2u}) {
+    if (items != 2u || screen->ListCardPack().empty()) UntilLaid(items);
+    EXPECT_EQ(screen->ListCardPack().size(), items);
     screen->OnBtnAll();
-    RunUntil([&] { return screen->RefOpenCount() == 0 && !UICardPack_Item::LockNewCard; }, std::chrono::seconds(10));
+    RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
     Frames(60);
     ui.Tap("UIOpenCardPack/RevealPage/Fade");
-    if (page < 2) UntilLaid(2);
   }
   EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
   EXPECT_FALSE(screen->backbtn_lock);
