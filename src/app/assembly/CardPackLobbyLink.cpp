@@ -15,6 +15,7 @@
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/match/battlepage/RewardSlotHooks.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -155,6 +156,22 @@ void LinkRewardFlyIn() {
     return {&screen->img_package->transform(), screen->gameObject()};
   };
   hooks.card_pack_shown = [] { return Shown(UIOpenCardPack::instance()); };
+  // The match reward slots open their won packs here too.
+  RewardSlotHooks& slots = RewardSlotHooks::Get();
+  slots.prepare_card_state = [] {
+    if (UIOpenCardPack* screen = UIOpenCardPack::instance()) screen->PrepareCardState();
+  };
+  slots.reveal_show = [](const std::shared_ptr<RewardDataSetForClient>& reward,
+                         const std::string& sprite) -> RewardSlotHooks::RevealTarget {
+    UIOpenCardPack* screen = UIOpenCardPack::instance();
+    if (screen == nullptr || screen->img_package == nullptr) return {};
+    screen->ShowQuestReward(reward, sprite);
+    if (screen->tr_page[0] != nullptr) screen->tr_page[0]->SetActive(false);
+    return {&screen->img_package->transform(), screen->gameObject()};
+  };
+  slots.reveal_set_payment = [](int need) {
+    if (UIOpenCardPack* screen = UIOpenCardPack::instance()) screen->need_payment_value = need;
+  };
 }
 
 }  // namespace
@@ -171,6 +188,10 @@ void Install() {
 void Uninstall() {
   CardPackHooks::Get() = {};
   UICashShop_CardPack_Banner::on_setup = {};
+  RewardSlotHooks& slots = RewardSlotHooks::Get();
+  slots.prepare_card_state = {};
+  slots.reveal_show = {};
+  slots.reveal_set_payment = {};
   UICardPack_Item::LockNewCard = false;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/reward/RewardRootHooks.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
+#include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -71,6 +73,22 @@ void LinkNewCard(RewardRootHooks& hooks) {
   hooks.new_card_shown = [] { return LobbyHooks::Shown("UIUpgradeComplete"); };
 }
 
+// Claims built before the fly-in fly through it now.
+void LinkClaims() {
+  SocialHooks::Get().support_reward_fly = [](int32_t type, int32_t ref_id, int32_t amount, engine::GameObject* from,
+                                             std::function<void()> start, std::function<void()> end) {
+    UIRewardRoot* root = UIRewardRoot::instance();
+    if (root == nullptr || from == nullptr) {
+      if (start) start();
+      if (end) end();
+      return;
+    }
+    root->SetupRewardInfo(nullptr);
+    root->SetupAction(std::move(end), std::move(start));
+    root->Show(std::make_shared<UIRewardRoot::MoveInfo>(type, ref_id, amount, &from->transform(), false), 0.0f, 1.5f);
+  };
+}
+
 }  // namespace
 
 void Install() {
@@ -84,6 +102,7 @@ void Install() {
   LinkAccount(hooks);
   LinkMenu(hooks);
   LinkNewCard(hooks);
+  LinkClaims();
   // The card-pack reveal installs its own entries when it is built.
   hooks.card_pack_shown = [] { return LobbyHooks::Shown("UIOpenCardPack"); };
 }

@@ -47,6 +47,8 @@ TEST(CardPackTexts, ChancesRangesAndTheMultiPrice) {
   EXPECT_EQ(CardPackTexts::MultiPrice(11, 30, 1, 1), 300);
   EXPECT_EQ(CardPackTexts::MultiPrice(11, 30, 0.95f, 1), 285);
   EXPECT_EQ(CardPackTexts::MultiPrice(4, 33, 0.9f, 1), 90);  // 89.1 rounds up
+  EXPECT_EQ(CardPackTexts::TilePrice(100, 0.3f, 1), 30);  // the float product is a hair above 30
+  EXPECT_EQ(CardPackTexts::TilePrice(150, 0.85f, 1), 128);
   RefCardPackResult row;
   row.normal_count = 2.5f;
   row.rare_count = 1.0f;
@@ -130,6 +132,8 @@ class CardPackTest : public ShopTest {
     RunUntil([&] { return screen->ListCardPack().size() == items && !UIScreenLock::IsShown(); }, std::chrono::seconds(5));
     Frames(80);
   }
+  // A touch of the screen beside the items (where the hint is).
+  void TouchScreen() { ui.Tap(ui.Centre("UIOpenCardPack/RevealPage/TouchHint")); }
   int FaceDown() const {
     int n = 0;
     for (const UICardPack_Item* item : screen->ListCardPack()) n += item->FlipState() == UICardPack_Item::kFaceDown ? 1 : 0;
@@ -215,20 +219,20 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
   EXPECT_TRUE(screen->shown()) << "closing is locked during the reveal";
   // Three of the four turned, one at a time.
   for (int i = 0; i < 3; ++i) {
-    ui.Tap("UIOpenCardPack/RevealPage/Fade");
+    TouchScreen();
     Frames(30);
   }
   EXPECT_EQ(FaceDown(), 1);
   ui.Screenshot("card_pack_reveal_three_turned");
-  ui.Tap("UIOpenCardPack/RevealPage/Fade");
+  TouchScreen();
   Frames(5);
   EXPECT_EQ(screen->RefOpenCount(), 0);
   // A touch within a second of the last turn cuts the count-ups; the next flies them.
   Frames(20);
-  ui.Tap("UIOpenCardPack/RevealPage/Fade");
+  TouchScreen();
   EXPECT_TRUE(screen->getcount_end);
   EXPECT_EQ(screen->ListCardPack().size(), 4u);
-  ui.Tap("UIOpenCardPack/RevealPage/Fade");
+  TouchScreen();
   EXPECT_TRUE(screen->ListCardPack().empty());
   // The second page of the pack: two cards, laid after the 1.3 s pause; the
   // pack has no page left to lay.
@@ -242,7 +246,7 @@ TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply
     screen->OnBtnAll();
     RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
     Frames(60);
-    ui.Tap("UIOpenCardPack/RevealPage/Fade");
+    TouchScreen();
   }
   EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
   EXPECT_FALSE(screen->backbtn_lock);
