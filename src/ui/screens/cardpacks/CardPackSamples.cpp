@@ -188,7 +188,9 @@ void BuildRevealPage(UIOpenCardPack& screen, engine::GameObject* root, Vector2f 
   screen.btn_allopen->AddListener([&screen] { screen.OnBtnAll(); });
   Label("Caption", screen.btn_allopen->gameObject(), {0, 0}, {240, 90}, 26, "Open all");
   screen.tr_event_coin = Rect("EventCoin", page, {0, 520}, {400, 60});
-  screen.txt_event_coin_count = Label("Count", screen.tr_event_coin, {40, 0}, {200, 50}, 26, "");
+  screen.icon_event_coin = Panel("Icon", screen.tr_event_coin, {-140, 0}, {50, 50}, {0.9f, 0.8f, 0.3f, 1});
+  screen.txt_event_coin_count = Label("Count", screen.tr_event_coin, {-40, 0}, {140, 50}, 26, "");
+  screen.txt_event_coin_desc = Label("Desc", screen.tr_event_coin, {0, -44}, {400, 36}, 20, "");
   page->SetActive(false);
 }
 

@@ -22,7 +22,9 @@
 #include "refdata/config/RefClientConfig.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/constants/ConstKeys.h"
+#include "refdata/events/RefEventCoin.h"
 #include "refdata/shop/RefCardPack.h"
+#include "refdata/strings/StringManager.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -33,6 +35,7 @@
 #include "userdata/LocalPref.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
+#include "userdata/events/EventData.h"
 
 namespace {
 
@@ -226,12 +229,29 @@ engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> sel
 
 void UIOpenCardPack::OnAnimationProcess(int index) {
   if (index == 1) ready_open_effect = true;
+  if (index != 2 || txt_event_coin_count == nullptr || !UserDataManager::is_instance_created()) return;
+  const auto& coins = UserDataManager::instance().event_coin_data_manager().EventCoinMap();
+  const auto held = coins.find(event_coin_ref_id);
+  if (held != coins.end() && held->second != nullptr) txt_event_coin_count->set_text("x" + std::to_string(held->second->count));
 }
 
+// The coin's balance before this reward; the page's animation event 2 then
+// shows the balance after it.
 void UIOpenCardPack::ShowEventCoinInfo(bool show, int32_t coin_ref_id, int64_t count) {
-  if (show) event_coin_ref_id = coin_ref_id;
   SetShown(tr_event_coin, false);
-  (void)count;
+  if (!show) return;
+  event_coin_ref_id = coin_ref_id;
+  if (!UserDataManager::is_instance_created()) return;
+  const auto& coins = UserDataManager::instance().event_coin_data_manager().EventCoinMap();
+  const auto held = coins.find(coin_ref_id);
+  if (held == coins.end() || held->second == nullptr) return;
+  SetShown(tr_event_coin, true);
+  if (const RefEventCoin* row = RefRows::Probe<RefEventCoin>(coin_ref_id); row != nullptr && icon_event_coin != nullptr) {
+    const auto sprite = IconData::GetSprite(row->icon);
+    icon_event_coin->set_sprite(sprite != nullptr ? sprite->name : row->icon);
+  }
+  if (txt_event_coin_count != nullptr) txt_event_coin_count->set_text("x" + std::to_string(held->second->count - count));
+  if (txt_event_coin_desc != nullptr) txt_event_coin_desc->set_text(StringManager::GetEventCoinDesc(coin_ref_id));
 }
 
 void UIOpenCardPack::RemoveAllCardItem() {

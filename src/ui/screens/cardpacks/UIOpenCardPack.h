@@ -101,7 +101,9 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   engine::Button* btn_screen = nullptr;
   engine::Button* btn_allopen = nullptr;
   engine::GameObject* tr_event_coin = nullptr;
+  engine::Image* icon_event_coin = nullptr;
   engine::Text* txt_event_coin_count = nullptr;
+  engine::Text* txt_event_coin_desc = nullptr;
 
   float open_fade_time = 1.0f;
   float all_open_speed = 0.5f;
