@@ -66,6 +66,9 @@ UICardPack_Item* BuildItem(engine::GameObject* parent) {
   item->txt_get_count->gameObject()->AddComponent<NumberCount>();
   item->pivot_max_gold = Panel("MaxGold", o, {0, kItem.y / 2 - 40}, {kItem.x - 20, 30}, {0.7f, 0.55f, 0.2f, 1})->gameObject();
   item->txt_max_gold = Label("Gold", item->pivot_max_gold, {0, 0}, {kItem.x - 20, 30}, 18, "");
+  item->txt_level = Label("MaxLevel", item->pivot_max_gold, {0, -30}, {kItem.x - 20, 24}, 14, "");
+  item->gauge_max_card = Panel("Gauge", item->pivot_max_gold, {0, -54}, {kItem.x - 20, 10}, {0.3f, 0.8f, 0.4f, 1});
+  item->txt_card_count = Label("Cards", item->pivot_max_gold, {0, -54}, {kItem.x - 20, 20}, 14, "");
   item->animator = o->AddComponent<engine::Animator>();
   auto turn = [](const char* name) {
     engine::AnimationClip clip{name, kTurn,

@@ -1,5 +1,7 @@
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 
+#include <algorithm>
+
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
 
 namespace {
@@ -75,6 +78,9 @@ void UICardPack_Item::Awake() {
   txt_get_count = engine::OwnPart(txt_get_count, self);
   txt_desc = engine::OwnPart(txt_desc, self);
   txt_max_gold = engine::OwnPart(txt_max_gold, self);
+  txt_level = engine::OwnPart(txt_level, self);
+  txt_card_count = engine::OwnPart(txt_card_count, self);
+  gauge_max_card = engine::OwnPart(gauge_max_card, self);
   button = engine::OwnPart(button, self);
   animator = engine::OwnPart(animator, self);
   if (button != nullptr) {
@@ -84,6 +90,26 @@ void UICardPack_Item::Awake() {
 }
 
 void UICardPack_Item::OnDisable() { RemoveEffect(); }
+
+// A card past what its last level can use: "Lv.Max" and the player's own
+// copies against no further cost.
+void UICardPack_Item::ShowExchangeBadge() {
+  if (txt_level != nullptr) txt_level->set_text("Lv.Max");
+  if (_card != nullptr && _card->is_max_level()) {
+    if (txt_card_count != nullptr) txt_card_count->set_text("-");
+    if (gauge_max_card != nullptr) gauge_max_card->set_fillAmount(1.0f);
+    return;
+  }
+  const auto own = _card != nullptr && UserDataManager::is_instance_created() ? UserDataManager::instance().FindCard(_card->ref_id)
+                                                                              : nullptr;
+  if (own == nullptr) return;  // the texts stay as they were
+  if (txt_card_count != nullptr) txt_card_count->set_text(std::to_string(own->count) + "/\u221e");
+  if (gauge_max_card != nullptr) {
+    const int32_t cost = own->upgrade_card_cost();
+    const float fill = cost > 0 ? static_cast<float>(own->count) / static_cast<float>(cost) : 1.0f;
+    gauge_max_card->set_fillAmount(std::clamp(fill, 0.0f, 1.0f));
+  }
+}
 
 int32_t UICardPack_Item::Rarity() const {
   if (_card == nullptr) return 0;
@@ -103,6 +129,7 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
   _card = std::move(card);
   _is_exchange_gold = exchange_gold >= 1;
   _exchange_gold = _is_exchange_gold ? exchange_gold : 0;
+  if (_is_exchange_gold) ShowExchangeBadge();
   _new_card = false;
   transform().SetRotationZ(0.0f);
   if (button != nullptr) button->set_interactable(true);

@@ -42,6 +42,9 @@ class UICardPack_Item : public engine::Component {
   engine::Text* txt_desc = nullptr;
   engine::GameObject* pivot_max_gold = nullptr;
   engine::Text* txt_max_gold = nullptr;
+  engine::Text* txt_level = nullptr;
+  engine::Text* txt_card_count = nullptr;
+  engine::Image* gauge_max_card = nullptr;
   engine::Button* button = nullptr;
   engine::Animator* animator = nullptr;
   UIOpenCardPack* owner = nullptr;
@@ -70,6 +73,8 @@ class UICardPack_Item : public engine::Component {
   static float CountSeconds(int64_t amount);
 
  private:
+  void ShowExchangeBadge();
+
   std::shared_ptr<CardItem> _card;
   uint8_t _flip_state = kFaceDown;
   uint8_t _card_type = 0;
