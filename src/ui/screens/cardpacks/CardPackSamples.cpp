@@ -126,16 +126,15 @@ void BuildLuckyBoard(UIOpenCardPack& screen, engine::GameObject* page) {
   screen.tr_info_board[1] = board;
   screen.txt_cardpack_desc = Label("Desc", board, {0, 175}, {860, 40}, 24, "");
   engine::GameObject* rows = Rect("Rows", board, {0, -20}, {600, 330});
-  auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
-  layout->spacing = 6;
   screen.tr_item_content_root = &rows->transform();
-  engine::GameObject* o = Rect("ContentRow", rows, {0, 0}, {600, 48});
+  screen.lucky_row_top = 140;
+  screen.lucky_row_step = 56;
+  engine::GameObject* o = Rect("ContentRow", rows, {0, 140}, {600, 48});
   auto* row = o->AddComponent<UIOpenCardPack_Item>();
   row->icon_reward = Panel("Icon", o, {-260, 0}, {44, 44}, {0.9f, 0.8f, 0.4f, 1});
   row->txt_title = Label("Title", o, {-120, 0}, {220, 44}, 24, "");
-  // The amount's box has the row's own units: drawn at twice their size.
-  row->txt_reward_count = Label("Count", o, {120, 0}, {44.8f, 27.2f}, 12, "");
-  row->txt_reward_count->transform().SetLocalScale({2.5f, 2.5f, 1});
+  row->txt_reward_count = Label("Count", o, {120, 0}, {112, 68}, 24, "");
+  row->box_scale = 2.5f;  // this layout's units are 2.5 of the original's
   screen.package_item_source = row;
   screen.tr_desc2 = Label("Desc2", page, {0, -360}, {860, 36}, 22, "")->gameObject();
 }

@@ -195,7 +195,8 @@ void UIOpenCardPack::SetupLuckyPack(const RefCardPackGacha& g) {
         lucky_rows_.push_back(GameObjectCache::Make(*package_item_source, tr_item_content_root, 0));
       }
       if (row >= lucky_rows_.size()) break;
-      lucky_rows_[row]->transform().SetAsLastSibling();  // rows read top-down in their order
+      // Rows read top-down in their order.
+      lucky_rows_[row]->transform().SetLocalPosition({0, lucky_row_top - lucky_row_step * static_cast<float>(row), 0});
       const int32_t type = i == 0 ? GameConst::RewardType::gold : GameConst::RewardType::card;
       lucky_rows_[row++]->Setup(type, static_cast<int32_t>(i), static_cast<int>(ranges[i].first),
                                 static_cast<int>(ranges[i].second));

@@ -92,6 +92,9 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
   std::array<ChanceRow, 4> cardpack_info{};
   UIOpenCardPack_Item* package_item_source = nullptr;
   engine::Transform* tr_item_content_root = nullptr;
+  // Where the lucky board's rows sit: the first row's height, then one step down each.
+  float lucky_row_top = 0.0f;
+  float lucky_row_step = 50.0f;
   // ---- the reveal page ----
   engine::Image* img_fade = nullptr;
   engine::Transform* tr_middle_root = nullptr;

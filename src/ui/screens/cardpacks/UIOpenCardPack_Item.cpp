@@ -14,9 +14,9 @@ namespace {
 std::string Name(const Others_IconsData_Manager::Sprite& s) { return s != nullptr ? s->name : std::string(); }
 
 // The amount's box: one line centred, the two-line form wider and left-aligned.
-void Box(engine::Text& text, bool two_lines) {
+void Box(engine::Text& text, bool two_lines, float scale) {
   if (auto* rect = text.gameObject()->GetComponent<engine::RectTransform>()) {
-    rect->SetSize(two_lines ? Vector2f{58.322f, 27.2f} : Vector2f{44.8f, 27.2f});
+    rect->SetSize((two_lines ? Vector2f{58.322f, 27.2f} : Vector2f{44.8f, 27.2f}) * scale);
   }
   text.set_alignment(two_lines ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter);
 }
@@ -37,7 +37,7 @@ void UIOpenCardPack_Item::Setup(int32_t reward_type, int32_t rarity, int min, in
     if (txt_reward_count_second != nullptr) txt_reward_count_second->gameObject()->SetActive(false);
     if (txt_reward_count != nullptr) {
       txt_reward_count->set_text(CardPackTexts::RangeText(reward_type, min, max));
-      Box(*txt_reward_count, max > 1000 && (gold || min != max));
+      Box(*txt_reward_count, max > 1000 && (gold || min != max), box_scale);
     }
   }
   gameObject()->SetActive(true);

@@ -18,6 +18,9 @@ class UIOpenCardPack_Item : public engine::Component {
   engine::Text* txt_reward_count = nullptr;
   engine::Text* txt_reward_count_second = nullptr;  // optional
   engine::Image* icon_reward = nullptr;
+  // The scene's units per unit of the amount boxes below (1 in the
+  // original layout's units).
+  float box_scale = 1.0f;
 
   void Setup(int32_t reward_type, int32_t rarity, int min, int max);
 };
