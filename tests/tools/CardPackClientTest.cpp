@@ -37,10 +37,18 @@ TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsReveal
   UIMenu::instance()->OnBtnMenu(1);
   Frames(40);
   const std::vector<UICashShop_CardPack_Item*> tiles = Tiles();
-  ASSERT_FALSE(tiles.empty()) << "the shop lists its card packs";
-  Driver().Screenshot("card_pack_shop_tiles");
+  ASSERT_EQ(tiles.size(), 3u) << "the shop lists its card packs";
   UICashShop_CardPack_Item* tile = tiles.front();
   ASSERT_NE(tile->ref_card_pack_gacha, nullptr);
+  // The packs lie below the rubies: the player scrolls down to them.
+  for (int i = 0; i < 8 && Driver().Centre(*tile->gameObject()).y < 300.0f; ++i) {
+    Driver().ScrollByDrag("UICashShop/Scroll", {0, 500});
+  }
+  for (int i = 0; i < 8 && Driver().Centre(*tile->gameObject()).y > 1600.0f; ++i) {
+    Driver().ScrollByDrag("UICashShop/Scroll", {0, -500});
+  }
+  Frames(20);
+  Driver().Screenshot("card_pack_shop_tiles");
   Driver().Tap(Driver().Centre(*tile->gameObject()));
   Frames(5);
   UIOpenCardPack* screen = UIOpenCardPack::instance();
