@@ -15,6 +15,8 @@
 #include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/shop/page/UICashShop.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
 
 namespace clienttest {
 namespace {
@@ -56,7 +58,11 @@ TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsReveal
   ASSERT_TRUE(screen->shown());
   EXPECT_EQ(screen->gacha_id, tile->ref_card_pack_gacha->id);
   EXPECT_EQ(screen->card_pack_price, tile->card_pack_price);
+  EXPECT_TRUE(screen->is_button_disable) << "the sample player has no best league yet";
   Driver().Screenshot("card_pack_client_purchase_page");
+  // Once the player has reached a league the pack can be bought.
+  UserDataManager::instance().league()->total_season_max_league_ref_id = 3;
+  screen->SetDisable_Button();
   screen->OnBtnOk(false);
   FramesUntil([&] { return screen->ListCardPack().size() == 4; }, 600, true);
   ASSERT_EQ(screen->ListCardPack().size(), 4u) << "the sample's first page: gold and three cards";

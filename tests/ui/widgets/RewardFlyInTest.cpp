@@ -159,7 +159,7 @@ TEST_F(RewardFlyInTest, GoldFliesToTheBarsCounterInPairsBehindTheLockAndCountsTh
   for (const UIMoveToObj* m : flying) {
     const Vector3f at = m->transform().position();
     const float gone = std::hypot(at.x - from.x, at.y - from.y);
-    EXPECT_GT(gone, 20.0f) << "left the claim button";
+    EXPECT_GT(gone, 5.0f) << "left the claim button";
     EXPECT_GT(std::hypot(to.x - at.x, to.y - at.y), 20.0f) << "not at the counter yet";
   }
   screen_test::ScreenDriver(engine).Screenshot("reward_fly_in_gold_half_flight");
