@@ -16,6 +16,7 @@
 #include "ui/screens/collection/result/UIUpgradeComplete.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/match/battlepage/RewardSlotHooks.h"
+#include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
@@ -55,6 +56,12 @@ void LinkShop(CardPackHooks& hooks) {
     if (UIPopupRoot* popups = UIPopupRoot::instance()) popups->ShowReviewPopup();
   };
   hooks.turn_on_show_ui = [] { TurnOnManager::Show_UI(); };
+  hooks.shop_check_change_effect = [] {
+    if (UICashShop* shop = UICashShop::instance()) shop->CheckNShowChangeEffect();
+  };
+  hooks.account_unlock = [] {
+    if (UIAccount* bar = UIAccount::instance()) bar->LockUpdate(false);
+  };
   hooks.shop_step_aside = [] {
     if (UICashShop* shop = UICashShop::instance()) {
       shop->LockShowAni(true);

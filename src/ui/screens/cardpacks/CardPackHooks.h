@@ -26,6 +26,9 @@ struct CardPackHooks {
   std::function<void(bool on)> shop_menu_effect;
   // The page's show animations locked and the page on the turn-on stack.
   std::function<void()> shop_step_aside;
+  // After the screen closes: the shop's change effects and the account bar counting again.
+  std::function<void()> shop_check_change_effect;
+  std::function<void()> account_unlock;
   // The screen under this one comes back.
   std::function<void()> turn_on_show_ui;
   // The lobby menu's castle tab: where revealed items fly, and its lock.

@@ -94,6 +94,8 @@ void UIOpenCardPack::Hide() {
   CardPackHooks& hooks = CardPackHooks::Get();
   if (hooks.shop_menu_effect) hooks.shop_menu_effect(true);
   UIBase::Hide();
+  CardPackHooks::Run(hooks.shop_check_change_effect);
+  CardPackHooks::Run(hooks.account_unlock);
 }
 
 void UIOpenCardPack::OnDisable() { backbtn_lock = false; }
