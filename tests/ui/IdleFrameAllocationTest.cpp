@@ -22,6 +22,13 @@
 #include "platform/PlatformEvents.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
+#include "engine/scene/GameObjectCache.h"
+#include "refdata/RefTablesFixture.h"
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "userdata/RewardRecords.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
@@ -931,3 +938,48 @@ TEST_F(SeasonIdle, IdleFramesOfTheSeasonEndPresentationsAndTheRecordAllocateNoth
 
 }  // namespace
 }  // namespace seasonidle
+namespace uitest {
+namespace {
+
+// The card-pack reveal laid face down and waiting for its touches, and the
+// reward fly-in at rest, sit still without touching the heap; the items go
+// back to their pool when the screen closes.
+TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool) {
+  reftest::LoadTables({{"RefActor", ReadFile(std::string(PROJECT_DATA_DIR) + "/refdata/RefActor.json")}});
+  UIOpenCardPack* screen = CardPackSamples::BuildOpenCardPack(*ui_root);
+  screen->InitSingleton();
+  UIRewardRoot* fly_in = RewardSamples::BuildRewardRoot(*ui_root);
+  fly_in->InitSingleton();
+  auto reward = std::make_shared<RewardDataSetForClient>();
+  reward->reward_gold = 30;
+  auto card = std::make_shared<RewardCardItemInfo>();
+  card->ref_id = 100;
+  card->actual_count = 2;
+  reward->array_reward_card_item = {card, card};
+  screen->StartReveal(reward, false);
+  for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
+  ASSERT_EQ(screen->ListCardPack().size(), 3u);
+  Frames(100);
+  const size_t clones = GameObjectCache::CloneCount();
+  g_allocations = 0;
+  g_counting = true;
+  engine.Tick(0.02);
+  engine.Tick(0.02);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  // Every item turned and counted, then the screen closes: the pool has them all.
+  screen->OnBtnAll();
+  for (int i = 0; i < 300 && screen->RefOpenCount() > 0; ++i) engine.Tick(0.02);
+  Frames(100);
+  const size_t made = screen->ListCardPack().size();
+  screen->Hide();
+  Frames(2);
+  EXPECT_EQ(made, 3u);
+  EXPECT_TRUE(screen->ListCardPack().empty());
+  screen->StartReveal(reward, false);
+  for (int i = 0; i < 200 && screen->ListCardPack().size() < 3; ++i) engine.Tick(0.02);
+  EXPECT_EQ(GameObjectCache::CloneCount(), clones) << "the second reveal reuses the first one's items";
+}
+
+}  // namespace
+}  // namespace uitest

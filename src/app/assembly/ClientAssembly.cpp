@@ -32,6 +32,8 @@
 #include "app/assembly/LoginNoticeLink.h"
 #include "app/assembly/PackageLobbyLink.h"
 #include "app/assembly/ShopLobbyLink.h"
+#include "app/assembly/RewardFlyInLink.h"
+#include "app/assembly/CardPackLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyInstall.h"
@@ -92,6 +94,8 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   ShopLobbyLink::Install();
   PackageLobbyLink::Install();
   CastleLobbyLink::Install();
+  RewardFlyInLink::Install();
+  CardPackLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -122,6 +126,8 @@ void ClientAssembly::Uninstall() {
   BattleHudLink::Uninstall();
   ShopLobbyLink::Uninstall();
   CastleLobbyLink::Uninstall();
+  RewardFlyInLink::Uninstall();
+  CardPackLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -43,6 +43,8 @@
 #include "ui/screens/match/result/ResultSamples.h"
 #include "ui/screens/match/battlepage/PenaltyGuardSamples.h"
 #include "ui/screens/match/intro/MapInfoSamples.h"
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/match/intro/IntroSamples.h"
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/shop/ShopSamples.h"
@@ -187,6 +189,9 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   IntroSamples::Build(*scene.ui_root);
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
+  CardPackSamples::BuildOpenCardPack(*scene.ui_root);
+  // Flying reward icons pass over every screen.
+  RewardSamples::BuildRewardRoot(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;

@@ -182,6 +182,9 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
       return FromFile("private_room.json");
     case MessageID::PrivateMatch_JoinRoom:
       return FromFile("private_join.json");
+    // Two card packs of two pages each, whatever gacha was bought.
+    case MessageID::CardPackGacha_Buy:
+      return FromFile("card_pack_gacha.json");
     case MessageID::TimeBasedContent_Refresh:
       if (season_end_) {
         // The client sends the content bits as an unsigned 32-bit number.

@@ -6,6 +6,7 @@
 // keeps what it was last told, and a test or the sample page reads it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -27,10 +28,17 @@ class UICashshop_EventShopSlot : public engine::Component {
   int plate_setups = 0;
 };
 
-// The card-pack banner; `init_data` is cleared at each login.
+// The card-pack banner; `init_data` is cleared at each login. Its tiles
+// are the card-pack screens' (installed by the client as `on_setup`, told
+// whether the gacha list is to be read again).
 class UICashShop_CardPack_Banner : public engine::Component {
  public:
-  void Setup() { init_data = true; }
+  static inline std::function<void(UICashShop_CardPack_Banner&, bool rebuild)> on_setup;
+  void Setup() {
+    const bool rebuild = !init_data;
+    init_data = true;
+    if (on_setup) on_setup(*this, rebuild);
+  }
   bool init_data = false;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// What the card-pack screens reach in screens of other features (the shop,
+// the lobby menu, the new-card screen, the winner pack, the achievements);
+// each hook does nothing or answers its default until the client installs it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+struct CardItem;
+
+struct CardPackHooks {
+  // The shop: its level's discount rate (1 none), its pack tiles refreshed,
+  // its record checked, and whether it is shown (its touch guard).
+  std::function<float(int32_t id, int32_t payment_type)> shop_discount_rate;
+  std::function<void()> shop_refresh_card_packs;
+  std::function<void()> shop_check_update_user_shop;
+  std::function<bool()> shop_shown;
+  std::function<void()> shop_set_dont_touch;
+  std::function<void(bool on)> shop_menu_effect;
+  // The page's show animations locked and the page on the turn-on stack.
+  std::function<void()> shop_step_aside;
+  // After the screen closes: the shop's change effects and the account bar counting again.
+  std::function<void()> shop_check_change_effect;
+  std::function<void()> account_unlock;
+  // The screen under this one comes back.
+  std::function<void()> turn_on_show_ui;
+  // The lobby menu's castle tab: where revealed items fly, and its lock.
+  std::function<engine::Transform*()> menu_castle_icon;
+  std::function<engine::GameObject*()> menu_object;
+  std::function<void(int32_t count)> menu_move_icon_count;
+  std::function<void(int32_t order)> menu_draw_above;
+  // The castle snapshot the result screen compares with after the reply.
+  std::function<void()> prepare_upgrade_info;
+  // The new-card screen.
+  std::function<void(std::shared_ptr<CardItem> card)> show_new_card;
+  std::function<bool()> new_card_shown;
+  // The winner card pack, shown over the reveal of a match-won pack.
+  std::function<bool()> winner_pack_shown;
+  std::function<void()> winner_pack_after_keys;
+  // Ruby short: the shop's offer popup.
+  std::function<void()> not_enough_ruby;
+  // The unit-quest detail's league label (empty while there is none).
+  std::function<std::string()> quest_league_text;
+  // The in-app review prompt.
+  std::function<void()> show_review_popup;
+
+  static CardPackHooks& Get() {
+    static CardPackHooks hooks;
+    return hooks;
+  }
+  static bool Ask(const std::function<bool()>& query) { return query && query(); }
+  static void Run(const std::function<void()>& action) {
+    if (action) action();
+  }
+};

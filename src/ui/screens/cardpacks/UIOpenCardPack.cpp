@@ -1,0 +1,164 @@
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
+
+#include <algorithm>
+
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCache.h"
+#include "engine/scene/Messages.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/constants/AnimationIds.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/framework/sound/SoundControl.h"
+#include "ui/screens/cardpacks/CardPackHooks.h"
+#include "ui/screens/cardpacks/UICardPack_Item.h"
+#include "ui/screens/cardpacks/UIOpenCardPack_Item.h"
+#include "userdata/RewardRecords.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/cards/CardItem.h"
+
+void UIOpenCardPack::RegisterMessages() {
+  static const bool registered = [] {
+    auto& registry = engine::MessageRegistry::Instance();
+    registry.Register<UIOpenCardPack, int>(UICardPack_Item::kAnimationEvent, &UIOpenCardPack::OnAnimationProcess);
+    registry.Register<UIOpenCardPack>("OnMoveIconComplete", &UIOpenCardPack::OnMoveIconComplete);
+    registry.Register<UIOpenCardPack>("OnMoveIconComplete_Key", &UIOpenCardPack::OnMoveIconComplete_Key);
+    return true;
+  }();
+  (void)registered;
+}
+
+void UIOpenCardPack::InitSingleton() {
+  RegisterMessages();
+  UISingleton<UIOpenCardPack>::InitSingleton();
+  if (card_pack_item_source != nullptr) card_pack_item_source->gameObject()->SetActive(false);
+  if (package_item_source != nullptr) {
+    package_item_source->gameObject()->SetActive(false);
+    lucky_rows_.assign(1, package_item_source);
+  }
+  gameObject()->SetActive(false);
+}
+
+bool UIOpenCardPack::shown() const { return gameObject()->activeInHierarchy(); }
+
+void UIOpenCardPack::Trigger(const char* name) {
+  if (animator_open_cardpack == nullptr) return;
+  animator_open_cardpack->set_enabled(true);
+  animator_open_cardpack->SetTrigger(engine::NameHash(name));
+  // The controller's state of the trigger's name plays, when it has one.
+  for (const auto& clip : animator_open_cardpack->clips()) {
+    if (clip.name == name) {
+      animator_open_cardpack->Play(name);
+      return;
+    }
+  }
+}
+
+void UIOpenCardPack::ShowPage(int page) {
+  for (int i = 0; i < 2; ++i) {
+    if (tr_page[static_cast<size_t>(i)] != nullptr) tr_page[static_cast<size_t>(i)]->SetActive(i == page);
+  }
+}
+
+void UIOpenCardPack::SetButtonsInteractable(bool on) {
+  if (btn_buy != nullptr) btn_buy->set_interactable(on);
+  if (btn_buy_multi != nullptr) btn_buy_multi->set_interactable(on);
+}
+
+void UIOpenCardPack::Show() {
+  ShowEventCoinInfo(false, 0, 0);
+  CardPackHooks& hooks = CardPackHooks::Get();
+  if (hooks.shop_menu_effect) hooks.shop_menu_effect(false);
+  UIBase::Show();
+  ShowPage(0);
+  SetButtonsInteractable(true);
+  if (btn_screen != nullptr) btn_screen->set_interactable(false);
+}
+
+void UIOpenCardPack::Hide() {
+  if (reveal_) {
+    StopCoroutine(reveal_);
+    reveal_ = {};
+  }
+  reveal_running_ = false;
+  // A reveal stopped halfway leaves nothing counted for the next one.
+  remain_open_count = 0;
+  pack_count = page_count = event_page_count = 0;
+  extern_reward_info = nullptr;
+  UICardPack_Item::LockNewCard = false;
+  RemoveAllCardItem();
+  CardPackHooks& hooks = CardPackHooks::Get();
+  if (hooks.shop_menu_effect) hooks.shop_menu_effect(true);
+  UIBase::Hide();
+  CardPackHooks::Run(hooks.shop_check_change_effect);
+  CardPackHooks::Run(hooks.account_unlock);
+}
+
+void UIOpenCardPack::OnDisable() { backbtn_lock = false; }
+
+void UIOpenCardPack::OnClose() {
+  if (tutorial_lock || backbtn_lock || remain_open_count > 0) return;
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Default_Touch03, 1);
+  Hide();
+  if (!CardPackHooks::Ask(CardPackHooks::Get().winner_pack_shown)) CardPackHooks::Run(CardPackHooks::Get().turn_on_show_ui);
+}
+
+// ---- cards new to the player ----
+
+void UIOpenCardPack::PrepareCardState() {
+  list_user_card.clear();
+  if (!UserDataManager::is_instance_created()) return;
+  for (const auto& card : UserDataManager::instance().card_list()) {
+    if (card != nullptr) list_user_card.push_back(card->ref_id);
+  }
+}
+
+bool UIOpenCardPack::IsNewCard(const CardItem& card) const {
+  return std::find(list_user_card.begin(), list_user_card.end(), card.ref_id) == list_user_card.end();
+}
+
+void UIOpenCardPack::ConfirmNewCard(int32_t ref_id) {
+  if (std::find(list_user_card.begin(), list_user_card.end(), ref_id) == list_user_card.end()) {
+    list_user_card.push_back(ref_id);
+  }
+}
+
+// ---- packs won elsewhere ----
+
+void UIOpenCardPack::ShowQuestReward(std::shared_ptr<RewardDataSetForClient> reward_info,
+                                     const std::string& sprite_cardpack) {
+  if (shown()) return;
+  extern_reward_info = std::move(reward_info);
+  if (img_package != nullptr) {
+    img_package->transform().SetParent(&transform(), true);
+    img_package->set_sprite(sprite_cardpack);
+    img_package->gameObject()->SetActive(false);
+  }
+  const auto& league = CardPackHooks::Get().quest_league_text;
+  if (txt_league != nullptr) txt_league->set_text(league ? league() : std::string());
+  for (engine::Text* t : {txt_package, txt_one_buy_price, txt_card_pack_desc}) {
+    if (t != nullptr) t->set_text(std::string());
+  }
+  gacha_id = -1;
+  card_pack_gacha = nullptr;
+  Show();
+}
+
+void UIOpenCardPack::OnMoveIconComplete() {
+  if (img_package != nullptr) img_package->gameObject()->SetActive(true);
+  if (animator_open_cardpack != nullptr) animator_open_cardpack->set_enabled(true);
+  if (CardPackHooks::Ask(CardPackHooks::Get().winner_pack_shown)) return;
+  StartReveal(extern_reward_info, false);
+}
+
+void UIOpenCardPack::OnMoveIconComplete_Key() {
+  if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(Const::UISound_Cardpack_Key2, 3);
+  if (--need_payment_value > 0 || reveal_running_) return;
+  if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
+  StartReveal(extern_reward_info, false);
+  CardPackHooks::Run(CardPackHooks::Get().winner_pack_after_keys);
+}

@@ -1,0 +1,77 @@
+// Card packs in the assembled client on the sample server: the shop tab's
+// pack tiles, a tile opening the card-pack screen, and a purchase revealed
+// from the sample server's two packs.
+
+#include "tools/LobbyFixture.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "net/http/MessageID.h"
+#include "refdata/shop/RefCardPack.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "ui/screens/cardpacks/UICardPack_Item.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
+#include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/shop/page/UICashShop.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/league/LeagueData.h"
+
+namespace clienttest {
+namespace {
+
+class CardPackClientTest : public LobbyClientTest {
+ protected:
+  std::vector<UICashShop_CardPack_Item*> Tiles() const {
+    std::vector<UICashShop_CardPack_Item*> shown;
+    UICashShop* shop = UICashShop::instance();
+    if (shop == nullptr) return shown;
+    for (auto* tile : shop->gameObject()->GetComponentsInChildren<UICashShop_CardPack_Item>()) {
+      if (tile->gameObject()->activeInHierarchy()) shown.push_back(tile);
+    }
+    return shown;
+  }
+};
+
+TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsRevealed) {
+  EnterLobby(10);
+  UIMenu::instance()->OnBtnMenu(1);
+  Frames(40);
+  const std::vector<UICashShop_CardPack_Item*> tiles = Tiles();
+  ASSERT_EQ(tiles.size(), 3u) << "the shop lists its card packs";
+  UICashShop_CardPack_Item* tile = tiles.front();
+  ASSERT_NE(tile->ref_card_pack_gacha, nullptr);
+  // The packs lie below the rubies: the player scrolls down to them.
+  for (int i = 0; i < 8 && Driver().Centre(*tile->gameObject()).y < 300.0f; ++i) {
+    Driver().ScrollByDrag("UICashShop/Scroll", {0, 500});
+  }
+  for (int i = 0; i < 8 && Driver().Centre(*tile->gameObject()).y > 1600.0f; ++i) {
+    Driver().ScrollByDrag("UICashShop/Scroll", {0, -500});
+  }
+  Frames(20);
+  Driver().Screenshot("card_pack_shop_tiles");
+  Driver().Tap(Driver().Centre(*tile->gameObject()));
+  Frames(5);
+  UIOpenCardPack* screen = UIOpenCardPack::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->shown());
+  EXPECT_EQ(screen->gacha_id, tile->ref_card_pack_gacha->id);
+  EXPECT_EQ(screen->card_pack_price, tile->card_pack_price);
+  EXPECT_TRUE(screen->is_button_disable) << "the sample player has no best league yet";
+  Driver().Screenshot("card_pack_client_purchase_page");
+  // Once the player has reached a league the pack can be bought.
+  UserDataManager::instance().league()->total_season_max_league_ref_id = 3;
+  screen->SetDisable_Button();
+  screen->OnBtnOk(false);
+  FramesUntil([&] { return screen->ListCardPack().size() == 4; }, 600, true);
+  ASSERT_EQ(screen->ListCardPack().size(), 4u) << "the sample's first page: gold and three cards";
+  Frames(80);
+  Driver().Tap(Driver().Centre(*screen->ListCardPack()[0]->gameObject()));
+  Frames(30);
+  Driver().Screenshot("card_pack_client_reveal");
+  EXPECT_EQ(screen->RefOpenCount(), 3);
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,341 @@
+// The card-pack screen over the loopback game server: the fixed-count and
+// lucky purchase pages, the requirement check that greys the buttons, the
+// purchase request and its reply revealed pack by pack and page by page
+// with the touches of the reveal, the replies that fail or come back
+// broken, a pack won elsewhere opened by its keys, and the page's texts.
+
+#include "ui/screens/shop/ShopFixture.h"
+
+#include "app/assembly/CardPackLobbyLink.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/RefRows.h"
+#include "refdata/constants/GameConstShop.h"
+#include "refdata/shop/RefCardPack.h"
+#include "refdata/shop/RefCardPackResult.h"
+#include "ui/screens/cardpacks/CardPackHooks.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/CardPackTexts.h"
+#include "ui/screens/cardpacks/ExtensionCardPackResult.h"
+#include "ui/screens/cardpacks/UICardPack_Item.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/lobby/LobbyHooks.h"
+#include "userdata/RewardRecords.h"
+#include "userdata/league/LeagueData.h"
+
+namespace shoptest {
+namespace {
+
+namespace RT = GameConst::RewardType;
+
+constexpr int kLeague = 1;
+constexpr int kRubyGacha = 2;
+constexpr int kKeyGacha = 4;
+constexpr int kLuckyGacha = 7;
+constexpr int kLockedGacha = 9;
+
+TEST(CardPackTexts, ChancesRangesAndTheMultiPrice) {
+  EXPECT_EQ(CardPackTexts::ChanceText(2.25f), "25%");
+  EXPECT_EQ(CardPackTexts::ChanceText(0.004f), "~1%");
+  EXPECT_EQ(CardPackTexts::ChanceText(3.0f), "");
+  EXPECT_EQ(CardPackTexts::ChanceText(0.5f), "50%");
+  EXPECT_EQ(CardPackTexts::RangeText(RT::card, 3, 3), "x3");
+  EXPECT_EQ(CardPackTexts::RangeText(RT::card, 2, 5), "x2~5");
+  EXPECT_EQ(CardPackTexts::RangeText(RT::card, 100, 1500), " x100 \n      ~1500");
+  EXPECT_EQ(CardPackTexts::RangeText(RT::gold, 3, 3), "3~3");  // gold has no single form
+  EXPECT_EQ(CardPackTexts::RangeText(RT::gold, 500, 2000), " 500 \n      ~2000");
+  EXPECT_EQ(CardPackTexts::MultiPrice(11, 30, 1, 1), 300);
+  EXPECT_EQ(CardPackTexts::MultiPrice(11, 30, 0.95f, 1), 285);
+  EXPECT_EQ(CardPackTexts::MultiPrice(4, 33, 0.9f, 1), 90);  // 89.1 rounds up
+  EXPECT_EQ(CardPackTexts::TilePrice(100, 0.3f, 1), 30);  // the float product is a hair above 30
+  EXPECT_EQ(CardPackTexts::TilePrice(150, 0.85f, 1), 128);
+  RefCardPackResult row;
+  row.normal_count = 2.5f;
+  row.rare_count = 1.0f;
+  row.unique_count = 0.3f;
+  EXPECT_EQ(CardPackTexts::TotalcountCalculation(row), 3);
+  EXPECT_EQ(ExtensionCardPackResult::getTotalFixedValue(row, false, 7), 3);  // no research: the level is ignored
+  EXPECT_EQ(ExtensionCardPackResult::getResultValue(row, 0, false, 0), 0.0f);
+  EXPECT_EQ(ExtensionCardPackResult::getResultValue(row, 6, false, 0), 0.0f);
+  EXPECT_EQ(CardPackTexts::TopTier(row), 2);
+}
+
+class CardPackTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")},
+                         {"RefCardPack", ReadData("/refdata/RefCardPack.json")},
+                         {"RefCardPackGacha", Table({"id", "image", "view_seq", "payment_method", "card_pack_ref_id",
+                                                     "need_league_ref_id", "need_castle_level", "bundle_size",
+                                                     "bundle_bonus"},
+                                                    {{kRubyGacha, "g", 2, 1, 2, 1, 1, 1, 0},
+                                                     {kKeyGacha, "g", 3, 1, 4, 1, 1, 5, 0},
+                                                     {kLuckyGacha, "g", 4, 1, 5, 1, 1, 10, 1},
+                                                     {kLockedGacha, "g", 5, 1, 3, 9, 99, 1, 0}})},
+                         {"RefCardPackGachaPaymentLeague",
+                          Table({"gacha_ref_id", "league_ref_id", "payment_type", "payment_ref_id", "payment_value"},
+                                {{kRubyGacha, kLeague, 30, 0, 60},
+                                 {kKeyGacha, kLeague, 70, 0, 5},
+                                 {kLuckyGacha, kLeague, 30, 0, 30},
+                                 {kLockedGacha, kLeague, 30, 0, 60}})},
+                         {"RefCardPackResult", Table({"card_pack_ref_id", "league_ref_id", "gold_min", "gold_max",
+                                                      "normal_count", "rare_count", "unique_count", "legend_count",
+                                                      "hero_count"},
+                                                     {{2, kLeague, 10, 20, 4.0, 2.25, 0.5, 0.004, 0.0},
+                                                      {3, kLeague, 10, 20, 4.0, 1.0, 0.0, 0.0, 0.0},
+                                                      {4, kLeague, 0, 0, 2.0, 0.0, 1.0, 0.0, 0.0}})},
+                         {"RefCardPackResult2",
+                          Table({"card_pack_ref_id", "gold_min", "gold_max", "normal_count_min", "normal_count_max",
+                                 "rare_count_min", "rare_count_max", "unique_count_min", "unique_count_max",
+                                 "legend_count_min", "legend_count_max", "hero_count_min", "hero_count_max", "param1",
+                                 "param2", "param3"},
+                                {{5, 50.0, 100.0, 3.0, 3.0, 2.0, 5.0, 0.0, 0.0, 0.0, 1.0, 1.0, 3.0, 11.0, 0.0, 0.0}})}});
+    Sync("/league", {"cur_league_ref_id", "total_season_max_league_ref_id"}, {kLeague, 3});
+    Sync("/game", {"castle_level", "cash_system", "unpack_key"}, {5, 1000, 2});
+    screen = CardPackSamples::BuildOpenCardPack(*ui_root);
+    screen->InitSingleton();
+    CardPackLobbyLink::Install();
+    game.SetAnswer(MessageID::CardPackGacha_Buy, [this](const MsgPackMessage& request) { return answers->Call(request); });
+  }
+  void TearDown() override {
+    ShopTest::TearDown();
+    CardPackLobbyLink::Uninstall();
+    LobbyHooks::Clear();
+  }
+  static std::string Table(const json& columns, const json& rows) { return json{{"c", columns}, {"r", rows}}.dump(); }
+  static void Sync(const std::string& node, const json& columns, const json& row) {
+    const json tree = {{"/user", {{node, {{"", {{"c", columns}, {"r", {row}}}}}}}}};
+    UserDataManager::instance().SyncData(logintest::PackNode(tree).get());
+  }
+  void Open(int gacha_id, int price) {
+    const auto* gacha = RefRows::Probe<RefCardPackGacha>(gacha_id);
+    ASSERT_NE(gacha, nullptr);
+    screen->Show(*gacha, price, 30, 0, "icon_shop_rarecard");
+    Frames(2);
+  }
+  bool Row(int i, std::string* amount = nullptr) const {
+    const auto& row = screen->content_rows[static_cast<size_t>(i)];
+    if (amount != nullptr) *amount = row.txt_amount->text();
+    return row.row->activeSelf();
+  }
+  std::string Chance(int i) const {
+    const auto& row = screen->cardpack_info[static_cast<size_t>(i)];
+    return row.row->activeSelf() ? row.txt_chance->text() : "<hidden>";
+  }
+  void Reveal() {
+    ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+    Await(MessageID::CardPackGacha_Buy, Sent(MessageID::CardPackGacha_Buy) + 1);
+  }
+  // Frames until the page is laid and its hint wait is over.
+  void UntilLaid(size_t items) {
+    RunUntil([&] { return screen->ListCardPack().size() == items && !UIScreenLock::IsShown(); }, std::chrono::seconds(5));
+    Frames(80);
+  }
+  // A touch of the screen beside the items (where the hint is).
+  void TouchScreen() { ui.Tap(ui.Centre("UIOpenCardPack/RevealPage/TouchHint")); }
+  int FaceDown() const {
+    int n = 0;
+    for (const UICardPack_Item* item : screen->ListCardPack()) n += item->FlipState() == UICardPack_Item::kFaceDown ? 1 : 0;
+    return n;
+  }
+
+  UIOpenCardPack* screen = nullptr;
+};
+
+TEST_F(CardPackTest, AFixedCountPackShowsItsWholeCountsAndTheChanceOfOneMore) {
+  Open(kRubyGacha, 60);
+  EXPECT_TRUE(screen->tr_info_board[0]->activeSelf());
+  EXPECT_FALSE(screen->tr_info_board[1]->activeSelf());
+  EXPECT_FALSE(screen->btn_buy_multi->gameObject()->activeSelf());
+  std::string amount;
+  ASSERT_TRUE(Row(0, &amount));
+  EXPECT_EQ(amount, "10");  // gold from its minimum
+  ASSERT_TRUE(Row(1, &amount));
+  EXPECT_EQ(amount, "x2");  // 2.25 rare
+  EXPECT_FALSE(Row(2));
+  EXPECT_EQ(Chance(0), "~1%");  // legend 0.004
+  EXPECT_EQ(Chance(1), "<hidden>");  // no hero
+  EXPECT_EQ(Chance(2), "50%");
+  EXPECT_EQ(Chance(3), "25%");
+  EXPECT_EQ(screen->txt_normalCardAmount->text(), "x6");
+  EXPECT_EQ(screen->txt_card_pack_desc->text(), "Holds 2 or more rare cards");
+  EXPECT_EQ(screen->txt_one_buy_price->text(), "60");
+  EXPECT_FALSE(screen->is_button_disable);
+  // Shown again while open: nothing changes.
+  screen->Show(*RefRows::Probe<RefCardPackGacha>(kLuckyGacha), 30, 30, 0, "");
+  EXPECT_EQ(screen->gacha_id, kRubyGacha);
+}
+
+TEST_F(CardPackTest, ALuckyPackShowsRangesAndItsMultiPrice) {
+  Open(kLuckyGacha, 30);
+  EXPECT_TRUE(screen->tr_info_board[1]->activeSelf());
+  EXPECT_TRUE(screen->btn_buy_multi->gameObject()->activeSelf());
+  std::vector<std::string> rows;
+  engine::GameObject& root = *screen->tr_item_content_root->gameObject();
+  for (int i = 0; i < root.childCount(); ++i) {
+    engine::GameObject* child = root.GetChild(i);
+    if (!child->activeSelf()) continue;
+    rows.push_back(ui.TextOf(*child->GetChild(1)) + " " + ui.TextOf(*child->GetChild(2)));
+  }
+  EXPECT_EQ(rows.size(), 4u);
+  std::vector<std::string> expected = {"Gold 50~100", StringManager::GetRarity(1) + " x3",
+                                       StringManager::GetRarity(2) + " x2~5", StringManager::GetRarity(5) + " x1~3"};
+  std::sort(rows.begin(), rows.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(screen->txt_multi_pack_price->text(), "300");
+  EXPECT_EQ(screen->txt_multi_pack_buy->text(), "Buy 10 +1");
+  ui.Screenshot("card_pack_lucky_purchase_page");
+}
+
+TEST_F(CardPackTest, ARequirementShortGreysTheButtonsAndBuyingShowsTheCauseInsteadOfSending) {
+  Open(kLockedGacha, 60);
+  EXPECT_TRUE(screen->is_button_disable);
+  EXPECT_EQ(screen->iamge_buttons[0]->materialName(), "Material_Grayscale_Bright");
+  EXPECT_EQ(screen->button_disable_cause, "Castle level 99 needed");  // the castle is named first
+  ui.Screenshot("card_pack_fixed_page_greyed");
+  ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+  Answered();
+  EXPECT_EQ(Sent(MessageID::CardPackGacha_Buy), 0u);
+  EXPECT_TRUE(screen->shown());
+}
+
+TEST_F(CardPackTest, APurchaseSendsOneRequestAndRevealsEachPackAndPageOfTheReply) {
+  Open(kRubyGacha, 60);
+  Reveal();
+  const auto request = Last(MessageID::CardPackGacha_Buy);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->getLong("ref_id"), kRubyGacha);
+  EXPECT_EQ(request->getLong("count"), 1);
+  EXPECT_TRUE(screen->backbtn_lock);
+  // The first page of the first pack: gold, then three cards; the gold turns first.
+  UntilLaid(4);
+  EXPECT_EQ(screen->pack_count, 1);
+  EXPECT_EQ(screen->page_count, 2);
+  EXPECT_TRUE(ui.IsActive("UIOpenCardPack/RevealPage/TouchHint"));  // 4 items
+  EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
+  screen->OnClose();
+  EXPECT_TRUE(screen->shown()) << "closing is locked during the reveal";
+  // Three of the four turned, one at a time.
+  for (int i = 0; i < 3; ++i) {
+    TouchScreen();
+    Frames(30);
+  }
+  EXPECT_EQ(FaceDown(), 1);
+  ui.Screenshot("card_pack_reveal_three_turned");
+  TouchScreen();
+  Frames(5);
+  EXPECT_EQ(screen->RefOpenCount(), 0);
+  // A touch within a second of the last turn cuts the count-ups; the next flies them.
+  Frames(20);
+  TouchScreen();
+  EXPECT_TRUE(screen->getcount_end);
+  EXPECT_EQ(screen->ListCardPack().size(), 4u);
+  TouchScreen();
+  EXPECT_TRUE(screen->ListCardPack().empty());
+  // The second page of the pack: two cards, laid after the 1.3 s pause; the
+  // pack has no page left to lay.
+  UntilLaid(2);
+  EXPECT_EQ(screen->page_count, 0);
+  EXPECT_EQ(screen->pack_count, 1);
+  // Then the second pack (three items, then two); open-all turns each page.
+  for (const size_t items : {2u, 3u, 2u}) {
+    if (items != 2u || screen->ListCardPack().empty()) UntilLaid(items);
+    EXPECT_EQ(screen->ListCardPack().size(), items);
+    screen->OnBtnAll();
+    RunUntil([&] { return screen->RefOpenCount() == 0; }, std::chrono::seconds(10));
+    Frames(60);
+    TouchScreen();
+  }
+  EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
+  EXPECT_FALSE(screen->backbtn_lock);
+}
+
+TEST_F(CardPackTest, TheSecondCopyOfANewCardInOneRevealIsNotNew) {
+  screen->PrepareCardState();
+  CardItem fresh(301, 0);
+  CardItem owned(100, 0);
+  EXPECT_TRUE(screen->IsNewCard(fresh));
+  EXPECT_FALSE(screen->IsNewCard(owned));
+  screen->ConfirmNewCard(301);
+  EXPECT_FALSE(screen->IsNewCard(fresh));
+}
+
+TEST_F(CardPackTest, AKeyPaidMultiBuySendsOnePackAndKeysShortCloseWithTheirPopup) {
+  Sync("/game", {"unpack_key"}, {9});
+  Open(kKeyGacha, 5);
+  screen->OnBtnOk(true);
+  Await(MessageID::CardPackGacha_Buy, 1);
+  ASSERT_NE(Last(MessageID::CardPackGacha_Buy), nullptr);
+  EXPECT_EQ(Last(MessageID::CardPackGacha_Buy)->getLong("count"), 1);
+  screen->Hide();
+  Frames(2);
+  Sync("/game", {"unpack_key"}, {2});
+  Open(kKeyGacha, 5);
+  screen->OnBtnOk(false);
+  Answered();
+  EXPECT_EQ(Sent(MessageID::CardPackGacha_Buy), 1u);
+  EXPECT_FALSE(screen->shown());
+  EXPECT_EQ(PopupText(), "Not enough keys.");
+}
+
+TEST_F(CardPackTest, AFailedOrBrokenReplyReleasesTheScreenAndClosesIt) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<MsgPackMessage> reply;
+  };
+  const std::vector<Case> cases = {
+      {"refused", ReplyJson::Refusal(7, "sold out")},
+      {"no common_output", Reply({{"sync_data", json::object()}})},
+      {"common_output mistyped", Reply({{"sync_data", json::object()}, {"common_output", 7}})},
+      {"common_output without a reward",
+       Reply(json{{"common_output", json{{"c", json::array({"reward_data_set"})}, {"r", json::array()}}}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers->SetOverride(MessageID::CardPackGacha_Buy, [reply = c.reply](const MsgPackMessage&) { return reply; });
+    Open(kRubyGacha, 60);
+    Reveal();
+    Frames(3);
+    EXPECT_FALSE(screen->shown());
+    EXPECT_FALSE(screen->backbtn_lock);
+    EXPECT_TRUE(screen->btn_buy->interactable());
+    EXPECT_FALSE(screen->revealing());
+  }
+}
+
+TEST_F(CardPackTest, AReplyThatNeverComesFailsAfterAMinute) {
+  answers->SetOverride(MessageID::CardPackGacha_Buy, [](const MsgPackMessage&) -> std::shared_ptr<MsgPackMessage> {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return ReplyJson::Refusal(7, "late");
+  });
+  Open(kRubyGacha, 60);
+  ui.Tap("UIOpenCardPack/PurchasePage/BuyButton");
+  EXPECT_TRUE(screen->backbtn_lock);
+  clock.Advance(61.0);
+  Frames(2);
+  EXPECT_FALSE(screen->shown());
+  EXPECT_FALSE(screen->backbtn_lock);
+  Answered();
+}
+
+TEST_F(CardPackTest, AWonPackOpensAtItsLastKey) {
+  auto reward = std::make_shared<RewardDataSetForClient>();
+  reward->reward_gold = 40;
+  screen->ShowQuestReward(reward, "icon_shop_normalcard");
+  EXPECT_EQ(screen->gacha_id, -1);
+  screen->ShowQuestReward(nullptr, "");  // while shown: ignored
+  EXPECT_EQ(screen->extern_reward_info, reward);
+  screen->need_payment_value = 3;
+  screen->OnMoveIconComplete_Key();
+  screen->OnMoveIconComplete_Key();
+  EXPECT_FALSE(screen->revealing());
+  screen->OnMoveIconComplete_Key();
+  EXPECT_TRUE(screen->revealing());
+  UntilLaid(1);
+  EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
+}
+
+}  // namespace
+}  // namespace shoptest
