@@ -34,6 +34,25 @@ struct HistoryHooks {
   std::function<void()> chat_update_last_value;
   // The match-over screen hidden when a replay starts over it.
   std::function<void()> hide_match_over;
+  // A routine that outlives the log, run on the lobby's main screen (the
+  // log itself when empty).
+  std::function<void(std::function<bool()> wait_while, std::function<void()> then)> run_on_main;
+
+  // The platform's video capture for the record button. Without a capture
+  // service these stay empty and the button does nothing.
+  struct Capture {
+    std::function<bool()> authenticated;
+    // Registers the root's overlay-state listener with the video client.
+    std::function<void()> register_listener;
+    // Status name ("" on success) and whether camera, microphone, storage,
+    // file capture and SD quality are all supported.
+    std::function<void(std::function<void(const std::string& failed_status, bool all_present)>)> capabilities;
+    std::function<bool()> capture_supported;
+    // Status name ("" on success) and whether a file capture can start now.
+    std::function<void(std::function<void(const std::string& failed_status, bool available)>)> capture_available;
+    // Shows the capture overlay and starts the root's capture-state check.
+    std::function<void()> show_overlay;
+  } capture;
 
   static HistoryHooks& Get() {
     static HistoryHooks hooks;

@@ -1,6 +1,8 @@
 #include "ui/screens/history/UIBattleLog.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -8,6 +10,7 @@
 #include "net/client/HttpClient.h"
 #include "refdata/constants/AnimationIds.h"
 #include "replay/UserMatchLogManager.h"
+#include "ui/framework/anim/PopupAnimation.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -108,6 +111,7 @@ void UIBattleLog::OnTap(int index) {
 void UIBattleLog::OnClose() {
   if (const auto& close = HistoryHooks::Get().map_tooltip_close) close();
   Sound(Const::UISound_Default_Touch03);
+  if (auto* anim = gameObject()->GetComponent<PopupAnimation>()) anim->ResetCloseTween();
   TurnOnManager::Show_UI();
   Hide();
 }
@@ -127,6 +131,7 @@ void UIBattleLog::ShowRecordBtn(bool b) {
 
 void UIBattleLog::SetDontDisable() {
   dont_disable_ = true;
+  if (auto* anim = gameObject()->GetComponent<PopupAnimation>()) anim->LockCloseAniProcess();
   if (background != nullptr) background->SetDontDisable();
 }
 
@@ -142,4 +147,75 @@ void UIBattleLog::OnBtnPointerDown(engine::GameObject* go) {
   if (const auto& toggle = HistoryHooks::Get().map_tooltip_toggle) {
     toggle(row->UserMatchLog()->map_id, row->btn_mapinfo->gameObject()->GetComponent<engine::RectTransform>());
   }
+}
+
+void UIBattleLog::SetupShowState(bool show_side_menu) {
+  for (engine::GameObject* o : {tr_background, tr_top_root, tr_base, tr_record}) {
+    if (o != nullptr) o->SetActive(show_side_menu);
+  }
+  ShowRecordBtn(show_side_menu);
+}
+
+void UIBattleLog::LockPopupAni(bool lock_ani) {
+  if (auto* anim = gameObject()->GetComponent<PopupAnimation>()) anim->only_hide = lock_ani;
+}
+
+namespace {
+
+engine::Routine WaitThen(std::function<bool()> wait_while, std::function<void()> then) {
+  while (wait_while()) co_await engine::NextFrame{};
+  then();
+}
+
+}  // namespace
+
+void UIBattleLog::DelayShow_BestReplay() {
+  engine::Ref<UIBattleLog> self(this);
+  auto loading = [self] {
+    UIBattleLog* log = self.get();
+    return log != nullptr && log->img_loading != nullptr && log->img_loading->activeSelf();
+  };
+  auto then = [self] {
+    if (UIBattleLog* log = self.get()) log->OnTap(1);
+  };
+  if (const auto& run = HistoryHooks::Get().run_on_main) {
+    run(loading, then);
+  } else {
+    StartCoroutine(WaitThen(loading, then));
+  }
+}
+
+void UIBattleLog::OnBtnRecodeMode() {
+  const HistoryHooks::Capture& capture = HistoryHooks::Get().capture;
+  const bool signed_in = capture.authenticated && capture.authenticated();
+  if (!init_playgames_ && signed_in && capture.register_listener) {
+    capture.register_listener();
+    init_playgames_ = true;
+  }
+  if (!signed_in || !capture.capabilities) return;
+  capture.capabilities([](const std::string& failed, bool all_present) {
+    if (!failed.empty() || !all_present) {
+      engine::LogWarning("Error: {0}", failed.empty() ? std::string("capabilities missing") : failed);
+      return;
+    }
+    engine::Log("All requested capabilities are present.");
+    const HistoryHooks::Capture& c = HistoryHooks::Get().capture;
+    if (!c.capture_supported || !c.capture_supported()) {
+      engine::LogWarning("Video capture is not supported!!");
+      return;
+    }
+    if (!c.capture_available) return;
+    c.capture_available([](const std::string& failed_now, bool available) {
+      if (!failed_now.empty()) {
+        engine::LogWarning("Error: {0}", failed_now);
+        return;
+      }
+      if (!available) {
+        engine::LogWarning("Video capture is unabailable. Is the overlay already open ?");
+        return;
+      }
+      engine::Log("-- ShowCaptureOverlay --");
+      if (const auto& show = HistoryHooks::Get().capture.show_overlay) show();
+    });
+  });
 }

@@ -44,6 +44,14 @@ class UIBattleLog : public UISingleton<UIBattleLog> {
   void ShowRecordBtn(bool b);
   void SetDontDisable();
   void OnBtnPointerDown(engine::GameObject* go);
+  void SetupShowState(bool show_side_menu);
+  void LockPopupAni(bool lock_ani);
+  // Selects the top-replay tab once the list has loaded.
+  void DelayShow_BestReplay();
+  void OnBtnRecodeMode();
+  engine::GameObject* tr_top_root = nullptr;
+  engine::GameObject* tr_base = nullptr;
+  engine::GameObject* tr_background = nullptr;
   // Clears the keep-open flag (a replay that could not start).
   void OnEnable() override;
   void OnDisable() override;
@@ -54,6 +62,7 @@ class UIBattleLog : public UISingleton<UIBattleLog> {
 
  private:
   bool dont_disable_ = false;
+  bool init_playgames_ = false;
   bool is_my_log_ = true;
   int current_index_ = -1;
   std::vector<std::shared_ptr<UserMatchLog4>> list_match_log_;
