@@ -38,6 +38,7 @@
 #include "ui/framework/widgets/input/UIInputChat.h"
 #include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/history/UIBattleLog.h"
+#include "ui/screens/history/UIBattleLog_Info.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 
 namespace {
@@ -282,7 +283,7 @@ void UIBattleLog_Item::Link() {
                            &txt_battle_result_3v3}) {
     *t = PartLink::Own(*t, self);
   }
-  for (engine::Image** i : {&icon_winpoint, &icon_challenge_hero}) *i = PartLink::Own(*i, self);
+  for (engine::Image** i : {&resurltBoard, &icon_winpoint, &icon_challenge_hero}) *i = PartLink::Own(*i, self);
   for (engine::Image*& i : icon_challenge_unit) i = PartLink::Own(i, self);
   for (engine::Button** b : {&btn_replay, &btn_statistics, &btn_mapinfo, &btn_guild_shared, &btn_replay_challenge,
                              &btn_guild_shared_3v3, &btn_replay_3v3, &btn_statistics_3v3}) {
@@ -388,6 +389,7 @@ void UIBattleLog_Item::SetupResult(engine::Text* result, engine::Text* time, eng
   }
   SetText(result, text);
   if (result != nullptr) result->set_color(log.result == 1 || log.result == -1 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{0.9f, 0.35f, 0.3f, 1});
+  if (resurltBoard != nullptr) resurltBoard->set_sprite(HistoryUIFrame(log.result == 1 || log.result == -1 ? 5 : 2));
   SetText(time, MinuteSecond(log.elapsed_sec));
   const RefMatchMap* ref = Map(log.map_id);
   SetText(map, ref != nullptr ? StringManager::GetMatchMapName(log.map_id) : std::string("Map info is Null !"));
@@ -460,6 +462,7 @@ void UIBattleLog_Item::SetupTeam(const nlohmann::json& my) {
 
 void UIBattleLog_Item::SetupChallenge(const nlohmann::json& my) {
   const UserMatchLog4& log = *user_match_log_;
+  if (resurltBoard != nullptr) resurltBoard->set_sprite(HistoryUIFrame(5));
   SetText(txt_challenge_time, MinuteSecond(log.elapsed_sec));
   SetText(txt_challenge_frame, "." + std::to_string(log.elapsed_frame));
   if (const auto wave = WaveLabel(log.elapsed_sec)) SetText(txt_challenge_wave, *wave);

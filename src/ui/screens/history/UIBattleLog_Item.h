@@ -69,6 +69,7 @@ class UIBattleLog_Item : public engine::Component {
   static SetBattleLog& SetLogEvent();
 
   engine::GameObject* root = nullptr;
+  engine::Image* resurltBoard = nullptr;
   engine::Text* txt_battle_result = nullptr;
   engine::Text* txt_time = nullptr;
   engine::Text* txt_battle_Type_with_score = nullptr;
