@@ -317,7 +317,7 @@ void UIBattleLog_Item::Awake() {
     });
   }
   for (size_t i = 0; i < players.size(); ++i) {
-    engine::GameObject* profile = players[i] != nullptr ? PartLink::FindByName(*players[i]->gameObject(), "Profile") : nullptr;
+    engine::GameObject* profile = players[i] != nullptr ? PartLink::FindByName(*players[i]->gameObject(), players[i]->gameObject()->name() + "Profile") : nullptr;
     auto* button = profile != nullptr ? profile->GetComponent<engine::Button>() : nullptr;
     if (button == nullptr) continue;
     button->RemoveAllListeners();
