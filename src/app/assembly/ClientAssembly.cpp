@@ -10,6 +10,7 @@
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
 #include "app/assembly/ReplayBrowserLink.h"
+#include "app/assembly/HistoryLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -83,6 +84,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   MapInfoLink::Install();
   StatsLobbyLink::Install();
   ReplayBrowserLink::Install();
+  HistoryLink::Install();
   ProfileLink::Install();
   LoginNoticeLink::Install();
   BattleHudLink::Install();
@@ -112,6 +114,7 @@ void ClientAssembly::Uninstall() {
   MatchIntroLink::Uninstall();
   StatsLobbyLink::Uninstall();
   ReplayBrowserLink::Uninstall();
+  HistoryLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();
   BattleHudLink::Uninstall();
