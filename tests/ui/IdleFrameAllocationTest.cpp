@@ -81,6 +81,7 @@
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/social/SocialScreenFixture.h"
+#include "ui/screens/history/HistoryFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "social/messages/GuildMessage.h"
@@ -815,3 +816,28 @@ TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
 
 }  // namespace
 }  // namespace shoptest
+
+// The battle log with its rows and the statistics of a duel over it sit
+// still without touching the heap.
+class HistoryIdle : public historytest::HistoryTest {
+ protected:
+  void Counted(int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+  }
+};
+TEST_F(HistoryIdle, IdleFramesOfTheBattleLogAndTheStatisticsAllocateNothing) {
+  Open();
+  ASSERT_FALSE(Log().list_match_log().empty());
+  ui.Step(5);
+  Counted(100);
+  std::shared_ptr<UserMatchLog4> record = Loaded(9001);
+  Stats().Show();
+  Stats().BuildMatchedStatistics(record);
+  ui.Step(5);
+  ASSERT_FALSE(Stats().unit_items().empty());
+  Counted(100);
+}
