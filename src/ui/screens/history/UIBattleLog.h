@@ -35,6 +35,7 @@ class UIBattleLog : public UISingleton<UIBattleLog> {
 
   void InitSingleton() override;
   void InitUserData() override;
+  using UIBase::Show;
   void Show(int32_t user_id, int64_t match_id);
   void Hide() override;
   virtual void LoadMatchLog(int32_t user_id, int64_t match_id);

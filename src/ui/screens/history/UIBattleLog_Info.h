@@ -41,6 +41,7 @@ class UIBattleLog_Info : public UISingleton<UIBattleLog_Info> {
   engine::GameObject* tr_vs = nullptr;
 
   void InitSingleton() override;
+  using UIBase::Show;
   void Show(const std::shared_ptr<UserMatchLog4>& match_log, const std::string& user_name, int32_t point, int32_t rank);
   void OnBtnClose();
   void OnBtnMiniMap();
