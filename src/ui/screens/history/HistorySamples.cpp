@@ -53,6 +53,7 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->txt_heroLevel = Label(name + "HeroLevel", o, {-175, -25}, {90, 24}, 16, "");
   p->txt_name = Left(Label(name + "Name", o, {10, 52}, {270, 32}, 22, ""));
   p->icon_star = Panel(name + "Star", o, {-110, 18}, {24, 24}, {0.95f, 0.8f, 0.3f, 1});
+  p->icon_honor = Panel(name + "Honor", o, {-138, 64}, {24, 24}, kSlot);
   p->txt_point = Left(Label(name + "Point", o, {10, 18}, {270, 28}, 20, ""));
   p->icon_guild_back = Panel(name + "GuildBack", o, {150, 18}, {30, 30}, {1, 1, 1, 0.5f});
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});

@@ -24,6 +24,7 @@
 #include "refdata/constants/Const.h"
 #include "refdata/guild/RefGuildConfig.h"
 #include "refdata/guild/RefGuildImage.h"
+#include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/league/RefLeague.h"
 #include "refdata/match/RefMatchMap.h"
 #include "refdata/strings/StringManager.h"
@@ -143,6 +144,14 @@ void SetGuild(const nlohmann::json& m, engine::Image* back, engine::Image* symbo
   SetText(name, guild.empty() ? Ui("CLAN_NOT_IN_A_CLAN") : Plain(guild));
 }
 
+// The honor player icon of a member, none when the table lacks it.
+std::string HonorIcon(const nlohmann::json& m) {
+  if (RefDataManager::FindRefDataDic<RefHonorPlayerIcon>() == nullptr) return {};
+  auto* row = const_cast<RefHonorPlayerIcon*>(RefDataManager::GetRefData<RefHonorPlayerIcon>(Int(m, "player_icon")));
+  const auto sprite = row != nullptr ? row->icon_sprite() : nullptr;
+  return sprite != nullptr ? sprite->name : std::string();
+}
+
 void OpenProfile(const nlohmann::json& m) {
   if (Int(m, "user_id") == 0) {
     Warn("PROFILE_BLOCKED_INFO");
@@ -181,7 +190,7 @@ std::optional<std::string> WaveLabel(int32_t elapsed_sec) {
 
 void UIBattleLog_Item_Player::Link() {
   engine::GameObject& self = *gameObject();
-  for (engine::Image** i : {&img_hero, &icon_star, &icon_guild_back, &icon_guild_symbol}) *i = PartLink::Own(*i, self);
+  for (engine::Image** i : {&img_hero, &icon_star, &icon_guild_back, &icon_guild_symbol, &icon_honor}) *i = PartLink::Own(*i, self);
   for (engine::Text** t : {&txt_heroLevel, &txt_point, &txt_name, &txt_guild_name}) *t = PartLink::Own(*t, self);
   card_root = PartLink::OwnObject(card_root, self);
 }
@@ -237,6 +246,10 @@ void UIBattleLog_Item_Player::Setup(const nlohmann::json& member, const UserMatc
   for (size_t i = 0; card_root != nullptr && i < used; ++i) {
     card_list_.push_back(card_root->GetChild(static_cast<int>(i))->GetComponent<engine::Image>());
   }
+  if (icon_honor != nullptr) {
+    const std::string honor = HonorIcon(member);
+    if (!honor.empty()) icon_honor->set_sprite(honor);
+  }
   SetGuild(member, icon_guild_back, icon_guild_symbol, txt_guild_name);
 }
 
@@ -256,6 +269,7 @@ void UIBattleLog_Item_Player_3v3::Setup(const nlohmann::json& member) {
   Link();
   if (img_hero != nullptr) img_hero->set_sprite(ActorIcon(Int(member, "hero")));
   SetText(txt_player_name, Plain(Str(member, "user_name")));
+  if (img_player_icon != nullptr) img_player_icon->set_sprite(HonorIcon(member));
   SetGuild(member, nullptr, nullptr, txt_guild_name);
 }
 

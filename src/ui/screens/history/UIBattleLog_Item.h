@@ -40,6 +40,7 @@ class UIBattleLog_Item_Player : public engine::Component {
   engine::Image* icon_guild_back = nullptr;
   engine::Image* icon_guild_symbol = nullptr;
   engine::Text* txt_guild_name = nullptr;
+  engine::Image* icon_honor = nullptr;
 
   void Setup(const nlohmann::json& member, const UserMatchLog4& match_log);
   void OnBtnProfile();
