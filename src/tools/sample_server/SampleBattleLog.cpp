@@ -162,7 +162,7 @@ std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, cons
       json r = {std::to_string(match), kDay - 3600000LL * (i + 1), user, row.type, row.map, row.result, row.elapsed, 7,
                 ClientCodeVersion::kCurrent, row.type == 8 ? challenge_revision_ : (i == kMatches - 1 ? revision_ - 1 : revision_)};
       std::vector<json> members = Members(match, row, user);
-      for (size_t m = 0; m < 6; ++m) r.push_back(m < members.size() ? json(members[m].dump()) : json(nullptr));
+      for (size_t m = 0; m < 6; ++m) r.push_back(m < members.size() ? json(members[m].dump()) : json(""));
       table["r"].push_back(r);
     }
     return With("log_list", table);

@@ -74,10 +74,8 @@ UIBattleStatistics_Unit* UnitRow(engine::GameObject* parent) {
       engine::Image* icon = Panel(N(prefix + "Unit", i), o, {x, -20}, {64, 64}, kSlot);
       s.units.push_back(icon);
       engine::Text* level = Label("level", icon->gameObject(), {0, 44}, {70, 24}, 16, "");
-      level->gameObject()->set_name(N(prefix + "Level", i));
       s.levels.push_back(level);
       engine::Text* count = Label("Text", icon->gameObject(), {0, -46}, {70, 26}, 18, "");
-      count->gameObject()->set_name(N(prefix + "Count", i));
       s.counts.push_back(count);
     }
   }

@@ -137,6 +137,7 @@ UIBattleStatistics_Unit* UIBattleStatistics::CreateNewUnititems() {
   if (source_Unit == nullptr || contents_root == nullptr) return nullptr;
   auto* item = GameObjectCache::Make(*source_Unit, &contents_root->transform(), kCacheType);
   if (item == nullptr) return nullptr;
+  item->Link();
   item->gameObject()->SetAsLastSibling();
   item->gameObject()->SetActive(true);
   unit_items_.push_back(item);
@@ -147,6 +148,7 @@ UIBattleStatistics_LineGraph* UIBattleStatistics::CreateNewLineitems() {
   if (source_LineBraph == nullptr || contents_root == nullptr) return nullptr;
   auto* item = GameObjectCache::Make(*source_LineBraph, &contents_root->transform(), kCacheType);
   if (item == nullptr) return nullptr;
+  item->Link();
   item->gameObject()->SetAsLastSibling();
   item->gameObject()->SetActive(true);
   line_items_.push_back(item);

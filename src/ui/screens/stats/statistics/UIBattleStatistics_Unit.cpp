@@ -69,8 +69,11 @@ void UIBattleStatistics_Unit::Link() {
   gauge_opponent = PartLink::Own(gauge_opponent, self);
   for (Side* side : {&my, &opponent}) {
     Own(side->units, self);
-    Own(side->levels, self);
-    Own(side->counts, self);
+    // Each slot's texts are its icon's children "level" and "Text".
+    for (size_t i = 0; i < side->units.size(); ++i) {
+      if (i < side->levels.size()) side->levels[i] = Child(side->units[i], "level");
+      if (i < side->counts.size()) side->counts[i] = Child(side->units[i], "Text");
+    }
   }
 }
 
