@@ -28,7 +28,7 @@ struct Row {
   int32_t map;
 };
 // In match-id order from kFirstMatch.
-constexpr Row kRows[] = {{1, 1, 245, 1},  {12, 2, 430, 2}, {8, 2, 312, 3},  {2, -1, 184, 1}, {1, 2, 366, 2},
+constexpr Row kRows[] = {{1, 1, 245, 1},  {12, 2, 430, 2}, {8, 2, 100, 3},  {2, -1, 184, 1}, {1, 2, 366, 2},
                          {4, 1, 205, 3},  {3, 1, 120, 1},  {1, 1, 150, 404}, {1, 2, 199, 2}};
 
 json Deck(std::initializer_list<int32_t> ids) {
@@ -159,8 +159,11 @@ std::shared_ptr<MsgPackMessage> SampleBattleLog::Answer(int32_t message_id, cons
     for (int i = 0; i < kMatches; ++i) {
       const Row& row = kRows[i];
       const int64_t match = kFirstMatch + i;
+      // A challenge run is checked against the challenge data's revision.
+      const bool challenge = row.type == 8;
       json r = {std::to_string(match), kDay - 3600000LL * (i + 1), user, row.type, row.map, row.result, row.elapsed, 7,
-                ClientCodeVersion::kCurrent, row.type == 8 ? challenge_revision_ : (i == kMatches - 1 ? revision_ - 1 : revision_)};
+                challenge ? challenge_revision_ : ClientCodeVersion::kCurrent,
+                challenge ? challenge_revision_ : (i == kMatches - 1 ? revision_ - 1 : revision_)};
       std::vector<json> members = Members(match, row, user);
       for (size_t m = 0; m < 6; ++m) r.push_back(m < members.size() ? json(members[m].dump()) : json(""));
       table["r"].push_back(r);

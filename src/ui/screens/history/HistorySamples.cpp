@@ -31,7 +31,8 @@ constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kPlay{0.25f, 0.6f, 0.35f, 1.0f};
 constexpr engine::Color kHero{0.55f, 0.4f, 0.7f, 1.0f};
 constexpr engine::Color kSlot{0.35f, 0.38f, 0.45f, 1.0f};
-constexpr float kRowHeight = 270.0f;
+constexpr float kRowHeight = 232.0f;
+constexpr float kTeamRowHeight = 260.0f;
 
 std::string N(const std::string& base, size_t i) { return base + std::to_string(i); }
 
@@ -58,7 +59,7 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   p->icon_guild_back = Panel(name + "GuildBack", o, {150, 18}, {30, 30}, {1, 1, 1, 0.5f});
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});
   p->txt_guild_name = Left(Label(name + "GuildName", o, {60, -15}, {320, 26}, 18, ""));
-  p->card_root = Rect(name + "Cards", o, {20, -55}, {400, 60});
+  p->card_root = Rect(name + "Cards", o, {20, -50}, {400, 60});
   for (size_t i = 0; i < UIBattleLog_Item_Player::kDeckSlots; ++i) {
     Panel(N(name + "Card", i), p->card_root, {-165.0f + 66.0f * static_cast<float>(i), 0}, {56, 56}, kSlot)
         ->gameObject()
@@ -79,33 +80,33 @@ UIBattleLog_Item_Player_3v3* TeamPlayer(const std::string& name, engine::GameObj
 }
 
 void NormalLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) {
-  engine::GameObject* pivot = Rect("PivotMatch", o, {0, 0}, {width, kRowHeight - 10});
+  engine::GameObject* pivot = Rect("PivotMatch", o, {0, 0}, {width, kRowHeight});
   row->pivot_match = pivot;
   const float left = -width / 2;
-  row->txt_battle_result = Left(Label("Result", pivot, {left + 160, 100}, {300, 40}, 30, ""));
-  row->txt_battle_Type_with_score = Label("TypeScore", pivot, {0, 100}, {240, 34}, 22, "");
-  row->txt_battle_Type_non_score = Label("TypeNoScore", pivot, {0, 100}, {240, 34}, 22, "");
-  row->icon_winpoint = Panel("WinPoint", pivot, {150, 100}, {26, 26}, {0.95f, 0.8f, 0.3f, 1});
-  row->txt_result_score = Label("Score", pivot, {215, 100}, {100, 34}, 24, "");
-  row->players.push_back(Player("Me", pivot, {left + 230, -5}));
+  row->txt_battle_result = Left(Label("Result", pivot, {left + 160, 95}, {300, 40}, 30, ""));
+  row->txt_battle_Type_with_score = Label("TypeScore", pivot, {0, 95}, {240, 34}, 22, "");
+  row->txt_battle_Type_non_score = Label("TypeNoScore", pivot, {0, 95}, {240, 34}, 22, "");
+  row->icon_winpoint = Panel("WinPoint", pivot, {150, 95}, {26, 26}, {0.95f, 0.8f, 0.3f, 1});
+  row->txt_result_score = Label("Score", pivot, {215, 95}, {100, 34}, 24, "");
+  row->players.push_back(Player("Me", pivot, {left + 230, 5}));
   Label("VS", pivot, {0, 10}, {60, 40}, 26, "VS");
-  row->players.push_back(Player("Opponent", pivot, {-left - 230, -5}));
-  row->txt_map = Left(Label("Map", pivot, {left + 170, -105}, {260, 30}, 20, ""));
-  row->btn_mapinfo = Tap("MapInfo", pivot, {left + 330, -105}, {50, 36}, "?");
-  row->txt_battle_time = Label("BattleTime", pivot, {left + 420, -105}, {110, 30}, 20, "");
-  row->btn_statistics = Tap("Statistics", pivot, {-left - 380, -105}, {130, 40}, "Stats");
-  row->btn_guild_shared = Tap("GuildShare", pivot, {-left - 240, -105}, {130, 40}, "Share");
-  row->btn_replay = Tap("Replay", pivot, {-left - 90, -105}, {150, 40}, "Replay", kPlay);
+  row->players.push_back(Player("Opponent", pivot, {-left - 230, 5}));
+  row->txt_map = Left(Label("Map", pivot, {left + 170, -95}, {260, 30}, 20, ""));
+  row->btn_mapinfo = Tap("MapInfo", pivot, {left + 330, -95}, {50, 36}, "?");
+  row->txt_battle_time = Label("BattleTime", pivot, {left + 420, -95}, {110, 30}, 20, "");
+  row->btn_statistics = Tap("Statistics", pivot, {-left - 380, -95}, {130, 40}, "Stats");
+  row->btn_guild_shared = Tap("GuildShare", pivot, {-left - 240, -95}, {130, 40}, "Share");
+  row->btn_replay = Tap("Replay", pivot, {-left - 90, -95}, {150, 40}, "Replay", kPlay);
 }
 
 void TeamLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) {
-  engine::GameObject* pivot = Rect("Pivot3v3", o, {0, 0}, {width, kRowHeight - 10});
+  engine::GameObject* pivot = Rect("Pivot3v3", o, {0, 0}, {width, kTeamRowHeight});
   row->pivot_3v3_match = pivot;
   const float left = -width / 2;
-  row->txt_battle_result_3v3 = Left(Label("Result3v3", pivot, {left + 160, 100}, {300, 40}, 30, ""));
-  Label("Type3v3", pivot, {0, 100}, {200, 34}, 22, "3 vs 3");
+  row->txt_battle_result_3v3 = Left(Label("Result3v3", pivot, {left + 160, 105}, {300, 40}, 30, ""));
+  Label("Type3v3", pivot, {0, 105}, {200, 34}, 22, "3 vs 3");
   for (size_t m = 0; m < 3; ++m) {
-    const float y = 50.0f - 52.0f * static_cast<float>(m);
+    const float y = 55.0f - 52.0f * static_cast<float>(m);
     row->player_team.push_back(TeamPlayer(N("Ally", m), pivot, {left + 225, y}));
     row->opponent_team.push_back(TeamPlayer(N("Enemy", m), pivot, {-left - 225, y}));
   }
@@ -118,10 +119,10 @@ void TeamLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) {
 }
 
 void ChallengeLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) {
-  engine::GameObject* pivot = Rect("PivotChallenge", o, {0, 0}, {width, kRowHeight - 10});
+  engine::GameObject* pivot = Rect("PivotChallenge", o, {0, 0}, {width, kRowHeight});
   row->pivot_challenge = pivot;
   const float left = -width / 2;
-  Left(Label("ChallengeTitle", pivot, {left + 160, 100}, {300, 40}, 28, "Challenge"));
+  Left(Label("ChallengeTitle", pivot, {left + 160, 95}, {300, 40}, 28, "Challenge"));
   row->icon_challenge_hero = Panel("ChallengeHero", pivot, {left + 80, 10}, {110, 110}, kHero);
   row->txt_challenge_wave = Left(Label("Wave", pivot, {left + 300, 40}, {240, 40}, 28, ""));
   row->txt_challenge_time = Left(Label("ChallengeTime", pivot, {left + 300, -5}, {140, 40}, 28, ""));
@@ -130,32 +131,47 @@ void ChallengeLayout(UIBattleLog_Item* row, engine::GameObject* o, float width) 
     row->icon_challenge_unit.push_back(
         Panel(N("ChallengeUnit", i), pivot, {60.0f + 58.0f * static_cast<float>(i), 10}, {50, 50}, kSlot));
   }
-  row->btn_replay_challenge = Tap("ReplayChallenge", pivot, {-left - 90, -105}, {150, 40}, "Replay", kPlay);
+  row->btn_replay_challenge = Tap("ReplayChallenge", pivot, {-left - 90, -95}, {150, 40}, "Replay", kPlay);
   pivot->SetActive(false);
 }
 
 UIBattleLog_Item* Row(engine::GameObject* list, float width) {
-  engine::GameObject* o = Rect("Row", list, {0, 0}, {width, kRowHeight - 10});
+  engine::GameObject* o = Rect("Row", list, {0, 0}, {width, kRowHeight});
   o->AddComponent<engine::LayoutElement>()->set_preferredHeight(kRowHeight);
   auto* row = o->AddComponent<UIBattleLog_Item>();
-  engine::Image* board = Panel("Board", o, {0, 0}, {width, kRowHeight - 10}, kRow);
+  // The board follows the row's height (232, or 260 for a team match).
+  engine::Image* board = Panel("Board", o, {0, 0}, {width, kRowHeight}, kRow);
+  auto* board_rect = board->GetComponent<engine::RectTransform>();
+  board_rect->SetAnchorMin({0, 0});
+  board_rect->SetAnchorMax({1, 1});
+  board_rect->SetSizeDelta({0, -8});
+  board_rect->SetAnchoredPosition({0, 0});
   row->root = board->gameObject();
   row->resurltBoard = board;
-  row->txt_time = Label("Ago", board->gameObject(), {width / 2 - 120, 100}, {220, 30}, 18, "");
+  row->txt_time = Label("Ago", board->gameObject(), {width / 2 - 120, 95}, {220, 30}, 18, "");
   NormalLayout(row, board->gameObject(), width);
   TeamLayout(row, board->gameObject(), width);
   ChallengeLayout(row, board->gameObject(), width);
   return row;
 }
 
+// A rectangle whose top stays where it is when its height changes.
+engine::GameObject* TopRect(const std::string& name, engine::GameObject* parent, float top, Vector2f size) {
+  engine::GameObject* o = Rect(name, parent, {0, 0}, size);
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0, top});
+  return o;
+}
+
 UIBattleLog* BuildLog(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
-  const Vector2f size{1000, 1700};
+  const Vector2f size{1000, 900};
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleLog", ui_root, size, kPanel, &background);
   auto* log = panel->parent()->AddComponent<UIBattleLog>();
   log->background = background;
   const float top = size.y / 2;
-  log->tr_top_root = Rect("Top", panel, {0, top - 70}, {size.x, 120});
+  log->tr_top_root = Rect("Top", panel, {0, top - 60}, {size.x, 100});
   for (int i = 0; i < 2; ++i) {
     engine::Button* tab = PopupSamples::BuildTapButton(N("Tab", static_cast<size_t>(i)), log->tr_top_root,
                                                        {-200.0f + 330.0f * static_cast<float>(i), 0}, {300, 80},
@@ -165,29 +181,37 @@ UIBattleLog* BuildLog(engine::GameObject& ui_root) {
   }
   PopupSamples::BuildTapButton("Close", log->tr_top_root, {size.x / 2 - 60, 0}, {80, 70}, [log] { log->OnClose(); }, "X",
                                kButton);
-  log->tr_base = Rect("Base", panel, {0, -60}, {size.x - 20, size.y - 160});
-  engine::GameObject* list_root = Rect("LogRoot", log->tr_base, {0, 0}, {size.x - 20, size.y - 160});
+  log->tr_base = Rect("Base", panel, {0, -60}, {size.x - 20, size.y - 130});
+  engine::GameObject* list_root = Rect("LogRoot", log->tr_base, {0, 0}, {size.x - 20, size.y - 130});
   log->tr_root.push_back(list_root);
-  const Vector2f list_size{size.x - 40, size.y - 260};
-  engine::GameObject* in_base = Rect("InBase", list_root, {0, 40}, {list_size.x + 10, list_size.y + 4});
+  const float list_top = (size.y - 130) / 2 - 10;
+  const float width = size.x - 40;
+  engine::GameObject* in_base = TopRect("InBase", list_root, list_top, {width + 10, 565});
+  in_base->AddComponent<engine::Image>()->set_color({0.11f, 0.12f, 0.16f, 1});
   log->rt_in_base = in_base->GetComponent<engine::RectTransform>();
-  engine::GameObject* list_object = Rect("List", in_base, {0, 0}, list_size);
+  engine::GameObject* list_object = TopRect("List", list_root, list_top - 2, {width, 561});
   log->rt_viewport = list_object->GetComponent<engine::RectTransform>();
   list_object->AddComponent<engine::RaycastTarget>();
   list_object->AddComponent<engine::RectMask2D>();
   list_object->AddComponent<DragEventHandler>();
   auto* list = list_object->AddComponent<engine::LoopScrollRect>();
-  list->content = Rect("Content", list_object, {0, 0}, list_size)->GetComponent<engine::RectTransform>();
+  engine::GameObject* content = Rect("Content", list_object, {0, 0}, {width, 561});
+  auto* content_rect = content->GetComponent<engine::RectTransform>();
+  content_rect->SetAnchorMin({0.5f, 1.0f});
+  content_rect->SetAnchorMax({0.5f, 1.0f});
+  content_rect->SetPivot({0.5f, 1.0f});
+  content_rect->SetAnchoredPosition({0, 0});
+  list->content = content_rect;
   list->cell_spacing = kRowHeight;
-  list->visibleCells = static_cast<int>(list_size.y / kRowHeight) + 2;
-  UIBattleLog_Item* row = Row(list_object, list_size.x - 10);
+  list->visibleCells = 5;
+  UIBattleLog_Item* row = Row(list_object, width - 10);
   row->gameObject()->SetActive(false);
   list->cell_template = row->gameObject();
   log->loop_scroll_rect = list;
-  log->txt_not_exist_log_msg = Label("NoLog", list_root, {0, 200}, {700, 50}, 28, "No battles yet")->gameObject();
+  log->txt_not_exist_log_msg = Label("NoLog", list_root, {0, 100}, {700, 50}, 28, "No battles yet")->gameObject();
   log->txt_not_exist_log_msg->SetActive(false);
-  log->img_loading = Panel("Loading", list_root, {0, 0}, {70, 70}, {0.9f, 0.9f, 0.9f, 1})->gameObject();
-  log->tr_record = Rect("Record", list_root, {0, -size.y / 2 + 130}, {300, 60});
+  log->img_loading = Panel("Loading", list_root, {0, 100}, {70, 70}, {0.9f, 0.9f, 0.9f, 1})->gameObject();
+  log->tr_record = Rect("Record", list_root, {0, list_top - 561 - 50}, {300, 60});
   PopupSamples::BuildTapButton("RecordButton", log->tr_record, {0, 0}, {280, 56}, [log] { log->OnBtnRecodeMode(); }, "Record",
                                kButton);
   return log;

@@ -1,5 +1,8 @@
 #include "ui/screens/history/UIBattleLog_Info.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -58,8 +61,8 @@ void UIBattleLog_Info::Show(const std::shared_ptr<UserMatchLog4>& match_log, con
   SetText(txt_title, StringManager::Format(Ui("GUILD_REPLAY_TITLE"), {user_name}));
   if (tr_league_icon != nullptr) tr_league_icon->SetActive(false);
   if (!SetMatchType(match_log->match_type, point, rank)) return;
-  const auto two = [](int32_t v) { return NumberFormat::Format(static_cast<double>(v), "D2"); };
-  SetText(txt_play_time, two(match_log->elapsed_sec / 60) + ":" + two(match_log->elapsed_sec % 60));
+  const int32_t seconds = std::max(0, match_log->elapsed_sec);
+  SetText(txt_play_time, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   SetPlayers();
   ref_match_map_ = RefDataManager::FindRefDataDic<RefMatchMap>() != nullptr
                        ? RefDataManager::GetRefData<RefMatchMap>(match_log->map_id)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -106,8 +107,8 @@ bool IsGM(const std::string& name) {
 }
 
 std::string MinuteSecond(int32_t seconds) {
-  const auto two = [](int32_t v) { return NumberFormat::Format(static_cast<double>(v), "D2"); };
-  return two(seconds / 60) + ":" + two(seconds % 60);
+  const int32_t s = seconds > 0 ? seconds : 0;
+  return fmt::format("{:02}:{:02}", s / 60, s % 60);
 }
 
 const RefActor* Actor(int32_t id) {
@@ -594,7 +595,7 @@ void UIBattleLog_Item::OnBtnGuildShare() {
           if (UIInputChat* chat = UIInputChat::instance()) chat->OnCancel();
         });
   };
-  input->Show(Ui("MAIL_SHARE_TITLE"), send, ChatMaxLength(), Ui("MAIL_SHARE_DESC"), true, 0);
+  input->Show(Ui("MAIL_SHARE_TITLE"), send, ChatMaxLength(), Ui("MAIL_SHARE_DESC"), false, 0);
 }
 
 void UIBattleLog_Item::OnBtnShare() {

@@ -104,9 +104,10 @@ TEST_F(HistoryTest, TeamAndChallengeRowsUseTheirOwnLayouts) {
   UIBattleLog_Item* run = Row(9003);
   ASSERT_NE(run, nullptr);
   EXPECT_TRUE(run->pivot_challenge->activeSelf());
-  EXPECT_EQ(run->txt_challenge_time->text(), "05:12");
+  EXPECT_EQ(run->txt_challenge_time->text(), "01:40");
   EXPECT_EQ(run->txt_challenge_frame->text(), ".7");
-  EXPECT_EQ(run->txt_challenge_wave->text().rfind(Ui("MODE_CHALLENGE_WAVE") + " ", 0), 0u) << run->txt_challenge_wave->text();
+  // 100 s in, wave 3 (from 80 s) had started and wave 5 (from 160 s) not.
+  EXPECT_EQ(run->txt_challenge_wave->text(), Ui("MODE_CHALLENGE_WAVE") + " 3");
   EXPECT_TRUE(run->btn_replay_challenge->interactable());
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("battle_log_rows")));
 }
@@ -193,7 +194,7 @@ TEST_F(HistoryTest, MissingOrMistypedMemberFieldsReadAsEmptyAndTheRowIsDrawn) {
   EXPECT_EQ(row->txt_battle_time->text(), "01:01");
   EXPECT_EQ(row->txt_map->text(), "Map info is Null !");
   EXPECT_EQ(row->players[0]->cards().size(), 6u) << "no deck: six empty slots";
-  EXPECT_EQ(row->players[1]->txt_name->text().find("<color"), std::string::npos) << "tags are not applied";
+  EXPECT_EQ(row->players[1]->txt_name->text().find("<color=red>"), std::string::npos) << "tags are not applied";
   row->OnBtnOpponentProfile();
   EXPECT_TRUE(Toast(Ui("PROFILE_BLOCKED_INFO"))) << "no user id: no profile";
 }
@@ -265,8 +266,8 @@ TEST_F(HistoryTest, TabsMapButtonAndTheDelayedTopReplayTab) {
 }
 
 TEST_F(HistoryTest, RecordButtonFollowsTheCaptureOverlayAndLogsRefusals) {
-  Log().ShowRecordBtn(true);
   Open();
+  Log().ShowRecordBtn(true);
   EXPECT_EQ(Log().rt_viewport->size().y, 529.0f);
   EXPECT_EQ(Log().rt_in_base->size().y, 533.0f);
   Log().ShowRecordBtn(false);

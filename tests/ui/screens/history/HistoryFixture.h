@@ -43,7 +43,8 @@ class HistoryTest : public socialscreen::SocialScreenTest {
                          {"RefString", ReadData("/refdata/RefString.json")},
                          {"RefMatchMap", ReadData("/refdata/RefMatchMap.json")},
                          {"RefMatchConfig", ReadData("/refdata/RefMatchConfig.json")},
-                         {"RefChallengeModeWave", ReadData("/refdata/RefChallengeModeWave.json")}});
+                         {"RefChallengeModeWave", ReadData("/refdata/RefChallengeModeWave.json")},
+                         {"RefChallengeActor", ReadData("/refdata/RefChallengeActor.json")}});
     ProtocolDate::Init();
     HttpClient::instance().SetClientSession(kMe, 1);
     UserMatchLogManager::InitSingleton();

@@ -1,5 +1,6 @@
 #include "ui/screens/stats/statistics/UIBattleStatistics_Unit.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -58,8 +59,8 @@ int32_t BuiltCount(const BattleCardItem& card, const IntMap& units, const IntMap
 }
 
 std::string MinuteSecond(int32_t seconds) {
-  const auto two = [](int32_t v) { return NumberFormat::Format(static_cast<double>(v), "D2"); };
-  return two(seconds / 60) + ":" + two(seconds % 60);
+  const int32_t s = seconds > 0 ? seconds : 0;
+  return fmt::format("{:02}:{:02}", s / 60, s % 60);
 }
 
 void UIBattleStatistics_Unit::Link() {
