@@ -52,10 +52,10 @@ UIBattleLog_Item_Player* Player(const std::string& name, engine::GameObject* par
   auto* p = o->AddComponent<UIBattleLog_Item_Player>();
   p->img_hero = Panel(name + "Hero", o, {-175, 30}, {80, 80}, kHero);
   p->txt_heroLevel = Label(name + "HeroLevel", o, {-175, -25}, {90, 24}, 16, "");
-  p->txt_name = Left(Label(name + "Name", o, {10, 52}, {270, 32}, 22, ""));
+  p->txt_name = Left(Label(name + "Name", o, {35, 52}, {320, 32}, 20, ""));
   p->icon_star = Panel(name + "Star", o, {-110, 18}, {24, 24}, {0.95f, 0.8f, 0.3f, 1});
   p->icon_honor = Panel(name + "Honor", o, {-138, 64}, {24, 24}, kSlot);
-  p->txt_point = Left(Label(name + "Point", o, {10, 18}, {270, 28}, 20, ""));
+  p->txt_point = Left(Label(name + "Point", o, {40, 18}, {250, 28}, 20, ""));
   p->icon_guild_back = Panel(name + "GuildBack", o, {150, 18}, {30, 30}, {1, 1, 1, 0.5f});
   p->icon_guild_symbol = Panel(name + "GuildSymbol", o, {150, 18}, {22, 22}, {0.9f, 0.9f, 0.9f, 1});
   p->txt_guild_name = Left(Label(name + "GuildName", o, {60, -15}, {320, 26}, 18, ""));

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -33,6 +34,12 @@ void OpenPage(int32_t index) {
 }
 
 }  // namespace
+
+void MarkRowForLayout(const std::vector<engine::RectTransform*>& segments) {
+  engine::GameObject* row = !segments.empty() && segments[0] != nullptr ? segments[0]->gameObject()->parent() : nullptr;
+  auto* rect = row != nullptr ? row->GetComponent<engine::RectTransform>() : nullptr;
+  if (rect != nullptr) engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 void SetTotalGauge(engine::Image* gauge_my, engine::Image* gauge_opponent, engine::Text* txt_my, engine::Text* txt_opponent,
                    int64_t my_total, int64_t opponent_total, bool dash_when_empty) {
@@ -160,6 +167,7 @@ void UIBattleStatistics_UsingMana::DivGauge::Setup(const DivData& data, float fu
     const bool blank = (data.values[i] == 0 && total != 0) || fullLength == 0.0f;
     SetText(lenValue[i], blank ? std::string() : N0(data.values[i]));
   }
+  MarkRowForLayout(trArea);
 }
 
 void UIBattleStatistics_UsingMana::Setup(const std::string& title, const DivData& myData, const DivData& opponentData,

@@ -23,6 +23,10 @@ class Text;
 void SetTotalGauge(engine::Image* gauge_my, engine::Image* gauge_opponent, engine::Text* txt_my, engine::Text* txt_opponent,
                    int64_t my_total, int64_t opponent_total, bool dash_when_empty);
 
+// Segments laid out in a row by their parent's layout group: the row is
+// laid out again once their widths changed.
+void MarkRowForLayout(const std::vector<engine::RectTransform*>& segments);
+
 class UIBattleStatistics_LineGraph : public engine::Component {
  public:
   // One minute column: its label and the two markers.

@@ -1,6 +1,8 @@
 #include "ui/screens/stats/statistics/StatisticsSamples.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -24,9 +26,27 @@
 namespace StatisticsSamples {
 namespace {
 
-using WidgetSamples::Label;
-using WidgetSamples::Panel;
-using WidgetSamples::Rect;
+// The screen is laid out in the units its viewport rule uses (430 wide):
+// the numbers below are written at about twice that and scaled here, the
+// fonts a little less so that they stay legible.
+constexpr float kScale = 0.46f;
+constexpr float kFontScale = 0.62f;
+
+Vector2f S(Vector2f v) { return {v.x * kScale, v.y * kScale}; }
+engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size) {
+  return WidgetSamples::Rect(name, parent, S(at), S(size));
+}
+engine::Image* Panel(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, engine::Color c) {
+  return WidgetSamples::Panel(name, parent, S(at), S(size), c);
+}
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
+                    const std::string& text) {
+  return WidgetSamples::Label(name, parent, S(at), S(size), static_cast<int>(static_cast<float>(px) * kFontScale + 0.5f), text);
+}
+engine::Button* Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                    std::function<void()> action, const std::string& text, engine::Color color) {
+  return PopupSamples::BuildTapButton(name, parent, S(at), S(size), std::move(action), text, color);
+}
 
 constexpr engine::Color kPanel{0.14f, 0.16f, 0.22f, 1.0f};
 constexpr engine::Color kCard{0.22f, 0.25f, 0.33f, 1.0f};
@@ -42,7 +62,7 @@ std::string N(const std::string& base, size_t i) { return base + std::to_string(
 engine::GameObject* Block(const std::string& name, engine::GameObject* parent, float height) {
   engine::GameObject* o = Rect(name, parent, {0, 0}, {kWidth, height});
   o->AddComponent<engine::Image>()->set_color(kCard);
-  o->AddComponent<engine::LayoutElement>()->set_preferredHeight(height);
+  o->AddComponent<engine::LayoutElement>()->set_preferredHeight(height * kScale);
   return o;
 }
 
@@ -94,7 +114,7 @@ UIBattleStatistics_LineGraph* LineGraph(engine::GameObject* parent) {
     engine::GameObject* column = Rect(N("Point", i), o, {x, -40}, {20, 180});
     point.root = column->GetComponent<engine::RectTransform>();
     point.root->SetPivot({0.5f, 0.0f});
-    point.root->SetAnchoredPosition({x, -130});
+    point.root->SetAnchoredPosition(S({x, -130}));
     for (int side = 0; side < 2; ++side) {
       engine::Image* marker = Panel(N(side == 0 ? "MyPoint" : "OppPoint", i), column, {0, 0}, {12, 12}, side == 0 ? kMine : kTheirs);
       auto* rect = marker->GetComponent<engine::RectTransform>();
@@ -114,7 +134,7 @@ UIBattleStatistics_LineGraph* LineGraph(engine::GameObject* parent) {
     }
   }
   engine::Button* tooltip =
-      PopupSamples::BuildTapButton("Tooltip", o, {420, 125}, {56, 56}, [graph] { graph->OnBtnShowPopup(); }, "?", kButton);
+      Tap("Tooltip", o, {420, 150}, {50, 50}, [graph] { graph->OnBtnShowPopup(); }, "?", kButton);
   graph->tr_tooltip_3v3 = tooltip->gameObject();
   tooltip->gameObject()->SetActive(false);
   return graph;
@@ -141,11 +161,11 @@ UIBattleStatistics_UsingMana* UsingMana(engine::GameObject* parent, const std::s
   engine::GameObject* o = Block(name, parent, 190);
   auto* panel = o->AddComponent<UIBattleStatistics_UsingMana>();
   panel->txt_statisticTitle = Label("Title", o, {0, 70}, {600, 36}, 26, "");
-  panel->gaugeFullLength = 600;
+  panel->gaugeFullLength = static_cast<int32_t>(600 * kScale);
   panel->divgauge_my = DivRow("My" + name, o, 15, segments, !team);
   panel->divgauge_opponent = DivRow("Opp" + name, o, -45, segments, !team);
   if (team) {
-    engine::Button* tooltip = PopupSamples::BuildTapButton("Tooltip", o, {420, 70}, {56, 56}, [panel] { panel->OnBtnShowPopup(); },
+    engine::Button* tooltip = Tap("Tooltip", o, {420, 70}, {56, 56}, [panel] { panel->OnBtnShowPopup(); },
                                                            "?", kButton);
     panel->tr_btn_tooltip = tooltip->gameObject();
   }
@@ -197,10 +217,10 @@ UIBattleStatistics_Unit_3v3* Cards3v3(engine::GameObject* parent) {
 void Headers(UIBattleStatistics* screen, engine::GameObject* panel, float top) {
   engine::GameObject* duel = Rect("NameRoot", panel, {0, top - 130}, {kWidth, 60});
   screen->tr_name_root = duel;
-  screen->txt_MyName = Label("MyName", duel, {-300, 0}, {320, 44}, 28, "");
+  screen->txt_MyName = Label("MyName", duel, {-280, 0}, {420, 44}, 24, "");
   screen->txt_MyName->set_color(kMine);
   screen->txt_battleTime = Label("BattleTime", duel, {0, 0}, {160, 44}, 28, "");
-  screen->txt_OpponentName = Label("OpponentName", duel, {300, 0}, {320, 44}, 28, "");
+  screen->txt_OpponentName = Label("OpponentName", duel, {280, 0}, {420, 44}, 24, "");
   screen->txt_OpponentName->set_color(kTheirs);
   engine::GameObject* team = Rect("NameRoot3v3", panel, {0, top - 150}, {kWidth, 120});
   screen->tr_name_root_3v3 = team;
@@ -222,13 +242,13 @@ void Headers(UIBattleStatistics* screen, engine::GameObject* panel, float top) {
 
 UIBattleStatistics* BuildScreen(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
-  const Vector2f size{1000, 1700};
-  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatistics", ui_root, size, kPanel, &background);
+  const Vector2f size{1000, 1400};
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatistics", ui_root, S(size), kPanel, &background);
   auto* screen = panel->parent()->AddComponent<UIBattleStatistics>();
   screen->background = background;
   const float top = size.y / 2;
   Label("Title", panel, {0, top - 60}, {600, 60}, 36, "Battle statistics");
-  PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 60, top - 60}, {80, 70}, [screen] { screen->OnBtnBackButton(); },
+  Tap("Close", panel, {size.x / 2 - 60, top - 60}, {80, 70}, [screen] { screen->OnBtnBackButton(); },
                                "X", kButton);
   Headers(screen, panel, top);
   const Vector2f view{kWidth + 20, size.y - 300};
@@ -247,7 +267,7 @@ UIBattleStatistics* BuildScreen(engine::GameObject& ui_root) {
   rect->SetAnchoredPosition({0, 0});
   scroll->content = rect;
   auto* column = contents->AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 10;
+  column->spacing = 10 * kScale;
   column->childForceExpandHeight = false;
   column->childControlHeight = true;
   screen->contents_root = contents;
@@ -293,11 +313,11 @@ Page* BuildPage(engine::GameObject* panel, const std::string& name, Fill fill) {
 UIBattleStatisticsPopup* BuildPopup(engine::GameObject& ui_root) {
   UIBlurredBackground* background = nullptr;
   const Vector2f size{980, 1000};
-  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatisticsPopup", ui_root, size, kPanel, &background);
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleStatisticsPopup", ui_root, S(size), kPanel, &background);
   auto* popup = panel->parent()->AddComponent<UIBattleStatisticsPopup>();
   popup->background = background;
   popup->txt_title = Label("Title", panel, {0, size.y / 2 - 50}, {700, 50}, 32, "");
-  PopupSamples::BuildTapButton("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70}, [popup] { popup->OnBtnClose(); },
+  Tap("Close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {80, 70}, [popup] { popup->OnBtnClose(); },
                                "X", kButton);
   popup->pages.push_back(BuildPage<UIBattleStatisticsPopup_KillCount, UIUserSlot_KillCount>(
       panel, "PageKills", [](UIUserSlot_KillCount& slot) {
@@ -306,7 +326,7 @@ UIBattleStatisticsPopup* BuildPopup(engine::GameObject& ui_root) {
       }));
   popup->pages.push_back(BuildPage<UIBattleStatisticsPopup_UsingMana, UIUserSlot_UseMana>(
       panel, "PageUseMana", [](UIUserSlot_UseMana& slot) {
-        slot.gaugeFullLength = 560;
+        slot.gaugeFullLength = static_cast<int>(560 * kScale);
         engine::GameObject* row = Rect("Gauge", slot.gameObject(), {150, -20}, {560, 30});
         auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
         layout->childForceExpandWidth = false;
@@ -318,7 +338,7 @@ UIBattleStatisticsPopup* BuildPopup(engine::GameObject& ui_root) {
       }));
   popup->pages.push_back(BuildPage<UIBattleStatisticsPopup_PlaceOfUsingMana, UIUserSlot_PlaceOfUsingMana>(
       panel, "PagePlace", [](UIUserSlot_PlaceOfUsingMana& slot) {
-        slot.gaugeFullLength = 560;
+        slot.gaugeFullLength = static_cast<int>(560 * kScale);
         engine::GameObject* row = Rect("Gauge", slot.gameObject(), {150, -20}, {560, 30});
         auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
         layout->childForceExpandWidth = false;

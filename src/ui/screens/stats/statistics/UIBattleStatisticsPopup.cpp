@@ -11,6 +11,7 @@
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/screens/stats/slots/UIUserSlotBase.h"
+#include "ui/screens/stats/statistics/StatisticsGraphs.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 
 namespace {
@@ -73,6 +74,7 @@ void UIBattleStatisticsPopup_UsingMana::Setup(const UserMatchLog4& match_log, in
   Walk(match_log, player_team_type, player_team, opponent_team,
        [biggest](UIUserSlot_UseMana& slot, const nlohmann::json& member, const MatchLog_Player* player) {
          slot.Setup(member, player, biggest);
+         MarkRowForLayout(slot.divgauge_my.trArea);
        });
   gameObject()->SetActive(true);
 }
@@ -83,6 +85,7 @@ void UIBattleStatisticsPopup_PlaceOfUsingMana::Setup(const UserMatchLog4& match_
   Walk(match_log, player_team_type, player_team, opponent_team,
        [biggest](UIUserSlot_PlaceOfUsingMana& slot, const nlohmann::json& member, const MatchLog_Player* player) {
          slot.Setup(member, player, biggest);
+         MarkRowForLayout(slot.divgauge_my.segments);
        });
   gameObject()->SetActive(true);
 }

@@ -85,7 +85,7 @@ TEST_F(BattleStatisticsTest, DuelListsCardsStructuresManaAndTierTimesInOrder) {
   EXPECT_EQ(tiers[0].txt_opponentTime->text(), Time(960));
   EXPECT_EQ(tiers[1].txt_opponentTime->text(), " - ");
   EXPECT_EQ(tiers[0].txt_tier->text(), UiFormat("STATISTICS_TIERUP_NTIER", {"2"}));
-  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_duel")));
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_duel", 1.0f)));
 }
 
 TEST_F(BattleStatisticsTest, NamesByMatchTypeAndARebuildReturnsTheFirstWidgets) {
@@ -133,10 +133,10 @@ TEST_F(BattleStatisticsTest, TeamMatchShowsKillsEveryMinuteAndTheMemberPopup) {
   EXPECT_FALSE(Popup().pages[1]->gameObject()->activeSelf());
   EXPECT_TRUE(Popup().pages[2]->gameObject()->activeSelf());
   EXPECT_EQ(Popup().txt_title->text(), Ui("STATISTICS_WHERE_USE_MANA"));
-  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_team_popup_place")));
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_team_popup_place", 1.0f)));
   Popup().OnBtnClose();
   EXPECT_FALSE(Popup().gameObject()->activeSelf()) << "the popup closes";
-  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_team")));
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("statistics_team", 1.0f)));
 
   // Mana after minute 5 does not count for the used-mana page.
   EXPECT_EQ(UIBattleStatisticsPopup_UsingMana::FirstMinutesUse(*Stats().match_log(), kMe), 60 + 140 + 170 + 190 + 120);
