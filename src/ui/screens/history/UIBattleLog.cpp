@@ -30,6 +30,9 @@ void Sound(int32_t id) {
 
 int32_t LocalUser() { return HttpClient::instance().ClientID(); }
 
+// Without a capture service on this platform the record button stays hidden.
+bool CanCapture() { return static_cast<bool>(HistoryHooks::Get().capture.capabilities); }
+
 }  // namespace
 
 void UIBattleLog::InitSingleton() {
@@ -38,7 +41,7 @@ void UIBattleLog::InitSingleton() {
   gameObject()->SetActive(false);
 }
 
-void UIBattleLog::InitUserData() { ShowRecordBtn(true); }
+void UIBattleLog::InitUserData() { ShowRecordBtn(CanCapture()); }
 
 void UIBattleLog::Show(int32_t user_id, int64_t match_id) {
   if (background != nullptr) background->SnapScreen();
@@ -153,7 +156,7 @@ void UIBattleLog::SetupShowState(bool show_side_menu) {
   for (engine::GameObject* o : {tr_background, tr_top_root, tr_base, tr_record}) {
     if (o != nullptr) o->SetActive(show_side_menu);
   }
-  ShowRecordBtn(show_side_menu);
+  ShowRecordBtn(show_side_menu && CanCapture());
 }
 
 void UIBattleLog::LockPopupAni(bool lock_ani) {

@@ -266,7 +266,9 @@ TEST_F(HistoryTest, TabsMapButtonAndTheDelayedTopReplayTab) {
 }
 
 TEST_F(HistoryTest, RecordButtonFollowsTheCaptureOverlayAndLogsRefusals) {
+  Log().SetupShowState(true);
   Open();
+  EXPECT_FALSE(Log().tr_record->activeSelf()) << "no capture service: no record button";
   Log().ShowRecordBtn(true);
   EXPECT_EQ(Log().rt_viewport->size().y, 529.0f);
   EXPECT_EQ(Log().rt_in_base->size().y, 533.0f);

@@ -1,5 +1,6 @@
 #include "ui/screens/stats/statistics/StatisticsGraphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -211,3 +212,31 @@ std::string UIBattleStatistics_TierUp::TimeToString(float seconds) {
 }
 
 std::string UIBattleStatistics_TierUp::FrameToString(int32_t frame) { return TimeToString(FrameTime::FrameToTime(frame)); }
+
+void UIBattleStatistics_BarGraph::TimeLineBar::Setup(const GraphValues* value, int32_t maxVal) {
+  if (value == nullptr) {
+    if (txt_barTime != nullptr) txt_barTime->gameObject()->SetActive(false);
+    return;
+  }
+  if (txt_barTime != nullptr) {
+    txt_barTime->gameObject()->SetActive(true);
+    txt_barTime->set_text(std::to_string(value->minites) + "m");
+  }
+  const auto max = static_cast<float>(maxVal);
+  if (myBar != nullptr) myBar->set_fillAmount(value->GetMyRatio(max));
+  SetText(myValue, N0(value->myValue));
+  if (opponentBar != nullptr) opponentBar->set_fillAmount(value->GetOpponentRatio(max));
+  SetText(opponentValue, N0(value->opponentValue));
+}
+
+void UIBattleStatistics_BarGraph::Setup(const std::string& title, int32_t myTotalValue, int32_t opponentTotalValue,
+                                        const std::vector<GraphValues>& values) {
+  SetText(txt_statisticTitle, title);
+  SetTotalGauge(gauge_my, gauge_opponent, txt_my_value, txt_opponent_value, myTotalValue, opponentTotalValue, true);
+  if (values.size() > bars.size()) {
+    engine::LogWarning("[Statistics {0}] BarGraph Time Slot Count Over:Slot{1}/Value{2}", title, bars.size(), values.size());
+  }
+  int32_t max = 0;
+  for (const GraphValues& v : values) max = std::max(max, v.maxVal());
+  for (size_t i = 0; i < bars.size(); ++i) bars[i].Setup(i < values.size() ? &values[i] : nullptr, max);
+}

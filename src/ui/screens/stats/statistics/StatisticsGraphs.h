@@ -115,3 +115,27 @@ class UIBattleStatistics_TierUp : public engine::Component {
   static std::string TimeToString(float seconds);
   static std::string FrameToString(int32_t frame);
 };
+
+// Per-minute bars with a total gauge; the screen keeps a list of them but
+// no statistic of it makes one.
+class UIBattleStatistics_BarGraph : public engine::Component {
+ public:
+  struct TimeLineBar {
+    engine::Text* txt_barTime = nullptr;
+    engine::Image* myBar = nullptr;
+    engine::Text* myValue = nullptr;
+    engine::Image* opponentBar = nullptr;
+    engine::Text* opponentValue = nullptr;
+    // Without a value only the label hides.
+    void Setup(const GraphValues* value, int32_t maxVal);
+  };
+  engine::Text* txt_statisticTitle = nullptr;
+  engine::Image* gauge_my = nullptr;
+  engine::Text* txt_my_value = nullptr;
+  engine::Image* gauge_opponent = nullptr;
+  engine::Text* txt_opponent_value = nullptr;
+  std::vector<TimeLineBar> bars;
+
+  void Setup(const std::string& title, int32_t myTotalValue, int32_t opponentTotalValue,
+             const std::vector<GraphValues>& values);
+};
