@@ -93,6 +93,7 @@
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/social/SocialScreenFixture.h"
+#include "ui/screens/history/HistoryFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "social/messages/GuildMessage.h"
@@ -884,6 +885,9 @@ namespace {
 // The league season-end presentation after its opening, the challenge one
 // and a season record of two seasons sit still without touching the heap.
 class SeasonIdle : public socialscreen::SeasonTest {
+// The battle log with its rows and the statistics of a duel over it sit
+// still without touching the heap.
+class HistoryIdle : public historytest::HistoryTest {
  protected:
   void Counted(int frames) {
     g_allocations = 0;
@@ -983,3 +987,15 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
 
 }  // namespace
 }  // namespace uitest
+TEST_F(HistoryIdle, IdleFramesOfTheBattleLogAndTheStatisticsAllocateNothing) {
+  Open();
+  ASSERT_FALSE(Log().list_match_log().empty());
+  ui.Step(5);
+  Counted(100);
+  std::shared_ptr<UserMatchLog4> record = Loaded(9001);
+  Stats().Show();
+  Stats().BuildMatchedStatistics(record);
+  ui.Step(5);
+  ASSERT_FALSE(Stats().unit_items().empty());
+  Counted(100);
+}

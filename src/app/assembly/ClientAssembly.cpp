@@ -10,6 +10,7 @@
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
 #include "app/assembly/ReplayBrowserLink.h"
+#include "app/assembly/HistoryLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
@@ -88,6 +89,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   StatsLobbyLink::Install();
   SeasonLobbyLink::Install();
   ReplayBrowserLink::Install();
+  HistoryLink::Install();
   ProfileLink::Install();
   LoginNoticeLink::Install();
   BattleHudLink::Install();
@@ -121,6 +123,7 @@ void ClientAssembly::Uninstall() {
   StatsLobbyLink::Uninstall();
   SeasonLobbyLink::Uninstall();
   ReplayBrowserLink::Uninstall();
+  HistoryLink::Uninstall();
   ProfileLink::Uninstall();
   LoginNoticeLink::Uninstall();
   BattleHudLink::Uninstall();

@@ -25,6 +25,8 @@
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/replay/ReplayBrowserSamples.h"
+#include "ui/screens/history/HistorySamples.h"
+#include "ui/screens/stats/statistics/StatisticsSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/stats/season/SeasonRecordSamples.h"
 #include "ui/screens/stats/season/SeasonSamples.h"
@@ -156,7 +158,11 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*scene.ui_root);
+  // The battle log under the top replays it opens as its second tab; the
+  // statistics over both, their popup over them.
+  HistorySamples::Build(*scene.ui_root);
   ReplayBrowserSamples::Build(*scene.ui_root);
+  StatisticsSamples::Build(*scene.ui_root);
   RankingSamples::PlaceGuildRow(ranking, [](engine::GameObject& list, float width) {
     return SocialSamples::BuildGuildRow(list, width)->gameObject();
   });

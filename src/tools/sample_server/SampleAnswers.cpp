@@ -18,6 +18,7 @@
 #include "tools/sample_server/SampleMail.h"
 #include "tools/sample_server/SampleRankings.h"
 #include "tools/sample_server/SampleReplays.h"
+#include "tools/sample_server/SampleBattleLog.h"
 #include "tools/sample_server/SampleProfiles.h"
 #include "tools/sample_server/SampleShop.h"
 
@@ -83,6 +84,8 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
   replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_));
+  battle_log_ = std::make_unique<SampleBattleLog>(SampleReplays::ReadRevision(data_),
+                                                  SampleReplays::ReadRevision(data_, "match.replay_revision_varuvezi"));
 }
 
 SampleAnswers::~SampleAnswers() = default;
@@ -169,6 +172,7 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::Built(const MsgPackMessage& reque
   if (std::shared_ptr<MsgPackMessage> ranks = SampleRankings().Answer(id, request)) return ranks;
   if (std::shared_ptr<MsgPackMessage> profile = profiles_->Answer(id, request)) return profile;
   if (std::shared_ptr<MsgPackMessage> shop = shop_->Answer(id, request)) return shop;
+  if (std::shared_ptr<MsgPackMessage> log = battle_log_->Answer(id, request)) return log;
   if (std::shared_ptr<MsgPackMessage> replays = replays_->Answer(id, request)) return replays;
   switch (request.getLong(NetConst::Message_ID)) {
     case MessageID::CheckLicense:

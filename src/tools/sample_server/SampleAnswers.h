@@ -29,6 +29,7 @@ class SampleGuilds;
 class SampleMail;
 class SampleProfiles;
 class SampleReplays;
+class SampleBattleLog;
 class SampleShop;
 
 class SampleAnswers {
@@ -111,4 +112,5 @@ class SampleAnswers {
   std::unique_ptr<SampleShop> shop_;
   // The stored replays offered for viewing.
   std::unique_ptr<SampleReplays> replays_;
+  std::unique_ptr<SampleBattleLog> battle_log_;
 };

@@ -68,12 +68,12 @@ std::shared_ptr<MsgPackMessage> Reply(const std::vector<std::shared_ptr<UserMatc
 
 SampleReplays::SampleReplays(int32_t replay_revision) : revision_(replay_revision) { ClientRecordTypes::Register(); }
 
-int32_t SampleReplays::ReadRevision(const std::filesystem::path& data) {
+int32_t SampleReplays::ReadRevision(const std::filesystem::path& data, std::string_view key) {
   std::ifstream file(data / "refdata" / "RefMatchConfig.json");
   const json table = json::parse(file, nullptr, false);
   if (!table.is_object() || !table.contains("r")) return 0;
   for (const auto& row : table["r"]) {
-    if (row.is_array() && row.size() >= 3 && row[0] == "match.replay_revision" && row[2].is_number()) {
+    if (row.is_array() && row.size() >= 3 && row[0] == key && row[2].is_number()) {
       return static_cast<int32_t>(row[2].get<double>());
     }
   }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ class SampleReplays {
   // Registers the record classes the calls carry.
   explicit SampleReplays(int32_t replay_revision);
   // The replay revision of the sample reference data (0 when unreadable).
-  static int32_t ReadRevision(const std::filesystem::path& data);
+  static int32_t ReadRevision(const std::filesystem::path& data, std::string_view key = "match.replay_revision");
 
   // The reply to a replay list or replay query; none for any other id.
   std::shared_ptr<MsgPackMessage> Answer(int32_t message_id, const MsgPackMessage& request) const;
