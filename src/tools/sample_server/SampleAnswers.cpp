@@ -82,7 +82,7 @@ SampleAnswers::SampleAnswers(std::filesystem::path data_folder)
   mail_ = std::make_unique<SampleMail>();
   profiles_ = std::make_unique<SampleProfiles>(sample_ / "profiles.json");
   shop_ = std::make_unique<SampleShop>(data_, cards_->game_table());
-  replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_));
+  replays_ = std::make_unique<SampleReplays>(SampleReplays::ReadRevision(data_), SampleReplays::ReadStoredLog(sample_));
 }
 
 SampleAnswers::~SampleAnswers() = default;

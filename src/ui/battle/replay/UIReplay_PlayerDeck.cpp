@@ -17,6 +17,8 @@
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "ui/battle/replay/ReplayTexts.h"
+#include "replay/MatchBrain_Replay.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Info.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
@@ -49,7 +51,21 @@ void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
   if (sprite != nullptr) icon->set_sprite(sprite->name);
 }
 
+// Hidden for a frame so that its layout is built again around the new name.
+engine::Routine RelayoutInfo(engine::GameObject* info) {
+  info->SetActive(false);
+  co_await engine::EndOfFrame();
+  info->SetActive(true);
+}
+
 }  // namespace
+
+void UIReplay_PlayerDeck::SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player) {
+  const auto* replayed = dynamic_cast<const MatchBrain_Replay*>(&player);
+  if (replayed == nullptr || replayed->player_log() == nullptr) return;
+  plate.Setup(*replayed->player_log());
+  StartCoroutine(RelayoutInfo(plate.gameObject()));
+}
 
 void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   player_ = player;
@@ -59,15 +75,11 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   card_deck_revision_ = card_deck_ != nullptr ? card_deck_->deck_revision() : 0;
   if (item_card_source != nullptr) item_card_source->gameObject()->SetActive(false);
   if (text_burning_hp != nullptr) text_burning_hp->gameObject()->SetActive(false);
+  if (info != nullptr) SetupInfo(*info, *player);
   if (item_hero != nullptr) item_hero->Setup(player->hero());
   if (item_hero_skill != nullptr) item_hero_skill->Setup(player->hero());
   if (item_return != nullptr) item_return->Setup(player->hero());
-  if (text_user_name != nullptr) {
-    const BattleUserData& user = player->user_data();
-    text_user_name->set_text(ReplayTexts::MemberName(MatchType(), player->client_id() == 0, user.castle_level, user.name,
-                                                     ReplayTexts::IsOperator(user.user_grade),
-                                                     ReplayTexts::ComputerName()));
-  }
+  if (text_user_name != nullptr) text_user_name->set_text(player->user_data().name);
   SetProfileIcon(icon_profile, player->player_icon());
   if (status != nullptr) status->Setup(player);
   pre_player_hp_ratio_ = 1.0f;
@@ -81,6 +93,10 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
 
 void UIReplay_PlayerDeck::SetupHeroEdge(int32_t edge_level) {
   if (item_hero != nullptr) item_hero->SetupEdge(edge_level);
+}
+
+void UIReplay_PlayerDeck::OnFrameAnimation() {
+  if (item_hero != nullptr) item_hero->OnEdgeAnimation();
 }
 
 void UIReplay_PlayerDeck::SetRandomCard(int32_t index) {

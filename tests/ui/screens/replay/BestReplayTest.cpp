@@ -342,6 +342,12 @@ TEST_F(BestReplayTest, PressingPlayWatchesAStoredLogAndReportsTheView) {
 }
 
 TEST_F(BestReplayTest, AReplayWithoutAPlayableLogShowsTheLoadError) {
+  // The server answers without the stored log.
+  answers->SetOverride(MessageID::MatchLog_QueryReplay, [](const MsgPackMessage&) {
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    return reply;
+  });
   Open();
   UIBestReplay_Item* row = Row(1);
   ASSERT_NE(row, nullptr);

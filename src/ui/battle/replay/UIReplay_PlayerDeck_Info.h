@@ -1,0 +1,23 @@
+#pragma once
+// The name plate of a 1v1 replay panel: league and point icons, the point
+// text and the member's name as its match type shows it. Only the name is
+// written; the icons and the point stay as laid out.
+
+#include "engine/scene/Component.h"
+
+class MatchLog_Player;
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class UIReplay_PlayerDeck_Info : public engine::Component {
+ public:
+  engine::Image* league_icon = nullptr;
+  engine::Image* point_icon = nullptr;
+  engine::Text* point = nullptr;
+  engine::Text* player_name = nullptr;
+
+  // The member's record in the replayed log.
+  void Setup(const MatchLog_Player& player);
+};
