@@ -94,6 +94,13 @@
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "app/headless/HeadlessReplay.h"
+#include "engine/log/Log.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/session/TimeScaleControl.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "ui/battle/replay/UIReplay.h"
 
 namespace uitest {
 namespace {
@@ -815,3 +822,60 @@ TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
 
 }  // namespace
 }  // namespace shoptest
+
+namespace replaytest {
+namespace {
+
+// A replay under its screen, paused once it runs: the clocks and panels
+// keep their once-a-second refresh, with nothing new to show.
+class ReplayIdle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BattleViews::InstallForHeadlessRuns();
+    MatchPresentation::Install(&presentation_);
+  }
+  void TearDown() override {
+    replay_.reset();
+    BattleHand::Install(nullptr);
+    MatchPresentation::Install(nullptr);
+    TimeScaleControl::reset();
+  }
+  UIReplay& Open(const std::string& file) {
+    std::string error;
+    std::shared_ptr<MatchLog> log = MatchLogFile::Load(std::string(TEST_DATA_DIR) + "/match_log/" + file, error);
+    EXPECT_NE(log, nullptr) << error;
+    HeadlessReplayOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    replay_ = std::make_unique<HeadlessReplay>(o, log);
+    replay_->engine().screen() = engine::Screen{1080, 1920};
+    EXPECT_TRUE(BattleView::Attach(replay_->engine(), *Field::instance()));
+    return *BattleScreen::Build(replay_->engine(), *Field::instance()).replay;
+  }
+  // Paused at `frame` (past the ready wait).
+  long IdleAllocations(UIReplay& r, int32_t frame) {
+    for (int i = 0; i < 40000 && !replay_->finished() && replay_->frame() < frame; ++i) replay_->Step();
+    r.btn_pause->Click();
+    EXPECT_TRUE(replay_->replay().is_paused());
+    for (int i = 0; i < 200; ++i) replay_->engine().Tick(0.02);  // warm: every refresh ran once
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 500; ++i) replay_->engine().Tick(0.02);
+    g_counting = false;
+    return g_allocations.load();
+  }
+
+  UIMatchPresentation presentation_;
+  std::unique_ptr<HeadlessReplay> replay_;
+  engine::LogCapture quiet_;
+};
+
+TEST_F(ReplayIdle, PausedReplayFramesAllocateNothingWithTwoOrSixPanels) {
+  // In sudden death: the halls' health is redrawn each second too.
+  EXPECT_EQ(IdleAllocations(Open("sudden_death_1v1.log"), 2450), 0) << "two panels";
+  EXPECT_TRUE(replay_->replay().sudden_death_mode());
+  replay_.reset();
+  EXPECT_EQ(IdleAllocations(Open("team_3v3.log"), 100), 0) << "six panels";
+}
+
+}  // namespace
+}  // namespace replaytest

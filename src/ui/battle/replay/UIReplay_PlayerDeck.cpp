@@ -83,6 +83,8 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   SetProfileIcon(icon_profile, player->player_icon());
   if (status != nullptr) status->Setup(player);
   pre_player_hp_ratio_ = 1.0f;
+  hall_hp_shown_ = false;
+  shown_score_ = -1;
   next_update_score_ = 0.0f;
   sudden_death_mode_ = false;
   if (item_hero != nullptr && item_hero->icon_random != nullptr) {
@@ -144,8 +146,13 @@ void UIReplay_PlayerDeck::Update() {
   }
 }
 
+// Written only when the score moved: an idle second formats nothing.
 void UIReplay_PlayerDeck::UpdateScore() {
-  if (text_score != nullptr) text_score->set_text(ReplayTexts::Score(MatchScoreCaculator::CalcScore(player_->team_type())));
+  if (text_score == nullptr) return;
+  const int32_t score = MatchScoreCaculator::CalcScore(player_->team_type());
+  if (score == shown_score_) return;
+  shown_score_ = score;
+  text_score->set_text(ReplayTexts::Score(score));
 }
 
 void UIReplay_PlayerDeck::UpdateTownHallHp() {
@@ -153,6 +160,9 @@ void UIReplay_PlayerDeck::UpdateTownHallHp() {
   if (hall == nullptr || text_burning_hp == nullptr) return;
   const float target =
       ReplayTexts::HallHealthTarget(static_cast<float>(hall->hp()), static_cast<float>(hall->hp_max()));
+  // The same health counts again only the first time it is shown.
+  if (hall_hp_shown_ && target == pre_player_hp_ratio_) return;
+  hall_hp_shown_ = true;
   if (auto* count = text_burning_hp->gameObject()->GetComponent<NumberCount>()) {
     count->duration = kHallCountSeconds;
     count->StartCount(pre_player_hp_ratio_, target, "{0}<size=19>%</size>", "F1", nullptr);

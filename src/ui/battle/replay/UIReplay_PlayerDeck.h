@@ -68,4 +68,7 @@ class UIReplay_PlayerDeck : public engine::Component {
   float next_update_score_ = 0.0f;
   bool sudden_death_mode_ = false;
   float pre_player_hp_ratio_ = 1.0f;
+  bool hall_hp_shown_ = false;
+  // The territory score last written; -1: none yet.
+  int32_t shown_score_ = -1;
 };

@@ -37,7 +37,8 @@ constexpr int32_t kBladewind = 400;
 constexpr int32_t kRandomSpell = 408;
 
 class ReplaySlotsTest : public BattleFixture {
- protected:
+ public:
+  using BattleFixture::player;
   // The sample deck with the random spell in place of the seer, slotted 4th.
   MatchScript Script() const override {
     MatchScript s = SampleScript();
@@ -110,7 +111,7 @@ TEST_F(ReplaySlotsTest, ASlotShowsTheFirstRuleThatHoldsAndItsLook) {
     SCOPED_TRACE(k.name);
     MatchCard& card = *player().card_deck()->card(k.slot);
     player().AddMana(IntFloat(100), 0);
-    player().card_deck()->set_population(0);
+    player().card_deck()->set_population(IntFloat(0));
     card.set_unlock_remain_frame(0);
     card.set_amount_in_deck(0);
     if (auto* spell = dynamic_cast<MatchCard_Spell*>(&card)) {

@@ -8,7 +8,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include <set>
 
@@ -26,6 +31,12 @@
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/battlelog/UserMatchLogReplay.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/PlayerProgression.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/AccountRecords.h"
+#include "userdata/LoginReplyFixture.h"
+#include "ui/screens/social/guild/GuildScreenKit.h"
+#include "social/guild/GuildDataManager_Client.h"
 #include "net/http/ProtocolDate.h"
 
 namespace socialscreen {
@@ -392,6 +403,114 @@ TEST_F(BestReplayTest, UnusableListRepliesShowNoRecordsAndAskAgain) {
   Open();
   EXPECT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
   EXPECT_FALSE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+}
+
+// A league change fades the rows out ("hide"); the next list fills them
+// through "change", whose event writes the row; a row filled at once plays
+// its players' edge animation.
+TEST_F(BestReplayTest, RowsFadeOutOnALeagueChangeAndTheNextListFillsThemThroughChange) {
+  Open();
+  UIBestReplay_Item* row = Row(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->animator, nullptr);
+  EXPECT_EQ(row->animator->current_state(), "change") << "a new list fills through the animation";
+  EXPECT_FALSE(row->player_left->txt_name->text().empty()) << "its event wrote the row";
+  Press("ArrowRight");
+  ui.Step(2);
+  EXPECT_EQ(row->animator->current_state(), "hide");
+  Seconds(1.5f);
+  ASSERT_EQ(Sent(MessageID::Searchable_Replay_Recomm).size(), 2u);
+  UIBestReplay_Item* next = Row(0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->animator->current_state(), "change");
+  EXPECT_EQ(next->player_left->txt_name->text(), "Aria");
+  // Outside a refill (a scroll that shows a row again) the row fills at once.
+  next->animator->Play("idle");
+  Browser().SetupReplay(next, 0);
+  EXPECT_EQ(next->animator->current_state(), "idle");
+  EXPECT_EQ(next->player_left->txt_name->text(), "Aria");
+}
+
+// The hero shown for a hero filter is its current skin's icon.
+TEST_F(BestReplayTest, TheChosenHeroShowsItsCurrentSkin) {
+  struct Skinned : PlayerProgression {
+    std::optional<std::string> CurrentSkinIcon(int32_t actor) const override {
+      return actor == 1000 ? std::optional<std::string>("icon_skin_1000_gold") : std::nullopt;
+    }
+  } skins;
+  PlayerProgression::Install(&skins);
+  Open();
+  Search(1000);
+  EXPECT_EQ(Browser().icon_hero->sprite(), "icon_skin_1000_gold");
+  Search(1002);
+  EXPECT_NE(Browser().icon_hero->sprite(), "icon_skin_1000_gold") << "no skin: the table icon";
+  Search(-1);
+  EXPECT_EQ(Browser().icon_hero->sprite(), "icon_card_hero_random");
+  PlayerProgression::Install(nullptr);
+}
+
+// A guild member shares a row: the input popup, a cancel that gives the
+// button back, then a message sent as 610 with the chat's last slot and
+// time, the reply's sync applied and the shared notice.
+TEST_F(BestReplayTest, AGuildMemberSharesARowAndACancelGivesTheButtonBack) {
+  GuildScreenKit::Client()->Guild_Join_Req(301, [](auto r) { GuildScreenKit::ApplySync(r); });
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  ReplayBrowserHooks::Get().chat_last_slot_id = [] { return 12; };
+  ReplayBrowserHooks::Get().chat_last_event_ms = [] { return int64_t{1'690'000'030'000}; };
+  int updates = 0;
+  ReplayBrowserHooks::Get().chat_update_last_value = [&updates] { ++updates; };
+  answers->SetOverride(MessageID::Guild_Replay_Share, [](const MsgPackMessage&) {
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    reply->put("sync_data", MsgPackValue::Record(logintest::PackNode(
+                                 nlohmann::ordered_json{{"/user", {{"/tutorial", {{"", {{"c", {"step_seq"}}, {"r", {{7}}}}}}}}}})));
+    return reply;
+  });
+  Open();
+  UIBestReplay_Item* row = Row(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->btn_guild_share->gameObject()->activeSelf()) << "shown to a guild member";
+  ui.Tap(*row->btn_guild_share->gameObject());
+  ui.Step(2);
+  ASSERT_TRUE(ui.IsActive("InputChat"));
+  EXPECT_FALSE(row->btn_guild_share->interactable());
+  ui.Tap("InputChat/Panel/Cancel");
+  ui.Step(2);
+  EXPECT_TRUE(row->btn_guild_share->interactable()) << "a cancel gives the button back";
+
+  ui.Tap(*row->btn_guild_share->gameObject());
+  ui.Step(2);
+  screens.input_chat->input_field->set_text("watch this");
+  ui.Tap("InputChat/Panel/OK");
+  ui.Step(3);
+  const auto shared = Sent(MessageID::Guild_Replay_Share);
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0]->getLong("slot_id"), 12);
+  EXPECT_EQ(shared[0]->getLong("target_user_id"), row->entry()->user_id);
+  EXPECT_EQ(shared[0]->getLong("match_id"), row->entry()->match_id);
+  EXPECT_EQ(Text(*shared[0], "data"), "watch this");
+  EXPECT_TRUE(shared[0]->get("req_time") != nullptr);
+  ASSERT_NE(UserDataManager::instance().tutorial(), nullptr);
+  EXPECT_EQ(UserDataManager::instance().tutorial()->step_seq, 7) << "the reply's sync applied";
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")));
+  EXPECT_FALSE(ui.IsActive("InputChat"));
+  EXPECT_TRUE(row->btn_guild_share->interactable());
+}
+
+// The map button toggles the map tooltip over itself for the row's map.
+TEST_F(BestReplayTest, TheMapButtonAsksForTheRowsMapTooltip) {
+  std::vector<std::pair<int32_t, engine::RectTransform*>> asked;
+  ReplayBrowserHooks::Get().map_tooltip_toggle = [&](int32_t map, engine::RectTransform* anchor) {
+    asked.emplace_back(map, anchor);
+  };
+  Open();
+  UIBestReplay_Item* row = Row(1);
+  ASSERT_NE(row, nullptr);
+  ui.Tap(*row->btn_map_info->gameObject());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, row->entry()->map_id);
+  EXPECT_EQ(asked[0].second, row->btn_map_info->gameObject()->GetComponent<engine::RectTransform>());
 }
 
 TEST_F(BestReplayTest, AnEmptyListScreenshot) {
