@@ -17,6 +17,7 @@
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "ui/battle/replay/ReplayTexts.h"
+#include "match/log/MatchLog_Player.h"
 #include "replay/MatchBrain_Replay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Info.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
@@ -60,10 +61,16 @@ engine::Routine RelayoutInfo(engine::GameObject* info) {
 
 }  // namespace
 
+// The member's record in the log when the replay holds one (the brain's
+// copy otherwise: the same values).
 void UIReplay_PlayerDeck::SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player) {
   const auto* replayed = dynamic_cast<const MatchBrain_Replay*>(&player);
-  if (replayed == nullptr || replayed->player_log() == nullptr) return;
-  plate.Setup(*replayed->player_log());
+  const MatchLog_Player* record = replayed != nullptr ? replayed->player_log() : nullptr;
+  if (record != nullptr && record->user_data.has_value()) {
+    plate.Setup(record->client_id, *record->user_data);
+  } else {
+    plate.Setup(player.client_id(), player.user_data());
+  }
   StartCoroutine(RelayoutInfo(plate.gameObject()));
 }
 

@@ -3,9 +3,11 @@
 // text and the member's name as its match type shows it. Only the name is
 // written; the icons and the point stay as laid out.
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
-class MatchLog_Player;
+struct BattleUserData;
 namespace engine {
 class Image;
 class Text;
@@ -18,6 +20,7 @@ class UIReplay_PlayerDeck_Info : public engine::Component {
   engine::Text* point = nullptr;
   engine::Text* player_name = nullptr;
 
-  // The member's record in the replayed log.
-  void Setup(const MatchLog_Player& player);
+  // The member's client id (0: the computer) and user record, as the
+  // replayed log holds them.
+  void Setup(int32_t client_id, const BattleUserData& user);
 };

@@ -117,7 +117,7 @@ TEST_F(ReplayLogsTest, AChallengeShowsItsClockAndWaveAndThePlayerAlone) {
   const int32_t frame = Session().frame();
   EXPECT_TRUE(r.txt_challenge_time->text() == ReplayTexts::ChallengeClock(frame) ||
               r.txt_challenge_time->text() == ReplayTexts::ChallengeClock(frame - 1));
-  EXPECT_EQ(r.txt_challenge_frame->text().front(), '.');
+  EXPECT_EQ(r.txt_challenge_frame->text().substr(0, 1), ".");
   EXPECT_EQ(r.txt_wave_sequence->text(), std::to_string(Session().replay_wave_sequence()));
   driver_->Screenshot("replay_challenge");
 }

@@ -60,7 +60,9 @@ class ReplaySlotsTest : public BattleFixture {
   UIReplay* replay = nullptr;
 };
 
-std::string GreyName() { return Const::Material_Grayscale->shader_name(); }
+std::string GreyName() {
+  return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : "RTS/Grayscale";
+}
 
 struct SlotCase {
   const char* name;

@@ -498,6 +498,45 @@ TEST_F(BestReplayTest, AGuildMemberSharesARowAndACancelGivesTheButtonBack) {
   EXPECT_TRUE(row->btn_guild_share->interactable());
 }
 
+// Share replies the browser cannot fully use: a failure shows no notice, a
+// sync of the wrong kind is logged and skipped; either way the popup
+// closes and the button comes back.
+TEST_F(BestReplayTest, ShareRepliesWithAFailureOrAMistypedSyncLeaveTheRowUsable) {
+  GuildScreenKit::Client()->Guild_Join_Req(301, [](auto r) { GuildScreenKit::ApplySync(r); });
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  struct Case {
+    const char* name;
+    int32_t result;
+    bool sync_text;
+    bool notice;
+  };
+  const Case cases[] = {{"failure", NetConst::ErrorCode::INVALID_PARAM, false, false},
+                        {"sync as text", 1, true, true}};
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers->SetOverride(MessageID::Guild_Replay_Share, [c](const MsgPackMessage&) {
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put("result", MsgPackValue(c.result));
+      if (c.sync_text) reply->put("sync_data", MsgPackValue("not a tree"));
+      return reply;
+    });
+    UIBestReplay_Item* row = Row(0);
+    ASSERT_NE(row, nullptr);
+    const size_t toasts_before = Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")) ? 1 : 0;
+    ui.Tap(*row->btn_guild_share->gameObject());
+    ui.Step(2);
+    screens.input_chat->input_field->set_text("look");
+    ui.Tap("InputChat/Panel/OK");
+    ui.Step(3);
+    EXPECT_FALSE(ui.IsActive("InputChat"));
+    EXPECT_TRUE(row->btn_guild_share->interactable());
+    if (toasts_before == 0) {
+      EXPECT_EQ(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")), c.notice);
+    }
+  }
+}
+
 // The map button toggles the map tooltip over itself for the row's map.
 TEST_F(BestReplayTest, TheMapButtonAsksForTheRowsMapTooltip) {
   std::vector<std::pair<int32_t, engine::RectTransform*>> asked;
@@ -511,6 +550,29 @@ TEST_F(BestReplayTest, TheMapButtonAsksForTheRowsMapTooltip) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].first, row->entry()->map_id);
   EXPECT_EQ(asked[0].second, row->btn_map_info->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+// The browser's named looks: rows of a league, the loading mark while a
+// search page is on its way, the filter popup with a hero chosen.
+TEST_F(BestReplayTest, RowsLoadingAndThePopupWithAHeroScreenshots) {
+  Open();
+  Seconds(0.5f);  // the rows' change animation played
+  ASSERT_NE(Row(0), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_rows")));
+  Search(1000);
+  Seconds(0.5f);
+  // Held back, the next page leaves the loading mark up.
+  answers->SetOverride(MessageID::Searchable_Replay_Search, [](const MsgPackMessage&) { return nullptr; });
+  List().set_verticalNormalizedPosition(0.0f);
+  Browser().OnMoveScroll();
+  ASSERT_TRUE(Browser().loading_icon->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_loading")));
+  answers->ClearOverrides();
+  Press("Option");
+  ui.Step(2);
+  Press("HeroRight");
+  ui.Step(2);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_popup_hero")));
 }
 
 TEST_F(BestReplayTest, AnEmptyListScreenshot) {
