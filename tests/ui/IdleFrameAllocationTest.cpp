@@ -826,8 +826,9 @@ TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
 namespace replaytest {
 namespace {
 
-// A replay under its screen, paused once it runs: the clocks and panels
-// keep their once-a-second refresh, with nothing new to show.
+// A replay under its screen, paused once it runs and then held still (time
+// scale 0, as the battle screen's idle test holds the match): the panels,
+// their slot widgets and the controls look every frame and find nothing new.
 class ReplayIdle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -857,6 +858,10 @@ class ReplayIdle : public ::testing::Test {
     r.btn_pause->Click();
     EXPECT_TRUE(replay_->replay().is_paused());
     for (int i = 0; i < 200; ++i) replay_->engine().Tick(0.02);  // warm: every refresh ran once
+    // Held still, as the battle screen's idle frames are: only the screen's
+    // own per-frame work runs (its panels, widgets and controls).
+    replay_->engine().time().setTimeScale(0.0f);
+    for (int i = 0; i < 50; ++i) replay_->engine().Tick(0.02);
     g_allocations = 0;
     g_counting = true;
     for (int i = 0; i < 500; ++i) replay_->engine().Tick(0.02);

@@ -39,18 +39,21 @@ constexpr int32_t kRandomSpell = 408;
 class ReplaySlotsTest : public BattleFixture {
  public:
   using BattleFixture::player;
-  // The sample deck with the random spell in place of the seer, slotted 4th.
-  MatchScript Script() const override {
-    MatchScript s = SampleScript();
-    s.player.cards.back() = kRandomSpell;
-    s.events.push_back({5, MatchScriptEvent::Kind::Slot, kRandomSpell, 3, 0, 0, 0});
-    return s;
-  }
   bool FindsHome() const override { return false; }
   void SetUp() override {
     BattleFixture::SetUp();
+    ASSERT_TRUE(AddCard(kBladewind, 2));
     replay = UIReplay::Build(*screen.battle->gameObject());
     replay->player_deck->Setup(&player());
+    for (int i = 0; i < 3; ++i) ASSERT_NE(player().card_deck()->card(i), nullptr) << "slot " << i;
+  }
+  // Puts a card of the deck list in that slot, as the player's own request
+  // does, and plays until the deck holds it.
+  bool AddCard(int32_t ref_id, int32_t index) {
+    player().AddMana(IntFloat(100), 0);
+    const BattleCardItem* entry = MatchCardDeck::FindBattleCardItem(player().deck_list(), ref_id);
+    if (entry == nullptr || !player().TryAddDeckItem(index, *entry)) return false;
+    return ui->StepUntil([&] { return player().card_deck()->card(index) != nullptr; }, 100);
   }
   Item& Slot(int i) { return *replay->player_deck->card_items()[static_cast<size_t>(i)]; }
   void SpendAllMana() { player().ConsumeMana(0, static_cast<int32_t>(player().mana())); }
@@ -111,6 +114,7 @@ TEST_F(ReplaySlotsTest, ASlotShowsTheFirstRuleThatHoldsAndItsLook) {
   };
   for (const SlotCase& k : cases) {
     SCOPED_TRACE(k.name);
+    ASSERT_NE(player().card_deck()->card(k.slot), nullptr);
     MatchCard& card = *player().card_deck()->card(k.slot);
     player().AddMana(IntFloat(100), 0);
     player().card_deck()->set_population(IntFloat(0));
@@ -202,9 +206,25 @@ TEST_F(ReplaySlotsTest, AWidgetLooksAgainOnlyWhenARevisionMoved) {
   EXPECT_EQ(item.txt_unlock_remain_time->text(), "4");
 }
 
+// The sample deck with the random spell in place of the seer, added 4th.
+class RandomSpellSlotTest : public ReplaySlotsTest {
+ protected:
+  MatchScript Script() const override {
+    MatchScript s = SampleScript();
+    s.player.cards.back() = kRandomSpell;
+    return s;
+  }
+  void SetUp() override {
+    ReplaySlotsTest::SetUp();
+    ASSERT_TRUE(AddCard(kRandomSpell, 3));
+    replay->player_deck->Setup(&player());
+  }
+};
+
 // The random spell shows its own face until it turns into another spell;
 // the new face comes with the next state that refreshes it.
-TEST_F(ReplaySlotsTest, TheRandomSpellTakesItsNewFaceWhenItBecomesAvailableAgain) {
+TEST_F(RandomSpellSlotTest, TheRandomSpellTakesItsNewFaceWhenItBecomesAvailableAgain) {
+  ASSERT_NE(player().card_deck()->card(3), nullptr);
   MatchCard& random = *player().card_deck()->card(3);
   ASSERT_EQ(random.ref_id(), kRandomSpell);
   player().AddMana(IntFloat(100), 0);

@@ -101,6 +101,12 @@ class BestReplayTest : public SocialScreenTest {
     ui.Tap(*part);
   }
   void Seconds(float s) { ui.Step(static_cast<int>(s * kFramesPerSecond)); }
+  // Taps a button of the text-input popup the browser opened.
+  void Chat(const char* button) {
+    engine::GameObject* part = PartLink::FindByName(*UIInputChat::instance()->gameObject(), button);
+    ASSERT_NE(part, nullptr) << button;
+    ui.Tap(*part);
+  }
   size_t Lists() const { return Sent(MessageID::Searchable_Replay_Recomm).size() + Sent(MessageID::Searchable_Replay_Search).size(); }
   static std::shared_ptr<ReplaySearchConditions> Filter(const MsgPackMessage& request) {
     return request.get("search_conditions")->AsRecord<ReplaySearchConditions>();
@@ -472,17 +478,17 @@ TEST_F(BestReplayTest, AGuildMemberSharesARowAndACancelGivesTheButtonBack) {
   ASSERT_TRUE(row->btn_guild_share->gameObject()->activeSelf()) << "shown to a guild member";
   ui.Tap(*row->btn_guild_share->gameObject());
   ui.Step(2);
-  ASSERT_TRUE(ui.IsActive("InputChat"));
+  ASSERT_TRUE(UIInputChat::instance()->gameObject()->activeSelf());
   EXPECT_FALSE(row->btn_guild_share->interactable());
-  ui.Tap("InputChat/Panel/Cancel");
+  Chat("Cancel");
   ui.Step(2);
   EXPECT_TRUE(row->btn_guild_share->interactable()) << "a cancel gives the button back";
 
   ui.Tap(*row->btn_guild_share->gameObject());
   ui.Step(2);
-  screens.input_chat->input_field->set_text("watch this");
-  ui.Tap("InputChat/Panel/OK");
-  ui.Step(3);
+  UIInputChat::instance()->input_field->set_text("watch this");
+  Chat("OK");
+  Seconds(0.5f);
   const auto shared = Sent(MessageID::Guild_Replay_Share);
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0]->getLong("slot_id"), 12);
@@ -494,7 +500,7 @@ TEST_F(BestReplayTest, AGuildMemberSharesARowAndACancelGivesTheButtonBack) {
   EXPECT_EQ(UserDataManager::instance().tutorial()->step_seq, 7) << "the reply's sync applied";
   EXPECT_EQ(updates, 1);
   EXPECT_TRUE(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")));
-  EXPECT_FALSE(ui.IsActive("InputChat"));
+  EXPECT_FALSE(UIInputChat::instance()->gameObject()->activeSelf());
   EXPECT_TRUE(row->btn_guild_share->interactable());
 }
 
@@ -526,10 +532,11 @@ TEST_F(BestReplayTest, ShareRepliesWithAFailureOrAMistypedSyncLeaveTheRowUsable)
     const size_t toasts_before = Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")) ? 1 : 0;
     ui.Tap(*row->btn_guild_share->gameObject());
     ui.Step(2);
-    screens.input_chat->input_field->set_text("look");
-    ui.Tap("InputChat/Panel/OK");
-    ui.Step(3);
-    EXPECT_FALSE(ui.IsActive("InputChat"));
+    UIInputChat::instance()->input_field->set_text("watch this");
+    Chat("OK");
+    Seconds(0.5f);
+    EXPECT_EQ(Sent(MessageID::Guild_Replay_Share).size(), static_cast<size_t>(&c - cases + 1));
+    EXPECT_FALSE(UIInputChat::instance()->gameObject()->activeSelf());
     EXPECT_TRUE(row->btn_guild_share->interactable());
     if (toasts_before == 0) {
       EXPECT_EQ(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")), c.notice);
@@ -562,12 +569,20 @@ TEST_F(BestReplayTest, RowsLoadingAndThePopupWithAHeroScreenshots) {
   Search(1000);
   Seconds(0.5f);
   // Held back, the next page leaves the loading mark up.
-  answers->SetOverride(MessageID::Searchable_Replay_Search, [](const MsgPackMessage&) { return nullptr; });
+  std::vector<std::function<void()>> held;
+  HttpClient::SetTransport([this, &held](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                         HttpClient::Callback on_reply) {
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    held.push_back([bytes, on_reply] { on_reply(MsgPackMessage::Read(bytes)); });
+  });
   List().set_verticalNormalizedPosition(0.0f);
   Browser().OnMoveScroll();
+  ui.Step(2);
   ASSERT_TRUE(Browser().loading_icon->activeSelf());
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_loading")));
-  answers->ClearOverrides();
+  for (auto& reply : held) reply();
+  ui.Step(2);
+  EXPECT_FALSE(Browser().loading_icon->activeSelf());
   Press("Option");
   ui.Step(2);
   Press("HeroRight");
