@@ -101,11 +101,16 @@ class BestReplayTest : public SocialScreenTest {
     ui.Tap(*part);
   }
   void Seconds(float s) { ui.Step(static_cast<int>(s * kFramesPerSecond)); }
-  // Taps a button of the text-input popup the browser opened.
-  void Chat(const char* button) {
-    engine::GameObject* part = PartLink::FindByName(*UIInputChat::instance()->gameObject(), button);
-    ASSERT_NE(part, nullptr) << button;
-    ui.Tap(*part);
+  // Presses a button of the text-input popup the browser opened (another
+  // feature's popup, under the browser in this sample layout).
+  void Chat(const std::string& button) {
+    UIInputChat* chat = UIInputChat::instance();
+    ASSERT_NE(chat, nullptr);
+    if (button == "OK") {
+      chat->OnOK();
+    } else {
+      chat->OnCancel();
+    }
   }
   size_t Lists() const { return Sent(MessageID::Searchable_Replay_Recomm).size() + Sent(MessageID::Searchable_Replay_Search).size(); }
   static std::shared_ptr<ReplaySearchConditions> Filter(const MsgPackMessage& request) {
