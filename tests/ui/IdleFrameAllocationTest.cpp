@@ -864,11 +864,14 @@ class ReplayIdle : public ::testing::Test {
     for (int i = 0; i < 50; ++i) replay_->engine().Tick(0.02);
     return Count();
   }
+  // The main thread's: the views' workers build on threads of their own.
   long Count() {
+    g_counted_thread = std::this_thread::get_id();
     g_allocations = 0;
     g_counting = true;
     for (int i = 0; i < 500; ++i) replay_->engine().Tick(0.02);
     g_counting = false;
+    g_counted_thread = std::thread::id{};
     return g_allocations.load();
   }
 
@@ -877,16 +880,12 @@ class ReplayIdle : public ::testing::Test {
   engine::LogCapture quiet_;
 };
 
-// The battle under it still allocates in held frames (its views'), so the
-// screen's share is the count with it over the count with it switched off.
-TEST_F(ReplayIdle, PausedReplayFramesWithTwoPanelsAllocateNothingOfTheirOwn) {
+TEST_F(ReplayIdle, PausedReplayFramesAllocateNothingWithTwoOrSixPanels) {
   // In sudden death, the halls' health shown.
-  UIReplay& r = Open("sudden_death_1v1.log");
-  const long with_screen = IdleAllocations(r, 2450);
+  EXPECT_EQ(IdleAllocations(Open("sudden_death_1v1.log"), 2450), 0) << "two panels";
   EXPECT_TRUE(replay_->replay().sudden_death_mode());
-  r.gameObject()->SetActive(false);
-  const long without = Count();
-  EXPECT_EQ(with_screen, without) << "the replay screen's own frames";
+  replay_.reset();
+  EXPECT_EQ(IdleAllocations(Open("team_3v3.log"), 100), 0) << "six panels";
 }
 
 }  // namespace
