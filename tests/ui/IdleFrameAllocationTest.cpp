@@ -861,7 +861,12 @@ class ReplayIdle : public ::testing::Test {
     // Held still, as the battle screen's idle frames are: only the screen's
     // own per-frame work runs (its panels, widgets and controls).
     replay_->engine().time().setTimeScale(0.0f);
-    for (int i = 0; i < 50; ++i) replay_->engine().Tick(0.02);
+    // A fog build still on its worker is collected (and its mesh grown) on
+    // a later frame: give it the time to land before counting.
+    for (int i = 0; i < 100; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      replay_->engine().Tick(0.02);
+    }
     return Count();
   }
   // The main thread's: the views' workers build on threads of their own.
