@@ -1,10 +1,21 @@
 // The assembled client on the sample server: the game-modes tab opens the
 // stored-replays browser with the recommended matches of the sample server,
-// and closing it leaves the lobby.
+// and closing it leaves the lobby; Play on a row fetches the server's
+// stored log, which replays to its end.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/headless/HeadlessReplay.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/http/MessageID.h"
+#include "replay/MatchManager_Replay.h"
+#include "tools/client/ClientReplay.h"
+#include "ui/screens/replay/ReplayBrowserHooks.h"
+#include "ui/screens/replay/UIBestReplay_Item.h"
+#include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/SampleReplays.h"
 #include "ui/screens/lobby/UIMenu.h"
@@ -28,6 +39,32 @@ TEST_F(LobbyReplayBrowserTest, TheGameModesTabOpensTheReplaysBrowserWithTheServe
   browser->OnBtnClose();
   Frames(3);
   EXPECT_FALSE(browser->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyReplayBrowserTest, PlayOnARowReplaysTheStoredLogTheServerSends) {
+  EnterLobby(10);
+  Driver().Tap(Driver().Centre(*UIMenu::instance()->btns_menu_bottom[4]->gameObject()));
+  UIBestReplay* browser = UIBestReplay::instance();
+  FramesUntil([&] { return browser->gameObject()->activeSelf() && !browser->list_match_log().empty(); }, 300);
+  std::shared_ptr<UserMatchLog4> chosen;
+  ReplayBrowserHooks::Get().start_replay = [&](const std::shared_ptr<UserMatchLog4>& e) { chosen = e; };
+  UIBestReplay_Item* row = nullptr;
+  for (UIBestReplay_Item* item : browser->gameObject()->GetComponentsInChildren<UIBestReplay_Item>(false)) {
+    if (item->entry() == browser->list_match_log()[0]) row = item;
+  }
+  ASSERT_NE(row, nullptr);
+  Driver().Tap(*row->btn_play->gameObject());
+  FramesUntil([&] { return chosen != nullptr; }, 300);
+  ReplayBrowserHooks::Get().start_replay = nullptr;
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(chosen->getMatchLog(), nullptr) << "the server sent a stored log";
+  {
+    ClientReplay watch(PROJECT_DATA_DIR, chosen->getMatchLog());
+    watch.replay().Run([](const HeadlessReplay&) {});
+    EXPECT_TRUE(watch.replay().replay().replay_finished());
+  }
+  Frames(3);
+  EXPECT_TRUE(Showing("best_replay")) << "the lobby's browser is back";
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextMaterial.h"
 #include "engine/ui/widgets/Button.h"
 #include "match/online/MatchStarter.h"
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
+#include "refdata/constants/Const.h"
+#include "engine/rendering/Material.h"
 #include "refdata/strings/StringManager.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "userdata/battlelog/UserMatchLog4.h"
@@ -61,6 +64,23 @@ class MatchResultPanelsTest : public LobbyClientTest {
     result->StartShow(second);
   }
   bool Active(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+  // Texts take the grey text material, images the bright grey; a win clears both.
+  void ExpectTargetGraphicsGreyed(bool grey) const {
+    bool saw_text = false;
+    bool saw_image = false;
+    for (engine::Graphic* g : result->target_graphics) {
+      if (auto* text = dynamic_cast<engine::Text*>(g)) {
+        saw_text = true;
+        const auto* material = text->gameObject()->GetComponent<engine::TextMaterial>();
+        EXPECT_EQ(material != nullptr ? material->materialName : std::string(),
+                  grey ? Const::Material_GrayverodIext->shader_name() : std::string());
+      } else if (auto* image = dynamic_cast<engine::Image*>(g)) {
+        saw_image = true;
+        EXPECT_EQ(image->materialName(), grey ? Const::Material_Grayscale_Bright->shader_name() : std::string());
+      }
+    }
+    EXPECT_TRUE(saw_text && saw_image) << "the sample holds both kinds";
+  }
 
   UIMatchOver* result = nullptr;
   UIMatchOver::MatchView view;
@@ -193,8 +213,7 @@ TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown)
   result->StartShow(SecondAck({Entry({})}));
   FramesUntil([&] { return result->result_3v3->activeSelf(); }, 900);
   EXPECT_EQ(result->txt_result_3v3->text(), StringManager::FindUIString("BATTLE_RESULT_DRAW"));
-  ASSERT_FALSE(result->target_graphics.empty());
-  EXPECT_FALSE(result->target_graphics[0]->materialName().empty()) << "greyed";
+  ExpectTargetGraphicsGreyed(true);
   EXPECT_TRUE(result->animator->IsTriggerSet(engine::NameHash("lose_3v3")));
   ASSERT_EQ(result->waiting_room->users_item.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -232,6 +251,21 @@ TEST_F(MatchResultPanelsTest, AThreeVersusThreeDrawGreysAndTheRematchCountsDown)
   EXPECT_EQ(joined, std::vector<std::string>{"R-77"});
   EXPECT_TRUE(result->tr_rematch_check->activeSelf());
   UIMatchOver::hooks().enter_rematch_room = nullptr;
+}
+
+TEST_F(MatchResultPanelsTest, AThreeVersusThreeWinClearsTheGreyOfAnEarlierDefeat) {
+  view.match_type = 12;
+  view.player_team_type = 0;
+  result->ApplyEndResult(FirstAck(0, 1), false);
+  result->StartShow(SecondAck({Entry({})}));
+  FramesUntil([&] { return result->result_3v3->activeSelf(); }, 900);
+  ExpectTargetGraphicsGreyed(true);
+  EXPECT_EQ(result->txt_result_3v3->text(), StringManager::FindUIString("BATTLE_RESULT_DEFEAT"));
+  result->ApplyEndResult(FirstAck(1, 0), false);
+  result->StartShow(SecondAck({Entry({})}));
+  FramesUntil([&] { return result->txt_result_3v3->text() == StringManager::FindUIString("BATTLE_RESULT_VICTORY"); }, 900);
+  EXPECT_EQ(result->txt_result_3v3->text(), StringManager::FindUIString("BATTLE_RESULT_VICTORY"));
+  ExpectTargetGraphicsGreyed(false);
 }
 
 TEST_F(MatchResultPanelsTest, ADefeatComparesBothSidesRowByRow) {

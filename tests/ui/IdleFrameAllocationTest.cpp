@@ -109,6 +109,13 @@
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "app/headless/HeadlessReplay.h"
+#include "engine/log/Log.h"
+#include "engine/ui/widgets/Button.h"
+#include "match/session/TimeScaleControl.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "ui/battle/replay/UIReplay.h"
 
 namespace uitest {
 namespace {
@@ -999,3 +1006,75 @@ TEST_F(HistoryIdle, IdleFramesOfTheBattleLogAndTheStatisticsAllocateNothing) {
   ASSERT_FALSE(Stats().unit_items().empty());
   Counted(100);
 }
+namespace replaytest {
+namespace {
+
+// A replay under its screen, paused once it runs and then held still (time
+// scale 0, as the battle screen's idle test holds the match): the panels,
+// their slot widgets and the controls look every frame and find nothing new.
+class ReplayIdle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BattleViews::InstallForHeadlessRuns();
+    MatchPresentation::Install(&presentation_);
+  }
+  void TearDown() override {
+    replay_.reset();
+    BattleHand::Install(nullptr);
+    MatchPresentation::Install(nullptr);
+    TimeScaleControl::reset();
+  }
+  UIReplay& Open(const std::string& file) {
+    std::string error;
+    std::shared_ptr<MatchLog> log = MatchLogFile::Load(std::string(TEST_DATA_DIR) + "/match_log/" + file, error);
+    EXPECT_NE(log, nullptr) << error;
+    HeadlessReplayOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    replay_ = std::make_unique<HeadlessReplay>(o, log);
+    replay_->engine().screen() = engine::Screen{1080, 1920};
+    EXPECT_TRUE(BattleView::Attach(replay_->engine(), *Field::instance()));
+    return *BattleScreen::Build(replay_->engine(), *Field::instance()).replay;
+  }
+  // Paused at `frame` (past the ready wait).
+  long IdleAllocations(UIReplay& r, int32_t frame) {
+    for (int i = 0; i < 40000 && !replay_->finished() && replay_->frame() < frame; ++i) replay_->Step();
+    r.btn_pause->Click();
+    EXPECT_TRUE(replay_->replay().is_paused());
+    for (int i = 0; i < 200; ++i) replay_->engine().Tick(0.02);  // warm: every refresh ran once
+    // Held still, as the battle screen's idle frames are: only the screen's
+    // own per-frame work runs (its panels, widgets and controls).
+    replay_->engine().time().setTimeScale(0.0f);
+    // A fog build still on its worker is collected (and its mesh grown) on
+    // a later frame: give it the time to land before counting.
+    for (int i = 0; i < 100; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      replay_->engine().Tick(0.02);
+    }
+    return Count();
+  }
+  // The main thread's: the views' workers build on threads of their own.
+  long Count() {
+    g_counted_thread = std::this_thread::get_id();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 500; ++i) replay_->engine().Tick(0.02);
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+
+  UIMatchPresentation presentation_;
+  std::unique_ptr<HeadlessReplay> replay_;
+  engine::LogCapture quiet_;
+};
+
+TEST_F(ReplayIdle, PausedReplayFramesAllocateNothingWithTwoOrSixPanels) {
+  // In sudden death, the halls' health shown.
+  EXPECT_EQ(IdleAllocations(Open("sudden_death_1v1.log"), 2450), 0) << "two panels";
+  EXPECT_TRUE(replay_->replay().sudden_death_mode());
+  replay_.reset();
+  EXPECT_EQ(IdleAllocations(Open("team_3v3.log"), 100), 0) << "six panels";
+}
+
+}  // namespace
+}  // namespace replaytest

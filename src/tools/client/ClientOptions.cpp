@@ -59,7 +59,9 @@ std::string ClientOptions::Usage() {
          "                        second battle tab) once the lobby shows\n"
          "  --replay FILE         watch a saved match log (game_host --save-log) once the lobby\n"
          "                        shows: the battle under the replay screen (pause, speed, close),\n"
-         "                        battle:FRAME:FILE screenshots its frames; then the lobby again\n";
+         "                        battle:FRAME:FILE screenshots its frames; then the lobby again;\n"
+         "                        in the window Space pause, + or - speed and Q close press the\n"
+         "                        replay screen's buttons\n";
 }
 
 bool ClientOptions::Parse(const std::vector<std::string>& args, ClientOptions& o, std::string& error) {

@@ -26,6 +26,7 @@
 #include "net/http/MsgPackMessage.h"
 #include "tools/client/ClientMatch.h"
 #include "tools/client/ClientReplay.h"
+#include "tools/client/ReplayKeys.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "tools/client/ClientPlayer.h"
@@ -344,7 +345,15 @@ void Run::WatchReplay() {
     double last = Seconds();
     int32_t frame = r.frame();
     while (!r.finished() && !quit_ && !(screen.replay != nullptr && !screen.replay->gameObject()->activeSelf())) {
-      if (window_ != nullptr && window_->Pump(r.engine()).quit) quit_ = true;
+      if (window_ != nullptr) {
+        // Over the replay screen the keys press its buttons; Q closes the replay.
+        const engine::WindowControls controls = window_->Pump(r.engine());
+        if (screen.replay != nullptr) {
+          PressReplayButtons(*screen.replay, controls);
+        } else if (controls.quit) {
+          quit_ = true;
+        }
+      }
       r.Step();
       if (window_ != nullptr) {
         window_->Show(r.engine());

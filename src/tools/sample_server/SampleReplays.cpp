@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "foundation/msgpack/MsgPackReflectionCache.h"
 #include "foundation/msgpack/MsgPackValue.h"
+#include "net/Base64.h"
 #include "net/ClientCodeVersion.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
@@ -66,7 +69,24 @@ std::shared_ptr<MsgPackMessage> Reply(const std::vector<std::shared_ptr<UserMatc
 
 }  // namespace
 
-SampleReplays::SampleReplays(int32_t replay_revision) : revision_(replay_revision) { ClientRecordTypes::Register(); }
+SampleReplays::SampleReplays(int32_t replay_revision, std::vector<uint8_t> stored_log)
+    : revision_(replay_revision), stored_log_(std::move(stored_log)) {
+  ClientRecordTypes::Register();
+}
+
+std::vector<uint8_t> SampleReplays::ReadStoredLog(const std::filesystem::path& sample_folder) {
+  std::ifstream file(sample_folder / "replays" / "sample_1v1.log", std::ios::binary);
+  if (!file) return {};
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The ids `Entry` makes: league x 1000000 + hero part x 1000 + index.
+bool SampleReplays::Listed(int64_t match_id) {
+  const int64_t league = match_id / 1000000;
+  const int64_t hero = match_id / 1000 % 1000;
+  const int64_t index = match_id % 1000;
+  return league > 0 && hero < 100 && index < kFound;
+}
 
 int32_t SampleReplays::ReadRevision(const std::filesystem::path& data, std::string_view key) {
   std::ifstream file(data / "refdata" / "RefMatchConfig.json");
@@ -81,11 +101,7 @@ int32_t SampleReplays::ReadRevision(const std::filesystem::path& data, std::stri
 }
 
 std::shared_ptr<MsgPackMessage> SampleReplays::Answer(int32_t message_id, const MsgPackMessage& request) const {
-  if (message_id == MessageID::MatchLog_QueryReplay) {
-    auto reply = std::make_shared<MsgPackMessage>();
-    reply->put("result", MsgPackValue(1));
-    return reply;
-  }
+  if (message_id == MessageID::MatchLog_QueryReplay) return Replay(request);
   if (message_id != MessageID::Searchable_Replay_Recomm && message_id != MessageID::Searchable_Replay_Search) {
     return nullptr;
   }
@@ -93,6 +109,19 @@ std::shared_ptr<MsgPackMessage> SampleReplays::Answer(int32_t message_id, const 
   std::shared_ptr<ReplaySearchConditions> filter = asked != nullptr ? asked->AsRecord<ReplaySearchConditions>() : nullptr;
   if (filter == nullptr) return nullptr;
   return List(*filter, message_id == MessageID::Searchable_Replay_Search);
+}
+
+// The replay as a one-row table of the user, the match and the log's bytes
+// in base64, as the game server sends a stored replay.
+std::shared_ptr<MsgPackMessage> SampleReplays::Replay(const MsgPackMessage& request) const {
+  auto reply = std::make_shared<MsgPackMessage>();
+  reply->put("result", MsgPackValue(1));
+  const int64_t match_id = request.getLong("match_id");
+  if (stored_log_.empty() || !Listed(match_id)) return reply;
+  json table = {{"c", {"user_id", "match_id", "replay_data"}}, {"r", json::array()}};
+  table["r"].push_back({request.getLong("user_id"), std::to_string(match_id), EncodeBase64(stored_log_)});
+  reply->put("replay_data", MsgPackValue(table.dump()));
+  return reply;
 }
 
 std::shared_ptr<MsgPackMessage> SampleReplays::List(const ReplaySearchConditions& filter, bool search) const {

@@ -17,11 +17,13 @@
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
 #include "ui/battle/replay/UIReplay.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Info.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Status.h"
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/framework/widgets/count/NumberCount.h"
 
 namespace {
@@ -37,6 +39,9 @@ constexpr engine::Color kButton{0.25f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kMana{0.35f, 0.65f, 1.0f, 1.0f};
 constexpr engine::Color kHp{0.3f, 0.9f, 0.3f, 1.0f};
 constexpr engine::Color kRandom{0.95f, 0.75f, 0.2f, 1.0f};
+constexpr engine::Color kEdge{0.95f, 0.80f, 0.35f, 1.0f};
+constexpr engine::Color kLeague{0.55f, 0.70f, 0.95f, 1.0f};
+constexpr engine::Color kPoint{0.95f, 0.85f, 0.40f, 1.0f};
 
 UICardDeck_Item_Gauge* Gauge(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
                              engine::Color tint) {
@@ -73,6 +78,12 @@ UIReplay_PlayerDeck_Item_Hero* HeroSlot(engine::GameObject* parent, Vector2f at,
   hero->gauge_grid_root = Rect("Grid", hero->gauge_root, {0, 0}, {side, 10})->GetComponent<engine::RectTransform>();
   hero->gauge_grid_source =
       Panel("Mark", hero->gauge_grid_root->gameObject(), {0, 0}, {1, 10}, {0, 0, 0, 1})->gameObject()->GetComponent<engine::RectTransform>();
+  // The edge frame round the portrait: its icon along the bottom edge.
+  engine::GameObject* edge = Rect("Edge", o, {0, 0}, {side, side});
+  hero->ui_hero_edge = edge->AddComponent<UICardHeroEdge>();
+  hero->ui_hero_edge->icon_hero_edge = Panel("EdgeIcon", edge, {0, -side / 2 + 6}, {side, 12}, kEdge);
+  hero->ui_hero_edge->icon_hero_edge->gameObject()->SetActive(false);
+  hero->ui_hero_edge->ani_hero_edge = edge->AddComponent<engine::Animator>();
   hero->revive_time = Label("Revive", o, {0, 0}, {side, side / 2}, 28, "");
   hero->revive_time->gameObject()->SetActive(false);
   return hero;
@@ -98,6 +109,18 @@ void SkillSlots(UIReplay_PlayerDeck& deck, engine::GameObject* parent, Vector2f 
   deck.item_return = back;
 }
 
+// The 1v1 name plate: league and point icons, the point and the name.
+UIReplay_PlayerDeck_Info* NamePlate(engine::GameObject* parent, Vector2f at, float width) {
+  engine::GameObject* o = Rect("Info", parent, at, {width, 40});
+  auto* info = o->AddComponent<UIReplay_PlayerDeck_Info>();
+  const float left = -width / 2;
+  info->league_icon = Panel("League", o, {left + 18, 0}, {34, 34}, kLeague);
+  info->point_icon = Panel("PointIcon", o, {left + 56, 0}, {24, 24}, kPoint);
+  info->point = Label("Point", o, {left + 100, 0}, {60, 36}, 20, "");
+  info->player_name = Label("Name", o, {left + 140 + (width - 140) / 2, 0}, {width - 140, 40}, 28, "");
+  return info;
+}
+
 // A member's panel of `width`: name, hero, slots, mana, tier, population,
 // territory and the hall's health in sudden death.
 UIReplay_PlayerDeck* Deck(const std::string& name, engine::GameObject* parent, Vector2f at, float width, bool compact) {
@@ -107,7 +130,11 @@ UIReplay_PlayerDeck* Deck(const std::string& name, engine::GameObject* parent, V
   auto* deck = o->AddComponent<UIReplay_PlayerDeck>();
   const float left = -width / 2;
   deck->icon_profile = Panel("Profile", o, {left + 30, height / 2 - 30}, {44, 44}, {1, 1, 1, 1});
-  deck->text_user_name = Label("Name", o, {left + 60 + width * 0.3f, height / 2 - 30}, {width * 0.6f, 40}, compact ? 20 : 28, "");
+  if (compact) {
+    deck->text_user_name = Label("Name", o, {left + 60 + width * 0.3f, height / 2 - 30}, {width * 0.6f, 40}, 20, "");
+  } else {
+    deck->info = NamePlate(o, {left + 60 + width * 0.3f, height / 2 - 30}, width * 0.6f);
+  }
   deck->text_score = Label("Score", o, {width / 2 - 70, height / 2 - 30}, {130, 40}, compact ? 20 : 28, "");
   deck->text_burning_hp = Label("HallHp", o, {width / 2 - 70, height / 2 - 70}, {130, 36}, 24, "");
   deck->text_burning_hp->gameObject()->AddComponent<NumberCount>();

@@ -148,6 +148,10 @@ void UIReplay::ApplyLayout(int32_t match_type) {
   SetShown(ObjectOf(player_deck), !team && player_deck != nullptr && player_deck->player() != nullptr);
   SetShown(ObjectOf(opponent_deck), !team && !challenge && opponent_deck != nullptr && opponent_deck->player() != nullptr);
   SetShown(tr_match_clock, !challenge);
+  // The hero edges of the panels shown play their animation.
+  if (team) return;
+  if (player_deck != nullptr) player_deck->OnFrameAnimation();
+  if (!challenge && opponent_deck != nullptr) opponent_deck->OnFrameAnimation();
 }
 
 void UIReplay::Update() {

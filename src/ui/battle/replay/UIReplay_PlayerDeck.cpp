@@ -17,6 +17,9 @@
 #include "refdata/honor/RefHonorPlayerIcon.h"
 #include "refdata/match/RefMatchConfig.h"
 #include "ui/battle/replay/ReplayTexts.h"
+#include "match/log/MatchLog_Player.h"
+#include "replay/MatchBrain_Replay.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Info.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
@@ -49,7 +52,27 @@ void SetProfileIcon(engine::Image* icon, int32_t player_icon) {
   if (sprite != nullptr) icon->set_sprite(sprite->name);
 }
 
+// Hidden for a frame so that its layout is built again around the new name.
+engine::Routine RelayoutInfo(engine::GameObject* info) {
+  info->SetActive(false);
+  co_await engine::EndOfFrame();
+  info->SetActive(true);
+}
+
 }  // namespace
+
+// The member's record in the log when the replay holds one (the brain's
+// copy otherwise: the same values).
+void UIReplay_PlayerDeck::SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player) {
+  const auto* replayed = dynamic_cast<const MatchBrain_Replay*>(&player);
+  const MatchLog_Player* record = replayed != nullptr ? replayed->player_log() : nullptr;
+  if (record != nullptr && record->user_data.has_value()) {
+    plate.Setup(record->client_id, *record->user_data);
+  } else {
+    plate.Setup(player.client_id(), player.user_data());
+  }
+  StartCoroutine(RelayoutInfo(plate.gameObject()));
+}
 
 void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   player_ = player;
@@ -59,18 +82,16 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
   card_deck_revision_ = card_deck_ != nullptr ? card_deck_->deck_revision() : 0;
   if (item_card_source != nullptr) item_card_source->gameObject()->SetActive(false);
   if (text_burning_hp != nullptr) text_burning_hp->gameObject()->SetActive(false);
+  if (info != nullptr) SetupInfo(*info, *player);
   if (item_hero != nullptr) item_hero->Setup(player->hero());
   if (item_hero_skill != nullptr) item_hero_skill->Setup(player->hero());
   if (item_return != nullptr) item_return->Setup(player->hero());
-  if (text_user_name != nullptr) {
-    const BattleUserData& user = player->user_data();
-    text_user_name->set_text(ReplayTexts::MemberName(MatchType(), player->client_id() == 0, user.castle_level, user.name,
-                                                     ReplayTexts::IsOperator(user.user_grade),
-                                                     ReplayTexts::ComputerName()));
-  }
+  if (text_user_name != nullptr) text_user_name->set_text(player->user_data().name);
   SetProfileIcon(icon_profile, player->player_icon());
   if (status != nullptr) status->Setup(player);
   pre_player_hp_ratio_ = 1.0f;
+  hall_hp_shown_ = false;
+  shown_score_ = -1;
   next_update_score_ = 0.0f;
   sudden_death_mode_ = false;
   if (item_hero != nullptr && item_hero->icon_random != nullptr) {
@@ -81,6 +102,10 @@ void UIReplay_PlayerDeck::Setup(const MatchBrain* player) {
 
 void UIReplay_PlayerDeck::SetupHeroEdge(int32_t edge_level) {
   if (item_hero != nullptr) item_hero->SetupEdge(edge_level);
+}
+
+void UIReplay_PlayerDeck::OnFrameAnimation() {
+  if (item_hero != nullptr) item_hero->OnEdgeAnimation();
 }
 
 void UIReplay_PlayerDeck::SetRandomCard(int32_t index) {
@@ -128,8 +153,13 @@ void UIReplay_PlayerDeck::Update() {
   }
 }
 
+// Written only when the score moved: an idle second formats nothing.
 void UIReplay_PlayerDeck::UpdateScore() {
-  if (text_score != nullptr) text_score->set_text(ReplayTexts::Score(MatchScoreCaculator::CalcScore(player_->team_type())));
+  if (text_score == nullptr) return;
+  const int32_t score = MatchScoreCaculator::CalcScore(player_->team_type());
+  if (score == shown_score_) return;
+  shown_score_ = score;
+  text_score->set_text(ReplayTexts::Score(score));
 }
 
 void UIReplay_PlayerDeck::UpdateTownHallHp() {
@@ -137,6 +167,9 @@ void UIReplay_PlayerDeck::UpdateTownHallHp() {
   if (hall == nullptr || text_burning_hp == nullptr) return;
   const float target =
       ReplayTexts::HallHealthTarget(static_cast<float>(hall->hp()), static_cast<float>(hall->hp_max()));
+  // The same health counts again only the first time it is shown.
+  if (hall_hp_shown_ && target == pre_player_hp_ratio_) return;
+  hall_hp_shown_ = true;
   if (auto* count = text_burning_hp->gameObject()->GetComponent<NumberCount>()) {
     count->duration = kHallCountSeconds;
     count->StartCount(pre_player_hp_ratio_, target, "{0}<size=19>%</size>", "F1", nullptr);

@@ -17,6 +17,7 @@ class UIReplay_PlayerDeck_Item_Hero;
 class UIReplay_PlayerDeck_Item_HeroSkill;
 class UIReplay_PlayerDeck_Return;
 class UIReplay_PlayerDeck_Item_Base;
+class UIReplay_PlayerDeck_Info;
 class UIReplay_PlayerDeck_Status;
 namespace engine {
 class GameObject;
@@ -26,6 +27,7 @@ class Text;
 
 class UIReplay_PlayerDeck : public engine::Component {
  public:
+  UIReplay_PlayerDeck_Info* info = nullptr;
   UIReplay_PlayerDeck_Status* status = nullptr;
   UIReplay_PlayerDeck_Item_Hero* item_hero = nullptr;
   UIReplay_PlayerDeck_Item_HeroSkill* item_hero_skill = nullptr;
@@ -33,7 +35,7 @@ class UIReplay_PlayerDeck : public engine::Component {
   UIReplay_PlayerDeck_Item_Card* item_default_spell = nullptr;
   UIReplay_PlayerDeck_Item_Card* item_card_source = nullptr;
   engine::GameObject* item_card_root = nullptr;
-  // Each may be absent in a layout.
+  // Each (and `info`) may be absent in a layout.
   engine::Text* text_user_name = nullptr;
   engine::Text* text_score = nullptr;
   engine::Text* text_burning_hp = nullptr;
@@ -42,6 +44,8 @@ class UIReplay_PlayerDeck : public engine::Component {
   // Binds the panel to a member (none: the panel hides).
   void Setup(const MatchBrain* player);
   void SetupHeroEdge(int32_t edge_level);
+  // Plays the hero's edge animation.
+  void OnFrameAnimation();
   // The random mark on slot `index`, when the panel has that slot.
   void SetRandomCard(int32_t index);
   void UpdateCardDeck();
@@ -54,6 +58,9 @@ class UIReplay_PlayerDeck : public engine::Component {
   float shown_hall_health() const { return pre_player_hp_ratio_; }
 
  private:
+  // The name plate of the member's log record, laid out again a frame later.
+  void SetupInfo(UIReplay_PlayerDeck_Info& plate, const MatchBrain& player);
+
   const MatchBrain* player_ = nullptr;
   const MatchCardDeck* card_deck_ = nullptr;
   std::vector<UIReplay_PlayerDeck_Item_Card*> item_card_list_;
@@ -61,4 +68,7 @@ class UIReplay_PlayerDeck : public engine::Component {
   float next_update_score_ = 0.0f;
   bool sudden_death_mode_ = false;
   float pre_player_hp_ratio_ = 1.0f;
+  bool hall_hp_shown_ = false;
+  // The territory score last written; -1: none yet.
+  int32_t shown_score_ = -1;
 };

@@ -45,6 +45,12 @@ std::string EmptySlotSprite() {
   return sprite != nullptr ? sprite->name : std::string("card_empty_slot");
 }
 
+// The random spell by its own card: once it turned into another spell its
+// acting id is that spell's.
+bool IsRandomSpell(const MatchCard* card) {
+  return card != nullptr && card->ref_real_card() != nullptr && card->ref_real_card()->id == kRandomSpell;
+}
+
 std::string GreyScale() { return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : "RTS/Grayscale"; }
 
 }  // namespace
@@ -86,7 +92,7 @@ void UIReplay_PlayerDeck_Item_Base::SetupBasic(const MatchCard* card) {
   }
   RefreshIcon();
   if (txt_level == nullptr) return;
-  if (card->ref_id() == kRandomSpell) {
+  if (IsRandomSpell(card)) {
     const bool face_down = image_icon != nullptr && image_icon->sprite() == kRandomSpellFace;
     txt_level->set_text(face_down ? card->card().str_level() : std::string());
   } else {
@@ -161,7 +167,7 @@ void UIReplay_PlayerDeck_Item_Base::ShowLevel(engine::Color color) const {
 // The looks by state: the icon's material and colour, which gauge and
 // which texts show.
 void UIReplay_PlayerDeck_Item_Base::ChangeState(int32_t state) {
-  if (card_ != nullptr && card_->ref_id() == kRandomSpell &&
+  if (IsRandomSpell(card_) &&
       (state == State_Unlocking || state == State_WaitCoolTime || state == State_Available)) {
     RefreshIcon();
   }

@@ -18,6 +18,7 @@
 #include "refdata/actors/RefActorBasePower.h"
 #include "ui/battle/carddeck/UICardDeck_Item.h"
 #include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ void SetShown(engine::GameObject* o, bool shown) {
 }
 
 }  // namespace
+
+void UIReplay_PlayerDeck_Item_Hero::SetupEdge(int32_t edge_level) {
+  edge_level_ = edge_level;
+  if (ui_hero_edge != nullptr) ui_hero_edge->Setup(edge_level);
+}
+
+void UIReplay_PlayerDeck_Item_Hero::OnEdgeAnimation() {
+  if (ui_hero_edge != nullptr) ui_hero_edge->OnEdgeAnimation();
+}
 
 void UIReplay_PlayerDeck_Item_Hero::SetupMatchData(const MatchCard* card) {
   UIReplay_PlayerDeck_Item_Base::SetupMatchData(card);
@@ -67,8 +77,10 @@ void UIReplay_PlayerDeck_Item_Hero::ChangeState(int32_t state) {
   float alpha = 1.0f;
   switch (state) {
     case State_HeroReady:
+      if (ui_hero_edge != nullptr) ui_hero_edge->ChangeFrameState(true, edge_level_);
       break;
     case State_HeroDead:
+      if (ui_hero_edge != nullptr) ui_hero_edge->ChangeFrameState(false, edge_level_);
       material = UICardDeck_Item::GreyBright();
       revive = true;
       gauge = false;

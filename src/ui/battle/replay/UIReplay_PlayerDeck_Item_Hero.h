@@ -9,6 +9,7 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
 
 class MatchCard_Hero;
+class UICardHeroEdge;
 namespace engine {
 class CanvasGroup;
 class RectTransform;
@@ -29,8 +30,13 @@ class UIReplay_PlayerDeck_Item_Hero : public UIReplay_PlayerDeck_Item_Base {
   engine::RectTransform* gauge_grid_source = nullptr;
   engine::CanvasGroup* canvas_group = nullptr;
   engine::GameObject* gauge_root = nullptr;
+  // The hero-edge frame; may be absent.
+  UICardHeroEdge* ui_hero_edge = nullptr;
 
-  void SetupEdge(int32_t edge_level) { edge_level_ = edge_level; }
+  // Keeps the level and sets the frame up with it.
+  void SetupEdge(int32_t edge_level);
+  // Plays the frame's animation.
+  void OnEdgeAnimation();
   int32_t edge_level() const { return edge_level_; }
   const std::vector<engine::RectTransform*>& grid_marks() const { return gauge_grid_list_; }
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastTarget.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,6 +19,7 @@
 #include "ui/framework/widgets/input/DragEventHandler.h"
 #include "ui/screens/replay/UIBestReplay.h"
 #include "ui/screens/replay/UIBestReplay_Item.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/replay/UIBestReplay_Option.h"
 
 namespace ReplayBrowserSamples {
@@ -30,7 +34,9 @@ constexpr engine::Color kRow{0.24f, 0.27f, 0.35f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.45f, 0.75f, 1.0f};
 constexpr engine::Color kPlay{0.25f, 0.6f, 0.35f, 1.0f};
 constexpr engine::Color kHero{0.55f, 0.4f, 0.7f, 1.0f};
+constexpr engine::Color kEdge{0.95f, 0.8f, 0.35f, 1.0f};
 constexpr float kRowHeight = 150.0f;
+constexpr float kRowFade = 0.2f;
 
 engine::Text* Left(engine::Text* text) {
   text->set_alignment(engine::TextAnchor::MiddleLeft);
@@ -43,6 +49,11 @@ UIBestReplay_Player* Side(const std::string& name, engine::GameObject* row, floa
   side->icon_hero = Panel(name + "Hero", o, {-110, 0}, {80, 80}, kHero);
   side->txt_name = Left(Label(name + "Name", o, {40, 18}, {210, 36}, 26, ""));
   side->txt_point = Left(Label(name + "Points", o, {40, -20}, {210, 30}, 20, ""));
+  engine::GameObject* edge = Rect(name + "Edge", o, {-110, 0}, {80, 80});
+  side->hero_edge = edge->AddComponent<UICardHeroEdge>();
+  side->hero_edge->icon_hero_edge = Panel(name + "EdgeIcon", edge, {0, -34}, {80, 12}, kEdge);
+  side->hero_edge->icon_hero_edge->gameObject()->SetActive(false);
+  side->hero_edge->ani_hero_edge = edge->AddComponent<engine::Animator>();
   return side;
 }
 
@@ -53,6 +64,14 @@ UIBestReplay_Item* Row(engine::GameObject* list, float width) {
   o->AddComponent<engine::Image>()->set_color(kRow);
   o->AddComponent<engine::LayoutElement>()->set_preferredHeight(kRowHeight);
   auto* row = o->AddComponent<UIBestReplay_Item>();
+  // "hide" fades the row out; "change" fills it at its start and fades it in.
+  o->AddComponent<engine::CanvasGroup>();
+  row->animator = o->AddComponent<engine::Animator>();
+  engine::AnimationClip hide{"hide", kRowFade, {}, {}};
+  hide.curves.push_back({"", engine::ClipProperty::Alpha, {{{0.0f, 1.0f}, {kRowFade, 0.0f}}}, engine::EaseType::linear});
+  engine::AnimationClip change{"change", kRowFade, {{0.0f, "SetupData", 0}}, {}};
+  change.curves.push_back({"", engine::ClipProperty::Alpha, {{{0.0f, 0.0f}, {kRowFade, 1.0f}}}, engine::EaseType::linear});
+  row->animator->set_clips({std::move(hide), std::move(change)});
   const float left = -width / 2;
   row->player_left = Side("Left", o, left + 170);
   Label("VS", o, {0, 20}, {80, 40}, 28, "VS");

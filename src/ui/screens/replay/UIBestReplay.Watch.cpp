@@ -134,4 +134,10 @@ void UIBestReplay::OnBtnGuildShare(UIBestReplay_Item* item) {
   };
   input->Show(StringManager::FindUIString("MAIL_SHARE_TITLE"), send, ChatMaxLength(),
               StringManager::FindUIString("MAIL_SHARE_DESC"), true, 0);
+  // A share given up gives the row its button back.
+  input->SetCancelCallback([row, entry] {
+    if (UIBestReplay_Item* shown = row.get(); shown != nullptr && shown->entry() == entry) {
+      shown->SetShareInteractable(entry->canReplay());
+    }
+  });
 }

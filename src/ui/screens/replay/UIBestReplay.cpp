@@ -1,6 +1,8 @@
 #include "ui/screens/replay/UIBestReplay.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -26,6 +28,7 @@
 #include "ui/screens/replay/ReplayListReply.h"
 #include "ui/screens/replay/UIBestReplay_Item.h"
 #include "ui/screens/replay/UIBestReplay_Option.h"
+#include "userdata/PlayerProgression.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/league/LeagueData.h"
@@ -55,6 +58,14 @@ int32_t Config(int32_t key) {
 
 const RefActor* Hero(int32_t id) {
   return RefDataManager::FindRefDataDic<RefActor>() != nullptr ? RefDataManager::GetRefData<RefActor>(id) : nullptr;
+}
+
+// The hero's current skin icon; its table icon without one; the random
+// hero's for any hero or an unknown one.
+std::string HeroIcon(int32_t hero_id, const RefActor* hero) {
+  if (hero == nullptr) return kRandomHeroIcon;
+  if (std::optional<std::string> skin = PlayerProgression::current().CurrentSkinIcon(hero_id)) return *skin;
+  return hero->icon;
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ void UIBestReplay::RefreshOption() {
     txt_hero->set_text(hero_id == kAny ? StringManager::FindUIString("TOP_REPLAY_ALL_HERO")
                                        : StringManager::GetName(hero_id));
   }
-  if (icon_hero != nullptr) icon_hero->set_sprite(hero != nullptr ? hero->icon : std::string(kRandomHeroIcon));
+  if (icon_hero != nullptr) icon_hero->set_sprite(HeroIcon(hero_id, hero));
   _search_replay = hero_id != kAny;
   GetReplayEvent = _search_replay ? Request::Search : Request::Recomm;
   _prev_log_count = 0;
@@ -125,6 +136,8 @@ void UIBestReplay::Show() {
   if (loading_icon != nullptr) loading_icon->SetActive(false);
   ShowLeague();
   RefreshOption();
+  _hide_ani = false;
+  _inactive_slot_ani = false;
   _server_call_delay_start = false;
   engine::Ref<UIBestReplay> self(this);
   UIBestReplay_Item::SetEvent([self](UIBestReplay_Item* item, int index) {
@@ -180,11 +193,10 @@ void UIBestReplay::OnBtnArrow(bool left) {
   SetOptionInteractable(false);
 }
 
+// The rows shown play "hide" until the next list is built.
 void UIBestReplay::HideRows() {
-  _list_match_log.clear();
-  if (loop_scroll_rect == nullptr) return;
-  loop_scroll_rect->totalCount = 0;
-  loop_scroll_rect->RefillCells(0);
+  _hide_ani = true;
+  if (loop_scroll_rect != nullptr) loop_scroll_rect->RefillCells(0);
 }
 
 void UIBestReplay::CheckCondition(const std::vector<int32_t>& ids) {
@@ -206,6 +218,7 @@ void UIBestReplay::CheckCondition(const std::vector<int32_t>& ids) {
 }
 
 void UIBestReplay::GetLogList() {
+  _hide_ani = false;
   _refresh_item = true;
   SetOptionInteractable(false);
   _current_info_data = _list_log.Find(_current_condition, _data_limite);
@@ -271,7 +284,9 @@ void UIBestReplay::SetupLogItem(const std::vector<std::shared_ptr<UserMatchLog4>
         loop_scroll_rect->totalCount = total;
         const int start = total - kRefillBack < _prev_log_count ? std::max(_prev_log_count - kRefillBack, 0)
                                                                  : _prev_log_count;
+        _inactive_slot_ani = true;
         loop_scroll_rect->RefillCells(start);
+        _inactive_slot_ani = false;
       }
     } else {
       loop_scroll_rect->totalCount = 0;
@@ -292,7 +307,15 @@ void UIBestReplay::SetupReplay(UIBestReplay_Item* item, int index) {
     item->gameObject()->SetActive(false);
     return;
   }
-  item->Setup(_list_match_log[static_cast<size_t>(index)], _current_condition.hero_id);
+  const std::shared_ptr<UserMatchLog4>& entry = _list_match_log[static_cast<size_t>(index)];
+  if (_hide_ani) {
+    item->PlayHide();
+  } else if (_inactive_slot_ani) {
+    item->SetupChange(entry, _current_condition.hero_id);
+  } else {
+    item->Setup(entry, _current_condition.hero_id);
+    item->OnFrameAnimation();
+  }
 }
 
 void UIBestReplay::OnMoveScroll() {

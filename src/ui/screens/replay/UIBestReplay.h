@@ -101,6 +101,10 @@ class UIBestReplay : public UISingleton<UIBestReplay> {
   bool _server_call_delay_start = false;
   float _next_server_call_time = 0.0f;
   bool _refresh_item = false;
+  // Row animations: rows fill through "change" during a refill; they play
+  // "hide" while a league change waits for its list.
+  bool _inactive_slot_ani = false;
+  bool _hide_ani = false;
   // The set a page is on its way for; none between requests.
   const LogInfoData* _request_in_flight = nullptr;
   std::vector<std::shared_ptr<UserMatchLog4>> _list_match_log;

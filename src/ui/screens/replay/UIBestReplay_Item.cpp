@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "social/guild/GuildDataManager.h"
 #include "social/guild/GuildRecords.h"
 #include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
 #include "ui/screens/replay/ReplayBrowserHooks.h"
 #include "ui/screens/replay/UIBestReplay.h"
 #include "userdata/battlelog/UserMatchLog4.h"
@@ -64,6 +66,7 @@ void UIBestReplay_Player::Link() {
   txt_name = PartLink::Own(txt_name, self);
   txt_point = PartLink::Own(txt_point, self);
   icon_hero = PartLink::Own(icon_hero, self);
+  hero_edge = PartLink::Own(hero_edge, self);
 }
 
 void UIBestReplay_Player::Setup(const json* description) {
@@ -76,6 +79,11 @@ void UIBestReplay_Player::Setup(const json* description) {
     const RefActor* hero = Find<RefActor>(Int(member, "hero"));
     icon_hero->set_sprite(hero != nullptr ? hero->icon : std::string(kRandomHeroIcon));
   }
+  if (hero_edge != nullptr) hero_edge->Setup(Int(member, "hero_edge"));
+}
+
+void UIBestReplay_Player::OnFrameAnimation() {
+  if (hero_edge != nullptr) hero_edge->OnEdgeAnimation();
 }
 
 UIBestReplay_Item::SetupEvent& UIBestReplay_Item::Event() {
@@ -87,6 +95,7 @@ void UIBestReplay_Item::RegisterMessages() {
   static const bool registered = [] {
     engine::MessageRegistry::Instance().Register<UIBestReplay_Item, int>("ScrollCellIndex",
                                                                          &UIBestReplay_Item::ScrollCellIndex);
+    engine::MessageRegistry::Instance().Register<UIBestReplay_Item>("SetupData", &UIBestReplay_Item::SetupData);
     return true;
   }();
   (void)registered;
@@ -99,6 +108,7 @@ void UIBestReplay_Item::Link() {
   for (engine::Text** t : {&txt_play_time, &txt_map_name}) *t = PartLink::Own(*t, self);
   icon_map = PartLink::Own(icon_map, self);
   for (engine::Button** b : {&btn_play, &btn_map_info, &btn_guild_share}) *b = PartLink::Own(*b, self);
+  animator = PartLink::Own(animator, self);
 }
 
 void UIBestReplay_Item::Awake() {
@@ -122,10 +132,43 @@ void UIBestReplay_Item::ScrollCellIndex(int idx) {
   if (const SetupEvent& fill = Event()) fill(this, idx);
 }
 
+bool UIBestReplay_Item::Animated() const { return animator != nullptr && animator->hasController(); }
+
+void UIBestReplay_Item::SetupChange(const std::shared_ptr<UserMatchLog4>& entry, int32_t hero_filter) {
+  Link();
+  _entry = entry;
+  _hero_filter = hero_filter;
+  if (entry == nullptr || !Animated()) {
+    SetupData();
+    return;
+  }
+  gameObject()->SetActive(true);
+  animator->Play("change");
+}
+
+void UIBestReplay_Item::PlayHide() {
+  Link();
+  if (Animated()) {
+    animator->Play("hide");
+  } else {
+    gameObject()->SetActive(false);
+  }
+}
+
+void UIBestReplay_Item::OnFrameAnimation() {
+  if (player_left != nullptr) player_left->OnFrameAnimation();
+  if (player_right != nullptr) player_right->OnFrameAnimation();
+}
+
 void UIBestReplay_Item::Setup(const std::shared_ptr<UserMatchLog4>& entry, int32_t hero_filter) {
   Link();
   _entry = entry;
   _hero_filter = hero_filter;
+  SetupData();
+}
+
+void UIBestReplay_Item::SetupData() {
+  const std::shared_ptr<UserMatchLog4>& entry = _entry;
   if (entry == nullptr) {
     gameObject()->SetActive(false);
     return;

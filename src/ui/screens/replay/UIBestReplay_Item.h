@@ -12,7 +12,9 @@
 
 #include "engine/scene/Component.h"
 
+class UICardHeroEdge;
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Text;
@@ -25,11 +27,15 @@ class UIBestReplay_Player : public engine::Component {
   engine::Text* txt_name = nullptr;
   engine::Text* txt_point = nullptr;
   engine::Image* icon_hero = nullptr;
+  // The hero's edge frame; may be absent.
+  UICardHeroEdge* hero_edge = nullptr;
 
   void Awake() override { Link(); }
   void Link();
   // A member description (missing or mistyped values show as empty or 0).
   void Setup(const nlohmann::json* member);
+  // Plays the hero edge's animation.
+  void OnFrameAnimation();
 };
 
 class UIBestReplay_Item : public engine::Component {
@@ -44,13 +50,23 @@ class UIBestReplay_Item : public engine::Component {
   engine::Button* btn_play = nullptr;
   engine::Button* btn_map_info = nullptr;
   engine::Button* btn_guild_share = nullptr;
+  // Plays "hide", "change" (whose event "SetupData" fills the row); a row
+  // without one hides and fills at once.
+  engine::Animator* animator = nullptr;
 
   static void SetEvent(SetupEvent event) { Event() = std::move(event); }
   static void RegisterMessages();
 
   void Awake() override;
   void ScrollCellIndex(int idx);
+  // Fills the row at once.
   void Setup(const std::shared_ptr<UserMatchLog4>& entry, int32_t hero_filter);
+  // Takes the entry and plays "change", which fills the row.
+  void SetupChange(const std::shared_ptr<UserMatchLog4>& entry, int32_t hero_filter);
+  // The animation event of "change": fills the row with the entry taken.
+  void SetupData();
+  void PlayHide();
+  void OnFrameAnimation();
   void OnBtnPlay();
   void OnBtnGuildShare();
   void OnBtnPointerDown();
@@ -62,6 +78,7 @@ class UIBestReplay_Item : public engine::Component {
  private:
   static SetupEvent& Event();
   void Link();
+  bool Animated() const;
 
   std::shared_ptr<UserMatchLog4> _entry;
   int32_t _hero_filter = -1;

@@ -8,7 +8,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include <set>
 
@@ -26,6 +31,12 @@
 #include "userdata/battlelog/UserMatchLog4.h"
 #include "userdata/battlelog/UserMatchLogReplay.h"
 #include "userdata/league/LeagueData.h"
+#include "userdata/PlayerProgression.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/account/AccountRecords.h"
+#include "userdata/LoginReplyFixture.h"
+#include "ui/screens/social/guild/GuildScreenKit.h"
+#include "social/guild/GuildDataManager_Client.h"
 #include "net/http/ProtocolDate.h"
 
 namespace socialscreen {
@@ -90,6 +101,17 @@ class BestReplayTest : public SocialScreenTest {
     ui.Tap(*part);
   }
   void Seconds(float s) { ui.Step(static_cast<int>(s * kFramesPerSecond)); }
+  // Presses a button of the text-input popup the browser opened (another
+  // feature's popup, under the browser in this sample layout).
+  void Chat(const std::string& button) {
+    UIInputChat* chat = UIInputChat::instance();
+    ASSERT_NE(chat, nullptr);
+    if (button == "OK") {
+      chat->OnOK();
+    } else {
+      chat->OnCancel();
+    }
+  }
   size_t Lists() const { return Sent(MessageID::Searchable_Replay_Recomm).size() + Sent(MessageID::Searchable_Replay_Search).size(); }
   static std::shared_ptr<ReplaySearchConditions> Filter(const MsgPackMessage& request) {
     return request.get("search_conditions")->AsRecord<ReplaySearchConditions>();
@@ -342,6 +364,12 @@ TEST_F(BestReplayTest, PressingPlayWatchesAStoredLogAndReportsTheView) {
 }
 
 TEST_F(BestReplayTest, AReplayWithoutAPlayableLogShowsTheLoadError) {
+  // The server answers without the stored log.
+  answers->SetOverride(MessageID::MatchLog_QueryReplay, [](const MsgPackMessage&) {
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    return reply;
+  });
   Open();
   UIBestReplay_Item* row = Row(1);
   ASSERT_NE(row, nullptr);
@@ -386,6 +414,185 @@ TEST_F(BestReplayTest, UnusableListRepliesShowNoRecordsAndAskAgain) {
   Open();
   EXPECT_EQ(Browser().list_match_log().size(), static_cast<size_t>(SampleReplays::kRecommended));
   EXPECT_FALSE(Browser().txt_no_records->gameObject()->activeInHierarchy());
+}
+
+// A league change fades the rows out ("hide"); the next list fills them
+// through "change", whose event writes the row; a row filled at once plays
+// its players' edge animation.
+TEST_F(BestReplayTest, RowsFadeOutOnALeagueChangeAndTheNextListFillsThemThroughChange) {
+  Open();
+  UIBestReplay_Item* row = Row(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->animator, nullptr);
+  EXPECT_EQ(row->animator->current_state(), "change") << "a new list fills through the animation";
+  EXPECT_FALSE(row->player_left->txt_name->text().empty()) << "its event wrote the row";
+  Press("ArrowRight");
+  ui.Step(2);
+  EXPECT_EQ(row->animator->current_state(), "hide");
+  Seconds(1.5f);
+  ASSERT_EQ(Sent(MessageID::Searchable_Replay_Recomm).size(), 2u);
+  UIBestReplay_Item* next = Row(0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->animator->current_state(), "change");
+  EXPECT_EQ(next->player_left->txt_name->text(), "Aria");
+  // Outside a refill (a scroll that shows a row again) the row fills at once.
+  next->animator->Play("idle");
+  Browser().SetupReplay(next, 0);
+  EXPECT_EQ(next->animator->current_state(), "idle");
+  EXPECT_EQ(next->player_left->txt_name->text(), "Aria");
+}
+
+// The hero shown for a hero filter is its current skin's icon.
+TEST_F(BestReplayTest, TheChosenHeroShowsItsCurrentSkin) {
+  struct Skinned : PlayerProgression {
+    std::optional<std::string> CurrentSkinIcon(int32_t actor) const override {
+      return actor == 1000 ? std::optional<std::string>("icon_skin_1000_gold") : std::nullopt;
+    }
+  } skins;
+  PlayerProgression::Install(&skins);
+  Open();
+  Search(1000);
+  EXPECT_EQ(Browser().icon_hero->sprite(), "icon_skin_1000_gold");
+  Search(1002);
+  EXPECT_NE(Browser().icon_hero->sprite(), "icon_skin_1000_gold") << "no skin: the table icon";
+  Search(-1);
+  EXPECT_EQ(Browser().icon_hero->sprite(), "icon_card_hero_random");
+  PlayerProgression::Install(nullptr);
+}
+
+// A guild member shares a row: the input popup, a cancel that gives the
+// button back, then a message sent as 610 with the chat's last slot and
+// time, the reply's sync applied and the shared notice.
+TEST_F(BestReplayTest, AGuildMemberSharesARowAndACancelGivesTheButtonBack) {
+  GuildScreenKit::Client()->Guild_Join_Req(301, [](auto r) { GuildScreenKit::ApplySync(r); });
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  ReplayBrowserHooks::Get().chat_last_slot_id = [] { return 12; };
+  ReplayBrowserHooks::Get().chat_last_event_ms = [] { return int64_t{1'690'000'030'000}; };
+  int updates = 0;
+  ReplayBrowserHooks::Get().chat_update_last_value = [&updates] { ++updates; };
+  answers->SetOverride(MessageID::Guild_Replay_Share, [](const MsgPackMessage&) {
+    auto reply = std::make_shared<MsgPackMessage>();
+    reply->put("result", MsgPackValue(1));
+    reply->put("sync_data", MsgPackValue::Record(logintest::PackNode(
+                                 nlohmann::ordered_json{{"/user", {{"/tutorial", {{"", {{"c", {"step_seq"}}, {"r", {{7}}}}}}}}}})));
+    return reply;
+  });
+  Open();
+  UIBestReplay_Item* row = Row(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->btn_guild_share->gameObject()->activeSelf()) << "shown to a guild member";
+  ui.Tap(*row->btn_guild_share->gameObject());
+  ui.Step(2);
+  ASSERT_TRUE(UIInputChat::instance()->gameObject()->activeSelf());
+  EXPECT_FALSE(row->btn_guild_share->interactable());
+  Chat("Cancel");
+  ui.Step(2);
+  EXPECT_TRUE(row->btn_guild_share->interactable()) << "a cancel gives the button back";
+
+  ui.Tap(*row->btn_guild_share->gameObject());
+  ui.Step(2);
+  UIInputChat::instance()->input_field->set_text("watch this");
+  Chat("OK");
+  Seconds(0.5f);
+  const auto shared = Sent(MessageID::Guild_Replay_Share);
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0]->getLong("slot_id"), 12);
+  EXPECT_EQ(shared[0]->getLong("target_user_id"), row->entry()->user_id);
+  EXPECT_EQ(shared[0]->getLong("match_id"), row->entry()->match_id);
+  EXPECT_EQ(Text(*shared[0], "data"), "watch this");
+  EXPECT_TRUE(shared[0]->get("req_time") != nullptr);
+  ASSERT_NE(UserDataManager::instance().tutorial(), nullptr);
+  EXPECT_EQ(UserDataManager::instance().tutorial()->step_seq, 7) << "the reply's sync applied";
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")));
+  EXPECT_FALSE(UIInputChat::instance()->gameObject()->activeSelf());
+  EXPECT_TRUE(row->btn_guild_share->interactable());
+}
+
+// Share replies the browser cannot fully use: a failure shows no notice, a
+// sync of the wrong kind is logged and skipped; either way the popup
+// closes and the button comes back.
+TEST_F(BestReplayTest, ShareRepliesWithAFailureOrAMistypedSyncLeaveTheRowUsable) {
+  GuildScreenKit::Client()->Guild_Join_Req(301, [](auto r) { GuildScreenKit::ApplySync(r); });
+  GuildDataManager_Client::instance().UpdateMyGuildInfo();
+  struct Case {
+    const char* name;
+    int32_t result;
+    bool sync_text;
+    bool notice;
+  };
+  const Case cases[] = {{"failure", NetConst::ErrorCode::INVALID_PARAM, false, false},
+                        {"sync as text", 1, true, true}};
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers->SetOverride(MessageID::Guild_Replay_Share, [c](const MsgPackMessage&) {
+      auto reply = std::make_shared<MsgPackMessage>();
+      reply->put("result", MsgPackValue(c.result));
+      if (c.sync_text) reply->put("sync_data", MsgPackValue("not a tree"));
+      return reply;
+    });
+    UIBestReplay_Item* row = Row(0);
+    ASSERT_NE(row, nullptr);
+    const size_t toasts_before = Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")) ? 1 : 0;
+    ui.Tap(*row->btn_guild_share->gameObject());
+    ui.Step(2);
+    UIInputChat::instance()->input_field->set_text("watch this");
+    Chat("OK");
+    Seconds(0.5f);
+    EXPECT_EQ(Sent(MessageID::Guild_Replay_Share).size(), static_cast<size_t>(&c - cases + 1));
+    EXPECT_FALSE(UIInputChat::instance()->gameObject()->activeSelf());
+    EXPECT_TRUE(row->btn_guild_share->interactable());
+    if (toasts_before == 0) {
+      EXPECT_EQ(Toast(StringManager::FindUIString("GUILD_ALARM_SHARED")), c.notice);
+    }
+  }
+}
+
+// The map button toggles the map tooltip over itself for the row's map.
+TEST_F(BestReplayTest, TheMapButtonAsksForTheRowsMapTooltip) {
+  std::vector<std::pair<int32_t, engine::RectTransform*>> asked;
+  ReplayBrowserHooks::Get().map_tooltip_toggle = [&](int32_t map, engine::RectTransform* anchor) {
+    asked.emplace_back(map, anchor);
+  };
+  Open();
+  UIBestReplay_Item* row = Row(1);
+  ASSERT_NE(row, nullptr);
+  ui.Tap(*row->btn_map_info->gameObject());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, row->entry()->map_id);
+  EXPECT_EQ(asked[0].second, row->btn_map_info->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+// The browser's named looks: rows of a league, the loading mark while a
+// search page is on its way, the filter popup with a hero chosen.
+TEST_F(BestReplayTest, RowsLoadingAndThePopupWithAHeroScreenshots) {
+  Open();
+  Seconds(0.5f);  // the rows' change animation played
+  ASSERT_NE(Row(0), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_rows")));
+  Search(1000);
+  Seconds(0.5f);
+  // Held back, the next page leaves the loading mark up.
+  std::vector<std::function<void()>> held;
+  HttpClient::SetTransport([this, &held](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                         HttpClient::Callback on_reply) {
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    held.push_back([bytes, on_reply] { on_reply(MsgPackMessage::Read(bytes)); });
+  });
+  List().set_verticalNormalizedPosition(0.0f);
+  Browser().OnMoveScroll();
+  ui.Step(2);
+  ASSERT_TRUE(Browser().loading_icon->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_loading")));
+  for (auto& reply : held) reply();
+  ui.Step(2);
+  EXPECT_FALSE(Browser().loading_icon->activeSelf());
+  Press("Option");
+  ui.Step(2);
+  Press("HeroRight");
+  ui.Step(2);
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("best_replay_popup_hero")));
 }
 
 TEST_F(BestReplayTest, AnEmptyListScreenshot) {

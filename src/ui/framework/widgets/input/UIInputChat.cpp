@@ -17,6 +17,7 @@ void UIInputChat::Show(const std::string& title, std::function<void(const std::s
                        const std::string& str_place_holder, bool use_place_holder, int min_count) {
   if (!call_back) return;
   _call_back = std::move(call_back);
+  _on_cancel = nullptr;
   _min_count = min_count;
   if (txt_title != nullptr) txt_title->set_text(title);
   if (input_field != nullptr) {
@@ -47,4 +48,8 @@ void UIInputChat::OnOK() {
 void UIInputChat::OnCancel() {
   if (input_field != nullptr) input_field->DeactivateInputField();
   Hide();
+  if (std::function<void()> on_cancel = std::move(_on_cancel)) {
+    _on_cancel = nullptr;
+    on_cancel();
+  }
 }

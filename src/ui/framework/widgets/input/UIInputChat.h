@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/framework/UISingleton.h"
 
@@ -28,11 +29,15 @@ class UIInputChat : public UISingleton<UIInputChat> {
             const std::string& str_place_holder, bool use_place_holder, int min_count);
   void OnOK();
   void OnCancel();
+  // Called once when the popup next closes by its cancel; each Show clears
+  // it, so only the caller that set it after its Show hears it.
+  void SetCancelCallback(std::function<void()> on_cancel) { _on_cancel = std::move(on_cancel); }
 
   const std::string& str_message() const { return _str_message; }
 
  private:
   std::function<void(const std::string&)> _call_back;
+  std::function<void()> _on_cancel;
   int _min_count = 1;
   std::string _str_message;
 };

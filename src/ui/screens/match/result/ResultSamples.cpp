@@ -194,6 +194,7 @@ UIMatchOver* Build(engine::GameObject& ui_root) {
   r->result_3v3 = Rect("Result3v3", o, {0, 640}, {900, 160});
   r->target_graphics.push_back(Panel("Banner", r->result_3v3, {0, 0}, {700, 150}, {0.30f, 0.45f, 0.75f, 1}));
   r->txt_result_3v3 = Label("Title", r->result_3v3, {0, 0}, {900, 150}, 90, "");
+  r->target_graphics.push_back(r->txt_result_3v3);
   r->tr_btn_rematch = Rect("Rematch", o, {0, -480}, {460, 130});
   engine::Image* rematch = Panel("Button", r->tr_btn_rematch, {0, 0}, {440, 120}, kButton);
   rematch->gameObject()->AddComponent<engine::RaycastTarget>();

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextMaterial.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/Const.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
@@ -50,6 +51,17 @@ void SetText(engine::Text* t, const std::string& s) {
 std::string GreyBright() {
   return Const::Material_Grayscale_Bright != nullptr ? Const::Material_Grayscale_Bright->shader_name()
                                                      : std::string("RTS/Grayscale_Bright");
+}
+std::string GreyText() {
+  return Const::Material_GrayverodIext != nullptr ? Const::Material_GrayverodIext->shader_name()
+                                                  : std::string("RTS/Grayscale");
+}
+// A text's material is kept beside it; one is added only to grey it.
+void SetTextMaterial(engine::Text& text, const std::string& name) {
+  auto* material = text.gameObject()->GetComponent<engine::TextMaterial>();
+  if (material == nullptr && name.empty()) return;
+  if (material == nullptr) material = text.gameObject()->AddComponent<engine::TextMaterial>();
+  material->materialName = name;
 }
 std::string Grey() {
   return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : std::string("RTS/Grayscale");
@@ -443,8 +455,12 @@ void UIMatchOver::SetupMatch_3VS3(const MatchView& view) {
     SetActive(tr_rematch_parent, true);
   }
   const bool won = is_win_ && !is_draw_;
-  for (engine::Image* g : target_graphics) {
-    if (g != nullptr) g->set_materialName(won ? std::string() : GreyBright());
+  for (engine::Graphic* g : target_graphics) {
+    if (auto* text = dynamic_cast<engine::Text*>(g)) {
+      SetTextMaterial(*text, won ? std::string() : GreyText());
+    } else if (auto* image = dynamic_cast<engine::Image*>(g)) {
+      image->set_materialName(won ? std::string() : GreyBright());
+    }
   }
   SetText(txt_result_3v3, StringManager::FindUIString(won ? "BATTLE_RESULT_VICTORY"
                                                           : is_draw_ ? "BATTLE_RESULT_DRAW" : "BATTLE_RESULT_DEFEAT"));

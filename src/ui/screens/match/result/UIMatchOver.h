@@ -262,7 +262,8 @@ class UIMatchOver : public UISingleton<UIMatchOver>, public MatchResultScreens, 
   std::vector<engine::Image*> icons_challenge_actor;
   engine::GameObject* result_3v3 = nullptr;
   engine::Text* txt_result_3v3 = nullptr;
-  std::vector<engine::Image*> target_graphics;
+  // Images and texts greyed on a defeat or draw, each kind its own material.
+  std::vector<engine::Graphic*> target_graphics;
   // ---- the 3v3 rematch ----
   engine::Button* btn_rematch = nullptr;
   engine::GameObject* tr_btn_rematch = nullptr;

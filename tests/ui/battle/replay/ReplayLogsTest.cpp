@@ -1,0 +1,148 @@
+// The replay screen over logs the host saved: a 1v1 held to the end of
+// sudden death (the last-minute mark of the clock, then the sudden-death
+// look once), a challenge (its own clock and wave, the player's panel
+// alone) and a team match (three panels a side, the player in the middle).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/headless/HeadlessReplay.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
+#include "match/brain/MatchBrain.h"
+#include "match/session/TimeScaleControl.h"
+#include "replay/MatchLogFile.h"
+#include "replay/MatchManager_Replay.h"
+#include "support/ScreenDriver.h"
+#include "ui/battle/replay/ReplayTexts.h"
+#include "ui/battle/replay/UIReplay.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class ReplayLogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BattleViews::InstallForHeadlessRuns();
+    MatchPresentation::Install(&presentation_);
+  }
+  void TearDown() override {
+    screen_ = {};
+    replay_.reset();
+    BattleHand::Install(nullptr);
+    MatchPresentation::Install(nullptr);
+    TimeScaleControl::reset();
+  }
+
+  // The saved log replayed under the battle screen, with the replay screen
+  // laid out.
+  UIReplay& Open(const std::string& file) {
+    std::string error;
+    std::shared_ptr<MatchLog> log = MatchLogFile::Load(std::string(TEST_DATA_DIR) + "/match_log/" + file, error);
+    EXPECT_NE(log, nullptr) << error;
+    HeadlessReplayOptions o;
+    o.data_folder = PROJECT_DATA_DIR;
+    replay_ = std::make_unique<HeadlessReplay>(o, log);
+    replay_->engine().screen() = engine::Screen{1080, 1920};
+    EXPECT_TRUE(BattleView::Attach(replay_->engine(), *Field::instance()));
+    screen_ = BattleScreen::Build(replay_->engine(), *Field::instance());
+    driver_ = std::make_unique<screen_test::ScreenDriver>(replay_->engine(), HeadlessMatch::kStepSeconds);
+    return *screen_.replay;
+  }
+  // Steps until `done` holds (false when the replay ended first).
+  template <typename F>
+  bool StepUntil(F done, int limit = 40000) {
+    for (int i = 0; i < limit && !replay_->finished(); ++i) {
+      if (done()) return true;
+      replay_->Step();
+    }
+    return done();
+  }
+  MatchManager_Replay& Session() { return replay_->replay(); }
+  float TimerRatio(UIReplay& r) { return r.timer_animator->GetFloat(engine::NameHash("timer_ratio")); }
+
+  UIMatchPresentation presentation_;
+  std::unique_ptr<HeadlessReplay> replay_;
+  BattleScreen screen_;
+  std::unique_ptr<screen_test::ScreenDriver> driver_;
+  engine::LogCapture quiet_;
+};
+
+// 61 s left keeps the clock's last-minute mark off, 60 s turns it on; at
+// sudden death the clock gives way to its text once, and the panels show
+// their halls' health.
+TEST_F(ReplayLogsTest, TheLastMinuteMarksTheClockAndSuddenDeathReplacesIt) {
+  UIReplay& r = Open("sudden_death_1v1.log");
+  // The clock is redrawn once a second: check it on the frame after each redraw.
+  ASSERT_TRUE(StepUntil([&] { return Session().match_remain_time() == 61 && r.txt_remain_time->text() == "01:01"; }));
+  EXPECT_EQ(TimerRatio(r), 0.0f) << "61 s left";
+  ASSERT_TRUE(StepUntil([&] { return r.txt_remain_time->text() == "01:00"; }));
+  EXPECT_EQ(TimerRatio(r), 1.0f) << "60 s left";
+  EXPECT_FALSE(r.sudden_death_shown());
+  EXPECT_TRUE(r.tr_match_clock->activeSelf());
+
+  ASSERT_TRUE(StepUntil([&] { return r.sudden_death_shown(); }));
+  EXPECT_TRUE(Session().sudden_death_mode());
+  EXPECT_FALSE(r.tr_match_clock->activeSelf());
+  EXPECT_TRUE(r.txt_sta_burning_time->gameObject()->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return r.player_deck->text_burning_hp->gameObject()->activeSelf(); }, 50));
+  EXPECT_TRUE(r.opponent_deck->text_burning_hp->gameObject()->activeSelf());
+  // The replay's own clock still runs.
+  const std::string replay_clock = r.txt_replay_remain_time->text();
+  for (int i = 0; i < 30; ++i) replay_->Step();
+  EXPECT_NE(r.txt_replay_remain_time->text(), replay_clock);
+  EXPECT_FALSE(r.tr_match_clock->activeSelf()) << "the clock stays off";
+  driver_->Screenshot("replay_sudden_death");
+}
+
+// A challenge shows the player's panel alone with the survival time to
+// the tenth and the wave.
+TEST_F(ReplayLogsTest, AChallengeShowsItsClockAndWaveAndThePlayerAlone) {
+  UIReplay& r = Open("challenge.log");
+  ASSERT_TRUE(StepUntil([&] { return Session().frame() >= 400; }));
+  EXPECT_TRUE(r.tr_challenge_left->activeSelf());
+  EXPECT_TRUE(r.tr_challenge_right->activeSelf());
+  EXPECT_TRUE(r.player_deck->gameObject()->activeSelf());
+  EXPECT_FALSE(r.opponent_deck->gameObject()->activeSelf());
+  EXPECT_FALSE(r.tr_match_clock->activeSelf());
+  EXPECT_FALSE(r.tr_player_3v3->activeSelf());
+  // Redrawn every tenth of a second: within a frame of the replay's.
+  const int32_t frame = Session().frame();
+  EXPECT_TRUE(r.txt_challenge_time->text() == ReplayTexts::ChallengeClock(frame) ||
+              r.txt_challenge_time->text() == ReplayTexts::ChallengeClock(frame - 1));
+  EXPECT_EQ(r.txt_challenge_frame->text().substr(0, 1), ".");
+  EXPECT_EQ(r.txt_wave_sequence->text(), std::to_string(Session().replay_wave_sequence()));
+  driver_->Screenshot("replay_challenge");
+}
+
+// A team match: three panels a side, the player's own in the middle of its
+// side, four card slots each.
+TEST_F(ReplayLogsTest, ATeamMatchShowsThreePanelsASideWithThePlayerInTheMiddle) {
+  UIReplay& r = Open("team_3v3.log");
+  ASSERT_TRUE(StepUntil([&] { return Session().frame() >= 150; }));
+  EXPECT_TRUE(r.tr_player_3v3->activeSelf());
+  EXPECT_TRUE(r.tr_opponent_3v3->activeSelf());
+  EXPECT_FALSE(r.player_deck->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(r.opponent_deck->gameObject()->activeSelf());
+  EXPECT_EQ(r.player_deck_3v3[1]->player(), Session().player());
+  for (UIReplay_PlayerDeck* deck : r.player_deck_3v3) {
+    ASSERT_NE(deck->player(), nullptr);
+    EXPECT_EQ(deck->player()->team_type(), Session().player()->team_type());
+    EXPECT_EQ(deck->card_items().size(), 4u);
+  }
+  for (UIReplay_PlayerDeck* deck : r.opponent_deck_3v3) {
+    ASSERT_NE(deck->player(), nullptr);
+    EXPECT_NE(deck->player()->team_type(), Session().player()->team_type());
+  }
+  driver_->Screenshot("replay_3v3");
+}
+
+}  // namespace
+}  // namespace battle_test

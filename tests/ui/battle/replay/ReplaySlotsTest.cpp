@@ -1,0 +1,317 @@
+// A replay panel's slot widgets bound to the sample match's player: which
+// state a card slot shows (first rule that holds), how each state looks,
+// the random spell's face, the countdowns of the slot and of the hero's
+// skill, and that a widget looks again only when a revision moved.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "match/cards/MatchCard_Hero.h"
+#include "match/cards/MatchCard_Spell.h"
+#include "match/cards/MatchHeroSkill.h"
+#include "refdata/actors/RefActor.h"
+#include "refdata/constants/Const.h"
+#include "refdata/constants/ConstCodes.h"
+#include "ui/battle/carddeck/UICardDeck_Item.h"
+#include "ui/battle/carddeck/UICardDeck_Item_Gauge.h"
+#include "ui/battle/replay/UIReplay.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
+#include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
+#include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "ui/battle/screen/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+using Item = UIReplay_PlayerDeck_Item_Base;
+constexpr int32_t kGoblin = 100;
+constexpr int32_t kBladewind = 400;
+constexpr int32_t kRandomSpell = 408;
+
+class ReplaySlotsTest : public BattleFixture {
+ public:
+  using BattleFixture::player;
+  bool FindsHome() const override { return false; }
+  void SetUp() override {
+    BattleFixture::SetUp();
+    ASSERT_TRUE(AddCard(kBladewind, 2));
+    replay = UIReplay::Build(*screen.battle->gameObject());
+    replay->player_deck->Setup(&player());
+    for (int i = 0; i < 3; ++i) ASSERT_NE(player().card_deck()->card(i), nullptr) << "slot " << i;
+  }
+  // Puts a card of the deck list in that slot, as the player's own request
+  // does, and plays until the deck holds it.
+  bool AddCard(int32_t ref_id, int32_t index) {
+    player().AddMana(IntFloat(100), 0);
+    const BattleCardItem* entry = MatchCardDeck::FindBattleCardItem(player().deck_list(), ref_id);
+    if (entry == nullptr || !player().TryAddDeckItem(index, *entry)) return false;
+    return ui->StepUntil([&] { return player().card_deck()->card(index) != nullptr; }, 100);
+  }
+  Item& Slot(int i) { return *replay->player_deck->card_items()[static_cast<size_t>(i)]; }
+  void SpendAllMana() { player().ConsumeMana(0, static_cast<int32_t>(player().mana())); }
+  void FillPopulation() { player().card_deck()->set_population(player().card_deck()->population_max()); }
+  static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+
+  UIReplay* replay = nullptr;
+};
+
+std::string GreyName() {
+  return Const::Material_Grayscale != nullptr ? Const::Material_Grayscale->shader_name() : "RTS/Grayscale";
+}
+
+struct SlotCase {
+  const char* name;
+  int slot;  // 0 the goblin, 2 the bladewind
+  void (*arrange)(ReplaySlotsTest&, MatchCard&);
+  int32_t state;
+};
+
+// The precedence: each case makes the rule above the one it shows fail.
+TEST_F(ReplaySlotsTest, ASlotShowsTheFirstRuleThatHoldsAndItsLook) {
+  const SlotCase cases[] = {
+      {"unlocking before all else", 0,
+       [](ReplaySlotsTest& t, MatchCard& c) {
+         t.SpendAllMana();
+         c.set_unlock_remain_frame(25);
+       },
+       Item::State_Unlocking},
+      {"returned units go out without mana", 0,
+       [](ReplaySlotsTest& t, MatchCard& c) {
+         t.SpendAllMana();
+         t.FillPopulation();
+         c.set_amount_in_deck(1);
+       },
+       Item::State_Available},
+      {"cool time before mana and population", 2,
+       [](ReplaySlotsTest& t, MatchCard& c) {
+         t.SpendAllMana();
+         t.FillPopulation();
+         static_cast<MatchCard_Spell&>(c).Use();
+       },
+       Item::State_WaitCoolTime},
+      {"population before mana", 0,
+       [](ReplaySlotsTest& t, MatchCard&) {
+         t.SpendAllMana();
+         t.FillPopulation();
+       },
+       Item::State_NotEnoughPopulation},
+      {"short of mana", 0, [](ReplaySlotsTest& t, MatchCard&) { t.SpendAllMana(); }, Item::State_NotEnoughMana},
+      {"mana equal to the cost", 0,
+       [](ReplaySlotsTest& t, MatchCard& c) {
+         t.SpendAllMana();
+         t.player().AddMana(IntFloat(c.ref_card()->single_training_cost()), 0);
+         ASSERT_EQ(t.player().mana(), static_cast<float>(c.ref_card()->single_training_cost()));
+       },
+       Item::State_Available},
+  };
+  for (const SlotCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_NE(player().card_deck()->card(k.slot), nullptr);
+    MatchCard& card = *player().card_deck()->card(k.slot);
+    player().AddMana(IntFloat(100), 0);
+    player().card_deck()->set_population(IntFloat(0));
+    card.set_unlock_remain_frame(0);
+    card.set_amount_in_deck(0);
+    if (auto* spell = dynamic_cast<MatchCard_Spell*>(&card)) {
+      for (int i = 0; i < 5000 && spell->remain_cool_time() > 0; ++i) spell->doStep();
+    }
+    k.arrange(*this, card);
+    Item& item = Slot(k.slot);
+    item.Setup(&card);
+    ASSERT_EQ(item.cur_state(), k.state);
+
+    // The looks by state.
+    const engine::Image& icon = *item.image_icon;
+    switch (k.state) {
+      case Item::State_Unlocking:
+        EXPECT_EQ(icon.materialName(), GreyName());
+        EXPECT_EQ(icon.color(), Item::color_unlocking);
+        EXPECT_EQ(item.txt_unlock_remain_time->text(), "3") << "25 frames round up to 3 s";
+        EXPECT_TRUE(Shown(item.txt_unlock_remain_time));
+        EXPECT_FALSE(Shown(item.txt_level));
+        break;
+      case Item::State_WaitCoolTime:
+        EXPECT_EQ(icon.materialName(), "");
+        EXPECT_EQ(icon.color(), Item::color_under_gauge);
+        EXPECT_TRUE(Shown(item.gauge_cooltime));
+        EXPECT_EQ(item.gauge_cooltime->target->sprite(), card.ref_card()->icon);
+        EXPECT_TRUE(Shown(item.txt_unlock_remain_time));
+        EXPECT_EQ(item.txt_unlock_remain_time->text(),
+                  std::to_string(static_cast<MatchCard_Spell&>(card).remain_cool_time_second()));
+        EXPECT_EQ(item.txt_level->color(), Item::color_white);
+        break;
+      case Item::State_NotEnoughMana:
+        EXPECT_EQ(icon.materialName(), UICardDeck_Item::GreyBright());
+        EXPECT_EQ(item.gauge_mana->target->materialName(), UICardDeck_Item::GreyBright());
+        EXPECT_EQ(icon.color(), Item::color_under_gauge);
+        EXPECT_TRUE(Shown(item.gauge_mana));
+        EXPECT_EQ(item.txt_level->color(), Item::color_red);
+        break;
+      case Item::State_NotEnoughPopulation:
+        EXPECT_EQ(icon.materialName(), UICardDeck_Item::GreyBright());
+        EXPECT_EQ(icon.color(), Item::color_white);
+        EXPECT_FALSE(Shown(item.gauge_mana));
+        EXPECT_EQ(item.txt_level->color(), Item::color_red);
+        break;
+      case Item::State_Available:
+        EXPECT_EQ(icon.materialName(), "");
+        EXPECT_EQ(icon.color(), Item::color_white);
+        EXPECT_FALSE(Shown(item.gauge_mana));
+        EXPECT_FALSE(Shown(item.gauge_cooltime));
+        EXPECT_FALSE(Shown(item.txt_unlock_remain_time));
+        EXPECT_TRUE(Shown(item.txt_level));
+        EXPECT_EQ(item.txt_level->color(), Item::color_white);
+        break;
+    }
+  }
+}
+
+TEST_F(ReplaySlotsTest, AnEmptySlotShowsTheEmptySpriteAndNeverRefreshes) {
+  Item& item = Slot(0);
+  item.Setup(nullptr);
+  EXPECT_EQ(item.cur_state(), Item::State_Empty);
+  EXPECT_EQ(item.image_icon->color(), Item::color_unlocking);
+  EXPECT_FALSE(Shown(item.gauge_mana));
+  EXPECT_FALSE(Shown(item.gauge_cooltime));
+  EXPECT_FALSE(Shown(item.icon_random));
+  const std::string sprite = item.image_icon->sprite();
+  player().AddMana(IntFloat(30), 0);
+  item.Update();
+  EXPECT_EQ(item.cur_state(), Item::State_Empty);
+  EXPECT_EQ(item.image_icon->sprite(), sprite);
+}
+
+// A change the widget watches no revision of is not seen; a moved revision
+// brings the new state.
+TEST_F(ReplaySlotsTest, AWidgetLooksAgainOnlyWhenARevisionMoved) {
+  MatchCard& goblin = Card(kGoblin);
+  player().AddMana(IntFloat(100), 0);
+  Item& item = Slot(0);
+  item.Setup(&goblin);
+  ASSERT_EQ(item.cur_state(), Item::State_Available);
+  goblin.set_unlock_remain_frame(40);  // no revision moved
+  item.Update();
+  EXPECT_EQ(item.cur_state(), Item::State_Available);
+  goblin.set_revision(goblin.revision() + 1);
+  item.Update();
+  EXPECT_EQ(item.cur_state(), Item::State_Unlocking);
+  EXPECT_EQ(item.txt_unlock_remain_time->text(), "4");
+}
+
+// The sample deck with the random spell in place of the seer, added 4th.
+class RandomSpellSlotTest : public ReplaySlotsTest {
+ protected:
+  MatchScript Script() const override {
+    MatchScript s = SampleScript();
+    s.player.cards.back() = kRandomSpell;
+    return s;
+  }
+  void SetUp() override {
+    ReplaySlotsTest::SetUp();
+    ASSERT_TRUE(AddCard(kRandomSpell, 3));
+    replay->player_deck->Setup(&player());
+  }
+};
+
+// The random spell shows its own face until it turns into another spell;
+// the new face comes with the next state that refreshes it.
+TEST_F(RandomSpellSlotTest, TheRandomSpellTakesItsNewFaceWhenItBecomesAvailableAgain) {
+  ASSERT_NE(player().card_deck()->card(3), nullptr);
+  MatchCard& random = *player().card_deck()->card(3);
+  ASSERT_EQ(random.ref_id(), kRandomSpell);
+  player().AddMana(IntFloat(100), 0);
+  Item& item = Slot(3);
+  item.Setup(&random);
+  ASSERT_EQ(item.cur_state(), Item::State_Available);
+  const std::string own_face = item.image_icon->sprite();
+  EXPECT_EQ(own_face, random.ref_real_card()->icon);
+
+  random.set_ReplaceActor_ID(kBladewind);
+  SpendAllMana();
+  random.set_revision(random.revision() + 1);
+  item.Update();
+  ASSERT_EQ(item.cur_state(), Item::State_NotEnoughMana);
+  EXPECT_EQ(item.image_icon->sprite(), own_face) << "short of mana keeps the face";
+  player().AddMana(IntFloat(100), 0);
+  item.Update();
+  ASSERT_EQ(item.cur_state(), Item::State_Available);
+  EXPECT_EQ(item.image_icon->sprite(), random.ref_card()->icon);
+  EXPECT_NE(item.image_icon->sprite(), own_face);
+}
+
+// The hero skill's countdown hides under a second left; a cooling card
+// slot shows its countdown whatever it says.
+TEST_F(ReplaySlotsTest, TheSkillCountdownHidesUnderASecondButACoolingSlotAlwaysShowsIt) {
+  MatchHeroSkill* skill = player().hero()->skill(Const::HeroSkillType_Active);
+  ASSERT_NE(skill, nullptr);
+  UIReplay_PlayerDeck_Item_HeroSkill& widget = *replay->player_deck->item_hero_skill;
+  skill->ResetToCoolTime();
+  widget.Setup(player().hero());
+  if (skill->remain_cool_time_second() >= 1) {  // a hero whose skill cools at this tier
+    EXPECT_TRUE(Shown(widget.txt_unlock_remain_time));
+    EXPECT_EQ(widget.txt_unlock_remain_time->text(), std::to_string(skill->remain_cool_time_second()));
+  }
+  skill->SetUse();
+  skill->set_revision(skill->revision() + 1);
+  widget.Update();
+  EXPECT_EQ(skill->remain_cool_time_second(), 0);
+  EXPECT_FALSE(Shown(widget.txt_unlock_remain_time));
+
+  // The bladewind cools down to its last frames: its slot still counts.
+  auto& spell = static_cast<MatchCard_Spell&>(Card(kBladewind));
+  spell.set_unlock_remain_frame(0);
+  spell.Use();
+  Item& slot = Slot(2);
+  slot.Setup(&spell);
+  ASSERT_EQ(slot.cur_state(), Item::State_WaitCoolTime);
+  for (int i = 0; i < 2000 && !spell.CanUse() && spell.remain_cool_time_second() > 0; ++i) spell.doStep();
+  spell.set_revision(spell.revision() + 1);
+  slot.Update();
+  if (!spell.CanUse()) {
+    EXPECT_EQ(slot.cur_state(), Item::State_WaitCoolTime);
+    EXPECT_TRUE(Shown(slot.txt_unlock_remain_time));
+    EXPECT_EQ(slot.txt_unlock_remain_time->text(), std::to_string(spell.remain_cool_time_second()));
+  }
+}
+
+// The hero: ready at full alpha with its edge alive, on the field at 0.35,
+// dead greyed (the edge too) with the revive countdown and no gauge.
+TEST_F(ReplaySlotsTest, TheHeroShowsItsStatesAndItsEdgeFollows) {
+  UIReplay_PlayerDeck_Item_Hero& widget = *replay->player_deck->item_hero;
+  MatchCard_Hero& hero = *player().hero();
+  replay->player_deck->SetupHeroEdge(3);
+  ASSERT_NE(widget.ui_hero_edge, nullptr);
+  EXPECT_EQ(widget.ui_hero_edge->edge_level(), 3);
+  widget.Setup(&hero);
+  ASSERT_EQ(widget.cur_state(), UIReplay_PlayerDeck_Item_Hero::State_HeroReady);
+  EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), 1.0f);
+  EXPECT_EQ(widget.ui_hero_edge->icon_hero_edge->materialName(), "");
+  EXPECT_TRUE(widget.gauge_root->activeSelf());
+
+  hero.OnSpawn();
+  widget.Update();
+  EXPECT_EQ(widget.cur_state(), UIReplay_PlayerDeck_Item_Hero::State_HeroInField);
+  EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), UIReplay_PlayerDeck_Item_Hero::kDeployingAlpha);
+
+  hero.OnHeroDead();
+  widget.Update();
+  ASSERT_EQ(widget.cur_state(), UIReplay_PlayerDeck_Item_Hero::State_HeroDead);
+  EXPECT_EQ(widget.image_icon->materialName(), UICardDeck_Item::GreyBright());
+  EXPECT_FALSE(widget.ui_hero_edge->icon_hero_edge->materialName().empty()) << "the edge greys with the hero";
+  EXPECT_FALSE(widget.gauge_root->activeSelf());
+  EXPECT_TRUE(Shown(widget.revive_time));
+  EXPECT_EQ(widget.revive_time->text(),
+            std::to_string(static_cast<int32_t>(std::ceil(static_cast<float>(hero.revive_remain_frame()) * 0.1f))));
+  EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), 1.0f);
+}
+
+}  // namespace
+}  // namespace battle_test
