@@ -22,13 +22,6 @@
 #include "platform/PlatformEvents.h"
 #include "ui/framework/PlatformUiInstall.h"
 #include "ui/framework/PopupTestFixture.h"
-#include "engine/scene/GameObjectCache.h"
-#include "refdata/RefTablesFixture.h"
-#include "ui/framework/widgets/reward/RewardSamples.h"
-#include "ui/framework/widgets/reward/UIRewardRoot.h"
-#include "ui/screens/cardpacks/CardPackSamples.h"
-#include "ui/screens/cardpacks/UIOpenCardPack.h"
-#include "userdata/RewardRecords.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/text/QText.h"
@@ -93,7 +86,6 @@
 #include "ui/screens/collection/heroes/UIChangeHero.h"
 #include "ui/screens/collection/heroes/HeroSamples.h"
 #include "ui/screens/social/SocialScreenFixture.h"
-#include "ui/screens/history/HistoryFixture.h"
 #include "ui/screens/social/support/UIGuild_Support_CardRow.h"
 #include "social/messages/GuildMessageManager_Client.h"
 #include "social/messages/GuildMessage.h"
@@ -103,12 +95,19 @@
 #include "ui/screens/stats/ranking/UIRankingPage_LeagueInfo.h"
 #include "ui/screens/stats/ranking/UIRankingPage_MyLeague.h"
 #include "ui/screens/stats/ranking/UIRankingPage_RankUser.h"
-#include "ui/screens/stats/SeasonFixture.h"
-#include "social/profiles/Profile.h"
 #include "ui/screens/collection/SkinTabsFixture.h"
 #include "ui/screens/collection/wardrobe/UICastleSkin_Slot.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select_Item.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/screens/stats/SeasonFixture.h"
+#include "social/profiles/Profile.h"
+#include "refdata/RefTablesFixture.h"
+#include "ui/framework/widgets/reward/RewardSamples.h"
+#include "ui/framework/widgets/reward/UIRewardRoot.h"
+#include "ui/screens/cardpacks/CardPackSamples.h"
+#include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "userdata/RewardRecords.h"
+#include "ui/screens/history/HistoryFixture.h"
 #include "app/headless/HeadlessReplay.h"
 #include "engine/log/Log.h"
 #include "engine/ui/widgets/Button.h"
@@ -892,9 +891,6 @@ namespace {
 // The league season-end presentation after its opening, the challenge one
 // and a season record of two seasons sit still without touching the heap.
 class SeasonIdle : public socialscreen::SeasonTest {
-// The battle log with its rows and the statistics of a duel over it sit
-// still without touching the heap.
-class HistoryIdle : public historytest::HistoryTest {
  protected:
   void Counted(int frames) {
     g_allocations = 0;
@@ -949,6 +945,7 @@ TEST_F(SeasonIdle, IdleFramesOfTheSeasonEndPresentationsAndTheRecordAllocateNoth
 
 }  // namespace
 }  // namespace seasonidle
+
 namespace uitest {
 namespace {
 
@@ -994,6 +991,19 @@ TEST_F(PopupTest, AnIdleCardPackRevealAllocatesNothingAndItsItemsGoBackToThePool
 
 }  // namespace
 }  // namespace uitest
+
+// The battle log with its rows and the statistics of a duel over it sit
+// still without touching the heap.
+class HistoryIdle : public historytest::HistoryTest {
+ protected:
+  void Counted(int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) engine.Tick(0.02);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+  }
+};
 TEST_F(HistoryIdle, IdleFramesOfTheBattleLogAndTheStatisticsAllocateNothing) {
   Open();
   ASSERT_FALSE(Log().list_match_log().empty());
@@ -1006,6 +1016,7 @@ TEST_F(HistoryIdle, IdleFramesOfTheBattleLogAndTheStatisticsAllocateNothing) {
   ASSERT_FALSE(Stats().unit_items().empty());
   Counted(100);
 }
+
 namespace replaytest {
 namespace {
 
