@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/templates/ActorData.h"
 #include "actors/Command.h"
 #include "actors/units/Character.h"
@@ -23,7 +25,9 @@
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
+#include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -41,6 +45,12 @@ float Distance(Vector2f a, Vector2f b) { return std::hypot(a.x - b.x, a.y - b.y)
 TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   EnterLobby(0);
   player.reset();
+  // Two more heroes come with the server's next sync: three heroes in all.
+  nlohmann::ordered_json cards;
+  cards["sync_data"]["/user"]["/card"][""] = {
+      {"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}},
+      {"r", {{7001, 1000, 1, 1, 0, false}, {7001, 1001, 1, 1, 0, false}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(cards), "test heroes");
   Castle& castle = *Castle::instance();
   // The battle page covers the castle at the lobby's start: back to it.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
@@ -62,7 +72,9 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
-  // Everyone the sample player's data puts there, each at its slot.
+  // Everyone the player's data puts there, each at its slot.
+  FramesUntil([&] { return castle.crowd().members().size() == 3; }, 1500);
+  ASSERT_EQ(castle.crowd().members().size(), 3u) << "three heroes walk in";
   const auto all_in_slots = [&] {
     for (const CastleMember& m : castle.crowd().members()) {
       const Vector2f at{static_cast<float>(m.slot_position.x), static_cast<float>(m.slot_position.y)};
