@@ -133,6 +133,20 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   EXPECT_GE(castle.crowd().ticks() - shown_at, 10) << "the attack's length";
   EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_IdleMove);
 
+  // A quest in progress naming a unit: the unit walks in from the gate.
+  nlohmann::ordered_json quest;
+  quest["sync_data"]["/user"]["/quest"][""] = {{"c", {"slot_id", "ref_id", "state", "renew_seq"}},
+                                               {"r", {{2, 301, 1, 1}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(quest), "test quest");
+  FramesUntil([&] { return castle.crowd().members().size() == 4; }, 600);
+  ASSERT_EQ(castle.crowd().members().size(), 4u) << "the quest's unit enters";
+  const CastleMember unit = castle.crowd().members().back();
+  EXPECT_EQ(unit.ref_actor->id, 301);
+  Frames(15);
+  const Vector2f unit_slot{static_cast<float>(unit.slot_position.x), static_cast<float>(unit.slot_position.y)};
+  EXPECT_GT(Distance(castle.BadgePosition(unit.id), unit_slot), stride) << "still on its way";
+  Driver().Screenshot("castle_unit_walking_in");
+
   // Another page covers the castle with its snapshot; the castle stops.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);
   Frames(30);
