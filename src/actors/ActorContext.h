@@ -26,6 +26,8 @@ class ActorContext {
   virtual ActorData* MakeClone(ActorData& source, engine::Transform* parent) = 0;
   // The actor's clone goes back to the context's pool.
   virtual void ReleaseClone(BaseActor& actor) = 0;
+  // A clone no actor class runs: the context forgets it and destroys it.
+  virtual void DiscardClone(ActorData& clone) = 0;
 
   // Commands from the context's own pool.
   virtual Command* CreateCommand(Const::CommandType type, int param) = 0;

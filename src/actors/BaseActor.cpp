@@ -112,8 +112,7 @@ BaseActor* BaseActor::CreateActor(ActorData* data, MatchCard* card, engine::Tran
   if (actor == nullptr) {
     // Nothing may keep a clone that no class runs: it goes back at once.
     if (context != nullptr) {
-      clone->gameObject()->SetActive(false);
-      engine::GameObject::Destroy(clone->gameObject());
+      context->DiscardClone(*clone);
     } else {
       GameObjectCache::Delete(engine::Ref<engine::Transform>(&clone->transform()));
     }

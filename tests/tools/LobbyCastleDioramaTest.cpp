@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/templates/ActorData.h"
 #include "actors/Command.h"
 #include "actors/units/Character.h"
@@ -23,7 +25,9 @@
 #include "ui/framework/effects/UIScreenFade.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/FieldInputModule.h"
+#include "tools/sample_server/ReplyJson.h"
 #include "ui/screens/lobby/LobbyHooks.h"
+#include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenuPage.h"
@@ -41,6 +45,12 @@ float Distance(Vector2f a, Vector2f b) { return std::hypot(a.x - b.x, a.y - b.y)
 TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   EnterLobby(0);
   player.reset();
+  // Two more heroes come with the server's next sync: three heroes in all.
+  nlohmann::ordered_json cards;
+  cards["sync_data"]["/user"]["/card"][""] = {
+      {"c", {"user_id", "ref_id", "level", "count", "card_state", "book_mark"}},
+      {"r", {{7001, 1000, 1, 1, 0, false}, {7001, 1001, 1, 1, 0, false}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(cards), "test heroes");
   Castle& castle = *Castle::instance();
   // The battle page covers the castle at the lobby's start: back to it.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
@@ -62,7 +72,9 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
-  // Everyone the sample player's data puts there, each at its slot.
+  // Everyone the player's data puts there, each at its slot.
+  FramesUntil([&] { return castle.crowd().members().size() == 3; }, 1500);
+  ASSERT_EQ(castle.crowd().members().size(), 3u) << "three heroes walk in";
   const auto all_in_slots = [&] {
     for (const CastleMember& m : castle.crowd().members()) {
       const Vector2f at{static_cast<float>(m.slot_position.x), static_cast<float>(m.slot_position.y)};
@@ -120,6 +132,20 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.0f);
   EXPECT_GE(castle.crowd().ticks() - shown_at, 10) << "the attack's length";
   EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_IdleMove);
+
+  // A quest in progress naming a unit: the unit walks in from the gate.
+  nlohmann::ordered_json quest;
+  quest["sync_data"]["/user"]["/quest"][""] = {{"c", {"slot_id", "ref_id", "state", "renew_seq"}},
+                                               {"r", {{2, 301, 1, 1}}}};
+  LobbyReply::ApplySyncData(*ReplyJson::Pack(quest), "test quest");
+  FramesUntil([&] { return castle.crowd().members().size() == 4; }, 600);
+  ASSERT_EQ(castle.crowd().members().size(), 4u) << "the quest's unit enters";
+  const CastleMember unit = castle.crowd().members().back();
+  EXPECT_EQ(unit.ref_actor->id, 301);
+  Frames(15);
+  const Vector2f unit_slot{static_cast<float>(unit.slot_position.x), static_cast<float>(unit.slot_position.y)};
+  EXPECT_GT(Distance(castle.BadgePosition(unit.id), unit_slot), stride) << "still on its way";
+  Driver().Screenshot("castle_unit_walking_in");
 
   // Another page covers the castle with its snapshot; the castle stops.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);

@@ -165,6 +165,19 @@ void CastleActors::ReleaseClone(BaseActor& actor) {
   _clone_sources.erase(it);
 }
 
+// Neither in use nor free: no entry may name it, or a later clone made at
+// its address would go back to this one's template's pool.
+void CastleActors::DiscardClone(ActorData& clone) {
+  auto it = std::find_if(_clone_sources.begin(), _clone_sources.end(),
+                         [&clone](const auto& entry) { return entry.first == &clone; });
+  if (it != _clone_sources.end()) {
+    _clone_sources.erase(it);
+    --_clone_count;
+  }
+  clone.gameObject()->SetActive(false);
+  engine::GameObject::Destroy(clone.gameObject());
+}
+
 void CastleActors::DropCard(const BaseActor* actor) {
   auto it = std::find_if(_cards.begin(), _cards.end(), [actor](const auto& c) { return c->actor == actor; });
   if (it != _cards.end()) _cards.erase(it);

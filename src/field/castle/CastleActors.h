@@ -82,6 +82,7 @@ class CastleActors : public ActorContext {
   // ActorContext
   ActorData* MakeClone(ActorData& source, engine::Transform* parent) override;
   void ReleaseClone(BaseActor& actor) override;
+  void DiscardClone(ActorData& clone) override;
   Command* CreateCommand(Const::CommandType type, int param) override;
   void ReleaseCommand(Command* command) override;
   int32_t ActorSeed(int id) override;

@@ -202,6 +202,27 @@ TEST(CastleActorsTest, AnActorThatIsNoCharacterIsNotKept) {
             nullptr);
 }
 
+// A template whose class no table holds: its clone is gone, and the castle
+// keeps no word of it (a later clone at its address is not taken for it).
+TEST(CastleActorsTest, AnActorOfNoKnownClassLeavesNoCloneBehind) {
+  CastleWorld castle;
+  ActorData* hero = castle.Template(kHero);
+  ASSERT_NE(hero, nullptr);
+  engine::GameObject* odd = engine::GameObject::Instantiate(*hero->gameObject());
+  odd->GetComponent<ActorData>()->set_actor_class("NoSuchClass");
+  {
+    engine::LogCapture quiet;
+    CastleActors::Scope scope(*castle.cast, castle.frame);
+    EXPECT_EQ(castle.cast->Spawn(odd->GetComponent<ActorData>(), *RefActor::GetActor(kHero, false), 1,
+                                 RVO::Vector2(0, 200), 1, &castle.root->transform()),
+              nullptr);
+  }
+  EXPECT_EQ(castle.cast->clone_count(), 0u);
+  EXPECT_TRUE(castle.cast->actors().empty());
+  ASSERT_NE(castle.Spawn(kHero, RVO::Vector2(0, 200), 2), nullptr);
+  EXPECT_EQ(castle.cast->clone_count(), 1u);
+}
+
 // What a match's actors share: the scene-object pool, the command pool, the
 // presentation source, the clock and the field geometry.
 TEST(CastleActorsTest, TheCastlesActorsTouchNothingAMatchsActorsShare) {
