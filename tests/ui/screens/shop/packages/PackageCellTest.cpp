@@ -3,6 +3,7 @@
 // cell, the detail button's league check; and the multi-product slot.
 
 #include "ui/screens/shop/packages/PackageFixture.h"
+#include "userdata/managers/SkinManager_Client.h"
 
 namespace packagetest {
 namespace {
@@ -114,6 +115,34 @@ TEST_F(PackageCellTest, ACardPackShowsItsLeagueLineAndCountAndASecondPressCloses
   EXPECT_EQ(tooltip_on, &later->transform());
   later->OnBtnDownCardPack();
   EXPECT_EQ(tooltip_on, nullptr);
+}
+
+TEST_F(PackageCellTest, AnOwnedSkinShowsItsRubyPriceWithoutANameAndItsPressOpensNothing) {
+  reftest::LoadTables({
+      {"RefActor", R"({"c":["id","type","rarity","unlock_league_ref_id","portrait_main","actor_data","icon"],"r":[
+        [1101,3,5,2,"p_knight","a_knight","i_knight"]]})"},
+      {"RefSkin", R"({"c":["skin_id","target_actor","promotion_type","param1","param2","param3"],"r":[
+        [110101,1101,0,"a_knight_red","p_knight_red","i_knight_red"]]})"},
+      {"RefSkinPromotion", R"({"c":["skin_id","ingame_payment_type","ingame_payment_amount","ingame_discount_rate"],"r":[
+        [110101,30,1000,0.3]]})"},
+      {"RefShop", R"({"c":["id","parent_id","name","type","ref_id","amount","price_type","price","icon"],"r":[
+        [1301,0,"",130,110101,1,0,0,"icon_skin"]]})"},
+  });
+  Sync(json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,110101]]}}}}})"));
+  SkinManager_Client::instance().InitSkinInfoData();
+  int wardrobes = 0;
+  PackageHooks::Get().wardrobe_show = [&wardrobes](int) { ++wardrobes; };
+  UICashShop_SpecialProduct* cell = Cell(false);
+  cell->Setup(nullptr, RefRows::Probe<RefShop>(1301));
+  ASSERT_TRUE(cell->CashshopByResult().original_skin());
+  EXPECT_EQ(cell->CashshopByResult().reward_type(), kRuby);
+  EXPECT_EQ(cell->icon_product->sprite(), "icon_shop_ruby_04");
+  EXPECT_EQ(Text(cell->txt_reward), "700");
+  EXPECT_FALSE(Shown(cell->txt_league_pack_name)) << "no skin name";
+  EXPECT_FALSE(Shown(cell->txt_league_name)) << "no skin caption";
+  EXPECT_TRUE(cell->event_trigger() == nullptr || cell->event_trigger()->triggers.empty()) << "nothing to press";
+  cell->OnBtnSkinUI();
+  EXPECT_EQ(wardrobes, 0);
 }
 
 TEST_F(PackageCellTest, TheDetailOfAPackageAboveThePlayersLeagueExplainsWhy) {
