@@ -181,6 +181,16 @@ TEST_F(MultiSlotTest, AGroupShowsItsPackagesByProductIdAndALimitOfZeroNeverSells
   EXPECT_TRUE(early->ProductCells().empty()) << "begins in 5 s";
 }
 
+TEST_F(MultiSlotTest, ASlotReusedForARotatingOfferOffersThatOffersStoreProduct) {
+  ScheduledGroups(json::array({{2, 0, -1000, 86'430'000}}));
+  UICashshop_MultiPackageSlot* slot = NewMultiSlot();
+  slot->Setup(*UserDataManager::instance().package_data_manager().ScheduledPackageMap().at(2));
+  ASSERT_EQ(slot->purchase_key(), "sample.scheduled.ten");
+  slot->Setup(*Circular(7, {{kRuby, 0, 100}}));
+  ASSERT_TRUE(Shown(slot));
+  EXPECT_EQ(slot->purchase_key(), "sample.circular");
+}
+
 TEST_F(MultiSlotTest, AnEndedOfferHidesAndHasTheShopRebuiltOnce) {
   auto offer = Circular(7, {{kRuby, 0, 100}, {kGold, 0, 1000}});
   offer->item_info.push_back(offer->item_info[0]);
