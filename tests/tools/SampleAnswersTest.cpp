@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "net/constants/NetConst.h"
 #include "net/http/MessageID.h"
 #include "net/http/MsgPackMessage.h"
 #include "refdata/RefDataBundle.h"
 #include "tools/sample_server/SampleAnswers.h"
+#include "tools/sample_server/SampleShop.h"
+#include "userdata/shop/PremiumShopData.h"
+#include "userdata/shop/ShopPurchaseReply.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -67,6 +74,45 @@ TEST_F(SampleAnswersTest, CallsAreAnsweredFromTheDataAndTheRestSucceedWithNothin
   auto other = answers.Call(Request(MessageID::Mail_Query));
   EXPECT_EQ(other->getLong("result"), 1);
   EXPECT_EQ(answers.requests().size(), 5u);
+}
+
+
+// A free crown step is granted once, on the crown's current step, with the
+// crown moved on and a reward result the client reads; paid, unknown and
+// later steps are refused.
+TEST(SampleShopTest, AFreeCrownStepIsClaimedOnceOnTheCurrentStep) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / "sample_shop_crown";
+  fs::remove_all(data);
+  fs::create_directories(data / "refdata");
+  fs::create_directories(data / "sample_server");
+  const fs::path real(PROJECT_DATA_DIR);
+  fs::copy_file(real / "sample_server" / "shop_level.json", data / "sample_server" / "shop_level.json");
+  fs::copy_file(real / "refdata" / "RefPurchaseInfo.json", data / "refdata" / "RefPurchaseInfo.json");
+  std::ofstream(data / "refdata" / "RefShop.json")
+      << R"({"c":["id","type","amount","price","param1"],"r":[[111,4,0,0,0],[121,3,0,2.99,0],[131,4,0,0,0]]})";
+  nlohmann::ordered_json game = {{"c", {"gold"}}, {"r", {{"0"}}}};
+  SampleShop shop(data, game);
+  auto claim = [&shop](int32_t id) {
+    MsgPackMessage request;
+    request.put("product_id", MsgPackValue(id));
+    return ShopPurchaseReply::Read(shop.Answer(MessageID::CrownPackageFree, request));
+  };
+  for (const int32_t refused : {131, 121, 999}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(claim(refused).succeeded) << "a step ahead, a paid step, an unknown row";
+  }
+  const ShopPurchaseReply granted = claim(111);
+  ASSERT_TRUE(granted.succeeded);
+  EXPECT_NE(granted.reward, nullptr) << "a reward result under common_output";
+  ASSERT_NE(granted.sync, nullptr);
+  UserDataManager::instance().SyncData(granted.sync.get());
+  const auto& crown = UserDataManager::instance().premium_shop_manager().CrownPackage();
+  ASSERT_NE(crown, nullptr);
+  EXPECT_EQ(crown->step_seq, 2);
+  UserDataManager::DestroyInstance();
+  EXPECT_FALSE(claim(111).succeeded) << "claimed once";
+  fs::remove_all(data);
 }
 
 }  // namespace

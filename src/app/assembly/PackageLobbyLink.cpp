@@ -4,11 +4,13 @@
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/collection/wardrobe/UIHeroSkin_Select.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
 #include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/shop/packages/PackageHooks.h"
 
 namespace PackageLobbyLink {
@@ -52,9 +54,13 @@ void LinkLobby(PackageHooks& hooks) {
   hooks.menu_move_icon_count = [](int32_t count) {
     if (UIMenu* menu = UIMenu::instance()) menu->SetMoveIconCount(count);
   };
+  // Icons land on the first bottom-menu button's icon; the menu itself
+  // stands in for a menu built without one.
   hooks.menu_icon = []() -> engine::Transform* {
     UIMenu* menu = UIMenu::instance();
-    return menu != nullptr ? &menu->transform() : nullptr;
+    if (menu == nullptr) return nullptr;
+    const UIMenu_Button* first = menu->btns_menu_bottom[0];
+    return first != nullptr && first->icon != nullptr ? &first->icon->transform() : &menu->transform();
   };
   hooks.menu_object = []() -> engine::GameObject* {
     UIMenu* menu = UIMenu::instance();

@@ -107,6 +107,7 @@ std::shared_ptr<MsgPackMessage> SampleShop::Answer(int32_t message_id, const Msg
     case MessageID::Shop_CheckPrePurchase: return PreCheck(request);
     case MessageID::Shop_Purchase: return Purchase(request);
     case MessageID::Shop_Buy: return BuyGold(request);
+    case MessageID::CrownPackageFree: return ClaimFreeCrown(request);
     default: return nullptr;
   }
 }
@@ -198,4 +199,19 @@ std::shared_ptr<MsgPackMessage> SampleShop::BuyGold(const MsgPackMessage& reques
   game[gold] = std::to_string(Whole(game[gold]) + row->second.amount);
   EarnShopExp();
   return GameSync();
+}
+
+std::shared_ptr<MsgPackMessage> SampleShop::ClaimFreeCrown(const MsgPackMessage& request) {
+  constexpr int32_t kFreeCrownStep = 4;
+  const auto id = static_cast<int32_t>(request.getLong("product_id"));
+  auto row = shop_.find(id);
+  if (row == shop_.end() || row->second.type != kFreeCrownStep) return ReplyJson::Refusal(kRefused, "not a free crown step");
+  // The step is the tens digit of the row's id, as the client reads it.
+  const int32_t step = (id % 100) / 10;
+  if (step != crown_step_) return ReplyJson::Refusal(kRefused, "not the crown's current step");
+  crown_step_ = step + 1;
+  json reply;
+  reply["sync_data"] = {{"/user", {{"/shop", {{"/crownpackage", {{"", {{"c", {"status", "step_seq"}}, {"r", {{1, crown_step_}}}}}}}}}}}};
+  reply["common_output"] = {{"c", {"reward_data_set"}}, {"r", {{nullptr}}}};
+  return ReplyJson::Pack(reply);
 }

@@ -10,7 +10,8 @@
 // card level-ups share (SampleCards), and earns shop experience
 // (sample_server/shop_level.json): the shop record, with its level and the
 // discounts the level and the new-card offers give, comes with the login and
-// with every grant.
+// with every grant. A free crown step (a shop row of type 4) is claimed
+// once, on the step the crown stands on; the crown then moves to the next.
 
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +53,7 @@ class SampleShop {
   std::shared_ptr<MsgPackMessage> PreCheck(const MsgPackMessage& request) const;
   std::shared_ptr<MsgPackMessage> Purchase(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> BuyGold(const MsgPackMessage& request);
+  std::shared_ptr<MsgPackMessage> ClaimFreeCrown(const MsgPackMessage& request);
   std::shared_ptr<MsgPackMessage> GameSync() const;
   void AddCash(int64_t rubies);
   // The shop record's table; experience earned by a grant, which may raise the level.
@@ -66,4 +68,5 @@ class SampleShop {
   nlohmann::ordered_json shop_level_;   // the levels, the experience per grant, the discounts
   int32_t level_ = 1;
   int32_t exp_ = 0;
+  int32_t crown_step_ = 1;  // the crown step on sale
 };

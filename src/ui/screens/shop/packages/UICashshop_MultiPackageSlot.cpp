@@ -130,6 +130,9 @@ void UICashshop_MultiPackageSlot::Setup(const UserCircularShop& u) {
   _sell_end_text.Forget();
   _user_scheduled_package = nullptr;
   _season_package = nullptr;
+  // A pooled slot forgets the store product of what it showed before; the
+  // carousel sells what this offer's cells name.
+  _ref_purchase_info = nullptr;
   _arr_common_package = std::make_shared<const UserCircularShop>(u);
   if (!RefreshSellEndTime()) return;
   SetActive(product_source1, false);

@@ -3,6 +3,8 @@
 // cell, the detail button's league check; and the multi-product slot.
 
 #include "ui/screens/shop/packages/PackageFixture.h"
+#include "engine/ui/text/Font.h"
+#include "userdata/managers/SkinManager_Client.h"
 
 namespace packagetest {
 namespace {
@@ -20,6 +22,22 @@ class PackageCellTest : public PackageTest {
                                  shop->contents_root_package, 1);
   }
   static const RefScheduledPackage& Package(int id) { return *RefRows::Probe<RefScheduledPackage>(id); }
+  // A hero with two skins priced in rubies (1000 less 30 %); the player owns
+  // 110101, not 110102.
+  static void LoadSkins() {
+    reftest::LoadTables({
+        {"RefActor", R"({"c":["id","type","rarity","unlock_league_ref_id","portrait_main","actor_data","icon"],"r":[
+          [1101,3,5,2,"p_knight","a_knight","i_knight"]]})"},
+        {"RefSkin", R"({"c":["skin_id","target_actor","promotion_type","param1","param2","param3"],"r":[
+          [110101,1101,0,"a_knight_red","p_knight_red","i_knight_red"],[110102,1101,0,"a_knight_blue","p_knight_blue","i_knight_blue"]]})"},
+        {"RefSkinPromotion", R"({"c":["skin_id","ingame_payment_type","ingame_payment_amount","ingame_discount_rate"],"r":[
+          [110101,30,1000,0.3],[110102,30,1000,0.3]]})"},
+        {"RefShop", R"({"c":["id","parent_id","name","type","ref_id","amount","price_type","price","icon"],"r":[
+          [1301,0,"",130,110101,1,0,0,"icon_skin"]]})"},
+    });
+    Sync(json::parse(R"({"/user": {"/skin": {"/skin": {"": {"c": ["slot_id","skin_id"], "r": [[1,110101]]}}}}})"));
+    SkinManager_Client::instance().InitSkinInfoData();
+  }
 };
 
 TEST_F(PackageCellTest, ARewardCellShowsAmountsCountsAndTotals) {
@@ -116,6 +134,40 @@ TEST_F(PackageCellTest, ACardPackShowsItsLeagueLineAndCountAndASecondPressCloses
   EXPECT_EQ(tooltip_on, nullptr);
 }
 
+TEST_F(PackageCellTest, AnOwnedSkinShowsItsRubyPriceWithoutANameAndItsPressOpensNothing) {
+  LoadSkins();
+  int wardrobes = 0;
+  PackageHooks::Get().wardrobe_show = [&wardrobes](int) { ++wardrobes; };
+  UICashShop_SpecialProduct* cell = Cell(false);
+  cell->Setup(nullptr, RefRows::Probe<RefShop>(1301));
+  ASSERT_TRUE(cell->CashshopByResult().original_skin());
+  EXPECT_EQ(cell->CashshopByResult().reward_type(), kRuby);
+  EXPECT_EQ(cell->icon_product->sprite(), "icon_shop_ruby_04");
+  EXPECT_EQ(Text(cell->txt_reward), "700");
+  EXPECT_FALSE(Shown(cell->txt_league_pack_name)) << "no skin name";
+  EXPECT_FALSE(Shown(cell->txt_league_name)) << "no skin caption";
+  EXPECT_TRUE(cell->event_trigger() == nullptr || cell->event_trigger()->triggers.empty()) << "nothing to press";
+  cell->OnBtnSkinUI();
+  EXPECT_EQ(wardrobes, 0);
+}
+
+TEST_F(PackageCellTest, ARewardCellShowsAnOwnedSkinsPriceAndAnotherSkinsNameInTheSecondFont) {
+  LoadSkins();
+  const auto first = std::make_shared<engine::Font>("font0");
+  const auto second = std::make_shared<engine::Font>("font1");
+  PackageHooks::Get().font = [&](int index) { return index == 1 ? second : first; };
+  UICashShop_Reward* owned = Reward(false);
+  ASSERT_TRUE(owned->SetupReward(130, 1, 110101, "icon_x"));
+  EXPECT_EQ(Text(owned->txt_reward[0]), "700") << "the owned skin's price";
+  EXPECT_TRUE(Shown(owned->image_reward[1])) << "beside its currency";
+  UICashShop_Reward* other = Reward(false);
+  ASSERT_TRUE(other->SetupReward(130, 1, 110102, "icon_x"));
+  EXPECT_EQ(Text(other->txt_reward[0]), StringManager::GetSkinName(110102));
+  EXPECT_EQ(other->txt_reward[0]->font(), second) << "a skin name in the second font";
+  ASSERT_TRUE(other->SetupReward(kGold, 5, 0, "icon_x"));
+  EXPECT_EQ(other->txt_reward[0]->font(), first) << "a reused cell's first line goes back to the first font";
+}
+
 TEST_F(PackageCellTest, TheDetailOfAPackageAboveThePlayersLeagueExplainsWhy) {
   UICashShop_SpecialProduct* cell = Cell(true);
   cell->Setup(Package(40));
@@ -150,6 +202,16 @@ TEST_F(MultiSlotTest, AGroupShowsItsPackagesByProductIdAndALimitOfZeroNeverSells
   early->Setup(*groups.at(3));
   EXPECT_FALSE(Shown(early));
   EXPECT_TRUE(early->ProductCells().empty()) << "begins in 5 s";
+}
+
+TEST_F(MultiSlotTest, ASlotReusedForARotatingOfferOffersThatOffersStoreProduct) {
+  ScheduledGroups(json::array({{2, 0, -1000, 86'430'000}}));
+  UICashshop_MultiPackageSlot* slot = NewMultiSlot();
+  slot->Setup(*UserDataManager::instance().package_data_manager().ScheduledPackageMap().at(2));
+  ASSERT_EQ(slot->purchase_key(), "sample.scheduled.ten");
+  slot->Setup(*Circular(7, {{kRuby, 0, 100}}));
+  ASSERT_TRUE(Shown(slot));
+  EXPECT_EQ(slot->purchase_key(), "sample.circular");
 }
 
 TEST_F(MultiSlotTest, AnEndedOfferHidesAndHasTheShopRebuiltOnce) {

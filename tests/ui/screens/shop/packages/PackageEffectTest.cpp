@@ -5,6 +5,8 @@
 #include "ui/screens/shop/packages/PackageFixture.h"
 
 #include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenu_Button.h"
 
 namespace packagetest {
 namespace {
@@ -57,6 +59,25 @@ TEST_F(PackageEffectTest, ACellFliesItsAmountOfIconsUpToTwentyAndTheEndRebuildsT
   EXPECT_EQ(slot->flights()[1].icons, 20);
   EXPECT_EQ(menu_counts, (std::vector<int32_t>{5, 20}));
   EXPECT_FALSE(UIScreenLock::IsShown()) << "a circular purchase ends with the lock down";
+}
+
+TEST_F(PackageEffectTest, MenuIconsLandOnTheFirstBottomButtonsIconAtItsFullSize) {
+  engine::GameObject* menu_object = engine.CreateGameObject("Menu");
+  auto* menu = menu_object->AddComponent<UIMenu>();
+  engine::GameObject* tab = engine.CreateGameObject("Tab");
+  tab->transform().SetParent(&menu_object->transform(), false);
+  auto* button = tab->AddComponent<UIMenu_Button>();
+  engine::GameObject* icon = engine.CreateGameObject("Icon");
+  icon->transform().SetParent(&tab->transform(), false);
+  button->icon = icon->AddComponent<engine::Image>();
+  icon->transform().SetLocalScale({1.3f, 1.3f, 1});
+  menu->btns_menu_bottom[0] = button;
+  menu->InitSingleton();
+  OpenShop();
+  Bought({{kCoin, 1, 2}});
+  RunFor(1.0f);
+  EXPECT_EQ(shop->move_param.dest_tr, &icon->transform());
+  EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.0f);
 }
 
 TEST_F(PackageEffectTest, ACardPackEndsInTheRewardPresentationThenTheEndRoutine) {

@@ -261,6 +261,7 @@ TEST_F(PackageTest, AReviewServerShowsTheBeginnerPackageAndOpensEveryDetail) {
   reply->remove(Util::MakeHashCode("server_config"));
   reply->put("server_config", MsgPackValue(1));
   UserDataManager::instance().SetUserData(*reply);
+  Answered();  // the login's follow-up query, answered before the test ends
   ASSERT_TRUE(UserDataManager::instance().IsReviewServer());
   League(4);
   slot->Setup(beginner);
