@@ -397,6 +397,13 @@ TEST_F(BestReplayTest, UnusableListRepliesShowNoRecordsAndAskAgain) {
          list->items = {MsgPackValue(1), MsgPackValue(2)};
          r.put("log_list", MsgPackValue(list));
        }},
+      {"a row without a match id", [](MsgPackMessage& r) {
+         auto list = std::make_shared<MsgPackArray>();
+         list->kind = MsgPackValue::Storage(MsgPackRecordRef{}).index();
+         list->record_entry = MsgPackRecordSlot<UserMatchLog4>::entry;
+         list->items = {MsgPackValue::Record(std::make_shared<UserMatchLog4>())};
+         r.put("log_list", MsgPackValue(list));
+       }},
       {"failure", [](MsgPackMessage&) {}, NetConst::ErrorCode::INVALID_PARAM},
   };
   for (const Case& c : cases) {
