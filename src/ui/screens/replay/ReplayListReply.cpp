@@ -18,6 +18,11 @@ ReplayListReply ReplayListReply::Read(const MsgPackMessage& reply) {
   for (const MsgPackValue& item : items->items) {
     try {
       if (auto entry = item.AsRecord<UserMatchLog4>()) {
+        // A row without its match can't be played or shared: it is dropped.
+        if (entry->match_id <= 0) {
+          out.error = "log_list holds an entry without a match id";
+          continue;
+        }
         out.entries.push_back(std::move(entry));
         continue;
       }

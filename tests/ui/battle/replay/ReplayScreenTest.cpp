@@ -208,6 +208,34 @@ TEST_F(ReplayScreenTest, TheClocksAndPanelsShowTheReplayedMatchAndCloseCancelsIt
   EXPECT_FALSE(replay.btn_close->interactable());
 }
 
+// Close waits while the view zooms and while the entry or the result sits
+// over the replay; neither keeps the playback from running.
+TEST_F(ReplayScreenTest, CloseIsIgnoredWhileZoomingAndUnderTheResult) {
+  std::unique_ptr<HeadlessReplay> r = OpenReplay();
+  BattleScreen screen = ShowScreen(*r);
+  UIReplay& replay = *screen.replay;
+  ASSERT_NE(screen.zoom, nullptr);
+  for (int i = 0; i < 30; ++i) r->Step();
+
+  screen.zoom->set_zoom_end(false);
+  replay.OnBtnClose();
+  EXPECT_TRUE(replay.gameObject()->activeSelf()) << "zooming";
+  EXPECT_TRUE(replay.btn_close->interactable());
+  screen.zoom->set_zoom_end(true);
+
+  bool result_shown = true;
+  UIReplay::hooks().entry_or_result_shown = [&] { return result_shown; };
+  replay.OnBtnClose();
+  EXPECT_TRUE(replay.gameObject()->activeSelf()) << "under the result";
+  EXPECT_TRUE(r->replay().start_game());
+
+  result_shown = false;
+  replay.OnBtnClose();
+  UIReplay::hooks().entry_or_result_shown = nullptr;
+  EXPECT_FALSE(replay.gameObject()->activeSelf());
+  EXPECT_FALSE(r->replay().start_game());
+}
+
 TEST(ReplayTextsTest, TheFixedTextsAndSteps) {
   float speed = 1.0f;
   std::string steps;

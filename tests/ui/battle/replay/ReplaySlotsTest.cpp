@@ -26,6 +26,10 @@
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_Hero.h"
 #include "ui/battle/replay/UIReplay_PlayerDeck_Item_HeroSkill.h"
 #include "ui/framework/widgets/card/UICardHeroEdge.h"
+#include "engine/NameHash.h"
+#include "engine/animation/Animator.h"
+#include "refdata/IconData.h"
+#include "refdata/RefTablesFixture.h"
 #include "ui/battle/screen/BattleFixture.h"
 
 namespace battle_test {
@@ -311,6 +315,28 @@ TEST_F(ReplaySlotsTest, TheHeroShowsItsStatesAndItsEdgeFollows) {
   EXPECT_EQ(widget.revive_time->text(),
             std::to_string(static_cast<int32_t>(std::ceil(static_cast<float>(hero.revive_remain_frame()) * 0.1f))));
   EXPECT_FLOAT_EQ(widget.canvas_group->alpha(), 1.0f);
+}
+
+// A frame from level 4 moves: the panel's layout sets its animation's
+// trigger; the sample table's top level 3 has none.
+TEST_F(ReplaySlotsTest, AHeroEdgeFromLevelFourPlaysItsAnimation) {
+  reftest::LoadTables({{"RefHonorHeroEdge", R"({"c":["level","win_count","icon"],"r":[
+      [1,10,"hero_edge_01"],[2,50,"hero_edge_02"],[3,200,"hero_edge_03"],[4,400,"hero_edge_04"]]})"}});
+  IconData::Install([](std::string_view name) -> std::shared_ptr<const IconSprite> {
+    return name.empty() ? nullptr : std::make_shared<const IconSprite>(IconSprite{std::string(name)});
+  });
+  UIReplay_PlayerDeck& deck = *replay->player_deck;
+  for (const auto& [level, moves] : {std::pair{3, false}, std::pair{4, true}}) {
+    SCOPED_TRACE(level);
+    deck.SetupHeroEdge(level);
+    ASSERT_NE(deck.item_hero->ui_hero_edge->ani_hero_edge, nullptr);
+    deck.item_hero->ui_hero_edge->ani_hero_edge->ResetTrigger(engine::NameHash("edge1"));
+    deck.OnFrameAnimation();
+    EXPECT_EQ(deck.item_hero->ui_hero_edge->ani_hero_edge->IsTriggerSet(engine::NameHash("edge1")), moves);
+  }
+  IconData::Install(nullptr);
+  reftest::LoadTables({{"RefHonorHeroEdge", R"({"c":["level","win_count","icon"],"r":[
+      [1,10,"hero_edge_01"],[2,50,"hero_edge_02"],[3,200,"hero_edge_03"]]})"}});
 }
 
 }  // namespace

@@ -269,6 +269,33 @@ TEST_F(BestReplayTest, ALateReplyFillsTheListItWasAskedFor) {
   EXPECT_EQ(Browser().list_match_log()[0]->match_id / 1000000, 3);
 }
 
+// Drags at the list's end while its next page is on its way ask for it
+// once; the page that comes fills the list.
+TEST_F(BestReplayTest, DragsWhileAPageIsOnItsWayAskForItOnce) {
+  std::vector<std::function<void()>> held;
+  HttpClient::SetTransport([this, &held](const std::string&, std::shared_ptr<MsgPackMessage> request, bool,
+                                         HttpClient::Callback on_reply) {
+    const std::vector<uint8_t> bytes = answers->Call(*request)->Write();
+    held.push_back([bytes, on_reply] { on_reply(MsgPackMessage::Read(bytes)); });
+  });
+  const auto answer_all = [&held] {
+    auto now = std::move(held);
+    held.clear();
+    for (auto& reply : now) reply();
+  };
+  Open();
+  answer_all();
+  Search(1000);
+  answer_all();
+  ui.Step(2);
+  ASSERT_EQ(Browser().list_match_log().size(), 10u);
+  for (int i = 0; i < 3; ++i) DragToEnd();
+  EXPECT_EQ(Sent(MessageID::Searchable_Replay_Search).size(), 2u);
+  answer_all();
+  ui.Step(2);
+  EXPECT_EQ(Browser().list_match_log().size(), 19u);
+}
+
 TEST_F(BestReplayTest, ASearchStopsGrowingAtAHundred) {
   int next = 0;
   answers->SetOverride(MessageID::Searchable_Replay_Search, [&next](const MsgPackMessage&) {
@@ -395,6 +422,13 @@ TEST_F(BestReplayTest, UnusableListRepliesShowNoRecordsAndAskAgain) {
          auto list = std::make_shared<MsgPackArray>();
          list->kind = MsgPackValue::Storage(int32_t{}).index();
          list->items = {MsgPackValue(1), MsgPackValue(2)};
+         r.put("log_list", MsgPackValue(list));
+       }},
+      {"a row without a match id", [](MsgPackMessage& r) {
+         auto list = std::make_shared<MsgPackArray>();
+         list->kind = MsgPackValue::Storage(MsgPackRecordRef{}).index();
+         list->record_entry = MsgPackRecordSlot<UserMatchLog4>::entry;
+         list->items = {MsgPackValue::Record(std::make_shared<UserMatchLog4>())};
          r.put("log_list", MsgPackValue(list));
        }},
       {"failure", [](MsgPackMessage&) {}, NetConst::ErrorCode::INVALID_PARAM},
