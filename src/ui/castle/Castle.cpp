@@ -211,6 +211,7 @@ bool Castle::Spawn(CastleMember& member) {
   member.actor = badge->gameObject();
   _badges.push_back({member.id, badge->gameObject()});
   _walkers.Add(member.id, member.entry_position, member.slot_position, member.ref_actor->is_air_unit);
+  if (hooks().callback_add_actor) hooks().callback_add_actor(member.ref_actor->id, badge->gameObject());
   return true;
 }
 
@@ -218,6 +219,7 @@ void Castle::Release(CastleMember& member) {
   auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
   _walkers.Remove(member.id);
   if (it == _badges.end()) return;
+  if (hooks().callback_remove_actor) hooks().callback_remove_actor(it->object);
   engine::GameObject::Destroy(it->object);
   _badges.erase(it);
 }

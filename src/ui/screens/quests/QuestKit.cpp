@@ -66,7 +66,7 @@ std::string N0(int64_t value) {
   return value < 0 ? "-" + out : out;
 }
 
-void PlaySound(int32_t id, int limit) {
+void UISound(int32_t id, int limit) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, limit);
 }
 

@@ -34,7 +34,7 @@ bool HasSync(const MsgPackMessage& reply);
 bool HasInt(const MsgPackMessage& reply, std::string_view key);
 // "N0": digit grouping with commas.
 std::string N0(int64_t value);
-void PlaySound(int32_t id, int limit = 1);
+void UISound(int32_t id, int limit = 1);
 
 inline void Run(const QuestHooks::Action& action) {
   if (action) action();

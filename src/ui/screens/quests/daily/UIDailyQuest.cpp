@@ -11,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "net/client/HttpClient.h"
 #include "net/http/MsgPackMessage.h"
@@ -102,7 +103,7 @@ void UIDailyQuest::RefreshShowBannerID() {
 }
 
 void UIDailyQuest::Show() {
-  PlaySound(Const::UISound_CardOpen);
+  UISound(Const::UISound_CardOpen);
   if (background != nullptr) background->SnapScreen();
   RefreshNewQuest();
   RefreshOldQuest();
@@ -132,7 +133,7 @@ void UIDailyQuest::HideNLockAni() {
 void UIDailyQuest::OnBtnClose() {
   UITouchManager::instance().RemoveObject(kTouchDown, gameObject());
   Run(Hooks().refresh_badges);
-  PlaySound(Const::UISound_Default_Touch03);
+  UISound(Const::UISound_Default_Touch03);
   if (Hooks().current_tab && Hooks().current_tab() == kBattleTab) {
     if (Hooks().show_stacked) {
       Hooks().show_stacked();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -286,7 +287,7 @@ engine::Routine UIQuestInfoDetail_2::_OnBtnComplete(int ad, int32_t type, int ic
     animator_double->set_enabled(false);
   }
   if (self.get() == nullptr) co_return;
-  PlaySound(Const::OutGameSnd_adjutant_system_quest);
+  UISound(Const::OutGameSnd_adjutant_system_quest);
   if (animator_complete != nullptr) animator_complete->SetTrigger(engine::NameHash("complete"));
   co_await engine::WaitForSeconds(1.0f);
   if (self.get() == nullptr) co_return;
@@ -341,7 +342,7 @@ void UIQuestInfoDetail_2::FlyVolley(int32_t type, int icons, bool wide) {
 
 void UIQuestInfoDetail_2::OnAnimationProcess(int index) {
   if (index == 1) {
-    PlaySound(Const::UISound_Quest_Stamp);
+    UISound(Const::UISound_Quest_Stamp);
     return;
   }
   if (index != 2 || user_quest_ == nullptr || user_quest_->ref_data() == nullptr || reward_count == nullptr) return;
@@ -373,14 +374,14 @@ engine::Routine UIQuestInfoDetail_2::HideRoutine() {
 
 void UIQuestInfoDetail_2::OnClose() {
   if (Hooks().tutorial_remaining && Hooks().tutorial_remaining()) return;
-  PlaySound(Const::UISound_Default_Touch03);
+  UISound(Const::UISound_Default_Touch03);
   Hide();
 }
 
 void UIQuestInfoDetail_2::OnDisable() {}
 
 void UIQuestInfoDetail_2::OnBtnChange() {
-  PlaySound(Const::UISound_Default_Touch01);
+  UISound(Const::UISound_Default_Touch01);
   if (user_quest_ == nullptr) return;
   const RefQuestGroup* group = user_quest_->ref_quest_group();
   if (group != nullptr && group->can_renew_now) {
