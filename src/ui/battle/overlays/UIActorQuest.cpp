@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "refdata/IconData.h"
 #include "refdata/constants/AnimationIds.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "userdata/quests/UserQuest.h"
@@ -17,8 +19,23 @@ void UIActorQuestRoot::InitSingleton() {
   if (row_source != nullptr) row_source->SetActive(false);
 }
 
+void UIActorQuest::Link() {
+  engine::GameObject& self = *gameObject();
+  board = self.GetComponent<engine::Image>() != nullptr ? self.GetComponent<engine::Image>() : PartLink::Own(board, self);
+  icon_state = PartLink::Own(icon_state, self);
+  effect = PartLink::OwnObject(effect, self);
+  if (auto* button = self.GetComponent<engine::Button>()) {
+    engine::Ref<UIActorQuest> me(this);
+    button->RemoveAllListeners();
+    button->AddListener([me] {
+      if (UIActorQuest* b = me.get()) b->OnBtnQuestInfo();
+    });
+  }
+}
+
 // A flipped bubble is drawn mirrored, so bubbles after the first face away.
 void UIActorQuest::Setup(BaseActor* actor, std::shared_ptr<UserQuest> quest, bool flipped) {
+  Link();
   actor_ = actor;
   quest_ = std::move(quest);
   flipped_ = flipped;

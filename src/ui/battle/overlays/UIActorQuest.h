@@ -40,6 +40,9 @@ class UIActorQuest : public engine::Component {
   void Update() override;
   virtual void UpdateStatus();
   void OnBtnQuestInfo();
+  void Awake() override { Link(); }
+  // A copy of the template points at its own parts and its button calls it.
+  void Link();
   // Installed by the quest screens: the side menu's left buttons held and
   // the quest's detail opened.
   static inline std::function<void(const std::shared_ptr<UserQuest>& quest)> open_detail;

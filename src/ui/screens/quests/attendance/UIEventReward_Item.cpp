@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "refdata/constants/AnimationIds.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/quests/QuestKit.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
@@ -29,7 +30,25 @@ const SkinInfo* Skin(int32_t id) { return SkinManager_Client::instance().GetSkin
 
 }  // namespace
 
+void UIEventReward_Item::Link() {
+  engine::GameObject& self = *gameObject();
+  for (engine::GameObject** o : {&tr_check, &tr_select, &tr_effect, &tr_refresh_effect, &tr_rarity}) *o = PartLink::OwnObject(*o, self);
+  img_reward = PartLink::Own(img_reward, self);
+  for (engine::Text** t : {&txt_day, &txt_amount}) *t = PartLink::Own(*t, self);
+  for (engine::Image*& i : img_childs) i = PartLink::Own(i, self);
+  for (engine::Text*& t : txt_childs) t = PartLink::Own(t, self);
+  btn_claim = PartLink::Own(btn_claim, self);
+  animator = self.GetComponent<engine::Animator>();
+  if (btn_claim == nullptr) return;
+  engine::Ref<UIEventReward_Item> me(this);
+  btn_claim->RemoveAllListeners();
+  btn_claim->AddListener([me] {
+    if (UIEventReward_Item* item = me.get()) item->OnBtnClickItem();
+  });
+}
+
 void UIEventReward_Item::Setup(std::shared_ptr<UserAttendanceSlot> slot, bool skin_template) {
+  Link();
   attendance_slot_ = std::move(slot);
   skin_template_ = skin_template;
   product_ruby_ = false;

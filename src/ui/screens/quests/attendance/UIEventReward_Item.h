@@ -44,6 +44,9 @@ class UIEventReward_Item : public engine::Component {
   void OnAnimationProcess(int index);
   // The redraw after a claim (the result action).
   void GetComplete();
+  void Awake() override { Link(); }
+  // A copy of the template points at its own parts and its button calls it.
+  void Link();
 
   const std::shared_ptr<UserAttendanceSlot>& attendance_slot() const { return attendance_slot_; }
   bool product_ruby() const { return product_ruby_; }

@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
 #include "ui/screens/quests/QuestKit.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
@@ -46,7 +47,23 @@ void HideScreen() {
 
 }  // namespace
 
+void UIDailyQuest_NewItem::Link() {
+  engine::GameObject& self = *gameObject();
+  for (engine::GameObject** o : {&tr_gauge, &tr_complete, &tr_check, &tr_effect}) *o = PartLink::OwnObject(*o, self);
+  for (engine::Image** i : {&img_quest_icon, &img_reward_icon, &img_gauge, &img_button_base}) *i = PartLink::Own(*i, self);
+  for (engine::Text** t : {&txt_desc, &txt_progress, &txt_reward_amount}) *t = PartLink::Own(*t, self);
+  btn_quest = PartLink::Own(btn_quest, self);
+  animator = self.GetComponent<engine::Animator>();
+  if (btn_quest == nullptr) return;
+  engine::Ref<UIDailyQuest_NewItem> me(this);
+  btn_quest->RemoveAllListeners();
+  btn_quest->AddListener([me] {
+    if (UIDailyQuest_NewItem* row = me.get()) row->OnBtnQuest();
+  });
+}
+
 void UIDailyQuest_NewItem::Setup(std::shared_ptr<UserQuestDailyCastleSlot> slot) {
+  Link();
   castle_quest_ = std::move(slot);
   Draw();
   gameObject()->SetActive(true);

@@ -45,6 +45,9 @@ class UIDailyQuest_NewItem : public engine::Component {
   // The row's button: claim or shortcut.
   void OnBtnQuest();
   void OnEnable() override;
+  void Awake() override { Link(); }
+  // A copy of the template points at its own parts and its button calls it.
+  void Link();
 
   const std::shared_ptr<UserQuestDailyCastleSlot>& castle_quest() const { return castle_quest_; }
 
