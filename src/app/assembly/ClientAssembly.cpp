@@ -10,6 +10,7 @@
 #include "app/assembly/ServiceTables.h"
 #include "app/assembly/SocialLobbyLink.h"
 #include "app/assembly/ReplayBrowserLink.h"
+#include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "foundation/jobs/AsyncJobManager.h"
@@ -88,6 +89,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   BattleHudLink::Install();
   ShopLobbyLink::Install();
   CastleLobbyLink::Install();
+  QuestLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -117,6 +119,7 @@ void ClientAssembly::Uninstall() {
   BattleHudLink::Uninstall();
   ShopLobbyLink::Uninstall();
   CastleLobbyLink::Uninstall();
+  QuestLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -25,6 +25,7 @@
 #include "ui/screens/social/SocialSamples.h"
 #include "ui/screens/social/guild/UISocial_Guild_Item.h"
 #include "ui/screens/replay/ReplayBrowserSamples.h"
+#include "ui/screens/quests/QuestSamples.h"
 #include "ui/screens/stats/ranking/RankingSamples.h"
 #include "ui/screens/collection/CollectionSamples.h"
 #include "ui/screens/match/rooms/RoomSamples.h"
@@ -174,6 +175,7 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   IntroSamples::Build(*scene.ui_root);
   ResultSamples::Build(*scene.ui_root);
   SearchSamples::Build(*scene.ui_root);
+  QuestSamples::Build(*scene.ui_root);
   scene.sound_control = BuildSound(engine);
   scene.icons = BuildIcons(engine);
   return scene;
