@@ -20,8 +20,6 @@ class QuestManager : public SyncHandler {
   const std::shared_ptr<UserQuestRenew>& quest_renew() const { return user_quest_renew_; }
   std::vector<std::shared_ptr<UserQuestDailyBattleSlot>> list_battle_slot() const;
   std::vector<std::shared_ptr<UserQuestDailyCastleSlot>> list_castle_slot() const;
-  // The castle slots in their order, without a copy (idle-frame checks).
-  const tsl::ordered_map<int32_t, std::shared_ptr<UserQuestDailyCastleSlot>>& dic_castle_slot() const { return dic_castle_slot_; }
 
  protected:
   std::string_view class_name() const override { return "QuestManager"; }

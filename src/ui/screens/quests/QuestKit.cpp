@@ -70,6 +70,12 @@ void UISound(int32_t id, int limit) {
   if (SoundControl* sound = SoundControl::instance()) sound->PlayUISound(id, limit);
 }
 
+int64_t TimeSpanKey(int64_t seconds) {
+  if (seconds >= 86400) return seconds / 3600 * 3600;
+  if (seconds >= 3600) return seconds / 60 * 60;
+  return seconds;
+}
+
 void Lock(bool shown) {
   if (UIScreenLock* lock = UIScreenLock::instance()) shown ? lock->Show() : lock->Hide();
 }

@@ -35,6 +35,9 @@ bool HasInt(const MsgPackMessage& reply, std::string_view key);
 // "N0": digit grouping with commas.
 std::string N0(int64_t value);
 void UISound(int32_t id, int limit = 1);
+// What a time-span text shows of a number of seconds (days and hours,
+// hours and minutes, or minutes and seconds): equal keys, equal texts.
+int64_t TimeSpanKey(int64_t seconds);
 
 inline void Run(const QuestHooks::Action& action) {
   if (action) action();

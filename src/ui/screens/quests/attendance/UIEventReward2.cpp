@@ -204,6 +204,7 @@ void UIEventReward2::Show() {
   if (background != nullptr) background->SnapScreen();
   SetupTitle();
   next_update_time_ = 0.0f;
+  drawn_remain_ = INT64_MIN;
   SetupSlots();
   UISound(Const::UISound_CardOpen);
   UISingleton<UIEventReward2>::Show();
@@ -242,6 +243,8 @@ void UIEventReward2::Update() {
 void UIEventReward2::DrawRemain() {
   if (current_attendance_ == nullptr || txt_remain == nullptr) return;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(current_attendance_->next_remain_time()).count();
+  if (TimeSpanKey(seconds) == drawn_remain_) return;
+  drawn_remain_ = TimeSpanKey(seconds);
   SetText(txt_remain, StringManager::FindUIString("ATTENDANCE_REWARD_TIME") + " " +
                           StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds)));
 }

@@ -107,5 +107,6 @@ class UIEventReward2 : public UISingleton<UIEventReward2> {
   std::vector<engine::GameObject*> list_tr_vertical_;
   std::vector<engine::Animator*> list_event_reward_ani_;
   float next_update_time_ = 0.0f;
+  int64_t drawn_remain_ = INT64_MIN;
   Sequence sequence_;
 };

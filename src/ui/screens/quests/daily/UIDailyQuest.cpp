@@ -151,12 +151,12 @@ void UIDailyQuest::OnBtnClose() {
 
 void UIDailyQuest::Update() { DrawRenewText(); }
 
-// Rewritten only when the shown second changes: an idle frame formats nothing.
+// Rewritten only when what it shows changes: an idle frame formats nothing.
 void UIDailyQuest::DrawRenewText() {
   if (txt_renew_time == nullptr) return;
   const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(remain_castle_quest_renew()).count();
-  if (seconds == drawn_renew_second_) return;
-  drawn_renew_second_ = seconds;
+  if (TimeSpanKey(seconds) == drawn_renew_second_) return;
+  drawn_renew_second_ = TimeSpanKey(seconds);
   txt_renew_time->set_text(StringManager::MakeTimeSpanString(StringManager::Duration::FromSeconds(seconds)));
 }
 
@@ -169,7 +169,7 @@ bool UIDailyQuest::CheckActiveNoti() const {
   if (!UserDataManager::is_instance_created()) return false;
   UserDataManager& data = UserDataManager::instance();
   int count = 0;
-  for (const auto& [id, slot] : data.quest_manager().dic_castle_slot()) {
+  for (const auto& slot : data.quest_manager().list_castle_slot()) {
     if (slot != nullptr && slot->state == UIDailyQuest_NewItem::kAccomplished) ++count;
   }
   for (const auto& [id, quest] : data.quest_manager().dic_quest()) {
@@ -180,7 +180,7 @@ bool UIDailyQuest::CheckActiveNoti() const {
 
 bool UIDailyQuest::CheckNewNoti() const {
   if (!dailt_reset_ || !UserDataManager::is_instance_created()) return false;
-  for (const auto& [id, slot] : UserDataManager::instance().quest_manager().dic_castle_slot()) {
+  for (const auto& slot : UserDataManager::instance().quest_manager().list_castle_slot()) {
     if (slot != nullptr && slot->ref_id != login && slot->state == UIDailyQuest_NewItem::kAccomplished) return false;
   }
   return true;
@@ -190,7 +190,7 @@ void UIDailyQuest::CheckNShowCompleteBanner(int32_t ref_id, float start_delay) {
   if (std::find(list_show_banner_id_.begin(), list_show_banner_id_.end(), ref_id) != list_show_banner_id_.end()) return;
   if (!UserDataManager::is_instance_created()) return;
   int k = 0;
-  for (const auto& [id, slot] : UserDataManager::instance().quest_manager().dic_castle_slot()) {
+  for (const auto& slot : UserDataManager::instance().quest_manager().list_castle_slot()) {
     if (slot == nullptr || slot->ref_id != ref_id || slot->state != UIDailyQuest_NewItem::kAccomplished) continue;
     const float delay = start_delay + kBannerGap * static_cast<float>(k++);
     if (Hooks().castle_banner) {
