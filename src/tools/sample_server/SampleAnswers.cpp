@@ -132,6 +132,11 @@ void SampleAnswers::SetRookiePlayer(bool rookie) {
 // The sample login as chosen: every tutorial quest counted complete for a
 // returning player; league 1 of the rookie group with no points (the first
 // regular league's cut-line) for a rookie; the shop record as the shop has it.
+void SampleAnswers::SetQuestSamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  quest_samples_ = on;
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   if (tutorial_quests_done_) {
@@ -141,6 +146,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
     login["sync_data"]["/user"]["/league"][""] = {
         {"c", {"cur_season_year", "cur_season_seq", "cur_point", "cur_league_ref_id", "cur_league_group_id"}},
         {"r", {{2026, 1, 0, 1, 1}}}};
+  }
+  if (quest_samples_) {
+    const auto quests = nlohmann::ordered_json::parse(Text(sample_ / "quests.json"));
+    for (const auto& [path, node] : quests.items()) login["sync_data"]["/user"][path] = node;
   }
   shop_->AddToLogin(login);
   return ReplyJson::Pack(login);

@@ -54,6 +54,9 @@ class SampleAnswers {
   // The sample player still in the rookie league group, at the first
   // regular league's cut-line: the battle page offers the move up.
   void SetRookiePlayer(bool rookie);
+  // The sample player logs in with quests, castle quests and a login-reward
+  // chain (quests.json).
+  void SetQuestSamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -89,6 +92,7 @@ class SampleAnswers {
   std::string consent_ = "gdpr";
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
+  bool quest_samples_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;

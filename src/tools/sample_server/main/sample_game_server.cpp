@@ -39,6 +39,8 @@ struct Options {
   // tutorial's quests.
   bool notices = false;
   bool rookie = false;
+  // The sample player has quests, castle quests and a login-reward chain.
+  bool quests = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -71,6 +73,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.notices = true;
     } else if (a == "--rookie") {
       o.rookie = true;
+    } else if (a == "--quests") {
+      o.quests = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
     SampleGameServer server(options.data);
     server.answers().SetConsent(options.consent);
     server.answers().SetRookiePlayer(options.rookie);
+    server.answers().SetQuestSamples(options.quests);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

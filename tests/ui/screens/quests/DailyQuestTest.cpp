@@ -64,14 +64,11 @@ TEST_F(DailyQuestTest, RowsFollowTheStateOfEachCastleQuest) {
   EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("daily_quest_rows")));
 }
 
-TEST_F(DailyQuestTest, NoCastleQuestInAShownStateHidesEveryRow) {
+TEST_F(DailyQuestTest, NoCastleQuestInAShownStateShowsNoRow) {
+  Sync(CastleSync({{1, 1, 0, 0, 1, 10, 0, 100}, {2, 2, 0, 0, 1, 30, 0, 5}, {3, 3, 0, 0, 1, 10, 0, 100},
+                   {4, 4, 0, 0, 1, 30, 0, 5}, {5, 5, 0, 0, 1, 10, 0, 100}, {6, 6, 0, 0, 1, 70, 0, 1}}));
   Open();
-  Sync(CastleSync({{1, 1, 0, 0, 1, 10, 0, 100}, {2, 2, 0, 0, 1, 30, 0, 5}}));
-  Daily().RefreshDailyQuest();
-  for (UIDailyQuest_NewItem* row : Daily().list_castle_quest_item()) {
-    const bool past_end = row != Row(0) && row != Row(1);
-    if (past_end) EXPECT_FALSE(row->gameObject()->activeSelf());
-  }
+  for (UIDailyQuest_NewItem* row : Daily().list_castle_quest_item()) EXPECT_FALSE(row->gameObject()->activeSelf());
 }
 
 TEST_F(DailyQuestTest, EachKindsShortcutGoesWhereItsTaskIsDone) {

@@ -166,7 +166,8 @@ TEST_F(QuestDetailTest, ARunningQuestThatCannotBeReplacedWarnsWithTheStringsText
   Open(2);
   Detail().OnBtnChange();
   Frames(2);
-  EXPECT_NE(ui.Find("이 퀘스트는 교체할 수 없습니다."), nullptr);
+  ASSERT_NE(UIInform::instance(), nullptr);
+  EXPECT_NE(UIInform::instance()->Find("이 퀘스트는 교체할 수 없습니다."), nullptr);
 }
 
 TEST_F(QuestDetailTest, QuestsInClientListTheSlotsNamingAnActor) {
