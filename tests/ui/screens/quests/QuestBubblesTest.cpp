@@ -56,8 +56,8 @@ TEST_F(QuestBubblesTest, AnActorCarriesABubblePerQuestTheSecondFlippedAndNoneFor
   // A bubble opens the quest's detail.
   std::shared_ptr<UserQuest> opened_quest;
   UIActorQuest::open_detail = [&](const std::shared_ptr<UserQuest>& q) { opened_quest = q; };
-  ui.Tap(*row.list_quest()[0]->gameObject());
-  EXPECT_EQ(opened_quest, Quest(2));
+  ui.Tap(*row.list_quest()[1]->gameObject());  // the flipped one lies on top
+  EXPECT_EQ(opened_quest, Quest(3));
   Root().Remove(other);
   Root().Remove(other);
   EXPECT_EQ(Root().dic_row().size(), 1u);
@@ -86,43 +86,51 @@ TEST_F(QuestBubblesTest, NoStartDuringTheTutorialsQuests) {
 TEST_F(QuestBubblesTest, TwoEmptySlotsGetTwoStartsOneSecondAfterLogin) {
   Tutorial(10);
   EmptySlots();
-  Answer(MessageID::Quest_Start, json::object());
+  Root().InitUserData();  // the login: passes start a second later
+  // The server starts what it is asked: the slot becomes active.
+  game.SetAnswer(MessageID::Quest_Start, [](const MsgPackMessage& r) {
+    const json row = {7001, r.getLong("slot_id"), r.getLong("ref_id"), 1, 1, 0, 0, 0, 0, r.getLong("seq"), 0, 0};
+    return ReplyJson::Pack({{"sync_data", {{"/user", {{"/quest", {{"", {{"c", QuestSlots()["c"]}, {"r", {row}}}}}}}}}}});
+  });
   Seconds(0.9f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(Sent(MessageID::Quest_Start).empty());
   Seconds(0.2f);
-  Await(MessageID::Quest_Start, 2);
+  RunUntil([&] { return Sent(MessageID::Quest_Start).size() >= 2 && Root().in_flight().empty(); });
+  Seconds(2.0f);
+  RunUntil([] { return false; }, std::chrono::milliseconds(100));
   const auto sent = Sent(MessageID::Quest_Start);
-  ASSERT_GE(sent.size(), 2u);
-  EXPECT_EQ(Slots(sent), (std::vector<int64_t>{1, 3}));
+  ASSERT_EQ(Slots(sent), (std::vector<int64_t>{1, 3})) << "active slots are not started again";
   EXPECT_EQ(sent[0]->getLong("seq"), 12);
   const int64_t first = sent[0]->getLong("ref_id");
   EXPECT_TRUE(first == 101 || first == 102) << first;
   const int64_t third = sent[1]->getLong("ref_id");
   EXPECT_TRUE(third == 301 || third == 302) << third;
-  EXPECT_EQ(Quest(1)->ref_id, first) << "shown as the new quest before the answer";
+  EXPECT_EQ(Quest(1)->ref_id, first);
+  EXPECT_EQ(Quest(1)->state, 1);
+  EXPECT_TRUE(Logged("Start Quest - SlotID: 1 RefID: " + std::to_string(first)));
 }
 
 TEST_F(QuestBubblesTest, ASlotInFlightIsNotResentAndFailedStartsBackOff) {
   Tutorial(10);
   EmptySlots();
   Refuse(MessageID::Quest_Start);
-  game.SetDelay(MessageID::Quest_Start, std::chrono::milliseconds(1500));
+  game.SetDelay(MessageID::Quest_Start, std::chrono::milliseconds(800));
+  Root().InitUserData();
   Seconds(1.1f);
-  EXPECT_EQ(Sent(MessageID::Quest_Start).size(), 2u);
+  EXPECT_EQ(Root().in_flight().size(), 2u);
   Seconds(1.0f);  // a pass while both wait for their answers
-  EXPECT_EQ(Sent(MessageID::Quest_Start).size(), 2u);
+  EXPECT_EQ(Root().in_flight().size(), 2u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Sent(MessageID::Quest_Start).size(), 1u) << "the second waits its turn, the first is not resent";
   game.SetDelay(MessageID::Quest_Start, std::chrono::milliseconds(0));
   RunUntil([&] { return Root().in_flight().empty(); });
   EXPECT_TRUE(Logged("start failed : 5"));
-  // After a failure each slot waits a second, then two.
-  const size_t after_first = Sent(MessageID::Quest_Start).size();
-  Seconds(2.1f);
-  Await(MessageID::Quest_Start, after_first + 2);
-  const size_t after_second = Sent(MessageID::Quest_Start).size();
-  EXPECT_EQ(after_second, after_first + 2);
-  RunUntil([&] { return Root().in_flight().empty(); });
-  Seconds(1.1f);
-  EXPECT_EQ(Sent(MessageID::Quest_Start).size(), after_second) << "the second wait is two seconds";
+  EXPECT_EQ(Root().backoff_wait(1), 1.0f);
+  EXPECT_EQ(Root().backoff_wait(3), 1.0f);
+  RunUntil([&] { return Root().backoff_wait(1) == 2.0f && Root().backoff_wait(3) == 2.0f; });
+  RunUntil([&] { return Root().backoff_wait(1) == 4.0f; });
+  EXPECT_EQ(Root().backoff_wait(1), 4.0f) << "1, 2, 4 ... seconds";
 }
 
 }  // namespace

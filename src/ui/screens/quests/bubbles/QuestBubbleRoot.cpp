@@ -102,6 +102,7 @@ void QuestBubbleRoot::OnStartReply(int32_t slot_id, int32_t ref_id, const std::s
     const float wait = std::min(kMaxBackoff, static_cast<float>(1 << std::min(b.failures, 6)));
     ++b.failures;
     b.next_try = engine().time().time() + wait;
+    b.wait = wait;
     return;
   }
   backoff_.erase(slot_id);

@@ -37,11 +37,17 @@ class QuestBubbleRoot : public UISingleton<QuestBubbleRoot> {
   const std::map<engine::GameObject*, CastleQuestRow*>& dic_row() const { return dic_row_; }
   float next_update_time() const { return next_update_time_; }
   const std::set<int32_t>& in_flight() const { return in_flight_; }
+  // The wait after the slot's last failed start (0 without one).
+  float backoff_wait(int32_t slot_id) const {
+    auto it = backoff_.find(slot_id);
+    return it != backoff_.end() ? it->second.wait : 0.0f;
+  }
 
  private:
   struct Backoff {
     int failures = 0;
     float next_try = 0.0f;
+    float wait = 0.0f;
   };
   void StartPass();
   void OnStartReply(int32_t slot_id, int32_t ref_id, const std::shared_ptr<MsgPackMessage>& reply);
