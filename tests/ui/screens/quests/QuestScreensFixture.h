@@ -159,7 +159,9 @@ class QuestScreenTest : public uitest::PopupTest {
     for (UISingletonBase* s : Screens()) s->InitUserData();
   }
   void TearDown() override {
-    RunUntil([&] { return game.answered() == static_cast<int>(game.requests().size()); });
+    // No further start passes; every request sent or queued gets its answer.
+    screens.bubbles->gameObject()->SetActive(false);
+    RunUntil([&] { return screens.bubbles->in_flight().empty() && game.answered() == static_cast<int>(game.requests().size()); });
     QuestHooks::Get() = {};
     UIActorQuest::open_detail = {};
     HttpClient::SetHost(nullptr);
