@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/NameHash.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/screens/quests/QuestScreensFixture.h"
 #include "ui/screens/quests/bubbles/CastleQuestRow.h"
 
@@ -40,6 +41,8 @@ TEST_F(QuestBubblesTest, AnActorCarriesABubblePerQuestTheSecondFlippedAndNoneFor
   Root().Add(101, unit);
   Root().Add(100, other);
   Root().Add(101, unit);  // a second add does nothing
+  // The quest layer lies over the castle's actors.
+  Root().transform().SetSiblingIndex(ui_root->childCount() - 1);
   Frames(2);
   ASSERT_EQ(Root().dic_row().size(), 2u);
   const CastleQuestRow& row = *Root().dic_row().at(unit);
@@ -56,7 +59,7 @@ TEST_F(QuestBubblesTest, AnActorCarriesABubblePerQuestTheSecondFlippedAndNoneFor
   // A bubble opens the quest's detail.
   std::shared_ptr<UserQuest> opened_quest;
   UIActorQuest::open_detail = [&](const std::shared_ptr<UserQuest>& q) { opened_quest = q; };
-  ui.Tap(*row.list_quest()[1]->gameObject());  // the flipped one lies on top
+  ui.Tap(*row.list_quest()[1]->gameObject());
   EXPECT_EQ(opened_quest, Quest(3));
   Root().Remove(other);
   Root().Remove(other);

@@ -20,7 +20,7 @@ class CastleQuestRow : public engine::Component {
  public:
   static constexpr int32_t kHiddenSlot = 1;
   // The row's offset above the actor.
-  Vector3f pos_offset{0, 60, 0};
+  Vector3f pos_offset{0, 70, 0};
 
   void Setup(int32_t actor_ref_id, engine::GameObject* actor);
   void LateUpdate() override;
