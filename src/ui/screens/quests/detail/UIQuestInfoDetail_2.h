@@ -67,6 +67,7 @@ class UIQuestInfoDetail_2 : public UISingleton<UIQuestInfoDetail_2> {
 
   void InitSingleton() override;
   void InitUserData() override;
+  using UISingleton<UIQuestInfoDetail_2>::Show;
   void Show(std::shared_ptr<UserQuest> quest);
   void Hide() override;
   void OnClose();
