@@ -30,6 +30,7 @@
 #include "app/assembly/BattleHudLink.h"
 #include "app/assembly/ProfileLink.h"
 #include "app/assembly/LoginNoticeLink.h"
+#include "app/assembly/PackageLobbyLink.h"
 #include "app/assembly/ShopLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -88,6 +89,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   LoginNoticeLink::Install();
   BattleHudLink::Install();
   ShopLobbyLink::Install();
+  PackageLobbyLink::Install();
   CastleLobbyLink::Install();
   QuestLobbyLink::Install();
   MainControl::boot = assembly->boot_;
