@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/graphics/Image.h"
 #include "match/online/MatchStarter.h"
 #include "refdata/actors/RefActor.h"
 #include "tools/LobbyFixture.h"
@@ -233,6 +234,26 @@ TEST_F(LobbyClientTest, EveryCastleActorCarriesABubbleRowThatWalksWithIt) {
     EXPECT_GE(d, 0.0f) << m.ref_actor->id << " has a row";
     EXPECT_NEAR(d, at_start, 2.0f) << m.ref_actor->id << " the row keeps its place over the actor";
   }
+}
+
+// A fade over the lobby takes the bubble layer away until it has ended.
+TEST_F(LobbyClientTest, AScreenFadeHidesTheQuestBubblesUntilItEnds) {
+  EnterLobby(0);
+  QuestBubbleRoot* bubbles = QuestBubbleRoot::instance();
+  ASSERT_NE(bubbles, nullptr);
+  // A plain fade over the lobby (the client's start-up screens bring none).
+  engine::GameObject* host = session->engine().CreateGameObject("UIScreenFade", bubbles->transform().parent()->gameObject());
+  UIScreenFade* fade = host->AddComponent<UIScreenFade>();
+  fade->fade_image = session->engine().CreateGameObject("White", host)->AddComponent<engine::Image>();
+  fade->tr_mask = session->engine().CreateGameObject("Mask", host)->AddComponent<engine::RectTransform>();
+  fade->bg_root = &session->engine().CreateGameObject("Bg", host)->transform();
+  fade->InitSingleton();
+  Frames(10);
+  ASSERT_TRUE(bubbles->gameObject()->activeSelf());
+  fade->StartFadeOut(nullptr, UIScreenFade::ShowType::StartLogin, {});
+  EXPECT_FALSE(bubbles->gameObject()->activeSelf()) << "hidden as the fade starts";
+  FramesUntil([&] { return bubbles->gameObject()->activeSelf(); }, 600);
+  EXPECT_TRUE(bubbles->gameObject()->activeSelf()) << "back at the fade's end";
 }
 
 // A call once something has closed: on the first frame it is off, once.

@@ -19,6 +19,7 @@
 #include "ui/screens/match/result/UIMatchOver.h"
 #include "ui/screens/quests/QuestHooks.h"
 #include "ui/screens/quests/attendance/UIEventReward2.h"
+#include "ui/framework/effects/UIScreenFade.h"
 #include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
 #include "ui/screens/quests/daily/UIDailyQuest.h"
 #include "ui/screens/quests/detail/UIQuestInfoDetail_2.h"
@@ -123,6 +124,11 @@ void InstallBubbles() {
   Castle::hooks().callback_remove_actor = [](engine::GameObject* actor) {
     if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->Remove(actor);
   };
+  // The whole layer goes while a fade covers the lobby; no start pass runs
+  // meanwhile either.
+  UIScreenFade::hooks().show_bubbles = [](bool shown) {
+    if (QuestBubbleRoot* root = QuestBubbleRoot::instance()) root->gameObject()->SetActive(shown);
+  };
 }
 
 // The screens' own hooks, filled with the lobby's services.
@@ -194,6 +200,7 @@ void Uninstall() {
   UIActorQuest::open_detail = {};
   Castle::hooks().callback_add_actor = {};
   Castle::hooks().callback_remove_actor = {};
+  UIScreenFade::hooks().show_bubbles = {};
 }
 
 }  // namespace QuestLobbyLink
