@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/graphics/Image.h"
 #include "match/online/MatchStarter.h"
 #include "refdata/actors/RefActor.h"
 #include "tools/LobbyFixture.h"
@@ -33,6 +34,8 @@
 #include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/quests/bubbles/CastleQuestRow.h"
+#include "ui/screens/quests/bubbles/QuestBubbleRoot.h"
 #include "ui/screens/match/search/UISearchOpponent.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/managers/SkinManager_Client.h"
@@ -228,6 +231,55 @@ TEST_F(LobbyClientTest, TheBackdropsSnapshotTakesTheCastleInWithTheLobbysBarsSte
   Driver().Screenshot("castle_blurred_with_castle");
   castle.HideBlurredBG();
   EXPECT_TRUE(castle.gameObject()->activeSelf());
+}
+
+// Each castle actor carries a quest bubble row from its spawn, and the row
+// keeps above the actor while it walks in from the gate.
+TEST_F(LobbyClientTest, EveryCastleActorCarriesABubbleRowThatWalksWithIt) {
+  EnterLobby(0);
+  Castle& castle = *Castle::instance();
+  UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
+  FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
+  ASSERT_FALSE(castle.crowd().members().empty());
+  QuestBubbleRoot* bubbles = QuestBubbleRoot::instance();
+  ASSERT_NE(bubbles, nullptr);
+  const auto row_over = [&](const CastleMember& m) -> float {
+    auto it = bubbles->dic_row().find(static_cast<engine::GameObject*>(m.actor));
+    if (it == bubbles->dic_row().end()) return -1.0f;
+    return Distance(Driver().Centre(*it->second->gameObject()), Driver().Centre(*static_cast<engine::GameObject*>(m.actor)));
+  };
+  const CastleMember first = castle.crowd().members().front();
+  Frames(2);
+  const Vector2f start = castle.BadgePosition(first.id);
+  const float at_start = row_over(first);
+  ASSERT_GE(at_start, 0.0f) << "a row for the actor";
+  Frames(60);
+  ASSERT_GT(Distance(castle.BadgePosition(first.id), start), 5.0f) << "the actor walked";
+  for (const CastleMember& m : castle.crowd().members()) {
+    const float d = row_over(m);
+    EXPECT_GE(d, 0.0f) << m.ref_actor->id << " has a row";
+    EXPECT_NEAR(d, at_start, 2.0f) << m.ref_actor->id << " the row keeps its place over the actor";
+  }
+}
+
+// A fade over the lobby takes the bubble layer away until it has ended.
+TEST_F(LobbyClientTest, AScreenFadeHidesTheQuestBubblesUntilItEnds) {
+  EnterLobby(0);
+  QuestBubbleRoot* bubbles = QuestBubbleRoot::instance();
+  ASSERT_NE(bubbles, nullptr);
+  // A plain fade over the lobby (the client's start-up screens bring none).
+  engine::GameObject* host = session->engine().CreateGameObject("UIScreenFade", bubbles->transform().parent()->gameObject());
+  UIScreenFade* fade = host->AddComponent<UIScreenFade>();
+  fade->fade_image = session->engine().CreateGameObject("White", host)->AddComponent<engine::Image>();
+  fade->tr_mask = session->engine().CreateGameObject("Mask", host)->AddComponent<engine::RectTransform>();
+  fade->bg_root = &session->engine().CreateGameObject("Bg", host)->transform();
+  fade->InitSingleton();
+  Frames(10);
+  ASSERT_TRUE(bubbles->gameObject()->activeSelf());
+  fade->StartFadeOut(nullptr, UIScreenFade::ShowType::StartLogin, {});
+  EXPECT_FALSE(bubbles->gameObject()->activeSelf()) << "hidden as the fade starts";
+  FramesUntil([&] { return bubbles->gameObject()->activeSelf(); }, 600);
+  EXPECT_TRUE(bubbles->gameObject()->activeSelf()) << "back at the fade's end";
 }
 
 // A call once something has closed: on the first frame it is off, once.

@@ -115,6 +115,8 @@
 #include "replay/MatchLogFile.h"
 #include "replay/MatchManager_Replay.h"
 #include "ui/battle/replay/UIReplay.h"
+#include "ui/screens/quests/QuestScreensFixture.h"
+#include "ui/screens/quests/bubbles/CastleQuestRow.h"
 
 namespace uitest {
 namespace {
@@ -1089,3 +1091,66 @@ TEST_F(ReplayIdle, PausedReplayFramesAllocateNothingWithTwoOrSixPanels) {
 
 }  // namespace
 }  // namespace replaytest
+
+namespace questtest {
+namespace {
+
+// The daily quest popup, the quest detail and the attendance board sit
+// still, their countdowns redrawn only when what they show changes; thirty
+// bubbles over walking castle units follow them without touching the heap.
+class QuestIdle : public QuestScreenTest {
+ protected:
+  long Counted(int frames, const std::function<void(int)>& each = {}) {
+    g_counted_thread = std::this_thread::get_id();  // not the loopback server's threads
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) {
+      if (each) each(i);
+      engine.Tick(0.02);
+    }
+    g_counting = false;
+    g_counted_thread = std::thread::id{};
+    return g_allocations.load();
+  }
+};
+
+TEST_F(QuestIdle, IdleFramesOfTheDailyPopupTheDetailAndTheBoardAllocateNothing) {
+  // 2 h 0 min to the renewal all along: the text is not rewritten.
+  Now() = screens.daily->castle_quest_reset_time() - std::chrono::hours(2) - std::chrono::seconds(50);
+  screens.daily->Show();
+  Frames(100);
+  EXPECT_EQ(Counted(150), 0) << "daily popup";
+  screens.daily->Hide();
+  screens.detail->Show(Quest(2));
+  Frames(100);
+  EXPECT_EQ(Counted(150), 0) << "quest detail";
+  screens.detail->Hide();
+  Frames(50);
+  Sync({{"/user", {{"/attendance", {{"", {{"c", {"attend_id", "attend_step", "status", "next_attend_remain_tick"}}, {"r", {{1, 1, 0, 7200000}}}}},
+                                    {"/slot", {{"", {{"c", {"slot_id", "attend_id", "attend_step", "reward_type", "reward_amount", "reward_status"}},
+                                                     {"r", {{1, 1, 1, 10, 50, 1}, {2, 1, 2, 30, 5, 0}}}}}}}}}}}});
+  screens.attendance->InitUserData();
+  screens.attendance->Show();
+  Frames(100);
+  EXPECT_EQ(Counted(150), 0) << "attendance board";
+}
+
+TEST_F(QuestIdle, ThirtyBubblesOverWalkingUnitsAllocateNothingPerFrame) {
+  std::vector<engine::GameObject*> units;
+  for (int i = 0; i < 15; ++i) {
+    units.push_back(WidgetSamples::Panel("Unit" + std::to_string(i), ui_root, {-400.0f + 50.0f * static_cast<float>(i), 0}, {40, 40},
+                                         {0.3f, 0.5f, 0.8f, 1})->gameObject());
+    screens.bubbles->Add(101, units.back());
+  }
+  Frames(5);
+  size_t bubbles = 0;
+  for (const auto& [actor, row] : screens.bubbles->dic_row()) bubbles += row->list_quest().size();
+  ASSERT_EQ(bubbles, 30u);
+  EXPECT_EQ(Counted(100, [&](int frame) {
+              for (engine::GameObject* unit : units) unit->transform().SetLocalPosition({static_cast<float>(frame), 10.0f, 0.0f});
+            }),
+            0);
+}
+
+}  // namespace
+}  // namespace questtest

@@ -11,6 +11,7 @@
 #include "app/assembly/SocialLobbyLink.h"
 #include "app/assembly/ReplayBrowserLink.h"
 #include "app/assembly/HistoryLink.h"
+#include "app/assembly/QuestLobbyLink.h"
 #include "app/assembly/StatsLobbyLink.h"
 #include "app/assembly/SeasonLobbyLink.h"
 #include "app/bundles/AssetBundleManager.h"
@@ -98,6 +99,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   CastleLobbyLink::Install();
   RewardFlyInLink::Install();
   CardPackLobbyLink::Install();
+  QuestLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);
   return *Installed();
@@ -131,6 +133,7 @@ void ClientAssembly::Uninstall() {
   CastleLobbyLink::Uninstall();
   RewardFlyInLink::Uninstall();
   CardPackLobbyLink::Uninstall();
+  QuestLobbyLink::Uninstall();
   LobbyHooks::Clear();
   PurchaseHooks::Uninstall();
   HttpClient::SetHost(nullptr);

@@ -140,6 +140,11 @@ void SampleAnswers::SetSeasonEnd(bool ended) {
 // The sample login as chosen: every tutorial quest counted complete for a
 // returning player; league 1 of the rookie group with no points (the first
 // regular league's cut-line) for a rookie; the shop record as the shop has it.
+void SampleAnswers::SetQuestSamples(bool on) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  quest_samples_ = on;
+}
+
 std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
   nlohmann::ordered_json login = nlohmann::ordered_json::parse(Text(sample_ / "login.json"));
   if (tutorial_quests_done_) {
@@ -159,6 +164,10 @@ std::shared_ptr<MsgPackMessage> SampleAnswers::LoginReply() const {
       if (type == 2) row[1] = end["challenge_remain_tick"];
     }
     login["sync_data"]["/user"]["/league"]["/record"] = end["league_record"];
+  }
+  if (quest_samples_) {
+    const auto quests = nlohmann::ordered_json::parse(Text(sample_ / "quests.json"));
+    for (const auto& [path, node] : quests.items()) login["sync_data"]["/user"][path] = node;
   }
   shop_->AddToLogin(login);
   return ReplyJson::Pack(login);

@@ -60,6 +60,9 @@ class SampleAnswers {
   // snapshots (a drop from league 6; a challenge deck), so the lobby plays
   // both season-end presentations.
   void SetSeasonEnd(bool ended);
+  // The sample player logs in with quests, castle quests and a login-reward
+  // chain (quests.json).
+  void SetQuestSamples(bool on);
 
   // A game call's reply (never null); the call is recorded first.
   std::shared_ptr<MsgPackMessage> Call(const MsgPackMessage& request);
@@ -96,6 +99,7 @@ class SampleAnswers {
   bool tutorial_quests_done_ = false;
   bool rookie_player_ = false;
   bool season_end_ = false;
+  bool quest_samples_ = false;
   std::vector<uint8_t> refdata_bundle_;
   std::map<int32_t, Reply> overrides_;
   std::map<std::string, std::string> files_;

@@ -259,6 +259,9 @@ bool Castle::Spawn(CastleMember& member) {
   WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 12, look.substr(look.rfind('/') + 1));
   member.actor = badge->gameObject();
   _badges.push_back({member.id, badge->gameObject(), actor});
+  // Quest bubbles ride on the badge: it is drawn where the actor stands,
+  // placed from the actor's own position every step.
+  if (hooks().callback_add_actor) hooks().callback_add_actor(member.ref_actor->id, badge->gameObject());
   return true;
 }
 
@@ -267,6 +270,7 @@ bool Castle::Spawn(CastleMember& member) {
 void Castle::Release(CastleMember& member) {
   auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
   if (it == _badges.end()) return;
+  if (hooks().callback_remove_actor) hooks().callback_remove_actor(it->object);
   {
     CastleActors::Scope scope(_cast, _crowd->ticks());
     _cast.RemoveNow(it->actor);

@@ -63,6 +63,9 @@ struct CastleHooks {
   // Tutorial step 3, and the tutorial match started (type 3, map 10, hero
   // 1001 against the computer's 1000).
   std::function<void()> start_tutorial_match;
+  // A castle actor was shown / is about to go: the quest bubbles over it.
+  std::function<void(int32_t ref_id, engine::GameObject* actor)> callback_add_actor;
+  std::function<void(engine::GameObject* actor)> callback_remove_actor;
 };
 
 class Castle : public engine::Component,

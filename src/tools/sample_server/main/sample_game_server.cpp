@@ -42,6 +42,8 @@ struct Options {
   bool notices = false;
   bool rookie = false;
   bool season_end = false;
+  // The sample player has quests, castle quests and a login-reward chain.
+  bool quests = false;
 };
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
@@ -76,6 +78,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
       o.rookie = true;
     } else if (a == "--season-end") {
       o.season_end = true;
+    } else if (a == "--quests") {
+      o.quests = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     server.answers().SetConsent(options.consent);
     server.answers().SetRookiePlayer(options.rookie);
     server.answers().SetSeasonEnd(options.season_end);
+    server.answers().SetQuestSamples(options.quests);
     if (options.notices) {
       // A returning player, who gets the day's login notices.
       server.answers().SetTutorialQuestsDone(true);

@@ -23,5 +23,10 @@ void UIQuestInfo_Item::Setup(const std::shared_ptr<UserQuest>& quest) {
 }
 
 void UIQuestInfo_Item::OnBtnDetail() {
-  if (_quest != nullptr) LobbyHooks::Show("UIQuestInfoDetail_2");
+  if (_quest == nullptr) return;
+  if (show_detail) {
+    show_detail(_quest);
+  } else {
+    LobbyHooks::Show("UIQuestInfoDetail_2");
+  }
 }

@@ -4,6 +4,7 @@
 // player's quest; the quest screens' own slot (claiming, the detail) opens
 // from it through the lobby's hooks.
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,8 @@ class UIQuestInfo_Item : public engine::Component {
   const std::shared_ptr<UserQuest>& quest() const { return _quest; }
   // Opens the quest's detail.
   void OnBtnDetail();
+  // Installed by the quest screens: the detail of a quest.
+  static inline std::function<void(const std::shared_ptr<UserQuest>& quest)> show_detail;
 
  private:
   std::shared_ptr<UserQuest> _quest;

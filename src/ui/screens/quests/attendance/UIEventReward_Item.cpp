@@ -1,0 +1,147 @@
+#include "ui/screens/quests/attendance/UIEventReward_Item.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextMaterial.h"
+#include "engine/ui/widgets/Button.h"
+#include "refdata/constants/AnimationIds.h"
+#include "refdata/strings/StringManager.h"
+#include "ui/framework/popup/PartLink.h"
+#include "ui/framework/widgets/icons/Others_IconsData_Manager.h"
+#include "ui/screens/quests/QuestKit.h"
+#include "ui/screens/quests/attendance/UIEventReward2.h"
+#include "userdata/events/RouletteAttendanceData.h"
+#include "userdata/managers/SkinInfo.h"
+#include "userdata/managers/SkinManager_Client.h"
+
+using namespace QuestKit;
+
+namespace {
+
+constexpr const char* kGrey = "RTS/Grayscale";
+constexpr int32_t kCardPack = 91;
+
+const SkinInfo* Skin(int32_t id) { return SkinManager_Client::instance().GetSkinInfoToID(id); }
+
+}  // namespace
+
+void UIEventReward_Item::Link() {
+  engine::GameObject& self = *gameObject();
+  for (engine::GameObject** o : {&tr_check, &tr_select, &tr_effect, &tr_refresh_effect, &tr_rarity}) *o = PartLink::OwnObject(*o, self);
+  img_reward = PartLink::Own(img_reward, self);
+  for (engine::Text** t : {&txt_day, &txt_amount}) *t = PartLink::Own(*t, self);
+  for (engine::Image*& i : img_childs) i = PartLink::Own(i, self);
+  for (engine::Text*& t : txt_childs) t = PartLink::Own(t, self);
+  btn_claim = PartLink::Own(btn_claim, self);
+  animator = self.GetComponent<engine::Animator>();
+  if (btn_claim == nullptr) return;
+  engine::Ref<UIEventReward_Item> me(this);
+  btn_claim->RemoveAllListeners();
+  btn_claim->AddListener([me] {
+    if (UIEventReward_Item* item = me.get()) item->OnBtnClickItem();
+  });
+}
+
+void UIEventReward_Item::Setup(std::shared_ptr<UserAttendanceSlot> slot, bool skin_template) {
+  Link();
+  attendance_slot_ = std::move(slot);
+  skin_template_ = skin_template;
+  product_ruby_ = false;
+  reward_card_pack_id_ = attendance_slot_->reward_type == kCardPack ? attendance_slot_->reward_ref_id : -1;
+  SetShown(tr_refresh_effect, false);
+  SetText(txt_day, StringManager::FormatUIString("ATTENDANCE_CHAIN_DATE", {std::to_string(attendance_slot_->attend_step)}));
+  if (skin_template) {
+    if (const SkinInfo* skin = Skin(attendance_slot_->reward_ref_id)) {
+      if (const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance()) {
+        SetSprite(img_reward, icons->GetHeroSkinImage(skin->actor_id() % 1000));
+      }
+      SetText(txt_amount, StringManager::FormatUIString("ATTENDANCE_SKIN_NAME", {StringManager::GetSkinName(skin->string_key())}));
+    }
+    image_size_ = 55.0f;
+    SetupSkinState();
+    return;
+  }
+  SetupReward();
+  SetupState();
+}
+
+void UIEventReward_Item::SetupReward() {
+  const UserAttendanceSlot& slot = *attendance_slot_;
+  const Others_IconsData_Manager* icons = Others_IconsData_Manager::instance();
+  const SkinInfo* skin = slot.reward_type == kSkin ? Skin(slot.reward_ref_id) : nullptr;
+  if (slot.reward_type == kSkin && slot.reward_status <= kReserve && skin != nullptr &&
+      SkinManager_Client::CheckPossession(slot.reward_ref_id)) {
+    // Owned already: the skin's ruby value instead.
+    product_ruby_ = true;
+    if (icons != nullptr) SetSprite(img_reward, icons->GetPaymentIcon_RefID(30, 0));
+    SetText(txt_amount, "x" + N0(static_cast<int64_t>(skin->discount_payment_amount())));
+  } else {
+    if (icons != nullptr) SetSprite(img_reward, icons->GetPaymentIcon_RefID(slot.reward_type, slot.reward_ref_id));
+    SetText(txt_amount, "x" + std::to_string(slot.reward_amount));
+  }
+  SetShown(tr_rarity, false);
+  const int32_t t = slot.reward_type;
+  const bool big = t == kCardPack || (t == kSkin && !product_ruby_) || t == 170 || t == 171;
+  image_size_ = big ? 55.0f : 37.0f;
+  if (img_reward != nullptr) {
+    if (auto* rect = img_reward->gameObject()->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({image_size_, image_size_});
+  }
+}
+
+void UIEventReward_Item::SetupState() {
+  const int status = attendance_slot_->reward_status;
+  SetShown(tr_select, false);
+  SetShown(btn_claim, status == kReserve);
+  SetShown(tr_check, status == kComplete);
+  SetShown(tr_effect, status == kReserve);
+  SetShown(tr_rarity, status != kReserve);
+  const std::string material = status == kSkip ? kGrey : "";
+  for (engine::Image* image : img_childs) {
+    if (image != nullptr) image->set_materialName(material);
+  }
+  for (engine::Text* text : txt_childs) {
+    if (text == nullptr) continue;
+    auto* m = text->gameObject()->GetComponent<engine::TextMaterial>();
+    if (m == nullptr) m = text->gameObject()->AddComponent<engine::TextMaterial>();
+    m->materialName = material;
+  }
+}
+
+void UIEventReward_Item::SetupSkinState() {
+  const int status = attendance_slot_->reward_status;
+  SetShown(tr_select, false);
+  SetShown(btn_claim, status == kReserve);
+  SetShown(txt_amount, status != kReserve);
+  SetShown(tr_check, status == kComplete);
+  SetShown(tr_effect, status == kReserve);
+}
+
+void UIEventReward_Item::OnBtnClickItem() {
+  UISound(Const::UISound_UI_Challenge_Select_Deck_Select);
+  engine::Ref<UIEventReward_Item> self(this);
+  if (UIEventReward2* board = UIEventReward2::instance()) {
+    board->OnBtnReward(this, [self] {
+      if (UIEventReward_Item* item = self.get()) item->GetComplete();
+    });
+  }
+}
+
+void UIEventReward_Item::GetComplete() {
+  if (attendance_slot_ == nullptr) return;
+  if (skin_template_) {
+    SetupSkinState();
+  } else {
+    SetupState();
+  }
+}
+
+void UIEventReward_Item::OnAnimationProcess(int index) {
+  if (index == 1) UISound(Const::UISound_UI_Confirmation_03);
+  if (index == 2) SetShown(tr_refresh_effect, true);
+}

@@ -1,0 +1,158 @@
+// The attendance board against the loopback server: rows of four slots,
+// the slot looks by status, the claim of a step and the new cycle's
+// disappear / rebuild / appear, and the look-ups the notifications use.
+
+#include <filesystem>
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "platform/DeviceTimeZone.h"
+#include "ui/screens/quests/QuestScreensFixture.h"
+#include "ui/screens/quests/attendance/UIEventReward_Item.h"
+#include "userdata/events/RouletteAttendanceData.h"
+
+namespace questtest {
+namespace {
+
+json Chain(const std::vector<int>& statuses) {
+  json rows = json::array();
+  for (size_t i = 0; i < statuses.size(); ++i) {
+    const int step = static_cast<int>(i) + 1;
+    rows.push_back({100 + step, 1, step, step % 2 == 0 ? 30 : 10, 0, 50 * step, statuses[i]});
+  }
+  return {{"/user", {{"/attendance", {{"", {{"c", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"}},
+                                            {"r", {{1, 3, 3, 0, 0, 7, 3600000, true}}}}},
+                                      {"/slot", {{"", {{"c", {"slot_id", "attend_id", "attend_step", "reward_type", "reward_ref_id", "reward_amount", "reward_status"}},
+                                                       {"r", rows}}}}}}}}}};
+}
+
+class AttendanceBoardTest : public QuestScreenTest {
+ protected:
+  void SetUp() override {
+    QuestScreenTest::SetUp();
+    Sync(Chain({2, 2, 1, 0, 0, 3, 0}));
+    Board().InitUserData();
+  }
+  UIEventReward2& Board() { return *screens.attendance; }
+  void Open() {
+    Board().Show();
+    Frames(3);
+  }
+  UIEventReward_Item& Item(size_t i) { return *Board().list_reward_item()[i]; }
+  static bool Active(engine::GameObject* o) { return o != nullptr && o->activeSelf(); }
+};
+
+TEST_F(AttendanceBoardTest, SevenSlotsLayOutAsRowsOfFourAndThreeAndAShorterChainHidesTheSecond) {
+  Open();
+  ASSERT_EQ(Board().list_reward_item().size(), 7u);
+  ASSERT_EQ(Board().list_tr_vertical().size(), 2u);
+  EXPECT_EQ(Item(3).transform().parent(), &Board().list_tr_vertical()[0]->transform());
+  EXPECT_EQ(Item(4).transform().parent(), &Board().list_tr_vertical()[1]->transform());
+  EXPECT_EQ(Item(2).txt_day->text(), "Day 3");
+  EXPECT_TRUE(Active(Item(2).btn_claim->gameObject())) << "status 1 is claimable";
+  EXPECT_TRUE(Active(Item(0).tr_check)) << "status 2 is claimed";
+  EXPECT_FALSE(Active(Item(5).btn_claim->gameObject()));
+  EXPECT_NE(Item(5).img_reward->materialName().find("Grayscale"), std::string::npos) << "status 3 is grey";
+  EXPECT_EQ(Item(0).img_reward->materialName(), "");
+  EXPECT_EQ(Item(2).image_size(), 37.0f);
+  EXPECT_TRUE(Board().getAttendanceNoticeState());
+  EXPECT_TRUE(std::filesystem::exists(ui.Screenshot("attendance_board")));
+  Board().OnBtnClose();
+  UserDataManager::instance().attendance_manager().Reset();
+  Sync(Chain({1, 0, 0, 0}));
+  Board().InitUserData();
+  Open();
+  EXPECT_EQ(Board().list_reward_item().size(), 4u);
+  EXPECT_TRUE(Active(Board().list_tr_vertical()[0]));
+  EXPECT_FALSE(Active(Board().list_tr_vertical()[1]));
+}
+
+TEST_F(AttendanceBoardTest, AClaimSendsTheStepAndRedrawsTheItem) {
+  json after = Chain({2, 2, 2, 0, 0, 3, 0});
+  after["/user"]["/attendance"].erase("");
+  Answer(MessageID::AttendanceReward, {{"sync_data", after}});
+  Open();
+  ui.Tap(*Item(2).btn_claim->gameObject());
+  Await(MessageID::AttendanceReward, 1);
+  const auto sent = Sent(MessageID::AttendanceReward);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->getLong("attendance_id"), 1);
+  EXPECT_EQ(sent[0]->getLong("attendance_step"), 3);
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].reward_type, 10);
+  EXPECT_EQ(flights[0].reward_amount, 150);
+  EXPECT_EQ(flights[0].reward_set, nullptr) << "no common output, no set";
+  EndFlyIn();
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_TRUE(Active(Item(2).tr_check));
+  EXPECT_EQ(Board().sequence().rebuilt, 0);
+}
+
+TEST_F(AttendanceBoardTest, AFailedClaimLogsAndKeepsTheBoard) {
+  Refuse(MessageID::AttendanceReward);
+  Open();
+  ui.Tap(*Item(2).btn_claim->gameObject());
+  Await(MessageID::AttendanceReward, 1);
+  EXPECT_TRUE(Logged("id : 1, step : 3"));
+  EXPECT_TRUE(Logged("code : 5, msg : refused"));
+  EXPECT_FALSE(UIScreenLock::IsShown());
+  EXPECT_TRUE(flights.empty());
+  EXPECT_TRUE(Active(Item(2).btn_claim->gameObject()));
+}
+
+TEST_F(AttendanceBoardTest, ClaimingTheLastOpenStepOfANewCyclePlaysDisappearRebuildAppear) {
+  Sync(Chain({2, 2, 2, 2, 2, 3, 1}));
+  Answer(MessageID::AttendanceReward, {{"sync_data", Chain({1, 0, 0, 0, 0, 0, 0})}});
+  Open();
+  ui.Tap(*Item(6).btn_claim->gameObject());
+  Await(MessageID::AttendanceReward, 1);
+  EndFlyIn();
+  Seconds(1.0f);
+  EXPECT_EQ(Board().sequence().rebuilt, 0) << "the slots disappear one a second first";
+  Seconds(15.0f);
+  EXPECT_EQ(Board().sequence().disappeared, 7);
+  EXPECT_EQ(Board().sequence().rebuilt, 1);
+  EXPECT_EQ(Board().sequence().appeared, 7);
+  EXPECT_TRUE(Active(Board().list_reward_item()[0]->btn_claim->gameObject())) << "the new cycle's first step";
+}
+
+TEST_F(AttendanceBoardTest, NotificationTimesFallInsideTheDay) {
+  platform::DeviceTimeZone::SetFixedOffset(std::chrono::hours(0));
+  Now() = At(2026, 12, 30, 12);
+  struct Case {
+    Util::DateTime next;
+    Util::DateTime expected;
+  };
+  const std::vector<Case> cases = {{At(2026, 12, 30, 23, 30), At(2026, 12, 31, 10)},
+                                   {At(2026, 12, 30, 7, 0), At(2026, 12, 30, 10)},
+                                   {At(2026, 12, 30, 21, 40), At(2026, 12, 30, 21, 40)}};
+  for (const Case& c : cases) {
+    auto attendance = std::make_shared<UserAttendance>();
+    attendance->next_attend_remain_tick = std::chrono::duration_cast<std::chrono::milliseconds>(c.next - Now()).count();
+    attendance->UpdateNextRemainTime();
+    EXPECT_NEAR(UIEventReward2::PushUseLocalSecond(attendance.get()),
+                std::chrono::duration<double>(c.expected - Now()).count(), 1.0);
+  }
+  EXPECT_EQ(UIEventReward2::PushUseLocalSecond(nullptr), 0.0);
+  platform::DeviceTimeZone::SetFixedOffset(std::nullopt);
+}
+
+TEST_F(AttendanceBoardTest, LookUps) {
+  EXPECT_TRUE(UIEventReward2::CheckMarkComBackAttendance(3, 1)) << "no marks at all";
+  EXPECT_EQ(UIEventReward2::getAttendanceReward_Step(1, 3)->slot_id, 103);
+  EXPECT_EQ(UIEventReward2::getAttendanceReward_Step(1, 9), nullptr);
+  EXPECT_EQ(UIEventReward2::getRefAttendanceReward(1, 1).size(), 7u);
+  EXPECT_TRUE(UIEventReward2::getRefAttendanceReward(1, 2).empty());
+  EXPECT_EQ(UIEventReward2::getUserAttendance_Type(2), nullptr);
+  // Two rows of one type: the later row names the attendance.
+  reftest::LoadTables({{"RefAttendance", R"({"c":["id","revision","type","begin_time","end_time","max_step","option_condition","option_stepping","option_repeat","option_payment","mail_type","mail_expire_offset_day"],
+    "r":[[1,1,1,0,0,7,0,1,1,0,1,7],[8,1,1,0,0,7,0,1,1,0,1,7]]})"}});
+  Sync({{"/user", {{"/attendance", {{"", {{"c", {"attend_id", "attend_step", "status"}}, {"r", {{8, 1, 0}}}}}}}}}});
+  ASSERT_NE(UIEventReward2::getUserAttendance_Type(1), nullptr);
+  EXPECT_EQ(UIEventReward2::getUserAttendance_Type(1)->attend_id, 8);
+  EXPECT_EQ(UIEventReward2::getRewardString(nullptr), "");
+}
+
+}  // namespace
+}  // namespace questtest
