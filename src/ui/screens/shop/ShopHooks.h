@@ -87,6 +87,8 @@ struct ShopHooks {
   Action monthly_effect_off;
   std::function<void(std::shared_ptr<RewardDataSetForClient> reward)> monthly_get_reward;
   Action purchase_source_restore;
+  // A store purchase is running (its popups ignore another buy meanwhile).
+  std::function<bool()> purchase_in_progress;
   // The card-pack opening screen, for the developer auto-open: buy one
   // pack, tap the screen, and whether packs or pages are left or it shows.
   Action card_pack_buy;
