@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Component;
@@ -94,6 +95,17 @@ struct ShopHooks {
   Action card_pack_buy;
   Action card_pack_tap;
   std::function<bool()> card_pack_busy;
+
+  // The lobby's named operations and screens ("UIShopNotice.Refresh",
+  // "UIOpenCardPack"), for the shop's popups; nothing until installed.
+  std::function<void(std::string_view name)> lobby_run;
+  std::function<bool(std::string_view screen)> lobby_shown;
+  std::function<int(std::string_view name)> lobby_ask;
+  static void Run(std::string_view name) {
+    if (Get().lobby_run) Get().lobby_run(name);
+  }
+  static bool Shown(std::string_view screen) { return Get().lobby_shown && Get().lobby_shown(screen); }
+  static int Ask(std::string_view name) { return Get().lobby_ask ? Get().lobby_ask(name) : 0; }
 
   static ShopHooks& Get() {
     static ShopHooks hooks;

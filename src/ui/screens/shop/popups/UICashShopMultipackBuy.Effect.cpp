@@ -12,7 +12,6 @@
 #include "ui/framework/anim/UIScreenLock.h"
 #include "ui/framework/popup/UIPopup.h"
 #include "ui/framework/widgets/fly/UIMoveToObj.h"
-#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/popups/PackageDetailCell.h"
@@ -121,7 +120,7 @@ engine::Routine UICashShopMultipackBuy::ShowPackageItemObtainEffect(UIPopup* ui_
   Lock(false);
   gameObject()->SetActive(false);
   // The reward presentation opens the card pack from `reward_info()`.
-  if (card_pack) LobbyHooks::Run("UIRewardRoot.ShowCardPack");
+  if (card_pack) ShopHooks::Run("UIRewardRoot.ShowCardPack");
   EndEvent();
 }
 
@@ -129,9 +128,9 @@ void UICashShopMultipackBuy::EndEvent() { UICashShop::RunOnHost(_EndEvent(_user_
 
 engine::Routine UICashShopMultipackBuy::_EndEvent(bool season) {
   if (UICashShop* shop = UICashShop::instance()) shop->Setup();
-  if (LobbyHooks::Shown("UIShopNotice")) LobbyHooks::Run("UIShopNotice.Refresh");
+  if (ShopHooks::Shown("UIShopNotice")) ShopHooks::Run("UIShopNotice.Refresh");
   if (!season) co_return;
-  while (LobbyHooks::Shown("UIOpenCardPack") || LobbyHooks::Ask("UIAccount.IsLockUpdate") != 0) {
+  while (ShopHooks::Shown("UIOpenCardPack") || ShopHooks::Ask("UIAccount.IsLockUpdate") != 0) {
     co_await engine::WaitForSeconds(0.1f);
   }
   if (UIPackageList* list = UIPackageList::instance()) list->PackageBuyMove();

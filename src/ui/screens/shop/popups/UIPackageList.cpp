@@ -27,7 +27,6 @@
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/sound/SoundControl.h"
-#include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "ui/screens/shop/page/UICashShop.h"
@@ -123,7 +122,7 @@ void UIPackageList::RefreshUserSeasonPackage() {
   _show_season_package_active = LocalPref::getBool(Const::PrefID_Season_Package_Active, true);
   if (!_show_season_package_active) {
     // The first check of a new shop season announces its packages once.
-    LobbyHooks::Run("UIMenu_Button_Shop.ForcePackageBadge");
+    ShopHooks::Run("UIMenu_Button_Shop.ForcePackageBadge");
     _show_season_package_active = true;
     LocalPref::setBool(Const::PrefID_Season_Package_Active, true);
   }
@@ -283,7 +282,7 @@ void UIPackageList::SetupSeasonPackage() {
 void UIPackageList::set_buy_package_product(UICashShop_Item* item) { _buy_package_product = engine::Ref<UICashShop_Item>(item); }
 
 void UIPackageList::PackageBuyMove() {
-  if (LobbyHooks::Shown("UIShopNotice")) {
+  if (ShopHooks::Shown("UIShopNotice")) {
     Lock(false);
     return;
   }
@@ -381,7 +380,7 @@ void UIPackageList::CallFreeSeasonPackage(int32_t product_id, FreeClaimCallback 
   Loading(true);
   HttpClient::instance().SeasonPackageFree(product_id, [product_id, callback = std::move(callback)](
                                                            std::shared_ptr<MsgPackMessage> reply) {
-    LobbyHooks::Run("UICashShop_SpecialPackageSlot.ReleaseBuyDown");
+    ShopHooks::Run("UICashShop_SpecialPackageSlot.ReleaseBuyDown");
     Loading(false);
     const ShopPurchaseReply read = ShopPurchaseReply::Read(reply);
     if (!read.succeeded) {
