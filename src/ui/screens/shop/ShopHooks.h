@@ -88,6 +88,8 @@ struct ShopHooks {
   Action monthly_effect_off;
   std::function<void(std::shared_ptr<RewardDataSetForClient> reward)> monthly_get_reward;
   Action purchase_source_restore;
+  // The card-buy popup for the daily card slot of that id.
+  std::function<void(int32_t slot_id)> select_card_buy_daily;
   // A store purchase is running (its popups ignore another buy meanwhile).
   std::function<bool()> purchase_in_progress;
   // The card-pack opening screen, for the developer auto-open: buy one

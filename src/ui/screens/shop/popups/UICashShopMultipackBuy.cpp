@@ -111,9 +111,9 @@ void UICashShopMultipackBuy::SetBonusRate(const std::string& bonus_rate) {
 }
 
 const RefShop& UICashShopMultipackBuy::CarrierRow(int32_t id, int32_t ref_id) {
-  std::unique_ptr<RefShop>& row = _carrier_rows[{id, ref_id}];
+  std::shared_ptr<RefShop>& row = _carrier_rows[{id, ref_id}];
   if (row == nullptr) {
-    row = std::make_unique<RefShop>();
+    row = std::make_shared<RefShop>();
     row->id = id;
     row->ref_id = ref_id;
     row->price_type = 0;

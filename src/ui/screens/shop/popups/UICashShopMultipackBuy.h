@@ -119,7 +119,7 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   float _next_refresh_time = 0.0f;
   // Carrier rows made for the packages shown, kept for purchases still in
   // the store while the popup shows another package.
-  std::map<std::pair<int32_t, int32_t>, std::unique_ptr<RefShop>> _carrier_rows;
+  std::map<std::pair<int32_t, int32_t>, std::shared_ptr<RefShop>> _carrier_rows;
   std::vector<std::pair<int32_t, int>> _flights;
   std::shared_ptr<RewardDataSetForClient> _reward_info;
 };
