@@ -17,6 +17,7 @@
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/shop/popups/PopupSamples.Shop.h"
 
 namespace ShopSamples {
 namespace {
@@ -88,9 +89,10 @@ void BuildCardPacks(UICashShop& shop, engine::GameObject* content) {
 
 void BuildVipBanner(UICashShop& shop) {
   if (shop.contents_root_package == nullptr) return;
-  engine::GameObject* o = Area("VipBanner", shop.contents_root_package->gameObject(), 100, kVip);
+  engine::GameObject* o = Area("VipBanner", shop.contents_root_package->gameObject(), 140, kVip);
   auto* banner = o->AddComponent<UICashShop_Vip_Banner>();
-  banner->txt_title = WidgetSamples::Label("Title", o, {-100, 0}, {700, 60}, 32, "");
+  banner->txt_title = WidgetSamples::Label("Title", o, {-100, 30}, {700, 50}, 30, "");
+  ShopPopupSamples::BuildVipBannerParts(*banner);
   shop.vip_banner_source = banner;
 }
 
