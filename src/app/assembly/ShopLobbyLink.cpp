@@ -23,6 +23,7 @@
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "userdata/shop/PremiumShopData.h"
 #include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UIMonthlyAmount.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
@@ -301,6 +302,24 @@ void LinkMonthlyAmount() {
   };
 }
 
+// The shop notice: at the lobby's start in login mode, after a promotion
+// in shop mode; other presentations wait while it shows or has an offer.
+void LinkShopNotice() {
+  LobbyHooks::SetScreen(
+      "UIShopNotice", [] { return Open<UIShopNotice>() ? 1 : 0; }, [] {},
+      [] { On<UIShopNotice>([](UIShopNotice& n) { n.OnBtnClose(); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(true, false); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Shop",
+                        [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(false, false); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Beginner",
+                        [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(false, true); }); });
+  LobbyHooks::SetAction("UIShopNotice.Refresh", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Refresh(); }); });
+  LobbyHooks::SetQuery("UIShopNotice.HasNewItem", [] {
+    const UIShopNotice* notice = UIShopNotice::instance();
+    return notice != nullptr && notice->find_new_item() ? 1 : 0;
+  });
+}
+
 // The popups reach the lobby's named operations through the shop's hooks.
 void LinkLobbyNames() {
   ShopHooks& hooks = ShopHooks::Get();
@@ -328,6 +347,7 @@ void Install() {
   LinkPackageList();
   LinkPackageDetail();
   LinkMonthlyAmount();
+  LinkShopNotice();
 }
 
 void Uninstall() {
