@@ -178,7 +178,7 @@ void UIShopNotice::BuildLogin() {
     return;
   }
   int pos = 0;
-  auto place = [this](UICashShop_SpecialPackageSlot* slot, int at) {
+  auto place = [](UICashShop_SpecialPackageSlot* slot, int at) {
     if (slot != nullptr) slot->transform().SetSiblingIndex(at);
   };
   auto take_key = [this](const UICashShop_SpecialPackageSlot* slot) {

@@ -59,6 +59,7 @@ class UICashShopMultipackBuy : public UISingleton<UICashShopMultipackBuy> {
   void InitSingleton() override;
   void Update() override;
 
+  using UIBase::Show;
   void Show(const RefScheduledPackage& package);
   void Show(const std::shared_ptr<UserCircularShop>& shop, const std::shared_ptr<CommonShopItemInfo>& item);
   void Show(const std::shared_ptr<UserShopSeasonPackageProduct>& product);

@@ -52,6 +52,7 @@ class UIMonthlyAmount : public UISingleton<UIMonthlyAmount> {
   UISaleItem* sale_badge = nullptr;
 
   void InitSingleton() override;
+  using UIBase::Show;
   // From a banner: buys its package; false (closed) without a store product.
   bool Show(UICashShop_Vip_Banner* banner);
   // A piece claimed from the mail in `mail_slot` (0: a preview); false for an unknown piece.

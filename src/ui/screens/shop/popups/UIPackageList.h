@@ -50,6 +50,7 @@ class UIPackageList : public UISingleton<UIPackageList> {
   void InitSingleton() override;
   void InitUserData() override;
   void Update() override;
+  using UIBase::Show;
   void Show(ShowType show_type);
   void OnBtnClose();
 
