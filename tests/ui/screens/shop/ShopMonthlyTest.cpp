@@ -29,7 +29,6 @@ class ShopMonthlyTest : public ShopPopupsTest {
   void SetUp() override {
     ShopPopupsTest::SetUp();
     reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", kVipRows}}.dump()}});
-    platform::Store::SetCatalogue({Product("sample.vip", "6.99")});
   }
   void Attendance(int status, int step, int max_step) {
     Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},

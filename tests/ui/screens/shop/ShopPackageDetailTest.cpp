@@ -17,7 +17,6 @@ class ShopPackageDetailTest : public ShopPopupsTest {
  protected:
   void SetUp() override {
     ShopPopupsTest::SetUp();
-    platform::Store::SetCatalogue({Product("sample.scheduled.spring", "4.99"), Product("sample.season.a", "1.99")});
     Sync("/user/shop/scheduledpackage/group",
          {"package_group_ref_id", "purchase_count", "remain_begin_tick", "remain_end_tick"}, {{1, 0, 0, 7200 * 1000}});
   }

@@ -76,6 +76,12 @@ class ShopPopupsTest : public ShopTest {
     UserDataManager::instance().SetRemainTick(UserDataManager::kShop, 3LL * 24 * 3600 * 1000);
     UserDataManager::instance().NextSeasonTimeRenew(UserDataManager::kShop);
     ShopHooks::Get().lobby_run = [this](std::string_view name) { runs.emplace_back(name); };
+    // The store's prices of the packages these tests sell.
+    ShopHooks::Get().store_price = [](const std::string& key) -> std::string {
+      if (key == "sample.scheduled.spring") return "$4.99";
+      if (key == "sample.vip") return "$6.99";
+      return "-null-";
+    };
   }
   void TearDown() override {
     TurnOnManager::StackClear();
