@@ -86,7 +86,9 @@ bool UIShopNotice::Recorded(int32_t key) const {
   return std::find(_confirm_product_id.begin(), _confirm_product_id.end(), key) != _confirm_product_id.end();
 }
 void UIShopNotice::Record(int32_t key) {
-  if (!Recorded(key)) _confirm_product_id.push_back(key);
+  if (Recorded(key)) return;
+  _confirm_product_id.push_back(key);
+  _pass_keys.push_back(key);
 }
 
 void UIShopNotice::RemoveItemList() {
@@ -163,6 +165,7 @@ void UIShopNotice::Check_N_Show(bool login, bool force) {
   if (tr_check_root != nullptr) tr_check_root->SetActive(login);
   _find_new_item = false;
   _check_purchase_key.clear();
+  _pass_keys.clear();
   _is_login_state = login;
   _count = 0;
   if (login) {
@@ -372,6 +375,8 @@ engine::Routine UIShopNotice::_ShowItem(int generation) {
     while (!stale()) {
       if (hooks.store_price && hooks.store_price(_check_purchase_key) != "-null-") {
         _complete_purchase = true;
+        // The rebuild shows what this pass found: its keys are taken back first.
+        for (int32_t key : _pass_keys) std::erase(_confirm_product_id, key);
         Check_N_Show(_is_login_state, false);
         co_return;
       }

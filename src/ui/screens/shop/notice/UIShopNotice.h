@@ -96,6 +96,7 @@ class UIShopNotice : public UISingleton<UIShopNotice> {
   std::vector<ShopNoticePoint*> _list_point;
   std::vector<UICashShop_SpecialPackageSlot*> _list_slot;
   std::vector<int32_t> _confirm_product_id;
+  std::vector<int32_t> _pass_keys;  // keys the current build recorded
   bool _is_login_state = false;
   bool _find_new_item = false;
   bool _complete_purchase = false;
