@@ -70,8 +70,8 @@ TEST_F(ShopPackageListTest, TheSeasonEntryOpensTheListOfPackagesWithItsSlotKinds
   EXPECT_EQ(list->show_type(), UIPackageList::ShowType::Season_Package);
   const auto& slots = list->items(UIPackageList::ShowType::Season_Package);
   ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(slots[0]->gameObject()->name(), "MultiSlot(Clone)") << "two products";
-  EXPECT_EQ(slots[1]->gameObject()->name(), "PackageSlot(Clone)") << "one product";
+  EXPECT_EQ(slots[0]->gameObject()->name(), "MultiSlot") << "two products";
+  EXPECT_EQ(slots[1]->gameObject()->name(), "PackageSlot") << "one product";
   EXPECT_NE(ui.TextOf("UIPackageList/Panel/RemainTime"), "");
   // The time running out closes it (not on a review server).
   UserDataManager::instance().SetRemainTick(UserDataManager::kShop, 1000);
@@ -90,7 +90,7 @@ TEST_F(ShopPackageListTest, ACrownPurchaseSlidesTheStepOutThenTheNextPlaysItsAct
   const auto& slots = list->items(UIPackageList::ShowType::Crown_Package);
   ASSERT_EQ(slots.size(), list->list_crown_package().size());
   ASSERT_GE(slots.size(), 2u);
-  ui.Screenshot("package_list_crown_step_2");
+  ui.Screenshot("package_list_crown_steps");
   auto* next = list->product_slot();
   ASSERT_NE(next, nullptr);
   auto* animator = next->gameObject()->AddComponent<engine::Animator>();
