@@ -104,9 +104,12 @@ void UICashShop_Vip_Banner::RefreshState() {
 
 void UICashShop_Vip_Banner::RefreshInfo() {
   reward_info_ = VIPRewardInfo{};
+  active_buff_ids_.clear();
   if (info_ == nullptr) return;
   if (const RefShop* row = RefRows::Probe<RefShop>(info_->product_ref_id)) reward_info_.Setup(*row);
   user_monthly_amount_ = getMonthlyAttendance(reward_info_.attendance_id());
+  active_buff_ids_.clear();
+  for (const RefBuff* buff : reward_info_.getActiveBuffList()) active_buff_ids_.push_back(buff->id);
 }
 
 void UICashShop_Vip_Banner::RefreshBanner() {
@@ -149,11 +152,11 @@ void UICashShop_Vip_Banner::CheckActivePackage() {
 
 std::chrono::seconds UICashShop_Vip_Banner::getBuffRemainTime() const {
   std::chrono::seconds longest(0);
-  for (const RefBuff* buff : reward_info_.getActiveBuffList()) {
-    const std::chrono::seconds left = BuffLeft(buff->id);
+  for (int32_t id : active_buff_ids_) {
+    const std::chrono::seconds left = BuffLeft(id);
     if (left > longest) {
       longest = left;
-      check_time_buff_id_ = buff->id;
+      check_time_buff_id_ = id;
     }
   }
   return BuffLeft(check_time_buff_id_);
@@ -237,6 +240,10 @@ void UICashShop_Vip_Banner::RefreshMonthPackageTime() {
 }
 
 void UICashShop_Vip_Banner::Update() {
+  // The shown times move by seconds: frames between them read nothing.
+  const float now = engine().time().time();
+  if (now < next_time_check_) return;
+  next_time_check_ = now + 1.0f;
   if (package_state_ > 0 && arr_tr_monthly_amount_root[1] != nullptr && arr_tr_monthly_amount_root[1]->activeSelf()) {
     RefreshMonthPackageTime();
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -94,6 +95,8 @@ class UICashShop_Vip_Banner : public engine::Component {
   mutable int32_t check_time_buff_id_ = -1;
   int package_state_ = -1;
   bool is_product_ = false;
+  std::vector<int32_t> active_buff_ids_;  // the package's switched-on buffs
+  float next_time_check_ = 0.0f;
   int64_t shown_seconds_ = -1;
   int32_t shown_days_ = -1;
 };
