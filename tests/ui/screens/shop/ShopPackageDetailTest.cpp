@@ -84,7 +84,7 @@ TEST_F(ShopPackageDetailTest, ASeasonProductShowsTheLimitOfItsGroupOrItsOwn) {
 TEST_F(ShopPackageDetailTest, ARotatingItemAfterAScheduledPackageShowsItsOwnEndAndHidesWhenItExpires) {
   detail->Show(Package(1));
   auto shop_entry = std::make_shared<UserCircularShop>();
-  shop_entry->remain_end_tick = 1500;
+  shop_entry->remain_exhibition_tick = 1500;
   shop_entry->OnApplied();
   auto item = std::make_shared<CommonShopItemInfo>();
   item->product_ref_id_google = 77;

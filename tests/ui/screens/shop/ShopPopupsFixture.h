@@ -7,7 +7,14 @@
 
 #include "ui/screens/shop/ShopFixture.h"
 
+#include <algorithm>
+
+#include "refdata/RefRows.h"
 #include "refdata/events/RefAttendance.h"
+#include "refdata/shop/RefShop.h"
+#include "ui/framework/anim/UIScreenLock.h"
+#include "userdata/account/UserGameData.h"
+#include "userdata/shop/PremiumShopData.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/screens/shop/popups/PopupSamples.Shop.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
