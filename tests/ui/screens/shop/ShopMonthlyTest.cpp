@@ -7,6 +7,7 @@
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
 #include "refdata/shop/RefVIPPackage.h"
+#include "userdata/league/LeagueData.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 #include "ui/screens/shop/popups/VIPRewardInfo.h"
@@ -29,6 +30,8 @@ class ShopMonthlyTest : public ShopPopupsTest {
   void SetUp() override {
     ShopPopupsTest::SetUp();
     reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", kVipRows}}.dump()}});
+    // Past the pass league, below which the banners stay hidden.
+    UserDataManager::instance().league()->total_season_max_league_ref_id = 10;
   }
   void Attendance(int status, int step, int max_step) {
     Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},

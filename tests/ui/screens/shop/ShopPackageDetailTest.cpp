@@ -5,6 +5,7 @@
 
 #include "ui/screens/shop/ShopPopupsFixture.h"
 
+#include "refdata/shop/RefPurchaseInfo.h"
 #include "refdata/shop/RefScheduledPackage.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/shop/popups/PackageDetailCell.h"
@@ -51,7 +52,7 @@ TEST_F(ShopPackageDetailTest, AScheduledPackageShowsItsProductsInIdOrderWithPric
   EXPECT_EQ(detail->cell_source(), detail->product_source1);
   EXPECT_EQ(Line("Buy/Price"), "$4.99");
   EXPECT_EQ(detail->ref_purchase()->purchase_key, "sample.scheduled.spring");
-  EXPECT_NE(Line("SellEndTime").find("2h"), std::string::npos) << Line("SellEndTime");
+  EXPECT_EQ(Line("SellEndTime"), "Ends in 1h 59m");
   EXPECT_NE(Line("LimitLine"), "<hidden>");
   EXPECT_NE(Line("LimitLine").find('1'), std::string::npos) << "one of one left";
   ui.Screenshot("package_detail_scheduled");
@@ -94,7 +95,7 @@ TEST_F(ShopPackageDetailTest, ARotatingItemAfterAScheduledPackageShowsItsOwnEndA
   detail->Show(shop_entry, item);
   EXPECT_EQ(detail->cells().size(), 2u);
   EXPECT_EQ(Line("LimitLine"), "<hidden>");
-  EXPECT_EQ(Line("SellEndTime").find("2h"), std::string::npos) << "not the scheduled group's end";
+  EXPECT_NE(Line("SellEndTime"), "Ends in 1h 59m") << "not the scheduled group's end";
   RunUntil([&] { return !detail->gameObject()->activeSelf(); }, std::chrono::milliseconds(3500));
   EXPECT_FALSE(detail->gameObject()->activeSelf());
 }
@@ -122,14 +123,15 @@ TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
     bool enabled_after;
     bool warned;
   };
+  // Those that warn come last: a notice stays up a while.
   const std::vector<Case> cases = {
       {"limit reached", {{"check_result", 1}}, 0, true, false},
+      {"store busy", {{"check_result", 0}}, 1, true, false},
+      {"store started", {{"check_result", 0}}, 0, false, false},
       {"unknown check_result", {{"check_result", 2}}, 0, true, true},
       {"check_result as text", {{"check_result", "0"}}, 0, true, true},
       {"no check_result", json::object(), 0, true, true},
       {"store not ready", {{"check_result", 0}}, 2, true, true},
-      {"store busy", {{"check_result", 0}}, 1, true, false},
-      {"store started", {{"check_result", 0}}, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,14 +143,20 @@ TEST_F(ShopPackageDetailTest, EveryAnswerThatEndsABuyGivesTheButtonsBack) {
       ++started;
       return c.store_answer;
     };
-    UIInform::instance()->gameObject()->SetActive(false);
     const size_t checks = Sent(MessageID::Shop_CheckPrePurchase);
     ui.Tap("UICashShopMultipackBuy/Panel/Buy");
     EXPECT_FALSE(detail->buttons_enabled()) << "off from the press";
-    Await(MessageID::Shop_CheckPrePurchase, checks + 1);
+    // The notice is caught while it shows: it leaves after a few seconds.
+    bool warned = false;
+    RunUntil([&] {
+      warned = warned || UIInform::instance()->Find(Ui("SHOP_PURCHASE_NOT_STARTED")) != nullptr;
+      return Sent(MessageID::Shop_CheckPrePurchase) > checks && game.answered() == static_cast<int>(game.requests().size()) &&
+             warned;
+    }, std::chrono::milliseconds(800));
     EXPECT_EQ(detail->buttons_enabled(), c.enabled_after);
-    EXPECT_EQ(UIInform::instance()->gameObject()->activeSelf(), c.warned);
-    while (!OpenPopups().empty()) Confirm();
+    EXPECT_EQ(warned, c.warned);
+    RunUntil([] { return false; }, std::chrono::milliseconds(300));  // the notice leaves
+    for (int i = 0; i < 3 && !OpenPopups().empty(); ++i) Confirm();
     detail->CancelPurchase();
   }
 }

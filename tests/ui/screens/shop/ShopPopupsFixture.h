@@ -14,6 +14,7 @@
 #include "refdata/shop/RefShop.h"
 #include "ui/framework/anim/UIScreenLock.h"
 #include "userdata/account/UserGameData.h"
+#include "userdata/league/LeagueData.h"
 #include "userdata/shop/PremiumShopData.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/screens/shop/popups/PopupSamples.Shop.h"
@@ -80,6 +81,8 @@ class ShopPopupsTest : public ShopTest {
     list->InitSingleton();
     detail->InitSingleton();
     monthly->InitSingleton();
+    // Past the leagues the shop's offers ask for.
+    UserDataManager::instance().league()->total_season_max_league_ref_id = 10;
     UserDataManager::instance().SetRemainTick(UserDataManager::kShop, 3LL * 24 * 3600 * 1000);
     UserDataManager::instance().NextSeasonTimeRenew(UserDataManager::kShop);
     ShopHooks::Get().lobby_run = [this](std::string_view name) { runs.emplace_back(name); };

@@ -93,7 +93,10 @@ void UICashShop_Vip_Banner::Setup(const RefPurchaseInfo& info) {
   info_ = &info;
   RefreshInfo();
   RefreshBanner();
-  Set(txt_title, StringManager::GetVIPPieceItemTitle(reward_info_.getPackageStringKey(package_state_ != 0)));
+  // Without a title string the banner names its package, else its store key.
+  std::string title = StringManager::GetVIPPieceItemTitle(reward_info_.getPackageStringKey(package_state_ != 0));
+  if (title.empty()) title = StringManager::GetPacakgeName(info.product_ref_id);
+  Set(txt_title, title.empty() ? info.purchase_key : title);
 }
 
 void UICashShop_Vip_Banner::RefreshState() {
