@@ -19,6 +19,7 @@
 #include "refdata/shop/RefShop.h"
 #include "refdata/shop/RefShopConfig.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/framework/popup/PartLink.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/page/UICashShop.h"
@@ -58,6 +59,8 @@ int32_t GroupLeague(int32_t group_id, int& products) {
 }
 
 }  // namespace
+
+void ShopNoticePoint::Awake() { icon_point = PartLink::Own(icon_point, *gameObject()); }
 
 void ShopNoticePoint::UpdateState(int select_index) {
   _selected = select_index == index;

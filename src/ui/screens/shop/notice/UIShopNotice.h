@@ -27,6 +27,8 @@ class ShopNoticePoint : public engine::Component {
  public:
   engine::Image* icon_point = nullptr;
   int index = -1;
+  // A pooled copy takes its own image.
+  void Awake() override;
   void Setup(int item_index) { index = item_index; }
   void UpdateState(int select_index);
   bool selected() const { return _selected; }

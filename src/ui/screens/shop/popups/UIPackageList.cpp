@@ -83,6 +83,13 @@ const RefShop* SeasonRow(const SeasonPackage& package) {
   return package.list_package_product.empty() ? nullptr : package.list_package_product.front()->ref_shop();
 }
 
+// The slot's title, until the package slots set themselves up from these rows.
+void Name(UICashShop_SpecialPackageSlot& slot, int product_type, const RefShop* row) {
+  if (slot.txt_package == nullptr || row == nullptr) return;
+  const std::string name = UICashShop::PackageName(product_type, *row);
+  slot.txt_package->set_text(name.empty() ? row->name : name);
+}
+
 }  // namespace
 
 void UIPackageList::InitSingleton() {
@@ -246,6 +253,7 @@ void UIPackageList::SetupCrownPackage() {
     if (list.size() <= i && MakeSlot(package_source, kSingleSlotHeight) == nullptr) break;
     auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
     slot->UICashShop_Item::Setup(_list_crown_package[i], ProductType::CrownPackage);
+    Name(*slot, ProductType::CrownPackage, _list_crown_package[i]);
     slot->gameObject()->SetActive(true);
     if (_list_crown_package[i]->crown_package_step() == _user_crown_package->step_seq + 1) _product_slot = slot;
   }
@@ -268,6 +276,7 @@ void UIPackageList::SetupSeasonPackage() {
     }
     auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
     slot->UICashShop_Item::Setup(SeasonRow(package), ProductType::SeasonPackage);
+    Name(*slot, ProductType::SeasonPackage, SeasonRow(package));
     slot->package_key = id;
     slot->gameObject()->SetActive(true);
     ++i;
