@@ -4,6 +4,7 @@
 // source only; nothing here is read by the simulation.
 #include "actors/templates/ActorData.h"
 #include "actors/BaseActor.h"
+#include "actors/ActorContext.h"
 #include "actors/BattleServices.h"
 #include "actors/presentation/TeamColorData.h"
 #include "actors/effects/Effect_Single.h"
@@ -75,7 +76,9 @@ void BaseActor::UpdateAudioState() {
   const float now = EngineClock();
   if (now < _next_update_audio_state) return;
   // Spread over frames: each actor looks again after its own random pause.
-  _next_update_audio_state = now + PresentationRandom::Range(kAudioUpdateMin, kAudioUpdateMax);
+  _next_update_audio_state =
+      now + (_context != nullptr ? _context->PresentationRange(kAudioUpdateMin, kAudioUpdateMax)
+                                 : PresentationRandom::Range(kAudioUpdateMin, kAudioUpdateMax));
   engine::Camera* camera = MainCamera();
   if (camera == nullptr) return;
   const Vector2f shown = VisualPosition();

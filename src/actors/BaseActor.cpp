@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "actors/ActorContext.h"
 #include "actors/ReservedDamageRoom.h"
 #include "actors/templates/ActorClassTable.h"
 #include "actors/templates/ActorData.h"
@@ -87,26 +88,40 @@ BaseActor::BaseActor(const BaseActor& other) : Pathfind::NavMesh2D_Agent(other) 
 }
 
 BaseActor::~BaseActor() {
-  Command::Release(_cur_command);
+  ReleaseCommand(_cur_command);
   // Hits still on their way go back to their pool with the object.
   ClearReservedDamage();
 }
 
 BaseActor* BaseActor::CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent, int team_type,
                                   int id) {
+  return CreateActor(data, card, parent, team_type, id, nullptr);
+}
+
+BaseActor* BaseActor::CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent, int team_type,
+                                  int id, ActorContext* context) {
   if (data == nullptr) {
     engine::LogError("actor data is null");
     return nullptr;
   }
-  ActorData* clone = GameObjectCache::Make(*data, parent, kCacheTypeNormal);
+  ActorData* clone =
+      context != nullptr ? context->MakeClone(*data, parent) : GameObjectCache::Make(*data, parent, kCacheTypeNormal);
   if (clone == nullptr) return nullptr;
   clone->OnClonedFrom(*data);
   BaseActor* actor = PrepareActorClass(clone);
   if (actor == nullptr) {
     // Nothing may keep a clone that no class runs: it goes back at once.
-    GameObjectCache::Delete(engine::Ref<engine::Transform>(&clone->transform()));
+    if (context != nullptr) {
+      clone->gameObject()->SetActive(false);
+      engine::GameObject::Destroy(clone->gameObject());
+    } else {
+      GameObjectCache::Delete(engine::Ref<engine::Transform>(&clone->transform()));
+    }
     return nullptr;
   }
+  // Set before anything takes a command or a seed; a context's clones never
+  // enter the shared pool, so a match's actor always has none.
+  actor->_context = context;
   if (!actor->SetupData(clone, card, team_type, id, data)) {
     DestroyActor(actor);
     return nullptr;
@@ -121,7 +136,25 @@ void BaseActor::DestroyActor(BaseActor* actor) {
   // holding one keeps it from the command pool, so a later match of more
   // pooled actors would find the pool short and make new commands.
   actor->CancelCommand();
+  if (ActorContext* context = actor->_context) {
+    context->ReleaseClone(*actor);
+    return;
+  }
   GameObjectCache::Delete(engine::Ref<engine::Transform>(&actor->transform()));
+}
+
+Command* BaseActor::CreateCommand(Const::CommandType type, int param) {
+  return _context != nullptr ? _context->CreateCommand(type, param) : Command::Create(type, param);
+}
+
+void BaseActor::ReleaseCommand(Command* command) {
+  // Nothing to give back (the context may be gone by the actor's end).
+  if (command == nullptr) return;
+  if (_context != nullptr) {
+    _context->ReleaseCommand(command);
+  } else {
+    Command::Release(command);
+  }
 }
 
 BaseActor* BaseActor::PrepareActorClass(ActorData* data) {
@@ -219,7 +252,7 @@ void BaseActor::Init() {
   help_requester_attacker = nullptr;
   help_reserved_time_out_frame = 0;
   next_ask_for_help_frame = 0;
-  Command::Release(_cur_command);
+  ReleaseCommand(_cur_command);
   _cur_command = nullptr;
   _actor_state = Const::ActorState_Normal;
   cur_state_handle = {};
@@ -244,8 +277,11 @@ void BaseActor::Init() {
   _next_update_audio_state = 0.0f;
 
   // Every client seeds the actor's generator alike.
+  // An actor in a context (the castle) takes its seed there, apart from
+  // every match.
   const int64_t match_id = MatchManager::instance() != nullptr ? MatchManager::instance()->match_id() : 0;
-  const int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(match_id) + static_cast<uint32_t>(_id));
+  const int32_t seed = _context != nullptr ? _context->ActorSeed(_id)
+                                           : static_cast<int32_t>(static_cast<uint32_t>(match_id) + static_cast<uint32_t>(_id));
   if (_random != nullptr) {
     *_random = PrivateRandom(seed);
   } else {
@@ -499,10 +535,12 @@ void BaseActor::UpdateCommand() {
     // The registry is asked first: a pooled object now serving another
     // actor (other team or id), or one gone from the field, is forgotten
     // without being touched.
-    Field* field = Field::instance();
-    const bool registered =
-        field != nullptr &&
-        field->FindActor(last_attacked_actor_team_type, last_attacked_actor_id) == last_attacked_actor;
+    Field* field = _context != nullptr ? nullptr : Field::instance();
+    const BaseActor* listed =
+        _context != nullptr ? _context->FindActor(last_attacked_actor_team_type, last_attacked_actor_id)
+        : field != nullptr  ? field->FindActor(last_attacked_actor_team_type, last_attacked_actor_id)
+                            : nullptr;
+    const bool registered = listed != nullptr && listed == last_attacked_actor;
     if (!registered || last_attacked_actor->is_dead() ||
         last_attacked_actor->team_type() != last_attacked_actor_team_type ||
         last_attacked_actor->id() != last_attacked_actor_id) {
@@ -528,7 +566,7 @@ void BaseActor::ProcessEtc() {
 // --- Commands and states ---
 
 void BaseActor::SetCommand(Command* command, CommandHandle handle) {
-  if (command != _cur_command) Command::Release(_cur_command);
+  if (command != _cur_command) ReleaseCommand(_cur_command);
   _cur_command = command;
   cur_command_handle = handle;
 }
@@ -541,7 +579,7 @@ void BaseActor::StartState(int state, int frames, StateHandle handle) {
 
 void BaseActor::CancelCommand() {
   cur_command_handle = {};
-  Command::Release(_cur_command);
+  ReleaseCommand(_cur_command);
   _cur_command = nullptr;
 }
 
@@ -559,7 +597,7 @@ void BaseActor::releaseAttackTarget() {
 }
 
 void BaseActor::RushToTargetTutorial(RVO::Vector2 target_pos) {
-  SetCommand(Command::Create(Const::CommandType::DropShip_Transport, 0), {});
+  SetCommand(NewCommand(Const::CommandType::DropShip_Transport, 0), {});
   SetDestination(target_pos);
 }
 
@@ -596,7 +634,11 @@ void BaseActor::Start_Disappear() {
 void BaseActor::Process_Disappear() {
   if (CurrentFrame() < state_end_frame) return;
   CancelState();
-  if (Field::instance() != nullptr) Field::instance()->RemoveActor(this);
+  if (_context != nullptr) {
+    _context->RemoveActor(this);
+  } else if (Field::instance() != nullptr) {
+    Field::instance()->RemoveActor(this);
+  }
 }
 
 void BaseActor::RecordSyncDebugInfo(Const::CommandType cmd_type, int step) {
@@ -659,7 +701,8 @@ bool BaseActor::is_not_owner() const {
   const int id = ref_id();
   return id == 701 || id == 702 || id == 703 || id == 704 || is_minion();
 }
-bool BaseActor::is_in_castle() const { return ShownField::is_castle(); }
+// An actor of a context is the castle's wherever the shown field is.
+bool BaseActor::is_in_castle() const { return _context != nullptr || ShownField::is_castle(); }
 bool BaseActor::is_deploying() const { return deploy_end_frame != 0 && CurrentFrame() < deploy_end_frame; }
 int BaseActor::GetCurrentTier() const { return _owner_brain != nullptr ? _owner_brain->tier() : 1; }
 

@@ -33,6 +33,7 @@
 #include "refdata/constants/ConstCodes.h"
 #include "refdata/actors/RefActorBasePower.h"
 
+class ActorContext;
 class ActorData;
 class DelayedDamage;
 class Field;
@@ -162,8 +163,15 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
   // clone then goes back to its pool at once.
   static BaseActor* CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent,
                                 int team_type, int id);
-  // Disables the actor and returns its scene object to the pool.
+  // The same in a context of its own (the lobby castle): its clone, commands,
+  // seeds and sound pauses come from the context, which it asks instead of
+  // the battlefield to find actors and to leave (ActorContext.h).
+  static BaseActor* CreateActor(ActorData* data, MatchCard* card, engine::Transform* parent,
+                                int team_type, int id, ActorContext* context);
+  // Disables the actor and returns its scene object to the pool (its
+  // context's, for an actor made in one).
   static void DestroyActor(BaseActor* actor);
+  ActorContext* context() const { return _context; }
   // The actor component of the class `data` names on data's object: the one
   // already there, enabled, or a new one. None (with an error) for a name the
   // class table does not hold.
@@ -614,6 +622,15 @@ class alignas(64) BaseActor : public Pathfind::NavMesh2D_Agent {
 
  private:
   void FindPresentationParts();
+  // Commands from the context's pool in a context, else the shared pool.
+  Command* CreateCommand(Const::CommandType type, int param);
+  void ReleaseCommand(Command* command);
   bool _presentation_found = false;
   bool _shadow_searched = false;
+  // Null for every actor of a match.
+  ActorContext* _context = nullptr;
+
+ protected:
+  // For the castle's commands of the classes below.
+  Command* NewCommand(Const::CommandType type, int param) { return CreateCommand(type, param); }
 };

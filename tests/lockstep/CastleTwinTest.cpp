@@ -1,14 +1,22 @@
-// The lobby castle's field, made and asked between two matches on a kept
-// engine (its mesh built from the pools the matches use, its walls cut
-// out), changes nothing that a later match computes.
+// The lobby castle's field and its own actors, made, stepped and asked
+// between matches on a kept engine (its mesh built from the pools the
+// matches use, its walls cut out), change nothing that a later match
+// computes.
 
 #include <gtest/gtest.h>
 
 #include "LockstepFixture.h"
+#include "actors/templates/ActorData.h"
+#include "actors/units/Character.h"
+#include "engine/Engine.h"
+#include "engine/assets/TemplateCatalogue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MainControl.h"
+#include "refdata/actors/RefActor.h"
 #include "app/headless/KeptEngine.h"
 #include "field/CastleData.h"
 #include "field/castle/CastleNavigation.h"
-#include "field/castle/CastleWalkers.h"
+#include "field/castle/CastleActors.h"
 #include "field/ShownField.h"
 
 namespace lockstep_test {
@@ -33,11 +41,12 @@ TEST(CastleTwinTest, AMatchAfterTheCastlesFieldWasMadeEqualsOneWithoutAtEveryFra
   EXPECT_EQ(Disagreement(without, after_castle), "");
 }
 
-// The castle's walkers between matches: they search paths from the shared
-// node pool, step their own crowd and write the frame clock and the agents'
-// shared geometry. Some are left mid-walk, holding their paths' nodes, while
-// the next match runs; afterwards they walk on and a third match follows.
-TEST(CastleTwinTest, AMatchWithCastleWalkersAroundEqualsOneWithoutAtEveryFrame) {
+// The castle's own actors between matches: the battle's actors made in the
+// castle's world, walking on its mesh, one tapped for its attack show, some
+// released (one through its own leaving). Some are left mid-walk, frozen
+// under the hidden castle, while the next match runs; afterwards they walk
+// on, a released clone serves a new actor, and a third match follows.
+TEST(CastleTwinTest, AMatchWithTheCastlesOwnActorsAroundEqualsOneWithoutAtEveryFrame) {
   const RecordedRun without = PlayRecorded(Options(5, 514), true);
   KeptEngine kept(PROJECT_DATA_DIR);
   PlayRecordedOn(kept, Options(12, 300), false);
@@ -46,33 +55,62 @@ TEST(CastleTwinTest, AMatchWithCastleWalkersAroundEqualsOneWithoutAtEveryFrame) 
   walls.AddObstacle({{{-250, -20}, {-250, 20}, {250, 20}, {250, -20}}});
   CastleNavigation castle;
   castle.Prepare({720, 720}, &walls);
-  CastleWalkers walkers(castle);
+  CastleActors cast(castle, 9);
+  // The castle stands in the lobby's scene, which a match leaves standing.
+  engine::GameObject* root = kept.engine().CreateGameObject("Castle");
+  root->SetParent(kept.control().gameObject(), false);
   int frame = 0;
-  const auto walk = [&](int ticks) {
-    for (int i = 0; i < ticks; ++i) walkers.Step(++frame);
+  const auto tick = [&](int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      CastleActors::Scope scope(cast, ++frame);
+      cast.StepActors();
+      cast.StepNavigation();
+    }
   };
-  for (int id = 1; id <= 6; ++id) {
-    walkers.Add(id, RVO::Vector2(IntFloat(-60 + 20 * id), IntFloat(200)), RVO::Vector2(IntFloat(40 * id - 140), IntFloat(-250)),
-                id == 6);
+  const auto spawn = [&](int ref_id, int id, RVO::Vector2 at, RVO::Vector2 to) {
+    CastleActors::Scope scope(cast, frame);
+    const RefActor* row = RefActor::GetActor(ref_id, false);
+    engine::GameObject* t = kept.engine().templates().Find("Actor/" + row->actor_data);
+    Character* actor = cast.Spawn(t->GetComponent<ActorData>(), *row, 1, at, id, &root->transform());
+    if (actor != nullptr) actor->StartCommand_InCastle_ForceMove(to);
+    return actor;
+  };
+  std::vector<Character*> actors;
+  const int refs[] = {1000, 1001, 1002, 1003, 1005, 311};
+  for (int i = 0; i < 6; ++i) {
+    actors.push_back(spawn(refs[i], i + 1, RVO::Vector2(IntFloat(-60 + 20 * i), IntFloat(200)),
+                           RVO::Vector2(IntFloat(40 * i - 100), IntFloat(-250))));
+    ASSERT_NE(actors.back(), nullptr) << refs[i];
   }
-  walk(30);
-  walkers.Remove(2);
-  walkers.WalkTo(3, RVO::Vector2(IntFloat(0), IntFloat(300)));
-  walk(5);
-  ASSERT_EQ(walkers.size(), 5u);
-  // Shown, the castle is the field on show; the match's field takes over.
+  tick(30);
+  {
+    CastleActors::Scope scope(cast, frame);
+    actors[0]->StartCommand_InCastle_ShowAttackAnimation();
+    cast.RemoveNow(actors[1]);
+    cast.RemoveActor(actors[2]);  // its own leaving, after the next step
+  }
+  tick(5);
+  ASSERT_EQ(cast.actors().size(), 4u);
+  // Shown, the castle is the field on show; hidden for the match, it
+  // freezes, and the match's field takes over.
   ShownField::set_nav_mesh(&castle.simulator().nav_mesh());
   ShownField::set_is_castle(true);
+  root->SetActive(false);
   const RecordedRun after_castle = PlayRecordedOn(kept, Options(5, 514), true);
   EXPECT_EQ(Disagreement(without, after_castle), "");
-  walkers.Publish(frame);
-  walk(40);
-  walkers.Add(7, RVO::Vector2(IntFloat(0), IntFloat(200)), RVO::Vector2(IntFloat(200), IntFloat(-200)), false);
-  walk(10);
+  root->SetActive(true);
+  tick(40);
+  ASSERT_NE(spawn(1001, 7, RVO::Vector2(IntFloat(0), IntFloat(200)), RVO::Vector2(IntFloat(200), IntFloat(-200))),
+            nullptr);
+  tick(10);
+  {
+    CastleActors::Scope scope(cast, frame);
+    cast.Clear();
+  }
   ShownField::set_is_castle(true);
+  root->SetActive(false);
   const RecordedRun after_more = PlayRecordedOn(kept, Options(5, 514), true);
   EXPECT_EQ(Disagreement(without, after_more), "");
-  walkers.Clear();
   ShownField::Reset();
 }
 

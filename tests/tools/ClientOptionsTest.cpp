@@ -28,7 +28,7 @@ TEST(ClientOptionsTest, WhatItCannotTakeIsOneLine) {
       {{}, "--server is needed (the sample server's address)"},
       {{"--server", "http://127.0.0.1:9"}, "--server must be an https address"},
       {{"--server", "https://a", "--screenshot", "shop:x.png"},
-       "--screenshot: unknown screen \"shop\" (startup, terms, gdpr, download, lobby, intro, battle, result)"},
+       "--screenshot: unknown screen \"shop\" (startup, terms, gdpr, download, lobby, intro, battle, result, castle)"},
       {{"--server", "https://a", "--screenshot", "battle:x.png"}, "--screenshot battle:FRAME:FILE needs a frame of 1 or more"},
       {{"--server", "https://a", "--max-frames", "0"}, "--max-frames needs a number of 1 or more"},
       {{"--server"}, "--server needs a value"},

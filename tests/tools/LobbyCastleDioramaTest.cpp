@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "actors/templates/ActorData.h"
+#include "actors/Command.h"
+#include "actors/units/Character.h"
 #include "engine/Engine.h"
 #include "engine/assets/TemplateCatalogue.h"
 #include "engine/rendering/RenderTexture.h"
@@ -60,11 +62,32 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   const Vector2f slot{static_cast<float>(first.slot_position.x), static_cast<float>(first.slot_position.y)};
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), slot) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), slot), stride);
+  // Everyone the sample player's data puts there, each at its slot.
+  const auto all_in_slots = [&] {
+    for (const CastleMember& m : castle.crowd().members()) {
+      const Vector2f at{static_cast<float>(m.slot_position.x), static_cast<float>(m.slot_position.y)};
+      if (Distance(castle.BadgePosition(m.id), at) >= stride) return false;
+    }
+    return true;
+  };
+  FramesUntil(all_in_slots, 1500);
+  EXPECT_TRUE(all_in_slots()) << [&] {
+    std::string where;
+    for (const CastleMember& m : castle.crowd().members()) {
+      const Vector2f at = castle.BadgePosition(m.id);
+      where += std::to_string(m.ref_actor->id) + " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+               " slot " + std::to_string(static_cast<float>(m.slot_position.x)) + "," +
+               std::to_string(static_cast<float>(m.slot_position.y)) + "; ";
+    }
+    return where;
+  }();
   Driver().Screenshot("castle_heroes_in_slots");
   // Each walks on the mesh, never into a wall.
   for (const CastleMember& m : castle.crowd().members()) {
-    const RVO::Vector2* at = castle.walkers().Position(m.id);
-    ASSERT_NE(at, nullptr) << m.ref_actor->id;
+    const Character* actor = castle.ActorOf(m.id);
+    ASSERT_NE(actor, nullptr) << m.ref_actor->id;
+    const RVO::Vector2 at_pos = actor->Position();
+    const RVO::Vector2* at = &at_pos;
     RVO::Vector2 safe;
     ASSERT_TRUE(castle.navigation().ClosestSafe(*at, safe));
     EXPECT_LT(Distance({static_cast<float>(at->x), static_cast<float>(at->y)},
@@ -84,11 +107,19 @@ TEST_F(LobbyClientTest, TheCastlesHeroesWalkInAndADragSendsOneToTheMarker) {
   Driver().Screenshot("castle_drag_marker");
   FramesUntil([&] { return Distance(castle.BadgePosition(first.id), marker) < stride; }, 600);
   EXPECT_LT(Distance(castle.BadgePosition(first.id), marker), stride) << "on the mesh to the marker";
-  // A tap on the hero: its attack show, for a moment.
+  // A tap on the hero: the actor shows its attack (its badge swells) for
+  // its attack's length (1 s, ten castle ticks), then idles at its point.
+  Character* hero = castle.ActorOf(first.id);
+  ASSERT_NE(hero, nullptr);
   Driver().Tap(*badge);
+  ASSERT_NE(hero->cur_command(), nullptr);
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_ShowAttackAnimation);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.5f);
-  Frames(60);
+  const int shown_at = castle.crowd().ticks();
+  FramesUntil([&] { return badge->transform().localScale().x == 1.0f; }, 300);
   EXPECT_FLOAT_EQ(badge->transform().localScale().x, 1.0f);
+  EXPECT_GE(castle.crowd().ticks() - shown_at, 10) << "the attack's length";
+  EXPECT_EQ(hero->cur_command()->type, Const::CommandType::InCastle_IdleMove);
 
   // Another page covers the castle with its snapshot; the castle stops.
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kSocial);
@@ -263,12 +294,20 @@ TEST_F(LobbyClientTest, TheCastlesFieldIsCutIntoTheBattlesCellsWithItsWallsOutOf
   RVO::Vector2 safe;
   ASSERT_TRUE(field.ClosestSafe(RVO::Vector2(IntFloat(-345), IntFloat(0)), safe));
   EXPECT_GE(static_cast<float>(safe.x), -320.0f);
+  castle.castle_unit_scale = 2.0f;
   UIMenu::instance()->OnBtnMenu(UIMenuPage::kCastle);
   FramesUntil([&] { return !castle.crowd().members().empty(); }, 600);
   ASSERT_FALSE(castle.crowd().members().empty());
-  const RVO::Vector2 entry = castle.crowd().members().front().entry_position;
+  const CastleMember& first = castle.crowd().members().front();
+  const RVO::Vector2 entry = first.entry_position;
   ASSERT_TRUE(field.ClosestSafe(entry, safe));
   EXPECT_EQ(safe, entry) << "the gate's entry stands on the mesh";
+  // Every entering actor is scaled for the castle, over its row's scale.
+  const Character* actor = castle.ActorOf(first.id);
+  ASSERT_NE(actor, nullptr);
+  const float made = Castle::GetActorDataSource(*first.ref_actor)->transform().localScale().x *
+                     static_cast<float>(first.ref_actor->scale);
+  EXPECT_FLOAT_EQ(actor->transform().localScale().x, made * 2.0f);
 }
 
 }  // namespace

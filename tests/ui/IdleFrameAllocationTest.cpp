@@ -69,6 +69,11 @@
 #include "ui/screens/startup/UIStartup.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
 #include "ui/screens/shop/ShopFixture.h"
+#include "engine/scene/GameObjectCache.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/packages/UICashshop_MultiPackageSlot.h"
+#include "userdata/shop/PackageDataManager.h"
+#include "userdata/shop/PremiumShopData.h"
 #include "app/headless/HeadlessViews.h"
 #include "ui/battle/overlays/UIActorPreview.h"
 #include "ui/battle/overlays/UIActorStatusRoot.h"
@@ -811,6 +816,54 @@ TEST_F(ShopIdle, IdleFramesOfTheShopPageAllocateNothingWhileItsTimesCountDown) {
   EXPECT_EQ(shop->txt_roullet_remain_time->text(), StringManager::MakeTimeSpanString(7140));
   EXPECT_EQ(shop->txt_season_package_remain_time->text(),
             StringManager::FindUIString("BATTLE_REPLAY_REMAIN_TIME") + " " + StringManager::MakeTimeSpanString(7140));
+}
+
+
+// Twenty armed package offers (league slots counting down, rotating
+// offers in rows) sit still: each looks once a second, redraws a time only
+// when what it shows changes, and none has the shop rebuilt.
+TEST_F(ShopIdle, IdleFramesOfTwentyArmedPackageOffersAllocateNothing) {
+  reftest::LoadTables({{"RefLeague", ReadData("/refdata/RefLeague.json")}});
+  OpenShop();
+  for (int i = 0; i < 200; ++i) engine.Tick(0.02);  // the show animations are over
+  std::vector<UICashShop_SpecialPackageSlot*> slots;
+  std::vector<UICashshop_MultiPackageSlot*> rows;
+  for (int i = 0; i < 10; ++i) {
+    UserLeaguePackage package;
+    package.league_ref_id = 4;
+    package.remain_end_tick = 2 * 86'400'000LL;
+    package.UpdateRenewTime();
+    auto* slot = GameObjectCache::Make(*shop->special_package_slot_source, shop->contents_root_package, 1);
+    slot->Setup(package);
+    slots.push_back(slot);
+    UserCircularShop offer;
+    offer.circular_id = 7;
+    offer.remain_exhibition_tick = 2 * 86'400'000LL;
+    offer.item_info = {std::make_shared<CommonShopItemInfo>(), std::make_shared<CommonShopItemInfo>()};
+    offer.UpdateRenewTime();
+    auto* row = GameObjectCache::Make(*shop->multi_package_slot_source, shop->contents_root_package, 1);
+    row->Setup(offer);
+    rows.push_back(row);
+  }
+  for (int i = 0; i < 60; ++i) engine.Tick(0.02);
+  std::vector<int> before;
+  for (auto* s : slots) before.push_back(s->sell_end_checks());
+  for (auto* r : rows) before.push_back(r->sell_end_checks());
+  g_counted_thread = std::this_thread::get_id();
+  g_allocations = 0;
+  g_counting = true;
+  for (int i = 0; i < 3 * 50; ++i) engine.Tick(0.02);
+  g_counting = false;
+  g_counted_thread = std::thread::id{};
+  EXPECT_EQ(g_allocations.load(), 0);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_TRUE(slots[i]->gameObject()->activeSelf());
+    EXPECT_NEAR(slots[i]->sell_end_checks() - before[i], 3, 1);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_NEAR(rows[i]->sell_end_checks() - before[slots.size() + i], 3, 1);
+    EXPECT_EQ(rows[i]->shop_rebuilds(), 0);
+  }
 }
 
 }  // namespace

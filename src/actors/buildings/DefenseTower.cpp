@@ -61,7 +61,7 @@ void DefenseTower::Show_HitEffect_Color(BaseActor* attacker) {
 
 void DefenseTower::StartCommand_Guard() {
   if (attack_power() == IntFloat::zero) return;
-  SetCommand(Command::Create(Const::CommandType::Guard, 0), CommandHandle::Bind(this, &DefenseTower::UpdateCommand_Guard));
+  SetCommand(NewCommand(Const::CommandType::Guard, 0), CommandHandle::Bind(this, &DefenseTower::UpdateCommand_Guard));
   _attack_target = nullptr;
   attack_target_stress = 0;
 }

@@ -91,7 +91,7 @@ bool TownHall::StartCommand_Upgrade(int upgrade_time_frame, int upgrade_tier) {
                        upgrade_time_frame, current);
     return false;
   }
-  SetCommand(Command::Create(Const::CommandType::Upgrade, 0), CommandHandle::Bind(this, &TownHall::UpdateCommand_Upgrade));
+  SetCommand(NewCommand(Const::CommandType::Upgrade, 0), CommandHandle::Bind(this, &TownHall::UpdateCommand_Upgrade));
   _upgrade_remain_frame = _upgrade_time_frame = upgrade_time_frame;
   _upgrade_tier = upgrade_tier;
   _attack_target = nullptr;

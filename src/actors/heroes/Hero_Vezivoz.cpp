@@ -86,7 +86,7 @@ void Hero_Vezivoz::StartCommand_Provocation() {
   const RangeCircle& circle = aura_range_effect[static_cast<size_t>(getMyTeamEffectIndex())];
   circle.ScaleTo(_actor_data, static_cast<float>(row->param1));
   circle.Show(true);
-  SetCommand(Command::Create(Const::CommandType::Skill, 0), CommandHandle::Bind(this, &Hero_Vezivoz::UpdateCommand_Provocation));
+  SetCommand(NewCommand(Const::CommandType::Skill, 0), CommandHandle::Bind(this, &Hero_Vezivoz::UpdateCommand_Provocation));
   _provocation_end_frame = FrameTime::frame + duration;
   ShieldBuffEffect* shield =
       AddBuffEffect<ShieldBuffEffect>(_team_type, _id, heal_buff_id, Const::BuffType_CreateShield,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/templates/ActorData.h"
+#include "actors/ActorContext.h"
 #include "actors/BattleServices.h"
 #include "actors/RangeHitData.h"
 #include "actors/buildings/TownHall.h"
@@ -201,7 +202,7 @@ bool Character::ReachToDestination(IntFloat add_radius) const {
 }
 
 void Character::StartCommand_AttackMove() {
-  Command* c = Command::Create(kAttackMove, 0);
+  Command* c = NewCommand(kAttackMove, 0);
   c->target_type = Const::TargetType_None;
   SetCommand(c, CommandHandle::Bind(this, &Character::UpdateCommand_AttackMove));
   ReleaseTarget("release target (StartCommand_AttackMove)");
@@ -422,7 +423,7 @@ void Character::Start_AttackAnimation() {
                                       nullptr);
         }
       }
-    } else if (Field* field = Field::instance()) {
+    } else if (Field* field = context() != nullptr ? nullptr : Field::instance()) {
       PooledList<RangeHitData> hits;
       const RVO::Vector2 centre = _ref_data->range_hit_pivot == 2 ? Position() : _attack_target->Position();
       field->PickRangeHitActors(centre, _ref_data->hit_effect_range, _ref_data->range_hit_type,
@@ -475,7 +476,7 @@ void Character::StartCommand_Gather(RVO::Vector2 target_position, int remain_fra
                                    RVO::RVOMath::clamp(target_position.y, lo.y, hi.y));
   }
   CancelState();
-  Command* c = Command::Create(kGather, 0);
+  Command* c = NewCommand(kGather, 0);
   c->SetTargetPosition(target_position);
   SetCommand(c, CommandHandle::Bind(this, &Character::UpdateCommand_Gather));
   SetDestination(target_position);
@@ -540,7 +541,7 @@ void Character::StartCommand_Return(int remain_frame) {
   if (_cur_command != nullptr && _cur_command->type == kReturn) return;
   if (rvo_agent == nullptr) return;
   CancelState();
-  Command* c = Command::Create(kReturn, 0);
+  Command* c = NewCommand(kReturn, 0);
   SetCommand(c, CommandHandle::Bind(this, &Character::UpdateCommand_Return));
   c->SetTargetPosition(Return_SelectDestination());
   return_remain_frame = remain_frame;
@@ -623,7 +624,7 @@ void Character::Process_ReturnDisappear() { Process_Disappear(); }
 
 void Character::StartCommand_InCastle_IdleMove() {
   CancelState();
-  SetCommand(Command::Create(kIdleMove, 0), CommandHandle::Bind(this, &Character::UpdateCommand_InCastle_IdleMove));
+  SetCommand(NewCommand(kIdleMove, 0), CommandHandle::Bind(this, &Character::UpdateCommand_InCastle_IdleMove));
   _attack_target = nullptr;
   attack_target_stress = 0;
   const float wait = idle_wait_begin + (idle_wait_end - idle_wait_begin) * 0.5f;
@@ -653,7 +654,7 @@ RVO::Vector2 Character::Generate_InCastle_IdleMove_Position() {
 void Character::StartCommand_InCastle_ForceMove(RVO::Vector2 pos) {
   if (_cur_command != nullptr && _cur_command->type == kShowAttack) return;
   CancelState();
-  SetCommand(Command::Create(kForceMove, 0), CommandHandle::Bind(this, &Character::UpdateCommand_InCastle_ForceMove));
+  SetCommand(NewCommand(kForceMove, 0), CommandHandle::Bind(this, &Character::UpdateCommand_InCastle_ForceMove));
   _attack_target = nullptr;
   attack_target_stress = 0;
   SetDestination(pos);
@@ -679,7 +680,7 @@ void Character::StartCommand_InCastle_ShowAttackAnimation() {
   Stop();
   SetLookDir(Position() + RVO::Vector2(0, -1));
   CancelState();
-  SetCommand(Command::Create(kShowAttack, 0),
+  SetCommand(NewCommand(kShowAttack, 0),
              CommandHandle::Bind(this, &Character::UpdateCommand_InCastle_ShowAttackAnimation));
   _attack_target = nullptr;
   attack_target_stress = 0;
@@ -713,5 +714,9 @@ void Character::DespawnGhostActor() {
   if (_audio_source != nullptr) _audio_source->set_enabled(true);
   cur_state_handle = {};
   state_end_frame = Frame();
-  if (Field* field = Field::instance()) field->RemoveActor(this);
+  if (ActorContext* own = context()) {
+    own->RemoveActor(this);
+  } else if (Field* field = Field::instance()) {
+    field->RemoveActor(this);
+  }
 }

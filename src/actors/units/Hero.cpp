@@ -87,7 +87,7 @@ const RefHeroSkill* Hero::active_skill_row() const {
 bool Hero::BeginSkillCommand(RVO::Vector2 position, CommandHandle update) {
   if (is_returning() || rvo_agent == nullptr) return false;
   CancelState();
-  Command* c = Command::Create(Const::CommandType::Skill, 0);
+  Command* c = NewCommand(Const::CommandType::Skill, 0);
   c->SetTargetPosition(position);
   SetCommand(c, update);
   SetDestination(position);

@@ -29,6 +29,7 @@
 #include "app/assembly/BattleHudLink.h"
 #include "app/assembly/ProfileLink.h"
 #include "app/assembly/LoginNoticeLink.h"
+#include "app/assembly/PackageLobbyLink.h"
 #include "app/assembly/ShopLobbyLink.h"
 #include "ui/screens/startup/UIStartup.h"
 #include "ui/screens/lobby/LobbyHooks.h"
@@ -87,6 +88,7 @@ ClientAssembly& ClientAssembly::Install(engine::Engine& engine, const std::strin
   LoginNoticeLink::Install();
   BattleHudLink::Install();
   ShopLobbyLink::Install();
+  PackageLobbyLink::Install();
   CastleLobbyLink::Install();
   MainControl::boot = assembly->boot_;
   Installed() = std::move(assembly);

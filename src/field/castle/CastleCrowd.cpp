@@ -46,6 +46,7 @@ void CastleCrowd::Step() {
   if (_hooks.step) _hooks.step();
   for (size_t i = 0; i < _removed.size(); ++i) RemoveActorNow(_removed[i]);
   _removed.clear();
+  if (_hooks.step_navigation) _hooks.step_navigation();
 }
 
 bool CastleCrowd::Queued(const RefActor* row) const {

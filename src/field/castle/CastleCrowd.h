@@ -63,8 +63,10 @@ struct CastleCrowdHooks {
   std::function<bool(CastleMember& member)> spawn;
   // Releases a member's visible actor.
   std::function<void(CastleMember& member)> release;
-  // One step of the visible actors (after the removals).
+  // One step of the visible actors (before the removals), and of their
+  // navigation world (after them).
   std::function<void()> step;
+  std::function<void()> step_navigation;
 
   // Touches (CastleCrowd.Touch.cpp): a member's selection shown or hidden;
   // a member sent walking to a point, with the target marker there; a

@@ -26,11 +26,12 @@ bool ParseScreenshot(const std::string& value, ClientScreenshot& shot, std::stri
     }
     rest = rest.substr(second + 1);
   }
-  static const std::vector<std::string> kNames = {"startup", "terms", "gdpr", "download", "lobby", "intro", "battle", "result"};
+  static const std::vector<std::string> kNames = {"startup", "terms", "gdpr", "download", "lobby", "intro", "battle", "result",
+                                                   "castle"};
   bool known = false;
   for (const std::string& name : kNames) known = known || name == shot.screen;
   if (!known || rest.empty()) {
-    error = "--screenshot: unknown screen \"" + shot.screen + "\" (startup, terms, gdpr, download, lobby, intro, battle, result)";
+    error = "--screenshot: unknown screen \"" + shot.screen + "\" (startup, terms, gdpr, download, lobby, intro, battle, result, castle)";
     return false;
   }
   shot.file = rest;
@@ -48,7 +49,8 @@ std::string ClientOptions::Usage() {
          "  --play                tap battle and the result's OK too (a headless run always answers\n"
          "                        the consent panels, agreeing to all; in a window --play does)\n"
          "  --screenshot NAME:FILE  a PNG when the named screen first shows: startup, terms, gdpr,\n"
-         "                        download, lobby, intro, result; battle:FRAME:FILE at a match frame\n"
+         "                        download, lobby, intro, result, castle (someone has walked in);\n"
+         "                        battle:FRAME:FILE at a match frame\n"
          "  --screens DIR         every named screen reached, as DIR/NAME.png\n"
          "  --profile DIR         keep the device's preferences there (default: a fresh folder)\n"
          "  --language en|ko      the interface language (default en)\n"

@@ -38,6 +38,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "ui/framework/ReplyText.h"
 #include "ui/screens/lobby/UIMain.h"
+#include "ui/screens/lobby/UIMenu.h"
+#include "ui/screens/lobby/UIMenuPage.h"
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/match/intro/UIMatchStart.h"
 #include "ui/screens/match/result/UIMatchOver.h"
@@ -94,6 +96,15 @@ class Run {
   static constexpr int64_t kDeveloperShowDelay = 60;
   // The frame the developer command's screen opens at; -1: none pending.
   int64_t developer_show_at_ = -1;
+  // A picture of the castle is asked: its page opens a second after the
+  // lobby shows, and the run waits until someone has walked in.
+  int64_t castle_page_at_ = -1;
+  bool WantsCastle() const {
+    for (const ClientScreenshot& shot : o_.screenshots) {
+      if (shot.screen == "castle") return true;
+    }
+    return false;
+  }
   // A headless run with a developer screen ends a second after it opened.
   int64_t developer_done_at_ = -1;
   void ShowIntro(const TcpMapPacket& start);
@@ -188,6 +199,10 @@ void Run::ReportScreens(engine::Engine& engine) {
     replay_at_ = -1;
     WatchReplay();
   }
+  if (castle_page_at_ >= 0 && session_->frame() >= castle_page_at_) {
+    castle_page_at_ = -1;
+    if (UIMenu* menu = UIMenu::instance()) menu->OnBtnMenu(UIMenuPage::kCastle);
+  }
   if (developer_show_at_ >= 0 && session_->frame() >= developer_show_at_) {
     developer_show_at_ = -1;
     OpenDeveloperScreen();
@@ -197,6 +212,7 @@ void Run::ReportScreens(engine::Engine& engine) {
     fmt::print("screen: {} (frame {})\n", name, session_->frame());
     if (name == "lobby" && match_played_) back_in_lobby_ = true;
     if (name == "lobby" && !o_.show_screen.empty()) developer_show_at_ = session_->frame() + kDeveloperShowDelay;
+    if (name == "lobby" && WantsCastle()) castle_page_at_ = session_->frame() + kDeveloperShowDelay;
     if (name == "lobby" && !o_.replay_file.empty() && !replay_watched_) replay_at_ = session_->frame() + kDeveloperShowDelay;
     for (size_t i = 0; i < o_.screenshots.size(); ++i) {
       if (o_.screenshots[i].screen == name && taken_.insert(i).second) SaveShot(engine, o_.screenshots[i].file);
@@ -381,6 +397,7 @@ void Run::ShowResult(const std::optional<TcpMapPacket>& first, const std::option
 
 bool Run::Done() const {
   if (o_.window) return quit_;
+  if (WantsCastle() && seen_.count("castle") == 0) return false;
   if (o_.play) return rounds_ >= kPlayMatches;
   // A developer screen is shown and looked at before a headless run ends.
   if (!o_.show_screen.empty()) return developer_done_at_ >= 0 && session_->frame() >= developer_done_at_;

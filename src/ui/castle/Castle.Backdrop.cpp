@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/BaseActor.h"
 #include "engine/NameHash.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -43,7 +44,8 @@ void Castle::HideBlurredBG() {
   if (hooks().backdrop_kept && hooks().backdrop_kept()) return;
   blurred_background->gameObject()->SetActive(false);
   gameObject()->SetActive(true);
-  for (Badge& badge : _badges) badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
+  CastleActors::Scope scope(_cast, _crowd->ticks());
+  for (BaseActor* actor : _cast.actors()) actor->SetLookDir(actor->Position() + RVO::Vector2(0, -1));
 }
 
 void Castle::ForgetBlurredScreen() {

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/Command.h"
+#include "actors/effects/Effect_ConstructBuilding.h"
+#include "actors/effects/Effect_TownHallBurning.h"
 #include "actors/templates/ActorData.h"
+#include "actors/units/Character.h"
+#include "engine/scene/GameObjectCache.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -75,27 +80,39 @@ CastleCrowdHooks Castle::CrowdHooks() {
   h.closest_safe = [this](RVO::Vector2 pos, RVO::Vector2& safe) { return _navigation.ClosestSafe(pos, safe); };
   h.spawn = [this](CastleMember& m) { return Spawn(m); };
   h.release = [this](CastleMember& m) { Release(m); };
-  h.step = [this] { StepBadges(); };
+  h.step = [this] { StepActors(); };
+  h.step_navigation = [this] { StepNavigation(); };
   h.select = [this](const CastleMember& m, bool on) {
     Badge* badge = FindBadge(m.id);
-    if (badge == nullptr || badge->attack_end != 0.0f) return;
-    const float scale = on ? 1.25f : 1.0f;
-    badge->object->transform().SetLocalScale(Vector3f{scale, scale, 1.0f});
+    if (badge == nullptr) return;
+    badge->selected = on;
+    if (on) {
+      badge->actor->OnSelected();
+    } else {
+      badge->actor->OnUnselected();
+    }
+    PlaceBadges();
   };
   h.walk_to = [this](const CastleMember& m, RVO::Vector2 pos) {
-    _walkers.WalkTo(m.id, pos);
+    if (Character* actor = ActorOf(m.id)) {
+      CastleActors::Scope scope(_cast, _crowd->ticks());
+      actor->StartCommand_InCastle_ForceMove(pos);
+    }
     if (target_pos_effect != nullptr) {
       if (auto* rect = target_pos_effect->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(ToFloat(pos));
       target_pos_effect->SetActive(true);
       _marker_end = engine().time().time() + kMarkerSeconds;
     }
   };
-  // The badge swells for a moment.
+  // The hero's attack show; its badge swells while it lasts.
   h.show_attack = [this](const CastleMember& m) {
-    Badge* badge = FindBadge(m.id);
-    if (badge == nullptr) return;
-    badge->object->transform().SetLocalScale(Vector3f{1.5f, 1.5f, 1.0f});
-    badge->attack_end = engine().time().time() + kAttackShowSeconds;
+    Character* actor = ActorOf(m.id);
+    if (actor == nullptr) return;
+    {
+      CastleActors::Scope scope(_cast, _crowd->ticks());
+      actor->StartCommand_InCastle_ShowAttackAnimation();
+    }
+    PlaceBadges();
   };
   h.open_bot_training = [] {
     if (hooks().open_bot_training) hooks().open_bot_training();
@@ -106,11 +123,23 @@ CastleCrowdHooks Castle::CrowdHooks() {
 void Castle::Awake() {
   _instance = this;
   _crowd = std::make_unique<CastleCrowd>(CrowdHooks());
+  // An actor's own leaving (its disappearance) goes through the cast, by
+  // the member it belongs to.
+  _cast.on_leave = [this](BaseActor* actor) {
+    for (const Badge& badge : _badges) {
+      if (badge.actor == actor) _crowd->RemoveActor(badge.member_id);
+    }
+  };
   if (target_pos_effect != nullptr) target_pos_effect->SetActive(false);
 }
 
 void Castle::OnDestroy() {
   ReleaseInput();
+  // The actors leave the castle's crowd while it stands.
+  {
+    CastleActors::Scope scope(_cast, _crowd->ticks());
+    _cast.Clear();
+  }
   if (_instance == this) _instance = nullptr;
 }
 
@@ -139,7 +168,8 @@ void Castle::ReleaseInput() {
 void Castle::PrepareField() {
   const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
   const Vector2f size = rect != nullptr ? rect->size() : Vector2f{720, 720};
-  _walkers.Clear();
+  ResetEffects();
+  _crowd->Reset();
   _navigation.Prepare(size, castle_data);
   _speed = static_cast<float>(_navigation.param().maxSpeed);
   const auto positions = [](const std::vector<engine::GameObject*>& markers) {
@@ -155,10 +185,10 @@ void Castle::PrepareField() {
   Show();
 }
 
-// A match in between wrote its own clock and geometry over the castle's.
+// The castle's clock and geometry are set only while it steps its actors
+// (CastleActors::Scope), so a match in between finds its own.
 void Castle::Show() {
   gameObject()->SetActive(true);
-  if (_navigation.prepared()) _walkers.Publish(_crowd->ticks());
   PublishInput();
   _crowd->Show();
 }
@@ -194,12 +224,31 @@ ActorData* Castle::FindTemplate(const std::string& asset) {
   return t != nullptr ? t->GetComponent<ActorData>() : nullptr;
 }
 
+// The battle's actor of the member, in the castle's world: at the gate,
+// scaled for the castle, facing the viewer, walking to its slot.
 bool Castle::Spawn(CastleMember& member) {
   if (actor_root == nullptr) return false;
-  const ActorData* data = GetActorDataSource(*member.ref_actor);
+  ActorData* data = GetActorDataSource(*member.ref_actor);
   if (data == nullptr) {
     engine::LogWarning("castle: no actor template for {0}", member.ref_actor->id);
     return false;
+  }
+  if (_actor_holder == nullptr) {
+    _actor_holder = engine::GameObject::Create("Actors");
+    _actor_holder->SetParent(actor_root, false);
+  }
+  Character* actor = nullptr;
+  {
+    CastleActors::Scope scope(_cast, _crowd->ticks());
+    actor = _cast.Spawn(data, *member.ref_actor, member.level, member.entry_position, member.id,
+                        &_actor_holder->transform());
+    if (actor == nullptr) return false;
+    actor->castle_slot_index = member.slot_index;
+    actor->castle_slot_position = member.slot_position;
+    const Vector3f s = actor->transform().localScale();
+    actor->transform().SetLocalScale({s.x * castle_unit_scale, s.y * castle_unit_scale, s.z * castle_unit_scale});
+    actor->SetLookDir(actor->Position() + RVO::Vector2(0, -1));
+    actor->StartCommand_InCastle_ForceMove(member.slot_position);
   }
   const bool hero = member.ref_actor->type == CastleRoster::kTypeHero;
   engine::Image* badge = WidgetSamples::Panel("Actor" + std::to_string(member.ref_actor->id), actor_root,
@@ -209,32 +258,65 @@ bool Castle::Spawn(CastleMember& member) {
   const std::string& look = data->gameObject()->name();
   WidgetSamples::Label("Look", badge->gameObject(), {0, 0}, {kBadgeSize, 30}, 12, look.substr(look.rfind('/') + 1));
   member.actor = badge->gameObject();
-  _badges.push_back({member.id, badge->gameObject()});
-  _walkers.Add(member.id, member.entry_position, member.slot_position, member.ref_actor->is_air_unit);
+  _badges.push_back({member.id, badge->gameObject(), actor});
   return true;
 }
 
+// Out of the castle's world and back to its pool, through the actor's own
+// release.
 void Castle::Release(CastleMember& member) {
   auto it = std::find_if(_badges.begin(), _badges.end(), [&](const Badge& b) { return b.member_id == member.id; });
-  _walkers.Remove(member.id);
   if (it == _badges.end()) return;
+  {
+    CastleActors::Scope scope(_cast, _crowd->ticks());
+    _cast.RemoveNow(it->actor);
+  }
   engine::GameObject::Destroy(it->object);
   _badges.erase(it);
 }
 
-// One castle tick of the walkers; each badge stands where its walker is.
-void Castle::StepBadges() {
-  _walkers.Step(_crowd->ticks());
-  const float now = engine().time().time();
-  for (Badge& badge : _badges) {
-    if (badge.attack_end != 0.0f && now >= badge.attack_end) {
-      badge.attack_end = 0.0f;
-      badge.object->transform().SetLocalScale(Vector3f{1.0f, 1.0f, 1.0f});
-    }
-    if (const RVO::Vector2* at = _walkers.Position(badge.member_id)) {
-      badge.object->GetComponent<engine::RectTransform>()->SetAnchoredPosition(ToFloat(*at));
-    }
+void Castle::StepActors() {
+  CastleActors::Scope scope(_cast, _crowd->ticks());
+  _cast.StepActors();
+}
+
+// The navigation world after the removals; each badge then stands where
+// its actor is.
+void Castle::StepNavigation() {
+  {
+    CastleActors::Scope scope(_cast, _crowd->ticks());
+    _cast.StepNavigation();
   }
+  PlaceBadges();
+}
+
+// A badge stands where its actor stands, swollen while the actor shows its
+// attack, a little larger while it is pressed.
+void Castle::PlaceBadges() {
+  for (Badge& badge : _badges) {
+    const Command* command = badge.actor->cur_command();
+    const bool attack = command != nullptr && command->type == Const::CommandType::InCastle_ShowAttackAnimation;
+    const float scale = attack ? 1.5f : badge.selected ? 1.25f : 1.0f;
+    badge.object->transform().SetLocalScale(Vector3f{scale, scale, 1.0f});
+    badge.object->GetComponent<engine::RectTransform>()->SetAnchoredPosition(ToFloat(badge.actor->Position()));
+  }
+}
+
+// Effects a castle actor left behind (a building's construction, a burning
+// town hall) go back to their pools.
+void Castle::ResetEffects() {
+  if (_actor_holder == nullptr) return;
+  for (auto* effect : _actor_holder->GetComponentsInChildren<Effect_ConstructBuilding>(true)) {
+    GameObjectCache::Delete(engine::Ref<engine::Transform>(&effect->transform()));
+  }
+  for (auto* effect : _actor_holder->GetComponentsInChildren<Effect_TownHallBurning>(true)) {
+    GameObjectCache::Delete(engine::Ref<engine::Transform>(&effect->transform()));
+  }
+}
+
+Character* Castle::ActorOf(int member_id) const {
+  const Badge* badge = FindBadge(member_id);
+  return badge != nullptr ? badge->actor : nullptr;
 }
 
 Castle::Badge* Castle::FindBadge(int member_id) {
@@ -253,7 +335,7 @@ const Castle::Badge* Castle::FindBadge(int member_id) const {
 
 Vector2f Castle::BadgePosition(int member_id) const {
   const Badge* badge = FindBadge(member_id);
-  return badge != nullptr ? badge->object->GetComponent<engine::RectTransform>()->anchoredPosition() : Vector2f{};
+  return badge != nullptr ? ToFloat(badge->actor->Position()) : Vector2f{};
 }
 
 // Every badge within the pick radius (x counted in the cells' proportion)
@@ -266,12 +348,11 @@ int Castle::PickActor(Vector2f local) const {
   _pick_candidates.clear();
   for (size_t i = 0; i < _badges.size(); ++i) {
     const Badge& badge = _badges[i];
+    if (!badge.actor->can_pick()) continue;
     const Vector2f at = badge.object->GetComponent<engine::RectTransform>()->anchoredPosition();
     const float dx = (local.x - at.x) / aspect, dy = local.y - at.y;
     if (std::sqrt(dx * dx + dy * dy) > kPickRadius + kBadgeSize / 2) continue;
-    const CastleMember* member = _crowd->Find(badge.member_id);
-    const bool air = member != nullptr && member->ref_actor->is_air_unit;
-    _pick_candidates.push_back({badge.member_id, air, static_cast<int>(i)});
+    _pick_candidates.push_back({badge.member_id, badge.actor->is_air_unit(), static_cast<int>(i)});
   }
   return CastlePick::First(_pick_candidates);
 }

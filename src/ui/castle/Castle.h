@@ -10,12 +10,15 @@
 // tutorial match. A press takes a flier before anyone on the ground, then
 // the one drawn in front.
 //
-// Each character is drawn as a badge naming the template it is made from
-// (a hero's skin's), carried by a navigation agent on the castle's own mesh
-// and crowd (CastleWalkers): it walks around the walls and steps aside for
-// the others. Nothing here reaches a match: the castle ticks only while
-// shown, draws from its own random stream, reads the player data only, and
-// the shared values its agents read are written again by every match.
+// Each character is one of the battle's actors, made from the template of
+// its hero's skin (or its row's) in the castle's own world (CastleActors):
+// its own pools, stream and clock, its walk on the castle's mesh and crowd,
+// its in-castle commands (the walk to its slot or a marker, the attack
+// show). A badge naming its template is drawn where it stands; it swells
+// while the actor shows its attack. Nothing here reaches a match: the castle
+// ticks only while shown, its actors take nothing from a match's pools or
+// sources, and the clock and geometry they read are the castle's only while
+// it steps them.
 
 #include <functional>
 #include <memory>
@@ -28,14 +31,16 @@
 #include "field/castle/CastleCrowd.h"
 #include "field/castle/CastleNavigation.h"
 #include "field/castle/CastlePick.h"
-#include "field/castle/CastleWalkers.h"
+#include "field/castle/CastleActors.h"
 
 namespace engine {
 class GameObject;
 }
 
 class ActorData;
+class BaseActor;
 class CastleData;
+class Character;
 class RefActor;
 class UIBlurredBackground;
 
@@ -76,6 +81,8 @@ class Castle : public engine::Component,
   engine::GameObject* actor_root = nullptr;
   engine::GameObject* target_pos_effect = nullptr;
   engine::GameObject* root_flag = nullptr;
+  // The scale every entering actor's transform is multiplied by.
+  float castle_unit_scale = 1.0f;
   UIBlurredBackground* blurred_background = nullptr;
   std::vector<engine::GameObject*> hero_positions;
   std::vector<engine::GameObject*> unit_positions;
@@ -115,7 +122,9 @@ class Castle : public engine::Component,
 
   CastleCrowd& crowd() { return *_crowd; }
   CastleNavigation& navigation() { return _navigation; }
-  CastleWalkers& walkers() { return _walkers; }
+  CastleActors& cast() { return _cast; }
+  // A member's actor, or null.
+  Character* ActorOf(int member_id) const;
   // Where a member's badge stands now, castle-local.
   Vector2f BadgePosition(int member_id) const;
   float speed() const { return _speed; }
@@ -124,17 +133,19 @@ class Castle : public engine::Component,
   struct Badge {
     int member_id = 0;
     engine::GameObject* object = nullptr;
-    // The attack show's end (engine time), 0 when none runs.
-    float attack_end = 0.0f;
+    Character* actor = nullptr;
+    bool selected = false;
   };
-  static constexpr float kAttackShowSeconds = 0.6f;
   static ActorData* FindTemplate(const std::string& asset);
   CastleCrowdHooks CrowdHooks();
   void PublishInput();
   void ReleaseInput();
   bool Spawn(CastleMember& member);
   void Release(CastleMember& member);
-  void StepBadges();
+  void StepActors();
+  void StepNavigation();
+  void PlaceBadges();
+  void ResetEffects();
   Badge* FindBadge(int member_id);
   const Badge* FindBadge(int member_id) const;
   std::optional<Vector2f> Local(Vector2f screen) const;
@@ -144,7 +155,9 @@ class Castle : public engine::Component,
   mutable std::vector<CastlePickCandidate> _pick_candidates;
   std::unique_ptr<CastleCrowd> _crowd;
   CastleNavigation _navigation;
-  CastleWalkers _walkers{_navigation};
+  CastleActors _cast{_navigation};
+  // Where the actors' clones live, under the castle.
+  engine::GameObject* _actor_holder = nullptr;
   std::vector<Badge> _badges;
   float _speed = 0.0f;
   float _marker_end = 0.0f;

@@ -32,7 +32,7 @@ void DropShip::Record(Const::CommandType type, int code) {
 
 void DropShip::StartCommand_Transport(RVO::Vector2 target_position) {
   _transport_target = target_position;
-  Command* c = Command::Create(Const::CommandType::DropShip_Transport, 0);
+  Command* c = NewCommand(Const::CommandType::DropShip_Transport, 0);
   c->target_type = Const::TargetType_None;
   SetCommand(c, CommandHandle::Bind(this, &DropShip::UpdateCommand_Transport));
   SetDestination(target_position);

@@ -87,7 +87,7 @@ int Bomber::UpdateCommand_AttackMove_Sub_TargetIsAlive() {
 }
 
 void Bomber::StartCommand_DashBomb(RVO::Vector2 pos) {
-  Command* c = Command::Create(Const::CommandType::DashBomb, 0);
+  Command* c = NewCommand(Const::CommandType::DashBomb, 0);
   c->SetTargetPosition(pos);
   SetCommand(c, CommandHandle::Bind(this, &Bomber::UpadteCommand_DashBomb));
   SetDestination(c->target_position);

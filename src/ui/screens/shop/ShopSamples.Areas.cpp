@@ -104,9 +104,8 @@ void BuildAreas(UICashShop& shop, engine::GameObject& content) {
     shop.txt_season_package_remain_time =
         WidgetSamples::Label("RemainTime", shop.tr_season_package_root->gameObject(), {280, 0}, {360, 60}, 26, "");
   }
-  for (UICashShop_SpecialPackageSlot* slot :
-       {shop.special_package_slot_source, shop.special_package_one_item_source,
-        static_cast<UICashShop_SpecialPackageSlot*>(shop.multi_package_slot_source)}) {
+  for (UICashShop_Item* slot : std::initializer_list<UICashShop_Item*>{
+           shop.special_package_slot_source, shop.special_package_one_item_source, shop.multi_package_slot_source}) {
     if (slot != nullptr) LoopingAnimator(*slot->gameObject());
   }
   BuildLuckySpin(shop, &content);

@@ -15,8 +15,7 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
-#include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
-#include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
+#include "ui/screens/shop/packages/PackageSamples.h"
 #include "ui/screens/shop/page/UIScrollItemRatio.h"
 
 namespace ShopSamples {
@@ -25,7 +24,7 @@ namespace {
 using WidgetSamples::Rect;
 constexpr float kWidth = 1000.0f;
 constexpr float kRowHeight = 150.0f;
-constexpr float kSlotHeight = 120.0f;
+constexpr float kSlotHeight = 120.0f;  // the column's share of the page
 constexpr engine::Color kPage{0.10f, 0.12f, 0.18f, 1};
 constexpr engine::Color kRow{0.22f, 0.26f, 0.36f, 1};
 constexpr engine::Color kSlot{0.30f, 0.22f, 0.40f, 1};
@@ -80,15 +79,6 @@ UICashShop_Item* BuildRow(const std::string& name, engine::GameObject* parent, b
   return row;
 }
 
-template <class Slot>
-Slot* BuildSlot(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* o = WidgetSamples::Panel(name, parent, {0, 0}, {kWidth - 40, kSlotHeight}, kSlot)->gameObject();
-  auto* slot = o->AddComponent<Slot>();
-  slot->txt_package = Label("Title", o, {-100, 0}, {700, 60}, 34);
-  o->AddComponent<UIScrollItemRatio>();
-  return slot;
-}
-
 engine::GameObject* Entry(const std::string& name, engine::GameObject* parent, const std::string& text) {
   engine::GameObject* o = WidgetSamples::Panel(name, parent, {0, 0}, {kWidth - 40, 90}, kSlot)->gameObject();
   Label("Label", o, {-200, 0}, {500, 60}, 30, text);
@@ -109,9 +99,9 @@ void BuildPackages(UICashShop& shop, engine::GameObject* content) {
   Button("Open", crown, {400, 0}, {150, 80}, kButton, [page] { page->OnBtnPackgeList(0); });
   Button("Open", shop.tr_season_package_root->gameObject(), {400, 0}, {150, 80}, kButton,
          [page] { page->OnBtnPackgeList(1); });
-  shop.special_package_slot_source = BuildSlot<UICashShop_SpecialPackageSlot>("PackageSlot", packages);
-  shop.special_package_one_item_source = BuildSlot<UICashShop_SpecialPackageSlot>("OneItemSlot", packages);
-  shop.multi_package_slot_source = BuildSlot<UICashshop_MultiPackageSlot>("MultiSlot", packages);
+  shop.special_package_slot_source = PackageSamples::BuildSlot("PackageSlot", packages);
+  shop.special_package_one_item_source = PackageSamples::BuildSlot("OneItemSlot", packages);
+  shop.multi_package_slot_source = PackageSamples::BuildMultiSlot("MultiSlot", packages);
 }
 
 void BuildRows(UICashShop& shop, engine::GameObject* content) {

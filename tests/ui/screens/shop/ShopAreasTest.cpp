@@ -223,9 +223,9 @@ TEST_F(ShopAreasTest, SetRootPositionMovesTheColumnUpByWhatStandsAboveTheSlot) {
     float y;  // 0: left in place, the page scrolled to its top
   };
   const Case cases[] = {
-      {slots[1]->package_key, true, title + height + 5},
-      {slots[0]->package_key, true, title},
-      {slots[0]->package_key, false, 0},  // nothing above
+      {slots[1]->package_key(), true, title + height + 5},
+      {slots[0]->package_key(), true, title},
+      {slots[0]->package_key(), false, 0},  // nothing above
       {987654, true, 0},                  // no such slot
   };
   for (const Case& c : cases) {

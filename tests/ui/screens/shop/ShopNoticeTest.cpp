@@ -34,6 +34,9 @@ class ShopNoticeTest : public ShopPopupsTest {
     Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{status, 1, 3600000}});
   }
   void Leagues() {
+    // A league offer shows only with its package row.
+    reftest::LoadTables({{"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
+        [3,"","",60,1,60],[4,"","",60,1,60]]})"}});
     Sync("/user/league/package",
          {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick",
           "remain_cool_tick"},
@@ -42,7 +45,7 @@ class ShopNoticeTest : public ShopPopupsTest {
   std::vector<int32_t> ShownKeys() const {
     std::vector<std::pair<int, int32_t>> at;
     for (const UICashShop_SpecialPackageSlot* slot : notice->slots()) {
-      if (slot->gameObject()->activeSelf()) at.push_back({slot->transform().GetSiblingIndex(), slot->package_key});
+      if (slot->gameObject()->activeSelf()) at.push_back({slot->transform().GetSiblingIndex(), slot->package_key()});
     }
     std::sort(at.begin(), at.end());
     std::vector<int32_t> keys;

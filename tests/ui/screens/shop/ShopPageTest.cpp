@@ -144,8 +144,8 @@ TEST_F(ShopPageTest, SetupTwiceKeepsOneSlotPerPackageAndOnlyActiveOnes) {
   OpenShop();
   shop->Setup();
   ASSERT_EQ(shop->list_special_package().size(), 1u);
-  EXPECT_EQ(shop->list_special_package()[0]->package_ref_id, 4);
-  EXPECT_EQ(Text(shop->list_special_package()[0]->txt_package), StringManager::GetPacakgeName(4));
+  EXPECT_EQ(shop->list_special_package()[0]->package_ref_id(), 4);
+  EXPECT_EQ(Text(shop->list_special_package()[0]->txt_name), StringManager::GetPacakgeName(4));
 }
 
 TEST_F(ShopPageTest, MarkersShareTheScrollByTheirRatiosAndAProductScrollsToItsOwn) {

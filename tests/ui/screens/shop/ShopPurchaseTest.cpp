@@ -214,7 +214,7 @@ TEST_F(ShopPurchaseTest, ALeaguePackageDeliveredAgainGetsAPlaceholderSlotFirstTh
   EXPECT_EQ(menu_moves, std::vector<int>{1});
   ASSERT_FALSE(shop->list_special_package().empty());
   const UICashShop_SpecialPackageSlot* dummy = shop->list_special_package().back();
-  EXPECT_EQ(dummy->package_ref_id, 4);
+  EXPECT_EQ(dummy->package_ref_id(), 4);
   EXPECT_EQ(dummy->transform().GetSiblingIndex(), 0);
   shop->scroll->set_verticalNormalizedPosition(0.0f);
   EXPECT_TRUE(OpenPopups().empty());

@@ -11,21 +11,19 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/screens/shop/notice/PagedScroller.h"
 #include "ui/screens/shop/notice/UIShopNotice.h"
-#include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/packages/PackageSamples.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
 
 namespace ShopNoticeSamples {
 namespace {
 
 constexpr engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
-constexpr engine::Color kSlot{0.30f, 0.22f, 0.40f, 1};
 constexpr engine::Color kButton{0.20f, 0.55f, 0.30f, 1};
 constexpr float kPage = 900.0f;
 
-UICashShop_SpecialPackageSlot* Slot(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* o = WidgetSamples::Panel(name, parent, {0, 0}, {kPage - 20, 500}, kSlot)->gameObject();
-  auto* slot = o->AddComponent<UICashShop_SpecialPackageSlot>();
-  slot->txt_package = WidgetSamples::Label("Title", o, {0, 150}, {800, 70}, 40, "");
-  o->SetActive(false);
+UICashShop_SpecialPackageSlot* Slot(const char* name, engine::GameObject* parent) {
+  UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, parent);
+  slot->gameObject()->SetActive(false);
   return slot;
 }
 

@@ -131,9 +131,8 @@ UICashShop_SpecialPackageSlot* UIShopNotice::MakeCrown(bool& found) {
     found = true;
     UICashShop_SpecialPackageSlot* slot = Make(special_package_slot_source);
     if (slot != nullptr) {
-      slot->UICashShop_Item::Setup(row, ProductType::CrownPackage);
-      slot->package_key = row->id;
       slot->gameObject()->SetActive(true);
+      slot->SetupCrownPackage(*row);
     }
     return slot;
   }
@@ -148,9 +147,8 @@ UICashShop_SpecialPackageSlot* UIShopNotice::MakeSeason(int32_t group_id) {
   UICashShop_SpecialPackageSlot* slot =
       Make(package->product_count >= 2 ? multi_package_slot_source : special_package_slot_source);
   if (slot == nullptr || !package->IsActivePackage_Season() || package->list_package_product.empty()) return slot;
-  slot->UICashShop_Item::Setup(package->list_package_product.front()->ref_shop(), ProductType::SeasonPackage);
-  slot->package_key = group_id;
   slot->gameObject()->SetActive(true);
+  slot->Setup(package, false);
   return slot;
 }
 
@@ -188,7 +186,7 @@ void UIShopNotice::BuildLogin() {
     if (slot != nullptr) slot->transform().SetSiblingIndex(at);
   };
   auto take_key = [this](const UICashShop_SpecialPackageSlot* slot) {
-    if (Shown(slot) && !slot->purchase_key.empty()) _check_purchase_key = slot->purchase_key;
+    if (Shown(slot) && !slot->purchase_key().empty()) _check_purchase_key = slot->purchase_key();
   };
   if (UICashShop_SpecialPackageSlot* beginner = MakeBeginner(); Shown(beginner)) {
     place(beginner, 0);
@@ -307,7 +305,7 @@ void UIShopNotice::BuildShop(bool force) {
       UICashShop_SpecialPackageSlot* slot = MakeSeason(group_id);
       if (!Shown(slot)) continue;
       slot->transform().SetSiblingIndex(0);
-      if (!slot->purchase_key.empty()) _check_purchase_key = slot->purchase_key;
+      if (!slot->purchase_key().empty()) _check_purchase_key = slot->purchase_key();
       _find_new_item = true;
       Record(group_id);
       break;
@@ -328,7 +326,7 @@ void UIShopNotice::BuildShop(bool force) {
     if (found) {
       UICashShop_SpecialPackageSlot* slot = MakeCrown(found);
       _find_new_item = true;
-      if (slot != nullptr) Record(slot->package_key);
+      if (slot != nullptr) Record(slot->package_ref_id());
     }
   }
   if (!_find_new_item) {

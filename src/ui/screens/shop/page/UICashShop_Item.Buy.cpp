@@ -114,10 +114,11 @@ void UICashShop_Item::StartRubyPurchase() {
   });
 }
 
-void UICashShop_Item::PreCheck(const RefPurchaseInfo& info) {
+void UICashShop_Item::PreCheck(const RefPurchaseInfo& info, std::function<void()> answered) {
   engine::Ref<UICashShop_Item> self(this);
   const int32_t info_id = info.id;
-  HttpClient::instance().Shop_CheckPrePurchase(info.purchase_key, [self, info_id](std::shared_ptr<MsgPackMessage> reply) {
+  HttpClient::instance().Shop_CheckPrePurchase(info.purchase_key, [self, info_id, answered](std::shared_ptr<MsgPackMessage> reply) {
+    if (answered) answered();
     const ShopPurchaseReply read = ShopPurchaseReply::Read(reply);
     if (!read.succeeded) {
       Ok(StringManager::Format(StringManager::FindUIString("SHOP_ERROR_CANNOT_PURCHASE"), {read.error_message}));

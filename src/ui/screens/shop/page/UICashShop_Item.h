@@ -73,13 +73,17 @@ class UICashShop_Item : public engine::Component {
   // Icons launched by the last obtain effect (for tests and the effect's wait).
   int launched_icons() const { return launched_icons_; }
 
+ protected:
+  // The server's pre-purchase check, then the store hand-off with this row
+  // as the carrier (package slots share them).
+  void PreCheck(const RefPurchaseInfo& info, std::function<void()> answered = {});
+  void HandOffToStore(const RefPurchaseInfo& info);
+
  private:
   void SetupRuby(const RefShop& row);
   void SetupPrice(const RefShop& row);
   void StartRubyPurchase();
   void AskAndStartStore(const RefPurchaseInfo& info, const std::string& question);
-  void PreCheck(const RefPurchaseInfo& info);
-  void HandOffToStore(const RefPurchaseInfo& info);
   void StartGoldPurchase();
   void OnShopBuyReply(const std::shared_ptr<class MsgPackMessage>& reply);
 

@@ -13,7 +13,8 @@
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
 #include "ui/screens/shop/page/UICashShop_Item.h"
-#include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/packages/PackageSamples.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/popups/PackageDetailCell.h"
 #include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
 #include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
@@ -92,11 +93,8 @@ UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
   layout->childForceExpandHeight = false;
   list->tr_content_root = &column->transform();
   list->layout_spacing = -layout->spacing;
-  for (auto [name, height] : {std::pair<const char*, float>{"PackageSlot", UIPackageList::kSingleSlotHeight},
-                              std::pair<const char*, float>{"MultiSlot", UIPackageList::kMultiSlotHeight}}) {
-    engine::GameObject* o = Panel(name, column, {0, 0}, {940, height}, kCell)->gameObject();
-    auto* slot = o->AddComponent<UICashShop_SpecialPackageSlot>();
-    slot->txt_package = Label("Title", o, {-100, 0}, {700, 60}, 34);
+  for (const char* name : {"PackageSlot", "MultiSlot"}) {
+    UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, column);
     (std::string(name) == "PackageSlot" ? list->package_source : list->multy_package_source) = slot;
   }
   panel->parent()->SetActive(false);

@@ -78,18 +78,6 @@ float Height(const engine::GameObject& o) {
   return rect != nullptr ? rect->size().y : 0.0f;
 }
 
-// The first product's shop row stands for a season package in its slot.
-const RefShop* SeasonRow(const SeasonPackage& package) {
-  return package.list_package_product.empty() ? nullptr : package.list_package_product.front()->ref_shop();
-}
-
-// The slot's title, until the package slots set themselves up from these rows.
-void Name(UICashShop_SpecialPackageSlot& slot, int product_type, const RefShop* row) {
-  if (slot.txt_package == nullptr || row == nullptr) return;
-  const std::string name = UICashShop::PackageName(product_type, *row);
-  slot.txt_package->set_text(name.empty() ? row->name : name);
-}
-
 }  // namespace
 
 void UIPackageList::InitSingleton() {
@@ -252,9 +240,8 @@ void UIPackageList::SetupCrownPackage() {
   for (size_t i = 0; i < _list_crown_package.size(); ++i) {
     if (list.size() <= i && MakeSlot(package_source, kSingleSlotHeight) == nullptr) break;
     auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
-    slot->UICashShop_Item::Setup(_list_crown_package[i], ProductType::CrownPackage);
-    Name(*slot, ProductType::CrownPackage, _list_crown_package[i]);
     slot->gameObject()->SetActive(true);
+    slot->SetupCrownPackage(*_list_crown_package[i]);
     if (_list_crown_package[i]->crown_package_step() == _user_crown_package->step_seq + 1) _product_slot = slot;
   }
   Set(txt_remain_time, RemainText(Seconds(_user_crown_package->sell_end_time())));
@@ -275,10 +262,8 @@ void UIPackageList::SetupSeasonPackage() {
       break;
     }
     auto* slot = static_cast<UICashShop_SpecialPackageSlot*>(list[i]);
-    slot->UICashShop_Item::Setup(SeasonRow(package), ProductType::SeasonPackage);
-    Name(*slot, ProductType::SeasonPackage, SeasonRow(package));
-    slot->package_key = id;
     slot->gameObject()->SetActive(true);
+    slot->Setup(&package, false);
     ++i;
   }
   Set(txt_remain_time, RemainText(ShopSeasonSeconds()));
@@ -305,7 +290,9 @@ void UIPackageList::PackageBuyMove() {
     return;
   }
   const auto* slot = dynamic_cast<const UICashShop_SpecialPackageSlot*>(bought);
-  SeasonPackage* package = slot != nullptr ? GetSeasonPackage(slot->package_key) : nullptr;
+  const SeasonPackage* season = slot != nullptr ? slot->season_package() : nullptr;
+  SeasonPackage* package =
+      season != nullptr && season->package_group != nullptr ? GetSeasonPackage(season->package_group->group_id) : nullptr;
   if (package != nullptr) {
     package->RefreshPurchaseCount();
     if (package->max_purchase_count != 0 && package->current_purchase_count >= package->max_purchase_count) {

@@ -244,7 +244,7 @@ void UICashShop::Present(const ShopPurchaseReply& reply, UICashShop_Item* slot_i
   } else if (type == 2 || type == 3 || type == 8 || type == 9 || type == 18) {
     const auto* slot = dynamic_cast<const UICashShop_SpecialPackageSlot*>(slot_item);
     const std::string name = row != nullptr ? PackageName(type, *row)
-                                            : StringManager::GetPacakgeName(slot != nullptr ? slot->package_ref_id : 0);
+                                            : StringManager::GetPacakgeName(slot != nullptr ? slot->package_ref_id() : 0);
     UIPopup* popup =
         Ok(Common(), StringManager::Format(StringManager::FindUIString("SHOP_PACKAGE_BUY_CONFIRM"), {name}));
     if (popup != nullptr) {
@@ -276,7 +276,7 @@ UICashShop_Item* UICashShop::Find_N_ShowProduct(const std::string& product_id) {
   if (hooks.menu_move) hooks.menu_move(1);
   StartCoroutine(_DelaySetScroll(1, product_id));
   for (UICashShop_SpecialPackageSlot* slot : _list_special_package) {
-    if (slot->package_ref_id == info->product_ref_id) return slot;
+    if (slot->package_ref_id() == info->product_ref_id) return slot;
   }
   if (special_package_slot_source == nullptr || contents_root_package == nullptr) return nullptr;
   UICashShop_SpecialPackageSlot* dummy = GameObjectCache::Make(*special_package_slot_source, contents_root_package, kPoolType);

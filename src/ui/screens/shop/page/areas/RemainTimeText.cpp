@@ -13,11 +13,11 @@ RemainTimeText::Key RemainTimeText::KeyOf(const engine::Text* text, int64_t seco
   return {text, 3, seconds > 0 ? d.seconds : 0, 0};
 }
 
-void RemainTimeText::Show(engine::Text* text, const char* prefix_key, int64_t seconds) {
+void RemainTimeText::Show(engine::Text* text, const char* prefix_key, int64_t seconds, const char* separator) {
   if (text == nullptr) return;
   const Key key = KeyOf(text, seconds);
   if (key == shown_) return;
   shown_ = key;
   const std::string time = StringManager::MakeTimeSpanString(static_cast<int32_t>(seconds));
-  text->set_text(prefix_key == nullptr ? time : StringManager::FindUIString(prefix_key) + " " + time);
+  text->set_text(prefix_key == nullptr ? time : StringManager::FindUIString(prefix_key) + separator + time);
 }

@@ -13,7 +13,9 @@ class Text;
 class RemainTimeText {
  public:
   // "<text of prefix_key> <time>", or the time alone without a key.
-  void Show(engine::Text* text, const char* prefix_key, int64_t seconds);
+  void Show(engine::Text* text, const char* prefix_key, int64_t seconds) { Show(text, prefix_key, seconds, " "); }
+  // The same with another separator between the prefix and the time.
+  void Show(engine::Text* text, const char* prefix_key, int64_t seconds, const char* separator);
   // The next Show redraws (a set-up, a language change).
   void Forget() { shown_ = Key{}; }
 

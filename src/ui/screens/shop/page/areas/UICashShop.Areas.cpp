@@ -185,16 +185,16 @@ void UICashShop::SetRootPosition(int item_key) {
     SetScroll(1.0f);
     return;
   }
-  const UICashShop_SpecialPackageSlot* found = nullptr;
+  const UICashShop_Item* found = nullptr;
   for (const UICashShop_SpecialPackageSlot* slot : _list_special_package) {
-    if (slot->gameObject()->activeSelf() && slot->package_key == item_key) {
+    if (slot->gameObject()->activeSelf() && slot->package_key() == item_key) {
       found = slot;
       break;
     }
   }
   if (found == nullptr) {
     for (const UICashshop_MultiPackageSlot* slot : _list_multi_package) {
-      if (slot->gameObject()->activeSelf() && slot->package_key == item_key) {
+      if (slot->gameObject()->activeSelf() && slot->package_key() == item_key) {
         found = slot;
         break;
       }
@@ -206,7 +206,7 @@ void UICashShop::SetRootPosition(int item_key) {
   }
   const int below = found->transform().GetSiblingIndex();
   float sum = rt_title != nullptr && rt_title->gameObject()->activeSelf() ? Height(rt_title) : 0.0f;
-  const auto add = [&](const UICashShop_SpecialPackageSlot* slot) {
+  const auto add = [&](const UICashShop_Item* slot) {
     if (slot->gameObject()->activeSelf() && slot->transform().GetSiblingIndex() < below) {
       sum += Height(&slot->transform()) + 5.0f;
     }
