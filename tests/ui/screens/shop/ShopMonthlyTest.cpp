@@ -122,6 +122,10 @@ TEST_F(ShopMonthlyTest, TheBannerShowsItsOfferThenItsRunningViewWithTextsWritten
   RunUntil([] { return false; }, std::chrono::milliseconds(300));
   Frames(100);  // two seconds of frames
   EXPECT_LE(banner->time_writes - writes, 3) << "a write per shown second, not per frame";
+  // The running view's own lines, and no price over them.
+  EXPECT_TRUE(banner->txt_buy_daily_give_amount->gameObject()->IsChildOf(*banner->arr_tr_monthly_amount_root[1]));
+  EXPECT_NE(ui.TextOf(*banner->txt_buy_daily_give_amount->gameObject()), "");
+  EXPECT_FALSE(banner->txt_buy_price->gameObject()->activeInHierarchy());
   ui.Screenshot("vip_banner_running");
 }
 
