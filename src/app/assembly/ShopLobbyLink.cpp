@@ -228,6 +228,8 @@ void LinkAreas() {
     }
   };
   hooks.monthly_effect_off = [] { LobbyHooks::Run("UIMonthlyAmount.EffectOff"); };
+  // The card-buy popup is another screen's work, reached by name.
+  hooks.select_card_buy_daily = [](int32_t) { LobbyHooks::Run("UISelectCardBuy.Show"); };
   hooks.card_pack_buy = [] { LobbyHooks::Run("UIOpenCardPack.OnBtnOk"); };
   hooks.card_pack_tap = [] { LobbyHooks::Run("UIOpenCardPack.OnClickScreen"); };
   hooks.card_pack_busy = [] { return LobbyHooks::Ask("UIOpenCardPack.Busy") != 0; };
