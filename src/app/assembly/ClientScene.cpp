@@ -52,6 +52,8 @@
 #include "ui/screens/social/profile/ProfileSamples.h"
 #include "ui/screens/shop/ShopSamples.h"
 #include "ui/screens/shop/level/ShopLevelSamples.h"
+#include "ui/screens/shop/notice/ShopNoticeSamples.h"
+#include "ui/screens/shop/popups/PopupSamples.Shop.h"
 #include "ui/screens/social/notice/NoticeListSamples.h"
 #include "ui/screens/social/notice/LoginNoticeSamples.h"
 
@@ -156,6 +158,10 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   ShopSamples::Build(*scene.lobby.page_root);
   ShopLevelSamples::BuildShopLevel(*scene.ui_root);
   ShopLevelSamples::BuildShopLevelUp(*scene.ui_root);
+  ShopPopupSamples::BuildPackageList(*scene.ui_root);
+  ShopPopupSamples::BuildPackageDetail(*scene.ui_root);
+  ShopPopupSamples::BuildMonthlyAmount(*scene.ui_root);
+  ShopNoticeSamples::BuildShopNotice(*scene.ui_root);
   scene.lobby.select_match_mode = BattleTabSamples::BuildSelectMatchMode(*scene.ui_root);
   SocialSamples::BuildSocialScreens(*scene.ui_root);
   const RankingSamples::Screens ranking = RankingSamples::BuildRankingScreens(*scene.ui_root);

@@ -1,5 +1,8 @@
 #include "app/assembly/PackageLobbyLink.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/MainControl.h"
 #include "app/platform/IAP_PurchaseManager.h"
 #include "engine/scene/GameObject.h"
@@ -12,27 +15,46 @@
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/shop/packages/PackageHooks.h"
+#include "ui/screens/shop/page/UICashShop_Item.h"
+#include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
+#include "ui/screens/shop/popups/UIMonthlyAmount.h"
+#include "ui/screens/shop/popups/UIPackageList.h"
 
 namespace PackageLobbyLink {
 namespace {
 
-// The package popups, the card-pack tooltip and the VIP popup are other
-// screens' work: named hooks until they are in.
+// The package popups are real screens; the card-pack tooltip and the reward
+// presentation are other screens' work, reached by name.
 void LinkPopups(PackageHooks& hooks) {
-  hooks.detail_scheduled = [](const RefScheduledPackage&) { LobbyHooks::Run("UICashShopMultipackBuy.Show"); };
-  hooks.detail_circular = [](const UserCircularShop&, const CommonShopItemInfo&) {
-    LobbyHooks::Run("UICashShopMultipackBuy.Show");
+  hooks.detail_scheduled = [](const RefScheduledPackage& package) {
+    if (UICashShopMultipackBuy* detail = UICashShopMultipackBuy::instance()) detail->Show(package);
   };
-  hooks.detail_season = [](const UserShopSeasonPackageProduct&) { LobbyHooks::Run("UICashShopMultipackBuy.Show"); };
+  hooks.detail_circular = [](const std::shared_ptr<UserCircularShop>& shop,
+                             const std::shared_ptr<CommonShopItemInfo>& item) {
+    if (UICashShopMultipackBuy* detail = UICashShopMultipackBuy::instance()) detail->Show(shop, item);
+  };
+  hooks.detail_season = [](const std::shared_ptr<const UserShopSeasonPackageProduct>& product) {
+    // The popup reads the record and never writes it.
+    if (UICashShopMultipackBuy* detail = UICashShopMultipackBuy::instance()) {
+      detail->Show(std::const_pointer_cast<UserShopSeasonPackageProduct>(product));
+    }
+  };
   hooks.package_list_active = [] { return LobbyHooks::Shown("UIPackageList"); };
-  hooks.package_list_buy_product = [](engine::Component*) { LobbyHooks::Run("UIPackageList.buy_package_product"); };
+  hooks.package_list_buy_product = [](engine::Component* slot) {
+    if (UIPackageList* list = UIPackageList::instance()) list->set_buy_package_product(dynamic_cast<UICashShop_Item*>(slot));
+  };
   hooks.package_list_setup_crown = [] { LobbyHooks::Run("UIPackageList.SetupCrownPackage"); };
   hooks.package_list_buy_move = [] { LobbyHooks::Run("UIPackageList.PackageBuyMove"); };
-  hooks.free_season_claim = [](int32_t, PackageHooks::Completion) { LobbyHooks::Run("UIPackageList.CallFreeSeasonPackage"); };
+  hooks.free_season_claim = [](int32_t shop_id, PackageHooks::Completion done) {
+    if (UIPackageList* list = UIPackageList::instance()) list->CallFreeSeasonPackage(shop_id, std::move(done));
+  };
   hooks.card_pack_tooltip_open_on = [](const engine::Transform*) { return LobbyHooks::Shown("UICardPackInfo"); };
   hooks.card_pack_tooltip_close = [] { LobbyHooks::Close("UICardPackInfo"); };
   hooks.card_pack_tooltip_show = [](int32_t, int32_t, engine::Transform*) { LobbyHooks::Run("UICardPackInfo.SetUp"); };
-  hooks.vip_popup_show = [](int32_t) { LobbyHooks::Run("UIMonthlyAmount.Show"); };
+  // A preview: no mail slot to claim from.
+  hooks.vip_popup_show = [](int32_t piece_id) {
+    if (UIMonthlyAmount* popup = UIMonthlyAmount::instance()) popup->Show(piece_id, 0);
+  };
   hooks.shop_notice_shown = [] { return LobbyHooks::Shown("UIShopNotice"); };
   hooks.shop_notice_refresh = [] { LobbyHooks::Run("UIShopNotice.Refresh"); };
   hooks.card_pack_screen_shown = [] { return LobbyHooks::Shown("UIOpenCardPack"); };

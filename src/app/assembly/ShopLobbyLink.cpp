@@ -23,6 +23,10 @@
 #include "ui/screens/shop/level/UIShopLevel.h"
 #include "userdata/shop/PremiumShopData.h"
 #include "ui/screens/shop/page/UICashShop.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
+#include "ui/screens/shop/popups/UIMonthlyAmount.h"
+#include "ui/screens/shop/popups/UIPackageList.h"
 #include "ui/screens/social/mail/UIMail.h"
 #include "ui/screens/social/mail/UIMail_RequestHelp.h"
 #include "userdata/UserDataManager.h"
@@ -208,7 +212,10 @@ void LinkAreas() {
                UserDataManager::instance().RemainNextSeasonTime(UserDataManager::kShop))
         .count();
   };
-  hooks.is_group_package = [](int32_t) { return false; };  // the package list's groups come with it
+  hooks.is_group_package = [](int32_t shop_id) {
+    const UIPackageList* list = UIPackageList::instance();
+    return list != nullptr && list->CheckGroupPackage(shop_id);
+  };
   // A failed purchase gives the player's way back to the first of these open.
   hooks.purchase_source_restore = [] {
     if (LobbyHooks::Shown("UIPackageDetail")) {
@@ -221,9 +228,111 @@ void LinkAreas() {
     }
   };
   hooks.monthly_effect_off = [] { LobbyHooks::Run("UIMonthlyAmount.EffectOff"); };
+  // The card-buy popup is another screen's work, reached by name.
+  hooks.select_card_buy_daily = [](int32_t) { LobbyHooks::Run("UISelectCardBuy.Show"); };
   hooks.card_pack_buy = [] { LobbyHooks::Run("UIOpenCardPack.OnBtnOk"); };
   hooks.card_pack_tap = [] { LobbyHooks::Run("UIOpenCardPack.OnClickScreen"); };
   hooks.card_pack_busy = [] { return LobbyHooks::Ask("UIOpenCardPack.Busy") != 0; };
+}
+
+// ---- the shop's popups ----
+
+template <class Screen>
+bool Open() {
+  return Screen::instance() != nullptr && Screen::instance()->gameObject()->activeSelf();
+}
+
+template <class Screen, class F>
+void On(F f) {
+  if (Screen* screen = Screen::instance()) f(*screen);
+}
+
+void LinkPackageList() {
+  LobbyHooks::SetScreen(
+      "UIPackageList", [] { return Open<UIPackageList>() ? 1 : 0; },
+      [] { On<UIPackageList>([](UIPackageList& l) { l.Show(UIPackageList::ShowType::Season_Package); }); },
+      [] { On<UIPackageList>([](UIPackageList& l) { l.OnBtnClose(); }); });
+  LobbyHooks::SetQuery("UIPackageList.ShowType", [] {
+    const UIPackageList* list = UIPackageList::instance();
+    return list != nullptr ? static_cast<int>(list->show_type()) : -1;
+  });
+  LobbyHooks::SetQuery("UIPackageList.show_season_package", [] {
+    const UIPackageList* list = UIPackageList::instance();
+    return list != nullptr && list->show_season_package() ? 1 : 0;
+  });
+  LobbyHooks::SetAction("UIPackageList.SetupCrownPackage", [] { On<UIPackageList>([](UIPackageList& l) { l.SetupCrownPackage(); }); });
+  LobbyHooks::SetAction("UIPackageList.SetupUserSeasonPackage",
+                        [] { On<UIPackageList>([](UIPackageList& l) { l.SetupUserSeasonPackage(); }); });
+  LobbyHooks::SetAction("UIPackageList.RefreshUserSeasonPackage",
+                        [] { On<UIPackageList>([](UIPackageList& l) { l.RefreshUserSeasonPackage(); }); });
+  LobbyHooks::SetAction("UIPackageList.ProductReduction", [] { On<UIPackageList>([](UIPackageList& l) { l.ProductReduction(); }); });
+  LobbyHooks::SetAction("UIPackageList.PackageBuyMove", [] { On<UIPackageList>([](UIPackageList& l) { l.PackageBuyMove(); }); });
+  LobbyHooks::SetAction("UIMenu_Button_Shop.ForcePackageBadge", [] {
+    if (UIMenu_Button_Shop* badge = UIMenu_Button_Shop::instance()) {
+      badge->set_noti_active_compulsion(true);
+      badge->set_package_noti_active(true);
+    }
+  });
+}
+
+// The detail popup under both the name the lobby closes it by and the one
+// the purchase's failure path gives the buttons back by.
+void LinkPackageDetail() {
+  for (const char* name : {"UICashShopMultipackBuy", "UIPackageDetail"}) {
+    LobbyHooks::SetScreen(
+        name, [] { return Open<UICashShopMultipackBuy>() ? 1 : 0; }, [] {},
+        [] { On<UICashShopMultipackBuy>([](UICashShopMultipackBuy& p) { p.OnBtnClose(); }); });
+  }
+  LobbyHooks::SetAction("UIPackageDetail.EnableButtons",
+                        [] { On<UICashShopMultipackBuy>([](UICashShopMultipackBuy& p) { p.CancelPurchase(); }); });
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.package_detail_obtain = [](UIPopup* popup, std::shared_ptr<RewardDataSetForClient> reward) {
+    if (UICashShopMultipackBuy* detail = UICashShopMultipackBuy::instance()) detail->ShowProduct(popup, std::move(reward));
+  };
+}
+
+void LinkMonthlyAmount() {
+  LobbyHooks::SetScreen(
+      "UIMonthlyAmount", [] { return Open<UIMonthlyAmount>() ? 1 : 0; }, [] {},
+      [] { On<UIMonthlyAmount>([](UIMonthlyAmount& p) { p.OnBtnClose(); }); });
+  LobbyHooks::SetAction("UIMonthlyAmount.BtnEnable", [] { On<UIMonthlyAmount>([](UIMonthlyAmount& p) { p.BtnEnable(true); }); });
+  LobbyHooks::SetAction("UIMonthlyAmount.EffectOn", [] { On<UIMonthlyAmount>([](UIMonthlyAmount& p) { p.EnableEffect(true); }); });
+  LobbyHooks::SetAction("UIMonthlyAmount.EffectOff", [] { On<UIMonthlyAmount>([](UIMonthlyAmount& p) { p.EnableEffect(false); }); });
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.monthly_get_reward = [](std::shared_ptr<RewardDataSetForClient> reward) {
+    On<UIMonthlyAmount>([&reward](UIMonthlyAmount& p) { p.GetReward(std::move(reward)); });
+  };
+}
+
+// The shop notice: at the lobby's start in login mode, after a promotion
+// in shop mode; other presentations wait while it shows or has an offer.
+void LinkShopNotice() {
+  LobbyHooks::SetScreen(
+      "UIShopNotice", [] { return Open<UIShopNotice>() ? 1 : 0; }, [] {},
+      [] { On<UIShopNotice>([](UIShopNotice& n) { n.OnBtnClose(); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(true, false); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Shop",
+                        [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(false, false); }); });
+  LobbyHooks::SetAction("UIShopNotice.Check_N_Show.Beginner",
+                        [] { On<UIShopNotice>([](UIShopNotice& n) { n.Check_N_Show(false, true); }); });
+  LobbyHooks::SetAction("UIShopNotice.Refresh", [] { On<UIShopNotice>([](UIShopNotice& n) { n.Refresh(); }); });
+  LobbyHooks::SetQuery("UIShopNotice.HasNewItem", [] {
+    const UIShopNotice* notice = UIShopNotice::instance();
+    return notice != nullptr && notice->find_new_item() ? 1 : 0;
+  });
+}
+
+// The popups reach the lobby's named operations through the shop's hooks.
+void LinkLobbyNames() {
+  ShopHooks& hooks = ShopHooks::Get();
+  hooks.lobby_run = [](std::string_view name) { LobbyHooks::Run(name); };
+  hooks.lobby_shown = [](std::string_view screen) { return LobbyHooks::Shown(screen); };
+  hooks.lobby_ask = [](std::string_view name) { return LobbyHooks::Ask(name); };
+  hooks.purchase_in_progress = [] {
+    const IAP_PurchaseManager* store = IAP_PurchaseManager::instance();
+    return store != nullptr && store->IsProgressPurchase();
+  };
+  LobbyHooks::SetAction("UICashShop.SetupGoblinShopPortrait", [] { OnShop([](UICashShop& s) { s.SetupGoblinShopPortrait(); }); });
 }
 
 }  // namespace
@@ -236,6 +345,11 @@ void Install() {
   LinkStore();
   LinkAreas();
   LinkShopLevel();
+  LinkLobbyNames();
+  LinkPackageList();
+  LinkPackageDetail();
+  LinkMonthlyAmount();
+  LinkShopNotice();
 }
 
 void Uninstall() {

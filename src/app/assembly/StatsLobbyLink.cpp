@@ -76,7 +76,7 @@ void InstallRankUp(StatsHooks& hooks) {
       LobbyHooks::Run("UIGameMode.SetupChallengeNoti");
     }
     LobbyHooks::Run("UIPackageList.RefreshUserSeasonPackage");
-    LobbyHooks::Run("UIShopNotice.Check_N_Show");
+    LobbyHooks::Run("UIShopNotice.Check_N_Show.Shop");
   };
   hooks.deck_cards = [] { return UIDeck::GetRefActorList(); };
   hooks.league_group_moved_up = [] {

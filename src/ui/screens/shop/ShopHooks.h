@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Component;
@@ -87,11 +88,26 @@ struct ShopHooks {
   Action monthly_effect_off;
   std::function<void(std::shared_ptr<RewardDataSetForClient> reward)> monthly_get_reward;
   Action purchase_source_restore;
+  // The card-buy popup for the daily card slot of that id.
+  std::function<void(int32_t slot_id)> select_card_buy_daily;
+  // A store purchase is running (its popups ignore another buy meanwhile).
+  std::function<bool()> purchase_in_progress;
   // The card-pack opening screen, for the developer auto-open: buy one
   // pack, tap the screen, and whether packs or pages are left or it shows.
   Action card_pack_buy;
   Action card_pack_tap;
   std::function<bool()> card_pack_busy;
+
+  // The lobby's named operations and screens ("UIShopNotice.Refresh",
+  // "UIOpenCardPack"), for the shop's popups; nothing until installed.
+  std::function<void(std::string_view name)> lobby_run;
+  std::function<bool(std::string_view screen)> lobby_shown;
+  std::function<int(std::string_view name)> lobby_ask;
+  static void Run(std::string_view name) {
+    if (Get().lobby_run) Get().lobby_run(name);
+  }
+  static bool Shown(std::string_view screen) { return Get().lobby_shown && Get().lobby_shown(screen); }
+  static int Ask(std::string_view name) { return Get().lobby_ask ? Get().lobby_ask(name) : 0; }
 
   static ShopHooks& Get() {
     static ShopHooks hooks;

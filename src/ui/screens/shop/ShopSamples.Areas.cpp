@@ -8,15 +8,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastTarget.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/shop/ShopSamples.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
 #include "ui/screens/shop/page/UICashshop_MultiPackageSlot.h"
 #include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/shop/popups/PopupSamples.Shop.h"
 
 namespace ShopSamples {
 namespace {
@@ -88,10 +92,34 @@ void BuildCardPacks(UICashShop& shop, engine::GameObject* content) {
 
 void BuildVipBanner(UICashShop& shop) {
   if (shop.contents_root_package == nullptr) return;
-  engine::GameObject* o = Area("VipBanner", shop.contents_root_package->gameObject(), 100, kVip);
+  engine::GameObject* o = Area("VipBanner", shop.contents_root_package->gameObject(), 140, kVip);
   auto* banner = o->AddComponent<UICashShop_Vip_Banner>();
-  banner->txt_title = WidgetSamples::Label("Title", o, {-100, 0}, {700, 60}, 32, "");
+  banner->txt_title = WidgetSamples::Label("Title", o, {-100, 30}, {700, 50}, 30, "");
+  ShopPopupSamples::BuildVipBannerParts(*banner);
   shop.vip_banner_source = banner;
+}
+
+// The daily card offers: three portraits, the renewal time and the sale badge.
+void BuildDailyCards(UICashShop& shop, engine::GameObject* content) {
+  engine::GameObject* area = Area("DailyCards", content, 260, kArea);
+  shop.rt_goblinshop_btn = area;
+  shop.txt_special_offers_remain_time = WidgetSamples::Label("RemainTime", area, {300, 105}, {360, 40}, 24, "");
+  engine::GameObject* badge = WidgetSamples::Panel("SaleBadge", area, {-400, 105}, {150, 40}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
+  shop.special_offers_sale = badge->AddComponent<UISaleItem>();
+  shop.special_offers_sale->txt_sale = WidgetSamples::Label("Text", badge, {0, 0}, {150, 40}, 22, "");
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* o =
+        WidgetSamples::Panel("Portrait" + std::to_string(i), area, {-300.0f + 300.0f * static_cast<float>(i), -20},
+                             {200, 200}, {0.35f, 0.32f, 0.28f, 1})->gameObject();
+    auto* portrait = o->AddComponent<UIDeck_SlotRow_Item>();
+    portrait->icon = WidgetSamples::Panel("Icon", o, {0, 25}, {130, 130}, {0.55f, 0.62f, 0.72f, 1});
+    portrait->rarity_ribbon = WidgetSamples::Panel("Ribbon", o, {0, -60}, {190, 36}, {0.45f, 0.3f, 0.2f, 1});
+    portrait->txt_name = WidgetSamples::Label("Name", portrait->rarity_ribbon->gameObject(), {0, 0}, {186, 34}, 20, "");
+    portrait->txt_count = WidgetSamples::Label("Count", o, {0, -88}, {190, 26}, 18, "");
+    o->AddComponent<engine::RaycastTarget>();
+    o->AddComponent<engine::Button>();
+    shop.arr_special_offers_card.push_back(portrait);
+  }
 }
 
 }  // namespace
@@ -106,6 +134,7 @@ void BuildAreas(UICashShop& shop, engine::GameObject& content) {
            shop.special_package_slot_source, shop.special_package_one_item_source, shop.multi_package_slot_source}) {
     if (slot != nullptr) LoopingAnimator(*slot->gameObject());
   }
+  BuildDailyCards(shop, &content);
   BuildLuckySpin(shop, &content);
   BuildCardPacks(shop, &content);
   QButton* auto_open = Button("AutoOpen", &content, {0, 0}, {300, 70}, [&shop] { shop.OnBtnOpenAuto(); });

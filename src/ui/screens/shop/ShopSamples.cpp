@@ -94,6 +94,11 @@ void BuildPackages(UICashShop& shop, engine::GameObject* content) {
   shop.tr_crown_root = &crown->transform();
   shop.txt_crown_package_remain_time = Label("RemainTime", crown, {280, 0}, {360, 60}, 26);
   shop.tr_season_package_root = &Entry("SeasonRoot", packages, "Season packages")->transform();
+  // Both entries open the package list on their kind.
+  UICashShop* page = &shop;
+  Button("Open", crown, {400, 0}, {150, 80}, kButton, [page] { page->OnBtnPackgeList(0); });
+  Button("Open", shop.tr_season_package_root->gameObject(), {400, 0}, {150, 80}, kButton,
+         [page] { page->OnBtnPackgeList(1); });
   shop.special_package_slot_source = PackageSamples::BuildSlot("PackageSlot", packages);
   shop.special_package_one_item_source = PackageSamples::BuildSlot("OneItemSlot", packages);
   shop.multi_package_slot_source = PackageSamples::BuildMultiSlot("MultiSlot", packages);

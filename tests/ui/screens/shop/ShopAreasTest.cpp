@@ -366,5 +366,19 @@ TEST_F(ShopAreasTest, ThePageShowsAndTakesAwayTheBlurredCastle) {
   LobbyHooks::Clear();
 }
 
+TEST_F(ShopAreasTest, TheDailyCardAreaHidesItsPortraitsWithoutSlotsAndRatesItsBadgeByPayment) {
+  OpenShop();
+  ASSERT_EQ(shop->arr_special_offers_card.size(), 3u) << "the page carries its portraits";
+  EXPECT_FALSE(shop->rt_goblinshop_btn->activeSelf()) << "no daily slot: no portraits";
+  EXPECT_NE(shop->txt_special_offers_remain_time->text(), "") << "the renewal time is still written";
+  struct Case {
+    int32_t payment, special, always;
+    float rate;
+  };
+  for (const Case c : {Case{10, 1000, 100, 50.0f}, Case{30, 80, 100, 20.0f}, Case{0, 80, 100, 50.0f}}) {
+    EXPECT_FLOAT_EQ(UICashShop::DailySaleRate(c.payment, c.special, c.always), c.rate) << c.payment;
+  }
+}
+
 }  // namespace
 }  // namespace shoptest

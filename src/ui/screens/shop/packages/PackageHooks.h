@@ -28,8 +28,9 @@ struct PackageHooks {
 
   // The package detail and buy popup, by what it sells.
   std::function<void(const RefScheduledPackage&)> detail_scheduled;
-  std::function<void(const UserCircularShop&, const CommonShopItemInfo&)> detail_circular;
-  std::function<void(const UserShopSeasonPackageProduct&)> detail_season;
+  std::function<void(const std::shared_ptr<UserCircularShop>&, const std::shared_ptr<CommonShopItemInfo>&)>
+      detail_circular;
+  std::function<void(const std::shared_ptr<const UserShopSeasonPackageProduct>&)> detail_season;
   // The package list popup: shown, the slot a detail or a purchase is for,
   // its crown rebuild and the slide-out of a bought slot.
   std::function<bool()> package_list_active;

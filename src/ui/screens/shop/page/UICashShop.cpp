@@ -122,10 +122,12 @@ void UICashShop::Setup() {
   if (event_shop_slot != nullptr) event_shop_slot->Setup();
   if (event_shop_slot2 != nullptr) event_shop_slot2->Setup_EventPlate();
   if (cardpack_banner != nullptr) cardpack_banner->Setup();
+  SetupGoblinShopPortrait();
   SetupLuckySpin();
   if (ShopHooks::Get().shop_badge_refresh) ShopHooks::Get().shop_badge_refresh();
   SetShopLevel();
   SetupRoulletRemainTime();
+  if (card_making_material != nullptr) card_making_material->set_text(StringManager::FindUIString("GOBLINSHOP_MAKING_MATERIAL"));
   SetupSkinBanner();
   if (!_data_loaded) {
     MakeRubyProduct();
@@ -211,6 +213,7 @@ void UICashShop::Update() {
   if (txt_roullet_remain_time != nullptr && txt_roullet_remain_time->gameObject()->activeSelf()) {
     SetupRoulletRemainTime();
   }
+  RefreshDailyCardTime();
 }
 
 void UICashShop::SetScroll(float f) {

@@ -41,6 +41,8 @@ class UICashShop_PackageSlot;
 class UICashShop_Vip_Banner;
 class UICashshop_EventShopSlot;
 class RefPurchaseInfo;
+class UIDeck_SlotRow_Item;
+class UISaleItem;
 struct ShopPurchaseReply;
 
 class UICashShop : public UISingleton<UICashShop> {
@@ -145,6 +147,24 @@ class UICashShop : public UISingleton<UICashShop> {
   UICashShop_Vip_Banner* vip_banner_source = nullptr;
   engine::Text* txt_season_package_remain_time = nullptr;
 
+  // The crown (0) and season (1) entries open the package list.
+  void OnBtnPackgeList(int index);
+
+  // ---- the daily card area (page/areas/UICashShop.DailyCards.cpp) ----
+  std::vector<UIDeck_SlotRow_Item*> arr_special_offers_card;
+  UISaleItem* special_offers_sale = nullptr;
+  engine::Text* txt_special_offers_remain_time = nullptr;
+  engine::GameObject* rt_goblinshop_btn = nullptr;
+  engine::Text* card_making_material = nullptr;
+  void SetupGoblinShopPortrait();
+  void OnBtnSpecial(UIDeck_SlotRow_Item& item);
+  void OnBtnNewGoblinShop();
+  void RefreshDailyCardTime();
+  void show_new_card(bool show) { _show_new_card = show; }
+  bool show_new_card() const { return _show_new_card; }
+  // The daily cards' sale badge in percent, from rarity 1's prices.
+  static float DailySaleRate(int32_t payment_type, int32_t special_amount, int32_t always_amount);
+
   void PushTurnOn() override;
   void RefreshShowAniDelay();
   void LockShowAni(bool lock);
@@ -209,4 +229,6 @@ class UICashShop : public UISingleton<UICashShop> {
   RemainTimeText _season_time;
   RemainTimeText _roullet_time;
   RemainTimeText _crown_time;
+  RemainTimeText _daily_card_time;
+  bool _show_new_card = false;
 };

@@ -81,7 +81,7 @@ void UICashShop_SpecialProduct::OnBtnScheduledPackDetail() {
       if (shop == nullptr) continue;
       for (const auto& item : shop->item_info) {
         if (item.get() != _common_shop_product.get()) continue;
-        if (hooks.detail_circular) hooks.detail_circular(*shop, *item);
+        if (hooks.detail_circular) hooks.detail_circular(shop, item);
         return;
       }
     }
@@ -93,7 +93,7 @@ void UICashShop_SpecialProduct::OnBtnScheduledPackDetail() {
       engine::Component* parent = _product_parent;
       hooks.package_list_buy_product(list ? parent : nullptr);
     }
-    if (hooks.detail_season) hooks.detail_season(*_season_package_product);
+    if (hooks.detail_season) hooks.detail_season(_season_package_product);
   }
 }
 

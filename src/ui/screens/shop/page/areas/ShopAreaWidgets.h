@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
 
 namespace engine {
 class Text;
@@ -57,18 +58,4 @@ class UICashShop_PackageSlot : public engine::Component {
   engine::Ref<engine::Transform> ghost_;
 };
 
-// A monthly VIP banner: the product it offers, with its name.
-class UICashShop_Vip_Banner : public engine::Component {
- public:
-  engine::Text* txt_title = nullptr;
-
-  // A pooled copy takes its own title, not its template's.
-  void Awake() override;
-  void Setup(const RefPurchaseInfo& info);
-  void RefreshState() { ++state_refreshes; }
-  const RefPurchaseInfo* purchase_info() const { return info_; }
-  int state_refreshes = 0;
-
- private:
-  const RefPurchaseInfo* info_ = nullptr;
-};
+// The monthly VIP banner lives with the shop's popups.

@@ -1,0 +1,78 @@
+#include "ui/screens/shop/notice/ShopNoticeSamples.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/shop/notice/PagedScroller.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/packages/PackageSamples.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+
+namespace ShopNoticeSamples {
+namespace {
+
+constexpr engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
+constexpr engine::Color kButton{0.20f, 0.55f, 0.30f, 1};
+constexpr float kPage = 900.0f;
+
+UICashShop_SpecialPackageSlot* Slot(const char* name, engine::GameObject* parent) {
+  UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, parent);
+  slot->gameObject()->SetActive(false);
+  return slot;
+}
+
+void Tap(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, std::function<void()> action,
+         const std::string& text) {
+  PopupSamples::BuildTapButton(name, parent, at, size, std::move(action), text, kButton);
+}
+
+}  // namespace
+
+UIShopNotice* BuildShopNotice(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIShopNotice", ui_root, {1000, 900}, kPanel, &background);
+  engine::GameObject* root = panel->parent();
+  auto* notice = root->AddComponent<UIShopNotice>();
+  notice->background = background;
+  Tap("Close", panel, {440, 400}, {90, 80}, [notice] { notice->OnBtnClose(); }, "X");
+  engine::GameObject* viewport = WidgetSamples::Rect("Viewport", panel, {0, 60}, {kPage, 520});
+  engine::GameObject* row = WidgetSamples::Rect("Content", viewport, {0, 0}, {kPage, 520});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 20;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  notice->tr_content_root = &row->transform();
+  auto* scroller = viewport->AddComponent<PagedScroller>();
+  scroller->content = &row->transform();
+  scroller->page_width = kPage;
+  notice->scrollsnap_item = scroller;
+  notice->special_package_slot_source = Slot("PackageSlot", row);
+  notice->multi_package_slot_source = Slot("MultiSlot", row);
+  notice->special_package_one_item_source = Slot("OneItemSlot", row);
+  notice->tr_btns_root = WidgetSamples::Rect("Arrows", panel, {0, 60}, {1000, 100});
+  Tap("Left", notice->tr_btns_root, {-450, 0}, {70, 100}, [scroller] { scroller->PreviousScreen(); }, "<");
+  Tap("Right", notice->tr_btns_root, {450, 0}, {70, 100}, [scroller] { scroller->NextScreen(); }, ">");
+  engine::GameObject* dots = WidgetSamples::Rect("Points", panel, {0, -250}, {600, 40});
+  auto* dot_row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+  dot_row->spacing = 16;
+  dot_row->childForceExpandWidth = false;
+  notice->tr_point_icon_root = dots;
+  engine::Image* dot = WidgetSamples::Panel("Point", dots, {0, 0}, {30, 30}, {0.4f, 0.4f, 0.45f, 1});
+  auto* point = dot->gameObject()->AddComponent<ShopNoticePoint>();
+  point->icon_point = dot;
+  notice->point_item_source = point;
+  notice->tr_check_root = WidgetSamples::Rect("CheckRoot", panel, {-200, -360}, {500, 80});
+  Tap("NoLook", notice->tr_check_root, {-200, 0}, {70, 70}, [notice] { notice->OnBtnNoLook(); }, "");
+  notice->tr_check = WidgetSamples::Label("Check", notice->tr_check_root, {-200, 0}, {70, 70}, 40, "v")->gameObject();
+  WidgetSamples::Label("Label", notice->tr_check_root, {60, 0}, {420, 60}, 28, "Not again today");
+  root->SetActive(false);
+  return notice;
+}
+
+}  // namespace ShopNoticeSamples

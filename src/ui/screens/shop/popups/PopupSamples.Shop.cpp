@@ -1,0 +1,198 @@
+#include "ui/screens/shop/popups/PopupSamples.Shop.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RaycastTarget.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "ui/framework/popup/PopupSamples.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/framework/widgets/buttons/QButton.h"
+#include "ui/framework/widgets/card/UISaleItem.h"
+#include "ui/screens/shop/page/UICashShop_Item.h"
+#include "ui/screens/shop/packages/PackageSamples.h"
+#include "ui/screens/shop/packages/UICashShop_SpecialPackageSlot.h"
+#include "ui/screens/shop/popups/PackageDetailCell.h"
+#include "ui/screens/shop/popups/UICashShopMultipackBuy.h"
+#include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
+#include "ui/screens/shop/popups/UIMonthlyAmount.h"
+#include "ui/screens/shop/popups/UIPackageList.h"
+
+namespace ShopPopupSamples {
+namespace {
+
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, int px,
+                    const std::string& text = "") {
+  return WidgetSamples::Label(name, parent, at, size, px, text);
+}
+using WidgetSamples::Panel;
+using WidgetSamples::Rect;
+constexpr engine::Color kPanel{0.16f, 0.18f, 0.26f, 1};
+constexpr engine::Color kCell{0.28f, 0.24f, 0.40f, 1};
+constexpr engine::Color kButton{0.20f, 0.55f, 0.30f, 1};
+constexpr engine::Color kRuby{1, 0.3f, 0.4f, 1};
+
+QButton* Button(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size,
+                std::function<void()> action, const std::string& text) {
+  engine::Image* image = Panel(name, parent, at, size, kButton);
+  image->gameObject()->AddComponent<engine::RaycastTarget>();
+  auto* button = image->gameObject()->AddComponent<QButton>();
+  button->AddListener(std::move(action));
+  if (!text.empty()) Label("Text", image->gameObject(), {0, 0}, size, 30, text);
+  return button;
+}
+
+engine::GameObject* Row(const std::string& name, engine::GameObject* parent, Vector2f at, Vector2f size, float spacing) {
+  engine::GameObject* o = Rect(name, parent, at, size);
+  auto* row = o->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = spacing;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  return o;
+}
+
+PackageDetailCell* Cell(const std::string& name, engine::GameObject* parent, Vector2f size) {
+  engine::GameObject* o = Panel(name, parent, {0, 0}, size, kCell)->gameObject();
+  auto* cell = o->AddComponent<PackageDetailCell>();
+  cell->icon_product = Panel("Icon", o, {0, 30}, {size.x * 0.6f, size.x * 0.6f}, {0.9f, 0.8f, 0.3f, 1});
+  cell->icon_reward = Panel("RewardIcon", o, {0, 30}, {50, 50}, kRuby);
+  cell->icon_reward->gameObject()->SetActive(false);
+  cell->txt_name = Label("Name", o, {0, -size.y / 2 + 70}, {size.x - 10, 40}, 24);
+  cell->txt_amount = Label("Amount", o, {0, -size.y / 2 + 30}, {size.x - 10, 40}, 28);
+  o->SetActive(false);
+  return cell;
+}
+
+UISaleItem* Badge(engine::GameObject* parent, Vector2f at) {
+  engine::GameObject* o = Panel("SaleBadge", parent, at, {150, 60}, {0.85f, 0.25f, 0.25f, 1})->gameObject();
+  auto* badge = o->AddComponent<UISaleItem>();
+  engine::Text* text = Label("Text", o, {0, 0}, {150, 60}, 26);
+  badge->txt_sale = text;
+  badge->txt_bonus[0] = text;
+  badge->txt_worth[0] = text;
+  return badge;
+}
+
+}  // namespace
+
+UIPackageList* BuildPackageList(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIPackageList", ui_root, {1000, 1400}, kPanel, &background);
+  auto* list = panel->parent()->AddComponent<UIPackageList>();
+  list->background = background;
+  list->txt_title = Label("Title", panel, {0, 640}, {800, 60}, 40);
+  list->txt_package_desc = Label("Desc", panel, {0, 580}, {900, 50}, 26);
+  list->txt_remain_time = Label("RemainTime", panel, {0, 530}, {800, 50}, 28);
+  PopupSamples::BuildTapButton("Close", panel, {440, 640}, {90, 80}, [list] { list->OnBtnClose(); }, "X", kButton);
+  engine::GameObject* column = Rect("Content", panel, {0, -100}, {960, 1150});
+  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 12;
+  layout->childForceExpandHeight = false;
+  list->tr_content_root = &column->transform();
+  list->layout_spacing = -layout->spacing;
+  for (const char* name : {"PackageSlot", "MultiSlot"}) {
+    UICashShop_SpecialPackageSlot* slot = PackageSamples::BuildSlot(name, column);
+    (std::string(name) == "PackageSlot" ? list->package_source : list->multy_package_source) = slot;
+  }
+  panel->parent()->SetActive(false);
+  return list;
+}
+
+UICashShopMultipackBuy* BuildPackageDetail(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UICashShopMultipackBuy", ui_root, {1000, 1000}, kPanel, &background);
+  engine::GameObject* root = panel->parent();
+  auto* popup = root->AddComponent<UICashShopMultipackBuy>();
+  popup->background = background;
+  popup->txt_title = Label("Title", panel, {0, 430}, {800, 70}, 44);
+  popup->txt_package_desc = Label("Desc", panel, {0, 370}, {900, 50}, 26);
+  popup->sale_badge = Badge(panel, {-380, 430});
+  engine::GameObject* cells = Row("Contents", panel, {0, 100}, {960, 400}, 8);
+  popup->contents_root = &cells->transform();
+  popup->product_source1 = Cell("Product1", cells, {260, 380});
+  popup->product_source2 = Cell("Product2", cells, {200, 380});
+  popup->product_source3 = Cell("Product3", cells, {260, 380});
+  engine::GameObject* plus = Label("Plus", cells, {0, 0}, {40, 380}, 60, "+")->gameObject();
+  plus->SetActive(false);
+  popup->tr_plus = &plus->transform();
+  popup->txt_sell_end_time = Label("SellEndTime", panel, {0, -150}, {900, 50}, 28);
+  popup->txt_sell_info_desc = Label("LimitLine", panel, {0, -210}, {900, 50}, 28);
+  popup->btn_buy = Button("Buy", panel, {160, -360}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");
+  popup->txt_price = Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 36);
+  popup->btn_close = Button("Close", panel, {-200, -360}, {240, 120}, [popup] { popup->OnBtnClose(); }, "Close");
+  engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
+  popup->shop_item = carrier->AddComponent<UICashShop_Item>();
+  root->SetActive(false);
+  return popup;
+}
+
+UIMonthlyAmount* BuildMonthlyAmount(engine::GameObject& ui_root) {
+  UIBlurredBackground* background = nullptr;
+  engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIMonthlyAmount", ui_root, {1000, 1100}, kPanel, &background);
+  engine::GameObject* root = panel->parent();
+  auto* popup = root->AddComponent<UIMonthlyAmount>();
+  popup->background = background;
+  popup->txt_title = Label("Title", panel, {0, 480}, {800, 70}, 44);
+  popup->sale_badge = Badge(panel, {-380, 480});
+  popup->tr_img_ruby_ore = Panel("RubyOre", panel, {380, 480}, {80, 80}, kRuby)->gameObject();
+  popup->tr_direct_root = Panel("Direct", panel, {-300, 280}, {260, 220}, kCell)->gameObject();
+  popup->txt_direct_give_amount = Label("Amount", popup->tr_direct_root, {0, -60}, {240, 50}, 34);
+  Label("Label", popup->tr_direct_root, {0, 50}, {240, 50}, 26, "Now");
+  popup->tr_add = Label("Plus", panel, {-130, 280}, {60, 100}, 60, "+")->gameObject();
+  engine::GameObject* daily = Panel("Daily", panel, {40, 280}, {260, 220}, kCell)->gameObject();
+  Label("Label", daily, {0, 50}, {240, 50}, 26, "Every day");
+  popup->txt_daily_give_amount = Label("Amount", daily, {0, -60}, {240, 50}, 34);
+  engine::GameObject* total = Panel("Total", panel, {330, 280}, {260, 220}, kCell)->gameObject();
+  Label("Label", total, {0, 50}, {240, 50}, 26, "In total");
+  popup->txt_total_give_amont = Label("Amount", total, {0, -60}, {240, 50}, 34);
+  popup->txt_package_desc = Label("Desc", panel, {0, 120}, {900, 50}, 26);
+  popup->tr_buff_match_bonus = Panel("GoldBuff", panel, {0, 0}, {900, 110}, kCell)->gameObject();
+  popup->txt_buff_match_bonus_title = Label("Title", popup->tr_buff_match_bonus, {0, 25}, {880, 45}, 28);
+  popup->txt_buff_match_bonus_desc = Label("Desc", popup->tr_buff_match_bonus, {0, -25}, {880, 45}, 26);
+  popup->tr_buff_prevent_league_degrade = Panel("LeagueBuff", panel, {0, -130}, {900, 110}, kCell)->gameObject();
+  popup->txt_buff_league_degrade_title = Label("Title", popup->tr_buff_prevent_league_degrade, {0, 25}, {880, 45}, 28);
+  popup->txt_buff_league_degrade_desc = Label("Desc", popup->tr_buff_prevent_league_degrade, {0, -25}, {880, 45}, 26);
+  popup->txt_buy_desc = Label("BuyDesc", panel, {0, -260}, {900, 50}, 26);
+  popup->btn_buy = Button("Buy", panel, {160, -420}, {320, 120}, [popup] { popup->OnBtnBuy(); }, "");
+  popup->txt_buy_price = Label("Price", popup->btn_buy->gameObject(), {0, 0}, {320, 120}, 34);
+  popup->btn_close = Button("Close", panel, {-200, -420}, {240, 120}, [popup] { popup->OnBtnClose(); }, "Close");
+  engine::GameObject* carrier = Rect("Carrier", root, {0, 0}, {1, 1});
+  popup->shop_item = carrier->AddComponent<UICashShop_Item>();
+  root->SetActive(false);
+  return popup;
+}
+
+void BuildVipBannerParts(UICashShop_Vip_Banner& banner) {
+  engine::GameObject* o = banner.gameObject();
+  engine::GameObject* offer = Rect("Offer", o, {120, -10}, {700, 90});
+  banner.arr_tr_monthly_amount_root[0] = offer;
+  banner.tr_direct_reward_root = Rect("Direct", offer, {-250, 0}, {180, 60});
+  banner.txt_direct_give_amount = Label("Amount", banner.tr_direct_reward_root, {0, 0}, {180, 60}, 28);
+  banner.tr_add = Label("Plus", offer, {-150, 0}, {40, 60}, 40, "+")->gameObject();
+  banner.txt_daily_give_amount = Label("Daily", offer, {-50, 0}, {160, 60}, 28);
+  banner.txt_total_give_amount = Label("Total", offer, {120, 0}, {200, 60}, 26);
+  banner.txt_add_benefit = Label("Benefit", offer, {300, 0}, {180, 60}, 22);
+  engine::GameObject* running = Rect("Running", o, {120, -10}, {700, 90});
+  banner.arr_tr_monthly_amount_root[1] = running;
+  // Names unique in the banner: a copy finds its parts by name.
+  banner.txt_buy_daily_give_amount = Label("BuyDaily", running, {-200, 15}, {320, 45}, 26);
+  banner.txt_add_benefit_in_buyRoot = Label("BuyBenefit", running, {-200, -25}, {320, 40}, 22);
+  banner.txt_remain_period = Label("Period", running, {150, 15}, {360, 45}, 24);
+  banner.txt_remain_days = Label("Days", running, {150, -25}, {360, 40}, 24);
+  banner.txt_daily_reward_desc = Label("DailyDesc", running, {0, 60}, {600, 30}, 20);
+  running->SetActive(false);
+  banner.tr_buy_complete = Label("Bought", o, {-420, 40}, {120, 40}, 24, "Active")->gameObject();
+  banner.tr_buy_complete->SetActive(false);
+  banner.txt_buy_price = Label("Price", offer, {280, -10}, {160, 60}, 28);
+  banner.month_sale_item = Badge(o, {-420, -30});
+  banner.tr_effect_buy = Rect("BuyEffect", o, {0, 0}, {10, 10});
+  engine::Button* button = o->AddComponent<engine::Button>();
+  UICashShop_Vip_Banner* self = &banner;
+  button->AddListener([self] { self->OnBtnMonthlyAmount(); });
+  if (o->GetComponent<engine::RaycastTarget>() == nullptr) o->AddComponent<engine::RaycastTarget>();
+}
+
+}  // namespace ShopPopupSamples

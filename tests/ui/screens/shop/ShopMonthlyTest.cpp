@@ -1,0 +1,216 @@
+// The monthly VIP banner and popup over the sample server: the rewards a
+// package or piece gives, its title key and buff rows; the banner's state,
+// when it offers the buy, its extra-buff line, its once-a-second texts and
+// its button's guards; the popup opened from the banner; a piece claimed
+// from mail without an immediate reward.
+
+#include "ui/screens/shop/ShopPopupsFixture.h"
+
+#include "refdata/shop/RefVIPPackage.h"
+#include "userdata/league/LeagueData.h"
+#include "ui/screens/shop/page/areas/ShopAreaWidgets.h"
+#include "ui/screens/shop/popups/UICashShop_Vip_Banner.h"
+#include "ui/screens/shop/popups/VIPRewardInfo.h"
+
+namespace shoptest {
+namespace {
+
+const json kShopColumns = {"id", "parent_id", "name", "type", "ref_id", "amount", "price_type", "price",
+                           "icon", "str_param1", "str_param2", "param1", "param2"};
+// The VIP package (shop row 1, product of purchase row 9): 300 rubies now,
+// the 30-day attendance 5, the gold bonus and league protection buffs.
+const json kVipRows = {{1, 0, "vip", 20, 0, 1, 30, 0, "", "", "+10", 0, 2},
+                       {2, 1, "now", 30, 0, 300, 0, 0, "", "", "", 0, 0},
+                       {3, 1, "daily", 110, 5, 1, 0, 0, "", "", "", 0, 0},
+                       {4, 1, "gold", 140, 1, 1, 0, 0, "", "", "", 0, 0},
+                       {5, 1, "league", 140, 2, 1, 0, 0, "", "", "", 0, 0}};
+
+class ShopMonthlyTest : public ShopPopupsTest {
+ protected:
+  void SetUp() override {
+    ShopPopupsTest::SetUp();
+    reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", kVipRows}}.dump()}});
+    // Past the pass league, below which the banners stay hidden.
+    UserDataManager::instance().league()->total_season_max_league_ref_id = 10;
+  }
+  void Attendance(int status, int step, int max_step) {
+    Sync("/user/attendance", {"attend_id", "attend_step", "attend_cnt", "status", "seed", "max_step", "next_attend_remain_tick", "is_updated"},
+         {{5, step, 0, status, 0, max_step, 3600 * 1000, false}});
+  }
+  void Buff(int32_t id, int64_t seconds) {
+    Sync("/user/buff", {"slot_id", "buff_id", "expire_remain_time_tick"}, {{id, id, seconds * 1000}});
+  }
+  UICashShop_Vip_Banner* Banner() {
+    OpenShop();
+    return shop->list_vip_banner().empty() ? nullptr : shop->list_vip_banner().front();
+  }
+  static VIPRewardInfo Info(const json& subs) {
+    json rows = {{1, 0, "vip", 20, 0, 1, 30, 0, "", "", "", 0, 2}};
+    int id = 2;
+    for (const auto& s : subs) rows.push_back({id++, 1, "", s[0], s[1], s[2], 0, 0, "", "", "", 0, 0});
+    reftest::LoadTables({{"RefShop", json{{"c", kShopColumns}, {"r", rows}}.dump()}});
+    VIPRewardInfo info;
+    info.Setup(*RefRows::Probe<RefShop>(1));
+    return info;
+  }
+};
+
+TEST_F(ShopMonthlyTest, RewardInfoFindsTheImmediateDailyAndTotalRewardsAndTheTitleKey) {
+  VIPRewardInfo only_daily = Info({{110, 5, 1}, {140, 1, 1}});
+  EXPECT_EQ(only_daily.getDirectReward().type, -1);
+  EXPECT_EQ(only_daily.getDailyReward().total, 30 * 40);
+  EXPECT_EQ(only_daily.getPackageStringKey(false), 2 * 100000 + 30 + 10000);
+  EXPECT_EQ(only_daily.getPackageStringKey(true), 2 * 100000);
+  VIPRewardInfo none = Info({{30, 0, 300}});
+  const VIPRewardInfo::Daily fallback = none.getDailyReward();
+  EXPECT_EQ((std::vector<int32_t>{fallback.type, fallback.ref_id, fallback.amount, fallback.total}),
+            (std::vector<int32_t>{30, 0, 100, 0}));
+  EXPECT_EQ(none.getPackageStringKey(false), 2 * 100000 + 30 + 10000) << "30 steps without an attendance";
+  // A piece counts its own days.
+  VIPRewardInfo piece;
+  piece.Setup(*RefRows::Probe<RefVIPPackagePiece>(2));
+  EXPECT_EQ(piece.getDirectReward().amount, 40);
+  EXPECT_EQ(piece.getDailyReward().total, 30 * 40);
+  EXPECT_EQ(piece.getPackageStringKey(false), 2);
+}
+
+TEST_F(ShopMonthlyTest, TheBannerOffersTheBuyByDaysOrBuffTimeLeft) {
+  struct Case {
+    const char* name;
+    int status, step, max_step;  // status -1: no attendance record
+    int64_t buff_seconds;        // 0: no buff record
+    int state;
+    bool buy;
+  };
+  const int64_t day = 24 * 3600;
+  const std::vector<Case> cases = {
+      {"31 days left", 0, 0, 31, 0, 2, false},   {"30 days left", 0, 1, 31, 0, 2, true},
+      {"both running", 0, 1, 31, 5 * day, 3, true}, {"buffs only, 31 days", 1, 30, 30, 31 * day, 1, false},
+      {"buffs only, 29 days", 1, 30, 30, 29 * day, 1, true}, {"ended, no buff", 1, 30, 30, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserDataManager::instance().buff_manager().Reset();
+    Attendance(c.status, c.step, c.max_step);
+    if (c.buff_seconds > 0) Buff(1, c.buff_seconds);
+    UICashShop_Vip_Banner* banner = Banner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->package_state(), c.state);
+    EXPECT_EQ(banner->active_buy(), c.buy);
+    EXPECT_EQ(banner->arr_tr_monthly_amount_root[1]->activeSelf(), c.state != 0);
+  }
+  EXPECT_EQ(UICashShop_Vip_Banner::ExtraBuffLine(3), StringManager::Format(Ui("SHOP_MONTH_ADD_BUFF"), {"x3"}));
+  EXPECT_EQ(UICashShop_Vip_Banner::ExtraBuffLine(1), StringManager::Format(Ui("SHOP_MONTH_ADD_BUFF"), {""}));
+}
+
+TEST_F(ShopMonthlyTest, TheBannerShowsItsOfferThenItsRunningViewWithTextsWrittenOnceASecond) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->package_state(), 0) << "no attendance record: the offer";
+  EXPECT_EQ(ui.TextOf(*banner->txt_buy_price->gameObject()), "$6.99");
+  ui.Screenshot("vip_banner_offer");
+  Attendance(0, 3, 30);
+  Buff(1, 20 * 24 * 3600);
+  banner->RefreshState();
+  banner->BuyProductMonthly();
+  EXPECT_TRUE(banner->is_product());
+  banner->OnAnimationProcess(2);
+  banner->OnAnimationProcess(0);
+  EXPECT_FALSE(banner->is_product());
+  EXPECT_EQ(banner->package_state(), 3);
+  const int writes = banner->time_writes;
+  RunUntil([] { return false; }, std::chrono::milliseconds(300));
+  Frames(100);  // two seconds of frames
+  EXPECT_LE(banner->time_writes - writes, 3) << "a write per shown second, not per frame";
+  // The running view's own lines, and no price over them.
+  EXPECT_TRUE(banner->txt_buy_daily_give_amount->gameObject()->IsChildOf(*banner->arr_tr_monthly_amount_root[1]));
+  EXPECT_NE(ui.TextOf(*banner->txt_buy_daily_give_amount->gameObject()), "");
+  EXPECT_FALSE(banner->txt_buy_price->gameObject()->activeInHierarchy());
+  ui.Screenshot("vip_banner_running");
+}
+
+TEST_F(ShopMonthlyTest, TheBannerButtonWaitsForTheTutorialAndTheActivation) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  ShopHooks::Get().tutorial_remaining = [] { return true; };
+  ShopHooks::Get().server_can_buy_ruby = [] { return false; };
+  banner->OnBtnMonthlyAmount();
+  EXPECT_FALSE(monthly->gameObject()->activeSelf());
+  EXPECT_TRUE(UIInform::instance()->gameObject()->activeSelf()) << "the tutorial notice comes first";
+  ShopHooks::Get().tutorial_remaining = [] { return false; };
+  ShopHooks::Get().server_can_buy_ruby = [] { return true; };
+  banner->BuyProductMonthly();
+  banner->OnBtnMonthlyAmount();
+  EXPECT_FALSE(monthly->gameObject()->activeSelf()) << "ignored during the activation";
+  banner->OnAnimationProcess(0);
+  banner->OnBtnMonthlyAmount();
+  EXPECT_TRUE(monthly->gameObject()->activeSelf());
+}
+
+TEST_F(ShopMonthlyTest, OpenedFromTheBannerThePopupShowsRewardsBuffsAndBuys) {
+  UICashShop_Vip_Banner* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(monthly->Show(banner));
+  Frames(30);
+  const std::string panel = "UIMonthlyAmount/Panel/";
+  EXPECT_EQ(ui.TextOf(panel + "Direct/Amount"), "300");
+  EXPECT_EQ(ui.TextOf(panel + "Daily/Amount"), "40");
+  EXPECT_EQ(ui.TextOf(panel + "Total/Amount"), "1,500") << "30 x 40 with the 300 rubies now";
+  EXPECT_TRUE(ui.IsActive(panel + "GoldBuff"));
+  EXPECT_TRUE(ui.IsActive(panel + "LeagueBuff"));
+  EXPECT_NE(ui.TextOf(panel + "GoldBuff/Desc").find("20%"), std::string::npos) << ui.TextOf(panel + "GoldBuff/Desc");
+  EXPECT_NE(ui.TextOf(panel + "GoldBuff/Title").find('1'), std::string::npos);
+  EXPECT_NE(ui.TextOf(panel + "LeagueBuff/Title").find('2'), std::string::npos);
+  EXPECT_EQ(ui.TextOf(panel + "Buy/Price"), "$6.99");
+  ui.Screenshot("monthly_popup_from_banner");
+  // Buy: login check, pre-check, store; the buttons come back after the reply.
+  int started = 0;
+  ShopHooks::Get().start_store_purchase = [&](const std::string& key, int) {
+    EXPECT_EQ(key, "sample.vip");
+    ++started;
+    return 0;
+  };
+  ui.Tap(panel + "Buy");
+  EXPECT_FALSE(monthly->buttons_enabled());
+  Await(MessageID::Shop_CheckPrePurchase, 1);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(monthly->buttons_enabled());
+  EXPECT_EQ(LocalPref::getInt(Const::PrefID_PurchaseItem, 0), 9);
+  // A press while the store runs one is ignored.
+  ShopHooks::Get().purchase_in_progress = [] { return true; };
+  ui.Tap(panel + "Buy");
+  Frames(3);
+  EXPECT_EQ(Sent(MessageID::CheckSession), 1u);
+}
+
+TEST_F(ShopMonthlyTest, APieceWithoutAnImmediateRewardClaimedFromMailNotifiesAndCloses) {
+  ASSERT_TRUE(monthly->Show(1, 44));
+  EXPECT_EQ(monthly->direct_reward().type, -1);
+  EXPECT_FALSE(ui.IsActive("UIMonthlyAmount/Panel/Direct"));
+  game.SetReply(MessageID::Mail_Claim, Reply({{"sync_data", json::object()}}));
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Mail_Claim, 1);
+  EXPECT_EQ(Last(MessageID::Mail_Claim)->getLong("slot_id"), 44);
+  EXPECT_FALSE(monthly->gameObject()->activeSelf());
+  EXPECT_TRUE(UIInform::instance()->gameObject()->activeSelf());
+  // A failed claim keeps it open; an unknown piece never opens; a preview's button closes.
+  ASSERT_TRUE(monthly->Show(1, 44));
+  game.SetReply(MessageID::Mail_Claim, Reply({{"result", 0}, {"msg", "gone"}}));
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  Await(MessageID::Mail_Claim, 2);
+  EXPECT_TRUE(monthly->gameObject()->activeSelf());
+  monthly->OnBtnClose();
+  EXPECT_FALSE(monthly->Show(99, 0));
+  ASSERT_TRUE(monthly->Show(2, 0));
+  ui.Tap("UIMonthlyAmount/Panel/Buy");
+  EXPECT_FALSE(monthly->gameObject()->activeSelf());
+}
+
+TEST(ShopDailyCards, TheSaleBadgeRateFollowsThePaymentType) {
+  EXPECT_FLOAT_EQ(UICashShop::DailySaleRate(10, 1000, 100), 50.0f);
+  EXPECT_FLOAT_EQ(UICashShop::DailySaleRate(30, 80, 100), 20.0f);
+  EXPECT_FLOAT_EQ(UICashShop::DailySaleRate(70, 80, 100), 50.0f);
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -1,0 +1,157 @@
+// The shop notice over the sample server: which offers make pages in login
+// mode and in which order, the price wait, dots and arrows, shop mode's
+// one offer at a time, beginner-only checks, the suppression until
+// tomorrow, and a newer check replacing one still waiting.
+
+#include "ui/screens/shop/ShopPopupsFixture.h"
+
+#include <ctime>
+
+#include "ui/screens/shop/notice/PagedScroller.h"
+#include "ui/screens/shop/notice/ShopNoticeSamples.h"
+#include "ui/screens/shop/notice/UIShopNotice.h"
+#include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
+
+namespace shoptest {
+namespace {
+
+class ShopNoticeTest : public ShopPopupsTest {
+ protected:
+  void SetUp() override {
+    ShopPopupsTest::SetUp();
+    reftest::LoadTables({{"RefClientConfig", json{{"c", {"name", "id", "n_value", "s_value"}},
+                                                  {"r", {{"show_condition_shop_login_popup",
+                                                          Util::MakeHashCode("show_condition_shop_login_popup"), 1.0, ""}}}}
+                                                 .dump()}});
+    notice = ShopNoticeSamples::BuildShopNotice(*ui_root);
+    notice->InitSingleton();
+    notice->InitUserData();
+    ShopHooks& hooks = ShopHooks::Get();
+    hooks.lobby_shown = [this](std::string_view screen) { return screen == "UIMain" || busy == screen; };
+    hooks.store_price = [this](const std::string& key) { return prices ? "$" + key : std::string("-null-"); };
+  }
+  void Beginner(int status) {
+    Sync("/user/purchase/beginner_package", {"status", "step_sequence", "package_end_remain_tick"}, {{status, 1, 3600000}});
+  }
+  void Leagues() {
+    // A league offer shows only with its package row.
+    reftest::LoadTables({{"RefLeaguePackage", R"({"c":["league_ref_id","discount_rate","str_param1","period_min","purchase_limit","cooltime_min"],"r":[
+        [3,"","",60,1,60],[4,"","",60,1,60]]})"}});
+    Sync("/user/league/package",
+         {"league_ref_id", "purchase_count", "remain_first_begin_tick", "remain_begin_tick", "remain_end_tick",
+          "remain_cool_tick"},
+         {{3, 0, 0, 0, 3600000, 0}, {4, 0, 0, 0, 3600000, 0}});
+  }
+  std::vector<int32_t> ShownKeys() const {
+    std::vector<std::pair<int, int32_t>> at;
+    for (const UICashShop_SpecialPackageSlot* slot : notice->slots()) {
+      if (slot->gameObject()->activeSelf()) at.push_back({slot->transform().GetSiblingIndex(), slot->package_key()});
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<int32_t> keys;
+    for (const auto& [i, key] : at) keys.push_back(key);
+    return keys;
+  }
+  bool Wait(std::chrono::milliseconds limit) {
+    return RunUntil([&] { return notice->gameObject()->activeSelf(); }, limit);
+  }
+
+  UIShopNotice* notice = nullptr;
+  std::string busy;
+  bool prices = true;
+};
+
+TEST_F(ShopNoticeTest, AtLoginTheBeginnerComesFirstThenTheLastLeagueAndTheOtherIsRecorded) {
+  reftest::LoadTables({{"RefShop", json{{"c", {"id", "parent_id", "name", "type", "ref_id", "amount", "price_type", "price",
+                                               "icon", "str_param1", "str_param2", "param1", "param2"}},
+                                        {"r", {{220, 0, "beginner", 8, 0, 1, 0, 0, "", "", "", 0, 0}}}}
+                                           .dump()}});
+  Beginner(1);
+  Leagues();
+  OpenShop();
+  notice->Check_N_Show(true, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(5)));
+  const std::vector<int32_t> keys = ShownKeys();
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[1], 4) << "the map's last league entry";
+  EXPECT_NE(std::find(notice->confirm_product_id().begin(), notice->confirm_product_id().end(), 3),
+            notice->confirm_product_id().end());
+  EXPECT_EQ(notice->points().size(), 2u);
+  EXPECT_TRUE(ui.IsActive("UIShopNotice/Panel/Arrows"));
+  EXPECT_TRUE(notice->points()[0]->selected());
+  ui.Tap("UIShopNotice/Panel/Arrows/Right");
+  Frames(2);
+  EXPECT_TRUE(notice->points()[1]->selected());
+  ui.Screenshot("shop_notice_login_pages");
+}
+
+TEST_F(ShopNoticeTest, ABeginnerWithoutItsShopRowIsSkippedAndOnePageHasNoArrows) {
+  Beginner(1);  // no type-8 row in the sample table
+  Leagues();
+  notice->Check_N_Show(true, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(5)));
+  EXPECT_EQ(ShownKeys(), (std::vector<int32_t>{4}));
+  EXPECT_EQ(notice->points().size(), 1u);
+  EXPECT_FALSE(ui.IsActive("UIShopNotice/Panel/Arrows"));
+}
+
+TEST_F(ShopNoticeTest, WithoutAStorePriceTheLoginPopupStaysClosed) {
+  Leagues();
+  prices = false;
+  notice->Check_N_Show(true, false);
+  EXPECT_FALSE(Wait(std::chrono::seconds(3)));
+  EXPECT_FALSE(notice->gameObject()->activeSelf());
+}
+
+TEST_F(ShopNoticeTest, ShopModeShowsOneOfferAtATimeThenCloses) {
+  Leagues();
+  notice->Check_N_Show(false, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(3)));
+  EXPECT_EQ(ShownKeys(), (std::vector<int32_t>{3}));
+  notice->OnBtnClose();
+  notice->Check_N_Show(false, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(3)));
+  EXPECT_EQ(ShownKeys(), (std::vector<int32_t>{4}));
+  notice->OnBtnClose();
+  notice->Check_N_Show(false, false);
+  EXPECT_FALSE(Wait(std::chrono::seconds(1)));
+  // The beginner-only check ignores the other offers.
+  notice->InitUserData();
+  notice->Check_N_Show(false, true);
+  EXPECT_FALSE(Wait(std::chrono::seconds(1)));
+}
+
+TEST_F(ShopNoticeTest, ItWaitsForOtherPresentationsAndTheLatestCheckReplacesAWaitingOne) {
+  Leagues();
+  busy = "UIRankUp";
+  notice->Check_N_Show(false, false);
+  notice->Check_N_Show(false, false);  // the second finds the next league
+  EXPECT_FALSE(Wait(std::chrono::seconds(1)));
+  busy.clear();
+  ASSERT_TRUE(Wait(std::chrono::seconds(3)));
+  EXPECT_EQ(ShownKeys(), (std::vector<int32_t>{4}));
+}
+
+TEST_F(ShopNoticeTest, TheCheckAtOneMinuteToMidnightKeepsItClosedUntilMidnight) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 4;
+  local.tm_mday = 10;
+  local.tm_hour = 23;
+  local.tm_min = 59;
+  local.tm_isdst = -1;
+  const Util::DateTime at = std::chrono::time_point_cast<Util::Ticks>(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+  EXPECT_EQ(UIShopNotice::NextLocalMidnight(at) - at, std::chrono::minutes(1));
+  EXPECT_TRUE(notice->CheckShow()) << "nothing stored";
+  Leagues();
+  notice->Check_N_Show(true, false);
+  ASSERT_TRUE(Wait(std::chrono::seconds(5)));
+  notice->OnBtnNoLook();
+  notice->OnBtnClose();
+  EXPECT_FALSE(notice->CheckShow());
+  notice->Check_N_Show(true, false);
+  EXPECT_FALSE(Wait(std::chrono::seconds(2)));
+}
+
+}  // namespace
+}  // namespace shoptest
