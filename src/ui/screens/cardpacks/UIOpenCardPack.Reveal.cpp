@@ -116,14 +116,15 @@ engine::Routine UIOpenCardPack::Reveal(engine::Ref<engine::Component> self, std:
     }
     page_count = 0;
   }
+  const bool loose = packs.empty() && (!reward->array_reward_card_item.empty() || reward->reward_gold > 0);
   if (event_page_count > 0) {
     const auto& coin = reward->array_reward_event_coin.front();
     // With no pack there is no burst to wait for.
     if (packs.empty()) ready_open_effect = true;
-    if (coin != nullptr) co_await StartCoroutine(EventCoinPage(self, coin->ref_id, coin->count));
+    if (coin != nullptr) co_await StartCoroutine(EventCoinPage(self, coin->ref_id, coin->count, !loose));
     event_page_count = 0;
   }
-  if (packs.empty() && (!reward->array_reward_card_item.empty() || reward->reward_gold > 0)) {
+  if (loose) {
     ready_open_effect = false;
     Trigger("open");
     if (img_package != nullptr) img_package->transform().SetParent(&transform(), true);
@@ -209,7 +210,8 @@ engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, cons
   while (remain_open_count > 0) co_await engine::WaitForSeconds(kPoll);
 }
 
-engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count) {
+engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count,
+                                              bool last) {
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, false);
   while (!ready_open_effect) co_await engine::NextFrame{};
   co_await engine::WaitForSeconds(kEventCoinPause);
@@ -224,6 +226,8 @@ engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> sel
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, true);
   if (btn_screen != nullptr) btn_screen->set_interactable(true);
   if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
+  // Nothing after it: the touch that flies the coin closes the screen.
+  if (last) event_page_count = 0;
   while (!list_card_item.empty()) co_await engine::WaitForSeconds(kPoll);
 }
 

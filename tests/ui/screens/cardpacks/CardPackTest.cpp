@@ -337,5 +337,38 @@ TEST_F(CardPackTest, AWonPackOpensAtItsLastKey) {
   EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
 }
 
+// Event coins with no pack: their page needs no burst, and the touch that
+// flies the coin closes the screen; with loose gold after it, the gold page
+// follows first.
+TEST_F(CardPackTest, AnEventCoinPageIsTheLastPageUnlessLooseRewardsFollow) {
+  for (const int64_t loose_gold : {int64_t{0}, int64_t{25}}) {
+    SCOPED_TRACE(loose_gold);
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    auto coin = std::make_shared<RewardItemInfo>();
+    coin->ref_id = 1;
+    coin->count = 3;
+    reward->array_reward_event_coin.push_back(coin);
+    reward->reward_gold = loose_gold;
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->OnMoveIconComplete();
+    UntilLaid(1);
+    ASSERT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kEventCoin);
+    TouchScreen();
+    Frames(90);
+    TouchScreen();
+    ASSERT_TRUE(screen->ListCardPack().empty());
+    if (loose_gold > 0) {
+      EXPECT_TRUE(screen->shown());
+      UntilLaid(1);
+      EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
+      TouchScreen();
+      Frames(90);
+      TouchScreen();
+    }
+    EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
+    Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace shoptest
