@@ -16,11 +16,13 @@
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/CardPackTexts.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/RewardRecords.h"
+#include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
 
 namespace shoptest {
@@ -65,6 +67,7 @@ class CardPackTest : public ShopTest {
   void SetUp() override {
     ShopTest::SetUp();
     reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")},
+                         {"RefEventCoin", ReadData("/refdata/RefEventCoin.json")},
                          {"RefCardPack", ReadData("/refdata/RefCardPack.json")},
                          {"RefCardPackGacha", Table({"id", "image", "view_seq", "payment_method", "card_pack_ref_id",
                                                      "need_league_ref_id", "need_castle_level", "bundle_size",
@@ -366,6 +369,40 @@ TEST_F(CardPackTest, AnEventCoinPageIsTheLastPageUnlessLooseRewardsFollow) {
       TouchScreen();
     }
     EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
+    Frames(2);
+  }
+}
+
+// The coin's face comes from the event running now; with none the item is
+// faceless but still turns.
+TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running);
+    if (running) {
+      auto held = std::make_shared<UserEventCoin>();
+      held->event_coin_ref_id = 1;
+      held->count = 5;
+      held->remain_begin_tick = -10'000'000;
+      held->remain_end_tick = 36'000'000'000;
+      UserDataManager::instance().event_coin_data_manager().UpdateEventCoin(held);
+    }
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    auto coin = std::make_shared<RewardItemInfo>();
+    coin->ref_id = 1;
+    coin->count = 3;
+    reward->array_reward_event_coin.push_back(coin);
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->OnMoveIconComplete();
+    UntilLaid(1);
+    const UICardPack_Item& item = *screen->ListCardPack()[0];
+    ASSERT_NE(item.card_item, nullptr);
+    EXPECT_EQ(item.card_item->txt_name->text(), running ? StringManager::GetEventCoinName(1) : "");
+    EXPECT_EQ(item.card_item->icon->sprite().empty(), !running);
+    EXPECT_EQ(screen->RefOpenCount(), 1);
+    TouchScreen();
+    Frames(90);
+    TouchScreen();
+    EXPECT_FALSE(screen->shown());
     Frames(2);
   }
 }
