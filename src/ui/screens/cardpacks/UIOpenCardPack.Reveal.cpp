@@ -372,12 +372,12 @@ void UIOpenCardPack::FlyAway() {
   move_param.start_delay_time = 0.0f;
   if (hooks.menu_draw_above) hooks.menu_draw_above(count + 1);
   const bool more = pack_count > 0 || page_count > 0 || event_page_count > 0;
-  const bool coin_block = tr_event_coin != nullptr && tr_event_coin->activeSelf();
+  // Every winner pack whose last page goes counts, not only the reveal's last.
+  const bool count_review = page_count == 0 && CardPackHooks::Ask(hooks.winner_pack_shown) &&
+                            !(tr_event_coin != nullptr && tr_event_coin->activeSelf());
   RemoveAllCardItem();
-  if (more) return;
-  const bool winner = CardPackHooks::Ask(hooks.winner_pack_shown);
-  CloseAfterReveal();
-  if (winner && !coin_block) CheckReview();
+  if (!more) CloseAfterReveal();
+  if (count_review) CheckReview();
 }
 
 void UIOpenCardPack::CloseAfterReveal() {
@@ -391,7 +391,7 @@ void UIOpenCardPack::CloseAfterReveal() {
 // number of such packs, once.
 void UIOpenCardPack::CheckReview() {
   if (UserDataManager::is_instance_created() && UserDataManager::instance().IsReviewServer()) return;
-  if (page_count != 0 || !LocalPref::has_instance()) return;
+  if (!LocalPref::has_instance()) return;
   const int32_t count = LocalPref::getIntPrivate(Const::PrefID_Review_OpenCardPack_Count, 0);
   if (count == -1) return;
   const int32_t wanted = static_cast<int32_t>(RefClientConfig::GetFloat("request_review_open_pack_cnt"));

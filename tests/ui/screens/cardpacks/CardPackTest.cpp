@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefRows.h"
+#include "refdata/config/RefClientConfig.h"
 #include "refdata/constants/GameConstShop.h"
 #include "refdata/shop/RefCardPack.h"
 #include "refdata/shop/RefCardPackResult.h"
@@ -403,6 +404,48 @@ TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
     Frames(90);
     TouchScreen();
     EXPECT_FALSE(screen->shown());
+    Frames(2);
+  }
+}
+
+// Under the winner screen every pack whose last page is flown counts
+// towards the review prompt, which is asked once at the set count.
+TEST_F(CardPackTest, EachWinnerPackFlownCountsTowardsTheReviewPromptAskedOnce) {
+  const std::string key = "request_review_open_pack_cnt";
+  reftest::LoadTables({{"RefClientConfig", json{{"c", {"name", "id", "n_value", "s_value"}},
+                                                {"r", {{key, Util::MakeHashCode(key), 2.0, ""}}}}
+                                               .dump()}});
+  int asked = 0;
+  CardPackHooks::Get().winner_pack_shown = [] { return true; };
+  CardPackHooks::Get().show_review_popup = [&asked] { ++asked; };
+  auto page = [](int64_t gold) {
+    auto p = std::make_shared<RewardDataSetForClient>();
+    p->reward_gold = gold;
+    return p;
+  };
+  auto pack = [&page](int32_t id) {
+    auto p = std::make_shared<CardPackUnpackResultForClient>();
+    p->card_pack_ref_id = id;
+    p->array_reward_data_set.push_back(page(10));
+    return p;
+  };
+  for (const int packs : {2, 1}) {
+    SCOPED_TRACE(packs);
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    for (int i = 0; i < packs; ++i) reward->array_card_pack_unpack_result.push_back(pack(2 + i));
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->need_payment_value = 1;
+    screen->OnMoveIconComplete_Key();
+    for (int i = 0; i < packs; ++i) {
+      UntilLaid(1);
+      TouchScreen();
+      Frames(90);
+      TouchScreen();
+      ASSERT_TRUE(screen->ListCardPack().empty());
+    }
+    EXPECT_FALSE(screen->shown());
+    EXPECT_EQ(asked, 1) << "asked at the second pack, then never again";
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Review_OpenCardPack_Count, 0), -1);
     Frames(2);
   }
 }
