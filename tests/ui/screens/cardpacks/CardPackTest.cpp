@@ -21,6 +21,9 @@
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
+#include "engine/ui/text/Text.h"
+#include "userdata/managers/UserBuffInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/RewardRecords.h"
 #include "userdata/events/EventData.h"
@@ -448,6 +451,40 @@ TEST_F(CardPackTest, EachWinnerPackFlownCountsTowardsTheReviewPromptAskedOnce) {
     EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Review_OpenCardPack_Count, 0), -1);
     Frames(2);
   }
+}
+
+// A buff of the player's own counts down once a second; a window already
+// over reads zero and the refresh stops.
+TEST_F(CardPackTest, TheBuffCountdownRefreshesEachSecondAndStopsAtZero) {
+  engine::GameObject* o = engine.CreateGameObject("Banner");
+  auto* banner = o->AddComponent<CardPackBannerTiles>();
+  banner->txt_remain_cardpack_buff_time = engine.CreateGameObject("Countdown")->AddComponent<engine::Text>();
+  auto buff = std::make_shared<UserBuffInfo>(std::shared_ptr<const ClientBuffUnpackKey>{});
+  buff->type_user_buff = true;
+  buff->is_active = true;
+  buff->SetupEventTime({-60'000}, {3'600'000});
+  buff->RefreshCurrentIndex();
+  banner->cardpack_buff_info = buff;
+  Frames(1);
+  banner->next_updage_time = engine.time().time();
+  banner->Update();
+  const std::string first = banner->txt_remain_cardpack_buff_time->text();
+  EXPECT_FALSE(first.empty());
+  EXPECT_NEAR(banner->next_updage_time, engine.time().time() + 1.0f, 1e-3f);
+  banner->txt_remain_cardpack_buff_time->set_text("stale");
+  banner->Update();
+  EXPECT_EQ(banner->txt_remain_cardpack_buff_time->text(), "stale") << "not before the second is up";
+  const float due = banner->next_updage_time;
+  RunUntil([&] { return engine.time().time() >= due; }, std::chrono::seconds(5));
+  banner->Update();
+  EXPECT_NE(banner->txt_remain_cardpack_buff_time->text(), "stale");
+  buff->SetupEventTime({-60'000}, {-1'000});
+  buff->RefreshCurrentIndex();
+  banner->next_updage_time = engine.time().time();
+  banner->Update();
+  EXPECT_EQ(banner->txt_remain_cardpack_buff_time->text(),
+            StringManager::Format(StringManager::FindUIString("SHOP_EVENT_COUNTDOWN"), {StringManager::MakeTimeSpanString(0)}));
+  EXPECT_EQ(banner->next_updage_time, 0.0f) << "no refresh after the end";
 }
 
 }  // namespace
