@@ -325,6 +325,10 @@ TEST_F(CardPackTest, AReplyThatNeverComesFailsAfterAMinute) {
   EXPECT_FALSE(screen->shown());
   EXPECT_FALSE(screen->backbtn_lock);
   Answered();
+  // The late refusal crosses to the client and is dropped: nothing reopens.
+  RunUntil([] { return false; }, std::chrono::milliseconds(1500));
+  EXPECT_FALSE(screen->shown());
+  EXPECT_TRUE(screen->btn_buy->interactable());
 }
 
 TEST_F(CardPackTest, AWonPackOpensAtItsLastKey) {
