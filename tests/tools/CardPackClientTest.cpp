@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/http/MessageID.h"
 #include "refdata/shop/RefCardPack.h"
 #include "ui/framework/anim/UIScreenLock.h"
@@ -15,8 +16,6 @@
 #include "ui/screens/cardpacks/shop/UICashShop_CardPack_Item.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/shop/page/UICashShop.h"
-#include "userdata/UserDataManager.h"
-#include "userdata/league/LeagueData.h"
 
 namespace clienttest {
 namespace {
@@ -58,12 +57,10 @@ TEST_F(CardPackClientTest, AShopTileOpensTheCardPackScreenAndItsPurchaseIsReveal
   ASSERT_TRUE(screen->shown());
   EXPECT_EQ(screen->gacha_id, tile->ref_card_pack_gacha->id);
   EXPECT_EQ(screen->card_pack_price, tile->card_pack_price);
-  EXPECT_TRUE(screen->is_button_disable) << "the sample player has no best league yet";
+  EXPECT_FALSE(screen->is_button_disable) << "the sample player has reached the pack's league";
   Driver().Screenshot("card_pack_client_purchase_page");
-  // Once the player has reached a league the pack can be bought.
-  UserDataManager::instance().league()->total_season_max_league_ref_id = 3;
-  screen->SetDisable_Button();
-  screen->OnBtnOk(false);
+  ASSERT_NE(screen->btn_buy, nullptr);
+  Driver().Tap(Driver().Centre(*screen->btn_buy->gameObject()));
   FramesUntil([&] { return screen->ListCardPack().size() == 4; }, 600, true);
   ASSERT_EQ(screen->ListCardPack().size(), 4u) << "the sample's first page: gold and three cards";
   Frames(80);

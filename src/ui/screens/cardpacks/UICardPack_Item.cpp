@@ -13,9 +13,11 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/OwnPart.h"
 #include "engine/ui/widgets/Button.h"
+#include "refdata/IconData.h"
 #include "refdata/RefRows.h"
 #include "refdata/actors/RefActor.h"
 #include "refdata/constants/AnimationIds.h"
+#include "refdata/events/RefEventCoin.h"
 #include "refdata/strings/StringManager.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/card/UICard.h"
@@ -25,6 +27,7 @@
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/cards/CardItem.h"
+#include "userdata/events/EventData.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ void Turn(engine::Animator* animator, const char* name) {
       return;
     }
   }
+}
+
+bool HasCurrentEventCoin() {
+  return UserDataManager::is_instance_created() &&
+         UserDataManager::instance().event_coin_data_manager().GetValidUserEventCoin() != nullptr;
 }
 
 }  // namespace
@@ -157,10 +165,17 @@ void UICardPack_Item::Setup(std::shared_ptr<CardItem> card, uint8_t card_type, i
       card_item->ClearCardItem();
       if (card_item->rarity_frame != nullptr && icons != nullptr) card_item->rarity_frame->set_sprite(Name(icons->GetCardFrame(0)));
       if (card_item->rarity_ribbon != nullptr && icons != nullptr) card_item->rarity_ribbon->set_sprite(Name(icons->GetCardRibbon(0)));
-      if (card_item->icon != nullptr) card_item->icon->set_sprite(card_type == kGold ? "icon_card_gold" : std::string());
-      if (card_item->txt_name != nullptr) {
-        card_item->txt_name->set_text(card_type == kGold ? StringManager::FindUIString("SHOP_CASHSHOP_TAB_GOLD")
-                                                         : StringManager::GetEventCoinName(event_coin_id));
+      if (card_type == kGold) {
+        if (card_item->icon != nullptr) card_item->icon->set_sprite("icon_card_gold");
+        if (card_item->txt_name != nullptr) card_item->txt_name->set_text(StringManager::FindUIString("SHOP_CASHSHOP_TAB_GOLD"));
+      } else if (HasCurrentEventCoin()) {
+        // Out of an event the coin has no face; the item still turns.
+        if (card_item->txt_name != nullptr) card_item->txt_name->set_text(StringManager::GetEventCoinName(event_coin_id));
+        const RefEventCoin* coin = RefRows::Probe<RefEventCoin>(event_coin_id);
+        if (coin != nullptr && card_item->icon != nullptr) {
+          const auto sprite = IconData::GetSprite(coin->card_icon);
+          card_item->icon->set_sprite(sprite != nullptr ? sprite->name : coin->card_icon);
+        }
       }
       SetShown(card_item->txt_level != nullptr ? card_item->txt_level->gameObject() : nullptr, false);
       SetShown(card_item->icon_attack_type != nullptr ? card_item->icon_attack_type->gameObject() : nullptr, false);

@@ -116,14 +116,15 @@ engine::Routine UIOpenCardPack::Reveal(engine::Ref<engine::Component> self, std:
     }
     page_count = 0;
   }
+  const bool loose = packs.empty() && (!reward->array_reward_card_item.empty() || reward->reward_gold > 0);
   if (event_page_count > 0) {
     const auto& coin = reward->array_reward_event_coin.front();
     // With no pack there is no burst to wait for.
     if (packs.empty()) ready_open_effect = true;
-    if (coin != nullptr) co_await StartCoroutine(EventCoinPage(self, coin->ref_id, coin->count));
+    if (coin != nullptr) co_await StartCoroutine(EventCoinPage(self, coin->ref_id, coin->count, !loose));
     event_page_count = 0;
   }
-  if (packs.empty() && (!reward->array_reward_card_item.empty() || reward->reward_gold > 0)) {
+  if (loose) {
     ready_open_effect = false;
     Trigger("open");
     if (img_package != nullptr) img_package->transform().SetParent(&transform(), true);
@@ -209,7 +210,8 @@ engine::Routine UIOpenCardPack::Layout(engine::Ref<engine::Component> self, cons
   while (remain_open_count > 0) co_await engine::WaitForSeconds(kPoll);
 }
 
-engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count) {
+engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count,
+                                              bool last) {
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, false);
   while (!ready_open_effect) co_await engine::NextFrame{};
   co_await engine::WaitForSeconds(kEventCoinPause);
@@ -224,6 +226,8 @@ engine::Routine UIOpenCardPack::EventCoinPage(engine::Ref<engine::Component> sel
   SetShown(txt_touch != nullptr ? txt_touch->gameObject() : nullptr, true);
   if (btn_screen != nullptr) btn_screen->set_interactable(true);
   if (UIScreenLock* lock = UIScreenLock::instance()) lock->Hide();
+  // Nothing after it: the touch that flies the coin closes the screen.
+  if (last) event_page_count = 0;
   while (!list_card_item.empty()) co_await engine::WaitForSeconds(kPoll);
 }
 
@@ -368,12 +372,12 @@ void UIOpenCardPack::FlyAway() {
   move_param.start_delay_time = 0.0f;
   if (hooks.menu_draw_above) hooks.menu_draw_above(count + 1);
   const bool more = pack_count > 0 || page_count > 0 || event_page_count > 0;
-  const bool coin_block = tr_event_coin != nullptr && tr_event_coin->activeSelf();
+  // Every winner pack whose last page goes counts, not only the reveal's last.
+  const bool count_review = page_count == 0 && CardPackHooks::Ask(hooks.winner_pack_shown) &&
+                            !(tr_event_coin != nullptr && tr_event_coin->activeSelf());
   RemoveAllCardItem();
-  if (more) return;
-  const bool winner = CardPackHooks::Ask(hooks.winner_pack_shown);
-  CloseAfterReveal();
-  if (winner && !coin_block) CheckReview();
+  if (!more) CloseAfterReveal();
+  if (count_review) CheckReview();
 }
 
 void UIOpenCardPack::CloseAfterReveal() {
@@ -387,7 +391,7 @@ void UIOpenCardPack::CloseAfterReveal() {
 // number of such packs, once.
 void UIOpenCardPack::CheckReview() {
   if (UserDataManager::is_instance_created() && UserDataManager::instance().IsReviewServer()) return;
-  if (page_count != 0 || !LocalPref::has_instance()) return;
+  if (!LocalPref::has_instance()) return;
   const int32_t count = LocalPref::getIntPrivate(Const::PrefID_Review_OpenCardPack_Count, 0);
   if (count == -1) return;
   const int32_t wanted = static_cast<int32_t>(RefClientConfig::GetFloat("request_review_open_pack_cnt"));

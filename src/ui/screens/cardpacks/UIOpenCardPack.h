@@ -196,7 +196,7 @@ class UIOpenCardPack : public UISingleton<UIOpenCardPack> {
                          bool purchase);
   engine::Routine Layout(engine::Ref<engine::Component> self, const RewardDataSetForClient* page, bool first,
                          bool own_cards);
-  engine::Routine EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count);
+  engine::Routine EventCoinPage(engine::Ref<engine::Component> self, int32_t coin_id, int64_t count, bool last);
   engine::Routine OpenAll(engine::Ref<engine::Component> self);
   engine::Routine WaitForSecondsOrGone(engine::Ref<engine::Component> self, float seconds);
   UICardPack_Item* MakeItem(int slot_layout, int slot);

@@ -10,17 +10,23 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "refdata/RefRows.h"
+#include "refdata/config/RefClientConfig.h"
 #include "refdata/constants/GameConstShop.h"
 #include "refdata/shop/RefCardPack.h"
 #include "refdata/shop/RefCardPackResult.h"
 #include "ui/screens/cardpacks/CardPackHooks.h"
 #include "ui/screens/cardpacks/CardPackSamples.h"
 #include "ui/screens/cardpacks/CardPackTexts.h"
+#include "ui/framework/widgets/card/UICard.h"
 #include "ui/screens/cardpacks/ExtensionCardPackResult.h"
 #include "ui/screens/cardpacks/UICardPack_Item.h"
 #include "ui/screens/cardpacks/UIOpenCardPack.h"
+#include "ui/screens/cardpacks/shop/CardPackBannerTiles.h"
+#include "engine/ui/text/Text.h"
+#include "userdata/managers/UserBuffInfo.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "userdata/RewardRecords.h"
+#include "userdata/events/EventData.h"
 #include "userdata/league/LeagueData.h"
 
 namespace shoptest {
@@ -65,6 +71,7 @@ class CardPackTest : public ShopTest {
   void SetUp() override {
     ShopTest::SetUp();
     reftest::LoadTables({{"RefActor", ReadData("/refdata/RefActor.json")},
+                         {"RefEventCoin", ReadData("/refdata/RefEventCoin.json")},
                          {"RefCardPack", ReadData("/refdata/RefCardPack.json")},
                          {"RefCardPackGacha", Table({"id", "image", "view_seq", "payment_method", "card_pack_ref_id",
                                                      "need_league_ref_id", "need_castle_level", "bundle_size",
@@ -318,6 +325,10 @@ TEST_F(CardPackTest, AReplyThatNeverComesFailsAfterAMinute) {
   EXPECT_FALSE(screen->shown());
   EXPECT_FALSE(screen->backbtn_lock);
   Answered();
+  // The late refusal crosses to the client and is dropped: nothing reopens.
+  RunUntil([] { return false; }, std::chrono::milliseconds(1500));
+  EXPECT_FALSE(screen->shown());
+  EXPECT_TRUE(screen->btn_buy->interactable());
 }
 
 TEST_F(CardPackTest, AWonPackOpensAtItsLastKey) {
@@ -335,6 +346,149 @@ TEST_F(CardPackTest, AWonPackOpensAtItsLastKey) {
   EXPECT_TRUE(screen->revealing());
   UntilLaid(1);
   EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
+}
+
+// Event coins with no pack: their page needs no burst, and the touch that
+// flies the coin closes the screen; with loose gold after it, the gold page
+// follows first.
+TEST_F(CardPackTest, AnEventCoinPageIsTheLastPageUnlessLooseRewardsFollow) {
+  for (const int64_t loose_gold : {int64_t{0}, int64_t{25}}) {
+    SCOPED_TRACE(loose_gold);
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    auto coin = std::make_shared<RewardItemInfo>();
+    coin->ref_id = 1;
+    coin->count = 3;
+    reward->array_reward_event_coin.push_back(coin);
+    reward->reward_gold = loose_gold;
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->OnMoveIconComplete();
+    UntilLaid(1);
+    ASSERT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kEventCoin);
+    TouchScreen();
+    Frames(90);
+    TouchScreen();
+    ASSERT_TRUE(screen->ListCardPack().empty());
+    if (loose_gold > 0) {
+      EXPECT_TRUE(screen->shown());
+      UntilLaid(1);
+      EXPECT_EQ(screen->ListCardPack()[0]->CardType(), UICardPack_Item::kGold);
+      TouchScreen();
+      Frames(90);
+      TouchScreen();
+    }
+    EXPECT_FALSE(screen->shown()) << "the touch that flies the last page closes the screen";
+    Frames(2);
+  }
+}
+
+// The coin's face comes from the event running now; with none the item is
+// faceless but still turns.
+TEST_F(CardPackTest, AnEventCoinItemShowsTheCoinOnlyWhileItsEventRuns) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running);
+    if (running) {
+      auto held = std::make_shared<UserEventCoin>();
+      held->event_coin_ref_id = 1;
+      held->count = 5;
+      held->remain_begin_tick = -10'000'000;
+      held->remain_end_tick = 36'000'000'000;
+      UserDataManager::instance().event_coin_data_manager().UpdateEventCoin(held);
+    }
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    auto coin = std::make_shared<RewardItemInfo>();
+    coin->ref_id = 1;
+    coin->count = 3;
+    reward->array_reward_event_coin.push_back(coin);
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->OnMoveIconComplete();
+    UntilLaid(1);
+    const UICardPack_Item& item = *screen->ListCardPack()[0];
+    ASSERT_NE(item.card_item, nullptr);
+    EXPECT_EQ(item.card_item->txt_name->text(), running ? StringManager::GetEventCoinName(1) : "");
+    EXPECT_EQ(item.card_item->icon->sprite().empty(), !running);
+    EXPECT_EQ(screen->RefOpenCount(), 1);
+    TouchScreen();
+    Frames(90);
+    TouchScreen();
+    EXPECT_FALSE(screen->shown());
+    Frames(2);
+  }
+}
+
+// Under the winner screen every pack whose last page is flown counts
+// towards the review prompt, which is asked once at the set count.
+TEST_F(CardPackTest, EachWinnerPackFlownCountsTowardsTheReviewPromptAskedOnce) {
+  const std::string key = "request_review_open_pack_cnt";
+  reftest::LoadTables({{"RefClientConfig", json{{"c", {"name", "id", "n_value", "s_value"}},
+                                                {"r", {{key, Util::MakeHashCode(key), 2.0, ""}}}}
+                                               .dump()}});
+  int asked = 0;
+  CardPackHooks::Get().winner_pack_shown = [] { return true; };
+  CardPackHooks::Get().show_review_popup = [&asked] { ++asked; };
+  auto page = [](int64_t gold) {
+    auto p = std::make_shared<RewardDataSetForClient>();
+    p->reward_gold = gold;
+    return p;
+  };
+  auto pack = [&page](int32_t id) {
+    auto p = std::make_shared<CardPackUnpackResultForClient>();
+    p->card_pack_ref_id = id;
+    p->array_reward_data_set.push_back(page(10));
+    return p;
+  };
+  for (const int packs : {2, 1}) {
+    SCOPED_TRACE(packs);
+    auto reward = std::make_shared<RewardDataSetForClient>();
+    for (int i = 0; i < packs; ++i) reward->array_card_pack_unpack_result.push_back(pack(2 + i));
+    screen->ShowQuestReward(reward, "icon_shop_normalcard");
+    screen->need_payment_value = 1;
+    screen->OnMoveIconComplete_Key();
+    for (int i = 0; i < packs; ++i) {
+      UntilLaid(1);
+      TouchScreen();
+      Frames(90);
+      TouchScreen();
+      ASSERT_TRUE(screen->ListCardPack().empty());
+    }
+    EXPECT_FALSE(screen->shown());
+    EXPECT_EQ(asked, 1) << "asked at the second pack, then never again";
+    EXPECT_EQ(LocalPref::getIntPrivate(Const::PrefID_Review_OpenCardPack_Count, 0), -1);
+    Frames(2);
+  }
+}
+
+// A buff of the player's own counts down once a second; a window already
+// over reads zero and the refresh stops.
+TEST_F(CardPackTest, TheBuffCountdownRefreshesEachSecondAndStopsAtZero) {
+  engine::GameObject* o = engine.CreateGameObject("Banner");
+  auto* banner = o->AddComponent<CardPackBannerTiles>();
+  banner->txt_remain_cardpack_buff_time = engine.CreateGameObject("Countdown")->AddComponent<engine::Text>();
+  auto buff = std::make_shared<UserBuffInfo>(std::shared_ptr<const ClientBuffUnpackKey>{});
+  buff->type_user_buff = true;
+  buff->is_active = true;
+  buff->SetupEventTime({-60'000}, {3'600'000});
+  buff->RefreshCurrentIndex();
+  banner->cardpack_buff_info = buff;
+  Frames(1);
+  banner->next_updage_time = engine.time().time();
+  banner->Update();
+  const std::string first = banner->txt_remain_cardpack_buff_time->text();
+  EXPECT_FALSE(first.empty());
+  EXPECT_NEAR(banner->next_updage_time, engine.time().time() + 1.0f, 1e-3f);
+  banner->txt_remain_cardpack_buff_time->set_text("stale");
+  banner->Update();
+  EXPECT_EQ(banner->txt_remain_cardpack_buff_time->text(), "stale") << "not before the second is up";
+  const float due = banner->next_updage_time;
+  RunUntil([&] { return engine.time().time() >= due; }, std::chrono::seconds(5));
+  banner->Update();
+  EXPECT_NE(banner->txt_remain_cardpack_buff_time->text(), "stale");
+  buff->SetupEventTime({-60'000}, {-1'000});
+  buff->RefreshCurrentIndex();
+  banner->next_updage_time = engine.time().time();
+  banner->Update();
+  EXPECT_EQ(banner->txt_remain_cardpack_buff_time->text(),
+            StringManager::Format(StringManager::FindUIString("SHOP_EVENT_COUNTDOWN"), {StringManager::MakeTimeSpanString(0)}));
+  EXPECT_EQ(banner->next_updage_time, 0.0f) << "no refresh after the end";
 }
 
 }  // namespace
