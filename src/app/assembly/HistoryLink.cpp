@@ -124,6 +124,8 @@ void InstallAsks() {
     if (Shown(map) && map->tr_target() == anchor->gameObject()) {
       map->OnClose();
     } else {
+      // A touch left from an earlier opening must not close this one.
+      map->pick_check = false;
       map->Show(map_id, anchor->gameObject(), true);
     }
   };
