@@ -506,6 +506,7 @@ void UIBattleLog_Item::StartReplay(const std::shared_ptr<UserMatchLog4>& log) {
 void UIBattleLog_Item::OnBtnReplay() {
   if (user_match_log_ == nullptr) return;
   if (UIBattleLog* log = UIBattleLog::instance()) log->SetDontDisable();
+  if (const auto& keep = HistoryHooks::Get().keep_ranking_open) keep();
   if (const auto& hide = HistoryHooks::Get().hide_match_over) hide();
   Sound();
   const std::shared_ptr<UserMatchLog4> record = user_match_log_;
