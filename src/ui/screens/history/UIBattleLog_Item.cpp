@@ -284,6 +284,8 @@ UIBattleLog_Item::SetBattleLog& UIBattleLog_Item::SetLogEvent() {
 void UIBattleLog_Item::RegisterMessages() {
   static const bool registered = [] {
     engine::MessageRegistry::Instance().Register<UIBattleLog_Item, int>("ScrollCellIndex", &UIBattleLog_Item::ScrollCellIndex);
+    engine::MessageRegistry::Instance().Register<UIBattleLog_Item>("OnDeleteByGameObjectCache",
+                                                                  &UIBattleLog_Item::OnDeleteByGameObjectCache);
     return true;
   }();
   (void)registered;
@@ -340,6 +342,10 @@ void UIBattleLog_Item::Awake() {
       if (UIBattleLog_Item* row = self.get()) i == 0 ? row->OnBtnMyProfile() : row->OnBtnOpponentProfile();
     });
   }
+}
+
+void UIBattleLog_Item::OnDeleteByGameObjectCache() {
+  if (root != nullptr) root->SetActive(false);
 }
 
 void UIBattleLog_Item::ScrollCellIndex(int idx) {

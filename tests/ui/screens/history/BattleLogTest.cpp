@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -264,6 +265,16 @@ TEST_F(HistoryTest, TabsMapButtonAndTheDelayedTopReplayTab) {
   Log().OnTap(0);
   Log().OnBtnPointerDown(Row(9001)->gameObject());
   EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(HistoryTest, ARowTakenBackByTheCacheHidesItsContent) {
+  Open();
+  UIBattleLog_Item* row = Row(9001);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->root->activeSelf());
+  // What the cache sends to the components of an object it takes back.
+  engine::MessageRegistry::Instance().Deliver(*row, "OnDeleteByGameObjectCache", {});
+  EXPECT_FALSE(row->root->activeSelf());
 }
 
 // Opened inside another screen the log leaves the back press to it; from
