@@ -19,12 +19,15 @@
 #include "tools/LobbyFixture.h"
 #include "tools/sample_server/ReplyJson.h"
 #include "ui/framework/anim/ShowAnimation.h"
+#include "ui/framework/anim/UIBlurredBackground.h"
+#include "ui/screens/history/HistoryHooks.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/LobbyReply.h"
 #include "ui/screens/lobby/UIMenu.h"
 #include "ui/screens/lobby/UIMenu_Button.h"
 #include "ui/screens/lobby/sidemenu/SideMenuLinks.h"
 #include "ui/screens/lobby/sidemenu/UISideMenu.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
 
 namespace clienttest {
 namespace {
@@ -141,6 +144,27 @@ TEST_F(LobbySideMenuTest, TheButtonsOpenTheirScreens) {
     LobbyHooks::SetAction(std::string(screen) + ".Show", {});
   }
   EXPECT_FALSE(side->bars_shown()) << "the card collection hides the bars while it shows";
+}
+
+// A replay started from the battle log over the ranking keeps the ranking
+// open under it, as the log itself stays.
+TEST_F(LobbySideMenuTest, AReplayFromTheBattleLogKeepsTheRankingOpen) {
+  Enter();
+  ToCastle();
+  side->OnBtnRanking();
+  Frames(2);
+  UIRanking* ranking = UIRanking::instance();
+  ASSERT_NE(ranking, nullptr);
+  ASSERT_TRUE(ranking->gameObject()->activeSelf());
+  UIBlurredBackground* background = ranking->background;
+  ASSERT_NE(background, nullptr);
+  ASSERT_NE(background->screen_textue_backup(), nullptr);
+  const auto& keep = HistoryHooks::Get().keep_ranking_open;
+  ASSERT_TRUE(keep);
+  keep();
+  // The replay hides the lobby: the kept ranking keeps its snapshot.
+  background->gameObject()->SetActive(false);
+  EXPECT_NE(background->screen_textue_backup(), nullptr);
 }
 
 // Only the first daily attendance leads the button: open shows it, complete

@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "tools/LobbyFixture.h"
 #include "ui/framework/widgets/input/UITouchManager.h"
+#include "ui/screens/history/HistoryHooks.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/screens/lobby/battle/MainBattle_BattleButton.h"
 #include "ui/screens/lobby/battle/UIMainBattle.h"
 #include "ui/screens/match/intro/UIMatchMapInfo.h"
@@ -49,6 +51,31 @@ TEST_F(MatchMapInfoTest, TheMapRowIsKeptAndTheSecondTouchCloses) {
   // The rooms reach it through their hooks.
   ASSERT_TRUE(RoomHooks::Get().map_info_shown);
   EXPECT_FALSE(RoomHooks::Get().map_info_shown());
+}
+
+// The battle log's map button: after a touch elsewhere closed the popup,
+// the next opening passes its own touch and a second press closes it.
+TEST_F(MatchMapInfoTest, TheBattleLogMapButtonClosesOnItsSecondPressEveryTime) {
+  EnterLobby(5);
+  player.reset();
+  UIMatchMapInfo* info = UIMatchMapInfo::instance();
+  ASSERT_NE(info, nullptr);
+  const auto& toggle = HistoryHooks::Get().map_tooltip_toggle;
+  ASSERT_TRUE(toggle);
+  auto* anchor = UIMainBattle::instance()->mainbattle_battlebutton->btn_start->gameObject()->GetComponent<engine::RectTransform>();
+  ASSERT_NE(anchor, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    toggle(3, anchor);
+    ASSERT_TRUE(info->gameObject()->activeSelf()) << "round " << round;
+    info->OnTouchEvent(UITouchManager::touch_down);  // the press that opened it
+    EXPECT_TRUE(info->gameObject()->activeSelf()) << "round " << round;
+    info->OnTouchEvent(UITouchManager::touch_down);  // a touch elsewhere
+    EXPECT_FALSE(info->gameObject()->activeSelf()) << "round " << round;
+  }
+  toggle(3, anchor);
+  info->OnTouchEvent(UITouchManager::touch_down);  // the press of the second button press
+  toggle(3, anchor);
+  EXPECT_FALSE(info->gameObject()->activeSelf()) << "the second press closes it";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/screens/social/SocialHooks.h"
 #include "ui/screens/social/profile/ProfileHooks.h"
 #include "ui/screens/social/profile/UIProfile.h"
+#include "ui/screens/stats/ranking/UIRanking.h"
 #include "ui/screens/stats/statistics/UIBattleStatistics.h"
 #include "ui/screens/stats/statistics/UIBattleStatisticsPopup.h"
 #include "userdata/battlelog/UserMatchLog4.h"
@@ -124,6 +125,8 @@ void InstallAsks() {
     if (Shown(map) && map->tr_target() == anchor->gameObject()) {
       map->OnClose();
     } else {
+      // A touch left from an earlier opening must not close this one.
+      map->pick_check = false;
       map->Show(map_id, anchor->gameObject(), true);
     }
   };
@@ -140,6 +143,9 @@ void InstallAsks() {
   };
   hooks.chat_update_last_value = [] {
     if (const auto& update = SocialHooks::Get().chat_update_last_value) update();
+  };
+  hooks.keep_ranking_open = [] {
+    if (UIRanking* ranking = UIRanking::instance(); Shown(ranking)) ranking->SetDontDisable();
   };
   hooks.hide_match_over = [] {
     if (UIMatchOver* over = UIMatchOver::instance(); Shown(over)) over->Hide();

@@ -34,6 +34,8 @@ struct HistoryHooks {
   std::function<void()> chat_update_last_value;
   // The match-over screen hidden when a replay starts over it.
   std::function<void()> hide_match_over;
+  // The ranking screen kept open under a replay that starts over it.
+  std::function<void()> keep_ranking_open;
   // A routine that outlives the log, run on the lobby's main screen (the
   // log itself when empty).
   std::function<void(std::function<bool()> wait_while, std::function<void()> then)> run_on_main;

@@ -1,5 +1,7 @@
 #include "ui/screens/history/HistorySamples.h"
 
+#include "ui/framework/back/BackButtonHandler.h"
+
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LoopScrollRect.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/popup/PopupSamples.h"
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/input/DragEventHandler.h"
@@ -170,6 +173,8 @@ UIBattleLog* BuildLog(engine::GameObject& ui_root) {
   engine::GameObject* panel = PopupSamples::BuildBlurredLayer("UIBattleLog", ui_root, size, kPanel, &background);
   auto* log = panel->parent()->AddComponent<UIBattleLog>();
   log->background = background;
+  log->back_btn_handler = log->gameObject()->AddComponent<BackButtonHandler>();
+  log->back_btn_handler->backbutton_callback.AddListener([log] { log->OnClose(); });
   const float top = size.y / 2;
   log->tr_top_root = Rect("Top", panel, {0, top - 60}, {size.x, 100});
   for (int i = 0; i < 2; ++i) {

@@ -11,6 +11,7 @@
 #include "refdata/constants/AnimationIds.h"
 #include "replay/UserMatchLogManager.h"
 #include "ui/framework/anim/PopupAnimation.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/framework/anim/TurnOnManager.h"
 #include "ui/framework/anim/UIBlurredBackground.h"
 #include "ui/framework/sound/SoundControl.h"
@@ -156,6 +157,8 @@ void UIBattleLog::SetupShowState(bool show_side_menu) {
   for (engine::GameObject* o : {tr_background, tr_top_root, tr_base, tr_record}) {
     if (o != nullptr) o->SetActive(show_side_menu);
   }
+  // Shown inside another screen, the back press belongs to that screen.
+  if (back_btn_handler != nullptr) back_btn_handler->set_enabled(show_side_menu);
   ShowRecordBtn(show_side_menu && CanCapture());
 }
 

@@ -17,6 +17,7 @@ class LoopScrollRect;
 class RectTransform;
 class Text;
 }  // namespace engine
+class BackButtonHandler;
 class UIBattleLog_Item;
 class UIBlurredBackground;
 struct UserMatchLog4;
@@ -24,6 +25,7 @@ struct UserMatchLog4;
 class UIBattleLog : public UISingleton<UIBattleLog> {
  public:
   UIBlurredBackground* background = nullptr;
+  BackButtonHandler* back_btn_handler = nullptr;
   std::vector<engine::GameObject*> tr_root;
   std::vector<engine::Text*> txt_root_title;
   engine::GameObject* txt_not_exist_log_msg = nullptr;

@@ -284,6 +284,8 @@ UIBattleLog_Item::SetBattleLog& UIBattleLog_Item::SetLogEvent() {
 void UIBattleLog_Item::RegisterMessages() {
   static const bool registered = [] {
     engine::MessageRegistry::Instance().Register<UIBattleLog_Item, int>("ScrollCellIndex", &UIBattleLog_Item::ScrollCellIndex);
+    engine::MessageRegistry::Instance().Register<UIBattleLog_Item>("OnDeleteByGameObjectCache",
+                                                                  &UIBattleLog_Item::OnDeleteByGameObjectCache);
     return true;
   }();
   (void)registered;
@@ -340,6 +342,10 @@ void UIBattleLog_Item::Awake() {
       if (UIBattleLog_Item* row = self.get()) i == 0 ? row->OnBtnMyProfile() : row->OnBtnOpponentProfile();
     });
   }
+}
+
+void UIBattleLog_Item::OnDeleteByGameObjectCache() {
+  if (root != nullptr) root->SetActive(false);
 }
 
 void UIBattleLog_Item::ScrollCellIndex(int idx) {
@@ -506,6 +512,7 @@ void UIBattleLog_Item::StartReplay(const std::shared_ptr<UserMatchLog4>& log) {
 void UIBattleLog_Item::OnBtnReplay() {
   if (user_match_log_ == nullptr) return;
   if (UIBattleLog* log = UIBattleLog::instance()) log->SetDontDisable();
+  if (const auto& keep = HistoryHooks::Get().keep_ranking_open) keep();
   if (const auto& hide = HistoryHooks::Get().hide_match_over) hide();
   Sound();
   const std::shared_ptr<UserMatchLog4> record = user_match_log_;

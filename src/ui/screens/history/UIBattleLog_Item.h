@@ -105,6 +105,8 @@ class UIBattleLog_Item : public engine::Component {
   static void RegisterMessages();
   void Awake() override;
   void ScrollCellIndex(int idx);
+  // A row taken back by the scene-object cache hides its content.
+  void OnDeleteByGameObjectCache();
   void Setup(const std::shared_ptr<UserMatchLog4>& match_log, bool enableProfile, bool show_now);
   const std::shared_ptr<UserMatchLog4>& UserMatchLog() const { return user_match_log_; }
 

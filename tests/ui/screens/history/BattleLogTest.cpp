@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Messages.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "social/guild/GuildDataManager_Client.h"
+#include "ui/framework/back/BackButtonHandler.h"
 #include "ui/screens/history/HistoryFixture.h"
 #include "tools/sample_server/SampleBattleLog.h"
 
@@ -263,6 +265,30 @@ TEST_F(HistoryTest, TabsMapButtonAndTheDelayedTopReplayTab) {
   Log().OnTap(0);
   Log().OnBtnPointerDown(Row(9001)->gameObject());
   EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(HistoryTest, ARowTakenBackByTheCacheHidesItsContent) {
+  Open();
+  UIBattleLog_Item* row = Row(9001);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->root->activeSelf());
+  // What the cache sends to the components of an object it takes back.
+  engine::MessageRegistry::Instance().Deliver(*row, "OnDeleteByGameObjectCache", {});
+  EXPECT_FALSE(row->root->activeSelf());
+}
+
+// Opened inside another screen the log leaves the back press to it; from
+// the side menu a back press closes the log.
+TEST_F(HistoryTest, TheBackPressFollowsTheSideMenuState) {
+  ASSERT_NE(Log().back_btn_handler, nullptr);
+  Log().SetupShowState(false);
+  EXPECT_FALSE(Log().back_btn_handler->enabled());
+  Log().SetupShowState(true);
+  EXPECT_TRUE(Log().back_btn_handler->enabled());
+  Open();
+  ASSERT_TRUE(Log().gameObject()->activeSelf());
+  Log().back_btn_handler->OnBtnBackButton();
+  EXPECT_FALSE(Log().gameObject()->activeSelf());
 }
 
 TEST_F(HistoryTest, RecordButtonFollowsTheCaptureOverlayAndLogsRefusals) {
