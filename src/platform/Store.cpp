@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/PlatformEvents.h"
@@ -13,6 +15,9 @@ namespace {
 struct State {
   std::vector<StoreProduct> catalogue;
   std::vector<StoreProduct> products;
+  // The first product open to purchase under each store id, rebuilt with
+  // the products: prices are asked for row by row as the shop fills.
+  std::unordered_map<std::string, size_t> available_by_id;
   std::optional<InitializationFailureReason> init_failure = InitializationFailureReason::PurchasingUnavailable;
   StoreListener* listener = nullptr;
   bool initialised = false;
@@ -83,6 +88,10 @@ void Store::Initialize(const std::vector<std::string>& consumables, StoreListene
         state.products.push_back(known);
       }
     }
+    state.available_by_id.clear();
+    for (size_t i = 0; i < state.products.size(); ++i) {
+      if (state.products[i].availableToPurchase) state.available_by_id.emplace(state.products[i].storeId, i);
+    }
     state.initialised = true;
     state.listener->OnInitialized();
     // Purchases left open are delivered again, all at once.
@@ -93,6 +102,12 @@ void Store::Initialize(const std::vector<std::string>& consumables, StoreListene
 }
 
 const std::vector<StoreProduct>& Store::products() { return TheState().products; }
+
+const StoreProduct* Store::FindAvailable(const std::string& store_id) {
+  const State& state = TheState();
+  auto it = state.available_by_id.find(store_id);
+  return it == state.available_by_id.end() ? nullptr : &state.products[it->second];
+}
 
 void Store::InitiatePurchase(const std::string& store_id) { TheState().calls.push_back("purchase " + store_id); }
 

@@ -57,6 +57,9 @@ class Store {
   // Registers the consumables by store id and starts the initialisation.
   static void Initialize(const std::vector<std::string>& consumables, StoreListener* listener);
   static const std::vector<StoreProduct>& products();
+  // The first product of `products()` with this id that is open to
+  // purchase, or nullptr.
+  static const StoreProduct* FindAvailable(const std::string& store_id);
   static void InitiatePurchase(const std::string& store_id);
   static void ConfirmPendingPurchase(const StoreProduct& product);
 

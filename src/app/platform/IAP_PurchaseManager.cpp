@@ -232,10 +232,8 @@ void IAP_PurchaseManager::OnPurchaseFailed(const platform::StoreProduct& product
 
 std::string IAP_PurchaseManager::GetLocalizedPriceString(const std::string& product_id) const {
   if (!m_Controller) return "-null-";
-  for (const platform::StoreProduct& product : platform::Store::products()) {
-    if (product.availableToPurchase && product.storeId == product_id) return product.metadata.localizedPriceString;
-  }
-  return "-null-";
+  const platform::StoreProduct* product = platform::Store::FindAvailable(product_id);
+  return product != nullptr ? product->metadata.localizedPriceString : std::string("-null-");
 }
 
 void IAP_PurchaseManager::RestorePurchases() {
