@@ -1,5 +1,7 @@
 #include "tools/client/ClientPlayer.h"
 
+#include <chrono>
+
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,9 @@
 #include "ui/framework/popup/UIPopupRoot.h"
 #include "ui/framework/popup/UIPopup_Button.h"
 #include "ui/screens/startup/UIStartup.h"
+#include "ui/screens/stats/season/UISeasonEnd.h"
+#include "ui/screens/stats/season/UISeasonEndChallenge.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -51,7 +56,46 @@ bool LobbyCovered() {
   return (search != nullptr && Active(search->gameObject())) || (result != nullptr && Active(result->gameObject()));
 }
 
+// A season that ends this close to now holds the next battle: the lobby
+// sends its refresh only while no search runs, and a headless run plays
+// faster than the clock the season is timed by.
+constexpr auto kSeasonEndWait = std::chrono::seconds(10);
+
+bool SeasonEndsSoon(UserDataManager::SeasonKind kind) {
+  const auto remain = UserDataManager::instance().RemainNextSeasonTime(kind);
+  return remain < kSeasonEndWait && remain > -kSeasonEndWait;
+}
+
+template <class Presentation>
+bool Presenting(const Presentation* p) {
+  return p != nullptr && (p->is_product || Active(p->gameObject()));
+}
+
+// A season-end presentation is due, waited for or showing.
+bool SeasonEndPending() {
+  if (Presenting(UISeasonEnd::instance()) || Presenting(UISeasonEndChallenge::instance())) return true;
+  if (!UserDataManager::is_instance_created()) return false;
+  return SeasonEndsSoon(UserDataManager::kLeague) || SeasonEndsSoon(UserDataManager::kChallenge);
+}
+
+// The screen button of a showing presentation once it takes a tap.
+template <class Presentation>
+engine::GameObject* TappableScreen(Presentation* p) {
+  if (p == nullptr || !Active(p->gameObject()) || p->btn_screen == nullptr || !p->btn_screen->interactable()) {
+    return nullptr;
+  }
+  return p->btn_screen->gameObject();
+}
+
 }  // namespace
+
+bool ClientPlayer::season_end_pending() const { return battle_ && SeasonEndPending(); }
+
+bool ClientPlayer::TapSeasonEnd() {
+  engine::GameObject* screen = TappableScreen(UISeasonEnd::instance());
+  if (screen == nullptr) screen = TappableScreen(UISeasonEndChallenge::instance());
+  return screen != nullptr && Tap(screen);
+}
 
 bool ClientPlayer::Tap(const engine::GameObject* target) {
   if (!Active(target)) return false;
@@ -117,6 +161,8 @@ void ClientPlayer::Step() {
     if (Tap(result->btn_ok->gameObject())) result_confirmed_ = true;
     return;
   }
+  // The season-end presentations are watched and tapped through first.
+  if (TapSeasonEnd() || SeasonEndPending()) return;
   UIMainBattle* page = UIMainBattle::instance();
   MainBattle_BattleButton* panel = page != nullptr ? page->mainbattle_battlebutton : nullptr;
   // Back in the lobby, with the start open again, for the next battle.

@@ -2,7 +2,9 @@
 // Taps through the client as a player would, through the engine's input:
 // the consent panels (agree to everything, not under 16), the download
 // question (yes), the transfer notice (OK); with `battle`, the lobby's
-// battle button (once, or as many times as set) and the result's OK. A popup of any other kind is
+// battle button (once, or as many times as set) and the result's OK; a
+// season-end presentation due or showing holds the battle and is tapped
+// through once it takes taps. A popup of any other kind is
 // answered with its first button and counted: the chain then starts again.
 
 #include <string>
@@ -26,11 +28,15 @@ class ClientPlayer {
   // How many times the battle button is pressed (1 unless set).
   void set_battle_limit(int n) { battle_limit_ = n; }
   bool result_confirmed() const { return result_confirmed_; }
+  // A season-end presentation is due, waited for or showing: the seasons
+  // are timed by the clock, so a headless run paces its frames to it.
+  bool season_end_pending() const;
 
  private:
   bool Tap(const engine::GameObject* target);
   bool AnswerPopup();
   bool AnswerConsent();
+  bool TapSeasonEnd();
 
   engine::Engine& engine_;
   bool battle_;

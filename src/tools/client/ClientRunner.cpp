@@ -473,6 +473,8 @@ int Run::Go() {
       if (window_ != nullptr) {
         window_->Show(engine);
         Pace(last, ClientSession::kFrameSeconds);
+      } else if (player_ != nullptr && player_->season_end_pending()) {
+        Pace(last, ClientSession::kFrameSeconds);
       }
       if (player_ != nullptr && player_->failure_popups() >= kFailureLimit && !o_.window) {
         fmt::print(stderr, "game_client: the start-up keeps failing: {}\n", player_->last_failure());

@@ -219,5 +219,19 @@ TEST_F(SeasonEndTest, TheWayBackToTheStartUpDropsAWaitingPresentation) {
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(SeasonEndTest, TheWayBackToTheStartUpHidesASkippedPresentationAtNormalSpeed) {
+  Snapshots(json::array({SnapshotRow(2, 1, LeagueSnapshot(5, 700, -1))}));
+  BestPoints(700);
+  End().Show();
+  ui.Step(5);
+  ASSERT_TRUE(Shown());
+  End().OnBtnSkip();
+  ASSERT_FLOAT_EQ(engine.time().timeScale(), 100.0f);
+  End().startUpSingleton();
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(End().is_product);
+  EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace socialscreen
