@@ -1,4 +1,5 @@
 #include "app/assembly/ClientScene.h"
+#include "app/assembly/ShopLobbyLink.h"
 
 #include <memory>
 #include <string>
@@ -155,6 +156,8 @@ ClientScene ClientScene::Build(engine::Engine& engine) {
   scene.lobby = LobbySamples::BuildLobbyScreens(*scene.ui_root);
   BattlePageSamples::Build(*scene.lobby.page_root);
   scene.lobby.battle_tab = BattleTabSamples::Build(*scene.lobby.page_root);
+  // The page's daily card portraits are the collection's widgets, made through the shop's hooks.
+  ShopLobbyLink::InstallDailyPortraits();
   ShopSamples::Build(*scene.lobby.page_root);
   ShopLevelSamples::BuildShopLevel(*scene.ui_root);
   ShopLevelSamples::BuildShopLevelUp(*scene.ui_root);

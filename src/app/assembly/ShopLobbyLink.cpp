@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "net/http/ServerConfig.h"
+#include "ui/framework/widgets/WidgetSamples.h"
+#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/collection/wardrobe/UIWardrobe.h"
 #include "ui/screens/lobby/LobbyHooks.h"
 #include "ui/screens/lobby/UIAccount.h"
@@ -33,6 +35,7 @@
 #include "userdata/events/RouletteAttendanceData.h"
 
 namespace {
+void FillDailyPortraits(ShopHooks& hooks);
 
 bool Shown() { return UICashShop::instance() != nullptr && UICashShop::instance()->gameObject()->activeSelf(); }
 
@@ -230,6 +233,7 @@ void LinkAreas() {
   hooks.monthly_effect_off = [] { LobbyHooks::Run("UIMonthlyAmount.EffectOff"); };
   // The card-buy popup is another screen's work, reached by name.
   hooks.select_card_buy_daily = [](int32_t) { LobbyHooks::Run("UISelectCardBuy.Show"); };
+  FillDailyPortraits(hooks);
   hooks.card_pack_buy = [] { LobbyHooks::Run("UIOpenCardPack.OnBtnOk"); };
   hooks.card_pack_tap = [] { LobbyHooks::Run("UIOpenCardPack.OnClickScreen"); };
   hooks.card_pack_busy = [] { return LobbyHooks::Ask("UIOpenCardPack.Busy") != 0; };
@@ -335,9 +339,42 @@ void LinkLobbyNames() {
   LobbyHooks::SetAction("UICashShop.SetupGoblinShopPortrait", [] { OnShop([](UICashShop& s) { s.SetupGoblinShopPortrait(); }); });
 }
 
+
+// The shop's daily card portraits are the collection's slot-row items.
+UIDeck_SlotRow_Item* Portrait(engine::Component& c) { return dynamic_cast<UIDeck_SlotRow_Item*>(&c); }
+
+void FillDailyPortraits(ShopHooks& hooks) {
+  hooks.daily_portrait_add = [](engine::GameObject& o) -> engine::Component* {
+    auto* portrait = o.AddComponent<UIDeck_SlotRow_Item>();
+    portrait->icon = WidgetSamples::Panel("Icon", &o, {0, 25}, {130, 130}, {0.55f, 0.62f, 0.72f, 1});
+    portrait->rarity_ribbon = WidgetSamples::Panel("Ribbon", &o, {0, -60}, {190, 36}, {0.45f, 0.3f, 0.2f, 1});
+    portrait->txt_name = WidgetSamples::Label("Name", portrait->rarity_ribbon->gameObject(), {0, 0}, {186, 34}, 20, "");
+    portrait->txt_count = WidgetSamples::Label("Count", &o, {0, -88}, {190, 26}, 18, "");
+    return portrait;
+  };
+  hooks.daily_portrait_setup = [](engine::Component& c, std::shared_ptr<const UserShopDailyCardSlot> slot,
+                                  std::function<void(engine::Component&)> on_press) {
+    if (UIDeck_SlotRow_Item* portrait = Portrait(c)) {
+      portrait->SpecialOffersCardSetup(std::move(slot), [on_press = std::move(on_press)](UIDeck_SlotRow_Item& item) {
+        if (on_press) on_press(item);
+      });
+    }
+  };
+  hooks.daily_portrait_card = [](engine::Component& c) -> std::shared_ptr<CardItem> {
+    UIDeck_SlotRow_Item* portrait = Portrait(c);
+    return portrait != nullptr ? portrait->card_item() : nullptr;
+  };
+  hooks.daily_portrait_slot = [](engine::Component& c) -> std::shared_ptr<const UserShopDailyCardSlot> {
+    UIDeck_SlotRow_Item* portrait = Portrait(c);
+    return portrait != nullptr ? portrait->user_daily_slot() : nullptr;
+  };
+}
+
 }  // namespace
 
 namespace ShopLobbyLink {
+
+void InstallDailyPortraits() { FillDailyPortraits(ShopHooks::Get()); }
 
 void Install() {
   LinkLobby();

@@ -8,5 +8,7 @@ namespace ShopLobbyLink {
 
 void Install();
 void Uninstall();
+// The daily card portraits' hooks alone, for a page built before Install.
+void InstallDailyPortraits();
 
 }  // namespace ShopLobbyLink

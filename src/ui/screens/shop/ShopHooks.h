@@ -17,6 +17,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 struct RewardDataSetForClient;
+struct UserShopDailyCardSlot;
+struct CardItem;
 class UIPopup;
 
 struct ShopHooks {
@@ -90,6 +92,16 @@ struct ShopHooks {
   Action purchase_source_restore;
   // The card-buy popup for the daily card slot of that id.
   std::function<void(int32_t slot_id)> select_card_buy_daily;
+  // The daily card portraits are the card collection's slot-row items; the
+  // shop holds them as components and reaches them through these: make one
+  // on an object (the sample page), set one up with its slot and press, and
+  // read back its card and slot.
+  std::function<engine::Component*(engine::GameObject& object)> daily_portrait_add;
+  std::function<void(engine::Component& portrait, std::shared_ptr<const UserShopDailyCardSlot> slot,
+                     std::function<void(engine::Component&)> on_press)>
+      daily_portrait_setup;
+  std::function<std::shared_ptr<CardItem>(engine::Component& portrait)> daily_portrait_card;
+  std::function<std::shared_ptr<const UserShopDailyCardSlot>(engine::Component& portrait)> daily_portrait_slot;
   // A store purchase is running (its popups ignore another buy meanwhile).
   std::function<bool()> purchase_in_progress;
   // The card-pack opening screen, for the developer auto-open: buy one

@@ -14,7 +14,7 @@
 #include "ui/framework/widgets/WidgetSamples.h"
 #include "ui/framework/widgets/buttons/QButton.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
-#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
+#include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/ShopSamples.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/page/UICashShop_SpecialPackageSlot.h"
@@ -111,14 +111,11 @@ void BuildDailyCards(UICashShop& shop, engine::GameObject* content) {
     engine::GameObject* o =
         WidgetSamples::Panel("Portrait" + std::to_string(i), area, {-300.0f + 300.0f * static_cast<float>(i), -20},
                              {200, 200}, {0.35f, 0.32f, 0.28f, 1})->gameObject();
-    auto* portrait = o->AddComponent<UIDeck_SlotRow_Item>();
-    portrait->icon = WidgetSamples::Panel("Icon", o, {0, 25}, {130, 130}, {0.55f, 0.62f, 0.72f, 1});
-    portrait->rarity_ribbon = WidgetSamples::Panel("Ribbon", o, {0, -60}, {190, 36}, {0.45f, 0.3f, 0.2f, 1});
-    portrait->txt_name = WidgetSamples::Label("Name", portrait->rarity_ribbon->gameObject(), {0, 0}, {186, 34}, 20, "");
-    portrait->txt_count = WidgetSamples::Label("Count", o, {0, -88}, {190, 26}, 18, "");
     o->AddComponent<engine::RaycastTarget>();
     o->AddComponent<engine::Button>();
-    shop.arr_special_offers_card.push_back(portrait);
+    // The portrait itself is the card collection's widget, made by its hook.
+    const ShopHooks& hooks = ShopHooks::Get();
+    shop.arr_special_offers_card.push_back(hooks.daily_portrait_add ? hooks.daily_portrait_add(*o) : nullptr);
   }
 }
 

@@ -41,7 +41,6 @@ class UICashShop_PackageSlot;
 class UICashShop_Vip_Banner;
 class UICashshop_EventShopSlot;
 class RefPurchaseInfo;
-class UIDeck_SlotRow_Item;
 class UISaleItem;
 struct ShopPurchaseReply;
 
@@ -151,13 +150,14 @@ class UICashShop : public UISingleton<UICashShop> {
   void OnBtnPackgeList(int index);
 
   // ---- the daily card area (page/areas/UICashShop.DailyCards.cpp) ----
-  std::vector<UIDeck_SlotRow_Item*> arr_special_offers_card;
+  // The collection's slot-row items (ShopHooks' daily portraits).
+  std::vector<engine::Component*> arr_special_offers_card;
   UISaleItem* special_offers_sale = nullptr;
   engine::Text* txt_special_offers_remain_time = nullptr;
   engine::GameObject* rt_goblinshop_btn = nullptr;
   engine::Text* card_making_material = nullptr;
   void SetupGoblinShopPortrait();
-  void OnBtnSpecial(UIDeck_SlotRow_Item& item);
+  void OnBtnSpecial(engine::Component& item);
   void OnBtnNewGoblinShop();
   void RefreshDailyCardTime();
   void show_new_card(bool show) { _show_new_card = show; }

@@ -17,7 +17,6 @@
 #include "ui/framework/notice/UIInform.h"
 #include "ui/framework/sound/SoundControl.h"
 #include "ui/framework/widgets/card/UISaleItem.h"
-#include "ui/screens/collection/deck/UIDeck_SlotRow_Item.h"
 #include "ui/screens/shop/ShopHooks.h"
 #include "ui/screens/shop/page/UICashShop.h"
 #include "ui/screens/shop/popups/UIPackageList.h"
@@ -59,10 +58,11 @@ void UICashShop::SetupGoblinShopPortrait() {
   if (rt_goblinshop_btn != nullptr) rt_goblinshop_btn->SetActive(!slots.empty());
   if (!slots.empty()) {
     engine::Ref<UICashShop> self(this);
+    const ShopHooks& hooks = ShopHooks::Get();
     for (size_t i = 0; i < arr_special_offers_card.size(); ++i) {
-      UIDeck_SlotRow_Item* portrait = arr_special_offers_card[i];
-      if (portrait == nullptr) continue;
-      portrait->SpecialOffersCardSetup(i < slots.size() ? slots[i] : nullptr, [self](UIDeck_SlotRow_Item& item) {
+      engine::Component* portrait = arr_special_offers_card[i];
+      if (portrait == nullptr || !hooks.daily_portrait_setup) continue;
+      hooks.daily_portrait_setup(*portrait, i < slots.size() ? slots[i] : nullptr, [self](engine::Component& item) {
         if (self) self->OnBtnSpecial(item);
       });
     }
@@ -80,21 +80,21 @@ void UICashShop::RefreshDailyCardTime() {
   if (txt_special_offers_remain_time != nullptr) _daily_card_time.Show(txt_special_offers_remain_time, nullptr, RenewSeconds());
 }
 
-void UICashShop::OnBtnSpecial(UIDeck_SlotRow_Item& item) {
-  const std::shared_ptr<CardItem>& card = item.card_item();
+void UICashShop::OnBtnSpecial(engine::Component& item) {
+  ShopHooks& hooks = ShopHooks::Get();
+  const std::shared_ptr<CardItem> card = hooks.daily_portrait_card ? hooks.daily_portrait_card(item) : nullptr;
+  const std::shared_ptr<const UserShopDailyCardSlot> slot =
+      hooks.daily_portrait_slot ? hooks.daily_portrait_slot(item) : nullptr;
   const bool max_level = card != nullptr && (card->is_max_level() || CardBuyManager::instance().GetCardMaxLevel(card->ref_id));
   if (max_level) {
     Warn("GOBLINSHOP_SPEEACH_MAX_LIMIT_ERROR");
     return;
   }
-  if (item.user_daily_slot() != nullptr && item.user_daily_slot()->sold_out) {
+  if (slot != nullptr && slot->sold_out) {
     Warn("GOBLINSHOP_SOLDOUT");
     return;
   }
-  if (item.user_daily_slot() != nullptr) {
-    ShopHooks& hooks = ShopHooks::Get();
-    if (hooks.select_card_buy_daily) hooks.select_card_buy_daily(item.user_daily_slot()->slot_id);
-  }
+  if (slot != nullptr && hooks.select_card_buy_daily) hooks.select_card_buy_daily(slot->slot_id);
 }
 
 void UICashShop::OnBtnNewGoblinShop() {
