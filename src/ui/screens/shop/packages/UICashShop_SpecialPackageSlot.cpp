@@ -302,29 +302,7 @@ void UICashShop_SpecialPackageSlot::Setup(const UserScheduledPackageGroup& u) {
   }
   if (!RefreshSellEndTime()) return;
   Begin();
-  HideLeagueIcons();
-  const RefScheduledPackage& pack = *_ref_scheduled_pack;
-  _own_shop = std::make_shared<RefShop>();
-  _own_shop->id = pack.product_ref_id;
-  _own_shop->ref_id = pack.product_ref_id;
-  _own_shop->price_type = kCashPrice;
-  UICashShop_Item::Setup(_own_shop.get(), kScheduledPackage);
-  SetText(txt_name, StringManager::GetScheduledPackageName(pack.product_ref_id));
-  SetupBonusRate(pack.bonus_rate);
-  SetupPurchase(kScheduledPackage, pack.product_ref_id);
-  CheckBuyLimit(false);
-  RefRows::ForEach<RefScheduledPackageProduct>([&](const RefScheduledPackageProduct& p) {
-    if (p.scheduled_package_ref_id == pack.product_ref_id) _list_scheculed_product.push_back(&p);
-  });
-  std::stable_sort(_list_scheculed_product.begin(), _list_scheculed_product.end(),
-                   [](auto* a, auto* b) { return a->id < b->id; });
-  AddProducts(_list_scheculed_product.size(), _list_scheculed_product.size() <= kMaxLarge,
-              [this](UICashShop_SpecialProduct& cell, size_t i) { cell.Setup(_list_scheculed_product[i], _ref_scheduled_pack); });
-  TitleRule("EVENT_LIMIT_TITLE", false);
-  if (txt_package_desc != nullptr) {
-    txt_package_desc->set_text(StringManager::Format(StringManager::FindUIString("SHOP_SPECIALMONTH_LIMIT1"),
-                                                     {std::to_string(pack.purchase_limit - u.purchase_count)}));
-  }
+  FillScheduledPack(*_ref_scheduled_pack, _ref_scheduled_pack->purchase_limit - u.purchase_count);
 }
 
 void UICashShop_SpecialPackageSlot::SetupDummy_ScheduledPack(const RefScheduledPackage& pack) {
@@ -336,6 +314,11 @@ void UICashShop_SpecialPackageSlot::SetupDummy_ScheduledPack(const RefScheduledP
   SetActive(tr_plus, false);
   gameObject()->SetActive(true);
   if (btn_buy != nullptr) btn_buy->set_interactable(true);
+  FillScheduledPack(pack, pack.purchase_limit);
+}
+
+// A scheduled package's row, cells, title and its purchases left.
+void UICashShop_SpecialPackageSlot::FillScheduledPack(const RefScheduledPackage& pack, int remaining) {
   HideLeagueIcons();
   _own_shop = std::make_shared<RefShop>();
   _own_shop->id = pack.product_ref_id;
@@ -356,7 +339,7 @@ void UICashShop_SpecialPackageSlot::SetupDummy_ScheduledPack(const RefScheduledP
   TitleRule("EVENT_LIMIT_TITLE", false);
   if (txt_package_desc != nullptr) {
     txt_package_desc->set_text(StringManager::Format(StringManager::FindUIString("SHOP_SPECIALMONTH_LIMIT1"),
-                                                     {std::to_string(pack.purchase_limit)}));
+                                                     {std::to_string(remaining)}));
   }
 }
 

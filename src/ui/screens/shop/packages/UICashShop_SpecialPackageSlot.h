@@ -76,6 +76,9 @@ class UICashShop_SpecialPackageSlot : public UICashShop_Item {
   // Placeholders from reference data alone, without a player record.
   void SetupDummy(int32_t ref_league_id);
   void SetupDummy_ScheduledPack(const RefScheduledPackage& ref_scheduled_pack);
+  // The part a real and a placeholder scheduled package share; `remaining`
+  // is the purchases left its limit line shows.
+  void FillScheduledPack(const RefScheduledPackage& pack, int remaining);
   void SetupDummy_Beginner(int32_t package_id);
 
   void HidePlusInProduct();
