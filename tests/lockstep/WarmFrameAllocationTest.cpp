@@ -24,6 +24,9 @@
 #include "match/services/UserMatchPlayerData.h"
 #include "match/session/MatchManager.h"
 #include "ui/framework/UIMatchServices.h"
+#include "ai/brain/MatchBrain_AI.h"
+#include "ui/screens/debug/AIDebugAttach.h"
+#include "ui/screens/debug/UIAIDebug.h"
 
 namespace {
 
@@ -134,6 +137,48 @@ TEST(WarmFrameAllocationTest, TheTeamMatchAllocatesNothingAfterMinuteOne) {
   const Counted c = Play(kept, options(1), script, HeadlessMatch::kFramesPerMinute);
   EXPECT_GT(c.warm_frames, 1500);
   EXPECT_EQ(c.warm_allocations, 0);
+}
+
+// The developer overlay redraws from the brain once per simulation frame;
+// the engine's frames between two steps (a window draws several) find
+// nothing new and must cost nothing, in either panel, the logs filling.
+TEST(WarmFrameAllocationTest, TheAIOverlaysFramesWithoutANewStepAllocateNothing) {
+  Quiet quiet;
+  const MatchScript script = LoadMatchScript(PROJECT_DATA_DIR "/scripts/long_match.txt");
+  KeptEngine kept(PROJECT_DATA_DIR);
+  HeadlessMatchOptions o = Options(7, true);
+  o.max_frames = 1500;
+  HeadlessMatch match(kept, o, script);
+  g_allocations = 0;
+  g_counting = true;
+  UIAIDebug* debug = AIDebugAttach::Attach(match.engine(), dynamic_cast<MatchBrain_AI*>(&match.computer()));
+  g_counting = false;
+  // The counter is live: building the overlay allocates.
+  EXPECT_GT(g_allocations.load(), 0);
+  ASSERT_NE(debug->_ai_brain, nullptr);
+  long idle_frames = 0;
+  long idle_allocations = 0;
+  int redraws = 0;
+  while (!match.finished()) {
+    const int drawn_frame = debug->_last_frame;
+    match.Step();
+    // Halfway through, the other panel: the idle frames of both are counted.
+    if (match.frame() == 700) debug->OnBtnChangeShow();
+    debug->Update();
+    redraws += debug->_last_frame != drawn_frame ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+      g_allocations = 0;
+      g_counting = true;
+      debug->Update();
+      g_counting = false;
+      ++idle_frames;
+      idle_allocations += g_allocations.load();
+    }
+  }
+  AIDebugAttach::Detach();
+  EXPECT_GT(idle_frames, 3000);
+  EXPECT_EQ(idle_allocations, 0);
+  EXPECT_GT(redraws, 1000);
 }
 
 }  // namespace
