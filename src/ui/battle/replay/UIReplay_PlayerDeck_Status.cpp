@@ -18,6 +18,7 @@ constexpr const char* kPopulationFormat = "0.#";
 
 void UIReplay_PlayerDeck_Status::Setup(const MatchBrain* brain) {
   brain_revision_ = -1;
+  population_shown_ = false;
   population_revision_ = -1;
   player_ = brain;
   card_deck_ = brain != nullptr ? brain->card_deck() : nullptr;
@@ -30,20 +31,37 @@ void UIReplay_PlayerDeck_Status::Update() {
   if (card_deck_ != nullptr && card_deck_->revision() != population_revision_) RefreshDeck();
 }
 
+// The member moves every frame (its mana grows in fractions); the count
+// restarts only when the whole mana shown changes, and the tier is written
+// only when it changes, so a running count plays to its end.
 void UIReplay_PlayerDeck_Status::RefreshBrain() {
+  const bool first = brain_revision_ == -1;
   const int32_t mana = static_cast<int32_t>(player_->mana());
-  if (nc_mana_ != nullptr) {
-    nc_mana_->StartCount(mana_, static_cast<int64_t>(mana), "{0}", "N0", nullptr);
-  } else if (txt_mana != nullptr) {
-    txt_mana->set_text(std::to_string(mana));
+  if (first || mana != mana_) {
+    if (nc_mana_ != nullptr) {
+      nc_mana_->StartCount(mana_, static_cast<int64_t>(mana), "{0}", "N0", nullptr);
+    } else if (txt_mana != nullptr) {
+      txt_mana->set_text(std::to_string(mana));
+    }
+    mana_ = mana;
   }
-  mana_ = mana;
-  if (txt_boost != nullptr) txt_boost->gameObject()->SetActive(false);
-  if (txt_tier != nullptr) txt_tier->set_text("Tier " + std::to_string(player_->tier()));
+  if (first && txt_boost != nullptr) txt_boost->gameObject()->SetActive(false);
+  const int32_t tier = player_->tier();
+  if ((first || tier != tier_) && txt_tier != nullptr) txt_tier->set_text("Tier " + std::to_string(tier));
+  tier_ = tier;
   brain_revision_ = player_->revision();
 }
 
 void UIReplay_PlayerDeck_Status::RefreshDeck() {
+  population_revision_ = card_deck_->revision();
+  // The deck moves more often than its population: written only on a change.
+  const bool first = !population_shown_;
+  if (!first && card_deck_->population() == shown_population_ && card_deck_->population_max() == shown_population_max_) {
+    return;
+  }
+  population_shown_ = true;
+  shown_population_ = card_deck_->population();
+  shown_population_max_ = card_deck_->population_max();
   if (txt_population_max != nullptr) txt_population_max->gameObject()->SetActive(false);
   const MatchManager* match = MatchManager::instance();
   const bool challenge = match != nullptr && match->match_type() == kChallengeMatch;
@@ -53,5 +71,4 @@ void UIReplay_PlayerDeck_Status::RefreshDeck() {
   if (!challenge && txt_population_max != nullptr && card_deck_->population() >= card_deck_->population_max()) {
     txt_population_max->gameObject()->SetActive(true);
   }
-  population_revision_ = card_deck_->revision();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "foundation/maths/IntFloat.h"
 
 class MatchBrain;
 class MatchCardDeck;
@@ -36,4 +37,8 @@ class UIReplay_PlayerDeck_Status : public engine::Component {
   int32_t brain_revision_ = -1;
   int32_t population_revision_ = -1;
   int32_t mana_ = 0;
+  int32_t tier_ = 0;
+  bool population_shown_ = false;
+  IntFloat shown_population_;
+  IntFloat shown_population_max_;
 };
