@@ -23,6 +23,7 @@
 #include "app/headless/HeadlessReplay.h"
 #include "ai/brain/MatchBrain_AI.h"
 #include "app/headless/HostOptions.h"
+#include "ui/screens/debug/console/ConsoleAttach.h"
 #include "ui/screens/debug/AIDebugAttach.h"
 #include "ui/screens/debug/UIAIDebug.h"
 #include "app/headless/KeptEngine.h"
@@ -306,6 +307,7 @@ int PlayMatch(const HostOptions& host) {
     UIAIDebug* debug = AIDebugAttach::Attach(match->engine(), dynamic_cast<MatchBrain_AI*>(&match->computer()));
     debug->OnBtnChangeShow();
   }
+  if (host.consoles) ConsoleAttach::Attach(match->engine());
   std::unique_ptr<HostView> view = MakeView(host, match->engine(), status);
   if (status != kHostExitOk) return status;
   PrintMatchHeader(stdout, *match, script);

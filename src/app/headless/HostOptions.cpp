@@ -98,6 +98,8 @@ std::string HostUsage() {
          "  --art DIR         NAME.png pictures that replace the placeholder boxes (default: DIR/art)\n"
          "  --ai-debug        draw the computer opponent's developer overlay over the match (its\n"
          "                    numbers, field analysis, tactics and logs; the match is unchanged)\n"
+         "  --consoles        the developer consoles over the match: the log panel (its toggle at\n"
+         "                    the top right) and the command line (five taps in the top-left corner)\n"
          "  --ai MODE         how the computer plays: build-order (default) or graphs, the sample\n"
          "                    behaviour graphs and configurations of DIR/AI_Tool/Data\n"
          "  --game-server URL play online instead: log in to the game server at URL (https://host:port),\n"
@@ -153,6 +155,10 @@ std::optional<HostOptions> ParseHostOptions(int argc, const char* const* argv,
     }
     if (arg == "--ai-debug") {
       options.ai_debug = true;
+      continue;
+    }
+    if (arg == "--consoles") {
+      options.consoles = true;
       continue;
     }
     if (arg == "--team" || arg == "--1v1") {

@@ -48,6 +48,8 @@ struct HostOptions {
   bool ai_graphs = false;
   // The computer opponent's developer overlay over the drawn match.
   bool ai_debug = false;
+  // The developer consoles (log panel, command line) over the drawn match.
+  bool consoles = false;
   // Online: the game server to log in to ("--game-server URL"), the
   // certificate authority its certificate must chain to, and where every
   // frame's state hash and applied events are written.

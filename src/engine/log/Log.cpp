@@ -1,9 +1,11 @@
 #include "engine/log/Log.h"
+#include "engine/log/LogTap.h"
 
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::shared_ptr<const LogHandler> handler;
+  // Replaced whole on each change, so that a line takes a copy of the
+  // pointer under the lock and calls the taps outside it.
+  using Taps = std::vector<std::pair<LogTapId, LogHandler>>;
+  std::shared_ptr<const Taps> taps;
+  LogTapId next_tap = 1;
 };
 
 LogState& State() {
@@ -54,16 +61,39 @@ LogHandler SetLogHandler(LogHandler handler) {
 
 void LogText(LogLevel level, std::string_view text) {
   std::shared_ptr<const LogHandler> handler;
+  std::shared_ptr<const LogState::Taps> taps;
   {
     std::lock_guard lock(State().mutex);
     handler = State().handler;
+    taps = State().taps;
   }
   // Called outside the lock, so that a handler may log in turn.
   if (handler != nullptr) {
     (*handler)(level, text);
-    return;
+  } else {
+    std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(text.size()), text.data());
   }
-  std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(text.size()), text.data());
+  if (taps == nullptr) return;
+  for (const auto& [id, tap] : *taps) tap(level, text);
+}
+
+LogTapId AddLogTap(LogHandler tap) {
+  RouteFoundationLog();
+  std::lock_guard lock(State().mutex);
+  auto next = State().taps != nullptr ? std::make_shared<LogState::Taps>(*State().taps)
+                                      : std::make_shared<LogState::Taps>();
+  const LogTapId id = State().next_tap++;
+  next->emplace_back(id, std::move(tap));
+  State().taps = std::move(next);
+  return id;
+}
+
+void RemoveLogTap(LogTapId id) {
+  std::lock_guard lock(State().mutex);
+  if (State().taps == nullptr) return;
+  auto next = std::make_shared<LogState::Taps>(*State().taps);
+  std::erase_if(*next, [id](const auto& entry) { return entry.first == id; });
+  State().taps = next->empty() ? nullptr : std::shared_ptr<const LogState::Taps>(std::move(next));
 }
 
 struct LogCapture::Shared {

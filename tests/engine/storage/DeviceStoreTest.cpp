@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/log/LogTap.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/storage/DeviceStore.h"
@@ -152,6 +158,34 @@ TEST(EngineLog, CapturesEngineAndFoundationLinesWithTheirLevels) {
   EXPECT_EQ(lines[2].level, LogLevel::kError);
   EXPECT_EQ(lines[3].text, "from below");
   EXPECT_EQ(lines[3].level, LogLevel::kWarning);
+}
+
+// Taps hear every line besides the handler, from any thread; a removed tap
+// hears nothing more and the others go on.
+TEST(EngineLog, TapsHearEveryLineFromEveryThreadUntilRemoved) {
+  engine::LogCapture log;
+  auto first = std::make_shared<std::atomic<int>>(0);
+  auto second = std::make_shared<std::atomic<int>>(0);
+  const engine::LogTapId a = engine::AddLogTap([first](LogLevel, std::string_view) { ++*first; });
+  const engine::LogTapId b = engine::AddLogTap([second](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kError && text == "worker") ++*second;
+  });
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t) {
+    workers.emplace_back([] {
+      for (int i = 0; i < 100; ++i) engine::LogError("worker");
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  EXPECT_EQ(first->load(), 400);
+  EXPECT_EQ(second->load(), 400);
+  engine::RemoveLogTap(a);
+  engine::Log("after");
+  engine::LogError("worker");
+  EXPECT_EQ(first->load(), 400);
+  EXPECT_EQ(second->load(), 401);
+  engine::RemoveLogTap(b);
+  EXPECT_EQ(log.lines().size(), 402u) << "the handler got them all";
 }
 
 }  // namespace
